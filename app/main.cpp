@@ -1,0 +1,26 @@
+// LumeraDesk entry point. The global environment already exists here: it is
+// made by a static initialiser of the core library.
+#include "core/globalenv.h"
+#include "core/shippeddata.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("LumeraDesk"));
+
+    using namespace lumera;
+    ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
+                                    cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"));
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("LumeraDesk"));
+    cl_oGlobalEnv->cl_vMainWindow = &window;
+    window.resize(1024, 700);
+    window.show();
+    const int rc = app.exec();
+    cl_oGlobalEnv->cl_vMainWindow = nullptr;
+    return rc;
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/datatype.h"
+#include "core/plcmodel.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QRandomGenerator>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QPixmap;
+class QWidget;
+
+namespace lumera {
+
+class _cl_operandDataDeger;
+
+// The one process-wide environment: data-type descriptors, the PLC model
+// table, folders, language and theme, settings read from the command library
+// and the general settings, the link poll geometry, and small shared counters
+// and scratch collections. Made before main() runs and never freed; reached
+// through cl_oGlobalEnv from every subsystem, on the GUI thread only.
+class _cl_globalEnv
+{
+    Q_DECLARE_TR_FUNCTIONS(_cl_globalEnv)
+
+public:
+    _cl_globalEnv();
+    ~_cl_globalEnv();
+    _cl_globalEnv(const _cl_globalEnv &) = delete;
+    _cl_globalEnv &operator=(const _cl_globalEnv &) = delete;
+
+    QString cl_vAppDataPath;
+    QList<_cl_dataType *> cl_vDataTypes; // index = type code
+    QStringList cl_vNumberFormats;
+    QWidget *cl_vMainWindow = nullptr;
+    QStringList cl_vCodeNames;
+    int cl_vIdCounter = 0;
+    QMap<int, _cl_plcModel> cl_vPlcModels;
+    QPixmap *cl_vLockPicture = nullptr;
+    bool cl_vOnlineChksumKontrol = true;
+    int cl_vLngPacketCount = 2;
+    int cl_vLngIndex = 0;
+    QString cl_vLanguageName;
+    QString cl_vThemeName;
+    QMap<QString, QString> cl_vLanguages;
+    QMap<QString, QString> cl_vThemes;
+    QString cl_vRemoteServer;
+    QString cl_vRemotePort;
+    QString cl_vProjectPath;
+    QMap<QString, QString> cl_vFileMap;
+    QStringList cl_vFileList;
+    int cl_vPanelCounter = 0;
+    int cl_vIOOffset = 0;
+    int cl_vQueryItemMax = 0;
+    QString cl_vCurrentSubProgram;
+
+    // Carried for other subsystems: the recent-projects list's environment
+    // flag (start page and style-sheet refresh) and a value the notification
+    // code generator keeps for itself.
+    quint8 cl_vEnvironmentFlag = 0;
+    int cl_vMessageGenValue = 0;
+
+    // Data types
+    QStringList cl_fDataTypeNames() const;
+    _cl_dataType *cl_fDataTypeOfOperand(const _cl_operandDataDeger *operand) const;
+    _cl_dataType *cl_fDataTypeByName(const QString &typeName) const;
+    QMap<QString, _cl_dataTypeRange> cl_fDataTypeRangeMap() const;
+    int cl_fDataTypeCode(const QString &typeName) const;
+    QString cl_fCfTypeOf(const QString &typeName) const;
+    QString cl_fVarPrefixOf(const QString &typeName) const;
+    QString cl_fVarPrefixOfOperand(const _cl_operandDataDeger *operand) const;
+    int cl_fRegisterCountOf(const QString &typeName) const;
+
+    // Counters, ids and names
+    void cl_fAddUniqueName(const QString &name);
+    int cl_fNextId();
+    QString cl_fNextCounterText();
+    _cl_plcModel cl_fPlcModel(int id) const;
+    QString cl_fRandomName();
+    static QString cl_fUuidText(int n);
+    static QStringList cl_fControlCharNames();
+    static QString cl_fValidateIdentifier(const QString &name, bool numbersRefused);
+    static void cl_fDeleteMatchingFiles(const QString &folder);
+
+    // Screen scaling and the ladder grid
+    static double cl_fDpiScaleX();
+    static double cl_fDpiScaleY();
+    double cl_fScaleX(double length) const;
+    double cl_fScaleY(double length) const;
+    // The factor cl_fScaleX/Y apply, for a screen of the given extent in pixels.
+    static double cl_fScaleFactor(int screenPixels);
+    double cl_fCenteredX(const QWidget *widget) const;
+    double cl_fCenteredY(const QWidget *widget) const;
+    QRect cl_fFitRectOnScreen(QRect r) const;
+    static QPointF cl_fLadderGridPoint(const QPointF &p);
+
+private:
+    void cl_fBuildDataTypes();
+    void cl_fBuildPlcModels();
+    QRect cl_fMainWindowScreenGeometry() const;
+
+    QRandomGenerator cl_vRandom;
+};
+
+// Converts decimal text to int; stores it and returns true when the text is a
+// number and is non-zero or zero is allowed. The output stays unchanged otherwise.
+bool cl_fParseInt(const QString &text, int &out, bool zeroAllowed);
+
+extern _cl_globalEnv *cl_oGlobalEnv;
+
+} // namespace lumera

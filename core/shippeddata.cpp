@@ -1,0 +1,38 @@
+#include "core/shippeddata.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace lumera {
+
+int ShippedData::cl_fInstallMissing(const QString &from, const QString &to)
+{
+    const QDir source(from);
+    if (!source.exists())
+        return 0;
+    int copied = 0;
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = QDir(to).filePath(source.relativeFilePath(file));
+        if (QFileInfo::exists(target))
+            continue;
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target)) {
+            qWarning() << "Could not install shipped file" << target;
+            return -1;
+        }
+        ++copied;
+    }
+    return copied;
+}
+
+QString ShippedData::cl_fShippedFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData");
+}
+
+} // namespace lumera

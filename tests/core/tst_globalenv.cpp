@@ -1,0 +1,331 @@
+// Data types, model table, identifier rule and the small helpers of the
+// global environment; the shipped-data installer.
+#include "core/globalenv.h"
+#include "core/operanddatadeger.h"
+#include "core/shippeddata.h"
+#include "tests/support/testenvironment.h"
+
+#include <QSet>
+
+using namespace lumera;
+
+class TestGlobalEnv : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dataTypeDescriptors();
+    void dataTypeCodes_data();
+    void dataTypeCodes();
+    void registerCountsAndPrefixes_data();
+    void registerCountsAndPrefixes();
+    void dataTypeOfOperand();
+    void rangesFollowTheirRows();
+    void modelTable();
+    void identifierValidation_data();
+    void identifierValidation();
+    void identifierValidationSurvivesLongInput();
+    void controlCharNames();
+    void countersAndIds();
+    void randomNamesAndUuids();
+    void parseInt_data();
+    void parseInt();
+    void deleteMatchingFiles();
+    void shippedDataCopiesOnlyMissingFiles();
+};
+
+void TestGlobalEnv::dataTypeDescriptors()
+{
+    QCOMPARE(cl_oGlobalEnv->cl_fDataTypeNames(),
+             QStringList({"Bit", "Byte", "Word", "Double word", "Integer", "Real", "Sbt"}));
+    const auto *word = cl_oGlobalEnv->cl_vDataTypes.at(2);
+    QCOMPARE(word->cl_vCType, QStringLiteral("unsigned short"));
+    QCOMPARE(word->cl_vSize, 2);
+    QCOMPARE(word->cl_vModbusBase, 40001);
+    QCOMPARE(word->cl_vCfType, QStringLiteral("cf_U16"));
+    const auto *real = cl_oGlobalEnv->cl_vDataTypes.at(5);
+    QCOMPARE(real->cl_vVarPrefix, QStringLiteral("var_float"));
+    QCOMPARE(real->cl_vModbusArea, 3);
+    QCOMPARE(real->cl_vPrintFormat, QStringLiteral("%f"));
+    QCOMPARE(cl_oGlobalEnv->cl_vNumberFormats, QStringList({"Decimal", "Hex", "Binary"}));
+    QVERIFY(cl_oGlobalEnv->cl_vAppDataPath.endsWith("/kybdata_hmi/"));
+}
+
+void TestGlobalEnv::dataTypeCodes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Bit") << "Bit" << 0;
+    QTest::newRow("Double word") << "Double word" << 3;
+    QTest::newRow("Real") << "Real" << 5;
+    QTest::newRow("Sbt is 99, not its index") << "Sbt" << 99;
+    QTest::newRow("Combo") << "Combo" << 98;
+    QTest::newRow("CheckBox") << "CheckBox" << 97;
+    QTest::newRow("case matters") << "bit" << -1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void TestGlobalEnv::dataTypeCodes()
+{
+    QFETCH(QString, name);
+    QFETCH(int, code);
+    if (code == -1)
+        QTest::ignoreMessage(QtDebugMsg, "iç hata tip bulunamadı? 987654");
+    QCOMPARE(cl_oGlobalEnv->cl_fDataTypeCode(name), code);
+}
+
+void TestGlobalEnv::registerCountsAndPrefixes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("registers");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("cfType");
+    QTest::newRow("Bit") << "Bit" << 1 << "var_bit" << "cf_U8";
+    QTest::newRow("Byte") << "Byte" << 1 << "var_Byte" << "cf_U8";
+    QTest::newRow("Word") << "Word" << 1 << "var_Word" << "cf_U16";
+    QTest::newRow("Integer") << "Integer" << 2 << "var_Int" << "cf_I32";
+    QTest::newRow("Real") << "Real" << 2 << "var_float" << "cf_F32";
+    QTest::newRow("Sbt has size 4") << "Sbt" << 2 << "" << "!!?";
+    QTest::newRow("unknown") << "Combo" << 0 << "" << "";
+}
+
+void TestGlobalEnv::registerCountsAndPrefixes()
+{
+    QFETCH(QString, name);
+    QFETCH(int, registers);
+    QFETCH(QString, prefix);
+    QFETCH(QString, cfType);
+    QCOMPARE(cl_oGlobalEnv->cl_fRegisterCountOf(name), registers);
+    QCOMPARE(cl_oGlobalEnv->cl_fVarPrefixOf(name), prefix);
+    if (cfType.isEmpty())
+        QTest::ignoreMessage(QtDebugMsg, "İç hata değişken tipi bulunamadı!");
+    QCOMPARE(cl_oGlobalEnv->cl_fCfTypeOf(name), cfType);
+}
+
+void TestGlobalEnv::dataTypeOfOperand()
+{
+    _cl_operandDataDeger operand;
+    operand.cl_vDataType = QStringLiteral("Word");
+    QCOMPARE(cl_oGlobalEnv->cl_fDataTypeOfOperand(&operand), cl_oGlobalEnv->cl_vDataTypes.at(2));
+    QCOMPARE(cl_oGlobalEnv->cl_fVarPrefixOfOperand(&operand), QStringLiteral("var_Word"));
+    operand.cl_vDataType = QStringLiteral("CheckBox");
+    QCOMPARE(cl_oGlobalEnv->cl_fDataTypeOfOperand(&operand), nullptr);
+    QCOMPARE(cl_oGlobalEnv->cl_fVarPrefixOfOperand(&operand), QString());
+    QCOMPARE(cl_oGlobalEnv->cl_fDataTypeOfOperand(nullptr), nullptr);
+}
+
+void TestGlobalEnv::rangesFollowTheirRows()
+{
+    const auto ranges = cl_oGlobalEnv->cl_fDataTypeRangeMap();
+    QCOMPARE(ranges.size(), 7);
+    const _cl_dataTypeRange dword = ranges.value("Double word");
+    QCOMPARE(dword.cl_vRangeId, 6);
+    QCOMPARE(dword.cl_vMax, 2147483647);
+    QCOMPARE(dword.cl_vConstRegex, QStringLiteral("#[01]{1,32}|0[xX][0-9a-fA-F]|(-)?\\d+"));
+    const _cl_dataTypeRange integer = ranges.value("Integer");
+    QCOMPARE(integer.cl_vMin, std::numeric_limits<qint32>::min());
+    QCOMPARE(integer.cl_vModbusLow, 40001);
+    QCOMPARE(integer.cl_vModbusHigh, 41000);
+    const _cl_dataTypeRange bit = ranges.value("Bit");
+    QCOMPARE(bit.cl_vModbusHigh, 200);
+    QCOMPARE(bit.cl_vValueNames.value("1"), QStringLiteral("On"));
+    QVERIFY(bit.cl_vValueNames.contains(QString()));
+    QCOMPARE(ranges.value("Word").cl_vConstRegex, QStringLiteral("#[01]{1,16}|0[xX][0-3]|(-)?\\d+"));
+    QCOMPARE(ranges.value("Byte").cl_vMax, 255);
+    QCOMPARE(ranges.value("Sbt").cl_vConstRegex, QString());
+}
+
+void TestGlobalEnv::modelTable()
+{
+    QCOMPARE(cl_oGlobalEnv->cl_vPlcModels.size(), 17);
+    const _cl_plcModel unknown = cl_oGlobalEnv->cl_fPlcModel(99);
+    QCOMPARE(unknown.cl_vModelId, 0);
+    QVERIFY(unknown.cl_vModelName.isEmpty());
+
+    const _cl_plcModel small = cl_oGlobalEnv->cl_fPlcModel(27);
+    QCOMPARE(small.cl_vModelName, QStringLiteral("RZV-196T"));
+    QVERIFY(!small.cl_vCardFlag);
+    QCOMPARE(cl_oGlobalEnv->cl_fPlcModel(41).cl_vFirmwareFamily, 5);
+    QCOMPARE(cl_oGlobalEnv->cl_fPlcModel(40).cl_vFirmwareFamily, 6);
+
+    const _cl_plcModel ruled = cl_oGlobalEnv->cl_fPlcModel(37);
+    QCOMPARE(ruled.cl_vModelName, QStringLiteral("RLQ-2118R"));
+    QVERIFY(ruled.cl_vBootloaderRules.isEmpty());
+    QCOMPARE(ruled.cl_vUpdateRules.value(103).cl_vMinFirmware, 411);
+    QCOMPARE(ruled.cl_vUpdateRules.value(103).cl_vMinBootloader, 1);
+    QCOMPARE(ruled.cl_vMinBootloaderByFirmware.value(411).cl_vMinBootloader, 103);
+    QCOMPARE(ruled.cl_vMinFirmwareByBootloader.value(103).cl_vMinFirmware, 411);
+
+    const _cl_versionRule defaults;
+    QCOMPARE(defaults.cl_vReserved, 0);
+    QCOMPARE(defaults.cl_vMinBootloader, 1);
+    QCOMPARE(defaults.cl_vMinFirmware, 1);
+}
+
+void TestGlobalEnv::identifierValidation_data()
+{
+    const QString characterError = QStringLiteral("Değişken adı karakter hatası!");
+    const QString oneCharacter = QStringLiteral("Değişken boyu bir karakter olamaz!");
+    const QString numeric = QStringLiteral("Değişken numerik olamaz!");
+
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("numbersRefused");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("plain name") << "Motor_1" << true << "";
+    QTest::newRow("underscore start") << "_tmp" << true << "";
+    QTest::newRow("one letter") << "x" << true << oneCharacter;
+    QTest::newRow("one digit") << "5" << false << oneCharacter;
+    QTest::newRow("digit first") << "1abc" << true << characterError;
+    QTest::newRow("keyword int") << "int" << true << characterError;
+    QTest::newRow("keyword rct2") << "rct2" << true << characterError;
+    QTest::newRow("keyword Far") << "Far" << true << characterError;
+    QTest::newRow("keyword as prefix") << "integer" << true << "";
+    QTest::newRow("space inside") << "a b" << true << characterError;
+    QTest::newRow("empty") << "" << true << characterError;
+    QTest::newRow("number index") << "Arr[3]" << true << "";
+    QTest::newRow("name index") << "Arr[idx]" << true << "";
+    QTest::newRow("keyword index") << "Arr[int]" << true << characterError;
+    QTest::newRow("two indices") << "Arr[1][2]" << true << characterError;
+    QTest::newRow("unclosed index") << "Arr[1" << true << characterError;
+    QTest::newRow("hex constant") << "0x1F" << true << "";
+    QTest::newRow("hex nine digits") << "0x123456789" << true << characterError;
+    QTest::newRow("binary constant") << "#1010" << true << "";
+    QTest::newRow("signed real") << "-12.5" << true << "";
+    QTest::newRow("number allowed") << "42" << false << "";
+    QTest::newRow("number refused") << "42" << true << numeric;
+    QTest::newRow("negative refused") << "-42" << true << numeric;
+    QTest::newRow("letters after number") << "12a" << true << characterError;
+    QTest::newRow("non-ASCII letter") << "Sıcaklık" << true << characterError;
+    QTest::newRow("line feed") << "ab\ncd" << true << characterError;
+}
+
+void TestGlobalEnv::identifierValidation()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, numbersRefused);
+    QFETCH(QString, result);
+    QCOMPARE(_cl_globalEnv::cl_fValidateIdentifier(name, numbersRefused), result);
+}
+
+void TestGlobalEnv::identifierValidationSurvivesLongInput()
+{
+    QCOMPARE(_cl_globalEnv::cl_fValidateIdentifier(QString(100000, QLatin1Char('a')), true), QString());
+    QCOMPARE(_cl_globalEnv::cl_fValidateIdentifier(QString(100000, QLatin1Char('[')), true),
+             QStringLiteral("Değişken adı karakter hatası!"));
+}
+
+void TestGlobalEnv::controlCharNames()
+{
+    const QStringList names = _cl_globalEnv::cl_fControlCharNames();
+    QCOMPARE(names.size(), 128);
+    QCOMPARE(names.at(0), QStringLiteral("NUL"));
+    QCOMPARE(names.at(13), QStringLiteral("CR"));
+    QCOMPARE(names.at(31), QStringLiteral("US"));
+    QCOMPARE(names.at(32), QStringLiteral("SP"));
+    QCOMPARE(names.at(34), QString(QChar(0x201C)));
+    QCOMPARE(names.at(65), QStringLiteral("A"));
+    QCOMPARE(names.at(126), QStringLiteral("~"));
+    QCOMPARE(names.at(127), QStringLiteral("DEL"));
+}
+
+void TestGlobalEnv::countersAndIds()
+{
+    const int before = cl_oGlobalEnv->cl_vIdCounter;
+    QCOMPARE(cl_oGlobalEnv->cl_fNextId(), before + 1);
+    QCOMPARE(cl_oGlobalEnv->cl_vIdCounter, before + 1);
+
+    cl_oGlobalEnv->cl_vPanelCounter = 0;
+    QCOMPARE(cl_oGlobalEnv->cl_fNextCounterText(), QStringLiteral("0"));
+    QCOMPARE(cl_oGlobalEnv->cl_fNextCounterText(), QStringLiteral("1"));
+
+    cl_oGlobalEnv->cl_vCodeNames.clear();
+    cl_oGlobalEnv->cl_fAddUniqueName("a");
+    cl_oGlobalEnv->cl_fAddUniqueName("b");
+    cl_oGlobalEnv->cl_fAddUniqueName("a");
+    QCOMPARE(cl_oGlobalEnv->cl_vCodeNames, QStringList({"a", "b"}));
+}
+
+void TestGlobalEnv::randomNamesAndUuids()
+{
+    const QRegularExpression capitals("^[A-Z]{32}$");
+    QSet<QString> seen;
+    for (int i = 0; i < 20; ++i) {
+        const QString name = cl_oGlobalEnv->cl_fRandomName();
+        QVERIFY2(capitals.match(name).hasMatch(), qPrintable(name));
+        seen.insert(name);
+    }
+    QCOMPARE(seen.size(), 20);
+
+    QVERIFY(QRegularExpression("^[0-9a-f]{8}$").match(_cl_globalEnv::cl_fUuidText(8)).hasMatch());
+    QCOMPARE(_cl_globalEnv::cl_fUuidText(100).size(), 32);
+    QVERIFY(_cl_globalEnv::cl_fUuidText(0).isEmpty());
+    QVERIFY(_cl_globalEnv::cl_fUuidText(8) != _cl_globalEnv::cl_fUuidText(8));
+}
+
+void TestGlobalEnv::parseInt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("zeroAllowed");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("value");
+    QTest::newRow("number") << "123" << false << true << 123;
+    QTest::newRow("negative") << "-7" << false << true << -7;
+    QTest::newRow("zero refused") << "0" << false << false << 55;
+    QTest::newRow("zero allowed") << "0" << true << true << 0;
+    QTest::newRow("hex is not decimal") << "0x10" << true << false << 55;
+    QTest::newRow("empty") << "" << true << false << 55;
+    QTest::newRow("overflow") << "99999999999" << true << false << 55;
+}
+
+void TestGlobalEnv::parseInt()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, zeroAllowed);
+    QFETCH(bool, ok);
+    QFETCH(int, value);
+    int out = 55;
+    QCOMPARE(cl_fParseInt(text, out, zeroAllowed), ok);
+    QCOMPARE(out, value);
+}
+
+void TestGlobalEnv::deleteMatchingFiles()
+{
+    QTemporaryDir dir;
+    for (const char *name : {"a.txt", "b.bin", "noext"}) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    QFile kept(dir.filePath("sub/keep.txt"));
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.close();
+
+    _cl_globalEnv::cl_fDeleteMatchingFiles(dir.path());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    QVERIFY(QFile::exists(dir.filePath("sub/keep.txt")));
+}
+
+void TestGlobalEnv::shippedDataCopiesOnlyMissingFiles()
+{
+    QTemporaryDir shipped, user;
+    QVERIFY(QDir(shipped.path()).mkpath("languages"));
+    auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(shipped.filePath("devices.dat"), "shipped");
+    write(shipped.filePath("languages/en.qm"), "english");
+    write(user.filePath("devices.dat"), "user's own");
+
+    QCOMPARE(ShippedData::cl_fInstallMissing(shipped.path(), user.path()), 1);
+    QFile own(user.filePath("devices.dat"));
+    QVERIFY(own.open(QIODevice::ReadOnly));
+    QCOMPARE(own.readAll(), QByteArray("user's own"));
+    QVERIFY(QFile::exists(user.filePath("languages/en.qm")));
+    QCOMPARE(ShippedData::cl_fInstallMissing(shipped.path(), user.path()), 0);
+    QCOMPARE(ShippedData::cl_fInstallMissing(shipped.filePath("missing"), user.path()), 0);
+}
+
+LUMERA_TEST_MAIN(TestGlobalEnv)
+#include "tst_globalenv.moc"

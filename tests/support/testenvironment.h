@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace lumera::test {
+
+// Gives a test process its own data folder: the XDG folders and the program's
+// data path point into a temporary folder that is removed when the test ends.
+// The global environment exists before main(), so its data path is redirected
+// here rather than through environment variables.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+    QString root() const { return cl_vDir.path(); }
+    QString appDataPath() const; // the program's data folder, with a trailing '/'
+
+private:
+    QTemporaryDir cl_vDir;
+};
+
+// Sets what every test process needs before a Q*Application exists.
+void prepareProcess();
+
+} // namespace lumera::test
+
+// main() of a widget test: offscreen platform, temporary data folder.
+#define LUMERA_TEST_MAIN(TestClass)                                                                          \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        lumera::test::prepareProcess();                                                                      \
+        QApplication app(argc, argv);                                                                        \
+        lumera::test::TestEnvironment environment;                                                           \
+        TestClass tc;                                                                                        \
+        return QTest::qExec(&tc, argc, argv);                                                                \
+    }
+
+// main() of a test that must run without any screen (QCoreApplication only).
+#define LUMERA_TEST_MAIN_CORE(TestClass)                                                                     \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        lumera::test::prepareProcess();                                                                      \
+        QCoreApplication app(argc, argv);                                                                    \
+        lumera::test::TestEnvironment environment;                                                           \
+        TestClass tc;                                                                                        \
+        return QTest::qExec(&tc, argc, argv);                                                                \
+    }
