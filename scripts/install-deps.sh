@@ -1,18 +1,14 @@
 #!/bin/sh
-# Installs the Debian packages LumeraDesk builds and tests with. Does nothing
-# when every package is already present.
+# Installs the Debian packages LumeraDesk builds and tests with: every package
+# named in scripts/packages.d/*.txt (one per line, '#' starts a comment). Does
+# nothing when all of them are present.
 set -eu
+cd "$(dirname "$0")"
 
-PACKAGES="
-ccache
-iproute2
-qtbase5-dev
-qtbase5-dev-tools
-fonts-dejavu-core
-"
+packages=$(cat packages.d/*.txt | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
 
 missing=""
-for pkg in $PACKAGES; do
+for pkg in $packages; do
     if ! dpkg -s "$pkg" >/dev/null 2>&1; then
         missing="$missing $pkg"
     fi
