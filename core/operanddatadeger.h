@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
+
+class QDataStream;
 
 // "empty" members start as non-null empty texts and the others as null texts:
 // the stream writes the two differently.
 
 namespace lumera {
+
+// Number of operand slots of a project's operand manager; slot indices run
+// from 0 to one less.
+constexpr int cl_vOperandSlotCount = 15000;
 
 // The record of one operand: a named, typed PLC variable, a constant, or the
 // hidden state of a command object's list or check box. Lives in one slot of
@@ -13,6 +20,18 @@ namespace lumera {
 class _cl_operandDataDeger
 {
 public:
+    // Writes the record, always in the newest layout (version 4). With
+    // noModbus set the Modbus address goes out as -1 whatever it is.
+    void cl_fSave(QDataStream &stream, bool noModbus) const;
+
+    // Reads one record of version 1 to 4. With importing set, versions 3 and 4
+    // drop the stored slot index so the record keeps the slot it was given.
+    // Returns false, and leaves the record exactly as it was, when the version
+    // is unknown, the stream ran out, or a stored slot index lies outside the
+    // manager's slots; the stream is then past the record wherever it could be
+    // read, so a caller may skip it and go on with the next one.
+    bool cl_fLoad(QDataStream &stream, bool importing);
+
     QString cl_vName = QStringLiteral("");
     QString cl_vText = QStringLiteral("");
     QString cl_vDataType = QStringLiteral("Bit");
@@ -22,8 +41,8 @@ public:
     QString cl_vPowerOnValue = QStringLiteral("0");
     quint16 cl_vSlot = 0;
     qint32 cl_vStoredInt = 10;
-    QString cl_vExtraText1;   // not set by the operand model
-    QString cl_vCopiedText;   // copied along with the declaration
+    QString cl_vExtraText1; // not set by the operand model
+    QString cl_vCopiedText; // copied along with the declaration
     bool cl_vFixed = false;
     QString cl_vLiveValue = QStringLiteral("0");
     qint32 cl_vBlockOffset = 0;
@@ -55,4 +74,20 @@ public:
     quint8 cl_vNoPowerOnReset = 0;
 };
 
+// Size in bytes of the operand's value in controller memory (1, 2 or 4); 0 for
+// a null operand and for types without a value ("Combo", "CheckBox", unknown).
+int cl_fOperandByteSize(const _cl_operandDataDeger *operand);
+
+// The memory bytes of the operand's write value as lower-case hex pairs, least
+// significant byte first ("0201" for a Word of 258). Empty for types without
+// a value.
+QString cl_fValueToHexBytes(const _cl_operandDataDeger *operand);
+
+// Decodes a memory-read reply (hex pairs, least significant byte first, at
+// most four bytes; further digits are ignored) into the operand's live value.
+// Types without a value leave the live value as it is.
+void cl_fHexBytesToValue(_cl_operandDataDeger *operand, const QString &hexBytes);
+
 } // namespace lumera
+
+Q_DECLARE_METATYPE(lumera::_cl_operandDataDeger *)
