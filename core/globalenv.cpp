@@ -23,7 +23,8 @@ _cl_globalEnv::_cl_globalEnv()
     cl_vLngIndex = 0;
     cl_vOnlineChksumKontrol = true;
     cl_vRandom.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch() & 0xffffffffu));
-    cl_vNumberFormats = QStringList{QStringLiteral("Decimal"), QStringLiteral("Hex"), QStringLiteral("Binary")};
+    cl_vNumberFormats =
+        QStringList{QStringLiteral("Decimal"), QStringLiteral("Hex"), QStringLiteral("Binary")};
     cl_fBuildDataTypes();
     cl_vAppDataPath =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/kybdata_hmi/");
@@ -63,7 +64,8 @@ void _cl_globalEnv::cl_fBuildDataTypes()
         int low, high, registers;
     };
     static const RangeArgs rangeArgs[_cl_dataTypeRange::RowCount] = {
-        {0, 0, 1}, {40001, 41000, 2}, {40001, 41000, 2}, {0, 200, 1}, {0, 0, 1}, {40001, 41000, 1}, {40001, 41000, 2},
+        {0, 0, 1}, {40001, 41000, 2}, {40001, 41000, 2}, {0, 200, 1},
+        {0, 0, 1}, {40001, 41000, 1}, {40001, 41000, 2},
     };
     for (const Row &r : rows) {
         auto *type = new _cl_dataType;
@@ -73,7 +75,8 @@ void _cl_globalEnv::cl_fBuildDataTypes()
         type->cl_vRegisterCount = r.registers;
         QMap<QString, QString> valueNames;
         if (r.rangeRow == _cl_dataTypeRange::BitRow)
-            valueNames = {{QString(), QString()}, {QStringLiteral("0"), QStringLiteral("Off")},
+            valueNames = {{QString(), QString()},
+                          {QStringLiteral("0"), QStringLiteral("Off")},
                           {QStringLiteral("1"), QStringLiteral("On")}};
         const RangeArgs &ra = rangeArgs[r.rangeRow];
         type->cl_vRange = _cl_dataTypeRange(r.rangeRow, ra.low, ra.high, ra.registers, valueNames);
@@ -96,12 +99,12 @@ void _cl_globalEnv::cl_fBuildPlcModels()
         int family;
     };
     static const Row rows[] = {
-        {0, "", false, 0},           {26, "RZV-196R", false, 0}, {27, "RZV-196T", false, 0},
-        {28, "RZV-296R", false, 0},  {29, "RZV-296T", false, 0}, {30, "RZV-396R", true, 0},
-        {31, "RZV-396T", true, 0},   {32, "RZV-496R", true, 0},  {33, "RZV-496T", true, 0},
-        {34, "RZV-596R", true, 0},   {35, "RZV-596T", true, 0},  {36, "RLQ-164R", true, 1},
-        {37, "RLQ-2118R", true, 2},  {38, "RLQ-2108T", true, 3}, {39, "RLQ-286UA", true, 4},
-        {40, "RLQ-276TC", true, 6},  {41, "RLQ-244L", true, 5},
+        {0, "", false, 0},          {26, "RZV-196R", false, 0}, {27, "RZV-196T", false, 0},
+        {28, "RZV-296R", false, 0}, {29, "RZV-296T", false, 0}, {30, "RZV-396R", true, 0},
+        {31, "RZV-396T", true, 0},  {32, "RZV-496R", true, 0},  {33, "RZV-496T", true, 0},
+        {34, "RZV-596R", true, 0},  {35, "RZV-596T", true, 0},  {36, "RLQ-164R", true, 1},
+        {37, "RLQ-2118R", true, 2}, {38, "RLQ-2108T", true, 3}, {39, "RLQ-286UA", true, 4},
+        {40, "RLQ-276TC", true, 6}, {41, "RLQ-244L", true, 5},
     };
     for (const Row &r : rows) {
         _cl_plcModel model;

@@ -76,6 +76,12 @@ public:
     QString cl_fVarPrefixOfOperand(const _cl_operandDataDeger *operand) const;
     int cl_fRegisterCountOf(const QString &typeName) const;
 
+    // C text of an operand: its variable-block member ("mem->var_Word.Speed")
+    // or the image expression of an I/O point; empty for constants, lists and
+    // check boxes. The address form wraps the same in the address macros.
+    QString cl_fOperandCExpression(const _cl_operandDataDeger *operand) const;
+    QString cl_fOperandAddressExpression(const _cl_operandDataDeger *operand) const;
+
     // Counters, ids and names
     void cl_fAddUniqueName(const QString &name);
     int cl_fNextId();

@@ -1,0 +1,323 @@
+#include "core/operandmanager.h"
+
+#include "core/globalenv.h"
+
+#include <QCompleter>
+#include <QDebug>
+
+namespace lumera {
+
+namespace {
+
+const QString freePosition = QStringLiteral("_bos_");
+
+bool isValueless(const QString &typeName)
+{
+    return typeName == QLatin1String("Sbt") || typeName == QLatin1String("Combo") ||
+           typeName == QLatin1String("CheckBox");
+}
+
+} // namespace
+
+_cl_operandManager::_cl_operandManager(_cl_operandDataDeger **slotArray, QObject *parent)
+    : QObject(parent), cl_vSlots(slotArray)
+{
+    qRegisterMetaType<lumera::_cl_operandDataDeger *>();
+    for (int i = 0; i < cl_vOperandSlotCount; ++i)
+        cl_vSlots[i] = nullptr;
+    cl_vCTokens = cl_fCExpressionTokens();
+    cl_fRefreshCompleter();
+    connect(this, &_cl_operandManager::cl_fOnlineSimulasyonSet, this,
+            &_cl_operandManager::cl_fSetSimulasyonStatus);
+}
+
+_cl_operandManager::~_cl_operandManager()
+{
+    for (QCompleter *&completer : cl_vCompleters) {
+        delete completer;
+        completer = nullptr;
+    }
+    for (int i = 0; i < cl_vOperandSlotCount; ++i) {
+        delete cl_vSlots[i];
+        cl_vSlots[i] = nullptr;
+    }
+}
+
+int _cl_operandManager::cl_fSlotOf(const QString &name) const
+{
+    for (int i = 0; i < cl_vOperandSlotCount; ++i)
+        if (cl_vSlots[i] && cl_vSlots[i]->cl_vName == name)
+            return i;
+    return -1;
+}
+
+_cl_operandDataDeger *_cl_operandManager::cl_fFindOperand(const QString &name) const
+{
+    const int slot = cl_fSlotOf(name);
+    return slot < 0 ? nullptr : cl_vSlots[slot];
+}
+
+_cl_operandDataDeger *_cl_operandManager::cl_fGetOrCreateOperand(const QString &name)
+{
+    if (!name.isEmpty())
+        if (_cl_operandDataDeger *existing = cl_fFindOperand(name))
+            return existing;
+    int slot = 0;
+    while (slot < cl_vOperandSlotCount && cl_vSlots[slot])
+        ++slot;
+    if (slot == cl_vOperandSlotCount) {
+        qDebug() << "Dikkat operand kullanımı limiti aşmış!!";
+        return nullptr;
+    }
+    auto *record = new _cl_operandDataDeger;
+    record->cl_vName = name.isEmpty() ? QStringLiteral("Tag") + QString::number(slot) : name;
+    record->cl_vSlot = quint16(slot);
+    cl_vSlots[slot] = record;
+    ++cl_vUsedCount;
+    cl_fRefreshCompleter();
+    return record;
+}
+
+_cl_operandDataDeger *_cl_operandManager::cl_fAddOrUpdateOperand(_cl_operandDataDeger *source)
+{
+    if (!source)
+        return nullptr;
+    if (_cl_operandDataDeger *found = cl_fFindOperand(source->cl_vName)) {
+        cl_fOprDataEsitle(found, source);
+        return found;
+    }
+    _cl_operandDataDeger *created = cl_fGetOrCreateOperand(source->cl_vName);
+    // A nameless source takes the generated name, so the copy below keeps it.
+    if (created && source->cl_vName.isEmpty())
+        source->cl_vName = created->cl_vName;
+    return cl_fOprDataEsitle(created, source);
+}
+
+_cl_operandDataDeger *_cl_operandManager::cl_fOprDataEsitle(_cl_operandDataDeger *destination,
+                                                            const _cl_operandDataDeger *source)
+{
+    if (!destination) {
+        qDebug() << "İç Hata_cl_fOprDataEsitle_hedefNULL";
+        return nullptr;
+    }
+    if (!source) {
+        qDebug() << "İç Hata_cl_fOprDataEsitle_kaynakNULL";
+        return nullptr;
+    }
+    destination->cl_vArraySize = source->cl_vArraySize;
+    destination->cl_vDataType = source->cl_vDataType;
+    destination->cl_vHidden = source->cl_vHidden;
+    destination->cl_vDescription = source->cl_vDescription;
+    destination->cl_vIsArray = source->cl_vIsArray;
+    destination->cl_vName = source->cl_vName;
+    destination->cl_vPowerOnValue = source->cl_vPowerOnValue;
+    destination->cl_vStoredInt = source->cl_vStoredInt;
+    destination->cl_vFixed = source->cl_vFixed;
+    destination->cl_vRetainSelectable = source->cl_vRetainSelectable;
+    destination->cl_vText = source->cl_vText;
+    destination->cl_vModbusAddress = source->cl_vModbusAddress;
+    destination->cl_vSystemName = source->cl_vSystemName;
+    destination->cl_vRetentive = source->cl_vRetentive;
+    destination->cl_vCopiedText = source->cl_vCopiedText;
+    destination->cl_vOwner = source->cl_vOwner;
+    return destination;
+}
+
+_cl_operandDataDeger *_cl_operandManager::cl_fNextOperandAfter(const QString &name) const
+{
+    const int slot = cl_fSlotOf(name);
+    if (slot < 0)
+        return nullptr;
+    for (int i = slot + 1; i < cl_vOperandSlotCount; ++i)
+        if (cl_vSlots[i])
+            return cl_vSlots[i];
+    return nullptr;
+}
+
+_cl_operandDataDeger *_cl_operandManager::cl_fFindFlaggedOperand(const QString &typeName,
+                                                                 const QString &description) const
+{
+    for (int i = 0; i < cl_vOperandSlotCount; ++i) {
+        _cl_operandDataDeger *r = cl_vSlots[i];
+        if (r && r->cl_vFixed && r->cl_vDataType == typeName && r->cl_vDescription == description)
+            return r;
+    }
+    return nullptr;
+}
+
+_cl_operandDataDeger *_cl_operandManager::cl_fFindOperandByAddress(const QString &systemName) const
+{
+    if (systemName.isEmpty())
+        return nullptr;
+    for (int i = 0; i < cl_vOperandSlotCount; ++i) {
+        _cl_operandDataDeger *r = cl_vSlots[i];
+        if (r && r->cl_vFixed && r->cl_vSystemName == systemName)
+            return r;
+    }
+    return nullptr;
+}
+
+void _cl_operandManager::cl_fFreeSlot(int slot)
+{
+    _cl_operandDataDeger *record = cl_vSlots[slot];
+    // No pool entry nor completer entry may outlive the record.
+    cl_oBitPool.cl_fForget(record);
+    cl_oWordPool.cl_fForget(record);
+    cl_oDWordPool.cl_fForget(record);
+    cl_vCompleterOperands.removeAll(record);
+    delete record;
+    cl_vSlots[slot] = nullptr;
+    --cl_vUsedCount;
+}
+
+void _cl_operandManager::cl_fDeleteOperand(const QString &name)
+{
+    const int slot = cl_fSlotOf(name);
+    if (slot < 0)
+        return;
+    _cl_operandDataDeger *record = cl_vSlots[slot];
+    record->cl_vOwner.clear();
+    record->cl_vParamKind = 0;
+    emit cl_sTumLayerObjelerindenOperandSil(record);
+    if (cl_vSlots[slot] != record) // a receiver already deleted it
+        return;
+    const int position = cl_vRetentiveNames.indexOf(record->cl_vName);
+    if (position >= 0)
+        cl_vRetentiveNames[position] = freePosition;
+    cl_fFreeSlot(slot);
+    cl_fRefreshCompleter();
+}
+
+void _cl_operandManager::cl_fDeleteOperandRecord(const QString &name)
+{
+    cl_fDeleteOperand(name);
+}
+
+void _cl_operandManager::cl_fDeleteOperandsOfOwner(const QString &owner)
+{
+    for (int i = 0; i < cl_vOperandSlotCount; ++i) {
+        _cl_operandDataDeger *record = cl_vSlots[i];
+        if (!record || record->cl_vPowerOnValue != owner)
+            continue;
+        emit cl_sTumLayerObjelerindenOperandSil(record);
+        if (cl_vSlots[i] == record)
+            cl_fFreeSlot(i);
+    }
+}
+
+void _cl_operandManager::cl_fRenameOwner(const QString &oldName, const QString &newName)
+{
+    for (int i = 0; i < cl_vOperandSlotCount; ++i)
+        if (cl_vSlots[i] && cl_vSlots[i]->cl_vPowerOnValue == oldName)
+            cl_vSlots[i]->cl_vPowerOnValue = newName;
+}
+
+void _cl_operandManager::cl_fRenameOperand(_cl_operandDataDeger *operand, const QString &newName)
+{
+    if (!operand)
+        return;
+    emit cl_sOperandAdDegisecek(operand->cl_vName, newName);
+    operand->cl_vName = newName;
+}
+
+void _cl_operandManager::cl_fRenameInNameList(const QString &oldName, const QString &newName)
+{
+    const int position = cl_vRetentiveNames.indexOf(oldName);
+    if (position < 0)
+        return;
+    emit cl_sOperandAdDegisecek(oldName, newName);
+    cl_vRetentiveNames[position] = newName;
+}
+
+void _cl_operandManager::cl_fChangeOperandDataType(_cl_operandDataDeger *operand, const QString &typeName)
+{
+    if (!operand)
+        return;
+    emit cl_sOperandDataTipiDegisecek(operand, typeName);
+    operand->cl_vDataType = typeName;
+}
+
+int _cl_operandManager::cl_fIndexOfName(const QString &text) const
+{
+    for (int i = 0; i < cl_vScadaCihazlari.size(); ++i)
+        if (cl_vScadaCihazlari.at(i).cl_vName == text)
+            return i;
+    return -1;
+}
+
+int _cl_operandManager::cl_fRetentiveOperandCount() const
+{
+    int count = 0;
+    for (int i = 0; i < cl_vOperandSlotCount; ++i) {
+        const _cl_operandDataDeger *r = cl_vSlots[i];
+        if (r && r->cl_vRetentive && !isValueless(r->cl_vDataType))
+            ++count;
+    }
+    return count;
+}
+
+QList<_cl_operandDataDeger *> _cl_operandManager::cl_fUserOperands() const
+{
+    QList<_cl_operandDataDeger *> list;
+    for (int i = 0; i < cl_vOperandSlotCount; ++i) {
+        _cl_operandDataDeger *r = cl_vSlots[i];
+        if (r && !r->cl_vHidden && r->cl_vDataType != QLatin1String("Sbt") &&
+            r->cl_vDataType != QLatin1String("Combo"))
+            list.append(r);
+    }
+    return list;
+}
+
+void _cl_operandManager::cl_fRefreshCompleter()
+{
+    cl_vCompleterOperands.clear();
+    QStringList names;
+    for (int i = 0; i < cl_vOperandSlotCount; ++i) {
+        _cl_operandDataDeger *r = cl_vSlots[i];
+        if (r && !isValueless(r->cl_vDataType) && r->cl_vOwner.isEmpty()) {
+            cl_vCompleterOperands.append(r);
+            names.append(r->cl_vName);
+        }
+    }
+    for (QCompleter *&completer : cl_vCompleters) {
+        // Deferred: the refresh may run from inside one of the old completer's
+        // own signals (a name picked, then confirmed).
+        if (completer)
+            completer->deleteLater();
+        completer = new QCompleter(names);
+    }
+    emit cl_fCompleterUpdated();
+}
+
+void _cl_operandManager::cl_fSyncModbusNameList()
+{
+    for (int i = 0; i < cl_vOperandSlotCount; ++i) {
+        const _cl_operandDataDeger *r = cl_vSlots[i];
+        if (!r)
+            continue;
+        const int position = cl_vRetentiveNames.indexOf(r->cl_vName);
+        if (r->cl_vRetentive) {
+            if (position >= 0)
+                continue;
+            const int free = cl_vRetentiveNames.indexOf(freePosition);
+            if (free >= 0)
+                cl_vRetentiveNames[free] = r->cl_vName;
+            else
+                cl_vRetentiveNames.append(r->cl_vName);
+        } else if (position >= 0) {
+            cl_vRetentiveNames[position] = freePosition;
+        }
+    }
+}
+
+void _cl_operandManager::cl_fSetOperandCount(int count)
+{
+    cl_vUsedCount = count;
+}
+
+void _cl_operandManager::cl_fSetSimulasyonStatus(bool status)
+{
+    cl_vSimulasyonStatus = status;
+}
+
+} // namespace lumera

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "core/modbusaddresspool.h"
+#include "core/operanddatadeger.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QCompleter;
+
+namespace lumera {
+
+class _cl_bindingGroup;
+
+// A SCADA device collected from the project's SCADA configuration pages.
+struct _cl_scadaDevice
+{
+    QString cl_vName;
+    QString cl_vMac;
+    QString cl_vPassword;
+};
+
+// An operand group as the notification message composer offers it.
+struct _cl_messageGroupChoice
+{
+    QString cl_vName;
+    QString cl_vVariableName; // "cl_vKumeNo" followed by the group's position
+    int cl_vTypeCode = 0;
+};
+
+// Owner of all operand records of one project, in a fixed array of slots so
+// records keep their addresses and pages, tables and the link can hold plain
+// pointers. Creates records on demand with generated names, finds, copies,
+// renames, retypes and deletes them, keeps the retentive names in a stable
+// order, the name completers of the operand entry fields and the three Modbus
+// address pools. It is also the project's signal hub: renames, type changes and
+// deletions are announced before they happen, and questions only the editor can
+// answer are asked by signal, the directly connected answer landing in one of
+// the answer members below before the emit returns.
+class _cl_operandManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // slotArray: the caller's array of cl_vOperandSlotCount pointers; it is zeroed
+    // here and used for the whole life of the manager.
+    explicit _cl_operandManager(_cl_operandDataDeger **slotArray, QObject *parent = nullptr);
+    ~_cl_operandManager() override;
+
+    // Records
+    _cl_operandDataDeger *cl_fGetOrCreateOperand(const QString &name);
+    _cl_operandDataDeger *cl_fFindOperand(const QString &name) const;
+    _cl_operandDataDeger *cl_fAddOrUpdateOperand(_cl_operandDataDeger *source);
+    _cl_operandDataDeger *cl_fOprDataEsitle(_cl_operandDataDeger *destination,
+                                            const _cl_operandDataDeger *source);
+    _cl_operandDataDeger *cl_fNextOperandAfter(const QString &name) const;
+    _cl_operandDataDeger *cl_fFindFlaggedOperand(const QString &typeName, const QString &description) const;
+    _cl_operandDataDeger *cl_fFindOperandByAddress(const QString &systemName) const;
+    void cl_fDeleteOperand(const QString &name);
+    void cl_fDeleteOperandRecord(const QString &name);
+    void cl_fDeleteOperandsOfOwner(const QString &owner);
+    void cl_fRenameOwner(const QString &oldName, const QString &newName);
+    void cl_fRenameOperand(_cl_operandDataDeger *operand, const QString &newName);
+    void cl_fRenameInNameList(const QString &oldName, const QString &newName);
+    void cl_fChangeOperandDataType(_cl_operandDataDeger *operand, const QString &typeName);
+    int cl_fIndexOfName(const QString &text) const;
+    int cl_fRetentiveOperandCount() const;
+    QList<_cl_operandDataDeger *> cl_fUserOperands() const;
+    void cl_fRefreshCompleter();
+    void cl_fSyncModbusNameList();
+    void cl_fSetOperandCount(int count);
+
+    // Modbus addresses: each picks the pool of the operand's type ("Bit" and
+    // "Byte", "Word", or the four-byte types); other types have none and get
+    // false, null, -1 or nothing. None of them writes the operand's address.
+    bool cl_fIsModbusAddressValid(const _cl_operandDataDeger *operand, int address);
+    bool cl_fIsModbusAddressTaken(const _cl_operandDataDeger *operand, int address);
+    _cl_operandDataDeger *cl_fOperandAtModbusAddress(const _cl_operandDataDeger *operand, int address);
+    bool cl_fTryAssignModbusAddress(_cl_operandDataDeger *operand, int address);
+    void cl_fEnterModbusAddress(_cl_operandDataDeger *operand, int address);
+    int cl_fFirstFreeModbusAddress(_cl_operandDataDeger *operand);
+    int cl_fNextFreeModbusAddress(const _cl_operandDataDeger *operand);
+    bool cl_fReserveModbusAddress(_cl_operandDataDeger *operand, int address);
+    void cl_fFreeModbusAddressesOf(const _cl_operandDataDeger *operand);
+    QString cl_fOperandAtModbusText(const QString &text) const;
+
+    // A C expression with every operand name replaced by the operand's C text.
+    QString cl_fExpressionToC(const QString &text) const;
+
+    _cl_operandDataDeger **cl_vSlots;
+    QStringList cl_vRetentiveNames; // "_bos_" marks a free position
+    QList<_cl_operandDataDeger *> cl_vCompleterOperands;
+    QCompleter *cl_vCompleters[3] = {nullptr, nullptr, nullptr};
+    QStringList cl_vCTokens;
+    _cl_modbusAddressPool cl_oBitPool{1, 1, 1025};
+    _cl_modbusAddressPool cl_oWordPool{1, 40001, 41025};
+    _cl_modbusAddressPool cl_oDWordPool{2, 42001, 44050};
+    bool cl_vSimulasyonStatus = false;
+    QMap<int, _cl_bindingGroup *> cl_vParamBindings;
+    qint32 cl_vUsedCount = 0;
+
+    // Shared scratch of the project, filled and read by the command library
+    // reader, the editor and the page exports.
+    QMap<QString, QList<int>> cl_vFamilyMap;
+    QStringList cl_vEnabledTags;
+    quint8 cl_vCpuConfigured = 0;
+
+    // Answers to the questions asked by signal.
+    quint8 cl_vProjedeVar = 0;
+    quint8 cl_vKonfigdeVar = 0;
+    QString cl_vKumeDegiskenAdi;
+    int cl_vKumeElemanSayisi = 0;
+    int cl_vKumeTipi = 0;
+
+    QStringList cl_vSayfaListesi;
+    QStringList cl_vEkranListesi;
+    QList<_cl_messageGroupChoice> cl_vMesajKumeListesi;
+    QList<_cl_scadaDevice> cl_vScadaCihazlari;
+    QString cl_vServerIP;
+    QString cl_vServerPort;
+    QString cl_vServerLibVersion;
+    bool cl_vServerLibLocal = false;
+
+signals:
+    void cl_sTumLayerObjelerindenOperandSil(lumera::_cl_operandDataDeger *silinecekoperand);
+    void cl_fOnlineSimulasyonSet(bool status);
+    void cl_fLinkValuesUpdate();
+    void cl_fCompleterUpdated();
+    void cl_fPLCReadyForLink(bool status);
+    void cl_fisOperandUsedinProject(QString opernadad);
+    void cl_sOperandAdDegisecek(QString eskiad, QString yeniad);
+    void cl_sOperandDataTipiDegisecek(lumera::_cl_operandDataDeger *operand, QString yenitip);
+    void cl_sKumeBilgiVer(QString kumead);
+    void cl_sCalculateBufferCapasity();
+    void cl_sUpdateStyleSheets();
+
+public slots:
+    void cl_fSetSimulasyonStatus(bool status);
+
+private:
+    static QStringList cl_fCExpressionTokens();
+    int cl_fSlotOf(const QString &name) const;
+    void cl_fFreeSlot(int slot);
+    _cl_modbusAddressPool *cl_fPoolOf(const _cl_operandDataDeger *operand);
+};
+
+} // namespace lumera
