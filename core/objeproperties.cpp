@@ -1,0 +1,257 @@
+#include "core/objeproperties.h"
+
+#include <QDebug>
+#include <QFontMetrics>
+
+#include <cmath>
+
+namespace lumera {
+
+namespace {
+const QString kWidth = QStringLiteral("Boyut_en");
+const QString kHeight = QStringLiteral("Boyut_boy");
+const QString kPosX = QStringLiteral("Pozisyon_x");
+const QString kPosY = QStringLiteral("Pozisyon_y");
+} // namespace
+
+_cl_ObjeProperties::_cl_ObjeProperties() = default;
+
+_cl_ObjeProperties::~_cl_ObjeProperties()
+{
+    qDeleteAll(cl_vPropertyMap);
+}
+
+_cl_objeProperty *_cl_ObjeProperties::cl_fAddProperty(const QString &name, const QString &kindText,
+                                                      const QString &value, const QString &shortName,
+                                                      const QString &hiddenText, const QString &tooltip)
+{
+    auto *property = new _cl_objeProperty(kindText, value, shortName, tooltip);
+    property->cl_vPropName = name;
+    property->cl_vHiddenText = hiddenText;
+    delete cl_vPropertyMap.value(name, nullptr);
+    cl_vPropertyMap.insert(name, property);
+    return property;
+}
+
+void _cl_ObjeProperties::cl_fCreateFromDefinition(const QMap<QString, _cl_objeProperty *> &templateMap)
+{
+    for (const _cl_objeProperty *source : templateMap) {
+        // Constructing from the raw value numbers "_x" values afresh.
+        auto *property = new _cl_objeProperty(source->cl_vKindText, source->cl_vRawValue,
+                                              source->cl_vShortName, QString());
+        property->cl_vPropName = source->cl_vPropName;
+        property->cl_fCopyDefinitionFrom(*source);
+        delete cl_vPropertyMap.value(source->cl_vPropName, nullptr);
+        cl_vPropertyMap.insert(source->cl_vPropName, property);
+    }
+}
+
+_cl_objeProperty *_cl_ObjeProperties::cl_fFind(const QString &name) const
+{
+    _cl_objeProperty *property = cl_vPropertyMap.value(name, nullptr);
+    if (!property)
+        qDebug().noquote() << QStringLiteral("İç hata Olmayan özellik istendi!") << name;
+    return property;
+}
+
+QString _cl_ObjeProperties::cl_fGetValue(const QString &name) const
+{
+    const _cl_objeProperty *property = cl_fFind(name);
+    return property ? property->cl_vValue : QString();
+}
+
+int _cl_ObjeProperties::cl_fGetInt(const QString &name) const
+{
+    const _cl_objeProperty *property = cl_fFind(name);
+    return property ? property->cl_fValueInt() : 0;
+}
+
+float _cl_ObjeProperties::cl_fGetReal(const QString &name) const
+{
+    const _cl_objeProperty *property = cl_fFind(name);
+    return property ? property->cl_vValue.toFloat() : 0.0f;
+}
+
+bool _cl_ObjeProperties::cl_fGetBool(const QString &name) const
+{
+    const _cl_objeProperty *property = cl_fFind(name);
+    return property && property->cl_vValue == QLatin1String("1");
+}
+
+QColor _cl_ObjeProperties::cl_fGetColor(const QString &name) const
+{
+    const _cl_objeProperty *property = cl_fFind(name);
+    return property ? property->cl_fColor() : QColor(Qt::black);
+}
+
+QFont _cl_ObjeProperties::cl_fGetFont(const QString &name) const
+{
+    const _cl_objeProperty *property = cl_fFind(name);
+    return property ? property->cl_fFont() : QFont();
+}
+
+QPixmap _cl_ObjeProperties::cl_fGetPixmap(const QString &name) const
+{
+    const _cl_objeProperty *property = cl_fFind(name);
+    return property && property->cl_vPixmap ? *property->cl_vPixmap : QPixmap();
+}
+
+QString _cl_ObjeProperties::cl_fGetValueCode(const QString &name) const
+{
+    const _cl_objeProperty *property = cl_fFind(name);
+    if (!property)
+        return QStringLiteral("0x000000");
+    const QColor color(property->cl_vValue);
+    return QString::asprintf("0x%02x%02x%02x", color.blue(), color.green(), color.red());
+}
+
+QString _cl_ObjeProperties::cl_fGetText(const QString &name) const
+{
+    const _cl_objeProperty *property = cl_fProperty(name);
+    if (!property)
+        return QString();
+    const QString comboText = property->cl_fComboText();
+    return comboText.isEmpty() ? property->cl_vValue : comboText;
+}
+
+int _cl_ObjeProperties::cl_fComboIndex(const QString &name) const
+{
+    const _cl_objeProperty *property = cl_fProperty(name);
+    return property ? property->cl_fItemByText(property->cl_vValue) : -1;
+}
+
+int _cl_ObjeProperties::cl_fFontIndex(const QString &name) const
+{
+    const QString value = cl_fGetValue(name);
+    if (value == QLatin1String("Font1"))
+        return 1;
+    if (value == QLatin1String("Font2"))
+        return 2;
+    if (value == QLatin1String("Font3"))
+        return 3;
+    return 0;
+}
+
+QFont _cl_ObjeProperties::cl_fGetFixedFont(const QString &name)
+{
+    _cl_objeProperty *property = cl_fFind(name);
+    if (!property)
+        return QFont();
+    if (!property->cl_vFont) {
+        property->cl_vFont = std::make_unique<QFont>(QStringLiteral("Courier"), 8);
+        property->cl_vFont->setStretch(87);
+    }
+    QFont &font = *property->cl_vFont;
+    // Letter spacing that gives every glyph the advance of the panel's cells.
+    const auto spaceTo = [&font](int cellWidth) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, cellWidth - QFontMetrics(font).horizontalAdvance('H'));
+    };
+    const QString value = property->cl_vValue;
+    if (value == QLatin1String("Font1") || value == QLatin1String("Font2")) {
+        const bool first = value == QLatin1String("Font1");
+        font.setWeight(first ? 50 : 75);
+        font.setItalic(false);
+        font.setFamily(QStringLiteral("DejaVu Sans Mono"));
+        if (cl_vPixelFonts) {
+            if (first)
+                font.setStretch(100);
+            font.setPixelSize(first ? 18 : 22);
+            spaceTo(first ? 11 : 14);
+        } else {
+            font.setPointSize(first ? 12 : 16);
+            font.setStretch(112);
+            font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+        }
+    } else if (value == QLatin1String("Font3")) {
+        font.setWeight(75);
+        font.setItalic(false);
+        font.setPointSize(24);
+        font.setFamily(QStringLiteral("DejaVu Sans Mono"));
+        font.setStretch(112);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    } else {
+        font.setWeight(50);
+        font.setItalic(false);
+        if (cl_vPixelFonts) {
+            font.setFamily(QStringLiteral("Courier New"));
+            font.setPixelSize(8);
+            spaceTo(6);
+        } else {
+            font.setPointSize(8);
+            font.setFamily(QStringLiteral("Courier"));
+            font.setStretch(87);
+            font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+        }
+    }
+    return font;
+}
+
+void _cl_ObjeProperties::cl_fSetValue(const QString &name, const QString &value)
+{
+    if (_cl_objeProperty *property = cl_fProperty(name))
+        property->cl_fSetValue(value);
+}
+
+void _cl_ObjeProperties::cl_fSetReal(const QString &name, double value)
+{
+    if (_cl_objeProperty *property = cl_fProperty(name))
+        property->cl_fSetReal(value);
+}
+
+void _cl_ObjeProperties::cl_fSetComboByIndex(const QString &name, int item)
+{
+    _cl_objeProperty *property = cl_fProperty(name);
+    if (property && item >= 0 && item < property->cl_vItemValues.size())
+        property->cl_vValue = property->cl_fItemText(item);
+}
+
+QSizeF _cl_ObjeProperties::cl_fSize() const
+{
+    return QSizeF(cl_fGetReal(kWidth), cl_fGetReal(kHeight));
+}
+
+void _cl_ObjeProperties::cl_fSetSize(const QSizeF &size)
+{
+    cl_fSetReal(kWidth, size.width());
+    cl_fSetReal(kHeight, size.height());
+}
+
+QPointF _cl_ObjeProperties::cl_fPos() const
+{
+    return QPointF(cl_fGetReal(kPosX), cl_fGetReal(kPosY));
+}
+
+void _cl_ObjeProperties::cl_fSetX(double x)
+{
+    const double y = cl_fGetReal(kPosY);
+    cl_fSetReal(kPosX, x);
+    cl_fSetReal(kPosY, y);
+    emit cl_sObjedenDegisti();
+}
+
+void _cl_ObjeProperties::cl_fSetY(double y)
+{
+    const double x = cl_fGetReal(kPosX);
+    cl_fSetReal(kPosY, y);
+    cl_fSetReal(kPosX, x);
+    emit cl_sObjedenDegisti();
+}
+
+void _cl_ObjeProperties::cl_fSetWidth(double w)
+{
+    cl_fSetSize(QSizeF(std::floor(w), cl_fSize().height()));
+    emit cl_sObjedenDegisti();
+}
+
+void _cl_ObjeProperties::cl_fSetHeight(double h)
+{
+    cl_fSetSize(QSizeF(cl_fSize().width(), std::floor(h)));
+    emit cl_sObjedenDegisti();
+}
+
+bool _cl_ObjeProperties::cl_fIsStored(const _cl_objeProperty &property)
+{
+    return property.cl_vHiddenText != QLatin1String("1");
+}
+
+} // namespace lumera

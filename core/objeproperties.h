@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/objeproperty.h"
+#include "core/textfieldreader.h"
+
+#include <QMap>
+#include <QObject>
+#include <QPointF>
+#include <QSizeF>
+
+class QDataStream;
+
+namespace lumera {
+
+// The typed property bag of a page object (web SCADA and panel-screen
+// elements), of the settings of those pages and of notification items: a map
+// from property name to property, ordered by name. Neither of its stored forms
+// carries names or a count, so a bag is always read into a bag that already
+// holds the same properties (a clone of the same library template, or one the
+// page code built), and the names order the values.
+class _cl_ObjeProperties : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint32 cl_cStreamVersion = 3;
+
+    _cl_ObjeProperties();
+    ~_cl_ObjeProperties() override;
+
+    _cl_objeProperty *cl_fAddProperty(const QString &name, const QString &kindText, const QString &value,
+                                      const QString &shortName, const QString &hiddenText,
+                                      const QString &tooltip);
+    void cl_fCreateFromDefinition(const QMap<QString, _cl_objeProperty *> &templateMap);
+    _cl_objeProperty *cl_fProperty(const QString &name) const { return cl_vPropertyMap.value(name, nullptr); }
+
+    QString cl_fGetValue(const QString &name) const;
+    int cl_fGetInt(const QString &name) const;
+    float cl_fGetReal(const QString &name) const;
+    bool cl_fGetBool(const QString &name) const;
+    QColor cl_fGetColor(const QString &name) const;
+    QFont cl_fGetFont(const QString &name) const;
+    QPixmap cl_fGetPixmap(const QString &name) const;
+    QString cl_fGetValueCode(const QString &name) const;
+    QString cl_fGetText(const QString &name) const;
+    int cl_fComboIndex(const QString &name) const;
+    int cl_fFontIndex(const QString &name) const;
+    QFont cl_fGetFixedFont(const QString &name);
+
+    void cl_fSetValue(const QString &name, const QString &value);
+    void cl_fSetReal(const QString &name, double value);
+    void cl_fSetComboByIndex(const QString &name, int item);
+
+    QSizeF cl_fSize() const;
+    void cl_fSetSize(const QSizeF &size);
+    QPointF cl_fPos() const;
+    void cl_fSetX(double x);
+    void cl_fSetY(double y);
+    void cl_fSetWidth(double w);
+    void cl_fSetHeight(double h);
+
+    // Binary form (written at version 3; versions 1 to 3 are read).
+    void cl_fSave(QDataStream &stream) const;
+    void cl_fLoad(QDataStream &stream);
+    // Text form. Returns false, and the record must not be used, when a text
+    // value cannot be written as a field (see _cl_textFieldReader).
+    bool cl_fSaveToText(_cl_textFieldWriter &writer) const;
+    void cl_fLoadFromText(_cl_textFieldReader &reader);
+
+    qint32 cl_vBagInt = 0;
+    qint32 cl_vBagInt2 = 0;
+    QMap<QString, _cl_objeProperty *> cl_vPropertyMap;
+    bool cl_vPixelFonts = true;
+    bool cl_vV3InV2 = true;
+    qint32 cl_vLoadedVersion = 0;
+
+signals:
+    void cl_sDegerDegisti();
+    void cl_sObjedenDegisti();
+
+private:
+    _cl_objeProperty *cl_fFind(const QString &name) const; // writes the debug line when missing
+    static bool cl_fIsStored(const _cl_objeProperty &property);
+};
+
+} // namespace lumera

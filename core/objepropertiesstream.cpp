@@ -1,0 +1,252 @@
+// The two stored forms of a property bag: the binary stream of the project
+// file and the text form of the clipboard and object text records.
+#include "core/objeproperties.h"
+
+#include <QDataStream>
+
+namespace lumera {
+
+namespace {
+
+using Kind = _cl_objeProperty::Kind;
+
+const QString kNullText = QStringLiteral("_NULL_");
+
+QString realText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+bool isBold(const QFont &font)
+{
+    return font.weight() > 57;
+}
+
+void applyFont(_cl_objeProperty &property, const QString &family, double pointSize, bool bold, bool italic)
+{
+    if (!property.cl_vFont)
+        return;
+    QFont &font = *property.cl_vFont;
+    font.setFamily(family);
+    if (pointSize > 0) // a pixel-sized font stores -1
+        font.setPointSizeF(pointSize);
+    font.setWeight(bold ? 75 : 50);
+    font.setItalic(italic);
+}
+
+// Whether the kind has a value in the binary stream.
+bool hasBinaryValue(int kind)
+{
+    return kind >= Kind::KindKume && kind <= Kind::KindCheck && kind != Kind::KindImage;
+}
+
+// Whether the kind has fields in the text form.
+bool hasTextFields(int kind)
+{
+    return hasBinaryValue(kind) && kind != Kind::KindBool;
+}
+
+void writeBinaryValue(QDataStream &stream, const _cl_objeProperty &property)
+{
+    switch (property.cl_vKind) {
+    case Kind::KindInt:
+        stream << qint32(property.cl_vValue.toInt());
+        break;
+    case Kind::KindReal:
+        stream << double(property.cl_vValue.toFloat());
+        break;
+    case Kind::KindFont: {
+        const QFont font = property.cl_fFont();
+        stream << property.cl_vValue << font.family() << double(font.pointSizeF()) << isBold(font)
+               << (font.style() != QFont::StyleNormal);
+        break;
+    }
+    case Kind::KindBool:
+        stream << qint32(property.cl_vValue.toInt() == 1 ? 1 : 0);
+        break;
+    case Kind::KindCombo:
+        stream << property.cl_fComboText();
+        break;
+    default:
+        stream << property.cl_vValue;
+        break;
+    }
+}
+
+void readBinaryValue(QDataStream &stream, _cl_objeProperty &property)
+{
+    switch (property.cl_vKind) {
+    case Kind::KindInt: {
+        qint32 value = 0;
+        stream >> value;
+        property.cl_vValue = QString::number(value);
+        break;
+    }
+    case Kind::KindReal: {
+        double value = 0;
+        stream >> value;
+        property.cl_vValue = realText(value);
+        break;
+    }
+    case Kind::KindFont: {
+        QString value, family;
+        double pointSize = 0;
+        bool bold = false, italic = false;
+        stream >> value >> family >> pointSize >> bold >> italic;
+        property.cl_vValue = value;
+        applyFont(property, family, pointSize, bold, italic);
+        break;
+    }
+    case Kind::KindColor: {
+        QString value;
+        stream >> value;
+        property.cl_vValue = QColor(value).name();
+        break;
+    }
+    case Kind::KindBool: {
+        qint32 value = 0;
+        stream >> value;
+        property.cl_vValue = value == 1 ? QStringLiteral("1") : QStringLiteral("0");
+        break;
+    }
+    case Kind::KindCombo: {
+        // Stored as the item's value text, so a change of language in between
+        // still finds the item.
+        QString valueText;
+        stream >> valueText;
+        const int item = property.cl_fItemByCode(valueText);
+        if (item >= 0)
+            property.cl_vValue = property.cl_fItemText(item);
+        break;
+    }
+    case Kind::KindImageFile: {
+        QString value;
+        stream >> value;
+        property.cl_fSetImageFile(value);
+        break;
+    }
+    default: {
+        QString value;
+        stream >> value;
+        property.cl_vValue = value;
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void _cl_ObjeProperties::cl_fSave(QDataStream &stream) const
+{
+    const QSizeF size = cl_fSize();
+    stream << cl_cStreamVersion << cl_vBagInt << size.width() << size.height() << cl_vBagInt2;
+    for (const _cl_objeProperty *property : cl_vPropertyMap) {
+        if (cl_fIsStored(*property) && property->cl_vMinVersion <= cl_cStreamVersion &&
+            hasBinaryValue(property->cl_vKind))
+            writeBinaryValue(stream, *property);
+    }
+}
+
+void _cl_ObjeProperties::cl_fLoad(QDataStream &stream)
+{
+    qint32 version = 0;
+    stream >> version;
+    cl_vLoadedVersion = version;
+    if (version < 1 || version > 3)
+        return;
+    double width = 0, height = 0;
+    stream >> cl_vBagInt >> width >> height >> cl_vBagInt2;
+    cl_fSetSize(QSizeF(width, height));
+    for (_cl_objeProperty *property : qAsConst(cl_vPropertyMap)) {
+        if (!cl_fIsStored(*property) || !hasBinaryValue(property->cl_vKind))
+            continue;
+        // Version-2 streams were written in two ways: with or without the
+        // properties that came with version 3. The page reader tells which.
+        const bool carried = version >= property->cl_vMinVersion ||
+                             (version == 2 && cl_vV3InV2 && property->cl_vMinVersion == 3);
+        if (carried)
+            readBinaryValue(stream, *property);
+    }
+}
+
+bool _cl_ObjeProperties::cl_fSaveToText(_cl_textFieldWriter &writer) const
+{
+    const QSizeF size = cl_fSize();
+    writer.cl_fAddInt(cl_vBagInt);
+    writer.cl_fAddReal(size.width());
+    writer.cl_fAddReal(size.height());
+    for (const _cl_objeProperty *property : cl_vPropertyMap) {
+        if (!cl_fIsStored(*property) || !hasTextFields(property->cl_vKind))
+            continue;
+        const QString &value = property->cl_vValue;
+        switch (property->cl_vKind) {
+        case Kind::KindInt:
+            writer.cl_fAddInt(value.toInt());
+            break;
+        case Kind::KindReal:
+            writer.cl_fAddReal(double(value.toFloat()));
+            break;
+        case Kind::KindText:
+            writer.cl_fAddText(value.isEmpty() ? kNullText : value);
+            break;
+        case Kind::KindFont: {
+            const QFont font = property->cl_fFont();
+            writer.cl_fAddText(value);
+            writer.cl_fAddText(font.family());
+            writer.cl_fAddReal(font.pointSizeF());
+            writer.cl_fAddBool(isBold(font));
+            writer.cl_fAddBool(font.style() != QFont::StyleNormal);
+            break;
+        }
+        case Kind::KindCheck:
+            writer.cl_fAddBool(value == QLatin1String("1"));
+            break;
+        default:
+            writer.cl_fAddText(value);
+            break;
+        }
+    }
+    return !writer.cl_vRefused;
+}
+
+void _cl_ObjeProperties::cl_fLoadFromText(_cl_textFieldReader &reader)
+{
+    cl_vBagInt = reader.cl_fNextInt();
+    const double width = reader.cl_fNextReal();
+    const double height = reader.cl_fNextReal();
+    cl_fSetSize(QSizeF(width, height));
+    for (_cl_objeProperty *property : qAsConst(cl_vPropertyMap)) {
+        if (!cl_fIsStored(*property) || !hasTextFields(property->cl_vKind))
+            continue;
+        switch (property->cl_vKind) {
+        case Kind::KindInt:
+            property->cl_vValue = QString::number(reader.cl_fNextInt());
+            break;
+        case Kind::KindReal:
+            property->cl_vValue = realText(reader.cl_fNextReal());
+            break;
+        case Kind::KindText: {
+            const QString text = reader.cl_fNextText();
+            property->cl_vValue = text == kNullText ? QString() : text;
+            break;
+        }
+        case Kind::KindFont: {
+            property->cl_vValue = reader.cl_fNextText();
+            const QString family = reader.cl_fNextText();
+            const double pointSize = reader.cl_fNextReal();
+            const bool bold = reader.cl_fNextBool();
+            const bool italic = reader.cl_fNextBool();
+            applyFont(*property, family, pointSize, bold, italic);
+            break;
+        }
+        case Kind::KindCheck:
+            property->cl_vValue = reader.cl_fNextBool() ? QStringLiteral("1") : QStringLiteral("0");
+            break;
+        default:
+            property->cl_vValue = reader.cl_fNextText();
+            break;
+        }
+    }
+}
+
+} // namespace lumera

@@ -1,0 +1,219 @@
+#include "core/objeproperty.h"
+
+#include "core/globalenv.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace lumera {
+
+namespace {
+
+const QStringList &kindTexts()
+{
+    static const QStringList texts = {"kume",  "int",     "real", "text", "font",     "color", "bool",
+                                      "combo", "operand", "imaj", "page", "imajfile", "cpu",   "check"};
+    return texts;
+}
+
+QString realText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+std::unique_ptr<QPixmap> cl_fLoadPixmap(const QString &file)
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()) || !QFileInfo(file).isFile())
+        return nullptr;
+    auto pixmap = std::make_unique<QPixmap>(file);
+    if (pixmap->isNull())
+        return nullptr;
+    return pixmap;
+}
+
+_cl_objeProperty::_cl_objeProperty(const QString &kindText, const QString &value, const QString &shortName,
+                                   const QString &tooltip)
+    : cl_vKindText(kindText), cl_vHiddenText(QStringLiteral("0")), cl_vValue(value), cl_vRawValue(value),
+      cl_vShortName(shortName), cl_vTooltip(tooltip)
+{
+    // Each object made from a template gets a fresh name in place of "_x".
+    if (cl_vValue.endsWith(QLatin1String("_x"))) {
+        ++cl_oGlobalEnv->cl_vIdCounter;
+        const int at = cl_vValue.indexOf(QLatin1String("_x"));
+        cl_vValue.replace(at, 2, QString::number(cl_oGlobalEnv->cl_vIdCounter));
+    }
+    cl_vKind = cl_fKindCode(kindText);
+    const QString &data = cl_oGlobalEnv->cl_vAppDataPath;
+    if (cl_vKind == KindImageFile) {
+        if (cl_vValue == QLatin1String("scadalib"))
+            cl_vValue = data + QStringLiteral("scada_data/lib/");
+        if (cl_vRawValue.contains(QLatin1String("sysimages")))
+            cl_vValue = data + QStringLiteral("scada_data/") + cl_vRawValue;
+    }
+    if (cl_vKind == KindFont)
+        cl_vFont = std::make_unique<QFont>(QStringLiteral("Verdana"), 16);
+    if (cl_vKind == KindImage) {
+        cl_vValue = data + QStringLiteral("PLCData/tr/scadaimages/") + cl_vValue;
+        cl_vPixmap = cl_fLoadPixmap(cl_vValue);
+    }
+}
+
+int _cl_objeProperty::cl_fKindCode(const QString &kindText)
+{
+    return kindTexts().indexOf(kindText);
+}
+
+int _cl_objeProperty::cl_fValueInt() const
+{
+    return cl_vValue.toInt();
+}
+
+double _cl_objeProperty::cl_fValueReal() const
+{
+    return double(cl_vValue.toFloat());
+}
+
+QColor _cl_objeProperty::cl_fColor() const
+{
+    return QColor(cl_vValue);
+}
+
+QFont _cl_objeProperty::cl_fFont() const
+{
+    return cl_vFont ? *cl_vFont : QFont();
+}
+
+void _cl_objeProperty::cl_fSetInt(int value)
+{
+    cl_vValue = QString::number(value);
+}
+
+void _cl_objeProperty::cl_fSetReal(double value)
+{
+    cl_vValue = realText(value);
+}
+
+void _cl_objeProperty::cl_fSetBool(bool value)
+{
+    cl_vValue = value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void _cl_objeProperty::cl_fSetColor(const QColor &color)
+{
+    cl_vValue = color.name();
+}
+
+void _cl_objeProperty::cl_fSetFont(const QFont &font)
+{
+    if (cl_vFont)
+        *cl_vFont = font;
+}
+
+QString _cl_objeProperty::cl_fCurrentLanguageEntry(const QStringList &list)
+{
+    return list.value(cl_oGlobalEnv->cl_vLngIndex);
+}
+
+QString _cl_objeProperty::cl_fItemText(int item) const
+{
+    return cl_fCurrentLanguageEntry(cl_vItemTexts.value(item));
+}
+
+int _cl_objeProperty::cl_fItemByText(const QString &displayText) const
+{
+    for (auto it = cl_vItemTexts.cbegin(); it != cl_vItemTexts.cend(); ++it) {
+        if (cl_fCurrentLanguageEntry(it.value()) == displayText)
+            return it.key();
+    }
+    return -1;
+}
+
+int _cl_objeProperty::cl_fItemByCode(const QString &valueText) const
+{
+    for (auto it = cl_vItemCodes.cbegin(); it != cl_vItemCodes.cend(); ++it) {
+        if (cl_fCurrentLanguageEntry(it.value()) == valueText)
+            return it.key();
+    }
+    return -1;
+}
+
+QString _cl_objeProperty::cl_fComboText() const
+{
+    if (cl_vItemTexts.isEmpty())
+        return cl_vValue;
+    const int item = cl_fItemByText(cl_vValue);
+    if (item < 0)
+        return cl_vValue;
+    return cl_fCurrentLanguageEntry(cl_vItemCodes.value(item));
+}
+
+int _cl_objeProperty::cl_fAddComboItem(const QString &name, const QString &valueText)
+{
+    cl_vItemNames.append(name);
+    cl_vItemValues.append(valueText);
+    return cl_vItemValues.size() - 1;
+}
+
+QString _cl_objeProperty::cl_fLangTextA() const
+{
+    return cl_fCurrentLanguageEntry(cl_vLangHints);
+}
+
+QString _cl_objeProperty::cl_fLangTextB() const
+{
+    return cl_fCurrentLanguageEntry(cl_vLangCaptions);
+}
+
+QString _cl_objeProperty::cl_fLangTextC() const
+{
+    return cl_fCurrentLanguageEntry(cl_vLangNames);
+}
+
+void _cl_objeProperty::cl_fSetImageFile(const QString &path)
+{
+    static const QString projectMacro = QStringLiteral("<PROJEPATH>");
+    static const QString dataMacro = QStringLiteral("<DATAPATH>");
+    // Without an open project there is no project folder to fold into.
+    const QString &projectPath = cl_oGlobalEnv->cl_vProjectPath;
+    const QString projectFolder =
+        projectPath.isEmpty() ? QString() : QFileInfo(projectPath).absolutePath() + QLatin1Char('/');
+    const QString dataFolder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data/lib");
+
+    QString file;
+    cl_vValue = path;
+    if (path.contains(projectMacro)) {
+        file = projectFolder + QString(path).remove(projectMacro);
+    } else if (path.contains(dataMacro)) {
+        file = dataFolder + QString(path).remove(dataMacro);
+    } else {
+        file = path;
+        if (!projectFolder.isEmpty() && path.contains(projectFolder))
+            cl_vValue = projectMacro + QString(path).remove(projectFolder);
+        else if (path.contains(dataFolder))
+            cl_vValue = dataMacro + QLatin1Char('/') + QString(path).remove(dataFolder);
+    }
+    cl_vPixmap = cl_fLoadPixmap(file);
+}
+
+void _cl_objeProperty::cl_fCopyDefinitionFrom(const _cl_objeProperty &other)
+{
+    cl_vMinVersion = other.cl_vMinVersion;
+    cl_vHiddenText = other.cl_vHiddenText;
+    cl_vRawValue = other.cl_vRawValue;
+    cl_vGroupHeading = other.cl_vGroupHeading;
+    cl_vExtraText1 = other.cl_vExtraText1;
+    cl_vExtraText2 = other.cl_vExtraText2;
+    cl_vTooltip = other.cl_vTooltip;
+    cl_vItemNames = other.cl_vItemNames;
+    cl_vItemValues = other.cl_vItemValues;
+    cl_vItemTexts = other.cl_vItemTexts;
+    cl_vItemCodes = other.cl_vItemCodes;
+    cl_vLangDefaults = other.cl_vLangDefaults;
+    cl_vLangNames = other.cl_vLangNames;
+    cl_vLangCaptions = other.cl_vLangCaptions;
+    cl_vLangHints = other.cl_vLangHints;
+}
+
+} // namespace lumera
