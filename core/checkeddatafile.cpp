@@ -76,9 +76,8 @@ bool _cl_checkedDataFile::cl_fOpen(const QString &projectFile)
     cl_vFile.setFileName(cl_vTemporaryName);
     // A project that is itself named like the temporary file would be deleted.
     const bool clash = QFileInfo(projectFile).absoluteFilePath() == cl_vTemporaryName;
-    const bool staleGone = !QFileInfo::exists(cl_vTemporaryName) || QFile::remove(cl_vTemporaryName);
-    if (clash || !staleGone || !cl_fStepAllowed(Step::Create) ||
-        !cl_vFile.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
+    if (clash || (QFileInfo::exists(cl_vTemporaryName) && !QFile::remove(cl_vTemporaryName)) ||
+        !cl_fStepAllowed(Step::Create) || !cl_vFile.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
         cl_vFile.close();
         debugLine("Dosya oluşturulamadı!");
         return false;
@@ -151,9 +150,8 @@ bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile)
     // rename() replaces an existing project atomically: there is no moment
     // without a whole file under the project's name.
     const QString target = QFileInfo(projectFile).absoluteFilePath();
-    if (!cl_fStepAllowed(Step::Replace) ||
-        std::rename(QFile::encodeName(cl_vTemporaryName).constData(), QFile::encodeName(target).constData()) !=
-            0) {
+    if (!cl_fStepAllowed(Step::Replace) || std::rename(QFile::encodeName(cl_vTemporaryName).constData(),
+                                                       QFile::encodeName(target).constData()) != 0) {
         debugLine("Proje dosyası yerine konulamadı!");
         return false;
     }
