@@ -271,7 +271,9 @@ QList<_cl_operandDataDeger *> _cl_operandManager::cl_fUserOperands() const
 void _cl_operandManager::cl_fRefreshCompleter()
 {
     cl_vCompleterOperands.clear();
+    cl_vCompleterOperands.reserve(cl_vUsedCount);
     QStringList names;
+    names.reserve(cl_vUsedCount);
     for (int i = 0; i < cl_vOperandSlotCount; ++i) {
         _cl_operandDataDeger *r = cl_vSlots[i];
         if (r && !isValueless(r->cl_vDataType) && r->cl_vOwner.isEmpty()) {
