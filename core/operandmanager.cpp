@@ -1,5 +1,6 @@
 #include "core/operandmanager.h"
 
+#include "core/bindinggroup.h"
 #include "core/globalenv.h"
 
 #include <QCompleter>
@@ -41,6 +42,7 @@ _cl_operandManager::~_cl_operandManager()
         delete cl_vSlots[i];
         cl_vSlots[i] = nullptr;
     }
+    qDeleteAll(cl_vParamBindings);
 }
 
 int _cl_operandManager::cl_fSlotOf(const QString &name) const

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class QCompleter;
+class QDataStream;
 
 namespace lumera {
 
@@ -90,6 +91,13 @@ public:
     // A C expression with every operand name replaced by the operand's C text.
     QString cl_fExpressionToC(const QString &text) const;
 
+    // The project block of the retentive names and the call parameter
+    // bindings (written at version 2, read at 1 and 2), and the tag list of
+    // every operand with a Modbus address, written beside a saved project.
+    void cl_fSaveGroups(QDataStream &stream) const;
+    void cl_fLoadGroups(QDataStream &stream);
+    void cl_fExportAddrTagLib(const QString &filePath, int plcStation, int hmiStation) const;
+
     _cl_operandDataDeger **cl_vSlots;
     QStringList cl_vRetentiveNames; // "_bos_" marks a free position
     QList<_cl_operandDataDeger *> cl_vCompleterOperands;
@@ -99,7 +107,7 @@ public:
     _cl_modbusAddressPool cl_oWordPool{1, 40001, 41025};
     _cl_modbusAddressPool cl_oDWordPool{2, 42001, 44050};
     bool cl_vSimulasyonStatus = false;
-    QMap<int, _cl_bindingGroup *> cl_vParamBindings;
+    QMap<int, _cl_bindingGroup *> cl_vParamBindings; // owned
     qint32 cl_vUsedCount = 0;
 
     // Shared scratch of the project, filled and read by the command library
