@@ -1,6 +1,7 @@
 #include "core/objeproperty.h"
 
 #include "core/globalenv.h"
+#include "core/languagetext.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -111,20 +112,15 @@ void _cl_objeProperty::cl_fSetFont(const QFont &font)
         *cl_vFont = font;
 }
 
-QString _cl_objeProperty::cl_fCurrentLanguageEntry(const QStringList &list)
-{
-    return list.value(cl_oGlobalEnv->cl_vLngIndex);
-}
-
 QString _cl_objeProperty::cl_fItemText(int item) const
 {
-    return cl_fCurrentLanguageEntry(cl_vItemTexts.value(item));
+    return cl_fInCurrentLanguage(cl_vItemTexts.value(item));
 }
 
 int _cl_objeProperty::cl_fItemByText(const QString &displayText) const
 {
     for (auto it = cl_vItemTexts.cbegin(); it != cl_vItemTexts.cend(); ++it) {
-        if (cl_fCurrentLanguageEntry(it.value()) == displayText)
+        if (cl_fInCurrentLanguage(it.value()) == displayText)
             return it.key();
     }
     return -1;
@@ -133,7 +129,7 @@ int _cl_objeProperty::cl_fItemByText(const QString &displayText) const
 int _cl_objeProperty::cl_fItemByCode(const QString &valueText) const
 {
     for (auto it = cl_vItemCodes.cbegin(); it != cl_vItemCodes.cend(); ++it) {
-        if (cl_fCurrentLanguageEntry(it.value()) == valueText)
+        if (cl_fInCurrentLanguage(it.value()) == valueText)
             return it.key();
     }
     return -1;
@@ -146,7 +142,7 @@ QString _cl_objeProperty::cl_fComboText() const
     const int item = cl_fItemByText(cl_vValue);
     if (item < 0)
         return cl_vValue;
-    return cl_fCurrentLanguageEntry(cl_vItemCodes.value(item));
+    return cl_fInCurrentLanguage(cl_vItemCodes.value(item));
 }
 
 int _cl_objeProperty::cl_fAddComboItem(const QString &name, const QString &valueText)
@@ -158,17 +154,17 @@ int _cl_objeProperty::cl_fAddComboItem(const QString &name, const QString &value
 
 QString _cl_objeProperty::cl_fLangTextA() const
 {
-    return cl_fCurrentLanguageEntry(cl_vLangHints);
+    return cl_fInCurrentLanguage(cl_vLangHints);
 }
 
 QString _cl_objeProperty::cl_fLangTextB() const
 {
-    return cl_fCurrentLanguageEntry(cl_vLangCaptions);
+    return cl_fInCurrentLanguage(cl_vLangCaptions);
 }
 
 QString _cl_objeProperty::cl_fLangTextC() const
 {
-    return cl_fCurrentLanguageEntry(cl_vLangNames);
+    return cl_fInCurrentLanguage(cl_vLangNames);
 }
 
 void _cl_objeProperty::cl_fSetImageFile(const QString &path)

@@ -102,10 +102,6 @@ public:
     QStringList cl_vLangNames;
     QStringList cl_vLangCaptions;
     QStringList cl_vLangHints;
-
-    // The entry of a per-language list for the current language; the empty
-    // text when the list is shorter.
-    static QString cl_fCurrentLanguageEntry(const QStringList &list);
 };
 
 // The image of a file, or null when the file is missing, is no image, or no

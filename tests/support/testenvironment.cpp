@@ -23,6 +23,11 @@ QString TestEnvironment::appDataPath() const
     return cl_vDir.path() + QStringLiteral("/kybdata_hmi/");
 }
 
+QString fixturePath(const QString &relativePath)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/fixtures/") + relativePath;
+}
+
 void prepareProcess()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -24,6 +24,9 @@ private:
 // Sets what every test process needs before a Q*Application exists.
 void prepareProcess();
 
+// The full path of a file under tests/fixtures/ (copied beside the test programs).
+QString fixturePath(const QString &relativePath);
+
 } // namespace lumera::test
 
 // main() of a widget test: offscreen platform, temporary data folder.

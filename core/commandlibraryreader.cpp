@@ -1,0 +1,384 @@
+#include "core/commandlibraryreader.h"
+
+#include "core/favouritesink.h"
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QXmlStreamReader>
+
+namespace lumera {
+
+namespace {
+
+// Commands of the library have a handful of slots; a count beyond this is a
+// broken file, not a command.
+constexpr int maxOperandSlots = 1024;
+
+QString text(const QXmlStreamAttributes &attributes, const char *name)
+{
+    return attributes.value(QLatin1String(name)).toString();
+}
+
+int number(const QXmlStreamAttributes &attributes, const char *name)
+{
+    return attributes.value(QLatin1String(name)).toInt();
+}
+
+double coordinate(const QXmlStreamAttributes &attributes, const char *name)
+{
+    return double(attributes.value(QLatin1String(name)).toFloat());
+}
+
+quint8 lowByte(const QXmlStreamAttributes &attributes, const char *name)
+{
+    return quint8(attributes.value(QLatin1String(name)).toUShort() & 0xff);
+}
+
+// The twelve code-block elements and the template each one fills.
+struct CodeBlock
+{
+    const char *element;
+    QString _cl_commandDef::*field;
+};
+const CodeBlock codeBlocks[] = {
+    {"Code", &_cl_commandDef::cl_vCode},
+    {"CodeWork", &_cl_commandDef::cl_vCodeWork},
+    {"CodeBlokBas", &_cl_commandDef::cl_vCodeBlokBas},
+    {"NotCode", &_cl_commandDef::cl_vNotCode},
+    {"BlokSonu", &_cl_commandDef::cl_vBlokSonu},
+    {"CodeMs", &_cl_commandDef::cl_vCodeMs},
+    {"fnCode", &_cl_commandDef::cl_vFnCode},
+    {"fninitCode", &_cl_commandDef::cl_vFnInitCode},
+    {"defineCode", &_cl_commandDef::cl_vDefineCode},
+    {"MainLoopHeader", &_cl_commandDef::cl_vMainLoopHeader},
+    {"ifsonu", &_cl_commandDef::cl_vIfSonu},
+    {"LAdderSonu", &_cl_commandDef::cl_vLadderSonu},
+};
+
+bool openLibrary(QFile &file)
+{
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return true;
+    qDebug().noquote() << QStringLiteral("dosya yok");
+    return false;
+}
+
+// The state of one command pass over the file.
+class CommandPass
+{
+public:
+    CommandPass(_cl_commandLibrary &library, _cl_operandManager *operands, int formatVersion,
+                _cl_favouriteSink *favourites, const QString &languageCode)
+        : cl_vLibrary(library), cl_vOperands(operands), cl_vFormatVersion(formatVersion),
+          cl_vFavourites(favourites), cl_vLanguageCode(languageCode)
+    {}
+
+    void cl_fStart(const QStringRef &name, const QXmlStreamAttributes &a);
+    void cl_fEnd(const QStringRef &name);
+
+private:
+    void cl_fStartCommand(const QXmlStreamAttributes &a);
+    void cl_fStartOperand(const QXmlStreamAttributes &a);
+    void cl_fStartProperty(const QXmlStreamAttributes &a);
+    void cl_fEndCommand();
+    bool cl_fAccepted(const _cl_commandDef &entry) const;
+
+    _cl_commandLibrary &cl_vLibrary;
+    _cl_operandManager *cl_vOperands;
+    int cl_vFormatVersion;
+    _cl_favouriteSink *cl_vFavourites;
+    QString cl_vLanguageCode;
+
+    std::unique_ptr<_cl_commandDef> cl_vEntry; // the "Komut" being read
+    int cl_vSlot = 0;
+    _cl_commandOperandDef cl_vOperand; // the working slot record
+    _cl_objeProperty *cl_vProperty = nullptr;
+    int cl_vFavouriteCount = 0;
+};
+
+void CommandPass::cl_fStart(const QStringRef &name, const QXmlStreamAttributes &a)
+{
+    if (name == QLatin1String("Bolum")) {
+        _cl_commandSection section;
+        section.cl_vName = text(a, "isim");
+        section.cl_vVisibleText = text(a, "visible");
+        section.cl_vPictureText = text(a, "imaj");
+        section.cl_vIndexText = text(a, "idxno");
+        section.cl_vKindText = text(a, "tip");
+        section.cl_vNames = _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lng"));
+        cl_vLibrary.cl_vBolumListesi.append(section);
+        return;
+    }
+    for (const CodeBlock &block : codeBlocks) {
+        if (name == QLatin1String(block.element)) {
+            if (cl_vEntry) {
+                (*cl_vEntry).*block.field = text(a, "ckod");
+                if (block.field == &_cl_commandDef::cl_vFnCode)
+                    cl_vEntry->cl_vHasFunctionCode = cl_vEntry->cl_vFnCode.isEmpty() ? 0 : 1;
+            }
+            return;
+        }
+    }
+    if (name == QLatin1String("Komut")) {
+        cl_fStartCommand(a);
+    } else if (name == QLatin1String("IPPort") && cl_vEntry) {
+        cl_vEntry->cl_vInputPoint = QPointF(coordinate(a, "x"), coordinate(a, "y"));
+    } else if (name == QLatin1String("OPPort") && cl_vEntry) {
+        cl_vEntry->cl_vOutputPoint = QPointF(coordinate(a, "x"), coordinate(a, "y"));
+        cl_vEntry->cl_vNoOutput = text(a, "x").contains(QLatin1String("NULL"));
+    } else if (name == QLatin1String("Hints") && cl_vEntry) {
+        cl_vEntry->cl_vToolHint = text(a, "toolhint");
+        cl_vEntry->cl_vButtonHint = text(a, "butonhint");
+        cl_vEntry->cl_vHints = _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lng"));
+    } else if (name == QLatin1String("SCADA") && cl_vEntry) {
+        cl_vEntry->cl_vMainShape = number(a, "anasekil");
+        cl_vEntry->cl_vAspectLock = number(a, "EnBoyLock");
+    } else if (name == QLatin1String("Operand")) {
+        cl_fStartOperand(a);
+    } else if (name == QLatin1String("Operanditem")) {
+        cl_vOperand.cl_vItemNames.append(text(a, "isim"));
+        cl_vOperand.cl_vItemValues.append(text(a, "deger"));
+        cl_vOperand.cl_vItemTexts.insert(cl_vOperand.cl_vItemValues.size() - 1,
+                                         _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lng")));
+    } else if (name == QLatin1String("ScadaObject") && cl_vEntry) {
+        cl_vEntry->cl_vPropertyTemplate = std::make_unique<_cl_ObjeProperties>();
+        cl_vProperty = nullptr;
+    } else if (name == QLatin1String("Property")) {
+        cl_fStartProperty(a);
+    } else if (name == QLatin1String("Comboitem")) {
+        if (!cl_vProperty) {
+            qDebug() << "Command library: a combo item without a property is skipped";
+            return;
+        }
+        const int item = cl_vProperty->cl_fAddComboItem(text(a, "isim"), text(a, "val"));
+        cl_vProperty->cl_vItemTexts.insert(
+            item, _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lngi")));
+        cl_vProperty->cl_vItemCodes.insert(
+            item, _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lngv")));
+    }
+}
+
+void CommandPass::cl_fStartCommand(const QXmlStreamAttributes &a)
+{
+    cl_vEntry = std::make_unique<_cl_commandDef>();
+    cl_vProperty = nullptr;
+    _cl_commandDef &entry = *cl_vEntry;
+    entry.cl_vTip = number(a, "tip");
+    entry.cl_vOperandCount = number(a, "operands");
+    entry.cl_vPictureYOffset = coordinate(a, "imajYOffset");
+    entry.cl_vSectionNo = number(a, "bolumno");
+    entry.cl_vTag = text(a, "tagad");
+    entry.cl_vFamily = text(a, "family");
+    entry.cl_vHeaderFile = text(a, "headerfile");
+    entry.cl_vName = text(a, "isim");
+    entry.cl_vShortName = text(a, "shortname");
+    entry.cl_vKomutTipi = text(a, "komuttipi");
+    bool ok = false;
+    const int index = a.value(QLatin1String("indexno")).toInt(&ok);
+    entry.cl_vKomutIndex = ok ? index : -1;
+    entry.cl_vOldCommand = number(a, "eskikomut");
+    entry.cl_vFavourite = number(a, "sikkullanilan");
+    entry.cl_vOrderNo = number(a, "komutOrderNo");
+
+    const QString folder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/") + cl_vLanguageCode;
+    entry.cl_vPicture = cl_fLoadPixmap(folder + QStringLiteral("/commandimages/") + text(a, "imaj"));
+    if (entry.cl_vPicture) {
+        entry.cl_vPictureWidth = entry.cl_vPicture->width() + 2;
+        entry.cl_vPictureHeight = entry.cl_vPicture->height() + 2;
+    }
+    entry.cl_vIconPath = folder + QStringLiteral("/commandicons/") + text(a, "ikon");
+    entry.cl_vIcon = cl_fLoadPixmap(entry.cl_vIconPath);
+
+    if (entry.cl_vOperandCount < 0 || entry.cl_vOperandCount > maxOperandSlots) {
+        qDebug() << "Command library: command" << entry.cl_vKomutIndex << "has an impossible operand count"
+                 << entry.cl_vOperandCount;
+        entry.cl_vOperandCount = 0;
+    }
+    entry.cl_vOperandDefs.resize(entry.cl_vOperandCount);
+    entry.cl_vNames = _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lng"));
+    entry.cl_vShortNames = _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("short"));
+    cl_vSlot = 0;
+}
+
+void CommandPass::cl_fStartOperand(const QXmlStreamAttributes &a)
+{
+    _cl_commandOperandDef &slot = cl_vOperand;
+    slot.cl_vItemNames.clear();
+    slot.cl_vItemValues.clear();
+    slot.cl_vItemTexts.clear();
+    slot.cl_vNames.clear();
+    slot.cl_vVisible = number(a, "visible") != 0;
+    slot.cl_vDisplayName = text(a, "DisplayName");
+    slot.cl_vKind = lowByte(a, "Tip");
+    slot.cl_vIOKind = lowByte(a, "IOTip");
+    slot.cl_vX = coordinate(a, "x");
+    slot.cl_vY = coordinate(a, "y");
+    slot.cl_vDirection = number(a, "Yon");
+    slot.cl_vShownInTables = number(a, "Tablodagosterme") != 1;
+    slot.cl_vPowerOnValue = text(a, "poweron");
+    slot.cl_vFlashWrite = number(a, "flashwrite") == 1;
+    slot.cl_vReadOnly = number(a, "readonly") == 1;
+    slot.cl_vNoPowerOnReset = number(a, "poweronresetyok") == 1;
+    slot.cl_vNames = _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lng"));
+}
+
+void CommandPass::cl_fStartProperty(const QXmlStreamAttributes &a)
+{
+    _cl_ObjeProperties *bag = cl_vEntry ? cl_vEntry->cl_vPropertyTemplate.get() : nullptr;
+    if (!bag) {
+        qDebug() << "Command library: a property outside a SCADA object is skipped";
+        cl_vProperty = nullptr;
+        return;
+    }
+    const QString name = text(a, "isim");
+    const QString heading = text(a, "anabaslik");
+    const QString value =
+        a.value(QStringLiteral("lngd") + QString::number(cl_oGlobalEnv->cl_vLngIndex + 1)).toString();
+    cl_vProperty = bag->cl_fAddProperty(heading + QLatin1Char('_') + name, text(a, "tip"), value, name,
+                                        QString(), text(a, "tooltip"));
+    cl_vProperty->cl_vGroupHeading = heading;
+    cl_vProperty->cl_vHiddenText = text(a, "gorunmez");
+    cl_vProperty->cl_vMinVersion = number(a, "minver");
+    cl_vProperty->cl_vLangDefaults += _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lngd"));
+    cl_vProperty->cl_vLangNames += _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lngi"));
+    cl_vProperty->cl_vLangCaptions += _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lngCpt"));
+    cl_vProperty->cl_vLangHints += _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lngHnt"));
+}
+
+void CommandPass::cl_fEnd(const QStringRef &name)
+{
+    if (name == QLatin1String("Komut")) {
+        cl_fEndCommand();
+    } else if (name == QLatin1String("Operand") && cl_vEntry) {
+        if (cl_vSlot < cl_vEntry->cl_vOperandDefs.size())
+            cl_vEntry->cl_fSetOperandDef(cl_vSlot, cl_vOperand);
+        else
+            qDebug() << "Command library: command" << cl_vEntry->cl_vKomutIndex
+                     << "has more operand slots than it declares; slot" << cl_vSlot << "is skipped";
+        ++cl_vSlot;
+    }
+}
+
+bool CommandPass::cl_fAccepted(const _cl_commandDef &entry) const
+{
+    const bool supported = cl_vOperands && cl_vOperands->cl_vEnabledTags.contains(entry.cl_vTag);
+    return supported || entry.cl_vTag.isEmpty() || cl_vFormatVersion >= 6;
+}
+
+void CommandPass::cl_fEndCommand()
+{
+    if (!cl_vEntry)
+        return;
+    std::unique_ptr<_cl_commandDef> entry = std::move(cl_vEntry);
+    cl_vProperty = nullptr;
+    if (!cl_fAccepted(*entry))
+        return;
+    if (entry->cl_vFavourite == 1 && cl_vFavourites) {
+        QString prefix;
+        if (cl_vFavouriteCount < 9) {
+            const int digit = cl_vFavouriteCount + 1;
+            prefix = QStringLiteral(" <%1> ").arg(digit);
+            cl_vFavourites->cl_fShortcutAdded(digit, entry->cl_vKomutIndex);
+        }
+        cl_vFavourites->cl_fFavouriteAdded(entry->cl_vName, entry->cl_vIconPath, entry->cl_vKomutIndex,
+                                           prefix + entry->cl_fHintText(), entry->cl_fNameText());
+        ++cl_vFavouriteCount;
+    }
+    if (cl_vOperands && !entry->cl_vFamily.isEmpty())
+        cl_vOperands->cl_vFamilyMap[entry->cl_vFamily].append(entry->cl_vKomutIndex);
+    cl_vLibrary.cl_fInsert(std::move(entry));
+}
+
+} // namespace
+
+_cl_commandLibraryReader::_cl_commandLibraryReader(_cl_commandLibrary *library)
+    : cl_vFilePath(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/clib_genel.xml")),
+      cl_vLanguageCode(QStringLiteral("tr")), cl_vLanguageIndex(cl_oGlobalEnv->cl_vLngIndex),
+      cl_vLibrary(library)
+{}
+
+QStringList _cl_commandLibraryReader::cl_fReadSeries(const QXmlStreamAttributes &attributes,
+                                                     const QString &prefix)
+{
+    QStringList series;
+    for (int i = 1; i <= cl_oGlobalEnv->cl_vLngPacketCount; ++i)
+        series.append(attributes.value(prefix + QString::number(i)).toString());
+    return series;
+}
+
+bool _cl_commandLibraryReader::cl_fKomutKutuphanesiAyarOku()
+{
+    cl_oGlobalEnv->cl_vLngIndex = cl_vLanguageIndex;
+    cl_vLibrary->cl_vAltProgramListesi.clear();
+    QFile file(cl_vFilePath);
+    if (!openLibrary(file))
+        return false;
+    QXmlStreamReader xml(&file);
+    _cl_pageKindGroup group;
+    bool inGroup = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringRef name = xml.name();
+        if (xml.isStartElement()) {
+            const QXmlStreamAttributes a = xml.attributes();
+            if (name == QLatin1String("AltProgram")) {
+                group = _cl_pageKindGroup();
+                group.cl_vName = text(a, "isim");
+                group.cl_vLangName = text(a, "langisim");
+                group.cl_vNames = cl_fReadSeries(a, QStringLiteral("lng"));
+                inGroup = true;
+            } else if (name == QLatin1String("Detay") && inGroup) {
+                _cl_pageKind kind;
+                kind.cl_vName = text(a, "isim");
+                kind.cl_vLangName = text(a, "langisim");
+                kind.cl_vPageType = number(a, "tipid");
+                kind.cl_vTag = text(a, "tagad");
+                kind.cl_vNames = cl_fReadSeries(a, QStringLiteral("lng"));
+                group.cl_vKinds.append(kind);
+            } else if (name == QLatin1String("SuiteAyar")) {
+                cl_oGlobalEnv->cl_vOnlineChksumKontrol = number(a, "onlinechksumkontrol") != 0;
+                const QString count = text(a, "lngpacketcount");
+                bool ok = false;
+                const int languages = count.toInt(&ok);
+                if (ok && languages > 0)
+                    cl_oGlobalEnv->cl_vLngPacketCount = languages;
+                else if (!count.isEmpty())
+                    qDebug() << "Command library: language count" << count << "ignored";
+            }
+        } else if (xml.isEndElement() && name == QLatin1String("AltProgram") && inGroup) {
+            cl_vLibrary->cl_vAltProgramListesi.append(group);
+            inGroup = false;
+        }
+    }
+    return true;
+}
+
+bool _cl_commandLibraryReader::cl_fKomutKutuphanesiOku(_cl_operandManager *operands, int formatVersion,
+                                                       _cl_favouriteSink *favourites)
+{
+    if (favourites)
+        favourites->cl_fFavouritesCleared();
+    cl_vLibrary->cl_vBolumListesi.clear();
+    cl_vLibrary->cl_vKomutMap.clear();
+    if (operands)
+        operands->cl_vFamilyMap.clear();
+    QFile file(cl_vFilePath);
+    if (!openLibrary(file))
+        return false;
+    QXmlStreamReader xml(&file);
+    CommandPass pass(*cl_vLibrary, operands, formatVersion, favourites, cl_vLanguageCode);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement())
+            pass.cl_fStart(xml.name(), xml.attributes());
+        else if (xml.isEndElement())
+            pass.cl_fEnd(xml.name());
+    }
+    if (favourites)
+        favourites->cl_fFavouritesDone();
+    return true;
+}
+
+} // namespace lumera

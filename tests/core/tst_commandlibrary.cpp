@@ -1,0 +1,435 @@
+// The command library reader: page kinds and suite settings, sections,
+// commands with their slots and templates, property templates, favourites,
+// tag filtering by format version, and damaged or missing files.
+#include "core/commandlibraryreader.h"
+#include "core/favouritesink.h"
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "tests/support/testenvironment.h"
+
+#include <QImage>
+
+using namespace lumera;
+
+namespace {
+
+// Records what the palette and the editor's shortcuts would be told.
+class RecordingSink : public _cl_favouriteSink
+{
+public:
+    struct Button
+    {
+        QString key, icon;
+        int index;
+        QString description, tooltip;
+    };
+    void cl_fFavouritesCleared() override
+    {
+        ++cl_vClears;
+        cl_vButtons.clear();
+        cl_vShortcuts.clear();
+    }
+    void cl_fFavouriteAdded(const QString &key, const QString &icon, int index, const QString &description,
+                            const QString &tooltip) override
+    {
+        cl_vButtons.append({key, icon, index, description, tooltip});
+    }
+    void cl_fShortcutAdded(int digit, int index) override { cl_vShortcuts.insert(digit, index); }
+    void cl_fFavouritesDone() override { ++cl_vDones; }
+
+    int cl_vClears = 0, cl_vDones = 0;
+    QList<Button> cl_vButtons;
+    QMap<int, int> cl_vShortcuts;
+};
+
+struct Project
+{
+    std::unique_ptr<_cl_operandDataDeger *[]> slotArray { new _cl_operandDataDeger *[cl_vOperandSlotCount] };
+    _cl_operandManager manager{slotArray.get()};
+};
+
+void writeImage(const QString &path, int w, int h)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QVERIFY(image.save(path));
+}
+
+QString writeLibrary(const QString &name, const QByteArray &xml)
+{
+    const QString path = cl_oGlobalEnv->cl_vAppDataPath + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(xml);
+    return path;
+}
+
+QByteArray fixtureBytes()
+{
+    QFile file(test::fixturePath("core/clib_fixture.xml"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestCommandLibrary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void settingsPass();
+    void settingsWithEmptyLanguageCount();
+    void sectionsAndCommands();
+    void operandSlots();
+    void propertyTemplate();
+    void favourites();
+    void tagFiltering_data();
+    void tagFiltering();
+    void truncatedFileKeepsWhatWasRead();
+    void missingFile();
+    void reloadKeepsEarlierEntriesAlive();
+    void shippedLibraryIsValid();
+
+private:
+    _cl_commandLibrary cl_vLibrary;
+    Project cl_vProject;
+    RecordingSink cl_vSink;
+    QString cl_vFixture;
+};
+
+void TestCommandLibrary::initTestCase()
+{
+    cl_vFixture = test::fixturePath("core/clib_fixture.xml");
+    QVERIFY2(QFileInfo::exists(cl_vFixture), qPrintable(cl_vFixture));
+    const QString data = cl_oGlobalEnv->cl_vAppDataPath + "PLCData/tr/";
+    writeImage(data + "commandimages/no.png", 40, 30);
+    writeImage(data + "commandicons/no_icon.png", 16, 16);
+}
+
+void TestCommandLibrary::init()
+{
+    cl_oGlobalEnv->cl_vLngIndex = 0;
+    cl_oGlobalEnv->cl_vLngPacketCount = 2;
+    cl_oGlobalEnv->cl_vOnlineChksumKontrol = true;
+    cl_vProject.manager.cl_vEnabledTags.clear();
+}
+
+void TestCommandLibrary::settingsPass()
+{
+    _cl_commandLibraryReader reader(&cl_vLibrary);
+    reader.cl_vFilePath = cl_vFixture;
+    reader.cl_vLanguageIndex = 1;
+    cl_oGlobalEnv->cl_vLngPacketCount = 3; // in force until "SuiteAyar" is read
+    QVERIFY(reader.cl_fKomutKutuphanesiAyarOku());
+    QCOMPARE(cl_oGlobalEnv->cl_vLngIndex, 1);
+    QCOMPARE(cl_oGlobalEnv->cl_vOnlineChksumKontrol, false);
+    QCOMPARE(cl_oGlobalEnv->cl_vLngPacketCount, 2);
+
+    const QList<_cl_pageKindGroup> &groups = cl_vLibrary.cl_vAltProgramListesi;
+    QCOMPARE(groups.size(), 2);
+    QCOMPARE(groups.at(0).cl_vName, QStringLiteral("Ladder"));
+    QCOMPARE(groups.at(0).cl_vNames, QStringList({"Ladder sayfaları", "Ladder pages", ""})); // read with 3
+    QCOMPARE(groups.at(0).cl_vKinds.size(), 2);
+    QCOMPARE(groups.at(0).cl_vKinds.at(1).cl_vPageType, 27);
+    QCOMPARE(groups.at(0).cl_vKinds.at(1).cl_vTag, QStringLiteral("SUB"));
+    QCOMPARE(groups.at(0).cl_vKinds.at(1).cl_vLangName, QStringLiteral("Sub"));
+    QCOMPARE(groups.at(1).cl_vNames, QStringList({"Panel ekranları", "Panel screens"})); // read with 2
+    QCOMPARE(groups.at(1).cl_vKinds.at(0).cl_vPageType, 32);
+
+    // A second pass starts from an empty list.
+    QVERIFY(reader.cl_fKomutKutuphanesiAyarOku());
+    QCOMPARE(cl_vLibrary.cl_vAltProgramListesi.size(), 2);
+}
+
+void TestCommandLibrary::settingsWithEmptyLanguageCount()
+{
+    _cl_commandLibraryReader reader(&cl_vLibrary);
+    reader.cl_vFilePath = writeLibrary("settings.xml", "<L><SuiteAyar onlinechksumkontrol=\"1\" "
+                                                       "lngpacketcount=\"\"/></L>");
+    cl_oGlobalEnv->cl_vLngPacketCount = 4;
+    cl_oGlobalEnv->cl_vOnlineChksumKontrol = false;
+    QVERIFY(reader.cl_fKomutKutuphanesiAyarOku());
+    QCOMPARE(cl_oGlobalEnv->cl_vLngPacketCount, 4);
+    QCOMPARE(cl_oGlobalEnv->cl_vOnlineChksumKontrol, true);
+}
+
+void TestCommandLibrary::sectionsAndCommands()
+{
+    _cl_commandLibraryReader reader(&cl_vLibrary);
+    reader.cl_vFilePath = cl_vFixture;
+    QVERIFY(reader.cl_fKomutKutuphanesiOku(&cl_vProject.manager, 13, &cl_vSink));
+
+    const QList<_cl_commandSection> &sections = cl_vLibrary.cl_vBolumListesi;
+    QCOMPARE(sections.size(), 3);
+    QCOMPARE(sections.at(0).cl_vName, QStringLiteral("Kontaklar"));
+    QCOMPARE(sections.at(0).cl_vVisibleText, QStringLiteral("1"));
+    QCOMPARE(sections.at(0).cl_vPictureText, QStringLiteral("kontak.png"));
+    QCOMPARE(sections.at(1).cl_vIndexText, QStringLiteral("1"));
+    QCOMPARE(sections.at(2).cl_vKindText, QStringLiteral("RLQ"));
+    QCOMPARE(sections.at(1).cl_vNames, QStringList({"Zamanlayıcılar", "Timers"}));
+
+    QCOMPARE(cl_vLibrary.cl_vKomutMap.keys(),
+             QList<int>({0, 1, 50, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 157}));
+    // Two entries with index 0: the map holds the later one.
+    QCOMPARE(cl_vLibrary.cl_fEntry(0)->cl_vName, QStringLiteral("NO2"));
+    QCOMPARE(cl_vProject.manager.cl_vFamilyMap.value("kontak"), QList<int>({0, 1}));
+    QCOMPARE(cl_vProject.manager.cl_vFamilyMap.value("kontrol"), QList<int>({50}));
+    QVERIFY(!cl_vProject.manager.cl_vFamilyMap.contains(""));
+
+    const _cl_commandDef *nc = cl_vLibrary.cl_fEntry(1);
+    QVERIFY(nc->cl_vNoOutput);
+    QCOMPARE(nc->cl_vOutputPoint, QPointF(0, 7));
+    QCOMPARE(nc->cl_vInputPoint, QPointF(0, 25));
+    QVERIFY(!nc->cl_vPicture);
+    QCOMPARE(nc->cl_vPictureWidth, 2);
+    QCOMPARE(nc->cl_vPictureHeight, 2);
+    QCOMPARE(nc->cl_vOrderNo, 0);
+    QCOMPARE(nc->cl_vHasFunctionCode, 0);
+    QCOMPARE(nc->cl_fNameText(), QStringLiteral("Normalde kapalı"));
+    cl_oGlobalEnv->cl_vLngIndex = 1;
+    QCOMPARE(nc->cl_fNameText(), QStringLiteral("Normally closed"));
+    cl_oGlobalEnv->cl_vLngIndex = 5; // beyond the series
+    QCOMPARE(nc->cl_fNameText(), QString());
+}
+
+void TestCommandLibrary::operandSlots()
+{
+    _cl_commandLibraryReader reader(&cl_vLibrary);
+    reader.cl_vFilePath = cl_vFixture;
+    QVERIFY(reader.cl_fKomutKutuphanesiOku(&cl_vProject.manager, 13, &cl_vSink));
+    // The map holds the later entry of index 0; read the first one alone.
+    for (const _cl_commandDef *entry : qAsConst(cl_vLibrary.cl_vKomutMap))
+        QVERIFY(entry->cl_vName != QLatin1String("NO"));
+    const QByteArray xml = fixtureBytes();
+    const int end = xml.indexOf("<Komut indexno=\"1\"");
+    _cl_commandLibrary single;
+    _cl_commandLibraryReader singleReader(&single);
+    singleReader.cl_vFilePath = writeLibrary("single.xml", xml.left(end) + "</KomutKutuphanesi>");
+    QVERIFY(singleReader.cl_fKomutKutuphanesiOku(nullptr, 13, nullptr));
+    const _cl_commandDef *no = single.cl_fEntry(0);
+    QVERIFY(no);
+    QCOMPARE(no->cl_vName, QStringLiteral("NO"));
+    QCOMPARE(no->cl_vTip, 1);
+    QCOMPARE(no->cl_vOperandCount, 2);
+    QCOMPARE(no->cl_vPictureYOffset, 2.5);
+    QCOMPARE(no->cl_vHeaderFile, QStringLiteral("kontak.h"));
+    QCOMPARE(no->cl_vShortName, QStringLiteral("no"));
+    QCOMPARE(no->cl_vShortNames, QStringList({"na", "no"}));
+    QCOMPARE(no->cl_vOrderNo, 3);
+    QCOMPARE(no->cl_vInputPoint, QPointF(0, 25.5));
+    QCOMPARE(no->cl_vOutputPoint, QPointF(90, 25.5));
+    QVERIFY(!no->cl_vNoOutput);
+    QCOMPARE(no->cl_vToolHint, QStringLiteral("tool"));
+    QCOMPARE(no->cl_vButtonHint, QStringLiteral("button"));
+    QCOMPARE(no->cl_fHintText(), QStringLiteral("Açık kontak"));
+    QCOMPARE(no->cl_vCode, QStringLiteral("if((Par0))"));
+    QCOMPARE(no->cl_vCodeWork, QStringLiteral("work"));
+    QCOMPARE(no->cl_vFnCode, QStringLiteral("void f(void);"));
+    QCOMPARE(no->cl_vLadderSonu, QStringLiteral("end"));
+    QCOMPARE(no->cl_vHasFunctionCode, 1);
+    QVERIFY(no->cl_vPicture);
+    QCOMPARE(no->cl_vPictureWidth, 42);
+    QCOMPARE(no->cl_vPictureHeight, 32);
+    QVERIFY(no->cl_vIcon);
+    QCOMPARE(no->cl_vIconPath, cl_oGlobalEnv->cl_vAppDataPath + "PLCData/tr/commandicons/no_icon.png");
+
+    QCOMPARE(no->cl_vOperandDefs.size(), 2); // the third "Operand" has no slot
+    const _cl_commandOperandDef &first = no->cl_vOperandDefs.at(0);
+    QVERIFY(first.cl_vVisible);
+    QCOMPARE(first.cl_vDisplayName, QStringLiteral("Giriş ü"));
+    QCOMPARE(first.cl_vKind, quint8(1)); // 257: only the low byte
+    QCOMPARE(first.cl_vIOKind, quint8(2));
+    QCOMPARE(first.cl_vX, 10.5);
+    QCOMPARE(first.cl_vY, -4.0);
+    QCOMPARE(first.cl_vDirection, 1);
+    QVERIFY(!first.cl_vShownInTables);
+    QCOMPARE(first.cl_vPowerOnValue, QStringLiteral("0"));
+    QVERIFY(first.cl_vFlashWrite);
+    QVERIFY(first.cl_vReadOnly);
+    QVERIFY(first.cl_vNoPowerOnReset);
+    QCOMPARE(first.cl_vItemNames, QStringList({"a", "b"}));
+    QCOMPARE(first.cl_vItemValues, QStringList({"1", "2"}));
+    QCOMPARE(first.cl_vItemTexts.value(1), QStringList({"iki", "two"}));
+    QCOMPARE(first.cl_fCaption(), QStringLiteral("Operand"));
+
+    // Absent attributes: not visible, shown in tables, IO kind 0; no items left over.
+    const _cl_commandOperandDef &second = no->cl_vOperandDefs.at(1);
+    QVERIFY(!second.cl_vVisible);
+    QVERIFY(second.cl_vShownInTables);
+    QCOMPARE(second.cl_vIOKind, quint8(0));
+    QVERIFY(!second.cl_vFlashWrite);
+    QVERIFY(second.cl_vItemNames.isEmpty());
+    QVERIFY(second.cl_vItemTexts.isEmpty());
+    QCOMPARE(second.cl_vX, 3.0);
+    QCOMPARE(second.cl_vNames, QStringList({"İkinci", "Second"}));
+}
+
+void TestCommandLibrary::propertyTemplate()
+{
+    cl_oGlobalEnv->cl_vLngIndex = 1;
+    _cl_commandLibraryReader reader(&cl_vLibrary);
+    reader.cl_vFilePath = cl_vFixture;
+    QVERIFY(reader.cl_fKomutKutuphanesiOku(&cl_vProject.manager, 13, &cl_vSink));
+    const _cl_commandDef *panel = cl_vLibrary.cl_fEntry(157);
+    QCOMPARE(panel->cl_vKomutTipi, QStringLiteral("RLQ"));
+    QCOMPARE(panel->cl_vMainShape, 22);
+    QCOMPARE(panel->cl_vAspectLock, 1);
+    QVERIFY(panel->cl_vPropertyTemplate);
+    const auto &map = panel->cl_vPropertyTemplate->cl_vPropertyMap;
+    QCOMPARE(map.keys(), QStringList({"Boyut_boy", "Boyut_en", "Genel_Ad", "Genel_Gizli", "Yazi_Hiza"}));
+    const _cl_objeProperty *name = map.value("Genel_Ad");
+    QCOMPARE(name->cl_vRawValue, QStringLiteral("Text_x")); // default of the second language
+    QCOMPARE(name->cl_vShortName, QStringLiteral("Ad"));
+    QCOMPARE(name->cl_vGroupHeading, QStringLiteral("Genel"));
+    QCOMPARE(name->cl_vTooltip, QStringLiteral("Nesne adı"));
+    QCOMPARE(name->cl_vHiddenText, QString());
+    QCOMPARE(name->cl_fLangTextA(), QStringLiteral("Hint"));
+    QCOMPARE(name->cl_fLangTextB(), QStringLiteral("Caption"));
+    QCOMPARE(name->cl_fLangTextC(), QStringLiteral("Name"));
+    QCOMPARE(map.value("Boyut_en")->cl_vHiddenText, QStringLiteral("2"));
+    QCOMPARE(map.value("Genel_Gizli")->cl_vHiddenText, QStringLiteral("1"));
+    const _cl_objeProperty *combo = map.value("Yazi_Hiza");
+    QCOMPARE(combo->cl_vMinVersion, 3);
+    QCOMPARE(combo->cl_vKind, int(_cl_objeProperty::KindCombo));
+    QCOMPARE(combo->cl_vItemNames, QStringList({"sol", "sag"}));
+    QCOMPARE(combo->cl_vItemValues, QStringList({"0", "1"}));
+    QCOMPARE(combo->cl_vItemTexts.value(1), QStringList({"Sağ", "Right"}));
+    QCOMPARE(combo->cl_vItemCodes.value(1), QStringList({"1", "1"}));
+    QCOMPARE(combo->cl_fComboItems(), QStringList({"Sol", "Left"}));
+
+    // A placed object clones the template and gets a fresh name.
+    _cl_ObjeProperties bag;
+    bag.cl_fCreateFromDefinition(map);
+    QVERIFY(bag.cl_fGetValue("Genel_Ad").startsWith("Text"));
+    QVERIFY(!bag.cl_fGetValue("Genel_Ad").endsWith("_x"));
+    QCOMPARE(bag.cl_fSize(), QSizeF(40, 20));
+    QCOMPARE(bag.cl_fComboIndex("Yazi_Hiza"), 0);
+}
+
+void TestCommandLibrary::favourites()
+{
+    _cl_commandLibraryReader reader(&cl_vLibrary);
+    reader.cl_vFilePath = cl_vFixture;
+    QVERIFY(reader.cl_fKomutKutuphanesiOku(&cl_vProject.manager, 13, &cl_vSink));
+    QCOMPARE(cl_vSink.cl_vDones, cl_vSink.cl_vClears);
+    QCOMPARE(cl_vSink.cl_vButtons.size(), 10);
+    for (int i = 0; i < 9; ++i) {
+        const RecordingSink::Button &button = cl_vSink.cl_vButtons.at(i);
+        QCOMPARE(button.key, QString("FAV%1").arg(i + 1));
+        QCOMPARE(button.index, 100 + i);
+        QCOMPARE(button.description, QString(" <%1> İpucu %1").arg(i + 1));
+        QCOMPARE(button.tooltip, QString("Sık %1").arg(i + 1));
+        QCOMPARE(button.icon, cl_oGlobalEnv->cl_vAppDataPath + "PLCData/tr/commandicons/fav.png");
+        QCOMPARE(cl_vSink.cl_vShortcuts.value(i + 1), 100 + i);
+    }
+    // The tenth favourite: no prefix and no key.
+    QCOMPARE(cl_vSink.cl_vButtons.at(9).description, QStringLiteral("İpucu 10"));
+    QCOMPARE(cl_vSink.cl_vShortcuts.size(), 9);
+    QVERIFY(!cl_vSink.cl_vShortcuts.values().contains(109));
+
+    // A second load replaces the favourites of the first.
+    QVERIFY(reader.cl_fKomutKutuphanesiOku(&cl_vProject.manager, 13, &cl_vSink));
+    QCOMPARE(cl_vSink.cl_vButtons.size(), 10);
+    QCOMPARE(cl_vSink.cl_vShortcuts.value(1), 100);
+}
+
+void TestCommandLibrary::tagFiltering_data()
+{
+    QTest::addColumn<int>("formatVersion");
+    QTest::addColumn<QStringList>("enabledTags");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("old format, tag missing") << 5 << QStringList{"OTHER"} << false;
+    QTest::newRow("old format, tag supported") << 5 << QStringList{"PIDGRUP"} << true;
+    QTest::newRow("format 6 loads everything") << 6 << QStringList{} << true;
+}
+
+void TestCommandLibrary::tagFiltering()
+{
+    QFETCH(int, formatVersion);
+    QFETCH(QStringList, enabledTags);
+    QFETCH(bool, loaded);
+    cl_vProject.manager.cl_vEnabledTags = enabledTags;
+    _cl_commandLibraryReader reader(&cl_vLibrary);
+    reader.cl_vFilePath = cl_vFixture;
+    QVERIFY(reader.cl_fKomutKutuphanesiOku(&cl_vProject.manager, formatVersion, &cl_vSink));
+    QCOMPARE(cl_vLibrary.cl_vKomutMap.contains(50), loaded);
+    QCOMPARE(cl_vProject.manager.cl_vFamilyMap.contains("kontrol"), loaded);
+    QVERIFY(cl_vLibrary.cl_vKomutMap.contains(1)); // untagged entries always load
+}
+
+void TestCommandLibrary::truncatedFileKeepsWhatWasRead()
+{
+    const QByteArray xml = fixtureBytes();
+    const int cut = xml.indexOf("<Komut indexno=\"50\"") + 30; // inside that element's start tag
+    _cl_commandLibraryReader reader(&cl_vLibrary);
+    reader.cl_vFilePath = writeLibrary("truncated.xml", xml.left(cut));
+    QVERIFY(reader.cl_fKomutKutuphanesiOku(&cl_vProject.manager, 13, &cl_vSink));
+    QCOMPARE(cl_vLibrary.cl_vKomutMap.keys(), QList<int>({0, 1}));
+    QCOMPARE(cl_vLibrary.cl_vBolumListesi.size(), 3);
+    QVERIFY(cl_vSink.cl_vButtons.isEmpty());
+    QCOMPARE(cl_vSink.cl_vDones, cl_vSink.cl_vClears);
+
+    // A malformed element stops the pass in the same way.
+    QByteArray broken = xml;
+    broken.replace("<Komut indexno=\"50\"", "<Komut indexno=\"50\" <<");
+    reader.cl_vFilePath = writeLibrary("broken.xml", broken);
+    QVERIFY(reader.cl_fKomutKutuphanesiOku(&cl_vProject.manager, 13, &cl_vSink));
+    QCOMPARE(cl_vLibrary.cl_vKomutMap.keys(), QList<int>({0, 1}));
+}
+
+void TestCommandLibrary::missingFile()
+{
+    _cl_commandLibraryReader reader(&cl_vLibrary);
+    reader.cl_vFilePath = cl_vFixture;
+    QVERIFY(reader.cl_fKomutKutuphanesiOku(&cl_vProject.manager, 13, &cl_vSink));
+    QVERIFY(reader.cl_fKomutKutuphanesiAyarOku());
+    reader.cl_vFilePath = cl_oGlobalEnv->cl_vAppDataPath + "no-such-library.xml";
+    QTest::ignoreMessage(QtDebugMsg, "dosya yok");
+    QVERIFY(!reader.cl_fKomutKutuphanesiOku(&cl_vProject.manager, 13, &cl_vSink));
+    QVERIFY(cl_vLibrary.cl_vKomutMap.isEmpty());
+    QVERIFY(cl_vLibrary.cl_vBolumListesi.isEmpty());
+    QVERIFY(cl_vProject.manager.cl_vFamilyMap.isEmpty());
+    QVERIFY(cl_vSink.cl_vButtons.isEmpty());
+    QTest::ignoreMessage(QtDebugMsg, "dosya yok");
+    QVERIFY(!reader.cl_fKomutKutuphanesiAyarOku());
+    QVERIFY(cl_vLibrary.cl_vAltProgramListesi.isEmpty());
+}
+
+void TestCommandLibrary::reloadKeepsEarlierEntriesAlive()
+{
+    _cl_commandLibraryReader reader(&cl_vLibrary);
+    reader.cl_vFilePath = cl_vFixture;
+    QVERIFY(reader.cl_fKomutKutuphanesiOku(&cl_vProject.manager, 13, nullptr));
+    const _cl_commandDef *held = cl_vLibrary.cl_fEntry(157); // as a page object would hold it
+    QVERIFY(reader.cl_fKomutKutuphanesiOku(&cl_vProject.manager, 13, nullptr));
+    QVERIFY(cl_vLibrary.cl_fEntry(157) != held);
+    QCOMPARE(held->cl_vName, QStringLiteral("PanelYazi")); // still readable
+    QCOMPARE(held->cl_vPropertyTemplate->cl_vPropertyMap.size(), 5);
+}
+
+void TestCommandLibrary::shippedLibraryIsValid()
+{
+    const QString shipped = QCoreApplication::applicationDirPath() + "/PLCData/clib_genel.xml";
+    QVERIFY2(QFileInfo::exists(shipped), qPrintable(shipped));
+    QFile file(shipped);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        xml.readNext();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+
+    _cl_commandLibrary library;
+    _cl_commandLibraryReader reader(&library);
+    reader.cl_vFilePath = shipped;
+    QVERIFY(reader.cl_fKomutKutuphanesiAyarOku());
+    QVERIFY(reader.cl_fKomutKutuphanesiOku(&cl_vProject.manager, 13, nullptr));
+    QVERIFY(!library.cl_vAltProgramListesi.isEmpty());
+    QVERIFY(!library.cl_vKomutMap.isEmpty());
+}
+
+LUMERA_TEST_MAIN(TestCommandLibrary)
+#include "tst_commandlibrary.moc"
