@@ -4,6 +4,7 @@
 #include "core/bindinggroup.h"
 #include "core/callparameters.h"
 #include "core/operandmanager.h"
+#include "tests/core/streambytes.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
@@ -43,22 +44,6 @@ struct Project
         manager.cl_fLoadGroups(in);
     }
 };
-
-QByteArray hexOf(const QString &text)
-{
-    QByteArray b;
-    QDataStream out(&b, QIODevice::WriteOnly);
-    out << text;
-    return b;
-}
-
-QByteArray be32(qint32 v)
-{
-    QByteArray b;
-    QDataStream out(&b, QIODevice::WriteOnly);
-    out << v;
-    return b;
-}
 
 _cl_bindingGroup *makeGroup(const QString &key, const QList<_cl_paramBinding> &bindings)
 {
@@ -118,10 +103,13 @@ void TestBindings::blockBytesByHand()
     project.manager.cl_vParamBindings.insert(9, makeGroup("k", {binding}));
     const QByteArray expected = QByteArray::fromHex("00000002"
                                                     "0002") +
-                                hexOf("A") + hexOf("_bos_") + be32(1) + be32(9) + hexOf("k") + be32(1) +
-                                hexOf("p") + hexOf("q") + hexOf("") + hexOf("Word") + be32(1);
+                                test::streamText("A") + test::streamText("_bos_") + test::be32(1) +
+                                test::be32(9) + test::streamText("k") + test::be32(1) +
+                                test::streamText("p") + test::streamText("q") + test::streamText("") +
+                                test::streamText("Word") + test::be32(1);
     QCOMPARE(project.groupsBlock().toHex(), expected.toHex());
-    QCOMPARE(hexOf("A").toHex(), QByteArray("000000020041")); // the data-stream text form assumed above
+    QCOMPARE(test::streamText("A").toHex(),
+             QByteArray("000000020041")); // the data-stream text form assumed above
 }
 
 void TestBindings::blockRoundTripIsByteIdentical()
@@ -170,12 +158,13 @@ void TestBindings::versionOneLeavesTheBindings()
     project.manager.cl_vParamBindings.insert(5, makeGroup("keep", {}));
     project.loadGroups(QByteArray::fromHex("00000001"
                                            "0002") +
-                       hexOf("A") + hexOf("B") + be32(77));
+                       test::streamText("A") + test::streamText("B") + test::be32(77));
     QCOMPARE(project.manager.cl_vRetentiveNames, QStringList({"Old", "A", "B"}));
     QCOMPARE(project.manager.cl_vParamBindings.keys(), QList<int>({5}));
     QCOMPARE(project.manager.cl_vParamBindings.value(5)->cl_vSubProgramKey, QStringLiteral("keep"));
 
-    project.loadGroups(be32(3) + QByteArray::fromHex("0001") + hexOf("C")); // unknown version
+    project.loadGroups(test::be32(3) + QByteArray::fromHex("0001") +
+                       test::streamText("C")); // unknown version
     QCOMPARE(project.manager.cl_vRetentiveNames.size(), 3);
 }
 

@@ -3,6 +3,7 @@
 // realignment), the text form, combo items per language and image paths.
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
+#include "tests/core/streambytes.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
@@ -10,6 +11,8 @@
 #include <QSignalSpy>
 
 using namespace lumera;
+using test::be32;
+using test::beDouble;
 
 namespace {
 
@@ -49,6 +52,24 @@ void fillTemplate(_cl_ObjeProperties &tmpl)
     combo->cl_vLangDefaults = QStringList({"Sol", "Left"});
 }
 
+// A bag for the hand-written stream and text expectations: a bool (binary
+// only), a hidden text and an image (in neither form) between stored kinds.
+void fillHandBag(_cl_ObjeProperties &bag)
+{
+    bag.cl_fAddProperty("Boyut_en", "real", "40", "", "2", "");
+    bag.cl_fAddProperty("Boyut_boy", "real", "20.5", "", "2", "");
+    bag.cl_fAddProperty("A_sayi", "int", "-3", "", "", "");
+    bag.cl_fAddProperty("B_aktif", "bool", "1", "", "", "");
+    bag.cl_fAddProperty("C_ad", "text", "", "", "", "");
+    bag.cl_fAddProperty("D_gizli", "text", "x", "", "1", "");
+    bag.cl_fAddProperty("E_resim", "imaj", "none.png", "", "", "");
+    bag.cl_fAddProperty("F_isaret", "check", "1", "", "", "");
+    bag.cl_fAddProperty("G_renk", "color", "#ff0000", "", "", "");
+    bag.cl_fAddProperty("H_font", "font", "Font1", "", "", "");
+    bag.cl_vBagInt = 7;
+    bag.cl_vBagInt2 = 9;
+}
+
 QByteArray binaryOf(const _cl_ObjeProperties &bag)
 {
     QByteArray bytes;
@@ -63,30 +84,6 @@ void loadBinary(_cl_ObjeProperties &bag, const QByteArray &bytes)
     bag.cl_fLoad(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY2(in.atEnd(), "the bag must read exactly what was written");
-}
-
-QByteArray be32(qint32 v)
-{
-    QByteArray b;
-    QDataStream out(&b, QIODevice::WriteOnly);
-    out << v;
-    return b;
-}
-
-QByteArray beDouble(double v)
-{
-    QByteArray b;
-    QDataStream out(&b, QIODevice::WriteOnly);
-    out << v;
-    return b;
-}
-
-QByteArray utf16(const QString &s)
-{
-    QByteArray b;
-    QDataStream out(&b, QIODevice::WriteOnly);
-    out << s;
-    return b;
 }
 
 } // namespace
@@ -198,23 +195,16 @@ void TestProperties::cloneCopiesTheDefinition()
 void TestProperties::binaryBytesByHand()
 {
     _cl_ObjeProperties bag;
-    bag.cl_fAddProperty("Boyut_en", "real", "40", "", "2", "");
-    bag.cl_fAddProperty("Boyut_boy", "real", "20.5", "", "2", "");
-    bag.cl_fAddProperty("A_sayi", "int", "-3", "", "", "");
-    bag.cl_fAddProperty("B_aktif", "bool", "1", "", "", "");
-    bag.cl_fAddProperty("C_ad", "text", "ab", "", "", "");
-    bag.cl_fAddProperty("D_gizli", "text", "x", "", "1", "");
-    bag.cl_fAddProperty("E_resim", "imaj", "none.png", "", "", "");
-    bag.cl_fAddProperty("F_isaret", "check", "0", "", "", "");
-    bag.cl_vBagInt = 7;
-    bag.cl_vBagInt2 = -1;
-
-    const QByteArray expected = be32(3) + be32(7) + beDouble(40) + beDouble(20.5) + be32(-1) // header
-                                + be32(-3)                                                   // A_sayi
-                                + be32(1)                                                    // B_aktif
-                                + beDouble(20.5) + beDouble(40) // Boyut_boy, Boyut_en
-                                + utf16("ab")                   // C_ad
-                                + utf16("0");                   // F_isaret
+    fillHandBag(bag);
+    const QByteArray expected = be32(3) + be32(7) + beDouble(40) + beDouble(20.5) + be32(9) // header
+                                + be32(-3)                                                  // A_sayi
+                                + be32(1)                                                   // B_aktif
+                                + beDouble(20.5) + beDouble(40)   // Boyut_boy, Boyut_en
+                                + QByteArray::fromHex("00000000") // C_ad, empty
+                                + test::streamText("1")           // F_isaret
+                                + test::streamText("#ff0000")     // G_renk
+                                + test::streamText("Font1") + test::streamText("Verdana") // H_font
+                                + beDouble(16) + QByteArray::fromHex("0000"); //   not bold, not italic
     QCOMPARE(binaryOf(bag).toHex(), expected.toHex());
 }
 
@@ -298,7 +288,7 @@ void TestProperties::versionTwoRealignment()
     QByteArray stream = be32(2) + be32(1) + beDouble(30) + beDouble(10) + be32(0) + be32(41);
     if (v3InV2)
         stream += be32(42);
-    stream += utf16("ad");
+    stream += test::streamText("ad");
     loadBinary(bag, stream);
     QCOMPARE(bag.cl_vLoadedVersion, 2);
     QCOMPARE(bag.cl_fGetInt("A_eski"), 41);
@@ -331,27 +321,16 @@ void TestProperties::unknownVersionLeavesTheBag()
 void TestProperties::textFormByHand()
 {
     _cl_ObjeProperties bag;
-    bag.cl_fAddProperty("Boyut_en", "real", "40", "", "2", "");
-    bag.cl_fAddProperty("Boyut_boy", "real", "20.5", "", "2", "");
-    bag.cl_fAddProperty("A_sayi", "int", "-3", "", "", "");
-    bag.cl_fAddProperty("B_aktif", "bool", "1", "", "", "");
-    bag.cl_fAddProperty("C_ad", "text", "", "", "", "");
-    bag.cl_fAddProperty("D_gizli", "text", "x", "", "1", "");
-    bag.cl_fAddProperty("E_isaret", "check", "1", "", "", "");
-    bag.cl_fAddProperty("F_renk", "color", "#ff0000", "", "", "");
-    bag.cl_fAddProperty("G_font", "font", "Font1", "", "", "");
-    bag.cl_vBagInt = 4;
-    bag.cl_vBagInt2 = 9; // binary form only
-
+    fillHandBag(bag);
     _cl_textFieldWriter writer;
     QVERIFY(bag.cl_fSaveToText(writer));
-    QCOMPARE(writer.cl_vRecordText, QStringLiteral("4\n40.000000\n20.500000\n"
-                                                   "-3\n"                   // A_sayi
-                                                   "20.500000\n40.000000\n" // Boyut_boy, Boyut_en
-                                                   "_NULL_\n"               // C_ad
-                                                   "1\n"                    // E_isaret
-                                                   "#ff0000\n"              // F_renk
-                                                   "Font1\nVerdana\n16.000000\n0\n0\n")); // G_font
+    QCOMPARE(writer.cl_vRecordText, QStringLiteral("7\n40.000000\n20.500000\n" // no version, no second int
+                                                   "-3\n"                      // A_sayi
+                                                   "20.500000\n40.000000\n"    // Boyut_boy, Boyut_en
+                                                   "_NULL_\n"                  // C_ad
+                                                   "1\n"                       // F_isaret
+                                                   "#ff0000\n"                 // G_renk
+                                                   "Font1\nVerdana\n16.000000\n0\n0\n")); // H_font
 }
 
 void TestProperties::textFormRoundTripKeepsLineFeeds()
