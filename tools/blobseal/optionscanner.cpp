@@ -49,12 +49,12 @@ int cl_fGetopt(int argc, char *const argv[], const char *optionString, _cl_getop
     const char *argument = argv[state.cl_vIndex];
     const char letter = argument[state.cl_vCharPos++];
     const bool groupEnds = argument[state.cl_vCharPos] == '\0';
-    const char *spec = letter == ':' ? nullptr : std::strchr(optionString, letter);
+    const char *entry = letter == ':' ? nullptr : std::strchr(optionString, letter);
 
-    if (spec == nullptr || spec[1] != ':') {
+    if (entry == nullptr || entry[1] != ':') {
         if (groupEnds)
             nextArgument(state);
-        return spec == nullptr ? '?' : letter;
+        return entry == nullptr ? '?' : letter;
     }
 
     // The rest of the group is the value; otherwise the next argument is,
