@@ -1,0 +1,63 @@
+#include "tables/grid/cellcombobox.h"
+
+#include "tables/grid/celleditor.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace lumera {
+
+_cl_ComboBox::_cl_ComboBox(_cl_CellEditor *settings, bool editable, QWidget *parent)
+    : QComboBox(parent), cl_oSettings(settings)
+{
+    setFrame(true);
+    setEditable(editable);
+    addItems(settings->cl_oItems);
+    if (editable && settings->cl_vEditable) {
+        auto *completer = new QCompleter(settings->cl_oItems, this);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        setCompleter(completer);
+    }
+    connect(this, QOverload<int>::of(&QComboBox::activated), this, [this] { cl_vPicked = true; });
+}
+
+bool _cl_ComboBox::cl_fChangedByUser() const
+{
+    return cl_vPicked || (lineEdit() && lineEdit()->isModified());
+}
+
+void _cl_ComboBox::cl_fSetCurrentText(const QString &text)
+{
+    if (isEditable())
+        setEditText(text);
+    else
+        setCurrentIndex(findText(text));
+}
+
+void _cl_ComboBox::showPopup()
+{
+    cl_vShowingList = true;
+    QComboBox::showPopup();
+    cl_vShowingList = false;
+}
+
+bool _cl_ComboBox::cl_fListOpen() const
+{
+    return cl_vShowingList || view()->window()->isVisible();
+}
+
+void _cl_ComboBox::cl_fOpenListOnce()
+{
+    if (cl_vListOpened)
+        return;
+    cl_vListOpened = true;
+    // The editor is not on screen yet when the view fills it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            showPopup();
+    });
+}
+
+} // namespace lumera

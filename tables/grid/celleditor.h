@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QStringList>
+#include <QWidget>
+
+namespace lumera {
+
+// Editor settings of a cell kind: number format and range, text length,
+// combo items, the chosen colour or font and the folders the image editors
+// open in. A column creates one and all its cells share it unless a page
+// gives a cell its own. Never shown; it is a widget only so that a page can
+// tie the lifetime of its own records to a parent widget.
+class _cl_CellEditor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit _cl_CellEditor(QWidget *parent = nullptr);
+
+    void cl_fSetNumberFormat(double min, double max, int digits, int decimals);
+    void cl_fSetComboItems(const QStringList &items);
+    void cl_fAddComboItem(const QString &text, const QString &value);
+    void cl_fSetColor(const QColor &color);
+    void cl_fSetFont(const QFont &font);
+    void cl_fSetImagePaths(const QString &dataPath, const QString &projectPath);
+
+    int cl_vDigits = 10; // minimum field width of a formatted number
+    int cl_vDecimals = 0;
+    double cl_vMax = 9.223372036854776e18;
+    double cl_vMin = -9.223372036854776e18;
+    int cl_vMaxLength = 255;
+    QStringList cl_oItems;
+    QStringList cl_oValues;    // kept beside the items for the page; the grid never reads them
+    bool cl_vEditable = false; // an editable combo completes from its items
+    QColor cl_oColor;
+    QFont cl_oFont;
+    QString cl_vStartFolder;
+    QString cl_vDataPath;
+    QString cl_vProjectPath;
+};
+
+} // namespace lumera

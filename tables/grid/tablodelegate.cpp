@@ -1,0 +1,279 @@
+#include "tables/grid/tablodelegate.h"
+
+#include "tables/grid/cellcombobox.h"
+#include "tables/grid/celleditor.h"
+#include "tables/grid/imagelibrarydialog.h"
+#include "tables/grid/lmdmodel.h"
+#include "tables/grid/numericeditor.h"
+#include "tables/grid/signalobjesi4.h"
+#include "tables/grid/texteditor.h"
+
+#include <QAbstractProxyModel>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+
+namespace lumera {
+
+namespace {
+
+const char *const kindProperty = "lumeraCellKind";
+const QRect dialogGeometry(40, 40, 600, 500);
+
+bool isDialogKind(int kind)
+{
+    return kind >= CellKind::Color && kind <= CellKind::ImageLibrary;
+}
+
+_cl_lmdModel *sourceModelOf(const QModelIndex &index)
+{
+    const QAbstractItemModel *model = index.model();
+    while (const auto *proxy = qobject_cast<const QAbstractProxyModel *>(model))
+        model = proxy->sourceModel();
+    return qobject_cast<_cl_lmdModel *>(const_cast<QAbstractItemModel *>(model));
+}
+
+} // namespace
+
+_cl_tabloDelegate::_cl_tabloDelegate(QObject *parent)
+    : QStyledItemDelegate(parent), cl_oSignal(new _cl_signalobjesi4(this))
+{}
+
+_cl_tabloDelegate::~_cl_tabloDelegate()
+{
+    // Dialog editors have no parent; one still open when the grid goes away dies with it.
+    for (const QPointer<QDialog> &dialog : qAsConst(cl_oDialogs))
+        delete dialog.data();
+}
+
+void _cl_tabloDelegate::cl_fSetColumns(const QList<_cl_TableCol *> *columns)
+{
+    cl_oColumns = columns;
+}
+
+QWidget *_cl_tabloDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                         const QModelIndex &index) const
+{
+    const _cl_lmdCellData *cell = _cl_lmdModel::cl_fCellOf(index);
+    if (!cell || cell->cl_vReadOnly)
+        return nullptr;
+    switch (cell->cl_vKind) {
+    case CellKind::Text:
+        return new _cl_TextEditor(cell->cl_oEditor, parent);
+    case CellKind::Numeric:
+        return new _cl_NumericEditor(cell->cl_oEditor, parent);
+    case CellKind::Combo: {
+        auto *combo = new _cl_ComboBox(cell->cl_oEditor, false, parent);
+        connect(combo, QOverload<int>::of(&QComboBox::activated), this, &_cl_tabloDelegate::cl_fComboSecildi);
+        return combo;
+    }
+    case CellKind::EditableCombo:
+        return new _cl_ComboBox(cell->cl_oEditor, true, parent);
+    case CellKind::Check:
+        return nullptr; // toggled by the view
+    case CellKind::Color:
+    case CellKind::Font:
+    case CellKind::ImageFile:
+    case CellKind::ImageLibrary:
+        return cl_fCreateDialog(cell->cl_vKind, index);
+    default:
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+}
+
+QDialog *_cl_tabloDelegate::cl_fCreateDialog(int kind, const QModelIndex &index) const
+{
+    const _cl_lmdCellData *cell = _cl_lmdModel::cl_fCellOf(index);
+    const _cl_CellEditor *settings = cell->cl_oEditor;
+    QDialog *dialog = nullptr;
+    switch (kind) {
+    case CellKind::Color: {
+        auto *colorDialog = new QColorDialog;
+        colorDialog->setCurrentColor(settings->cl_oColor);
+        dialog = colorDialog;
+        break;
+    }
+    case CellKind::Font: {
+        auto *fontDialog = new QFontDialog;
+        fontDialog->setCurrentFont(settings->cl_oFont);
+        dialog = fontDialog;
+        break;
+    }
+    case CellKind::ImageFile: {
+        auto *fileDialog = new QFileDialog;
+        fileDialog->setFileMode(QFileDialog::ExistingFiles);
+        fileDialog->setNameFilter(tr("İmaj dosyaları (*.png *.svg *.jpg)"));
+        fileDialog->setViewMode(QFileDialog::Detail);
+        fileDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        if (!settings->cl_vStartFolder.isEmpty())
+            fileDialog->setDirectory(settings->cl_vStartFolder);
+        dialog = fileDialog;
+        break;
+    }
+    case CellKind::ImageLibrary: {
+        ImageLibraryDialog *library = ImageLibraryDialog::cl_fCreate();
+        if (!library)
+            return nullptr;
+        library->cl_fSetPaths(settings->cl_vDataPath + QStringLiteral("scada_data/lib"),
+                              settings->cl_vProjectPath, cell->cl_vText);
+        dialog = library;
+        break;
+    }
+    default:
+        return nullptr;
+    }
+    dialog->setProperty(kindProperty, kind);
+    dialog->setGeometry(dialogGeometry);
+    // The view commits an editor when it asks to; a dialog asks only when confirmed.
+    const QPersistentModelIndex target(index);
+    connect(dialog, &QDialog::finished, this, [this, dialog, target](int result) {
+        if (result == QDialog::Accepted && target.isValid())
+            emit const_cast<_cl_tabloDelegate *>(this)->commitData(dialog);
+        emit const_cast<_cl_tabloDelegate *>(this)->closeEditor(dialog);
+    });
+    cl_oDialogs.removeAll(QPointer<QDialog>());
+    cl_oDialogs.append(dialog);
+    return dialog;
+}
+
+void _cl_tabloDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    const _cl_lmdCellData *cell = _cl_lmdModel::cl_fCellOf(index);
+    if (!cell)
+        return;
+    if (auto *text = qobject_cast<_cl_TextEditor *>(editor)) {
+        text->setText(cell->cl_vText);
+    } else if (auto *number = qobject_cast<_cl_NumericEditor *>(editor)) {
+        number->cl_fSetFormattedText(cell->cl_vText);
+    } else if (auto *combo = qobject_cast<_cl_ComboBox *>(editor)) {
+        combo->cl_fSetCurrentText(cell->cl_vText);
+        combo->cl_fOpenListOnce();
+    } else if (!editor->property(kindProperty).isValid()) {
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    // Dialogs were set up when they were made; refilling them would undo the user's choice.
+}
+
+void _cl_tabloDelegate::setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const
+{
+    // The view also commits an editor the user only passed through; an
+    // unchanged editor stores nothing, so that passing over a cell never
+    // reformats, cuts or (out of range) empties what the page put there.
+    if (auto *text = qobject_cast<_cl_TextEditor *>(editor)) {
+        if (text->isModified())
+            cl_fCommitText(index, text->cl_fValue());
+    } else if (auto *number = qobject_cast<_cl_NumericEditor *>(editor)) {
+        if (number->isModified())
+            cl_fCommitText(index, number->cl_fFormattedText());
+    } else if (auto *combo = qobject_cast<_cl_ComboBox *>(editor)) {
+        if (combo->cl_fChangedByUser())
+            cl_fCommitText(index, combo->currentText());
+    } else if (auto *dialog = qobject_cast<QDialog *>(editor)) {
+        if (dialog->property(kindProperty).isValid() && dialog->result() == QDialog::Accepted)
+            cl_fCommitDialog(dialog, index);
+    }
+    // The standard editor of a cell without a kind stores nothing.
+}
+
+void _cl_tabloDelegate::cl_fCommitText(const QModelIndex &index, const QString &value) const
+{
+    const _cl_lmdCellData *cell = _cl_lmdModel::cl_fCellOf(index);
+    if (!cell)
+        return;
+    const QPersistentModelIndex target(index);
+    cl_oSignal->cl_vAccepted = true;
+    emit cl_oSignal->cl_fqsellValidate(index.column(), index.row(), value, cell->cl_vRowKey);
+    // The page may have refused, or rebuilt its rows while it answered.
+    _cl_lmdCellData *stillThere = _cl_lmdModel::cl_fCellOf(target);
+    if (!cl_oSignal->cl_vAccepted || !stillThere)
+        return;
+    stillThere->cl_vText = value;
+    _cl_lmdModel::cl_fCellChangedAt(target);
+}
+
+void _cl_tabloDelegate::cl_fCommitDialog(QDialog *dialog, const QModelIndex &index) const
+{
+    _cl_lmdCellData *cell = _cl_lmdModel::cl_fCellOf(index);
+    if (!cell)
+        return;
+    const int column = index.column();
+    const int row = index.row();
+    const QString key = cell->cl_vRowKey;
+    QString value;
+    switch (dialog->property(kindProperty).toInt()) {
+    case CellKind::Color: {
+        const QColor color = static_cast<QColorDialog *>(dialog)->currentColor();
+        if (!color.isValid())
+            return;
+        cell->cl_oEditor->cl_oColor = color;
+        break;
+    }
+    case CellKind::Font:
+        cell->cl_oEditor->cl_oFont = static_cast<QFontDialog *>(dialog)->currentFont();
+        break;
+    case CellKind::ImageFile:
+    case CellKind::ImageLibrary: {
+        const auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
+        const QStringList files = fileDialog ? fileDialog->selectedFiles() : QStringList();
+        value = fileDialog ? files.value(0) : static_cast<ImageLibraryDialog *>(dialog)->cl_fChosenImage();
+        // Nothing chosen stores nothing; a path with a double quote would
+        // change the cell behind the page's back, since the page never hears it.
+        if (value.isEmpty() || value.contains(QLatin1Char('"')))
+            return;
+        cell->cl_vText = value;
+        break;
+    }
+    default:
+        return;
+    }
+    // Cells share their column's settings, so a colour or font shows in all of them.
+    if (_cl_lmdModel *model = sourceModelOf(index))
+        model->cl_fAllCellsChanged();
+    emit cl_oSignal->cl_fqsellValidate(column, row, value, key);
+}
+
+void _cl_tabloDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                             const QModelIndex &index) const
+{
+    if (editor->property(kindProperty).isValid())
+        return; // dialogs keep their own place
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+}
+
+QString _cl_tabloDelegate::displayText(const QVariant &value, const QLocale &) const
+{
+    return _cl_lmdModel::cl_fDisplayText(value);
+}
+
+void _cl_tabloDelegate::cl_fComboSecildi(int)
+{
+    if (auto *editor = qobject_cast<QWidget *>(sender())) {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::EditNextItem);
+    }
+}
+
+bool _cl_tabloDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+                                    const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    // Check cells change only through the view's toggle, which asks the page first.
+    const _cl_lmdCellData *cell = _cl_lmdModel::cl_fCellOf(index);
+    if (cell && cell->cl_vKind == CellKind::Check)
+        return false;
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+bool _cl_tabloDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    // A dialog editor closes through its own buttons, not on focus loss or hiding.
+    if (object->property(kindProperty).isValid())
+        return false;
+    if (event->type() == QEvent::FocusOut) {
+        const auto *combo = qobject_cast<const _cl_ComboBox *>(object);
+        if (combo && combo->cl_fListOpen())
+            return false;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+} // namespace lumera

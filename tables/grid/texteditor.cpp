@@ -1,0 +1,19 @@
+#include "tables/grid/texteditor.h"
+
+#include "tables/grid/celleditor.h"
+
+namespace lumera {
+
+_cl_TextEditor::_cl_TextEditor(_cl_CellEditor *settings, QWidget *parent)
+    : QLineEdit(parent), cl_oSettings(settings)
+{
+    setFrame(true);
+    setMaxLength(settings->cl_vMaxLength);
+}
+
+QString _cl_TextEditor::cl_fValue() const
+{
+    return text().left(cl_oSettings->cl_vMaxLength);
+}
+
+} // namespace lumera
