@@ -137,13 +137,21 @@ void _cl_lmdModel::cl_fCellChanged(const QModelIndex &index)
         emit dataChanged(index, index);
 }
 
-void _cl_lmdModel::cl_fCellChangedAt(const QModelIndex &viewIndex)
+_cl_lmdModel *_cl_lmdModel::cl_fModelBehind(const QModelIndex &viewIndex, QModelIndex *sourceIndex)
 {
     QModelIndex index = viewIndex;
     while (const auto *proxy = qobject_cast<const QAbstractProxyModel *>(index.model()))
         index = proxy->mapToSource(index);
-    // Views hold their models as const; the cell record changed, not the model's structure.
-    if (auto *model = qobject_cast<_cl_lmdModel *>(const_cast<QAbstractItemModel *>(index.model())))
+    if (sourceIndex)
+        *sourceIndex = index;
+    // Views hold their models as const; the cell records change, not the model's structure.
+    return qobject_cast<_cl_lmdModel *>(const_cast<QAbstractItemModel *>(index.model()));
+}
+
+void _cl_lmdModel::cl_fCellChangedAt(const QModelIndex &viewIndex)
+{
+    QModelIndex index;
+    if (_cl_lmdModel *model = cl_fModelBehind(viewIndex, &index))
         model->cl_fCellChanged(index);
 }
 

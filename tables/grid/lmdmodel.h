@@ -37,6 +37,8 @@ public:
     void cl_fAllCellsChanged();
     // The same for an index of a view, given through the grid's proxy.
     static void cl_fCellChangedAt(const QModelIndex &viewIndex);
+    // The grid model behind an index of a view, and the index in it.
+    static _cl_lmdModel *cl_fModelBehind(const QModelIndex &viewIndex, QModelIndex *sourceIndex = nullptr);
 
 private:
     const QList<_cl_TableCol *> *cl_oColumns = nullptr;

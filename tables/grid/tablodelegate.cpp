@@ -8,7 +8,6 @@
 #include "tables/grid/signalobjesi4.h"
 #include "tables/grid/texteditor.h"
 
-#include <QAbstractProxyModel>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -23,14 +22,6 @@ const QRect dialogGeometry(40, 40, 600, 500);
 bool isDialogKind(int kind)
 {
     return kind >= CellKind::Color && kind <= CellKind::ImageLibrary;
-}
-
-_cl_lmdModel *sourceModelOf(const QModelIndex &index)
-{
-    const QAbstractItemModel *model = index.model();
-    while (const auto *proxy = qobject_cast<const QAbstractProxyModel *>(model))
-        model = proxy->sourceModel();
-    return qobject_cast<_cl_lmdModel *>(const_cast<QAbstractItemModel *>(model));
 }
 
 } // namespace
@@ -227,7 +218,7 @@ void _cl_tabloDelegate::cl_fCommitDialog(QDialog *dialog, const QModelIndex &ind
         return;
     }
     // Cells share their column's settings, so a colour or font shows in all of them.
-    if (_cl_lmdModel *model = sourceModelOf(index))
+    if (_cl_lmdModel *model = _cl_lmdModel::cl_fModelBehind(index))
         model->cl_fAllCellsChanged();
     emit cl_oSignal->cl_fqsellValidate(column, row, value, key);
 }
