@@ -1,26 +1,12 @@
 #include "tools/blobseal/optionscanner.h"
 
+#include "tools/blobseal/chartests.h"
+
 #include <cstring>
 
 namespace lumera {
 
 namespace {
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 void nextArgument(_cl_getoptState &state)
 {
@@ -78,20 +64,20 @@ bool cl_fParseHex(const char *text, quint32 &value)
     if (text == nullptr)
         return false;
     const char *p = text;
-    while (isBlank(*p))
+    while (cl_fIsBlank(*p))
         ++p;
     bool negative = false;
     if (*p == '+' || *p == '-') {
         negative = *p == '-';
         ++p;
     }
-    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X') && hexDigit(p[2]) >= 0)
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X') && cl_fHexDigitValue(p[2]) >= 0)
         p += 2;
 
     quint64 accumulated = 0;
     bool anyDigit = false;
     bool overflow = false;
-    for (int digit = hexDigit(*p); digit >= 0; digit = hexDigit(*++p)) {
+    for (int digit = cl_fHexDigitValue(*p); digit >= 0; digit = cl_fHexDigitValue(*++p)) {
         anyDigit = true;
         accumulated = accumulated * 16 + quint64(digit);
         if (accumulated > 0xFFFFFFFFull) {

@@ -1,5 +1,7 @@
 #include "tools/blobseal/sealconstant.h"
 
+#include "tools/blobseal/chartests.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,22 +18,6 @@ namespace {
 constexpr unsigned char cl_cDefaultBytes[16] = {0x31, 0x24, 0x83, 0x26, 0x8E, 0xA3, 0x5A, 0x5A,
                                                 0x71, 0xD9, 0x7C, 0x1A, 0x25, 0x51, 0x4B, 0xF1};
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 } // namespace
 
 SealKey _cl_sealConstant::cl_fDefault()
@@ -43,16 +29,16 @@ bool _cl_sealConstant::cl_fParse(const std::string &text, SealKey &key)
 {
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && isBlank(text[begin]))
+    while (begin < end && cl_fIsBlank(text[begin]))
         ++begin;
-    while (end > begin && isBlank(text[end - 1]))
+    while (end > begin && cl_fIsBlank(text[end - 1]))
         --end;
     if (end - begin != 32)
         return false;
     unsigned char bytes[16];
     for (int i = 0; i < 16; ++i) {
-        const int high = hexDigit(text[begin + 2 * i]);
-        const int low = hexDigit(text[begin + 2 * i + 1]);
+        const int high = cl_fHexDigitValue(text[begin + 2 * i]);
+        const int low = cl_fHexDigitValue(text[begin + 2 * i + 1]);
         if (high < 0 || low < 0)
             return false;
         bytes[i] = static_cast<unsigned char>(high * 16 + low);
