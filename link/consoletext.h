@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace lumera {
+
+// Checks for text that the program puts into a console line. A carriage
+// return, line feed or other control character inside a host, port, name or
+// password would end the line early and let the rest run as a second command,
+// so such text is refused before anything is sent.
+class ConsoleText
+{
+public:
+    // True when the text holds no control character (C0, DEL or C1).
+    static bool cl_fIsSafe(const QString &text);
+    // True when the text is a decimal port number from 1 to 65535.
+    static bool cl_fIsPort(const QString &text);
+};
+
+} // namespace lumera

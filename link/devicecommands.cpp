@@ -1,0 +1,194 @@
+// Console commands of _cl_DeviceObject: checksum, network settings, name,
+// password and remote server; the image checksum and the image file.
+
+#include "link/consoletext.h"
+#include "link/deviceobject.h"
+#include "link/plccomm.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace lumera {
+
+namespace {
+// "0x" and 8 hex digits, the address bytes least significant first, as dotted
+// text with every number right-aligned in three characters.
+QString addressFromHex(const QString &part)
+{
+    if (!part.startsWith(QLatin1String("0x")) || part.size() != 10)
+        return QString();
+    bool ok = false;
+    const quint32 value = part.mid(2).toUInt(&ok, 16);
+    if (!ok)
+        return QString();
+    return QString::asprintf("%3d.%3d.%3d.%3d", value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff,
+                             (value >> 24) & 0xff);
+}
+
+// Dotted text to the 8 hex digits the ifconfig command takes (the numbers in
+// reverse order); empty when the text is not four numbers from 0 to 255.
+QString addressToHex(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return QString();
+    int bytes[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        bytes[i] = parts.at(i).trimmed().toInt(&ok, 10);
+        if (!ok || bytes[i] < 0 || bytes[i] > 255)
+            return QString();
+    }
+    return QString::asprintf("%02X%02X%02X%02X", bytes[3], bytes[2], bytes[1], bytes[0]);
+}
+} // namespace
+
+QString _cl_DeviceObject::cl_fConsoleCommand(const QString &line, int ms)
+{
+    if (!cl_oTCPTelnet)
+        return QString();
+    return cl_oTCPTelnet->cl_fCommand(line, ms);
+}
+
+quint32 _cl_DeviceObject::cl_fGetPLCProgramChksum()
+{
+    if (!cl_oTCPTelnet)
+        return 0;
+    QString reply = cl_fConsoleCommand(QStringLiteral("chks\r\n"));
+    if (reply.contains(QLatin1String("fail")))
+        return 0;
+    reply.remove(QLatin1Char('>'));
+    reply.remove(QLatin1Char(' '));
+    reply.remove(QLatin1Char('\r'));
+    reply.remove(QLatin1Char('\n'));
+    bool ok = false;
+    const quint32 value = reply.toUInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+void _cl_DeviceObject::cl_fReadNetSettings()
+{
+    if (!cl_oTCPTelnet)
+        return;
+    const QString reply = cl_fConsoleCommand(QStringLiteral("ifconfig\r\n"));
+    if (!reply.contains(QLatin1String("IP")))
+        return;
+    const QStringList parts = reply.split(QLatin1Char(' '));
+    if (parts.size() == 10) {
+        cl_vNetIp = addressFromHex(parts.at(1));
+        cl_vNetMask = addressFromHex(parts.at(3));
+        cl_vNetGateway = addressFromHex(parts.at(5));
+        cl_vNetDns = addressFromHex(parts.at(7));
+        cl_vDhcp = parts.at(8).size() > 5 && parts.at(8).at(5) != QLatin1Char('0');
+        cl_vDnsDefault = cl_vNetDns.contains(QLatin1String("  8.  8.  8.  8"));
+    }
+    cl_fEmit(cl_eNetSettingsRead);
+}
+
+void _cl_DeviceObject::cl_fWriteNetSettings()
+{
+    const QString ip = addressToHex(cl_vNetIp);
+    const QString mask = addressToHex(cl_vNetMask);
+    const QString gateway = addressToHex(cl_vNetGateway);
+    const QString dns = addressToHex(cl_vDnsDefault ? QStringLiteral("008.008.008.008") : cl_vNetDns);
+    if (ip.isEmpty() || mask.isEmpty() || gateway.isEmpty() || dns.isEmpty()) {
+        cl_fEmit(cl_eNetSettingsNotWritten);
+        return;
+    }
+    const QString reply =
+        cl_fConsoleCommand(QStringLiteral("ifconfig ") + ip + QLatin1Char(' ') + mask + QLatin1Char(' ') +
+                           gateway + QLatin1Char(' ') + dns + QStringLiteral("\r\n"));
+    cl_fEmit(reply.contains(QLatin1String("ifconfig is OK!")) ? cl_eNetSettingsWritten
+                                                              : cl_eNetSettingsNotWritten);
+}
+
+void _cl_DeviceObject::cl_fSetLabel(const QString &name)
+{
+    if (!cl_oTCPTelnet || !cl_oTCPTelnet->cl_vLoggedIn)
+        return;
+    if (!ConsoleText::cl_fIsSafe(name)) {
+        cl_fEmit(cl_eNameNotWritten);
+        return;
+    }
+    QString label = name;
+    label.replace(QLatin1Char(' '), QLatin1Char('_'));
+    const QString reply = cl_fConsoleCommand(QStringLiteral("label ") + label + QStringLiteral("\r\n"));
+    cl_fEmit(reply.contains(QLatin1String("Label:")) ? cl_eNameWritten : cl_eNameNotWritten);
+}
+
+void _cl_DeviceObject::cl_fSetPassword(const QString &password)
+{
+    if (!cl_oTCPTelnet || !cl_oTCPTelnet->cl_vLoggedIn)
+        return;
+    const QString trimmed = password.trimmed();
+    if (!ConsoleText::cl_fIsSafe(trimmed)) {
+        cl_fEmit(cl_ePasswordNotChanged);
+        return;
+    }
+    const QString command = cl_vLinkType == 3 ? QStringLiteral("passwd -d ") : QStringLiteral("passwd ");
+    const QString reply = cl_fConsoleCommand(command + trimmed + QStringLiteral("\r\n"));
+    cl_fEmit(reply.contains(QLatin1String("Password successfully")) ? cl_ePasswordChanged
+                                                                    : cl_ePasswordNotChanged);
+}
+
+bool _cl_DeviceObject::cl_fSetServer(const QString &host, const QString &port, bool enable)
+{
+    if (cl_vLinkType != 0 && cl_vLinkType != 1)
+        return false;
+    if (!cl_oTCPTelnet)
+        return false;
+    // A blank would start another option of the command line.
+    if (host.isEmpty() || !ConsoleText::cl_fIsSafe(host) || host.contains(QLatin1Char(' ')) ||
+        !ConsoleText::cl_fIsPort(port))
+        return false;
+    QString line = QStringLiteral("cfgsrv -h ") + host + QStringLiteral(" -p ") + port;
+    bool ok = false;
+    const int firmware = cl_vFirmware.trimmed().toInt(&ok);
+    if (ok && firmware >= 487)
+        line += enable ? QStringLiteral(" -e 1") : QStringLiteral(" -e 0");
+    cl_fConsoleCommand(line + QStringLiteral("\r\n"), 2000);
+    return true;
+}
+
+// CRC-32, polynomial 0x04C11DB7, fed with the data as little-endian 32-bit
+// words, most significant bit first, start value 0xFFFFFFFF and no final XOR.
+// Images are padded to whole words; a shorter tail is completed with zero
+// bytes (the simulated controller does the same).
+quint32 _cl_DeviceObject::cl_fCrc32(const QByteArray &data)
+{
+    quint32 crc = 0xffffffffu;
+    const int size = data.size();
+    for (int i = 0; i < size; i += 4) {
+        quint32 word = 0;
+        for (int b = 0; b < 4 && i + b < size; ++b)
+            word |= quint32(static_cast<quint8>(data.at(i + b))) << (8 * b);
+        crc ^= word;
+        for (int bit = 0; bit < 32; ++bit)
+            crc = crc & 0x80000000u ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+    return crc;
+}
+
+quint32 _cl_DeviceObject::cl_fImageChecksum(const QByteArray &image)
+{
+    const QByteArray copy = image;
+    return cl_fCrc32(copy);
+}
+
+void _cl_DeviceObject::cl_fWriteImageFile(QByteArray &image)
+{
+    const int rest = image.size() % 128;
+    if (rest != 0)
+        image.append(QByteArray(128 - rest, '\xff'));
+    const QString folder = cl_vProgramFolder.isEmpty()
+                               ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                               : cl_vProgramFolder;
+    QDir().mkpath(folder + QStringLiteral("compiler"));
+    QFile file(folder + QStringLiteral("compiler/ladder.bin"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(image);
+}
+
+} // namespace lumera

@@ -1,0 +1,46 @@
+#include "link/deviceprocedureguard.h"
+
+#include "link/deviceobject.h"
+#include "link/plccomm.h"
+
+namespace lumera {
+
+DeviceProcedureGuard::DeviceProcedureGuard(_cl_DeviceObject *device) : cl_oDevice(device)
+{
+    if (cl_oDevice)
+        cl_oDevice->cl_vBusy = true;
+}
+
+DeviceProcedureGuard::~DeviceProcedureGuard()
+{
+    cl_fReleaseDataPort();
+    if (cl_oDevice)
+        cl_oDevice->cl_vBusy = false;
+}
+
+PLCComm *DeviceProcedureGuard::cl_fAdopt(PLCComm *dataPort)
+{
+    if (cl_oDataPort && cl_oDataPort != dataPort)
+        cl_fReleaseDataPort();
+    cl_oDataPort = dataPort;
+    return dataPort;
+}
+
+void DeviceProcedureGuard::cl_fReleaseDataPort()
+{
+    if (!cl_oDataPort)
+        return;
+    PLCComm *port = cl_oDataPort;
+    cl_oDataPort = nullptr;
+    if (cl_oDevice) {
+        if (cl_oDevice->cl_oDataPort == port)
+            cl_oDevice->cl_oDataPort = nullptr;
+        if (cl_oDevice->cl_oUpdatePort == port)
+            cl_oDevice->cl_oUpdatePort = nullptr;
+    }
+    port->cl_fAbortWaits();
+    port->cl_fClose();
+    port->deleteLater();
+}
+
+} // namespace lumera

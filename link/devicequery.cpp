@@ -1,0 +1,304 @@
+// The online value query of _cl_DeviceObject: one poll step at a time, a
+// write ("wrmem") before any read, reads ("rdmem") in batches of the
+// environment's item count, replies parsed into the operand records.
+
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "link/deviceobject.h"
+#include "link/linklog.h"
+#include "link/plccomm.h"
+
+#include <QTimer>
+
+namespace lumera {
+
+namespace {
+constexpr int busyRetryMs = 50;
+
+QString itemText(int address, int byteCount)
+{
+    return QString::asprintf("%04X%02d", address, byteCount);
+}
+
+bool isInput(const _cl_operandDataDeger *operand)
+{
+    return operand->cl_vSystemName.contains(QLatin1String("IP["));
+}
+
+bool isOutput(const _cl_operandDataDeger *operand)
+{
+    return operand->cl_vSystemName.contains(QLatin1String("QP["));
+}
+
+// The controller's memory is addressed with four hex digits.
+bool isAddressable(int address, int byteCount)
+{
+    return address >= 0 && address <= 0xffff && byteCount > 0 && byteCount <= 99;
+}
+} // namespace
+
+void _cl_DeviceObject::cl_fSetLink(bool on)
+{
+    if (!cl_oOperandManager)
+        return;
+    if (!on) {
+        cl_vLinkActive = false;
+        return;
+    }
+    if (!cl_vConnected)
+        return;
+    cl_fResetLinkQueries();
+    cl_fLinkQuery();
+    cl_vLinkActive = true;
+}
+
+bool _cl_DeviceObject::cl_fSingleQuery(bool on)
+{
+    if (!on) {
+        cl_vSingleQuery = false;
+        return true;
+    }
+    if (!cl_vConnected)
+        return false;
+    cl_vSingleQuery = true;
+    cl_vQueryCursor = 0;
+    cl_fLinkQuery();
+    return true;
+}
+
+void _cl_DeviceObject::cl_fResetLinkQueries()
+{
+    cl_vQueryCursor = 0;
+    if (!cl_oOperandManager)
+        return;
+    for (int slot = 0; slot < cl_vOperandSlotCount; ++slot) {
+        _cl_operandDataDeger *operand = cl_oOperandManager->cl_vSlots[slot];
+        if (!operand)
+            continue;
+        operand->cl_vLinkRequest = 0;
+        operand->cl_vWriteRequest = false;
+        operand->cl_vWritePending = false;
+        operand->cl_vResetRequest = false;
+        operand->cl_vSetRequest = false;
+        operand->cl_vForce1Request = false;
+        operand->cl_vForce0Request = false;
+        operand->cl_vLiveValue.clear();
+    }
+}
+
+// Write phase: the first record with a pending write gives this step's line.
+// Its force requests go out one per step (force image 0 at offset + 2n, force
+// image 1 at offset + 3n) before its pending flag is cleared.
+bool _cl_DeviceObject::cl_fWriteStep(QString &line)
+{
+    const int ioOffset = cl_oGlobalEnv->cl_vIOOffset;
+    for (int slot = 0; slot < cl_vOperandSlotCount; ++slot) {
+        _cl_operandDataDeger *operand = cl_oOperandManager->cl_vSlots[slot];
+        if (!operand || !operand->cl_vWritePending)
+            continue;
+        int address = 0;
+        if (operand->cl_vResetRequest) {
+            operand->cl_vWriteValue = QStringLiteral("0");
+            address = operand->cl_vHwOffset + 2 * ioOffset;
+            operand->cl_vResetRequest = false;
+        } else if (operand->cl_vSetRequest) {
+            operand->cl_vWriteValue = QStringLiteral("1");
+            address = operand->cl_vHwOffset + 2 * ioOffset;
+            operand->cl_vSetRequest = false;
+        } else if (operand->cl_vForce1Request) {
+            operand->cl_vWriteValue = QStringLiteral("1");
+            address = operand->cl_vHwOffset + 3 * ioOffset;
+            operand->cl_vForce1Request = false;
+        } else if (operand->cl_vForce0Request) {
+            operand->cl_vWriteValue = QStringLiteral("0");
+            address = operand->cl_vHwOffset + 3 * ioOffset;
+            operand->cl_vForce0Request = false;
+        } else if (operand->cl_vWriteRequest) {
+            operand->cl_vWriteRequest = false;
+            operand->cl_vWritePending = false;
+            address = isOutput(operand) ? operand->cl_vHwOffset : 0;
+        } else {
+            operand->cl_vWritePending = false;
+            return false;
+        }
+        if (address == 0)
+            address = operand->cl_vBlockOffset;
+        const int byteCount = cl_fOperandByteSize(operand);
+        const QString bytes = cl_fValueToHexBytes(operand);
+        if (!isAddressable(address, byteCount) || bytes.isEmpty()) {
+            qCWarning(cl_vLinkLog) << "no memory write for operand" << operand->cl_vName;
+            return false;
+        }
+        line = QStringLiteral("wrmem ") + itemText(address, byteCount) + bytes + QStringLiteral(" \r\n");
+        return true;
+    }
+    return false;
+}
+
+// Read phase: wanted records from the cursor on, until the batch is full; an
+// input also reads its two force-image bytes.
+void _cl_DeviceObject::cl_fReadStep(QString &line)
+{
+    const int ioOffset = cl_oGlobalEnv->cl_vIOOffset;
+    const int itemMax = cl_oGlobalEnv->cl_vQueryItemMax;
+    int items = 0;
+    QString request;
+    for (int looked = 0; looked < cl_vOperandSlotCount; ++looked) {
+        if (cl_vQueryCursor < 0 || cl_vQueryCursor >= cl_vOperandSlotCount)
+            cl_vQueryCursor = 0;
+        _cl_operandDataDeger *operand = cl_oOperandManager->cl_vSlots[cl_vQueryCursor];
+        if (operand && operand->cl_vLinkRequest == 1) {
+            const int address =
+                operand->cl_vHwOffset != -1 ? operand->cl_vHwOffset : operand->cl_vBlockOffset;
+            const int byteCount = cl_fOperandByteSize(operand);
+            const bool input = isInput(operand);
+            if (!isAddressable(address, byteCount) ||
+                (input && !isAddressable(address + 3 * ioOffset, byteCount))) {
+                // Cannot be asked for: shown as not read rather than asked for ever.
+                operand->cl_vLinkRequest = 3;
+                operand->cl_vLiveValue = QStringLiteral("?");
+            } else {
+                operand->cl_vLinkRequest = 2;
+                cl_oQueryList.append(operand);
+                request += itemText(address, byteCount) + QLatin1Char(' ');
+                ++items;
+                if (input) {
+                    request += itemText(address + 2 * ioOffset, byteCount) + QLatin1Char(' ');
+                    request += itemText(address + 3 * ioOffset, byteCount) + QLatin1Char(' ');
+                    cl_oQueryList.append(operand);
+                    cl_oQueryList.append(operand);
+                    items += 2;
+                }
+            }
+        }
+        cl_vQueryCursor = cl_vQueryCursor >= cl_vOperandSlotCount - 1 ? 0 : cl_vQueryCursor + 1;
+        if (items >= itemMax && items > 0)
+            break;
+    }
+    if (items > 0)
+        line = QStringLiteral("rdmem ") + request;
+}
+
+void _cl_DeviceObject::cl_fLinkQuery()
+{
+    if (cl_vQueryBlocked || !cl_oOperandManager || !cl_oTCPTelnet)
+        return;
+    // A command or an earlier query is using the console: this step waits, so
+    // that no two exchanges read the same reply.
+    if (cl_oTCPTelnet->cl_fExchangeBusy()) {
+        cl_oQueryTimer->start(busyRetryMs);
+        return;
+    }
+    cl_oQueryList.clear();
+    QString line;
+    if (!cl_fWriteStep(line))
+        cl_fReadStep(line);
+    if (!line.isEmpty()) {
+        if (!line.endsWith(QLatin1String("\r\n")))
+            line += QStringLiteral("\r\n");
+        cl_oTCPTelnet->cl_fSendQuery(line);
+    } else {
+        emit cl_sSorguBos();
+        cl_oQueryTimer->start(cl_vLinkType == 0 ? 50 : 1);
+    }
+    cl_fEmit(cl_eLinkStepDone);
+}
+
+void _cl_DeviceObject::cl_fTcpDataGeldi(const QByteArray &reply)
+{
+    if (reply.isEmpty())
+        return;
+    if (!cl_vLinkActive && !cl_vSingleQuery)
+        return;
+    if (!cl_oTCPTelnet || !cl_oOperandManager) {
+        cl_oQueryTimer->stop();
+        cl_vLinkActive = false;
+        cl_vSingleQuery = false;
+        return;
+    }
+    // Only the answer to the outstanding query belongs to the poll; the reply
+    // of a command, or one that comes after its query timed out, does not.
+    if (!cl_oTCPTelnet->cl_fReplyAnswersQuery())
+        return;
+    if (reply.contains("rdmem")) {
+        cl_oQueryTimer->stop();
+        cl_fLinkParse(QString::fromUtf8(reply));
+    } else if (reply.contains("wrmem OK")) {
+        cl_oQueryTimer->stop();
+        cl_fLinkQuery();
+    }
+}
+
+void _cl_DeviceObject::cl_fLinkParse(const QString &reply)
+{
+    const QStringList parts = reply.split(QLatin1Char(' '));
+    if (parts.size() >= 4 && parts.size() == cl_oQueryList.size() + 3) {
+        for (int i = 0; i < cl_oQueryList.size(); ++i) {
+            _cl_operandDataDeger *operand = cl_oQueryList.at(i);
+            if (!operand)
+                continue;
+            operand->cl_vLinkRequest = 0;
+            cl_fHexBytesToValue(operand, parts.at(i + 1));
+            if (isInput(operand)) {
+                operand->cl_vStreamText1 = parts.at(i + 2);
+                operand->cl_vStreamText2 = parts.at(i + 3);
+                i += 2;
+            }
+        }
+    } else {
+        // A reply that does not fit the request changes no value; its records
+        // are asked for again instead of waiting for ever.
+        for (_cl_operandDataDeger *operand : qAsConst(cl_oQueryList))
+            if (operand && operand->cl_vLinkRequest == 2)
+                operand->cl_vLinkRequest = 1;
+    }
+    cl_oQueryList.clear();
+    emit PLCLinkDataReceived();
+    if (cl_vLinkActive) {
+        if (cl_oTCPTelnet) {
+            cl_oQueryTimer->start(cl_vLinkType == 0 ? 50 : 1);
+            ++cl_vQueryCount;
+        } else {
+            cl_vLinkActive = false;
+        }
+    }
+}
+
+void _cl_DeviceObject::cl_fSorguDelayed()
+{
+    if (cl_vConnected && cl_oTCPTelnet && cl_oOperandManager) {
+        if (cl_vLinkActive || cl_vSingleQuery)
+            cl_fLinkQuery();
+        return;
+    }
+    cl_vLinkActive = false;
+    cl_vSingleQuery = false;
+    cl_oQueryList.clear();
+}
+
+// An unanswered poll query: the operands asked for show "?" and the cycle
+// starts again from the first slot. Values and pending writes of the other
+// operands are kept.
+void _cl_DeviceObject::cl_fPLCTimeOut()
+{
+    for (_cl_operandDataDeger *operand : qAsConst(cl_oQueryList)) {
+        if (!operand)
+            continue;
+        operand->cl_vLinkRequest = 3;
+        operand->cl_vLiveValue = QStringLiteral("?");
+    }
+    cl_oQueryList.clear();
+    if (!cl_vLinkActive && !cl_vSingleQuery)
+        return;
+    if (cl_oTCPTelnet && cl_oOperandManager) {
+        cl_vQueryCursor = 0;
+        cl_fLinkQuery();
+        qCDebug(cl_vLinkLog) << "*****************************cl_fPLC Comm TimeOut";
+    } else {
+        cl_vLinkActive = false;
+        cl_vSingleQuery = false;
+        cl_oQueryTimer->stop();
+    }
+}
+
+} // namespace lumera

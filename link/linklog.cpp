@@ -1,0 +1,7 @@
+#include "link/linklog.h"
+
+namespace lumera {
+
+Q_LOGGING_CATEGORY(cl_vLinkLog, "lumera.link")
+
+} // namespace lumera

@@ -1,0 +1,454 @@
+#include "link/plccomm.h"
+
+#include "link/linksettings.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSerialPort>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <functional>
+
+namespace lumera {
+
+namespace {
+QTimer *singleShotTimer(QObject *owner)
+{
+    auto *timer = new QTimer(owner);
+    timer->setSingleShot(true);
+    return timer;
+}
+} // namespace
+
+PLCComm::PLCComm(int mode, QObject *parent, int unused, quint16 port, const QString &brokerHost)
+    : QObject(parent), cl_vMode(mode), cl_vPort(port), cl_vBrokerHost(brokerHost)
+{
+    Q_UNUSED(unused)
+    cl_oConnectTimer = singleShotTimer(this);
+    cl_oReplyTimer = singleShotTimer(this);
+    cl_oQueryTimer = singleShotTimer(this);
+    cl_oLinkTimer = singleShotTimer(this);
+    connect(cl_oConnectTimer, &QTimer::timeout, this, &PLCComm::cl_fTCPTimeOut);
+    connect(cl_oReplyTimer, &QTimer::timeout, this, &PLCComm::cl_fTCPReceiveTimeOut);
+    connect(cl_oQueryTimer, &QTimer::timeout, this, &PLCComm::cl_fSorguTimeOut);
+    connect(cl_oLinkTimer, &QTimer::timeout, this, &PLCComm::cl_fLinkTimeOut);
+
+    if (cl_vMode == 0) {
+        cl_oAliveTimer = singleShotTimer(this);
+        connect(cl_oAliveTimer, &QTimer::timeout, this, &PLCComm::cl_fSlotAlive);
+        cl_oSocket = new QTcpSocket(this);
+        connect(cl_oSocket, &QTcpSocket::readyRead, this, &PLCComm::_fPLCReceived);
+        connect(cl_oSocket, &QTcpSocket::disconnected, this, &PLCComm::cl_fTCPdisconnected);
+        connect(cl_oSocket, &QTcpSocket::errorOccurred, this, &PLCComm::cl_fTCPError);
+    } else if (cl_vMode == 1) {
+        cl_oLineGapTimer = singleShotTimer(this);
+        cl_oByteTimer = singleShotTimer(this);
+        connect(cl_oLineGapTimer, &QTimer::timeout, this, &PLCComm::cl_fDigerSatrBekle);
+        connect(cl_oByteTimer, &QTimer::timeout, this, &PLCComm::cl_ftimerdoldu);
+    } else if (cl_vMode == 2) {
+        cl_fCreateMqttClient();
+    }
+}
+
+PLCComm::~PLCComm()
+{
+    cl_vAborted = true;
+    if (cl_oSocket) {
+        cl_oSocket->disconnect(this);
+        cl_oSocket->abort();
+        cl_oSocket->close();
+    }
+    if (cl_oSerial) {
+        cl_oSerial->disconnect(this);
+        cl_oSerial->close();
+    }
+    if (cl_oMqtt) {
+        cl_oMqtt->disconnect(this);
+        cl_oMqtt->cl_fDisconnectFromHost();
+    }
+}
+
+void PLCComm::cl_fSetStatus(char status, bool emitIt)
+{
+    cl_vStatus = status;
+    if (emitIt)
+        emit PLCConnectionStatus(status);
+}
+
+void PLCComm::cl_fOpen()
+{
+    cl_vAborted = false;
+    if (cl_vMode == 0) {
+        cl_oConnectTimer->start(LinkSettings::cl_fMs(cl_vWaitMs));
+        cl_oSocket->connectToHost(cl_vAddress, cl_vPort, QIODevice::ReadWrite,
+                                  QAbstractSocket::AnyIPProtocol);
+        cl_vStatus = 0;
+        cl_vLoggedIn = false;
+    } else if (cl_vMode == 1) {
+        cl_fOpenSerial();
+    } else if (cl_vMode == 2) {
+        cl_fOpenMqtt(true);
+    }
+}
+
+int PLCComm::cl_fConnectWait()
+{
+    if (cl_vMode == 1)
+        return 1;
+    cl_vAborted = false;
+    if (cl_vMode == 0) {
+        cl_oConnectTimer->start(LinkSettings::cl_fMs(cl_vWaitMs));
+        cl_oSocket->connectToHost(cl_vAddress, cl_vPort, QIODevice::ReadWrite,
+                                  QAbstractSocket::AnyIPProtocol);
+        cl_vStatus = 0;
+    } else if (cl_vMode == 2) {
+        cl_fOpenMqtt(false);
+    } else {
+        return 0;
+    }
+    if (!cl_fSpinWhile([this] { return cl_vStatus != 7 && cl_vStatus != 8; }))
+        return 8;
+    cl_oConnectTimer->stop();
+    cl_vLoggedIn = cl_vStatus == 7;
+    return cl_vStatus;
+}
+
+void PLCComm::cl_fClose()
+{
+    cl_oReplyTimer->stop();
+    cl_oConnectTimer->stop();
+    cl_oQueryTimer->stop();
+    cl_oLinkTimer->stop();
+    cl_vQueryOutstanding = false;
+    // A wait still on the stack would otherwise spin without a timer.
+    if (cl_vReplyWait || cl_vPacketWait)
+        cl_vTimedOut = true;
+    cl_fEndReplyWait();
+    cl_fEndPacketWait();
+    if (cl_vMode == 0) {
+        cl_vStatus = 0;
+        cl_vLoggedIn = false;
+        cl_oAliveTimer->stop();
+        if (cl_oSocket->isOpen() || cl_oSocket->state() != QAbstractSocket::UnconnectedState) {
+            cl_oSocket->abort();
+            cl_oSocket->close();
+            cl_oSocket->flush();
+        }
+    } else if (cl_vMode == 1) {
+        cl_vLineGapWait = false;
+        cl_vByteWaitActive = false;
+        if (cl_oSerial) {
+            cl_oSerial->disconnect(this);
+            cl_oSerial->close();
+            cl_oSerial->deleteLater();
+            cl_oSerial = nullptr;
+        }
+        emit PLCConnectionStatus(0);
+        cl_vLoggedIn = false;
+    } else if (cl_vMode == 2) {
+        if (cl_oMqtt) {
+            cl_oMqtt->disconnect(this);
+            cl_oMqtt->cl_fDisconnectFromHost();
+            cl_oMqtt->deleteLater();
+            cl_oMqtt = nullptr;
+        }
+        cl_vLoggedIn = false;
+    }
+}
+
+void PLCComm::cl_fAbortWaits()
+{
+    cl_vAborted = true;
+    cl_vTimedOut = true;
+    cl_fEndReplyWait();
+    cl_fEndPacketWait();
+    cl_vLineGapWait = false;
+    cl_vByteWaitActive = false;
+    cl_vQueryOutstanding = false;
+}
+
+// ---------------------------------------------------------------------------
+// Waiting
+
+bool PLCComm::cl_fSpin(bool PLCComm::*flag)
+{
+    return cl_fSpinWhile([this, flag] { return this->*flag; });
+}
+
+bool PLCComm::cl_fSpinWhile(const std::function<bool()> &waiting)
+{
+    QPointer<PLCComm> guard(this);
+    for (;;) {
+        // The socket and the serial port do not repeat their ready-read signal
+        // while one of its receivers is still on the stack, so a wait that was
+        // entered from such a receiver takes the waiting bytes itself.
+        if (cl_vMode == 0 && cl_oSocket && cl_oSocket->bytesAvailable() > 0)
+            _fPLCReceived();
+        else if (cl_vMode == 1 && cl_oSerial && cl_oSerial->bytesAvailable() > 0)
+            cl_fSeriPortdatageldi();
+        if (!guard)
+            return false;
+        if (!waiting() || cl_vAborted)
+            return true;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!guard)
+            return false;
+    }
+}
+
+bool PLCComm::cl_fWaitReply(int ms)
+{
+    cl_vTimedOut = false;
+    cl_vReplyWait = true;
+    cl_oReplyTimer->start(LinkSettings::cl_fMs(ms < 0 ? cl_vWaitMs : ms));
+    if (!cl_fSpin(&PLCComm::cl_vReplyWait))
+        return false;
+    cl_oReplyTimer->stop();
+    return true;
+}
+
+bool PLCComm::cl_fBeginExchange()
+{
+    if (cl_vExchangeDepth > 0) {
+        cl_vTimedOut = true;
+        return false;
+    }
+    ++cl_vExchangeDepth;
+    if (!cl_fDrainQuery())
+        return false;
+    return true;
+}
+
+void PLCComm::cl_fEndExchange()
+{
+    if (cl_vExchangeDepth > 0)
+        --cl_vExchangeDepth;
+}
+
+// Lets an outstanding poll query take its reply (or its time-out) before a
+// command is sent, so that the command does not read the poll's reply.
+bool PLCComm::cl_fDrainQuery()
+{
+    if (!cl_vQueryOutstanding)
+        return true;
+    return cl_fSpin(&PLCComm::cl_vQueryOutstanding);
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void PLCComm::cl_fSend()
+{
+    if (cl_vMode == 0) {
+        cl_fWriteSocket(cl_vCommand);
+    } else if (cl_vMode == 2) {
+        cl_fSendWqd(QString::fromUtf8(cl_vCommand));
+    }
+}
+
+QString PLCComm::cl_fCommand(const QString &line, int ms)
+{
+    if (!cl_fBeginExchange())
+        return QString();
+    cl_vCommand = line.toUtf8();
+    cl_vReplyText.clear();
+    if (cl_vMode == 1)
+        cl_fWriteSerial(cl_vCommand);
+    else
+        cl_fSend();
+    if (!cl_fWaitReply(ms))
+        return QString();
+    cl_fEndExchange();
+    return cl_vReplyText;
+}
+
+void PLCComm::cl_fSendQuery(const QString &line)
+{
+    cl_vCommand = line.toUtf8();
+    if (cl_vMode == 1) {
+        cl_fWriteSerial(cl_vCommand);
+        cl_fStartQueryTimers(3500, 0);
+    } else {
+        cl_fSend();
+        cl_fStartQueryTimers(6000, 3000);
+    }
+}
+
+void PLCComm::cl_fStartQueryTimers(int queryMs, int linkMs)
+{
+    cl_vQueryOutstanding = true;
+    cl_oQueryTimer->start(LinkSettings::cl_fMs(queryMs));
+    if (linkMs > 0)
+        cl_oLinkTimer->start(LinkSettings::cl_fMs(linkMs));
+}
+
+void PLCComm::cl_fQueryAnswered()
+{
+    cl_vAnsweredQuery = cl_vQueryOutstanding;
+    cl_vQueryOutstanding = false;
+    cl_vUnansweredQueries = 0;
+}
+
+QString PLCComm::cl_fReadReply(int ms)
+{
+    if (cl_vMode == 0)
+        return QString();
+    if (!cl_fBeginExchange())
+        return QString();
+    cl_vCommand.clear();
+    cl_vReplyText.clear();
+    if (!cl_fWaitReply(ms))
+        return QString();
+    cl_fEndExchange();
+    return cl_vReplyText;
+}
+
+QString PLCComm::cl_fSendRawWait(const QByteArray &data)
+{
+    if (cl_vMode != 0)
+        return QString();
+    if (!cl_fBeginExchange())
+        return QString();
+    cl_vReplyText.clear();
+    cl_fWriteSocket(data);
+    if (!cl_fWaitReply(cl_vWaitMs))
+        return QString();
+    cl_fEndExchange();
+    return cl_vReplyText;
+}
+
+QString PLCComm::cl_fSendRaw(const QByteArray &data)
+{
+    if (cl_vMode != 0)
+        return QString();
+    cl_vReplyText.clear();
+    cl_fWriteSocket(data);
+    return QString();
+}
+
+void PLCComm::cl_fSerialCommand(const QString &line)
+{
+    if (cl_vMode != 1)
+        return;
+    if (!cl_fBeginExchange())
+        return;
+    cl_vSerialLine.clear();
+    cl_vSerialLines.clear();
+    cl_vReplyText.clear();
+    cl_fWriteSerial(line.toUtf8());
+    cl_vLineGapWait = true;
+    cl_oLineGapTimer->start(LinkSettings::cl_fMs(500));
+    if (!cl_fSpin(&PLCComm::cl_vLineGapWait))
+        return;
+    cl_vTimedOut = cl_vSerialLines.isEmpty();
+    cl_fEndExchange();
+}
+
+// ---------------------------------------------------------------------------
+// Packet sends
+
+QString PLCComm::cl_fSendPackets(const QByteArray &image)
+{
+    if (!cl_fBeginExchange())
+        return QString();
+    cl_vNumberedPackets = false;
+    cl_vImage = image;
+    cl_vReplyText.clear();
+    cl_vSendPos = 0;
+    cl_vPacketSize = 512;
+    cl_vLastPacketSize = 512;
+    cl_vTotalSize = image.size();
+    cl_vTimedOut = false;
+    cl_vPacketWait = true;
+    cl_oReplyTimer->start(LinkSettings::cl_fMs(180000));
+    cl_fWritePacket(image.left(static_cast<int>(cl_vPacketSize)));
+    if (!cl_fSpin(&PLCComm::cl_vPacketWait))
+        return QString();
+    cl_oReplyTimer->stop();
+    cl_vImage.clear();
+    cl_fEndExchange();
+    return cl_vReplyText;
+}
+
+void PLCComm::cl_fWritePacket(const QByteArray &bytes)
+{
+    if (cl_vMode == 0)
+        cl_fWriteSocket(bytes);
+    else if (cl_vMode == 2)
+        cl_fSendDataPacket(bytes, bytes.size());
+}
+
+// One "acked" from the controller: report progress and send the next packet.
+void PLCComm::cl_fSlotPaketGonder()
+{
+    if (!cl_vPacketWait || cl_vTotalSize <= 0)
+        return;
+    emit cl_sPaketSend(static_cast<int>(cl_vSendPos * 100 / cl_vTotalSize));
+    cl_vSendPos += cl_vLastPacketSize;
+    if (cl_vSendPos >= cl_vImage.size())
+        return;
+    const QByteArray bytes = cl_vImage.mid(static_cast<int>(cl_vSendPos), static_cast<int>(cl_vPacketSize));
+    if (bytes.isEmpty())
+        return;
+    cl_fWritePacket(bytes);
+    cl_vLastPacketSize = bytes.size();
+}
+
+// ---------------------------------------------------------------------------
+// Timers
+
+void PLCComm::cl_fTCPTimeOut()
+{
+    cl_vTimedOut = true;
+    cl_fSetStatus(8, true);
+    cl_fEndReplyWait();
+}
+
+void PLCComm::cl_fTCPReceiveTimeOut()
+{
+    cl_oConnectTimer->stop();
+    cl_vTimedOut = true;
+    cl_fEndReplyWait();
+    cl_fEndPacketWait();
+    const bool wasLoggedIn = cl_vLoggedIn;
+    cl_vLoggedIn = false;
+    if (cl_vMode == 0 && wasLoggedIn && cl_oSocket->state() != QAbstractSocket::ConnectedState) {
+        cl_vStatus = 0;
+        emit PLCBaglantiKoptu();
+    }
+}
+
+// The query timer: a numbered packet send that keeps failing gives up, and a
+// poll query that was never answered is reported as a poll time-out, so the
+// device marks the asked operands and starts the cycle again.
+void PLCComm::cl_fSorguTimeOut()
+{
+    cl_oQueryTimer->stop();
+    if (cl_vResendCount >= 3) {
+        cl_fEndPacketWait();
+        emit PLCTimeOut();
+        return;
+    }
+    if (cl_vQueryOutstanding) {
+        cl_vQueryOutstanding = false;
+        cl_oLinkTimer->stop();
+        emit PLCTimeOut();
+    }
+}
+
+// The link timer (network and remote link): a poll query without any answer
+// is a poll time-out; three in a row mean the link is gone.
+void PLCComm::cl_fLinkTimeOut()
+{
+    cl_oQueryTimer->stop();
+    cl_vQueryOutstanding = false;
+    if (++cl_vUnansweredQueries >= 3) {
+        cl_vUnansweredQueries = 0;
+        emit PLCBaglantiKoptu();
+        return;
+    }
+    emit PLCTimeOut();
+}
+
+} // namespace lumera

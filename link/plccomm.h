@@ -1,0 +1,196 @@
+#pragma once
+
+#include "link/mqttclient.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QSerialPort;
+class QTcpSocket;
+class QTimer;
+
+namespace lumera {
+
+// One connection to a controller's text console (and, for the download and
+// upload procedures, to its data ports). The medium is fixed at construction:
+// 0 a TCP socket, 1 the controller's USB virtual serial port, 2 the remote link
+// through an MQTT broker. It runs the login dialogue, sends command lines and
+// hands back the reply text, sends images as acknowledged packets or as XMODEM
+// blocks, and keeps an idle TCP console alive. Every wait spins the event loop
+// on the GUI thread under a single-shot timer.
+//
+// Exchanges are kept apart: a waiting call first lets an outstanding poll query
+// finish, and while any waiting call runs cl_fExchangeBusy() is true so that the
+// online poll holds back its next query. A waiting call started while another
+// one is on the stack is refused (empty reply, cl_vTimedOut set), since both
+// would read the same reply.
+class PLCComm : public QObject
+{
+    Q_OBJECT
+
+public:
+    PLCComm(int mode, QObject *parent, int unused, quint16 port, const QString &brokerHost);
+    ~PLCComm() override;
+
+    // Settings, written by the creator before the connection is opened.
+    int cl_vMode = 0;
+    QString cl_vAddress;
+    quint16 cl_vPort = 0;
+    QString cl_vPassword;
+    QString cl_vMac;
+    QString cl_vBrokerHost;
+    QString cl_vClientIdSuffix;
+    QString cl_vSerialPortName;
+    bool cl_vFixedPassword = false;
+    int cl_vWaitMs = 30000;
+
+    // Connection state.
+    char cl_vStatus = 0;
+    bool cl_vLoggedIn = false;
+    QByteArray cl_vCommand;
+    QString cl_vReplyText;
+    QByteArray cl_vReceived;
+    bool cl_vRawMode = false;
+    bool cl_vPacketWait = false;
+    QString cl_vTopicBase;
+    // Set when the last waiting call ended by its time-out (or was refused)
+    // rather than by a reply: callers never take such an end for success.
+    bool cl_vTimedOut = false;
+
+    void cl_fOpen();
+    int cl_fConnectWait();
+    void cl_fClose();
+    void cl_fSend();
+    QString cl_fCommand(const QString &line, int ms = -1);
+    void cl_fSendQuery(const QString &line);
+    QString cl_fReadReply(int ms = -1);
+    QString cl_fSendRawWait(const QByteArray &data);
+    QString cl_fSendRaw(const QByteArray &data);
+    void cl_fSerialCommand(const QString &line);
+    QStringList cl_fSerialLines() const { return cl_vSerialLines; }
+    QString cl_fSendPackets(const QByteArray &image);
+    QString cl_fSendPackets256(const QByteArray &image);
+
+    // XMODEM over the serial link (raw mode).
+    int cl_fXmodemSend(const char *data, int length);
+    int cl_fXmodemReceive(QByteArray *target);
+    bool cl_fWaitByte(int ms);
+    int cl_fInByte(int ms);
+    void cl_fOutByte(int byte, int wait);
+    void cl_fFlushInput();
+    static bool cl_fCheckBlock(bool crc, const char *data, int size);
+    static quint16 cl_fCrc16(const char *data, int size);
+
+    // True while a waiting call runs or a poll query waits for its reply.
+    bool cl_fExchangeBusy() const { return cl_vExchangeDepth > 0 || cl_vQueryOutstanding; }
+    bool cl_fQueryOutstanding() const { return cl_vQueryOutstanding; }
+    // True while the reply being handed out answers a poll query; a reply that
+    // comes when no query waits (a late one) is not a poll reply.
+    bool cl_fReplyAnswersQuery() const { return cl_vAnsweredQuery; }
+    // Ends every wait at once; used when the connection is being replaced.
+    void cl_fAbortWaits();
+
+signals:
+    void PLCConnectionStatus(char status);
+    void PLCTCPResponce(const QByteArray &reply);
+    void PLCTimeOut();
+    void PLCBaglantiKoptu();
+    void cl_sPLCInfo(const QString &info);
+    void cl_sPaketSend(int percent);
+    void cl_sByteSend(int count);
+    void cl_sByteReceive(int count);
+
+private:
+    // Waiting: spins the event loop while the flag stays set. Returns false when
+    // this object was destroyed meanwhile; the caller then touches nothing.
+    bool cl_fSpin(bool PLCComm::*flag);
+    bool cl_fSpinWhile(const std::function<bool()> &waiting);
+    bool cl_fWaitReply(int ms);
+    bool cl_fBeginExchange();
+    void cl_fEndExchange();
+    bool cl_fDrainQuery();
+    void cl_fEndReplyWait() { cl_vReplyWait = false; }
+    void cl_fEndPacketWait() { cl_vPacketWait = false; }
+    void cl_fSetStatus(char status, bool emitIt);
+    void cl_fStartQueryTimers(int queryMs, int linkMs);
+    void cl_fQueryAnswered();
+
+    // TCP (mode 0).
+    void _fPLCReceived();
+    void cl_fTCPError();
+    void cl_fTCPdisconnected();
+    void cl_fSlotAlive();
+    void cl_fWriteSocket(const QByteArray &bytes);
+
+    // Serial (mode 1).
+    void cl_fOpenSerial();
+    void cl_fSeriPortdatageldi();
+    void cl_fSeriPortLinegeldi(const QString &line);
+    void cl_fSeriPortError(int error);
+    void cl_fWriteSerial(const QByteArray &bytes);
+    void cl_fDigerSatrBekle();
+    void cl_ftimerdoldu();
+
+    // Remote link (mode 2).
+    void cl_fCreateMqttClient();
+    void cl_fOpenMqtt(bool setClientId);
+    void cl_vWQDHostConnected();
+    void cl_fsubscribed(const QString &topic, quint8 qos);
+    void cl_freceived(const lumera::MqttMessage &message);
+    void cl_ferror(lumera::MqttClient::ClientError error);
+    void cl_fSendWqd(const QString &command);
+    void cl_fPublish(const QString &topic, const QByteArray &payload);
+    void cl_fSendDataPacket(const QByteArray &bytes, int length);
+    void cl_fSendNumberedPacket();
+
+    // Timers.
+    void cl_fTCPTimeOut();
+    void cl_fTCPReceiveTimeOut();
+    void cl_fSorguTimeOut();
+    void cl_fLinkTimeOut();
+
+    // Packets.
+    void cl_fSlotPaketGonder();
+    void cl_fWritePacket(const QByteArray &bytes);
+
+    QTcpSocket *cl_oSocket = nullptr;
+    QSerialPort *cl_oSerial = nullptr;
+    MqttClient *cl_oMqtt = nullptr;
+
+    QTimer *cl_oConnectTimer = nullptr;
+    QTimer *cl_oReplyTimer = nullptr;
+    QTimer *cl_oQueryTimer = nullptr;
+    QTimer *cl_oLinkTimer = nullptr;
+    QTimer *cl_oAliveTimer = nullptr;
+    QTimer *cl_oLineGapTimer = nullptr;
+    QTimer *cl_oByteTimer = nullptr;
+
+    QByteArray cl_vSerialBuffer;
+    QString cl_vSerialLine;
+    QStringList cl_vSerialLines;
+
+    bool cl_vReplyWait = false;
+    bool cl_vLineGapWait = false;
+    bool cl_vByteArrived = false;
+    bool cl_vByteWaitActive = false;
+    bool cl_vQueryOutstanding = false;
+    bool cl_vAnsweredQuery = false;
+    int cl_vExchangeDepth = 0;
+    int cl_vUnansweredQueries = 0;
+    bool cl_vAborted = false;
+
+    QByteArray cl_vImage;
+    qint64 cl_vSendPos = 0;
+    qint64 cl_vPacketSize = 0;
+    qint64 cl_vLastPacketSize = 0;
+    qint64 cl_vTotalSize = 0;
+    int cl_vPacketNumber = 0;
+    int cl_vResendCount = 0;
+    bool cl_vNumberedPackets = false;
+};
+
+} // namespace lumera

@@ -1,0 +1,145 @@
+// The USB serial side of PLCComm: opening the port, the line-cut console text
+// and the port's failure reports.
+
+#include "link/consoletext.h"
+#include "link/linksettings.h"
+#include "link/plccomm.h"
+
+#include <QPointer>
+#include <QSerialPort>
+#include <QTimer>
+
+namespace lumera {
+
+void PLCComm::cl_fOpenSerial()
+{
+    cl_vStatus = 0;
+    if (cl_oSerial) {
+        cl_oSerial->disconnect(this);
+        cl_oSerial->close();
+        cl_oSerial->deleteLater();
+    }
+    cl_oSerial = new QSerialPort(this);
+    connect(cl_oSerial, &QSerialPort::readyRead, this, &PLCComm::cl_fSeriPortdatageldi, Qt::UniqueConnection);
+    cl_oSerial->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections);
+    cl_oSerial->setDataBits(QSerialPort::Data8);
+    cl_oSerial->setParity(QSerialPort::NoParity);
+    cl_oSerial->setStopBits(QSerialPort::OneStop);
+    cl_oSerial->setFlowControl(QSerialPort::NoFlowControl);
+    cl_oSerial->setPortName(cl_vSerialPortName);
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    cl_oSerial->setSettingsRestoredOnClose(false);
+    QT_WARNING_POP
+    if (!cl_oSerial->open(QIODevice::ReadWrite)) {
+        cl_oSerial->deleteLater();
+        cl_oSerial = nullptr;
+        cl_fSetStatus(14, true);
+        return;
+    }
+    // Errors count from here on: a port that did not open is reported by
+    // status 14 alone.
+    connect(cl_oSerial, &QSerialPort::errorOccurred, this,
+            [this](QSerialPort::SerialPortError error) { cl_fSeriPortError(int(error)); });
+    cl_oSerial->setDataTerminalReady(false);
+    cl_oSerial->setDataTerminalReady(true);
+
+    const QString password = cl_vFixedPassword ? LinkSettings::cl_fFixedConsolePassword() : cl_vPassword;
+    if (!ConsoleText::cl_fIsSafe(password)) {
+        cl_fSetStatus(4, true);
+        return;
+    }
+    cl_fWriteSerial(password.toLatin1() + "\r\n");
+}
+
+void PLCComm::cl_fWriteSerial(const QByteArray &bytes)
+{
+    if (cl_oSerial)
+        cl_oSerial->write(bytes);
+}
+
+void PLCComm::cl_fSeriPortdatageldi()
+{
+    if (!cl_oSerial)
+        return;
+    const QByteArray bytes = cl_oSerial->readAll();
+    if (bytes.isEmpty())
+        return;
+    if (cl_vRawMode) {
+        cl_vSerialBuffer.append(bytes);
+        cl_vSerialLine.clear();
+        cl_vByteArrived = true;
+        return;
+    }
+    cl_vSerialBuffer = bytes;
+    cl_vSerialLine.append(QString::fromUtf8(bytes));
+    QPointer<PLCComm> guard(this);
+    for (;;) {
+        const int end = cl_vSerialLine.indexOf(QLatin1String("\r\n"));
+        if (end < 0)
+            break;
+        const QString line = cl_vSerialLine.left(end + 2);
+        cl_vSerialLine.remove(0, end + 2);
+        cl_fSeriPortLinegeldi(line);
+        if (!guard || cl_vRawMode)
+            return;
+    }
+}
+
+void PLCComm::cl_fSeriPortLinegeldi(const QString &line)
+{
+    cl_vSerialLines.append(line);
+    cl_oLineGapTimer->start(LinkSettings::cl_fMs(500));
+    cl_oQueryTimer->stop();
+    cl_oConnectTimer->stop();
+    cl_vReplyText = line;
+    cl_fQueryAnswered();
+    cl_fEndReplyWait();
+    QPointer<PLCComm> guard(this);
+    if (line.contains(QLatin1String("Password accepted"))) {
+        cl_fSetStatus(7, true);
+        if (!guard)
+            return;
+        cl_vSerialBuffer.clear();
+        cl_vLoggedIn = true;
+    } else if (line.contains(QLatin1String("Password:"))) {
+        const QString password = LinkSettings::cl_fFixedConsolePassword();
+        if (ConsoleText::cl_fIsSafe(password)) {
+            cl_vCommand = password.toLatin1() + "\r";
+            cl_vStatus = 2;
+            cl_fWriteSerial(cl_vCommand);
+            cl_fSetStatus(2, true);
+        }
+    } else if (line.contains(QLatin1String("Wrong password"))) {
+        cl_fSetStatus(4, true);
+        if (!guard)
+            return;
+        cl_fTCPdisconnected();
+    }
+    if (!guard)
+        return;
+    cl_vCommand.clear();
+    emit PLCTCPResponce(cl_vSerialBuffer);
+}
+
+// On a pseudo-terminal the port reports "no error" after opening and refuses
+// the DTR changes; neither says anything about the link.
+void PLCComm::cl_fSeriPortError(int error)
+{
+    if (error == QSerialPort::NoError || error == QSerialPort::UnsupportedOperationError)
+        return;
+    emit PLCConnectionStatus(0);
+    cl_vLoggedIn = false;
+}
+
+void PLCComm::cl_fDigerSatrBekle()
+{
+    cl_vLineGapWait = false;
+}
+
+void PLCComm::cl_ftimerdoldu()
+{
+    cl_vByteWaitActive = false;
+}
+
+} // namespace lumera

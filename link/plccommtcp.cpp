@@ -1,0 +1,169 @@
+// The TCP side of PLCComm: console and data-port dialogue, keep-alive and the
+// socket's failure reports.
+
+#include "link/consoletext.h"
+#include "link/linksettings.h"
+#include "link/plccomm.h"
+
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace lumera {
+
+namespace {
+// The reply as text: UTF-8 up to the first zero byte.
+QString replyText(const QByteArray &bytes)
+{
+    const int zero = bytes.indexOf('\0');
+    return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
+}
+} // namespace
+
+void PLCComm::cl_fWriteSocket(const QByteArray &bytes)
+{
+    if (cl_oAliveTimer)
+        cl_oAliveTimer->start(LinkSettings::cl_fMs(240000));
+    if (cl_oSocket)
+        cl_oSocket->write(bytes);
+}
+
+void PLCComm::_fPLCReceived()
+{
+    cl_oLinkTimer->stop();
+    cl_oQueryTimer->stop();
+    cl_oConnectTimer->stop();
+    cl_vReceived = cl_oSocket->readAll();
+    cl_oSocket->flush();
+    if (cl_vReceived.isEmpty())
+        return;
+    // Receivers may spin the event loop and bring in the next chunk; this one
+    // is judged on its own bytes.
+    const QByteArray bytes = cl_vReceived;
+    const QString text = replyText(bytes);
+    cl_vReplyText = text;
+    cl_fQueryAnswered();
+    QPointer<PLCComm> guard(this);
+
+    if (text.contains(QLatin1String("Sysclock"))) {
+        emit cl_sPLCInfo(text);
+        if (!guard)
+            return;
+    }
+    cl_fEndReplyWait();
+
+    if (bytes.contains("Program download error!")) {
+        cl_vCommand.clear();
+        cl_fEndPacketWait();
+    }
+    if (bytes.contains("acked")) {
+        if (bytes.contains("Programmed")) {
+            cl_vCommand.clear();
+            cl_fEndPacketWait();
+        } else {
+            cl_fSlotPaketGonder();
+        }
+        return;
+    }
+    if (bytes.contains("Programmed")) {
+        cl_vCommand.clear();
+        cl_fEndPacketWait();
+    }
+
+    if (bytes.contains("Access granted")) {
+        cl_vStatus = 7;
+    } else if (bytes.contains("Password:")) {
+        if (!ConsoleText::cl_fIsSafe(cl_vPassword)) {
+            // A password that would break the line cannot be the right one.
+            cl_fSetStatus(4, true);
+            if (!guard)
+                return;
+            cl_fTCPdisconnected();
+        } else {
+            cl_vCommand = cl_vPassword.toLatin1() + "\r\n";
+            cl_vStatus = 2;
+            cl_fSend();
+            cl_fSetStatus(2, true);
+        }
+    } else if (bytes.contains("Password accepted")) {
+        cl_vCommand = "info\r\n";
+        cl_vLoggedIn = true;
+        cl_vStatus = 9;
+        cl_fSend();
+        return;
+    } else if (text.contains(QLatin1String("Revision"))) {
+        cl_fSetStatus(7, true);
+    } else if (bytes.contains("Wrong password")) {
+        cl_fSetStatus(4, true);
+        if (!guard)
+            return;
+        cl_fTCPdisconnected();
+    }
+    if (!guard)
+        return;
+    emit PLCTCPResponce(bytes);
+    if (guard)
+        cl_vCommand.clear();
+}
+
+void PLCComm::cl_fTCPError()
+{
+    cl_oLinkTimer->stop();
+    cl_oQueryTimer->stop();
+    cl_oReplyTimer->stop();
+    cl_vQueryOutstanding = false;
+    const bool wasLoggedIn = cl_vLoggedIn;
+    cl_vLoggedIn = false;
+    if (cl_vPacketWait || cl_vReplyWait)
+        cl_vTimedOut = true;
+    cl_fEndPacketWait();
+    cl_fEndReplyWait();
+    if (cl_oAliveTimer)
+        cl_oAliveTimer->stop();
+    if (wasLoggedIn) {
+        cl_vStatus = 0;
+        emit PLCBaglantiKoptu();
+    } else if (cl_oConnectTimer->isActive()) {
+        cl_oConnectTimer->stop();
+        cl_fSetStatus(8, true);
+    }
+}
+
+void PLCComm::cl_fTCPdisconnected()
+{
+    cl_oLinkTimer->stop();
+    const bool wasLoggedIn = cl_vLoggedIn;
+    cl_vLoggedIn = false;
+    if (cl_vPacketWait || cl_vReplyWait)
+        cl_vTimedOut = true;
+    cl_fEndPacketWait();
+    cl_oConnectTimer->stop();
+    cl_oReplyTimer->stop();
+    cl_oQueryTimer->stop();
+    cl_vQueryOutstanding = false;
+    cl_fEndReplyWait();
+    if (cl_oAliveTimer)
+        cl_oAliveTimer->stop();
+    if (wasLoggedIn) {
+        cl_vStatus = 0;
+        emit PLCBaglantiKoptu();
+    }
+}
+
+// An idle, logged-in console says "live" so the controller keeps it open. An
+// exchange in progress shows the link is alive and must not get a stray reply.
+void PLCComm::cl_fSlotAlive()
+{
+    if (cl_vMode != 0)
+        return;
+    if (cl_vStatus != 7 || !cl_vLoggedIn || cl_oSocket->state() != QAbstractSocket::ConnectedState)
+        return;
+    if (cl_fExchangeBusy()) {
+        cl_oAliveTimer->start(LinkSettings::cl_fMs(240000));
+        return;
+    }
+    cl_vCommand = "live\r\n";
+    cl_fSend();
+}
+
+} // namespace lumera

@@ -1,0 +1,421 @@
+// The parts of the controller link that need no controller: event codes,
+// console text checks, settings, checksums, the device record, info parsing,
+// link-status handling, presence, progress and the procedure guard.
+
+#include "link/consoletext.h"
+#include "link/deviceobject.h"
+#include "link/deviceprocedureguard.h"
+#include "link/linksettings.h"
+#include "link/plccomm.h"
+#include "tests/support/testenvironment.h"
+
+#include <QDataStream>
+#include <QSignalSpy>
+
+using namespace lumera;
+
+namespace {
+QList<int> statusCodes(const QSignalSpy &spy)
+{
+    QList<int> codes;
+    for (const QList<QVariant> &call : spy)
+        codes.append(int(call.at(0).value<DeviceStatus>()));
+    return codes;
+}
+} // namespace
+
+class TestLinkBasics : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void deviceStatusCodes_data();
+    void deviceStatusCodes();
+    void consoleText_data();
+    void consoleText();
+    void fixedPasswordIsASetting();
+    void timeScale();
+    void crc32_data();
+    void crc32();
+    void crc16AndBlockCheck();
+    void recordVersion111BecomesVersion112();
+    void recordOfUnknownVersionKeepsDefaults();
+    void infoTextFillsFields();
+    void runStateEvents_data();
+    void runStateEvents();
+    void linkStatusEvents_data();
+    void linkStatusEvents();
+    void serverStatChangeIsSignalledOnce();
+    void presenceNeedsThreePasses();
+    void progressNeverDividesByZero();
+    void commandsWithoutConsole();
+    void procedureGuardReleasesOnEveryExit();
+    void imageFileIsPaddedTo128();
+};
+
+void TestLinkBasics::deviceStatusCodes_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("code");
+    QTest::newRow("closed") << int(cl_eLinkClosed) << 0;
+    QTest::newRow("connected") << int(cl_eConnected) << 1;
+    QTest::newRow("running") << int(cl_eRunning) << 7;
+    QTest::newRow("link step") << int(cl_eLinkStepDone) << 29;
+    QTest::newRow("hardware mismatch") << int(cl_eHardwareMismatch) << 43;
+    QTest::newRow("remote server not found") << int(cl_eRemoteServerNotFound) << 49;
+    QTest::newRow("after the gap at 50") << int(cl_eRemoteLinkNotSupported) << 51;
+    QTest::newRow("serial port") << int(cl_eSerialPortNotOpened) << 53;
+    QTest::newRow("last") << int(cl_ePackageFileMissing) << 57;
+}
+
+void TestLinkBasics::deviceStatusCodes()
+{
+    QFETCH(int, value);
+    QFETCH(int, code);
+    QCOMPARE(value, code);
+}
+
+void TestLinkBasics::consoleText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("plain") << QStringLiteral("line 1 pump") << true;
+    QTest::newRow("letters beyond ASCII") << QStringLiteral("Pompa Ç") << true;
+    QTest::newRow("carriage return") << QStringLiteral("name\rrun") << false;
+    QTest::newRow("line feed") << QStringLiteral("name\nreboot") << false;
+    QTest::newRow("tab") << QStringLiteral("a\tb") << false;
+    QTest::newRow("delete") << QStringLiteral("a\x7f") << false;
+    QTest::newRow("C1 control") << QString(QChar(0x85)) << false;
+    QTest::newRow("line separator") << QString(QChar(0x2028)) << false;
+}
+
+void TestLinkBasics::consoleText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, safe);
+    QCOMPARE(ConsoleText::cl_fIsSafe(text), safe);
+
+    QVERIFY(ConsoleText::cl_fIsPort(QStringLiteral("1")));
+    QVERIFY(ConsoleText::cl_fIsPort(QStringLiteral("65535")));
+    QVERIFY(!ConsoleText::cl_fIsPort(QStringLiteral("0")));
+    QVERIFY(!ConsoleText::cl_fIsPort(QStringLiteral("65536")));
+    QVERIFY(!ConsoleText::cl_fIsPort(QStringLiteral("70000")));
+    QVERIFY(!ConsoleText::cl_fIsPort(QStringLiteral("80\r\n")));
+    QVERIFY(!ConsoleText::cl_fIsPort(QStringLiteral(" 80")));
+    QVERIFY(!ConsoleText::cl_fIsPort(QStringLiteral("+80")));
+}
+
+void TestLinkBasics::fixedPasswordIsASetting()
+{
+    QCOMPARE(LinkSettings::cl_fFixedConsolePassword(), QStringLiteral("rKz@5863"));
+    LinkSettings::cl_fSetFixedConsolePassword(QStringLiteral("other"));
+    QCOMPARE(LinkSettings::cl_fFixedConsolePassword(), QStringLiteral("other"));
+    LinkSettings::cl_fSetFixedConsolePassword(QStringLiteral("rKz@5863"));
+}
+
+void TestLinkBasics::timeScale()
+{
+    LinkSettings::cl_fSetTimeScale(0.01);
+    QCOMPARE(LinkSettings::cl_fMs(30000), 300);
+    QCOMPARE(LinkSettings::cl_fMs(10), 1);
+    LinkSettings::cl_fSetTimeScale(1.0);
+    QCOMPARE(LinkSettings::cl_fMs(240000), 240000);
+}
+
+void TestLinkBasics::crc32_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<quint32>("crc");
+    QTest::newRow("01 02 03 04") << QByteArray::fromHex("01020304") << quint32(0x1DABE74F);
+    QTest::newRow("four zeros") << QByteArray(4, '\0') << quint32(0xC704DD7B);
+    QTest::newRow("empty") << QByteArray() << quint32(0xFFFFFFFF);
+    QTest::newRow("short tail counts as zeros")
+        << QByteArray::fromHex("010203") << _cl_DeviceObject::cl_fCrc32(QByteArray::fromHex("01020300"));
+}
+
+void TestLinkBasics::crc32()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(quint32, crc);
+    QCOMPARE(_cl_DeviceObject::cl_fCrc32(data), crc);
+    QCOMPARE(_cl_DeviceObject::cl_fImageChecksum(data), crc);
+}
+
+void TestLinkBasics::crc16AndBlockCheck()
+{
+    // The XMODEM CRC of "123456789" is 0x31C3.
+    QCOMPARE(PLCComm::cl_fCrc16("123456789", 9), quint16(0x31C3));
+    QByteArray block(128, 'x');
+    const quint16 crc = PLCComm::cl_fCrc16(block.constData(), 128);
+    QByteArray withCrc = block + char(crc >> 8) + char(crc & 0xff);
+    QVERIFY(PLCComm::cl_fCheckBlock(true, withCrc.constData(), 128));
+    withCrc[5] = 'y';
+    QVERIFY(!PLCComm::cl_fCheckBlock(true, withCrc.constData(), 128));
+    quint8 sum = 0;
+    for (char c : block)
+        sum = quint8(sum + quint8(c));
+    QByteArray withSum = block + char(sum);
+    QVERIFY(PLCComm::cl_fCheckBlock(false, withSum.constData(), 128));
+    withSum[128] = char(sum + 1);
+    QVERIFY(!PLCComm::cl_fCheckBlock(false, withSum.constData(), 128));
+}
+
+void TestLinkBasics::recordVersion111BecomesVersion112()
+{
+    QByteArray stored;
+    {
+        QDataStream out(&stored, QIODevice::WriteOnly);
+        out << qint32(111) << QStringLiteral("Pump") << QStringLiteral("0a:1b:2c:3d:4e:5f")
+            << QStringLiteral("pw") << QStringLiteral("Ethernet") << QStringLiteral("2323")
+            << QStringLiteral("192.168.1.5") << true << qint32(1) << QStringLiteral("broker.example");
+    }
+    _cl_DeviceObject device;
+    device.cl_vDownloadPort = 1;
+    device.cl_vUploadPort = 2;
+    QDataStream in(stored);
+    device.cl_fReadRecord(in);
+    QCOMPARE(device.cl_vName, QStringLiteral("Pump"));
+    QCOMPARE(device.cl_vMac, QStringLiteral("0a:1b:2c:3d:4e:5f"));
+    QCOMPARE(device.cl_vPortText, QStringLiteral("2323"));
+    QCOMPARE(device.cl_vLinkType, 1);
+    QVERIFY(device.cl_vKeepInList);
+    QCOMPARE(device.cl_vBrokerHost, QStringLiteral("broker.example"));
+    QCOMPARE(device.cl_vDownloadPort, 61163);
+    QCOMPARE(device.cl_vUploadPort, 61164);
+
+    QByteArray written;
+    {
+        QDataStream out(&written, QIODevice::WriteOnly);
+        device.cl_fWriteRecord(out);
+    }
+    QByteArray expected;
+    {
+        QDataStream out(&expected, QIODevice::WriteOnly);
+        out << qint32(112) << QStringLiteral("Pump") << QStringLiteral("0a:1b:2c:3d:4e:5f")
+            << QStringLiteral("pw") << QStringLiteral("Ethernet") << QStringLiteral("2323")
+            << QStringLiteral("192.168.1.5") << true << qint32(1) << QStringLiteral("broker.example")
+            << qint32(61163) << qint32(61164);
+    }
+    QCOMPARE(written, expected);
+
+    _cl_DeviceObject again;
+    QDataStream reread(written);
+    again.cl_fReadRecord(reread);
+    QCOMPARE(again.cl_vDownloadPort, 61163);
+    QCOMPARE(again.cl_vUploadPort, 61164);
+    QCOMPARE(again.cl_vIp, QStringLiteral("192.168.1.5"));
+}
+
+void TestLinkBasics::recordOfUnknownVersionKeepsDefaults()
+{
+    QByteArray stored;
+    {
+        QDataStream out(&stored, QIODevice::WriteOnly);
+        out << qint32(113) << QStringLiteral("Pump");
+    }
+    _cl_DeviceObject device;
+    QDataStream in(stored);
+    device.cl_fReadRecord(in);
+    QVERIFY(device.cl_vName.isEmpty());
+    QCOMPARE(device.cl_vPortText, QStringLiteral("23"));
+    QCOMPARE(device.cl_vDownloadPort, 61163);
+}
+
+void TestLinkBasics::infoTextFillsFields()
+{
+    _cl_DeviceObject device;
+    device.cl_fCPUParse(
+        QStringLiteral("Sysclock: 12:00:00\r\nFirmware: 401\r\nLoader:  14 \r\nRevision: 7\r\n"
+                       "User App: 4711\r\nName: Line 1\r\nPLC Model: x64\r\nCPU Freq: 168\r\n>"));
+    QCOMPARE(device.cl_vFirmware, QStringLiteral("401"));
+    QCOMPARE(device.cl_vLoader, QStringLiteral("14"));
+    QCOMPARE(device.cl_vRevision, QStringLiteral("7"));
+    QCOMPARE(device.cl_vUserApp, QStringLiteral("4711"));
+    QCOMPARE(device.cl_vName, QStringLiteral("Line 1"));
+    QCOMPARE(device.cl_vPlcModel, 0);
+    // The clock line splits into four parts and is skipped; the network
+    // console's info text leaves the discovery values alone.
+    QVERIFY(device.cl_vCpuFreq.isEmpty());
+    device.cl_fCPUParse(QStringLiteral("PLC Model: 164\r\n"));
+    QCOMPARE(device.cl_vPlcModel, 164);
+}
+
+void TestLinkBasics::runStateEvents_data()
+{
+    QTest::addColumn<QString>("runState");
+    QTest::addColumn<QList<int>>("events");
+    QTest::newRow("no program") << QStringLiteral("0") << QList<int>{43};
+    QTest::newRow("mismatch") << QStringLiteral("1") << QList<int>{43};
+    QTest::newRow("stopped") << QStringLiteral("2") << QList<int>{5};
+    QTest::newRow("running") << QStringLiteral("3") << QList<int>{7};
+    QTest::newRow("other") << QStringLiteral("9") << QList<int>{};
+}
+
+void TestLinkBasics::runStateEvents()
+{
+    QFETCH(QString, runState);
+    QFETCH(QList<int>, events);
+    _cl_DeviceObject device;
+    QSignalSpy spy(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    device.cl_fCPUParse(QStringLiteral("Run Stat: ") + runState + QStringLiteral("\r\n"));
+    QCOMPARE(device.cl_vRunState, runState);
+    QCOMPARE(statusCodes(spy), events);
+}
+
+void TestLinkBasics::linkStatusEvents_data()
+{
+    QTest::addColumn<int>("linkType");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QList<int>>("events");
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("tcp logged in, running") << 0 << 7 << QList<int>{1, 7} << false;
+    QTest::newRow("tcp password sent") << 0 << 2 << QList<int>{4} << false;
+    QTest::newRow("tcp wrong password") << 0 << 4 << QList<int>{2} << false;
+    QTest::newRow("serial port not opened") << 3 << 14 << QList<int>{53} << false;
+    QTest::newRow("remote logged in") << 2 << 7 << QList<int>{1, 1, 7} << true;
+    QTest::newRow("remote info requested") << 2 << 9 << QList<int>{0, 4} << false;
+    QTest::newRow("remote host not found") << 2 << 11 << QList<int>{49} << false;
+    QTest::newRow("remote not supported") << 2 << 13 << QList<int>{51} << false;
+    QTest::newRow("other status") << 0 << 5 << QList<int>{} << false;
+}
+
+void TestLinkBasics::linkStatusEvents()
+{
+    QFETCH(int, linkType);
+    QFETCH(int, status);
+    QFETCH(QList<int>, events);
+    QFETCH(bool, connected);
+    _cl_DeviceObject device;
+    device.cl_vLinkType = linkType;
+    device.cl_vRunState = QStringLiteral("3");
+    QSignalSpy spy(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    device.cl_fTelnetStatusChanged(char(status));
+    QCOMPARE(statusCodes(spy), events);
+    QCOMPARE(device.cl_vConnected, connected);
+    QCOMPARE(int(device.cl_vCommStatus), status);
+}
+
+void TestLinkBasics::serverStatChangeIsSignalledOnce()
+{
+    _cl_DeviceObject device;
+    QSignalSpy spy(&device, &_cl_DeviceObject::cl_sServerConnectionChanged);
+    device.cl_fSetServerStat(QStringLiteral(" 1"));
+    device.cl_fSetServerStat(QStringLiteral(" 1"));
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(device.cl_vServerConnected);
+    device.cl_fSetServerStat(QStringLiteral("0"));
+    QCOMPARE(spy.count(), 2);
+    QVERIFY(!device.cl_vServerConnected);
+}
+
+void TestLinkBasics::presenceNeedsThreePasses()
+{
+    _cl_DeviceObject device;
+    QSignalSpy online(&device, &_cl_DeviceObject::cl_fDeviceOnlineStatusChanged);
+    const auto pass = [&device](bool seen) {
+        device.cl_fPresenceCheck(true);
+        if (seen)
+            device.cl_fMarkSeen();
+        device.cl_fPresenceCheck(false);
+    };
+    // A new object follows the first change at once.
+    pass(true);
+    QCOMPARE(online.count(), 1);
+    QVERIFY(device.cl_vConnected);
+    // Missing twice changes nothing, the third time reports it gone, once.
+    pass(false);
+    pass(false);
+    QCOMPARE(online.count(), 1);
+    pass(false);
+    QCOMPARE(online.count(), 2);
+    QCOMPARE(online.last().at(0).toBool(), false);
+    pass(false);
+    pass(false);
+    QCOMPARE(online.count(), 2);
+    // Seen again: reachable after three passes.
+    pass(true);
+    pass(true);
+    QCOMPARE(online.count(), 2);
+    pass(true);
+    QCOMPARE(online.count(), 3);
+    QCOMPARE(online.last().at(0).toBool(), true);
+    // A busy device is left alone.
+    device.cl_vBusy = true;
+    for (int i = 0; i < 4; ++i)
+        pass(false);
+    QVERIFY(device.cl_vConnected);
+}
+
+void TestLinkBasics::progressNeverDividesByZero()
+{
+    _cl_DeviceObject device;
+    QSignalSpy spy(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    device.cl_fgidenByte(1);
+    QCOMPARE(device.cl_vSendPercent, 0);
+    device.cl_fGelenByte(128);
+    QCOMPARE(device.cl_vReceivePercent, 0);
+    device.cl_vBytesTotal = 200;
+    device.cl_fgidenByte(299);
+    QCOMPARE(device.cl_vSendPercent, 100);
+    device.cl_vUploadSize = 512;
+    device.cl_fGelenByte(128);
+    QCOMPARE(device.cl_vReceivePercent, 50);
+    QCOMPARE(statusCodes(spy), (QList<int>{48, 21, 48, 21}));
+}
+
+void TestLinkBasics::commandsWithoutConsole()
+{
+    _cl_DeviceObject device;
+    QSignalSpy spy(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    QCOMPARE(device.cl_fGetPLCProgramChksum(), quint32(0));
+    device.cl_fReadNetSettings();
+    device.cl_fSetLabel(QStringLiteral("x"));
+    device.cl_fSetPassword(QStringLiteral("x"));
+    QVERIFY(!device.cl_fSetServer(QStringLiteral("h"), QStringLiteral("80"), true));
+    QVERIFY(spy.isEmpty());
+    device.cl_vNetIp = QStringLiteral("192.168.1.5");
+    device.cl_vNetMask = QStringLiteral("255.255.255.0");
+    device.cl_vNetGateway = QStringLiteral("192.168.1.1");
+    device.cl_vDnsDefault = true;
+    device.cl_fWriteNetSettings();
+    QCOMPARE(statusCodes(spy), QList<int>{28});
+}
+
+void TestLinkBasics::procedureGuardReleasesOnEveryExit()
+{
+    _cl_DeviceObject device;
+    QPointer<PLCComm> port = new PLCComm(0, &device, 25, 61163, QString());
+    const auto procedure = [&](bool failEarly) {
+        DeviceProcedureGuard guard(&device);
+        device.cl_oDataPort = guard.cl_fAdopt(port);
+        if (!device.cl_vBusy)
+            return false;
+        if (failEarly)
+            return false;
+        return true;
+    };
+    QVERIFY(!procedure(true));
+    QVERIFY(!device.cl_vBusy);
+    QVERIFY(!device.cl_oDataPort);
+    QVERIFY(QTest::qWaitFor([&port] { return port.isNull(); }, 1000));
+}
+
+void TestLinkBasics::imageFileIsPaddedTo128()
+{
+    QTemporaryDir folder;
+    _cl_DeviceObject::cl_vProgramFolder = folder.path() + QLatin1Char('/');
+    QByteArray image(1000, '\x11');
+    _cl_DeviceObject::cl_fWriteImageFile(image);
+    QCOMPARE(image.size(), 1024);
+    QCOMPARE(image.mid(1000), QByteArray(24, '\xff'));
+    QFile file(folder.path() + QStringLiteral("/compiler/ladder.bin"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), image);
+    QByteArray whole(1024, '\x22');
+    _cl_DeviceObject::cl_fWriteImageFile(whole);
+    QCOMPARE(whole.size(), 1024);
+    _cl_DeviceObject::cl_vProgramFolder.clear();
+}
+
+LUMERA_TEST_MAIN_CORE(TestLinkBasics)
+#include "tst_linkbasics.moc"

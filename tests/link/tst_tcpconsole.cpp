@@ -1,0 +1,350 @@
+// The network console against the simulated controller on 127.0.0.2: the
+// login dialogue, time-outs, keep-alive, acknowledged packets on the data port,
+// the device's connect events and its console commands.
+
+#include "link/deviceobject.h"
+#include "link/linksettings.h"
+#include "link/plccomm.h"
+#include "tests/link/linkpeers.h"
+#include "tests/support/testenvironment.h"
+
+#include <QSignalSpy>
+
+using namespace lumera;
+using lumera::test::SimctlPeer;
+
+namespace {
+const QString address = QStringLiteral("127.0.0.2");
+
+QStringList peerArguments(const QStringList &extra = {})
+{
+    return QStringList{QStringLiteral("--address"), address} + extra;
+}
+
+QList<int> statusCodes(const QSignalSpy &spy)
+{
+    QList<int> codes;
+    for (const QList<QVariant> &call : spy)
+        codes.append(int(call.at(0).value<DeviceStatus>()));
+    return codes;
+}
+
+QList<int> chars(const QSignalSpy &spy)
+{
+    QList<int> values;
+    for (const QList<QVariant> &call : spy)
+        values.append(call.at(0).value<char>());
+    return values;
+}
+
+PLCComm *consoleLink(const QString &password, quint16 port = 23)
+{
+    auto *link = new PLCComm(0, nullptr, 25, port, QString());
+    link->cl_vAddress = address;
+    link->cl_vPassword = password;
+    return link;
+}
+} // namespace
+
+class TestTcpConsole : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { LinkSettings::cl_fSetTimeScale(0.1); }
+    void cleanup() { LinkSettings::cl_fSetTimeScale(1.0); }
+
+    void loginDialogue();
+    void wrongPasswordDropsTheLink();
+    void silenceTimesOut();
+    void keepAliveOnlyWhenLoggedIn();
+    void packetsOf512AreAcknowledged();
+    void deviceConnectEvents();
+    void deviceWrongPassword();
+    void deviceSilence();
+    void deviceOnOwnPort();
+    void deviceCommands();
+    void consoleLinesRefuseControlCharacters();
+    void lostLinkIsReported();
+};
+
+void TestTcpConsole::loginDialogue()
+{
+    SimctlPeer peer(peerArguments());
+    QVERIFY(peer.cl_fStart());
+    QScopedPointer<PLCComm> link(consoleLink(QStringLiteral("1234")));
+    QSignalSpy status(link.data(), &PLCComm::PLCConnectionStatus);
+    QSignalSpy replies(link.data(), &PLCComm::PLCTCPResponce);
+    QSignalSpy info(link.data(), &PLCComm::cl_sPLCInfo);
+    link->cl_fOpen();
+    QVERIFY(test::cl_fWaitUntil([&] { return link->cl_vStatus == 7; }));
+    QCOMPARE(chars(status), (QList<int>{2, 7}));
+    QVERIFY(link->cl_vLoggedIn);
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp info")).isEmpty());
+    QCOMPARE(info.count(), 1);
+    QVERIFY(info.at(0).at(0).toString().contains(QLatin1String("Sysclock")));
+    QVERIFY(info.at(0).at(0).toString().contains(QLatin1String("Revision")));
+    // "Password accepted" sends the info request and is not handed on.
+    for (const QList<QVariant> &call : replies)
+        QVERIFY(!call.at(0).toByteArray().contains("Password accepted"));
+    QCOMPARE(link->cl_fCommand(QStringLiteral("chks\r\n")), QStringLiteral("> 3000000001\r\n"));
+    QVERIFY(!link->cl_vTimedOut);
+}
+
+void TestTcpConsole::wrongPasswordDropsTheLink()
+{
+    SimctlPeer peer(peerArguments());
+    QVERIFY(peer.cl_fStart());
+    QScopedPointer<PLCComm> link(consoleLink(QStringLiteral("wrong")));
+    QSignalSpy status(link.data(), &PLCComm::PLCConnectionStatus);
+    QSignalSpy lost(link.data(), &PLCComm::PLCBaglantiKoptu);
+    link->cl_fOpen();
+    QVERIFY(test::cl_fWaitUntil([&] { return link->cl_vStatus == 4; }));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("login wrong tcp")).isEmpty());
+    QCOMPARE(chars(status), (QList<int>{2, 4}));
+    QVERIFY(!link->cl_vLoggedIn);
+    QCOMPARE(lost.count(), 0);
+}
+
+void TestTcpConsole::silenceTimesOut()
+{
+    SimctlPeer peer(peerArguments({QStringLiteral("--silent")}));
+    QVERIFY(peer.cl_fStart());
+    QScopedPointer<PLCComm> link(consoleLink(QStringLiteral("1234")));
+    link->cl_vWaitMs = 3000;
+    QSignalSpy status(link.data(), &PLCComm::PLCConnectionStatus);
+    QCOMPARE(link->cl_fConnectWait(), 8);
+    QCOMPARE(chars(status), QList<int>{8});
+    QVERIFY(!link->cl_vLoggedIn);
+
+    // A command that gets no reply returns empty and says it timed out.
+    QCOMPARE(link->cl_fCommand(QStringLiteral("chks\r\n"), 300), QString());
+    QVERIFY(link->cl_vTimedOut);
+}
+
+void TestTcpConsole::keepAliveOnlyWhenLoggedIn()
+{
+    // 240000 ms become 240 ms.
+    LinkSettings::cl_fSetTimeScale(0.001);
+    SimctlPeer peer(peerArguments());
+    QVERIFY(peer.cl_fStart());
+    QScopedPointer<PLCComm> link(consoleLink(QStringLiteral("1234")));
+    link->cl_fOpen();
+    QVERIFY(test::cl_fWaitUntil([&] { return link->cl_vStatus == 7; }));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp live"), 3000).isEmpty());
+
+    SimctlPeer silent(
+        peerArguments({QStringLiteral("--silent"), QStringLiteral("--console-port"), QStringLiteral("2324"),
+                       QStringLiteral("--download-port"), QStringLiteral("2325"),
+                       QStringLiteral("--upload-port"), QStringLiteral("2326")}));
+    QVERIFY(silent.cl_fStart());
+    QScopedPointer<PLCComm> idle(consoleLink(QStringLiteral("1234"), 2324));
+    idle->cl_vWaitMs = 600000;
+    idle->cl_fOpen();
+    QVERIFY(test::cl_fWaitUntil([&] { return silent.cl_fCount(QStringLiteral("console connected")) == 1; }));
+    idle->cl_vCommand = "hello\r\n";
+    idle->cl_fSend();
+    QVERIFY(!silent.cl_fWaitFor(QStringLiteral("heard hello")).isEmpty());
+    QTest::qWait(700);
+    QCOMPARE(silent.cl_fCount(QStringLiteral("heard live")), 0);
+}
+
+void TestTcpConsole::packetsOf512AreAcknowledged()
+{
+    SimctlPeer peer(peerArguments());
+    QVERIFY(peer.cl_fStart());
+    QScopedPointer<PLCComm> console(consoleLink(QStringLiteral("1234")));
+    console->cl_fOpen();
+    QVERIFY(test::cl_fWaitUntil([&] { return console->cl_vStatus == 7; }));
+
+    QByteArray image(1300, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char(i * 7);
+    const quint32 crc = _cl_DeviceObject::cl_fCrc32(image);
+    const QString reply = console->cl_fCommand(QStringLiteral("program enable 1300 %1 5\r\n").arg(crc));
+    QVERIFY(reply.contains(QLatin1String("enabled")));
+
+    QScopedPointer<PLCComm> data(consoleLink(QStringLiteral("1234"), 61163));
+    QCOMPARE(data->cl_fConnectWait(), 7);
+    QSignalSpy progress(data.data(), &PLCComm::cl_sPaketSend);
+    const QString result = data->cl_fSendPackets(image);
+    QVERIFY2(result.contains(QLatin1String("Programmed.")), qPrintable(result));
+    QList<int> percents;
+    for (const QList<QVariant> &call : progress)
+        percents.append(call.at(0).toInt());
+    QCOMPARE(percents, (QList<int>{0, 39, 78}));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("program 1300 %1 ok").arg(crc)).isEmpty());
+}
+
+void TestTcpConsole::deviceConnectEvents()
+{
+    SimctlPeer peer(peerArguments({QStringLiteral("--user-app"), QStringLiteral("4711")}));
+    QVERIFY(peer.cl_fStart());
+    _cl_DeviceObject device;
+    device.cl_vIp = address;
+    device.cl_vPassword = QStringLiteral("1234");
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    device.cl_fConnect();
+    QVERIFY(test::cl_fWaitUntil([&] { return events.count() >= 4; }));
+    QTest::qWait(50);
+    // Logging in; the info text's run state; connected; the run state again.
+    QCOMPARE(statusCodes(events), (QList<int>{4, 7, 1, 7}));
+    QCOMPARE(device.cl_vFirmware, QStringLiteral("520"));
+    QCOMPARE(device.cl_vLoader, QStringLiteral("14"));
+    QCOMPARE(device.cl_vUserApp, QStringLiteral("4711"));
+    QCOMPARE(device.cl_vName, QStringLiteral("simctl"));
+    QCOMPARE(device.cl_vPlcModel, 164);
+    QCOMPARE(int(device.cl_vCommStatus), 7);
+    QVERIFY(device.cl_oTCPTelnet->cl_vLoggedIn);
+}
+
+void TestTcpConsole::deviceWrongPassword()
+{
+    SimctlPeer peer(peerArguments());
+    QVERIFY(peer.cl_fStart());
+    _cl_DeviceObject device;
+    device.cl_vIp = address;
+    device.cl_vPassword = QStringLiteral("nope");
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    device.cl_fConnect();
+    QVERIFY(test::cl_fWaitUntil([&] { return statusCodes(events).contains(2); }));
+    QTest::qWait(50);
+    QCOMPARE(statusCodes(events), (QList<int>{4, 2}));
+}
+
+void TestTcpConsole::deviceSilence()
+{
+    LinkSettings::cl_fSetTimeScale(0.01);
+    SimctlPeer peer(peerArguments({QStringLiteral("--silent")}));
+    QVERIFY(peer.cl_fStart());
+    _cl_DeviceObject device;
+    device.cl_vIp = address;
+    device.cl_vConnected = true;
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    QSignalSpy online(&device, &_cl_DeviceObject::cl_fDeviceOnlineStatusChanged);
+    device.cl_fConnect();
+    QVERIFY(test::cl_fWaitUntil([&] { return !events.isEmpty(); }));
+    QCOMPARE(int(device.cl_vCommStatus), 0);
+    QCOMPARE(statusCodes(events), QList<int>{0});
+    QCOMPARE(online.count(), 1);
+    QVERIFY(!device.cl_vConnected);
+}
+
+void TestTcpConsole::deviceOnOwnPort()
+{
+    SimctlPeer peer(peerArguments({QStringLiteral("--console-port"), QStringLiteral("2323")}));
+    QVERIFY(peer.cl_fStart());
+    _cl_DeviceObject device;
+    device.cl_vIp = address;
+    device.cl_vPassword = QStringLiteral("1234");
+    device.cl_vLinkType = 1;
+    device.cl_vPortText = QStringLiteral("2323");
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    device.cl_fConnect();
+    QVERIFY(test::cl_fWaitUntil([&] { return statusCodes(events).contains(1); }));
+    QVERIFY(device.cl_vConnected);
+
+    // A port out of range opens nothing.
+    events.clear();
+    device.cl_vPortText = QStringLiteral("70000");
+    device.cl_fConnect();
+    QVERIFY(!device.cl_oTCPTelnet);
+    QVERIFY(!device.cl_vConnected);
+    QCOMPARE(statusCodes(events), QList<int>{0});
+}
+
+namespace {
+void connectDevice(_cl_DeviceObject &device)
+{
+    device.cl_vIp = address;
+    device.cl_vPassword = QStringLiteral("1234");
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    device.cl_fConnect();
+    QVERIFY(test::cl_fWaitUntil([&] { return statusCodes(events).contains(1); }));
+}
+} // namespace
+
+void TestTcpConsole::deviceCommands()
+{
+    SimctlPeer peer(peerArguments());
+    QVERIFY(peer.cl_fStart());
+    _cl_DeviceObject device;
+    connectDevice(device);
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+
+    // Above 2^31: read as the unsigned number the editor compares with.
+    QCOMPARE(device.cl_fGetPLCProgramChksum(), quint32(3000000001u));
+
+    device.cl_fReadNetSettings();
+    QCOMPARE(device.cl_vNetIp, QStringLiteral("192.168.  1.  5"));
+    QCOMPARE(device.cl_vNetMask, QStringLiteral("255.255.255.  0"));
+    QCOMPARE(device.cl_vNetGateway, QStringLiteral("192.168.  1.  1"));
+    QCOMPARE(device.cl_vNetDns, QStringLiteral("  8.  8.  8.  8"));
+    QVERIFY(device.cl_vDnsDefault);
+    QVERIFY(!device.cl_vDhcp);
+
+    device.cl_fWriteNetSettings();
+    QVERIFY(
+        !peer.cl_fWaitFor(QStringLiteral("rx tcp ifconfig 0501A8C0 00FFFFFF 0101A8C0 08080808")).isEmpty());
+
+    device.cl_fSetLabel(QStringLiteral("line 1 pump"));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp label line_1_pump")).isEmpty());
+
+    device.cl_fSetPassword(QStringLiteral(" 5678 "));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp passwd 5678")).isEmpty());
+
+    QVERIFY(device.cl_fSetServer(QStringLiteral("remote.example"), QStringLiteral("1883"), true));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp cfgsrv -h remote.example -p 1883 -e 1")).isEmpty());
+    device.cl_vFirmware = QStringLiteral("486");
+    QVERIFY(device.cl_fSetServer(QStringLiteral("remote.example"), QStringLiteral("1883"), false));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp cfgsrv -h remote.example -p 1883")).isEmpty());
+
+    QCOMPARE(statusCodes(events), (QList<int>{26, 27, 36, 30}));
+
+    device.cl_vNetIp = QStringLiteral("192.168.1.300");
+    events.clear();
+    device.cl_fWriteNetSettings();
+    QCOMPARE(statusCodes(events), QList<int>{28});
+}
+
+void TestTcpConsole::consoleLinesRefuseControlCharacters()
+{
+    SimctlPeer peer(peerArguments());
+    QVERIFY(peer.cl_fStart());
+    _cl_DeviceObject device;
+    connectDevice(device);
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+
+    device.cl_fSetLabel(QStringLiteral("pump\r\nreboot"));
+    device.cl_fSetPassword(QStringLiteral("pw\nrun"));
+    QVERIFY(!device.cl_fSetServer(QStringLiteral("host\r\nstop"), QStringLiteral("1883"), true));
+    QVERIFY(!device.cl_fSetServer(QStringLiteral("host -e 0"), QStringLiteral("1883"), true));
+    QVERIFY(!device.cl_fSetServer(QStringLiteral("host"), QStringLiteral("0"), true));
+    QVERIFY(!device.cl_fSetServer(QStringLiteral("host"), QStringLiteral("65536"), true));
+    QCOMPARE(statusCodes(events), (QList<int>{37, 31}));
+
+    // Nothing of it reached the controller.
+    QCOMPARE(device.cl_fConsoleCommand(QStringLiteral("chks\r\n")), QStringLiteral("> 3000000001\r\n"));
+    QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp reboot")), 0);
+    QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp label")), 0);
+    QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp passwd")), 0);
+    QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp cfgsrv")), 0);
+}
+
+void TestTcpConsole::lostLinkIsReported()
+{
+    QScopedPointer<SimctlPeer> peer(new SimctlPeer(peerArguments()));
+    QVERIFY(peer->cl_fStart());
+    _cl_DeviceObject device;
+    connectDevice(device);
+    device.cl_vConnected = true;
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    QSignalSpy online(&device, &_cl_DeviceObject::cl_fDeviceOnlineStatusChanged);
+    peer.reset();
+    QVERIFY(test::cl_fWaitUntil([&] { return online.count() == 1; }));
+    QCOMPARE(statusCodes(events), QList<int>{0});
+    QVERIFY(!device.cl_vConnected);
+}
+
+LUMERA_TEST_MAIN_CORE(TestTcpConsole)
+#include "tst_tcpconsole.moc"

@@ -1,0 +1,189 @@
+// simctl: a simulated controller for the test suite and the benchmarks.
+//
+// It serves, on loopback addresses only, what the program expects of a
+// controller: the console on TCP (port 23 by default) with its password
+// dialogue, the program and project data ports, the controller side of the
+// broker link (with --broker), and a USB console with XMODEM on a
+// pseudo-terminal (with --pty). Standard output carries one event per line
+// ("ready ...", "rx <medium> <command>", "login ok tcp", "program <size> <crc>
+// ok", "xrecv-done <size> <file>" ...); standard input takes a small control
+// script, one command per line:
+//
+//   set <hex address> <hex bytes>    write the variable block
+//   get <hex address> <count>        print "mem <hex bytes>"
+//   drop <n>                         leave the next n rdmem queries unanswered
+//   badtokens <n>                    answer the next n rdmem queries one token short
+//   delay <ms>                       answer every command this much later
+//   disconnect <bytes>               drop a data connection after so many bytes
+//   xnak|xcancel|xcorrupt|xrepeat <block>   XMODEM faults
+//   xrecv | xsend <file> | xsend1k <file>   start an XMODEM transfer on the pty
+//   quit
+
+#include "tests/peers/simctl/simcontroller.h"
+#include "tests/peers/simctl/simremote.h"
+#include "tests/peers/simctl/simserial.h"
+#include "tests/peers/simctl/simtcp.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <unistd.h>
+
+using namespace lumera::sim;
+
+namespace {
+
+SimOptions parseOptions(const QCoreApplication &app)
+{
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QStringList valued = {"address",  "console-port",   "download-port", "upload-port", "broker",
+                                "password", "fixed-password", "name",          "mac",         "firmware",
+                                "loader",   "revision",       "user-app",      "run-state",   "plc-model",
+                                "wqd-stat", "chks",           "out-dir"};
+    for (const QString &name : valued)
+        parser.addOption(QCommandLineOption(name, name, QStringLiteral("value")));
+    const QStringList flags = {"no-tcp", "pty", "silent", "serial-prompt", "xmodem-checksum", "unsupported"};
+    for (const QString &name : flags)
+        parser.addOption(QCommandLineOption(name, name));
+    parser.process(app);
+
+    SimOptions o;
+    const auto text = [&parser](const char *name, QString &target) {
+        if (parser.isSet(QLatin1String(name)))
+            target = parser.value(QLatin1String(name));
+    };
+    const auto number = [&parser](const char *name, int &target) {
+        if (parser.isSet(QLatin1String(name)))
+            target = parser.value(QLatin1String(name)).toInt();
+    };
+    text("address", o.cl_vAddress);
+    number("console-port", o.cl_vConsolePort);
+    number("download-port", o.cl_vDownloadPort);
+    number("upload-port", o.cl_vUploadPort);
+    text("broker", o.cl_vBroker);
+    text("password", o.cl_vPassword);
+    text("fixed-password", o.cl_vFixedPassword);
+    text("name", o.cl_vName);
+    text("mac", o.cl_vMac);
+    text("firmware", o.cl_vFirmware);
+    text("loader", o.cl_vLoader);
+    text("revision", o.cl_vRevision);
+    text("user-app", o.cl_vUserApp);
+    text("run-state", o.cl_vRunState);
+    text("plc-model", o.cl_vPlcModel);
+    text("wqd-stat", o.cl_vWqdStat);
+    text("chks", o.cl_vChks);
+    text("out-dir", o.cl_vOutDir);
+    o.cl_vTcp = !parser.isSet(QStringLiteral("no-tcp"));
+    o.cl_vPty = parser.isSet(QStringLiteral("pty"));
+    o.cl_vSilent = parser.isSet(QStringLiteral("silent"));
+    o.cl_vSerialPrompt = parser.isSet(QStringLiteral("serial-prompt"));
+    o.cl_vXmodemChecksum = parser.isSet(QStringLiteral("xmodem-checksum"));
+    o.cl_vUnsupported = parser.isSet(QStringLiteral("unsupported"));
+    return o;
+}
+
+void runControl(const QString &line, SimController &controller, SimSerial *serial)
+{
+    const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return;
+    const QString &command = parts.first();
+    const QString arg = parts.value(1);
+    if (command == QLatin1String("set") && parts.size() == 3) {
+        const int address = arg.toInt(nullptr, 16);
+        const QByteArray bytes = QByteArray::fromHex(parts.at(2).toLatin1());
+        if (address >= 0 && address + bytes.size() <= controller.cl_vMemory.size())
+            controller.cl_vMemory.replace(address, bytes.size(), bytes);
+    } else if (command == QLatin1String("get") && parts.size() == 3) {
+        const int address = arg.toInt(nullptr, 16);
+        SimController::cl_fLog(
+            QStringLiteral("mem ") +
+            QString::fromLatin1(controller.cl_vMemory.mid(address, parts.at(2).toInt()).toHex()));
+        return;
+    } else if (command == QLatin1String("drop")) {
+        controller.cl_vDropReplies = arg.toInt();
+    } else if (command == QLatin1String("badtokens")) {
+        controller.cl_vBadTokenReplies = arg.toInt();
+    } else if (command == QLatin1String("delay")) {
+        controller.cl_vReplyDelayMs = arg.toInt();
+    } else if (command == QLatin1String("disconnect")) {
+        controller.cl_vDisconnectAfter = arg.toLongLong();
+    } else if (command == QLatin1String("xnak")) {
+        controller.cl_vXmodemNakBlock = arg.toInt();
+    } else if (command == QLatin1String("xcancel")) {
+        controller.cl_vXmodemCancelBlock = arg.toInt();
+    } else if (command == QLatin1String("xcorrupt")) {
+        controller.cl_vXmodemCorruptBlock = arg.toInt();
+    } else if (command == QLatin1String("xrepeat")) {
+        controller.cl_vXmodemRepeatBlock = arg.toInt();
+    } else if (command == QLatin1String("xrecv") && serial) {
+        SimController::cl_fLog(QStringLiteral("ok xrecv"));
+        serial->cl_fReceiveFile();
+        return;
+    } else if ((command == QLatin1String("xsend") || command == QLatin1String("xsend1k")) && serial) {
+        SimController::cl_fLog(QStringLiteral("ok %1").arg(command));
+        serial->cl_fSendFile(arg, command == QLatin1String("xsend1k"));
+        return;
+    } else if (command == QLatin1String("quit")) {
+        QCoreApplication::quit();
+        return;
+    } else {
+        SimController::cl_fLog(QStringLiteral("error unknown control %1").arg(command));
+        return;
+    }
+    SimController::cl_fLog(QStringLiteral("ok %1").arg(command));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    SimController controller(parseOptions(app));
+    const SimOptions &o = controller.cl_vOptions;
+
+    SimTcp tcp(&controller);
+    if (o.cl_vTcp) {
+        if (!tcp.cl_fListen())
+            return 2;
+        SimController::cl_fLog(QStringLiteral("ready tcp %1").arg(o.cl_vAddress));
+    }
+    SimSerial *serial = nullptr;
+    if (o.cl_vPty) {
+        serial = new SimSerial(&controller, &app);
+        const QString path = serial->cl_fOpen();
+        if (path.isEmpty()) {
+            SimController::cl_fLog(QStringLiteral("error pty"));
+            return 2;
+        }
+        SimController::cl_fLog(QStringLiteral("ready pty %1").arg(path));
+    }
+    SimRemote *remote = nullptr;
+    if (!o.cl_vBroker.isEmpty()) {
+        remote = new SimRemote(&controller, &app);
+        remote->cl_fStart();
+    }
+
+    // The control script on standard input; its end ends the controller.
+    QByteArray pending;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char chunk[4096];
+        const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (n <= 0) {
+            input.setEnabled(false);
+            QCoreApplication::quit();
+            return;
+        }
+        pending.append(chunk, static_cast<int>(n));
+        for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QString line = QString::fromUtf8(pending.left(end)).trimmed();
+            pending.remove(0, end + 1);
+            runControl(line, controller, serial);
+        }
+    });
+    return app.exec();
+}

@@ -1,0 +1,193 @@
+#include "tests/peers/simctl/simtcp.h"
+
+#include "tests/peers/simctl/simcontroller.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTimer>
+
+namespace lumera::sim {
+
+namespace {
+// Takes the complete lines (ended by LF, CR dropped) off the front of a buffer.
+QStringList takeLines(QByteArray &buffer)
+{
+    QStringList lines;
+    for (;;) {
+        const int end = buffer.indexOf('\n');
+        if (end < 0)
+            break;
+        QByteArray line = buffer.left(end);
+        buffer.remove(0, end + 1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines.append(QString::fromUtf8(line));
+    }
+    return lines;
+}
+} // namespace
+
+SimTcp::SimTcp(SimController *controller, QObject *parent) : QObject(parent), cl_oController(controller) {}
+
+bool SimTcp::cl_fListen()
+{
+    const QHostAddress address(cl_oController->cl_vOptions.cl_vAddress);
+    if (!address.isLoopback()) {
+        SimController::cl_fLog(QStringLiteral("error only loopback addresses are served"));
+        return false;
+    }
+    cl_oConsole = new QTcpServer(this);
+    cl_oDownload = new QTcpServer(this);
+    cl_oUpload = new QTcpServer(this);
+    const SimOptions &o = cl_oController->cl_vOptions;
+    if (!cl_oConsole->listen(address, static_cast<quint16>(o.cl_vConsolePort)) ||
+        !cl_oDownload->listen(address, static_cast<quint16>(o.cl_vDownloadPort)) ||
+        !cl_oUpload->listen(address, static_cast<quint16>(o.cl_vUploadPort))) {
+        SimController::cl_fLog(QStringLiteral("error listen %1").arg(cl_oConsole->errorString()));
+        return false;
+    }
+    connect(cl_oConsole, &QTcpServer::newConnection, this, &SimTcp::cl_fConsoleConnection);
+    connect(cl_oDownload, &QTcpServer::newConnection, this,
+            [this] { cl_fDataConnection(cl_oDownload, true); });
+    connect(cl_oUpload, &QTcpServer::newConnection, this, [this] { cl_fDataConnection(cl_oUpload, false); });
+    return true;
+}
+
+void SimTcp::cl_fReply(QTcpSocket *socket, const QByteArray &bytes, int delayMs)
+{
+    if (bytes.isEmpty())
+        return;
+    if (delayMs <= 0) {
+        socket->write(bytes);
+        return;
+    }
+    QPointer<QTcpSocket> target(socket);
+    QTimer::singleShot(delayMs, this, [target, bytes] {
+        if (target)
+            target->write(bytes);
+    });
+}
+
+void SimTcp::cl_fConsoleConnection()
+{
+    while (QTcpSocket *socket = cl_oConsole->nextPendingConnection()) {
+        auto *session = new Session;
+        session->cl_vSocket = socket;
+        SimController::cl_fLog(QStringLiteral("console connected"));
+        connect(socket, &QTcpSocket::readyRead, this, [this, session] { cl_fConsoleData(session); });
+        connect(socket, &QTcpSocket::disconnected, this, [session, socket] {
+            SimController::cl_fLog(QStringLiteral("console disconnected"));
+            socket->deleteLater();
+            delete session;
+        });
+        if (!cl_oController->cl_vOptions.cl_vSilent)
+            socket->write("Password:\r\n");
+    }
+}
+
+void SimTcp::cl_fConsoleData(Session *session)
+{
+    QTcpSocket *socket = session->cl_vSocket;
+    if (!socket)
+        return;
+    session->cl_vBuffer.append(socket->readAll());
+    for (const QString &line : takeLines(session->cl_vBuffer)) {
+        if (cl_oController->cl_vOptions.cl_vSilent) {
+            // Heard, never answered (a silent controller never asked for a password).
+            SimController::cl_fLog(QStringLiteral("heard %1").arg(line));
+            continue;
+        }
+        if (!session->cl_vLoggedIn) {
+            if (cl_oController->cl_fPasswordMatches(line)) {
+                session->cl_vLoggedIn = true;
+                SimController::cl_fLog(QStringLiteral("login ok tcp"));
+                socket->write("Password accepted\r\n");
+            } else {
+                SimController::cl_fLog(QStringLiteral("login wrong tcp"));
+                socket->write("Wrong password\r\n");
+                socket->flush();
+                socket->disconnectFromHost();
+                return;
+            }
+            continue;
+        }
+        const SimReply reply = cl_oController->cl_fExecute(line, QStringLiteral("tcp"));
+        if (reply.cl_vSend)
+            cl_fReply(socket, reply.cl_vBytes, cl_oController->cl_vReplyDelayMs);
+    }
+}
+
+void SimTcp::cl_fDataConnection(QTcpServer *server, bool program)
+{
+    while (QTcpSocket *socket = server->nextPendingConnection()) {
+        auto *session = new Session;
+        session->cl_vSocket = socket;
+        SimController::cl_fLog(program ? QStringLiteral("download connected")
+                                       : QStringLiteral("upload connected"));
+        connect(socket, &QTcpSocket::readyRead, this,
+                [this, session, program] { cl_fDataData(session, program); });
+        connect(socket, &QTcpSocket::disconnected, this, [session, socket] {
+            socket->deleteLater();
+            delete session;
+        });
+        socket->write("Password:\r\n");
+    }
+}
+
+void SimTcp::cl_fDataData(Session *session, bool program)
+{
+    QTcpSocket *socket = session->cl_vSocket;
+    if (!socket)
+        return;
+    if (!session->cl_vLoggedIn) {
+        session->cl_vBuffer.append(socket->readAll());
+        const QStringList lines = takeLines(session->cl_vBuffer);
+        if (lines.isEmpty())
+            return;
+        if (!cl_oController->cl_fPasswordMatches(lines.first())) {
+            SimController::cl_fLog(QStringLiteral("login wrong data"));
+            socket->write("Wrong password\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
+        session->cl_vLoggedIn = true;
+        SimController::cl_fLog(QStringLiteral("login ok data"));
+        socket->write("Access granted\r\n");
+        session->cl_vImage = session->cl_vBuffer;
+        session->cl_vBuffer.clear();
+        if (session->cl_vImage.isEmpty())
+            return;
+    } else {
+        session->cl_vImage.append(socket->readAll());
+    }
+    if (!program)
+        return;
+
+    SimController *c = cl_oController;
+    const qint64 received = session->cl_vImage.size();
+    if (c->cl_vDisconnectAfter >= 0 && received >= c->cl_vDisconnectAfter) {
+        SimController::cl_fLog(QStringLiteral("data dropped at %1").arg(received));
+        socket->abort();
+        return;
+    }
+    if (c->cl_vExpectedSize < 0) {
+        socket->write("Program download error!\r\n");
+        return;
+    }
+    const bool packets = c->cl_fPacketMode(QStringLiteral("tcp"));
+    if (packets) {
+        while (received >= session->cl_vNextAck ||
+               (received >= c->cl_vExpectedSize && session->cl_vNextAck - 512 < c->cl_vExpectedSize)) {
+            socket->write("acked\r\n");
+            session->cl_vNextAck += 512;
+        }
+    }
+    if (received >= c->cl_vExpectedSize) {
+        const bool ok = c->cl_fStoreProgram(session->cl_vImage.left(static_cast<int>(c->cl_vExpectedSize)));
+        // Flashing takes a moment: the final word comes apart from the last ack.
+        cl_fReply(socket, ok ? QByteArray("Programmed.\r\n") : QByteArray("Program download error!\r\n"),
+                  packets ? 100 : 0);
+    }
+}
+
+} // namespace lumera::sim
