@@ -88,7 +88,8 @@ void _cl_DeviceObject::cl_fResetLinkQueries()
 
 // Write phase: the first record with a pending write gives this step's line.
 // Its force requests go out one per step (force image 0 at offset + 2n, force
-// image 1 at offset + 3n) before its pending flag is cleared.
+// image 1 at offset + 3n) before its pending flag is cleared; writes of all
+// records go out before the next read.
 bool _cl_DeviceObject::cl_fWriteStep(QString &line)
 {
     const int ioOffset = cl_oGlobalEnv->cl_vIOOffset;
@@ -118,8 +119,10 @@ bool _cl_DeviceObject::cl_fWriteStep(QString &line)
             operand->cl_vWritePending = false;
             address = isOutput(operand) ? operand->cl_vHwOffset : 0;
         } else {
+            // Nothing left to write for this record: the next pending record
+            // still goes before any read.
             operand->cl_vWritePending = false;
-            return false;
+            continue;
         }
         if (address == 0)
             address = operand->cl_vBlockOffset;
@@ -127,7 +130,7 @@ bool _cl_DeviceObject::cl_fWriteStep(QString &line)
         const QString bytes = cl_fValueToHexBytes(operand);
         if (!isAddressable(address, byteCount) || bytes.isEmpty()) {
             qCWarning(cl_vLinkLog) << "no memory write for operand" << operand->cl_vName;
-            return false;
+            continue;
         }
         line = QStringLiteral("wrmem ") + itemText(address, byteCount) + bytes + QStringLiteral(" \r\n");
         return true;

@@ -126,7 +126,7 @@ bool BrokerPeer::cl_fStart(int ms)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(QStringLiteral("listener 1883 %1\nallow_anonymous true\npersistence false\n"
-                              "log_dest stdout\nlog_type all\n")
+                              "log_dest stderr\nlog_type all\n")
                    .arg(cl_vAddress)
                    .toUtf8());
     file.close();
