@@ -149,8 +149,9 @@ void TestRemoteLink::loginAndCommands()
     QCOMPARE(sent.at(0), QByteArray("ABCD1234 newcomm 1234"));
     QCOMPARE(sent.at(1), QByteArray("ABCD1234 telnet 1234 info\r\n"));
     QCOMPARE(sent.at(2), QByteArray("ABCD1234 telnet 1234 chks\r\n"));
+    QVERIFY(
+        test::cl_fWaitUntil([&] { return watcher.cl_fPayloads(base + QStringLiteral("/out")).size() >= 3; }));
     const QList<QByteArray> answers = watcher.cl_fPayloads(base + QStringLiteral("/out"));
-    QVERIFY(answers.size() >= 3);
     QCOMPARE(answers.at(0), QByteArray("passwordok"));
     for (const MqttMessage &m : watcher.cl_vMessages) {
         QCOMPARE(m.cl_vQos, quint8(0));
