@@ -157,6 +157,22 @@ void PLCComm::cl_fClose()
     }
 }
 
+QString PLCComm::cl_fReplyTextOf(const QByteArray &bytes)
+{
+    const int zero = bytes.indexOf('\0');
+    return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
+}
+
+bool PLCComm::cl_fRefuseLogin()
+{
+    QPointer<PLCComm> guard(this);
+    cl_fSetStatus(4, true);
+    if (!guard)
+        return false;
+    cl_fTCPdisconnected();
+    return !guard.isNull();
+}
+
 void PLCComm::cl_fAbortWaits()
 {
     cl_vAborted = true;
@@ -249,14 +265,23 @@ void PLCComm::cl_fSend()
 
 QString PLCComm::cl_fCommand(const QString &line, int ms)
 {
+    return cl_fExchange(
+        [this, &line] {
+            cl_vCommand = line.toUtf8();
+            if (cl_vMode == 1)
+                cl_fWriteSerial(cl_vCommand);
+            else
+                cl_fSend();
+        },
+        ms);
+}
+
+QString PLCComm::cl_fExchange(const std::function<void()> &send, int ms)
+{
     if (!cl_fBeginExchange())
         return QString();
-    cl_vCommand = line.toUtf8();
     cl_vReplyText.clear();
-    if (cl_vMode == 1)
-        cl_fWriteSerial(cl_vCommand);
-    else
-        cl_fSend();
+    send();
     if (!cl_fWaitReply(ms))
         return QString();
     cl_fEndExchange();
@@ -294,28 +319,14 @@ QString PLCComm::cl_fReadReply(int ms)
 {
     if (cl_vMode == 0)
         return QString();
-    if (!cl_fBeginExchange())
-        return QString();
-    cl_vCommand.clear();
-    cl_vReplyText.clear();
-    if (!cl_fWaitReply(ms))
-        return QString();
-    cl_fEndExchange();
-    return cl_vReplyText;
+    return cl_fExchange([this] { cl_vCommand.clear(); }, ms);
 }
 
 QString PLCComm::cl_fSendRawWait(const QByteArray &data)
 {
     if (cl_vMode != 0)
         return QString();
-    if (!cl_fBeginExchange())
-        return QString();
-    cl_vReplyText.clear();
-    cl_fWriteSocket(data);
-    if (!cl_fWaitReply(cl_vWaitMs))
-        return QString();
-    cl_fEndExchange();
-    return cl_vReplyText;
+    return cl_fExchange([this, &data] { cl_fWriteSocket(data); }, cl_vWaitMs);
 }
 
 QString PLCComm::cl_fSendRaw(const QByteArray &data)

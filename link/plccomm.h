@@ -118,6 +118,13 @@ private:
     void cl_fSetStatus(char status, bool emitIt);
     void cl_fStartQueryTimers(int queryMs, int linkMs);
     void cl_fQueryAnswered();
+    // One exchange: send, then wait up to ms for the reply text.
+    QString cl_fExchange(const std::function<void()> &send, int ms);
+    // Status 4 and the lost-link handling; false when this object is gone.
+    bool cl_fRefuseLogin();
+    // What a dropped or failed connection ends; returns whether it was logged in.
+    bool cl_fEndForLoss();
+    static QString cl_fReplyTextOf(const QByteArray &bytes);
 
     // TCP (mode 0).
     void _fPLCReceived();

@@ -12,12 +12,6 @@
 namespace lumera {
 
 namespace {
-QString replyText(const QByteArray &bytes)
-{
-    const int zero = bytes.indexOf('\0');
-    return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
-}
-
 // A topic level may not hold the separator or the wildcards.
 bool isTopicLevel(const QString &text)
 {
@@ -79,8 +73,7 @@ void PLCComm::cl_fsubscribed(const QString &topic, quint8 qos)
     cl_vStatus = 7;
     cl_oConnectTimer->stop();
     if (!ConsoleText::cl_fIsSafe(cl_vPassword) || !isTopicLevel(cl_vClientIdSuffix)) {
-        cl_fSetStatus(4, true);
-        cl_fTCPdisconnected();
+        cl_fRefuseLogin();
         return;
     }
     cl_fPublish(cl_vTopicBase + QStringLiteral("/inp"),
@@ -94,7 +87,7 @@ void PLCComm::cl_freceived(const MqttMessage &message)
         return;
     cl_vReceived = message.cl_vPayload;
     const QByteArray bytes = cl_vReceived;
-    const QString text = replyText(bytes);
+    const QString text = cl_fReplyTextOf(bytes);
     cl_vReplyText = text;
     cl_oQueryTimer->stop();
     cl_oLinkTimer->stop();
@@ -120,9 +113,7 @@ void PLCComm::cl_freceived(const MqttMessage &message)
     if (text.contains(QLatin1String("Revision"))) {
         cl_fSetStatus(7, true);
     } else if (bytes.contains("wrongpassword")) {
-        cl_fSetStatus(4, true);
-        if (guard)
-            cl_fTCPdisconnected();
+        cl_fRefuseLogin();
     } else if (bytes.contains("unsupported")) {
         cl_fSetStatus(13, true);
         if (guard)

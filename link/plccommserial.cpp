@@ -111,10 +111,8 @@ void PLCComm::cl_fSeriPortLinegeldi(const QString &line)
             cl_fSetStatus(2, true);
         }
     } else if (line.contains(QLatin1String("Wrong password"))) {
-        cl_fSetStatus(4, true);
-        if (!guard)
+        if (!cl_fRefuseLogin())
             return;
-        cl_fTCPdisconnected();
     }
     if (!guard)
         return;

@@ -11,15 +11,6 @@
 
 namespace lumera {
 
-namespace {
-// The reply as text: UTF-8 up to the first zero byte.
-QString replyText(const QByteArray &bytes)
-{
-    const int zero = bytes.indexOf('\0');
-    return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
-}
-} // namespace
-
 void PLCComm::cl_fWriteSocket(const QByteArray &bytes)
 {
     if (cl_oAliveTimer)
@@ -40,7 +31,7 @@ void PLCComm::_fPLCReceived()
     // Receivers may spin the event loop and bring in the next chunk; this one
     // is judged on its own bytes.
     const QByteArray bytes = cl_vReceived;
-    const QString text = replyText(bytes);
+    const QString text = cl_fReplyTextOf(bytes);
     cl_vReplyText = text;
     cl_fQueryAnswered();
     QPointer<PLCComm> guard(this);
@@ -75,10 +66,8 @@ void PLCComm::_fPLCReceived()
     } else if (bytes.contains("Password:")) {
         if (!ConsoleText::cl_fIsSafe(cl_vPassword)) {
             // A password that would break the line cannot be the right one.
-            cl_fSetStatus(4, true);
-            if (!guard)
+            if (!cl_fRefuseLogin())
                 return;
-            cl_fTCPdisconnected();
         } else {
             cl_vCommand = cl_vPassword.toLatin1() + "\r\n";
             cl_vStatus = 2;
@@ -94,10 +83,8 @@ void PLCComm::_fPLCReceived()
     } else if (text.contains(QLatin1String("Revision"))) {
         cl_fSetStatus(7, true);
     } else if (bytes.contains("Wrong password")) {
-        cl_fSetStatus(4, true);
-        if (!guard)
+        if (!cl_fRefuseLogin())
             return;
-        cl_fTCPdisconnected();
     }
     if (!guard)
         return;
@@ -106,7 +93,7 @@ void PLCComm::_fPLCReceived()
         cl_vCommand.clear();
 }
 
-void PLCComm::cl_fTCPError()
+bool PLCComm::cl_fEndForLoss()
 {
     cl_oLinkTimer->stop();
     cl_oQueryTimer->stop();
@@ -120,7 +107,12 @@ void PLCComm::cl_fTCPError()
     cl_fEndReplyWait();
     if (cl_oAliveTimer)
         cl_oAliveTimer->stop();
-    if (wasLoggedIn) {
+    return wasLoggedIn;
+}
+
+void PLCComm::cl_fTCPError()
+{
+    if (cl_fEndForLoss()) {
         cl_vStatus = 0;
         emit PLCBaglantiKoptu();
     } else if (cl_oConnectTimer->isActive()) {
@@ -131,20 +123,8 @@ void PLCComm::cl_fTCPError()
 
 void PLCComm::cl_fTCPdisconnected()
 {
-    cl_oLinkTimer->stop();
-    const bool wasLoggedIn = cl_vLoggedIn;
-    cl_vLoggedIn = false;
-    if (cl_vPacketWait || cl_vReplyWait)
-        cl_vTimedOut = true;
-    cl_fEndPacketWait();
     cl_oConnectTimer->stop();
-    cl_oReplyTimer->stop();
-    cl_oQueryTimer->stop();
-    cl_vQueryOutstanding = false;
-    cl_fEndReplyWait();
-    if (cl_oAliveTimer)
-        cl_oAliveTimer->stop();
-    if (wasLoggedIn) {
+    if (cl_fEndForLoss()) {
         cl_vStatus = 0;
         emit PLCBaglantiKoptu();
     }

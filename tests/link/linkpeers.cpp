@@ -1,11 +1,31 @@
 #include "tests/link/linkpeers.h"
 
+#include "link/devicestatus.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QThread>
 
 namespace lumera::test {
+
+QList<int> cl_fStatusCodes(const QSignalSpy &spy)
+{
+    QList<int> codes;
+    for (const QList<QVariant> &call : spy)
+        codes.append(int(call.at(0).value<DeviceStatus>()));
+    return codes;
+}
+
+QList<int> cl_fIntArguments(const QSignalSpy &spy)
+{
+    QList<int> values;
+    for (const QList<QVariant> &call : spy)
+        values.append(call.at(0).userType() == QMetaType::Char ? int(call.at(0).value<char>())
+                                                               : call.at(0).toInt());
+    return values;
+}
 
 bool cl_fWaitUntil(const std::function<bool()> &condition, int ms)
 {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+
+class QSignalSpy;
 
 namespace lumera::test {
 
@@ -58,6 +61,11 @@ private:
     QTemporaryDir cl_vDir;
     QByteArray cl_vLog;
 };
+
+// The DeviceStatus codes a spy on _cl_DeviceObject::cl_fDeviceStatus caught.
+QList<int> cl_fStatusCodes(const QSignalSpy &spy);
+// The first argument of every call a spy caught, as int (char statuses included).
+QList<int> cl_fIntArguments(const QSignalSpy &spy);
 
 // Spins the event loop until the condition holds or the time is up.
 bool cl_fWaitUntil(const std::function<bool()> &condition, int ms = 5000);

@@ -7,22 +7,13 @@
 #include "link/deviceprocedureguard.h"
 #include "link/linksettings.h"
 #include "link/plccomm.h"
+#include "tests/link/linkpeers.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
 #include <QSignalSpy>
 
 using namespace lumera;
-
-namespace {
-QList<int> statusCodes(const QSignalSpy &spy)
-{
-    QList<int> codes;
-    for (const QList<QVariant> &call : spy)
-        codes.append(int(call.at(0).value<DeviceStatus>()));
-    return codes;
-}
-} // namespace
 
 class TestLinkBasics : public QObject
 {
@@ -259,7 +250,7 @@ void TestLinkBasics::runStateEvents()
     QSignalSpy spy(&device, &_cl_DeviceObject::cl_fDeviceStatus);
     device.cl_fCPUParse(QStringLiteral("Run Stat: ") + runState + QStringLiteral("\r\n"));
     QCOMPARE(device.cl_vRunState, runState);
-    QCOMPARE(statusCodes(spy), events);
+    QCOMPARE(test::cl_fStatusCodes(spy), events);
 }
 
 void TestLinkBasics::linkStatusEvents_data()
@@ -290,7 +281,7 @@ void TestLinkBasics::linkStatusEvents()
     device.cl_vRunState = QStringLiteral("3");
     QSignalSpy spy(&device, &_cl_DeviceObject::cl_fDeviceStatus);
     device.cl_fTelnetStatusChanged(char(status));
-    QCOMPARE(statusCodes(spy), events);
+    QCOMPARE(test::cl_fStatusCodes(spy), events);
     QCOMPARE(device.cl_vConnected, connected);
     QCOMPARE(int(device.cl_vCommStatus), status);
 }
@@ -360,7 +351,7 @@ void TestLinkBasics::progressNeverDividesByZero()
     device.cl_vUploadSize = 512;
     device.cl_fGelenByte(128);
     QCOMPARE(device.cl_vReceivePercent, 50);
-    QCOMPARE(statusCodes(spy), (QList<int>{48, 21, 48, 21}));
+    QCOMPARE(test::cl_fStatusCodes(spy), (QList<int>{48, 21, 48, 21}));
 }
 
 void TestLinkBasics::commandsWithoutConsole()
@@ -378,7 +369,7 @@ void TestLinkBasics::commandsWithoutConsole()
     device.cl_vNetGateway = QStringLiteral("192.168.1.1");
     device.cl_vDnsDefault = true;
     device.cl_fWriteNetSettings();
-    QCOMPARE(statusCodes(spy), QList<int>{28});
+    QCOMPARE(test::cl_fStatusCodes(spy), QList<int>{28});
 }
 
 void TestLinkBasics::procedureGuardReleasesOnEveryExit()

@@ -18,14 +18,6 @@ using lumera::test::SimctlPeer;
 
 namespace {
 const QString address = QStringLiteral("127.0.0.4");
-
-QList<int> statusCodes(const QSignalSpy &spy)
-{
-    QList<int> codes;
-    for (const QList<QVariant> &call : spy)
-        codes.append(int(call.at(0).value<DeviceStatus>()));
-    return codes;
-}
 } // namespace
 
 class TestOnlineQuery : public QObject
@@ -71,7 +63,7 @@ void TestOnlineQuery::init()
     cl_oDevice->cl_vPassword = QStringLiteral("1234");
     QSignalSpy events(cl_oDevice.data(), &_cl_DeviceObject::cl_fDeviceStatus);
     cl_oDevice->cl_fConnect();
-    QVERIFY(test::cl_fWaitUntil([&] { return statusCodes(events).contains(1); }));
+    QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).contains(1); }));
     // On the network the discovery says the controller is there.
     cl_oDevice->cl_vConnected = true;
     cl_oDevice->cl_oOperandManager = cl_oManager.data();
@@ -224,13 +216,13 @@ void TestOnlineQuery::droppedReplyMarksQuestionAndResumes()
     QCOMPARE(word->cl_vLinkRequest, quint8(3));
     QVERIFY(cl_oDevice->cl_vLinkActive);
     QVERIFY(cl_oDevice->cl_vConnected);
-    QVERIFY(!statusCodes(events).contains(0));
+    QVERIFY(!test::cl_fStatusCodes(events).contains(0));
 
     // The cycle goes on: a view asks again and gets the value.
-    const int steps = statusCodes(events).count(29);
+    const int steps = test::cl_fStatusCodes(events).count(29);
     word->cl_vLinkRequest = 1;
     QVERIFY(test::cl_fWaitUntil([&] { return word->cl_vLiveValue == QLatin1String("42"); }));
-    QVERIFY(statusCodes(events).count(29) > steps);
+    QVERIFY(test::cl_fStatusCodes(events).count(29) > steps);
 }
 
 void TestOnlineQuery::replyWithWrongTokenCountIsAskedAgain()
@@ -296,7 +288,7 @@ void TestOnlineQuery::stepWithNothingWanted()
     QSignalSpy events(cl_oDevice.data(), &_cl_DeviceObject::cl_fDeviceStatus);
     cl_oDevice->cl_fSetLink(true);
     QVERIFY(test::cl_fWaitUntil([&] { return empty.count() >= 3; }));
-    QVERIFY(statusCodes(events).count(29) >= 3);
+    QVERIFY(test::cl_fStatusCodes(events).count(29) >= 3);
     QVERIFY(rdmemLines().isEmpty());
     cl_oDevice->cl_fSetLink(false);
     QTest::qWait(120);

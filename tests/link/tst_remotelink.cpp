@@ -20,24 +20,6 @@ const QString broker = QStringLiteral("127.0.0.3");
 const QString mac = QStringLiteral("12:34:56:78:9a:bc");
 const QString base = QStringLiteral("/P12_34_56_78_9a_bc");
 
-QList<int> statusCodes(const QSignalSpy &spy)
-{
-    QList<int> codes;
-    for (const QList<QVariant> &call : spy)
-        codes.append(int(call.at(0).value<DeviceStatus>()));
-    return codes;
-}
-
-QList<int> values(const QSignalSpy &spy)
-{
-    QList<int> result;
-    for (const QList<QVariant> &call : spy)
-        result.append(call.at(0).canConvert<char>() && call.at(0).userType() == QMetaType::Char
-                          ? int(call.at(0).value<char>())
-                          : call.at(0).toInt());
-    return result;
-}
-
 // Watches every message of the controller's topics, as a third client.
 class TopicWatcher : public QObject
 {
@@ -133,7 +115,7 @@ void TestRemoteLink::loginAndCommands()
     QSignalSpy info(link.data(), &PLCComm::cl_sPLCInfo);
     link->cl_fOpen();
     QVERIFY(test::cl_fWaitUntil([&] { return status.count() >= 2; }));
-    QCOMPARE(values(status), (QList<int>{9, 7}));
+    QCOMPARE(test::cl_fIntArguments(status), (QList<int>{9, 7}));
     QVERIFY(link->cl_vLoggedIn);
     QCOMPARE(link->cl_vTopicBase, base);
     QCOMPARE(info.count(), 1);
@@ -181,7 +163,7 @@ void TestRemoteLink::loginRefusals()
     QSignalSpy statuses(link.data(), &PLCComm::PLCConnectionStatus);
     link->cl_fOpen();
     QVERIFY(test::cl_fWaitUntil([&] { return !statuses.isEmpty(); }));
-    QCOMPARE(values(statuses), QList<int>{status});
+    QCOMPARE(test::cl_fIntArguments(statuses), QList<int>{status});
     QVERIFY(!link->cl_vLoggedIn);
 }
 
@@ -202,7 +184,7 @@ void TestRemoteLink::numberedPackets()
                 .contains(QLatin1String("Access granted")));
     QSignalSpy progress(link.data(), &PLCComm::cl_sPaketSend);
     QCOMPARE(link->cl_fSendPackets256(image), QStringLiteral("Programmed."));
-    QCOMPARE(values(progress), (QList<int>{42, 85, 128, 170}));
+    QCOMPARE(test::cl_fIntArguments(progress), (QList<int>{42, 85, 128, 170}));
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("program 600 %1 ok").arg(crc)).isEmpty());
 
     const QList<QByteArray> packets = watcher.cl_fPayloads(base + QStringLiteral("/datainp"));
@@ -224,7 +206,7 @@ void TestRemoteLink::plainPacketsOnOlderFirmware()
                 .contains(QLatin1String("Access granted")));
     QSignalSpy progress(link.data(), &PLCComm::cl_sPaketSend);
     QVERIFY(link->cl_fSendPackets(image).contains(QLatin1String("Programmed.")));
-    QCOMPARE(values(progress), (QList<int>{0, 39, 78}));
+    QCOMPARE(test::cl_fIntArguments(progress), (QList<int>{0, 39, 78}));
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("program 1300 %1 ok").arg(crc)).isEmpty());
 }
 
@@ -238,11 +220,11 @@ void TestRemoteLink::deviceConnectsTwice()
     device.cl_vPassword = QStringLiteral("1234");
     QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
     device.cl_fConnect();
-    QVERIFY(test::cl_fWaitUntil([&] { return statusCodes(events).count(1) == 2; }));
+    QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).count(1) == 2; }));
     QTest::qWait(50);
     // Info requested (closed, logging in), the info's run state, then
     // connected twice and the run state.
-    QCOMPARE(statusCodes(events), (QList<int>{0, 4, 5, 1, 1, 5}));
+    QCOMPARE(test::cl_fStatusCodes(events), (QList<int>{0, 4, 5, 1, 1, 5}));
     QVERIFY(device.cl_vConnected);
     QCOMPARE(device.cl_vFirmware, QStringLiteral("520"));
     QCOMPARE(device.cl_oTCPTelnet->cl_vClientIdSuffix.size(), 8);
@@ -256,7 +238,7 @@ void TestRemoteLink::unknownBrokerHost()
     QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
     device.cl_fConnect();
     QVERIFY(test::cl_fWaitUntil([&] { return !events.isEmpty(); }));
-    QCOMPARE(statusCodes(events), QList<int>{49});
+    QCOMPARE(test::cl_fStatusCodes(events), QList<int>{49});
     QVERIFY(!device.cl_vConnected);
 }
 

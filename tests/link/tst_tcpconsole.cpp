@@ -21,22 +21,6 @@ QStringList peerArguments(const QStringList &extra = {})
     return QStringList{QStringLiteral("--address"), address} + extra;
 }
 
-QList<int> statusCodes(const QSignalSpy &spy)
-{
-    QList<int> codes;
-    for (const QList<QVariant> &call : spy)
-        codes.append(int(call.at(0).value<DeviceStatus>()));
-    return codes;
-}
-
-QList<int> chars(const QSignalSpy &spy)
-{
-    QList<int> values;
-    for (const QList<QVariant> &call : spy)
-        values.append(call.at(0).value<char>());
-    return values;
-}
-
 PLCComm *consoleLink(const QString &password, quint16 port = 23)
 {
     auto *link = new PLCComm(0, nullptr, 25, port, QString());
@@ -78,7 +62,7 @@ void TestTcpConsole::loginDialogue()
     QSignalSpy info(link.data(), &PLCComm::cl_sPLCInfo);
     link->cl_fOpen();
     QVERIFY(test::cl_fWaitUntil([&] { return link->cl_vStatus == 7; }));
-    QCOMPARE(chars(status), (QList<int>{2, 7}));
+    QCOMPARE(test::cl_fIntArguments(status), (QList<int>{2, 7}));
     QVERIFY(link->cl_vLoggedIn);
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp info")).isEmpty());
     QCOMPARE(info.count(), 1);
@@ -101,7 +85,7 @@ void TestTcpConsole::wrongPasswordDropsTheLink()
     link->cl_fOpen();
     QVERIFY(test::cl_fWaitUntil([&] { return link->cl_vStatus == 4; }));
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("login wrong tcp")).isEmpty());
-    QCOMPARE(chars(status), (QList<int>{2, 4}));
+    QCOMPARE(test::cl_fIntArguments(status), (QList<int>{2, 4}));
     QVERIFY(!link->cl_vLoggedIn);
     QCOMPARE(lost.count(), 0);
 }
@@ -114,7 +98,7 @@ void TestTcpConsole::silenceTimesOut()
     link->cl_vWaitMs = 3000;
     QSignalSpy status(link.data(), &PLCComm::PLCConnectionStatus);
     QCOMPARE(link->cl_fConnectWait(), 8);
-    QCOMPARE(chars(status), QList<int>{8});
+    QCOMPARE(test::cl_fIntArguments(status), QList<int>{8});
     QVERIFY(!link->cl_vLoggedIn);
 
     // A command that gets no reply returns empty and says it timed out.
@@ -169,10 +153,7 @@ void TestTcpConsole::packetsOf512AreAcknowledged()
     QSignalSpy progress(data.data(), &PLCComm::cl_sPaketSend);
     const QString result = data->cl_fSendPackets(image);
     QVERIFY2(result.contains(QLatin1String("Programmed.")), qPrintable(result));
-    QList<int> percents;
-    for (const QList<QVariant> &call : progress)
-        percents.append(call.at(0).toInt());
-    QCOMPARE(percents, (QList<int>{0, 39, 78}));
+    QCOMPARE(test::cl_fIntArguments(progress), (QList<int>{0, 39, 78}));
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("program 1300 %1 ok").arg(crc)).isEmpty());
 }
 
@@ -188,7 +169,7 @@ void TestTcpConsole::deviceConnectEvents()
     QVERIFY(test::cl_fWaitUntil([&] { return events.count() >= 4; }));
     QTest::qWait(50);
     // Logging in; the info text's run state; connected; the run state again.
-    QCOMPARE(statusCodes(events), (QList<int>{4, 7, 1, 7}));
+    QCOMPARE(test::cl_fStatusCodes(events), (QList<int>{4, 7, 1, 7}));
     QCOMPARE(device.cl_vFirmware, QStringLiteral("520"));
     QCOMPARE(device.cl_vLoader, QStringLiteral("14"));
     QCOMPARE(device.cl_vUserApp, QStringLiteral("4711"));
@@ -207,9 +188,9 @@ void TestTcpConsole::deviceWrongPassword()
     device.cl_vPassword = QStringLiteral("nope");
     QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
     device.cl_fConnect();
-    QVERIFY(test::cl_fWaitUntil([&] { return statusCodes(events).contains(2); }));
+    QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).contains(2); }));
     QTest::qWait(50);
-    QCOMPARE(statusCodes(events), (QList<int>{4, 2}));
+    QCOMPARE(test::cl_fStatusCodes(events), (QList<int>{4, 2}));
 }
 
 void TestTcpConsole::deviceSilence()
@@ -225,7 +206,7 @@ void TestTcpConsole::deviceSilence()
     device.cl_fConnect();
     QVERIFY(test::cl_fWaitUntil([&] { return !events.isEmpty(); }));
     QCOMPARE(int(device.cl_vCommStatus), 0);
-    QCOMPARE(statusCodes(events), QList<int>{0});
+    QCOMPARE(test::cl_fStatusCodes(events), QList<int>{0});
     QCOMPARE(online.count(), 1);
     QVERIFY(!device.cl_vConnected);
 }
@@ -241,7 +222,7 @@ void TestTcpConsole::deviceOnOwnPort()
     device.cl_vPortText = QStringLiteral("2323");
     QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
     device.cl_fConnect();
-    QVERIFY(test::cl_fWaitUntil([&] { return statusCodes(events).contains(1); }));
+    QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).contains(1); }));
     QVERIFY(device.cl_vConnected);
 
     // A port out of range opens nothing.
@@ -250,7 +231,7 @@ void TestTcpConsole::deviceOnOwnPort()
     device.cl_fConnect();
     QVERIFY(!device.cl_oTCPTelnet);
     QVERIFY(!device.cl_vConnected);
-    QCOMPARE(statusCodes(events), QList<int>{0});
+    QCOMPARE(test::cl_fStatusCodes(events), QList<int>{0});
 }
 
 namespace {
@@ -260,7 +241,7 @@ void connectDevice(_cl_DeviceObject &device)
     device.cl_vPassword = QStringLiteral("1234");
     QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
     device.cl_fConnect();
-    QVERIFY(test::cl_fWaitUntil([&] { return statusCodes(events).contains(1); }));
+    QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).contains(1); }));
 }
 } // namespace
 
@@ -299,12 +280,12 @@ void TestTcpConsole::deviceCommands()
     QVERIFY(device.cl_fSetServer(QStringLiteral("remote.example"), QStringLiteral("1883"), false));
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp cfgsrv -h remote.example -p 1883")).isEmpty());
 
-    QCOMPARE(statusCodes(events), (QList<int>{26, 27, 36, 30}));
+    QCOMPARE(test::cl_fStatusCodes(events), (QList<int>{26, 27, 36, 30}));
 
     device.cl_vNetIp = QStringLiteral("192.168.1.300");
     events.clear();
     device.cl_fWriteNetSettings();
-    QCOMPARE(statusCodes(events), QList<int>{28});
+    QCOMPARE(test::cl_fStatusCodes(events), QList<int>{28});
 }
 
 void TestTcpConsole::consoleLinesRefuseControlCharacters()
@@ -321,7 +302,7 @@ void TestTcpConsole::consoleLinesRefuseControlCharacters()
     QVERIFY(!device.cl_fSetServer(QStringLiteral("host -e 0"), QStringLiteral("1883"), true));
     QVERIFY(!device.cl_fSetServer(QStringLiteral("host"), QStringLiteral("0"), true));
     QVERIFY(!device.cl_fSetServer(QStringLiteral("host"), QStringLiteral("65536"), true));
-    QCOMPARE(statusCodes(events), (QList<int>{37, 31}));
+    QCOMPARE(test::cl_fStatusCodes(events), (QList<int>{37, 31}));
 
     // Nothing of it reached the controller.
     QCOMPARE(device.cl_fConsoleCommand(QStringLiteral("chks\r\n")), QStringLiteral("> 3000000001\r\n"));
@@ -342,7 +323,7 @@ void TestTcpConsole::lostLinkIsReported()
     QSignalSpy online(&device, &_cl_DeviceObject::cl_fDeviceOnlineStatusChanged);
     peer.reset();
     QVERIFY(test::cl_fWaitUntil([&] { return online.count() == 1; }));
-    QCOMPARE(statusCodes(events), QList<int>{0});
+    QCOMPARE(test::cl_fStatusCodes(events), QList<int>{0});
     QVERIFY(!device.cl_vConnected);
 }
 

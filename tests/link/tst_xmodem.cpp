@@ -23,13 +23,6 @@ QByteArray pattern(int size)
     return data;
 }
 
-QList<int> statusCodes(const QSignalSpy &spy)
-{
-    QList<int> codes;
-    for (const QList<QVariant> &call : spy)
-        codes.append(int(call.at(0).value<DeviceStatus>()));
-    return codes;
-}
 } // namespace
 
 class TestXmodem : public QObject
@@ -237,10 +230,10 @@ void TestXmodem::deviceLogsInOverSerial()
     device.cl_vPassword = QStringLiteral("1234");
     QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
     device.cl_fConnect();
-    QVERIFY(test::cl_fWaitUntil([&] { return statusCodes(events).contains(1); }));
+    QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).contains(1); }));
     QTest::qWait(50);
     // The info request's run state, then connected and the run state again.
-    QCOMPARE(statusCodes(events), (QList<int>{7, 1, 7}));
+    QCOMPARE(test::cl_fStatusCodes(events), (QList<int>{7, 1, 7}));
     QVERIFY(device.cl_vConnected);
     QVERIFY(device.cl_vSerialOpen);
     QVERIFY(device.cl_vSerialReady);
@@ -261,7 +254,7 @@ void TestXmodem::fixedPasswordForKnownModels()
     device.cl_vPassword = QStringLiteral("not the console's");
     QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
     device.cl_fConnect();
-    QVERIFY(test::cl_fWaitUntil([&] { return statusCodes(events).contains(1); }));
+    QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).contains(1); }));
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("login ok serial fixed")).isEmpty());
 }
 
@@ -278,10 +271,7 @@ void TestXmodem::promptIsAnsweredWithFixedPassword()
     QVERIFY(test::cl_fWaitUntil([&] { return link.cl_vStatus == 7; }));
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("login prompt serial")).isEmpty());
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("login ok serial fixed")).isEmpty());
-    QList<int> values;
-    for (const QList<QVariant> &call : status)
-        values.append(call.at(0).value<char>());
-    QCOMPARE(values, (QList<int>{2, 7}));
+    QCOMPARE(test::cl_fIntArguments(status), (QList<int>{2, 7}));
     QVERIFY(link.cl_vLoggedIn);
     QCOMPARE(link.cl_fConnectWait(), 1);
 }
@@ -293,7 +283,7 @@ void TestXmodem::portThatDoesNotOpen()
     device.cl_vPortText = QStringLiteral("/dev/lumera-no-such-port");
     QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
     device.cl_fConnect();
-    QCOMPARE(statusCodes(events), QList<int>{53});
+    QCOMPARE(test::cl_fStatusCodes(events), QList<int>{53});
 }
 
 LUMERA_TEST_MAIN_CORE(TestXmodem)
