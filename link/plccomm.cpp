@@ -76,14 +76,18 @@ void PLCComm::cl_fSetStatus(char status, bool emitIt)
         emit PLCConnectionStatus(status);
 }
 
+void PLCComm::cl_fConnectSocket()
+{
+    cl_oConnectTimer->start(LinkSettings::cl_fMs(cl_vWaitMs));
+    cl_oSocket->connectToHost(cl_vAddress, cl_vPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    cl_vStatus = 0;
+}
+
 void PLCComm::cl_fOpen()
 {
     cl_vAborted = false;
     if (cl_vMode == 0) {
-        cl_oConnectTimer->start(LinkSettings::cl_fMs(cl_vWaitMs));
-        cl_oSocket->connectToHost(cl_vAddress, cl_vPort, QIODevice::ReadWrite,
-                                  QAbstractSocket::AnyIPProtocol);
-        cl_vStatus = 0;
+        cl_fConnectSocket();
         cl_vLoggedIn = false;
     } else if (cl_vMode == 1) {
         cl_fOpenSerial();
@@ -98,10 +102,7 @@ int PLCComm::cl_fConnectWait()
         return 1;
     cl_vAborted = false;
     if (cl_vMode == 0) {
-        cl_oConnectTimer->start(LinkSettings::cl_fMs(cl_vWaitMs));
-        cl_oSocket->connectToHost(cl_vAddress, cl_vPort, QIODevice::ReadWrite,
-                                  QAbstractSocket::AnyIPProtocol);
-        cl_vStatus = 0;
+        cl_fConnectSocket();
     } else if (cl_vMode == 2) {
         cl_fOpenMqtt(false);
     } else {
@@ -161,6 +162,17 @@ QString PLCComm::cl_fReplyTextOf(const QByteArray &bytes)
 {
     const int zero = bytes.indexOf('\0');
     return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
+}
+
+QString PLCComm::cl_fTakeReply(const QByteArray &bytes)
+{
+    cl_oLinkTimer->stop();
+    cl_oQueryTimer->stop();
+    cl_oConnectTimer->stop();
+    cl_vReceived = bytes;
+    cl_vReplyText = cl_fReplyTextOf(bytes);
+    cl_fQueryAnswered();
+    return cl_vReplyText;
 }
 
 bool PLCComm::cl_fRefuseLogin()

@@ -125,6 +125,9 @@ private:
     // What a dropped or failed connection ends; returns whether it was logged in.
     bool cl_fEndForLoss();
     static QString cl_fReplyTextOf(const QByteArray &bytes);
+    // A reply came: its timers stop, it becomes the last reply; returns its text.
+    QString cl_fTakeReply(const QByteArray &bytes);
+    void cl_fConnectSocket();
 
     // TCP (mode 0).
     void _fPLCReceived();

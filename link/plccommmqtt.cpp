@@ -85,14 +85,8 @@ void PLCComm::cl_freceived(const MqttMessage &message)
 {
     if (!cl_vTopicBase.isEmpty() && message.cl_vTopic != cl_vTopicBase + QStringLiteral("/out"))
         return;
-    cl_vReceived = message.cl_vPayload;
-    const QByteArray bytes = cl_vReceived;
-    const QString text = cl_fReplyTextOf(bytes);
-    cl_vReplyText = text;
-    cl_oQueryTimer->stop();
-    cl_oLinkTimer->stop();
-    cl_oConnectTimer->stop();
-    cl_fQueryAnswered();
+    const QByteArray bytes = message.cl_vPayload;
+    const QString text = cl_fTakeReply(bytes);
     QPointer<PLCComm> guard(this);
 
     if (text.contains(QLatin1String("Sysclock"))) {

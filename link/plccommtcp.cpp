@@ -21,19 +21,13 @@ void PLCComm::cl_fWriteSocket(const QByteArray &bytes)
 
 void PLCComm::_fPLCReceived()
 {
-    cl_oLinkTimer->stop();
-    cl_oQueryTimer->stop();
-    cl_oConnectTimer->stop();
-    cl_vReceived = cl_oSocket->readAll();
+    const QByteArray bytes = cl_oSocket->readAll();
     cl_oSocket->flush();
-    if (cl_vReceived.isEmpty())
+    if (bytes.isEmpty())
         return;
     // Receivers may spin the event loop and bring in the next chunk; this one
     // is judged on its own bytes.
-    const QByteArray bytes = cl_vReceived;
-    const QString text = cl_fReplyTextOf(bytes);
-    cl_vReplyText = text;
-    cl_fQueryAnswered();
+    const QString text = cl_fTakeReply(bytes);
     QPointer<PLCComm> guard(this);
 
     if (text.contains(QLatin1String("Sysclock"))) {
