@@ -116,6 +116,14 @@ public:
     QStringList cl_vEnabledTags;
     quint8 cl_vCpuConfigured = 0;
 
+    // The project word numbers hardware modules for their default tag names;
+    // the hardware configuration owns its life (read, written, advanced per
+    // module added). The tag-name-taken flag is the answer channel of the
+    // configuration's tag-name checks: a table clears it, asks by signal and
+    // reads it back before the emit returns.
+    qint32 cl_vProjectWord = 0;
+    bool cl_vTagNameTaken = true;
+
     // Answers to the questions asked by signal.
     quint8 cl_vProjedeVar = 0;
     quint8 cl_vKonfigdeVar = 0;

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QComboBox;
+class QDataStream;
+class QGridLayout;
+class QLabel;
+class QStandardItemModel;
+class QTableView;
+
+namespace lumera {
+
+class _cl_elektrikcizim;
+class _cl_ethernetslavetaglist;
+class _cl_ethernettags;
+class _cl_modbusmasterliste;
+class _cl_modbustablo;
+class _cl_operandDataDeger;
+class _cl_operandManager;
+class _cl_pidBlockInfo;
+class _cl_tablo;
+class _cl_tagtablo;
+
+// The abstract base of every hardware module class (CPUs, I/O and
+// temperature expansion modules). It carries what every module has: slot,
+// model label, tag tables, Modbus master and Ethernet tag lists, option
+// values, PID link names, the widgets of its settings pages, the header of
+// the settings area and the module's record in the project stream. Its
+// virtual operations are the contract through which the configuration, the
+// build and the PID bookkeeping talk to a module. A module class constructor
+// sets its own members, creates its tables and lists (with their current
+// rows) and calls cl_fVersiyonGuncelle with its creation version.
+class _clmodulbase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int cl_vTagTabloKapasitesi = 40;
+    static constexpr int cl_vListeKapasitesi = 10;
+    static constexpr int cl_vSecimKapasitesi = 16;
+    static constexpr int cl_vPIDKanalSayisi = 12;
+
+    _clmodulbase();
+    ~_clmodulbase() override;
+
+    // The contract. Operations 1, 2, 5, 6, 8 and 9 have a shared body that a
+    // module class may call; 10 has a body the classes need not replace.
+    virtual void cl_fSlotAta(int slot) = 0;
+    virtual void cl_fSil() = 0;
+    virtual void cl_fVarsayilanBolum() = 0;
+    virtual void cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QStringList &modulInitLines,
+                             QStringList &moduleDeclLines, QStringList &moduleFunctionLines,
+                             QStringList &moduleCycleLines, QStringList &defineLines,
+                             QStringList &moduleAppInitLines) = 0;
+    virtual bool cl_fPIDOperandBagla(_cl_pidBlockInfo *block) = 0;
+    virtual void cl_fPIDBaglantiTemizle() = 0;
+    virtual _cl_elektrikcizim *cl_fElektrikCizim() = 0;
+    virtual void cl_fVersiyonGuncelle(int version) = 0;
+    virtual int cl_fPIDOperandAdDegisti(QString newName, QString oldName) = 0;
+    virtual void cl_fPIDListesiAta(QList<_cl_pidBlockInfo *> blocks);
+
+    // The header's two choosers; every module class shows the chosen section
+    // and takes the chosen revision.
+    virtual void cl_fComboSecildi(const QString &section);
+    virtual void cl_fComboRevizyonSecildi(const QString &revision);
+
+    // Settings area
+    void cl_fBaslikSayfasi(const QString &title, QGridLayout *layout);
+    static void cl_fTabloTemizle(QGridLayout *layout, int firstRow);
+    void cl_fBosSayfa();
+    void cl_fEtiketBoyut(QWidget *widget) const;
+    void cl_fDegerBoyut(QWidget *widget) const;
+
+    // Renumbers every tag table for the slot and the project word.
+    void cl_fTagAdresleriGuncelle(int slot, int projectWord);
+
+    // The module's record in the project stream. The reader fills the tables
+    // and lists the constructor made; it returns false only when the stream
+    // ran out or is damaged. Data the module has no place for is read and
+    // dropped.
+    void cl_fModulYaz(QDataStream &stream) const;
+    bool cl_fModulOku(QDataStream &stream);
+
+    QString cl_vModelEtiketi;
+    bool cl_vPanelBayragi = false;
+    int cl_vSlotNo = 0;
+    QGridLayout *cl_vLayout = nullptr;
+    // Indexes into cl_vTagTablolari of tables the module classes keep for
+    // themselves; -1 while a class has none.
+    int cl_vDijitalGirisTablo = -1;
+    int cl_vDijitalCikisTablo = -1;
+    int cl_vSinifTablolari[11] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int cl_vCom1Tablo = -1;
+    int cl_vCom2Tablo = -1;
+    int cl_vEthernetTablo = -1;
+    int cl_vOzelAdresTablo = -1;
+    int cl_vServerTablo = -1;
+    int cl_vCPUIsareti = 0; // 500 in CPU classes
+    _cl_operandManager *cl_vOperandManager = nullptr;
+    int cl_vGosterilenEthernet = -1;
+    int cl_vOlusturmaVersiyonu = 0;
+    int cl_vVersiyon = 0;
+    int cl_vProjeKelimesi = 0; // the project word the tables were last numbered with
+    quint8 cl_vCPUBayrak3 = 0;
+    int cl_vImajRevizyonu = 0;
+    quint8 cl_vCPUBayrak1 = 0;
+    quint8 cl_vCPUBayrak2 = 0;
+    quint8 cl_vSinifBayraklari[6] = {}; // capability bytes only the module classes read
+    int cl_vCPUTipKodu = 0;
+    QString cl_vPIDAdlari[cl_vPIDKanalSayisi];
+    QString cl_vStilSayfasi;
+    QTableView *cl_vTagTabloView = nullptr;
+    QTableView *cl_vModbusTabloView = nullptr;
+    QTableView *cl_vEthernetTabloView = nullptr;
+    QLabel *cl_vModulEtiket = nullptr;
+    QLabel *cl_vSlotEtiket = nullptr;
+    QLabel *cl_vVersiyonEtiket = nullptr;
+    QLabel *cl_vBolumEtiket = nullptr;
+    QComboBox *cl_vVersiyonCombo = nullptr;
+    QComboBox *cl_vBolumCombo = nullptr;
+    QStringList cl_vBolumler;
+    _cl_tablo *cl_vTagDelegate = nullptr;
+    _cl_modbustablo *cl_vModbusDelegate = nullptr;
+    _cl_ethernettags *cl_vEthernetDelegate = nullptr;
+    QStandardItemModel *cl_vTagModel = nullptr;
+    QStandardItemModel *cl_vModbusModel = nullptr;
+    QStandardItemModel *cl_vEthernetModel = nullptr;
+    QString cl_vResim;
+    _cl_tagtablo *cl_vTagTablolari[cl_vTagTabloKapasitesi] = {};
+    int cl_vTagTabloSayisi = 0;
+    _cl_modbusmasterliste *cl_vModbusListeleri[cl_vListeKapasitesi] = {};
+    _cl_modbusmasterliste *cl_vEthernetListeleri[cl_vListeKapasitesi] = {};
+    int cl_vSecimSayisi = 0;
+    int cl_vSecimler[cl_vSecimKapasitesi] = {};
+    _cl_ethernetslavetaglist *cl_vSlaveListe = nullptr;
+    QStringList cl_vRevizyonlar;
+    bool cl_vComBlokAcik = false;
+    bool cl_vMasterInitYazildi = false;
+    QStringList cl_vCihazSatirlari;
+    QStringList cl_vTagSatirlari;
+    QStringList cl_vOrtamlar;
+    int cl_vCihazSayaci = 0;
+    QFont cl_vKalinFont;
+    QFont cl_vNormalFont;
+    QList<_cl_pidBlockInfo *> cl_vPIDListesi;
+
+signals:
+    void cl_vHataMesaj(QString Mesaj, int seviye);
+    void cl_TagAdCheckin(QString tagad, int indexno, int kolonno, int dataindexno);
+    void cl_ModulTagAdCheck(QString tagad, int modul, int pageno, int rowno);
+
+public slots:
+    void cl_slotHata(QString mesj);
+    void cl_TagAdCheck(QString tagad, int indexno, int kolonno, int dataindexno);
+    void cl_MdulTagAdCheck(QString tagad, int modul, int pageno, int rowno);
+};
+
+} // namespace lumera

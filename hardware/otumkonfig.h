@@ -1,0 +1,139 @@
+#pragma once
+
+#include "core/operanddatadeger.h"
+#include "hardware/konfigslot.h"
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QDataStream;
+class QFrame;
+class QGridLayout;
+class QPushButton;
+class QWidget;
+
+namespace lumera {
+
+class _cl_konfigKanvasPort;
+class _cl_konfigcanvas;
+class _cl_operandManager;
+
+// The hardware configuration of one project: the CPU module in slot 0 and up
+// to 16 expansion modules in slots 1 to 16 of the controller's bus. It makes
+// modules through its factory under the bus placement rules, deletes and
+// moves them, reads and writes the configuration section of the project
+// stream, answers which CPU is configured, turns the modules' tags into
+// project operands and checks tag names across every module.
+class _cl_oTumKonfig : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int cl_vSonSlot = 16;
+    static constexpr int cl_vFormatVersiyonu = 25;
+
+    _cl_oTumKonfig(_cl_operandManager *operandManager, QObject *parent = nullptr);
+    ~_cl_oTumKonfig() override;
+
+    // The canvas that shows the module pictures; set by the configuration
+    // window when it is built, before a configuration is read or added to.
+    void cl_fKanvasAta(_cl_konfigKanvasPort *canvas);
+
+    // Configuration section of the project stream. The reader gives false,
+    // with a message and the stream marked damaged, for a format above 25, an
+    // entry the factory refuses and a stream that runs out; the project
+    // reader then stops.
+    bool cl_fKonfigOku(QDataStream &stream);
+    void cl_fKonfigYaz(QDataStream &stream);
+
+    // The factory: 0 when a CPU was placed, the slot of a placed expansion
+    // module, -1 when the model was refused (with a message).
+    int cl_fModulEkle(const QString &model, int version);
+    void cl_fSeciliModuluSil();
+
+    // The configured CPU (slot 0); neutral answers without one.
+    int cl_fCPUTipKodu() const;
+    QString cl_fCPUModelAdi() const;
+    bool cl_fCPUBayrak() const;
+    bool cl_fCPUEkranVarmi() const;
+    quint8 cl_fCPUBayrak1() const;
+    quint8 cl_fCPUBayrak2() const;
+    quint8 cl_fCPUBayrak3() const;
+    int cl_fCPUAyarDegeri() const;
+    int cl_fCPUAyarDegeri2() const;
+    QString cl_fCPUSeciliAd() const;
+    QString cl_fCPUSeciliAd2() const;
+    QString cl_fModulListesiMetni() const;
+
+    void cl_fStilSayfasiAta(const QString &styleSheet);
+
+    // Operands of the modules' tags
+    bool cl_fOperandKonfigdeVarmi(const QString &name) const;
+    void cl_fModulBaglantilariYenile();
+
+    int cl_vSiradakiSlot = 1;
+    QString cl_vResimKlasoru;
+    QStringList cl_vModelListesi;
+    QStringList cl_vEtiketListesi;
+    QMap<int, _cl_konfigslot> cl_oSlotlar;
+    _cl_operandManager *cl_vOperandManager;
+    int cl_vYuklenenVersiyon = cl_vFormatVersiyonu;
+    int cl_vGuncelVersiyon = cl_vFormatVersiyonu;
+    QString cl_vStilSayfasi;
+    int cl_vSeciliSlot = -1;
+
+    // Window members, null until the configuration window is built.
+    _cl_konfigcanvas *cl_oKanvas = nullptr;
+    QWidget *cl_oAyarKutusu = nullptr;
+    QGridLayout *cl_oAyarLayout = nullptr;
+    QFrame *cl_oAracCubugu = nullptr;
+    QPushButton *cl_oEkleButon = nullptr;
+    QPushButton *cl_oSilButon = nullptr;
+    QPushButton *cl_oSagaButon = nullptr;
+    QPushButton *cl_oSolaButon = nullptr;
+    QComboBox *cl_oModelCombo = nullptr;
+    QFrame *cl_oAyarCercevesi = nullptr;
+    QWidget *cl_oKanvasKutusu = nullptr;
+
+signals:
+    void cl_sUyarMesaj(QString mesaj, int seviye);
+    void cl_sCPUChanged(int CPuType);
+    void cl_sUpdateStyleSheets();
+
+public slots:
+    void cl_fModulSecildi(int ModulSlotIndexNo);
+    void cl_fClickModuklEkle();
+    void cl_fClickModuklSil();
+    void cl_fClickModuklSaga();
+    void cl_fClickModuklSola();
+    void cl_fuyarmeg(QString text, int severity);
+    void cl_fOperandDatalarUpdtae();
+    void cl_fProjedenModeulOperandDatalarUpdtae();
+    void cl_fOpernadisimlerUpdate();
+    void cl_fEthernetTagsilindi(lumera::_cl_operandDataDeger *oprpointer);
+    void cl_fPencereUpdate();
+    void cl_fisimdenOperandSil(QString operandad);
+    void cl_fCheckTagAd(QString tagad, int indexno, int tabloKolon, int dataslotindex);
+    void cl_fModulCheckTagAd(QString tagad, int modulno, int pageno, int rowno);
+
+private:
+    _clmodulbase *cl_fCpu() const;
+    int cl_fCpuTablosuTamsayi(int tableIndex, int row) const;
+    QString cl_fCpuTablosuMetin(int tableIndex, int row) const;
+    void cl_fRefuse(const char *text);
+    int cl_fGenislemeModuluYap(const QString &model, int version, const QString &label);
+    void cl_fResimEkle(_cl_konfigslot &record, const QString &label, int slot, int kind,
+                       const QString &picture);
+    void cl_fSlotaTasi(_cl_konfigslot record, int slot);
+    void cl_fYerDegistir(int from, int to);
+    bool cl_fHasar(QDataStream &stream, const QString &message);
+    // Rows keep no pointer to an operand the manager is freeing.
+    void cl_fOperandSiliniyor(lumera::_cl_operandDataDeger *operand);
+
+    _cl_konfigKanvasPort *cl_vKanvas = nullptr;
+};
+
+} // namespace lumera

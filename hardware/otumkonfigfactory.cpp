@@ -1,0 +1,223 @@
+// The module factory and the changes of the slot map: adding, deleting and
+// moving modules under the placement rules of the controller's bus.
+#include "hardware/otumkonfig.h"
+
+#include "core/operandmanager.h"
+#include "hardware/konfigkanvasport.h"
+#include "hardware/modbusmasterliste.h"
+#include "hardware/modulbase.h"
+#include "hardware/modulkatalogu.h"
+#include "hardware/modulsiniflari.h"
+#include "hardware/tagitem.h"
+#include "hardware/tagtablo.h"
+
+#include <QComboBox>
+#include <QGraphicsScene>
+
+namespace lumera {
+
+namespace {
+
+void connectModule(_clmodulbase *module, _cl_oTumKonfig *konfig, const _cl_modulTanimi &row)
+{
+    QObject::connect(module, &_clmodulbase::cl_vHataMesaj, konfig, &_cl_oTumKonfig::cl_fuyarmeg);
+    if (row.cl_vTagAdCheckin)
+        QObject::connect(module, &_clmodulbase::cl_TagAdCheckin, konfig, &_cl_oTumKonfig::cl_fCheckTagAd);
+    QObject::connect(module, &_clmodulbase::cl_ModulTagAdCheck, konfig, &_cl_oTumKonfig::cl_fModulCheckTagAd);
+}
+
+QGraphicsScene *sceneOf(_cl_konfigKanvasPort *canvas)
+{
+    return canvas ? canvas->cl_fSahne() : nullptr;
+}
+
+} // namespace
+
+void _cl_oTumKonfig::cl_fRefuse(const char *text)
+{
+    emit cl_sUyarMesaj(tr(text), 1);
+}
+
+void _cl_oTumKonfig::cl_fResimEkle(_cl_konfigslot &record, const QString &label, int slot, int kind,
+                                   const QString &picture)
+{
+    if (!cl_vKanvas)
+        return;
+    record.cl_oOge = cl_vKanvas->cl_fModulResmiEkle(label, slot, kind, cl_vResimKlasoru + picture);
+    if (record.cl_oOge)
+        connect(record.cl_oOge, &_cl_modul::cl_fModulSecildi, this, &_cl_oTumKonfig::cl_fModulSecildi);
+}
+
+int _cl_oTumKonfig::cl_fModulEkle(const QString &model, int version)
+{
+    // The two models outside the chooser are labelled with their model name.
+    const int position = cl_vModelListesi.indexOf(model);
+    const QString label = position >= 0 ? cl_vEtiketListesi.at(position) : model;
+    const bool cpuPresent = cl_oSlotlar.contains(0);
+
+    if (model.contains(QLatin1String("VRC")) && cpuPresent &&
+        cl_oSlotlar.value(0).cl_vModel.contains(QLatin1String("RLQ"))) {
+        cl_fRefuse(QT_TR_NOOP("Akıllı röle modeli yanına genişleme modülü ekleyemezsiniz!"));
+        return -1;
+    }
+    if (!(model == QLatin1String("RZV-396R") && !cpuPresent) && cl_vSiradakiSlot > cl_vSonSlot) {
+        cl_fRefuse(QT_TR_NOOP("En fazla 16 adet modul ekleyebilirsiniz!"));
+        return -1;
+    }
+    const bool isCpu = model.contains(QLatin1String("RZV")) || model.contains(QLatin1String("RLQ"));
+    if (isCpu && cpuPresent) {
+        cl_fRefuse(QT_TR_NOOP("Önce mevcut CPU modülünü siliniz.."));
+        return -1;
+    }
+
+    const _cl_modulTanimi *row = modulkatalogu::tanim(model);
+    bool cpuCreated = false;
+    if (!cpuPresent && row && row->cl_vAile == _cl_modulAilesi::Cpu) {
+        const _cl_modulSinifi moduleClass = modulsiniflari::bul(*row);
+        _clmodulbase *module = moduleClass.cl_fUret({cl_vOperandManager, version, model, 0});
+        module->cl_fBaslikSayfasi(model, cl_oAyarLayout);
+        module->cl_fComboSecildi(QString());
+        connectModule(module, this, *row);
+        if (moduleClass.cl_fCpuBagla)
+            moduleClass.cl_fCpuBagla(module, this);
+        _cl_konfigslot record{model, nullptr, module};
+        cl_fResimEkle(record, label, 0, 0,
+                      moduleClass.cl_fCpuResmi ? moduleClass.cl_fCpuResmi(module) : module->cl_vResim);
+        cl_oSlotlar.insert(0, record);
+        module->cl_vStilSayfasi = cl_vStilSayfasi;
+        cpuCreated = true;
+    }
+
+    const _clmodulbase *cpu = cl_oSlotlar.value(0).cl_oModul;
+    if (!cpu || cpu->cl_vCPUIsareti == 0) {
+        cl_fRefuse(QT_TR_NOOP("Önce CPU Modulu eklemelisiniz!"));
+        return -1;
+    }
+
+    if (!cpuCreated) {
+        // A name that no row serves is refused rather than given a slot
+        // without a module, which would leave the slot map and a project
+        // stream out of step.
+        if (!row || row->cl_vAile == _cl_modulAilesi::Cpu) {
+            emit cl_sUyarMesaj(tr("Tanınmayan modül modeli: %1").arg(model), 1);
+            return -1;
+        }
+        const int slot = cl_vSiradakiSlot;
+        const _cl_modulSinifi moduleClass = modulsiniflari::bul(*row);
+        _clmodulbase *module = moduleClass.cl_fUret({cl_vOperandManager, version, model, slot});
+        module->cl_fBaslikSayfasi(model, cl_oAyarLayout);
+        module->cl_fComboSecildi(QString());
+        connectModule(module, this, *row);
+        _cl_konfigslot record{model, nullptr, module};
+        cl_fResimEkle(record, label, slot, 1, module->cl_vResim);
+        cl_oSlotlar.insert(slot, record);
+        module->cl_vStilSayfasi = cl_vStilSayfasi;
+    }
+
+    emit cl_sCPUChanged(cl_fCPUTipKodu());
+    if (cpuCreated)
+        return 0;
+    return cl_vSiradakiSlot++;
+}
+
+void _cl_oTumKonfig::cl_fClickModuklEkle()
+{
+    if (!cl_oModelCombo || cl_oModelCombo->currentIndex() < 0)
+        return;
+    const QString model = cl_vModelListesi.value(cl_vEtiketListesi.indexOf(cl_oModelCombo->currentText()));
+    cl_vYuklenenVersiyon = cl_vGuncelVersiyon;
+    const int slot = cl_fModulEkle(model, cl_vGuncelVersiyon);
+    if (slot != -1)
+        cl_fModulSecildi(slot);
+    // Every use numbers on, placed or refused, so default tag names stay unique.
+    ++cl_vOperandManager->cl_vProjectWord;
+}
+
+void _cl_oTumKonfig::cl_fSeciliModuluSil()
+{
+    QGraphicsScene *scene = sceneOf(cl_vKanvas);
+    if (!scene || scene->selectedItems().size() != 1 || cl_vSeciliSlot == -1 ||
+        !cl_oSlotlar.contains(cl_vSeciliSlot))
+        return;
+    const int deleted = cl_vSeciliSlot;
+    const _cl_konfigslot record = cl_oSlotlar.value(deleted);
+    _clmodulbase *module = record.cl_oModul;
+    module->cl_fBosSayfa();
+    if (record.cl_oOge) {
+        scene->removeItem(record.cl_oOge);
+        delete record.cl_oOge;
+    }
+
+    // The operands the module declared leave the project with it; those of
+    // its Ethernet tag tables stay.
+    for (int i = 0; i < module->cl_vTagTabloSayisi && i < _clmodulbase::cl_vTagTabloKapasitesi; ++i) {
+        const _cl_tagtablo *table = module->cl_vTagTablolari[i];
+        for (int r = 0; table && r < _cl_tagtablo::cl_vSatirKapasitesi; ++r)
+            if (const _cl_tagitem *row = table->cl_oSatirlar[r])
+                if (row->cl_oOperandKaydi)
+                    cl_vOperandManager->cl_fDeleteOperand(row->cl_oOperandKaydi->cl_vName);
+    }
+    for (int place = 0; place < 2; ++place) {
+        const _cl_modbusmasterliste *list = module->cl_vModbusListeleri[place];
+        if (!list)
+            continue;
+        for (const _cl_modbusmastersatir *row : list->cl_vModbusSatirlari)
+            for (_cl_operandDataDeger *const *operand :
+                 {&row->cl_oPlcOperand, &row->cl_oDurumOperand, &row->cl_oAktifOperand})
+                if (*operand)
+                    cl_vOperandManager->cl_fDeleteOperand((*operand)->cl_vName);
+    }
+
+    module->cl_fSil();
+    cl_oSlotlar.remove(deleted);
+    if (deleted != 0) {
+        for (int j = deleted + 1; j < cl_vSiradakiSlot; ++j)
+            cl_fSlotaTasi(cl_oSlotlar.take(j), j - 1);
+        --cl_vSiradakiSlot;
+    }
+    cl_vSeciliSlot = -1;
+}
+
+void _cl_oTumKonfig::cl_fClickModuklSil()
+{
+    cl_fSeciliModuluSil();
+    emit cl_sCPUChanged(cl_fCPUTipKodu());
+}
+
+void _cl_oTumKonfig::cl_fSlotaTasi(_cl_konfigslot record, int slot)
+{
+    if (record.cl_oOge)
+        record.cl_oOge->cl_fSlotNoAta(slot);
+    if (record.cl_oModul)
+        record.cl_oModul->cl_fSlotAta(slot);
+    cl_oSlotlar.insert(slot, record);
+}
+
+void _cl_oTumKonfig::cl_fYerDegistir(int from, int to)
+{
+    const _cl_konfigslot moving = cl_oSlotlar.value(from);
+    const _cl_konfigslot other = cl_oSlotlar.value(to);
+    cl_fSlotaTasi(moving, to);
+    cl_fSlotaTasi(other, from);
+    cl_vSeciliSlot = to;
+}
+
+void _cl_oTumKonfig::cl_fClickModuklSaga()
+{
+    QGraphicsScene *scene = sceneOf(cl_vKanvas);
+    const int s = cl_vSeciliSlot;
+    if (!scene || scene->selectedItems().isEmpty() || s == -1 || s == 0 || s >= cl_vSiradakiSlot - 1)
+        return;
+    cl_fYerDegistir(s, s + 1);
+}
+
+void _cl_oTumKonfig::cl_fClickModuklSola()
+{
+    QGraphicsScene *scene = sceneOf(cl_vKanvas);
+    const int s = cl_vSeciliSlot;
+    if (!scene || scene->selectedItems().isEmpty() || s <= 1)
+        return;
+    cl_fYerDegistir(s, s - 1);
+}
+
+} // namespace lumera

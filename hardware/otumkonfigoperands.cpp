@@ -1,0 +1,362 @@
+// The operands the modules' tags declare, kept in step with the project's
+// operand manager, and the project-wide tag-name checks.
+#include "hardware/otumkonfig.h"
+
+#include "core/operandmanager.h"
+#include "hardware/modbusmasterliste.h"
+#include "hardware/modulbase.h"
+#include "hardware/tagitem.h"
+#include "hardware/tagtablo.h"
+
+namespace lumera {
+
+namespace {
+
+// Places of the Ethernet tag tables whose operands the refresh and the use
+// query look after; the checks, the binding and the deletions see all ten.
+constexpr int refreshedEthernetPlaces = 5;
+
+template <typename Visit> void forEachTagRow(const _clmodulbase *module, Visit visit)
+{
+    for (int k = 0; k < module->cl_vTagTabloSayisi && k < _clmodulbase::cl_vTagTabloKapasitesi; ++k) {
+        const _cl_tagtablo *table = module->cl_vTagTablolari[k];
+        for (int j = 0; table && j < _cl_tagtablo::cl_vSatirKapasitesi; ++j)
+            if (_cl_tagitem *row = table->cl_oSatirlar[j])
+                if (visit(k, j, row))
+                    return;
+    }
+}
+
+template <typename Visit> bool forEachModbusRow(const _clmodulbase *module, int places, Visit visit)
+{
+    for (int p = 0; p < places; ++p)
+        if (const _cl_modbusmasterliste *list = module->cl_vModbusListeleri[p])
+            for (int r = 0; r < list->cl_vModbusSatirlari.size(); ++r)
+                if (visit(p, r, list->cl_vModbusSatirlari.at(r)))
+                    return true;
+    return false;
+}
+
+template <typename Visit> bool forEachEthernetRow(const _clmodulbase *module, int places, Visit visit)
+{
+    for (int p = 0; p < places; ++p)
+        if (const _cl_modbusmasterliste *list = module->cl_vEthernetListeleri[p])
+            for (int r = 0; r < list->cl_vEthernetSatirlari.size(); ++r)
+                if (visit(p, r, list->cl_vEthernetSatirlari.at(r)))
+                    return true;
+    return false;
+}
+
+bool operandNamed(const _cl_operandDataDeger *operand, const QString &name)
+{
+    return operand && operand->cl_vName == name;
+}
+
+// The operand of a Modbus or Ethernet tag: the row's own, else the project's
+// operand of that name, else a new one. An empty tag declares nothing.
+_cl_operandDataDeger *tagOperand(_cl_operandManager *manager, _cl_operandDataDeger *&own, const QString &tag)
+{
+    if (!own && !tag.isEmpty())
+        own = manager->cl_fGetOrCreateOperand(tag);
+    if (own && !tag.isEmpty() && own->cl_vName != tag)
+        manager->cl_fRenameOperand(own, tag);
+    return own;
+}
+
+void clearNumbers(_cl_operandDataDeger *operand)
+{
+    operand->cl_vIsArray = false;
+    operand->cl_vArraySize = 0;
+}
+
+void refreshPlcTag(_cl_operandManager *manager, _cl_operandDataDeger *&own, const QString &tag,
+                   const QString &dataType, int length)
+{
+    _cl_operandDataDeger *operand = tagOperand(manager, own, tag);
+    if (!operand)
+        return;
+    operand->cl_vPowerOnValue = QStringLiteral("");
+    operand->cl_vDataType = dataType;
+    operand->cl_vDescription = QStringLiteral("");
+    operand->cl_vFixed = true;
+    operand->cl_vRetainSelectable = true;
+    clearNumbers(operand);
+    if (length == 1) {
+        operand->cl_vModuleFlag = true;
+        operand->cl_vHidden = false;
+    } else {
+        operand->cl_vModbusAddress = -1;
+        operand->cl_vModuleFlag = false;
+        operand->cl_vHidden = true;
+    }
+}
+
+void refreshIntegerTag(_cl_operandManager *manager, _cl_operandDataDeger *&own, const QString &tag,
+                       const QString &powerOnValue)
+{
+    _cl_operandDataDeger *operand = tagOperand(manager, own, tag);
+    if (!operand)
+        return;
+    operand->cl_vPowerOnValue = powerOnValue;
+    operand->cl_vDataType = QStringLiteral("Integer");
+    operand->cl_vDescription = QStringLiteral("");
+    operand->cl_vFixed = true;
+    clearNumbers(operand);
+}
+
+void bindTag(_cl_operandManager *manager, _cl_operandDataDeger *&own, const QString &tag)
+{
+    if (_cl_operandDataDeger *found = manager->cl_fFindOperand(tag)) {
+        own = found;
+        found->cl_vFixed = true;
+    }
+}
+
+} // namespace
+
+void _cl_oTumKonfig::cl_fOperandDatalarUpdtae()
+{
+    _cl_operandManager *manager = cl_vOperandManager;
+    for (const _cl_konfigslot &record : qAsConst(cl_oSlotlar)) {
+        const _clmodulbase *module = record.cl_oModul;
+        forEachTagRow(module, [manager](int, int, _cl_tagitem *row) {
+            if (!row->cl_vOperand)
+                return false;
+            const QString old = row->cl_oOperandKaydi ? row->cl_oOperandKaydi->cl_vName : QString();
+            if (!row->cl_oOperandKaydi)
+                row->cl_oOperandKaydi = manager->cl_fGetOrCreateOperand(row->cl_vAd);
+            _cl_operandDataDeger *operand = row->cl_oOperandKaydi;
+            if (!operand)
+                return false; // no free operand slot; the next refresh tries again
+            if (!row->cl_vAd.isEmpty() && operand->cl_vName != row->cl_vAd)
+                manager->cl_fRenameOperand(operand, row->cl_vAd);
+            operand->cl_vDataType = row->cl_vTip;
+            operand->cl_vDescription = row->cl_vAciklama;
+            operand->cl_vFixed = row->cl_vOperandBayrak;
+            clearNumbers(operand);
+            operand->cl_vSystemName = row->cl_vCIfade;
+            operand->cl_vHwOffset = row->cl_vAdres;
+            operand->cl_vRetentive = row->cl_vModbus;
+            if (row->cl_vModbus && operand->cl_vName != old)
+                manager->cl_fRenameInNameList(old, operand->cl_vName);
+            if (row->cl_vAyarDegeri) {
+                operand->cl_vPowerOnValue = QStringLiteral("");
+                operand->cl_vAltValue = row->cl_vDeger;
+            } else {
+                operand->cl_vPowerOnValue = row->cl_vDeger;
+                operand->cl_vAltValue = QStringLiteral("");
+            }
+            if (!row->cl_vGorunur) {
+                operand->cl_vModuleFlag = false;
+                operand->cl_vHidden = true;
+            }
+            return false;
+        });
+        forEachEthernetRow(module, refreshedEthernetPlaces, [manager](int, int, _cl_ethernettagsatir *row) {
+            refreshPlcTag(manager, row->cl_oPlcOperand, row->cl_vPlcTag, row->cl_vVeriTipi,
+                          row->cl_vVeriBoyu);
+            refreshIntegerTag(manager, row->cl_oAktifOperand, row->cl_vAktifTag, QStringLiteral("1"));
+            refreshIntegerTag(manager, row->cl_oDurumOperand, row->cl_vDurumTag, QStringLiteral("0"));
+            return false;
+        });
+        forEachModbusRow(
+            module, _clmodulbase::cl_vListeKapasitesi, [manager](int, int, _cl_modbusmastersatir *row) {
+                refreshPlcTag(manager, row->cl_oPlcOperand, row->cl_vPlcTag, row->cl_vVeriTipi,
+                              row->cl_vVeriBoyu);
+                refreshIntegerTag(manager, row->cl_oDurumOperand, row->cl_vDurumTag, QStringLiteral(""));
+                refreshIntegerTag(manager, row->cl_oAktifOperand, row->cl_vAktifTag, QStringLiteral("1"));
+                return false;
+            });
+    }
+}
+
+void _cl_oTumKonfig::cl_fModulBaglantilariYenile()
+{
+    _cl_operandManager *manager = cl_vOperandManager;
+    for (const _cl_konfigslot &record : qAsConst(cl_oSlotlar)) {
+        const _clmodulbase *module = record.cl_oModul;
+        forEachTagRow(module, [manager](int, int, _cl_tagitem *row) {
+            if (!row->cl_vOperand)
+                return false;
+            if (_cl_operandDataDeger *found = manager->cl_fFindOperand(row->cl_vAd)) {
+                row->cl_oOperandKaydi = found;
+                found->cl_vFixed = row->cl_vOperandBayrak;
+                found->cl_vSystemName = row->cl_vCIfade;
+                found->cl_vHwOffset = row->cl_vAdres;
+                found->cl_vRetentive = row->cl_vModbus;
+            }
+            return false;
+        });
+        forEachEthernetRow(module, _clmodulbase::cl_vListeKapasitesi,
+                           [manager](int, int, _cl_ethernettagsatir *row) {
+                               bindTag(manager, row->cl_oPlcOperand, row->cl_vPlcTag);
+                               bindTag(manager, row->cl_oAktifOperand, row->cl_vAktifTag);
+                               bindTag(manager, row->cl_oDurumOperand, row->cl_vDurumTag);
+                               return false;
+                           });
+        forEachModbusRow(module, _clmodulbase::cl_vListeKapasitesi,
+                         [manager](int, int, _cl_modbusmastersatir *row) {
+                             bindTag(manager, row->cl_oPlcOperand, row->cl_vPlcTag);
+                             bindTag(manager, row->cl_oAktifOperand, row->cl_vAktifTag);
+                             bindTag(manager, row->cl_oDurumOperand, row->cl_vDurumTag);
+                             return false;
+                         });
+    }
+}
+
+void _cl_oTumKonfig::cl_fOpernadisimlerUpdate()
+{
+    for (const _cl_konfigslot &record : qAsConst(cl_oSlotlar))
+        forEachTagRow(record.cl_oModul, [](int, int, _cl_tagitem *row) {
+            if (row->cl_vOperand && row->cl_oOperandKaydi)
+                row->cl_vAd = row->cl_oOperandKaydi->cl_vName;
+            return false;
+        });
+}
+
+void _cl_oTumKonfig::cl_fProjedenModeulOperandDatalarUpdtae()
+{
+    for (const _cl_konfigslot &record : qAsConst(cl_oSlotlar))
+        forEachTagRow(record.cl_oModul, [this](int, int, _cl_tagitem *row) {
+            if (!row->cl_oOperandKaydi)
+                return false;
+            const _cl_operandDataDeger *other =
+                cl_vOperandManager->cl_fFindOperandByAddress(row->cl_oOperandKaydi->cl_vSystemName);
+            if (other && !other->cl_vName.contains(QLatin1String("InpWord")) &&
+                !other->cl_vName.contains(QLatin1String("OutWord")))
+                row->cl_vAd = other->cl_vName;
+            return false;
+        });
+    cl_fPencereUpdate();
+}
+
+bool _cl_oTumKonfig::cl_fOperandKonfigdeVarmi(const QString &name) const
+{
+    for (const _cl_konfigslot &record : cl_oSlotlar) {
+        const _clmodulbase *module = record.cl_oModul;
+        bool used = false;
+        forEachTagRow(module, [&](int, int, const _cl_tagitem *row) {
+            used = row->cl_vOperand && operandNamed(row->cl_oOperandKaydi, name);
+            return used;
+        });
+        if (used)
+            return true;
+        if (forEachEthernetRow(module, refreshedEthernetPlaces,
+                               [&](int, int, const _cl_ethernettagsatir *row) {
+                                   return operandNamed(row->cl_oPlcOperand, name);
+                               }))
+            return true;
+        if (forEachModbusRow(module, _clmodulbase::cl_vListeKapasitesi,
+                             [&](int, int, const _cl_modbusmastersatir *row) {
+                                 return operandNamed(row->cl_oPlcOperand, name);
+                             }))
+            return true;
+    }
+    return false;
+}
+
+void _cl_oTumKonfig::cl_fCheckTagAd(QString tagad, int indexno, int tabloKolon, int dataslotindex)
+{
+    const auto edited = [&](int place, int row) { return place == dataslotindex && row == indexno; };
+    for (const _cl_konfigslot &record : qAsConst(cl_oSlotlar)) {
+        const _clmodulbase *module = record.cl_oModul;
+        const bool taken =
+            forEachEthernetRow(module, _clmodulbase::cl_vListeKapasitesi,
+                               [&](int p, int r, const _cl_ethernettagsatir *row) {
+                                   if (!edited(p, r))
+                                       return row->cl_vPlcTag == tagad || row->cl_vDurumTag == tagad;
+                                   switch (tabloKolon) {
+                                   case 2:
+                                       return row->cl_vAktifTag == tagad || row->cl_vDurumTag == tagad;
+                                   case 3:
+                                       return row->cl_vAktifTag == tagad || row->cl_vPlcTag == tagad;
+                                   case 6:
+                                       return row->cl_vPlcTag == tagad || row->cl_vDurumTag == tagad;
+                                   default:
+                                       return false;
+                                   }
+                               }) ||
+            forEachModbusRow(module, _clmodulbase::cl_vListeKapasitesi,
+                             [&](int p, int r, const _cl_modbusmastersatir *row) {
+                                 if (!edited(p, r))
+                                     return row->cl_vPlcTag == tagad || row->cl_vDurumTag == tagad ||
+                                            row->cl_vAktifTag == tagad;
+                                 switch (tabloKolon) {
+                                 case 3:
+                                     return row->cl_vDurumTag == tagad || row->cl_vAktifTag == tagad;
+                                 case 4:
+                                     return row->cl_vPlcTag == tagad || row->cl_vAktifTag == tagad;
+                                 case 7:
+                                     return row->cl_vDurumTag == tagad || row->cl_vPlcTag == tagad;
+                                 default:
+                                     return false;
+                                 }
+                             });
+        if (taken) {
+            cl_vOperandManager->cl_vTagNameTaken = true;
+            return;
+        }
+    }
+}
+
+void _cl_oTumKonfig::cl_fModulCheckTagAd(QString tagad, int modulno, int pageno, int rowno)
+{
+    // The first row bearing the name decides; the edited row itself leaves
+    // the name free.
+    for (auto it = cl_oSlotlar.cbegin(); it != cl_oSlotlar.cend(); ++it) {
+        const int slot = it.key();
+        bool found = false;
+        forEachTagRow(it.value().cl_oModul, [&](int k, int j, const _cl_tagitem *row) {
+            if (row->cl_vAd != tagad)
+                return false;
+            found = true;
+            if (slot != modulno || k != pageno || j != rowno)
+                cl_vOperandManager->cl_vTagNameTaken = true;
+            return true;
+        });
+        if (found)
+            return;
+    }
+}
+
+void _cl_oTumKonfig::cl_fEthernetTagsilindi(_cl_operandDataDeger *oprpointer)
+{
+    if (oprpointer)
+        cl_vOperandManager->cl_fDeleteOperand(oprpointer->cl_vName);
+}
+
+void _cl_oTumKonfig::cl_fisimdenOperandSil(QString operandad)
+{
+    cl_vOperandManager->cl_fDeleteOperand(operandad);
+}
+
+void _cl_oTumKonfig::cl_fOperandSiliniyor(_cl_operandDataDeger *operand)
+{
+    const auto forget = [operand](_cl_operandDataDeger *&pointer) {
+        if (pointer == operand)
+            pointer = nullptr;
+    };
+    for (const _cl_konfigslot &record : qAsConst(cl_oSlotlar)) {
+        const _clmodulbase *module = record.cl_oModul;
+        forEachTagRow(module, [&](int, int, _cl_tagitem *row) {
+            forget(row->cl_oOperandKaydi);
+            return false;
+        });
+        forEachEthernetRow(module, _clmodulbase::cl_vListeKapasitesi,
+                           [&](int, int, _cl_ethernettagsatir *row) {
+                               forget(row->cl_oPlcOperand);
+                               forget(row->cl_oAktifOperand);
+                               forget(row->cl_oDurumOperand);
+                               return false;
+                           });
+        forEachModbusRow(module, _clmodulbase::cl_vListeKapasitesi,
+                         [&](int, int, _cl_modbusmastersatir *row) {
+                             forget(row->cl_oPlcOperand);
+                             forget(row->cl_oAktifOperand);
+                             forget(row->cl_oDurumOperand);
+                             return false;
+                         });
+    }
+}
+
+} // namespace lumera

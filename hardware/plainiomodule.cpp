@@ -1,0 +1,32 @@
+#include "hardware/plainiomodule.h"
+
+#include "hardware/modulsiniflari.h"
+
+namespace lumera {
+
+namespace {
+
+constexpr int pointsPerSlot = 16;
+constexpr int outputImageOffset = 280;
+
+} // namespace
+
+_cl_plainIoModule::_cl_plainIoModule(const _cl_modulYapimBilgisi &info) : _cl_plainModule(info)
+{
+    cl_vResim = QLatin1Char('_') + QString(info.cl_vModel).remove(QLatin1Char('-')) + QStringLiteral(".png");
+    cl_vBolumler << tr("Dijital Girişler") << tr("Dijital Çıkışlar");
+    cl_vDijitalGirisTablo = cl_fTabloEkle(QStringLiteral("Filtre"), QStringLiteral("Exp"));
+    cl_fGirisSatirlari(cl_vDijitalGirisTablo, 8);
+    cl_vDijitalCikisTablo = cl_fTabloEkle(QStringLiteral("Enerjilenme"), QStringLiteral("Exp"));
+    cl_fCikisSatirlari(cl_vDijitalCikisTablo, 8);
+    cl_fNoktaAdresleri(info.cl_vSlot * pointsPerSlot, outputImageOffset);
+    cl_fKurulumuBitir(info.cl_vVersiyon);
+}
+
+void _cl_plainIoModule::cl_fSlotAta(int slot)
+{
+    _cl_plainModule::cl_fSlotAta(slot);
+    cl_fNoktaAdresleri(slot * pointsPerSlot, outputImageOffset);
+}
+
+} // namespace lumera

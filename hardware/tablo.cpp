@@ -1,0 +1,262 @@
+#include "hardware/tablo.h"
+
+#include "core/operandmanager.h"
+#include "hardware/tagitem.h"
+#include "hardware/tagtablo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace lumera {
+
+namespace {
+
+// A name of letters a-z, A-Z, digits and underscores that does not start with
+// a digit and is no reserved word, optionally followed by an index: a number
+// or such a name in square brackets. Constants are not tag names: they would
+// become member names of the generated C.
+const QRegularExpression &tagNameExpression()
+{
+    static const QString keywords = QStringLiteral(
+        "alignas|alignof|asm|auto|bool|break|case|catch|char|char16_t|char32_t|class|const|constexpr|"
+        "const_cast|continue|decltype|default|delete|do|double|dynamic_cast|else|enum|explicit|export|"
+        "extern|false|FALSE|float|for|friend|goto|if|inline|int|long|mutable|namespace|new|noexcept|nullptr|"
+        "operator|private|protected|public|register|reinterpret_cast|return|short|signed|sizeof|static|"
+        "static_assert|static_cast|struct|switch|template|this|thread_local|throw|true|TRUE|try|typedef|"
+        "typeid|typename|union|unsigned|using|virtual|void|volatile|wchar_t|while|FAR|far|Far");
+    static const QRegularExpression expression(QStringLiteral("^(?<var_name>\\b(?!(?:") + keywords +
+                                               QStringLiteral(")\\b)(?!\\d)[a-zA-Z0-9_]+\\b)"
+                                                              "(?:\\[(?:\\d+|(?&var_name))\\])?$"));
+    return expression;
+}
+
+_cl_tagitem *rowAt(const _cl_tagtablo *table, const QModelIndex &index)
+{
+    if (!table || !index.isValid() || index.row() >= _cl_tagtablo::cl_vSatirKapasitesi)
+        return nullptr;
+    return table->cl_oSatirlar[index.row()];
+}
+
+bool isFloat(const QString &text, float *value = nullptr)
+{
+    bool ok = false;
+    const float v = text.toFloat(&ok);
+    if (ok && value)
+        *value = v;
+    return ok;
+}
+
+} // namespace
+
+_cl_tablo::_cl_tablo(QObject *parentModule, _cl_operandManager *operandManager)
+    : QStyledItemDelegate(parentModule), cl_oSinyal(new _cl_signalobjesi(this)),
+      cl_oOperandManager(operandManager)
+{}
+
+bool _cl_tablo::cl_fAdKontrol(const QString &name)
+{
+    bool isNumber = false;
+    name.toInt(&isNumber);
+    if (isNumber)
+        return false;
+    name.left(1).toInt(&isNumber);
+    if (isNumber)
+        return false;
+    QString copy = name;
+    copy.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (!tagNameExpression().match(copy).hasMatch())
+        return false;
+    return name.size() != 1;
+}
+
+QWidget *_cl_tablo::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                 const QModelIndex &index) const
+{
+    const _cl_tagitem *row = rowAt(cl_oTablo, index);
+    if (!row || !row->cl_vGorunur)
+        return nullptr;
+    if (index.column() == 0) {
+        auto *edit = new QLineEdit(parent);
+        edit->setReadOnly(!row->cl_vAdDuzenlenir);
+        return edit;
+    }
+    if (index.column() != 1)
+        return nullptr;
+    const bool editable = row->cl_vDegerDuzenlenir;
+    switch (row->cl_vEditor) {
+    case _cl_tagitem::cl_vEditorSayi:
+        if (!editable)
+            return nullptr;
+        {
+            auto *edit = new QLineEdit(parent);
+            edit->setMaxLength(30);
+            return edit;
+        }
+    case _cl_tagitem::cl_vEditorIpAdresi:
+        if (!editable)
+            return nullptr;
+        {
+            auto *edit = new QLineEdit(parent);
+            edit->setInputMask(QStringLiteral("000.000.000.000;_"));
+            return edit;
+        }
+    case _cl_tagitem::cl_vEditorSecim: {
+        auto *combo = new QComboBox(parent);
+        combo->addItems(row->cl_vSecenekler);
+        return combo;
+    }
+    case _cl_tagitem::cl_vEditorOnay:
+        return new QCheckBox(parent);
+    case _cl_tagitem::cl_vEditorMetin:
+        return editable ? new QLineEdit(parent) : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+void _cl_tablo::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    const _cl_tagitem *row = rowAt(cl_oTablo, index);
+    if (!row || !row->cl_vGorunur)
+        return;
+    if (index.column() == 0) {
+        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            edit->setText(row->cl_vAd);
+        return;
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(editor))
+        combo->setCurrentText(row->cl_vDeger);
+    else if (auto *box = qobject_cast<QCheckBox *>(editor))
+        box->setChecked(row->cl_vDeger != QLatin1String("0"));
+    else if (auto *edit = qobject_cast<QLineEdit *>(editor))
+        edit->setText(row->cl_vDeger);
+}
+
+void _cl_tablo::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    const _cl_tagitem *row = rowAt(cl_oTablo, index);
+    if (!row || !row->cl_vGorunur || !editor)
+        return;
+    if (index.column() == 0)
+        cl_fAdKaydet(editor, model, index);
+    else if (index.column() == 1)
+        cl_fDegerKaydet(editor, model, index);
+}
+
+void _cl_tablo::cl_fAdKaydet(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    auto *edit = qobject_cast<QLineEdit *>(editor);
+    if (!edit)
+        return;
+    _cl_tagitem *row = rowAt(cl_oTablo, index);
+    const QString name = edit->text();
+    const bool acceptable = cl_fAdKontrol(name);
+    if (cl_oOperandManager->cl_fFindOperand(name)) {
+        if (name != row->cl_vAd)
+            emit cl_oSinyal->cl_SDataLimit(tr("Aynı isim projede tanımlanmış!"));
+        return;
+    }
+    // The configuration's check slots raise the flag before the emit returns.
+    cl_oOperandManager->cl_vTagNameTaken = false;
+    emit cl_oSinyal->cl_fTagAdCheckModul(name, cl_oTablo->cl_vSlotMetni.toInt(), cl_vTabloNo, index.row());
+    if (cl_oOperandManager->cl_vTagNameTaken) {
+        emit cl_oSinyal->cl_SDataLimit(tr("Aynı isim projede tanımlanmış!"));
+        return;
+    }
+    if (!acceptable) {
+        emit cl_oSinyal->cl_SDataLimit(tr("Girilmiş değişken adı hatalı!"));
+        return;
+    }
+    if (_cl_operandDataDeger *operand = cl_oOperandManager->cl_fFindOperand(row->cl_vAd))
+        cl_oOperandManager->cl_fRenameOperand(operand, name);
+    row->cl_vAd = name;
+    model->setData(index, name, Qt::EditRole);
+}
+
+void _cl_tablo::cl_fDegerKaydet(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    _cl_tagitem *row = rowAt(cl_oTablo, index);
+    switch (row->cl_vEditor) {
+    case _cl_tagitem::cl_vEditorSecim: {
+        auto *combo = qobject_cast<QComboBox *>(editor);
+        if (!combo)
+            return;
+        const QString value = combo->currentText();
+        emit row->cl_fSignalValChanged(value);
+        row->cl_vDeger = value;
+        model->setData(index, value, Qt::EditRole);
+        return;
+    }
+    case _cl_tagitem::cl_vEditorOnay: {
+        auto *box = qobject_cast<QCheckBox *>(editor);
+        if (!box)
+            return;
+        const QString value = box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        row->cl_vDeger = value;
+        model->setData(index, value, Qt::EditRole);
+        emit row->cl_fSignalValChanged(value);
+        return;
+    }
+    case _cl_tagitem::cl_vEditorIpAdresi:
+    case _cl_tagitem::cl_vEditorMetin: {
+        auto *edit = qobject_cast<QLineEdit *>(editor);
+        if (!edit)
+            return;
+        const QString value = edit->text();
+        const bool changed = value != row->cl_vDeger;
+        row->cl_vDeger = value;
+        model->setData(index, value, Qt::EditRole);
+        if (changed)
+            emit row->cl_fSignalValChanged(value);
+        return;
+    }
+    case _cl_tagitem::cl_vEditorSayi:
+        break;
+    default:
+        return;
+    }
+
+    auto *edit = qobject_cast<QLineEdit *>(editor);
+    if (!edit)
+        return;
+    const QString value = edit->text();
+    float number = 0;
+    if (!row->cl_vAralikKontrol) {
+        if (!isFloat(value)) {
+            emit cl_oSinyal->cl_SDataLimit(tr("Girilen değer numerik olmalıdır!"));
+            return;
+        }
+    } else {
+        float minimum = 0;
+        float maximum = 0;
+        if (!isFloat(row->cl_vMin, &minimum)) {
+            emit cl_oSinyal->cl_SDataLimit(tr("Hata"));
+            return;
+        }
+        // Without a usable maximum the entry is taken as it stands.
+        if (isFloat(row->cl_vMax, &maximum)) {
+            if (!isFloat(value, &number)) {
+                emit cl_oSinyal->cl_SDataLimit(tr("Girilen değer numerik olmalıdır!"));
+                return;
+            }
+            if (number < minimum || number > maximum) {
+                emit cl_oSinyal->cl_SDataLimit(tr("Girilen değer ") + QString::number(minimum, 'g', 6) +
+                                               QStringLiteral(" ... ") + QString::number(maximum, 'g', 6) +
+                                               tr(" arasında olmalıdır!"));
+                return;
+            }
+        }
+    }
+    row->cl_vDeger = value;
+    model->setData(index, value, Qt::EditRole);
+}
+
+void _cl_tablo::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                     const QModelIndex &) const
+{
+    editor->setGeometry(option.rect);
+}
+
+} // namespace lumera

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QStyledItemDelegate>
+
+namespace lumera {
+
+class _cl_operandManager;
+class _cl_tagtablo;
+
+// Carries the outgoing signals of the tag-table delegate: a refusal message
+// for the user and the project-wide tag-name check.
+class _cl_signalobjesi : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+signals:
+    void cl_SDataLimit(QString mesaj);
+    void cl_fTagAdCheck(QString tagad, int indexno, int kolonno, int dataindexno);
+    void cl_fTagAdCheckModul(QString tagad, int modulno, int pageno, int rowno);
+};
+
+// Item delegate of a module tag-table page (column 0 the tag name, column 1
+// the value; the view row is the table row). It edits only visible rows,
+// enforces the tag-name and value rules and reports every refusal as one
+// message through its signal object, storing nothing then.
+class _cl_tablo : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    _cl_tablo(QObject *parentModule, _cl_operandManager *operandManager);
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+
+    // Whether a tag name is acceptable: an identifier of more than one
+    // character, optionally with a bracketed index, that is not numeric,
+    // does not start with a digit and is no reserved word.
+    static bool cl_fAdKontrol(const QString &name);
+
+    _cl_tagtablo *cl_oTablo = nullptr;
+    _cl_signalobjesi *cl_oSinyal;
+    _cl_operandManager *cl_oOperandManager;
+    int cl_vTabloNo = -1;
+
+private:
+    void cl_fAdKaydet(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const;
+    void cl_fDegerKaydet(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const;
+};
+
+} // namespace lumera

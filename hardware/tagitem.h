@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace lumera {
+
+class _cl_operandDataDeger;
+
+// One row of a module tag table: a configurable point of a hardware module.
+// It names the project operand that stands for the point, holds the point's
+// setting value and says how the settings page edits that value. The module
+// class makes its rows with their fixed properties; the project stream keeps
+// only the name and the value of each row.
+class _cl_tagitem : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How the value cell is edited; any other value gives no editor.
+    static constexpr int cl_vEditorYok = 99;
+    static constexpr int cl_vEditorSecim = 100;
+    static constexpr int cl_vEditorSayi = 101;
+    static constexpr int cl_vEditorIpAdresi = 102;
+    static constexpr int cl_vEditorOnay = 103;
+    static constexpr int cl_vEditorMetin = 104;
+
+    _cl_tagitem();
+
+    // value := default value.
+    void cl_fVarsayilanAta();
+    // name := base name while the name is empty.
+    void cl_fAdVarsayilan();
+    // Marks whether the row declares a project operand and gives it the data
+    // type of that code in the environment's list.
+    void cl_fTipEtiketiAta(bool declaresOperand, int typeCode);
+
+    int cl_vEditor = 0;
+    QString cl_vAd;      // tag name, the name of the row's operand
+    QString cl_vTemelAd; // fixed stem the default names are made from
+    bool cl_vAdDuzenlenir = false;
+    QString cl_vDeger;
+    bool cl_vDegerDuzenlenir = false; // kinds 101, 102 and 104 only
+    bool cl_vDurumSatiri = false;     // the table's on/off row
+    QString cl_vVarsayilan;
+    QString cl_vAciklama; // row title; the operand's description
+    QStringList cl_vSecenekler;
+    QStringList cl_vSecenekKodlari; // C constant of each choice
+    bool cl_vAyarDegeri = false;    // the value goes to the operand's second value text
+    bool cl_vAralikKontrol = false;
+    QString cl_vMin;
+    QString cl_vMax;
+    QString cl_vTip;
+    bool cl_vOperand = false; // the row declares a project operand
+    _cl_operandDataDeger *cl_oOperandKaydi = nullptr;
+    bool cl_vOperandBayrak = true; // becomes the operand's configuration flag
+    QString cl_vCIfade;            // how generated code addresses the point
+    int cl_vAdres = -1;            // index of the point in the controller's I/O image
+    bool cl_vModbus = false;       // retentive: the operand joins the retentive name list
+    bool cl_vGorunur = true;
+
+signals:
+    void cl_fSignalValChanged(QString value);
+};
+
+} // namespace lumera
