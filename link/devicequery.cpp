@@ -87,6 +87,9 @@ void _cl_DeviceObject::cl_fResetLinkQueries()
 }
 
 // Write phase: the first record with a pending write gives this step's line.
+// The record's reset and set requests write force image 0, its force-1 and
+// force-0 requests force image 1 ("F0" raises reset and force-0, "F1" set and
+// force-1, "Nrm" set and force-0).
 // Its force requests go out one per step (force image 0 at offset + 2n, force
 // image 1 at offset + 3n) before its pending flag is cleared; writes of all
 // records go out before the next read.

@@ -108,7 +108,16 @@ int PLCComm::cl_fConnectWait()
     } else {
         return 0;
     }
-    if (!cl_fSpinWhile([this] { return cl_vStatus != 7 && cl_vStatus != 8; }))
+    // Replies stop the connect timer, so the wait keeps a limit of its own;
+    // a refused login ends it at once rather than never.
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, this, [this] {
+        if (cl_vStatus == 0 || cl_vStatus == 2 || cl_vStatus == 9)
+            cl_fTCPTimeOut();
+    });
+    limit.start(LinkSettings::cl_fMs(cl_vWaitMs));
+    if (!cl_fSpinWhile([this] { return cl_vStatus == 0 || cl_vStatus == 2 || cl_vStatus == 9; }))
         return 8;
     cl_oConnectTimer->stop();
     cl_vLoggedIn = cl_vStatus == 7;

@@ -50,6 +50,8 @@ void PLCComm::cl_fOpenSerial()
         return;
     }
     cl_fWriteSerial(password.toLatin1() + "\r\n");
+    // A console that never answers ends the attempt like a silent network one.
+    cl_oConnectTimer->start(LinkSettings::cl_fMs(cl_vWaitMs));
 }
 
 void PLCComm::cl_fWriteSerial(const QByteArray &bytes)
@@ -108,6 +110,7 @@ void PLCComm::cl_fSeriPortLinegeldi(const QString &line)
             cl_vCommand = password.toLatin1() + "\r";
             cl_vStatus = 2;
             cl_fWriteSerial(cl_vCommand);
+            cl_oConnectTimer->start(LinkSettings::cl_fMs(cl_vWaitMs));
             cl_fSetStatus(2, true);
         }
     } else if (line.contains(QLatin1String("Wrong password"))) {

@@ -66,6 +66,8 @@ void PLCComm::_fPLCReceived()
             cl_vCommand = cl_vPassword.toLatin1() + "\r\n";
             cl_vStatus = 2;
             cl_fSend();
+            // The login goes on under the connect time-out until it is done.
+            cl_oConnectTimer->start(LinkSettings::cl_fMs(cl_vWaitMs));
             cl_fSetStatus(2, true);
         }
     } else if (bytes.contains("Password accepted")) {
@@ -73,6 +75,7 @@ void PLCComm::_fPLCReceived()
         cl_vLoggedIn = true;
         cl_vStatus = 9;
         cl_fSend();
+        cl_oConnectTimer->start(LinkSettings::cl_fMs(cl_vWaitMs));
         return;
     } else if (text.contains(QLatin1String("Revision"))) {
         cl_fSetStatus(7, true);

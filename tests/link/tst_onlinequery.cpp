@@ -33,6 +33,7 @@ private slots:
     void inputReadsItsForceImages();
     void forceAndValueWritesGoFirst();
     void droppedReplyMarksQuestionAndResumes();
+    void threeUnansweredQueriesLoseTheLink();
     void replyWithWrongTokenCountIsAskedAgain();
     void commandsDuringPollingGetTheirOwnReplies();
     void stepWithNothingWanted();
@@ -223,6 +224,31 @@ void TestOnlineQuery::droppedReplyMarksQuestionAndResumes()
     word->cl_vLinkRequest = 1;
     QVERIFY(test::cl_fWaitUntil([&] { return word->cl_vLiveValue == QLatin1String("42"); }));
     QVERIFY(test::cl_fStatusCodes(events).count(29) > steps);
+}
+
+void TestOnlineQuery::threeUnansweredQueriesLoseTheLink()
+{
+    _cl_operandDataDeger *word =
+        operandInSlot(0, QStringLiteral("Word"), 0x0100, QStringLiteral("mem->QP[0]"));
+    cl_oPeer->cl_fControl(QStringLiteral("drop 3"));
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok drop")).isEmpty());
+    // A view that keeps asking.
+    connect(cl_oDevice.data(), &_cl_DeviceObject::PLCLinkDataReceived, this,
+            [word] { word->cl_vLinkRequest = 1; });
+    connect(cl_oDevice.data(), &_cl_DeviceObject::cl_fDeviceStatus, this, [word](DeviceStatus status) {
+        if (status == cl_eLinkStepDone && word->cl_vLinkRequest == 3)
+            word->cl_vLinkRequest = 1;
+    });
+    QSignalSpy online(cl_oDevice.data(), &_cl_DeviceObject::cl_fDeviceOnlineStatusChanged);
+    QSignalSpy events(cl_oDevice.data(), &_cl_DeviceObject::cl_fDeviceStatus);
+    cl_oDevice->cl_fSetLink(true);
+    word->cl_vLinkRequest = 1;
+    QVERIFY(test::cl_fWaitUntil([&] { return online.count() == 1; }));
+    QCOMPARE(cl_oPeer->cl_fCount(QStringLiteral("dropped rdmem")), 3);
+    QVERIFY(test::cl_fStatusCodes(events).contains(0));
+    QVERIFY(!cl_oDevice->cl_vConnected);
+    QVERIFY(!cl_oDevice->cl_vLinkActive);
+    QCOMPARE(word->cl_vLiveValue, QStringLiteral("?"));
 }
 
 void TestOnlineQuery::replyWithWrongTokenCountIsAskedAgain()

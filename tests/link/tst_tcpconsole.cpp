@@ -41,6 +41,7 @@ private slots:
     void loginDialogue();
     void wrongPasswordDropsTheLink();
     void silenceTimesOut();
+    void unansweredInfoTimesOut();
     void keepAliveOnlyWhenLoggedIn();
     void packetsOf512AreAcknowledged();
     void deviceConnectEvents();
@@ -106,6 +107,21 @@ void TestTcpConsole::silenceTimesOut()
     QVERIFY(link->cl_vTimedOut);
 }
 
+void TestTcpConsole::unansweredInfoTimesOut()
+{
+    SimctlPeer peer(peerArguments());
+    QVERIFY(peer.cl_fStart());
+    peer.cl_fControl(QStringLiteral("delay 60000"));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok delay")).isEmpty());
+    QScopedPointer<PLCComm> link(consoleLink(QStringLiteral("1234")));
+    link->cl_vWaitMs = 3000;
+    QSignalSpy status(link.data(), &PLCComm::PLCConnectionStatus);
+    link->cl_fOpen();
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp info")).isEmpty());
+    QVERIFY(test::cl_fWaitUntil([&] { return link->cl_vStatus == 8; }));
+    QCOMPARE(test::cl_fIntArguments(status), (QList<int>{2, 8}));
+}
+
 void TestTcpConsole::keepAliveOnlyWhenLoggedIn()
 {
     // 240000 ms become 240 ms.
@@ -147,6 +163,11 @@ void TestTcpConsole::packetsOf512AreAcknowledged()
     const quint32 crc = _cl_DeviceObject::cl_fCrc32(image);
     const QString reply = console->cl_fCommand(QStringLiteral("program enable 1300 %1 5\r\n").arg(crc));
     QVERIFY(reply.contains(QLatin1String("enabled")));
+
+    // A refused data-port login ends the wait at once.
+    QScopedPointer<PLCComm> refused(consoleLink(QStringLiteral("4321"), 61163));
+    QCOMPARE(refused->cl_fConnectWait(), 4);
+    QVERIFY(!refused->cl_vLoggedIn);
 
     QScopedPointer<PLCComm> data(consoleLink(QStringLiteral("1234"), 61163));
     QCOMPARE(data->cl_fConnectWait(), 7);

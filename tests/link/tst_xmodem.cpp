@@ -45,6 +45,7 @@ private slots:
     void fixedPasswordForKnownModels();
     void promptIsAnsweredWithFixedPassword();
     void portThatDoesNotOpen();
+    void silentSerialConsoleTimesOut();
 
 private:
     bool startPeer(const QStringList &extra = {});
@@ -284,6 +285,24 @@ void TestXmodem::portThatDoesNotOpen()
     QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
     device.cl_fConnect();
     QCOMPARE(test::cl_fStatusCodes(events), QList<int>{53});
+}
+
+void TestXmodem::silentSerialConsoleTimesOut()
+{
+    LinkSettings::cl_fSetTimeScale(0.01);
+    cl_oPeer.reset(
+        new SimctlPeer({QStringLiteral("--no-tcp"), QStringLiteral("--pty"), QStringLiteral("--silent")}));
+    QVERIFY(cl_oPeer->cl_fStart());
+    _cl_DeviceObject device;
+    device.cl_vLinkType = 3;
+    device.cl_vPortText = cl_oPeer->cl_fPtyPath();
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    QSignalSpy online(&device, &_cl_DeviceObject::cl_fDeviceOnlineStatusChanged);
+    device.cl_fConnect();
+    QVERIFY(test::cl_fWaitUntil([&] { return online.count() == 1; }));
+    QCOMPARE(test::cl_fStatusCodes(events), QList<int>{0});
+    QVERIFY(!device.cl_vConnected);
+    QVERIFY(!device.cl_vSerialOpen);
 }
 
 LUMERA_TEST_MAIN_CORE(TestXmodem)
