@@ -187,6 +187,10 @@ void TestRemoteLink::numberedPackets()
     QCOMPARE(test::cl_fIntArguments(progress), (QList<int>{42, 85, 128, 170}));
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("program 600 %1 ok").arg(crc)).isEmpty());
 
+    // The watcher hears the packets on its own time.
+    QVERIFY(test::cl_fWaitUntil(
+        [&] { return watcher.cl_fPayloads(base + QStringLiteral("/datainp")).size() >= 3; }));
+    QTest::qWait(50);
     const QList<QByteArray> packets = watcher.cl_fPayloads(base + QStringLiteral("/datainp"));
     QCOMPARE(packets.size(), 3);
     QCOMPARE(packets.at(0), QByteArray::fromHex("01000000") + image.mid(0, 256));
