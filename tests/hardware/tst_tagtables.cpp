@@ -263,10 +263,10 @@ void TestTagTables::editors()
         bool valueEditable;
     } rows[] = {{101, true},  {101, false}, {102, true},  {100, false},
                 {103, false}, {104, true},  {104, false}, {99, true}};
-    for (const auto &spec : rows) {
+    for (const auto &wanted : rows) {
         _cl_tagitem *row = addRow(table, QStringLiteral("R%1").arg(table.cl_vSatirSayisi));
-        row->cl_vEditor = spec.kind;
-        row->cl_vDegerDuzenlenir = spec.valueEditable;
+        row->cl_vEditor = wanted.kind;
+        row->cl_vDegerDuzenlenir = wanted.valueEditable;
         row->cl_vSecenekler = QStringList{QStringLiteral("Off"), QStringLiteral("On")};
         row->cl_vDeger = QStringLiteral("On");
     }
