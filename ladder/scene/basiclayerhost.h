@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/callparameters.h"
+#include "ladder/scene/layerhost.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QStringList>
+
+#include <map>
+
+namespace lumera {
+
+class _cl_operandManager;
+
+// A page host without an editor window: plain members stand for the editor's
+// state. Pages built by tools and tests (and a project read without showing
+// it) use it; warnings are collected instead of shown.
+class _cl_basicLayerHost : public _cl_layerHost
+{
+public:
+    _cl_basicLayerHost(const _cl_commandLibrary *library, _cl_operandManager *operands);
+
+    int cl_fItemCounter() const override { return cl_vItemCounter; }
+    void cl_fSetItemCounter(int value) override { cl_vItemCounter = value; }
+    int cl_fLinkModu() const override { return cl_vLinkModu; }
+    void cl_fUyar(const QString &text, int level) override;
+    QTransform cl_fViewTransform() const override { return cl_vViewTransform; }
+    const _cl_commandLibrary *cl_fLibrary() const override { return cl_vLibrary; }
+    _cl_editorSignals *cl_fEditorSignals() override { return &cl_oSignals; }
+    void cl_fDegisikikOldu() override { ++cl_vChangeCount; }
+    int cl_fLoadedFormatVersion() const override { return cl_vLoadedFormatVersion; }
+    void cl_fSetLastLayerVersion(int version) override { cl_vLastLayerVersion = version; }
+
+    void cl_fSetGenHata() override { cl_vGenHata = true; }
+    void cl_fAddTempVar(const QString &name, std::unique_ptr<_cl_operandDataDeger> record) override;
+    QString cl_fSubProgramCName(const QString &name) const override { return cl_vSubPrograms.value(name); }
+    void cl_fParametreleriYukle(int itemNo, const QString &cName) override;
+    bool cl_fEksikParametreVarmi(int itemNo) override;
+    QString cl_fGirisAtamaKodu(int mode, int itemNo) override;
+    QString cl_fCikisAtamaKodu(int mode, int itemNo) override;
+    void cl_fForgetParamBindings(int itemNo) override;
+    _cl_groupInfo cl_fGroupInfo(const QString &groupName) const override;
+    int cl_fPIDCount() const override { return cl_vPIDNames.size(); }
+    QString cl_fPIDName(int index) const override { return cl_vPIDNames.value(index); }
+
+    int cl_vItemCounter = 0;
+    int cl_vLinkModu = 0;
+    QTransform cl_vViewTransform;
+    int cl_vLoadedFormatVersion = 13;
+    int cl_vLastLayerVersion = 0;
+    int cl_vChangeCount = 0;
+    QList<QPair<QString, int>> cl_vWarnings;
+    bool cl_vGenHata = false;
+    std::map<QString, std::unique_ptr<_cl_operandDataDeger>> cl_vTempVars;
+    QMap<QString, QString> cl_vSubPrograms; // page name -> C name
+    QMap<QString, _cl_groupInfo> cl_vGroups;
+    QStringList cl_vPIDNames;
+
+private:
+    const _cl_commandLibrary *cl_vLibrary;
+    _cl_editorSignals cl_oSignals;
+    _cl_callParameters cl_oCallParameters;
+};
+
+} // namespace lumera

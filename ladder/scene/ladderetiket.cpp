@@ -1,0 +1,97 @@
+#include "ladder/scene/ladderetiket.h"
+
+#include "ladder/scene/cursor.h"
+#include "ladder/scene/layer.h"
+
+#include <QDataStream>
+#include <QPainter>
+
+namespace lumera {
+
+_cl_ladderetiket::_cl_ladderetiket(_cl_layer *layer, int number)
+    : cl_vNumber(number), cl_vWidth(layer->cl_fFirstViewWidth() - 50), cl_vLayer(layer)
+{
+    setFlag(ItemIsSelectable, true);
+    setFlag(ItemIsMovable, false);
+    setFlag(ItemSendsGeometryChanges, true);
+    setAcceptHoverEvents(true);
+}
+
+_cl_ladderetiket::~_cl_ladderetiket()
+{
+    if (cl_vLayer->cl_vCursor && cl_vLayer->cl_vCursor->cl_vCurrentLabel == this)
+        cl_vLayer->cl_vCursor->cl_vCurrentLabel = nullptr;
+}
+
+QRectF _cl_ladderetiket::boundingRect() const
+{
+    return QRectF(0, 0, cl_vWidth, cl_vHeight);
+}
+
+void _cl_ladderetiket::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const int width = cl_vLayer->cl_fFirstViewWidth() - 50;
+    if (width != cl_vWidth) {
+        prepareGeometryChange();
+        cl_vWidth = width;
+    }
+    painter->save();
+    const QRectF box(25, 0, cl_vWidth, cl_vHeight);
+    painter->setPen(QPen(Qt::black, 1, isSelected() ? Qt::DashLine : Qt::SolidLine));
+    painter->setBrush(QColor(cl_vHovered ? QStringLiteral("#f2ee46") : QStringLiteral("#fffd9b")));
+    painter->drawRect(box);
+    painter->drawText(box.adjusted(10, 3, 0, 0), Qt::AlignLeft, cl_vText);
+    painter->restore();
+}
+
+void _cl_ladderetiket::cl_fSetText(const QString &text)
+{
+    cl_vText = text;
+    update();
+}
+
+void _cl_ladderetiket::cl_fSave(QDataStream &stream)
+{
+    if (cl_vText.isEmpty())
+        cl_vText = QStringLiteral(" ");
+    stream << qint16(cl_vNumber) << cl_cRecordVersion << cl_vText << x() << y();
+}
+
+bool _cl_ladderetiket::cl_fLoad(QDataStream &stream)
+{
+    qint32 version = 0;
+    stream >> version;
+    if (version != cl_cRecordVersion)
+        return false;
+    double x = 0, y = 0;
+    stream >> cl_vText >> x >> y;
+    setPos(x, y);
+    return stream.status() == QDataStream::Ok;
+}
+
+QVariant _cl_ladderetiket::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemPositionHasChanged && scene())
+        cl_vLayer->cl_fLabelMoved(this);
+    return QGraphicsObject::itemChange(change, value);
+}
+
+void _cl_ladderetiket::hoverEnterEvent(QGraphicsSceneHoverEvent *)
+{
+    cl_vHovered = true;
+    update();
+}
+
+void _cl_ladderetiket::hoverLeaveEvent(QGraphicsSceneHoverEvent *)
+{
+    cl_vHovered = false;
+    update();
+}
+
+void _cl_ladderetiket::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    emit cl_fEtiketDblClicked(cl_vNumber);
+    QGraphicsObject::mouseDoubleClickEvent(event);
+}
+
+} // namespace lumera

@@ -1,0 +1,529 @@
+// The page scene: construction, the three item tables and their numbering,
+// the routing queries, the placement check and the row shift.
+#include "ladder/scene/layer.h"
+
+#include "core/commandlibrary.h"
+#include "core/globalenv.h"
+#include "core/objeproperties.h"
+#include "core/operandmanager.h"
+#include "ladder/scene/connector.h"
+#include "ladder/scene/cursor.h"
+#include "ladder/scene/ladderetiket.h"
+#include "ladder/scene/layerhost.h"
+#include "ladder/scene/object.h"
+#include "ladder/scene/undocommands.h"
+
+#include <QDebug>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsView>
+#include <QScrollBar>
+#include <QUndoStack>
+
+namespace lumera {
+
+_cl_layer::_cl_layer(_cl_operandManager *operands, _cl_layerHost *host, const QRectF &sceneRect)
+    : QGraphicsScene(nullptr), cl_vOperandManager(operands), cl_vHost(host),
+      cl_vObjects(cl_cTableSize, nullptr), cl_vLabels(cl_cTableSize, nullptr),
+      cl_vConnectors(cl_cTableSize, nullptr)
+{
+    cl_vCIdentifier = cl_oGlobalEnv->cl_fRandomName().toLower();
+    cl_vRandomName = cl_oGlobalEnv->cl_fRandomName().toLower();
+    setObjectName(QStringLiteral("Ad_cl_layer"));
+    setStickyFocus(false);
+    setSceneRect(sceneRect);
+
+    cl_vUndoStack = new QUndoStack(this);
+    cl_vUndoStack->clear();
+    cl_vUndoStack->setUndoLimit(cl_cUndoLimit);
+
+    // Placed before it enters the scene, so the start position is kept as it
+    // is; every later move snaps to the grid.
+    cl_vCursor = new _cl_cursor(this);
+    cl_vCursor->setPos(10, 10);
+    addItem(cl_vCursor);
+
+    cl_vSpareConnector = new _cl_connector(-1, this);
+
+    cl_vMarker = addEllipse(0, 0, 15, 15);
+    cl_vMarker->hide();
+
+    if (cl_vOperandManager) {
+        connect(cl_vOperandManager, &_cl_operandManager::cl_sTumLayerObjelerindenOperandSil, this,
+                &_cl_layer::cl_fOperandSilinecek);
+        connect(cl_vOperandManager, &_cl_operandManager::cl_sOperandAdDegisecek, this,
+                &_cl_layer::cl_fOperandAdDegisecek);
+    }
+}
+
+_cl_layer::~_cl_layer()
+{
+    cl_vClosing = true;
+    cl_vObjectBands.cl_fClear();
+    cl_vConnectorBands.cl_fClear();
+    cl_vLabelBands.cl_fClear();
+    for (int i = 0; i < cl_cTableSize; ++i) {
+        if (cl_vObjects.at(i)) {
+            _cl_object *object = cl_vObjects.at(i);
+            cl_vObjects[i] = nullptr;
+            delete object;
+        }
+        if (cl_vConnectors.at(i)) {
+            _cl_connector *connector = cl_vConnectors.at(i);
+            cl_vConnectors[i] = nullptr;
+            delete connector;
+        }
+        if (cl_vLabels.at(i)) {
+            _cl_ladderetiket *label = cl_vLabels.at(i);
+            cl_vLabels[i] = nullptr;
+            delete label;
+        }
+    }
+    delete cl_vUndoStack;
+    cl_vUndoStack = nullptr;
+    delete cl_vSpareConnector;
+    delete cl_vPageProperties;
+    cl_vSifreHash.clear();
+}
+
+QRectF _cl_layer::cl_fDefaultSceneRect(int pageType)
+{
+    switch (pageType) {
+    case PageWeb:
+    case PageWebConfig:
+        return QRectF(0, 0, 700, 800);
+    case PagePanel:
+    case PagePanelMain:
+        return QRectF(0, 0, 128, 160);
+    default:
+        return QRectF(0, 0, 700, 125000);
+    }
+}
+
+bool _cl_layer::cl_fIsPageLayerType(int pageType)
+{
+    return pageType >= PageWeb && pageType <= PagePanelMain;
+}
+
+bool _cl_layer::cl_fIsPageLayer() const
+{
+    return cl_fIsPageLayerType(cl_vPageType);
+}
+
+const _cl_commandDef *_cl_layer::cl_fCommandDef(int commandIndex) const
+{
+    const _cl_commandLibrary *library = cl_vHost ? cl_vHost->cl_fLibrary() : nullptr;
+    return library ? library->cl_fEntry(commandIndex) : nullptr;
+}
+
+bool _cl_layer::cl_fRefusedInLinkMode()
+{
+    if (!cl_vHost || cl_vHost->cl_fLinkModu() == 0)
+        return false;
+    cl_vHost->cl_fUyar(tr("Link modunda işlem gerçekleştirilemez!"), 1);
+    return true;
+}
+
+_cl_object *_cl_layer::cl_fObject(int itemNo) const
+{
+    return cl_fIsValidNumber(itemNo) ? cl_vObjects.at(itemNo) : nullptr;
+}
+
+_cl_connector *_cl_layer::cl_fConnector(int number) const
+{
+    return cl_fIsValidNumber(number) ? cl_vConnectors.at(number) : nullptr;
+}
+
+_cl_ladderetiket *_cl_layer::cl_fLabel(int number) const
+{
+    return cl_fIsValidNumber(number) ? cl_vLabels.at(number) : nullptr;
+}
+
+namespace {
+template <typename T> int occupied(const QVector<T *> &table)
+{
+    int n = 0;
+    for (const T *entry : table)
+        n += entry != nullptr;
+    return n;
+}
+} // namespace
+
+int _cl_layer::cl_fObjectCount() const
+{
+    return occupied(cl_vObjects);
+}
+
+int _cl_layer::cl_fConnectorCount() const
+{
+    return occupied(cl_vConnectors);
+}
+
+int _cl_layer::cl_fLabelCount() const
+{
+    return occupied(cl_vLabels);
+}
+
+bool _cl_layer::cl_fHasItemNumbersFor(int count)
+{
+    const int counter = cl_vHost ? cl_vHost->cl_fItemCounter() : 0;
+    if (counter >= 0 && count >= 0 && counter + count <= cl_cTableSize)
+        return true;
+    if (cl_vHost)
+        cl_vHost->cl_fUyar(tr("Komut kapasitesi bitti!"), 1);
+    return false;
+}
+
+_cl_object *_cl_layer::cl_fMakeObject(int commandIndex, int itemNo)
+{
+    if (!cl_fCommandDef(commandIndex) && !cl_fCommandDef(0)) {
+        qDebug().noquote() << QStringLiteral("clib_500 dosyasında komut bulunamadı!! Kopmutindex=")
+                           << commandIndex;
+        return nullptr;
+    }
+    auto *object = new _cl_object(cl_vOperandManager, commandIndex, itemNo, this);
+    cl_vObjects[itemNo] = object;
+    addItem(object);
+    cl_fObjectMoved(object);
+    cl_fConnectObject(object);
+    return object;
+}
+
+void _cl_layer::cl_fConnectObject(_cl_object *object)
+{
+    if (cl_vHost && cl_vHost->cl_fEditorSignals())
+        connect(cl_vHost->cl_fEditorSignals(), &_cl_editorSignals::cl_fOperandTipDegisti, object,
+                &_cl_object::cl_fDatapointertipdegistiCheckEt);
+}
+
+_cl_object *_cl_layer::cl_fCreateObject(int commandIndex, const QPointF &pos, int itemNo)
+{
+    if (itemNo == -1) {
+        if (!cl_fHasItemNumbersFor(1))
+            return nullptr;
+        itemNo = cl_vHost->cl_fItemCounter();
+    } else if (!cl_fIsValidNumber(itemNo) || cl_vObjects.at(itemNo)) {
+        qDebug().noquote() << QStringLiteral("!İç Hata") << itemNo;
+        return nullptr;
+    }
+    _cl_object *object = cl_fMakeObject(commandIndex, itemNo);
+    if (!object)
+        return nullptr;
+    if (cl_vHost && itemNo >= cl_vHost->cl_fItemCounter())
+        cl_vHost->cl_fSetItemCounter(itemNo + 1);
+    object->setPos(pos);
+    object->cl_fRecordPosition();
+    return object;
+}
+
+void _cl_layer::cl_fRemoveObject(int itemNo)
+{
+    _cl_object *object = cl_fObject(itemNo);
+    if (!object) {
+        qDebug().noquote() << QStringLiteral("!İç Hata") << itemNo;
+        return;
+    }
+    removeItem(object);
+    cl_vObjects[itemNo] = nullptr;
+    cl_vObjectBands.cl_fRemove(itemNo);
+    if (cl_vCursor->cl_vCurrentObject == object)
+        cl_vCursor->cl_vCurrentObject = nullptr;
+    delete object;
+}
+
+_cl_ladderetiket *_cl_layer::cl_fCreateLabel(const QPointF &pos, int labelNo)
+{
+    if (labelNo == -1)
+        labelNo = cl_vLabelCounter++;
+    if (!cl_fIsValidNumber(labelNo) || cl_vLabels.at(labelNo)) {
+        qDebug().noquote() << QStringLiteral("!İç Hata") << labelNo;
+        return nullptr;
+    }
+    auto *label = new _cl_ladderetiket(this, labelNo);
+    cl_vLabels[labelNo] = label;
+    addItem(label);
+    label->setPos(pos);
+    cl_fLabelMoved(label);
+    return label;
+}
+
+void _cl_layer::cl_fRemoveLabel(int labelNo)
+{
+    _cl_ladderetiket *label = cl_fLabel(labelNo);
+    if (!label) {
+        qDebug().noquote() << QStringLiteral("!İç Hata") << labelNo;
+        return;
+    }
+    removeItem(label);
+    cl_vLabels[labelNo] = nullptr;
+    cl_vLabelBands.cl_fRemove(labelNo);
+    delete label;
+    emit cl_fTreeRefresh();
+}
+
+_cl_connector *_cl_layer::cl_fCreateConnector(int number)
+{
+    if (!cl_fIsValidNumber(number) || cl_vConnectors.at(number)) {
+        qDebug().noquote() << QStringLiteral("!İç Hata") << number;
+        return nullptr;
+    }
+    auto *connector = new _cl_connector(number, this);
+    cl_vConnectors[number] = connector;
+    cl_vConnectorBands.cl_fRemove(number);
+    addItem(connector);
+    return connector;
+}
+
+_cl_connector *_cl_layer::cl_fTakeConnector(int number)
+{
+    _cl_connector *connector = cl_fConnector(number);
+    if (!connector)
+        return nullptr;
+    cl_vConnectors[number] = nullptr;
+    cl_vConnectorBands.cl_fRemove(number);
+    connector->hide();
+    removeItem(connector);
+    return connector;
+}
+
+bool _cl_layer::cl_fPutBackConnector(_cl_connector *connector)
+{
+    if (!connector || !cl_fIsValidNumber(connector->cl_vNumber) || cl_vConnectors.at(connector->cl_vNumber))
+        return false;
+    cl_vConnectors[connector->cl_vNumber] = connector;
+    addItem(connector);
+    connector->show();
+    cl_fConnectorRouted(connector);
+    return true;
+}
+
+void _cl_layer::cl_fConnectorGone(_cl_connector *connector)
+{
+    if (connector && cl_fConnector(connector->cl_vNumber) == connector) {
+        cl_vConnectors[connector->cl_vNumber] = nullptr;
+        cl_vConnectorBands.cl_fRemove(connector->cl_vNumber);
+    }
+}
+
+QVector<int> _cl_layer::cl_fObjectsNear(double top, double bottom) const
+{
+    return cl_vObjectBands.cl_fCandidates(top, bottom);
+}
+
+QVector<int> _cl_layer::cl_fLabelsNear(double top, double bottom) const
+{
+    return cl_vLabelBands.cl_fCandidates(top, bottom);
+}
+
+void _cl_layer::cl_fObjectMoved(const _cl_object *object)
+{
+    if (!cl_vClosing && cl_fObject(object->cl_vItemNo) == object) {
+        const QRectF r = object->cl_fPictureRect();
+        cl_vObjectBands.cl_fSet(object->cl_vItemNo, r.top(), r.bottom());
+    }
+}
+
+void _cl_layer::cl_fConnectorRouted(const _cl_connector *connector)
+{
+    if (!cl_vClosing && cl_fConnector(connector->cl_vNumber) == connector)
+        cl_vConnectorBands.cl_fSet(connector->cl_vNumber, connector->cl_vTop,
+                                   connector->cl_vTop + connector->cl_vHeight);
+}
+
+void _cl_layer::cl_fLabelMoved(const _cl_ladderetiket *label)
+{
+    if (!cl_vClosing && cl_fLabel(label->cl_vNumber) == label)
+        cl_vLabelBands.cl_fSet(label->cl_vNumber, label->y(), label->y() + label->cl_vHeight);
+}
+
+int _cl_layer::cl_fFreeConnectorNumber()
+{
+    const int free = cl_vConnectors.indexOf(nullptr);
+    if (free >= 0)
+        return free;
+    if (cl_vHost)
+        cl_vHost->cl_fUyar(tr("Konnektör kapasitesi bitti!"), 1);
+    return -1;
+}
+
+bool _cl_layer::cl_fJoinAllowed(int number, int moreTargets, int moreSources)
+{
+    const _cl_connector *connector = cl_fConnector(number);
+    const int targets = (connector ? connector->cl_vTargets.size() : 0) + moreTargets;
+    const int sources = (connector ? connector->cl_vSources.size() : 0) + moreSources;
+    if (targets <= _cl_connector::cl_cMaxEnds && sources <= _cl_connector::cl_cMaxEnds)
+        return true;
+    if (cl_vHost)
+        cl_vHost->cl_fUyar(tr("Bir bağlantıya en fazla 255 komut bağlanabilir!"), 1);
+    return false;
+}
+
+// Both queries answer the lowest number among the items that qualify; the
+// height index narrows the candidates, so a page of many rungs routes in time
+// proportional to its wires, not to the size of the tables.
+int _cl_layer::cl_fObjectOnSegment(double x1, double y1, double x2, double y2) const
+{
+    Q_UNUSED(y2)
+    const double low = qMin(x1, x2) - 4;
+    const double high = qMax(x1, x2) + 4;
+    int found = -1;
+    for (int number : cl_vObjectBands.cl_fCandidates(y1, y1)) {
+        const _cl_object *object = cl_fObject(number);
+        if (!object || (found >= 0 && number > found))
+            continue;
+        const QRectF r = object->cl_fPictureRect();
+        if (r.top() <= y1 && y1 <= r.bottom() && r.left() >= low && r.right() <= high)
+            found = number;
+    }
+    return found;
+}
+
+int _cl_layer::cl_fConnectorOnSegment(int ownNumber, double x1, double y1, double x2, double y2) const
+{
+    int found = -1;
+    for (int number : cl_vConnectorBands.cl_fCandidates(y1, y2)) {
+        const _cl_connector *connector = cl_fConnector(number);
+        if (!connector || number == ownNumber || (found >= 0 && number > found))
+            continue;
+        if (connector->cl_fCrosses(x1, y1, x2, y2))
+            found = number;
+    }
+    return found;
+}
+
+double _cl_layer::cl_fColumnPitchScaled() const
+{
+    // The vertical and horizontal factors are taken crosswise, as the page
+    // has always measured them; at the usual equal zoom they agree.
+    return cl_cColumnPitch * (cl_vHost ? cl_vHost->cl_fViewTransform().m22() : 1.0);
+}
+
+double _cl_layer::cl_fRowPitchScaled() const
+{
+    return cl_cRowPitch * (cl_vHost ? cl_vHost->cl_fViewTransform().m11() : 1.0);
+}
+
+void _cl_layer::cl_fScrollToY(int y)
+{
+    QGraphicsView *view = views().value(0, nullptr);
+    if (!view)
+        return;
+    const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+    QScrollBar *bar = view->verticalScrollBar();
+    const int v = bar->value();
+    if (y < v || v + visible.height() < y)
+        bar->setValue(y);
+}
+
+int _cl_layer::cl_fScrollValue() const
+{
+    const QGraphicsView *view = views().value(0, nullptr);
+    return view ? view->verticalScrollBar()->value() : 0;
+}
+
+int _cl_layer::cl_fFirstViewWidth() const
+{
+    const QGraphicsView *view = views().value(0, nullptr);
+    return view ? view->width() : int(sceneRect().width());
+}
+
+void _cl_layer::cl_fForgetParamBindings(int itemNo)
+{
+    if (cl_vHost)
+        cl_vHost->cl_fForgetParamBindings(itemNo);
+}
+
+int _cl_layer::cl_fMaxZ() const
+{
+    bool any = false;
+    double highest = 0;
+    for (const _cl_object *object : cl_vObjects) {
+        if (object && (!any || object->zValue() > highest)) {
+            highest = object->zValue();
+            any = true;
+        }
+    }
+    return any ? int(highest) : -1;
+}
+
+bool _cl_layer::cl_fRouteConnectors(bool check)
+{
+    for (int i = 0; i < cl_cTableSize; ++i) {
+        _cl_connector *connector = cl_vConnectors.at(i);
+        if (connector && connector->cl_fCollides(check) && check)
+            return true;
+    }
+    return false;
+}
+
+bool _cl_layer::cl_fCheckPlacement()
+{
+    cl_vPlacementOk = true;
+    emit cl_fObjelerYerMusaitmiCheckEt();
+    cl_fRouteConnectors(true);
+    return cl_vPlacementOk;
+}
+
+void _cl_layer::cl_fRevertLastStep()
+{
+    cl_vUndoStack->undo();
+    cl_vUndoStack->push(new FakeCommand);
+    cl_vUndoStack->undo();
+}
+
+void _cl_layer::cl_fShiftRows(double y, double dy)
+{
+    for (_cl_object *object : qAsConst(cl_vObjects)) {
+        if (object && object->y() >= y)
+            object->cl_fAnimateTo(QPointF(object->x(), object->y() + dy), false);
+    }
+    for (_cl_ladderetiket *label : qAsConst(cl_vLabels)) {
+        if (label && label->y() >= y)
+            label->setPos(label->x(), label->y() + dy);
+    }
+    cl_fRouteConnectors(false);
+}
+
+void _cl_layer::cl_fOperandSilinecek(_cl_operandDataDeger *operand)
+{
+    for (_cl_object *object : qAsConst(cl_vObjects)) {
+        if (object)
+            object->cl_sDataPointerSilindi(operand);
+    }
+    cl_fForgetOperandInUndo(operand);
+}
+
+namespace {
+void forgetInCommand(const QUndoCommand *command, const _cl_operandDataDeger *operand)
+{
+    // The history keeps commands const; forgetting a record changes only what
+    // a later undo or redo puts back.
+    auto *holder = dynamic_cast<_cl_operandHolder *>(const_cast<QUndoCommand *>(command));
+    if (holder)
+        holder->cl_fForgetOperand(operand);
+    for (int i = 0; i < command->childCount(); ++i)
+        forgetInCommand(command->child(i), operand);
+}
+} // namespace
+
+void _cl_layer::cl_fForgetOperandInUndo(const _cl_operandDataDeger *operand)
+{
+    for (int i = 0; i < cl_vUndoStack->count(); ++i)
+        forgetInCommand(cl_vUndoStack->command(i), operand);
+}
+
+void _cl_layer::cl_fOperandAdDegisecek(QString eskiad, QString yeniad)
+{
+    Q_UNUSED(yeniad)
+    for (_cl_object *object : qAsConst(cl_vObjects)) {
+        if (!object)
+            continue;
+        for (const _cl_operandDataDeger *operand : qAsConst(object->cl_vOperands)) {
+            if (operand && operand->cl_vName == eskiad) {
+                object->update();
+                break;
+            }
+        }
+    }
+}
+
+} // namespace lumera

@@ -1,0 +1,214 @@
+#pragma once
+
+#include "ladder/scene/bandindex.h"
+
+#include <QGraphicsScene>
+#include <QPointF>
+#include <QString>
+#include <QVector>
+
+class QDataStream;
+class QGraphicsEllipseItem;
+class QGraphicsLineItem;
+class QUndoStack;
+
+namespace lumera {
+
+class _cl_ObjeProperties;
+class _cl_commandDef;
+class _cl_connector;
+class _cl_cursor;
+class _cl_ladderetiket;
+class _cl_layerHost;
+class _cl_object;
+class _cl_operandDataDeger;
+class _cl_operandManager;
+
+// One page of a project: a ladder program, a sub-program, a web SCADA page, a
+// web configuration page or an operator-panel screen. The scene holds the
+// page's command objects, connectors and rung labels in three tables of 40000
+// entries, indexed by item, connector and label number; everything that
+// refers to an item (records, undo commands, connections, the clipboard) uses
+// these numbers, never pointers, so an item deleted and re-created keeps its
+// identity. The layer also owns the edit cursor, the undo stack and, for web
+// and panel pages, the page property bag.
+class _cl_layer : public QGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    static constexpr int cl_cTableSize = 40000;
+    static constexpr int cl_cUndoLimit = 20;
+    static constexpr double cl_cColumnPitch = 90;
+    static constexpr double cl_cRowPitch = 110;
+    static constexpr double cl_cRailX = 25;
+
+    // Page types.
+    enum PageType {
+        PageMain = 0,
+        PagePowerOn = 1,
+        PageHardwareFailure = 2,
+        PageSubProgram = 27,
+        PageCProgram = 28,
+        PageWeb = 29,
+        PageWebConfig = 30,
+        PagePanel = 31,
+        PagePanelMain = 32,
+    };
+
+    _cl_layer(_cl_operandManager *operands, _cl_layerHost *host, const QRectF &sceneRect);
+    ~_cl_layer() override;
+
+    // The scene rectangle the editor gives a new page of that type.
+    static QRectF cl_fDefaultSceneRect(int pageType);
+    static bool cl_fIsValidNumber(int number) { return number >= 0 && number < cl_cTableSize; }
+
+    // Web and panel pages; every other type is edited as a ladder page.
+    bool cl_fIsPageLayer() const;
+    static bool cl_fIsPageLayerType(int pageType);
+
+    _cl_layerHost *cl_fHost() const { return cl_vHost; }
+    const _cl_commandDef *cl_fCommandDef(int commandIndex) const;
+
+    // Link-mode rule: while the editor is linked or simulating, editing
+    // operations call this first; it warns and answers true.
+    bool cl_fRefusedInLinkMode();
+
+    // Tables. Numbers outside 0..39999 find nothing.
+    _cl_object *cl_fObject(int itemNo) const;
+    _cl_connector *cl_fConnector(int number) const;
+    _cl_ladderetiket *cl_fLabel(int number) const;
+    int cl_fObjectCount() const;
+    int cl_fConnectorCount() const;
+    int cl_fLabelCount() const;
+
+    // Creates and registers a command object. Item number -1 takes the
+    // project's item counter, which then grows; when the counter has reached
+    // the table size the creation is refused with a warning. A given number
+    // outside the table or already in use is refused as well. Null on refusal.
+    _cl_object *cl_fCreateObject(int commandIndex, const QPointF &pos, int itemNo = -1);
+    // Whether `count` new objects can still take numbers from the counter;
+    // warns when not. Placing, pasting and importing ask before they start.
+    bool cl_fHasItemNumbersFor(int count);
+    void cl_fRemoveObject(int itemNo);
+
+    _cl_ladderetiket *cl_fCreateLabel(const QPointF &pos, int labelNo = -1);
+    void cl_fRemoveLabel(int labelNo);
+
+    // Creates connector `number` in the table and the scene (a free slot).
+    _cl_connector *cl_fCreateConnector(int number);
+    // Takes a connector out of the table and the scene without deleting it.
+    _cl_connector *cl_fTakeConnector(int number);
+    // Puts a taken connector back under its number (when that slot is free).
+    bool cl_fPutBackConnector(_cl_connector *connector);
+    // Clears a table slot when its connector deletes itself.
+    void cl_fConnectorGone(_cl_connector *connector);
+    // The lowest free connector number; -1 with a warning when none is left.
+    int cl_fFreeConnectorNumber();
+
+    // Whether connector `number` can take that many more targets and sources
+    // and still be written (a record stores each count in one byte); warns
+    // when not. A connector that does not exist yet starts empty.
+    bool cl_fJoinAllowed(int number, int moreTargets, int moreSources);
+
+    // The items near a height, from the tables' height index (the routing
+    // queries and the place check use them). Items report their moves.
+    QVector<int> cl_fObjectsNear(double top, double bottom) const;
+    QVector<int> cl_fLabelsNear(double top, double bottom) const;
+    void cl_fObjectMoved(const _cl_object *object);
+    void cl_fConnectorRouted(const _cl_connector *connector);
+    void cl_fLabelMoved(const _cl_ladderetiket *label);
+
+    // Routing queries of the connectors.
+    int cl_fObjectOnSegment(double x1, double y1, double x2, double y2) const;
+    int cl_fConnectorOnSegment(int ownNumber, double x1, double y1, double x2, double y2) const;
+
+    // 90 times the view's vertical scale and 110 times its horizontal scale.
+    double cl_fColumnPitchScaled() const;
+    double cl_fRowPitchScaled() const;
+
+    // Brings y into view when it lies outside the visible part.
+    void cl_fScrollToY(int y);
+    int cl_fScrollValue() const;
+
+    // Placement check: every object checks its place, then the connectors
+    // route themselves with collision checking until the first collision.
+    bool cl_fCheckPlacement();
+    // Rebuilds every connector's route (checking stops at the first collision).
+    bool cl_fRouteConnectors(bool check);
+    // Takes back the step on top of the undo stack so that it cannot be redone.
+    void cl_fRevertLastStep();
+
+    // Rows: shifting every object and label at or below y by one row.
+    void cl_fShiftRows(double y, double dy);
+
+    // Page record.
+    void cl_fLayerYaz(QDataStream &stream, bool byName);
+    double cl_fLayerOku(QDataStream &stream, bool importing, bool byName);
+    void cl_fCreatePageProperties(int version);
+
+    // Drops the sub-program call bindings kept for a deleted object.
+    void cl_fForgetParamBindings(int itemNo);
+    // The highest stacking value among the objects, -1 on an empty page.
+    int cl_fMaxZ() const;
+
+    // The drawing of the rung labels follows the width of the first view.
+    int cl_fFirstViewWidth() const;
+
+    // Members (see the class comment).
+    bool cl_vClosing = false;
+    QString cl_vName;
+    QString cl_vKindGroupName;
+    QString cl_vKindName;
+    int cl_vPageNumber = -1;
+    QString cl_vCIdentifier;
+    int cl_vLabelCounter = 0;
+    int cl_vConnectorCounter = 0;
+    int cl_vAnimationCount = 0;
+    int cl_vPageType = -1;
+    QString cl_vRandomName;
+    QUndoStack *cl_vUndoStack = nullptr;
+    _cl_connector *cl_vSpareConnector = nullptr;
+    _cl_operandManager *cl_vOperandManager = nullptr;
+    _cl_cursor *cl_vCursor = nullptr;
+    bool cl_vShiftSelect = false;
+    bool cl_vCtrlMode = false;
+    bool cl_vPlacementOk = true;
+    QGraphicsLineItem *cl_vConnectLine = nullptr; // rubber line of a connection being drawn
+    _cl_ObjeProperties *cl_vPageProperties = nullptr;
+    int cl_vLayerVersion = 7;
+    QString cl_vSifreHash;
+    QGraphicsEllipseItem *cl_vMarker = nullptr;
+
+signals:
+    void cl_fTreeRefresh();
+    void cl_fObjelerYerMusaitmiCheckEt();
+    void cl_fObjelerEskiYerlere();
+    void cl_fTumObjelerCanPosAccept();
+
+public slots:
+    // Applies the page property bag to the scene (size and fill).
+    void cl_fSetLAyerProperties(int ver = -1);
+
+private slots:
+    void cl_fOperandSilinecek(lumera::_cl_operandDataDeger *operand);
+    void cl_fOperandAdDegisecek(QString eskiad, QString yeniad);
+
+private:
+    friend class _cl_layerRecordReader;
+
+    void cl_fConnectObject(_cl_object *object);
+    _cl_object *cl_fMakeObject(int commandIndex, int itemNo);
+    void cl_fForgetOperandInUndo(const _cl_operandDataDeger *operand);
+    void cl_fAddFixedPageProperties(int version);
+
+    _cl_layerHost *cl_vHost;
+    QVector<_cl_object *> cl_vObjects;
+    QVector<_cl_ladderetiket *> cl_vLabels;
+    QVector<_cl_connector *> cl_vConnectors;
+    _cl_bandIndex cl_vObjectBands;
+    _cl_bandIndex cl_vConnectorBands;
+    _cl_bandIndex cl_vLabelBands;
+};
+
+} // namespace lumera

@@ -1,0 +1,541 @@
+// A command object as a whole: construction from its library entry, geometry,
+// positions and moves, and its reactions to operand and page changes.
+#include "ladder/scene/object.h"
+
+#include "core/commanddef.h"
+#include "core/globalenv.h"
+#include "core/objeproperties.h"
+#include "core/operandmanager.h"
+#include "ladder/scene/connector.h"
+#include "ladder/scene/cursor.h"
+#include "ladder/scene/ladderetiket.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/layerhost.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <QPropertyAnimation>
+
+#include <cmath>
+
+namespace lumera {
+
+namespace {
+
+constexpr int kAnimationMs = 300;
+constexpr int kFixedShape = 22;
+// The panel screen's origin and extent on its page.
+constexpr double kPanelLeft = 100;
+constexpr double kPanelTop = 50;
+constexpr double kPanelRight = 228;
+constexpr double kPanelBottom = 210;
+
+bool sameSpot(const QPointF &a, const QPointF &b)
+{
+    return std::fabs(a.x() - b.x()) <= 1e-12 && std::fabs(a.y() - b.y()) <= 1e-12;
+}
+
+} // namespace
+
+_cl_object::_cl_object(_cl_operandManager *operands, int commandIndex, int itemNo, _cl_layer *layer)
+    : cl_vOperandManager(operands), cl_vCommandIndex(commandIndex), cl_vItemNo(itemNo), cl_vLayer(layer)
+{
+    cl_vCommandDef = layer->cl_fCommandDef(commandIndex);
+    if (!cl_vCommandDef) {
+        qDebug().noquote() << QStringLiteral("clib_500 dosyasında komut bulunamadı!! Kopmutindex=")
+                           << commandIndex;
+        cl_vCommandDef = layer->cl_fCommandDef(0); // the layer refuses when this is missing too
+    }
+
+    setAcceptHoverEvents(true);
+    setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsScenePositionChanges | ItemSendsGeometryChanges);
+    setPos(0, 0);
+
+    cl_vOperands.fill(nullptr, cl_vCommandDef->cl_vOperandDefs.size());
+
+    connect(layer, &_cl_layer::cl_fObjelerYerMusaitmiCheckEt, this,
+            &_cl_object::cl_fSuAnkiPozMusaitmiCheckEt);
+    connect(layer, &_cl_layer::cl_fObjelerEskiYerlere, this, &_cl_object::cl_fSetEskiPoz);
+
+    if (cl_fIsPageObject())
+        cl_fCreateProperties();
+
+    if (_cl_editorSignals *editor = layer->cl_fHost() ? layer->cl_fHost()->cl_fEditorSignals() : nullptr) {
+        connect(editor, &_cl_editorSignals::cl_sLAyerSilinecek, this, &_cl_object::cl_fEditorLayerSilinecek);
+        connect(editor, &_cl_editorSignals::cl_fPIDUpdated, this, &_cl_object::cl_fPIDadlarGuncelle);
+    }
+}
+
+_cl_object::~_cl_object()
+{
+    if (cl_vAnimating && cl_vLayer->cl_vAnimationCount > 0)
+        --cl_vLayer->cl_vAnimationCount;
+    if (cl_vLayer->cl_vCursor && cl_vLayer->cl_vCursor->cl_vCurrentObject == this)
+        cl_vLayer->cl_vCursor->cl_vCurrentObject = nullptr;
+    cl_vLayer->cl_fForgetParamBindings(cl_vItemNo);
+    delete cl_vProperties;
+}
+
+void _cl_object::cl_fCreateProperties()
+{
+    cl_oHitPath = QPainterPath();
+    cl_vProperties = new _cl_ObjeProperties;
+    cl_vProperties->cl_vBagInt = cl_vCommandDef->cl_vMainShape;
+    cl_vProperties->cl_vBagInt2 = cl_vLayer->cl_fMaxZ() + 1;
+    setZValue(cl_vProperties->cl_vBagInt2);
+    if (cl_vCommandDef->cl_vPropertyTemplate)
+        cl_vProperties->cl_fCreateFromDefinition(cl_vCommandDef->cl_vPropertyTemplate->cl_vPropertyMap);
+}
+
+bool _cl_object::cl_fIsScadaObject() const
+{
+    return cl_vCommandDef->cl_vKomutTipi.contains(QLatin1String("SCADA"));
+}
+
+bool _cl_object::cl_fIsPanelObject() const
+{
+    return !cl_fIsScadaObject() && cl_vCommandDef->cl_vKomutTipi.contains(QLatin1String("RLQ"));
+}
+
+double _cl_object::cl_fPictureWidth() const
+{
+    return cl_vCommandDef->cl_vPictureWidth;
+}
+
+double _cl_object::cl_fPictureHeight() const
+{
+    return cl_vCommandDef->cl_vPictureHeight;
+}
+
+QPointF _cl_object::cl_fInputPoint() const
+{
+    return pos() + cl_vCommandDef->cl_vInputPoint;
+}
+
+QPointF _cl_object::cl_fOutputPoint() const
+{
+    return pos() + cl_vCommandDef->cl_vOutputPoint;
+}
+
+QRectF _cl_object::cl_fPictureRect() const
+{
+    return QRectF(pos(), QSizeF(cl_fPictureWidth(), cl_fPictureHeight()));
+}
+
+QRectF _cl_object::boundingRect() const
+{
+    if (cl_vProperties) {
+        const QSizeF size = cl_vProperties->cl_fSize();
+        return QRectF(QPointF(0, 0), size).normalized().adjusted(-20, -20, 20, 20);
+    }
+    return QRectF(0, 0, cl_fPictureWidth(), cl_fPictureHeight()).normalized().adjusted(-5, -5, 5, 5);
+}
+
+QPainterPath _cl_object::shape() const
+{
+    if (cl_vProperties)
+        return cl_oHitPath;
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addRect(-5, -5, cl_fPictureWidth() + 10, cl_fPictureHeight() + 10);
+    return path;
+}
+
+void _cl_object::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    // The command's picture in its frame; the operand captions, live values
+    // and page-object shapes are drawn by the painters of the command drawing.
+    const QRectF frame(0, 0, cl_fPictureWidth(), cl_fPictureHeight());
+    if (cl_vCommandDef->cl_vPicture && !cl_vCommandDef->cl_vPicture->isNull())
+        painter->drawPixmap(QPointF(1, 1), *cl_vCommandDef->cl_vPicture);
+    if (isSelected() || cl_vFindHighlight || !cl_vPlaceFree) {
+        painter->setPen(QPen(cl_vPlaceFree ? QColor(Qt::blue) : QColor(Qt::red), cl_vFindHighlight ? 3 : 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(frame);
+    }
+}
+
+void _cl_object::cl_fSetOperand(int slot, _cl_operandDataDeger *operand)
+{
+    if (slot < 0 || slot >= cl_vOperands.size())
+        return;
+    cl_vOperands[slot] = operand;
+    update();
+}
+
+// Positions --------------------------------------------------------------
+
+QPointF _cl_object::cl_fMakePosition(const QPointF &requested) const
+{
+    if (cl_fIsScadaObject())
+        return requested;
+    if (cl_fIsPanelObject()) {
+        if (cl_fIsFixedPageObject() || !cl_vProperties)
+            return requested;
+        const QSizeF size = cl_vProperties->cl_fSize();
+        double x = std::trunc(requested.x());
+        double y = std::trunc(requested.y());
+        if (y < kPanelTop)
+            y = kPanelTop;
+        if (x < kPanelLeft)
+            x = kPanelLeft;
+        if (x + size.width() > kPanelRight)
+            x = kPanelRight - size.width();
+        if (y + size.height() > kPanelBottom)
+            y = kPanelBottom - size.height();
+        return QPointF(x, y);
+    }
+    return _cl_globalEnv::cl_fLadderGridPoint(requested) + QPointF(0, cl_vCommandDef->cl_vPictureYOffset);
+}
+
+QVariant _cl_object::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (!scene())
+        return QGraphicsObject::itemChange(change, value);
+    switch (change) {
+    case ItemPositionChange: {
+        _cl_layerHost *host = cl_vLayer->cl_fHost();
+        if (host && host->cl_fLinkModu() != 0)
+            return pos();
+        cl_vMoved = true;
+        if (cl_vAnimating)
+            return value;
+        const QPointF made = cl_fMakePosition(value.toPointF());
+        const bool free = cl_fIsPlaceFree(made.x(), made.y());
+        if (free != cl_vPlaceFree) {
+            cl_vPlaceFree = free;
+            update();
+        }
+        return made;
+    }
+    case ItemPositionHasChanged:
+        cl_vLayer->cl_fObjectMoved(this);
+        // The wires follow the object to where it now stands.
+        cl_fRerouteConnectors();
+        break;
+    case ItemSelectedChange:
+        if (!cl_fIsPageObject())
+            setZValue(value.toBool() ? 10 : 0);
+        break;
+    default:
+        break;
+    }
+    return QGraphicsObject::itemChange(change, value);
+}
+
+void _cl_object::cl_fRerouteConnectors()
+{
+    if (_cl_connector *in = cl_vLayer->cl_fConnector(cl_vInputConnector))
+        in->cl_fCollides(false);
+    if (_cl_connector *out = cl_vLayer->cl_fConnector(cl_vOutputConnector))
+        out->cl_fCollides(false);
+}
+
+namespace {
+// Whether an item's shape, where it stands, overlaps a scene rectangle.
+bool shapeOverlaps(const QGraphicsItem *item, const QRectF &rect)
+{
+    return item->shape().translated(item->pos()).intersects(rect);
+}
+} // namespace
+
+bool _cl_object::cl_fIsPlaceFree(double x, double y) const
+{
+    bool free = true;
+    const bool ladder = !cl_fIsPageObject();
+    if (ladder && scene()) {
+        // Another command object or a rung label on the picture's rectangle
+        // takes the place; wires and the cursor never do. Shapes reach 5
+        // beyond the pictures.
+        const QRectF rect(x, y, cl_fPictureWidth(), cl_fPictureHeight());
+        const QRectF near = rect.adjusted(0, -5, 0, 5);
+        for (int number : cl_vLayer->cl_fObjectsNear(near.top(), near.bottom())) {
+            const _cl_object *other = cl_vLayer->cl_fObject(number);
+            if (other && number != cl_vItemNo && shapeOverlaps(other, rect)) {
+                free = false;
+                break;
+            }
+        }
+        for (int number : cl_vLayer->cl_fLabelsNear(rect.top(), rect.bottom())) {
+            const _cl_ladderetiket *label = cl_vLayer->cl_fLabel(number);
+            if (free && label && shapeOverlaps(label, rect))
+                free = false;
+        }
+    }
+    const _cl_layerHost *host = cl_vLayer->cl_fHost();
+    if (host && host->cl_fLinkModu() != 0)
+        free = false;
+    if (ladder) {
+        if (y < 0 || x < 10 || x + cl_fPictureWidth() > cl_vLayer->sceneRect().width())
+            free = false;
+    } else if (cl_vLayer->cl_vPageProperties) {
+        if (y < 0 || x < 0)
+            free = false;
+    } else {
+        free = false;
+    }
+    return free;
+}
+
+void _cl_object::cl_fSuAnkiPozMusaitmiCheckEt()
+{
+    cl_vFindHighlight = false;
+    if (!cl_fIsPlaceFree(x(), y()))
+        cl_vLayer->cl_vPlacementOk = false;
+}
+
+void _cl_object::cl_fMirrorPositionIntoBag()
+{
+    if (!cl_vProperties)
+        return;
+    if (cl_fIsScadaObject()) {
+        cl_vProperties->cl_fSetX(x());
+        cl_vProperties->cl_fSetY(y());
+    } else if (cl_fIsPanelObject()) {
+        cl_vProperties->cl_fSetX(x() - kPanelLeft);
+        cl_vProperties->cl_fSetY(y() - kPanelTop);
+    }
+}
+
+void _cl_object::cl_fRecordPosition()
+{
+    cl_vPlaceFree = true;
+    cl_vOldPos = pos();
+    cl_vNewlyDropped = false;
+    update();
+    cl_vRow = int((cl_vOldPos.y() + cl_vCommandDef->cl_vPictureYOffset) / _cl_layer::cl_cRowPitch);
+    cl_fMirrorPositionIntoBag();
+}
+
+void _cl_object::cl_fMoveTo(const QPointF &point)
+{
+    if (cl_fIsScadaObject()) {
+        if (!cl_vProperties)
+            return;
+        cl_vProperties->cl_fSetX(point.x());
+        cl_vProperties->cl_fSetY(point.y());
+    } else if (cl_fIsPanelObject()) {
+        if (!cl_vProperties || cl_fIsFixedPageObject())
+            return;
+        cl_vProperties->cl_fSetX(qMax(0.0, std::trunc(point.x() - kPanelLeft)));
+        cl_vProperties->cl_fSetY(qMax(0.0, std::trunc(point.y() - kPanelTop)));
+    }
+    setPos(point);
+}
+
+void _cl_object::cl_fStartAnimation(const QPointF &from, const QPointF &to)
+{
+    cl_oMoveAnimation = new QPropertyAnimation(this, "pos", this);
+    cl_oMoveAnimation->setDuration(kAnimationMs);
+    cl_oMoveAnimation->setStartValue(from);
+    cl_oMoveAnimation->setEndValue(to);
+    cl_oMoveAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(cl_oMoveAnimation, &QPropertyAnimation::finished, this, &_cl_object::cl_fAnimasyonbitti);
+    cl_vAnimating = true;
+    ++cl_vLayer->cl_vAnimationCount;
+    cl_oMoveAnimation->start();
+}
+
+void _cl_object::cl_fAnimateTo(const QPointF &point, bool animate)
+{
+    if (cl_fIsFixedPageObject())
+        return;
+    if (!animate) {
+        cl_fMoveTo(point);
+        cl_fRecordPosition();
+        return;
+    }
+    cl_fStopAnimation();
+    cl_fStartAnimation(cl_vOldPos, point);
+}
+
+void _cl_object::cl_fSetEskiPoz()
+{
+    if (sameSpot(pos(), cl_vOldPos) || cl_fIsFixedPageObject())
+        return;
+    cl_fStopAnimation();
+    cl_fStartAnimation(pos(), cl_vOldPos);
+}
+
+void _cl_object::cl_fAnimasyonbitti()
+{
+    qDebug() << "cl_fAnimasyonbitti" << pos();
+    cl_fRecordPosition();
+    cl_vAnimating = false;
+    if (cl_vLayer->cl_vAnimationCount > 0)
+        --cl_vLayer->cl_vAnimationCount;
+    if (cl_oMoveAnimation) {
+        cl_oMoveAnimation->deleteLater();
+        cl_oMoveAnimation = nullptr;
+    }
+}
+
+void _cl_object::cl_fStopAnimation()
+{
+    if (!cl_vAnimating)
+        return;
+    if (cl_oMoveAnimation) {
+        cl_oMoveAnimation->stop();
+        disconnect(cl_oMoveAnimation, nullptr, this, nullptr);
+        delete cl_oMoveAnimation;
+        cl_oMoveAnimation = nullptr;
+    }
+    cl_vAnimating = false;
+    if (cl_vLayer->cl_vAnimationCount > 0)
+        --cl_vLayer->cl_vAnimationCount;
+}
+
+bool _cl_object::cl_fIsFixedPageObject() const
+{
+    return cl_fIsPageObject() && cl_vProperties && cl_vProperties->cl_vBagInt == kFixedShape;
+}
+
+double _cl_object::cl_fInputPortY() const
+{
+    return cl_fIsPageObject() ? -1 : y() + cl_vCommandDef->cl_vInputPoint.y();
+}
+
+bool _cl_object::cl_fInputOnRail() const
+{
+    const _cl_connector *in = cl_vLayer->cl_fConnector(cl_vInputConnector);
+    return in && in->cl_vRail;
+}
+
+int _cl_object::cl_fNextVisibleSlot(int slot) const
+{
+    const auto &defs = cl_vCommandDef->cl_vOperandDefs;
+    for (int i = qMax(0, slot + 1); i < defs.size(); ++i) {
+        if (defs.at(i).cl_vVisible)
+            return i;
+    }
+    return -1;
+}
+
+// Operands ---------------------------------------------------------------
+
+void _cl_object::cl_fResizeOperandSlots(int commandIndex)
+{
+    const _cl_commandDef *entry = cl_vLayer->cl_fCommandDef(commandIndex);
+    if (!entry) {
+        qDebug().noquote() << QStringLiteral("clib_500 dosyasında komut bulunamadı!! Kopmutindex=")
+                           << commandIndex;
+        return;
+    }
+    const QVector<_cl_operandDataDeger *> old = cl_vOperands;
+    prepareGeometryChange();
+    cl_vCommandDef = entry;
+    cl_vCommandIndex = commandIndex;
+    cl_vOperands.fill(nullptr, entry->cl_vOperandDefs.size());
+    for (int i = 0; i < qMin(old.size(), cl_vOperands.size()); ++i)
+        cl_vOperands[i] = old.at(i);
+    cl_vLayer->cl_fObjectMoved(this);
+    update();
+}
+
+bool _cl_object::cl_fUsesOperand(const QString &text, quint8 mark, bool wholeWord, bool caseSensitive) const
+{
+    const QString wanted = caseSensitive ? text : text.toLower();
+    for (_cl_operandDataDeger *operand : cl_vOperands) {
+        if (!operand)
+            continue;
+        const QString name = caseSensitive ? operand->cl_vName : operand->cl_vName.toLower();
+        if (wholeWord ? name == wanted : name.contains(wanted)) {
+            operand->cl_vOperandMark = mark;
+            return true;
+        }
+        operand->cl_vOperandMark = 0;
+    }
+    return false;
+}
+
+void _cl_object::cl_fMarkSlotsChanged()
+{
+    for (_cl_operandDataDeger *operand : qAsConst(cl_vOperands)) {
+        if (operand)
+            operand->cl_vOperandMark = 1;
+    }
+}
+
+bool _cl_object::cl_fReplaceOperand(const QString &oldName, const QString &newName)
+{
+    for (int i = 0; i < cl_vOperands.size(); ++i) {
+        const _cl_operandDataDeger *operand = cl_vOperands.at(i);
+        if (!operand || operand->cl_vName != oldName)
+            continue;
+        if (_cl_operandDataDeger *replacement = cl_vOperandManager->cl_fFindOperand(newName)) {
+            cl_vOperands[i] = replacement;
+            update();
+            return true;
+        }
+    }
+    return false;
+}
+
+void _cl_object::cl_sDataPointerSilindi(_cl_operandDataDeger *Silinenpointer)
+{
+    if (!Silinenpointer)
+        return;
+    for (_cl_operandDataDeger *&operand : cl_vOperands) {
+        if (operand == Silinenpointer)
+            operand = nullptr;
+    }
+    update();
+}
+
+void _cl_object::cl_fDatapointertipdegistiCheckEt()
+{
+    bool emptied = false;
+    const auto &defs = cl_vCommandDef->cl_vOperandDefs;
+    for (int i = 0; i < cl_vOperands.size() && i < defs.size(); ++i) {
+        const _cl_commandOperandDef &def = defs.at(i);
+        const _cl_operandDataDeger *operand = cl_vOperands.at(i);
+        if (!operand || !def.cl_vVisible || def.cl_vKind != 2)
+            continue;
+        if (!def.cl_vItemNames.contains(operand->cl_vDataType)) {
+            cl_vOperands[i] = nullptr;
+            emptied = true;
+        }
+    }
+    if (emptied)
+        update();
+}
+
+void _cl_object::cl_fEditorLayerSilinecek(QString layerad)
+{
+    if (cl_vCommandIndex != 35 && cl_vCommandIndex != 148 && cl_vCommandIndex != 185)
+        return;
+    if (cl_vOperands.isEmpty() || cl_vCommandDef->cl_vOperandDefs.isEmpty())
+        return;
+    const int position = cl_vCommandDef->cl_vOperandDefs.at(0).cl_vItemNames.indexOf(layerad);
+    _cl_operandDataDeger *choice = cl_vOperands.at(0);
+    if (position < 0 || !choice)
+        return;
+    const int selected = choice->cl_vText.toInt();
+    if (selected > position)
+        choice->cl_vText = QString::number(selected - 1);
+}
+
+void _cl_object::cl_fPIDadlarGuncelle()
+{
+    if (cl_vCommandIndex != 113 || cl_vOperands.isEmpty() || !cl_vOperands.at(0))
+        return;
+    _cl_operandDataDeger *choice = cl_vOperands.at(0);
+    const _cl_layerHost *host = cl_vLayer->cl_fHost();
+    bool exists = false;
+    for (int i = 0; host && i < host->cl_fPIDCount(); ++i)
+        exists = exists || host->cl_fPIDName(i) == choice->cl_vPowerOnValue;
+    if (!exists) {
+        cl_vOperands[0] = nullptr;
+        update();
+        return;
+    }
+    const int position =
+        cl_vCommandDef->cl_vOperandDefs.value(0).cl_vItemNames.indexOf(choice->cl_vPowerOnValue);
+    if (position < 0) {
+        qDebug().noquote() << QStringLiteral("iç hata 1071");
+        return;
+    }
+    choice->cl_vText = QString::number(position);
+}
+
+} // namespace lumera

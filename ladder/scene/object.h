@@ -1,0 +1,156 @@
+#pragma once
+
+#include <QGraphicsObject>
+#include <QPainterPath>
+#include <QPointF>
+#include <QVector>
+
+class QDataStream;
+class QPropertyAnimation;
+class QTimer;
+
+namespace lumera {
+
+class _cl_ObjeProperties;
+class _cl_commandDef;
+class _cl_layer;
+class _cl_operandDataDeger;
+class _cl_operandManager;
+
+// One command placed on a page: a contact, coil or library command of a
+// ladder page, or a drawing element of a web SCADA page or panel screen (a
+// page object, which carries a property bag). Built from the command-library
+// entry of its command index, it holds one operand pointer per operand slot of
+// that entry, keeps its position on the ladder grid, writes and reads its
+// record, answers operand deletions and type changes, and gives the build the
+// C text of the entry's twelve templates with its operands filled in.
+class _cl_object : public QGraphicsObject
+{
+    Q_OBJECT
+
+public:
+    enum { Type = UserType + 4 };
+    static constexpr qint32 cl_cRecordVersion = 2;
+
+    _cl_object(_cl_operandManager *operands, int commandIndex, int itemNo, _cl_layer *layer);
+    ~_cl_object() override;
+
+    int type() const override { return Type; }
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+    // What the entry's command kind makes of the object.
+    bool cl_fIsScadaObject() const;
+    bool cl_fIsPanelObject() const;
+    bool cl_fIsPageObject() const { return cl_fIsScadaObject() || cl_fIsPanelObject(); }
+
+    // Geometry from the entry, in scene coordinates.
+    QPointF cl_fInputPoint() const;
+    QPointF cl_fOutputPoint() const;
+    QRectF cl_fPictureRect() const;
+    double cl_fPictureWidth() const;
+    double cl_fPictureHeight() const;
+
+    // Operand slots.
+    int cl_fSlotCount() const { return cl_vOperands.size(); }
+    _cl_operandDataDeger *cl_fOperand(int slot) const { return cl_vOperands.value(slot, nullptr); }
+    // Puts an operand (or null) into a slot; use counts are the caller's.
+    void cl_fSetOperand(int slot, _cl_operandDataDeger *operand);
+
+    // Record in the page stream.
+    void cl_fSave(QDataStream &stream, bool byName) const;
+    void cl_fLoad(QDataStream &stream, bool byName);
+    // Record of the clipboard text; null when a text cannot be written as a field.
+    QString cl_fToClipboardText() const;
+
+    // Positions.
+    void cl_fRecordPosition();
+    void cl_fMoveTo(const QPointF &point);
+    void cl_fAnimateTo(const QPointF &point, bool animate);
+    void cl_fStopAnimation();
+    bool cl_fIsPlaceFree(double x, double y) const;
+    bool cl_fIsFixedPageObject() const;
+    double cl_fInputPortY() const;
+    bool cl_fInputOnRail() const;
+    int cl_fNextVisibleSlot(int slot) const;
+
+    // Operand look-ups and edits.
+    void cl_fResizeOperandSlots(int commandIndex);
+    bool cl_fUsesOperand(const QString &text, quint8 mark, bool wholeWord, bool caseSensitive) const;
+    void cl_fMarkSlotsChanged();
+    bool cl_fReplaceOperand(const QString &oldName, const QString &newName);
+
+    // The C text of the entry's templates with the operands filled in; n is
+    // the number used in temporary-variable names (the item number).
+    QString cl_fCode(int n, int mode);
+    QString cl_fCodeWork(int n, int mode);
+    QString cl_fCodeBlokBas(int n, int mode);
+    QString cl_fNotCode(int n, int mode);
+    QString cl_fBlokSonu(int n, int mode);
+    QString cl_fCodeMs(int n, int mode);
+    QString cl_fFnCode(int n, int mode);
+    QString cl_fFnInitCode(int n, int mode);
+    QString cl_fDefineCode(int n, int mode);
+    QString cl_fMainLoopHeader(int n, int mode);
+    QString cl_fIfSonu(int n, int mode);
+    QString cl_fLadderSonu(int n, int mode);
+    QString cl_fReplaceOperandTokens(QString text, int n, int mode);
+    QString cl_fReplaceParamAttributes(QString text, int slot, const QString &groupName);
+
+    _cl_operandManager *cl_vOperandManager;
+    double cl_vHandleSize = 10;
+    qint32 cl_vInputConnector = -1;
+    qint32 cl_vOutputConnector = -1;
+    QVector<_cl_operandDataDeger *> cl_vOperands;
+    bool cl_vPlaceFree = true;
+    bool cl_vNewlyDropped = false;
+    qint32 cl_vCommandIndex;
+    QPointF cl_vOldPos;
+    const _cl_commandDef *cl_vCommandDef = nullptr;
+    bool cl_vAnimating = false;
+    qint32 cl_vItemNo;
+    _cl_layer *cl_vLayer;
+    qint32 cl_vGenNo = -1;
+    bool cl_vCodeMsDone = false;
+    bool cl_vFnInitDone = false;
+    bool cl_vMoved = false;
+    bool cl_vHataVar = false;
+    qint32 cl_vRow = 0;
+    _cl_ObjeProperties *cl_vProperties = nullptr;
+    bool cl_vPositionLock = false;
+    bool cl_vFindHighlight = false;
+    QPropertyAnimation *cl_oMoveAnimation = nullptr;
+    QPainterPath cl_oHitPath;
+
+signals:
+    void cl_fSignalMouseRelease();
+    void cl_fSignalDblClick(int itemNo, int slot);
+    void cl_fSignalOperandClicked(int itemNo, int slot);
+    void cl_fSignalCompilerHataBuObjedevar(int itemNo);
+    void cl_sMousePointer(int handle);
+
+public slots:
+    void cl_fAnimasyonbitti();
+    void cl_sDataPointerSilindi(lumera::_cl_operandDataDeger *Silinenpointer);
+    void cl_fSetEskiPoz();
+    void cl_fSuAnkiPozMusaitmiCheckEt();
+    void cl_fDatapointertipdegistiCheckEt();
+    void cl_fEditorLayerSilinecek(QString layerad);
+    void cl_fPIDadlarGuncelle();
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
+private:
+    void cl_fCreateProperties();
+    QPointF cl_fMakePosition(const QPointF &requested) const;
+    void cl_fStartAnimation(const QPointF &from, const QPointF &to);
+    void cl_fReportMissingOperand();
+    void cl_fRerouteConnectors();
+    void cl_fMirrorPositionIntoBag();
+    void cl_fReadRecordSlots(QDataStream &stream, bool byName, bool countUse);
+    QString cl_fComboValue(int slot, QString &text);
+};
+
+} // namespace lumera

@@ -1,0 +1,101 @@
+#include "tests/ladder/scene/scenefixture.h"
+
+#include "core/commandlibraryreader.h"
+#include "core/globalenv.h"
+#include "ladder/scene/object.h"
+#include "tests/support/testenvironment.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPropertyAnimation>
+
+namespace lumera::test {
+
+namespace {
+
+void writePicture(const QString &path, int width, int height)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    image.save(path);
+}
+
+} // namespace
+
+SceneProject::SceneProject() : cl_vSlotArray(cl_vOperandSlotCount, nullptr)
+{
+    const QString pictures = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/tr/commandimages/");
+    writePicture(pictures + QStringLiteral("kontak.png"), 68, 58);
+    writePicture(pictures + QStringLiteral("bobin.png"), 68, 58);
+
+    cl_vOperands = new _cl_operandManager(cl_vSlotArray.data());
+    _cl_commandLibraryReader reader(&cl_vLibrary);
+    reader.cl_vFilePath = fixturePath(QStringLiteral("ladder/scene/clib_scene.xml"));
+    reader.cl_fKomutKutuphanesiAyarOku();
+    reader.cl_fKomutKutuphanesiOku(cl_vOperands, 13, nullptr);
+    cl_vHost = std::make_unique<_cl_basicLayerHost>(&cl_vLibrary, cl_vOperands);
+}
+
+SceneProject::~SceneProject()
+{
+    cl_vHost.reset();
+    delete cl_vOperands;
+}
+
+std::unique_ptr<_cl_layer> SceneProject::newLayer(int pageType)
+{
+    auto layer =
+        std::make_unique<_cl_layer>(cl_vOperands, cl_vHost.get(), _cl_layer::cl_fDefaultSceneRect(pageType));
+    layer->cl_vPageType = pageType;
+    layer->cl_vName = QStringLiteral("Sayfa");
+    return layer;
+}
+
+_cl_operandDataDeger *SceneProject::operand(const QString &name, const QString &type)
+{
+    _cl_operandDataDeger *record = cl_vOperands->cl_fGetOrCreateOperand(name);
+    record->cl_vDataType = type;
+    return record;
+}
+
+QByteArray recordOf(_cl_layer &layer, bool byName)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    layer.cl_fLayerYaz(out, byName);
+    return bytes;
+}
+
+double readRecord(_cl_layer &layer, const QByteArray &bytes, bool importing, bool byName)
+{
+    QDataStream in(bytes);
+    const double edge = layer.cl_fLayerOku(in, importing, byName);
+    if (!in.atEnd())
+        qWarning("the page record was not read to its end");
+    return edge;
+}
+
+void paintPage(_cl_layer &layer)
+{
+    QImage image(200, 200, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    layer.render(&painter);
+    painter.end();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void finishAnimations(_cl_layer &layer)
+{
+    for (int i = 0; i < _cl_layer::cl_cTableSize; ++i) {
+        _cl_object *object = layer.cl_fObject(i);
+        if (object && object->cl_oMoveAnimation)
+            object->cl_oMoveAnimation->setCurrentTime(object->cl_oMoveAnimation->duration());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace lumera::test

@@ -1,0 +1,337 @@
+// The page scene: a new page, the item tables and their numbering, the
+// link-mode rule, and the edit cursor (snap, bounds, scene growth, selection,
+// blink).
+#include "core/globalenv.h"
+#include "ladder/scene/connector.h"
+#include "ladder/scene/cursor.h"
+#include "ladder/scene/ladderetiket.h"
+#include "ladder/scene/object.h"
+#include "tests/ladder/scene/scenefixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QGraphicsView>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QUndoStack>
+
+using namespace lumera;
+using namespace lumera::test;
+
+class TestLayer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void newLayer();
+    void pageGeometry_data();
+    void pageGeometry();
+    void itemNumbersFromTheCounter();
+    void counterAtTheTableSizeRefuses();
+    void givenNumbersAreChecked();
+    void removingAMissingItemChangesNothing();
+    void connectorNumbersRunOut();
+    void linkModeRefusesEdits();
+    void cursorSnapsAndStaysInside_data();
+    void cursorSnapsAndStaysInside();
+    void cursorGrowsTheScene();
+    void cursorSelects();
+    void cursorShiftAndCtrlModes();
+    void cursorBlinks();
+    void deletingClearsTheCursor();
+
+private:
+    std::unique_ptr<SceneProject> cl_vProject;
+};
+
+void TestLayer::init()
+{
+    cl_vProject = std::make_unique<SceneProject>();
+}
+
+void TestLayer::newLayer()
+{
+    _cl_layer layer(cl_vProject->cl_vOperands, cl_vProject->cl_vHost.get(), QRectF(0, 0, 700, 125000));
+    QCOMPARE(layer.cl_vPageType, -1);
+    QCOMPARE(layer.cl_vPageNumber, -1);
+    QCOMPARE(layer.objectName(), QStringLiteral("Ad_cl_layer"));
+    QCOMPARE(layer.cl_vUndoStack->count(), 0);
+    QCOMPARE(layer.cl_vUndoStack->undoLimit(), 20);
+    QCOMPARE(layer.cl_vCursor->pos(), QPointF(10, 10));
+    QCOMPARE(layer.cl_vCursor->type(), 65542);
+    QCOMPARE(layer.cl_fObjectCount() + layer.cl_fConnectorCount() + layer.cl_fLabelCount(), 0);
+    QVERIFY(QRegularExpression("^[a-z]{32}$").match(layer.cl_vCIdentifier).hasMatch());
+    QVERIFY(QRegularExpression("^[a-z]{32}$").match(layer.cl_vRandomName).hasMatch());
+    QVERIFY(layer.cl_vCIdentifier != layer.cl_vRandomName);
+    QCOMPARE(layer.cl_vLayerVersion, 7);
+    QVERIFY(layer.cl_vSpareConnector && layer.cl_vSpareConnector->cl_vNumber == -1);
+    QVERIFY(!layer.cl_vSpareConnector->scene());
+    QVERIFY(layer.cl_vMarker && !layer.cl_vMarker->isVisible());
+}
+
+void TestLayer::pageGeometry_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<bool>("pageLayer");
+    QTest::newRow("main") << 0 << QRectF(0, 0, 700, 125000) << false;
+    QTest::newRow("hardware failure") << 2 << QRectF(0, 0, 700, 125000) << false;
+    QTest::newRow("sub-program") << 27 << QRectF(0, 0, 700, 125000) << false;
+    QTest::newRow("web page") << 29 << QRectF(0, 0, 700, 800) << true;
+    QTest::newRow("web configuration") << 30 << QRectF(0, 0, 700, 800) << true;
+    QTest::newRow("panel screen") << 32 << QRectF(0, 0, 128, 160) << true;
+}
+
+void TestLayer::pageGeometry()
+{
+    QFETCH(int, type);
+    QFETCH(QRectF, rect);
+    QFETCH(bool, pageLayer);
+    QCOMPARE(_cl_layer::cl_fDefaultSceneRect(type), rect);
+    QCOMPARE(_cl_layer::cl_fIsPageLayerType(type), pageLayer);
+}
+
+void TestLayer::itemNumbersFromTheCounter()
+{
+    auto layer = cl_vProject->newLayer();
+    auto other = cl_vProject->newLayer();
+    cl_vProject->cl_vHost->cl_vItemCounter = 7;
+    _cl_object *a = layer->cl_fCreateObject(0, QPointF(31.2, 50));
+    _cl_object *b = other->cl_fCreateObject(1, QPointF(31.2, 50));
+    QVERIFY(a && b);
+    // Item numbers are project-wide: the second page goes on counting.
+    QCOMPARE(a->cl_vItemNo, 7);
+    QCOMPARE(b->cl_vItemNo, 8);
+    QCOMPARE(cl_vProject->cl_vHost->cl_vItemCounter, 9);
+    QCOMPARE(layer->cl_fObject(7), a);
+    QCOMPARE(a->type(), 65540);
+    QCOMPARE(a->cl_vOldPos, a->pos());
+
+    layer->cl_fRemoveObject(7);
+    QCOMPARE(layer->cl_fObject(7), nullptr);
+    QCOMPARE(layer->cl_fCreateObject(0, QPointF(31.2, 50))->cl_vItemNo, 9); // numbers are not reused
+}
+
+void TestLayer::counterAtTheTableSizeRefuses()
+{
+    auto layer = cl_vProject->newLayer();
+    cl_vProject->cl_vHost->cl_vItemCounter = 39999;
+    QVERIFY(layer->cl_fCreateObject(0, QPointF(31.2, 50)));
+    QCOMPARE(cl_vProject->cl_vHost->cl_vItemCounter, 40000);
+    QVERIFY(cl_vProject->cl_vHost->cl_vWarnings.isEmpty());
+
+    QCOMPARE(layer->cl_fCreateObject(0, QPointF(121.2, 50)), nullptr);
+    QCOMPARE(cl_vProject->cl_vHost->cl_vItemCounter, 40000);
+    QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.size(), 1);
+    QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.first().second, 1);
+    QCOMPARE(layer->cl_fObjectCount(), 1);
+
+    cl_vProject->cl_vHost->cl_vItemCounter = 39990;
+    QVERIFY(layer->cl_fHasItemNumbersFor(10));
+    QVERIFY(!layer->cl_fHasItemNumbersFor(11));
+}
+
+void TestLayer::givenNumbersAreChecked()
+{
+    auto layer = cl_vProject->newLayer();
+    QVERIFY(layer->cl_fCreateObject(0, QPointF(31.2, 50), 5));
+    QCOMPARE(layer->cl_fCreateObject(0, QPointF(121.2, 50), 5), nullptr);     // taken
+    QCOMPARE(layer->cl_fCreateObject(0, QPointF(121.2, 50), 40000), nullptr); // beyond the table
+    QCOMPARE(layer->cl_fCreateObject(0, QPointF(121.2, 50), -7), nullptr);
+    QCOMPARE(layer->cl_fCreateLabel(QPointF(0, 105), 40000), nullptr);
+    QCOMPARE(layer->cl_fCreateConnector(-1), nullptr);
+    QCOMPARE(layer->cl_fObjectCount(), 1);
+    QCOMPARE(layer->cl_fObject(40000), nullptr);
+    QCOMPARE(layer->cl_fConnector(-1), nullptr);
+
+    // A label of number -1 takes the label counter.
+    layer->cl_vLabelCounter = 3;
+    QCOMPARE(layer->cl_fCreateLabel(QPointF(0, 105))->cl_vNumber, 3);
+    QCOMPARE(layer->cl_vLabelCounter, 4);
+}
+
+void TestLayer::removingAMissingItemChangesNothing()
+{
+    auto layer = cl_vProject->newLayer();
+    layer->cl_fCreateObject(0, QPointF(31.2, 50), 2);
+    QSignalSpy tree(layer.get(), &_cl_layer::cl_fTreeRefresh);
+    QTest::ignoreMessage(QtDebugMsg, "!İç Hata 3");
+    layer->cl_fRemoveObject(3);
+    QTest::ignoreMessage(QtDebugMsg, "!İç Hata 0");
+    layer->cl_fRemoveLabel(0);
+    QCOMPARE(layer->cl_fObjectCount(), 1);
+    QCOMPARE(tree.count(), 0);
+}
+
+void TestLayer::connectorNumbersRunOut()
+{
+    auto layer = cl_vProject->newLayer();
+    layer->setItemIndexMethod(QGraphicsScene::NoIndex);
+    for (int i = 0; i < _cl_layer::cl_cTableSize; ++i)
+        layer->cl_fCreateConnector(i);
+    QCOMPARE(layer->cl_fFreeConnectorNumber(), -1);
+    QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.size(), 1);
+    QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.first(),
+             qMakePair(QStringLiteral("Konnektör kapasitesi bitti!"), 1));
+    delete layer->cl_fTakeConnector(12345);
+    QCOMPARE(layer->cl_fFreeConnectorNumber(), 12345);
+}
+
+void TestLayer::linkModeRefusesEdits()
+{
+    auto layer = cl_vProject->newLayer();
+    QVERIFY(!layer->cl_fRefusedInLinkMode());
+    cl_vProject->cl_vHost->cl_vLinkModu = 2;
+    QVERIFY(layer->cl_fRefusedInLinkMode());
+    QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.last(),
+             qMakePair(QStringLiteral("Link modunda işlem gerçekleştirilemez!"), 1));
+
+    // A command object does not move in link mode and no place is free.
+    cl_vProject->cl_vHost->cl_vLinkModu = 0;
+    _cl_object *object = layer->cl_fCreateObject(0, QPointF(31.2, 160));
+    cl_vProject->cl_vHost->cl_vLinkModu = 1;
+    object->setPos(121.2, 270);
+    QCOMPARE(object->pos(), QPointF(31.2, 160));
+    QVERIFY(!object->cl_fIsPlaceFree(301.2, 380));
+}
+
+void TestLayer::cursorSnapsAndStaysInside_data()
+{
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<QPointF>("expected");
+    QTest::newRow("origin") << QPointF(0, 0) << QPointF(31.2, 50);
+    QTest::newRow("inside a cell") << QPointF(95, 120) << QPointF(121.2, 160);
+    QTest::newRow("above and left") << QPointF(-20, -30) << QPointF(31.2, 50);
+    QTest::newRow("last column") << QPointF(600, 600) << QPointF(571.2, 600);
+    QTest::newRow("beyond the right edge") << QPointF(650, 600) << QPointF(121.2, 160); // refused: stays
+}
+
+void TestLayer::cursorSnapsAndStaysInside()
+{
+    QFETCH(QPointF, to);
+    QFETCH(QPointF, expected);
+    auto layer = cl_vProject->newLayer();
+    QGraphicsView view(layer.get());
+    layer->cl_vCursor->setPos(95, 120);
+    layer->cl_vCursor->setPos(to);
+    QCOMPARE(layer->cl_vCursor->pos(), expected);
+}
+
+void TestLayer::cursorGrowsTheScene()
+{
+    auto layer = cl_vProject->newLayer();
+    layer->setSceneRect(0, 0, 700, 500);
+    QGraphicsView view(layer.get());
+    layer->cl_vCursor->setPos(31.2, 380);
+    QCOMPARE(layer->sceneRect().height(), 500.0);
+    layer->cl_vCursor->setPos(31.2, 490);
+    QCOMPARE(layer->cl_vCursor->pos(), QPointF(31.2, 490));
+    QCOMPARE(layer->sceneRect().height(), 610.0);
+
+    // At another zoom the growth follows the view's scale.
+    cl_vProject->cl_vHost->cl_vViewTransform = QTransform::fromScale(2, 2);
+    layer->cl_vCursor->setPos(31.2, 600);
+    QCOMPARE(layer->sceneRect().height(), 830.0);
+}
+
+void TestLayer::cursorSelects()
+{
+    auto layer = cl_vProject->newLayer();
+    _cl_object *a = layer->cl_fCreateObject(0, QPointF(31.2, 160));
+    _cl_object *b = layer->cl_fCreateObject(0, QPointF(121.2, 160));
+    _cl_ladderetiket *label = layer->cl_fCreateLabel(QPointF(0, 380));
+    _cl_cursor *cursor = layer->cl_vCursor;
+
+    cursor->setPos(31.2, 160);
+    QVERIFY(a->isSelected());
+    QCOMPARE(cursor->cl_vCurrentObject, a);
+    cursor->setPos(121.2, 160);
+    QVERIFY(!a->isSelected());
+    QVERIFY(b->isSelected());
+    cursor->setPos(121.2, 380);
+    QVERIFY(!b->isSelected());
+    QCOMPARE(cursor->cl_vCurrentObject, nullptr);
+    QCOMPARE(cursor->cl_vCurrentLabel, label);
+    QVERIFY(label->isSelected());
+    cursor->setPos(121.2, 490);
+    QVERIFY(!label->isSelected());
+    QCOMPARE(cursor->cl_vCurrentLabel, nullptr);
+}
+
+void TestLayer::cursorShiftAndCtrlModes()
+{
+    auto layer = cl_vProject->newLayer();
+    QList<_cl_object *> objects;
+    for (int column = 0; column < 3; ++column)
+        objects << layer->cl_fCreateObject(0, QPointF(31.2 + 90 * column, 160));
+    _cl_ladderetiket *label = layer->cl_fCreateLabel(QPointF(0, 270));
+    _cl_cursor *cursor = layer->cl_vCursor;
+
+    layer->cl_vShiftSelect = true;
+    for (int column = 0; column < 3; ++column)
+        cursor->setPos(31.2 + 90 * column, 160);
+    for (_cl_object *object : objects)
+        QVERIFY(object->isSelected());
+
+    layer->cl_vShiftSelect = false;
+    layer->clearSelection();
+    layer->cl_vCtrlMode = true;
+    cursor->setPos(31.2, 160);
+    cursor->setPos(121.2, 160);
+    for (_cl_object *object : objects)
+        QVERIFY(!object->isSelected());
+    cursor->setPos(121.2, 270); // labels are still selected
+    QVERIFY(label->isSelected());
+}
+
+void TestLayer::cursorBlinks()
+{
+    auto layer = cl_vProject->newLayer();
+    _cl_cursor *cursor = layer->cl_vCursor;
+    QCOMPARE(cursor->cl_vBlinkTimer->interval(), 350);
+    QVERIFY(cursor->cl_vBlinkTimer->isActive());
+    QVERIFY(!cursor->cl_vBlinkTimer->isSingleShot());
+    QVERIFY(!cursor->cl_vBlinkPhase);
+    QMetaObject::invokeMethod(cursor->cl_vBlinkTimer, "timeout");
+    QVERIFY(cursor->cl_vBlinkPhase);
+    cursor->blinktimer();
+    QVERIFY(!cursor->cl_vBlinkPhase);
+
+    // In link mode the frame is not drawn, but the cursor still moves.
+    QImage image(100, 120, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    const QImage blank = image;
+    cl_vProject->cl_vHost->cl_vLinkModu = 2;
+    {
+        QPainter painter(&image);
+        cursor->paint(&painter, nullptr, nullptr);
+    }
+    QCOMPARE(image, blank);
+    cl_vProject->cl_vHost->cl_vLinkModu = 0;
+    {
+        QPainter painter(&image);
+        cursor->paint(&painter, nullptr, nullptr);
+    }
+    QVERIFY(image != blank);
+}
+
+void TestLayer::deletingClearsTheCursor()
+{
+    auto layer = cl_vProject->newLayer();
+    layer->cl_fCreateObject(0, QPointF(31.2, 160), 4);
+    layer->cl_fCreateLabel(QPointF(0, 380), 2);
+    layer->cl_vCursor->setPos(31.2, 160);
+    QVERIFY(layer->cl_vCursor->cl_vCurrentObject);
+    layer->cl_fRemoveObject(4);
+    QCOMPARE(layer->cl_vCursor->cl_vCurrentObject, nullptr);
+
+    layer->cl_vCursor->setPos(31.2, 380);
+    QVERIFY(layer->cl_vCursor->cl_vCurrentLabel);
+    QSignalSpy tree(layer.get(), &_cl_layer::cl_fTreeRefresh);
+    layer->cl_fRemoveLabel(2);
+    QCOMPARE(layer->cl_vCursor->cl_vCurrentLabel, nullptr);
+    QCOMPARE(tree.count(), 1);
+}
+
+LUMERA_TEST_MAIN(TestLayer)
+#include "tst_layer.moc"

@@ -1,0 +1,492 @@
+// The page record: the current layout round-trips byte for byte, the older
+// layout is written for old projects, every older version reads, numbers
+// outside the tables stop the reading, an import renumbers into the page,
+// and the two encodings of version-2 page-object bags are told apart.
+#include "core/objeproperties.h"
+#include "ladder/scene/connector.h"
+#include "ladder/scene/ladderetiket.h"
+#include "ladder/scene/object.h"
+#include "tests/ladder/scene/scenefixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QDataStream>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+// Hand-built records of any version.
+class RecordWriter
+{
+public:
+    explicit RecordWriter(int version) : out(&bytes, QIODevice::WriteOnly), version(version)
+    {
+        out << qint32(version);
+    }
+
+    void header(const QString &name, int type, const QString &group, const QString &kind, int itemCounter,
+                int labelCounter, int connectorCounter, int pageNumber)
+    {
+        if (version >= 5)
+            out << name << qint32(type) << kind;
+        else
+            out << name << group << kind;
+        out << quint16(itemCounter) << quint16(labelCounter) << quint16(connectorCounter);
+        if (version >= 3)
+            out << quint16(pageNumber);
+    }
+
+    void object(int itemNo, int commandIndex, double x, double y, int in = -1, int out_ = -1)
+    {
+        out << quint16(itemNo) << qint16(commandIndex) << qint32(2) << x << y << qint16(in) << qint16(out_)
+            << qint16(0);
+    }
+
+    void connector(int number, const QList<int> &targets, const QList<int> &sources)
+    {
+        out << quint16(number) << qint32(1) << false << quint8(targets.size());
+        for (int t : targets)
+            out << quint16(t);
+        out << quint8(sources.size());
+        for (int s : sources)
+            out << quint16(s);
+    }
+
+    void label(int number, const QString &text, double x, double y)
+    {
+        out << quint16(number) << qint32(1) << text << x << y;
+    }
+
+    void count(int n) { out << quint16(n); }
+
+    QByteArray bytes;
+    QDataStream out;
+    int version;
+};
+
+// A rung: rail - contact - contact - coil, and a rung label above it.
+void buildLadderPage(_cl_layer &layer, SceneProject &project)
+{
+    layer.cl_vName = QStringLiteral("Ana");
+    layer.cl_vKindName = QStringLiteral("AnaProgram");
+    layer.cl_vPageNumber = 3;
+    layer.cl_vSifreHash = QStringLiteral("0123456789abcdef0123456789abcdef");
+    _cl_object *a = layer.cl_fCreateObject(0, QPointF(31.2, 160));
+    _cl_object *b = layer.cl_fCreateObject(0, QPointF(121.2, 160));
+    _cl_object *c = layer.cl_fCreateObject(1, QPointF(571.2, 160));
+    a->cl_fSetOperand(0, project.operand("Start"));
+    b->cl_fSetOperand(0, project.operand("Stop"));
+    c->cl_fSetOperand(0, project.operand("Motor"));
+    _cl_connector *rail = layer.cl_fCreateConnector(0);
+    rail->cl_vRail = true;
+    rail->cl_vTargets = {a->cl_vItemNo};
+    a->cl_vInputConnector = 0;
+    _cl_connector *ab = layer.cl_fCreateConnector(1);
+    ab->cl_vSources = {a->cl_vItemNo};
+    ab->cl_vTargets = {b->cl_vItemNo};
+    a->cl_vOutputConnector = 1;
+    b->cl_vInputConnector = 1;
+    _cl_connector *bc = layer.cl_fCreateConnector(2);
+    bc->cl_vSources = {b->cl_vItemNo};
+    bc->cl_vTargets = {c->cl_vItemNo};
+    b->cl_vOutputConnector = 2;
+    c->cl_vInputConnector = 2;
+    layer.cl_vConnectorCounter = 2;
+    layer.cl_fCreateLabel(QPointF(0, 105))->cl_fSetText(QStringLiteral("Motor start"));
+    layer.cl_fCreateLabel(QPointF(0, 325)); // empty text
+    layer.cl_fRouteConnectors(false);
+}
+
+} // namespace
+
+class TestRecord : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void version7RoundTrip();
+    void version7Layout();
+    void version5ForOldProjects();
+    void webPageRoundTrip();
+    void outOfRangeNumbersStopTheReading_data();
+    void outOfRangeNumbersStopTheReading();
+    void duplicateNumbersStopTheReading();
+    void unknownVersionReadsNothing();
+    void pageTypeOfOldRecords_data();
+    void pageTypeOfOldRecords();
+    void oldWebPageGetsMainPageFlag();
+    void importRenumbers();
+    void importOfAnOlderVersionRenumbersToo();
+    void pageObjectBagEncodings_data();
+    void pageObjectBagEncodings();
+
+private:
+    std::unique_ptr<SceneProject> cl_vProject;
+};
+
+void TestRecord::init()
+{
+    cl_vProject = std::make_unique<SceneProject>();
+}
+
+void TestRecord::version7RoundTrip()
+{
+    auto page = cl_vProject->newLayer();
+    buildLadderPage(*page, *cl_vProject);
+    const QByteArray first = recordOf(*page);
+
+    auto copy = cl_vProject->newLayer(-1);
+    const double edge = readRecord(*copy, first);
+    QCOMPARE(edge, 571.2 + 70);
+    QCOMPARE(recordOf(*copy), first);
+
+    QCOMPARE(copy->cl_vName, QStringLiteral("Ana"));
+    QCOMPARE(copy->cl_vPageType, 0);
+    QCOMPARE(copy->cl_vPageNumber, 3);
+    QCOMPARE(copy->cl_vCIdentifier, page->cl_vCIdentifier);
+    QCOMPARE(copy->cl_vSifreHash, page->cl_vSifreHash);
+    QCOMPARE(copy->cl_fObjectCount(), 3);
+    QCOMPARE(copy->cl_fConnectorCount(), 3);
+    QCOMPARE(copy->cl_fLabelCount(), 2);
+    QCOMPARE(copy->cl_fLabel(1)->cl_vText, QStringLiteral(" "));
+    QCOMPARE(copy->cl_fObject(1)->cl_vInputConnector, 1);
+    QCOMPARE(copy->cl_fObject(0)->cl_fOperand(0), cl_vProject->operand("Start"));
+    QVERIFY(copy->cl_fConnector(0)->cl_vRail);
+    QVERIFY(!copy->cl_fConnector(0)->cl_vFresh);
+    // The placement check after reading has routed the wires.
+    QCOMPARE(copy->cl_fConnector(0)->cl_vSegments.size(), 1);
+    QVERIFY(copy->cl_vPlacementOk);
+    QCOMPARE(cl_vProject->cl_vHost->cl_vLastLayerVersion, 7);
+}
+
+void TestRecord::version7Layout()
+{
+    auto page = cl_vProject->newLayer();
+    page->cl_vName = QStringLiteral("P");
+    page->cl_vPageNumber = 2;
+    cl_vProject->cl_vHost->cl_vItemCounter = 9;
+    page->cl_fCreateObject(0, QPointF(31.2, 50), 4);
+    const QByteArray bytes = recordOf(*page);
+
+    QByteArray expected;
+    QDataStream out(&expected, QIODevice::WriteOnly);
+    out << qint32(7) << QStringLiteral("P") << qint32(0) << QString() << qint16(9) << qint16(0) << qint16(0)
+        << qint16(2) << qint16(1) << qint16(4) << qint16(0) << qint32(2) << 31.2 << 50.0 << qint16(-1)
+        << qint16(-1) << qint16(0) << qint16(0) << qint16(0) << QString() << page->cl_vCIdentifier;
+    QCOMPARE(bytes.toHex(), expected.toHex());
+}
+
+void TestRecord::version5ForOldProjects()
+{
+    cl_vProject->cl_vHost->cl_vLoadedFormatVersion = 9;
+    auto page = cl_vProject->newLayer();
+    buildLadderPage(*page, *cl_vProject);
+    const QByteArray bytes = recordOf(*page);
+    QDataStream peek(bytes);
+    qint32 version = 0;
+    peek >> version;
+    QCOMPARE(version, 5);
+
+    // Followed by the next record, the page reads to its exact end.
+    QByteArray stream = bytes + QByteArray::fromHex("cafe");
+    auto copy = cl_vProject->newLayer(-1);
+    QDataStream in(stream);
+    copy->cl_fLayerOku(in, false, false);
+    quint16 marker = 0;
+    in >> marker;
+    QCOMPARE(marker, quint16(0xcafe));
+    QVERIFY(in.atEnd());
+    QCOMPARE(copy->cl_fObjectCount(), 3);
+    QVERIFY(copy->cl_vSifreHash.isEmpty());
+    QCOMPARE(recordOf(*copy), bytes);
+
+    cl_vProject->cl_vHost->cl_vLoadedFormatVersion = 10;
+    QCOMPARE(recordOf(*copy).size(), bytes.size() + 4 + 4 + 64); // no hash, the C identifier
+}
+
+void TestRecord::webPageRoundTrip()
+{
+    auto page = cl_vProject->newLayer(_cl_layer::PageWeb);
+    page->cl_fSetLAyerProperties(-1);
+    QVERIFY(page->cl_vPageProperties);
+    QCOMPARE(page->sceneRect(), QRectF(0, 0, 800, 600));
+    page->cl_vPageProperties->cl_fSetValue(QStringLiteral("Boyut_en"), QStringLiteral("640"));
+    emit page->cl_vPageProperties->cl_sDegerDegisti();
+    QCOMPARE(page->sceneRect().width(), 640.0);
+    QCOMPARE(page->backgroundBrush().color(), QColor(QStringLiteral("#e7e0bb")));
+    _cl_object *lamp = page->cl_fCreateObject(60, QPointF(200, 150));
+    lamp->cl_fSetOperand(0, cl_vProject->operand("Lamba"));
+    lamp->cl_vProperties->cl_fSetValue(QStringLiteral("Genel_Ad"), QStringLiteral("Pompa"));
+    page->cl_fCreateObject(60, QPointF(300, 250));
+    const QByteArray first = recordOf(*page);
+
+    auto copy = cl_vProject->newLayer(-1);
+    readRecord(*copy, first);
+    QCOMPARE(copy->cl_vPageType, 29);
+    QCOMPARE(copy->sceneRect().width(), 640.0);
+    QCOMPARE(copy->cl_fObject(lamp->cl_vItemNo)->pos(), QPointF(200, 150));
+    QCOMPARE(copy->cl_fObject(lamp->cl_vItemNo)->cl_vProperties->cl_fGetValue("Genel_Ad"),
+             QStringLiteral("Pompa"));
+    QCOMPARE(recordOf(*copy), first);
+}
+
+void TestRecord::outOfRangeNumbersStopTheReading_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("where");
+    for (int version : {3, 6, 7}) {
+        for (const char *where : {"object", "connector", "label"})
+            QTest::addRow("v%d %s", version, where) << version << QString::fromLatin1(where);
+    }
+}
+
+void TestRecord::outOfRangeNumbersStopTheReading()
+{
+    QFETCH(int, version);
+    QFETCH(QString, where);
+    RecordWriter record(version);
+    record.header("Bozuk", 0, "Ladder", "AnaProgram", 10, 1, 1, 0);
+    record.count(where == "object" ? 2 : 1);
+    record.object(1, 0, 31.2, 160);
+    if (where == "object")
+        record.object(45000, 0, 121.2, 160);
+    record.count(where == "connector" ? 2 : 1);
+    record.connector(0, {1}, {});
+    if (where == "connector")
+        record.connector(45000, {1}, {});
+    record.count(where == "label" ? 2 : 1);
+    record.label(0, "Etiket", 0, 50);
+    if (where == "label")
+        record.label(45000, "Kötü", 0, 270);
+    record.out << QString() << QString(); // the tail of a version-7 record
+
+    auto page = cl_vProject->newLayer(-1);
+    QDataStream in(record.bytes);
+    const double edge = page->cl_fLayerOku(in, false, false);
+    // What was read before the bad number stays; nothing is written beyond the tables.
+    QCOMPARE(edge, 31.2 + 70);
+    QCOMPARE(page->cl_fObjectCount(), 1);
+    QCOMPARE(page->cl_fConnectorCount(), where == "object" ? 0 : 1);
+    QCOMPARE(page->cl_fLabelCount(), where == "label" ? 1 : 0);
+}
+
+void TestRecord::duplicateNumbersStopTheReading()
+{
+    RecordWriter record(7);
+    record.header("Cift", 0, "", "", 10, 0, 0, 0);
+    record.count(2);
+    record.object(1, 0, 31.2, 160);
+    record.object(1, 0, 121.2, 160);
+    record.count(0);
+    record.count(0);
+    auto page = cl_vProject->newLayer(-1);
+    QDataStream in(record.bytes);
+    page->cl_fLayerOku(in, false, false);
+    QCOMPARE(page->cl_fObjectCount(), 1);
+    QCOMPARE(page->cl_fObject(1)->pos(), QPointF(31.2, 160));
+}
+
+void TestRecord::unknownVersionReadsNothing()
+{
+    RecordWriter record(8);
+    record.header("Gelecek", 0, "", "", 10, 0, 0, 0);
+    auto page = cl_vProject->newLayer(-1);
+    QDataStream in(record.bytes);
+    QCOMPARE(page->cl_fLayerOku(in, false, false), 0.0);
+    QCOMPARE(page->cl_vName, QStringLiteral("Sayfa")); // as the page was made
+    QCOMPARE(cl_vProject->cl_vHost->cl_vItemCounter, 0);
+}
+
+void TestRecord::pageTypeOfOldRecords_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("type");
+    QTest::newRow("v1 sub-program") << 1 << "Ladder"
+                                    << "AltProgram" << 27;
+    QTest::newRow("v2 web page") << 2 << "WQD SCADA"
+                                 << "WebSayfa" << 29;
+    QTest::newRow("v1 unknown group takes the first") << 1 << "Eski"
+                                                      << "AltProgram" << 27;
+    QTest::newRow("v4 unknown kind") << 4 << "Ladder"
+                                     << "Yok" << 0;
+}
+
+void TestRecord::pageTypeOfOldRecords()
+{
+    QFETCH(int, version);
+    QFETCH(QString, group);
+    QFETCH(QString, kind);
+    QFETCH(int, type);
+    RecordWriter record(version);
+    record.header("Eski", 0, group, kind, 25, 4, 6, 8);
+    record.count(0);
+    record.count(0);
+    record.count(0);
+    if (version >= 2 && _cl_layer::cl_fIsPageLayerType(type)) {
+        auto layer = cl_vProject->newLayer(type);
+        layer->cl_fCreatePageProperties(version);
+        layer->cl_vPageProperties->cl_fSave(record.out);
+    }
+    auto page = cl_vProject->newLayer(-1);
+    readRecord(*page, record.bytes);
+    QCOMPARE(page->cl_vPageType, type);
+    QCOMPARE(page->cl_vKindGroupName, group);
+    QCOMPARE(page->cl_vKindName, kind);
+    QCOMPARE(cl_vProject->cl_vHost->cl_vItemCounter, 25);
+    QCOMPARE(page->cl_vLabelCounter, 4);
+    QCOMPARE(page->cl_vConnectorCounter, 6);
+    QCOMPARE(page->cl_vPageNumber, version >= 3 ? 8 : -1);
+}
+
+void TestRecord::oldWebPageGetsMainPageFlag()
+{
+    RecordWriter record(3);
+    record.header("Web", 0, "WQD SCADA", "WebSayfa", 1, 0, 0, 1);
+    record.count(0);
+    record.count(0);
+    record.count(0);
+    {
+        auto source = cl_vProject->newLayer(_cl_layer::PageWeb);
+        source->cl_fCreatePageProperties(3);
+        QVERIFY(!source->cl_vPageProperties->cl_fProperty("Ana_sayfa"));
+        QCOMPARE(source->cl_vPageProperties->cl_fGetReal("Boyut_en"), 800.0f);
+        source->cl_vPageProperties->cl_fSave(record.out);
+    }
+    auto page = cl_vProject->newLayer(-1);
+    readRecord(*page, record.bytes);
+    QVERIFY(page->cl_vPageProperties);
+    QCOMPARE(page->cl_vPageProperties->cl_fGetValue("Ana_sayfa"), QStringLiteral("0"));
+    QCOMPARE(page->sceneRect(), QRectF(0, 0, 800, 600));
+}
+
+void TestRecord::importRenumbers()
+{
+    // The exported page: two contacts joined by wire 0, fed from the rail by wire 1.
+    auto exported = cl_vProject->newLayer(_cl_layer::PageSubProgram);
+    cl_vProject->cl_vHost->cl_vItemCounter = 0;
+    _cl_object *a = exported->cl_fCreateObject(0, QPointF(31.2, 160));
+    _cl_object *b = exported->cl_fCreateObject(0, QPointF(121.2, 160));
+    a->cl_fSetOperand(0, cl_vProject->operand("Start"));
+    _cl_connector *wire = exported->cl_fCreateConnector(0);
+    wire->cl_vSources = {0};
+    wire->cl_vTargets = {1};
+    a->cl_vOutputConnector = 0;
+    b->cl_vInputConnector = 0;
+    _cl_connector *rail = exported->cl_fCreateConnector(1);
+    rail->cl_vRail = true;
+    rail->cl_vTargets = {0};
+    a->cl_vInputConnector = 1;
+    exported->cl_fCreateLabel(QPointF(0, 50), 0);
+    const QByteArray bytes = recordOf(*exported, true);
+
+    // The page it goes into already uses items 0 to 4 and wire 0.
+    auto page = cl_vProject->newLayer(_cl_layer::PageSubProgram);
+    page->cl_vPageNumber = 12;
+    page->cl_vLabelCounter = 1;
+    for (int i = 0; i < 5; ++i)
+        page->cl_fCreateObject(0, QPointF(31.2 + 90 * i, 1150), i);
+    page->cl_fCreateConnector(0)->cl_vFresh = false;
+    page->cl_fCreateLabel(QPointF(0, 1050), 0);
+    cl_vProject->cl_vHost->cl_vItemCounter = 5;
+
+    readRecord(*page, bytes, true, true);
+    QCOMPARE(page->cl_fObjectCount(), 7);
+    _cl_object *newA = page->cl_fObject(5);
+    _cl_object *newB = page->cl_fObject(6);
+    QVERIFY(newA && newB);
+    QCOMPARE(newA->pos(), QPointF(31.2, 160));
+    QCOMPARE(newA->cl_fOperand(0), cl_vProject->operand("Start"));
+    QCOMPARE(cl_vProject->cl_vHost->cl_vItemCounter, 7);
+    // Wires took the lowest free numbers and name the new items.
+    QCOMPARE(newA->cl_vOutputConnector, 1);
+    QCOMPARE(newB->cl_vInputConnector, 1);
+    QCOMPARE(newA->cl_vInputConnector, 2);
+    QCOMPARE(page->cl_fConnector(1)->cl_vSources, QList<int>({5}));
+    QCOMPARE(page->cl_fConnector(1)->cl_vTargets, QList<int>({6}));
+    QCOMPARE(page->cl_fConnector(2)->cl_vTargets, QList<int>({5}));
+    QVERIFY(page->cl_fConnector(2)->cl_vRail);
+    QCOMPARE(page->cl_fConnector(1)->cl_vSegments.size(), 2); // rebuilt
+    // The label took a free number; the page keeps its own number.
+    QCOMPARE(page->cl_fLabelCount(), 2);
+    QVERIFY(page->cl_fLabel(1));
+    QCOMPARE(page->cl_vLabelCounter, 2);
+    QCOMPARE(page->cl_vPageNumber, 12);
+}
+
+void TestRecord::importOfAnOlderVersionRenumbersToo()
+{
+    RecordWriter record(5);
+    record.header("Alt", 27, "", "AltProgram", 3, 0, 0, 99);
+    record.count(2);
+    record.object(0, 0, 31.2, 160, -1, 0);
+    record.object(1, 0, 121.2, 160, 0, 7); // wire 7 is not in the record
+    record.count(1);
+    record.connector(0, {1, 3}, {0}); // item 3 is not in the record
+    record.count(0);
+
+    auto page = cl_vProject->newLayer(_cl_layer::PageSubProgram);
+    page->cl_vPageNumber = 4;
+    page->cl_fCreateObject(0, QPointF(31.2, 1150), 0);
+    page->cl_fCreateObject(0, QPointF(121.2, 1150), 1);
+    readRecord(*page, record.bytes, true, false);
+    QCOMPARE(page->cl_fObjectCount(), 4);
+    QCOMPARE(page->cl_vPageNumber, 4);
+    QCOMPARE(page->cl_fObject(2)->cl_vOutputConnector, 0);
+    QCOMPARE(page->cl_fObject(3)->cl_vInputConnector, 0);
+    QCOMPARE(page->cl_fObject(3)->cl_vOutputConnector, -1);
+    QCOMPARE(page->cl_fConnector(0)->cl_vTargets, QList<int>({3}));
+    QCOMPARE(page->cl_fConnector(0)->cl_vSources, QList<int>({2}));
+}
+
+void TestRecord::pageObjectBagEncodings_data()
+{
+    QTest::addColumn<bool>("withV3Properties");
+    QTest::newRow("written with the later properties") << true;
+    QTest::newRow("written without them") << false;
+}
+
+void TestRecord::pageObjectBagEncodings()
+{
+    QFETCH(bool, withV3Properties);
+    // Two lamps whose bags are of version 2 (properties in name order:
+    // Boyut_boy, Boyut_en, Genel_Ad, Pozisyon_x, Pozisyon_y, Yeni_Deger).
+    RecordWriter record(7);
+    record.header("Web", 29, "", "WebSayfa", 10, 0, 0, 1);
+    record.count(2);
+    const QPointF places[2] = {QPointF(200, 150), QPointF(320, 40)};
+    for (int i = 0; i < 2; ++i) {
+        record.out << quint16(i) << qint16(60) << qint32(2) << places[i].x() << places[i].y() << qint16(-1)
+                   << qint16(-1) << qint16(0);
+        record.out << qint32(2) << qint32(3) << 40.0 << 30.0 << qint32(i + 4);
+        record.out << 30.0 << 40.0 << QStringLiteral("Lamba_%1").arg(i) << places[i].x() << places[i].y();
+        if (withV3Properties)
+            record.out << qint32(9);
+    }
+    record.count(0);
+    record.count(0);
+    {
+        auto source = cl_vProject->newLayer(_cl_layer::PageWeb);
+        source->cl_fCreatePageProperties(-1);
+        source->cl_vPageProperties->cl_fSave(record.out);
+    }
+    record.out << QString() << QStringLiteral("abcdefghijklmnopqrstuvwxyzabcdef");
+
+    auto page = cl_vProject->newLayer(-1);
+    readRecord(*page, record.bytes);
+    QCOMPARE(page->cl_fObjectCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const _cl_object *lamp = page->cl_fObject(i);
+        QCOMPARE(lamp->pos(), places[i]);
+        QCOMPARE(lamp->zValue(), double(i + 4));
+        QCOMPARE(lamp->cl_vProperties->cl_fGetValue("Genel_Ad"), QStringLiteral("Lamba_%1").arg(i));
+        QCOMPARE(lamp->cl_vProperties->cl_fGetInt("Yeni_Deger"), withV3Properties ? 9 : 4);
+    }
+    QCOMPARE(page->cl_vCIdentifier, QStringLiteral("abcdefghijklmnopqrstuvwxyzabcdef"));
+}
+
+LUMERA_TEST_MAIN(TestRecord)
+#include "tst_record.moc"
