@@ -1,4 +1,4 @@
-// Undo commands that join and part objects and connectors.
+// Undo commands that join objects to connectors and take them off again.
 //
 // A connector that a step created is re-created under the number the step
 // stored, not under whatever number is lowest at the time: the two halves of

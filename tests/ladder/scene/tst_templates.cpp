@@ -16,7 +16,7 @@ namespace {
 
 // An operand described in a table row: "name:type[:power-on[:array size]]",
 // or "-" for an empty slot. "Start" is a Bit input with a system name.
-struct OperandSpec
+struct OperandRow
 {
     QString name;
     QString type;
@@ -24,15 +24,15 @@ struct OperandSpec
     int arraySize = 0;
 };
 
-OperandSpec parseSpec(const QString &text)
+OperandRow parseRow(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(':'));
-    OperandSpec spec;
-    spec.name = parts.value(0);
-    spec.type = parts.value(1, QStringLiteral("Bit"));
-    spec.powerOn = parts.value(2, QStringLiteral("0"));
-    spec.arraySize = parts.value(3, QStringLiteral("0")).toInt();
-    return spec;
+    OperandRow row;
+    row.name = parts.value(0);
+    row.type = parts.value(1, QStringLiteral("Bit"));
+    row.powerOn = parts.value(2, QStringLiteral("0"));
+    row.arraySize = parts.value(3, QStringLiteral("0")).toInt();
+    return row;
 }
 
 } // namespace
@@ -78,11 +78,11 @@ _cl_object *TestTemplates::make(int commandIndex, const QStringList &operands, i
     for (int slot = 0; slot < operands.size(); ++slot) {
         if (operands.at(slot) == QLatin1String("-"))
             continue;
-        const OperandSpec spec = parseSpec(operands.at(slot));
-        _cl_operandDataDeger *operand = cl_vProject->operand(spec.name, spec.type);
-        operand->cl_vPowerOnValue = spec.powerOn;
-        operand->cl_vArraySize = quint16(spec.arraySize);
-        if (spec.name == QLatin1String("Start"))
+        const OperandRow row = parseRow(operands.at(slot));
+        _cl_operandDataDeger *operand = cl_vProject->operand(row.name, row.type);
+        operand->cl_vPowerOnValue = row.powerOn;
+        operand->cl_vArraySize = quint16(row.arraySize);
+        if (row.name == QLatin1String("Start"))
             operand->cl_vSystemName = QStringLiteral("mem->IP[0]");
         object->cl_fSetOperand(slot, operand);
     }
