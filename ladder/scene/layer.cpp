@@ -432,6 +432,22 @@ void _cl_layer::cl_fForgetParamBindings(int itemNo)
         cl_vHost->cl_fForgetParamBindings(itemNo);
 }
 
+std::optional<_cl_bindingGroup> _cl_layer::cl_fBindingsOf(int itemNo) const
+{
+    const _cl_bindingGroup *group =
+        cl_vOperandManager ? cl_vOperandManager->cl_vParamBindings.value(itemNo, nullptr) : nullptr;
+    if (!group)
+        return std::nullopt;
+    return *group;
+}
+
+void _cl_layer::cl_fRestoreBindings(int itemNo, const std::optional<_cl_bindingGroup> &bindings)
+{
+    if (!bindings || !cl_vOperandManager || cl_vOperandManager->cl_vParamBindings.contains(itemNo))
+        return;
+    cl_vOperandManager->cl_vParamBindings.insert(itemNo, new _cl_bindingGroup(*bindings));
+}
+
 int _cl_layer::cl_fMaxZ() const
 {
     bool any = false;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/bindinggroup.h"
 #include "ladder/scene/bandindex.h"
 
 #include <QGraphicsScene>
 #include <QPointF>
 #include <QString>
 #include <QVector>
+
+#include <optional>
 
 class QDataStream;
 class QGraphicsEllipseItem;
@@ -149,6 +152,10 @@ public:
 
     // Drops the sub-program call bindings kept for a deleted object.
     void cl_fForgetParamBindings(int itemNo);
+    // A copy of an object's call bindings, and putting such a copy back when
+    // a deleted object returns (only where the object has none by then).
+    std::optional<_cl_bindingGroup> cl_fBindingsOf(int itemNo) const;
+    void cl_fRestoreBindings(int itemNo, const std::optional<_cl_bindingGroup> &bindings);
     // The highest stacking value among the objects, -1 on an empty page.
     int cl_fMaxZ() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/bindinggroup.h"
+
 #include <QList>
 #include <QPair>
 #include <QPointF>
@@ -7,6 +9,7 @@
 #include <QUndoCommand>
 
 #include <memory>
+#include <optional>
 
 namespace lumera {
 
@@ -51,6 +54,7 @@ private:
     int cl_vItemNo;
     int cl_vScroll;
     _cl_rememberedOperands cl_vOperands;
+    std::optional<_cl_bindingGroup> cl_vBindings;
 };
 
 // Adds a rung label (number -1: the next label number).
@@ -180,6 +184,7 @@ private:
     int cl_vItemNo;
     int cl_vScroll;
     _cl_rememberedOperands cl_vOperands;
+    std::optional<_cl_bindingGroup> cl_vBindings;
 };
 
 // Deletes a rung label and brings it back with its text.

@@ -78,6 +78,7 @@ void AddKontakCommand::redo()
             return;
         cl_vItemNo = object->cl_vItemNo;
         cl_fRestoreOperands(object, cl_vOperands);
+        cl_vLayer->cl_fRestoreBindings(cl_vItemNo, cl_vBindings);
     }
     // Every slot the object fills counts as one use of its operand.
     raiseUseCounts(cl_vOperands);
@@ -88,6 +89,8 @@ void AddKontakCommand::undo()
 {
     cl_vLayer->cl_fScrollToY(cl_vScroll);
     lowerUseCounts(cl_vOperands);
+    // A sub-program call keeps its parameter bindings through undo and redo.
+    cl_vBindings = cl_vLayer->cl_fBindingsOf(cl_vItemNo);
     cl_vLayer->cl_fRemoveObject(cl_vItemNo);
 }
 
@@ -113,6 +116,7 @@ void RemoveCommand::redo()
 {
     cl_vLayer->cl_fScrollToY(cl_vScroll);
     lowerUseCounts(cl_vOperands);
+    cl_vBindings = cl_vLayer->cl_fBindingsOf(cl_vItemNo);
     cl_vLayer->cl_fRemoveObject(cl_vItemNo);
 }
 
@@ -124,6 +128,7 @@ void RemoveCommand::undo()
         return;
     cl_fRestoreOperands(object, cl_vOperands);
     raiseUseCounts(cl_vOperands);
+    cl_vLayer->cl_fRestoreBindings(cl_vItemNo, cl_vBindings);
 }
 
 void RemoveCommand::cl_fForgetOperand(const _cl_operandDataDeger *operand)

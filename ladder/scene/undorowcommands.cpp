@@ -26,6 +26,7 @@ struct _cl_rowSnapshot
         int input;
         int output;
         _cl_rememberedOperands operands;
+        std::optional<_cl_bindingGroup> bindings;
     };
     struct Label
     {
@@ -105,7 +106,8 @@ std::unique_ptr<_cl_rowSnapshot> removeRow(_cl_layer *layer, double y)
         const _cl_object *object = layer->cl_fObject(i);
         if (object && inRow(object->y(), y)) {
             snapshot->objects.append({i, object->cl_vCommandIndex, object->pos(), object->cl_vInputConnector,
-                                      object->cl_vOutputConnector, cl_fRememberOperands(object)});
+                                      object->cl_vOutputConnector, cl_fRememberOperands(object),
+                                      layer->cl_fBindingsOf(i)});
             rememberWire(*snapshot, seenWires, layer->cl_fConnector(object->cl_vInputConnector));
             rememberWire(*snapshot, seenWires, layer->cl_fConnector(object->cl_vOutputConnector));
         }
@@ -147,6 +149,7 @@ void restoreRow(_cl_layer *layer, double y, const _cl_rowSnapshot &snapshot)
             ++operand.second->cl_vUseCount;
         object->cl_vInputConnector = entry.input;
         object->cl_vOutputConnector = entry.output;
+        layer->cl_fRestoreBindings(entry.itemNo, entry.bindings);
     }
     for (const _cl_rowSnapshot::Label &entry : snapshot.labels) {
         if (_cl_ladderetiket *label = layer->cl_fCreateLabel(entry.pos, entry.number))

@@ -50,6 +50,7 @@ private slots:
     void missingOperandIsReported();
     void emptyTemplateReportsNothing();
     void selfContainingReplacementEnds();
+    void renamedOperandsAreWrittenUnderTheirNewName();
     void comboBeyondTheValuesUsesTheGroup();
     void comboNotFound();
     void subProgramCall();
@@ -202,6 +203,13 @@ void TestTemplates::selfContainingReplacementEnds()
     // placeholder is inserted once and left alone.
     _cl_object *object = make(20, {"[Par0]:Sbt", "(Par1):Sbt"});
     QCOMPARE(object->cl_fCode(57, 2), QStringLiteral("x = ([Par0]); n = [Par0]; y = ((Par1)); m = (Par1);"));
+}
+
+void TestTemplates::renamedOperandsAreWrittenUnderTheirNewName()
+{
+    _cl_object *object = make(20, {"5:Sbt", "Motor:Word"});
+    cl_vProject->cl_vOperands->cl_fRenameOperand(object->cl_fOperand(1), QStringLiteral("Pompa"));
+    QCOMPARE(object->cl_fCode(57, 2), QStringLiteral("x = (5); n = 5; y = mem->var_Word.Pompa; m = Pompa;"));
 }
 
 void TestTemplates::comboBeyondTheValuesUsesTheGroup()

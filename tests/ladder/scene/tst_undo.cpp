@@ -35,6 +35,7 @@ private slots:
     void theTwentyFirstStepDropsTheOldest();
     void aRefusedStepCannotBeRedone();
     void aDeletedOperandLeavesTheHistory();
+    void callBindingsComeBackWithTheObject();
     void joinsBeyond255AreRefused();
     void everyEditMarksTheProjectChanged();
 
@@ -517,6 +518,30 @@ void TestUndo::aDeletedOperandLeavesTheHistory()
     stack()->undo();
     stack()->redo();
     QCOMPARE(cl_vLayer->cl_fObject(0)->cl_fOperand(0), nullptr);
+}
+
+void TestUndo::callBindingsComeBackWithTheObject()
+{
+    _cl_object *call = place(185, QPointF(31.2, 160));
+    auto *group = new _cl_bindingGroup;
+    group->cl_vSubProgramKey = QStringLiteral("key");
+    group->cl_vBindings[QStringLiteral("Hiz")].cl_vOperand = QStringLiteral("Set");
+    QMap<int, _cl_bindingGroup *> &bindings = cl_vProject->cl_vOperands->cl_vParamBindings;
+    bindings.insert(call->cl_vItemNo, group);
+
+    stack()->push(new RemoveCommand(cl_vLayer.get(), call->cl_vItemNo));
+    QVERIFY(!bindings.contains(call->cl_vItemNo)); // a deleted object keeps no bindings
+    stack()->undo();
+    QVERIFY(bindings.contains(call->cl_vItemNo));
+    QCOMPARE(bindings.value(call->cl_vItemNo)->cl_vSubProgramKey, QStringLiteral("key"));
+    QCOMPARE(bindings.value(call->cl_vItemNo)->cl_vBindings.value(QStringLiteral("Hiz")).cl_vOperand,
+             QStringLiteral("Set"));
+
+    // Through a row removal as well.
+    stack()->push(new SatrSil(cl_vLayer.get(), 160));
+    QVERIFY(!bindings.contains(0));
+    stack()->undo();
+    QCOMPARE(bindings.value(0)->cl_vSubProgramKey, QStringLiteral("key"));
 }
 
 void TestUndo::joinsBeyond255AreRefused()
