@@ -40,7 +40,8 @@ struct _cl_groupInfo
 // project-wide item counter, the link state, warnings to the user, the view
 // scale, the command library and the few editor services the C generation of
 // a command object needs. The editor window implements it; tests and tools use
-// _cl_basicLayerHost.
+// _cl_basicLayerHost. A host outlives every page it serves: pages and their
+// items call it until their destructors have run.
 class _cl_layerHost
 {
 public:

@@ -11,6 +11,7 @@
 
 #include <QGraphicsView>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -39,6 +40,7 @@ private slots:
     void cursorShiftAndCtrlModes();
     void cursorBlinks();
     void deletingClearsTheCursor();
+    void scrollsOnlyToRowsOutOfView();
 
 private:
     std::unique_ptr<SceneProject> cl_vProject;
@@ -331,6 +333,24 @@ void TestLayer::deletingClearsTheCursor()
     layer->cl_fRemoveLabel(2);
     QCOMPARE(layer->cl_vCursor->cl_vCurrentLabel, nullptr);
     QCOMPARE(tree.count(), 1);
+}
+
+void TestLayer::scrollsOnlyToRowsOutOfView()
+{
+    auto layer = cl_vProject->newLayer();
+    QGraphicsView view(layer.get());
+    view.resize(400, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QScrollBar *bar = view.verticalScrollBar();
+    bar->setValue(1000);
+    layer->cl_fScrollToY(1100); // visible: nothing moves
+    QCOMPARE(bar->value(), 1000);
+    QCOMPARE(layer->cl_fScrollValue(), 1000);
+    layer->cl_fScrollToY(5000);
+    QCOMPARE(bar->value(), 5000);
+    layer->cl_fScrollToY(200);
+    QCOMPARE(bar->value(), 200);
 }
 
 LUMERA_TEST_MAIN(TestLayer)
