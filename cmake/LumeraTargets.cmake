@@ -41,3 +41,16 @@ function(lumera_add_bench name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
+
+# lumera_add_present_subdirectories(<base> <folder>...): adds each <base>/<folder>
+# that has a CMakeLists.txt. The look-up is repeated at every build, so a
+# folder that appears later (a new subsystem or test group) is picked up
+# without a manual re-configure.
+function(lumera_add_present_subdirectories base)
+    foreach(folder ${ARGN})
+        file(GLOB found CONFIGURE_DEPENDS ${base}/${folder}/CMakeLists.txt)
+        if(found)
+            add_subdirectory(${base}/${folder} ${CMAKE_CURRENT_BINARY_DIR}/${folder})
+        endif()
+    endforeach()
+endfunction()
