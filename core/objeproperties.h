@@ -63,8 +63,10 @@ public:
     void cl_fSave(QDataStream &stream) const;
     void cl_fLoad(QDataStream &stream);
     // Text form. Returns false, and the record must not be used, when a text
-    // value cannot be written as a field (see _cl_textFieldReader).
-    bool cl_fSaveToText(_cl_textFieldWriter &writer) const;
+    // value cannot be written as a field (see _cl_textFieldReader). The
+    // properties named in `blanked` are written empty (secrets that must not
+    // leave the project this way).
+    bool cl_fSaveToText(_cl_textFieldWriter &writer, const QStringList &blanked = QStringList()) const;
     void cl_fLoadFromText(_cl_textFieldReader &reader);
 
     qint32 cl_vBagInt = 0;

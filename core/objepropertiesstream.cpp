@@ -169,16 +169,17 @@ void _cl_ObjeProperties::cl_fLoad(QDataStream &stream)
     }
 }
 
-bool _cl_ObjeProperties::cl_fSaveToText(_cl_textFieldWriter &writer) const
+bool _cl_ObjeProperties::cl_fSaveToText(_cl_textFieldWriter &writer, const QStringList &blanked) const
 {
     const QSizeF size = cl_fSize();
     writer.cl_fAddInt(cl_vBagInt);
     writer.cl_fAddReal(size.width());
     writer.cl_fAddReal(size.height());
-    for (const _cl_objeProperty *property : cl_vPropertyMap) {
+    for (auto it = cl_vPropertyMap.cbegin(); it != cl_vPropertyMap.cend(); ++it) {
+        const _cl_objeProperty *property = it.value();
         if (!cl_fIsStored(*property) || !hasTextFields(property->cl_vKind))
             continue;
-        const QString &value = property->cl_vValue;
+        const QString value = blanked.contains(it.key()) ? QString() : property->cl_vValue;
         switch (property->cl_vKind) {
         case Kind::KindInt:
             writer.cl_fAddInt(value.toInt());

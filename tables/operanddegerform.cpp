@@ -2,7 +2,7 @@
 
 #include "core/operandmanager.h"
 #include "tables/combobox.h"
-#include "tables/operandgrammar.h"
+#include "core/operandgrammar.h"
 #include "tables/typednumber.h"
 #include "tables/variablelineedit.h"
 

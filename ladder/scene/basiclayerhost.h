@@ -45,6 +45,20 @@ public:
     int cl_fPIDCount() const override { return cl_vPIDNames.size(); }
     QString cl_fPIDName(int index) const override { return cl_vPIDNames.value(index); }
 
+    QString cl_fInstanceKey() const override { return cl_vInstanceKey; }
+    void cl_fEditorAction(_cl_editorAction action) override { cl_vActions.append(action); }
+    int cl_fAskContactDirection() override;
+    void cl_fCommandSearch(const QString &typed, bool *exact, QString *result, int *count) override;
+    QWidget *cl_fShowCommandKeyboard(_cl_layer *layer, const QRect &geometry) override;
+    void cl_fOpenOperandEntry(_cl_layer *, int itemNo, int slot) override;
+    void cl_fObjectHasError(_cl_layer *, int itemNo) override { cl_vErrorItems.append(itemNo); }
+    void cl_fMousePointer(int handle) override { cl_vMousePointer = handle; }
+    void cl_fShowPageProperties(_cl_layer *) override { ++cl_vPagePropertiesShown; }
+    void cl_fShowPaletteFor(int pageType) override { cl_vPalettePageType = pageType; }
+    bool cl_fFindMarksOn() const override { return cl_vFindMarksOn; }
+    bool cl_fListLink() const override { return cl_vListLink; }
+    QPixmap cl_fCheckBoxPixmap(bool checked) const override;
+
     int cl_vItemCounter = 0;
     int cl_vLinkModu = 0;
     QTransform cl_vViewTransform;
@@ -57,6 +71,25 @@ public:
     QMap<QString, QString> cl_vSubPrograms; // page name -> C name
     QMap<QString, _cl_groupInfo> cl_vGroups;
     QStringList cl_vPIDNames;
+
+    QString cl_vInstanceKey;
+    QList<_cl_editorAction> cl_vActions;
+    // The answers of the contact-direction question, taken from the front;
+    // -1 (cancelled) when none is left. Every question asked is counted.
+    QList<int> cl_vContactDirectionAnswers;
+    int cl_vContactDirectionQuestions = 0;
+    // Two-letter short names of the quick search; one letter lists a row per
+    // name that starts with it.
+    QMap<QString, int> cl_vShortNames;
+    QList<QPair<int, int>> cl_vOperandEntries; // (item number, slot)
+    QList<int> cl_vErrorItems;
+    int cl_vMousePointer = 0;
+    int cl_vPagePropertiesShown = 0;
+    int cl_vPalettePageType = -1;
+    bool cl_vFindMarksOn = false;
+    bool cl_vListLink = false;
+    QWidget *cl_vCommandKeyboard = nullptr; // not owned; handed to the page when shown
+    QRect cl_vCommandKeyboardGeometry;
 
 private:
     const _cl_commandLibrary *cl_vLibrary;

@@ -17,7 +17,10 @@
 #include <QGraphicsEllipseItem>
 #include <QGraphicsView>
 #include <QScrollBar>
+#include <QTimer>
 #include <QUndoStack>
+
+#include <algorithm>
 
 namespace lumera {
 
@@ -31,6 +34,10 @@ _cl_layer::_cl_layer(_cl_operandManager *operands, _cl_layerHost *host, const QR
     setObjectName(QStringLiteral("Ad_cl_layer"));
     setStickyFocus(false);
     setSceneRect(sceneRect);
+
+    cl_vScrollTimer = new QTimer(this);
+    cl_vScrollTimer->setInterval(cl_cScrollTickMs);
+    connect(cl_vScrollTimer, &QTimer::timeout, this, &_cl_layer::scrolltimerOK);
 
     cl_vUndoStack = new QUndoStack(this);
     cl_vUndoStack->clear();
@@ -46,6 +53,17 @@ _cl_layer::_cl_layer(_cl_operandManager *operands, _cl_layerHost *host, const QR
 
     cl_vMarker = addEllipse(0, 0, 15, 15);
     cl_vMarker->hide();
+
+    cl_fCreateCarriedWidgets();
+    cl_vAnimationTimer = new QTimer(this);
+    cl_vAnimationTimer->setSingleShot(true);
+    connect(cl_vAnimationTimer, &QTimer::timeout, this, &_cl_layer::cl_fAnimasonbitti);
+    cl_vKeyboardEntryTimer = new QTimer(this);
+    cl_vKeyboardEntryTimer->setSingleShot(true);
+    connect(cl_vKeyboardEntryTimer, &QTimer::timeout, this, &_cl_layer::cl_fklavyekomutgirisOK);
+    cl_vDelayedCheckTimer = new QTimer(this);
+    cl_vDelayedCheckTimer->setSingleShot(true);
+    connect(cl_vDelayedCheckTimer, &QTimer::timeout, this, &_cl_layer::cl_fTumSahneOkDelayed);
 
     if (cl_vOperandManager) {
         connect(cl_vOperandManager, &_cl_operandManager::cl_sTumLayerObjelerindenOperandSil, this,
@@ -190,6 +208,11 @@ _cl_object *_cl_layer::cl_fMakeObject(int commandIndex, int itemNo)
 
 void _cl_layer::cl_fConnectObject(_cl_object *object)
 {
+    connect(object, &_cl_object::cl_fSignalMouseRelease, this, &_cl_layer::cl_fObjeMouseReleased);
+    connect(object, &_cl_object::cl_fSignalDblClick, this, &_cl_layer::cl_fKomutDblClick);
+    connect(object, &_cl_object::cl_fSignalOperandClicked, this, &_cl_layer::cl_fOperandDataClicked);
+    connect(object, &_cl_object::cl_fSignalCompilerHataBuObjedevar, this, &_cl_layer::cl_fLadderHataListesiEkle);
+    connect(object, &_cl_object::cl_sMousePointer, this, &_cl_layer::cl_fMousePointer);
     if (cl_vHost && cl_vHost->cl_fEditorSignals())
         connect(cl_vHost->cl_fEditorSignals(), &_cl_editorSignals::cl_fOperandTipDegisti, object,
                 &_cl_object::cl_fDatapointertipdegistiCheckEt);
@@ -241,6 +264,7 @@ _cl_ladderetiket *_cl_layer::cl_fCreateLabel(const QPointF &pos, int labelNo)
     auto *label = new _cl_ladderetiket(this, labelNo);
     cl_vLabels[labelNo] = label;
     addItem(label);
+    connect(label, &_cl_ladderetiket::cl_fEtiketDblClicked, this, &_cl_layer::cl_fEtiketDblClicked);
     label->setPos(pos);
     cl_fLabelMoved(label);
     return label;
@@ -481,9 +505,70 @@ bool _cl_layer::cl_fCheckPlacement()
 
 void _cl_layer::cl_fRevertLastStep()
 {
+    // Inside a macro the step is a part of a larger one, which cannot be
+    // undone before it is closed; its own operation checks the page then.
+    if (cl_fInMacro())
+        return;
     cl_vUndoStack->undo();
     cl_vUndoStack->push(new FakeCommand);
     cl_vUndoStack->undo();
+}
+
+bool _cl_layer::cl_fCheckOrRevert()
+{
+    if (cl_fCheckPlacement())
+        return true;
+    cl_fRevertLastStep();
+    return false;
+}
+
+void _cl_layer::cl_fBeginMacro(const QString &text)
+{
+    ++cl_vMacroDepth;
+    cl_vUndoStack->beginMacro(text);
+}
+
+void _cl_layer::cl_fEndMacro()
+{
+    if (cl_vMacroDepth == 0)
+        return;
+    --cl_vMacroDepth;
+    cl_vUndoStack->endMacro();
+}
+
+void _cl_layer::cl_fCloseAdresForm()
+{
+    if (cl_vAdresForm)
+        cl_vAdresForm->deleteLater();
+    cl_vAdresForm = nullptr;
+}
+
+QGraphicsView *_cl_layer::cl_fFirstView() const
+{
+    return views().value(0, nullptr);
+}
+
+_cl_object *_cl_layer::cl_fObjectAt(const QPointF &scenePos) const
+{
+    _cl_object *found = nullptr;
+    for (QGraphicsItem *item : items(scenePos, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        if (item->type() == _cl_object::Type)
+            found = static_cast<_cl_object *>(item);
+    }
+    return found;
+}
+
+QList<_cl_object *> _cl_layer::cl_fSelectedObjects() const
+{
+    // The scene keeps no selection order; item numbers give a stable one.
+    QList<_cl_object *> objects;
+    for (QGraphicsItem *item : selectedItems()) {
+        if (item->type() == _cl_object::Type)
+            objects.append(static_cast<_cl_object *>(item));
+    }
+    std::sort(objects.begin(), objects.end(),
+              [](const _cl_object *a, const _cl_object *b) { return a->cl_vItemNo < b->cl_vItemNo; });
+    return objects;
 }
 
 void _cl_layer::cl_fShiftRows(double y, double dy)

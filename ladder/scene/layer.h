@@ -4,7 +4,9 @@
 #include "ladder/scene/bandindex.h"
 
 #include <QGraphicsScene>
+#include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
@@ -13,19 +15,31 @@
 class QDataStream;
 class QGraphicsEllipseItem;
 class QGraphicsLineItem;
+class QGraphicsProxyWidget;
+class QGraphicsView;
+class QLabel;
+class QTimer;
 class QUndoStack;
 
 namespace lumera {
 
 class _cl_ObjeProperties;
+class _cl_EtiketEdit;
 class _cl_commandDef;
 class _cl_connector;
 class _cl_cursor;
+class _cl_onlineForceMenu;
+class _forcemenu;
 class _cl_ladderetiket;
 class _cl_layerHost;
 class _cl_object;
 class _cl_operandDataDeger;
 class _cl_operandManager;
+
+// Items the keyboard and mouse handling keep between events (the selection
+// taken for Ctrl steps, a drag, a row removal). Guarded, so an item deleted in
+// the meantime simply drops out.
+using _cl_itemList = QList<QPointer<QGraphicsObject>>;
 
 // One page of a project: a ladder program, a sub-program, a web SCADA page, a
 // web configuration page or an operator-panel screen. The scene holds the
@@ -45,6 +59,14 @@ public:
     static constexpr double cl_cColumnPitch = 90;
     static constexpr double cl_cRowPitch = 110;
     static constexpr double cl_cRailX = 25;
+    static constexpr double cl_cFirstColumnX = 31.2;
+    // Wait after a mouse release before the placement is checked once more.
+    static constexpr int cl_cAnimationCheckMs = 350;
+    static constexpr int cl_cScrollTickMs = 1;
+    static constexpr int cl_cScrollStep = 14;
+    static constexpr int cl_cKeyboardEntryMs = 5000;
+    // Commands that show a panel-screen variable; a page holds at most ten.
+    static constexpr int cl_cScreenVariableLimit = 10;
 
     // Page types.
     enum PageType {
@@ -145,6 +167,63 @@ public:
     // Rows: shifting every object and label at or below y by one row.
     void cl_fShiftRows(double y, double dy);
 
+    // Undo macros. Opened and closed through the page, which knows then
+    // whether a step runs inside a larger one: a refused step inside a macro
+    // cannot be taken back on its own, the operation that opened the macro
+    // checks the page when it closes it.
+    void cl_fBeginMacro(const QString &text);
+    void cl_fEndMacro();
+    bool cl_fInMacro() const { return cl_vMacroDepth > 0; }
+    // Placement check, and the revert when it fails; false when reverted.
+    bool cl_fCheckOrRevert();
+
+    // Placing and moving commands.
+    void cl_fAddCommand(int commandIndex);
+    bool cl_fFindFreeCellAtCursor();
+    bool cl_fScreenVariableLimit(int commandIndex) const;
+    bool cl_fAskContactDirection(int connectorNumber, int itemNumber);
+    void cl_fOpenCommandKeyboard();
+    void cl_fNudgeSelection(int dx, int dy);
+    void cl_fStepMovingItems(const QString &direction);
+    // The selected command objects, in item-number order.
+    QList<_cl_object *> cl_fSelectedObjects() const;
+
+    // Connecting commands.
+    void cl_fConnectCommands(int fromItem, int toItem);
+    void cl_fMergeConnectors(int targetConnector, int sourceConnector);
+    void cl_fDisconnect(int itemNumber, bool inputSide);
+    void cl_fConnectToRail(int itemNumber, bool firstColumnOnly);
+    void cl_fAutoConnectLeft(int itemNumber);
+    void cl_fAutoConnectRight(int itemNumber);
+    bool cl_fCancelConnectionDrag();
+
+    // Clipboard.
+    void cl_fCopy();
+    void cl_fCut();
+    void cl_fPaste();
+    // The clipboard text of the selected command objects.
+    QString cl_fClipboardTextOfSelection() const;
+
+    // Rows, deletion, labels, undo and the stacking order.
+    void cl_fInsertRow();
+    void cl_fDeleteRow();
+    void cl_fDeleteSelected(bool fromSelection = true);
+    void cl_fAddLabel();
+    void cl_fUndo();
+    void cl_fRedo();
+    void cl_fBringToFront();
+    void cl_fBringForwardOne();
+    void cl_fSendToBack();
+    void cl_fSendBackwardOne();
+    void cl_fRaiseZRange(double low, double high);
+    void cl_fLowerZRange(double high, double low);
+
+    // The operand pop-up open over the page (shown by the editor); editing
+    // operations close it before they change the page.
+    void cl_fCloseAdresForm();
+    // The quick-search rows near the cursor.
+    void cl_fShowQuickSearchPopup(const QString &html, int rows);
+
     // Page record.
     void cl_fLayerYaz(QDataStream &stream, bool byName);
     double cl_fLayerOku(QDataStream &stream, bool importing, bool byName);
@@ -187,6 +266,44 @@ public:
     QString cl_vSifreHash;
     QGraphicsEllipseItem *cl_vMarker = nullptr;
 
+    // Keyboard and mouse state.
+    bool cl_vMousePressed = false;
+    bool cl_vLeftPressed = false;
+    _cl_itemList cl_vMovingItems;
+    _cl_itemList cl_vDraggedItems;
+    _cl_itemList cl_vRowItems;
+    bool cl_vConnectStep = false;
+    QPointer<_cl_object> cl_vConnectSource; // the object whose input a keyboard connection feeds
+    bool cl_vMouseConnect = false;
+    int cl_vDragSource = -1;
+    quint8 cl_vDragHandle = 0;
+    int cl_vDropTarget = -1;
+    QPointF cl_vConnectStart;
+    QString cl_vTypedKeys;
+    int cl_vEditingLabel = -1;
+    bool cl_vKeyboardChain = false;
+    int cl_vChainSlot = 0;
+    QPointer<QWidget> cl_vAdresForm;
+    QPointer<QWidget> cl_vCommandKeyboard;
+    QPointer<QLabel> cl_vQuickSearchPopup;
+    bool cl_vScrollPending = false;
+    bool cl_vScrollDown = false;
+    double cl_vScrollFactor = 1.0;
+    int cl_vEditObject = -1;
+    int cl_vEditSlot = -1;
+
+    // Timers, all single-shot except the scroll timer; tests run their slots.
+    QTimer *cl_vScrollTimer = nullptr;
+    QTimer *cl_vAnimationTimer = nullptr;
+    QTimer *cl_vDelayedCheckTimer = nullptr;
+    QTimer *cl_vKeyboardEntryTimer = nullptr;
+
+    // Widgets carried on the page.
+    _cl_EtiketEdit *cl_vLabelEditor = nullptr;
+    QGraphicsProxyWidget *cl_vLabelEditorProxy = nullptr;
+    _cl_onlineForceMenu *cl_vForceMenu = nullptr;
+    _forcemenu *cl_vForceMenuProxy = nullptr;
+
 signals:
     void cl_fTreeRefresh();
     void cl_fObjelerYerMusaitmiCheckEt();
@@ -196,6 +313,29 @@ signals:
 public slots:
     // Applies the page property bag to the scene (size and fill).
     void cl_fSetLAyerProperties(int ver = -1);
+
+    void cl_fObjeMouseReleased();
+    void cl_fOnlineFrameHide(QString deger, bool hidepanel = false);
+    void cl_fLadderHataListesiEkle(int komutindex);
+    void cl_fTumSahneOkDelayed();
+    void cl_fKomutDblClick(int objeindex, int propindex);
+    void scrolltimerOK();
+    void cl_fEtiketDblClicked(int EtiketPointerNo);
+    void cl_fEtiketUpdateOK();
+    void cl_fOperandDataClicked(int objeindex, int propindex);
+    void cl_fKomutKlavyeSecimOK(int Komutadid);
+    void cl_fKomutKlavyeESC();
+    void cl_fAnimasonbitti();
+    void cl_fklavyekomutgirisOK();
+    void cl_fMousePointer(int tutamacindex);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private slots:
     void cl_fOperandSilinecek(lumera::_cl_operandDataDeger *operand);
@@ -208,6 +348,26 @@ private:
     _cl_object *cl_fMakeObject(int commandIndex, int itemNo);
     void cl_fForgetOperandInUndo(const _cl_operandDataDeger *operand);
     void cl_fAddFixedPageProperties(int version);
+    void cl_fCreateCarriedWidgets();
+
+    // Keyboard handling, step by step; each answers true when the key is done.
+    bool cl_fRefusedInLinkModeQuietly() const;
+    bool cl_fCtrlShortcut(QKeyEvent *event);
+    bool cl_fPageLayerKey(QKeyEvent *event);
+    void cl_fTypedEntry(QKeyEvent *event);
+    bool cl_fEscapeKey();
+    bool cl_fSpaceKey();
+    bool cl_fCtrlStepKey(QKeyEvent *event);
+    bool cl_fReturnKey();
+    bool cl_fNavigationKey(QKeyEvent *event);
+    void cl_fFollowConnectionLine();
+    QGraphicsView *cl_fFirstView() const;
+    QGraphicsLineItem *cl_fNewRubberLine(const QPointF &from);
+    void cl_fRemoveRubberLine();
+    // Ends a mouse connection drag at the release position.
+    void cl_fFinishMouseConnection(const QPointF &scenePos);
+    // The bottom-most command object under a scene point, by shape.
+    _cl_object *cl_fObjectAt(const QPointF &scenePos) const;
 
     _cl_layerHost *cl_vHost;
     QVector<_cl_object *> cl_vObjects;
@@ -216,6 +376,7 @@ private:
     _cl_bandIndex cl_vObjectBands;
     _cl_bandIndex cl_vConnectorBands;
     _cl_bandIndex cl_vLabelBands;
+    int cl_vMacroDepth = 0;
 };
 
 } // namespace lumera

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QTransform>
 
@@ -9,6 +11,7 @@
 namespace lumera {
 
 class _cl_commandLibrary;
+class _cl_layer;
 class _cl_operandDataDeger;
 
 // Signals of the editor (and of its operand grid) that command objects listen
@@ -34,6 +37,30 @@ struct _cl_groupInfo
     QString cl_vVariableName;     // "cl_vKumeNo" + position
     QString cl_vSortFunctionName; // "bubble_sort_char" and its siblings
     QString cl_vCTypeName;        // with a trailing blank, "unsigned char "
+};
+
+// Editor actions that the keyboard and mouse handling of a page starts and
+// the editor carries out (its save, find, alignment, PLC control and panel
+// slots and signals).
+enum class _cl_editorAction {
+    Save,                // Ctrl+S
+    SaveAs,              // Ctrl+Shift+S
+    OpenFindTab,         // Ctrl+F
+    AlignLeft,           // L on web and panel pages
+    AlignRight,          // R
+    AlignTop,            // T
+    AlignBottom,         // B
+    AlignCenterHor,      // E
+    AlignCenterVer,      // C
+    Run,                 // Ctrl+R
+    Stop,                // Ctrl+H
+    Download,            // Ctrl+D
+    OfflineSimulation,   // Ctrl+F5
+    Link,                // Ctrl+F1
+    LadderClicked,       // every mouse press on a page
+    CtrlFrameShow,       // Ctrl step mode starts
+    CtrlFrameHide,       // Ctrl step mode ends
+    PropertyGridChanged, // cut, paste and delete mark the property grid changed
 };
 
 // The narrow face of the project editor that a page and its items use: the
@@ -93,6 +120,39 @@ public:
     // The PID blocks of the project.
     virtual int cl_fPIDCount() const = 0;
     virtual QString cl_fPIDName(int index) const = 0;
+
+    // Editing from the keyboard and the mouse.
+    // The 32 capital letters that name this editor instance in clipboard text.
+    virtual QString cl_fInstanceKey() const = 0;
+    virtual void cl_fEditorAction(_cl_editorAction action) = 0;
+    // The question asked when a free contact is dropped on a wire: 1 "Sol
+    // Tarafa", 0 "Sağ Tarafa", -1 cancelled.
+    virtual int cl_fAskContactDirection() = 0;
+    // The quick search of typed command short names: rows of HTML for one
+    // letter, an exact match (result = the command index) for two.
+    virtual void cl_fCommandSearch(const QString &typed, bool *exact, QString *result, int *count) = 0;
+    // Shows the paged command keyboard for the page at that view geometry
+    // (created on first use, its choice connected to the page's
+    // cl_fKomutKlavyeSecimOK and cl_fKomutKlavyeESC); null when there is none.
+    virtual QWidget *cl_fShowCommandKeyboard(_cl_layer *layer, const QRect &geometry) = 0;
+    // The operand entry of one slot of an object (double click, Return).
+    virtual void cl_fOpenOperandEntry(_cl_layer *layer, int itemNo, int slot) = 0;
+    // Code generation found an error in an object: an error-list line.
+    virtual void cl_fObjectHasError(_cl_layer *layer, int itemNo) = 0;
+    // The resize handle under the mouse (0 none), for the view's mouse cursor.
+    virtual void cl_fMousePointer(int handle) = 0;
+    // The property grid shows the page properties of a web or panel page.
+    virtual void cl_fShowPageProperties(_cl_layer *layer) = 0;
+    // The command palette is shown or hidden for the page type.
+    virtual void cl_fShowPaletteFor(int pageType) = 0;
+
+    // Drawing of command objects.
+    // The find marks of the operand search are on (operands drawn by mark).
+    virtual bool cl_fFindMarksOn() const = 0;
+    // Online values are polled from a list rather than from the page.
+    virtual bool cl_fListLink() const = 0;
+    // The pictures of a ticked and an unticked check-box slot.
+    virtual QPixmap cl_fCheckBoxPixmap(bool checked) const = 0;
 };
 
 } // namespace lumera

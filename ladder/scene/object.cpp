@@ -15,6 +15,7 @@
 #include <QDebug>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QTimer>
 
 #include <cmath>
 
@@ -64,6 +65,11 @@ _cl_object::_cl_object(_cl_operandManager *operands, int commandIndex, int itemN
         connect(editor, &_cl_editorSignals::cl_sLAyerSilinecek, this, &_cl_object::cl_fEditorLayerSilinecek);
         connect(editor, &_cl_editorSignals::cl_fPIDUpdated, this, &_cl_object::cl_fPIDadlarGuncelle);
     }
+
+    // Nothing starts it: the release handler runs the click handling itself.
+    cl_oClickTimer = new QTimer(this);
+    cl_oClickTimer->setSingleShot(true);
+    connect(cl_oClickTimer, &QTimer::timeout, this, &_cl_object::cl_fSureDoldu);
 }
 
 _cl_object::~_cl_object()
@@ -73,6 +79,7 @@ _cl_object::~_cl_object()
     if (cl_vLayer->cl_vCursor && cl_vLayer->cl_vCursor->cl_vCurrentObject == this)
         cl_vLayer->cl_vCursor->cl_vCurrentObject = nullptr;
     cl_vLayer->cl_fForgetParamBindings(cl_vItemNo);
+    cl_fSetPointingCursor(false);
     delete cl_vProperties;
 }
 
@@ -141,10 +148,14 @@ QPainterPath _cl_object::shape() const
     return path;
 }
 
-void _cl_object::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+void _cl_object::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
-    // The command's picture in its frame; the operand captions, live values
-    // and page-object shapes are drawn by the painters of the command drawing.
+    if (!cl_fIsPageObject()) {
+        cl_fPaintCommand(painter, option);
+        return;
+    }
+    // Page objects: picture and frame; their shapes are drawn by the
+    // page-object painter.
     const QRectF frame(0, 0, cl_fPictureWidth(), cl_fPictureHeight());
     if (cl_vCommandDef->cl_vPicture && !cl_vCommandDef->cl_vPicture->isNull())
         painter->drawPixmap(QPointF(1, 1), *cl_vCommandDef->cl_vPicture);

@@ -98,6 +98,22 @@ public:
     QString cl_fReplaceOperandTokens(QString text, int n, int mode);
     QString cl_fReplaceParamAttributes(QString text, int slot, const QString &groupName);
 
+    // Drawing and clicks of a ladder command.
+    void cl_fPaintCommand(QPainter *painter, const QStyleOptionGraphicsItem *option);
+    // A slot's caption box and the value box shown under it in link mode.
+    QRectF cl_fLabelBox(int slot) const;
+    QRectF cl_fValueBox(int slot) const;
+    // The first slot (visible only, or any) whose caption or value box holds
+    // an item point; -1 when none.
+    int cl_fSlotAtLabel(const QPointF &point, bool visibleOnly) const;
+    int cl_fSlotAtValue(const QPointF &point) const;
+    // Which connection point an item point lies near: 1 input, 2 output, 0 none.
+    quint8 cl_fPortNear(const QPointF &point) const;
+    void cl_fSetPortHover(quint8 port);
+    void cl_fSlotDblClick();
+    // The stacking value, kept in the bag of a page object as well.
+    void cl_fSetZ(double z);
+
     _cl_operandManager *cl_vOperandManager;
     double cl_vHandleSize = 10;
     qint32 cl_vInputConnector = -1;
@@ -122,6 +138,14 @@ public:
     bool cl_vFindHighlight = false;
     QPropertyAnimation *cl_oMoveAnimation = nullptr;
     QPainterPath cl_oHitPath;
+    quint8 cl_vPortHover = 0;   // connection point under the mouse: 1 input, 2 output
+    QPointF cl_vPortPoint;      // item coordinates of that point
+    bool cl_vPortIsInput = false;
+    bool cl_vLeftDown = false;
+    QPointF cl_vReleasePoint;   // item point of the last release; slot clicks test it
+    int cl_vPressHandle = 0;
+    bool cl_vWasSelected = false;
+    QTimer *cl_oClickTimer = nullptr;
 
 signals:
     void cl_fSignalMouseRelease();
@@ -138,9 +162,15 @@ public slots:
     void cl_fDatapointertipdegistiCheckEt();
     void cl_fEditorLayerSilinecek(QString layerad);
     void cl_fPIDadlarGuncelle();
+    void cl_fSureDoldu();
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
     void cl_fCreateProperties();
@@ -151,6 +181,9 @@ private:
     void cl_fMirrorPositionIntoBag();
     void cl_fReadRecordSlots(QDataStream &stream, bool byName, bool countUse);
     QString cl_fComboValue(int slot, QString &text);
+    void cl_fSetPointingCursor(bool on);
+
+    bool cl_vCursorOverridden = false;
 };
 
 } // namespace lumera

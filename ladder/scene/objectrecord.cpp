@@ -127,7 +127,9 @@ QString _cl_object::cl_fToClipboardText() const
         writer.cl_fAddText(operand->cl_vOwner);
     }
     writer.cl_fAddInt(cl_vProperties ? 1 : 0);
-    if (cl_vProperties && !cl_vProperties->cl_fSaveToText(writer))
+    // A controller password stays in the project: the clipboard is readable
+    // by every program of the desktop.
+    if (cl_vProperties && !cl_vProperties->cl_fSaveToText(writer, {QStringLiteral("Cihaz_şifre")}))
         return QString();
     return writer.cl_vRefused ? QString() : writer.cl_vRecordText;
 }

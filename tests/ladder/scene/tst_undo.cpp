@@ -451,10 +451,13 @@ void TestUndo::rowRemovalIsRestoredWhole()
     const QByteArray before = pageBytes();
     const int useOfB = cl_vProject->operand("B")->cl_vUseCount;
 
+    // b and c are deleted with their row: keep their numbers.
+    const int bNo = b->cl_vItemNo;
+    const int cNo = c->cl_vItemNo;
     stack()->push(new SatrSil(cl_vLayer.get(), 160));
     paintPage(*cl_vLayer);
-    QCOMPARE(cl_vLayer->cl_fObject(b->cl_vItemNo), nullptr);
-    QCOMPARE(cl_vLayer->cl_fObject(c->cl_vItemNo), nullptr);
+    QCOMPARE(cl_vLayer->cl_fObject(bNo), nullptr);
+    QCOMPARE(cl_vLayer->cl_fObject(cNo), nullptr);
     QCOMPARE(cl_vLayer->cl_fLabel(0), nullptr);
     QCOMPARE(d->pos(), QPointF(571.2, 270));
     QCOMPARE(cl_vLayer->cl_fLabel(1)->pos(), QPointF(0, 380));

@@ -26,5 +26,9 @@ QRegularExpression cl_fOperandPattern();
 // A name used as an array index: letters, digits and underscores, no leading
 // digit (the same names the grammar allows).
 QRegularExpression cl_fIndexNamePattern();
+// Whether the whole text is a constant of the grammar ("5", "-1.5", "0x1F",
+// "#101"); texts a float conversion would also take ("inf", "nan", "1e5")
+// are not.
+bool cl_fIsOperandConstant(const QString &text);
 
 } // namespace lumera

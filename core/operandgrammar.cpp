@@ -1,4 +1,4 @@
-#include "tables/operandgrammar.h"
+#include "core/operandgrammar.h"
 
 namespace lumera {
 
@@ -28,6 +28,12 @@ QRegularExpression cl_fIndexNamePattern()
 {
     static const QRegularExpression pattern(QStringLiteral("\\A(?!\\d)[a-zA-Z0-9_]+\\z"));
     return pattern;
+}
+
+bool cl_fIsOperandConstant(const QString &text)
+{
+    const QRegularExpressionMatch match = cl_fOperandPattern().match(text);
+    return match.hasMatch() && !match.captured(QStringLiteral("const")).isEmpty();
 }
 
 } // namespace lumera

@@ -1,0 +1,71 @@
+#include "ladder/scene/clipboardoperands.h"
+
+#include "core/operandgrammar.h"
+#include "core/operandmanager.h"
+#include "ladder/scene/clipboardtext.h"
+
+namespace lumera {
+
+_cl_operandDataDeger *_cl_clipboardOperands::cl_fResolve(const _cl_clipboardOperand &entry, bool isCall)
+{
+    if (!cl_vOperands)
+        return nullptr;
+    _cl_operandDataDeger *found = cl_vOperands->cl_fFindOperand(entry.cl_vName);
+    if (isCall && !found)
+        return cl_fByAddressOrNew(entry, isCall);
+
+    // The state of a list or a check box belongs to its object alone.
+    if (entry.cl_vTypeName == QLatin1String("Combo") || entry.cl_vTypeName == QLatin1String("CheckBox")) {
+        _cl_operandDataDeger *state = cl_vOperands->cl_fGetOrCreateOperand(QString());
+        if (!state)
+            return nullptr;
+        state->cl_vDataType = entry.cl_vTypeName;
+        state->cl_vText = entry.cl_vText;
+        state->cl_vPowerOnValue = entry.cl_vPowerOnValue;
+        state->cl_vHidden = false;
+        state->cl_vIsArray = false;
+        return state;
+    }
+    if (!found)
+        return cl_fByAddressOrNew(entry, isCall);
+    return found->cl_vDataType == entry.cl_vTypeName ? found : nullptr;
+}
+
+_cl_operandDataDeger *_cl_clipboardOperands::cl_fByAddressOrNew(const _cl_clipboardOperand &entry, bool isCall)
+{
+    // A hardware point of the target project keeps its address and takes the
+    // copied name.
+    if (_cl_operandDataDeger *byAddress = cl_vOperands->cl_fFindOperandByAddress(entry.cl_vSystemName)) {
+        cl_vOperands->cl_fRenameOperand(byAddress, entry.cl_vName);
+        return byAddress;
+    }
+    if (isCall || !entry.cl_vSystemName.isEmpty())
+        return nullptr;
+    if (cl_fIsOperandConstant(entry.cl_vName)) {
+        _cl_operandDataDeger *constant = cl_vOperands->cl_fGetOrCreateOperand(entry.cl_vName);
+        if (constant)
+            constant->cl_vDataType = QStringLiteral("Sbt");
+        return constant;
+    }
+    if (entry.cl_vHidden || entry.cl_vFixed)
+        return nullptr;
+    _cl_operandDataDeger *made = cl_vOperands->cl_fGetOrCreateOperand(QString());
+    if (!made)
+        return nullptr;
+    made->cl_vName = entry.cl_vName;
+    made->cl_vDataType = entry.cl_vTypeName;
+    made->cl_vText = entry.cl_vText;
+    made->cl_vPowerOnValue = entry.cl_vPowerOnValue;
+    made->cl_vDescription = entry.cl_vDescription;
+    made->cl_vStoredInt = entry.cl_vStoredInt;
+    made->cl_vSystemName = entry.cl_vSystemName;
+    made->cl_vRetentive = entry.cl_vRetentive;
+    made->cl_vCopiedText = entry.cl_vCopiedText;
+    made->cl_vOwner = entry.cl_vOwner;
+    made->cl_vHidden = false;
+    made->cl_vIsArray = false;
+    made->cl_vFixed = false;
+    return made;
+}
+
+} // namespace lumera

@@ -1,0 +1,165 @@
+// Copy, cut and paste of command objects and the wires between them, as the
+// plain clipboard text that other pages, projects and running instances read.
+#include "core/commanddef.h"
+#include "core/commandlibrary.h"
+#include "core/objeproperties.h"
+#include "core/textfieldreader.h"
+#include "ladder/scene/clipboardoperands.h"
+#include "ladder/scene/clipboardtext.h"
+#include "ladder/scene/connector.h"
+#include "ladder/scene/cursor.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/layerhost.h"
+#include "ladder/scene/object.h"
+#include "ladder/scene/undocommands.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QSet>
+#include <QUndoStack>
+
+namespace lumera {
+
+namespace {
+constexpr double kNoneSelected = 999999;
+constexpr QPointF kPageLayerPasteOffset(5, 5);
+} // namespace
+
+QString _cl_layer::cl_fClipboardTextOfSelection() const
+{
+    QStringList records;
+    QSet<int> written;
+    double minX = kNoneSelected;
+    double minY = kNoneSelected;
+    for (const _cl_object *object : cl_fSelectedObjects()) {
+        if (object->cl_fIsFixedPageObject())
+            continue;
+        const QString record = object->cl_fToClipboardText();
+        // A record that its own fields or the "|" between records would cut
+        // into pieces cannot travel; the object is left out.
+        if (record.isEmpty() || record.contains(QLatin1Char('|'))) {
+            qDebug().noquote() << QStringLiteral("Kopyalanamayan komut atlandı:") << object->cl_vItemNo;
+            continue;
+        }
+        records << record;
+        for (int number : {object->cl_vInputConnector, object->cl_vOutputConnector}) {
+            const _cl_connector *connector = cl_fConnector(number);
+            if (!connector || written.contains(number))
+                continue;
+            written.insert(number);
+            records << connector->cl_fClipboardText();
+        }
+        minX = qMin(minX, object->x());
+        minY = qMin(minY, object->y());
+    }
+    return _cl_clipboardText::cl_fCompose(cl_vHost ? cl_vHost->cl_fInstanceKey() : QString(), minX, minY,
+                                          records);
+}
+
+void _cl_layer::cl_fCopy()
+{
+    if (cl_fRefusedInLinkMode())
+        return;
+    cl_fCloseAdresForm();
+    QGuiApplication::clipboard()->setText(cl_fClipboardTextOfSelection());
+}
+
+void _cl_layer::cl_fCut()
+{
+    if (cl_fRefusedInLinkMode())
+        return;
+    cl_fCloseAdresForm();
+    cl_fCopy();
+    if (cl_vHost)
+        cl_vHost->cl_fEditorAction(_cl_editorAction::PropertyGridChanged);
+    cl_fBeginMacro(QStringLiteral("Komutlar Cut"));
+    for (const _cl_object *object : cl_fSelectedObjects()) {
+        if (object->cl_fIsFixedPageObject())
+            continue;
+        const int itemNo = object->cl_vItemNo;
+        if (object->cl_vInputConnector != -1)
+            cl_fDisconnect(itemNo, true);
+        if (object->cl_vOutputConnector != -1)
+            cl_fDisconnect(itemNo, false);
+        cl_vUndoStack->push(new RemoveCommand(this, itemNo));
+    }
+    cl_fEndMacro();
+}
+
+void _cl_layer::cl_fPaste()
+{
+    const _cl_commandLibrary *library = cl_vHost ? cl_vHost->cl_fLibrary() : nullptr;
+    if (!library || library->cl_vBolumListesi.isEmpty()) {
+        if (cl_vHost)
+            cl_vHost->cl_fUyar(tr("CPU Modülü tanımlanmamış!"), 1);
+        return;
+    }
+    if (cl_fRefusedInLinkMode())
+        return;
+    cl_fCloseAdresForm();
+    if (cl_vHost)
+        cl_vHost->cl_fEditorAction(_cl_editorAction::PropertyGridChanged);
+
+    _cl_clipboardText text;
+    if (!text.cl_fParse(QGuiApplication::clipboard()->text(), library))
+        return;
+
+    _cl_clipboardOperands operands(cl_vOperandManager);
+    QVector<int> renumbered(cl_cTableSize, -1);
+    const auto newNumber = [&renumbered](int old) { return cl_fIsValidNumber(old) ? renumbered.at(old) : -1; };
+
+    cl_fBeginMacro(QStringLiteral("Komutlar yapıştırıldı"));
+    for (const _cl_clipboardObject &record : qAsConst(text.cl_vObjects)) {
+        if (cl_fScreenVariableLimit(record.cl_vCommandIndex)) {
+            cl_fEndMacro();
+            if (cl_vHost)
+                cl_vHost->cl_fUyar(tr("Bir ekrana en fazla 10 adet değişken ekleyebilirsiniz!"), 1);
+            return;
+        }
+        const QPointF copied(record.cl_vX, record.cl_vY);
+        const QPointF at = cl_fIsPageLayer()
+                               ? copied + kPageLayerPasteOffset
+                               : copied - QPointF(text.cl_vBaseX, text.cl_vBaseY) + cl_vCursor->pos();
+        _cl_object *object = cl_fCreateObject(record.cl_vCommandIndex, at, -1);
+        if (!object)
+            break; // no item number left: the warning has been given
+        const bool isCall = _cl_clipboardOperands::cl_fIsCall(record.cl_vCommandIndex);
+        for (const _cl_clipboardOperand &entry : record.cl_vOperands)
+            object->cl_fSetOperand(entry.cl_vSlot, operands.cl_fResolve(entry, isCall));
+        if (record.cl_vHasProperties && object->cl_vProperties) {
+            _cl_textFieldReader reader(record.cl_vRecordText);
+            reader.cl_vPosition = record.cl_vPropertiesField;
+            object->cl_vProperties->cl_fLoadFromText(reader);
+            object->cl_fRecordPosition();
+        }
+        cl_vUndoStack->push(
+            new AddKontakCommand(this, true, record.cl_vCommandIndex, object->pos(), object->cl_vItemNo));
+        renumbered[record.cl_vItemNo] = object->cl_vItemNo;
+    }
+
+    for (const _cl_clipboardConnector &record : qAsConst(text.cl_vConnectors)) {
+        if (!record.cl_vTargets.isEmpty() && !record.cl_vSources.isEmpty()) {
+            const int firstSource = newNumber(record.cl_vSources.first());
+            const int firstTarget = newNumber(record.cl_vTargets.first());
+            for (int target : record.cl_vTargets)
+                cl_fConnectCommands(firstSource, newNumber(target));
+            for (int source : record.cl_vSources)
+                cl_fConnectCommands(newNumber(source), firstTarget);
+        } else if (record.cl_vRail) {
+            for (int target : record.cl_vTargets)
+                cl_fConnectToRail(newNumber(target), false);
+        }
+    }
+    cl_fEndMacro();
+
+    if (!cl_fCheckPlacement()) {
+        cl_fRevertLastStep();
+        if (cl_vHost)
+            cl_vHost->cl_fUyar(tr("Seçili alan dolu veya yapıştırılmak istenilen kontak canlı hatta bağlı ve canlı "
+                                  "hat arası dolu!"),
+                               1);
+    }
+}
+
+} // namespace lumera

@@ -1,0 +1,189 @@
+// The widgets a page carries on its scene (the rung-label editor, the online
+// force menu, the quick-search rows) and the slots that drive them, with the
+// requests the page hands on to its editor.
+#include "core/commanddef.h"
+#include "core/globalenv.h"
+#include "core/operanddatadeger.h"
+#include "ladder/scene/cursor.h"
+#include "ladder/scene/etiketedit.h"
+#include "ladder/scene/forcemenu.h"
+#include "ladder/scene/ladderetiket.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/layerhost.h"
+#include "ladder/scene/object.h"
+#include "ladder/scene/onlineforcemenu.h"
+#include "ladder/scene/undocommands.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTimer>
+#include <QUndoStack>
+
+namespace lumera {
+
+namespace {
+constexpr double kLabelEditorZ = 12000000;
+constexpr double kForceMenuZ = 200000;
+constexpr int kQuickSearchWidth = 200;
+constexpr int kQuickSearchRowHeight = 32;
+} // namespace
+
+void _cl_layer::cl_fCreateCarriedWidgets()
+{
+    cl_vLabelEditor = new _cl_EtiketEdit;
+    cl_vLabelEditor->setAutoFillBackground(false);
+    cl_vLabelEditorProxy = addWidget(cl_vLabelEditor);
+    cl_vLabelEditorProxy->setPos(0, -5000);
+    cl_vLabelEditorProxy->hide();
+    connect(cl_vLabelEditor, &_cl_EtiketEdit::cl_fEditKapat, this, &_cl_layer::cl_fEtiketUpdateOK);
+
+    cl_vForceMenuProxy = new _forcemenu;
+    cl_vForceMenu = new _cl_onlineForceMenu;
+    connect(cl_vForceMenu->cl_oValueEdit, &_cl_forcelineedit::cl_fEditLineFocused, cl_vForceMenuProxy,
+            &_forcemenu::cl_fHideDisableEnable);
+    connect(cl_vForceMenu, &_cl_onlineForceMenu::cl_fHide, this, &_cl_layer::cl_fOnlineFrameHide);
+    cl_vForceMenuProxy->setWidget(cl_vForceMenu);
+    cl_vForceMenuProxy->hide();
+    addItem(cl_vForceMenuProxy);
+}
+
+// Rung labels --------------------------------------------------------------
+
+void _cl_layer::cl_fEtiketDblClicked(int EtiketPointerNo)
+{
+    const _cl_ladderetiket *label = cl_fLabel(EtiketPointerNo);
+    if (!label)
+        return;
+    cl_vEditingLabel = EtiketPointerNo;
+    const QRectF area(25, label->y(), label->cl_vWidth, label->cl_vHeight);
+    cl_vLabelEditorProxy->setPos(label->pos());
+    cl_vLabelEditorProxy->setGeometry(area);
+    cl_vLabelEditor->setGeometry(area.toRect());
+    cl_vLabelEditorProxy->setZValue(kLabelEditorZ);
+    cl_vLabelEditor->setAutoFillBackground(false);
+    cl_vLabelEditor->setPlainText(label->cl_vText);
+    cl_vLabelEditorProxy->show();
+    cl_vLabelEditor->setFocus(Qt::OtherFocusReason);
+}
+
+void _cl_layer::cl_fEtiketUpdateOK()
+{
+    if (cl_vEditingLabel == -1)
+        return;
+    if (cl_fLabel(cl_vEditingLabel))
+        cl_vUndoStack->push(new SetEtiketNotes(this, cl_vEditingLabel, cl_vLabelEditor->toPlainText()));
+    cl_vEditingLabel = -1;
+    cl_vLabelEditorProxy->hide();
+    emit cl_fTreeRefresh();
+}
+
+// Online force menu ----------------------------------------------------------
+
+void _cl_layer::cl_fOperandDataClicked(int objeindex, int propindex)
+{
+    const _cl_object *object = cl_fObject(objeindex);
+    if (!object || propindex < 0 || propindex >= object->cl_fSlotCount() ||
+        propindex >= object->cl_vCommandDef->cl_vOperandDefs.size())
+        return;
+    const _cl_commandOperandDef &def = object->cl_vCommandDef->cl_vOperandDefs.at(propindex);
+    const QPointF at = object->pos() + QPointF(def.cl_vX, def.cl_vY + def.cl_vDirection);
+    cl_vEditObject = objeindex;
+    cl_vEditSlot = propindex;
+
+    const _cl_operandDataDeger *operand = object->cl_fOperand(propindex);
+    if (!operand || operand->cl_vDisabled)
+        return;
+    cl_vForceMenuProxy->setPos(at);
+    cl_vForceMenuProxy->show();
+    cl_vForceMenuProxy->setZValue(kForceMenuZ);
+    if (operand->cl_vDataType != cl_oGlobalEnv->cl_fDataTypeNames().value(0))
+        cl_vForceMenu->cl_fShowValueEntry(operand->cl_vLiveValue);
+    else if (operand->cl_vSystemName.contains(QLatin1String("IP[")))
+        cl_vForceMenu->cl_fShowForceButtons();
+    else
+        cl_vForceMenu->cl_fShowSetReset();
+}
+
+void _cl_layer::cl_fOnlineFrameHide(QString deger, bool hidepanel)
+{
+    _cl_object *object = cl_fObject(cl_vEditObject);
+    _cl_operandDataDeger *operand = object ? object->cl_fOperand(cl_vEditSlot) : nullptr;
+    if (!deger.isEmpty() && operand) {
+        // The request waits in the record until the link's next turn sends it.
+        if (deger.contains(QLatin1String("frc0"))) {
+            operand->cl_vResetRequest = true;
+            operand->cl_vForce0Request = true;
+        } else if (deger.contains(QLatin1String("frc1"))) {
+            operand->cl_vForce1Request = true;
+            operand->cl_vSetRequest = true;
+        } else if (deger.contains(QLatin1String("frcnrm"))) {
+            operand->cl_vForce0Request = true;
+            operand->cl_vSetRequest = true;
+        } else {
+            operand->cl_vWriteValue = deger;
+            operand->cl_vWriteRequest = true;
+        }
+        operand->cl_vWritePending = true;
+    }
+    if (object)
+        object->update();
+    if (hidepanel)
+        cl_vForceMenuProxy->hide();
+}
+
+// Requests handed on to the editor --------------------------------------------
+
+void _cl_layer::cl_fKomutDblClick(int objeindex, int propindex)
+{
+    if (cl_vHost)
+        cl_vHost->cl_fOpenOperandEntry(this, objeindex, propindex);
+}
+
+void _cl_layer::cl_fLadderHataListesiEkle(int komutindex)
+{
+    if (cl_vHost)
+        cl_vHost->cl_fObjectHasError(this, komutindex);
+}
+
+void _cl_layer::cl_fMousePointer(int tutamacindex)
+{
+    if (cl_vHost)
+        cl_vHost->cl_fMousePointer(tutamacindex);
+}
+
+// Typed command entry ---------------------------------------------------------
+
+void _cl_layer::cl_fShowQuickSearchPopup(const QString &html, int rows)
+{
+    QGraphicsView *view = cl_fFirstView();
+    if (!view)
+        return;
+    delete cl_vQuickSearchPopup;
+    auto *popup = new QLabel(view);
+    popup->setText(html);
+    popup->setGeometry(0, 0, kQuickSearchWidth, kQuickSearchRowHeight * rows);
+    const double zoom = view->transform().m22();
+    double x = cl_vCursor->x() - view->horizontalScrollBar()->value() / zoom;
+    double y = cl_vCursor->y() - view->verticalScrollBar()->value() / zoom;
+    const double rightGap = view->viewport()->width() - (popup->width() + x);
+    if (rightGap <= 0)
+        x += rightGap;
+    const double bottomGap = view->viewport()->height() - (popup->height() + y);
+    if (bottomGap <= 0)
+        y += bottomGap;
+    popup->move(int(x), int(y));
+    popup->show();
+    cl_vQuickSearchPopup = popup;
+}
+
+void _cl_layer::cl_fklavyekomutgirisOK()
+{
+    cl_vTypedKeys.clear();
+    if (cl_vQuickSearchPopup)
+        cl_vQuickSearchPopup->deleteLater();
+    cl_vQuickSearchPopup = nullptr;
+}
+
+} // namespace lumera

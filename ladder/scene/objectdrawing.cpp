@@ -1,0 +1,198 @@
+// The face of a ladder command on its page: frame, picture, operand boxes and,
+// in link mode, the live values of its operands.
+#include "core/commanddef.h"
+#include "core/operanddatadeger.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/layerhost.h"
+#include "ladder/scene/object.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <cmath>
+
+namespace lumera {
+
+namespace {
+
+constexpr int kBoxWidth = 70;
+constexpr int kBoxHeight = 15;
+constexpr double kPortRadius = 15;
+constexpr int kCheckBoxGap = 17;
+
+// Slot kinds that show something other than the operand's name.
+constexpr quint8 kKindPowerOn = 4;
+constexpr quint8 kKindCheckBox = 7;
+constexpr quint8 kKindCaption = 8;
+
+const QColor kDisabled(QStringLiteral("#fff9dc"));
+
+// Inputs, outputs, fixed operands and plain variables each have their colour.
+QColor addressColour(const _cl_operandDataDeger *operand)
+{
+    if (operand->cl_vSystemName.contains(QLatin1String("mem->IP[")))
+        return QColor(QStringLiteral("#6dff77"));
+    if (operand->cl_vSystemName.contains(QLatin1String("mem->QP[")))
+        return QColor(QStringLiteral("#59ebff"));
+    if (operand->cl_vFixed)
+        return QColor(QStringLiteral("#cea49f"));
+    return QColor(QStringLiteral("#ccdaff"));
+}
+
+// Zero and unreadable values are red, positive green, negative blue.
+QColor valueColour(const QString &liveValue)
+{
+    bool ok = false;
+    const double value = liveValue.toDouble(&ok);
+    if (!ok || value == 0)
+        return QColor(QStringLiteral("#f79696"));
+    return value > 0 ? QColor(QStringLiteral("#96f7b8")) : QColor(QStringLiteral("#96bbf7"));
+}
+
+bool hasValue(const _cl_operandDataDeger *operand)
+{
+    const QString &type = operand->cl_vDataType;
+    return type != QLatin1String("Sbt") && type != QLatin1String("Combo") && type != QLatin1String("CheckBox");
+}
+
+QString captionOf(const _cl_commandOperandDef &def)
+{
+    const QString caption = def.cl_fCaption();
+    return caption.isEmpty() ? def.cl_vDisplayName : caption;
+}
+
+} // namespace
+
+QRectF _cl_object::cl_fLabelBox(int slot) const
+{
+    const _cl_commandOperandDef &def = cl_vCommandDef->cl_vOperandDefs.at(slot);
+    return QRectF(std::trunc(def.cl_vX), std::trunc(def.cl_vY), kBoxWidth, kBoxHeight);
+}
+
+QRectF _cl_object::cl_fValueBox(int slot) const
+{
+    const _cl_commandOperandDef &def = cl_vCommandDef->cl_vOperandDefs.at(slot);
+    return cl_fLabelBox(slot).translated(0, def.cl_vDirection);
+}
+
+void _cl_object::cl_fPaintCommand(QPainter *painter, const QStyleOptionGraphicsItem *option)
+{
+    const _cl_layerHost *host = cl_vLayer->cl_fHost();
+    const int linkModu = host ? host->cl_fLinkModu() : 0;
+    const double width = cl_fPictureWidth();
+    const double height = cl_fPictureHeight();
+    const QPointF input = cl_vCommandDef->cl_vInputPoint;
+    const QPointF output = cl_vCommandDef->cl_vOutputPoint;
+
+    painter->save();
+    cl_vWasSelected = option && (option->state & QStyle::State_Selected);
+
+    // The editing frame: dashed while selected, dropped or found; a command
+    // that nothing feeds shows a red dotted frame.
+    if (linkModu == 0) {
+        if (cl_vWasSelected || cl_vNewlyDropped || cl_vFindHighlight) {
+            painter->setBrush(cl_vNewlyDropped ? QBrush(Qt::gray) : QBrush(Qt::NoBrush));
+            const bool fine = cl_vPlaceFree && cl_vInputConnector != -1;
+            QPen pen(fine ? QColor(Qt::black) : QColor(Qt::red), 1, Qt::DashLine);
+            if (cl_vFindHighlight) {
+                pen.setColor(Qt::red);
+                pen.setWidth(2);
+            }
+            painter->setPen(pen);
+            painter->drawRect(QRectF(0, 0, width, height));
+            painter->drawEllipse(input, kPortRadius, kPortRadius);
+            if (!cl_vCommandDef->cl_vNoOutput)
+                painter->drawEllipse(output, kPortRadius, kPortRadius);
+        } else if (cl_vInputConnector == -1) {
+            painter->setBrush(Qt::NoBrush);
+            painter->setPen(QPen(Qt::red, 2, Qt::DotLine));
+            painter->drawRect(QRectF(0, 0, width, height));
+        }
+    }
+
+    const QPixmap *picture = cl_vCommandDef->cl_vPicture.get();
+    if (picture && !picture->isNull())
+        painter->drawPixmap((int(width) - picture->width()) / 2, (int(height) - picture->height()) / 2, *picture);
+    else
+        qDebug().noquote() << QStringLiteral("imaj yok!!");
+
+    const auto &defs = cl_vCommandDef->cl_vOperandDefs;
+    const bool marks = host && host->cl_fFindMarksOn();
+    for (int slot = 0; slot < defs.size() && slot < cl_vOperands.size(); ++slot) {
+        const _cl_commandOperandDef &def = defs.at(slot);
+        if (!def.cl_vVisible)
+            continue;
+        _cl_operandDataDeger *operand = cl_vOperands.at(slot);
+        const QRectF box = cl_fLabelBox(slot);
+
+        QColor colour(Qt::lightGray);
+        if (operand && marks)
+            colour = operand->cl_vOperandMark ? QColor(Qt::red) : addressColour(operand);
+        else if (cl_vHataVar)
+            colour = Qt::red;
+        else if (operand)
+            colour = addressColour(operand);
+        const bool disabled = operand && operand->cl_vDisabled;
+        if (disabled)
+            colour = kDisabled;
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(colour);
+        painter->drawRect(box);
+
+        if (disabled) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(kDisabled);
+        } else {
+            painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
+        }
+        const QRectF beside(box.x() + kCheckBoxGap, box.y(), kBoxWidth, kBoxHeight);
+        const QRectF tick(box.x(), box.y(), kBoxHeight, kBoxHeight);
+        if (def.cl_vKind == kKindCheckBox) {
+            const bool empty = !operand;
+            painter->drawText(beside, Qt::AlignLeft | Qt::AlignVCenter,
+                              empty ? QStringLiteral(" ?? ") + captionOf(def) : captionOf(def));
+            const QString state = empty ? QStringLiteral("1") : operand->cl_vPowerOnValue;
+            if (host && (state == QLatin1String("0") || state == QLatin1String("1")))
+                painter->drawPixmap(tick.toRect(), host->cl_fCheckBoxPixmap(state == QLatin1String("1")));
+        } else {
+            QString text;
+            if (def.cl_vKind == kKindCaption)
+                text = captionOf(def);
+            else if (!operand)
+                text = QStringLiteral("??");
+            else if (def.cl_vKind == kKindPowerOn)
+                text = operand->cl_vPowerOnValue;
+            else
+                text = operand->cl_vName;
+            painter->drawText(box, Qt::AlignCenter, text);
+        }
+
+        // Live values: in the simulation of plain operands, on the online
+        // link unless a list polls them; the link reads what is drawn.
+        if (!operand || disabled || !hasValue(operand))
+            continue;
+        const bool shown = (linkModu == 1 && !operand->cl_vIsArray) ||
+                           (linkModu == 2 && !(host && host->cl_fListLink()));
+        if (!shown)
+            continue;
+        const QRectF valueBox = cl_fValueBox(slot);
+        painter->setBrush(valueColour(operand->cl_vLiveValue));
+        painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
+        painter->drawRect(valueBox);
+        painter->drawText(valueBox, Qt::AlignCenter, operand->cl_vLiveValue);
+        if (linkModu == 2 && operand->cl_vLinkRequest != 2)
+            operand->cl_vLinkRequest = 1;
+    }
+
+    // The connection point under the mouse, unless a wire is being drawn
+    // from a point of the same kind.
+    if (cl_vPortHover != 0 && cl_vPortHover != cl_vLayer->cl_vDragHandle) {
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(Qt::black, 1));
+        painter->drawEllipse(cl_vPortPoint, kPortRadius, kPortRadius);
+    }
+    painter->restore();
+}
+
+} // namespace lumera
