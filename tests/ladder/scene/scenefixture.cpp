@@ -5,12 +5,16 @@
 #include "ladder/scene/object.h"
 #include "tests/support/testenvironment.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTest>
 #include <QDataStream>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QScrollBar>
 
 namespace lumera::test {
 
@@ -96,6 +100,85 @@ void finishAnimations(_cl_layer &layer)
             object->cl_oMoveAnimation->setCurrentTime(object->cl_oMoveAnimation->duration());
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+PageView::PageView(_cl_layer &layer, const QSize &size) : cl_vView(&layer)
+{
+    cl_vView.resize(size);
+    cl_vView.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cl_vView.show();
+    QTest::qWaitForWindowExposed(&cl_vView);
+    cl_vView.verticalScrollBar()->setValue(0);
+    cl_vView.horizontalScrollBar()->setValue(0);
+}
+
+void PageView::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(&cl_vView, key, modifiers);
+}
+
+void PageView::keys(const QString &text)
+{
+    QTest::keyClicks(&cl_vView, text);
+}
+
+void PageView::keyHeld(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&cl_vView, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(&cl_vView, &release);
+}
+
+void PageView::releaseCtrl()
+{
+    QTest::keyRelease(&cl_vView, Qt::Key_Control);
+}
+
+void PageView::mouse(QEvent::Type type, const QPointF &scenePoint, Qt::MouseButton button,
+                     Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    const QPointF local = at(scenePoint);
+    QMouseEvent event(type, local, local, viewport()->mapToGlobal(local.toPoint()), button, buttons, modifiers);
+    QApplication::sendEvent(viewport(), &event);
+}
+
+void PageView::press(const QPointF &scenePoint, Qt::KeyboardModifiers modifiers)
+{
+    mouse(QEvent::MouseButtonPress, scenePoint, Qt::LeftButton, Qt::LeftButton, modifiers);
+}
+
+void PageView::move(const QPointF &scenePoint, Qt::MouseButtons buttons)
+{
+    mouse(QEvent::MouseMove, scenePoint, Qt::NoButton, buttons);
+}
+
+void PageView::release(const QPointF &scenePoint)
+{
+    mouse(QEvent::MouseButtonRelease, scenePoint, Qt::LeftButton, Qt::NoButton);
+}
+
+void PageView::click(const QPointF &scenePoint)
+{
+    press(scenePoint);
+    release(scenePoint);
+}
+
+void PageView::doubleClick(const QPointF &scenePoint)
+{
+    click(scenePoint);
+    mouse(QEvent::MouseButtonDblClick, scenePoint, Qt::LeftButton, Qt::LeftButton);
+    release(scenePoint);
+}
+
+void PageView::drag(const QPointF &from, const QPointF &to)
+{
+    hover(from);
+    press(from);
+    constexpr int steps = 4;
+    for (int i = 1; i <= steps; ++i)
+        move(from + (to - from) * i / steps);
+    release(to);
 }
 
 } // namespace lumera::test

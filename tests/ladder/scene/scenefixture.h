@@ -7,6 +7,7 @@
 #include "ladder/scene/layer.h"
 
 #include <QByteArray>
+#include <QGraphicsView>
 #include <QVector>
 
 #include <memory>
@@ -40,5 +41,39 @@ double readRecord(_cl_layer &layer, const QByteArray &bytes, bool importing = fa
 void paintPage(_cl_layer &layer);
 // Lets every running move animation reach its end at once.
 void finishAnimations(_cl_layer &layer);
+
+// An offscreen view on a page, shown at scale 1, that sends keys and mouse
+// events the way a user's view does. Qt 5's test mouse moves carry no pressed
+// button, so drags are sent as hand-built events.
+class PageView
+{
+public:
+    explicit PageView(_cl_layer &layer, const QSize &size = QSize(700, 600));
+
+    QGraphicsView *view() { return &cl_vView; }
+    QWidget *viewport() { return cl_vView.viewport(); }
+    QPoint at(const QPointF &scenePoint) const { return cl_vView.mapFromScene(scenePoint); }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void keys(const QString &text);
+    // A key pressed and let go while the modifiers stay held.
+    void keyHeld(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    void releaseCtrl();
+    void press(const QPointF &scenePoint, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void move(const QPointF &scenePoint, Qt::MouseButtons buttons = Qt::LeftButton);
+    void release(const QPointF &scenePoint);
+    void click(const QPointF &scenePoint);
+    void doubleClick(const QPointF &scenePoint);
+    // A left-button drag from one scene point to another in a few steps.
+    void drag(const QPointF &from, const QPointF &to);
+    // A move without buttons, which the scene hands out as hover events.
+    void hover(const QPointF &scenePoint) { move(scenePoint, Qt::NoButton); }
+
+private:
+    void mouse(QEvent::Type type, const QPointF &scenePoint, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    QGraphicsView cl_vView;
+};
 
 } // namespace lumera::test

@@ -1,0 +1,434 @@
+// Copy, cut and paste: the exact clipboard text, pasting into another page
+// and another project (fresh numbers, rebuilt wires, operands found or made by
+// name), page objects and their secrets, and clipboard text from elsewhere
+// that must not change anything unless every record is sound.
+#include "core/objeproperties.h"
+#include "core/operandmanager.h"
+#include "ladder/scene/clipboardtext.h"
+#include "ladder/scene/connector.h"
+#include "ladder/scene/cursor.h"
+#include "ladder/scene/object.h"
+#include "ladder/scene/undocommands.h"
+#include "tests/ladder/scene/scenefixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QUndoStack>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+// One operand entry of an object record, field by field as the Part lists them.
+QString operandFields(int slot, const QString &name, const QString &type, const QString &systemName = QString(),
+                      bool hidden = false, bool fixed = false, const QString &powerOn = QStringLiteral("0"))
+{
+    return QStringLiteral("%1\n%2\n%3\n\n%4\n0\n%5\nCopied note\n0\n10\n%6\n-1\n%7\n0\n\n\n")
+        .arg(slot)
+        .arg(name, type, powerOn)
+        .arg(hidden ? 1 : 0)
+        .arg(fixed ? 1 : 0)
+        .arg(systemName);
+}
+
+QString objectRecord(int commandIndex, double x, double y, int itemNo, const QStringList &operands)
+{
+    QString record = QStringLiteral("1\n%1\n%2\n%3\n%4\n%5\n")
+                         .arg(commandIndex)
+                         .arg(x, 0, 'f', 6)
+                         .arg(y, 0, 'f', 6)
+                         .arg(itemNo)
+                         .arg(operands.size());
+    for (const QString &operand : operands)
+        record += operand;
+    return record + QStringLiteral("0\n");
+}
+
+QString clipboardOf(const QStringList &records)
+{
+    return _cl_clipboardText::cl_fCompose(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF"), 121.2, 160, records);
+}
+
+} // namespace
+
+class TestClipboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void copyingTwoJoinedObjectsWritesThreeRecords();
+    void nothingSelectedCopiesTheHeaderOnly();
+    void pastingIntoAnotherPage();
+    void cutTakesObjectsAndWiresInOneStep();
+    void theKeysCopyAndPaste();
+    void operandResolution_data();
+    void operandResolution();
+    void craftedTextChangesNothing_data();
+    void craftedTextChangesNothing();
+    void aSoundRecordBesideABadOneIsPasted();
+    void aPasteOntoAnOccupiedPlaceIsTakenBack();
+    void refusals();
+    void pageObjectsKeepTheirPropertiesButNoPassword();
+
+private:
+    _cl_object *place(_cl_layer &layer, int commandIndex, const QPointF &pos, const QString &operand = QString());
+    QByteArray pageBytes(_cl_layer &layer);
+    static void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+    static QString clipboard() { return QGuiApplication::clipboard()->text(); }
+
+    std::unique_ptr<SceneProject> cl_vProject;
+    std::unique_ptr<_cl_layer> cl_vLayer;
+};
+
+void TestClipboard::init()
+{
+    cl_vProject = std::make_unique<SceneProject>();
+    cl_vLayer = cl_vProject->newLayer();
+    cl_vProject->cl_vHost->cl_vInstanceKey = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF");
+}
+
+void TestClipboard::cleanup()
+{
+    cl_vLayer.reset();
+    cl_vProject.reset();
+}
+
+_cl_object *TestClipboard::place(_cl_layer &layer, int commandIndex, const QPointF &pos, const QString &operand)
+{
+    _cl_object *object = layer.cl_fCreateObject(commandIndex, pos);
+    if (!operand.isEmpty())
+        object->cl_fSetOperand(0, cl_vProject->operand(operand));
+    return object;
+}
+
+QByteArray TestClipboard::pageBytes(_cl_layer &layer)
+{
+    paintPage(layer);
+    const int counter = cl_vProject->cl_vHost->cl_vItemCounter;
+    const int lastConnector = layer.cl_vConnectorCounter;
+    cl_vProject->cl_vHost->cl_vItemCounter = 0;
+    layer.cl_vConnectorCounter = 0;
+    const QByteArray bytes = recordOf(layer);
+    cl_vProject->cl_vHost->cl_vItemCounter = counter;
+    layer.cl_vConnectorCounter = lastConnector;
+    return bytes;
+}
+
+void TestClipboard::copyingTwoJoinedObjectsWritesThreeRecords()
+{
+    cl_vProject->cl_vHost->cl_vItemCounter = 7;
+    _cl_object *a = place(*cl_vLayer, 0, QPointF(121.2, 160), QStringLiteral("Start"));
+    _cl_object *b = place(*cl_vLayer, 1, QPointF(211.2, 270), QStringLiteral("Motor"));
+    cl_vLayer->cl_fConnectCommands(a->cl_vItemNo, b->cl_vItemNo);
+    const int wire = a->cl_vOutputConnector;
+    QVERIFY(wire != -1);
+    a->setSelected(true);
+    b->setSelected(true);
+    cl_vLayer->cl_fCopy();
+
+    const QString expected = QStringLiteral("Lumera|ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF|121.2|160|") +
+                             // object 7: command 0 at (121.2, 160), one operand in slot 0
+                             QStringLiteral("1\n0\n121.200000\n160.000000\n7\n1\n"
+                                            "0\nStart\nBit\n\n0\n0\n0\n\n0\n10\n0\n-1\n\n0\n\n\n0\n|") +
+                             // its output wire: no rail, target 8, source 7
+                             QStringLiteral("2\n0\n1\n8\n1\n7\n|") +
+                             QStringLiteral("1\n1\n211.200000\n270.000000\n8\n1\n"
+                                            "0\nMotor\nBit\n\n0\n0\n0\n\n0\n10\n0\n-1\n\n0\n\n\n0\n|");
+    QCOMPARE(clipboard(), expected);
+}
+
+void TestClipboard::nothingSelectedCopiesTheHeaderOnly()
+{
+    place(*cl_vLayer, 0, QPointF(121.2, 160));
+    cl_vLayer->cl_fCopy();
+    QCOMPARE(clipboard(), QStringLiteral("Lumera|ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF|999999|999999|"));
+    const QByteArray before = pageBytes(*cl_vLayer);
+    cl_vLayer->cl_fPaste();
+    QCOMPARE(pageBytes(*cl_vLayer), before);
+    QCOMPARE(cl_vLayer->cl_vUndoStack->count(), 1);
+    QCOMPARE(cl_vLayer->cl_vUndoStack->text(0), QStringLiteral("Komutlar yapıştırıldı"));
+}
+
+void TestClipboard::pastingIntoAnotherPage()
+{
+    _cl_object *a = place(*cl_vLayer, 0, QPointF(121.2, 160), QStringLiteral("Start"));
+    _cl_object *b = place(*cl_vLayer, 1, QPointF(211.2, 160), QStringLiteral("Motor"));
+    cl_vLayer->cl_fConnectCommands(a->cl_vItemNo, b->cl_vItemNo);
+    a->setSelected(true);
+    b->setSelected(true);
+    cl_vLayer->cl_fCopy();
+    const int operands = cl_vProject->cl_vOperands->cl_vUsedCount;
+
+    auto other = cl_vProject->newLayer();
+    const QByteArray empty = pageBytes(*other);
+    other->cl_vCursor->setPos(301.2, 380);
+    other->cl_fPaste();
+    QCOMPARE(other->cl_fObjectCount(), 2);
+    _cl_object *pastedA = other->cl_fObject(2);
+    _cl_object *pastedB = other->cl_fObject(3);
+    QVERIFY(pastedA && pastedB);
+    QCOMPARE(pastedA->pos(), QPointF(301.2, 380)); // the top-left object lands on the cursor
+    QCOMPARE(pastedB->pos(), QPointF(391.2, 380));
+    QCOMPARE(pastedA->cl_fOperand(0), a->cl_fOperand(0)); // same project: the same operands
+    QCOMPARE(cl_vProject->cl_vOperands->cl_vUsedCount, operands);
+    QCOMPARE(other->cl_fConnectorCount(), 1);
+    QVERIFY(pastedA->cl_vOutputConnector != -1);
+    QCOMPARE(pastedB->cl_vInputConnector, pastedA->cl_vOutputConnector);
+    QVERIFY(other->cl_fCheckPlacement());
+    QCOMPARE(other->cl_vUndoStack->count(), 1);
+    QCOMPARE(other->cl_vUndoStack->text(0), QStringLiteral("Komutlar yapıştırıldı"));
+
+    other->cl_vUndoStack->undo();
+    QCOMPARE(pageBytes(*other), empty);
+}
+
+void TestClipboard::cutTakesObjectsAndWiresInOneStep()
+{
+    _cl_object *rail = place(*cl_vLayer, 0, QPointF(31.2, 160), QStringLiteral("Start"));
+    _cl_object *a = place(*cl_vLayer, 0, QPointF(121.2, 160), QStringLiteral("A"));
+    _cl_object *b = place(*cl_vLayer, 1, QPointF(211.2, 160), QStringLiteral("Motor"));
+    cl_vLayer->cl_fConnectToRail(rail->cl_vItemNo, false);
+    cl_vLayer->cl_fConnectCommands(rail->cl_vItemNo, a->cl_vItemNo);
+    cl_vLayer->cl_fConnectCommands(a->cl_vItemNo, b->cl_vItemNo);
+    cl_vLayer->cl_vUndoStack->clear();
+    const QByteArray before = pageBytes(*cl_vLayer);
+    a->setSelected(true);
+    b->setSelected(true);
+    cl_vLayer->cl_fCut();
+    paintPage(*cl_vLayer);
+    QCOMPARE(cl_vLayer->cl_fObjectCount(), 1);
+    QCOMPARE(rail->cl_vOutputConnector, -1);
+    QCOMPARE(cl_vLayer->cl_fConnectorCount(), 1); // the rail wire
+    QCOMPARE(cl_vLayer->cl_vUndoStack->count(), 1);
+    QCOMPARE(cl_vLayer->cl_vUndoStack->text(0), QStringLiteral("Komutlar Cut"));
+    QVERIFY(clipboard().startsWith(QStringLiteral("Lumera|")));
+    QVERIFY(cl_vProject->cl_vHost->cl_vActions.contains(_cl_editorAction::PropertyGridChanged));
+    cl_vLayer->cl_vUndoStack->undo();
+    QCOMPARE(pageBytes(*cl_vLayer), before);
+}
+
+void TestClipboard::theKeysCopyAndPaste()
+{
+    PageView view(*cl_vLayer);
+    place(*cl_vLayer, 0, QPointF(121.2, 160), QStringLiteral("Start"));
+    view.click(QPointF(166.2, 215)); // the cursor selects the contact
+    view.key(Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(clipboard().contains(QStringLiteral("\nStart\n")));
+    view.click(QPointF(166.2, 435));
+    view.key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(cl_vLayer->cl_fObjectCount(), 2);
+    QVERIFY(cl_vLayer->cl_fObject(1));
+    QCOMPARE(cl_vLayer->cl_fObject(1)->pos(), QPointF(121.2, 380));
+    view.click(QPointF(166.2, 435));
+    view.key(Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(cl_vLayer->cl_fObjectCount(), 1);
+    QCOMPARE(cl_vLayer->cl_fObject(1), nullptr);
+}
+
+void TestClipboard::operandResolution_data()
+{
+    QTest::addColumn<int>("commandIndex");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("name");    // of the operand the slot gets, empty: none
+    QTest::addColumn<QString>("type");    // its type
+    QTest::addColumn<bool>("existing");   // the target project's own record
+    QTest::addColumn<int>("newOperands"); // records made by the paste
+
+    const QString bit = QStringLiteral("Bit");
+    QTest::newRow("same name and type reused") << 0 << operandFields(0, "Motor", bit) << "Motor" << bit << true << 0;
+    QTest::newRow("same name, other type: empty") << 0 << operandFields(0, "Level", bit) << "" << "" << false << 0;
+    QTest::newRow("a number becomes a constant") << 0 << operandFields(0, "5", "Sbt") << "5" << "Sbt" << false << 1;
+    QTest::newRow("a negative real constant")
+        << 0 << operandFields(0, "-1.5", "Sbt") << "-1.5" << "Sbt" << false << 1;
+    QTest::newRow("inf is a name, not a number") << 0 << operandFields(0, "inf", bit) << "inf" << bit << false << 1;
+    QTest::newRow("input found by address and renamed")
+        << 0 << operandFields(0, "Start", bit, "mem->IP[3]", false, true) << "Start" << bit << true << 0;
+    QTest::newRow("unknown input left empty")
+        << 0 << operandFields(0, "Start", bit, "mem->IP[9]", false, true) << "" << "" << false << 0;
+    QTest::newRow("new variable recreated") << 0 << operandFields(0, "Pump", "Word") << "Pump" << "Word" << false << 1;
+    QTest::newRow("hidden variable not recreated")
+        << 0 << operandFields(0, "Pump", "Word", QString(), true) << "" << "" << false << 0;
+    QTest::newRow("a check box gets its own state")
+        << 30 << operandFields(2, "Tag7", "CheckBox", QString(), true, false, "1") << "" << "CheckBox" << false
+        << 1;
+    QTest::newRow("a call does not recreate parameters")
+        << 185 << operandFields(0, "Pump", "Word") << "" << "" << false << 0;
+    QTest::newRow("a call finds its operand by name")
+        << 185 << operandFields(0, "Motor", bit) << "Motor" << bit << true << 0;
+}
+
+void TestClipboard::operandResolution()
+{
+    QFETCH(int, commandIndex);
+    QFETCH(QString, entry);
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(bool, existing);
+    QFETCH(int, newOperands);
+
+    // The target: another project with a few operands of its own.
+    SceneProject target;
+    _cl_operandDataDeger *motor = target.operand(QStringLiteral("Motor"), QStringLiteral("Bit"));
+    target.operand(QStringLiteral("Level"), QStringLiteral("Word"));
+    _cl_operandDataDeger *input = target.operand(QStringLiteral("I0_3"), QStringLiteral("Bit"));
+    input->cl_vSystemName = QStringLiteral("mem->IP[3]");
+    input->cl_vFixed = true;
+    auto page = target.newLayer();
+    page->cl_vCursor->setPos(121.2, 160);
+    const int before = target.cl_vOperands->cl_vUsedCount;
+
+    setClipboard(clipboardOf({objectRecord(commandIndex, 121.2, 160, 4, {entry})}));
+    page->cl_fPaste();
+    QCOMPARE(page->cl_fObjectCount(), 1);
+    const _cl_object *pasted = page->cl_fObject(0);
+    const int slot = entry.section(QLatin1Char('\n'), 0, 0).toInt();
+    const _cl_operandDataDeger *got = pasted->cl_fOperand(slot);
+    QCOMPARE(target.cl_vOperands->cl_vUsedCount - before, newOperands);
+    if (type.isEmpty()) {
+        QCOMPARE(got, nullptr);
+        return;
+    }
+    QVERIFY(got);
+    QCOMPARE(got->cl_vDataType, type);
+    if (!name.isEmpty())
+        QCOMPARE(got->cl_vName, name);
+    if (existing)
+        QVERIFY(got == motor || got == input);
+    else
+        QVERIFY(got != motor && got != input);
+    if (name == QLatin1String("Pump"))
+        QCOMPARE(got->cl_vDescription, QStringLiteral("Copied note"));
+    if (type == QLatin1String("CheckBox"))
+        QCOMPARE(got->cl_vPowerOnValue, QStringLiteral("1"));
+}
+
+void TestClipboard::craftedTextChangesNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString bit = QStringLiteral("Bit");
+    const QString good = operandFields(0, "Motor", bit);
+    const auto one = [](const QString &record) { return clipboardOf({record}); };
+    QTest::newRow("item number beyond the table") << one(objectRecord(0, 121.2, 160, 40000, {good}));
+    QTest::newRow("negative item number") << one(objectRecord(0, 121.2, 160, -3, {good}));
+    QTest::newRow("name that is no identifier")
+        << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "a);system(\"x\"", bit)}));
+    QTest::newRow("expression as a name") << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "x+1", bit)}));
+    QTest::newRow("1e5 is no constant") << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "1e5", "Sbt")}));
+    QTest::newRow("empty name") << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "", bit)}));
+    QTest::newRow("keyword as a name") << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "while", bit)}));
+    QTest::newRow("unknown type") << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "Motor", "Bitx")}));
+    QTest::newRow("power-on value that is no constant")
+        << one(objectRecord(0, 121.2, 160, 4,
+                            {operandFields(0, "Pump", "Word", QString(), false, false, "1;abort()")}));
+    QTest::newRow("check box state other than 0 or 1")
+        << one(objectRecord(30, 121.2, 160, 4, {operandFields(2, "Tag7", "CheckBox", QString(), true, false, "2")}));
+    QTest::newRow("slot the command lacks") << one(objectRecord(0, 121.2, 160, 4, {operandFields(3, "Motor", bit)}));
+    QTest::newRow("more operands than slots")
+        << one(objectRecord(0, 121.2, 160, 4, {good, operandFields(1, "Motor", bit)}));
+    QTest::newRow("position that is no number") << one(QStringLiteral("1\n0\nnan\n160\n4\n0\n0\n"));
+    QTest::newRow("endless position") << one(QStringLiteral("1\n0\ninf\n160\n4\n0\n0\n"));
+    QTest::newRow("record cut short") << one(QStringLiteral("1\n0\n121.2\n160\n4\n1\n0\nMotor\nBit\n"));
+    QTest::newRow("connector target beyond the table") << one(QStringLiteral("2\n1\n1\n45000\n0\n"));
+    QTest::newRow("connector with a negative source") << one(QStringLiteral("2\n0\n1\n4\n1\n-2\n"));
+    QTest::newRow("unknown record kind") << one(QStringLiteral("3\n0\n"));
+    QTest::newRow("another program's text") << QStringLiteral("Other|x|0|0|1\n0\n|");
+    QTest::newRow("one part only") << QStringLiteral("Lumera");
+    QTest::newRow("base that is no number") << QStringLiteral("Lumera|K|inf|0|") + objectRecord(0, 1, 1, 4, {}) + "|";
+}
+
+void TestClipboard::craftedTextChangesNothing()
+{
+    QFETCH(QString, text);
+    place(*cl_vLayer, 0, QPointF(31.2, 50), QStringLiteral("Motor"));
+    cl_vLayer->cl_vCursor->setPos(121.2, 160);
+    const QByteArray before = pageBytes(*cl_vLayer);
+    const int operands = cl_vProject->cl_vOperands->cl_vUsedCount;
+    setClipboard(text);
+    cl_vLayer->cl_fPaste();
+    QCOMPARE(pageBytes(*cl_vLayer), before);
+    QCOMPARE(cl_vProject->cl_vOperands->cl_vUsedCount, operands);
+    QCOMPARE(cl_vProject->operand(QStringLiteral("Motor"))->cl_vName, QStringLiteral("Motor"));
+    QVERIFY(cl_vProject->cl_vHost->cl_vWarnings.isEmpty());
+}
+
+void TestClipboard::aSoundRecordBesideABadOneIsPasted()
+{
+    cl_vLayer->cl_vCursor->setPos(121.2, 160);
+    const QString good = objectRecord(0, 121.2, 160, 4, {operandFields(0, "Motor", "Bit")});
+    const QString bad = objectRecord(0, 211.2, 160, 5, {operandFields(0, "x-1", "Bit")});
+    // Without the final "|" the last record is lost.
+    QString text = clipboardOf({good, bad, good});
+    text.chop(1);
+    setClipboard(text);
+    cl_vLayer->cl_fPaste();
+    QCOMPARE(cl_vLayer->cl_fObjectCount(), 1);
+    QCOMPARE(cl_vLayer->cl_fObject(0)->pos(), QPointF(121.2, 160));
+    QCOMPARE(cl_vLayer->cl_fObject(0)->cl_fOperand(0)->cl_vName, QStringLiteral("Motor"));
+}
+
+void TestClipboard::aPasteOntoAnOccupiedPlaceIsTakenBack()
+{
+    place(*cl_vLayer, 0, QPointF(121.2, 160));
+    cl_vLayer->cl_vCursor->setPos(121.2, 160);
+    const QByteArray before = pageBytes(*cl_vLayer);
+    setClipboard(clipboardOf({objectRecord(0, 121.2, 160, 4, {})}));
+    cl_vLayer->cl_fPaste();
+    QCOMPARE(pageBytes(*cl_vLayer), before);
+    QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.last().first,
+             QStringLiteral("Seçili alan dolu veya yapıştırılmak istenilen kontak canlı hatta bağlı ve canlı hat arası "
+                            "dolu!"));
+    // What is left to redo is the empty step that replaced the paste.
+    const QUndoStack *stack = cl_vLayer->cl_vUndoStack;
+    QVERIFY(dynamic_cast<const FakeCommand *>(stack->command(stack->index())));
+}
+
+void TestClipboard::refusals()
+{
+    setClipboard(clipboardOf({objectRecord(0, 121.2, 160, 4, {})}));
+    cl_vProject->cl_vHost->cl_vLinkModu = 2;
+    cl_vLayer->cl_fPaste();
+    cl_vLayer->cl_fCopy();
+    cl_vLayer->cl_fCut();
+    QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.size(), 3);
+    QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.first().first, QStringLiteral("Link modunda işlem gerçekleştirilemez!"));
+    cl_vProject->cl_vHost->cl_vLinkModu = 0;
+    cl_vProject->cl_vLibrary.cl_vBolumListesi.clear(); // no CPU module defined
+    cl_vLayer->cl_fPaste();
+    QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.last().first, QStringLiteral("CPU Modülü tanımlanmamış!"));
+    QCOMPARE(cl_vLayer->cl_fObjectCount(), 0);
+    QCOMPARE(cl_vLayer->cl_vUndoStack->count(), 0);
+}
+
+void TestClipboard::pageObjectsKeepTheirPropertiesButNoPassword()
+{
+    auto web = cl_vProject->newLayer(_cl_layer::PageWeb);
+    web->cl_fCreatePageProperties(-1);
+    _cl_object *device = web->cl_fCreateObject(62, QPointF(200, 120));
+    device->cl_vProperties->cl_fSetValue(QStringLiteral("Cihaz_ad"), QStringLiteral("Kazan PLC"));
+    device->cl_vProperties->cl_fSetValue(QStringLiteral("Cihaz_şifre"), QStringLiteral("gizli-9382"));
+    device->setSelected(true);
+    web->cl_fCopy();
+    QVERIFY(clipboard().contains(QStringLiteral("Kazan PLC")));
+    QVERIFY(!clipboard().contains(QStringLiteral("gizli")));
+
+    auto other = cl_vProject->newLayer(_cl_layer::PageWeb);
+    other->cl_fCreatePageProperties(-1);
+    other->cl_fPaste();
+    QCOMPARE(other->cl_fObjectCount(), 1);
+    const _cl_object *pasted = other->cl_fObject(1);
+    QVERIFY(pasted);
+    QCOMPARE(pasted->pos(), QPointF(205, 125)); // five right and below on web and panel pages
+    QCOMPARE(pasted->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_ad")), QStringLiteral("Kazan PLC"));
+    QCOMPARE(pasted->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_şifre")), QString());
+    QCOMPARE(pasted->cl_vProperties->cl_fPos(), QPointF(205, 125));
+    // The project's own object keeps its password.
+    QCOMPARE(device->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_şifre")), QStringLiteral("gizli-9382"));
+}
+
+LUMERA_TEST_MAIN(TestClipboard)
+#include "tst_clipboard.moc"
