@@ -1,8 +1,8 @@
 #include "tables/operanddegerform.h"
 
+#include "core/operandgrammar.h"
 #include "core/operandmanager.h"
 #include "tables/combobox.h"
-#include "core/operandgrammar.h"
 #include "tables/typednumber.h"
 #include "tables/variablelineedit.h"
 

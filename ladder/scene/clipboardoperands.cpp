@@ -31,7 +31,8 @@ _cl_operandDataDeger *_cl_clipboardOperands::cl_fResolve(const _cl_clipboardOper
     return found->cl_vDataType == entry.cl_vTypeName ? found : nullptr;
 }
 
-_cl_operandDataDeger *_cl_clipboardOperands::cl_fByAddressOrNew(const _cl_clipboardOperand &entry, bool isCall)
+_cl_operandDataDeger *_cl_clipboardOperands::cl_fByAddressOrNew(const _cl_clipboardOperand &entry,
+                                                                bool isCall)
 {
     // A hardware point of the target project keeps its address and takes the
     // copied name.

@@ -92,7 +92,8 @@ bool _cl_clipboardText::cl_fAcceptable(const _cl_clipboardOperand &operand)
     if (!constant && !_cl_globalEnv::cl_fValidateIdentifier(operand.cl_vName, true).isEmpty())
         return false;
     if (operand.cl_vTypeName == QLatin1String("CheckBox"))
-        return operand.cl_vPowerOnValue == QLatin1String("0") || operand.cl_vPowerOnValue == QLatin1String("1");
+        return operand.cl_vPowerOnValue == QLatin1String("0") ||
+               operand.cl_vPowerOnValue == QLatin1String("1");
     if (isVariableType(operand.cl_vTypeName))
         return operand.cl_vPowerOnValue.isEmpty() || cl_fIsOperandConstant(operand.cl_vPowerOnValue);
     return true;
@@ -143,8 +144,9 @@ bool _cl_clipboardText::cl_fReadObject(const QString &record, const _cl_commandL
     object.cl_vRecordText = record;
     int kind = 0;
     int count = 0;
-    if (!nextInt(reader, kind) || !nextInt(reader, object.cl_vCommandIndex) || !nextReal(reader, object.cl_vX) ||
-        !nextReal(reader, object.cl_vY) || !nextInt(reader, object.cl_vItemNo) || !nextInt(reader, count))
+    if (!nextInt(reader, kind) || !nextInt(reader, object.cl_vCommandIndex) ||
+        !nextReal(reader, object.cl_vX) || !nextReal(reader, object.cl_vY) ||
+        !nextInt(reader, object.cl_vItemNo) || !nextInt(reader, count))
         return false;
     const _cl_commandDef *entry = library ? library->cl_fEntry(object.cl_vCommandIndex) : nullptr;
     if (!entry && library)

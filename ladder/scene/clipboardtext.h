@@ -67,7 +67,8 @@ public:
     static const QString cl_cMarker;
 
     // The text of a copy: the header and the records as written.
-    static QString cl_fCompose(const QString &instanceKey, double minX, double minY, const QStringList &records);
+    static QString cl_fCompose(const QString &instanceKey, double minX, double minY,
+                               const QStringList &records);
 
     // Reads a text; false (and nothing read) when it is not clipboard text of
     // this program. The library tells each command's operand slots.

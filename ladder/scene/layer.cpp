@@ -211,7 +211,8 @@ void _cl_layer::cl_fConnectObject(_cl_object *object)
     connect(object, &_cl_object::cl_fSignalMouseRelease, this, &_cl_layer::cl_fObjeMouseReleased);
     connect(object, &_cl_object::cl_fSignalDblClick, this, &_cl_layer::cl_fKomutDblClick);
     connect(object, &_cl_object::cl_fSignalOperandClicked, this, &_cl_layer::cl_fOperandDataClicked);
-    connect(object, &_cl_object::cl_fSignalCompilerHataBuObjedevar, this, &_cl_layer::cl_fLadderHataListesiEkle);
+    connect(object, &_cl_object::cl_fSignalCompilerHataBuObjedevar, this,
+            &_cl_layer::cl_fLadderHataListesiEkle);
     connect(object, &_cl_object::cl_sMousePointer, this, &_cl_layer::cl_fMousePointer);
     if (cl_vHost && cl_vHost->cl_fEditorSignals())
         connect(cl_vHost->cl_fEditorSignals(), &_cl_editorSignals::cl_fOperandTipDegisti, object,

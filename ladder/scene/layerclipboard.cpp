@@ -107,7 +107,9 @@ void _cl_layer::cl_fPaste()
 
     _cl_clipboardOperands operands(cl_vOperandManager);
     QVector<int> renumbered(cl_cTableSize, -1);
-    const auto newNumber = [&renumbered](int old) { return cl_fIsValidNumber(old) ? renumbered.at(old) : -1; };
+    const auto newNumber = [&renumbered](int old) {
+        return cl_fIsValidNumber(old) ? renumbered.at(old) : -1;
+    };
 
     cl_fBeginMacro(QStringLiteral("Komutlar yapıştırıldı"));
     for (const _cl_clipboardObject &record : qAsConst(text.cl_vObjects)) {
@@ -156,9 +158,10 @@ void _cl_layer::cl_fPaste()
     if (!cl_fCheckPlacement()) {
         cl_fRevertLastStep();
         if (cl_vHost)
-            cl_vHost->cl_fUyar(tr("Seçili alan dolu veya yapıştırılmak istenilen kontak canlı hatta bağlı ve canlı "
-                                  "hat arası dolu!"),
-                               1);
+            cl_vHost->cl_fUyar(
+                tr("Seçili alan dolu veya yapıştırılmak istenilen kontak canlı hatta bağlı ve canlı "
+                   "hat arası dolu!"),
+                1);
     }
 }
 

@@ -83,7 +83,8 @@ void _cl_layer::cl_fDeleteSelected(bool fromSelection)
             cl_vUndoStack->push(new RemoveCommand(this, itemNo));
         } else if (item->type() == _cl_ladderetiket::Type) {
             openMacro();
-            cl_vUndoStack->push(new RemoveEtiket(this, static_cast<const _cl_ladderetiket *>(item)->cl_vNumber));
+            cl_vUndoStack->push(
+                new RemoveEtiket(this, static_cast<const _cl_ladderetiket *>(item)->cl_vNumber));
         }
     }
     if (macroOpen)

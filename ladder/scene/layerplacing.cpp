@@ -185,7 +185,8 @@ void _cl_layer::cl_fObjeMouseReleased()
     const auto openMacro = [this, &macroOpen](const _cl_object *first) {
         if (macroOpen)
             return;
-        cl_fBeginMacro(first->cl_vNewlyDropped ? QStringLiteral("Komut Eklendi") : QStringLiteral("Komutlar taşındı"));
+        cl_fBeginMacro(first->cl_vNewlyDropped ? QStringLiteral("Komut Eklendi")
+                                               : QStringLiteral("Komutlar taşındı"));
         macroOpen = true;
     };
 
@@ -201,8 +202,8 @@ void _cl_layer::cl_fObjeMouseReleased()
         for (_cl_object *object : selection) {
             if (object->cl_vNewlyDropped) {
                 openMacro(object);
-                cl_vUndoStack->push(
-                    new AddKontakCommand(this, true, object->cl_vCommandIndex, object->pos(), object->cl_vItemNo));
+                cl_vUndoStack->push(new AddKontakCommand(this, true, object->cl_vCommandIndex, object->pos(),
+                                                         object->cl_vItemNo));
             } else if (!object->cl_fIsFixedPageObject() && moved(object)) {
                 openMacro(object);
                 cl_vUndoStack->push(new MoveUndoCommand(this, false, object->cl_vItemNo, false));
@@ -252,7 +253,8 @@ void _cl_layer::cl_fObjeMouseReleased()
             const int itemNo = object->cl_vItemNo;
             if (object->cl_vNewlyDropped) {
                 openMacro(object);
-                cl_vUndoStack->push(new AddKontakCommand(this, true, object->cl_vCommandIndex, object->pos(), itemNo));
+                cl_vUndoStack->push(
+                    new AddKontakCommand(this, true, object->cl_vCommandIndex, object->pos(), itemNo));
                 object->cl_fRecordPosition();
             } else if (object->cl_fIsFixedPageObject() || !moved(object)) {
                 continue;
@@ -320,7 +322,8 @@ void _cl_layer::cl_fOpenCommandKeyboard()
     double y = (cl_vCursor->y() - view->verticalScrollBar()->value() / zoom) * zoom;
     x += qMin(0.0, view->viewport()->width() - (x + kKeyboardWidth));
     y += qMin(0.0, view->viewport()->height() - (y + kKeyboardReach));
-    cl_vCommandKeyboard = cl_vHost->cl_fShowCommandKeyboard(this, QRect(int(x), int(y), kKeyboardWidth, kKeyboardHeight));
+    cl_vCommandKeyboard =
+        cl_vHost->cl_fShowCommandKeyboard(this, QRect(int(x), int(y), kKeyboardWidth, kKeyboardHeight));
 }
 
 void _cl_layer::cl_fKomutKlavyeSecimOK(int Komutadid)

@@ -138,11 +138,11 @@ public:
     bool cl_vFindHighlight = false;
     QPropertyAnimation *cl_oMoveAnimation = nullptr;
     QPainterPath cl_oHitPath;
-    quint8 cl_vPortHover = 0;   // connection point under the mouse: 1 input, 2 output
-    QPointF cl_vPortPoint;      // item coordinates of that point
+    quint8 cl_vPortHover = 0; // connection point under the mouse: 1 input, 2 output
+    QPointF cl_vPortPoint;    // item coordinates of that point
     bool cl_vPortIsInput = false;
     bool cl_vLeftDown = false;
-    QPointF cl_vReleasePoint;   // item point of the last release; slot clicks test it
+    QPointF cl_vReleasePoint; // item point of the last release; slot clicks test it
     int cl_vPressHandle = 0;
     bool cl_vWasSelected = false;
     QTimer *cl_oClickTimer = nullptr;

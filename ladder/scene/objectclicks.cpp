@@ -207,8 +207,9 @@ void _cl_object::cl_fSureDoldu()
                 }
             }
             if (operand)
-                operand->cl_vPowerOnValue =
-                    operand->cl_vPowerOnValue == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0");
+                operand->cl_vPowerOnValue = operand->cl_vPowerOnValue == QLatin1String("0")
+                                                ? QStringLiteral("1")
+                                                : QStringLiteral("0");
             update();
         }
     }

@@ -53,7 +53,8 @@ QColor valueColour(const QString &liveValue)
 bool hasValue(const _cl_operandDataDeger *operand)
 {
     const QString &type = operand->cl_vDataType;
-    return type != QLatin1String("Sbt") && type != QLatin1String("Combo") && type != QLatin1String("CheckBox");
+    return type != QLatin1String("Sbt") && type != QLatin1String("Combo") &&
+           type != QLatin1String("CheckBox");
 }
 
 QString captionOf(const _cl_commandOperandDef &def)
@@ -113,7 +114,8 @@ void _cl_object::cl_fPaintCommand(QPainter *painter, const QStyleOptionGraphicsI
 
     const QPixmap *picture = cl_vCommandDef->cl_vPicture.get();
     if (picture && !picture->isNull())
-        painter->drawPixmap((int(width) - picture->width()) / 2, (int(height) - picture->height()) / 2, *picture);
+        painter->drawPixmap((int(width) - picture->width()) / 2, (int(height) - picture->height()) / 2,
+                            *picture);
     else
         qDebug().noquote() << QStringLiteral("imaj yok!!");
 
@@ -172,8 +174,8 @@ void _cl_object::cl_fPaintCommand(QPainter *painter, const QStyleOptionGraphicsI
         // link unless a list polls them; the link reads what is drawn.
         if (!operand || disabled || !hasValue(operand))
             continue;
-        const bool shown = (linkModu == 1 && !operand->cl_vIsArray) ||
-                           (linkModu == 2 && !(host && host->cl_fListLink()));
+        const bool shown =
+            (linkModu == 1 && !operand->cl_vIsArray) || (linkModu == 2 && !(host && host->cl_fListLink()));
         if (!shown)
             continue;
         const QRectF valueBox = cl_fValueBox(slot);

@@ -7,14 +7,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QMouseEvent>
-#include <QTest>
 #include <QDataStream>
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScrollBar>
+#include <QTest>
 
 namespace lumera::test {
 
@@ -139,7 +139,8 @@ void PageView::mouse(QEvent::Type type, const QPointF &scenePoint, Qt::MouseButt
                      Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
     const QPointF local = at(scenePoint);
-    QMouseEvent event(type, local, local, viewport()->mapToGlobal(local.toPoint()), button, buttons, modifiers);
+    QMouseEvent event(type, local, local, viewport()->mapToGlobal(local.toPoint()), button, buttons,
+                      modifiers);
     QApplication::sendEvent(viewport(), &event);
 }
 

@@ -22,8 +22,9 @@ using namespace lumera::test;
 namespace {
 
 // One operand entry of an object record, field by field as the Part lists them.
-QString operandFields(int slot, const QString &name, const QString &type, const QString &systemName = QString(),
-                      bool hidden = false, bool fixed = false, const QString &powerOn = QStringLiteral("0"))
+QString operandFields(int slot, const QString &name, const QString &type,
+                      const QString &systemName = QString(), bool hidden = false, bool fixed = false,
+                      const QString &powerOn = QStringLiteral("0"))
 {
     return QStringLiteral("%1\n%2\n%3\n\n%4\n0\n%5\nCopied note\n0\n10\n%6\n-1\n%7\n0\n\n\n")
         .arg(slot)
@@ -48,7 +49,8 @@ QString objectRecord(int commandIndex, double x, double y, int itemNo, const QSt
 
 QString clipboardOf(const QStringList &records)
 {
-    return _cl_clipboardText::cl_fCompose(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF"), 121.2, 160, records);
+    return _cl_clipboardText::cl_fCompose(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF"), 121.2, 160,
+                                          records);
 }
 
 } // namespace
@@ -76,7 +78,8 @@ private slots:
     void pageObjectsKeepTheirPropertiesButNoPassword();
 
 private:
-    _cl_object *place(_cl_layer &layer, int commandIndex, const QPointF &pos, const QString &operand = QString());
+    _cl_object *place(_cl_layer &layer, int commandIndex, const QPointF &pos,
+                      const QString &operand = QString());
     QByteArray pageBytes(_cl_layer &layer);
     static void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(text); }
     static QString clipboard() { return QGuiApplication::clipboard()->text(); }
@@ -98,7 +101,8 @@ void TestClipboard::cleanup()
     cl_vProject.reset();
 }
 
-_cl_object *TestClipboard::place(_cl_layer &layer, int commandIndex, const QPointF &pos, const QString &operand)
+_cl_object *TestClipboard::place(_cl_layer &layer, int commandIndex, const QPointF &pos,
+                                 const QString &operand)
 {
     _cl_object *object = layer.cl_fCreateObject(commandIndex, pos);
     if (!operand.isEmpty())
@@ -240,24 +244,31 @@ void TestClipboard::operandResolution_data()
     QTest::addColumn<int>("newOperands"); // records made by the paste
 
     const QString bit = QStringLiteral("Bit");
-    QTest::newRow("same name and type reused") << 0 << operandFields(0, "Motor", bit) << "Motor" << bit << true << 0;
-    QTest::newRow("same name, other type: empty") << 0 << operandFields(0, "Level", bit) << "" << "" << false << 0;
-    QTest::newRow("a number becomes a constant") << 0 << operandFields(0, "5", "Sbt") << "5" << "Sbt" << false << 1;
-    QTest::newRow("a negative real constant")
-        << 0 << operandFields(0, "-1.5", "Sbt") << "-1.5" << "Sbt" << false << 1;
-    QTest::newRow("inf is a name, not a number") << 0 << operandFields(0, "inf", bit) << "inf" << bit << false << 1;
+    QTest::newRow("same name and type reused")
+        << 0 << operandFields(0, "Motor", bit) << "Motor" << bit << true << 0;
+    QTest::newRow("same name, other type: empty") << 0 << operandFields(0, "Level", bit) << ""
+                                                  << "" << false << 0;
+    QTest::newRow("a number becomes a constant") << 0 << operandFields(0, "5", "Sbt") << "5"
+                                                 << "Sbt" << false << 1;
+    QTest::newRow("a negative real constant") << 0 << operandFields(0, "-1.5", "Sbt") << "-1.5"
+                                              << "Sbt" << false << 1;
+    QTest::newRow("inf is a name, not a number")
+        << 0 << operandFields(0, "inf", bit) << "inf" << bit << false << 1;
     QTest::newRow("input found by address and renamed")
         << 0 << operandFields(0, "Start", bit, "mem->IP[3]", false, true) << "Start" << bit << true << 0;
     QTest::newRow("unknown input left empty")
-        << 0 << operandFields(0, "Start", bit, "mem->IP[9]", false, true) << "" << "" << false << 0;
-    QTest::newRow("new variable recreated") << 0 << operandFields(0, "Pump", "Word") << "Pump" << "Word" << false << 1;
+        << 0 << operandFields(0, "Start", bit, "mem->IP[9]", false, true) << ""
+        << "" << false << 0;
+    QTest::newRow("new variable recreated") << 0 << operandFields(0, "Pump", "Word") << "Pump"
+                                            << "Word" << false << 1;
     QTest::newRow("hidden variable not recreated")
-        << 0 << operandFields(0, "Pump", "Word", QString(), true) << "" << "" << false << 0;
+        << 0 << operandFields(0, "Pump", "Word", QString(), true) << ""
+        << "" << false << 0;
     QTest::newRow("a check box gets its own state")
-        << 30 << operandFields(2, "Tag7", "CheckBox", QString(), true, false, "1") << "" << "CheckBox" << false
-        << 1;
-    QTest::newRow("a call does not recreate parameters")
-        << 185 << operandFields(0, "Pump", "Word") << "" << "" << false << 0;
+        << 30 << operandFields(2, "Tag7", "CheckBox", QString(), true, false, "1") << ""
+        << "CheckBox" << false << 1;
+    QTest::newRow("a call does not recreate parameters") << 185 << operandFields(0, "Pump", "Word") << ""
+                                                         << "" << false << 0;
     QTest::newRow("a call finds its operand by name")
         << 185 << operandFields(0, "Motor", bit) << "Motor" << bit << true << 0;
 }
@@ -317,17 +328,20 @@ void TestClipboard::craftedTextChangesNothing_data()
     QTest::newRow("negative item number") << one(objectRecord(0, 121.2, 160, -3, {good}));
     QTest::newRow("name that is no identifier")
         << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "a);system(\"x\"", bit)}));
-    QTest::newRow("expression as a name") << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "x+1", bit)}));
-    QTest::newRow("1e5 is no constant") << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "1e5", "Sbt")}));
+    QTest::newRow("expression as a name")
+        << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "x+1", bit)}));
+    QTest::newRow("1e5 is no constant")
+        << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "1e5", "Sbt")}));
     QTest::newRow("empty name") << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "", bit)}));
-    QTest::newRow("keyword as a name") << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "while", bit)}));
+    QTest::newRow("keyword as a name")
+        << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "while", bit)}));
     QTest::newRow("unknown type") << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "Motor", "Bitx")}));
-    QTest::newRow("power-on value that is no constant")
-        << one(objectRecord(0, 121.2, 160, 4,
-                            {operandFields(0, "Pump", "Word", QString(), false, false, "1;abort()")}));
-    QTest::newRow("check box state other than 0 or 1")
-        << one(objectRecord(30, 121.2, 160, 4, {operandFields(2, "Tag7", "CheckBox", QString(), true, false, "2")}));
-    QTest::newRow("slot the command lacks") << one(objectRecord(0, 121.2, 160, 4, {operandFields(3, "Motor", bit)}));
+    QTest::newRow("power-on value that is no constant") << one(objectRecord(
+        0, 121.2, 160, 4, {operandFields(0, "Pump", "Word", QString(), false, false, "1;abort()")}));
+    QTest::newRow("check box state other than 0 or 1") << one(
+        objectRecord(30, 121.2, 160, 4, {operandFields(2, "Tag7", "CheckBox", QString(), true, false, "2")}));
+    QTest::newRow("slot the command lacks")
+        << one(objectRecord(0, 121.2, 160, 4, {operandFields(3, "Motor", bit)}));
     QTest::newRow("more operands than slots")
         << one(objectRecord(0, 121.2, 160, 4, {good, operandFields(1, "Motor", bit)}));
     QTest::newRow("position that is no number") << one(QStringLiteral("1\n0\nnan\n160\n4\n0\n0\n"));
@@ -338,7 +352,8 @@ void TestClipboard::craftedTextChangesNothing_data()
     QTest::newRow("unknown record kind") << one(QStringLiteral("3\n0\n"));
     QTest::newRow("another program's text") << QStringLiteral("Other|x|0|0|1\n0\n|");
     QTest::newRow("one part only") << QStringLiteral("Lumera");
-    QTest::newRow("base that is no number") << QStringLiteral("Lumera|K|inf|0|") + objectRecord(0, 1, 1, 4, {}) + "|";
+    QTest::newRow("base that is no number")
+        << QStringLiteral("Lumera|K|inf|0|") + objectRecord(0, 1, 1, 4, {}) + "|";
 }
 
 void TestClipboard::craftedTextChangesNothing()
@@ -380,8 +395,9 @@ void TestClipboard::aPasteOntoAnOccupiedPlaceIsTakenBack()
     cl_vLayer->cl_fPaste();
     QCOMPARE(pageBytes(*cl_vLayer), before);
     QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.last().first,
-             QStringLiteral("Seçili alan dolu veya yapıştırılmak istenilen kontak canlı hatta bağlı ve canlı hat arası "
-                            "dolu!"));
+             QStringLiteral(
+                 "Seçili alan dolu veya yapıştırılmak istenilen kontak canlı hatta bağlı ve canlı hat arası "
+                 "dolu!"));
     // What is left to redo is the empty step that replaced the paste.
     const QUndoStack *stack = cl_vLayer->cl_vUndoStack;
     QVERIFY(dynamic_cast<const FakeCommand *>(stack->command(stack->index())));
@@ -395,7 +411,8 @@ void TestClipboard::refusals()
     cl_vLayer->cl_fCopy();
     cl_vLayer->cl_fCut();
     QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.size(), 3);
-    QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.first().first, QStringLiteral("Link modunda işlem gerçekleştirilemez!"));
+    QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.first().first,
+             QStringLiteral("Link modunda işlem gerçekleştirilemez!"));
     cl_vProject->cl_vHost->cl_vLinkModu = 0;
     cl_vProject->cl_vLibrary.cl_vBolumListesi.clear(); // no CPU module defined
     cl_vLayer->cl_fPaste();
@@ -427,7 +444,8 @@ void TestClipboard::pageObjectsKeepTheirPropertiesButNoPassword()
     QCOMPARE(pasted->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_şifre")), QString());
     QCOMPARE(pasted->cl_vProperties->cl_fPos(), QPointF(205, 125));
     // The project's own object keeps its password.
-    QCOMPARE(device->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_şifre")), QStringLiteral("gizli-9382"));
+    QCOMPARE(device->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_şifre")),
+             QStringLiteral("gizli-9382"));
 }
 
 LUMERA_TEST_MAIN(TestClipboard)

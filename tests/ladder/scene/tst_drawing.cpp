@@ -82,7 +82,8 @@ private slots:
 private:
     QImage render(const QRectF &area = QRectF(0, 0, 700, 600));
     _cl_object *place(int commandIndex, const QPointF &pos);
-    _cl_operandDataDeger *operand(const QString &name, const QString &type, const QString &systemName = QString());
+    _cl_operandDataDeger *operand(const QString &name, const QString &type,
+                                  const QString &systemName = QString());
     _cl_basicLayerHost *host() const { return cl_vProject->cl_vHost.get(); }
 
     std::unique_ptr<SceneProject> cl_vProject;
@@ -116,7 +117,8 @@ _cl_object *TestDrawing::place(int commandIndex, const QPointF &pos)
     return cl_vLayer->cl_fCreateObject(commandIndex, pos);
 }
 
-_cl_operandDataDeger *TestDrawing::operand(const QString &name, const QString &type, const QString &systemName)
+_cl_operandDataDeger *TestDrawing::operand(const QString &name, const QString &type,
+                                           const QString &systemName)
 {
     _cl_operandDataDeger *record = cl_vProject->operand(name, type);
     record->cl_vSystemName = systemName;
@@ -126,9 +128,11 @@ _cl_operandDataDeger *TestDrawing::operand(const QString &name, const QString &t
 void TestDrawing::everyKindOfCommandIsDrawn()
 {
     _cl_object *contact = place(0, QPointF(121.2, 160));
-    contact->cl_fSetOperand(0, operand(QStringLiteral("Start"), QStringLiteral("Bit"), QStringLiteral("mem->IP[3]")));
+    contact->cl_fSetOperand(
+        0, operand(QStringLiteral("Start"), QStringLiteral("Bit"), QStringLiteral("mem->IP[3]")));
     _cl_object *coil = place(1, QPointF(571.2, 160));
-    coil->cl_fSetOperand(0, operand(QStringLiteral("Motor"), QStringLiteral("Bit"), QStringLiteral("mem->QP[0]")));
+    coil->cl_fSetOperand(
+        0, operand(QStringLiteral("Motor"), QStringLiteral("Bit"), QStringLiteral("mem->QP[0]")));
     _cl_object *empty = place(0, QPointF(211.2, 160));
     _cl_object *setting = place(30, QPointF(301.2, 380));
     setting->cl_fSetOperand(0, operand(QStringLiteral("Level"), QStringLiteral("Word")));
@@ -165,7 +169,8 @@ void TestDrawing::everyKindOfCommandIsDrawn()
     QCOMPARE(QColor(image.pixel(startBox.left() + 1, startBox.top() + 1)), kInput);
     const Ink start = inkIn(image, startBox.adjusted(1, 1, -1, -1));
     QVERIFY(start.count > 20);
-    QVERIFY2(qAbs((start.left - startBox.left()) - (startBox.right() - start.right)) <= 3, "name not centred");
+    QVERIFY2(qAbs((start.left - startBox.left()) - (startBox.right() - start.right)) <= 3,
+             "name not centred");
     QCOMPARE(QColor(image.pixel(boxAt(coil, 0).topLeft() + QPoint(1, 1))), kOutput);
     // An empty slot is gray and shows "??", narrower than a name.
     const QRect emptyBox = boxAt(empty, 0);
@@ -361,10 +366,18 @@ void TestDrawing::theForceMenu_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("systemName");
     QTest::addColumn<QString>("shown"); // "value", "force" or "setreset"
-    QTest::newRow("input bit") << "Bit" << "mem->IP[2]" << "force";
-    QTest::newRow("output bit") << "Bit" << "mem->QP[0]" << "setreset";
-    QTest::newRow("memory bit") << "Bit" << "" << "setreset";
-    QTest::newRow("word") << "Word" << "" << "value";
+    QTest::newRow("input bit") << "Bit"
+                               << "mem->IP[2]"
+                               << "force";
+    QTest::newRow("output bit") << "Bit"
+                                << "mem->QP[0]"
+                                << "setreset";
+    QTest::newRow("memory bit") << "Bit"
+                                << ""
+                                << "setreset";
+    QTest::newRow("word") << "Word"
+                          << ""
+                          << "value";
 }
 
 void TestDrawing::theForceMenu()
@@ -429,7 +442,7 @@ void TestDrawing::theValueFieldOfTheForceMenu()
     QTest::keyClick(menu, Qt::Key_Return);
     QCOMPARE(level->cl_vWriteValue, QStringLiteral("345"));
     QVERIFY(level->cl_vWriteRequest && level->cl_vWritePending);
-    QVERIFY(cl_vLayer->cl_vForceMenuProxy->isVisible()); // stays open ...
+    QVERIFY(cl_vLayer->cl_vForceMenuProxy->isVisible());                  // stays open ...
     QCOMPARE(menu->cl_oValueEdit->selectedText(), QStringLiteral("345")); // ... with the text selected
 
     level->cl_vWriteRequest = false;

@@ -79,7 +79,8 @@ void TestEditing::init()
     cl_vProject = std::make_unique<SceneProject>();
     cl_vLayer = cl_vProject->newLayer();
     cl_vView = std::make_unique<PageView>(*cl_vLayer);
-    host()->cl_vShortNames = {{QStringLiteral("no"), 0}, {QStringLiteral("ou"), 1}, {QStringLiteral("so"), 31}};
+    host()->cl_vShortNames = {
+        {QStringLiteral("no"), 0}, {QStringLiteral("ou"), 1}, {QStringLiteral("so"), 31}};
 }
 
 void TestEditing::cleanup()
@@ -206,7 +207,8 @@ void TestEditing::theScreenVariableLimit()
     QVERIFY(host()->cl_vWarnings.isEmpty());
     panel->cl_fAddCommand(141);
     QCOMPARE(panel->cl_fObjectCount(), 10);
-    QCOMPARE(warnings(), QStringList{QStringLiteral("Bir ekrana en fazla 10 adet değişken ekleyebilirsiniz!")});
+    QCOMPARE(warnings(),
+             QStringList{QStringLiteral("Bir ekrana en fazla 10 adet değişken ekleyebilirsiniz!")});
     panel->cl_fAddCommand(60); // other commands do not count
     QCOMPARE(panel->cl_fObjectCount(), 11);
 }
@@ -493,7 +495,8 @@ void TestEditing::navigation_data()
     QTest::newRow("down one row") << QPointF(121.2, 50) << int(Qt::Key_Down) << QPointF(121.2, 160);
     QTest::newRow("up from the top stays") << QPointF(121.2, 50) << int(Qt::Key_Up) << QPointF(121.2, 50);
     QTest::newRow("up one row") << QPointF(121.2, 270) << int(Qt::Key_Up) << QPointF(121.2, 160);
-    QTest::newRow("page down four rows") << QPointF(121.2, 50) << int(Qt::Key_PageDown) << QPointF(121.2, 490);
+    QTest::newRow("page down four rows")
+        << QPointF(121.2, 50) << int(Qt::Key_PageDown) << QPointF(121.2, 490);
     QTest::newRow("page up four rows") << QPointF(121.2, 600) << int(Qt::Key_PageUp) << QPointF(121.2, 160);
     QTest::newRow("left") << QPointF(211.2, 160) << int(Qt::Key_Left) << QPointF(121.2, 160);
     QTest::newRow("right") << QPointF(211.2, 160) << int(Qt::Key_Right) << QPointF(301.2, 160);
