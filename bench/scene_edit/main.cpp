@@ -5,6 +5,7 @@
 // again; then the view showing the middle of the page is repainted whole, and
 // the whole page is drawn once, scaled down to an image. Run by hand:
 // bench_scene_edit [rungs].
+#include "bench/support/ladderrungs.h"
 #include "core/commandlibrary.h"
 #include "core/operandmanager.h"
 #include "ladder/scene/basiclayerhost.h"
@@ -24,43 +25,8 @@
 
 #include <memory>
 
-namespace {
-
 using namespace lumera;
-
-std::unique_ptr<_cl_commandDef> ladderEntry(int commandIndex)
-{
-    auto entry = std::make_unique<_cl_commandDef>();
-    entry->cl_vKomutIndex = commandIndex;
-    entry->cl_vPictureWidth = 70;
-    entry->cl_vPictureHeight = 60;
-    entry->cl_vInputPoint = QPointF(0, 30);
-    entry->cl_vOutputPoint = QPointF(70, 30);
-    entry->cl_vOperandCount = 1;
-    entry->cl_vOperandDefs.resize(1);
-    entry->cl_vOperandDefs[0].cl_vY = -15;
-    entry->cl_vOperandDefs[0].cl_vDirection = 62;
-    auto picture = std::make_unique<QPixmap>(68, 58);
-    picture->fill(Qt::white);
-    entry->cl_vPicture = std::move(picture);
-    return entry;
-}
-
-void join(_cl_layer &page, int number, int source, int target)
-{
-    _cl_connector *wire = page.cl_fCreateConnector(number);
-    wire->cl_vFresh = false;
-    if (source < 0) {
-        wire->cl_vRail = true;
-    } else {
-        wire->cl_vSources = {source};
-        page.cl_fObject(source)->cl_vOutputConnector = number;
-    }
-    wire->cl_vTargets = {target};
-    page.cl_fObject(target)->cl_vInputConnector = number;
-}
-
-} // namespace
+using namespace lumera::bench;
 
 int main(int argc, char *argv[])
 {
@@ -69,39 +35,22 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int rungs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     constexpr int rowsPerRung = 2;
-    constexpr int contactsPerRow = 6;
     const int rows = rungs * rowsPerRung;
 
-    _cl_commandLibrary library;
-    library.cl_fInsert(ladderEntry(0));
-    library.cl_fInsert(ladderEntry(1));
-    std::unique_ptr<_cl_operandDataDeger *[]> slotArray(new _cl_operandDataDeger *[cl_vOperandSlotCount]);
-    _cl_operandManager operands(slotArray.get());
-    QList<_cl_operandDataDeger *> names;
-    for (int i = 0; i < 500; ++i)
-        names << operands.cl_fGetOrCreateOperand(QStringLiteral("Bit%1").arg(i));
-    _cl_basicLayerHost host(&library, &operands);
+    RungProject project;
+    _cl_operandManager &operands = project.cl_vOperands;
+    _cl_basicLayerHost &host = *project.cl_vHost;
+    const QList<_cl_operandDataDeger *> &names = project.cl_vNames;
     QTextStream out(stdout);
 
     // The rows, and one free row below them for the placing.
     const QRectF rect(0, 0, 700, 50 + 110.0 * (rows + 1) + 110);
     _cl_layer page(&operands, &host, rect);
     page.cl_vPageType = _cl_layer::PageMain;
-    int wire = 0;
-    for (int row = 0; row < rows; ++row) {
-        const double y = 50 + 110.0 * row;
-        int previous = -1;
-        for (int column = 0; column <= contactsPerRow; ++column) {
-            _cl_object *object =
-                page.cl_fCreateObject(column == contactsPerRow ? 1 : 0, QPointF(31.2 + 90 * column, y));
-            if (!object) {
-                out << "the page is full at row " << row << "\n";
-                return 1;
-            }
-            object->cl_fSetOperand(0, names.at((row * 7 + column) % names.size()));
-            join(page, wire++, previous, object->cl_vItemNo);
-            previous = object->cl_vItemNo;
-        }
+    const int full = buildRows(page, rows, names);
+    if (full < 0) {
+        out << "the page is full at row " << -1 - full << "\n";
+        return 1;
     }
     page.cl_fRouteConnectors(false);
 

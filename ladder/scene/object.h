@@ -32,6 +32,17 @@ public:
     enum { Type = UserType + 4 };
     static constexpr qint32 cl_cRecordVersion = 2;
 
+    // Operand slot kinds with a meaning of their own (the entry's "Tip"):
+    // for the C templates and for what a slot shows and takes.
+    enum SlotKind : quint8 {
+        KindTemporary = 3, // a temporary variable of the generator
+        KindPowerOn = 4,   // shows its operand's power-on value
+        KindPointer = 5,
+        KindElementCount = 6,
+        KindCheckBox = 7, // a check box holding "0" or "1"
+        KindCall = 8,     // a sub-program choice; shows the slot's caption
+    };
+
     _cl_object(_cl_operandManager *operands, int commandIndex, int itemNo, _cl_layer *layer);
     ~_cl_object() override;
 
@@ -111,6 +122,11 @@ public:
     quint8 cl_fPortNear(const QPointF &point) const;
     void cl_fSetPortHover(quint8 port);
     void cl_fSlotDblClick();
+    // The slot's caption in the current language (its display name when the
+    // library gives none).
+    QString cl_fSlotCaption(int slot) const;
+    // 0 editing, 1 simulation, 2 online, as the page's editor says.
+    int cl_fLinkModu() const;
     // The stacking value, kept in the bag of a page object as well.
     void cl_fSetZ(double z);
 

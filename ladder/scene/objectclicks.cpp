@@ -22,24 +22,10 @@ namespace lumera {
 namespace {
 
 constexpr double kPortReach = 15;
-constexpr quint8 kKindPowerOn = 4;
-constexpr quint8 kKindCheckBox = 7;
-constexpr quint8 kKindCaption = 8;
-
-int linkModuOf(const _cl_layer *layer)
-{
-    return layer->cl_fHost() ? layer->cl_fHost()->cl_fLinkModu() : 0;
-}
 
 bool isConstant(const _cl_operandDataDeger *operand)
 {
     return operand->cl_vDataType == QLatin1String("Sbt");
-}
-
-QString captionOf(const _cl_commandOperandDef &def)
-{
-    const QString caption = def.cl_fCaption();
-    return caption.isEmpty() ? def.cl_vDisplayName : caption;
 }
 
 } // namespace
@@ -105,12 +91,12 @@ void _cl_object::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
     if (!cl_fIsPageObject()) {
         const QPointF point(event->pos().toPoint());
         const auto &defs = cl_vCommandDef->cl_vOperandDefs;
-        if (linkModuOf(cl_vLayer) == 0) {
+        if (cl_fLinkModu() == 0) {
             const int slot = cl_fSlotAtLabel(point, false);
             if (slot >= 0 && defs.at(slot).cl_vVisible) {
                 const _cl_operandDataDeger *operand = cl_vOperands.at(slot);
-                setToolTip(operand ? captionOf(defs.at(slot)) + QStringLiteral(" :") + operand->cl_vName
-                                   : captionOf(defs.at(slot)));
+                setToolTip(operand ? cl_fSlotCaption(slot) + QStringLiteral(" :") + operand->cl_vName
+                                   : cl_fSlotCaption(slot));
                 cl_fSetPointingCursor(true);
             } else if (slot >= 0) {
                 setToolTip(QString());
@@ -129,8 +115,8 @@ void _cl_object::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
             const int slot = cl_fSlotAtValue(point);
             const _cl_operandDataDeger *operand = slot >= 0 ? cl_vOperands.at(slot) : nullptr;
             const quint8 kind = slot >= 0 ? defs.at(slot).cl_vKind : 0;
-            if (operand && !isConstant(operand) && kind != kKindPowerOn && kind != kKindCheckBox &&
-                kind != kKindCaption)
+            if (operand && !isConstant(operand) && kind != KindPowerOn && kind != KindCheckBox &&
+                kind != KindCall)
                 emit cl_fSignalOperandClicked(cl_vItemNo, slot);
         }
     }
@@ -169,7 +155,7 @@ void _cl_object::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *)
 
 void _cl_object::cl_fSlotDblClick()
 {
-    if (linkModuOf(cl_vLayer) != 0 || cl_fIsPageObject())
+    if (cl_fLinkModu() != 0 || cl_fIsPageObject())
         return;
     const auto &defs = cl_vCommandDef->cl_vOperandDefs;
     for (int slot = 0; slot < defs.size() && slot < cl_vOperands.size(); ++slot) {
@@ -188,14 +174,14 @@ void _cl_object::cl_fSureDoldu()
     emit cl_sMousePointer(0);
     if (!cl_vLeftDown)
         return;
-    const int linkModu = linkModuOf(cl_vLayer);
+    const int linkModu = cl_fLinkModu();
     const auto &defs = cl_vCommandDef->cl_vOperandDefs;
 
     // A click on a check-box slot ticks or unticks it; the first click makes
     // the hidden operand that holds the state.
     if (linkModu == 0 && !cl_vMoved && !cl_fIsPageObject()) {
         const int slot = cl_fSlotAtLabel(cl_vReleasePoint, true);
-        if (slot >= 0 && defs.at(slot).cl_vKind == kKindCheckBox) {
+        if (slot >= 0 && defs.at(slot).cl_vKind == KindCheckBox) {
             _cl_operandDataDeger *operand = cl_vOperands.at(slot);
             if (!operand && cl_vOperandManager) {
                 operand = cl_vOperandManager->cl_fGetOrCreateOperand(QString());
@@ -220,7 +206,7 @@ void _cl_object::cl_fSureDoldu()
         cl_fSlotDblClick();
         const _cl_operandDataDeger *operand = slot >= 0 ? cl_vOperands.at(slot) : nullptr;
         const quint8 kind = slot >= 0 ? defs.at(slot).cl_vKind : 0;
-        if (operand && kind != kKindCheckBox && kind != kKindPowerOn && !isConstant(operand))
+        if (operand && kind != KindCheckBox && kind != KindPowerOn && !isConstant(operand))
             emit cl_fSignalOperandClicked(cl_vItemNo, slot);
     }
     emit cl_fSignalMouseRelease();

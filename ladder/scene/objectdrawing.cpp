@@ -21,11 +21,6 @@ constexpr int kBoxHeight = 15;
 constexpr double kPortRadius = 15;
 constexpr int kCheckBoxGap = 17;
 
-// Slot kinds that show something other than the operand's name.
-constexpr quint8 kKindPowerOn = 4;
-constexpr quint8 kKindCheckBox = 7;
-constexpr quint8 kKindCaption = 8;
-
 const QColor kDisabled(QStringLiteral("#fff9dc"));
 
 // Inputs, outputs, fixed operands and plain variables each have their colour.
@@ -57,13 +52,19 @@ bool hasValue(const _cl_operandDataDeger *operand)
            type != QLatin1String("CheckBox");
 }
 
-QString captionOf(const _cl_commandOperandDef &def)
+} // namespace
+
+QString _cl_object::cl_fSlotCaption(int slot) const
 {
+    const _cl_commandOperandDef &def = cl_vCommandDef->cl_vOperandDefs.at(slot);
     const QString caption = def.cl_fCaption();
     return caption.isEmpty() ? def.cl_vDisplayName : caption;
 }
 
-} // namespace
+int _cl_object::cl_fLinkModu() const
+{
+    return cl_vLayer->cl_fHost() ? cl_vLayer->cl_fHost()->cl_fLinkModu() : 0;
+}
 
 QRectF _cl_object::cl_fLabelBox(int slot) const
 {
@@ -80,7 +81,7 @@ QRectF _cl_object::cl_fValueBox(int slot) const
 void _cl_object::cl_fPaintCommand(QPainter *painter, const QStyleOptionGraphicsItem *option)
 {
     const _cl_layerHost *host = cl_vLayer->cl_fHost();
-    const int linkModu = host ? host->cl_fLinkModu() : 0;
+    const int linkModu = cl_fLinkModu();
     const double width = cl_fPictureWidth();
     const double height = cl_fPictureHeight();
     const QPointF input = cl_vCommandDef->cl_vInputPoint;
@@ -150,20 +151,20 @@ void _cl_object::cl_fPaintCommand(QPainter *painter, const QStyleOptionGraphicsI
         }
         const QRectF beside(box.x() + kCheckBoxGap, box.y(), kBoxWidth, kBoxHeight);
         const QRectF tick(box.x(), box.y(), kBoxHeight, kBoxHeight);
-        if (def.cl_vKind == kKindCheckBox) {
+        if (def.cl_vKind == _cl_object::KindCheckBox) {
             const bool empty = !operand;
             painter->drawText(beside, Qt::AlignLeft | Qt::AlignVCenter,
-                              empty ? QStringLiteral(" ?? ") + captionOf(def) : captionOf(def));
+                              empty ? QStringLiteral(" ?? ") + cl_fSlotCaption(slot) : cl_fSlotCaption(slot));
             const QString state = empty ? QStringLiteral("1") : operand->cl_vPowerOnValue;
             if (host && (state == QLatin1String("0") || state == QLatin1String("1")))
                 painter->drawPixmap(tick.toRect(), host->cl_fCheckBoxPixmap(state == QLatin1String("1")));
         } else {
             QString text;
-            if (def.cl_vKind == kKindCaption)
-                text = captionOf(def);
+            if (def.cl_vKind == _cl_object::KindCall)
+                text = cl_fSlotCaption(slot);
             else if (!operand)
                 text = QStringLiteral("??");
-            else if (def.cl_vKind == kKindPowerOn)
+            else if (def.cl_vKind == _cl_object::KindPowerOn)
                 text = operand->cl_vPowerOnValue;
             else
                 text = operand->cl_vName;

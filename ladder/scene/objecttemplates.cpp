@@ -21,13 +21,6 @@ namespace lumera {
 
 namespace {
 
-enum SlotKind : quint8 {
-    KindTemporary = 3,
-    KindPointer = 5,
-    KindElementCount = 6,
-    KindCall = 8,
-};
-
 void replaceToken(QString &text, const QString &placeholder, const QString &value)
 {
     text.replace(placeholder, value);

@@ -83,6 +83,19 @@ double readRecord(_cl_layer &layer, const QByteArray &bytes, bool importing, boo
     return edge;
 }
 
+QByteArray pageBytes(_cl_layer &layer, _cl_basicLayerHost &host)
+{
+    paintPage(layer);
+    const int counter = host.cl_vItemCounter;
+    const int lastConnector = layer.cl_vConnectorCounter;
+    host.cl_vItemCounter = 0;
+    layer.cl_vConnectorCounter = 0;
+    const QByteArray bytes = recordOf(layer);
+    host.cl_vItemCounter = counter;
+    layer.cl_vConnectorCounter = lastConnector;
+    return bytes;
+}
+
 void paintPage(_cl_layer &layer)
 {
     QImage image(200, 200, QImage::Format_ARGB32);
@@ -107,7 +120,8 @@ PageView::PageView(_cl_layer &layer, const QSize &size) : cl_vView(&layer)
     cl_vView.resize(size);
     cl_vView.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cl_vView.show();
-    QTest::qWaitForWindowExposed(&cl_vView);
+    if (!QTest::qWaitForWindowExposed(&cl_vView))
+        qWarning("the page view was not shown");
     cl_vView.verticalScrollBar()->setValue(0);
     cl_vView.horizontalScrollBar()->setValue(0);
 }

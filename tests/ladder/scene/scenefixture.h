@@ -37,6 +37,10 @@ public:
 QByteArray recordOf(_cl_layer &layer, bool byName = false);
 // Reads a record into a layer; the stream must end with it.
 double readRecord(_cl_layer &layer, const QByteArray &bytes, bool importing = false, bool byName = false);
+// The page record after a paint (empty wires remove themselves), with the two
+// counters that only ever grow written as 0: the project's item counter and
+// the page's note of the last connector made. Undo restores everything else.
+QByteArray pageBytes(_cl_layer &layer, _cl_basicLayerHost &host);
 // Paints the whole page once, as a view would (empty wires remove themselves).
 void paintPage(_cl_layer &layer);
 // Lets every running move animation reach its end at once.

@@ -80,7 +80,7 @@ private slots:
 private:
     _cl_object *place(_cl_layer &layer, int commandIndex, const QPointF &pos,
                       const QString &operand = QString());
-    QByteArray pageBytes(_cl_layer &layer);
+    QByteArray pageBytes(_cl_layer &layer) { return test::pageBytes(layer, *cl_vProject->cl_vHost); }
     static void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(text); }
     static QString clipboard() { return QGuiApplication::clipboard()->text(); }
 
@@ -108,19 +108,6 @@ _cl_object *TestClipboard::place(_cl_layer &layer, int commandIndex, const QPoin
     if (!operand.isEmpty())
         object->cl_fSetOperand(0, cl_vProject->operand(operand));
     return object;
-}
-
-QByteArray TestClipboard::pageBytes(_cl_layer &layer)
-{
-    paintPage(layer);
-    const int counter = cl_vProject->cl_vHost->cl_vItemCounter;
-    const int lastConnector = layer.cl_vConnectorCounter;
-    cl_vProject->cl_vHost->cl_vItemCounter = 0;
-    layer.cl_vConnectorCounter = 0;
-    const QByteArray bytes = recordOf(layer);
-    cl_vProject->cl_vHost->cl_vItemCounter = counter;
-    layer.cl_vConnectorCounter = lastConnector;
-    return bytes;
 }
 
 void TestClipboard::copyingTwoJoinedObjectsWritesThreeRecords()

@@ -63,7 +63,7 @@ private:
     // Puts the cursor on a cell with a click and types a short name there.
     _cl_object *placeAt(const QPointF &cell, const QString &shortName = QStringLiteral("no"));
     _cl_object *objectAt(const QPointF &cell) const;
-    QByteArray pageBytes();
+    QByteArray pageBytes() { return test::pageBytes(*cl_vLayer, *host()); }
     void undoAll();
     QUndoStack *stack() const { return cl_vLayer->cl_vUndoStack; }
     _cl_basicLayerHost *host() const { return cl_vProject->cl_vHost.get(); }
@@ -104,21 +104,6 @@ _cl_object *TestEditing::objectAt(const QPointF &cell) const
             return static_cast<_cl_object *>(item);
     }
     return nullptr;
-}
-
-QByteArray TestEditing::pageBytes()
-{
-    // The project's item counter and the page's note of the last connector
-    // made only grow; they are not part of what undo restores.
-    paintPage(*cl_vLayer);
-    const int counter = host()->cl_vItemCounter;
-    const int lastConnector = cl_vLayer->cl_vConnectorCounter;
-    host()->cl_vItemCounter = 0;
-    cl_vLayer->cl_vConnectorCounter = 0;
-    const QByteArray bytes = recordOf(*cl_vLayer);
-    host()->cl_vItemCounter = counter;
-    cl_vLayer->cl_vConnectorCounter = lastConnector;
-    return bytes;
 }
 
 void TestEditing::undoAll()

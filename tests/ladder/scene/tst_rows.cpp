@@ -38,7 +38,7 @@ private slots:
 
 private:
     _cl_object *place(int commandIndex, const QPointF &pos, const QString &operand = QString());
-    QByteArray pageBytes();
+    QByteArray pageBytes() { return test::pageBytes(*cl_vLayer, *cl_vProject->cl_vHost); }
     QUndoStack *stack() const { return cl_vLayer->cl_vUndoStack; }
 
     std::unique_ptr<SceneProject> cl_vProject;
@@ -66,19 +66,6 @@ _cl_object *TestRows::place(int commandIndex, const QPointF &pos, const QString 
         ++object->cl_fOperand(0)->cl_vUseCount;
     }
     return object;
-}
-
-QByteArray TestRows::pageBytes()
-{
-    paintPage(*cl_vLayer);
-    const int counter = cl_vProject->cl_vHost->cl_vItemCounter;
-    const int lastConnector = cl_vLayer->cl_vConnectorCounter;
-    cl_vProject->cl_vHost->cl_vItemCounter = 0;
-    cl_vLayer->cl_vConnectorCounter = 0;
-    const QByteArray bytes = recordOf(*cl_vLayer);
-    cl_vProject->cl_vHost->cl_vItemCounter = counter;
-    cl_vLayer->cl_vConnectorCounter = lastConnector;
-    return bytes;
 }
 
 void TestRows::insertingARowMovesWhatLiesBelow()
