@@ -99,6 +99,7 @@ QByteArray pageBytes(_cl_layer &layer, _cl_basicLayerHost &host)
 void paintPage(_cl_layer &layer)
 {
     QImage image(200, 200, QImage::Format_ARGB32);
+    image.fill(Qt::white);
     QPainter painter(&image);
     layer.render(&painter);
     painter.end();

@@ -525,19 +525,20 @@ void TestUndo::aDeletedOperandLeavesTheHistory()
 
 void TestUndo::callBindingsComeBackWithTheObject()
 {
-    _cl_object *call = place(185, QPointF(31.2, 160));
+    // The object is deleted below: keep its number.
+    const int itemNo = place(185, QPointF(31.2, 160))->cl_vItemNo;
     auto *group = new _cl_bindingGroup;
     group->cl_vSubProgramKey = QStringLiteral("key");
     group->cl_vBindings[QStringLiteral("Hiz")].cl_vOperand = QStringLiteral("Set");
     QMap<int, _cl_bindingGroup *> &bindings = cl_vProject->cl_vOperands->cl_vParamBindings;
-    bindings.insert(call->cl_vItemNo, group);
+    bindings.insert(itemNo, group);
 
-    stack()->push(new RemoveCommand(cl_vLayer.get(), call->cl_vItemNo));
-    QVERIFY(!bindings.contains(call->cl_vItemNo)); // a deleted object keeps no bindings
+    stack()->push(new RemoveCommand(cl_vLayer.get(), itemNo));
+    QVERIFY(!bindings.contains(itemNo)); // a deleted object keeps no bindings
     stack()->undo();
-    QVERIFY(bindings.contains(call->cl_vItemNo));
-    QCOMPARE(bindings.value(call->cl_vItemNo)->cl_vSubProgramKey, QStringLiteral("key"));
-    QCOMPARE(bindings.value(call->cl_vItemNo)->cl_vBindings.value(QStringLiteral("Hiz")).cl_vOperand,
+    QVERIFY(bindings.contains(itemNo));
+    QCOMPARE(bindings.value(itemNo)->cl_vSubProgramKey, QStringLiteral("key"));
+    QCOMPARE(bindings.value(itemNo)->cl_vBindings.value(QStringLiteral("Hiz")).cl_vOperand,
              QStringLiteral("Set"));
 
     // Through a row removal as well.
