@@ -8,9 +8,11 @@
 #include "core/operandmanager.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/cursor.h"
+#include "ladder/scene/etiketedit.h"
 #include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/layerhost.h"
 #include "ladder/scene/object.h"
+#include "ladder/scene/onlineforcemenu.h"
 #include "ladder/scene/undocommands.h"
 
 #include <QDebug>
@@ -76,6 +78,10 @@ _cl_layer::_cl_layer(_cl_operandManager *operands, _cl_layerHost *host, const QR
 _cl_layer::~_cl_layer()
 {
     cl_vClosing = true;
+    // The carried widgets go with the scene; nothing they say reaches the
+    // page once it is being taken down.
+    cl_vLabelEditor->disconnect(this);
+    cl_vForceMenu->disconnect(this);
     cl_vObjectBands.cl_fClear();
     cl_vConnectorBands.cl_fClear();
     cl_vLabelBands.cl_fClear();

@@ -80,6 +80,8 @@ bool _cl_layer::cl_fFindFreeCellAtCursor()
 
 void _cl_layer::cl_fAddCommand(int commandIndex)
 {
+    if (cl_fRefusedInLinkMode())
+        return;
     if (cl_vAnimationCount != 0 || !cl_fFindFreeCellAtCursor())
         return;
     const QPointF at = cl_fIsPageLayer() ? kPageLayerDrop : cl_vCursor->pos();

@@ -37,12 +37,14 @@ private slots:
     void aPageLayerPlacesAt100And50();
     void theScreenVariableLimit();
     void twoLettersThatNameNoCommandPlaceNothing();
+    void returnOpensTheCommandKeyboardOrTheOperandEntry();
     void joiningByKeyboard();
     void spaceThenEscapeChangesNothing();
     void spaceOnARailInputLeavesNothingPending();
     void spaceInTheFirstColumnJoinsTheRail();
     void draggingAWire();
     void draggingAWireIntoEmptySpaceCutsIt();
+    void draggingAWireOntoAnotherWireJoinsIt();
     void movingWithTheMouse();
     void aReleaseWithoutMovePushesNothing();
     void aClashSendsTheObjectBack();
@@ -214,6 +216,28 @@ void TestEditing::twoLettersThatNameNoCommandPlaceNothing()
     QVERIFY(cl_vLayer->cl_vTypedKeys.isEmpty());
 }
 
+void TestEditing::returnOpensTheCommandKeyboardOrTheOperandEntry()
+{
+    QWidget keyboard(cl_vView->view());
+    host()->cl_vCommandKeyboard = &keyboard;
+    cl_vView->click(cellCentre(QPointF(211.2, 160)));
+    cl_vView->key(Qt::Key_Return);
+    QVERIFY(keyboard.isVisible());
+    QCOMPARE(host()->cl_vCommandKeyboardGeometry, QRect(211, 160, 250, 300));
+    cl_vLayer->cl_fKomutKlavyeSecimOK(1); // the keyboard's choice
+    QVERIFY(!keyboard.isVisible());
+    _cl_object *coil = objectAt(QPointF(211.2, 160));
+    QVERIFY(coil);
+    QCOMPARE(coil->cl_vCommandIndex, 1);
+
+    // On a command, Return starts the operand entry of its first slot.
+    cl_vView->click(cellCentre(QPointF(211.2, 160)));
+    cl_vView->key(Qt::Key_Return);
+    QCOMPARE(host()->cl_vOperandEntries, (QList<QPair<int, int>>{{coil->cl_vItemNo, 0}}));
+    QVERIFY(cl_vLayer->cl_vKeyboardChain);
+    QCOMPARE(cl_vLayer->cl_vChainSlot, 0);
+}
+
 void TestEditing::joiningByKeyboard()
 {
     _cl_object *a = placeAt(QPointF(121.2, 160));
@@ -334,6 +358,20 @@ void TestEditing::draggingAWireIntoEmptySpaceCutsIt()
     cl_vView->drag(b->cl_fInputPoint(), QPointF(20, 500));
     QVERIFY(!b->cl_fInputOnRail());
     QVERIFY(cl_vLayer->cl_fCheckPlacement());
+}
+
+void TestEditing::draggingAWireOntoAnotherWireJoinsIt()
+{
+    _cl_object *a = placeAt(QPointF(121.2, 160));
+    _cl_object *b = placeAt(QPointF(121.2, 380));
+    _cl_object *c = placeAt(QPointF(481.2, 380), QStringLiteral("ou"));
+    cl_vLayer->cl_fConnectCommands(b->cl_vItemNo, c->cl_vItemNo);
+    const int wire = b->cl_vOutputConnector;
+    cl_vView->hover(a->cl_fOutputPoint());
+    cl_vView->drag(a->cl_fOutputPoint(), QPointF(300, 410)); // released on the wire b-c
+    QCOMPARE(a->cl_vOutputConnector, wire);
+    QCOMPARE(cl_vLayer->cl_fConnector(wire)->cl_vSources, QList<int>({b->cl_vItemNo, a->cl_vItemNo}));
+    QCOMPARE(c->cl_vInputConnector, wire);
 }
 
 void TestEditing::movingWithTheMouse()
@@ -518,6 +556,9 @@ void TestEditing::linkModeRefusesEditingKeys()
     cl_vView->releaseCtrl();
     QCOMPARE(warnings().size(), 5);
     QCOMPARE(warnings().count(refusal), 5);
+    cl_vView->keys(QStringLiteral("no")); // no command is placed either
+    QCOMPARE(warnings().count(refusal), 6);
+    QCOMPARE(cl_vLayer->cl_fObjectCount(), 1);
     QCOMPARE(stack()->index(), index);
     host()->cl_vLinkModu = 0;
     QCOMPARE(pageBytes(), before);
