@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QObject>
+#include "hardware/tablesignals.h"
+
 #include <QStyledItemDelegate>
 
 namespace lumera {
@@ -8,18 +9,16 @@ namespace lumera {
 class _cl_operandManager;
 class _cl_tagtablo;
 
-// Carries the outgoing signals of the tag-table delegate: a refusal message
-// for the user and the project-wide tag-name check.
-class _cl_signalobjesi : public QObject
+// Carries the outgoing signals of the tag-table delegate: besides those of
+// every table delegate, the tag-name check of a module's tag table.
+class _cl_signalobjesi : public _cl_tableSignals
 {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    using _cl_tableSignals::_cl_tableSignals;
 
 signals:
-    void cl_SDataLimit(QString mesaj);
-    void cl_fTagAdCheck(QString tagad, int indexno, int kolonno, int dataindexno);
     void cl_fTagAdCheckModul(QString tagad, int modulno, int pageno, int rowno);
 };
 
