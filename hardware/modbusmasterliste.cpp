@@ -14,6 +14,42 @@ QString enableTagOf(const QString &plcTag)
     return plcTag + QStringLiteral("_Enb");
 }
 
+// A list section: the list version and the row count, then each row as its
+// row version and its fields, which writeFields writes in the current version.
+template <typename Row, typename WriteFields>
+void writeRows(QDataStream &stream, const QList<Row *> &rows, WriteFields writeFields)
+{
+    stream << listVersion << qint32(rows.size());
+    for (const Row *row : rows) {
+        stream << currentRowVersion;
+        writeFields(*row);
+    }
+}
+
+// Appends the rows of a list section; readFields reads the fields of a row of
+// a known row version. A section of an unknown list version gives no rows and
+// only its version is read; a row of an unknown version keeps its defaults.
+template <typename Row, typename ReadFields>
+bool readRows(QDataStream &stream, QList<Row *> &rows, ReadFields readFields)
+{
+    qint32 version = 0;
+    stream >> version;
+    if (version != listVersion)
+        return stream.status() == QDataStream::Ok;
+    qint32 count = 0;
+    stream >> count;
+    for (qint32 n = 0; n < count && stream.status() == QDataStream::Ok; ++n) {
+        auto *row = new Row;
+        qint32 rowVersion = 0;
+        stream >> rowVersion;
+        if (rowVersion >= 1 && rowVersion <= currentRowVersion)
+            readFields(*row, rowVersion);
+        row->cl_vIslem = _cl_modbusmasterliste::cl_fIslemAdiCevir(row->cl_vIslem);
+        rows << row;
+    }
+    return stream.status() == QDataStream::Ok;
+}
+
 } // namespace
 
 _cl_modbusmasterliste::~_cl_modbusmasterliste()
@@ -50,76 +86,46 @@ QString _cl_modbusmasterliste::cl_fIslemAdiCevir(const QString &operation)
 
 void _cl_modbusmasterliste::cl_fModbusYaz(QDataStream &stream) const
 {
-    stream << listVersion << qint32(cl_vModbusSatirlari.size());
-    for (const _cl_modbusmastersatir *row : cl_vModbusSatirlari)
-        stream << currentRowVersion << row->cl_vCihazAdresi << row->cl_vVeriAdresi << row->cl_vVeriTipi
-               << row->cl_vPlcTag << row->cl_vDurumTag << row->cl_vIslem << row->cl_vVeriBoyu
-               << row->cl_vAktifTag;
+    writeRows(stream, cl_vModbusSatirlari, [&stream](const _cl_modbusmastersatir &row) {
+        stream << row.cl_vCihazAdresi << row.cl_vVeriAdresi << row.cl_vVeriTipi << row.cl_vPlcTag
+               << row.cl_vDurumTag << row.cl_vIslem << row.cl_vVeriBoyu << row.cl_vAktifTag;
+    });
 }
 
 bool _cl_modbusmasterliste::cl_fModbusOku(QDataStream &stream)
 {
-    qint32 version = 0;
-    stream >> version;
-    if (version != listVersion)
-        return stream.status() == QDataStream::Ok;
-    qint32 count = 0;
-    stream >> count;
-    for (qint32 n = 0; n < count && stream.status() == QDataStream::Ok; ++n) {
-        auto *row = new _cl_modbusmastersatir;
-        qint32 rowVersion = 0;
-        stream >> rowVersion;
-        if (rowVersion >= 1 && rowVersion <= 3) {
-            stream >> row->cl_vCihazAdresi >> row->cl_vVeriAdresi >> row->cl_vVeriTipi >> row->cl_vPlcTag >>
-                row->cl_vDurumTag >> row->cl_vIslem;
-            if (rowVersion >= 2)
-                stream >> row->cl_vVeriBoyu;
-            if (rowVersion == 3)
-                stream >> row->cl_vAktifTag;
-            else
-                row->cl_vAktifTag = enableTagOf(row->cl_vPlcTag);
-        }
-        row->cl_vIslem = cl_fIslemAdiCevir(row->cl_vIslem);
-        cl_vModbusSatirlari << row;
-    }
-    return stream.status() == QDataStream::Ok;
+    return readRows(stream, cl_vModbusSatirlari, [&stream](_cl_modbusmastersatir &row, qint32 rowVersion) {
+        stream >> row.cl_vCihazAdresi >> row.cl_vVeriAdresi >> row.cl_vVeriTipi >> row.cl_vPlcTag >>
+            row.cl_vDurumTag >> row.cl_vIslem;
+        if (rowVersion >= 2)
+            stream >> row.cl_vVeriBoyu;
+        if (rowVersion == 3)
+            stream >> row.cl_vAktifTag;
+        else
+            row.cl_vAktifTag = enableTagOf(row.cl_vPlcTag);
+    });
 }
 
 void _cl_modbusmasterliste::cl_fEthernetYaz(QDataStream &stream) const
 {
-    stream << listVersion << qint32(cl_vEthernetSatirlari.size());
-    for (const _cl_ethernettagsatir *row : cl_vEthernetSatirlari)
-        stream << currentRowVersion << row->cl_vVeriAdresi << row->cl_vVeriTipi << row->cl_vPlcTag
-               << row->cl_vDurumTag << row->cl_vIslem << row->cl_vVeriBoyu << row->cl_vAktifTag
-               << row->cl_vAgAdresi;
+    writeRows(stream, cl_vEthernetSatirlari, [&stream](const _cl_ethernettagsatir &row) {
+        stream << row.cl_vVeriAdresi << row.cl_vVeriTipi << row.cl_vPlcTag << row.cl_vDurumTag
+               << row.cl_vIslem << row.cl_vVeriBoyu << row.cl_vAktifTag << row.cl_vAgAdresi;
+    });
 }
 
 bool _cl_modbusmasterliste::cl_fEthernetOku(QDataStream &stream)
 {
-    qint32 version = 0;
-    stream >> version;
-    if (version != listVersion)
-        return stream.status() == QDataStream::Ok;
-    qint32 count = 0;
-    stream >> count;
-    for (qint32 n = 0; n < count && stream.status() == QDataStream::Ok; ++n) {
-        auto *row = new _cl_ethernettagsatir;
-        qint32 rowVersion = 0;
-        stream >> rowVersion;
-        if (rowVersion >= 1 && rowVersion <= 3) {
-            stream >> row->cl_vVeriAdresi >> row->cl_vVeriTipi >> row->cl_vPlcTag >> row->cl_vDurumTag >>
-                row->cl_vIslem;
-            if (rowVersion == 1)
-                row->cl_vAktifTag = enableTagOf(row->cl_vPlcTag);
-            else
-                stream >> row->cl_vVeriBoyu >> row->cl_vAktifTag;
-            if (rowVersion == 3)
-                stream >> row->cl_vAgAdresi;
-        }
-        row->cl_vIslem = cl_fIslemAdiCevir(row->cl_vIslem);
-        cl_vEthernetSatirlari << row;
-    }
-    return stream.status() == QDataStream::Ok;
+    return readRows(stream, cl_vEthernetSatirlari, [&stream](_cl_ethernettagsatir &row, qint32 rowVersion) {
+        stream >> row.cl_vVeriAdresi >> row.cl_vVeriTipi >> row.cl_vPlcTag >> row.cl_vDurumTag >>
+            row.cl_vIslem;
+        if (rowVersion == 1)
+            row.cl_vAktifTag = enableTagOf(row.cl_vPlcTag);
+        else
+            stream >> row.cl_vVeriBoyu >> row.cl_vAktifTag;
+        if (rowVersion == 3)
+            stream >> row.cl_vAgAdresi;
+    });
 }
 
 } // namespace lumera

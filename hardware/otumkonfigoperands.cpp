@@ -27,23 +27,53 @@ template <typename Visit> void forEachTagRow(const _clmodulbase *module, Visit v
     }
 }
 
-template <typename Visit> bool forEachModbusRow(const _clmodulbase *module, int places, Visit visit)
+// Visits the rows of one kind in the lists of the first places until a visit
+// says it found what it looked for.
+template <typename Row, typename Visit>
+bool forEachListRow(_cl_modbusmasterliste *const *lists, QList<Row *> _cl_modbusmasterliste::*rows,
+                    int places, Visit visit)
 {
     for (int p = 0; p < places; ++p)
-        if (const _cl_modbusmasterliste *list = module->cl_vModbusListeleri[p])
-            for (int r = 0; r < list->cl_vModbusSatirlari.size(); ++r)
-                if (visit(p, r, list->cl_vModbusSatirlari.at(r)))
+        if (const _cl_modbusmasterliste *list = lists[p])
+            for (int r = 0; r < (list->*rows).size(); ++r)
+                if (visit(p, r, (list->*rows).at(r)))
                     return true;
     return false;
 }
 
+template <typename Visit> bool forEachModbusRow(const _clmodulbase *module, int places, Visit visit)
+{
+    return forEachListRow(module->cl_vModbusListeleri, &_cl_modbusmasterliste::cl_vModbusSatirlari, places,
+                          visit);
+}
+
 template <typename Visit> bool forEachEthernetRow(const _clmodulbase *module, int places, Visit visit)
 {
-    for (int p = 0; p < places; ++p)
-        if (const _cl_modbusmasterliste *list = module->cl_vEthernetListeleri[p])
-            for (int r = 0; r < list->cl_vEthernetSatirlari.size(); ++r)
-                if (visit(p, r, list->cl_vEthernetSatirlari.at(r)))
-                    return true;
+    return forEachListRow(module->cl_vEthernetListeleri, &_cl_modbusmasterliste::cl_vEthernetSatirlari,
+                          places, visit);
+}
+
+// The columns of the three tags of a Modbus master or Ethernet tag row.
+struct TagColumns
+{
+    int plc;
+    int status;
+    int enable;
+};
+constexpr TagColumns modbusTagColumns{3, 4, 7};
+constexpr TagColumns ethernetTagColumns{2, 3, 6};
+
+// Whether the edited row carries the name in another tag than the edited
+// one: the name the edited cell held before leaves it free.
+template <typename Row>
+bool otherTagNamed(const Row *row, const QString &name, int column, const TagColumns &columns)
+{
+    if (column == columns.plc)
+        return row->cl_vAktifTag == name || row->cl_vDurumTag == name;
+    if (column == columns.status)
+        return row->cl_vAktifTag == name || row->cl_vPlcTag == name;
+    if (column == columns.enable)
+        return row->cl_vPlcTag == name || row->cl_vDurumTag == name;
     return false;
 }
 
@@ -187,20 +217,14 @@ void _cl_oTumKonfig::cl_fModulBaglantilariYenile()
             }
             return false;
         });
-        forEachEthernetRow(module, _clmodulbase::cl_vListeKapasitesi,
-                           [manager](int, int, _cl_ethernettagsatir *row) {
-                               bindTag(manager, row->cl_oPlcOperand, row->cl_vPlcTag);
-                               bindTag(manager, row->cl_oAktifOperand, row->cl_vAktifTag);
-                               bindTag(manager, row->cl_oDurumOperand, row->cl_vDurumTag);
-                               return false;
-                           });
-        forEachModbusRow(module, _clmodulbase::cl_vListeKapasitesi,
-                         [manager](int, int, _cl_modbusmastersatir *row) {
-                             bindTag(manager, row->cl_oPlcOperand, row->cl_vPlcTag);
-                             bindTag(manager, row->cl_oAktifOperand, row->cl_vAktifTag);
-                             bindTag(manager, row->cl_oDurumOperand, row->cl_vDurumTag);
-                             return false;
-                         });
+        const auto bindRow = [manager](int, int, auto *row) {
+            bindTag(manager, row->cl_oPlcOperand, row->cl_vPlcTag);
+            bindTag(manager, row->cl_oAktifOperand, row->cl_vAktifTag);
+            bindTag(manager, row->cl_oDurumOperand, row->cl_vDurumTag);
+            return false;
+        };
+        forEachEthernetRow(module, _clmodulbase::cl_vListeKapasitesi, bindRow);
+        forEachModbusRow(module, _clmodulbase::cl_vListeKapasitesi, bindRow);
     }
 }
 
@@ -241,15 +265,11 @@ bool _cl_oTumKonfig::cl_fOperandKonfigdeVarmi(const QString &name) const
         });
         if (used)
             return true;
-        if (forEachEthernetRow(module, refreshedEthernetPlaces,
-                               [&](int, int, const _cl_ethernettagsatir *row) {
-                                   return operandNamed(row->cl_oPlcOperand, name);
-                               }))
-            return true;
-        if (forEachModbusRow(module, _clmodulbase::cl_vListeKapasitesi,
-                             [&](int, int, const _cl_modbusmastersatir *row) {
-                                 return operandNamed(row->cl_oPlcOperand, name);
-                             }))
+        const auto plcTagNamed = [&](int, int, const auto *row) {
+            return operandNamed(row->cl_oPlcOperand, name);
+        };
+        if (forEachEthernetRow(module, refreshedEthernetPlaces, plcTagNamed) ||
+            forEachModbusRow(module, _clmodulbase::cl_vListeKapasitesi, plcTagNamed))
             return true;
     }
     return false;
@@ -263,34 +283,17 @@ void _cl_oTumKonfig::cl_fCheckTagAd(QString tagad, int indexno, int tabloKolon, 
         const bool taken =
             forEachEthernetRow(module, _clmodulbase::cl_vListeKapasitesi,
                                [&](int p, int r, const _cl_ethernettagsatir *row) {
-                                   if (!edited(p, r))
-                                       return row->cl_vPlcTag == tagad || row->cl_vDurumTag == tagad;
-                                   switch (tabloKolon) {
-                                   case 2:
-                                       return row->cl_vAktifTag == tagad || row->cl_vDurumTag == tagad;
-                                   case 3:
-                                       return row->cl_vAktifTag == tagad || row->cl_vPlcTag == tagad;
-                                   case 6:
-                                       return row->cl_vPlcTag == tagad || row->cl_vDurumTag == tagad;
-                                   default:
-                                       return false;
-                                   }
+                                   if (edited(p, r))
+                                       return otherTagNamed(row, tagad, tabloKolon, ethernetTagColumns);
+                                   // The enable tags of other Ethernet rows are not looked at.
+                                   return row->cl_vPlcTag == tagad || row->cl_vDurumTag == tagad;
                                }) ||
             forEachModbusRow(module, _clmodulbase::cl_vListeKapasitesi,
                              [&](int p, int r, const _cl_modbusmastersatir *row) {
-                                 if (!edited(p, r))
-                                     return row->cl_vPlcTag == tagad || row->cl_vDurumTag == tagad ||
-                                            row->cl_vAktifTag == tagad;
-                                 switch (tabloKolon) {
-                                 case 3:
-                                     return row->cl_vDurumTag == tagad || row->cl_vAktifTag == tagad;
-                                 case 4:
-                                     return row->cl_vPlcTag == tagad || row->cl_vAktifTag == tagad;
-                                 case 7:
-                                     return row->cl_vDurumTag == tagad || row->cl_vPlcTag == tagad;
-                                 default:
-                                     return false;
-                                 }
+                                 if (edited(p, r))
+                                     return otherTagNamed(row, tagad, tabloKolon, modbusTagColumns);
+                                 return row->cl_vPlcTag == tagad || row->cl_vDurumTag == tagad ||
+                                        row->cl_vAktifTag == tagad;
                              });
         if (taken) {
             cl_vOperandManager->cl_vTagNameTaken = true;
@@ -342,20 +345,14 @@ void _cl_oTumKonfig::cl_fOperandSiliniyor(_cl_operandDataDeger *operand)
             forget(row->cl_oOperandKaydi);
             return false;
         });
-        forEachEthernetRow(module, _clmodulbase::cl_vListeKapasitesi,
-                           [&](int, int, _cl_ethernettagsatir *row) {
-                               forget(row->cl_oPlcOperand);
-                               forget(row->cl_oAktifOperand);
-                               forget(row->cl_oDurumOperand);
-                               return false;
-                           });
-        forEachModbusRow(module, _clmodulbase::cl_vListeKapasitesi,
-                         [&](int, int, _cl_modbusmastersatir *row) {
-                             forget(row->cl_oPlcOperand);
-                             forget(row->cl_oAktifOperand);
-                             forget(row->cl_oDurumOperand);
-                             return false;
-                         });
+        const auto forgetRow = [&](int, int, auto *row) {
+            forget(row->cl_oPlcOperand);
+            forget(row->cl_oAktifOperand);
+            forget(row->cl_oDurumOperand);
+            return false;
+        };
+        forEachEthernetRow(module, _clmodulbase::cl_vListeKapasitesi, forgetRow);
+        forEachModbusRow(module, _clmodulbase::cl_vListeKapasitesi, forgetRow);
     }
 }
 
