@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/datatype.h"
+#include "core/languagerecord.h"
 #include "core/plcmodel.h"
 
 #include <QCoreApplication>
@@ -47,7 +48,7 @@ public:
     int cl_vLngIndex = 0;
     QString cl_vLanguageName;
     QString cl_vThemeName;
-    QMap<QString, QString> cl_vLanguages;
+    QMap<QString, _cl_languageRecord> cl_vLanguages; // by language name
     QMap<QString, QString> cl_vThemes;
     QString cl_vRemoteServer;
     QString cl_vRemotePort;
@@ -64,6 +65,10 @@ public:
     // code generator keeps for itself.
     quint8 cl_vEnvironmentFlag = 0;
     int cl_vMessageGenValue = 0;
+
+    // The record of the selected language (cl_vLanguageName); an empty record
+    // with index 0 when the general settings do not name it.
+    _cl_languageRecord cl_fCurrentLanguage() const { return cl_vLanguages.value(cl_vLanguageName); }
 
     // Data types
     QStringList cl_fDataTypeNames() const;

@@ -3,6 +3,7 @@
 #include "core/globalenv.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 
 namespace lumera::test {
 
@@ -16,6 +17,23 @@ TestEnvironment::TestEnvironment()
     }
     QDir().mkpath(appDataPath());
     cl_oGlobalEnv->cl_vAppDataPath = appDataPath();
+
+    cl_vShmSuffix = QStringLiteral("t%1-%2")
+                        .arg(QCoreApplication::applicationPid())
+                        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    qputenv("LUMERA_SHM_SUFFIX", cl_vShmSuffix.toLatin1());
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    // Shared-memory objects live in /dev/shm until removed; those made under
+    // this process's suffix go with it.
+    QDir shm(QStringLiteral("/dev/shm"));
+    const QString ending = QLatin1Char('.') + cl_vShmSuffix;
+    for (const QString &name : shm.entryList(QDir::Files | QDir::System)) {
+        if (name.startsWith(QLatin1String("lumera.")) && name.endsWith(ending))
+            shm.remove(name);
+    }
 }
 
 QString TestEnvironment::appDataPath() const

@@ -6,19 +6,25 @@
 
 namespace lumera::test {
 
-// Gives a test process its own data folder: the XDG folders and the program's
-// data path point into a temporary folder that is removed when the test ends.
-// The global environment exists before main(), so its data path is redirected
-// here rather than through environment variables.
+// Gives a test process its own data folder and its own shared memory: the XDG
+// folders and the program's data path point into a temporary folder that is
+// removed when the test ends, and LUMERA_SHM_SUFFIX gets a value of this
+// process, so tests running side by side never meet in a shared-memory
+// mapping; the mappings made under it are removed at the end. The global
+// environment exists before main(), so its data path is redirected here rather
+// than through environment variables.
 class TestEnvironment
 {
 public:
     TestEnvironment();
+    ~TestEnvironment();
     QString root() const { return cl_vDir.path(); }
     QString appDataPath() const; // the program's data folder, with a trailing '/'
+    QString shmSuffix() const { return cl_vShmSuffix; }
 
 private:
     QTemporaryDir cl_vDir;
+    QString cl_vShmSuffix;
 };
 
 // Sets what every test process needs before a Q*Application exists.

@@ -1,0 +1,43 @@
+#include "platform/helpviewer.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace lumera {
+
+namespace {
+
+HelpViewer *installed = nullptr;
+
+} // namespace
+
+HelpViewer *HelpViewer::cl_fInstance()
+{
+    static HelpViewer desktop;
+    return installed ? installed : &desktop;
+}
+
+void HelpViewer::cl_fSetInstance(HelpViewer *viewer)
+{
+    installed = viewer;
+}
+
+bool HelpViewer::cl_fOpen(const QString &folder, const QString &fileName)
+{
+    if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..") ||
+        fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')))
+        return false;
+    const QFileInfo file(QDir(folder), fileName);
+    if (!file.isFile())
+        return false;
+    return cl_fOpenUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+}
+
+bool HelpViewer::cl_fOpenUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace lumera
