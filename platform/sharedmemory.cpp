@@ -27,6 +27,18 @@ QString errnoText(const char *what)
                                         QString::fromLocal8Bit(std::strerror(errno)));
 }
 
+// A lock request for the one byte at `offset`; l_pid stays 0, as
+// open-file-description locks require.
+struct flock oneByte(short type, qint64 offset)
+{
+    struct flock range = {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = offset;
+    range.l_len = 1;
+    return range;
+}
+
 } // namespace
 
 SharedMemory::~SharedMemory()
@@ -39,17 +51,20 @@ QString SharedMemory::cl_fSystemName(const QString &name)
     return QString::fromUtf8(systemName(name));
 }
 
-bool SharedMemory::cl_fAttach(const QString &name, int size)
+bool SharedMemory::cl_fAttach(const QString &name, int size, Open mode)
 {
     cl_fDetach();
     cl_vError.clear();
+    cl_vMissing = false;
     const QByteArray posixName = systemName(name);
     if (posixName.isEmpty() || size <= 0) {
         cl_vError = QStringLiteral("invalid shared memory name or size");
         return false;
     }
-    const int fd = shm_open(posixName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int flags = O_RDWR | O_CLOEXEC | (mode == Open::CreateOrOpen ? O_CREAT : 0);
+    const int fd = shm_open(posixName.constData(), flags, S_IRUSR | S_IWUSR);
     if (fd < 0) {
+        cl_vMissing = errno == ENOENT;
         cl_vError = errnoText("shm_open");
         return false;
     }
@@ -75,11 +90,14 @@ bool SharedMemory::cl_fAttach(const QString &name, int size)
         if (view == MAP_FAILED)
             cl_vError = errnoText("mmap");
     }
-    close(fd);
-    if (view == MAP_FAILED)
+    if (view == MAP_FAILED) {
+        close(fd);
         return false;
+    }
     cl_vData = static_cast<unsigned char *>(view);
     cl_vSize = size;
+    cl_vFd = fd;
+    cl_vSystemName = posixName;
     return true;
 }
 
@@ -87,8 +105,66 @@ void SharedMemory::cl_fDetach()
 {
     if (cl_vData)
         munmap(cl_vData, size_t(cl_vSize));
+    if (cl_vFd >= 0)
+        close(cl_vFd); // drops every lock taken through this object
     cl_vData = nullptr;
     cl_vSize = 0;
+    cl_vFd = -1;
+    cl_vSystemName.clear();
+}
+
+bool SharedMemory::cl_fIsStillNamed() const
+{
+    if (cl_vFd < 0)
+        return false;
+    const int named = shm_open(cl_vSystemName.constData(), O_RDONLY | O_CLOEXEC, 0);
+    if (named < 0)
+        return false;
+    struct stat theirs = {};
+    struct stat mine = {};
+    const bool same = fstat(named, &theirs) == 0 && fstat(cl_vFd, &mine) == 0 &&
+                      theirs.st_dev == mine.st_dev && theirs.st_ino == mine.st_ino;
+    close(named);
+    return same;
+}
+
+bool SharedMemory::cl_fRemoveIfNamed()
+{
+    return cl_fIsStillNamed() && shm_unlink(cl_vSystemName.constData()) == 0;
+}
+
+bool SharedMemory::cl_fLock(qint64 offset, bool wait)
+{
+    if (cl_vFd < 0)
+        return false;
+    struct flock range = oneByte(F_WRLCK, offset);
+    int rc;
+    do {
+        rc = fcntl(cl_vFd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &range);
+    } while (rc != 0 && errno == EINTR);
+    if (rc == 0)
+        return true;
+    if (wait || (errno != EAGAIN && errno != EACCES))
+        cl_vError = errnoText("lock");
+    return false;
+}
+
+void SharedMemory::cl_fUnlock(qint64 offset)
+{
+    if (cl_vFd < 0)
+        return;
+    struct flock range = oneByte(F_UNLCK, offset);
+    fcntl(cl_vFd, F_OFD_SETLK, &range);
+}
+
+bool SharedMemory::cl_fLockedElsewhere(qint64 offset) const
+{
+    if (cl_vFd < 0)
+        return false;
+    struct flock range = oneByte(F_WRLCK, offset);
+    if (fcntl(cl_vFd, F_OFD_GETLK, &range) != 0)
+        return true; // unknown: never take a lock for gone on a guess
+    return range.l_type != F_UNLCK;
 }
 
 bool SharedMemory::cl_fRemove(const QString &name)
