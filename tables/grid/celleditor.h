@@ -34,6 +34,9 @@ public:
     QStringList cl_oItems;
     QStringList cl_oValues;    // kept beside the items for the page; the grid never reads them
     bool cl_vEditable = false; // an editable combo completes from its items
+    // A secret: the cell shows a mask instead of its text and the text editor
+    // echoes no characters.
+    bool cl_vPasswordEcho = false;
     QColor cl_oColor;
     QFont cl_oFont;
     QString cl_vStartFolder;

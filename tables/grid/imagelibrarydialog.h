@@ -22,7 +22,9 @@ public:
     // (it may begin with "<PROJEPATH>" or "<DATAPATH>").
     virtual void cl_fSetPaths(const QString &libraryFolder, const QString &projectFilePath,
                               const QString &currentImage) = 0;
-    // The reference of the image the user confirmed; empty when none was.
+    // The full path of the image the user confirmed (the page folds it into a
+    // reference); empty when the user confirmed without picking one, which
+    // clears the cell. Read only after the dialog was accepted.
     virtual QString cl_fChosenImage() const = 0;
 
     using Factory = std::function<ImageLibraryDialog *()>;

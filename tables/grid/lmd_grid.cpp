@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStandardItem>
 
 namespace lumera {
@@ -344,15 +345,33 @@ void _cl_lmd_grid::cl_fRepaint()
 void _cl_lmd_grid::cl_fcellValidate(int col, int row, QString value, QString uniqval)
 {
     // A double quote would break the texts the pages write out; such an edit
-    // is refused before the page hears of it.
+    // is refused before the page hears of it. Typed and picked values alike
+    // come through here.
     if (value.contains(QLatin1Char('"'))) {
         if (cl_oDelegate)
             cl_oDelegate->cl_fSignalObject()->cl_vAccepted = false;
+        // A typed text is simply not taken, as the user can see; a path picked
+        // in a dialog came from a file name the user may not have looked at.
+        const _cl_lmdCellData *cell = cl_fCellAt(col, row);
+        if (cell && (cell->cl_vKind == CellKind::ImageFile || cell->cl_vKind == CellKind::ImageLibrary))
+            cl_fTellRefusedPath(value);
         return;
     }
     if (cl_oDelegate)
         cl_oDelegate->cl_fSignalObject()->cl_vAccepted = true;
     emit cl_sCellValidate(col, row, value, uniqval);
+}
+
+void _cl_lmd_grid::cl_fTellRefusedPath(const QString &path)
+{
+    // Not modal for the caller: the edit is already over when the user reads it.
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Uyarı"),
+                                tr("Seçilen dosyanın yolunda çift tırnak (\") var; bu yol kullanılamaz. "
+                                   "Önceki değer korundu.\n%1")
+                                    .arg(path),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void _cl_lmd_grid::cl_fClearFilters()

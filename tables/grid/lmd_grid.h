@@ -96,6 +96,7 @@ private:
     _cl_lmdCellData *cl_fCellAt(int col, int row) const;
     QList<_cl_lmdCellData *> cl_fCellsOfRow(int row) const;
     void cl_fBuildFilterRow();
+    void cl_fTellRefusedPath(const QString &path);
 
     QFrame *cl_oFrame;
     QGridLayout *cl_oFrameLayout;

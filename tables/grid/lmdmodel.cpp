@@ -47,6 +47,9 @@ QVariant _cl_lmdModel::cl_fDisplayValue(const _cl_lmdCellData &cell)
 {
     if (cell.cl_vTextHidden)
         return QString();
+    // A fixed mask, so that not even the length of a secret shows.
+    if (cell.cl_oEditor && cell.cl_oEditor->cl_vPasswordEcho)
+        return cell.cl_vText.isEmpty() ? QString() : QString(8, QChar(0x25CF));
     switch (cell.cl_vKind) {
     case CellKind::Check:
     case CellKind::Color:

@@ -203,17 +203,9 @@ void _cl_tabloDelegate::cl_fCommitDialog(QDialog *dialog, const QModelIndex &ind
         cell->cl_oEditor->cl_oFont = static_cast<QFontDialog *>(dialog)->currentFont();
         break;
     case CellKind::ImageFile:
-    case CellKind::ImageLibrary: {
-        const auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
-        const QStringList files = fileDialog ? fileDialog->selectedFiles() : QStringList();
-        value = fileDialog ? files.value(0) : static_cast<ImageLibraryDialog *>(dialog)->cl_fChosenImage();
-        // Nothing chosen stores nothing; a path with a double quote would
-        // change the cell behind the page's back, since the page never hears it.
-        if (value.isEmpty() || value.contains(QLatin1Char('"')))
-            return;
-        cell->cl_vText = value;
-        break;
-    }
+    case CellKind::ImageLibrary:
+        cl_fCommitPath(dialog, index);
+        return;
     default:
         return;
     }
@@ -221,6 +213,24 @@ void _cl_tabloDelegate::cl_fCommitDialog(QDialog *dialog, const QModelIndex &ind
     if (_cl_lmdModel *model = _cl_lmdModel::cl_fModelBehind(index))
         model->cl_fAllCellsChanged();
     emit cl_oSignal->cl_fqsellValidate(column, row, value, key);
+}
+
+void _cl_tabloDelegate::cl_fCommitPath(QDialog *dialog, const QModelIndex &index) const
+{
+    QString value;
+    if (const auto *fileDialog = qobject_cast<QFileDialog *>(dialog)) {
+        // A file dialog confirmed without a file stores nothing.
+        value = fileDialog->selectedFiles().value(0);
+        if (value.isEmpty())
+            return;
+    } else {
+        // The library dialog confirmed without a picture clears the cell:
+        // that is how a picture is taken off an object.
+        value = static_cast<ImageLibraryDialog *>(dialog)->cl_fChosenImage();
+    }
+    // A picked path passes the same check as a typed text, before it lands,
+    // so that a refusal keeps the old value.
+    cl_fCommitText(index, value);
 }
 
 void _cl_tabloDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

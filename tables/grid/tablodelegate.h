@@ -12,10 +12,11 @@ class _cl_TableCol;
 class _cl_signalobjesi4;
 
 // Creates the editor of a cell by its kind and writes the edited value back.
-// Text, numeric and combo values reach the cell only when the page, hearing
-// the validation signal, did not refuse them; colour, font and image choices
-// are stored first and announced after. Dialog editors are top-level windows
-// that commit only when the user confirms them.
+// Text, numeric, combo and picked image values reach the cell only when the
+// page, hearing the validation signal, did not refuse them; colour and font
+// choices are stored first and announced after, so that the page can read
+// them from the cell. Dialog editors are top-level windows that commit only
+// when the user confirms them.
 class _cl_tabloDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -48,6 +49,7 @@ private:
     QDialog *cl_fCreateDialog(int kind, const QModelIndex &index) const;
     void cl_fCommitDialog(QDialog *dialog, const QModelIndex &index) const;
     void cl_fCommitText(const QModelIndex &index, const QString &value) const;
+    void cl_fCommitPath(QDialog *dialog, const QModelIndex &index) const;
 
     const QList<_cl_TableCol *> *cl_oColumns = nullptr;
     _cl_signalobjesi4 *cl_oSignal;

@@ -9,6 +9,8 @@ _cl_TextEditor::_cl_TextEditor(_cl_CellEditor *settings, QWidget *parent)
 {
     setFrame(true);
     setMaxLength(settings->cl_vMaxLength);
+    if (settings->cl_vPasswordEcho)
+        setEchoMode(QLineEdit::Password);
 }
 
 QString _cl_TextEditor::cl_fValue() const

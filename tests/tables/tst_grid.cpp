@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 
 using namespace lumera;
 
@@ -520,13 +521,48 @@ private slots:
         QCOMPARE(page.calls.size(), 1);
         QCOMPARE(page.calls[0].value, FakeLibrary::chosen);
 
-        // Confirming without a pick keeps the image the cell had.
-        FakeLibrary::chosen.clear();
+        // A path with a double quote is refused by the same check as a typed
+        // text: the page hears nothing, the cell keeps its image, the user is told.
+        FakeLibrary::chosen = QStringLiteral("/data/scada_data/lib/a\"b.png");
         dialog = dynamic_cast<FakeLibrary *>(openEditor(grid.data(), 0, 0));
         QVERIFY(dialog);
         dialog->accept();
         QCOMPARE(grid->cl_fCellText(0, 0), QStringLiteral("<DATAPATH>scada_data/lib/b.png"));
         QCOMPARE(page.calls.size(), 1);
+        auto *told = grid->findChild<QMessageBox *>();
+        QVERIFY(told);
+        QVERIFY(told->isVisible());
+        QVERIFY(told->text().contains(FakeLibrary::chosen));
+        told->close();
+
+        // The page may refuse a pick like any edit; the cell keeps its image.
+        page.refuse = true;
+        FakeLibrary::chosen = QStringLiteral("/data/scada_data/lib/c.png");
+        dialog = dynamic_cast<FakeLibrary *>(openEditor(grid.data(), 0, 0));
+        QVERIFY(dialog);
+        dialog->accept();
+        QCOMPARE(page.calls.size(), 2);
+        QCOMPARE(grid->cl_fCellText(0, 0), QStringLiteral("<DATAPATH>scada_data/lib/b.png"));
+        page.refuse = false;
+
+        // Confirming without a pick takes the picture off: the page hears the
+        // empty text and the cell empties.
+        FakeLibrary::chosen.clear();
+        dialog = dynamic_cast<FakeLibrary *>(openEditor(grid.data(), 0, 0));
+        QVERIFY(dialog);
+        dialog->accept();
+        QCOMPARE(page.calls.size(), 3);
+        QCOMPARE(page.calls[2].value, QString());
+        QCOMPARE(grid->cl_fCellText(0, 0), QString());
+
+        // Cancelling stores nothing and tells the page nothing.
+        grid->cl_fSetCellText(0, 0, QStringLiteral("<PROJEPATH>a.png"), true);
+        FakeLibrary::chosen = QStringLiteral("/data/scada_data/lib/d.png");
+        dialog = dynamic_cast<FakeLibrary *>(openEditor(grid.data(), 0, 0));
+        QVERIFY(dialog);
+        dialog->reject();
+        QCOMPARE(page.calls.size(), 3);
+        QCOMPARE(grid->cl_fCellText(0, 0), QStringLiteral("<PROJEPATH>a.png"));
         ImageLibraryDialog::cl_fSetFactory(nullptr);
     }
 
