@@ -2,6 +2,7 @@
 // made by a static initialiser of the core library.
 #include "core/globalenv.h"
 #include "core/shippeddata.h"
+#include "hmi/propertygrid/libraryview.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -14,6 +15,11 @@ int main(int argc, char *argv[])
     using namespace lumera;
     ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
                                     cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"));
+    // The image library and the other web page data lie beside PLCData.
+    ShippedData::cl_fInstallMissing(QCoreApplication::applicationDirPath() + QStringLiteral("/scada_data"),
+                                    cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data"));
+    // Image-library cells of every table open the library dialog.
+    _cl_libraryview::cl_fRegister();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("LumeraDesk"));

@@ -1,0 +1,197 @@
+#include "hmi/propertygrid/libraryview.h"
+
+#include "ui_libraryview.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace lumera {
+
+namespace {
+
+const QString projectMacro = QStringLiteral("<PROJEPATH>");
+const QString dataMacro = QStringLiteral("<DATAPATH>");
+
+} // namespace
+
+_cl_libraryview::_cl_libraryview(QWidget *parent) : ImageLibraryDialog(parent), ui(new Ui::_cl_libraryview)
+{
+    ui->setupUi(this);
+    setModal(true);
+    connect(ui->list_dizinler, &QListWidget::clicked, this, &_cl_libraryview::on_list_dizinler_clicked);
+    connect(ui->listWidget, &QListWidget::currentRowChanged, this,
+            &_cl_libraryview::on_listWidget_currentRowChanged);
+    connect(ui->listWidget, &QListWidget::doubleClicked, this, &_cl_libraryview::on_listWidget_doubleClicked);
+    connect(ui->pushButton, &QPushButton::clicked, this, &_cl_libraryview::on_pushButton_clicked);
+    connect(ui->pushButton_2, &QPushButton::clicked, this, &_cl_libraryview::on_pushButton_2_clicked);
+}
+
+_cl_libraryview::~_cl_libraryview()
+{
+    delete ui;
+}
+
+void _cl_libraryview::cl_fRegister()
+{
+    ImageLibraryDialog::cl_fSetFactory([] { return new _cl_libraryview; });
+}
+
+QString _cl_libraryview::cl_fProjectFolder(const QString &projectFile)
+{
+    // Without a project there is no project folder; the folder of an empty
+    // path would be the working folder, or "/" that every path contains.
+    if (projectFile.isEmpty())
+        return QString();
+    return QFileInfo(projectFile).absolutePath() + QLatin1Char('/');
+}
+
+void _cl_libraryview::cl_fSetPaths(const QString &libraryFolder, const QString &projectFilePath,
+                                   const QString &currentImage)
+{
+    cl_vLibraryFolder = libraryFolder;
+    cl_vProjectFolder = cl_fProjectFolder(projectFilePath);
+    if (currentImage.contains(projectMacro) && !cl_vProjectFolder.isEmpty())
+        cl_vCurrentImage = cl_vProjectFolder + QString(currentImage).remove(projectMacro);
+    else if (currentImage.contains(dataMacro))
+        cl_vCurrentImage = cl_vLibraryFolder + QString(currentImage).remove(dataMacro);
+    else
+        cl_vCurrentImage.clear();
+    cl_fFillFolders();
+}
+
+void _cl_libraryview::cl_fFillFolders()
+{
+    QString parentName;
+    QString fileName;
+    if (!cl_vCurrentImage.isEmpty()) {
+        const QStringList parts = cl_vCurrentImage.split(QLatin1Char('/'));
+        parentName = parts.value(parts.size() - 2);
+        fileName = parts.last();
+    }
+    ui->lineEdit->setText(cl_vLibraryFolder);
+    ui->list_dizinler->clear();
+    ui->listWidget->clear();
+    cl_oPicItems.clear();
+    if (!QFileInfo(cl_vLibraryFolder).isDir())
+        return;
+
+    ui->list_dizinler->addItem(tr("Proje dizini"));
+    const QStringList folders =
+        QDir(cl_vLibraryFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QListWidgetItem *chosen = nullptr;
+    for (const QString &folder : folders) {
+        auto *entry = new QListWidgetItem(folder, ui->list_dizinler);
+        if (!parentName.isEmpty() && folder == parentName)
+            chosen = entry;
+    }
+    if (chosen) {
+        ui->list_dizinler->setCurrentItem(chosen);
+        cl_fFillFiles(chosen, fileName);
+    } else {
+        QListWidgetItem *project = ui->list_dizinler->item(0);
+        ui->list_dizinler->setCurrentItem(project);
+        const bool inProject = !cl_vProjectFolder.isEmpty() && cl_vCurrentImage.contains(cl_vProjectFolder);
+        cl_fFillFiles(project, inProject ? fileName : QString());
+    }
+    ui->listWidget->setFocus();
+}
+
+void _cl_libraryview::cl_fFillFiles(QListWidgetItem *folderEntry, const QString &fileName)
+{
+    ui->listWidget->clear();
+    cl_oPicItems.clear();
+    if (!folderEntry)
+        return;
+    // The first entry is the project folder, whatever a library folder is called.
+    const QString folder = ui->list_dizinler->row(folderEntry) == 0
+                               ? cl_vProjectFolder
+                               : cl_vLibraryFolder + QLatin1Char('/') + folderEntry->text();
+    QStringList files;
+    if (!folder.isEmpty()) {
+        static const QStringList pictures = {QStringLiteral("*.svg"), QStringLiteral("*.png"),
+                                             QStringLiteral("*.jpg"), QStringLiteral("*.bmp")};
+        files = QDir(folder).entryList(pictures, QDir::Files, QDir::Unsorted);
+    }
+    QListWidgetItem *selected = nullptr;
+    for (const QString &file : files) {
+        cl_oPicItems.append(_cl_picitem(QDir::cleanPath(folder + QLatin1Char('/') + file)));
+        auto *label = new QLabel;
+        label->setTextFormat(Qt::RichText);
+        label->setText(cl_oPicItems.last().cl_vPreviewHtml);
+        // Clicks go to the list, which selects and accepts.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto *entry = new QListWidgetItem(ui->listWidget);
+        entry->setSizeHint(QSize(100, 120));
+        ui->listWidget->setItemWidget(entry, label);
+        if (!fileName.isEmpty() && file == fileName)
+            selected = entry;
+    }
+    if (selected) {
+        ui->listWidget->setCurrentItem(selected);
+        ui->listWidget->scrollToItem(selected);
+    } else {
+        // Nothing current, and the list must not make its first picture
+        // current when it takes the focus: OK then really means no picture.
+        ui->listWidget->QAbstractItemView::setCurrentIndex(QModelIndex());
+    }
+}
+
+void _cl_libraryview::on_list_dizinler_clicked(const QModelIndex &index)
+{
+    cl_fFillFiles(ui->list_dizinler->item(index.row()), QString());
+}
+
+void _cl_libraryview::on_listWidget_currentRowChanged(int row)
+{
+    if (row >= 0 && row < cl_oPicItems.size())
+        ui->lineEdit->setText(cl_oPicItems.at(row).cl_vFullPath);
+}
+
+void _cl_libraryview::on_listWidget_doubleClicked(const QModelIndex &)
+{
+    cl_fAccept();
+}
+
+void _cl_libraryview::on_pushButton_clicked()
+{
+    cl_fAccept();
+}
+
+void _cl_libraryview::on_pushButton_2_clicked()
+{
+    cl_fCancel();
+}
+
+void _cl_libraryview::cl_fAccept()
+{
+    const int row = ui->listWidget->currentRow();
+    cl_vSelectedFile = row >= 0 && row < cl_oPicItems.size() ? cl_oPicItems.at(row).cl_vFullPath : QString();
+    emit cl_ssecilendosya(cl_vSelectedFile);
+    accept();
+}
+
+void _cl_libraryview::cl_fCancel()
+{
+    cl_vSelectedFile = cl_vCurrentImage;
+    emit cl_ssecilendosya(QString());
+    reject();
+}
+
+void _cl_libraryview::keyPressEvent(QKeyEvent *event)
+{
+    // Return and Escape are ours; the dialog's own default-button and
+    // Escape handling never sees them. The keypad Enter is left to it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Escape) {
+        if (event->key() == Qt::Key_Return)
+            cl_fAccept();
+        else
+            cl_fCancel();
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    ImageLibraryDialog::keyPressEvent(event);
+}
+
+} // namespace lumera

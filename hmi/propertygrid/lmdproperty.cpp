@@ -1,0 +1,301 @@
+#include "hmi/propertygrid/lmdproperty.h"
+
+#include "core/globalenv.h"
+#include "core/languagetext.h"
+#include "core/objeproperties.h"
+#include "core/operandmanager.h"
+#include "hmi/propertygrid/libraryview.h"
+#include "tables/grid/celleditor.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmdcelldata.h"
+#include "tables/grid/tablecol.h"
+
+#include <QGridLayout>
+
+namespace lumera {
+
+namespace {
+
+// Title and group rows carry this key, which names no property.
+const QString headingKey = QStringLiteral("baslik");
+// The device password is shown masked and typed without echo.
+const QString passwordProperty = QStringLiteral("Cihaz_şifre");
+const int valueMaxLength = 20;
+
+} // namespace
+
+_cl_lmdproperty::_cl_lmdproperty(_cl_operandManager *manager, QWidget *parent)
+    : QWidget(parent), cl_oTable(new _cl_lmd_grid(this)), cl_oLayout(new QGridLayout(this)),
+      cl_oManager(manager)
+{
+    cl_oLayout->setContentsMargins(1, 1, 1, 1);
+    cl_oLayout->setSpacing(1);
+    cl_oLayout->addWidget(cl_oTable, 0, 0);
+    connect(cl_oTable, &_cl_lmd_grid::cl_sCellValidate, this, &_cl_lmdproperty::cl_fCellValidate);
+    cl_fSetupColumns();
+    cl_oTable->cl_fSetRowHeight(int(cl_oGlobalEnv->cl_fScaleX(6)));
+}
+
+_cl_lmdproperty::~_cl_lmdproperty() = default;
+
+void _cl_lmdproperty::cl_fSetupColumns()
+{
+    _cl_TableCol *name = cl_oTable->cl_fAddColumn(tr("Özellik"));
+    name->cl_fSetKind(CellKind::None);
+    name->cl_fSetReadOnly(true);
+    name->cl_fSetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    name->cl_fSetWidth(140);
+    name->cl_oCellBackground = QBrush(QColor(220, 220, 220, 255));
+    name->cl_oHeaderBackground = QBrush(Qt::yellow);
+    name->cl_oHeaderForeground = QBrush(Qt::black);
+
+    _cl_TableCol *value = cl_oTable->cl_fAddColumn(tr("Değer"));
+    value->cl_fSetKind(CellKind::Text);
+    value->cl_fSetReadOnly(false);
+    value->cl_fSetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A parent narrower than the name column leaves the value column its least width.
+    value->cl_fSetWidth(parentWidget() ? qMax(50, parentWidget()->width() - 180) : 50);
+    value->cl_oEditor->cl_vMaxLength = valueMaxLength;
+
+    cl_oTable->cl_fSetHeaderVisible(true);
+    cl_oTable->cl_fSetSortable(false);
+    cl_oTable->cl_fSetFilterRow(false);
+    cl_oTable->cl_fCreateTable();
+    cl_oTable->setMinimumHeight(200);
+}
+
+void _cl_lmdproperty::cl_fSetObject(_cl_ObjeProperties *bag)
+{
+    if (cl_oBag) {
+        disconnect(cl_oBag, &_cl_ObjeProperties::cl_sObjedenDegisti, this,
+                   &_cl_lmdproperty::cl_fObjedenPropertyDegisti);
+        disconnect(cl_oBag, &QObject::destroyed, this, &_cl_lmdproperty::cl_fBagGone);
+    }
+    if (!bag) {
+        // The former bag stays remembered, but no longer speaks to the grid.
+        cl_oTable->cl_fRemoveAllRows();
+        cl_fDropRowEditors();
+        return;
+    }
+    cl_oBag = bag;
+    connect(bag, &_cl_ObjeProperties::cl_sObjedenDegisti, this, &_cl_lmdproperty::cl_fObjedenPropertyDegisti);
+    connect(bag, &QObject::destroyed, this, &_cl_lmdproperty::cl_fBagGone);
+    cl_fRebuildRows();
+    emit cl_sPropertyGoster();
+}
+
+void _cl_lmdproperty::cl_fBagGone()
+{
+    // The object went away while shown: its rows must not stay editable.
+    cl_oTable->cl_fRemoveAllRows();
+    cl_fDropRowEditors();
+}
+
+void _cl_lmdproperty::cl_fSetProjectPath(const QString &path)
+{
+    cl_vProjectPath = path;
+    cl_oGlobalEnv->cl_vProjectPath = path;
+}
+
+void _cl_lmdproperty::cl_fFitToParent()
+{
+    cl_oTable->cl_fSetFixedWidth(parentWidget() ? parentWidget()->width() : 50);
+}
+
+QString _cl_lmdproperty::cl_fFoldImagePath(const QString &path) const
+{
+    const QString projectFolder = _cl_libraryview::cl_fProjectFolder(cl_vProjectPath);
+    if (!projectFolder.isEmpty() && path.contains(projectFolder))
+        return QStringLiteral("<PROJEPATH>") + QString(path).remove(projectFolder);
+    const QString libraryFolder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data/lib/");
+    if (path.contains(libraryFolder))
+        return QStringLiteral("<DATAPATH>/") + QString(path).remove(libraryFolder);
+    return QString();
+}
+
+int _cl_lmdproperty::cl_fAddHeadingRow(const QString &text)
+{
+    const int row = cl_oTable->cl_fAddRow({text}, headingKey);
+    cl_oTable->cl_fSetRowSpan(row, 2);
+    cl_oTable->cl_fSetRowReadOnly(row, true);
+    for (int col = 0; col < 2; ++col) {
+        QFont font = cl_oTable->cl_fCellFont(col, row);
+        font.setWeight(QFont::Bold);
+        cl_oTable->cl_fSetCellFont(col, row, font);
+        cl_oTable->cl_fSetCellAlignment(col, row, Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+    return row;
+}
+
+void _cl_lmdproperty::cl_fRebuildRows()
+{
+    cl_oTable->cl_fRemoveAllRows();
+    cl_fDropRowEditors();
+    if (!cl_oBag)
+        return;
+
+    const _cl_objeProperty *typeName = cl_oBag->cl_fProperty(QStringLiteral("Obje_tipad"));
+    cl_fAddHeadingRow(tr("Obje : ") + (typeName ? typeName->cl_fValue() : QString()));
+
+    QString lastGroup;
+    for (const _cl_objeProperty *property : qAsConst(cl_oBag->cl_vPropertyMap)) {
+        if (property->cl_vHiddenText == QLatin1String("1") || property->cl_vHiddenText == QLatin1String("2"))
+            continue;
+        const QString group = property->cl_fLangTextB();
+        if (!group.isEmpty() && group != lastGroup) {
+            cl_fAddHeadingRow(group);
+            lastGroup = group;
+        }
+        if (property->cl_vKind == _cl_objeProperty::KindBool ||
+            property->cl_vKind == _cl_objeProperty::KindImage)
+            continue;
+        const int row = cl_oTable->cl_fAddRow({property->cl_fLangTextC(), cl_fShownValue(*property)},
+                                              property->cl_vPropName);
+        cl_oTable->cl_fSetCellToolTip(0, row, property->cl_fLangTextA());
+        int kind = CellKind::None;
+        if (_cl_CellEditor *editor = cl_fEditorFor(*property, kind))
+            cl_oTable->cl_fSetCellEditor(1, row, kind, editor);
+    }
+}
+
+QString _cl_lmdproperty::cl_fShownValue(const _cl_objeProperty &property) const
+{
+    switch (property.cl_vKind) {
+    case _cl_objeProperty::KindInt:
+        return QString::number(property.cl_fValueInt());
+    case _cl_objeProperty::KindReal:
+        return QString::number(property.cl_fValueReal(), 'g', 6);
+    default:
+        return property.cl_fValue();
+    }
+}
+
+_cl_CellEditor *_cl_lmdproperty::cl_fEditorFor(const _cl_objeProperty &property, int &kind)
+{
+    auto *editor = new _cl_CellEditor(this);
+    switch (property.cl_vKind) {
+    case _cl_objeProperty::KindCombo:
+        kind = CellKind::Combo;
+        for (auto it = property.cl_vItemTexts.cbegin(); it != property.cl_vItemTexts.cend(); ++it)
+            editor->cl_fAddComboItem(cl_fInCurrentLanguage(it.value()),
+                                     cl_fInCurrentLanguage(property.cl_vItemCodes.value(it.key())));
+        break;
+    case _cl_objeProperty::KindFont:
+        kind = CellKind::Font;
+        editor->cl_fSetFont(property.cl_fFont());
+        break;
+    case _cl_objeProperty::KindColor:
+        kind = CellKind::Color;
+        editor->cl_fSetColor(property.cl_fColor());
+        break;
+    case _cl_objeProperty::KindOperand:
+        kind = CellKind::EditableCombo;
+        editor->cl_vEditable = true;
+        if (cl_oManager)
+            for (const _cl_operandDataDeger *operand : qAsConst(cl_oManager->cl_vCompleterOperands))
+                editor->cl_oItems.append(operand->cl_vName);
+        break;
+    case _cl_objeProperty::KindPage:
+        kind = CellKind::Combo;
+        if (cl_oManager)
+            for (const QString &page : qAsConst(cl_oManager->cl_vSayfaListesi))
+                editor->cl_fAddComboItem(page, page);
+        break;
+    case _cl_objeProperty::KindKume:
+        kind = CellKind::Combo;
+        if (cl_oManager)
+            for (const _cl_messageGroupChoice &group : qAsConst(cl_oManager->cl_vMesajKumeListesi))
+                editor->cl_fAddComboItem(group.cl_vName, group.cl_vName);
+        break;
+    case _cl_objeProperty::KindImageFile:
+        kind = CellKind::ImageLibrary;
+        editor->cl_fSetImagePaths(cl_oGlobalEnv->cl_vAppDataPath, cl_vProjectPath);
+        break;
+    case _cl_objeProperty::KindCpu:
+        kind = CellKind::Combo;
+        if (cl_oManager)
+            for (const _cl_scadaDevice &device : qAsConst(cl_oManager->cl_vScadaCihazlari))
+                editor->cl_fAddComboItem(device.cl_vName, device.cl_vName);
+        break;
+    case _cl_objeProperty::KindCheck:
+        kind = CellKind::Check;
+        break;
+    default:
+        if (property.cl_vPropName != passwordProperty) {
+            // Numbers and texts use the column's own text editor.
+            delete editor;
+            return nullptr;
+        }
+        kind = CellKind::Text;
+        editor->cl_vMaxLength = valueMaxLength;
+        editor->cl_vPasswordEcho = true;
+        break;
+    }
+    cl_oRowEditors.append(editor);
+    return editor;
+}
+
+void _cl_lmdproperty::cl_fDropRowEditors()
+{
+    // Later, not now: an edit that made the rows go may still be returning
+    // through the editor that read these settings.
+    for (const QPointer<_cl_CellEditor> &editor : qAsConst(cl_oRowEditors))
+        if (editor)
+            editor->deleteLater();
+    cl_oRowEditors.clear();
+}
+
+void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString uniqval)
+{
+    if (col != 1 || !cl_oBag)
+        return;
+    _cl_objeProperty *property = cl_oBag->cl_fProperty(uniqval);
+    if (!property)
+        return; // title and group rows, or a row of another bag
+    bool showsValue = true;
+    switch (property->cl_vKind) {
+    case _cl_objeProperty::KindInt:
+        property->cl_fSetInt(value.toInt());
+        break;
+    case _cl_objeProperty::KindReal:
+        property->cl_fSetReal(value.toDouble());
+        break;
+    case _cl_objeProperty::KindColor:
+        property->cl_fSetColor(cl_oTable->cl_fCellColor(1, row));
+        showsValue = false;
+        break;
+    case _cl_objeProperty::KindFont:
+        property->cl_fSetFont(cl_oTable->cl_fCellFontValue(1, row));
+        showsValue = false;
+        break;
+    case _cl_objeProperty::KindImageFile:
+        property->cl_fSetImageFile(cl_fFoldImagePath(value));
+        break;
+    default:
+        property->cl_fSetValue(value);
+        break;
+    }
+    cl_vChanged = true;
+    if (showsValue) {
+        // The cell shows what the object now holds ("abc" typed into a whole
+        // number shows 0, a picked picture its stored path); the table must
+        // then not put the typed text over it.
+        const QString stored = cl_fShownValue(*property);
+        if (stored != value) {
+            cl_oTable->cl_fSetCellText(1, row, stored, true);
+            cl_oTable->cl_fSetEditAccepted(false);
+        }
+    }
+    emit cl_oBag->cl_sDegerDegisti();
+}
+
+void _cl_lmdproperty::cl_fObjedenPropertyDegisti()
+{
+    if (!cl_oBag)
+        return;
+    cl_vChanged = true;
+    emit cl_oBag->cl_sDegerDegisti();
+    cl_fRebuildRows();
+}
+
+} // namespace lumera

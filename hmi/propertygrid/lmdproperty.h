@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/objeproperties.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QGridLayout;
+
+namespace lumera {
+
+class _cl_CellEditor;
+class _cl_lmd_grid;
+class _cl_operandManager;
+
+// The two-column property panel ("Özellik" / "Değer") of one selected object:
+// it lists the shown property bag in name order under group rows, gives each
+// value the editor its kind needs (combos fed from the operand manager's
+// lists, colour, font, check and image-library cells), and writes every edit
+// back into the bag, which then tells its object. The ladder editor keeps one
+// for its page objects, the notification composer one for its items.
+class _cl_lmdproperty : public QWidget
+{
+    Q_OBJECT
+
+public:
+    _cl_lmdproperty(_cl_operandManager *manager, QWidget *parent = nullptr);
+    ~_cl_lmdproperty() override;
+
+    // Shows a bag (rows rebuilt, cl_sPropertyGoster emitted) or, with null,
+    // empties the table. Set the project path first.
+    void cl_fSetObject(_cl_ObjeProperties *bag);
+    // The project file, whose folder image paths are folded against; it also
+    // becomes the environment's project path.
+    void cl_fSetProjectPath(const QString &path);
+    // Keeps the table as wide as the parent (50 without one).
+    void cl_fFitToParent();
+
+    // A chosen image path in its stored form: "<PROJEPATH>" + the path below
+    // the project folder, "<DATAPATH>/" + the path below the image library,
+    // empty for a file anywhere else.
+    QString cl_fFoldImagePath(const QString &path) const;
+
+    _cl_ObjeProperties *cl_fObject() const { return cl_oBag; }
+
+    // Raised by every edit that reaches a bag and by every change the object
+    // announces (and at construction); the editor clears it once the panel
+    // files reached the controller and raises it for its own reasons too.
+    bool cl_vChanged = true;
+
+    // The table, for the callers that style or size it.
+    _cl_lmd_grid *cl_oTable;
+
+signals:
+    void cl_sPropertyGoster();
+
+public slots:
+    // The table asks before it commits an edit of a value cell.
+    void cl_fCellValidate(int col, int row, QString value, QString uniqval);
+    // The object changed its bag itself (moved, resized ...).
+    void cl_fObjedenPropertyDegisti();
+
+private:
+    void cl_fSetupColumns();
+    void cl_fRebuildRows();
+    int cl_fAddHeadingRow(const QString &text);
+    QString cl_fShownValue(const _cl_objeProperty &property) const;
+    // The value cell's own settings and cell kind; null for the column's text editor.
+    _cl_CellEditor *cl_fEditorFor(const _cl_objeProperty &property, int &kind);
+    void cl_fDropRowEditors();
+    void cl_fBagGone();
+
+    QGridLayout *cl_oLayout;
+    QPointer<_cl_ObjeProperties> cl_oBag;
+    QString cl_vProjectPath;
+    _cl_operandManager *cl_oManager;
+    QList<QPointer<_cl_CellEditor>> cl_oRowEditors; // the cells' own settings of the shown rows
+};
+
+} // namespace lumera

@@ -1,0 +1,730 @@
+// The object property grid over a property bag: which rows it shows, which
+// editor each value gets, how an edit typed, ticked or picked in the image
+// library lands in the bag, and how it follows the object it shows.
+
+#include "core/globalenv.h"
+#include "core/objeproperties.h"
+#include "core/operandmanager.h"
+#include "hmi/propertygrid/libraryview.h"
+#include "hmi/propertygrid/lmdproperty.h"
+#include "tables/grid/celleditor.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
+#include "tables/grid/lmdmodel.h"
+#include "tables/grid/tablecol.h"
+#include "tests/hmi/propertygrid/propertygridfixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <memory>
+
+using namespace lumera;
+
+namespace {
+
+// One property of a test bag, written "name|kind|value|hidden|group|label|hint";
+// the missing tail fields are empty.
+_cl_objeProperty *addProperty(_cl_ObjeProperties &bag, const QString &line)
+{
+    const QStringList f = line.split(QLatin1Char('|'));
+    _cl_objeProperty *p =
+        bag.cl_fAddProperty(f.value(0), f.value(1), f.value(2), f.value(0), f.value(3), QString());
+    p->cl_vLangCaptions = QStringList{f.value(4)};
+    p->cl_vLangNames = QStringList{f.value(5)};
+    p->cl_vLangHints = QStringList{f.value(6)};
+    return p;
+}
+
+// The bag of the grid's first acceptance check: a pump, sized and filled.
+void fillSampleBag(_cl_ObjeProperties &bag)
+{
+    addProperty(bag, QStringLiteral("Obje_tipad|text|Pompa|1"));
+    addProperty(bag, QStringLiteral("Boyut_boy|real|30||Boyut|Boy|Yükseklik"));
+    addProperty(bag, QStringLiteral("Boyut_en|int|40||Boyut|En|Genişlik"));
+    addProperty(bag, QStringLiteral("Doldurma_renk|color|#ff0000||Doldurma|Renk|Dolgu rengi"));
+}
+
+// A manager over its own slots, with the lists the combo editors are fed from.
+struct Project
+{
+    std::unique_ptr<_cl_operandDataDeger *[]> slotArray { new _cl_operandDataDeger *[cl_vOperandSlotCount] };
+    _cl_operandManager manager{slotArray.get()};
+
+    Project()
+    {
+        manager.cl_fGetOrCreateOperand(QStringLiteral("Seviye"))->cl_vDataType = QStringLiteral("Word");
+        manager.cl_fGetOrCreateOperand(QStringLiteral("Sabit"))->cl_vDataType = QStringLiteral("Sbt");
+        manager.cl_fGetOrCreateOperand(QStringLiteral("Motor"))->cl_vDataType = QStringLiteral("Bit");
+        manager.cl_fRefreshCompleter();
+        manager.cl_vSayfaListesi = QStringList{QString(), QStringLiteral("Ana"), QStringLiteral("Alarm")};
+        manager.cl_vMesajKumeListesi = {{QStringLiteral("Kume1"), QStringLiteral("cl_vKumeNo0"), 1},
+                                        {QStringLiteral("Kume2"), QStringLiteral("cl_vKumeNo1"), 2}};
+        manager.cl_vScadaCihazlari = {{QStringLiteral("Plc1"), QStringLiteral("00:11"), QStringLiteral("x")}};
+    }
+};
+
+} // namespace
+
+class TestLmdProperty : public QObject
+{
+    Q_OBJECT
+
+private:
+    lumera::test::PictureFolders *folders = nullptr;
+    Project *project = nullptr;
+
+    // A shown grid in a side panel 320 pixels wide.
+    struct Shown
+    {
+        QWidget panel;
+        _cl_lmdproperty *grid;
+        explicit Shown(_cl_operandManager *manager)
+        {
+            panel.resize(320, 600);
+            grid = new _cl_lmdproperty(manager, &panel);
+            grid->resize(320, 600);
+            panel.show();
+        }
+    };
+
+    static _cl_lmd_tableview *view(_cl_lmdproperty *grid) { return grid->cl_oTable->cl_oView; }
+
+    static _cl_lmdCellData *cell(_cl_lmdproperty *grid, int col, int row)
+    {
+        return _cl_lmdModel::cl_fCellOf(view(grid)->model()->index(row, col));
+    }
+
+    static QString shownText(_cl_lmdproperty *grid, int col, int row)
+    {
+        return _cl_lmdModel::cl_fDisplayText(view(grid)->model()->index(row, col).data(Qt::DisplayRole));
+    }
+
+    // Each row as "H:text" for a title or group row, "R:label=value" otherwise.
+    static QStringList rows(_cl_lmdproperty *grid)
+    {
+        QStringList out;
+        for (int row = 0; row < grid->cl_oTable->cl_fRowCount(); ++row) {
+            if (cell(grid, 0, row)->cl_vRowKey == QLatin1String("baslik"))
+                out << QStringLiteral("H:") + grid->cl_oTable->cl_fCellText(0, row);
+            else
+                out << QStringLiteral("R:%1=%2").arg(grid->cl_oTable->cl_fCellText(0, row),
+                                                     grid->cl_oTable->cl_fCellText(1, row));
+        }
+        return out;
+    }
+
+    static int rowOf(_cl_lmdproperty *grid, const QString &key)
+    {
+        for (int row = 0; row < grid->cl_oTable->cl_fRowCount(); ++row)
+            if (cell(grid, 0, row)->cl_vRowKey == key)
+                return row;
+        return -1;
+    }
+
+    static void clickCell(_cl_lmdproperty *grid, int col, int row)
+    {
+        const QRect rect = view(grid)->visualRect(view(grid)->model()->index(row, col));
+        QTest::mouseClick(view(grid)->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    // Clicks a value cell, which opens its editor as the user sees it.
+    static QWidget *openValueEditor(_cl_lmdproperty *grid, int row)
+    {
+        clickCell(grid, 1, row);
+        return view(grid)->indexWidget(view(grid)->model()->index(row, 1));
+    }
+
+    static void clickItem(QListWidget *list, QListWidgetItem *item)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+
+    // In an open library dialog: a folder, then a picture of it, then OK.
+    static void pickInLibrary(_cl_libraryview *dialog, const QString &folder, const QString &file)
+    {
+        auto *folderList = dialog->findChild<QListWidget *>(QStringLiteral("list_dizinler"));
+        auto *fileList = dialog->findChild<QListWidget *>(QStringLiteral("listWidget"));
+        clickItem(folderList, folderList->findItems(folder, Qt::MatchExactly).value(0));
+        int row = 0;
+        while (row < dialog->cl_oPicItems.size() && dialog->cl_oPicItems.at(row).cl_vFileName != file)
+            ++row;
+        QVERIFY2(row < dialog->cl_oPicItems.size(), qPrintable(file));
+        clickItem(fileList, fileList->item(row));
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        folders = new lumera::test::PictureFolders;
+        folders->addFolder(QStringLiteral("tirnak"), {QStringLiteral("a\"b.png")});
+        project = new Project;
+        _cl_libraryview::cl_fRegister();
+    }
+
+    void cleanupTestCase()
+    {
+        ImageLibraryDialog::cl_fSetFactory(nullptr);
+        delete project;
+        delete folders;
+    }
+
+    // The rows a bag gives, in the bag's name order under its group rows.
+    void rowsFromABag_data()
+    {
+        QTest::addColumn<QStringList>("properties");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("sample bag") << QStringList{"Obje_tipad|text|Pompa|1", "Boyut_boy|real|30||Boyut|Boy",
+                                                   "Boyut_en|int|40||Boyut|En",
+                                                   "Doldurma_renk|color|#ff0000||Doldurma|Renk"}
+                                    << QStringList{"H:Obje : Pompa", "H:Boyut",    "R:Boy=30",
+                                                   "R:En=40",        "H:Doldurma", "R:Renk=#ff0000"};
+        QTest::newRow("group interrupted in name order")
+            << QStringList{"A_1|text|a||Boyut|A", "B_1|text|b||Renk|B", "C_1|text|c||Boyut|C"}
+            << QStringList{"H:Obje : ", "H:Boyut", "R:A=a", "H:Renk", "R:B=b", "H:Boyut", "R:C=c"};
+        QTest::newRow("hidden, bool and picture kinds left out")
+            << QStringList{"A_gizli1|text|x|1|G|A", "B_gizli2|text|y|2|G|B", "C_evet|bool|1|0||C",
+                           "D_resim|imaj|lamp.png|0||D", "E_sayi|int|7|0||E"}
+            << QStringList{"H:Obje : ", "R:E=7"};
+        QTest::newRow("shown values by kind")
+            << QStringList{"A|int|12abc|||A", "B|real|1234567|||B",    "C|real|0.1|||C",
+                           "D|real|x|||D",    "E|text|iki kelime|||E", "F|int| 5 |||F"}
+            << QStringList{"H:Obje : ",      "R:A=0", "R:B=1.23457e+06", "R:C=0.1", "R:D=0",
+                           "R:E=iki kelime", "R:F=5"};
+    }
+
+    void rowsFromABag()
+    {
+        QFETCH(QStringList, properties);
+        QFETCH(QStringList, expected);
+
+        _cl_ObjeProperties bag;
+        for (const QString &line : qAsConst(properties))
+            addProperty(bag, line);
+        Shown shown(&project->manager);
+        QSignalSpy showing(shown.grid, &_cl_lmdproperty::cl_sPropertyGoster);
+        shown.grid->cl_fSetObject(&bag);
+        QCOMPARE(rows(shown.grid), expected);
+        QCOMPARE(showing.size(), 1);
+        QCOMPARE(shown.grid->cl_fObject(), &bag);
+    }
+
+    // Title and group rows span both columns, bold, centred and read-only; a
+    // property's label cell carries its hint.
+    void rowLooks()
+    {
+        _cl_ObjeProperties bag;
+        fillSampleBag(bag);
+        Shown shown(&project->manager);
+        shown.grid->cl_fSetObject(&bag);
+        _cl_lmdproperty *grid = shown.grid;
+
+        for (int row : {0, 1, 4}) {
+            QCOMPARE(view(grid)->columnSpan(row, 0), 2);
+            for (int col = 0; col < 2; ++col) {
+                QVERIFY(cell(grid, col, row)->cl_vReadOnly);
+                QCOMPARE(cell(grid, col, row)->cl_oFont.weight(), 75);
+                QCOMPARE(cell(grid, col, row)->cl_vAlignment, 132);
+            }
+        }
+        const int en = rowOf(grid, QStringLiteral("Boyut_en"));
+        QCOMPARE(view(grid)->columnSpan(en, 0), 1);
+        QCOMPARE(view(grid)->model()->index(en, 0).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Genişlik"));
+        QCOMPARE(cell(grid, 0, en)->cl_vAlignment, 130);
+        QCOMPARE(cell(grid, 1, en)->cl_vAlignment, 129);
+        QCOMPARE(view(grid)->model()->index(en, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
+                 QColor(220, 220, 220));
+        // A group row takes no edit.
+        QVERIFY(!openValueEditor(grid, 1));
+    }
+
+    void columnsAndWidths()
+    {
+        Shown shown(&project->manager);
+        _cl_lmd_grid *table = shown.grid->cl_oTable;
+        const QList<_cl_TableCol *> &columns = table->cl_fColumns();
+        QCOMPARE(columns.size(), 2);
+        QCOMPARE(columns[0]->cl_vHeaderText, QStringLiteral("Özellik"));
+        QCOMPARE(columns[1]->cl_vHeaderText, QStringLiteral("Değer"));
+        QVERIFY(columns[0]->cl_vReadOnly);
+        QVERIFY(!columns[1]->cl_vReadOnly);
+        QCOMPARE(columns[0]->cl_vWidth, 140.0);
+        QCOMPARE(columns[1]->cl_vWidth, 320.0 - 180.0);
+        QCOMPARE(columns[0]->cl_oHeaderBackground.color(), QColor(Qt::yellow));
+        QCOMPARE(columns[0]->cl_oHeaderForeground.color(), QColor(Qt::black));
+        QCOMPARE(columns[1]->cl_oEditor->cl_vMaxLength, 20);
+        QVERIFY(table->cl_oView->horizontalHeader()->isVisible());
+        QVERIFY(!table->cl_oView->isSortingEnabled());
+        QVERIFY(!columns[1]->cl_oFilterEdit);
+        QCOMPARE(table->minimumHeight(), 200);
+
+        shown.panel.resize(260, 600);
+        shown.grid->cl_fFitToParent();
+        QCOMPARE(table->minimumWidth(), 260);
+        QCOMPARE(table->maximumWidth(), 260);
+
+        _cl_lmdproperty alone(&project->manager);
+        QCOMPARE(alone.cl_oTable->cl_fColumns()[1]->cl_vWidth, 50.0);
+        alone.cl_fFitToParent();
+        QCOMPARE(alone.cl_oTable->maximumWidth(), 50);
+    }
+
+    // The value cell's editor and items by property kind.
+    void valueEditors_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<int>("cellKind");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("values");
+
+        const QStringList none;
+        QTest::newRow("int") << "A|int|1" << int(CellKind::Text) << none << none;
+        QTest::newRow("real") << "A|real|1" << int(CellKind::Text) << none << none;
+        QTest::newRow("text") << "A|text|t" << int(CellKind::Text) << none << none;
+        QTest::newRow("operand, user operands only")
+            << "A|operand|Seviye" << int(CellKind::EditableCombo) << QStringList{"Seviye", "Motor"} << none;
+        QTest::newRow("page") << "A|page|Ana" << int(CellKind::Combo) << QStringList{"", "Ana", "Alarm"}
+                              << QStringList{"", "Ana", "Alarm"};
+        QTest::newRow("group") << "A|kume|Kume1" << int(CellKind::Combo) << QStringList{"Kume1", "Kume2"}
+                               << QStringList{"Kume1", "Kume2"};
+        QTest::newRow("device") << "A|cpu|Plc1" << int(CellKind::Combo) << QStringList{"Plc1"}
+                                << QStringList{"Plc1"};
+        QTest::newRow("image") << "A|imajfile|<DATAPATH>/pompa/p1.svg" << int(CellKind::ImageLibrary) << none
+                               << none;
+        QTest::newRow("colour") << "A|color|#00ff00" << int(CellKind::Color) << none << none;
+        QTest::newRow("font") << "A|font|Verdana" << int(CellKind::Font) << none << none;
+        QTest::newRow("check") << "A|check|1" << int(CellKind::Check) << none << none;
+    }
+
+    void valueEditors()
+    {
+        QFETCH(QString, property);
+        QFETCH(int, cellKind);
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, values);
+
+        _cl_ObjeProperties bag;
+        addProperty(bag, property);
+        Shown shown(&project->manager);
+        shown.grid->cl_fSetProjectPath(folders->projectFile);
+        shown.grid->cl_fSetObject(&bag);
+        const _cl_lmdCellData *value = cell(shown.grid, 1, 1);
+        QCOMPARE(value->cl_vKind, cellKind);
+        QCOMPARE(value->cl_oEditor->cl_oItems, items);
+        QCOMPARE(value->cl_oEditor->cl_oValues, values);
+        const bool own = value->cl_oEditor != shown.grid->cl_oTable->cl_fColumns()[1]->cl_oEditor;
+        QCOMPARE(own, cellKind != CellKind::Text);
+        if (cellKind == CellKind::EditableCombo)
+            QVERIFY(value->cl_oEditor->cl_vEditable);
+        if (cellKind == CellKind::ImageLibrary) {
+            QCOMPARE(value->cl_oEditor->cl_vDataPath, cl_oGlobalEnv->cl_vAppDataPath);
+            QCOMPARE(value->cl_oEditor->cl_vProjectPath, folders->projectFile);
+        }
+        if (cellKind == CellKind::Color)
+            QCOMPARE(value->cl_oEditor->cl_oColor, QColor(0, 255, 0));
+        if (cellKind == CellKind::Font)
+            QCOMPARE(value->cl_oEditor->cl_oFont.family(), QStringLiteral("Verdana"));
+    }
+
+    void comboItemsInTheLanguageShown()
+    {
+        _cl_ObjeProperties bag;
+        _cl_objeProperty *kind = addProperty(bag, QStringLiteral("Doldurma_tip|combo|Tam||Doldurma|Tip"));
+        kind->cl_vItemTexts = {{0, {"Tam", "Full"}}, {1, {"Yok", "None"}}};
+        kind->cl_vItemCodes = {{0, {"1", "1"}}, {1, {"0", "0"}}};
+        Shown shown(&project->manager);
+        shown.grid->cl_fSetObject(&bag);
+        const _cl_lmdCellData *value = cell(shown.grid, 1, rowOf(shown.grid, QStringLiteral("Doldurma_tip")));
+        QCOMPARE(value->cl_oEditor->cl_oItems, QStringList({"Tam", "Yok"}));
+        QCOMPARE(value->cl_oEditor->cl_oValues, QStringList({"1", "0"}));
+
+        cl_oGlobalEnv->cl_vLngIndex = 1;
+        shown.grid->cl_fSetObject(&bag);
+        cl_oGlobalEnv->cl_vLngIndex = 0;
+        value = cell(shown.grid, 1, rowOf(shown.grid, QStringLiteral("Doldurma_tip")));
+        QCOMPARE(value->cl_oEditor->cl_oItems, QStringList({"Full", "None"}));
+    }
+
+    // Typing into a value cell and pressing Return: what the bag and the cell
+    // then hold, and that the edit raised the changed flag.
+    void typedEdits_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // the bag's value afterwards
+        QTest::addColumn<QString>("shown");  // the cell's text afterwards
+        QTest::addColumn<bool>("changed");
+
+        QTest::newRow("int") << "Boyut_en|int|40"
+                             << "55"
+                             << "55"
+                             << "55" << true;
+        QTest::newRow("int from letters") << "Boyut_en|int|40"
+                                          << "abc"
+                                          << "0"
+                                          << "0" << true;
+        QTest::newRow("int from a fraction") << "Boyut_en|int|40"
+                                             << "12.5"
+                                             << "0"
+                                             << "0" << true;
+        QTest::newRow("real") << "Boyut_boy|real|30"
+                              << "2.50"
+                              << "2.5"
+                              << "2.5" << true;
+        QTest::newRow("real from letters") << "Boyut_boy|real|30"
+                                           << "x1"
+                                           << "0"
+                                           << "0" << true;
+        QTest::newRow("text") << "Yazı_text|text|Eski"
+                              << "Seviye %"
+                              << "Seviye %"
+                              << "Seviye %" << true;
+        QTest::newRow("text stops at 20") << "Yazı_text|text|Eski"
+                                          << "abcdefghijklmnopqrstu"
+                                          << "abcdefghijklmnopqrst"
+                                          << "abcdefghijklmnopqrst" << true;
+        QTest::newRow("double quote refused") << "Yazı_text|text|Eski"
+                                              << "a\"b"
+                                              << "Eski"
+                                              << "Eski" << false;
+        QTest::newRow("operand typed") << "Adres_değişken|operand|Seviye"
+                                       << "Motor"
+                                       << "Motor"
+                                       << "Motor" << true;
+    }
+
+    void typedEdits()
+    {
+        QFETCH(QString, property);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(bool, changed);
+
+        _cl_ObjeProperties bag;
+        _cl_objeProperty *edited = addProperty(bag, property);
+        addProperty(bag, QStringLiteral("Obje_tipad|text|Gösterge|1"));
+        Shown panel(&project->manager);
+        QVERIFY(QTest::qWaitForWindowExposed(&panel.panel));
+        panel.grid->cl_fSetObject(&bag);
+        panel.grid->cl_vChanged = false;
+        QSignalSpy told(&bag, &_cl_ObjeProperties::cl_sDegerDegisti);
+
+        const int row = rowOf(panel.grid, edited->cl_vPropName);
+        QWidget *editor = openValueEditor(panel.grid, row);
+        QVERIFY(editor);
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            combo->hidePopup();
+            line = combo->lineEdit();
+        }
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClicks(line, typed);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(edited->cl_fValue(), stored);
+        QCOMPARE(panel.grid->cl_oTable->cl_fCellText(1, row), shown);
+        QCOMPARE(panel.grid->cl_vChanged, changed);
+        QCOMPARE(told.size(), changed ? 1 : 0);
+    }
+
+    // Picking from a combo, ticking a check cell.
+    void pickedAndTickedEdits()
+    {
+        _cl_ObjeProperties bag;
+        addProperty(bag, QStringLiteral("Fonksiyon_sayfa|page|Ana||Fonksiyon|Sayfa"));
+        addProperty(bag, QStringLiteral("Sayfa_başlık görünür|check|0||Sayfa|Başlık görünür"));
+        Shown panel(&project->manager);
+        QVERIFY(QTest::qWaitForWindowExposed(&panel.panel));
+        panel.grid->cl_fSetObject(&bag);
+        QSignalSpy told(&bag, &_cl_ObjeProperties::cl_sDegerDegisti);
+
+        auto *combo =
+            qobject_cast<QComboBox *>(openValueEditor(panel.grid, rowOf(panel.grid, "Fonksiyon_sayfa")));
+        QVERIFY(combo);
+        QTRY_VERIFY(combo->view()->isVisible());
+        const QModelIndex alarm = combo->model()->index(combo->findText(QStringLiteral("Alarm")), 0);
+        QTest::mouseClick(combo->view()->viewport(), Qt::LeftButton, {},
+                          combo->view()->visualRect(alarm).center());
+        QCoreApplication::processEvents();
+        QCOMPARE(bag.cl_fGetValue(QStringLiteral("Fonksiyon_sayfa")), QStringLiteral("Alarm"));
+        QCOMPARE(told.size(), 1);
+
+        panel.grid->cl_vChanged = false;
+        const int check = rowOf(panel.grid, QStringLiteral("Sayfa_başlık görünür"));
+        clickCell(panel.grid, 1, check);
+        QCOMPARE(bag.cl_fGetValue(QStringLiteral("Sayfa_başlık görünür")), QStringLiteral("1"));
+        QCOMPARE(view(panel.grid)->model()->index(check, 1).data(Qt::CheckStateRole).toInt(),
+                 int(Qt::Checked));
+        QVERIFY(panel.grid->cl_vChanged);
+        QCOMPARE(told.size(), 2);
+    }
+
+    // The device password never shows and is typed without echo.
+    void devicePasswordIsMasked()
+    {
+        _cl_ObjeProperties bag;
+        addProperty(bag, QStringLiteral("Cihaz_ad|text|Plc1||Cihaz|Ad"));
+        addProperty(bag, QStringLiteral("Cihaz_şifre|text|gizli123||Cihaz|Şifre"));
+        Shown panel(&project->manager);
+        QVERIFY(QTest::qWaitForWindowExposed(&panel.panel));
+        panel.grid->cl_fSetObject(&bag);
+        const int row = rowOf(panel.grid, QStringLiteral("Cihaz_şifre"));
+        QVERIFY(!shownText(panel.grid, 1, row).contains(QStringLiteral("gizli")));
+        QVERIFY(!shownText(panel.grid, 1, row).isEmpty());
+        QCOMPARE(shownText(panel.grid, 1, rowOf(panel.grid, QStringLiteral("Cihaz_ad"))),
+                 QStringLiteral("Plc1"));
+
+        auto *line = qobject_cast<QLineEdit *>(openValueEditor(panel.grid, row));
+        QVERIFY(line);
+        QCOMPARE(line->echoMode(), QLineEdit::Password);
+        QCOMPARE(line->maxLength(), 20);
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("yeni-sifre"));
+        QTest::keyClick(line, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(bag.cl_fGetValue(QStringLiteral("Cihaz_şifre")), QStringLiteral("yeni-sifre"));
+        QVERIFY(!shownText(panel.grid, 1, row).contains(QStringLiteral("yeni")));
+    }
+
+    // How a chosen picture's full path is stored.
+    void imagePathFolding_data()
+    {
+        QTest::addColumn<QString>("chosen"); // <data>/ and <project>/ stand for the two folders
+        QTest::addColumn<QString>("stored");
+
+        QTest::newRow("library picture") << "<data>/scada_data/lib/pompa/p1.svg"
+                                         << "<DATAPATH>/pompa/p1.svg";
+        QTest::newRow("project picture") << "<project>/logo.png"
+                                         << "<PROJEPATH>logo.png";
+        QTest::newRow("below the project folder") << "<project>/img/a.png"
+                                                  << "<PROJEPATH>img/a.png";
+        QTest::newRow("elsewhere") << "/tmp/x.png"
+                                   << "";
+        QTest::newRow("data folder outside the library") << "<data>/PLCData/x.png"
+                                                         << "";
+        QTest::newRow("case differs") << "<data>/SCADA_DATA/lib/pompa/p1.svg"
+                                      << "";
+        QTest::newRow("nothing chosen") << ""
+                                        << "";
+    }
+
+    void imagePathFolding()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, stored);
+
+        chosen.replace(QStringLiteral("<data>/"), cl_oGlobalEnv->cl_vAppDataPath);
+        chosen.replace(QStringLiteral("<project>"), folders->projectFolder);
+        _cl_ObjeProperties bag;
+        addProperty(bag, QStringLiteral("Dosya_Pathimaj|imajfile|<DATAPATH>/vana/v1.svg||Dosya|Resim"));
+        _cl_lmdproperty grid(&project->manager);
+        grid.cl_fSetProjectPath(folders->projectFile);
+        QCOMPARE(cl_oGlobalEnv->cl_vProjectPath, folders->projectFile);
+        grid.cl_fSetObject(&bag);
+        QCOMPARE(grid.cl_fFoldImagePath(chosen), stored);
+        grid.cl_fCellValidate(1, 1, chosen, QStringLiteral("Dosya_Pathimaj"));
+        QCOMPARE(bag.cl_fGetValue(QStringLiteral("Dosya_Pathimaj")), stored);
+        QCOMPARE(grid.cl_oTable->cl_fCellText(1, 1), stored);
+    }
+
+    // Without a project no path folds into the project form.
+    void noProjectFolder()
+    {
+        _cl_lmdproperty grid(&project->manager);
+        grid.cl_fSetProjectPath(QString());
+        QCOMPARE(grid.cl_fFoldImagePath(QStringLiteral("/x/logo.png")), QString());
+        QCOMPARE(grid.cl_fFoldImagePath(cl_oGlobalEnv->cl_vAppDataPath +
+                                        QStringLiteral("scada_data/lib/vana/v1.svg")),
+                 QStringLiteral("<DATAPATH>/vana/v1.svg"));
+    }
+
+    // The image cell opens the library dialog; a pick there lands in the bag
+    // in its stored form, İptal keeps it, and a path holding a double quote
+    // is refused with a message while the old value stays.
+    void pictureFromTheLibraryDialog()
+    {
+        _cl_ObjeProperties bag;
+        addProperty(bag, QStringLiteral("Dosya_Pathimaj|imajfile|<DATAPATH>/pompa/p1.svg||Dosya|Resim"));
+        Shown panel(&project->manager);
+        QVERIFY(QTest::qWaitForWindowExposed(&panel.panel));
+        panel.grid->cl_fSetProjectPath(folders->projectFile);
+        panel.grid->cl_fSetObject(&bag);
+        QSignalSpy told(&bag, &_cl_ObjeProperties::cl_sDegerDegisti);
+        const QString key = QStringLiteral("Dosya_Pathimaj");
+        const int row = rowOf(panel.grid, key);
+
+        // İptal: the dialog opened on pompa/p1.svg gives that picture back,
+        // which folds to the same stored text; nothing is written.
+        auto *dialog = qobject_cast<_cl_libraryview *>(openValueEditor(panel.grid, row));
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->findChild<QListWidget *>(QStringLiteral("list_dizinler"))->currentItem()->text(),
+                 QStringLiteral("pompa"));
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_2")), Qt::LeftButton);
+        QCOMPARE(panel.grid->cl_fFoldImagePath(dialog->cl_fChosenImage()),
+                 QStringLiteral("<DATAPATH>/pompa/p1.svg"));
+        QCoreApplication::processEvents();
+        QCOMPARE(told.size(), 0);
+        QCOMPARE(bag.cl_fGetValue(key), QStringLiteral("<DATAPATH>/pompa/p1.svg"));
+
+        // A picture of another library folder.
+        panel.grid->cl_vChanged = false;
+        clickCell(panel.grid, 0, row); // away and back opens the editor again
+        dialog = qobject_cast<_cl_libraryview *>(openValueEditor(panel.grid, row));
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        pickInLibrary(dialog, QStringLiteral("vana"), QStringLiteral("v3.png"));
+        QCoreApplication::processEvents();
+        QCOMPARE(bag.cl_fGetValue(key), QStringLiteral("<DATAPATH>/vana/v3.png"));
+        QCOMPARE(panel.grid->cl_oTable->cl_fCellText(1, row), QStringLiteral("<DATAPATH>/vana/v3.png"));
+        QVERIFY(!bag.cl_fGetPixmap(key).isNull());
+        QVERIFY(panel.grid->cl_vChanged);
+        QCOMPARE(told.size(), 1);
+
+        // A picture of the project's own folder.
+        clickCell(panel.grid, 0, row);
+        dialog = qobject_cast<_cl_libraryview *>(openValueEditor(panel.grid, row));
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        pickInLibrary(dialog, QStringLiteral("Proje dizini"), QStringLiteral("logo.png"));
+        QCoreApplication::processEvents();
+        QCOMPARE(bag.cl_fGetValue(key), QStringLiteral("<PROJEPATH>logo.png"));
+        QCOMPARE(told.size(), 2);
+
+        // A file whose name holds a double quote.
+        panel.grid->cl_vChanged = false;
+        clickCell(panel.grid, 0, row);
+        dialog = qobject_cast<_cl_libraryview *>(openValueEditor(panel.grid, row));
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        pickInLibrary(dialog, QStringLiteral("tirnak"), QStringLiteral("a\"b.png"));
+        QCoreApplication::processEvents();
+        QCOMPARE(bag.cl_fGetValue(key), QStringLiteral("<PROJEPATH>logo.png"));
+        QCOMPARE(panel.grid->cl_oTable->cl_fCellText(1, row), QStringLiteral("<PROJEPATH>logo.png"));
+        QVERIFY(!panel.grid->cl_vChanged);
+        QCOMPARE(told.size(), 2);
+        auto *message = panel.grid->findChild<QMessageBox *>();
+        QVERIFY(message);
+        QVERIFY(message->isVisible());
+        QVERIFY(message->text().contains(QStringLiteral("a\"b.png")));
+        message->close();
+    }
+
+    // Edits of rows that name no property of the shown bag change nothing.
+    void editsOutsideTheBagAreIgnored_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("key");
+
+        QTest::newRow("title row") << 1 << "baslik";
+        QTest::newRow("unknown key") << 1 << "Boyut_derinlik";
+        QTest::newRow("label column") << 0 << "Boyut_en";
+    }
+
+    void editsOutsideTheBagAreIgnored()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, key);
+
+        _cl_ObjeProperties bag;
+        fillSampleBag(bag);
+        _cl_lmdproperty grid(&project->manager);
+        grid.cl_fSetObject(&bag);
+        grid.cl_vChanged = false;
+        QSignalSpy told(&bag, &_cl_ObjeProperties::cl_sDegerDegisti);
+        grid.cl_fCellValidate(col, 2, QStringLiteral("99"), key);
+        QCOMPARE(told.size(), 0);
+        QVERIFY(!grid.cl_vChanged);
+        QCOMPARE(bag.cl_fGetValue(QStringLiteral("Boyut_en")), QStringLiteral("40"));
+    }
+
+    // The grid follows the object it shows, and lets go of the one it showed.
+    void followsTheShownObject()
+    {
+        _cl_ObjeProperties first;
+        fillSampleBag(first);
+        _cl_ObjeProperties second;
+        addProperty(second, QStringLiteral("Obje_tipad|text|Vana|1"));
+        addProperty(second, QStringLiteral("Kenar_renk|color|#000000||Kenar|Renk"));
+        _cl_lmdproperty grid(&project->manager);
+        QVERIFY(grid.cl_vChanged); // raised from the start
+
+        grid.cl_fSetObject(&first);
+        grid.cl_vChanged = false;
+        QSignalSpy firstTold(&first, &_cl_ObjeProperties::cl_sDegerDegisti);
+        // The object moved: its bag says so, the grid tells the object back
+        // and shows the new value.
+        first.cl_fSetValue(QStringLiteral("Boyut_en"), QStringLiteral("64"));
+        emit first.cl_sObjedenDegisti();
+        QCOMPARE(firstTold.size(), 1);
+        QVERIFY(rows(&grid).contains(QStringLiteral("R:En=64")));
+        QVERIFY(grid.cl_vChanged);
+
+        grid.cl_fSetObject(&second);
+        QCOMPARE(rows(&grid), QStringList({"H:Obje : Vana", "H:Kenar", "R:Renk=#000000"}));
+        emit first.cl_sObjedenDegisti(); // the former object no longer reaches the grid
+        QCOMPARE(firstTold.size(), 1);
+        QCOMPARE(rows(&grid).size(), 3);
+
+        // Showing nothing empties the table; the former object stays silent.
+        QSignalSpy secondTold(&second, &_cl_ObjeProperties::cl_sDegerDegisti);
+        grid.cl_fSetObject(nullptr);
+        QCOMPARE(grid.cl_oTable->cl_fRowCount(), 0);
+        emit second.cl_sObjedenDegisti();
+        QCOMPARE(grid.cl_oTable->cl_fRowCount(), 0);
+        QCOMPARE(secondTold.size(), 0);
+
+        // An object deleted while shown takes its rows with it.
+        auto *gone = new _cl_ObjeProperties;
+        fillSampleBag(*gone);
+        grid.cl_fSetObject(gone);
+        delete gone;
+        QCOMPARE(grid.cl_oTable->cl_fRowCount(), 0);
+        QVERIFY(!grid.cl_fObject());
+        grid.cl_fCellValidate(1, 2, QStringLiteral("1"), QStringLiteral("Boyut_en")); // nothing to write to
+    }
+
+    // An edit whose receiver shows the object afresh (rebuilding every row
+    // while the table is still committing) leaves a consistent table behind.
+    void rebuildWhileAnEditLands()
+    {
+        _cl_ObjeProperties bag;
+        fillSampleBag(bag);
+        Shown panel(&project->manager);
+        QVERIFY(QTest::qWaitForWindowExposed(&panel.panel));
+        panel.grid->cl_fSetObject(&bag);
+        int told = 0;
+        connect(&bag, &_cl_ObjeProperties::cl_sDegerDegisti, this, [&] {
+            ++told;
+            panel.grid->cl_fSetObject(&bag);
+        });
+
+        const int row = rowOf(panel.grid, QStringLiteral("Boyut_en"));
+        for (const QString &typed : {QStringLiteral("77"), QStringLiteral("x")}) {
+            auto *line = qobject_cast<QLineEdit *>(openValueEditor(panel.grid, row));
+            QVERIFY(line);
+            line->selectAll();
+            QTest::keyClicks(line, typed);
+            QTest::keyClick(line, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            clickCell(panel.grid, 0, row);
+        }
+        QCOMPARE(told, 2);
+        QCOMPARE(bag.cl_fGetValue(QStringLiteral("Boyut_en")), QStringLiteral("0"));
+        QVERIFY(rows(panel.grid).contains(QStringLiteral("R:En=0")));
+    }
+};
+
+LUMERA_TEST_MAIN(TestLmdProperty)
+#include "tst_lmdproperty.moc"
