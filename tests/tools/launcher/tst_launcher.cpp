@@ -1,0 +1,446 @@
+// The launcher window and its sequence, run in process over fake programs in
+// a temporary program folder, and the launcher program itself.
+#include "platform/singleinstancesegment.h"
+#include "tests/support/testenvironment.h"
+#include "tests/tools/launcher/launcherfixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace lumera;
+using namespace lumera::test;
+using launcher::MainWindow;
+
+namespace {
+
+const QStringList kCheckArguments{QStringLiteral("-quickcheck"), QStringLiteral("-justcheck"),
+                                  QStringLiteral("-noerr")};
+
+QStringList argumentList(const QString &argument)
+{
+    return argument.isEmpty() ? QStringList() : QStringList{argument};
+}
+
+// What the fake main program received, once it has run.
+QStringList fakeMainArguments(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/LumeraDesk.args"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<not started>")};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestLauncher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void argumentOfTheCommandLine_data();
+    void argumentOfTheCommandLine();
+    void versionLine_data();
+    void versionLine();
+    void sequence_data();
+    void sequence();
+    void handOverToRunningProgram_data();
+    void handOverToRunningProgram();
+    void deadProgramGetsNoFile();
+    void plantedProgramsAreNeverStarted();
+    void answerTheQuestion_data();
+    void answerTheQuestion();
+    void launcherProgram_data();
+    void launcherProgram();
+};
+
+void TestLauncher::argumentOfTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    const QString here = QDir::currentPath();
+    QTest::newRow("none") << QStringList{QStringLiteral("launcher")} << QString();
+    QTest::newRow("absolute") << QStringList{QStringLiteral("launcher"), QStringLiteral("/srv/p/a b.zpr")}
+                              << QStringLiteral("/srv/p/a b.zpr");
+    QTest::newRow("relative to the current folder")
+        << QStringList{QStringLiteral("launcher"), QStringLiteral("p/x.zpr")}
+        << here + QStringLiteral("/p/x.zpr");
+    QTest::newRow("only the first counts")
+        << QStringList{QStringLiteral("launcher"), QStringLiteral("/a.zpr"), QStringLiteral("/b.zpr")}
+        << QStringLiteral("/a.zpr");
+}
+
+void TestLauncher::argumentOfTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    QCOMPARE(MainWindow::cl_fArgumanOku(arguments), expected);
+}
+
+void TestLauncher::versionLine_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: no version file
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("first line") << QByteArray("Version 0.6.1\nbuilt today\n")
+                                << QStringLiteral("Version 0.6.1");
+    QTest::newRow("no file") << QByteArray() << QStringLiteral("Versiyon dosyası bulunamıyor!");
+}
+
+void TestLauncher::versionLine()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+    LauncherFixture fixture;
+    if (!file.isEmpty()) {
+        QFile version(fixture.program(QStringLiteral("lumeraver.dat")));
+        QVERIFY(version.open(QIODevice::WriteOnly));
+        version.write(file);
+    }
+    MainWindow *window = fixture.make(QString(), 1000000); // no tick during the test
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("label_2"))->text(), shown);
+    QVERIFY(window->findChild<QFrame *>(QStringLiteral("uyarframe"))->isHidden());
+    QCOMPARE(fixture.progress(), 0);
+}
+
+void TestLauncher::sequence_data()
+{
+    QTest::addColumn<QByteArray>("updater"); // exit code, "crash" or "missing"
+    QTest::addColumn<bool>("mainPresent");
+    QTest::addColumn<bool>("network");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<int>("mainStartAt"); // progress at the start attempt, -1: none
+    QTest::addColumn<int>("endAt");       // progress at the end, -1: still waiting
+    QTest::addColumn<int>("updateChecks");
+
+    const QString arg = QStringLiteral("/home/u/Projeler/Tank 2.zpr");
+    const QString ping = QStringLiteral("ping..");
+    const QString update = QStringLiteral("run update");
+    const QString loading = QStringLiteral("Program yükleniyor..");
+    const QString running = QStringLiteral("Lumera ana program çalışıyor..");
+    QTest::newRow("up to date") << QByteArray("0") << true << true << arg
+                                << QStringList{ping, update, QStringLiteral("Lumera Güncel"), loading,
+                                               running}
+                                << 20 << 50 << 1;
+    QTest::newRow("update server unreachable")
+        << QByteArray("1") << true << true << arg
+        << QStringList{ping, update, QStringLiteral("Update server'a bağlanılamıyor!"), loading, running}
+        << 20 << 50 << 1;
+    QTest::newRow("unknown exit code 7")
+        << QByteArray("7") << true << true << arg
+        << QStringList{ping, update, QStringLiteral("Update programı beklenmeyen bir kodla bitti: 7"),
+                       loading, running}
+        << 20 << 50 << 1;
+    QTest::newRow("update program crashes")
+        << QByteArray("crash") << true << true << arg
+        << QStringList{ping, update, QStringLiteral("Update programı hata verdi!"), loading, running} << 20
+        << 50 << 1;
+    QTest::newRow("update program missing")
+        << QByteArray("missing") << true << true << arg
+        << QStringList{ping, update, QStringLiteral("Update programı çalıştırılamadı!"), loading, running}
+        << 20 << 50 << 1;
+    QTest::newRow("main program missing")
+        << QByteArray("0") << false << true << arg
+        << QStringList{ping, update, QStringLiteral("Lumera Güncel"),
+                       QStringLiteral("Lumera ana program dosyası bulunamıyor!"),
+                       QStringLiteral("Lumera ana program başlatılamıyor!")}
+        << 20 << 50 << 1;
+    QTest::newRow("no network") << QByteArray("0") << true << false << arg
+                                << QStringList{ping, QStringLiteral("Internet yok!"), loading} << 2 << 2 << 0;
+    QTest::newRow("no argument") << QByteArray("0") << true << true << QString()
+                                 << QStringList{ping, update, QStringLiteral("Lumera Güncel"), loading,
+                                                running}
+                                 << 20 << 50 << 1;
+    QTest::newRow("update available")
+        << QByteArray("2") << true << true << arg
+        << QStringList{ping, update, QStringLiteral("Lumera Update ediliyor..")} << -1 << -1 << 1;
+}
+
+void TestLauncher::sequence()
+{
+    QFETCH(QByteArray, updater);
+    QFETCH(bool, mainPresent);
+    QFETCH(bool, network);
+    QFETCH(QString, argument);
+    QFETCH(QStringList, log);
+    QFETCH(int, mainStartAt);
+    QFETCH(int, endAt);
+    QFETCH(int, updateChecks);
+
+    LauncherFixture fixture;
+    if (updater != "missing")
+        QVERIFY(writeFakeUpdater(fixture.folder(), updater));
+    if (mainPresent)
+        QVERIFY(writeFakeMainProgram(fixture.folder()));
+    ProbeTarget probe(network);
+    fixture.make(argument);
+    QTRY_VERIFY(fixture.settled());
+
+    QCOMPARE(fixture.log(), log);
+    QCOMPARE(fixture.cl_vEnds, endAt < 0 ? 0 : 1);
+    QCOMPARE(fixture.cl_vEndedAt, endAt);
+    QCOMPARE(!fixture.question()->isHidden(), endAt < 0);
+    if (endAt < 0)
+        QCOMPARE(fixture.progress(), 50);
+
+    const auto checks = fixture.starts(QStringLiteral("lumera-update"));
+    QCOMPARE(checks.size(), updateChecks);
+    for (const auto &check : checks) {
+        QCOMPARE(check.kind, QStringLiteral("run"));
+        QCOMPARE(check.program, fixture.program(QStringLiteral("lumera-update")));
+        QCOMPARE(check.arguments, kCheckArguments);
+        QCOMPARE(check.progress, 5);
+    }
+
+    const auto mains = fixture.starts(QStringLiteral("LumeraDesk"));
+    QCOMPARE(mains.size(), mainStartAt < 0 ? 0 : 1);
+    if (mainStartAt >= 0) {
+        QCOMPARE(mains.first().kind, QStringLiteral("detached"));
+        QCOMPARE(mains.first().program, fixture.program(QStringLiteral("LumeraDesk")));
+        QCOMPARE(mains.first().arguments, argumentList(argument));
+        QCOMPARE(mains.first().progress, mainStartAt);
+        QCOMPARE(mains.first().started, mainPresent);
+        if (mainPresent)
+            QTRY_COMPARE(fakeMainArguments(fixture.folder()), argumentList(argument));
+    }
+}
+
+void TestLauncher::handOverToRunningProgram_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("delivered");
+    QTest::addColumn<QStringList>("log");
+    const QString path = QStringLiteral("/home/u/Proje ş.zpr");
+    const QString longest = QLatin1Char('/') + QString(253, QLatin1Char('d'));
+    const QString tooLong = longest + QLatin1Char('x');
+    QTest::newRow("a path") << path << true << QStringList{path};
+    QTest::newRow("254 characters") << longest << true << QStringList{longest};
+    QTest::newRow("255 characters")
+        << tooLong << false
+        << QStringList{
+               QStringLiteral("Dosya yolu çok uzun (en fazla 254 karakter), açık programa aktarılamadı:\n") +
+               tooLong};
+    QTest::newRow("no argument") << QString() << false
+                                 << QStringList{QStringLiteral("Tekrar çalıştırılıyor"),
+                                                QStringLiteral("Program yükleniyor..")};
+}
+
+void TestLauncher::handOverToRunningProgram()
+{
+    QFETCH(QString, argument);
+    QFETCH(bool, delivered);
+    QFETCH(QStringList, log);
+
+    SingleInstanceSegment running;
+    QCOMPARE(running.create(), SingleInstanceSegment::CreateResult::Created);
+    LauncherFixture fixture;
+    QVERIFY(writeFakeUpdater(fixture.folder(), "0"));
+    QVERIFY(writeFakeMainProgram(fixture.folder()));
+    ProbeTarget probe(true);
+    fixture.make(argument);
+    QTRY_VERIFY(fixture.settled());
+
+    QCOMPARE(fixture.log(), log);
+    QCOMPARE(fixture.cl_vEndedAt, 1);
+    const QByteArray block = running.takeBlock();
+    const QString taken = SingleInstanceSegment::deserialise(block);
+    if (delivered) {
+        // Qt stream form at the start, zeros after it, and nothing started.
+        const QByteArray form = SingleInstanceSegment::serialise(argument);
+        QCOMPARE(block.left(form.size()).toHex(), form.toHex());
+        QCOMPARE(block.mid(form.size()), QByteArray(SingleInstanceSegment::cl_vSize - form.size(), '\0'));
+        QCOMPARE(taken, argument);
+        QVERIFY(fixture.cl_oStarter.cl_vStarts.isEmpty());
+    } else {
+        QCOMPARE(taken, SingleInstanceSegment::emptyMarker());
+    }
+    const bool tooLong = !argument.isEmpty() && !delivered;
+    QCOMPARE(fixture.cl_vWarnings.size(), tooLong ? 1 : 0);
+    if (tooLong) {
+        QVERIFY(fixture.cl_vWarnings.first().contains(argument));
+        QVERIFY(fixture.cl_oStarter.cl_vStarts.isEmpty());
+    }
+    if (argument.isEmpty()) {
+        const auto mains = fixture.starts(QStringLiteral("LumeraDesk"));
+        QCOMPARE(mains.size(), 1);
+        QCOMPARE(mains.first().arguments, QStringList());
+        QCOMPARE(mains.first().progress, 1);
+        QTRY_COMPARE(fakeMainArguments(fixture.folder()), QStringList());
+    }
+}
+
+void TestLauncher::deadProgramGetsNoFile()
+{
+    // A main program that crashed leaves its segment behind with an unread path.
+    QProcess holder;
+    holder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/segmentholder"),
+                 {QStringLiteral("crash"), QStringLiteral("/old.zpr")});
+    QVERIFY(holder.waitForFinished(10000));
+    QCOMPARE(holder.exitStatus(), QProcess::CrashExit);
+
+    LauncherFixture fixture;
+    QVERIFY(writeFakeMainProgram(fixture.folder()));
+    ProbeTarget probe(false);
+    const QString path = QStringLiteral("/home/u/new.zpr");
+    fixture.make(path);
+    QTRY_VERIFY(fixture.settled());
+
+    QCOMPARE(fixture.log(), (QStringList{QStringLiteral("ping.."), QStringLiteral("Internet yok!"),
+                                         QStringLiteral("Program yükleniyor..")}));
+    const auto mains = fixture.starts(QStringLiteral("LumeraDesk"));
+    QCOMPARE(mains.size(), 1);
+    QCOMPARE(mains.first().arguments, QStringList{path});
+    QTRY_COMPARE(fakeMainArguments(fixture.folder()), QStringList{path});
+    // The new main program gets the segment, without the dead one's path.
+    SingleInstanceSegment next;
+    QCOMPARE(next.create(), SingleInstanceSegment::CreateResult::Created);
+    QCOMPARE(next.take(), QString());
+}
+
+void TestLauncher::plantedProgramsAreNeverStarted()
+{
+    QTemporaryDir planted;
+    const QByteArray marker = "touch \"$(dirname \"$0\")/planted-started\"";
+    QVERIFY(writeScript(planted.filePath(QStringLiteral("LumeraDesk")), marker));
+    QVERIFY(writeScript(planted.filePath(QStringLiteral("lumera-update")), marker + "\nexit 0"));
+    const QString savedFolder = QDir::currentPath();
+    const QByteArray savedPath = qgetenv("PATH");
+    QDir::setCurrent(planted.path());
+    qputenv("PATH", QFile::encodeName(planted.path()) + ':' + savedPath);
+
+    LauncherFixture fixture; // an empty program folder
+    ProbeTarget probe(true);
+    fixture.make(QStringLiteral("/p.zpr"));
+    QTRY_VERIFY(fixture.settled());
+    QDir::setCurrent(savedFolder);
+    qputenv("PATH", savedPath);
+
+    QCOMPARE(fixture.log(), (QStringList{QStringLiteral("ping.."), QStringLiteral("run update"),
+                                         QStringLiteral("Update programı çalıştırılamadı!"),
+                                         QStringLiteral("Lumera ana program dosyası bulunamıyor!"),
+                                         QStringLiteral("Lumera ana program başlatılamıyor!")}));
+    for (const auto &start : fixture.cl_oStarter.cl_vStarts) {
+        QCOMPARE(QFileInfo(start.program).absolutePath(), fixture.folder());
+        QVERIFY(!start.started);
+    }
+    QCOMPARE(fixture.cl_oStarter.cl_vStarts.size(), 2);
+    QVERIFY(!QFile::exists(planted.filePath(QStringLiteral("planted-started"))));
+}
+
+void TestLauncher::answerTheQuestion_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("mainStarted");
+    QTest::addColumn<int>("endAt");
+    QTest::newRow("Hayır starts the main program") << QStringLiteral("Hayır") << true << 52;
+    QTest::newRow("Evet installs the update") << QStringLiteral("Evet") << false << 50;
+}
+
+void TestLauncher::answerTheQuestion()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, mainStarted);
+    QFETCH(int, endAt);
+
+    LauncherFixture fixture;
+    QVERIFY(writeFakeUpdater(fixture.folder(), "2"));
+    QVERIFY(writeFakeMainProgram(fixture.folder()));
+    ProbeTarget probe(true);
+    const QString path = QStringLiteral("/home/u/Proje.zpr");
+    MainWindow *window = fixture.make(path, 1, 1);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    QFrame *question = fixture.question();
+    QTRY_VERIFY(question->isVisible());
+    QCOMPARE(fixture.progress(), 50);
+    QVERIFY(fixture.starts(QStringLiteral("LumeraDesk")).isEmpty());
+    QCOMPARE(fixture.cl_vEnds, 0);
+    QStringList texts;
+    for (const QLabel *label : question->findChildren<QLabel *>())
+        texts << label->text();
+    texts.sort();
+    QCOMPARE(texts, (QStringList{QStringLiteral("Güncelleme yapılsın mı?"),
+                                 QStringLiteral("Yeni bir sürüm mevcut")}));
+
+    QPushButton *answer = nullptr;
+    for (QPushButton *candidate : question->findChildren<QPushButton *>()) {
+        if (candidate->text() == button)
+            answer = candidate;
+    }
+    QVERIFY(answer);
+    QTest::mouseClick(answer, Qt::LeftButton);
+    QTRY_COMPARE(fixture.cl_vEnds, 1);
+    QCOMPARE(fixture.cl_vEndedAt, endAt);
+    if (mainStarted)
+        QVERIFY(!question->isVisible());
+
+    const auto mains = fixture.starts(QStringLiteral("LumeraDesk"));
+    const auto updates = fixture.starts(QStringLiteral("lumera-update"));
+    if (mainStarted) {
+        QCOMPARE(mains.size(), 1);
+        QCOMPARE(mains.first().progress, 51);
+        QCOMPARE(mains.first().arguments, QStringList{path});
+        QTRY_COMPARE(fakeMainArguments(fixture.folder()), QStringList{path});
+        QCOMPARE(updates.size(), 1); // the check only
+    } else {
+        QVERIFY(mains.isEmpty());
+        QCOMPARE(updates.size(), 2);
+        QCOMPARE(updates.last().kind, QStringLiteral("detached"));
+        QCOMPARE(updates.last().arguments, QStringList{QStringLiteral("-skipinfo")});
+        QCOMPARE(updates.last().program, fixture.program(QStringLiteral("lumera-update")));
+        QTRY_VERIFY(readFile(fixture.program(QStringLiteral("lumera-update.calls"))).contains("-skipinfo"));
+    }
+}
+
+void TestLauncher::launcherProgram_data()
+{
+    QTest::addColumn<bool>("mainRunning");
+    QTest::newRow("hands the file to the running program") << true;
+    QTest::newRow("starts the main program without network") << false;
+}
+
+void TestLauncher::launcherProgram()
+{
+    QFETCH(bool, mainRunning);
+    // The launcher program in a program folder of its own, beside fakes.
+    LauncherFixture fixture;
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/launcher"),
+                        fixture.program(QStringLiteral("launcher"))));
+    QVERIFY(writeFakeUpdater(fixture.folder(), "0"));
+    QVERIFY(writeFakeMainProgram(fixture.folder()));
+    ProbeTarget probe(false);
+    SingleInstanceSegment running;
+    if (mainRunning)
+        QCOMPARE(running.create(), SingleInstanceSegment::CreateResult::Created);
+
+    QTemporaryDir work;
+    QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("p"))));
+    QProcess launcherProcess;
+    launcherProcess.setWorkingDirectory(work.path());
+    launcherProcess.start(fixture.program(QStringLiteral("launcher")), {QStringLiteral("p/Proje 1.zpr")});
+    QVERIFY(launcherProcess.waitForFinished(30000));
+    QCOMPARE(launcherProcess.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(launcherProcess.exitCode(), 0);
+
+    const QString absolute = QDir(work.path()).absoluteFilePath(QStringLiteral("p/Proje 1.zpr"));
+    if (mainRunning) {
+        const QByteArray form = SingleInstanceSegment::serialise(absolute);
+        QCOMPARE(running.takeBlock().left(form.size()).toHex(), form.toHex());
+        QVERIFY(!QFile::exists(fixture.program(QStringLiteral("lumera-update.calls"))));
+        QVERIFY(!QFile::exists(fixture.program(QStringLiteral("LumeraDesk.args"))));
+    } else {
+        QTRY_COMPARE(fakeMainArguments(fixture.folder()), QStringList{absolute});
+        QVERIFY(!QFile::exists(fixture.program(QStringLiteral("lumera-update.calls"))));
+    }
+}
+
+LUMERA_TEST_MAIN(TestLauncher)
+#include "tst_launcher.moc"

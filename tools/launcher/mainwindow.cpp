@@ -1,0 +1,281 @@
+#include "tools/launcher/mainwindow.h"
+
+#include "platform/singleinstancesegment.h"
+#include "tools/launcher/launchersettings.h"
+#include "tools/launcher/processstarter.h"
+#include "ui_mainwindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTcpSocket>
+#include <QTextStream>
+
+namespace lumera::launcher {
+
+namespace {
+constexpr int kUpdateStartMs = 5000;
+// A TCP handshake to a resolver takes well under this on any working link.
+constexpr int kProbeMs = 1000;
+} // namespace
+
+QString MainWindow::cl_fAnaProgramAdi()
+{
+    return QStringLiteral("LumeraDesk");
+}
+
+QString MainWindow::cl_fUpdateProgramAdi()
+{
+    return QStringLiteral("lumera-update");
+}
+
+QString MainWindow::cl_fArgumanOku(const QStringList &arguments)
+{
+    const QString argument = arguments.value(1);
+    if (argument.isEmpty() || QDir::isAbsolutePath(argument))
+        return argument;
+    return QFileInfo(argument).absoluteFilePath();
+}
+
+MainWindow::MainWindow(const LauncherSetup &setup, QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::LauncherForm), cl_vSetup(setup), cl_oStarter(setup.cl_oStarter),
+      cl_vArguman(setup.cl_vArguman), cl_oTickTimer(new QTimer(this))
+{
+    if (!cl_oStarter) {
+        cl_oOwnStarter = std::make_unique<ProcessStarter>();
+        cl_oStarter = cl_oOwnStarter.get();
+    }
+    if (cl_vSetup.cl_vProgramFolder.isEmpty())
+        cl_vSetup.cl_vProgramFolder = QCoreApplication::applicationDirPath();
+    ui->setupUi(this);
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    cl_oTickTimer->setSingleShot(true);
+    connect(cl_oTickTimer, &QTimer::timeout, this, &MainWindow::timerok);
+    cl_oTickTimer->start(cl_vSetup.cl_vFirstTickMs);
+    ui->progressBar->setValue(0);
+    cl_vDurum = DurumYok;
+    ui->uyarframe->hide();
+    ui->label_2->setText(cl_fVersiyonOku());
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
+
+QString MainWindow::cl_fProgramYolu(const QString &name) const
+{
+    return QDir(cl_vSetup.cl_vProgramFolder).absoluteFilePath(name);
+}
+
+QString MainWindow::cl_fVersiyonOku() const
+{
+    QFile file(cl_fProgramYolu(QStringLiteral("lumeraver.dat")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringLiteral("Versiyon dosyası bulunamıyor!");
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    return stream.readLine();
+}
+
+void MainWindow::cl_fLogEkle(const QString &text)
+{
+    ui->listWidget->addItem(text);
+    ui->listWidget->scrollToBottom();
+}
+
+void MainWindow::cl_fBitir()
+{
+    cl_oTickTimer->stop();
+    if (cl_vSetup.cl_fEnd)
+        cl_vSetup.cl_fEnd();
+    else
+        QCoreApplication::exit(0);
+}
+
+bool MainWindow::cl_fTekKopyaKontrol()
+{
+    SingleInstanceSegment segment;
+    return segment.isRunning();
+}
+
+void MainWindow::cl_fArgumanAktar()
+{
+    SingleInstanceSegment segment;
+    switch (segment.handOver(cl_vArguman)) {
+    case SingleInstanceSegment::HandOverResult::Delivered:
+        cl_fLogEkle(cl_vArguman);
+        return;
+    case SingleInstanceSegment::HandOverResult::TooLong: {
+        const QString message =
+            QStringLiteral("Dosya yolu çok uzun (en fazla %1 karakter), açık programa aktarılamadı:\n%2")
+                .arg(SingleInstanceSegment::cl_vMaxLength)
+                .arg(cl_vArguman);
+        cl_fLogEkle(message);
+        if (cl_vSetup.cl_fWarn)
+            cl_vSetup.cl_fWarn(message);
+        else
+            QMessageBox::warning(this, QStringLiteral("Lumera"), message);
+        return;
+    }
+    case SingleInstanceSegment::HandOverResult::NoInstance:
+    case SingleInstanceSegment::HandOverResult::NothingToHandOver:
+    case SingleInstanceSegment::HandOverResult::Failed:
+        break;
+    }
+    // The running program went away (or its segment refused us) since the
+    // probe: the file still reaches a main program, a new one.
+    if (!segment.errorString().isEmpty())
+        qWarning("launcher: %s", qPrintable(segment.errorString()));
+    cl_fAnaProgramiBaslat();
+}
+
+bool MainWindow::cl_fPingAt()
+{
+    QString host;
+    quint16 port = 0;
+    if (!LauncherSettings::cl_fSplitAddress(LauncherSettings::cl_fProbeAddress(), host, port))
+        return false;
+    QTcpSocket socket;
+    socket.connectToHost(host, port);
+    const bool reached = socket.waitForConnected(kProbeMs);
+    socket.abort();
+    return reached;
+}
+
+int MainWindow::cl_fUpdateKontrol()
+{
+    const ProcessStarter::Run run = cl_oStarter->run(
+        cl_fProgramYolu(cl_fUpdateProgramAdi()),
+        {QStringLiteral("-quickcheck"), QStringLiteral("-justcheck"), QStringLiteral("-noerr")},
+        kUpdateStartMs);
+    if (!run.started)
+        return 1;
+    if (run.crashed)
+        return 5;
+    switch (run.exitCode) {
+    case 0:
+        return 2;
+    case 2:
+        return 3;
+    case 1:
+        return 4;
+    default:
+        cl_vUpdateExitCode = run.exitCode;
+        return 0;
+    }
+}
+
+void MainWindow::cl_fUpdateBaslat()
+{
+    cl_oStarter->startDetached(cl_fProgramYolu(cl_fUpdateProgramAdi()), {QStringLiteral("-skipinfo")});
+}
+
+bool MainWindow::cl_fAnaProgramiBaslat()
+{
+    QStringList arguments;
+    if (!cl_vArguman.isEmpty())
+        arguments << cl_vArguman;
+    if (cl_oStarter->startDetached(cl_fProgramYolu(cl_fAnaProgramAdi()), arguments)) {
+        cl_fLogEkle(QStringLiteral("Program yükleniyor.."));
+        return true;
+    }
+    cl_fLogEkle(QStringLiteral("Lumera ana program dosyası bulunamıyor!"));
+    return false;
+}
+
+void MainWindow::timerok()
+{
+    ui->progressBar->setValue(ui->progressBar->value() + 1);
+    const int v = ui->progressBar->value();
+
+    if (v == 1) {
+        if (cl_fTekKopyaKontrol()) {
+            if (!cl_vArguman.isEmpty()) {
+                cl_fArgumanAktar();
+            } else {
+                cl_fLogEkle(QStringLiteral("Tekrar çalıştırılıyor"));
+                cl_fAnaProgramiBaslat();
+            }
+            cl_fBitir();
+            return;
+        }
+    } else if (v == 2) {
+        cl_fLogEkle(QStringLiteral("ping.."));
+        if (!cl_fPingAt()) {
+            cl_fLogEkle(QStringLiteral("Internet yok!"));
+            cl_fAnaProgramiBaslat();
+            cl_fBitir();
+            return;
+        }
+    } else if (v == 5) {
+        cl_fLogEkle(QStringLiteral("run update"));
+        cl_vDurum = cl_fUpdateKontrol();
+    } else if (v == 7) {
+        switch (cl_vDurum) {
+        case 1:
+            cl_fLogEkle(QStringLiteral("Update programı çalıştırılamadı!"));
+            cl_vDurum = DurumBaslat;
+            break;
+        case 2:
+            cl_fLogEkle(QStringLiteral("Lumera Güncel"));
+            cl_vDurum = DurumBaslat;
+            break;
+        case 3:
+            cl_fLogEkle(QStringLiteral("Lumera Update ediliyor.."));
+            cl_vDurum = DurumSoru;
+            break;
+        case 4:
+            cl_fLogEkle(QStringLiteral("Update server'a bağlanılamıyor!"));
+            cl_vDurum = DurumBaslat;
+            break;
+        case 5:
+            cl_fLogEkle(QStringLiteral("Update programı hata verdi!"));
+            cl_vDurum = DurumBaslat;
+            break;
+        default:
+            // An exit code the update program does not give: the user still
+            // gets the main program.
+            cl_fLogEkle(
+                QStringLiteral("Update programı beklenmeyen bir kodla bitti: %1").arg(cl_vUpdateExitCode));
+            cl_vDurum = DurumBaslat;
+            break;
+        }
+    } else if (v >= 20 && cl_vDurum == DurumBaslat) {
+        if (cl_fAnaProgramiBaslat()) {
+            cl_fLogEkle(QStringLiteral("Lumera ana program çalışıyor.."));
+            cl_vDurum = DurumBasladi;
+        } else {
+            cl_fLogEkle(QStringLiteral("Lumera ana program başlatılamıyor!"));
+            cl_vDurum = DurumBaslatilamadi;
+        }
+    } else if (v >= 50 && cl_vDurum == DurumSoru) {
+        ui->uyarframe->show();
+        return;
+    } else if (v >= 50 && (cl_vDurum == DurumBaslatilamadi || cl_vDurum == DurumBasladi)) {
+        cl_fBitir();
+        return;
+    } else if (v >= 100) {
+        cl_fBitir();
+        return;
+    }
+    cl_oTickTimer->start(cl_vSetup.cl_vTickMs);
+}
+
+void MainWindow::on_pushButton_clicked()
+{
+    cl_fUpdateBaslat();
+    cl_fBitir();
+}
+
+void MainWindow::on_pushButton_2_clicked()
+{
+    ui->uyarframe->hide();
+    cl_vDurum = DurumBaslat;
+    cl_oTickTimer->start();
+}
+
+} // namespace lumera::launcher

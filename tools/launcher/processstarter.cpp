@@ -1,0 +1,30 @@
+#include "tools/launcher/processstarter.h"
+
+#include <QProcess>
+
+namespace lumera::launcher {
+
+ProcessStarter::Run ProcessStarter::run(const QString &program, const QStringList &arguments,
+                                        int startTimeoutMs)
+{
+    Run result;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted(startTimeoutMs))
+        return result;
+    result.started = true;
+    // No overall limit: the update program bounds its own network waits.
+    while (process.state() != QProcess::NotRunning)
+        process.waitForFinished(5000);
+    result.crashed = process.exitStatus() == QProcess::CrashExit;
+    result.exitCode = result.crashed ? -1 : process.exitCode();
+    return result;
+}
+
+bool ProcessStarter::startDetached(const QString &program, const QStringList &arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+} // namespace lumera::launcher

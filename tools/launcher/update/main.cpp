@@ -1,0 +1,18 @@
+// lumera-update: checks for and installs updates of the programs in its own
+// folder; run by the launcher (see UpdateProgram for modes and exit codes).
+#include "tools/launcher/update/updateprogram.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    using lumera::launcher::UpdateProgram;
+    UpdateProgram program(QCoreApplication::applicationDirPath(), UpdateProgram::cl_fManifestAddress());
+    const int code = program.cl_fRun(QCoreApplication::arguments());
+    if (!program.cl_fError().isEmpty())
+        std::fprintf(stderr, "lumera-update: %s\n", qPrintable(program.cl_fError()));
+    return code;
+}

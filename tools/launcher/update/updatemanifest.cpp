@@ -1,0 +1,52 @@
+#include "tools/launcher/update/updatemanifest.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace lumera::launcher {
+
+bool UpdateManifest::fail(const QString &error)
+{
+    cl_vError = error;
+    return false;
+}
+
+QVersionNumber UpdateManifest::cl_fVersionOfLine(const QString &line)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)*"));
+    const QRegularExpressionMatch match = number.match(line);
+    return match.hasMatch() ? QVersionNumber::fromString(match.captured()) : QVersionNumber();
+}
+
+bool UpdateManifest::cl_fRead(const QByteArray &json, const QUrl &address)
+{
+    *this = UpdateManifest();
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        return fail(QStringLiteral("the manifest is not a JSON object"));
+    const QJsonObject object = document.object();
+
+    cl_vVersionText = object.value(QLatin1String("version")).toString().trimmed();
+    int suffix = 0;
+    cl_vVersion = QVersionNumber::fromString(cl_vVersionText, &suffix);
+    if (cl_vVersion.isNull() || suffix != cl_vVersionText.size())
+        return fail(QStringLiteral("the manifest has no version of the form 1.2.3"));
+
+    const QString package = object.value(QLatin1String("package")).toString().trimmed();
+    if (package.isEmpty())
+        return fail(QStringLiteral("the manifest names no package"));
+    cl_vPackage = address.resolved(QUrl(package));
+    if (!cl_vPackage.isValid())
+        return fail(QStringLiteral("the package address is not valid"));
+
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    const QString sha = object.value(QLatin1String("sha256")).toString().trimmed();
+    if (!hex.match(sha).hasMatch())
+        return fail(QStringLiteral("the manifest has no SHA-256 of 64 hexadecimal digits"));
+    cl_vSha256 = QByteArray::fromHex(sha.toLatin1());
+    return true;
+}
+
+} // namespace lumera::launcher

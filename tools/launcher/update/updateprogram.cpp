@@ -1,0 +1,152 @@
+#include "tools/launcher/update/updateprogram.h"
+
+#include "tools/launcher/update/packageinstaller.h"
+#include "tools/launcher/update/updatedownload.h"
+#include "tools/launcher/update/updatemanifest.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace lumera::launcher {
+
+namespace {
+const char *const manifestAddressKey = "update/manifestAddress";
+constexpr qint64 kManifestMaxBytes = 64 * 1024;
+
+QSettings settingsStore()
+{
+    return QSettings(QStringLiteral("KYB"), QStringLiteral("Suite"));
+}
+
+QString versionFile(const QString &programFolder)
+{
+    return QDir(programFolder).absoluteFilePath(QStringLiteral("lumeraver.dat"));
+}
+} // namespace
+
+QString UpdateProgram::cl_fManifestAddress()
+{
+    return settingsStore().value(QLatin1String(manifestAddressKey)).toString();
+}
+
+void UpdateProgram::cl_fSetManifestAddress(const QString &address)
+{
+    settingsStore().setValue(QLatin1String(manifestAddressKey), address);
+}
+
+UpdateProgram::UpdateProgram(const QString &programFolder, const QString &manifestAddress)
+    : cl_vProgramFolder(programFolder), cl_vManifestAddress(manifestAddress.trimmed())
+{}
+
+int UpdateProgram::fail(const QString &error)
+{
+    cl_vError = error;
+    return Failed;
+}
+
+int UpdateProgram::cl_fRun(const QStringList &arguments)
+{
+    const QStringList options = arguments.mid(1);
+    if (options.contains(QLatin1String("-skipinfo")))
+        return cl_fInstall();
+    if (options.contains(QLatin1String("-justcheck")) || options.contains(QLatin1String("-quickcheck")))
+        return cl_fCheck();
+    return fail(QStringLiteral("usage: lumera-update -quickcheck -justcheck -noerr | -skipinfo"));
+}
+
+UpdateProgram::Fetched UpdateProgram::fetchManifest(UpdateManifest &manifest)
+{
+    if (cl_vManifestAddress.isEmpty())
+        return Fetched::NoAddress;
+    const QUrl address = QUrl::fromUserInput(cl_vManifestAddress);
+    QByteArray json;
+    QBuffer buffer(&json);
+    buffer.open(QIODevice::WriteOnly);
+    UpdateDownload download;
+    if (!download.cl_fFetch(address, buffer, nullptr, kManifestMaxBytes)) {
+        fail(download.cl_fError());
+        return Fetched::Failed;
+    }
+    if (!manifest.cl_fRead(json, address)) {
+        fail(manifest.cl_fError());
+        return Fetched::Failed;
+    }
+    return Fetched::Ok;
+}
+
+bool UpdateProgram::isNewer(const UpdateManifest &manifest) const
+{
+    QFile file(versionFile(cl_vProgramFolder));
+    QVersionNumber installed;
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+        installed = UpdateManifest::cl_fVersionOfLine(QString::fromUtf8(file.readLine()));
+    return QVersionNumber::compare(manifest.cl_fVersion(), installed) > 0;
+}
+
+int UpdateProgram::cl_fCheck()
+{
+    UpdateManifest manifest;
+    switch (fetchManifest(manifest)) {
+    case Fetched::NoAddress:
+        return Current;
+    case Fetched::Failed:
+        return Failed;
+    case Fetched::Ok:
+        break;
+    }
+    return isNewer(manifest) ? NewerExists : Current;
+}
+
+int UpdateProgram::cl_fInstall()
+{
+    UpdateManifest manifest;
+    switch (fetchManifest(manifest)) {
+    case Fetched::NoAddress:
+        return Current;
+    case Fetched::Failed:
+        return Failed;
+    case Fetched::Ok:
+        break;
+    }
+    if (!isNewer(manifest))
+        return Current;
+
+    QTemporaryDir download(
+        QDir(cl_vProgramFolder).absoluteFilePath(QStringLiteral(".lumera-download-XXXXXX")));
+    if (!download.isValid())
+        return fail(QStringLiteral("no download folder in %1").arg(cl_vProgramFolder));
+    const QString packageFile = download.filePath(QStringLiteral("package"));
+    QFile package(packageFile);
+    if (!package.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("%1: %2").arg(packageFile, package.errorString()));
+    QCryptographicHash sha256(QCryptographicHash::Sha256);
+    UpdateDownload fetch;
+    const bool fetched = fetch.cl_fFetch(manifest.cl_fPackage(), package, &sha256);
+    package.close();
+    if (!fetched)
+        return fail(fetch.cl_fError());
+    if (sha256.result() != manifest.cl_fSha256())
+        return fail(QStringLiteral("the package's SHA-256 is %1, the manifest names %2: nothing installed")
+                        .arg(QString::fromLatin1(sha256.result().toHex()),
+                             QString::fromLatin1(manifest.cl_fSha256().toHex())));
+
+    PackageInstaller installer;
+    if (!installer.cl_fInstall(packageFile, cl_vProgramFolder))
+        return fail(installer.cl_fError());
+
+    QSaveFile version(versionFile(cl_vProgramFolder));
+    if (!version.open(QIODevice::WriteOnly | QIODevice::Text))
+        return fail(version.errorString());
+    version.write("Version " + manifest.cl_fVersionText().toUtf8() + '\n');
+    if (!version.commit())
+        return fail(version.errorString());
+    return Current;
+}
+
+} // namespace lumera::launcher
