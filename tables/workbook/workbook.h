@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+namespace lumera {
+
+// One sheet of an .xlsx workbook held as a table of cells: the operand tables
+// and the retentive values are written into it and read back from it. Rows and
+// columns count from 1, as a spreadsheet shows them (A1 is row 1, column 1).
+//
+// A cell holds a text, a number or a truth value; an empty cell holds nothing.
+// cl_fLoad reads the first sheet of a file, whoever wrote it (shared and
+// inline texts, numbers, truth values, the cached results of formulas); the
+// used range is the smallest block holding every non-empty cell. cl_fSaveAs
+// writes the cells and the column widths as a one-sheet workbook through a
+// temporary file beside the target, so a failed save leaves an existing file
+// as it was. Failures are reported by the result and cl_fErrorText.
+class _cl_workbook
+{
+    Q_DECLARE_TR_FUNCTIONS(_cl_workbook)
+
+public:
+    // The largest sheet a workbook can have; cells beyond it are refused.
+    static constexpr int cl_vMaxRows = 1048576;
+    static constexpr int cl_vMaxColumns = 16384;
+    // The longest text one cell can hold.
+    static constexpr int cl_vMaxTextLength = 32767;
+
+    // Replaces everything held with the first sheet of the file. On failure
+    // the workbook is left empty.
+    bool cl_fLoad(const QString &path);
+    bool cl_fSaveAs(const QString &path);
+    QString cl_fErrorText() const { return cl_vError; }
+    void cl_fClear();
+
+    // Stores a value: a text as text, any number type as a number, a bool as a
+    // truth value; an empty text or an invalid value empties the cell. False,
+    // and nothing stored, for a cell outside the sheet, a text longer than a
+    // cell can hold or a number that is not finite.
+    bool cl_fWrite(int row, int col, const QVariant &value);
+    // QString, double or bool; an invalid value for an empty cell.
+    QVariant cl_fRead(int row, int col) const;
+    // The cell as text: numbers in their shortest exact form ("40001", "2.5"),
+    // truth values "TRUE"/"FALSE", empty for an empty cell.
+    QString cl_fReadText(int row, int col) const;
+
+    // Width in characters, as a spreadsheet counts it; 0 for the default.
+    void cl_fSetColumnWidth(int col, double width);
+    double cl_fColumnWidth(int col) const { return cl_vWidths.value(col, 0.0); }
+
+    // The used range; all four are 0 when the sheet is empty.
+    int cl_fFirstRow() const;
+    int cl_fLastRow() const;
+    int cl_fFirstColumn() const;
+    int cl_fLastColumn() const;
+    int cl_fCellCount() const { return cl_vCellCount; }
+
+    static QString cl_fCellName(int row, int col); // (2, 3) -> "C2"
+
+private:
+    friend class _cl_workbookSheetReader;
+    // Stores without the checks of cl_fWrite (the reader has made them).
+    void cl_fPut(int row, int col, const QVariant &value);
+
+    QMap<int, QMap<int, QVariant>> cl_vRows; // row -> column -> value
+    QMap<int, double> cl_vWidths;
+    int cl_vCellCount = 0;
+    QString cl_vError;
+};
+
+} // namespace lumera

@@ -1,0 +1,103 @@
+// Saving a workbook: the cells go through libxlsxwriter into a temporary file
+// beside the target, which then takes the target's name in one step.
+
+#include "tables/workbook/workbook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <xlsxwriter.h>
+
+#include <cstdio>
+
+namespace lumera {
+
+namespace {
+
+QString errorName(lxw_error error)
+{
+    return QString::fromUtf8(lxw_strerror(error));
+}
+
+// libxlsxwriter writes control characters as "_xHHHH_", the workbook format's
+// escape, but leaves a text that already looks like one alone, so a reader
+// would turn it into a character. Its leading underscore is escaped here.
+QString escapeLookalikes(const QString &text)
+{
+    if (!text.contains(QLatin1String("_x")))
+        return text;
+    static const QRegularExpression lookalike(QStringLiteral("_(?=x[0-9A-Fa-f]{4}_)"));
+    QString escaped = text;
+    return escaped.replace(lookalike, QStringLiteral("_x005F_"));
+}
+
+} // namespace
+
+bool _cl_workbook::cl_fSaveAs(const QString &path)
+{
+    cl_vError.clear();
+    const QFileInfo target(path);
+    if (path.isEmpty() || target.isDir() || !target.absoluteDir().exists()) {
+        cl_vError = tr("Dosya yazılamadı: %1").arg(path);
+        return false;
+    }
+    // Beside the target, so that the rename below stays on one file system.
+    const QString temporary = target.absoluteDir().filePath(
+        QStringLiteral(".") + target.fileName() + QStringLiteral(".") +
+        QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".tmp"));
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+
+    lxw_workbook *book = workbook_new(temporaryName.constData());
+    if (!book) {
+        cl_vError = tr("Dosya yazılamadı: %1").arg(path);
+        return false;
+    }
+    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
+    lxw_error failure = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
+
+    for (auto width = cl_vWidths.cbegin(); failure == LXW_NO_ERROR && width != cl_vWidths.cend(); ++width)
+        failure = worksheet_set_column(sheet, lxw_col_t(width.key() - 1), lxw_col_t(width.key() - 1),
+                                       width.value(), nullptr);
+
+    for (auto row = cl_vRows.cbegin(); failure == LXW_NO_ERROR && row != cl_vRows.cend(); ++row) {
+        const lxw_row_t r = lxw_row_t(row.key() - 1);
+        for (auto cell = row->cbegin(); failure == LXW_NO_ERROR && cell != row->cend(); ++cell) {
+            const lxw_col_t c = lxw_col_t(cell.key() - 1);
+            const QVariant &value = cell.value();
+            switch (int(value.type())) {
+            case QMetaType::Double:
+                failure = worksheet_write_number(sheet, r, c, value.toDouble(), nullptr);
+                break;
+            case QMetaType::Bool:
+                failure = worksheet_write_boolean(sheet, r, c, value.toBool() ? 1 : 0, nullptr);
+                break;
+            default:
+                failure = worksheet_write_string(
+                    sheet, r, c, escapeLookalikes(value.toString()).toUtf8().constData(), nullptr);
+                break;
+            }
+        }
+    }
+
+    // Closing writes the file and frees the workbook in every case.
+    const lxw_error closed = workbook_close(book);
+    if (failure == LXW_NO_ERROR)
+        failure = closed;
+    if (failure != LXW_NO_ERROR) {
+        QFile::remove(temporary);
+        cl_vError = tr("Dosya yazılamadı: %1 (%2)").arg(path, errorName(failure));
+        return false;
+    }
+    if (std::rename(temporaryName.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) !=
+        0) {
+        QFile::remove(temporary);
+        cl_vError = tr("Dosya yazılamadı: %1").arg(path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace lumera

@@ -1,0 +1,345 @@
+// The workbook class against openpyxl: what we write, openpyxl reads as we
+// meant it; what openpyxl (or a hand-made container) holds, we read as it is;
+// damaged or foreign files fail with a message and leave nothing behind.
+
+#include "tables/workbook/workbook.h"
+#include "tests/support/testenvironment.h"
+#include "tests/tables/xlsxpeer.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+using namespace lumera;
+
+class TestWorkbook : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir cl_vDir;
+
+    QString path(const QString &name) const { return cl_vDir.filePath(name); }
+
+    static QByteArray sheetXml(const QByteArray &sheetData, const QByteArray &extra = QByteArray())
+    {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+               "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" +
+               extra + "<sheetData>" + sheetData + "</sheetData></worksheet>";
+    }
+
+    static QByteArray workbookXml(const QByteArray &sheets)
+    {
+        return "<?xml version=\"1.0\"?><workbook "
+               "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+               "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+               "<sheets>" +
+               sheets + "</sheets></workbook>";
+    }
+
+    static QByteArray relsXml(const QByteArray &relations)
+    {
+        return "<?xml version=\"1.0\"?>"
+               "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
+               relations + "</Relationships>";
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(cl_vDir.isValid()); }
+
+    // What we write is what openpyxl reads: type and value of each cell.
+    void writtenCellsReadByOpenpyxl_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QVariant>("expected");
+
+        QTest::newRow("text") << QVariant(QStringLiteral("Operandlar")) << "text" << QVariant("Operandlar");
+        QTest::newRow("turkish text") << QVariant(QStringLiteral("Açılış değeri ğüşiöçİ")) << "text"
+                                      << QVariant(QStringLiteral("Açılış değeri ğüşiöçİ"));
+        QTest::newRow("digits kept as text") << QVariant(QStringLiteral("007")) << "text" << QVariant("007");
+        QTest::newRow("text with blanks")
+            << QVariant(QStringLiteral("  a  b ")) << "text" << QVariant("  a  b ");
+        // The format writes characters XML cannot hold as "_xHHHH_" and a text
+        // that looks like such an escape with its underscore escaped; openpyxl
+        // takes the second back and shows the first as it stands in the file.
+        QTest::newRow("text like an escape")
+            << QVariant(QStringLiteral("a_x0041_b")) << "text" << QVariant("a_x0041_b");
+        QTest::newRow("control character") << QVariant(QStringLiteral("a\x01"
+                                                                      "b"))
+                                           << "text" << QVariant("a_x0001_b");
+        QTest::newRow("int") << QVariant(40001) << "number" << QVariant(40001.0);
+        QTest::newRow("negative") << QVariant(-2147483648LL) << "number" << QVariant(-2147483648.0);
+        QTest::newRow("unsigned 32") << QVariant(4294967295U) << "number" << QVariant(4294967295.0);
+        QTest::newRow("fraction") << QVariant(2.5) << "number" << QVariant(2.5);
+        QTest::newRow("tiny") << QVariant(1.25e-7) << "number" << QVariant(1.25e-7);
+        QTest::newRow("true") << QVariant(true) << "bool" << QVariant(true);
+        QTest::newRow("false") << QVariant(false) << "bool" << QVariant(false);
+    }
+
+    void writtenCellsReadByOpenpyxl()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, kind);
+        QFETCH(QVariant, expected);
+
+        _cl_workbook book;
+        QVERIFY(book.cl_fWrite(1, 1, QStringLiteral("head")));
+        QVERIFY(book.cl_fWrite(4, 3, value));
+        const QString file = path(QStringLiteral("cells.xlsx"));
+        QVERIFY2(book.cl_fSaveAs(file), qPrintable(book.cl_fErrorText()));
+
+        bool ok = false;
+        const QJsonObject sheet = test::readWorkbook(file, &ok);
+        QVERIFY2(ok, qPrintable(test::lastError()));
+        const QJsonObject cells = sheet.value(QLatin1String("cells")).toObject();
+        QCOMPARE(cells.size(), 2);
+        const QJsonArray cell = cells.value(QLatin1String("C4")).toArray();
+        QCOMPARE(cell.at(0).toString(), kind);
+        QCOMPARE(cell.at(1).toVariant(), expected);
+        QCOMPARE(sheet.value(QLatin1String("maxRow")).toInt(), 4);
+        QCOMPARE(sheet.value(QLatin1String("maxColumn")).toInt(), 3);
+
+        // And our own reader gives back what was written.
+        _cl_workbook again;
+        QVERIFY2(again.cl_fLoad(file), qPrintable(again.cl_fErrorText()));
+        QCOMPARE(again.cl_fRead(4, 3), value.type() == QVariant::String || value.type() == QVariant::Bool
+                                           ? value
+                                           : QVariant(value.toDouble()));
+        QCOMPARE(again.cl_fCellCount(), 2);
+    }
+
+    void columnWidthsReachTheFile()
+    {
+        _cl_workbook book;
+        book.cl_fSetColumnWidth(1, 30);
+        book.cl_fSetColumnWidth(3, 25);
+        book.cl_fWrite(1, 1, QStringLiteral("a"));
+        const QString file = path(QStringLiteral("widths.xlsx"));
+        QVERIFY(book.cl_fSaveAs(file));
+
+        bool ok = false;
+        const QJsonObject widths = test::readWorkbook(file, &ok).value(QLatin1String("widths")).toObject();
+        QVERIFY2(ok, qPrintable(test::lastError()));
+        // Spreadsheets store a width with the cell padding added.
+        QVERIFY(widths.value(QLatin1String("A")).toDouble() >= 30 &&
+                widths.value(QLatin1String("A")).toDouble() < 31);
+        QVERIFY(widths.value(QLatin1String("C")).toDouble() >= 25 &&
+                widths.value(QLatin1String("C")).toDouble() < 26);
+        QVERIFY(!widths.contains(QLatin1String("B")));
+
+        _cl_workbook again;
+        QVERIFY(again.cl_fLoad(file));
+        QCOMPARE(again.cl_fColumnWidth(1), widths.value(QLatin1String("A")).toDouble());
+        QCOMPARE(again.cl_fColumnWidth(2), 0.0);
+    }
+
+    // A workbook someone filled in a spreadsheet program: openpyxl writes it
+    // with its own layout, several sheets, the second one active.
+    void readsWhatOpenpyxlWrote()
+    {
+        const QString file = path(QStringLiteral("foreign.xlsx"));
+        QJsonObject first{{"title", "Operandlar"},
+                          {"cells", QJsonObject{{"B3", "Motor1"},
+                                                {"C3", 12},
+                                                {"D3", 2.5},
+                                                {"E3", true},
+                                                {"B4", "Çıkış ünitesi"},
+                                                {"F9", "son"}}},
+                          {"formulas", QJsonObject{{"C4", "=C3*2"}}}};
+        QJsonObject second{{"title", "Diğer"}, {"cells", QJsonObject{{"A1", "not this one"}}}};
+        QVERIFY2(test::writeWorkbook(file, QJsonObject{{"sheets", QJsonArray{first, second}}, {"active", 1}}),
+                 qPrintable(test::lastError()));
+
+        _cl_workbook book;
+        QVERIFY2(book.cl_fLoad(file), qPrintable(book.cl_fErrorText()));
+        QCOMPARE(book.cl_fReadText(3, 2), QStringLiteral("Motor1"));
+        QCOMPARE(book.cl_fRead(3, 3), QVariant(12.0));
+        QCOMPARE(book.cl_fReadText(3, 3), QStringLiteral("12"));
+        QCOMPARE(book.cl_fReadText(3, 4), QStringLiteral("2.5"));
+        QCOMPARE(book.cl_fRead(3, 5), QVariant(true));
+        QCOMPARE(book.cl_fReadText(4, 2), QStringLiteral("Çıkış ünitesi"));
+        // openpyxl stores no result for a formula: the cell reads empty.
+        QCOMPARE(book.cl_fRead(4, 3), QVariant());
+        QCOMPARE(book.cl_fReadText(1, 1), QString());
+        QCOMPARE(book.cl_fFirstRow(), 3);
+        QCOMPARE(book.cl_fLastRow(), 9);
+        QCOMPARE(book.cl_fFirstColumn(), 2);
+        QCOMPARE(book.cl_fLastColumn(), 6);
+    }
+
+    // Containers built by hand show what spreadsheet programs may store that
+    // openpyxl does not write: inline and rich texts, cells without a
+    // reference, escaped characters, parts found through the relations.
+    void readsHandMadeContainers()
+    {
+        const QByteArray texts =
+            "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+            "<si><t>plain</t></si>"
+            "<si><r><rPr><b/></rPr><t>ri</t></r><r><t xml:space=\"preserve\">ch </t></r>"
+            "<rPh sb=\"0\" eb=\"1\"><t>PHONETIC</t></rPh></si>"
+            "<si><t>tab_x0009_here _x005F_x0041_</t></si>"
+            "</sst>";
+        const QByteArray sheet = sheetXml(
+            "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c><c "
+            "t=\"s\"><v>2</v></c></row>"
+            "<row><c t=\"inlineStr\"><is><t>inline</t></is></c><c r=\"C3\" "
+            "t=\"str\"><f>A1</f><v>cached</v></c>"
+            "<c r=\"D3\"><v>1.5E3</v></c><c r=\"E3\" s=\"1\"/><c r=\"F3\" t=\"e\"><v>#N/A</v></c></row>",
+            "<cols><col min=\"2\" max=\"3\" width=\"12.5\" customWidth=\"1\"/></cols>");
+        const QString file = path(QStringLiteral("handmade.xlsx"));
+        QVERIFY2(test::writeZip(file, {{QStringLiteral("xl/workbook.xml"),
+                                        workbookXml("<sheet name=\"Data\" sheetId=\"7\" r:id=\"rIdX\"/>")},
+                                       {QStringLiteral("xl/_rels/workbook.xml.rels"),
+                                        relsXml("<Relationship Id=\"rIdX\" Type=\"x/worksheet\" "
+                                                "Target=\"/xl/sheets/data.xml\"/>"
+                                                "<Relationship Id=\"rIdS\" Type=\"x/sharedStrings\" "
+                                                "Target=\"texts.xml\"/>")},
+                                       {QStringLiteral("xl/texts.xml"), texts},
+                                       {QStringLiteral("xl/sheets/data.xml"), sheet}}),
+                 qPrintable(test::lastError()));
+
+        _cl_workbook book;
+        QVERIFY2(book.cl_fLoad(file), qPrintable(book.cl_fErrorText()));
+        QCOMPARE(book.cl_fReadText(2, 1), QStringLiteral("plain"));
+        QCOMPARE(book.cl_fReadText(2, 2), QStringLiteral("rich "));
+        QCOMPARE(book.cl_fReadText(2, 3), QStringLiteral("tab\there _x0041_"));
+        QCOMPARE(book.cl_fReadText(3, 1), QStringLiteral("inline"));
+        QCOMPARE(book.cl_fReadText(3, 3), QStringLiteral("cached"));
+        QCOMPARE(book.cl_fReadText(3, 4), QStringLiteral("1500"));
+        QCOMPARE(book.cl_fRead(3, 5), QVariant()); // a styled cell holds nothing
+        QCOMPARE(book.cl_fReadText(3, 6), QStringLiteral("#N/A"));
+        QCOMPARE(book.cl_fCellCount(), 7);
+        QCOMPARE(book.cl_fColumnWidth(2), 12.5);
+        QCOMPARE(book.cl_fColumnWidth(3), 12.5);
+    }
+
+    void refusesDamagedFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("not a zip") << "plain";
+        QTest::newRow("missing file") << "missing";
+        QTest::newRow("no sheet") << "nosheet";
+        QTest::newRow("shared text out of range") << "badindex";
+        QTest::newRow("bad cell reference") << "badref";
+        QTest::newRow("broken xml") << "badxml";
+        QTest::newRow("relation leaving the container") << "escape";
+    }
+
+    void refusesDamagedFiles()
+    {
+        QFETCH(QString, kind);
+        const QString file = path(kind + QStringLiteral(".xlsx"));
+        if (kind == QLatin1String("plain")) {
+            QFile plain(file);
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            plain.write("Operandlar\tAçıklama\n");
+        } else if (kind != QLatin1String("missing")) {
+            QMap<QString, QByteArray> parts;
+            if (kind == QLatin1String("nosheet"))
+                parts.insert(QStringLiteral("docProps/app.xml"), "<x/>");
+            else if (kind == QLatin1String("badindex"))
+                parts.insert(QStringLiteral("xl/worksheets/sheet1.xml"),
+                             sheetXml("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>3</v></c></row>"));
+            else if (kind == QLatin1String("badref"))
+                parts.insert(QStringLiteral("xl/worksheets/sheet1.xml"),
+                             sheetXml("<row r=\"1\"><c r=\"A0\"><v>3</v></c></row>"));
+            else if (kind == QLatin1String("badxml"))
+                parts.insert(QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData><row>");
+            else if (kind == QLatin1String("escape")) {
+                // The only sheet is named outside xl/: it is not followed, and
+                // the default place holds nothing.
+                parts.insert(QStringLiteral("xl/workbook.xml"),
+                             workbookXml("<sheet name=\"a\" r:id=\"r1\"/>"));
+                parts.insert(QStringLiteral("xl/_rels/workbook.xml.rels"),
+                             relsXml("<Relationship Id=\"r1\" Target=\"../../etc/sheet.xml\"/>"));
+                parts.insert(QStringLiteral("etc/sheet.xml"),
+                             sheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"));
+            }
+            QVERIFY2(test::writeZip(file, parts), qPrintable(test::lastError()));
+        }
+
+        _cl_workbook book;
+        QVERIFY(book.cl_fWrite(1, 1, QStringLiteral("left over")));
+        QVERIFY(!book.cl_fLoad(file));
+        QVERIFY(!book.cl_fErrorText().isEmpty());
+        QCOMPARE(book.cl_fCellCount(), 0);
+        QCOMPARE(book.cl_fLastRow(), 0);
+    }
+
+    void writeRefusals_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("row 0") << 0 << 1 << QVariant(1);
+        QTest::newRow("column 0") << 1 << 0 << QVariant(1);
+        QTest::newRow("below the sheet") << _cl_workbook::cl_vMaxRows + 1 << 1 << QVariant(1);
+        QTest::newRow("right of the sheet") << 1 << _cl_workbook::cl_vMaxColumns + 1 << QVariant(1);
+        QTest::newRow("not finite") << 1 << 1 << QVariant(qInf());
+        QTest::newRow("not a number") << 1 << 1 << QVariant(qQNaN());
+        QTest::newRow("text too long") << 1 << 1 << QVariant(QString(32768, QLatin1Char('x')));
+    }
+
+    void writeRefusals()
+    {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(QVariant, value);
+        _cl_workbook book;
+        QVERIFY(!book.cl_fWrite(row, col, value));
+        QVERIFY(!book.cl_fErrorText().isEmpty());
+        QCOMPARE(book.cl_fCellCount(), 0);
+    }
+
+    void usedRangeFollowsTheCells()
+    {
+        _cl_workbook book;
+        QCOMPARE(book.cl_fLastRow(), 0);
+        QCOMPARE(book.cl_fFirstColumn(), 0);
+        book.cl_fWrite(3, 2, QStringLiteral("a"));
+        book.cl_fWrite(7, 5, 12);
+        book.cl_fWrite(5, 1, QStringLiteral("")); // an empty text is no cell
+        QCOMPARE(book.cl_fFirstRow(), 3);
+        QCOMPARE(book.cl_fLastRow(), 7);
+        QCOMPARE(book.cl_fFirstColumn(), 2);
+        QCOMPARE(book.cl_fLastColumn(), 5);
+        QCOMPARE(book.cl_fCellCount(), 2);
+        book.cl_fWrite(7, 5, QVariant());
+        QCOMPARE(book.cl_fLastRow(), 3);
+        QCOMPARE(book.cl_fLastColumn(), 2);
+        QCOMPARE(book.cl_fCellCount(), 1);
+        QCOMPARE(_cl_workbook::cl_fCellName(2, 3), QStringLiteral("C2"));
+        QCOMPARE(_cl_workbook::cl_fCellName(10, 27), QStringLiteral("AA10"));
+        QCOMPARE(_cl_workbook::cl_fCellName(1, 16384), QStringLiteral("XFD1"));
+    }
+
+    void saveReplacesOrFailsCleanly()
+    {
+        const QString file = path(QStringLiteral("replace.xlsx"));
+        _cl_workbook first;
+        first.cl_fWrite(1, 1, QStringLiteral("first"));
+        first.cl_fWrite(2, 1, QStringLiteral("second row"));
+        QVERIFY(first.cl_fSaveAs(file));
+        _cl_workbook second;
+        second.cl_fWrite(1, 1, QStringLiteral("replaced"));
+        QVERIFY(second.cl_fSaveAs(file));
+        _cl_workbook read;
+        QVERIFY(read.cl_fLoad(file));
+        QCOMPARE(read.cl_fReadText(1, 1), QStringLiteral("replaced"));
+        QCOMPARE(read.cl_fCellCount(), 1);
+
+        // A folder that does not exist: refused, nothing left behind.
+        QVERIFY(!second.cl_fSaveAs(path(QStringLiteral("no/such/folder/x.xlsx"))));
+        QVERIFY(!second.cl_fErrorText().isEmpty());
+        // A folder in place of the file: refused, the folder stays.
+        QDir(cl_vDir.path()).mkdir(QStringLiteral("adir.xlsx"));
+        QVERIFY(!second.cl_fSaveAs(path(QStringLiteral("adir.xlsx"))));
+        QVERIFY(QFileInfo(path(QStringLiteral("adir.xlsx"))).isDir());
+        const QStringList leftovers =
+            QDir(cl_vDir.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden);
+        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QLatin1Char(' '))));
+    }
+};
+
+LUMERA_TEST_MAIN_CORE(TestWorkbook)
+#include "tst_workbook.moc"
