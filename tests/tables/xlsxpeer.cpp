@@ -38,16 +38,16 @@ print(json.dumps({"title": sheet.title, "cells": cells, "widths": widths,
 
 const char *writeScript = R"(
 import json, sys, openpyxl
-spec = json.loads(sys.stdin.read())
+layout = json.loads(sys.stdin.read())
 book = openpyxl.Workbook()
 book.remove(book.active)
-for s in spec["sheets"]:
+for s in layout["sheets"]:
     sheet = book.create_sheet(s.get("title", "Sheet"))
     for ref, value in s.get("cells", {}).items():
         sheet[ref] = value
     for ref, formula in s.get("formulas", {}).items():
         sheet[ref] = formula
-book.active = spec.get("active", 0)
+book.active = layout.get("active", 0)
 book.save(sys.argv[1])
 )";
 
@@ -96,9 +96,9 @@ QJsonObject readWorkbook(const QString &path, bool *ok)
     return document.object();
 }
 
-bool writeWorkbook(const QString &path, const QJsonObject &spec)
+bool writeWorkbook(const QString &path, const QJsonObject &layout)
 {
-    return runPython(writeScript, {path}, QJsonDocument(spec).toJson(), nullptr);
+    return runPython(writeScript, {path}, QJsonDocument(layout).toJson(), nullptr);
 }
 
 bool writeZip(const QString &path, const QMap<QString, QByteArray> &parts)

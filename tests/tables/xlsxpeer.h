@@ -20,7 +20,7 @@ QJsonObject readWorkbook(const QString &path, bool *ok);
 // Writes a workbook from {"sheets": [{"title": ..., "cells": {"B3": value, ...},
 // "formulas": {"C1": "=1+1"}}], "active": i}; JSON strings become texts,
 // numbers numbers, true/false truth values.
-bool writeWorkbook(const QString &path, const QJsonObject &spec);
+bool writeWorkbook(const QString &path, const QJsonObject &layout);
 
 // A zip container holding exactly these parts (name -> bytes).
 bool writeZip(const QString &path, const QMap<QString, QByteArray> &parts);
