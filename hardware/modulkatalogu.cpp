@@ -63,6 +63,24 @@ const char *const names[][2] = {
     {"VRC-40PT", "VRC-40PT"},   {"VRC-20TC", "VRC-20TC"},   {"VRC-40TC", "VRC-40TC"},
 };
 
+// Canvas pictures of the expansion models; the CPU pictures go by family.
+const char *const pictures[][2] = {
+    {"VRC-88R", "_qvrc88r.png"},
+    {"VRC-44R", "_QVRC44R.png"},
+    {"VRC-88T", "_qvrc88t.png"},
+    {"VRC-16I", "_qvrc88r.png"},
+    {"VRC-80I", "modul_ust_klemens.png"},
+    {"VRC-16T", "_qvrc88r.png"},
+    {"VRC-08T", "modul_alt_klemens.png"},
+    {"VRC-60P", "modul_alt_klemens.png"},
+    {"VRC-42A", "_qvrc88t.png"},
+    {"VRC-02A", "modul_ust_klemens.png"},
+    {"VRC-40A", "modul_alt_klemens.png"},
+    {"VRC-06AN", "modul_ust_klemens.png"},
+    {"VRC-04ANX", "modul_ust_klemens.png"},
+    {"VRC-10L", "modul_alt_klemens_yrm.png"},
+};
+
 QStringList column(int which)
 {
     QStringList list;
@@ -81,6 +99,19 @@ const _cl_modulTanimi *tanim(const QString &model)
             return &row;
     }
     return nullptr;
+}
+
+QString pictureOf(const QString &model)
+{
+    const _cl_modulTanimi *row = tanim(model);
+    if (!row)
+        return QString();
+    if (row->cl_vAile == _cl_modulAilesi::Cpu)
+        return QLatin1String(row->cl_vCpuTipKodu == 0 ? "_vrc386r.bmp" : "vrc_164.png");
+    for (const auto &pair : pictures)
+        if (model == QLatin1String(pair[0]))
+            return QLatin1String(pair[1]);
+    return QStringLiteral("modul_alt_klemens.png");
 }
 
 QStringList modelListesi()

@@ -30,6 +30,9 @@ const _cl_modulTanimi *tanim(const QString &model);
 // The 39 models a user can add and their catalogue names, in list order.
 QStringList modelListesi();
 QStringList etiketListesi();
+// The canvas picture file of a model, as the model's class names it; empty
+// for a name outside the factory's set.
+QString pictureOf(const QString &model);
 
 } // namespace modulkatalogu
 } // namespace lumera

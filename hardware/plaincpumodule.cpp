@@ -73,7 +73,7 @@ _cl_plainCpuModule::_cl_plainCpuModule(const _cl_modulYapimBilgisi &info) : _cl_
     cl_vSlotNo = 0;
     cl_vCPUIsareti = 500;
     cl_vCPUTipKodu = row ? row->cl_vCpuTipKodu : 0;
-    cl_vCpuResmi = QString(info.cl_vModel).remove(QLatin1Char('-')).toLower() + QStringLiteral(".png");
+    cl_vCpuResmi = modulkatalogu::pictureOf(info.cl_vModel);
     cl_vBolumler << tr("Dijital Girişler") << tr("Dijital Çıkışlar") << tr("Özel adresler");
 
     cl_vDijitalGirisTablo = cl_fTabloEkle(QStringLiteral("Filtre"), QStringLiteral("CPU"));

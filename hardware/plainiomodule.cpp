@@ -13,7 +13,7 @@ constexpr int outputImageOffset = 280;
 
 _cl_plainIoModule::_cl_plainIoModule(const _cl_modulYapimBilgisi &info) : _cl_plainModule(info)
 {
-    cl_vResim = QLatin1Char('_') + QString(info.cl_vModel).remove(QLatin1Char('-')) + QStringLiteral(".png");
+    cl_vResim = modulkatalogu::pictureOf(info.cl_vModel);
     cl_vBolumler << tr("Dijital Girişler") << tr("Dijital Çıkışlar");
     cl_vDijitalGirisTablo = cl_fTabloEkle(QStringLiteral("Filtre"), QStringLiteral("Exp"));
     cl_fGirisSatirlari(cl_vDijitalGirisTablo, 8);

@@ -9,7 +9,7 @@ namespace lumera {
 _cl_plainTemperatureModule::_cl_plainTemperatureModule(const _cl_modulYapimBilgisi &info)
     : _cl_plainModule(info)
 {
-    cl_vResim = QLatin1Char('_') + QString(info.cl_vModel).remove(QLatin1Char('-')) + QStringLiteral(".png");
+    cl_vResim = modulkatalogu::pictureOf(info.cl_vModel);
     cl_vBolumler << tr("Sıcaklık Girişleri");
     const int index = cl_fTabloEkle(tr("Değer"), QStringLiteral("Exp"));
     for (int i = 0; i < cl_vKanalSayisi; ++i) {
