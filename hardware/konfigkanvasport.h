@@ -1,28 +1,12 @@
 #pragma once
 
-#include <QGraphicsObject>
+#include "hardware/modul.h"
+
 #include <QString>
 
 class QGraphicsScene;
 
 namespace lumera {
-
-// A module's picture on the configuration canvas. The canvas supplies the
-// concrete picture; the configuration only renumbers it and listens for its
-// selection.
-class _cl_modul : public QGraphicsObject
-{
-    Q_OBJECT
-
-public:
-    using QGraphicsObject::QGraphicsObject;
-
-    // Takes the slot number shown and snaps to the slot's place.
-    virtual void cl_fSlotNoAta(int slot) = 0;
-
-signals:
-    void cl_fModulSecildi(int modulsirano);
-};
 
 // What the hardware configuration asks of the canvas that shows its modules:
 // a new picture per placed module, and the scene the pictures live in (for

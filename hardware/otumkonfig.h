@@ -39,8 +39,12 @@ public:
     ~_cl_oTumKonfig() override;
 
     // The canvas that shows the module pictures; set by the configuration
-    // window when it is built, before a configuration is read or added to.
+    // window when it is built.
     void cl_fKanvasAta(_cl_konfigKanvasPort *canvas);
+
+    // Builds the configuration window into its two hosts (tool bar and
+    // settings area, canvas), once. Modules placed before get their pictures.
+    void cl_fArayuzKur(QWidget *settingsHost, QWidget *canvasHost);
 
     // Configuration section of the project stream. The reader gives false,
     // with a message and the stream marked damaged, for a format above 25, an
@@ -127,6 +131,9 @@ private:
     int cl_fGenislemeModuluYap(const QString &model, int version, const QString &label);
     void cl_fResimEkle(_cl_konfigslot &record, const QString &label, int slot, int kind,
                        const QString &picture);
+    // The catalogue name under a module's picture and the picture's file name.
+    QString cl_fPictureLabel(const QString &model) const;
+    QString cl_fPictureFile(const _cl_konfigslot &record) const;
     void cl_fSlotaTasi(_cl_konfigslot record, int slot);
     void cl_fYerDegistir(int from, int to);
     bool cl_fHasar(QDataStream &stream, const QString &message);

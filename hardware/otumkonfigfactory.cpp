@@ -50,9 +50,7 @@ void _cl_oTumKonfig::cl_fResimEkle(_cl_konfigslot &record, const QString &label,
 
 int _cl_oTumKonfig::cl_fModulEkle(const QString &model, int version)
 {
-    // The two models outside the chooser are labelled with their model name.
-    const int position = cl_vModelListesi.indexOf(model);
-    const QString label = position >= 0 ? cl_vEtiketListesi.at(position) : model;
+    const QString label = cl_fPictureLabel(model);
     const bool cpuPresent = cl_oSlotlar.contains(0);
 
     if (model.contains(QLatin1String("VRC")) && cpuPresent &&
@@ -81,8 +79,7 @@ int _cl_oTumKonfig::cl_fModulEkle(const QString &model, int version)
         if (moduleClass.cl_fCpuBagla)
             moduleClass.cl_fCpuBagla(module, this);
         _cl_konfigslot record{model, nullptr, module};
-        cl_fResimEkle(record, label, 0, 0,
-                      moduleClass.cl_fCpuResmi ? moduleClass.cl_fCpuResmi(module) : module->cl_vResim);
+        cl_fResimEkle(record, label, 0, 0, cl_fPictureFile(record));
         cl_oSlotlar.insert(0, record);
         module->cl_vStilSayfasi = cl_vStilSayfasi;
         cpuCreated = true;

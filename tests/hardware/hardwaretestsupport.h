@@ -32,24 +32,24 @@ struct Project
     }
 };
 
-// A picture that remembers what it was told.
+// A picture that remembers what it was told, without the canvas's snapping
+// and selection report.
 class FakePicture : public _cl_modul
 {
 public:
     FakePicture(const QString &label, int slot, int kind, const QString &path)
-        : cl_vLabel(label), cl_vSlot(slot), cl_vKind(kind), cl_vPath(path)
-    {
-        setFlag(ItemIsSelectable);
-    }
+        : _cl_modul(nullptr, label, slot, kind, path)
+    {}
 
     QRectF boundingRect() const override { return QRectF(0, 0, 10, 10); }
     void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
     void cl_fSlotNoAta(int slot) override { cl_vSlot = slot; }
 
-    QString cl_vLabel;
-    int cl_vSlot;
-    int cl_vKind;
-    QString cl_vPath;
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override
+    {
+        return QGraphicsItem::itemChange(change, value);
+    }
 };
 
 // Stands in for the configuration window's canvas.

@@ -184,13 +184,13 @@ void TestModulFactory::picturesAndConnections()
     QCOMPARE(cpu->cl_vKind, 0);
     QCOMPARE(cpu->cl_vSlot, 0);
     QCOMPARE(cpu->cl_vLabel, QStringLiteral("RZV-196R"));
-    QCOMPARE(cpu->cl_vPath,
+    QCOMPARE(cpu->cl_vPicturePath,
              k.konfig.cl_vResimKlasoru + static_cast<_cl_plainCpuModule *>(k.module(0))->cl_vCpuResmi);
     const FakePicture *expansion = k.picture(1);
     QCOMPARE(expansion->cl_vKind, 1);
     QCOMPARE(expansion->cl_vSlot, 1);
     QCOMPARE(expansion->cl_vLabel, QStringLiteral("VRC-88RA"));
-    QCOMPARE(expansion->cl_vPath, k.konfig.cl_vResimKlasoru + k.module(1)->cl_vResim);
+    QCOMPARE(expansion->cl_vPicturePath, k.konfig.cl_vResimKlasoru + k.module(1)->cl_vResim);
     QCOMPARE(k.picture(3)->cl_vLabel, QStringLiteral("VRC-60P"));
     QCOMPARE(k.module(2)->cl_vStilSayfasi, QStringLiteral("QLabel{}"));
 
