@@ -141,6 +141,21 @@ void _clmodulbase::cl_fBaslikSayfasi(const QString &title, QGridLayout *layout)
     connect(cl_vBolumCombo, &QComboBox::textActivated, this, &_clmodulbase::cl_fComboSecildi);
     cl_fEtiketBoyut(cl_vBolumCombo);
     layout->addWidget(cl_vBolumCombo, 3, 1, 1, 1, Qt::AlignTop);
+
+    // The header goes when the grid is cleared for another module's header;
+    // nothing of it may be used after that.
+    const auto forget = [this](auto *&member) {
+        QObject::connect(member, &QObject::destroyed, this, [&member, widget = member] {
+            if (member == widget)
+                member = nullptr;
+        });
+    };
+    forget(cl_vModulEtiket);
+    forget(cl_vSlotEtiket);
+    forget(cl_vVersiyonEtiket);
+    forget(cl_vVersiyonCombo);
+    forget(cl_vBolumEtiket);
+    forget(cl_vBolumCombo);
 }
 
 void _clmodulbase::cl_fTabloTemizle(QGridLayout *layout, int firstRow)

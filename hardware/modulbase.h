@@ -79,6 +79,48 @@ public:
     // Renumbers every tag table for the slot and the project word.
     void cl_fTagAdresleriGuncelle(int slot, int projectWord);
 
+    // Driver code of the CPUs' serial ports and Ethernet (the RZV family
+    // routines, and the RLQ-244L variants with the names ending in "TCP",
+    // "Com" or "2"). The master routines and the entry routines return an
+    // error text, empty on success; the CPU class registers its marker when
+    // a master routine fails.
+    void cl_fKodListeleriTemizle();
+    QString cl_fModbusMasterKodu(QStringList &body, QStringList &declarations, int table, int medium);
+    QString cl_fModbusTCPMasterKodu(QStringList &body, QStringList &declarations, int table, int medium);
+    void cl_fModbusSlaveKodu(QStringList &body, int table, int port);
+    void cl_fComSlaveKodu(QStringList &body, int table, int port);
+    void cl_fBlokKapat(QStringList &body, int table, int port);
+    void cl_fModbusMasterTablolari(QStringList &declarations);
+    QString cl_fMasterCihazSatiri(int medium);
+    QString cl_fMasterCihazSatiri2(int medium);
+    QString cl_fMasterTagSatirlari(int medium);
+    QString cl_fMasterTagSatirlari2(int medium);
+
+    // Modbus device files (".zwf"): the user picks a file from the data
+    // folder's "modbus_devices/" and its tags become rows of the Modbus master
+    // table at the list place (0 COM1, 1 COM2). A tag whose names, data type
+    // or address fail their checks is refused, with one message naming the
+    // refused tags.
+    void cl_fModbusCihazDosyasiOku(int place, int deviceAddress);
+    void cl_fModbusCihazDosyasiYukle(const QString &path, const QString &deviceAddress, int place);
+
+    // Table pages of the settings area: a tag table from the given grid row
+    // on, a Modbus master table and an Ethernet tag table in their frames.
+    void cl_fTagTabloSayfasi(_cl_tagtablo *table, int gridRow, int tableId);
+    void cl_fModbusTabloSayfasi(_cl_modbusmasterliste *list, const QString &title);
+    void cl_fEthernetTabloSayfasi(_cl_modbusmasterliste *list);
+    void cl_fModbusKolonlariSigdir();
+    void cl_fEthernetSlaveListeSil();
+    void cl_fEthernetSlaveListeSil2();
+    // The style sheet of every table page: the module's prefix and the
+    // page's font rules.
+    QString cl_fPageStyle() const;
+    // Column widths of a Modbus master page fitted to its viewport: the free
+    // width goes to the PLC tag, status tag and enable tag columns (3, 4 and
+    // 7), the remainder of the division to the enable tag column.
+    static QList<int> cl_fFittedColumnWidths(const QList<int> &widths, int viewportWidth);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // The module's record in the project stream. The reader fills the tables
     // and lists the constructor made; it returns false only when the stream
     // ran out or is damaged. Data the module has no place for is read and

@@ -1,0 +1,148 @@
+// Modbus device files (".zwf"): XML files that list the registers of a Modbus
+// slave device as "Tag" elements. Importing one adds a Modbus master row per
+// tag. The files come from outside the project, so every tag is checked
+// before it becomes a row: its three tag names must be identifiers, its data
+// type one the Modbus tables offer and its register address a number of
+// 0..65535. Refused tags are named in one message; the rest are imported.
+#include "hardware/modulbase.h"
+
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "core/shippeddata.h"
+#include "hardware/filechooser.h"
+#include "hardware/modbusmasterliste.h"
+#include "hardware/tablo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QXmlStreamReader>
+
+namespace lumera {
+
+namespace {
+
+// The data types a Modbus master row can take.
+bool modbusDataType(const QString &name)
+{
+    static const QStringList types{QStringLiteral("Bit"), QStringLiteral("Word"),
+                                   QStringLiteral("Double word"), QStringLiteral("Integer"),
+                                   QStringLiteral("Real")};
+    return types.contains(name);
+}
+
+QString nameError(const QString &name)
+{
+    const QString invalid = _cl_globalEnv::cl_fValidateIdentifier(name, true);
+    if (!invalid.isEmpty())
+        return invalid;
+    if (!_cl_tablo::cl_fAdKontrol(name))
+        return _clmodulbase::tr("Değişken adı karakter hatası!");
+    return QString();
+}
+
+// Why the tag cannot become a row; empty when it can.
+QString tagError(const _cl_modbusmastersatir &row, const QString &dataType, const QString &address)
+{
+    for (const QString &name : {row.cl_vPlcTag, row.cl_vDurumTag, row.cl_vAktifTag}) {
+        const QString error = nameError(name);
+        if (!error.isEmpty())
+            return QStringLiteral("\"%1\": %2").arg(name, error);
+    }
+    if (!modbusDataType(dataType))
+        return _clmodulbase::tr("veri tipi \"%1\" tanınmıyor").arg(dataType);
+    bool numeric = false;
+    const int value = address.toInt(&numeric, 10);
+    if (!numeric || value < 0 || value > 65535)
+        return _clmodulbase::tr("adres \"%1\" 0...65535 arasında olmalıdır").arg(address);
+    return QString();
+}
+
+} // namespace
+
+void _clmodulbase::cl_fModbusCihazDosyasiOku(int place, int deviceAddress)
+{
+    const QString folder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("modbus_devices/");
+    // The device files shipped with the program join the user's own there.
+    QDir().mkpath(folder);
+    ShippedData::cl_fInstallMissing(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/modbus_devices"), folder);
+    _cl_fileChooser::Request request;
+    request.folder = folder;
+    request.filter = tr("KYB Modbus Device files (*.zwf)");
+    const QString file = _cl_fileChooser::cl_fChoose(request);
+    if (!file.isEmpty())
+        cl_fModbusCihazDosyasiYukle(file, QString::number(deviceAddress), place);
+}
+
+void _clmodulbase::cl_fModbusCihazDosyasiYukle(const QString &path, const QString &deviceAddress, int place)
+{
+    if (place < 0 || place >= cl_vListeKapasitesi || !cl_vModbusListeleri[place])
+        return;
+    _cl_modbusmasterliste *list = cl_vModbusListeleri[place];
+    const QString number = QString::number(cl_oGlobalEnv->cl_fNextId());
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QXmlStreamReader reader(&file);
+    QStringList refused;
+    int tagNumber = 0;
+    _cl_modbusmastersatir pending;
+    QString dataType;
+    QString address;
+    bool inTag = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("Tag")) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            const QString name = attributes.value(QLatin1String("AddrName")).toString();
+            pending = _cl_modbusmastersatir();
+            pending.cl_vPlcTag = name + QStringLiteral("_td") + number;
+            pending.cl_vDurumTag = name + QStringLiteral("_ts") + number;
+            pending.cl_vAktifTag = name + QStringLiteral("_te") + number;
+            dataType = attributes.value(QLatin1String("DataType")).toString();
+            address = attributes.value(QLatin1String("DeviceAdr")).toString();
+            pending.cl_vVeriTipi = dataType;
+            pending.cl_vVeriAdresi = address;
+            pending.cl_vIslem = attributes.value(QLatin1String("CommType")) == QLatin1String("Read")
+                                    ? QStringLiteral("Oku")
+                                    : QStringLiteral("Yaz");
+            pending.cl_vCihazAdresi = deviceAddress.toInt();
+            ++tagNumber;
+            inTag = true;
+        } else if (reader.isEndElement() && reader.name() == QLatin1String("Tag") && inTag) {
+            inTag = false;
+            const QString error = tagError(pending, dataType, address);
+            if (!error.isEmpty()) {
+                refused << tr("Tag %1: %2").arg(tagNumber).arg(error);
+                continue;
+            }
+            bool taken = cl_vOperandManager && cl_vOperandManager->cl_fFindOperand(pending.cl_vPlcTag);
+            for (const _cl_modbusmastersatir *row : qAsConst(list->cl_vModbusSatirlari))
+                taken = taken || row->cl_vPlcTag == pending.cl_vPlcTag;
+            if (taken)
+                continue;
+            if (list->cl_vModbusSatirlari.size() >= _cl_modbusmasterliste::cl_vSatirSiniri) {
+                refused << tr("Tag %1: tablo dolu").arg(tagNumber);
+                continue;
+            }
+            list->cl_vModbusSatirlari << new _cl_modbusmastersatir(pending);
+        }
+    }
+    file.close();
+
+    if (!refused.isEmpty())
+        emit cl_vHataMesaj(tr("Modbus cihaz dosyasındaki %1 etiket alınmadı! %2")
+                               .arg(refused.size())
+                               .arg(refused.mid(0, 5).join(QStringLiteral("; ")) +
+                                    (refused.size() > 5 ? QStringLiteral("; ...") : QString())),
+                           1);
+    if (reader.hasError())
+        emit cl_vHataMesaj(tr("Modbus cihaz dosyası okunamadı! Satır %1: %2")
+                               .arg(reader.lineNumber())
+                               .arg(reader.errorString()),
+                           1);
+}
+
+} // namespace lumera

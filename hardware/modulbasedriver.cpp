@@ -1,0 +1,576 @@
+// Driver code of the CPUs' serial ports and Ethernet: the COM driver block
+// of the module initialisation, Modbus RTU slave, ASCII and master set-up,
+// Modbus TCP master to up to five servers, and the device and tag tables the
+// firmware's COM driver reads through get_devtag_info.
+//
+// Two CPU families call these routines: the RZV family (COM1, COM2 and
+// Ethernet) and the RLQ-244L (COM1 and COM2, with a line termination row on
+// COM2). Every text taken from a table reaches the C only as a checked
+// integer, IPv4 numbers or a member name; a text that fails its check is
+// reported and the C gets no part of it.
+#include "hardware/modulbase.h"
+
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "hardware/ctext.h"
+#include "hardware/modbusmasterliste.h"
+#include "hardware/tagitem.h"
+#include "hardware/tagtablo.h"
+
+namespace lumera {
+
+namespace {
+
+enum class Family { Rzv, Rlq244 };
+
+constexpr int ethernetServers = 5;
+const QString unsetAddress = QStringLiteral("...");
+
+const _cl_tagitem *rowOf(const _clmodulbase &module, int table, int row)
+{
+    if (table < 0 || table >= _clmodulbase::cl_vTagTabloKapasitesi || !module.cl_vTagTablolari[table])
+        return nullptr;
+    if (row < 0 || row >= _cl_tagtablo::cl_vSatirKapasitesi)
+        return nullptr;
+    return module.cl_vTagTablolari[table]->cl_oSatirlar[row];
+}
+
+QString valueOf(const _clmodulbase &module, int table, int row)
+{
+    const _cl_tagitem *item = rowOf(module, table, row);
+    return item ? item->cl_vDeger : QString();
+}
+
+// The row's current name; a row still carrying its stem gets its default name.
+QString nameOf(const _clmodulbase &module, int table, int row)
+{
+    if (!rowOf(module, table, row))
+        return QString();
+    return module.cl_vTagTablolari[table]->cl_fSatirAdi(row);
+}
+
+int choiceIndexOf(const _clmodulbase &module, int table, int row)
+{
+    const _cl_tagitem *item = rowOf(module, table, row);
+    return item ? item->cl_vSecenekler.indexOf(item->cl_vDeger) : -1;
+}
+
+// The C constant of the row's chosen value. A value that is none of the
+// row's choices, or a choice without a constant, gives "0".
+QString codeOf(const _clmodulbase &module, int table, int row)
+{
+    const _cl_tagitem *item = rowOf(module, table, row);
+    if (!item)
+        return QStringLiteral("0");
+    const int position = item->cl_vSecenekler.indexOf(item->cl_vDeger);
+    if (position < 0 || position >= item->cl_vSecenekKodlari.size())
+        return QStringLiteral("0");
+    return item->cl_vSecenekKodlari.at(position);
+}
+
+int enableOption(Family family, int port)
+{
+    if (family == Family::Rzv)
+        return port == 1 ? 6 : 7;
+    return port == 1 ? 4 : 5;
+}
+
+bool portEnabled(const _clmodulbase &module, Family family, int port)
+{
+    return module.cl_vSecimler[enableOption(family, port)] != 0;
+}
+
+int comTableOf(const _clmodulbase &module, int medium)
+{
+    return medium == 1 ? module.cl_vCom1Tablo : module.cl_vCom2Tablo;
+}
+
+// Collects the refusals of one routine call. Each refusal is reported to the
+// user once; the first is what a master routine returns.
+class Checks
+{
+public:
+    explicit Checks(_clmodulbase &module) : cl_vModule(module) {}
+
+    // A setting of a tag-table row that must be an integer.
+    QString settingInteger(int table, int row)
+    {
+        QString out;
+        const QString value = valueOf(cl_vModule, table, row);
+        if (ctext::integer(value, out))
+            return out;
+        refuse(_clmodulbase::tr("Haberleşme ayarı sayı olmalıdır: %1 = \"%2\"")
+                   .arg(nameOf(cl_vModule, table, row), value));
+        return QStringLiteral("0");
+    }
+
+    QString integer(const QString &value, const QString &where)
+    {
+        QString out;
+        if (ctext::integer(value, out))
+            return out;
+        refuse(_clmodulbase::tr("%1: sayı olmalıdır (\"%2\")").arg(where, value));
+        return QStringLiteral("0");
+    }
+
+    QString member(const QString &name, const QString &where)
+    {
+        if (ctext::memberName(name))
+            return name;
+        refuse(_clmodulbase::tr("%1: geçersiz değişken adı \"%2\"").arg(where, name));
+        return QStringLiteral("_");
+    }
+
+    QString ipv4(const QString &value, const QString &where)
+    {
+        QString out;
+        if (ctext::ipv4Arguments(value, out))
+            return out;
+        refuse(_clmodulbase::tr("%1: geçersiz IP adresi \"%2\"").arg(where, value));
+        return QStringLiteral("0,0,0,0");
+    }
+
+    bool ok() const { return cl_vFirst.isEmpty(); }
+    QString first() const { return cl_vFirst; }
+
+private:
+    void refuse(const QString &message)
+    {
+        if (cl_vFirst.isEmpty())
+            cl_vFirst = message;
+        emit cl_vModule.cl_vHataMesaj(message, 1);
+    }
+
+    _clmodulbase &cl_vModule;
+    QString cl_vFirst;
+};
+
+struct Group
+{
+    QString variable;
+    int count = 0;
+    int type = 0;
+};
+
+// Asks the project for an operand group; the editor answers within the
+// emission. Without an answer there is no such group.
+Group askGroup(_cl_operandManager *manager, const QString &name)
+{
+    if (!manager)
+        return {};
+    manager->cl_vKumeDegiskenAdi.clear();
+    manager->cl_vKumeElemanSayisi = 0;
+    manager->cl_vKumeTipi = 0;
+    emit manager->cl_sKumeBilgiVer(name);
+    return {manager->cl_vKumeDegiskenAdi, manager->cl_vKumeElemanSayisi, manager->cl_vKumeTipi};
+}
+
+// The fields of one master row that make its tag entry.
+struct MasterRow
+{
+    QString device;  // checked device address
+    bool write;      // the operation writes
+    QString address; // checked data address
+    QString dataType;
+    QString plcTag;
+    QString statusTag;
+    QString enableTag;
+    QString operation;
+    int length;
+};
+
+QString bitOrWordCode(const QString &operation)
+{
+    if (operation == QLatin1String("Yaz-IB") || operation == QLatin1String("Oku-IB"))
+        return QStringLiteral(",1");
+    if (operation == QLatin1String("Yaz-IW") || operation == QLatin1String("Oku-IW"))
+        return QStringLiteral(",2");
+    return QStringLiteral(",0");
+}
+
+// Pieces 8 to 10 of a tag entry: the RZV family and every Ethernet entry
+// guard each by the image revision that introduced it.
+QString revisionGuarded(bool guarded, int revision, const QString &line)
+{
+    if (!guarded)
+        return line + QLatin1Char('\n');
+    return QStringLiteral("#if IMG_REVISION >= ") + QString::number(revision) + QLatin1Char('\n') + line +
+           QStringLiteral("\n#endif\n");
+}
+
+QString tagEntry(int device, const MasterRow &row, const QString &dataPlace, int registers, int groupType,
+                 bool guarded, Checks &checks, const QString &where)
+{
+    const QString status = checks.member(row.statusTag, where);
+    const QString enable = checks.member(row.enableTag, where);
+    QString entry = QLatin1Char('{') + QString::number(device) + QLatin1Char(',');
+    entry += row.device + QLatin1Char(',');
+    entry += QLatin1String(row.write ? "MBPROC_TYP_WRITE" : "MBPROC_TYP_READ") + QLatin1Char(',');
+    entry += row.address + QLatin1Char(',');
+    entry += dataPlace;
+    entry += QString::number(registers * row.length) + QLatin1Char(',');
+    entry += QStringLiteral("(I32)&(plcvar.var_Int.") + status + QStringLiteral(")\n");
+    entry +=
+        revisionGuarded(guarded, 517, QStringLiteral(",(I32)&(plcvar.var_Int.") + enable + QLatin1Char(')'));
+    entry += revisionGuarded(guarded, 518, bitOrWordCode(row.operation));
+    entry += revisionGuarded(
+        guarded, 519, row.length == 1 ? QStringLiteral(",0") : QLatin1Char(',') + QString::number(groupType));
+    return entry + QLatin1Char('}');
+}
+
+// The data place of a row of length 1: the PLC tag in the variable block.
+QString singlePlace(const MasterRow &row, Checks &checks, const QString &where, int &registers)
+{
+    const QString prefix = cl_oGlobalEnv->cl_fVarPrefixOf(row.dataType);
+    registers = cl_oGlobalEnv->cl_fRegisterCountOf(row.dataType);
+    if (prefix.isEmpty()) {
+        checks.member(QString(),
+                      where + QStringLiteral(" ") + _clmodulbase::tr("veri tipi \"%1\"").arg(row.dataType));
+        return QString();
+    }
+    return QStringLiteral("(I32)&(plcvar.") + prefix + QLatin1Char('.') + checks.member(row.plcTag, where) +
+           QStringLiteral("),");
+}
+
+QString serialTagEntries(_clmodulbase &module, int medium, Family family)
+{
+    ++module.cl_vCihazSayaci;
+    const _cl_modbusmasterliste *list = module.cl_vModbusListeleri[medium - 1];
+    if (!list)
+        return QString();
+    const QString table = medium == 1 ? QStringLiteral("COM1") : QStringLiteral("COM2");
+    for (int i = 0; i < list->cl_vModbusSatirlari.size(); ++i) {
+        const _cl_modbusmastersatir *source = list->cl_vModbusSatirlari.at(i);
+        const QString where = _clmodulbase::tr("%1 Modbus master tablosu satır %2").arg(table).arg(i);
+        Checks checks(module);
+        MasterRow row{QString::number(source->cl_vCihazAdresi),
+                      source->cl_vIslem == QLatin1String("Yaz") ||
+                          source->cl_vIslem == QLatin1String("Yaz-IB") ||
+                          source->cl_vIslem == QLatin1String("Yaz-IW"),
+                      checks.integer(source->cl_vVeriAdresi, where),
+                      source->cl_vVeriTipi,
+                      source->cl_vPlcTag,
+                      source->cl_vDurumTag,
+                      source->cl_vAktifTag,
+                      source->cl_vIslem,
+                      source->cl_vVeriBoyu};
+        int registers = cl_oGlobalEnv->cl_fRegisterCountOf(row.dataType);
+        QString place;
+        int groupType = 0;
+        if (row.length == 1) {
+            place = singlePlace(row, checks, where, registers);
+        } else {
+            const Group group = askGroup(module.cl_vOperandManager, row.plcTag);
+            if (group.variable.isEmpty())
+                return row.plcTag +
+                       _clmodulbase::tr(" isimli küme tanımlanmalıdır! Modbus master tablosu paket "
+                                        "boyutu 1'den büyük!");
+            if (group.count < row.length)
+                return row.plcTag +
+                       _clmodulbase::tr(" isimli küme elemanı Modbus master tablo paket boyutundan "
+                                        "büyük olmalıdır!");
+            place = checks.member(group.variable, where) + QLatin1Char(',');
+            groupType = group.type;
+            if (registers == 0)
+                checks.member(QString(), where + QStringLiteral(" ") +
+                                             _clmodulbase::tr("veri tipi \"%1\"").arg(row.dataType));
+        }
+        const QString entry = tagEntry(module.cl_vCihazSayaci, row, place, registers, groupType,
+                                       family == Family::Rzv, checks, where);
+        if (!checks.ok())
+            return checks.first();
+        module.cl_vTagSatirlari << entry;
+    }
+    return QString();
+}
+
+QString ethernetTagEntries(_clmodulbase &module)
+{
+    for (int k = 0; k < ethernetServers; ++k) {
+        if (valueOf(module, module.cl_vEthernetTablo, 2 + 3 * k) == unsetAddress)
+            continue;
+        const _cl_modbusmasterliste *list = module.cl_vEthernetListeleri[k];
+        if (!list || list->cl_vEthernetSatirlari.isEmpty())
+            return _clmodulbase::tr("EthernetMasterVarTagYok!");
+        ++module.cl_vCihazSayaci;
+        for (int i = 0; i < list->cl_vEthernetSatirlari.size(); ++i) {
+            const _cl_ethernettagsatir *source = list->cl_vEthernetSatirlari.at(i);
+            const QString where = _clmodulbase::tr("Ethernet cihaz %1 tablosu satır %2").arg(k).arg(i);
+            Checks checks(module);
+            MasterRow row{checks.integer(source->cl_vAgAdresi, where),
+                          source->cl_vIslem.contains(QLatin1String("Yaz")),
+                          checks.integer(source->cl_vVeriAdresi, where),
+                          source->cl_vVeriTipi,
+                          source->cl_vPlcTag,
+                          source->cl_vDurumTag,
+                          source->cl_vAktifTag,
+                          source->cl_vIslem,
+                          source->cl_vVeriBoyu};
+            int registers = cl_oGlobalEnv->cl_fRegisterCountOf(row.dataType);
+            QString place;
+            int groupType = 0;
+            if (row.length == 1) {
+                place = singlePlace(row, checks, where, registers);
+            } else {
+                // No group errors here: the group's name, empty without a group.
+                const Group group = askGroup(module.cl_vOperandManager, row.plcTag);
+                place = (group.variable.isEmpty() ? QString() : checks.member(group.variable, where)) +
+                        QLatin1Char(',');
+                groupType = group.type;
+            }
+            const QString entry =
+                tagEntry(module.cl_vCihazSayaci, row, place, registers, groupType, true, checks, where);
+            if (!checks.ok())
+                return checks.first();
+            module.cl_vTagSatirlari << entry;
+        }
+    }
+    return QString();
+}
+
+QString tagEntries(_clmodulbase &module, int medium, Family family)
+{
+    if (medium == 1 || medium == 2)
+        return serialTagEntries(module, medium, family);
+    if (medium == 3)
+        return ethernetTagEntries(module);
+    return QString();
+}
+
+QString deviceEntries(_clmodulbase &module, int medium, Family family)
+{
+    if (medium == 1 || medium == 2) {
+        const int table = comTableOf(module, medium);
+        Checks checks(module);
+        QString entry = QLatin1Char('{') + module.cl_vOrtamlar.value(medium - 1) + QStringLiteral(",{0,");
+        entry += codeOf(module, table, 3) + QLatin1Char(',');
+        entry += checks.settingInteger(table, 4) + QLatin1Char(',');
+        entry += ctext::integerOrZero(valueOf(module, table, 2)) + QLatin1Char(',');
+        entry += checks.settingInteger(table, 1);
+        if (family == Family::Rlq244)
+            entry += medium == 2 ? QLatin1Char(',') + codeOf(module, table, 12) : QStringLiteral(",0");
+        entry += QStringLiteral("},{ IPADDR(169,254,89,148), 502 },");
+        entry += checks.settingInteger(table, 6) + QLatin1Char(',');
+        entry += checks.settingInteger(table, 7) + QLatin1Char(',');
+        if (module.cl_vImajRevizyonu >= 514 && module.cl_vOlusturmaVersiyonu >= 12)
+            entry += codeOf(module, table, 11) + QLatin1Char(',');
+        entry += QStringLiteral("(I32)&(plcvar.var_Int.") +
+                 checks.member(nameOf(module, table, 8), QStringLiteral("COM%1").arg(medium)) +
+                 QStringLiteral(")}");
+        if (!checks.ok())
+            return checks.first();
+        module.cl_vCihazSatirlari << entry;
+        return QString();
+    }
+    if (medium != 3)
+        return QString();
+    const int table = module.cl_vEthernetTablo;
+    for (int k = 0; k < ethernetServers; ++k) {
+        const QString ip = valueOf(module, table, 2 + 3 * k);
+        if (ip == unsetAddress)
+            continue;
+        Checks checks(module);
+        const QString where = _clmodulbase::tr("Ethernet cihaz %1").arg(k);
+        QString entry = QStringLiteral("{COM_MED_TCPMASTER,{0,0,8,1,115200,},{ IPADDR(");
+        entry += checks.ipv4(ip, where) + QStringLiteral("), ");
+        entry += checks.settingInteger(table, 3 + 3 * k) + QStringLiteral(" },");
+        entry += checks.settingInteger(table, 4 + 3 * k) + QLatin1Char(',');
+        entry += QStringLiteral("0,MB_DATA_LE,DMY_Addr()}");
+        if (!checks.ok())
+            return checks.first();
+        module.cl_vCihazSatirlari << entry;
+    }
+    return QString();
+}
+
+bool isMaster(const _clmodulbase &module, int table, int medium, Family family)
+{
+    if (medium == 1 || medium == 2)
+        return portEnabled(module, family, medium) && choiceIndexOf(module, table, 0) == 1;
+    if (medium == 3) {
+        for (int k = 0; k < ethernetServers; ++k) {
+            const _cl_tagitem *ip = rowOf(module, table, 2 + 3 * k);
+            if (ip && ip->cl_vDeger != unsetAddress)
+                return true;
+        }
+    }
+    return false;
+}
+
+QString masterCode(_clmodulbase &module, QStringList &body, QStringList &declarations, int table, int medium,
+                   Family family)
+{
+    if (!module.cl_vComBlokAcik) {
+        body << QStringLiteral("if (com != DRIVER_COM)")
+             << QStringLiteral("if ((com = DRV_OPEN(DRIVER_COM, 0)) != DRIVER_INVALID)")
+             << QStringLiteral("{");
+        declarations << QStringLiteral("struct{") << QStringLiteral("U8 stat[MBPROC_MAX_DEVCNT];")
+                     << QStringLiteral("} var_DEV;") << QStringLiteral("struct{")
+                     << QStringLiteral("U8 stat[MBPROC_MAX_TAGCNT];") << QStringLiteral("} var_TAG;");
+        module.cl_vComBlokAcik = true;
+    }
+    if (!isMaster(module, table, medium, family))
+        return QString();
+    QString error = tagEntries(module, medium, family);
+    if (!error.isEmpty())
+        return error;
+    error = deviceEntries(module, medium, family);
+    if (!error.isEmpty())
+        return error;
+    if (!module.cl_vMasterInitYazildi) {
+        body << QStringLiteral("U32 dev_addr, dev_size;") << QStringLiteral("U32 tag_addr, tag_size;")
+             << QStringLiteral("get_devtag_info(&dev_addr, &dev_size, &tag_addr, &tag_size);")
+             << QStringLiteral("params[0] = APP_GET_VRADDR(dev_addr);")
+             << QStringLiteral("params[1] = dev_size;")
+             << QStringLiteral("params[2] = APP_GET_VRADDR(tag_addr);")
+             << QStringLiteral("params[3] = tag_size;");
+        if (family == Family::Rlq244 && medium == 2)
+            body << QStringLiteral("params[4] = ") + codeOf(module, module.cl_vCom2Tablo, 12) +
+                        QStringLiteral("; //htson");
+        body << QStringLiteral("DRV_IOCTL(com, IOCTL_COM_MBMASTERINIT, params);");
+        module.cl_vMasterInitYazildi = true;
+    }
+    return QString();
+}
+
+void slaveCode(_clmodulbase &module, QStringList &body, int table, int port, Family family)
+{
+    if ((port != 1 && port != 2) || !portEnabled(module, family, port))
+        return;
+    Checks checks(module);
+    const bool terminationRow = family == Family::Rlq244 && port == 2;
+    QStringList lines;
+    switch (choiceIndexOf(module, table, 0)) {
+    case 0: // Modbus RTU slave
+        lines << QStringLiteral("params[0] = %1;").arg(port)
+              << QStringLiteral("params[1] = %1;").arg(checks.settingInteger(table, 5))
+              << QStringLiteral("params[2] = %1;").arg(checks.settingInteger(table, 1))
+              << QStringLiteral("params[3] = %1;").arg(codeOf(module, table, 3))
+              << QStringLiteral("params[4] = %1;").arg(checks.settingInteger(table, 4))
+              << QStringLiteral("params[5] = %1;").arg(ctext::integerOrZero(valueOf(module, table, 2)));
+        if (terminationRow)
+            lines << QStringLiteral("params[6] = %1;").arg(codeOf(module, table, 12));
+        lines << QStringLiteral("DRV_IOCTL(com, IOCTL_COM_MBSLAVEINIT, params);");
+        break;
+    case 2: // free ASCII port
+        lines << QStringLiteral("params[0] = %1;").arg(port)
+              << QStringLiteral("params[1] = %1;").arg(checks.settingInteger(table, 1))
+              << QStringLiteral("params[2] = %1;").arg(codeOf(module, table, 3))
+              << QStringLiteral("params[3] = %1;").arg(checks.settingInteger(table, 4))
+              << QStringLiteral("params[4] = %1;").arg(ctext::integerOrZero(valueOf(module, table, 2)))
+              << QStringLiteral("params[5] = %1;").arg(ctext::integerOrZero(valueOf(module, table, 7)))
+              << QStringLiteral("params[6] = (I32)&(mem->var_Int.%1);")
+                     .arg(checks.member(nameOf(module, table, 8), QStringLiteral("COM%1").arg(port)))
+              << QStringLiteral("params[7] = %1;").arg(ctext::integerOrZero(valueOf(module, table, 10)));
+        if (terminationRow)
+            lines << QStringLiteral("params[8] = %1;").arg(codeOf(module, table, 12));
+        lines << QStringLiteral("DRV_IOCTL(com, IOCTL_COM_ASCIICONFIG, params);");
+        break;
+    default: // master, or no protocol
+        return;
+    }
+    // A port whose settings fail their checks is left unconfigured.
+    if (checks.ok())
+        body << lines;
+}
+
+} // namespace
+
+void _clmodulbase::cl_fKodListeleriTemizle()
+{
+    cl_vComBlokAcik = false;
+    cl_vMasterInitYazildi = false;
+    cl_vCihazSatirlari.clear();
+    cl_vTagSatirlari.clear();
+    cl_vCihazSayaci = -1;
+}
+
+QString _clmodulbase::cl_fModbusMasterKodu(QStringList &body, QStringList &declarations, int table,
+                                           int medium)
+{
+    return masterCode(*this, body, declarations, table, medium, Family::Rzv);
+}
+
+QString _clmodulbase::cl_fModbusTCPMasterKodu(QStringList &body, QStringList &declarations, int table,
+                                              int medium)
+{
+    return masterCode(*this, body, declarations, table, medium, Family::Rlq244);
+}
+
+void _clmodulbase::cl_fModbusSlaveKodu(QStringList &body, int table, int port)
+{
+    slaveCode(*this, body, table, port, Family::Rzv);
+}
+
+void _clmodulbase::cl_fComSlaveKodu(QStringList &body, int table, int port)
+{
+    slaveCode(*this, body, table, port, Family::Rlq244);
+}
+
+void _clmodulbase::cl_fBlokKapat(QStringList &body, int, int)
+{
+    if (!cl_vComBlokAcik)
+        return;
+    body << QStringLiteral("}");
+    cl_vComBlokAcik = false;
+}
+
+QString _clmodulbase::cl_fMasterCihazSatiri(int medium)
+{
+    return deviceEntries(*this, medium, Family::Rzv);
+}
+
+QString _clmodulbase::cl_fMasterCihazSatiri2(int medium)
+{
+    return deviceEntries(*this, medium, Family::Rlq244);
+}
+
+QString _clmodulbase::cl_fMasterTagSatirlari(int medium)
+{
+    return tagEntries(*this, medium, Family::Rzv);
+}
+
+QString _clmodulbase::cl_fMasterTagSatirlari2(int medium)
+{
+    return tagEntries(*this, medium, Family::Rlq244);
+}
+
+void _clmodulbase::cl_fModbusMasterTablolari(QStringList &declarations)
+{
+    const auto separated = [&declarations](const QStringList &entries) {
+        for (int i = 0; i < entries.size(); ++i) {
+            if (i > 0)
+                declarations << QStringLiteral(",");
+            declarations << entries.at(i);
+        }
+    };
+    const bool devices = !cl_vCihazSatirlari.isEmpty();
+    const bool tags = !cl_vTagSatirlari.isEmpty();
+    if (devices || tags)
+        declarations << QStringLiteral(" #ifndef PLC_SIM");
+    if (devices) {
+        declarations << QStringLiteral("static const mbdev_t dev_table[]={");
+        separated(cl_vCihazSatirlari);
+        declarations << QStringLiteral("};");
+    }
+    if (tags) {
+        declarations << QStringLiteral("static const mbtag_t tag_table[]={");
+        separated(cl_vTagSatirlari);
+        declarations << QStringLiteral("};");
+    }
+    if (devices || tags)
+        declarations << QStringLiteral("  #endif ");
+    if (devices)
+        declarations << QStringLiteral("void get_devtag_info(U32 *dev_addr, U32 *dev_size,U32 *tag_addr, U32 "
+                                       "*tag_size){")
+                     << QStringLiteral(" #ifdef PLC_SIM") << QStringLiteral(" *dev_addr = 0;")
+                     << QStringLiteral(" *dev_size = 0;") << QStringLiteral(" *tag_addr = 0;")
+                     << QStringLiteral(" *tag_size = 0;") << QStringLiteral(" #else")
+                     << QStringLiteral(" *dev_addr = (U32)dev_table;")
+                     << QStringLiteral(" *dev_size = sizeof(dev_table)/sizeof(dev_table[0]);")
+                     << QStringLiteral(" *tag_addr = (U32)tag_table;")
+                     << QStringLiteral(" *tag_size = sizeof(tag_table)/sizeof(tag_table[0]);")
+                     << QStringLiteral(" #endif //PLC_SIM") << QStringLiteral(" }");
+}
+
+} // namespace lumera

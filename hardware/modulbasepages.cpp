@@ -1,0 +1,347 @@
+// Table pages of a module's settings area: a tag table, a Modbus master table
+// or an Ethernet tag table, each a table view over an item model filled from
+// the table record and edited through the table's delegate.
+//
+// The views and frames are children of the settings grid and die when its
+// rows are cleared (by the header, by another page or by the empty page).
+// The module's pointers to them are cleared when that happens, so that no
+// later page deletes or uses a widget that is gone.
+#include "hardware/modulbase.h"
+
+#include "core/globalenv.h"
+#include "hardware/ethernetslavetaglist.h"
+#include "hardware/ethernettags.h"
+#include "hardware/modbusmasterliste.h"
+#include "hardware/modbustablo.h"
+#include "hardware/tablo.h"
+#include "hardware/tagitem.h"
+#include "hardware/tagtablo.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace lumera {
+
+namespace {
+
+int scaledX(double length)
+{
+    return int(cl_oGlobalEnv->cl_fScaleX(length));
+}
+
+int scaledY(double length)
+{
+    return int(cl_oGlobalEnv->cl_fScaleY(length));
+}
+
+// Points the member at the object until the object is destroyed.
+template <class T> void track(_clmodulbase *module, T *&member, T *object)
+{
+    member = object;
+    if (object)
+        QObject::connect(object, &QObject::destroyed, module, [&member, object] {
+            if (member == object)
+                member = nullptr;
+        });
+}
+
+const char *const operations[] = {"Oku", "Yaz", "Oku-IB", "Yaz-IB", "Oku-IW", "Yaz-IW"};
+
+// A stored operation as the page shows it: translated in the delegate's
+// context when it is one of the six, unchanged otherwise.
+QString shownOperation(const QString &stored, const char *context)
+{
+    for (const char *name : operations)
+        if (stored == QLatin1String(name))
+            return QCoreApplication::translate(context, name);
+    return stored;
+}
+
+void setText(QStandardItemModel *model, int row, int column, const QString &text)
+{
+    model->setData(model->index(row, column), text, Qt::EditRole);
+}
+
+void setNumber(QStandardItemModel *model, int row, int column, int number)
+{
+    model->setData(model->index(row, column), number, Qt::EditRole);
+}
+
+QTableView *newListView(int minimumWidth)
+{
+    auto *view = new QTableView;
+    view->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    view->setMinimumWidth(scaledX(minimumWidth));
+    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return view;
+}
+
+void setColumns(QTableView *view, QStandardItemModel *model, const _cl_modbusmasterliste *list)
+{
+    for (int c = 0; c < list->cl_vBasliklar.size(); ++c) {
+        model->setHeaderData(c, Qt::Horizontal, list->cl_vBasliklar.at(c));
+        view->setColumnWidth(c, scaledX(list->cl_vGenislikler.value(c)));
+    }
+}
+
+} // namespace
+
+QString _clmodulbase::cl_fPageStyle() const
+{
+    static const char *const rules[] = {
+        "QTableView { font-family: \"Arial\"; font-size: 16px; }",
+        "QHeaderView::section { font-family: \"Arial\"; font-size: 16px; font-weight: bold; }",
+        "QComboBox { font-family: \"Arial\"; font-size: 16px; }",
+        "QComboBox QAbstractItemView { font-family: \"Arial\"; font-size: 16px; }",
+        "QLineEdit, QSpinBox, QDoubleSpinBox { font-family: \"Arial\"; font-size: 16px; }",
+    };
+    QString style = cl_vStilSayfasi;
+    for (const char *rule : rules)
+        style += QLatin1Char(' ') + QLatin1String(rule) + QLatin1Char(' ');
+    return style;
+}
+
+void _clmodulbase::cl_fTagTabloSayfasi(_cl_tagtablo *table, int gridRow, int tableId)
+{
+    cl_vSlaveListe = nullptr;
+    if (cl_vVersiyonCombo) {
+        cl_vVersiyonCombo->clear();
+        cl_vVersiyonCombo->addItems(cl_vRevizyonlar);
+    }
+    if (cl_vTagDelegate)
+        cl_vTagDelegate->deleteLater();
+    if (!cl_vLayout || !table)
+        return;
+
+    auto *view = new QTableView;
+    cl_fTabloTemizle(cl_vLayout, gridRow);
+    track(this, cl_vTagTabloView, view);
+    cl_vLayout->addWidget(view, gridRow, 0, 1, 2);
+    view->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    view->show();
+
+    // A switched-off table shows only its on/off row.
+    int considered = table->cl_vSatirSayisi;
+    const _cl_tagitem *first = table->cl_oSatirlar[0];
+    if (first && first->cl_vDurumSatiri && first->cl_vDeger == tr("Pasif"))
+        considered = 1;
+    QList<int> shown;
+    for (int i = 0; i < considered && i < _cl_tagtablo::cl_vSatirKapasitesi; ++i)
+        if (table->cl_oSatirlar[i] && table->cl_oSatirlar[i]->cl_vGorunur)
+            shown << i;
+
+    auto *model = new QStandardItemModel(shown.size(), qMax(0, int(table->cl_vBasliklar.size()) - 1), view);
+    track(this, cl_vTagModel, model);
+    view->setModel(model);
+
+    auto *delegate = new _cl_tablo(this, cl_vOperandManager);
+    track(this, cl_vTagDelegate, delegate);
+    delegate->cl_vTabloNo = tableId;
+    connect(delegate->cl_oSinyal, &_cl_signalobjesi::cl_SDataLimit, this, &_clmodulbase::cl_slotHata);
+    connect(delegate->cl_oSinyal, &_cl_signalobjesi::cl_fTagAdCheckModul, this,
+            &_clmodulbase::cl_MdulTagAdCheck);
+    view->setItemDelegate(delegate);
+    view->horizontalHeader()->setStretchLastSection(true);
+    delegate->cl_oTablo = table;
+    view->setContentsMargins(5, 5, 5, 5);
+    view->verticalHeader()->setContentsMargins(5, 5, 5, 5);
+
+    for (int c = 0; c + 1 < table->cl_vBasliklar.size(); ++c)
+        model->setHeaderData(c, Qt::Horizontal, table->cl_vBasliklar.at(c + 1));
+
+    QFont headerFont(QStringLiteral("Arial"), 12);
+    headerFont.setBold(true);
+    const QFontMetrics metrics(headerFont);
+    int widest = 0;
+    for (int r = 0; r < shown.size(); ++r) {
+        const int i = shown.at(r);
+        const _cl_tagitem *row = table->cl_oSatirlar[i];
+        model->setHeaderData(r, Qt::Vertical, row->cl_vAciklama);
+        setText(model, r, 0, table->cl_fSatirAdi(i));
+        setText(model, r, 1, row->cl_vDeger);
+        view->setRowHeight(r, scaledY(i == 0 ? 10 : 7));
+        for (const QString &line : row->cl_vAciklama.split(QLatin1Char('\n')))
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+    }
+
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    view->verticalHeader()->setFixedWidth(qMax(scaledX(30), widest + scaledX(15)));
+    view->setStyleSheet(cl_fPageStyle());
+    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    view->setMinimumWidth(scaledX(220));
+}
+
+void _clmodulbase::cl_fModbusTabloSayfasi(_cl_modbusmasterliste *list, const QString &title)
+{
+    if (cl_vSlaveListe) {
+        delete cl_vSlaveListe;
+        cl_vSlaveListe = nullptr;
+        cl_vModbusTabloView = nullptr;
+        if (cl_vModbusDelegate)
+            cl_vModbusDelegate->deleteLater();
+        cl_vModbusDelegate = nullptr;
+    }
+    if (!cl_vLayout || !list)
+        return;
+
+    auto *frame = new _cl_ethernetslavetaglist(true);
+    track(this, cl_vSlaveListe, frame);
+    frame->setMinimumWidth(scaledX(203));
+    frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    frame->cl_fBaslikAta(title);
+    cl_vLayout->addWidget(frame, 5, 2);
+
+    QTableView *view = newListView(202);
+    track(this, cl_vModbusTabloView, view);
+    frame->cl_fTabloEkle(view);
+
+    auto *model = new QStandardItemModel(list->cl_vModbusSatirlari.size(), list->cl_vBasliklar.size(), view);
+    track(this, cl_vModbusModel, model);
+    view->setModel(model);
+
+    auto *delegate = new _cl_modbustablo(cl_vOperandManager, this);
+    track(this, cl_vModbusDelegate, delegate);
+    connect(delegate->cl_oSinyal, &_cl_signalobjesi2::cl_SDataLimit, this, &_clmodulbase::cl_slotHata);
+    connect(delegate->cl_oSinyal, &_cl_signalobjesi2::cl_fTagAdCheck, this, &_clmodulbase::cl_TagAdCheck);
+    view->setItemDelegate(delegate);
+    delegate->cl_oTablo = list;
+    view->horizontalHeader()->setMinimumHeight(scaledY(50));
+
+    setColumns(view, model, list);
+    const char *context = _cl_modbustablo::staticMetaObject.className();
+    for (int r = 0; r < list->cl_vModbusSatirlari.size(); ++r) {
+        const _cl_modbusmastersatir *row = list->cl_vModbusSatirlari.at(r);
+        setNumber(model, r, 0, row->cl_vCihazAdresi);
+        setText(model, r, 1, row->cl_vVeriAdresi);
+        setText(model, r, 2, row->cl_vVeriTipi);
+        setText(model, r, 3, row->cl_vPlcTag);
+        setText(model, r, 4, row->cl_vDurumTag);
+        setText(model, r, 5, shownOperation(row->cl_vIslem, context));
+        setNumber(model, r, 6, row->cl_vVeriBoyu);
+        setText(model, r, 7, row->cl_vAktifTag);
+        view->setRowHeight(r, scaledY(8));
+    }
+
+    view->horizontalHeader()->setStretchLastSection(false);
+    view->viewport()->installEventFilter(this);
+    cl_fModbusKolonlariSigdir();
+    update();
+    view->setStyleSheet(cl_fPageStyle());
+}
+
+void _clmodulbase::cl_fEthernetTabloSayfasi(_cl_modbusmasterliste *list)
+{
+    if (cl_vSlaveListe) {
+        delete cl_vSlaveListe;
+        cl_vSlaveListe = nullptr;
+    }
+    if (!cl_vLayout || !list)
+        return;
+
+    auto *frame = new _cl_ethernetslavetaglist(false);
+    track(this, cl_vSlaveListe, frame);
+    frame->setMinimumWidth(scaledX(205));
+    frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    cl_vLayout->addWidget(frame, 5, 2);
+
+    QTableView *view = newListView(200);
+    track(this, cl_vEthernetTabloView, view);
+    frame->cl_fTabloEkle(view);
+
+    auto *model =
+        new QStandardItemModel(list->cl_vEthernetSatirlari.size(), list->cl_vBasliklar.size(), view);
+    track(this, cl_vEthernetModel, model);
+    view->setModel(model);
+
+    if (cl_vEthernetDelegate)
+        cl_vEthernetDelegate->deleteLater();
+    auto *delegate = new _cl_ethernettags(cl_vOperandManager, this);
+    track(this, cl_vEthernetDelegate, delegate);
+    connect(delegate->cl_oSinyal, &_cl_signalobjesi3::cl_SDataLimit, this, &_clmodulbase::cl_slotHata);
+    connect(delegate->cl_oSinyal, &_cl_signalobjesi3::cl_fTagAdCheck, this, &_clmodulbase::cl_TagAdCheck);
+    view->setItemDelegate(delegate);
+    delegate->cl_oTablo = list;
+    view->setContentsMargins(5, 5, 5, 5);
+    view->verticalHeader()->setContentsMargins(5, 5, 5, 5);
+
+    setColumns(view, model, list);
+    const char *context = _cl_ethernettags::staticMetaObject.className();
+    for (int r = 0; r < list->cl_vEthernetSatirlari.size(); ++r) {
+        const _cl_ethernettagsatir *row = list->cl_vEthernetSatirlari.at(r);
+        model->setHeaderData(r, Qt::Vertical, QString::number(r));
+        setText(model, r, 0, row->cl_vVeriAdresi);
+        setText(model, r, 1, row->cl_vVeriTipi);
+        setText(model, r, 2, row->cl_vPlcTag);
+        setText(model, r, 3, row->cl_vDurumTag);
+        setText(model, r, 4, shownOperation(row->cl_vIslem, context));
+        setNumber(model, r, 5, row->cl_vVeriBoyu);
+        setText(model, r, 6, row->cl_vAktifTag);
+        setText(model, r, 7, row->cl_vAgAdresi);
+        view->setRowHeight(r, scaledY(8));
+    }
+
+    view->setStyleSheet(cl_fPageStyle());
+    view->horizontalHeader()->setStretchLastSection(true);
+}
+
+QList<int> _clmodulbase::cl_fFittedColumnWidths(const QList<int> &widths, int viewportWidth)
+{
+    int sum = 0;
+    for (int width : widths)
+        sum += width;
+    const int free = qMax(0, viewportWidth - sum);
+    int stretching = 0;
+    for (int column : {3, 4, 7})
+        stretching += column < widths.size() ? 1 : 0;
+    const int share = stretching > 0 ? free / stretching : 0;
+    const int rest = stretching > 0 ? free % stretching : 0;
+    QList<int> fitted = widths;
+    for (int c = 0; c < fitted.size(); ++c) {
+        if (c == 3 || c == 4)
+            fitted[c] += share;
+        else if (c == 7)
+            fitted[c] += share + rest;
+    }
+    return fitted;
+}
+
+void _clmodulbase::cl_fModbusKolonlariSigdir()
+{
+    if (!cl_vModbusTabloView || !cl_vModbusDelegate || !cl_vModbusDelegate->cl_oTablo)
+        return;
+    QList<int> widths;
+    for (qint32 width : cl_vModbusDelegate->cl_oTablo->cl_vGenislikler)
+        widths << scaledX(width);
+    const QList<int> fitted = cl_fFittedColumnWidths(widths, cl_vModbusTabloView->viewport()->width());
+    for (int c = 0; c < fitted.size(); ++c)
+        cl_vModbusTabloView->setColumnWidth(c, fitted.at(c));
+}
+
+bool _clmodulbase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && cl_vModbusTabloView && watched == cl_vModbusTabloView->viewport())
+        cl_fModbusKolonlariSigdir();
+    return QWidget::eventFilter(watched, event);
+}
+
+void _clmodulbase::cl_fEthernetSlaveListeSil()
+{
+    delete cl_vSlaveListe;
+    cl_vSlaveListe = nullptr;
+}
+
+void _clmodulbase::cl_fEthernetSlaveListeSil2()
+{
+    cl_fEthernetSlaveListeSil();
+    cl_vModbusTabloView = nullptr;
+    cl_vModbusDelegate = nullptr;
+}
+
+} // namespace lumera

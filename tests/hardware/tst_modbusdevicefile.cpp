@@ -1,0 +1,266 @@
+// Modbus device files: rows made from the tags of a file, names numbered per
+// import, taken names skipped, and files from outside whose tags fail their
+// checks (names, data types, addresses) refused tag by tag with a message.
+#include "core/operandmanager.h"
+#include "hardware/filechooser.h"
+#include "tests/hardware/fakecpu.h"
+#include "tests/hardware/hardwaretestsupport.h"
+#include "tests/support/testenvironment.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+const char *const twoTags = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Device>
+  <Tag AddrName="V1" DataType="Word" DeviceAdr="40001" CommType="Read"/>
+  <Group><Tag AddrName="V2" DataType="Real" DeviceAdr="12" CommType="Write"/></Group>
+</Device>
+)";
+
+struct Import
+{
+    Project project;
+    FakeCpu cpu{&project.manager};
+    QTemporaryDir dir;
+    QSignalSpy messages{&cpu, &_clmodulbase::cl_vHataMesaj};
+
+    QString file(const QByteArray &content)
+    {
+        const QString path = dir.filePath(QStringLiteral("device%1.zwf").arg(++cl_vFiles));
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        out.write(content);
+        return path;
+    }
+    const QList<_cl_modbusmastersatir *> &rows(int place = 0) const
+    {
+        return cpu.cl_vModbusListeleri[place]->cl_vModbusSatirlari;
+    }
+    QStringList plcTags(int place = 0) const
+    {
+        QStringList tags;
+        for (const _cl_modbusmastersatir *row : rows(place))
+            tags << row->cl_vPlcTag;
+        return tags;
+    }
+
+    int cl_vFiles = 0;
+};
+
+// The environment's next identifier comes out as n.
+void nextIdIs(int n)
+{
+    cl_oGlobalEnv->cl_vIdCounter = n - 1;
+}
+
+} // namespace
+
+class TestModbusDeviceFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsFromTags();
+    void secondImportTakesNewNames();
+    void takenNamesSkipped();
+    void commTypeOnlyReadReads_data();
+    void commTypeOnlyReadReads();
+    void refusedTags_data();
+    void refusedTags();
+    void brokenFiles();
+    void chosenFromDataFolder();
+};
+
+void TestModbusDeviceFile::rowsFromTags()
+{
+    Import import;
+    nextIdIs(7);
+    import.cpu.cl_fModbusCihazDosyasiYukle(import.file(twoTags), "1", 1);
+    QCOMPARE(import.rows(1).size(), 2);
+    const _cl_modbusmastersatir *v1 = import.rows(1).at(0);
+    const _cl_modbusmastersatir *v2 = import.rows(1).at(1);
+    QCOMPARE(QStringList({v1->cl_vPlcTag, v1->cl_vDurumTag, v1->cl_vAktifTag}),
+             QStringList({"V1_td7", "V1_ts7", "V1_te7"}));
+    QCOMPARE(QStringList({v2->cl_vPlcTag, v2->cl_vDurumTag, v2->cl_vAktifTag}),
+             QStringList({"V2_td7", "V2_ts7", "V2_te7"}));
+    QCOMPARE(v1->cl_vIslem, QStringLiteral("Oku"));
+    QCOMPARE(v2->cl_vIslem, QStringLiteral("Yaz"));
+    QCOMPARE(v1->cl_vVeriTipi, QStringLiteral("Word"));
+    QCOMPARE(v2->cl_vVeriAdresi, QStringLiteral("12"));
+    for (const _cl_modbusmastersatir *row : {v1, v2}) {
+        QCOMPARE(row->cl_vCihazAdresi, 1);
+        QCOMPARE(row->cl_vVeriBoyu, 1);
+    }
+    QVERIFY(import.rows(0).isEmpty());
+    QVERIFY(import.messages.isEmpty());
+}
+
+void TestModbusDeviceFile::secondImportTakesNewNames()
+{
+    Import import;
+    nextIdIs(7);
+    const QString path = import.file(twoTags);
+    import.cpu.cl_fModbusCihazDosyasiYukle(path, "1", 0);
+    import.cpu.cl_fModbusCihazDosyasiYukle(path, "2", 0);
+    QCOMPARE(import.plcTags(), QStringList({"V1_td7", "V2_td7", "V1_td8", "V2_td8"}));
+    QCOMPARE(import.rows().last()->cl_vCihazAdresi, 2);
+}
+
+void TestModbusDeviceFile::takenNamesSkipped()
+{
+    Import import;
+    nextIdIs(3);
+    import.project.manager.cl_fGetOrCreateOperand("V1_td3");
+    const QString path = import.file(R"(<D><Tag AddrName="V1" DataType="Word" DeviceAdr="1" CommType="Read"/>
+        <Tag AddrName="V2" DataType="Word" DeviceAdr="2" CommType="Read"/>
+        <Tag AddrName="V2" DataType="Bit" DeviceAdr="3" CommType="Read"/></D>)");
+    import.cpu.cl_fModbusCihazDosyasiYukle(path, "1", 0);
+    // V1 is an operand already, the second V2 a row already; both silently.
+    QCOMPARE(import.plcTags(), QStringList({"V2_td3"}));
+    QCOMPARE(import.rows().first()->cl_vVeriAdresi, QStringLiteral("2"));
+    QVERIFY(import.messages.isEmpty());
+}
+
+void TestModbusDeviceFile::commTypeOnlyReadReads_data()
+{
+    QTest::addColumn<QString>("commType");
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("Read") << "Read"
+                          << "Oku";
+    QTest::newRow("lower case") << "read"
+                                << "Yaz";
+    QTest::newRow("Write") << "Write"
+                           << "Yaz";
+    QTest::newRow("missing") << ""
+                             << "Yaz";
+}
+
+void TestModbusDeviceFile::commTypeOnlyReadReads()
+{
+    QFETCH(QString, commType);
+    QFETCH(QString, operation);
+    Import import;
+    const QString attribute =
+        commType.isEmpty() ? QString() : QStringLiteral(" CommType=\"%1\"").arg(commType);
+    import.cpu.cl_fModbusCihazDosyasiYukle(
+        import.file(QStringLiteral("<D><Tag AddrName=\"Q\" DataType=\"Bit\" DeviceAdr=\"5\"%1/></D>")
+                        .arg(attribute)
+                        .toUtf8()),
+        "1", 0);
+    QCOMPARE(import.rows().size(), 1);
+    QCOMPARE(import.rows().first()->cl_vIslem, operation);
+}
+
+void TestModbusDeviceFile::refusedTags_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("name with quote") << R"(AddrName="a&quot;);x(&quot;" DataType="Word" DeviceAdr="1")"
+                                     << "karakter";
+    QTest::newRow("name with blank") << R"(AddrName="Motor hiz" DataType="Word" DeviceAdr="1")"
+                                     << "karakter";
+    QTest::newRow("name starts with digit") << R"(AddrName="1V" DataType="Word" DeviceAdr="1")"
+                                            << "karakter";
+    QTest::newRow("name with dot") << R"(AddrName="plc.x" DataType="Word" DeviceAdr="1")"
+                                   << "karakter";
+    QTest::newRow("unknown data type") << R"(AddrName="V" DataType="Word; x" DeviceAdr="1")"
+                                       << "veri tipi";
+    QTest::newRow("Byte is no Modbus type") << R"(AddrName="V" DataType="Byte" DeviceAdr="1")"
+                                            << "veri tipi";
+    QTest::newRow("address too big") << R"(AddrName="V" DataType="Word" DeviceAdr="65536")"
+                                     << "adres";
+    QTest::newRow("negative address") << R"(AddrName="V" DataType="Word" DeviceAdr="-1")"
+                                      << "adres";
+    QTest::newRow("address with code") << R"(AddrName="V" DataType="Word" DeviceAdr="1,(I32)0")"
+                                       << "adres";
+    QTest::newRow("address missing") << R"(AddrName="V" DataType="Word")"
+                                     << "adres";
+}
+
+void TestModbusDeviceFile::refusedTags()
+{
+    QFETCH(QString, attributes);
+    QFETCH(QString, reason);
+    Import import;
+    const QString path = import.file(QStringLiteral("<D><Tag AddrName=\"Good\" DataType=\"Integer\" "
+                                                    "DeviceAdr=\"65535\" CommType=\"Read\"/>"
+                                                    "<Tag %1 CommType=\"Read\"/></D>")
+                                         .arg(attributes)
+                                         .toUtf8());
+    import.cpu.cl_fModbusCihazDosyasiYukle(path, "1", 0);
+    // The good tag is imported, the bad one refused with a message naming it.
+    QCOMPARE(import.rows().size(), 1);
+    QVERIFY(import.rows().first()->cl_vPlcTag.startsWith("Good_td"));
+    QCOMPARE(import.messages.size(), 1);
+    const QString message = import.messages.first().at(0).toString();
+    QVERIFY2(message.contains("Tag 2:") && message.contains(reason), qPrintable(message));
+    QCOMPARE(import.messages.first().at(1).toInt(), 1);
+}
+
+void TestModbusDeviceFile::brokenFiles()
+{
+    Import import;
+    // A hostile file: every tag fails a check, nothing is added.
+    import.cpu.cl_fModbusCihazDosyasiYukle(import.file(R"(<D><Tag AddrName="A" DataType="Text" DeviceAdr="1"/>
+                       <Tag AddrName='B"+1' DataType="Word" DeviceAdr="1"/>
+                       <Tag AddrName="C" DataType="Word" DeviceAdr="99999"/></D>)"),
+                                           "1", 0);
+    QVERIFY(import.rows().isEmpty());
+    QCOMPARE(import.messages.size(), 1);
+    QVERIFY(import.messages.first().at(0).toString().contains("3"));
+
+    // Malformed XML: the tags before the fault stay, the fault is reported.
+    import.messages.clear();
+    import.cpu.cl_fModbusCihazDosyasiYukle(
+        import.file(R"(<D><Tag AddrName="Ok" DataType="Word" DeviceAdr="1"/><Tag AddrName="Half" </D>)"), "1",
+        0);
+    QCOMPARE(import.rows().size(), 1);
+    QCOMPARE(import.messages.size(), 1);
+
+    // Missing file, file without tags, list place without a table: nothing,
+    // silently.
+    import.messages.clear();
+    import.cpu.cl_fModbusCihazDosyasiYukle(import.dir.filePath("missing.zwf"), "1", 0);
+    import.cpu.cl_fModbusCihazDosyasiYukle(import.file("<D><Other/></D>"), "1", 0);
+    import.cpu.cl_fModbusCihazDosyasiYukle(import.file(twoTags), "1", 5);
+    QCOMPARE(import.rows().size(), 1);
+    QVERIFY(import.messages.isEmpty());
+}
+
+void TestModbusDeviceFile::chosenFromDataFolder()
+{
+    Import import;
+    QList<_cl_fileChooser::Request> requests;
+    QString answer;
+    _cl_fileChooser::cl_fSetChooser([&](const _cl_fileChooser::Request &request) {
+        requests << request;
+        return answer;
+    });
+
+    // Cancelled: nothing.
+    import.cpu.cl_fModbusCihazDosyasiOku(0, 1);
+    QCOMPARE(requests.size(), 1);
+    const QString folder = cl_oGlobalEnv->cl_vAppDataPath + "modbus_devices/";
+    QCOMPARE(requests.first().folder, folder);
+    QCOMPARE(requests.first().filter, QStringLiteral("KYB Modbus Device files (*.zwf)"));
+    QVERIFY(!requests.first().save);
+    QVERIFY(import.rows().isEmpty());
+    // The device files shipped with the program are there to choose from.
+    QVERIFY(QFile::exists(folder + "sample_power_meter.zwf"));
+
+    answer = folder + "sample_power_meter.zwf";
+    import.cpu.cl_fModbusCihazDosyasiOku(1, 4);
+    _cl_fileChooser::cl_fSetChooser({});
+    QCOMPARE(import.rows(1).size(), 8);
+    QCOMPARE(import.rows(1).first()->cl_vCihazAdresi, 4);
+    QVERIFY(import.messages.isEmpty());
+}
+
+LUMERA_TEST_MAIN(TestModbusDeviceFile)
+#include "tst_modbusdevicefile.moc"
