@@ -1,0 +1,318 @@
+#include "hardware/elektrikbaski.h"
+
+#include "core/elektrikcizim.h"
+#include "hardware/modulbase.h"
+#include "hardware/otumkonfig.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPolygonF>
+#include <QPrinter>
+#include <QXmlStreamReader>
+
+namespace lumera {
+
+namespace {
+
+const QString noPrint = QStringLiteral("noprint");
+const QString ownText = QStringLiteral("nop");
+
+// "present": the attribute exists with a non-empty value.
+bool present(const QXmlStreamAttributes &attributes, const char *name)
+{
+    return !attributes.value(QLatin1String(name)).isEmpty();
+}
+
+double number(const QXmlStreamAttributes &attributes, const char *name)
+{
+    return attributes.value(QLatin1String(name)).toDouble();
+}
+
+int hexPiece(const QString &value, int position)
+{
+    bool ok = false;
+    const int piece = value.mid(position, 2).toInt(&ok, 16);
+    return ok ? piece : 0;
+}
+
+} // namespace
+
+_cl_elektrikbaski::_cl_elektrikbaski()
+    : cl_vTemplateFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/electricaldrawings/"))
+{}
+
+_cl_elektrikbaski::~_cl_elektrikbaski()
+{
+    cl_fClearDrawings();
+}
+
+void _cl_elektrikbaski::cl_fKapakAlanlariAta(const QString &projectName, const QString &notes,
+                                             const QString &person, const QString &date,
+                                             const QString &revision)
+{
+    cl_vProjectName = projectName;
+    cl_vNotes = notes.left(40);
+    cl_vPerson = person;
+    cl_vDate = date;
+    cl_vRevision = revision;
+}
+
+void _cl_elektrikbaski::cl_fMetinAta(const QString &path)
+{
+    cl_vCoverPath = path;
+}
+
+bool _cl_elektrikbaski::cl_fPDFYaz(const QString &fileName)
+{
+    return cl_fBas(fileName);
+}
+
+bool _cl_elektrikbaski::cl_fYaziciyaYaz()
+{
+    return cl_fBas(QString());
+}
+
+void _cl_elektrikbaski::cl_fClearDrawings()
+{
+    qDeleteAll(cl_vDrawings);
+    cl_vDrawings.clear();
+}
+
+void _cl_elektrikbaski::cl_fAddDrawing(_cl_elektrikcizim *drawing)
+{
+    cl_vDrawings << drawing;
+}
+
+void _cl_elektrikbaski::cl_fFillFromConfiguration(const _cl_oTumKonfig &konfig)
+{
+    cl_fClearDrawings();
+    for (const _cl_konfigslot &record : konfig.cl_oSlotlar)
+        if (record.cl_oModul)
+            cl_fAddDrawing(record.cl_oModul->cl_fElektrikCizim());
+}
+
+QPointF _cl_elektrikbaski::cl_fDrawingPosition(int index, int count)
+{
+    QList<int> rows{786};
+    if (count >= 12)
+        rows = {63, 785, 1507};
+    else if (count >= 6)
+        rows = {321, 1252};
+    int row = 0;
+    int column = 0;
+    if (index <= 4) {
+        column = index == 0 ? 0 : index + 1;
+    } else if (index <= 10) {
+        row = 1;
+        column = index - 5;
+    } else {
+        row = 2;
+        column = index - 11;
+    }
+    return QPointF(column * 531 + 159, rows.value(row, rows.constLast()));
+}
+
+QString _cl_elektrikbaski::cl_fTemplatePath(int index) const
+{
+    if (index == -1)
+        return cl_vCoverPath;
+    const _cl_elektrikcizim *drawing = cl_vDrawings.value(index);
+    if (!drawing || drawing->cl_vDrawingFile.isEmpty())
+        return QString();
+    const QFileInfo file(drawing->cl_vDrawingFile);
+    if (file.isAbsolute() && file.exists())
+        return drawing->cl_vDrawingFile;
+    return cl_vTemplateFolder + file.fileName();
+}
+
+bool _cl_elektrikbaski::cl_fBas(const QString &fileName)
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    if (!fileName.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fileName);
+    }
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    printer.setFullPage(true);
+    printer.setResolution(306);
+    printer.setPageOrientation(QPageLayout::Landscape);
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        qDebug() << "Dosya yaratılamadı!!" << fileName.toLatin1();
+        return false;
+    }
+    cl_fSayfaCiz(&painter, 25, 25, -1);
+    const int count = cl_vDrawings.size();
+    // A bus holds 17 modules; the sheet has no place for more.
+    for (int i = 0; i < count && i <= 16; ++i) {
+        const QPointF place = cl_fDrawingPosition(i, count);
+        cl_fSayfaCiz(&painter, place.x(), place.y(), i);
+    }
+    painter.end();
+    return true;
+}
+
+QString _cl_elektrikbaski::cl_fMetinBul(const QString &id, int index) const
+{
+    if (index == -1) {
+        if (id == QLatin1String("Kapak_Projead"))
+            return cl_vProjectName;
+        if (id == QLatin1String("Kapak_Notlar"))
+            return cl_vNotes;
+        if (id == QLatin1String("Kapak_Traih"))
+            return cl_vDate;
+        if (id == QLatin1String("Kapak_Sorumlu"))
+            return cl_vPerson;
+        if (id == QLatin1String("Kapak_RevNo"))
+            return cl_vRevision;
+        return ownText;
+    }
+    if (!cl_vGroupVisible)
+        return noPrint;
+    const _cl_elektrikcizim *drawing = cl_vDrawings.value(index);
+    if (drawing && drawing->cl_vLayers.contains(id)) {
+        const _cl_drawingLayerSetting *entry = drawing->cl_vLayers.value(id);
+        return entry && entry->cl_vLayerVisible != 0 ? entry->cl_vLayerText : noPrint;
+    }
+    if (id == QLatin1String("slotno"))
+        return QStringLiteral("SL:") + QString::number(index);
+    return ownText;
+}
+
+QColor _cl_elektrikbaski::cl_fRenkCoz(const QString &value)
+{
+    if (!value.contains(QLatin1Char('#')))
+        return QColor(value);
+    return QColor(hexPiece(value, 1), hexPiece(value, 3), hexPiece(value, 5), 255);
+}
+
+void _cl_elektrikbaski::cl_fOzellikOku(const QXmlStreamAttributes &attributes, PageState &state,
+                                       QPolygonF &polygon, double x, double y)
+{
+    const QString fill = attributes.value(QLatin1String("fill")).toString();
+    if (!fill.isEmpty() && fill != QLatin1String("none"))
+        state.brush = QBrush(cl_fRenkCoz(fill), Qt::SolidPattern);
+    else
+        state.brush = QBrush(Qt::NoBrush);
+
+    const QString stroke = attributes.value(QLatin1String("stroke")).toString();
+    if (!stroke.isEmpty() && stroke != QLatin1String("none")) {
+        state.pen.setColor(cl_fRenkCoz(stroke));
+        state.pen.setStyle(Qt::SolidLine);
+    } else {
+        state.pen.setColor(Qt::black);
+    }
+    state.pen.setWidthF(number(attributes, "stroke-width"));
+
+    if (present(attributes, "x"))
+        state.rect.setLeft(number(attributes, "x"));
+    if (present(attributes, "y"))
+        state.rect.setTop(number(attributes, "y"));
+    if (present(attributes, "width"))
+        state.rect.setWidth(number(attributes, "width"));
+    if (present(attributes, "height"))
+        state.rect.setHeight(number(attributes, "height"));
+    if (present(attributes, "x1"))
+        state.rect.setLeft(number(attributes, "x1"));
+    if (present(attributes, "y1"))
+        state.rect.setTop(number(attributes, "y1"));
+    if (present(attributes, "x2"))
+        state.rect.setRight(number(attributes, "x2"));
+    if (present(attributes, "y2"))
+        state.rect.setBottom(number(attributes, "y2"));
+
+    state.font.setWeight(attributes.value(QLatin1String("font-weight")) == QLatin1String("bold") ? 75 : 50);
+    state.font.setItalic(attributes.value(QLatin1String("font-style")) == QLatin1String("italic"));
+    if (present(attributes, "font-size")) {
+        QString size = attributes.value(QLatin1String("font-size")).toString();
+        if (size.endsWith(QLatin1String("px")))
+            size.chop(2);
+        const int pixels = int(size.toDouble());
+        if (pixels > 0)
+            state.font.setPixelSize(pixels);
+    }
+    if (present(attributes, "font-family"))
+        state.font.setFamily(attributes.value(QLatin1String("font-family")).toString());
+
+    if (present(attributes, "cx") && present(attributes, "cy") && present(attributes, "r")) {
+        const double r = number(attributes, "r");
+        state.rect = QRectF(number(attributes, "cx") - r, number(attributes, "cy") - r, 2 * r, 2 * r);
+    }
+
+    if (present(attributes, "points")) {
+        const QString points = attributes.value(QLatin1String("points")).toString();
+        for (const QString &part : points.split(QLatin1Char(' '))) {
+            const QStringList pieces = part.split(QLatin1Char(','));
+            if (pieces.size() == 2)
+                polygon << QPointF(pieces.at(0).toDouble() + x, pieces.at(1).toDouble() + y);
+        }
+    }
+
+    state.rect.translate(x, y);
+}
+
+void _cl_elektrikbaski::cl_fSayfaCiz(QPainter *painter, double x, double y, int index)
+{
+    QFile file(cl_fTemplatePath(index));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    const _cl_elektrikcizim *drawing = index >= 0 ? cl_vDrawings.value(index) : nullptr;
+    PageState state;
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        const QStringRef name = reader.name();
+        const QXmlStreamAttributes attributes = reader.attributes();
+        const QString id = attributes.value(QLatin1String("id")).toString();
+        QPolygonF polygon;
+
+        if (name == QLatin1String("g")) {
+            // Holds up to the next group's start, across this group's end.
+            if (index == -1)
+                cl_vGroupVisible = true;
+            else if (drawing && drawing->cl_vLayers.contains(id))
+                cl_vGroupVisible = drawing->cl_fIsLayerShown(id);
+            else
+                cl_vGroupVisible = true;
+        } else if (name == QLatin1String("rect") || name == QLatin1String("line") ||
+                   name == QLatin1String("polygon") || name == QLatin1String("circle")) {
+            if (cl_fMetinBul(id, index) == noPrint)
+                continue;
+            cl_fOzellikOku(attributes, state, polygon, x, y);
+            painter->setBrush(state.brush);
+            painter->setPen(state.pen);
+            if (name == QLatin1String("rect"))
+                painter->drawRect(state.rect);
+            else if (name == QLatin1String("line"))
+                painter->drawLine(QPoint(int(state.rect.left()), int(state.rect.top())),
+                                  QPoint(int(state.rect.right()), int(state.rect.bottom())));
+            else if (name == QLatin1String("polygon"))
+                painter->drawPolygon(polygon, Qt::OddEvenFill);
+            else
+                painter->drawEllipse(state.rect);
+        } else if (name == QLatin1String("text")) {
+            cl_fOzellikOku(attributes, state, polygon, x, y);
+            painter->setBrush(state.brush);
+            painter->setPen(state.pen);
+            painter->setFont(state.font);
+            reader.readNext();
+            const QString text = cl_fMetinBul(id, index);
+            if (text == noPrint)
+                continue;
+            const QPoint baseline(int(state.rect.left()), int(state.rect.top()));
+            if (text == ownText)
+                painter->drawText(baseline, reader.isCharacters() ? reader.text().toString() : QString());
+            else
+                painter->drawText(baseline, text);
+        }
+    }
+}
+
+} // namespace lumera

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QBrush>
+#include <QFont>
+#include <QList>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+class QXmlStreamAttributes;
+class QPolygonF;
+
+namespace lumera {
+
+class _cl_elektrikcizim;
+class _cl_oTumKonfig;
+
+// Prints the electrical drawings of a hardware configuration on one A4
+// landscape sheet at 306 dots per inch: the cover drawing with the project's
+// title fields and, placed on it, the wiring drawing of every configured
+// module, CPU first. Drawings are SVG templates in a small subset of SVG
+// (docs/drawings.md) that this printer reads itself: it paints their
+// elements in document order with the painter, replaces the texts and hides
+// the elements (and groups) that each module's drawing record names by id.
+// Output goes to a PDF file or to the default printer.
+class _cl_elektrikbaski
+{
+public:
+    _cl_elektrikbaski();
+    ~_cl_elektrikbaski();
+    _cl_elektrikbaski(const _cl_elektrikbaski &) = delete;
+    _cl_elektrikbaski &operator=(const _cl_elektrikbaski &) = delete;
+
+    // Cover fields; the notes are cut to their first 40 characters.
+    void cl_fKapakAlanlariAta(const QString &projectName, const QString &notes, const QString &person,
+                              const QString &date, const QString &revision);
+    // The cover template.
+    void cl_fMetinAta(const QString &path);
+
+    bool cl_fPDFYaz(const QString &fileName);
+    bool cl_fYaziciyaYaz();
+    // Renders the sheet into the PDF file, or to the default printer for an
+    // empty name; false when painting could not start.
+    bool cl_fBas(const QString &fileName);
+    // Renders one template at the offset: index -1 is the cover, otherwise
+    // the drawing at that place of the list.
+    void cl_fSayfaCiz(QPainter *painter, double x, double y, int index);
+
+    // The text an element of that id gets: "noprint" hides it, "nop" keeps
+    // the template's own text.
+    QString cl_fMetinBul(const QString &id, int index) const;
+    // A colour of the subset: a named colour, or the hexadecimal pairs at
+    // characters 1-2, 3-4 and 5-6 of a value that contains "#".
+    static QColor cl_fRenkCoz(const QString &value);
+
+    // The drawing list: emptied (the records freed), filled with the
+    // drawings of the configuration's modules in slot order.
+    void cl_fClearDrawings();
+    void cl_fAddDrawing(_cl_elektrikcizim *drawing);
+    void cl_fFillFromConfiguration(const _cl_oTumKonfig &konfig);
+    // Where drawing index of count drawings is placed on the sheet, in
+    // device pixels; the CPU drawing takes two columns.
+    static QPointF cl_fDrawingPosition(int index, int count);
+    // The template file of a drawing: its path when that file exists,
+    // otherwise its file name in the template folder.
+    QString cl_fTemplatePath(int index) const;
+
+    QList<_cl_elektrikcizim *> cl_vDrawings;
+    bool cl_vGroupVisible = true;
+    QString cl_vProjectName;
+    QString cl_vNotes;
+    QString cl_vPerson;
+    QString cl_vDate;
+    QString cl_vRevision;
+    QString cl_vCoverPath;
+    // The program's "electricaldrawings/" folder.
+    QString cl_vTemplateFolder;
+
+private:
+    // What carries from one element to the next within a page.
+    struct PageState
+    {
+        QBrush brush{Qt::NoBrush};
+        QPen pen;
+        QRectF rect;
+        QFont font;
+    };
+    static void cl_fOzellikOku(const QXmlStreamAttributes &attributes, PageState &state, QPolygonF &polygon,
+                               double x, double y);
+};
+
+} // namespace lumera
