@@ -1,11 +1,11 @@
 // LumeraDesk entry point. The global environment already exists here: it is
 // made by a static initialiser of the core library.
+#include "app/projectwindow.h"
 #include "core/globalenv.h"
 #include "core/shippeddata.h"
 #include "hmi/propertygrid/libraryview.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
@@ -20,11 +20,12 @@ int main(int argc, char *argv[])
                                     cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data"));
     // Image-library cells of every table open the library dialog.
     _cl_libraryview::cl_fRegister();
+    // The running id from which project items are numbered.
+    cl_oGlobalEnv->cl_vIdCounter = 100;
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("LumeraDesk"));
+    const QStringList arguments = QApplication::arguments();
+    ProjectWindow window(arguments.size() > 1 ? arguments.at(1) : QString());
     cl_oGlobalEnv->cl_vMainWindow = &window;
-    window.resize(1024, 700);
     window.show();
     const int rc = app.exec();
     cl_oGlobalEnv->cl_vMainWindow = nullptr;

@@ -207,6 +207,20 @@ void _cl_operandManager::cl_fDeleteOperandsOfOwner(const QString &owner)
     }
 }
 
+void _cl_operandManager::cl_fDeleteAllOperands()
+{
+    for (int i = 0; i < cl_vOperandSlotCount; ++i) {
+        _cl_operandDataDeger *record = cl_vSlots[i];
+        if (!record)
+            continue;
+        emit cl_sTumLayerObjelerindenOperandSil(record);
+        if (cl_vSlots[i] == record)
+            cl_fFreeSlot(i);
+    }
+    cl_vUsedCount = 0;
+    cl_fRefreshCompleter();
+}
+
 void _cl_operandManager::cl_fRenameOwner(const QString &oldName, const QString &newName)
 {
     for (int i = 0; i < cl_vOperandSlotCount; ++i)

@@ -63,6 +63,9 @@ public:
     void cl_fDeleteOperand(const QString &name);
     void cl_fDeleteOperandRecord(const QString &name);
     void cl_fDeleteOperandsOfOwner(const QString &owner);
+    // Deletes every record (each announced first, as a deletion is) and
+    // empties all slots: the start of a new or opened project.
+    void cl_fDeleteAllOperands();
     void cl_fRenameOwner(const QString &oldName, const QString &newName);
     void cl_fRenameOperand(_cl_operandDataDeger *operand, const QString &newName);
     void cl_fRenameInNameList(const QString &oldName, const QString &newName);

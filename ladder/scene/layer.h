@@ -224,7 +224,9 @@ public:
     // The quick-search rows near the cursor.
     void cl_fShowQuickSearchPopup(const QString &html, int rows);
 
-    // Page record.
+    // Page record. A record that cannot be read whole (an unknown version, a
+    // number outside the tables, a record cut short) leaves the stream marked
+    // damaged (ReadCorruptData, unless it already ran out).
     void cl_fLayerYaz(QDataStream &stream, bool byName);
     double cl_fLayerOku(QDataStream &stream, bool importing, bool byName);
     void cl_fCreatePageProperties(int version);

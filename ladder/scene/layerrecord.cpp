@@ -113,6 +113,7 @@ private:
     void cl_fRewire();
     void cl_fReadPageProperties();
     void cl_fStop(const char *text, int number) const;
+    void cl_fMarkDamaged();
     quint16 cl_fNumber();
     int cl_fFreeSlot(int kind) const;
 
@@ -391,6 +392,13 @@ void _cl_layerRecordReader::cl_fReadPageProperties()
     cl_vLayer.cl_fSetLAyerProperties(cl_vVersion);
 }
 
+void _cl_layerRecordReader::cl_fMarkDamaged()
+{
+    // Nothing after a record read only in part can be found: the stream says so.
+    if (cl_vStream.status() == QDataStream::Ok)
+        cl_vStream.setStatus(QDataStream::ReadCorruptData);
+}
+
 double _cl_layerRecordReader::cl_fRead()
 {
     cl_vStream >> cl_vVersion;
@@ -398,15 +406,19 @@ double _cl_layerRecordReader::cl_fRead()
     if (_cl_layerHost *host = cl_vLayer.cl_fHost())
         host->cl_fSetLastLayerVersion(cl_vVersion);
     qDebug() << "cl_fGenelLayerVer" << cl_vVersion;
-    if (cl_vVersion < 1 || cl_vVersion > kCurrentVersion || !cl_fReadHeader())
+    if (cl_vVersion < 1 || cl_vVersion > kCurrentVersion || !cl_fReadHeader()) {
+        cl_fMarkDamaged();
         return 0;
+    }
 
     const bool objectsRead = cl_fReadObjects();
     const bool connectorsRead = objectsRead && cl_fReadConnectors();
     if (cl_vImporting)
         cl_fRewire();
-    if (!connectorsRead || !cl_fReadLabels())
+    if (!connectorsRead || !cl_fReadLabels()) {
+        cl_fMarkDamaged();
         return cl_vRightEdge;
+    }
 
     cl_fReadPageProperties();
     if (cl_vVersion == kCurrentVersion) {

@@ -270,6 +270,8 @@ void TestRecord::outOfRangeNumbersStopTheReading()
     QCOMPARE(page->cl_fObjectCount(), 1);
     QCOMPARE(page->cl_fConnectorCount(), where == "object" ? 0 : 1);
     QCOMPARE(page->cl_fLabelCount(), where == "label" ? 1 : 0);
+    // The project reader must know that the blocks after this one cannot be found.
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
 }
 
 void TestRecord::duplicateNumbersStopTheReading()
@@ -286,6 +288,7 @@ void TestRecord::duplicateNumbersStopTheReading()
     page->cl_fLayerOku(in, false, false);
     QCOMPARE(page->cl_fObjectCount(), 1);
     QCOMPARE(page->cl_fObject(1)->pos(), QPointF(31.2, 160));
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
 }
 
 void TestRecord::unknownVersionReadsNothing()
@@ -297,6 +300,7 @@ void TestRecord::unknownVersionReadsNothing()
     QCOMPARE(page->cl_fLayerOku(in, false, false), 0.0);
     QCOMPARE(page->cl_vName, QStringLiteral("Sayfa")); // as the page was made
     QCOMPARE(cl_vProject->cl_vHost->cl_vItemCounter, 0);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
 }
 
 void TestRecord::pageTypeOfOldRecords_data()

@@ -1,0 +1,247 @@
+// The editor window: construction, destruction, the page reset, the waits and
+// the timers.
+#include "ladder/editor/editor.h"
+
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "hardware/otumkonfig.h"
+#include "ladder/editor/editorclock.h"
+#include "ladder/editor/editorcontent.h"
+#include "ladder/editor/editorwidget.h"
+#include "ladder/editor/lmdmodel.h"
+#include "ladder/editor/projeogesi.h"
+#include "ladder/editor/sectionstandins.h"
+#include "ladder/scene/layer.h"
+#include "link/deviceobject.h"
+#include "link/plccomm.h"
+
+#include <QDebug>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFrame>
+#include <QPainter>
+#include <QProcess>
+#include <QPropertyAnimation>
+#include <QTimer>
+
+namespace lumera {
+
+const QString _cl_editor::cl_cSimulatorMemoryName = QStringLiteral("Tgrzd\\DTY_IFA_CAJVL");
+
+namespace {
+
+// A check-box picture drawn here when the shipped one cannot be loaded, so a
+// check-box slot never vanishes from its page.
+QPixmap drawnCheckBox(bool checked)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(0, 0, 15, 15);
+    if (checked) {
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawLine(3, 8, 6, 12);
+        painter.drawLine(6, 12, 12, 3);
+    }
+    return pixmap;
+}
+
+QPixmap loadedOr(const QString &resource, bool checked)
+{
+    QPixmap pixmap(resource);
+    return pixmap.isNull() ? drawnCheckBox(checked) : pixmap;
+}
+
+} // namespace
+
+_cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget *parent)
+    : QGraphicsView(parent), cl_vFormatVersion(formatVersion), cl_vLoadedFormatVersion(formatVersion),
+      cl_vOperandManager(operands), cl_oCallParameters(operands), cl_vRealClock(new _cl_editorClock)
+{
+    cl_vClock = cl_vRealClock.get();
+    cl_vRandomName = cl_oGlobalEnv->cl_fRandomName();
+
+    // The pages listen to these through the editor's signal object.
+    connect(this, &_cl_editor::cl_sLAyerSilinecek, &cl_oEditorSignals,
+            &_cl_editorSignals::cl_sLAyerSilinecek);
+    connect(this, &_cl_editor::cl_fPIDUpdated, &cl_oEditorSignals, &_cl_editorSignals::cl_fPIDUpdated);
+
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setDragMode(QGraphicsView::RubberBandDrag);
+    setOptimizationFlag(QGraphicsView::DontSavePainterState);
+    setInteractive(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setCacheMode(QGraphicsView::CacheNone);
+    setRenderHint(QPainter::Antialiasing, true);
+    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+
+    cl_oKonfig = new _cl_oTumKonfig(cl_vOperandManager, this);
+    connect(cl_oKonfig, &_cl_oTumKonfig::cl_sUyarMesaj, this, &_cl_editor::cl_fUyar);
+
+    // The built-in restore password of a new project's header.
+    cl_oProjeKunyesi.cl_vGeriYuklemeSifresi = QStringLiteral("9382");
+    cl_oProjeKunyesi.cl_vRevizyonNo = 0;
+    cl_vLinkModu = 0;
+
+    cl_oSimulationTimer = new QTimer(this);
+    cl_oSimulationTimer->setInterval(10);
+    connect(cl_oSimulationTimer, &QTimer::timeout, this, &_cl_editor::enginetimerok);
+    cl_oMemToFileTimer = new QTimer(this);
+    cl_oMemToFileTimer->setSingleShot(true);
+    cl_oMemToFileTimer->setInterval(2000);
+    connect(cl_oMemToFileTimer, &QTimer::timeout, this, &_cl_editor::memToFileDelayOK);
+    cl_oFileToMemTimer = new QTimer(this);
+    cl_oFileToMemTimer->setSingleShot(true);
+    cl_oFileToMemTimer->setInterval(100);
+    connect(cl_oFileToMemTimer, &QTimer::timeout, this, &_cl_editor::FileToMemDelayOK);
+    cl_oPLCLinkDelayTimer = new QTimer(this);
+    cl_oPLCLinkDelayTimer->setSingleShot(true);
+    cl_oPLCLinkDelayTimer->setInterval(4000);
+    connect(cl_oPLCLinkDelayTimer, &QTimer::timeout, this, &_cl_editor::plclinkdelayok);
+    cl_vAktifEditor = true;
+
+    cl_vCheckedPixmap = loadedOr(QStringLiteral(":/checkbox/newicons/checked.png"), true);
+    cl_vUncheckedPixmap = loadedOr(QStringLiteral(":/checkbox/newicons/unchecked.png"), false);
+
+    // All editors of the program, and the simulator, share this memory.
+    if (cl_oSimulatorMemory.cl_fAttach(cl_cSimulatorMemoryName, cl_cSimulatorMemorySize))
+        cl_vSimulatorMemory = cl_oSimulatorMemory.cl_fData();
+    else
+        qDebug().noquote() << "shared problem1" << cl_oSimulatorMemory.cl_fError();
+
+    cl_vDegisiklikVar = false;
+    setContextMenuPolicy(Qt::CustomContextMenu);
+
+    // The blocks of panels this program does not have yet.
+    cl_vWatchStandIn = std::make_unique<_cl_watchTablesStandIn>();
+    cl_vPidStandIn = std::make_unique<_cl_pidStandIn>();
+    cl_vLogStandIn = std::make_unique<_cl_dataLogStandIn>();
+    cl_vGroupStandIn = std::make_unique<_cl_groupsStandIn>();
+    cl_vMessageStandIn = std::make_unique<_cl_messagesStandIn>();
+    cl_fSetWatchTablesSection(nullptr);
+    cl_fSetPidSection(nullptr);
+    cl_fSetDataLogSection(nullptr);
+    cl_fSetGroupSection(nullptr);
+    cl_fSetMessageSection(nullptr);
+
+    cl_oAutoSaveTimer = new QTimer(this);
+    connect(cl_oAutoSaveTimer, &QTimer::timeout, this, &_cl_editor::cl_fAutoSaveProject);
+    cl_oAutoSaveTimer->start(5000);
+
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    if (!cl_oGlobalEnv->cl_vLockPicture)
+        cl_oGlobalEnv->cl_vLockPicture = new QPixmap(QStringLiteral(":/operandform/images/lock32.png"));
+    cl_vEkranOlcegi = transform().m11();
+
+    cl_vSaveAsQuestion = [this](const QString &folder) {
+        QFileDialog dialog(this, tr("Farklı kaydet"), folder, QStringLiteral("KYB PLC files (*.zpr)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setViewMode(QFileDialog::Detail);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().first();
+    };
+
+    cl_oIcerik = new _cl_editorContent;
+    cl_oIcerik->cl_fSetContentWidget(this, false);
+}
+
+_cl_editor::~_cl_editor()
+{
+    cl_vAliveMarker = 0;
+    if (cl_oLinkDevice && cl_oLinkDevice->cl_oTCPTelnet) {
+        delete cl_oLinkDevice->cl_oTCPTelnet;
+        cl_oLinkDevice->cl_oTCPTelnet = nullptr;
+    }
+    if (cl_oSimulatorProcess) {
+        if (cl_oSimulatorProcess->state() != QProcess::NotRunning)
+            cl_oSimulatorProcess->close();
+        delete cl_oSimulatorProcess;
+        cl_oSimulatorProcess = nullptr;
+    }
+    delete cl_oKonfig;
+    cl_oKonfig = nullptr;
+    // Pages call their host until their destructors have run.
+    setScene(nullptr);
+    cl_fDeletePages();
+    delete cl_oCKodEditor;
+
+    // Windows no other window has taken go with the editor.
+    if (cl_oAltProgramPenceresi && !cl_oAltProgramPenceresi->parent())
+        delete cl_oAltProgramPenceresi;
+    if (cl_oIcerik) {
+        cl_oIcerik->cl_fRelease(this);
+        if (!cl_oIcerik->parent())
+            delete cl_oIcerik;
+    }
+    setParent(nullptr);
+    cl_oCalismaCercevesi = nullptr;
+    cl_oSlideAnimation = nullptr;
+}
+
+QWidget *_cl_editor::cl_fContentArea() const
+{
+    return cl_oIcerik;
+}
+
+void _cl_editor::cl_fSetClock(_cl_editorClock *clock)
+{
+    cl_vClock = clock ? clock : cl_vRealClock.get();
+}
+
+void _cl_editor::cl_fWaitMs(int ms)
+{
+    QPointer<_cl_editor> alive(this);
+    QEventLoop loop;
+    ++cl_vWaitDepth;
+    cl_vBekle = true;
+    cl_vClock->cl_fAfter(ms, &loop, [&loop] { loop.quit(); });
+    loop.exec(QEventLoop::AllEvents);
+    if (!alive)
+        return; // the editor went away while it waited
+    --cl_vWaitDepth;
+    cl_vBekle = cl_vWaitDepth > 0;
+}
+
+void _cl_editor::cl_fClearLayers(int)
+{
+    cl_fOperandlariTemizle();
+    setScene(nullptr);
+    cl_fDeletePages();
+    cl_fKomutKutuphanesiAyarOku();
+    cl_fAltProgramPenceresiYap();
+    const int cpu = cl_oKonfig->cl_fCPUTipKodu();
+    cl_fFillPageTypeCombo(cpu >= 1 && cpu <= 6 ? 1 : cpu);
+    cl_fProjeListesiniFiltrele();
+    cl_fClearStatusTexts();
+}
+
+void _cl_editor::cl_fDeletePages()
+{
+    if (cl_oCKodEditor && cl_oIcerik && cl_oIcerik->cl_fContentWidget() == cl_oCKodEditor)
+        cl_oIcerik->cl_fSetContentWidget(this, false);
+    cl_oAktifLayer = nullptr;
+    qDeleteAll(cl_vProjeOgeleri);
+    cl_vProjeOgeleri.clear();
+    qDeleteAll(cl_vCProgramListesi);
+    cl_vCProgramListesi.clear();
+    const QList<_cl_layer *> pages = cl_oLayerList;
+    cl_oLayerList.clear();
+    qDeleteAll(pages);
+    if (cl_oAgacModeli)
+        cl_oAgacModeli->removeRows(0, cl_oAgacModeli->rowCount());
+}
+
+void _cl_editor::cl_fAutoSaveProject()
+{
+    // The project is never saved automatically; the timer only runs.
+}
+
+QPixmap _cl_editor::cl_fCheckBoxPixmap(bool checked) const
+{
+    return checked ? cl_vCheckedPixmap : cl_vUncheckedPixmap;
+}
+
+} // namespace lumera

@@ -1,0 +1,443 @@
+#pragma once
+
+#include "core/callparameters.h"
+#include "core/commandlibrary.h"
+#include "core/lastprojectsitem.h"
+#include "ladder/scene/layerhost.h"
+#include "platform/sharedmemory.h"
+
+#include <QGraphicsView>
+#include <QItemSelection>
+#include <QList>
+#include <QMap>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QComboBox;
+class QDataStream;
+class QFrame;
+class QListWidget;
+class QProcess;
+class QPropertyAnimation;
+class QStackedWidget;
+class QStandardItem;
+class QTimer;
+class QTreeView;
+
+namespace lumera {
+
+class EditorWidget;
+class _cl_DeviceObject;
+class _cl_EditorButon;
+class _cl_cProgram;
+class _cl_editorClock;
+class _cl_editorContent;
+class _cl_groupSection;
+class _cl_layer;
+class _cl_messageSection;
+class _cl_oTumKonfig;
+class _cl_operandManager;
+class _cl_panelDesignerSection;
+class _cl_pidSection;
+class _cl_projeOgesi;
+class _cl_projectSection;
+class _lmdModel;
+enum class _cl_sectionRead;
+
+// The editing window of one open project: a graphics view that shows one page
+// of the project at a time, and the owner of everything of the project besides
+// its operands (which the project's operand manager keeps): the pages and C
+// programs with the project tree, the hardware configuration, the command
+// library, the project header, the simulator memory and the blocks of the
+// project file. It is the host of its pages (the layer host interface), it
+// writes and reads the project file, and its signals tell the window of the
+// project about warnings, saves, page selection and panels to show.
+//
+// How other parts plug in:
+// - The window of the project connects the signals below, places
+//   cl_fContentArea() (the page view or an open C program) and
+//   cl_oAltProgramPenceresi (page kinds, project tree, add / delete / rename),
+//   calls cl_fClearLayers right after construction, then cl_fProjeOku for an
+//   existing project or cl_fYeniProje for a new one, and cl_fSetActiveEditor
+//   on tab changes. It answers cl_fCreateHMI by handing a panel designer to
+//   cl_fSetPanelDesigner.
+// - The blocks of the project file that belong to other panels are read and
+//   written through _cl_projectSection (ladder/editor/projectsection.h): a
+//   panel that takes over a block replaces its stand-in (cl_fSetPidSection
+//   and its siblings).
+// - Buttons of tool windows are found by their tooltip in cl_vToolWindows (the
+//   enable/disable groups and the tools shown per page type).
+// - The waits and the project header's times come from cl_fSetClock; the
+//   save-as file question and the contact-direction question can be replaced
+//   (cl_vSaveAsQuestion, cl_vContactDirectionQuestion).
+class _cl_editor : public QGraphicsView, public _cl_layerHost
+{
+    Q_OBJECT
+
+public:
+    static constexpr quint32 cl_cAliveMarker = 0xABCDEF;
+    static constexpr int cl_cSimulatorMemorySize = 30720;
+    static const QString cl_cSimulatorMemoryName; // "Tgrzd\DTY_IFA_CAJVL"
+
+    // formatVersion: the project format this editor writes (13); operands:
+    // the project's operand manager, not owned.
+    _cl_editor(int formatVersion, _cl_operandManager *operands, QWidget *parent = nullptr);
+    ~_cl_editor() override;
+
+    // ---- Preparing, waiting --------------------------------------------------
+    // Empties the project for a new or opened one: operands, pages, C programs;
+    // reads the library settings and rebuilds the lists. The argument is not used.
+    void cl_fClearLayers(int unused = 0);
+    // Waits `ms` milliseconds while the whole user interface keeps running.
+    // Each wait runs its own event loop and timer, so a wait started inside
+    // another ends at its own time and the outer one at its own.
+    void cl_fWaitMs(int ms);
+    void cl_fSetClock(_cl_editorClock *clock); // not owned; null restores the real clock
+    _cl_editorClock *cl_fClock() const { return cl_vClock; }
+
+    // ---- Project file ----------------------------------------------------------
+    // Writes the whole project through the safe save; true when written and
+    // verified. A failed save leaves the project marked modified with its save
+    // count as before.
+    bool cl_fProjeKaydetDosya(const QString &fileName);
+    // Reads a project (format 1 to 13); false, with a message, for a file it
+    // refuses (newer or damaged, or a block it cannot open yet); the file is
+    // never changed by reading, and a refused project leaves the editor empty.
+    bool cl_fProjeOku(const QString &fileName);
+    // A new project: the first page, the project number and the creation time,
+    // then the first save. False when that save failed.
+    bool cl_fYeniProje(const QString &fileName);
+    void cl_fProjeKaydetOncesi();
+    bool cl_fOperandlariOku(QDataStream &stream);
+    bool cl_fHMIBlokOku(QDataStream &stream);
+    bool cl_fLayerlariOku(QDataStream &stream);
+    bool cl_fCProgramlariOku(QDataStream &stream);
+    void cl_fOperandlariTemizle();
+    void cl_fReserveModbusAddresses();
+    void cl_fMesajCPUBayraklari();
+
+    // Blocks of other panels. The panel that owns a block hands it over here
+    // (not owned; null puts the stand-in back).
+    void cl_fSetWatchTablesSection(_cl_projectSection *section);
+    void cl_fSetPidSection(_cl_pidSection *section);
+    void cl_fSetDataLogSection(_cl_projectSection *section);
+    void cl_fSetGroupSection(_cl_groupSection *section);
+    void cl_fSetMessageSection(_cl_messageSection *section);
+    _cl_projectSection *cl_fWatchTablesSection() const { return cl_oWatchSection; }
+    _cl_pidSection *cl_fPidSection() const { return cl_oPidSection; }
+    _cl_projectSection *cl_fDataLogSection() const { return cl_oLogSection; }
+    _cl_groupSection *cl_fGroupSection() const { return cl_oGroupSection; }
+    _cl_messageSection *cl_fMessageSection() const { return cl_oMessageSection; }
+    // The panel designer the window made when asked by cl_fCreateHMI.
+    void cl_fSetPanelDesigner(_cl_panelDesignerSection *designer) { cl_oPanelDesigner = designer; }
+
+    // ---- Command library -------------------------------------------------------
+    bool cl_fKomutKutuphanesiAyarOku();
+    bool cl_fKomutKutuphanesiOku();
+    // The library file; the data folder's "PLCData/clib_genel.xml" when empty.
+    QString cl_vLibraryPath;
+
+    // ---- Project tree and pages -----------------------------------------------
+    // Builds the sub-program window: the two page-kind combos, the add, delete,
+    // update and rename buttons and the project tree (once per editor).
+    void cl_fAltProgramPenceresiYap();
+    // Adds an item of the kind chosen in the two combos; returns it, or null
+    // when a given name or key is not an identifier (refused with a warning).
+    _cl_projeOgesi *cl_fAddLayer(const QString &name, const QString &key);
+    int cl_fNewLayerId();
+    void cl_fSetScene(_cl_layer *page);
+    void cl_fOpenProjectItem(_cl_projeOgesi *item);
+    void cl_fProjeListesiniFiltrele();
+    void cl_fUpdateToolbarForLayer();
+    void cl_fFillPageTypeCombo(int mode);
+    void cl_fSelectFirstLayer();
+    _cl_layer *cl_fFindLayerOfType32();
+    void cl_fScrollToTop();
+    _cl_pageKindGroup cl_fAltProgramBul(const QString &name) const;
+    _cl_projeOgesi *cl_fItem(int number) const { return cl_vProjeOgeleri.value(number, nullptr); }
+    _cl_projeOgesi *cl_fItemOfLayer(const _cl_layer *page) const;
+    void cl_fAltProgramSilindi(int number);
+    void cl_fAltProgramAdDegisti(int unused, const QString &newName, const QString &oldName);
+
+    // ---- Window services --------------------------------------------------------
+    QWidget *cl_fContentArea() const;
+    void cl_fShowCommandPalette(bool show);
+    void cl_fSetActiveEditor(bool active);
+    void cl_fSetStyleDefault(const QString &style);
+    void cl_fSetStyleFrame(const QString &style);
+    void cl_fSetStyleWidget(QWidget *widget, const QString &style);
+    void cl_fSetStyleLayer(const QString &style);
+    void cl_fSetStylePalette(const QString &style);
+    void cl_fSmallWindowSlideIn(QWidget *widget);
+    void cl_fSmallWindowSlideOut(QWidget *widget);
+    void cl_fClearStatusTexts();
+    void cl_fApplyButtonFonts();
+    void cl_fReconnectLinkDevice();
+    _cl_DeviceObject *cl_fDeviceObject(bool needsTransport);
+    // Shows or hides the tool buttons of that tooltip (0 hidden, 1 shown) and
+    // enables or disables them.
+    void cl_fSetToolVisible(const QString &tooltip, bool visible);
+    void cl_fSetToolsEnabled(const QStringList &tooltips, bool enabled);
+
+    // ---- Link state -------------------------------------------------------------
+    void cl_fLinkModeOff();
+    void cl_fLinkStop();
+
+    // ---- The page host ---------------------------------------------------------
+    int cl_fItemCounter() const override { return cl_vItemCounter; }
+    void cl_fSetItemCounter(int value) override { cl_vItemCounter = value; }
+    int cl_fLinkModu() const override { return cl_vLinkModu; }
+    QTransform cl_fViewTransform() const override { return transform(); }
+    const _cl_commandLibrary *cl_fLibrary() const override { return &cl_oKutuphane; }
+    _cl_editorSignals *cl_fEditorSignals() override { return &cl_oEditorSignals; }
+    int cl_fLoadedFormatVersion() const override { return cl_vLoadedFormatVersion; }
+    void cl_fSetLastLayerVersion(int version) override { cl_vLastLayerVersion = version; }
+    void cl_fSetGenHata() override { cl_vGenHata = true; }
+    void cl_fAddTempVar(const QString &name, std::unique_ptr<_cl_operandDataDeger> record) override;
+    QString cl_fSubProgramCName(const QString &name) const override;
+    void cl_fParametreleriYukle(int itemNo, const QString &cName) override;
+    bool cl_fEksikParametreVarmi(int itemNo) override;
+    QString cl_fGirisAtamaKodu(int mode, int itemNo) override;
+    QString cl_fCikisAtamaKodu(int mode, int itemNo) override;
+    void cl_fForgetParamBindings(int itemNo) override;
+    _cl_groupInfo cl_fGroupInfo(const QString &groupName) const override;
+    int cl_fPIDCount() const override;
+    QString cl_fPIDName(int index) const override;
+    QString cl_fInstanceKey() const override { return cl_vRandomName; }
+    void cl_fEditorAction(_cl_editorAction action) override;
+    int cl_fAskContactDirection() override;
+    void cl_fCommandSearch(const QString &typed, bool *exact, QString *result, int *count) override;
+    QWidget *cl_fShowCommandKeyboard(_cl_layer *layer, const QRect &geometry) override;
+    void cl_fOpenOperandEntry(_cl_layer *layer, int itemNo, int slot) override;
+    void cl_fObjectHasError(_cl_layer *layer, int itemNo) override;
+    void cl_fMousePointer(int handle) override;
+    void cl_fShowPageProperties(_cl_layer *layer) override;
+    void cl_fShowPaletteFor(int pageType) override;
+    bool cl_fFindMarksOn() const override { return cl_vBulIsaretli; }
+    bool cl_fListLink() const override { return cl_vListeLinki != 0; }
+    QPixmap cl_fCheckBoxPixmap(bool checked) const override;
+
+    // ---- Members -------------------------------------------------------------
+    quint32 cl_vAliveMarker = cl_cAliveMarker;
+    QList<_cl_layer *> cl_oLayerList;             // owned, creation or load order
+    QList<_cl_cProgram *> cl_vCProgramListesi;    // owned
+    QMap<int, _cl_projeOgesi *> cl_vProjeOgeleri; // owned, by item number
+    QPointer<EditorWidget> cl_oCKodEditor;        // the open C program's editor
+    QString cl_vCEditorStyle;
+    _cl_layer *cl_oAktifLayer = nullptr;
+    _cl_commandLibrary cl_oKutuphane; // sections, entries and page kinds
+    _clLastProjectsitem cl_oProjeKunyesi;
+    QPointer<QFrame> cl_oAltProgramPenceresi;
+    QPointer<QComboBox> cl_oAltProgramCombo;
+    QPointer<QComboBox> cl_oDetayCombo;
+    QPointer<QTreeView> cl_oProjeAgaci;
+    _lmdModel *cl_oAgacModeli = nullptr; // owned by the tree view's window
+    // The command list (built by the command list part from the library).
+    QPointer<QWidget> cl_oKomutKutusu;
+    QPointer<QListWidget> cl_oBolumSecici;
+    QPointer<QStackedWidget> cl_oKomutSayfalari;
+    QList<_cl_EditorButon *> cl_vKomutButonlari;
+    QString cl_vDefaultStyle;
+    QString cl_vFrameStyle;
+    QString cl_vLayerStyle;
+    QString cl_vPaletteStyle;
+    _cl_oTumKonfig *cl_oKonfig = nullptr; // owned
+    quint8 cl_vLinkModu = 0;              // 0 editing, 1 offline simulation, 2 online link
+    quint8 cl_vListeLinki = 0;            // the operand table page started the link
+    bool cl_vHafizaIslemi = false;
+    QTimer *cl_oSimulationTimer = nullptr;
+    QTimer *cl_oMemToFileTimer = nullptr;
+    QTimer *cl_oFileToMemTimer = nullptr;
+    QTimer *cl_oPLCLinkDelayTimer = nullptr;
+    QTimer *cl_oAutoSaveTimer = nullptr;
+    unsigned char *cl_vSimulatorMemory = nullptr; // 30720 bytes, null when it could not be mapped
+    QProcess *cl_oSimulatorProcess = nullptr;
+    bool cl_vBekle = false; // a wait is running
+    QPointer<_cl_DeviceObject> cl_oLinkDevice;
+    bool cl_vAktifEditor = false;
+    bool cl_vBulIsaretli = false;
+    bool cl_vDegisiklikVar = false;
+    bool cl_vKayitMesgul = false;
+    int cl_vFirmwareNo[7] = {513, 453, 415, 417, 416, 411, 403};
+    int cl_vImageRevizyon[7] = {531, 516, 517, 524, 524, 530, 525};
+    int cl_vBootNo[6] = {107, 103, 103, 102, 400, 104};
+    int cl_vFormatVersion;
+    bool cl_vCProgramAcik = false;
+    bool cl_vScadaModu = false;
+    bool cl_vScadaKonfigModu = false;
+    bool cl_vEkranModu = false;
+    double cl_vEkranOlcegi = 1.0;
+    int cl_vLoadedFormatVersion;
+    int cl_vLastLayerVersion = 0;
+    int cl_vSayfaOzellikSurum = 6;
+    qint32 cl_vPanelTextMode = 1;
+    qint32 cl_vProjeNo = 0;
+    int cl_vItemCounter = 0;
+    _cl_operandManager *cl_vOperandManager;
+    QPointer<QWidget> cl_oCalismaCercevesi; // run frame of the PLC control frame
+    QPointer<QPropertyAnimation> cl_oSlideAnimation;
+    QList<QPointer<QWidget>> cl_vToolWindows; // searched for tool buttons by tooltip
+    QString cl_vRandomName;
+    // Code generation.
+    bool cl_vGenHata = false;
+    std::map<QString, std::unique_ptr<_cl_operandDataDeger>> cl_vTempVars;
+
+    // Questions the editor asks the user; tests put answers in their place.
+    // The file to save as (empty: cancelled), asked in the project's folder.
+    std::function<QString(const QString &folder)> cl_vSaveAsQuestion;
+    // 1 left, 0 right, -1 cancelled.
+    std::function<int()> cl_vContactDirectionQuestion;
+
+signals:
+    // A warning for the user: level 0 information, 1 a refusal or an error.
+    // Declared with the page host's signature, so the pages' warning calls
+    // emit it directly.
+    void cl_fUyar(const QString &text, int level);
+    void cl_sLastProjeListeyeKaydet(lumera::_clLastProjectsitem cl_oProjeKunyesi);
+    void cl_sDeviceListKaydet();
+    void cl_fEditorShowed();
+    void cl_fCreateHMI();
+    void cl_fHMILoaded();
+    void cl_sCtrlFrameGoster();
+    void cl_sCtrlFrameGizle();
+    void cl_fLAdderTiklandi();
+    void cl_sLayerSecildi(int cl_vLayerTip);
+    void cl_sParamereTabGoster(bool goster);
+    void cl_sLAyerSilinecek(QString layerad);
+    void cl_fPIDUpdated();
+    void cl_sBulTabAC();
+    void cl_sPIDTabAc();
+
+public slots:
+    // Project file commands: they report through cl_fUyar.
+    void cl_fProjeKaydet();
+    void cl_fProjeFarkliKaydet();
+
+    // Timers.
+    void cl_fAutoSaveProject();
+    void enginetimerok();
+    void memToFileDelayOK();
+    void FileToMemDelayOK();
+    void plclinkdelayok();
+
+    // Window services.
+    void cl_fUyarSlot(QString mesaj);
+    void cl_fCCodeEditorEdited();
+    void cl_fDegisikikOldu() override;
+    void cl_fSlotOperandisaretFlagClear();
+    void cl_fShortCutClicked();
+    void cl_fShortButonCutClicked(int komutindex);
+    void cl_fButonPressed(int butonindex);
+    void cl_fBulTabAc();
+    void cl_fSil();
+    void cl_fSatrEkle();
+    void cl_fSatrSil();
+    void cl_fBaslikEkle();
+    void cl_fGeriAl();
+    void cl_filerial();
+    void cl_fKopyala();
+    void cl_fKes();
+    void cl_fPaste();
+    void cl_fKomutButonClick(int komindex);
+    void cl_cAnimasyonPencereKapat();
+    void cl_cfLinkKapat();
+    void cfPLCButonFrameHide();
+    void cl_fkucukpencereopened();
+    void cl_fkucukpencereclose();
+    void cl_fkomutbolumsecildi(int bolumnoindex);
+    void cl_fDTagDataListePencereAcilacak();
+    void cl_fHelpClicked();
+    void cl_fsetEnablePLCButonlar();
+    void cl_fsetDisablePLCButonlar();
+    void cl_fsetEnableSaveButonlar();
+    void cl_fsetDisableSaveButonlar();
+    void updateflashmemList();
+    void testsill(QString mesaj);
+
+    // Project tree and pages.
+    void cl_fTreeUpdate();
+    void selectionChangedSlot(const QItemSelection &newSelection, const QItemSelection &oldSelection);
+    void LayerAdDegisti(int LayerIndexNo, QString YeniAd);
+    void cl_fRenameButonClick();
+    void cl_fDelButonClick();
+    void cl_faddbutonclick();
+    void cl_fapplyButonClick();
+    void cl_fAltProgramSecildi(int comboaltprogindex);
+    int cl_fDetayindexnoVerClassidden(int layerclassid);
+    void cl_fEditorHMIinit();
+    void cl_fCCodeLayerAc(int indexno);
+    void cl_fHMIEkranObjeAc(int layerindex, int komutindex);
+    void cl_fLadderScrolYap(int layerindex, int komutindex);
+
+    // Command library and choice lists.
+    void cl_fKonfigKomutlarYukle();
+    void cl_fUpdateSubProgramList();
+    void cl_fUpdateCallComboOperands(int layerindexi);
+    void cl_fUpdateSimulatorWidget();
+    void cl_fUpdateKumeComboNames();
+    void cl_fUpdateMesajComboNames();
+    void cl_fUpdateMesajEditorKumeNames();
+    void cl_fUpdatePIDComboList();
+    void cl_fUpdateDisabledOperansd();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    // Project file.
+    bool cl_fBloklariOku(QDataStream &stream, int version, QString *language);
+    bool cl_fBolumOku(_cl_projectSection *section, QDataStream &stream);
+    bool cl_fHasarli(const QString &what);
+    bool cl_fSonunuDenetle(QDataStream &stream);
+    void cl_fProjeyiBosalt();
+    void cl_fDeletePages();
+    void cl_fCProgramKaydet();
+
+    // Tree and pages.
+    _cl_layer *cl_fNewPage(int pageType, const QRectF &sceneRect);
+    void cl_fShowView();
+    void cl_fOpenCProgram(_cl_projeOgesi *item);
+    void cl_fClearViewModes();
+    void cl_fSetPageButtonText(const QString &text);
+    void cl_fSelectTreeRow(int number);
+    QString cl_fKindName(int group, int kind) const;
+    QString cl_fIdentifierOr(const QString &name, const QString &fallback) const;
+    QStandardItem *cl_fTreeRow(const QString &text, const QString &tooltip, const QString &icon, int number,
+                               int pixelSize) const;
+    void cl_fAddLabelRows(QStandardItem *row, const _cl_layer *page) const;
+    void cl_fPanelScreenOpened(_cl_layer *page);
+
+    _cl_editorSignals cl_oEditorSignals;
+    _cl_callParameters cl_oCallParameters;
+    SharedMemory cl_oSimulatorMemory;
+    QPointer<_cl_editorContent> cl_oIcerik;
+    _cl_editorClock *cl_vClock;
+    std::unique_ptr<_cl_editorClock> cl_vRealClock;
+    int cl_vWaitDepth = 0;
+    QPixmap cl_vCheckedPixmap;
+    QPixmap cl_vUncheckedPixmap;
+
+    // Blocks of the project file: the stand-ins, and what is in use.
+    std::unique_ptr<_cl_projectSection> cl_vWatchStandIn;
+    std::unique_ptr<_cl_pidSection> cl_vPidStandIn;
+    std::unique_ptr<_cl_projectSection> cl_vLogStandIn;
+    std::unique_ptr<_cl_groupSection> cl_vGroupStandIn;
+    std::unique_ptr<_cl_messageSection> cl_vMessageStandIn;
+    _cl_projectSection *cl_oWatchSection = nullptr;
+    _cl_pidSection *cl_oPidSection = nullptr;
+    _cl_projectSection *cl_oLogSection = nullptr;
+    _cl_groupSection *cl_oGroupSection = nullptr;
+    _cl_messageSection *cl_oMessageSection = nullptr;
+    _cl_panelDesignerSection *cl_oPanelDesigner = nullptr;
+    QString cl_vReadError; // the first refusal of a project read
+    bool cl_vSilentSelection = false;
+    int cl_vAcikOge = -1; // item number of the page or C program open
+};
+
+} // namespace lumera

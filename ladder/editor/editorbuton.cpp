@@ -1,0 +1,15 @@
+#include "ladder/editor/editorbuton.h"
+
+namespace lumera {
+
+_cl_EditorButon::_cl_EditorButon(QWidget *parent) : QToolButton(parent)
+{
+    connect(this, &QToolButton::clicked, this, &_cl_EditorButon::cl_fButonClicked);
+}
+
+void _cl_EditorButon::cl_fButonClicked()
+{
+    emit cl_sigKomutClick(cl_vKomutIndex);
+}
+
+} // namespace lumera

@@ -1,0 +1,50 @@
+#include "ladder/editor/editorcontent.h"
+
+#include <QVBoxLayout>
+
+namespace lumera {
+
+_cl_editorContent::_cl_editorContent(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+void _cl_editorContent::cl_fSetContentWidget(QWidget *content, bool owned)
+{
+    if (content == cl_vContent) {
+        cl_vOwned = owned;
+        return;
+    }
+    if (QWidget *old = cl_vContent) {
+        layout()->removeWidget(old);
+        if (cl_vOwned) {
+            old->hide();
+            old->deleteLater();
+        } else {
+            old->hide();
+            old->setParent(nullptr);
+        }
+    }
+    cl_vContent = content;
+    cl_vOwned = owned;
+    if (content) {
+        content->setParent(this);
+        content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        layout()->addWidget(content);
+        content->show();
+    }
+}
+
+void _cl_editorContent::cl_fRelease(QWidget *content)
+{
+    if (content && content == cl_vContent) {
+        layout()->removeWidget(content);
+        content->setParent(nullptr);
+        cl_vContent = nullptr;
+        cl_vOwned = false;
+    }
+}
+
+} // namespace lumera

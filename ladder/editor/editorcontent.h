@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace lumera {
+
+// The area that shows what the editor has open: the editor's page view, or
+// the C code editor of an open C program. The editor makes it without a
+// parent and the window of the project places it; the editor's top panel,
+// which adds the tool buttons above, offers the same content switch.
+class _cl_editorContent : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit _cl_editorContent(QWidget *parent = nullptr);
+
+    // Replaces the content: the old one is taken out (and deleted when this
+    // area owned it), the new one fills the area.
+    void cl_fSetContentWidget(QWidget *content, bool owned);
+    QWidget *cl_fContentWidget() const { return cl_vContent; }
+    // Takes a widget out without deleting it (an editor going away).
+    void cl_fRelease(QWidget *content);
+
+private:
+    QPointer<QWidget> cl_vContent;
+    bool cl_vOwned = false;
+};
+
+} // namespace lumera

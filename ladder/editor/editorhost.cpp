@@ -1,0 +1,165 @@
+// The editor as the host of its pages: what a page asks of the editor.
+#include "ladder/editor/editor.h"
+
+#include "core/operanddatadeger.h"
+#include "ladder/editor/projectsection.h"
+#include "ladder/scene/contactdirectionquestion.h"
+#include "ladder/scene/layer.h"
+
+#include <QDebug>
+
+namespace lumera {
+
+void _cl_editor::cl_fAddTempVar(const QString &name, std::unique_ptr<_cl_operandDataDeger> record)
+{
+    cl_vTempVars[name] = std::move(record);
+}
+
+void _cl_editor::cl_fParametreleriYukle(int itemNo, const QString &cName)
+{
+    cl_oCallParameters.cl_fParametreleriYukle(itemNo, cName);
+}
+
+bool _cl_editor::cl_fEksikParametreVarmi(int itemNo)
+{
+    return cl_oCallParameters.cl_fEksikParametreVarmi(itemNo);
+}
+
+QString _cl_editor::cl_fGirisAtamaKodu(int mode, int itemNo)
+{
+    return cl_oCallParameters.cl_fGirisAtamaKodu(mode, itemNo);
+}
+
+QString _cl_editor::cl_fCikisAtamaKodu(int mode, int itemNo)
+{
+    return cl_oCallParameters.cl_fCikisAtamaKodu(mode, itemNo);
+}
+
+void _cl_editor::cl_fForgetParamBindings(int itemNo)
+{
+    cl_oCallParameters.cl_fParametreleriSil(itemNo);
+}
+
+_cl_groupInfo _cl_editor::cl_fGroupInfo(const QString &groupName) const
+{
+    return cl_oGroupSection->cl_fGroupInfo(groupName);
+}
+
+int _cl_editor::cl_fPIDCount() const
+{
+    return cl_oPidSection->cl_fPIDCount();
+}
+
+QString _cl_editor::cl_fPIDName(int index) const
+{
+    return cl_oPidSection->cl_fPIDName(index);
+}
+
+void _cl_editor::cl_fEditorAction(_cl_editorAction action)
+{
+    switch (action) {
+    case _cl_editorAction::Save:
+        cl_fProjeKaydet();
+        break;
+    case _cl_editorAction::SaveAs:
+        cl_fProjeFarkliKaydet();
+        break;
+    case _cl_editorAction::OpenFindTab:
+        cl_fBulTabAc();
+        break;
+    case _cl_editorAction::LadderClicked:
+        emit cl_fLAdderTiklandi();
+        break;
+    case _cl_editorAction::CtrlFrameShow:
+        emit cl_sCtrlFrameGoster();
+        break;
+    case _cl_editorAction::CtrlFrameHide:
+        emit cl_sCtrlFrameGizle();
+        break;
+    default:
+        // The alignment of page objects, the PLC actions and the property
+        // grid's changed flag are carried out by their windows once those
+        // are part of the editor.
+        qDebug() << "cl_fEditorAction: no receiver yet for" << int(action);
+        break;
+    }
+}
+
+int _cl_editor::cl_fAskContactDirection()
+{
+    if (cl_vContactDirectionQuestion)
+        return cl_vContactDirectionQuestion();
+    _cl_contactDirectionQuestion question(this);
+    return question.cl_fAsk();
+}
+
+void _cl_editor::cl_fCommandSearch(const QString &typed, bool *exact, QString *result, int *count)
+{
+    // The quick search lists the commands of the command list; until the
+    // command list fills it nothing is found.
+    Q_UNUSED(typed);
+    *exact = false;
+    *result = QStringLiteral("-1");
+    *count = 0;
+}
+
+QWidget *_cl_editor::cl_fShowCommandKeyboard(_cl_layer *layer, const QRect &geometry)
+{
+    // The paged command keyboard window plugs in here.
+    Q_UNUSED(layer);
+    Q_UNUSED(geometry);
+    return nullptr;
+}
+
+void _cl_editor::cl_fOpenOperandEntry(_cl_layer *layer, int itemNo, int slot)
+{
+    // The operand entry pop-up plugs in here.
+    qDebug() << "cl_fOpenOperandEntry" << (layer ? layer->cl_vName : QString()) << itemNo << slot;
+}
+
+void _cl_editor::cl_fObjectHasError(_cl_layer *layer, int itemNo)
+{
+    // The find and error list takes these lines.
+    qDebug() << "cl_fObjectHasError" << (layer ? layer->cl_vName : QString()) << itemNo;
+}
+
+void _cl_editor::cl_fMousePointer(int handle)
+{
+    switch (handle) {
+    case 0:
+        viewport()->setCursor(Qt::ArrowCursor);
+        break;
+    case 1:
+    case 8:
+        viewport()->setCursor(Qt::SizeFDiagCursor);
+        break;
+    case 2:
+    case 7:
+        viewport()->setCursor(Qt::SizeVerCursor);
+        break;
+    case 3:
+    case 6:
+        viewport()->setCursor(Qt::SizeBDiagCursor);
+        break;
+    case 4:
+    case 5:
+        viewport()->setCursor(Qt::SizeHorCursor);
+        break;
+    default:
+        break;
+    }
+}
+
+void _cl_editor::cl_fShowPageProperties(_cl_layer *layer)
+{
+    // The property grid of page objects shows these.
+    Q_UNUSED(layer);
+}
+
+void _cl_editor::cl_fShowPaletteFor(int pageType)
+{
+    // The command palette shows or hides itself by the page type.
+    Q_UNUSED(pageType);
+}
+
+} // namespace lumera

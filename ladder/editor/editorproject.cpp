@@ -1,0 +1,590 @@
+// The project file: the writer and the reader of the project stream, its
+// blocks in their fixed order, and the save commands.
+#include "ladder/editor/editor.h"
+
+#include "core/checkeddatafile.h"
+#include "core/globalenv.h"
+#include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
+#include "hardware/otumkonfig.h"
+#include "ladder/editor/editorclock.h"
+#include "ladder/editor/editorwidget.h"
+#include "ladder/editor/projectsection.h"
+#include "ladder/editor/projeogesi.h"
+#include "ladder/scene/layer.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace lumera {
+
+namespace {
+
+constexpr qint32 kOldestFormat = 1;
+constexpr qint32 kNewestFormat = 13;
+constexpr qint32 kOperandBlockVersion = 1;
+constexpr qint32 kDesignerBlockVersion = 1;
+constexpr qint32 kPagesBlockVersion = 1;
+constexpr qint32 kCProgramsBlockVersion = 2;
+
+QString timeText(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("hh:mm:ss dd/MM/yy"));
+}
+
+// The int32 that comes next, without reading it; 0 when there is none.
+qint32 peekInt32(QDataStream &stream)
+{
+    if (!stream.device())
+        return 0;
+    const QByteArray bytes = stream.device()->peek(4);
+    return bytes.size() == 4 ? qFromBigEndian<qint32>(bytes.constData()) : 0;
+}
+
+quint8 kindOfPageType(int pageType)
+{
+    switch (pageType) {
+    case _cl_layer::PageWeb:
+        return _cl_projeOgesi::Scada;
+    case _cl_layer::PageWebConfig:
+        return _cl_projeOgesi::ScadaKonfig;
+    case _cl_layer::PagePanel:
+    case _cl_layer::PagePanelMain:
+        return _cl_projeOgesi::Ekran;
+    default:
+        return _cl_projeOgesi::Ladder;
+    }
+}
+
+} // namespace
+
+// ---- Writer -------------------------------------------------------------------
+
+bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
+{
+    // Bring the project up to date and leave link mode.
+    cl_fUpdateKumeComboNames();
+    cl_fUpdateMesajComboNames();
+    cl_oKonfig->cl_fOperandDatalarUpdtae();
+    cl_vListeLinki = 0;
+    cl_fLinkModeOff();
+    cl_vDegisiklikVar = true;
+
+    cl_vOperandManager->cl_fSyncModbusNameList();
+    if (cl_oCKodEditor) {
+        QStringList words;
+        for (const _cl_operandDataDeger *operand : cl_vOperandManager->cl_fUserOperands())
+            words.append(operand->cl_vName);
+        cl_oCKodEditor->cl_fSetWords(words);
+    }
+    cl_vOperandManager->cl_fRefreshCompleter();
+
+    cl_fUpdatePIDComboList();
+    emit cl_sDeviceListKaydet();
+
+    cl_vOperandManager->cl_fExportAddrTagLib(
+        fileName + QStringLiteral(".csv"), cl_oKonfig->cl_fCPUAyarDegeri2(), cl_oKonfig->cl_fCPUAyarDegeri());
+    if (cl_vCProgramAcik)
+        cl_fCProgramKaydet();
+
+    _cl_checkedDataFile file;
+    if (!file.cl_fOpen(fileName))
+        return false;
+
+    // A save that fails gives these back, so the project still counts as
+    // modified and the next save counts the same revision.
+    const QString previousTime = cl_oProjeKunyesi.cl_vRevizyonTarihi;
+    const qint32 previousCount = cl_oProjeKunyesi.cl_vRevizyonNo;
+    cl_oProjeKunyesi.cl_vRevizyonTarihi = timeText(cl_vClock->cl_fNow());
+    if (cl_vDegisiklikVar)
+        ++cl_oProjeKunyesi.cl_vRevizyonNo;
+    cl_vDegisiklikVar = false;
+
+    QDataStream &out = file.cl_vStream;
+    out << qint32(cl_vFormatVersion);
+    cl_oProjeKunyesi.cl_fYaz(out);
+
+    // Operands: every used slot in slot order.
+    QList<const _cl_operandDataDeger *> operands;
+    for (int i = 0; i < cl_vOperandSlotCount; ++i) {
+        if (cl_vOperandManager->cl_vSlots[i])
+            operands.append(cl_vOperandManager->cl_vSlots[i]);
+    }
+    out << kOperandBlockVersion << quint16(operands.size());
+    for (const _cl_operandDataDeger *operand : qAsConst(operands))
+        operand->cl_fSave(out, false);
+
+    cl_oKonfig->cl_fKonfigYaz(out);
+    cl_oWatchSection->cl_fSave(out);
+
+    out << kDesignerBlockVersion << bool(cl_oPanelDesigner);
+    if (cl_oPanelDesigner)
+        cl_oPanelDesigner->cl_fSave(out);
+
+    out << kPagesBlockVersion << quint16(cl_oLayerList.size());
+    for (_cl_layer *page : qAsConst(cl_oLayerList))
+        page->cl_fLayerYaz(out, false);
+
+    out << kCProgramsBlockVersion << quint16(cl_vCProgramListesi.size());
+    for (const _cl_cProgram *program : qAsConst(cl_vCProgramListesi))
+        out << qint32(program->cl_vNo) << program->cl_vAd << program->cl_vKod;
+
+    cl_vOperandManager->cl_fSaveGroups(out);
+    cl_oPidSection->cl_fSave(out);
+    out << qint32(cl_vProjeNo);
+    cl_oLogSection->cl_fSave(out);
+    cl_oGroupSection->cl_fSave(out);
+
+    emit cl_sLastProjeListeyeKaydet(cl_oProjeKunyesi);
+
+    out << cl_oGlobalEnv->cl_vLanguageName;
+    cl_oMessageSection->cl_fSave(out);
+    out << qint32(cl_vPanelTextMode);
+
+    if (!file.cl_fCommit(fileName)) {
+        cl_oProjeKunyesi.cl_vRevizyonTarihi = previousTime;
+        cl_oProjeKunyesi.cl_vRevizyonNo = previousCount;
+        cl_vDegisiklikVar = true;
+        return false;
+    }
+    return true;
+}
+
+void _cl_editor::cl_fCProgramKaydet()
+{
+    // The code of the open C program goes into its record.
+    const _cl_projeOgesi *item = cl_fItem(cl_vAcikOge);
+    if (cl_vCProgramAcik && cl_oCKodEditor && item && item->cl_vTur == _cl_projeOgesi::CProgram &&
+        item->cl_oCProgram)
+        item->cl_oCProgram->cl_vKod = cl_oCKodEditor->cl_fText();
+}
+
+// ---- Save commands ----------------------------------------------------------
+
+void _cl_editor::cl_fProjeKaydet()
+{
+    if (cl_vLinkModu != 0) {
+        emit cl_fUyar(tr("Link modunda işlem gerçekleştirilemez!"), 1);
+        return;
+    }
+    if (cl_vKayitMesgul)
+        return;
+    cl_vKayitMesgul = true;
+    if (cl_oProjeKunyesi.cl_vDosyaYolu.contains(QLatin1String("_bck"))) {
+        emit cl_fUyar(
+            tr("Bu proje eski bir versiyonun yedeği. Projeyi kaydetmek için farklı kaydet seçeneği ile "
+               "adını değiştiriniz! (Proje kaydedilmedi!)"),
+            1);
+        cl_vKayitMesgul = false;
+        return;
+    }
+    if (cl_fProjeKaydetDosya(cl_oProjeKunyesi.cl_vDosyaYolu))
+        emit cl_fUyar(tr("Kaydedildi"), 0);
+    else
+        emit cl_fUyar(tr("Proje kaydedilemedi!"), 1);
+    cl_vKayitMesgul = false;
+}
+
+void _cl_editor::cl_fProjeFarkliKaydet()
+{
+    if (cl_vLinkModu != 0) {
+        emit cl_fUyar(tr("Link modunda işlem gerçekleştirilemez!"), 1);
+        return;
+    }
+    const QString chosen =
+        cl_vSaveAsQuestion ? cl_vSaveAsQuestion(QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).path()) : QString();
+    if (chosen.isEmpty())
+        return;
+    cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(chosen).baseName();
+    cl_oProjeKunyesi.cl_vDosyaYolu = chosen;
+    if (cl_fProjeKaydetDosya(chosen))
+        emit cl_fUyar(tr("Kaydedildi"), 0);
+    else
+        emit cl_fUyar(tr("Proje kaydedilemedi!"), 1);
+}
+
+bool _cl_editor::cl_fYeniProje(const QString &fileName)
+{
+    cl_oProjeKunyesi.cl_vDosyaYolu = fileName;
+    cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(fileName).baseName();
+    cl_fSelectFirstLayer();
+    const QDateTime now = cl_vClock->cl_fNow();
+    cl_vProjeNo = qint32((now.toMSecsSinceEpoch() / 10000) & 0xFFFF);
+    cl_oProjeKunyesi.cl_vOlusturmaTarihi = timeText(now);
+    return cl_fProjeKaydetDosya(fileName);
+}
+
+void _cl_editor::cl_fProjeKaydetOncesi()
+{
+    cl_fUpdateToolbarForLayer();
+    if (cl_oAktifLayer)
+        cl_fSetPageButtonText(cl_oAktifLayer->cl_vName);
+}
+
+// ---- Reader -------------------------------------------------------------------
+
+bool _cl_editor::cl_fProjeOku(const QString &fileName)
+{
+    cl_vDegisiklikVar = false;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The blocks are read from the data before the safe save's checksum
+    // trailer, when the file ends with a trailer that matches; they must end
+    // exactly there (a file without a trailer: at its end).
+    QByteArray data = file.readAll();
+    file.close();
+    if (data.size() >= _cl_checkedDataFile::cl_cTrailerSize) {
+        const int dataSize = data.size() - _cl_checkedDataFile::cl_cTrailerSize;
+        const QByteArray digest = QCryptographicHash::hash(
+            QByteArray::fromRawData(data.constData(), dataSize), QCryptographicHash::Md5);
+        if (data.mid(dataSize, 4) == QByteArray::fromHex("00000010") && data.mid(dataSize + 4) == digest)
+            data.truncate(dataSize);
+    }
+    QDataStream in(data);
+    qint32 version = 0;
+    in >> version;
+    cl_vLoadedFormatVersion = version;
+    cl_vPanelTextMode = 0;
+    cl_vReadError.clear();
+    if (in.status() != QDataStream::Ok) {
+        cl_fHasarli(tr("dosya başı"));
+        emit cl_fUyar(cl_vReadError, 1);
+        return false;
+    }
+    if (version < kOldestFormat || version > kNewestFormat) {
+        emit cl_fUyar(
+            tr("Bu proje kullanmakta olduğunuz Lumera editör programının daha güncel bir vesiyonu ile "
+               "oluşturulmuş. Lütfen kullanmakta olduğunuz Lumera sürümünü güncelleyiniz."),
+            1);
+        return false;
+    }
+
+    // Every block is read before anything of the project is shown or
+    // announced: a project that cannot be read whole is not opened at all.
+    QString language;
+    if (!cl_fBloklariOku(in, version, &language) || !cl_fSonunuDenetle(in)) {
+        cl_fProjeyiBosalt();
+        emit cl_fUyar(cl_vReadError, 1);
+        return false;
+    }
+
+    cl_fSetScene(cl_oLayerList.value(0));
+    cl_fTreeUpdate();
+    cl_oProjeKunyesi.cl_vDosyaYolu = fileName;
+    emit cl_sLastProjeListeyeKaydet(cl_oProjeKunyesi);
+    // Restoring the link from the header's device identity comes with the
+    // linking of the editor to a device (the PLC control frame).
+    cl_fReconnectLinkDevice();
+
+    if (version >= 2) {
+        cl_fUpdateSubProgramList();
+        cl_fReserveModbusAddresses();
+    }
+    if (version >= 5)
+        cl_fUpdateKumeComboNames();
+    if (version == 5 || version == 6)
+        cl_fUpdatePIDComboList();
+    if (version >= 7 && version <= 10)
+        cl_fUpdateMesajComboNames();
+    if (version >= 8)
+        cl_fUpdatePIDComboList();
+    if (version >= 11) {
+        cl_fUpdateMesajComboNames();
+        cl_fUpdateDisabledOperansd();
+    }
+
+    cl_oKonfig->cl_fPencereUpdate();
+    cl_oKonfig->cl_fOperandDatalarUpdtae();
+    cl_fEditorHMIinit();
+    cl_fTreeUpdate();
+    emit cl_vOperandManager->cl_sUpdateStyleSheets();
+    return true;
+}
+
+bool _cl_editor::cl_fBloklariOku(QDataStream &in, int version, QString *language)
+{
+    if (!cl_oProjeKunyesi.cl_fOku(in))
+        return cl_fHasarli(tr("proje başlığı"));
+    if (!cl_fOperandlariOku(in))
+        return false;
+    if (!cl_oKonfig->cl_fKonfigOku(in)) {
+        // The configuration has told the user why.
+        cl_vReadError = tr("Proje açılamadı: donanım konfigürasyonu okunamadı.");
+        return false;
+    }
+    if (version >= 4)
+        cl_fKonfigKomutlarYukle();
+    if (version >= 2 && !cl_fBolumOku(cl_oWatchSection, in))
+        return false;
+    if (!cl_fHMIBlokOku(in) || !cl_fLayerlariOku(in))
+        return false;
+    if (version >= 2 && !cl_fCProgramlariOku(in))
+        return false;
+
+    const qint32 groupsVersion = peekInt32(in);
+    if (groupsVersion != 1 && groupsVersion != 2)
+        return cl_fHasarli(tr("kalıcı değişkenler ve parametre bağlantıları"));
+    cl_vOperandManager->cl_fLoadGroups(in);
+    if (in.status() != QDataStream::Ok)
+        return cl_fHasarli(tr("kalıcı değişkenler ve parametre bağlantıları"));
+
+    if (version >= 3) {
+        if (!cl_fBolumOku(cl_oPidSection, in))
+            return false;
+        if (version >= 8 && cl_oPidSection->cl_fLoadedAny())
+            emit cl_sPIDTabAc();
+    }
+    if (version >= 4) {
+        qint32 number = 0;
+        in >> number;
+        if (in.status() != QDataStream::Ok)
+            return cl_fHasarli(tr("proje numarası"));
+        cl_vProjeNo = number;
+    }
+    if (version >= 5) {
+        if (!cl_fBolumOku(cl_oLogSection, in) || !cl_fBolumOku(cl_oGroupSection, in))
+            return false;
+    }
+    if (version >= 9) {
+        // The language the project was saved in; not used.
+        in >> *language;
+        if (in.status() != QDataStream::Ok)
+            return cl_fHasarli(tr("dil adı"));
+    }
+    if (version >= 11) {
+        cl_fUpdateMesajEditorKumeNames();
+        cl_fMesajCPUBayraklari();
+        if (!cl_fBolumOku(cl_oMessageSection, in))
+            return false;
+        qint32 mode = 0;
+        in >> mode;
+        if (in.status() != QDataStream::Ok)
+            return cl_fHasarli(tr("panel yazı kipi"));
+        cl_vPanelTextMode = mode;
+    }
+    return true;
+}
+
+bool _cl_editor::cl_fHasarli(const QString &what)
+{
+    if (cl_vReadError.isEmpty())
+        cl_vReadError = tr("Proje dosyası bozuk, açılamadı: \"%1\" bölümü okunamıyor.").arg(what);
+    return false;
+}
+
+bool _cl_editor::cl_fBolumOku(_cl_projectSection *section, QDataStream &stream)
+{
+    switch (section->cl_fLoad(stream)) {
+    case _cl_sectionRead::Read:
+        return true;
+    case _cl_sectionRead::NotSupported:
+        if (cl_vReadError.isEmpty())
+            cl_vReadError =
+                tr("Bu proje, bu sürümün henüz açamadığı bir bölüm içeriyor: \"%1\". Proje açılmadı.")
+                    .arg(section->cl_fSectionName());
+        return false;
+    case _cl_sectionRead::Damaged:
+        break;
+    }
+    return cl_fHasarli(section->cl_fSectionName());
+}
+
+bool _cl_editor::cl_fSonunuDenetle(QDataStream &stream)
+{
+    // Anything left means the blocks were not where they were read.
+    return stream.atEnd() || cl_fHasarli(tr("dosya sonu"));
+}
+
+void _cl_editor::cl_fProjeyiBosalt()
+{
+    setScene(nullptr);
+    cl_fDeletePages();
+    cl_fOperandlariTemizle();
+    cl_vDegisiklikVar = false;
+}
+
+bool _cl_editor::cl_fOperandlariOku(QDataStream &in)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok || version != kOperandBlockVersion) {
+        cl_vOperandManager->cl_fRefreshCompleter();
+        return cl_fHasarli(tr("operandlar"));
+    }
+    cl_fOperandlariTemizle();
+    quint16 count = 0;
+    in >> count;
+    int placed = 0;
+    for (int i = 0; i < count; ++i) {
+        const qint32 recordVersion = peekInt32(in);
+        auto record = std::make_unique<_cl_operandDataDeger>();
+        const bool read = record->cl_fLoad(in, false);
+        if (in.status() != QDataStream::Ok || recordVersion < 1 || recordVersion > 4)
+            return cl_fHasarli(tr("operandlar"));
+        // A record whose slot lies outside the slots, or is taken by an
+        // earlier record, is left out; the records after it are still aligned.
+        if (!read) {
+            qDebug().noquote() << "Operand kaydı atlandı: slot sınır dışı" << record->cl_vName;
+            continue;
+        }
+        const int slot = record->cl_vSlot;
+        if (cl_vOperandManager->cl_vSlots[slot]) {
+            qDebug().noquote() << "Operand kaydı atlandı: slot tekrarlanmış" << slot << record->cl_vName;
+            continue;
+        }
+        cl_vOperandManager->cl_vSlots[slot] = record.release();
+        ++placed;
+    }
+    cl_vOperandManager->cl_fSetOperandCount(placed);
+    cl_vOperandManager->cl_fRefreshCompleter();
+    return true;
+}
+
+void _cl_editor::cl_fOperandlariTemizle()
+{
+    cl_vOperandManager->cl_fDeleteAllOperands();
+}
+
+void _cl_editor::cl_fReserveModbusAddresses()
+{
+    for (int i = 0; i < cl_vOperandSlotCount; ++i) {
+        _cl_operandDataDeger *operand = cl_vOperandManager->cl_vSlots[i];
+        if (operand && operand->cl_vModbusAddress != -1)
+            cl_vOperandManager->cl_fEnterModbusAddress(operand, operand->cl_vModbusAddress);
+    }
+}
+
+void _cl_editor::cl_fMesajCPUBayraklari()
+{
+    cl_oMessageSection->cl_fSetCpuFlags(cl_oKonfig->cl_fCPUBayrak1() != 0, cl_oKonfig->cl_fCPUBayrak2() != 0);
+}
+
+bool _cl_editor::cl_fHMIBlokOku(QDataStream &in)
+{
+    qint32 version = 0;
+    bool present = false;
+    in >> version;
+    if (in.status() != QDataStream::Ok || version != kDesignerBlockVersion)
+        return cl_fHasarli(tr("panel ekranları"));
+    in >> present;
+    if (in.status() != QDataStream::Ok)
+        return cl_fHasarli(tr("panel ekranları"));
+    if (!present)
+        return true;
+    emit cl_fCreateHMI();
+    if (!cl_oPanelDesigner) {
+        if (cl_vReadError.isEmpty())
+            cl_vReadError =
+                tr("Bu proje, bu sürümün henüz açamadığı bir bölüm içeriyor: \"%1\". Proje açılmadı.")
+                    .arg(tr("Panel ekranları"));
+        return false;
+    }
+    if (!cl_fBolumOku(cl_oPanelDesigner, in))
+        return false;
+    emit cl_fHMILoaded();
+    return true;
+}
+
+bool _cl_editor::cl_fLayerlariOku(QDataStream &in)
+{
+    qint32 version = 0;
+    quint16 count = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok || version != kPagesBlockVersion)
+        return cl_fHasarli(tr("sayfalar"));
+    in >> count;
+    for (int i = 0; i < count; ++i) {
+        auto *page = new _cl_layer(cl_vOperandManager, this, QRectF(0, 0, 700, 125000));
+        cl_oAktifLayer = page;
+        cl_oLayerList.append(page);
+        setScene(page);
+        const double edge = page->cl_fLayerOku(in, false, false);
+        if (in.status() != QDataStream::Ok)
+            return cl_fHasarli(tr("sayfalar"));
+        // Page names become file names and C names: they must be identifiers.
+        if (!cl_oGlobalEnv->cl_fValidateIdentifier(page->cl_vName, true).isEmpty())
+            return cl_fHasarli(tr("sayfa adı \"%1\"").arg(page->cl_vName));
+        if (edge + 50 > 700)
+            page->setSceneRect(0, 0, edge + 50, 125000);
+        connect(page, &_cl_layer::cl_fTreeRefresh, this, &_cl_editor::cl_fTreeUpdate);
+
+        auto item = std::make_unique<_cl_projeOgesi>();
+        item->cl_vTur = kindOfPageType(page->cl_vPageType);
+        item->cl_oLayer = page;
+        if (page->cl_vPageNumber == -1)
+            page->cl_vPageNumber = cl_fNewLayerId();
+        if (cl_vProjeOgeleri.contains(page->cl_vPageNumber))
+            return cl_fHasarli(tr("sayfa numarası %1").arg(page->cl_vPageNumber));
+        cl_vProjeOgeleri.insert(page->cl_vPageNumber, item.release());
+        page->cl_fCheckPlacement();
+    }
+    return true;
+}
+
+bool _cl_editor::cl_fCProgramlariOku(QDataStream &in)
+{
+    qint32 version = 0;
+    quint16 count = 0;
+    in >> version;
+    if (version == 0)
+        version = 2;
+    if (in.status() != QDataStream::Ok || (version != 1 && version != 2))
+        return cl_fHasarli(tr("C programları"));
+    in >> count;
+    for (int i = 0; i < count; ++i) {
+        auto program = std::make_unique<_cl_cProgram>();
+        qint32 number = -1;
+        if (version == 2)
+            in >> number;
+        in >> program->cl_vAd >> program->cl_vKod;
+        if (in.status() != QDataStream::Ok || number < -1)
+            return cl_fHasarli(tr("C programları"));
+        if (!cl_oGlobalEnv->cl_fValidateIdentifier(program->cl_vAd, true).isEmpty())
+            return cl_fHasarli(tr("C programı adı \"%1\"").arg(program->cl_vAd));
+        if (number == -1)
+            number = cl_fNewLayerId();
+        if (cl_vProjeOgeleri.contains(number))
+            return cl_fHasarli(tr("C programı numarası %1").arg(number));
+        program->cl_vNo = number;
+        auto item = std::make_unique<_cl_projeOgesi>();
+        item->cl_vTur = _cl_projeOgesi::CProgram;
+        item->cl_oCProgram = program.get();
+        cl_vCProgramListesi.append(program.release());
+        cl_vProjeOgeleri.insert(number, item.release());
+    }
+    return true;
+}
+
+// ---- Blocks of other panels ----------------------------------------------------
+
+void _cl_editor::cl_fSetWatchTablesSection(_cl_projectSection *section)
+{
+    cl_oWatchSection = section ? section : cl_vWatchStandIn.get();
+}
+
+void _cl_editor::cl_fSetPidSection(_cl_pidSection *section)
+{
+    cl_oPidSection = section ? section : cl_vPidStandIn.get();
+}
+
+void _cl_editor::cl_fSetDataLogSection(_cl_projectSection *section)
+{
+    cl_oLogSection = section ? section : cl_vLogStandIn.get();
+}
+
+void _cl_editor::cl_fSetGroupSection(_cl_groupSection *section)
+{
+    cl_oGroupSection = section ? section : cl_vGroupStandIn.get();
+}
+
+void _cl_editor::cl_fSetMessageSection(_cl_messageSection *section)
+{
+    cl_oMessageSection = section ? section : cl_vMessageStandIn.get();
+}
+
+} // namespace lumera

@@ -1,0 +1,476 @@
+// The small slots and services of the editor window: the warning relay, the
+// changed flag, shortcuts, editing forwards, button groups, the help viewer,
+// the active/inactive switch, style setters, the small-window slide, the
+// linked device and the view events.
+#include "ladder/editor/editor.h"
+
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "hardware/otumkonfig.h"
+#include "ladder/editor/editorbuton.h"
+#include "ladder/editor/editorwidget.h"
+#include "ladder/scene/forcemenu.h"
+#include "ladder/scene/layer.h"
+#include "link/deviceobject.h"
+#include "platform/helpviewer.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDebug>
+#include <QEasingCurve>
+#include <QFrame>
+#include <QProcess>
+#include <QPropertyAnimation>
+#include <QStackedWidget>
+#include <QWheelEvent>
+
+namespace lumera {
+
+void _cl_editor::cl_fUyarSlot(QString mesaj)
+{
+    emit cl_fUyar(mesaj, 1);
+}
+
+void _cl_editor::cl_fCCodeEditorEdited()
+{
+    cl_vDegisiklikVar = true;
+}
+
+void _cl_editor::cl_fDegisikikOldu()
+{
+    cl_vDegisiklikVar = true;
+}
+
+void _cl_editor::cl_fSlotOperandisaretFlagClear()
+{
+    cl_vBulIsaretli = false;
+}
+
+void _cl_editor::cl_fShortCutClicked()
+{
+    // A favourite's window shortcut carries its command index as its
+    // what's-this text.
+    if (auto *shortcut = qobject_cast<QObject *>(sender())) {
+        bool ok = false;
+        const int index = shortcut->property("whatsThis").toString().toInt(&ok, 10);
+        if (ok)
+            cl_fShortButonCutClicked(index);
+    }
+}
+
+void _cl_editor::cl_fShortButonCutClicked(int komutindex)
+{
+    if (!cl_oAktifLayer)
+        return;
+    const int type = cl_oAktifLayer->cl_vPageType;
+    if (type == _cl_layer::PageMain || type == _cl_layer::PagePowerOn || type == _cl_layer::PageSubProgram)
+        cl_fKomutButonClick(komutindex);
+}
+
+void _cl_editor::cl_fKomutButonClick(int komindex)
+{
+    if (cl_vLinkModu != 0) {
+        emit cl_fUyar(tr("Link modunda komut ekleyemezsiniz!"), 1);
+        return;
+    }
+    if (cl_vCProgramAcik) {
+        emit cl_fUyar(tr("Bu ekranda ladder komutu ekleyemezsiniz!"), 1);
+        return;
+    }
+    if (!cl_oAktifLayer)
+        return;
+    cl_oAktifLayer->cl_fAddCommand(komindex);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void _cl_editor::cl_fButonPressed(int butonindex)
+{
+    qDebug().noquote() << QStringLiteral("Ekle:") << butonindex;
+}
+
+void _cl_editor::cl_fBulTabAc()
+{
+    // The find list takes the focus into its search field when it is shown.
+    emit cl_sBulTabAC();
+}
+
+// Editing forwards to the page shown; the page refuses in link mode itself.
+void _cl_editor::cl_fSil()
+{
+    if (cl_oAktifLayer)
+        cl_oAktifLayer->cl_fDeleteSelected();
+}
+
+void _cl_editor::cl_fSatrEkle()
+{
+    if (cl_oAktifLayer)
+        cl_oAktifLayer->cl_fInsertRow();
+}
+
+void _cl_editor::cl_fSatrSil()
+{
+    if (cl_oAktifLayer)
+        cl_oAktifLayer->cl_fDeleteRow();
+}
+
+void _cl_editor::cl_fBaslikEkle()
+{
+    if (cl_oAktifLayer)
+        cl_oAktifLayer->cl_fAddLabel();
+}
+
+void _cl_editor::cl_fGeriAl()
+{
+    if (cl_oAktifLayer)
+        cl_oAktifLayer->cl_fUndo();
+}
+
+void _cl_editor::cl_filerial()
+{
+    if (cl_oAktifLayer)
+        cl_oAktifLayer->cl_fRedo();
+}
+
+void _cl_editor::cl_fKopyala()
+{
+    if (cl_oAktifLayer)
+        cl_oAktifLayer->cl_fCopy();
+}
+
+void _cl_editor::cl_fKes()
+{
+    if (cl_oAktifLayer)
+        cl_oAktifLayer->cl_fCut();
+}
+
+void _cl_editor::cl_fPaste()
+{
+    if (cl_oAktifLayer)
+        cl_oAktifLayer->cl_fPaste();
+}
+
+void _cl_editor::cfPLCButonFrameHide()
+{
+    // Closes the open slide-out window of the top panel.
+}
+
+void _cl_editor::cl_cAnimasyonPencereKapat()
+{
+    if (cl_oCalismaCercevesi)
+        cl_fSmallWindowSlideOut(cl_oCalismaCercevesi);
+}
+
+void _cl_editor::cl_cfLinkKapat()
+{
+    if (cl_fDeviceObject(false))
+        cl_fLinkModeOff();
+}
+
+void _cl_editor::cl_fkucukpencereopened()
+{
+    if (QPropertyAnimation *animation = cl_oSlideAnimation) {
+        cl_oSlideAnimation = nullptr;
+        animation->deleteLater();
+    }
+}
+
+void _cl_editor::cl_fkucukpencereclose()
+{
+    cl_fkucukpencereopened();
+}
+
+void _cl_editor::cl_fkomutbolumsecildi(int bolumnoindex)
+{
+    if (cl_oKomutSayfalari)
+        cl_oKomutSayfalari->setCurrentIndex(bolumnoindex);
+}
+
+void _cl_editor::cl_fDTagDataListePencereAcilacak()
+{
+    if (cl_fDeviceObject(false))
+        cl_fLinkModeOff();
+    cl_fLinkStop();
+}
+
+void _cl_editor::cl_fHelpClicked()
+{
+    const QString helpFile = cl_oGlobalEnv->cl_fCurrentLanguage().cl_vHelpFile;
+    if (!HelpViewer::cl_fInstance()->cl_fOpen(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"),
+                                              helpFile))
+        qDebug().noquote() << "Yardım dosyası açılamadı:" << helpFile;
+}
+
+namespace {
+
+// The PLC buttons of the control frame and the toolbar, and the save buttons,
+// by their tooltips.
+const char *const kPlcButtons[] = {QT_TRANSLATE_NOOP("lumera::_cl_editor", "Program yükle"),
+                                   QT_TRANSLATE_NOOP("lumera::_cl_editor", "PLC program doğrula"),
+                                   QT_TRANSLATE_NOOP("lumera::_cl_editor", "PLC Program çalış"),
+                                   QT_TRANSLATE_NOOP("lumera::_cl_editor", "PLC Program dur"),
+                                   QT_TRANSLATE_NOOP("lumera::_cl_editor", "Çevrimiçi bağlantı"),
+                                   QT_TRANSLATE_NOOP("lumera::_cl_editor", "Bağlantıyı kes"),
+                                   QT_TRANSLATE_NOOP("lumera::_cl_editor", "Hafıza<->Dosya")};
+const char *const kSaveButtons[] = {QT_TRANSLATE_NOOP("lumera::_cl_editor", "Kaydet"),
+                                    QT_TRANSLATE_NOOP("lumera::_cl_editor", "Farklı kaydet"),
+                                    QT_TRANSLATE_NOOP("lumera::_cl_editor", "Çevrimdışı simülasyon"),
+                                    QT_TRANSLATE_NOOP("lumera::_cl_editor", "Etiket")};
+
+template <size_t N> QStringList translated(const char *const (&texts)[N])
+{
+    QStringList result;
+    for (const char *text : texts)
+        result.append(_cl_editor::tr(text));
+    return result;
+}
+
+} // namespace
+
+void _cl_editor::cl_fSetToolVisible(const QString &tooltip, bool visible)
+{
+    for (const QPointer<QWidget> &window : qAsConst(cl_vToolWindows)) {
+        if (!window)
+            continue;
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (button->toolTip() == tooltip)
+                button->setVisible(visible);
+        }
+    }
+}
+
+void _cl_editor::cl_fSetToolsEnabled(const QStringList &tooltips, bool enabled)
+{
+    for (const QPointer<QWidget> &window : qAsConst(cl_vToolWindows)) {
+        if (!window)
+            continue;
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (tooltips.contains(button->toolTip()))
+                button->setEnabled(enabled);
+        }
+    }
+}
+
+void _cl_editor::cl_fsetEnablePLCButonlar()
+{
+    cl_fSetToolsEnabled(translated(kPlcButtons), true);
+}
+
+void _cl_editor::cl_fsetDisablePLCButonlar()
+{
+    cl_fSetToolsEnabled(translated(kPlcButtons), false);
+}
+
+void _cl_editor::cl_fsetEnableSaveButonlar()
+{
+    cl_fSetToolsEnabled(translated(kSaveButtons), true);
+}
+
+void _cl_editor::cl_fsetDisableSaveButonlar()
+{
+    cl_fSetToolsEnabled(translated(kSaveButtons), false);
+}
+
+void _cl_editor::cl_fClearStatusTexts()
+{
+    // The PLC control frame's status and run-state labels are emptied by the
+    // frame when it is part of the editor.
+    cl_fsetDisablePLCButonlar();
+}
+
+void _cl_editor::updateflashmemList()
+{
+    cl_vHafizaIslemi = false;
+    cl_fLinkModeOff();
+    cl_vDegisiklikVar = true;
+    cl_vOperandManager->cl_fSyncModbusNameList();
+    if (cl_oCKodEditor) {
+        QStringList words;
+        for (const _cl_operandDataDeger *operand : cl_vOperandManager->cl_fUserOperands())
+            words.append(operand->cl_vName);
+        cl_oCKodEditor->cl_fSetWords(words);
+    }
+    cl_vOperandManager->cl_fRefreshCompleter();
+}
+
+void _cl_editor::testsill(QString mesaj)
+{
+    qDebug().noquote() << mesaj;
+}
+
+void _cl_editor::cl_fShowCommandPalette(bool show)
+{
+    // The command palette shows itself for the type of the page shown, or hides.
+    Q_UNUSED(show);
+}
+
+void _cl_editor::cl_fApplyButtonFonts()
+{
+    const int height = int(cl_oGlobalEnv->cl_fScaleX(10));
+    const int icon = int(cl_oGlobalEnv->cl_fScaleX(8));
+    for (_cl_EditorButon *button : qAsConst(cl_vKomutButonlari)) {
+        button->setMinimumHeight(height);
+        button->setMaximumHeight(height);
+        button->setIconSize(QSize(icon, icon));
+        QFont font = button->font();
+        font.setPixelSize(15);
+        font.setWeight(QFont::Normal);
+        button->setFont(font);
+    }
+}
+
+// ---- The linked device and the active tab ---------------------------------------
+
+_cl_DeviceObject *_cl_editor::cl_fDeviceObject(bool needsTransport)
+{
+    _cl_DeviceObject *device = cl_oLinkDevice;
+    if (!device)
+        return nullptr;
+    bool inMap = false;
+    for (const _cl_DeviceObject *entry : qAsConst(cl_oDeviceMap)) {
+        if (entry == device) {
+            inMap = true;
+            break;
+        }
+    }
+    if (!inMap) {
+        cl_oLinkDevice = nullptr;
+        cl_oProjeKunyesi.cl_vBagliCihaz.clear();
+        return nullptr;
+    }
+    if (needsTransport && !device->cl_oTCPTelnet)
+        return nullptr;
+    return device;
+}
+
+void _cl_editor::cl_fReconnectLinkDevice()
+{
+    _cl_DeviceObject *device = cl_fDeviceObject(false);
+    if (!device || !cl_vAktifEditor)
+        return;
+    const int state = device->cl_vCommStatus;
+    if (state != 1 && state != 2 && state != 3)
+        device->cl_fConnect();
+}
+
+void _cl_editor::cl_fSetActiveEditor(bool active)
+{
+    cl_vAktifEditor = active;
+    if (active) {
+        cl_fReconnectLinkDevice();
+        cl_oGlobalEnv->cl_vProjectPath = cl_oProjeKunyesi.cl_vDosyaYolu;
+        if (cl_oAktifLayer)
+            cl_fShowCommandPalette(true);
+        return;
+    }
+    if (cl_fDeviceObject(false))
+        cl_fLinkModeOff();
+    cl_fLinkStop();
+    if (cl_oSimulatorProcess && cl_oSimulatorProcess->state() != QProcess::NotRunning)
+        cl_oSimulatorProcess->close();
+    cl_vLinkModu = 0;
+    // The web-socket value server stops sending when it is part of the editor.
+    if (cl_oCKodEditor)
+        cl_oCKodEditor->cl_fSetReadOnly(false);
+    if (cl_oAktifLayer && cl_oAktifLayer->cl_vForceMenuProxy)
+        cl_oAktifLayer->cl_vForceMenuProxy->hide();
+    cl_fShowCommandPalette(false);
+}
+
+// ---- Style setters ----------------------------------------------------------------
+
+void _cl_editor::cl_fSetStyleDefault(const QString &style)
+{
+    if (cl_oKomutKutusu)
+        cl_oKomutKutusu->setStyleSheet(cl_vDefaultStyle.isEmpty() ? style : cl_vDefaultStyle);
+    if (!style.isEmpty())
+        cl_vDefaultStyle = style;
+}
+
+void _cl_editor::cl_fSetStyleFrame(const QString &style)
+{
+    cl_vFrameStyle = style;
+    if (cl_oAltProgramPenceresi)
+        cl_oAltProgramPenceresi->setStyleSheet(style);
+}
+
+void _cl_editor::cl_fSetStyleWidget(QWidget *widget, const QString &style)
+{
+    if (widget)
+        widget->setStyleSheet(style);
+}
+
+void _cl_editor::cl_fSetStyleLayer(const QString &style)
+{
+    // Kept for the overlay that a page shows in link mode.
+    cl_vLayerStyle = style;
+}
+
+void _cl_editor::cl_fSetStylePalette(const QString &style)
+{
+    cl_vPaletteStyle = style;
+}
+
+// ---- The small-window slide -----------------------------------------------------------
+
+namespace {
+
+int slideWidth(const QWidget *widget)
+{
+    // The run and link-status frames slide over the PLC control frame they
+    // belong to.
+    return widget->parentWidget() ? widget->parentWidget()->width() : widget->width();
+}
+
+} // namespace
+
+void _cl_editor::cl_fSmallWindowSlideOut(QWidget *widget)
+{
+    if (!widget)
+        return;
+    delete cl_oSlideAnimation;
+    widget->move(0, 0);
+    auto *animation = new QPropertyAnimation(widget, "pos", this);
+    animation->setDuration(500);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    animation->setStartValue(QPoint(0, 0));
+    animation->setEndValue(QPoint(slideWidth(widget), 0));
+    connect(animation, &QPropertyAnimation::finished, this, &_cl_editor::cl_fkucukpencereclose);
+    cl_oSlideAnimation = animation;
+    animation->start();
+}
+
+void _cl_editor::cl_fSmallWindowSlideIn(QWidget *widget)
+{
+    if (!widget || cl_oSlideAnimation)
+        return;
+    widget->move(slideWidth(widget), 0);
+    auto *animation = new QPropertyAnimation(widget, "pos", this);
+    animation->setDuration(500);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    animation->setStartValue(QPoint(slideWidth(widget), 0));
+    animation->setEndValue(QPoint(0, 0));
+    connect(animation, &QPropertyAnimation::finished, this, &_cl_editor::cl_fkucukpencereopened);
+    cl_oSlideAnimation = animation;
+    animation->start();
+}
+
+// ---- View events ---------------------------------------------------------------------
+
+void _cl_editor::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    emit cl_fEditorShowed();
+}
+
+void _cl_editor::wheelEvent(QWheelEvent *event)
+{
+    // The wheel scrolls, never zooms; it is dropped while the page's operand
+    // entry pop-up is open.
+    if (cl_oAktifLayer && cl_oAktifLayer->cl_vAdresForm && cl_oAktifLayer->cl_vAdresForm->isVisible()) {
+        event->accept();
+        return;
+    }
+    QGraphicsView::wheelEvent(event);
+}
+
+} // namespace lumera

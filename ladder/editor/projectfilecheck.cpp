@@ -1,0 +1,50 @@
+#include "ladder/editor/projectfilecheck.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+
+namespace lumera {
+
+QString _cl_projectFileCheck::cl_fBackupName(const QString &path, int version)
+{
+    const QFileInfo file(path);
+    return file.absolutePath() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral("_bck") +
+           QString::number(version) + QStringLiteral(".zpr");
+}
+
+_cl_projectFileCheck::Result _cl_projectFileCheck::cl_fCheck(const QString &path, int currentVersion,
+                                                             QString *message, int *level)
+{
+    message->clear();
+    *level = 0;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Result::Unreadable;
+    QDataStream in(&file);
+    qint32 version = 0;
+    in >> version;
+    file.close();
+    if (in.status() != QDataStream::Ok)
+        return Result::Unreadable;
+    if (version > currentVersion) {
+        *message = tr("Bu proje Lumera editör programının daha güncel bir versiyonu ile oluşturulmuş. Lütfen "
+                      "Lumera sürümünü güncelleyiniz.");
+        *level = 1;
+        return Result::Newer;
+    }
+    if (version == currentVersion)
+        return Result::Open;
+
+    const QString backup = cl_fBackupName(path, version);
+    if ((QFile::exists(backup) && !QFile::remove(backup)) || !QFile::copy(path, backup)) {
+        *message = tr("Disk üzerinde işlem yapılamıyor, yedek oluşturulamadı!");
+        *level = 1;
+        return Result::BackupFailed;
+    }
+    *message = tr("Projenizi yeni versiyonda açtığınız için eski halinin yedeği ") +
+               QFileInfo(backup).fileName() + tr(" ismi ile oluşturuldu.");
+    return Result::Open;
+}
+
+} // namespace lumera

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace lumera {
+
+// What is done before a project file is opened, by its format version (the
+// file's first int32): a file of a newer program is refused; a file of an
+// older format is first copied beside itself as "<name>_bck<version>.zpr", so
+// the older program can still open that copy after the project is saved in the
+// current format. A failed copy stops the opening: the project is not opened
+// without its copy.
+class _cl_projectFileCheck
+{
+    Q_DECLARE_TR_FUNCTIONS(_cl_projectFileCheck)
+
+public:
+    enum class Result { Open, Newer, Unreadable, BackupFailed };
+
+    // `message` receives the text for the user and `level` its level (0 a
+    // notice, 1 a refusal); empty when there is nothing to tell.
+    static Result cl_fCheck(const QString &path, int currentVersion, QString *message, int *level);
+    // The copy's name for a file of that version.
+    static QString cl_fBackupName(const QString &path, int version);
+};
+
+} // namespace lumera

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ladder/scene/layerhost.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class QDataStream;
+
+namespace lumera {
+
+// How reading one block of the project stream went.
+enum class _cl_sectionRead {
+    Read,        // read whole; the stream stands at the next block
+    Damaged,     // cut short, an unknown version or values that cannot be: the project is refused
+    NotSupported // a block this program cannot open yet (not empty): the project is refused
+};
+
+// A block of the project stream that a panel of the project writes and reads
+// (watch tables, PID blocks, data logging, operand groups, notification
+// messages, the panel designer's screens). The editor calls the writers and
+// readers in the stream's fixed order. Blocks carry no length, so a reader
+// that cannot read its block whole must say so: nothing after it could be
+// found, and the project is refused rather than opened half-read.
+class _cl_projectSection
+{
+public:
+    virtual ~_cl_projectSection() = default;
+    // The block's name in the refusal message.
+    virtual QString cl_fSectionName() const = 0;
+    virtual void cl_fSave(QDataStream &stream) = 0;
+    virtual _cl_sectionRead cl_fLoad(QDataStream &stream) = 0;
+};
+
+// The PID blocks: their block, and the names the commands offer.
+class _cl_pidSection : public _cl_projectSection
+{
+public:
+    virtual int cl_fPIDCount() const = 0;
+    // The name of block i; empty when i is out of range.
+    virtual QString cl_fPIDName(int i) const = 0;
+    // Whether the last load read at least one block (the editor then opens the PID tab).
+    virtual bool cl_fLoadedAny() const = 0;
+};
+
+// The operand groups: their block, and what code generation asks of a group.
+class _cl_groupSection : public _cl_projectSection
+{
+public:
+    virtual _cl_groupInfo cl_fGroupInfo(const QString &groupName) const = 0;
+};
+
+// The notification messages: their block, read after the configured CPU's two
+// capability bytes were handed over.
+class _cl_messageSection : public _cl_projectSection
+{
+public:
+    virtual void cl_fSetCpuFlags(bool first, bool second) = 0;
+};
+
+// The panel designer's screens, libraries and elements (the designer exists
+// only in projects whose tab made one when asked).
+class _cl_panelDesignerSection : public _cl_projectSection
+{
+};
+
+} // namespace lumera

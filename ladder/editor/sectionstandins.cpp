@@ -1,0 +1,130 @@
+#include "ladder/editor/sectionstandins.h"
+
+#include <QDataStream>
+
+namespace lumera {
+
+namespace {
+
+constexpr qint32 kVersion = 1;
+
+// The block's own version, which must be the one its panel writes.
+bool versionRead(QDataStream &stream)
+{
+    qint32 version = 0;
+    stream >> version;
+    return stream.status() == QDataStream::Ok && version == kVersion;
+}
+
+_cl_sectionRead outcome(const QDataStream &stream, bool empty)
+{
+    if (stream.status() != QDataStream::Ok)
+        return _cl_sectionRead::Damaged;
+    if (!empty)
+        return _cl_sectionRead::NotSupported;
+    return _cl_sectionRead::Read;
+}
+
+} // namespace
+
+void _cl_watchTablesStandIn::cl_fSave(QDataStream &stream)
+{
+    stream << kVersion << qint32(0);
+}
+
+_cl_sectionRead _cl_watchTablesStandIn::cl_fLoad(QDataStream &stream)
+{
+    if (!versionRead(stream))
+        return _cl_sectionRead::Damaged;
+    qint32 tables = 0;
+    stream >> tables;
+    return outcome(stream, tables == 0);
+}
+
+void _cl_pidStandIn::cl_fSave(QDataStream &stream)
+{
+    stream << kVersion << qint16(0);
+}
+
+_cl_sectionRead _cl_pidStandIn::cl_fLoad(QDataStream &stream)
+{
+    if (!versionRead(stream))
+        return _cl_sectionRead::Damaged;
+    qint16 blocks = 0;
+    stream >> blocks;
+    return outcome(stream, blocks == 0);
+}
+
+_cl_dataLogStandIn::_cl_dataLogStandIn()
+    : cl_vTexts{QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")}
+{}
+
+void _cl_dataLogStandIn::cl_fSave(QDataStream &stream)
+{
+    stream << kVersion;
+    for (const QString &text : qAsConst(cl_vTexts))
+        stream << text;
+    stream << qint16(0);
+}
+
+_cl_sectionRead _cl_dataLogStandIn::cl_fLoad(QDataStream &stream)
+{
+    if (!versionRead(stream))
+        return _cl_sectionRead::Damaged;
+    QStringList texts;
+    bool empty = true;
+    for (int i = 0; i < 4; ++i) {
+        QString text;
+        stream >> text;
+        empty = empty && text.isEmpty();
+        texts.append(text);
+    }
+    qint16 entries = 0;
+    stream >> entries;
+    const _cl_sectionRead result = outcome(stream, empty && entries == 0);
+    if (result == _cl_sectionRead::Read)
+        cl_vTexts = texts;
+    return result;
+}
+
+void _cl_groupsStandIn::cl_fSave(QDataStream &stream)
+{
+    stream << kVersion << cl_vCounter << qint32(0);
+}
+
+_cl_sectionRead _cl_groupsStandIn::cl_fLoad(QDataStream &stream)
+{
+    if (!versionRead(stream))
+        return _cl_sectionRead::Damaged;
+    qint32 counter = 0, pages = 0;
+    stream >> counter >> pages;
+    const _cl_sectionRead result = outcome(stream, pages == 0);
+    if (result == _cl_sectionRead::Read)
+        cl_vCounter = counter;
+    return result;
+}
+
+void _cl_messagesStandIn::cl_fSave(QDataStream &stream)
+{
+    stream << kVersion << cl_vNextNumber << qint32(0);
+}
+
+_cl_sectionRead _cl_messagesStandIn::cl_fLoad(QDataStream &stream)
+{
+    if (!versionRead(stream))
+        return _cl_sectionRead::Damaged;
+    qint32 next = 0, pages = 0;
+    stream >> next >> pages;
+    const _cl_sectionRead result = outcome(stream, pages == 0);
+    if (result == _cl_sectionRead::Read)
+        cl_vNextNumber = next;
+    return result;
+}
+
+void _cl_messagesStandIn::cl_fSetCpuFlags(bool first, bool second)
+{
+    cl_vCpuFlag1 = first;
+    cl_vCpuFlag2 = second;
+}
+
+} // namespace lumera

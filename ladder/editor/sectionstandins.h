@@ -1,0 +1,88 @@
+#pragma once
+
+#include "ladder/editor/projectsection.h"
+
+#include <QStringList>
+
+namespace lumera {
+
+// Stand-ins for the blocks of panels that this program does not have yet. Each
+// writes its block as its panel writes it when empty, and reads such a block;
+// a block that holds anything is refused by name (its content cannot be
+// skipped, blocks carry no length), so such a project is never opened
+// half-read and never overwritten by a save that would drop that content.
+
+// Watch tables: int32 1, int32 table count. Replaced by the watch tables panel.
+class _cl_watchTablesStandIn : public _cl_projectSection
+{
+    Q_DECLARE_TR_FUNCTIONS(_cl_watchTablesStandIn)
+
+public:
+    QString cl_fSectionName() const override { return tr("İzleme tabloları"); }
+    void cl_fSave(QDataStream &stream) override;
+    _cl_sectionRead cl_fLoad(QDataStream &stream) override;
+};
+
+// PID blocks: int32 1, int16 block count. Replaced by the PID panel.
+class _cl_pidStandIn : public _cl_pidSection
+{
+    Q_DECLARE_TR_FUNCTIONS(_cl_pidStandIn)
+
+public:
+    QString cl_fSectionName() const override { return tr("PID blokları"); }
+    void cl_fSave(QDataStream &stream) override;
+    _cl_sectionRead cl_fLoad(QDataStream &stream) override;
+    int cl_fPIDCount() const override { return 0; }
+    QString cl_fPIDName(int) const override { return QString(); }
+    bool cl_fLoadedAny() const override { return false; }
+};
+
+// Data logging: int32 1, four texts, int16 entry count. The texts of a form
+// never filled are empty; read back as they were, so an unchanged block is
+// written back byte for byte. Replaced by the data-logging page.
+class _cl_dataLogStandIn : public _cl_projectSection
+{
+    Q_DECLARE_TR_FUNCTIONS(_cl_dataLogStandIn)
+
+public:
+    _cl_dataLogStandIn();
+    QString cl_fSectionName() const override { return tr("Veri kaydı"); }
+    void cl_fSave(QDataStream &stream) override;
+    _cl_sectionRead cl_fLoad(QDataStream &stream) override;
+
+    QStringList cl_vTexts;
+};
+
+// Operand groups: int32 1, int32 counter, int32 page count. The counter is
+// kept as read. Replaced by the operand groups page.
+class _cl_groupsStandIn : public _cl_groupSection
+{
+    Q_DECLARE_TR_FUNCTIONS(_cl_groupsStandIn)
+
+public:
+    QString cl_fSectionName() const override { return tr("Operand kümeleri"); }
+    void cl_fSave(QDataStream &stream) override;
+    _cl_sectionRead cl_fLoad(QDataStream &stream) override;
+    _cl_groupInfo cl_fGroupInfo(const QString &) const override { return _cl_groupInfo(); }
+
+    qint32 cl_vCounter = 0;
+};
+
+// Notification messages: int32 1, int32 next page number, int32 page count.
+// The next number is kept as read. Replaced by the notification messages panel.
+class _cl_messagesStandIn : public _cl_messageSection
+{
+    Q_DECLARE_TR_FUNCTIONS(_cl_messagesStandIn)
+
+public:
+    QString cl_fSectionName() const override { return tr("Bildirim mesajları"); }
+    void cl_fSave(QDataStream &stream) override;
+    _cl_sectionRead cl_fLoad(QDataStream &stream) override;
+    void cl_fSetCpuFlags(bool first, bool second) override;
+
+    qint32 cl_vNextNumber = 0;
+    bool cl_vCpuFlag1 = false;
+    bool cl_vCpuFlag2 = false;
+};
+
+} // namespace lumera

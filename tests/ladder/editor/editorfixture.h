@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/operanddatadeger.h"
+#include "ladder/editor/editor.h"
+#include "ladder/editor/editorclock.h"
+
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QVector>
+
+#include <functional>
+
+namespace lumera {
+class _cl_operandManager;
+}
+
+namespace lumera::test {
+
+// A clock the test moves by hand: the time stands still until advance(), which
+// fires the timers that fall due on the way, each at its own time.
+class ManualClock : public _cl_editorClock
+{
+public:
+    struct Timer
+    {
+        qint64 cl_vStarted = 0;
+        int cl_vMs = 0;
+        qint64 cl_vFired = -1; // -1 while pending
+        QPointer<QObject> cl_vContext;
+        std::function<void()> cl_vDone;
+    };
+
+    QDateTime cl_fNow() const override { return cl_vStart.addMSecs(cl_vElapsed); }
+    void cl_fAfter(int ms, QObject *context, std::function<void()> done) override;
+    void advance(int ms);
+    qint64 elapsed() const { return cl_vElapsed; }
+
+    QDateTime cl_vStart = QDateTime(QDate(2024, 2, 1), QTime(10, 0, 0));
+    qint64 cl_vElapsed = 0;
+    QList<Timer> cl_vTimers; // in the order they were started
+};
+
+// One project and its editor, as a project tab makes them: the fixture
+// command library in the data folder (pictures drawn there), an operand
+// manager and an editor on the manual clock, cleared for a project, with a
+// CPU configured (so the command library's sections are loaded) unless asked
+// otherwise. Warnings are collected.
+class EditorProject
+{
+public:
+    explicit EditorProject(bool cpuConfigured = true);
+    ~EditorProject();
+
+    // A file name in the test's project folder.
+    QString path(const QString &name) const { return cl_vFolder.path() + QLatin1Char('/') + name; }
+    // Whether a warning with that text (and level) was given.
+    bool warned(const QString &text, int level = -1) const;
+    // Chooses a page kind in the two combos, as the user does.
+    void choose(int group, int kind);
+    // Adds an item of that kind; the new item, or null.
+    _cl_projeOgesi *add(int group, int kind, const QString &name = QString());
+
+    static void installLibrary();
+
+    QTemporaryDir cl_vFolder;
+    QVector<_cl_operandDataDeger *> cl_vSlots;
+    _cl_operandManager *cl_vOperands = nullptr;
+    _cl_editor *cl_vEditor = nullptr;
+    ManualClock cl_vClock;
+    QList<QPair<QString, int>> cl_vWarnings;
+};
+
+} // namespace lumera::test

@@ -1,0 +1,634 @@
+// The project file: what the editor writes, which versions it reads with
+// which blocks, and what it refuses without touching the file.
+#include "core/checkeddatafile.h"
+#include "core/globalenv.h"
+#include "core/lastprojectsitem.h"
+#include "core/operandmanager.h"
+#include "ladder/editor/editor.h"
+#include "ladder/editor/lmdmodel.h"
+#include "ladder/editor/projectfilecheck.h"
+#include "ladder/editor/projeogesi.h"
+#include "ladder/editor/sectionstandins.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "tests/ladder/editor/editorfixture.h"
+#include "tests/ladder/editor/projectstream.h"
+#include "tests/support/testenvironment.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Where the header's save count lies: after the format version, the record's
+// version and its five texts.
+int saveCountOffset(const QByteArray &bytes)
+{
+    int offset = 8;
+    for (int i = 0; i < 5; ++i) {
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + offset);
+        offset += 4 + (length == 0xFFFFFFFFu ? 0 : int(length));
+    }
+    return offset;
+}
+
+qint32 int32At(const QByteArray &bytes, int offset)
+{
+    return qFromBigEndian<qint32>(bytes.constData() + offset);
+}
+
+// The version of the page record of the page with that name.
+qint32 pageRecordVersion(const QByteArray &bytes, const QString &name)
+{
+    const QByteArray pattern = ProjectStream().text(name).bytes;
+    const int at = bytes.indexOf(pattern);
+    return at < 4 ? -1 : int32At(bytes, at - 4);
+}
+
+// The blocks of a project stream of a format version, as the version table
+// gives them; `extra` adds the named block where it does not belong, `drop`
+// leaves out one that does.
+ProjectStream projectOf(int version, const QString &extra = QString(), const QString &drop = QString())
+{
+    ProjectStream s;
+    s.i32(version);
+    s.header(QStringLiteral("Pompa"), QStringLiteral("/eski/Pompa.zpr"), 4);
+    // Operands: one of the record version of that time, with a Modbus address.
+    const qint32 recordVersion = version >= 11 ? 4 : (version >= 5 ? 3 : 2);
+    s.i32(1).i16(1).operand(recordVersion, 7, QStringLiteral("Motor"), 5);
+    s.emptyConfiguration(version >= 11 ? 25 : (version >= 5 ? 12 : 5));
+    if (version >= 2)
+        s.i32(1).i32(0);  // watch tables
+    s.i32(1).flag(false); // no panel designer
+    s.i32(1).i16(2);      // pages
+    if (version >= 10) {
+        s.page(7, QStringLiteral("Ana"), 0, 11);
+        s.page(7, QStringLiteral("Alt1"), 27, 12);
+    } else if (version >= 5) {
+        s.page(5, QStringLiteral("Ana"), 0, 11);
+        s.page(5, QStringLiteral("Alt1"), 27, 12);
+    } else {
+        s.page(3, QStringLiteral("Ana"), 0, 11, QStringLiteral("Ladder"), QStringLiteral("AnaProgram"));
+        s.page(3, QStringLiteral("Alt1"), 0, 12, QStringLiteral("AltProgram"),
+               QStringLiteral("LadderAltProgram"));
+    }
+    if (version >= 2) {
+        if (version >= 9)
+            s.i32(2).i16(1).i32(20).text(QStringLiteral("hesap")).text(QStringLiteral("int a;"));
+        else
+            s.i32(1)
+                .i16(2)
+                .text(QStringLiteral("hesap"))
+                .text(QStringLiteral("int a;"))
+                .text(QStringLiteral("ikinci"))
+                .text(QStringLiteral(""));
+    }
+    s.i32(2).i16(0).i32(0); // retentive names and bindings
+    if (version >= 3)
+        s.i32(1).i16(0); // PID blocks
+    if (version >= 4)
+        s.i32(4321); // project number
+    if (version >= 5 || extra == QLatin1String("log")) {
+        s.i32(1)
+            .text(QStringLiteral(""))
+            .text(QStringLiteral(""))
+            .text(QStringLiteral(""))
+            .text(QStringLiteral(""))
+            .i16(0);
+        s.i32(1).i32(3).i32(0); // operand groups, counter 3
+    }
+    if ((version >= 9 && drop != QLatin1String("language")) || extra == QLatin1String("language"))
+        s.text(QStringLiteral("Türkçe"));
+    if (version >= 11) {
+        s.i32(1).i32(5).i32(0); // messages, next number 5
+        if (drop != QLatin1String("panel mode"))
+            s.i32(1);
+    }
+    return s;
+}
+
+} // namespace
+
+class TestProjectFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { cl_oGlobalEnv->cl_vIdCounter = 100; }
+
+    void newProjectIsWrittenAtOnceWithSaveCountOne()
+    {
+        EditorProject project;
+        const QString path = project.path(QStringLiteral("Yeni.zpr"));
+        QVERIFY(project.cl_vEditor->cl_fYeniProje(path));
+        const QByteArray bytes = fileBytes(path);
+        QCOMPARE(int32At(bytes, 0), 13);
+        QCOMPARE(int32At(bytes, saveCountOffset(bytes)), 1);
+        QVERIFY(_cl_checkedDataFile::cl_fVerify(path));
+        QCOMPARE(bytes.mid(bytes.size() - 20, 4), QByteArray::fromHex("00000010"));
+
+        _clLastProjectsitem header;
+        QDataStream in(bytes.mid(4));
+        QVERIFY(header.cl_fOku(in));
+        QCOMPARE(header.cl_vProjeAdi, QStringLiteral("Yeni"));
+        QCOMPARE(header.cl_vOlusturmaTarihi, QStringLiteral("10:00:00 01/02/24"));
+        QCOMPARE(header.cl_vRevizyonTarihi, QStringLiteral("10:00:00 01/02/24"));
+        QCOMPARE(
+            project.cl_vEditor->cl_vProjeNo,
+            qint32((QDateTime(QDate(2024, 2, 1), QTime(10, 0, 0)).toMSecsSinceEpoch() / 10000) & 0xFFFF));
+        QVERIFY(!project.cl_vEditor->cl_vDegisiklikVar);
+        // The tag list goes beside the project.
+        QVERIFY(QFile::exists(path + QStringLiteral(".csv")));
+    }
+
+    void savedReopenedAndSavedAgainDiffersOnlyInTheSaveCount()
+    {
+        EditorProject first;
+        const QString path = first.path(QStringLiteral("Pompa.zpr"));
+        _cl_editor *editor = first.cl_vEditor;
+        QVERIFY(editor->cl_fYeniProje(path));
+        // Some of everything: a contact with an operand, a sub-program, a C
+        // program and a web page.
+        _cl_object *contact = editor->cl_oAktifLayer->cl_fCreateObject(0, QPointF(31.2, 160));
+        QVERIFY(contact);
+        contact->cl_fSetOperand(0, first.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("Motor")));
+        QVERIFY(first.add(1, 0)); // a sub-program
+        QVERIFY(first.add(1, 1)); // a C program
+        QVERIFY(first.add(2, 0)); // a web page
+        QCOMPARE(editor->cl_oLayerList.size(), 3);
+        QCOMPARE(editor->cl_vCProgramListesi.size(), 1);
+        editor->cl_fProjeKaydet();
+        QVERIFY(first.warned(QStringLiteral("Kaydedildi"), 0));
+        const QByteArray saved = fileBytes(path);
+
+        EditorProject second;
+        second.cl_vClock.cl_vStart = first.cl_vClock.cl_vStart; // a fixed clock
+        QVERIFY(second.cl_vEditor->cl_fProjeOku(path));
+        QVERIFY(second.cl_vEditor->cl_fProjeKaydetDosya(path));
+        const QByteArray again = fileBytes(path);
+
+        QCOMPARE(again.size(), saved.size());
+        const int count = saveCountOffset(saved);
+        QCOMPARE(int32At(again, count), int32At(saved, count) + 1);
+        QByteArray expected = saved.left(saved.size() - 20);
+        qToBigEndian(int32At(saved, count) + 1, expected.data() + count);
+        QCOMPARE(again.left(again.size() - 20), expected);
+        QVERIFY(_cl_checkedDataFile::cl_fVerify(path));
+        QVERIFY(again.right(16) != saved.right(16));
+    }
+
+    void handBuiltStreamsLoadWithTheirBlocks_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<int>("panelTextMode");
+        QTest::addColumn<int>("projectNumber");
+        QTest::newRow("v4") << 4 << false << 0 << 4321;
+        QTest::newRow("v9") << 9 << true << 0 << 4321;
+        QTest::newRow("v13") << 13 << true << 1 << 4321;
+    }
+
+    void handBuiltStreamsLoadWithTheirBlocks()
+    {
+        QFETCH(int, version);
+        QFETCH(bool, modified);
+        QFETCH(int, panelTextMode);
+        QFETCH(int, projectNumber);
+        // The configuration read has no CPU, so the command library is not
+        // read again (which would mark the project modified).
+        EditorProject project(false);
+        const QString path = project.path(QStringLiteral("Pompa.zpr"));
+        writeFile(path, projectOf(version).trailer().bytes);
+        _cl_editor *editor = project.cl_vEditor;
+        QSignalSpy listed(editor, &_cl_editor::cl_sLastProjeListeyeKaydet);
+        QVERIFY2(editor->cl_fProjeOku(path), qPrintable(project.cl_vWarnings.value(0).first));
+
+        QCOMPARE(editor->cl_vLoadedFormatVersion, version);
+        QCOMPARE(editor->cl_vDegisiklikVar, modified);
+        QCOMPARE(editor->cl_vPanelTextMode, panelTextMode);
+        QCOMPARE(editor->cl_vProjeNo, projectNumber);
+        QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, path); // the name it was read from
+        QCOMPARE(listed.count(), 1);
+        QCOMPARE(editor->cl_oLayerList.size(), 2);
+        QCOMPARE(editor->cl_oLayerList.at(0)->cl_vName, QStringLiteral("Ana"));
+        QCOMPARE(editor->cl_oLayerList.at(1)->cl_vPageType, int(_cl_layer::PageSubProgram));
+        QCOMPARE(editor->cl_oAktifLayer, editor->cl_oLayerList.at(0));
+        QVERIFY(editor->cl_fItem(11) && editor->cl_fItem(12));
+        _cl_operandDataDeger *motor = project.cl_vOperands->cl_fFindOperand(QStringLiteral("Motor"));
+        QVERIFY(motor);
+        QCOMPARE(int(motor->cl_vSlot), 7);
+        QCOMPARE(project.cl_vOperands->cl_fOperandAtModbusAddress(motor, 5), motor); // reserved again
+
+        const int programs = version >= 9 ? 1 : 2;
+        QCOMPARE(editor->cl_vCProgramListesi.size(), programs);
+        if (version >= 9) {
+            QCOMPARE(editor->cl_vCProgramListesi.first()->cl_vNo, 20);
+        } else {
+            // Version-1 C program records carry no number: each gets a fresh one.
+            const int a = editor->cl_vCProgramListesi.at(0)->cl_vNo;
+            const int b = editor->cl_vCProgramListesi.at(1)->cl_vNo;
+            QVERIFY(a > 100 && b > 100 && a != b);
+            QCOMPARE(editor->cl_fItem(a)->cl_oCProgram, editor->cl_vCProgramListesi.at(0));
+        }
+        // Two main-program-or-page rows, then the programs, in the tree.
+        QCOMPARE(editor->cl_oAgacModeli->rowCount(), 2 + programs);
+    }
+
+    void blocksOutsideTheVersionTableAreRefused_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QString>("drop");
+        QTest::newRow("v4 with a data-log block") << 4 << "log"
+                                                  << "";
+        QTest::newRow("v4 with a language") << 4 << "language"
+                                            << "";
+        QTest::newRow("v9 without its language") << 9 << ""
+                                                 << "language";
+        QTest::newRow("v13 without its panel text mode") << 13 << ""
+                                                         << "panel mode";
+    }
+
+    void blocksOutsideTheVersionTableAreRefused()
+    {
+        QFETCH(int, version);
+        QFETCH(QString, extra);
+        QFETCH(QString, drop);
+        EditorProject project;
+        const QString path = project.path(QStringLiteral("Pompa.zpr"));
+        writeFile(path, projectOf(version, extra, drop).trailer().bytes);
+        QVERIFY(!project.cl_vEditor->cl_fProjeOku(path));
+        QCOMPARE(project.cl_vWarnings.size(), 1);
+        QCOMPARE(project.cl_vWarnings.first().second, 1);
+        QVERIFY(project.cl_vEditor->cl_oLayerList.isEmpty());
+    }
+
+    void aVersion9ProjectKeepsOldPageRecordsUntilReopened()
+    {
+        EditorProject project;
+        const QString old = project.path(QStringLiteral("Eski.zpr"));
+        const QString path = project.path(QStringLiteral("Yeni.zpr"));
+        writeFile(old, projectOf(9).trailer().bytes);
+        QVERIFY(project.cl_vEditor->cl_fProjeOku(old));
+        QVERIFY(project.cl_vEditor->cl_fProjeKaydetDosya(path));
+        QByteArray bytes = fileBytes(path);
+        QCOMPARE(int32At(bytes, 0), 13);
+        QCOMPARE(pageRecordVersion(bytes, QStringLiteral("Ana")), 5);
+        QCOMPARE(pageRecordVersion(bytes, QStringLiteral("Alt1")), 5);
+
+        EditorProject reopened;
+        QVERIFY(reopened.cl_vEditor->cl_fProjeOku(path));
+        QCOMPARE(reopened.cl_vEditor->cl_vLoadedFormatVersion, 13);
+        QVERIFY(reopened.cl_vEditor->cl_fProjeKaydetDosya(path));
+        bytes = fileBytes(path);
+        QCOMPARE(pageRecordVersion(bytes, QStringLiteral("Ana")), 7);
+        QCOMPARE(pageRecordVersion(bytes, QStringLiteral("Alt1")), 7);
+    }
+
+    void savesAreRefusedForBackupsAndInLinkMode()
+    {
+        EditorProject project;
+        _cl_editor *editor = project.cl_vEditor;
+        editor->cl_fSelectFirstLayer();
+        const QString backup = project.path(QStringLiteral("Pompa_bck11.zpr"));
+        editor->cl_oProjeKunyesi.cl_vDosyaYolu = backup;
+        editor->cl_fProjeKaydet();
+        QVERIFY(project.warned(
+            QStringLiteral("Bu proje eski bir versiyonun yedeği. Projeyi kaydetmek için farklı "
+                           "kaydet seçeneği ile adını değiştiriniz! (Proje kaydedilmedi!)"),
+            1));
+        QVERIFY(!QFile::exists(backup));
+        QVERIFY(!editor->cl_vKayitMesgul);
+
+        editor->cl_vLinkModu = 2;
+        project.cl_vWarnings.clear();
+        editor->cl_fProjeKaydet();
+        editor->cl_fProjeFarkliKaydet();
+        QCOMPARE(project.cl_vWarnings.size(), 2);
+        QVERIFY(project.warned(QStringLiteral("Link modunda işlem gerçekleştirilemez!"), 1));
+        QCOMPARE(editor->cl_vLinkModu, quint8(2));
+        QVERIFY(QDir(project.cl_vFolder.path()).entryList(QDir::Files).isEmpty());
+
+        // Save-as takes a new name, whatever the old one was.
+        editor->cl_vLinkModu = 0;
+        const QString chosen = project.path(QStringLiteral("Pompa2.zpr"));
+        QString askedIn;
+        editor->cl_vSaveAsQuestion = [&](const QString &folder) {
+            askedIn = folder;
+            return chosen;
+        };
+        editor->cl_fProjeFarkliKaydet();
+        QCOMPARE(askedIn, project.cl_vFolder.path());
+        QVERIFY(project.warned(QStringLiteral("Kaydedildi"), 0));
+        QVERIFY(_cl_checkedDataFile::cl_fVerify(chosen));
+        QCOMPARE(editor->cl_oProjeKunyesi.cl_vProjeAdi, QStringLiteral("Pompa2"));
+        QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, chosen);
+    }
+
+    void savingLeavesLinkMode()
+    {
+        EditorProject project;
+        project.cl_vEditor->cl_fSelectFirstLayer();
+        project.cl_vEditor->cl_vLinkModu = 2;
+        QVERIFY(project.cl_vEditor->cl_fProjeKaydetDosya(project.path(QStringLiteral("P.zpr"))));
+        QCOMPARE(project.cl_vEditor->cl_vLinkModu, quint8(0));
+    }
+
+    void aFailedSaveKeepsTheProjectModified()
+    {
+        EditorProject project;
+        _cl_editor *editor = project.cl_vEditor;
+        const QString path = project.path(QStringLiteral("P.zpr"));
+        QVERIFY(editor->cl_fYeniProje(path));
+        // A folder in the project's place: the file cannot be moved there.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+        const QString time = editor->cl_oProjeKunyesi.cl_vRevizyonTarihi;
+        project.cl_vClock.advance(60000);
+        editor->cl_vDegisiklikVar = false;
+        editor->cl_fProjeKaydet();
+        QVERIFY(project.warned(QStringLiteral("Proje kaydedilemedi!"), 1));
+        QVERIFY(editor->cl_vDegisiklikVar);
+        QCOMPARE(editor->cl_oProjeKunyesi.cl_vRevizyonNo, 1);
+        QCOMPARE(editor->cl_oProjeKunyesi.cl_vRevizyonTarihi, time);
+        // The next good save counts one revision more than the last good one.
+        QVERIFY(QDir().rmdir(path));
+        QVERIFY(editor->cl_fProjeKaydetDosya(path));
+        QCOMPARE(int32At(fileBytes(path), saveCountOffset(fileBytes(path))), 2);
+    }
+
+    void damagedStreamsAreRefusedAndLeftAlone_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray good = projectOf(13).trailer().bytes;
+        const ProjectStream body = projectOf(13);
+        QByteArray flipped = good;
+        flipped[good.size() / 2] = char(flipped.at(good.size() / 2) ^ 0x40);
+        QTest::newRow("cut in half") << good.left(good.size() / 2);
+        QTest::newRow("cut in the trailer") << good.left(good.size() - 5);
+        QTest::newRow("a byte changed") << flipped;
+        QTest::newRow("garbage after the trailer") << good + QByteArray(3, 'x');
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("two bytes") << QByteArray("\0\0", 2);
+
+        // One block at a time of a version its reader does not know.
+        const auto withBlockVersion = [&](const QByteArray &from, qint32 version) {
+            QByteArray bytes = body.bytes;
+            const int at = bytes.indexOf(from);
+            Q_ASSERT(at >= 0);
+            qToBigEndian(version, bytes.data() + at);
+            ProjectStream s;
+            s.bytes = bytes;
+            return s.trailer().bytes;
+        };
+        QTest::newRow("header version 9") << withBlockVersion(ProjectStream().i32(3).text("Pompa").bytes, 9);
+        QTest::newRow("operand block version 2")
+            << withBlockVersion(ProjectStream().i32(1).i16(1).i32(4).bytes, 2);
+        QTest::newRow("operand record version 9") << withBlockVersion(ProjectStream().i32(4).i16(7).bytes, 9);
+        QTest::newRow("watch tables version 2")
+            << withBlockVersion(ProjectStream().i32(1).i32(0).i32(1).flag(false).bytes, 2);
+        QTest::newRow("page block version 2")
+            << withBlockVersion(ProjectStream().i32(1).i16(2).i32(7).bytes, 2);
+        QTest::newRow("page record version 8")
+            << withBlockVersion(ProjectStream().i32(7).text("Ana").bytes, 8);
+        QTest::newRow("C programs version 3")
+            << withBlockVersion(ProjectStream().i32(2).i16(1).i32(20).bytes, 3);
+        QTest::newRow("retentive block version 7")
+            << withBlockVersion(ProjectStream().i32(2).i16(0).i32(0).i32(1).i16(0).bytes, 7);
+
+        const auto replaced = [&](const QByteArray &from, const QByteArray &to) {
+            QByteArray bytes = body.bytes;
+            bytes.replace(body.bytes.indexOf(from), from.size(), to);
+            ProjectStream s;
+            s.bytes = bytes;
+            return s.trailer().bytes;
+        };
+        QTest::newRow("page name not an identifier")
+            << replaced(ProjectStream().text("Alt1").bytes, ProjectStream().text("1abc").bytes);
+        QTest::newRow("page name with a quote")
+            << replaced(ProjectStream().text("Alt1").bytes, ProjectStream().text("a\"b").bytes);
+        QTest::newRow("C program name with a blank")
+            << replaced(ProjectStream().text("hesap").bytes, ProjectStream().text("he sap").bytes);
+        QTest::newRow("two pages of one number")
+            << replaced(ProjectStream().i16(12).i16(0).i16(0).i16(0).bytes,
+                        ProjectStream().i16(11).i16(0).i16(0).i16(0).bytes);
+        QTest::newRow("a C program numbered like a page") << replaced(
+            ProjectStream().i32(2).i16(1).i32(20).bytes, ProjectStream().i32(2).i16(1).i32(11).bytes);
+    }
+
+    void damagedStreamsAreRefusedAndLeftAlone()
+    {
+        QFETCH(QByteArray, bytes);
+        EditorProject project;
+        const QString path = project.path(QStringLiteral("Pompa.zpr"));
+        writeFile(path, bytes);
+        QSignalSpy listed(project.cl_vEditor, &_cl_editor::cl_sLastProjeListeyeKaydet);
+        QVERIFY(!project.cl_vEditor->cl_fProjeOku(path));
+        QVERIFY(!project.cl_vWarnings.isEmpty());
+        QCOMPARE(project.cl_vWarnings.last().second, 1);
+        QCOMPARE(fileBytes(path), bytes);
+        QCOMPARE(listed.count(), 0); // never announced as opened
+        QVERIFY(project.cl_vEditor->cl_oLayerList.isEmpty());
+        QVERIFY(project.cl_vEditor->cl_vProjeOgeleri.isEmpty());
+        QVERIFY(!project.cl_vOperands->cl_fFindOperand(QStringLiteral("Motor")));
+        QVERIFY(!project.cl_vEditor->cl_vDegisiklikVar);
+    }
+
+    void newerProjectsAreRefused()
+    {
+        EditorProject project;
+        const QString path = project.path(QStringLiteral("Yeni.zpr"));
+        ProjectStream s = projectOf(13);
+        s.bytes[3] = 14;
+        writeFile(path, s.trailer().bytes);
+        QVERIFY(!project.cl_vEditor->cl_fProjeOku(path));
+        QVERIFY(project.warned(
+            QStringLiteral("Bu proje kullanmakta olduğunuz Lumera editör programının daha güncel "
+                           "bir vesiyonu ile oluşturulmuş. Lütfen kullanmakta olduğunuz Lumera "
+                           "sürümünü güncelleyiniz."),
+            1));
+        QCOMPARE(project.cl_vEditor->cl_vLoadedFormatVersion, 14);
+        QVERIFY(!project.cl_vEditor->cl_fProjeOku(project.path(QStringLiteral("yok.zpr"))));
+    }
+
+    void blocksOfMissingPanelsAreRefusedByName_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("section");
+        const QByteArray designer = ProjectStream().i32(1).flag(false).i32(1).i16(2).bytes;
+        QTest::newRow("watch tables")
+            << ProjectStream().i32(1).i32(0).i32(1).flag(false).bytes
+            << ProjectStream().i32(1).i32(1).i32(1).flag(false).bytes << "İzleme tabloları";
+        QTest::newRow("panel screens")
+            << designer << ProjectStream().i32(1).flag(true).i32(1).i16(2).bytes << "Panel ekranları";
+        QTest::newRow("PID blocks") << ProjectStream().i32(1).i16(0).i32(4321).bytes
+                                    << ProjectStream().i32(1).i16(1).i32(4321).bytes << "PID blokları";
+        QTest::newRow("data logging") << ProjectStream().i32(4321).i32(1).text("").bytes
+                                      << ProjectStream().i32(4321).i32(1).text("x").bytes << "Veri kaydı";
+        QTest::newRow("operand groups") << ProjectStream().i32(1).i32(3).i32(0).bytes
+                                        << ProjectStream().i32(1).i32(3).i32(2).bytes << "Operand kümeleri";
+        QTest::newRow("messages") << ProjectStream().i32(1).i32(5).i32(0).bytes
+                                  << ProjectStream().i32(1).i32(5).i32(1).bytes << "Bildirim mesajları";
+    }
+
+    void blocksOfMissingPanelsAreRefusedByName()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, section);
+        ProjectStream s = projectOf(13);
+        const int at = s.bytes.indexOf(from);
+        QVERIFY(at >= 0);
+        s.bytes.replace(at, from.size(), to);
+        EditorProject project;
+        const QString path = project.path(QStringLiteral("Pompa.zpr"));
+        writeFile(path, s.trailer().bytes);
+        QSignalSpy designerAsked(project.cl_vEditor, &_cl_editor::cl_fCreateHMI);
+        QVERIFY(!project.cl_vEditor->cl_fProjeOku(path));
+        QVERIFY(project.warned(
+            QStringLiteral("Bu proje, bu sürümün henüz açamadığı bir bölüm içeriyor: \"%1\". Proje açılmadı.")
+                .arg(section),
+            1));
+        QCOMPARE(designerAsked.count(), section == QStringLiteral("Panel ekranları") ? 1 : 0);
+        QVERIFY(project.cl_vEditor->cl_oLayerList.isEmpty());
+    }
+
+    void standInBlocksWriteAndReadTheEmptyLayout_data()
+    {
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("watch tables") << "watch" << ProjectStream().i32(1).i32(0).bytes;
+        QTest::newRow("PID") << "pid" << ProjectStream().i32(1).i16(0).bytes;
+        QTest::newRow("data log, empty texts")
+            << "log" << ProjectStream().i32(1).text("").text("").text("").text("").i16(0).bytes;
+        QTest::newRow("data log, null texts")
+            << "log" << ProjectStream().i32(1).nullText().nullText().nullText().nullText().i16(0).bytes;
+        QTest::newRow("groups, counter 7") << "groups" << ProjectStream().i32(1).i32(7).i32(0).bytes;
+        QTest::newRow("messages, next 9") << "messages" << ProjectStream().i32(1).i32(9).i32(0).bytes;
+    }
+
+    void standInBlocksWriteAndReadTheEmptyLayout()
+    {
+        QFETCH(QString, block);
+        QFETCH(QByteArray, bytes);
+        std::unique_ptr<_cl_projectSection> section;
+        if (block == QLatin1String("watch"))
+            section = std::make_unique<_cl_watchTablesStandIn>();
+        else if (block == QLatin1String("pid"))
+            section = std::make_unique<_cl_pidStandIn>();
+        else if (block == QLatin1String("log"))
+            section = std::make_unique<_cl_dataLogStandIn>();
+        else if (block == QLatin1String("groups"))
+            section = std::make_unique<_cl_groupsStandIn>();
+        else
+            section = std::make_unique<_cl_messagesStandIn>();
+        QDataStream in(bytes);
+        QCOMPARE(section->cl_fLoad(in), _cl_sectionRead::Read);
+        QVERIFY(in.atEnd());
+        QByteArray written;
+        QDataStream out(&written, QIODevice::WriteOnly);
+        section->cl_fSave(out);
+        QCOMPARE(written, bytes);
+
+        QByteArray other = bytes;
+        other[3] = 2; // a version its panel never wrote
+        QDataStream wrong(other);
+        QCOMPARE(section->cl_fLoad(wrong), _cl_sectionRead::Damaged);
+        QDataStream cut(bytes.left(bytes.size() - 1));
+        QCOMPARE(section->cl_fLoad(cut), _cl_sectionRead::Damaged);
+    }
+
+    void aWidePageIsReadWithItsWidth()
+    {
+        EditorProject project;
+        _cl_editor *editor = project.cl_vEditor;
+        const QString path = project.path(QStringLiteral("Genis.zpr"));
+        QVERIFY(editor->cl_fYeniProje(path));
+        QVERIFY(editor->cl_oAktifLayer->cl_fCreateObject(0, QPointF(841.2, 160)));
+        QVERIFY(editor->cl_fProjeKaydetDosya(path));
+
+        EditorProject reopened;
+        QVERIFY(reopened.cl_vEditor->cl_fProjeOku(path));
+        _cl_layer *page = reopened.cl_vEditor->cl_oLayerList.first();
+        const _cl_object *object = page->cl_fObject(0);
+        QVERIFY(object);
+        const double edge = object->x() + object->cl_fPictureWidth();
+        QVERIFY(edge > 650);
+        QCOMPARE(page->sceneRect(), QRectF(0, 0, edge + 50, 125000));
+    }
+
+    void olderFilesAreCopiedBeforeTheyAreOpened_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("v11") << 11 << int(_cl_projectFileCheck::Result::Open) << true;
+        QTest::newRow("v1") << 1 << int(_cl_projectFileCheck::Result::Open) << true;
+        QTest::newRow("v13") << 13 << int(_cl_projectFileCheck::Result::Open) << false;
+        QTest::newRow("v14") << 14 << int(_cl_projectFileCheck::Result::Newer) << false;
+    }
+
+    void olderFilesAreCopiedBeforeTheyAreOpened()
+    {
+        QFETCH(int, version);
+        QFETCH(int, result);
+        QFETCH(bool, copied);
+        QTemporaryDir folder;
+        const QString path = folder.path() + QStringLiteral("/Pump.zpr");
+        ProjectStream s = projectOf(13);
+        qToBigEndian(qint32(version), s.bytes.data());
+        writeFile(path, s.bytes);
+        QString message;
+        int level = -1;
+        QCOMPARE(int(_cl_projectFileCheck::cl_fCheck(path, 13, &message, &level)), result);
+        const QString backup = folder.path() + QStringLiteral("/Pump_bck%1.zpr").arg(version);
+        QCOMPARE(QFile::exists(backup), copied);
+        if (copied) {
+            QCOMPARE(fileBytes(backup), s.bytes);
+            QCOMPARE(message, QStringLiteral("Projenizi yeni versiyonda açtığınız için eski halinin yedeği "
+                                             "Pump_bck%1.zpr ismi ile oluşturuldu.")
+                                  .arg(version));
+            QCOMPARE(level, 0);
+        } else if (version == 14) {
+            QCOMPARE(level, 1);
+        } else {
+            QVERIFY(message.isEmpty());
+        }
+        QCOMPARE(fileBytes(path), s.bytes);
+    }
+
+    void anOlderFileIsNotOpenedWithoutItsCopy()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.path() + QStringLiteral("/Pump.zpr");
+        writeFile(path, projectOf(9).bytes);
+        QVERIFY(QDir().mkdir(folder.path() + QStringLiteral("/Pump_bck9.zpr"))); // in the copy's way
+        QString message;
+        int level = 0;
+        QCOMPARE(_cl_projectFileCheck::cl_fCheck(path, 13, &message, &level),
+                 _cl_projectFileCheck::Result::BackupFailed);
+        QCOMPARE(message, QStringLiteral("Disk üzerinde işlem yapılamıyor, yedek oluşturulamadı!"));
+        QCOMPARE(level, 1);
+    }
+};
+
+LUMERA_TEST_MAIN(TestProjectFile)
+#include "tst_projectfile.moc"
