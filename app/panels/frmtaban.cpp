@@ -1,0 +1,252 @@
+#include "app/panels/frmtaban.h"
+
+#include "app/panels/botonformitem.h"
+#include "core/globalenv.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMetaMethod>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace lumera {
+
+bool cl_fConnectCloseRequest(QWidget *window, QObject *receiver, const char *slotSignature)
+{
+    if (!window || !receiver)
+        return false;
+    const int signal = window->metaObject()->indexOfSignal("cl_sPencereKapat()");
+    const int slot = receiver->metaObject()->indexOfSlot(slotSignature);
+    if (signal < 0 || slot < 0)
+        return false;
+    return bool(QObject::connect(window, window->metaObject()->method(signal), receiver,
+                                 receiver->metaObject()->method(slot), Qt::UniqueConnection));
+}
+
+_cl_frmTaban::_cl_frmTaban(QWidget *parent) : QWidget(parent)
+{
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    cl_oColumn = new QFrame(this);
+    cl_oColumn->setObjectName(QStringLiteral("frame_butonlar"));
+    cl_oColumnLayout = new QVBoxLayout(cl_oColumn);
+    cl_oColumnLayout->setContentsMargins(0, 0, 0, 0);
+    cl_oColumnLayout->setSpacing(0);
+    cl_oColumnLayout->addStretch(1);
+    outer->addWidget(cl_oColumn);
+    cl_oContentLayout = new QGridLayout();
+    cl_oContentLayout->setContentsMargins(0, 0, 0, 0);
+    cl_oContentLayout->setSpacing(0);
+    outer->addLayout(cl_oContentLayout, 1);
+}
+
+_cl_frmTaban::~_cl_frmTaban()
+{
+    if (cl_oAnimation)
+        cl_oAnimation->stop();
+    // A window still out belongs to its owner, not to the frame.
+    cl_fTakeWindowBack();
+    qDeleteAll(cl_vItems);
+}
+
+_botonformitem *_cl_frmTaban::cl_fButonEkle(const QString &text, const QString &iconPath, QWidget *window,
+                                            int width)
+{
+    auto *item = new _botonformitem();
+    auto *button = new QToolButton();
+    item->cl_oButon = button;
+    button->setFocusPolicy(Qt::StrongFocus);
+    connect(button, &QToolButton::clicked, item, &_botonformitem::butonclicked);
+    button->setCheckable(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    cl_oLastAdded = item;
+    item->cl_vGenislik = width;
+    button->setParent(cl_oColumn);
+    button->setText(text);
+    if (!iconPath.isEmpty())
+        button->setIcon(QIcon(iconPath));
+    cl_oColumnLayout->insertWidget(cl_oColumnLayout->count() - 1, button);
+    connect(item, &_botonformitem::clicked, this, &_cl_frmTaban::butonklik);
+    item->cl_oPencere = window;
+    if (window)
+        cl_fConnectCloseRequest(window, this, "cl_fDisaridanPencereKapat()");
+    cl_vItems.append(item);
+    return item;
+}
+
+void _cl_frmTaban::cl_fSetContentWidget(QWidget *w)
+{
+    if (!w)
+        return;
+    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    cl_oContentLayout->addWidget(w, 0, 0);
+}
+
+void _cl_frmTaban::cl_fScaleButtons(double width)
+{
+    cl_oColumn->setMinimumWidth(int(width));
+    cl_oColumn->setMaximumWidth(int(width));
+    const _cl_globalEnv *env = cl_oGlobalEnv;
+    for (_botonformitem *item : qAsConst(cl_vItems)) {
+        QToolButton *button = item->cl_oButon;
+        if (!button)
+            continue;
+        button->setIconSize(QSize(int(env->cl_fScaleX(10)), int(env->cl_fScaleY(10))));
+        button->setMinimumHeight(int(env->cl_fScaleY(18)));
+        button->setMaximumHeight(int(env->cl_fScaleY(20)));
+        QFont font = button->font();
+        font.setPixelSize(qMax(1, int(env->cl_fScaleY(3))));
+        button->setFont(font);
+    }
+}
+
+void _cl_frmTaban::cl_fSetButtonStyleSheet(const QString &style)
+{
+    cl_oColumn->setStyleSheet(style);
+}
+
+void _cl_frmTaban::butonklik(_botonformitem *item)
+{
+    if (!item || !item->cl_oButon)
+        return;
+    QToolButton *button = item->cl_oButon;
+    if (cl_vKilit) {
+        // The click toggled the button; it keeps showing what is really open.
+        button->setChecked(item == cl_oCurrentItem && !cl_vKapali);
+        return;
+    }
+    if (cl_oAnimation) {
+        button->setChecked(false);
+        return;
+    }
+    if (cl_vKapali) {
+        cl_oCurrentItem = item;
+        cl_oCurrentButton = button;
+        cl_fAc(item->cl_oPencere, item->cl_vGenislik); // a button without a window only toggles
+        return;
+    }
+    if (cl_vAcik) {
+        if (!cl_oCurrentButton || button->text() != cl_oCurrentButton->text()) {
+            cl_oPendingItem = item;
+            cl_oPendingButton = button;
+        }
+        cl_fKapat();
+        for (_botonformitem *each : qAsConst(cl_vItems)) {
+            if (each->cl_oButon)
+                each->cl_oButon->setChecked(false);
+        }
+    }
+}
+
+void _cl_frmTaban::cl_fAc(QWidget *window, int width)
+{
+    if (!window || cl_oAnimation)
+        return;
+    if (cl_oCurrentButton)
+        cl_oCurrentButton->setChecked(true);
+    cl_oSlideFrame = new QFrame(this);
+    cl_oSlideFrame->setObjectName(QStringLiteral("frame_kayan"));
+    cl_oSlideGrid = new QGridLayout(cl_oSlideFrame);
+    cl_oSlideGrid->setContentsMargins(0, 0, 0, 0);
+    cl_oSlideGrid->setSpacing(0);
+    cl_oSlideFrame->show();
+    cl_oSlideGrid->addWidget(window, 0, 0);
+    window->show();
+    cl_oWindowShown = window;
+
+    const int column = cl_oColumn->width();
+    int w;
+    if (width == -1) {
+        w = this->width() - column;
+    } else {
+        const QScreen *s = screen();
+        const double factor = s ? _cl_globalEnv::cl_fScaleFactor(s->geometry().width()) : 1.0;
+        w = int(width * factor);
+    }
+    cl_oSlideFrame->setGeometry(column - w, 0, w, height());
+    cl_oColumn->raise();
+    cl_vAcik = false;
+    cl_vKapali = false;
+
+    cl_oAnimation = new QPropertyAnimation(cl_oSlideFrame, "pos", this);
+    cl_oAnimation->setDuration(400);
+    cl_oAnimation->setStartValue(QPoint(column - cl_oSlideFrame->width(), 0));
+    cl_oAnimation->setEndValue(QPoint(column, 0));
+    cl_oAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(cl_oAnimation, &QPropertyAnimation::finished, this, &_cl_frmTaban::cl_slotmenuacildi);
+    cl_oAnimation->start();
+    if (cl_oCurrentItem)
+        emit cl_oCurrentItem->pencereacilacak();
+    emit cl_sMenuAcilacak();
+}
+
+void _cl_frmTaban::cl_fKapat()
+{
+    if (cl_oAnimation || !cl_oSlideFrame)
+        return;
+    cl_vAcik = false;
+    cl_vKapali = false;
+    cl_oAnimation = new QPropertyAnimation(cl_oSlideFrame, "pos", this);
+    cl_oAnimation->setDuration(500);
+    cl_oAnimation->setStartValue(QPoint(cl_oSlideFrame->x(), 0));
+    cl_oAnimation->setEndValue(QPoint(-cl_oSlideFrame->width(), 0));
+    cl_oAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(cl_oAnimation, &QPropertyAnimation::finished, this, &_cl_frmTaban::cl_slotmenukapandi);
+    cl_oAnimation->start();
+}
+
+void _cl_frmTaban::cl_slotmenuacildi()
+{
+    cl_vAcik = true;
+    if (cl_oAnimation)
+        cl_oAnimation->deleteLater(); // it is emitting the signal that got us here
+    cl_oAnimation = nullptr;
+    emit cl_sMenuAcildi();
+}
+
+void _cl_frmTaban::cl_fTakeWindowBack()
+{
+    if (cl_oWindowShown) {
+        cl_oWindowShown->hide();
+        cl_oWindowShown->setParent(nullptr);
+    }
+    cl_oWindowShown = nullptr;
+}
+
+void _cl_frmTaban::cl_slotmenukapandi()
+{
+    if (cl_oCurrentButton)
+        cl_oCurrentButton->setChecked(false);
+    cl_fTakeWindowBack();
+    if (cl_oSlideFrame)
+        cl_oSlideFrame->deleteLater();
+    cl_oSlideFrame = nullptr;
+    cl_vKapali = true;
+    if (cl_oAnimation)
+        cl_oAnimation->deleteLater();
+    cl_oAnimation = nullptr;
+    if (cl_oCurrentItem)
+        emit cl_oCurrentItem->pencereclosed();
+    emit cl_sMenuKapandi();
+    if (cl_oPendingItem) {
+        _botonformitem *pending = cl_oPendingItem;
+        cl_oPendingItem = nullptr;
+        cl_oPendingButton = nullptr;
+        cl_oCurrentItem = pending;
+        cl_oCurrentButton = pending->cl_oButon;
+        cl_fAc(pending->cl_oPencere, pending->cl_vGenislik);
+    }
+}
+
+void _cl_frmTaban::cl_fDisaridanPencereKapat()
+{
+    if (cl_vAcik)
+        cl_fKapat();
+}
+
+} // namespace lumera

@@ -1,0 +1,254 @@
+#include "app/panels/frmtoppanel.h"
+
+#include "app/panels/butonformitem.h"
+#include "app/panels/frmtaban.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QMovie>
+#include <QPropertyAnimation>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace lumera {
+
+_cl_frmtoppanel::_cl_frmtoppanel(QWidget *parent) : QWidget(parent)
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    cl_oRow = new QFrame(this);
+    cl_oRow->setObjectName(QStringLiteral("frame_butonlar"));
+    cl_oRowLayout = new QHBoxLayout(cl_oRow);
+    cl_oRowLayout->setContentsMargins(0, 0, 0, 0);
+    cl_oRowLayout->setSpacing(0);
+    cl_oRowLayout->addStretch(1);
+    outer->addWidget(cl_oRow);
+    cl_oContentLayout = new QGridLayout();
+    cl_oContentLayout->setContentsMargins(0, 0, 0, 0);
+    cl_oContentLayout->setSpacing(0);
+    outer->addLayout(cl_oContentLayout, 1);
+}
+
+_cl_frmtoppanel::~_cl_frmtoppanel()
+{
+    if (cl_oAnimation)
+        cl_oAnimation->stop();
+    cl_fTakeWindowBack();
+    if (!cl_vOwnsContent) {
+        // Content we do not own outlives the panel.
+        for (int i = cl_oContentLayout->count() - 1; i >= 0; --i) {
+            QLayoutItem *entry = cl_oContentLayout->takeAt(i);
+            if (entry->widget())
+                entry->widget()->setParent(nullptr);
+            delete entry;
+        }
+    }
+    qDeleteAll(cl_vItems);
+}
+
+_butonformitem *_cl_frmtoppanel::cl_fButonEkle(const QString &text, const QString &tooltip,
+                                               const QString &iconPath, double size, QWidget *window,
+                                               int height, int width)
+{
+    auto *item = new _butonformitem();
+    auto *button = new QToolButton();
+    item->cl_oButon = button;
+    button->setFocusPolicy(Qt::StrongFocus);
+    connect(button, &QToolButton::clicked, item, &_butonformitem::butonclicked);
+    button->setCheckable(true);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+    cl_oLastAdded = item;
+    button->setParent(cl_oRow);
+    button->setText(text);
+    item->cl_vYukseklik = height;
+    item->cl_vGenislik = width;
+    item->cl_vSize = size;
+    if (iconPath.contains(QLatin1String(".gif"))) {
+        item->cl_oMovie = new QMovie(iconPath);
+        item->cl_oMovie->setCacheMode(QMovie::CacheAll);
+        connect(item->cl_oMovie, &QMovie::frameChanged, item, &_butonformitem::setButtonIcon);
+        button->setIcon(QIcon(item->cl_oMovie->currentPixmap()));
+        item->cl_oMovie->start();
+    } else if (!iconPath.isEmpty()) {
+        button->setIcon(QIcon(iconPath));
+    }
+    button->setToolTip(tooltip);
+    cl_oRowLayout->insertWidget(cl_oRowLayout->count() - 1, button);
+    connect(item, &_butonformitem::clicked, this, &_cl_frmtoppanel::butonklik);
+    item->cl_oPencere = window;
+    if (window) {
+        cl_fConnectCloseRequest(window, this, "cl_fDisaridanPencereKapat()");
+        window->hide();
+    }
+    cl_vItems.append(item);
+    return item;
+}
+
+void _cl_frmtoppanel::cl_fClearLayout(QLayout *layout, bool deleteWidgets)
+{
+    while (QLayoutItem *entry = layout->takeAt(0)) {
+        if (QLayout *nested = entry->layout()) {
+            cl_fClearLayout(nested, deleteWidgets);
+        } else if (QWidget *widget = entry->widget()) {
+            if (deleteWidgets)
+                delete widget;
+            else
+                widget->setParent(nullptr);
+        }
+        delete entry;
+    }
+}
+
+void _cl_frmtoppanel::cl_fSetContentWidget(QWidget *w, bool owned)
+{
+    cl_fClearLayout(cl_oContentLayout, cl_vOwnsContent);
+    cl_vOwnsContent = owned;
+    if (!w)
+        return;
+    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    cl_oContentLayout->addWidget(w, 0, 0);
+    w->show();
+}
+
+void _cl_frmtoppanel::cl_fSetScale(double sx, double sy)
+{
+    cl_vSx = sx;
+    cl_vSy = sy;
+    update();
+}
+
+void _cl_frmtoppanel::cl_fScaleButtons(double s)
+{
+    cl_oRow->setMinimumHeight(int(s * cl_vSy));
+    cl_oRow->setMaximumHeight(int(s * cl_vSy));
+    for (_butonformitem *item : qAsConst(cl_vItems)) {
+        QToolButton *button = item->cl_oButon;
+        if (!button)
+            continue;
+        button->setIconSize(QSize(int((s - 3) * cl_vSx), int((s - 3) * cl_vSy)));
+        button->setMinimumHeight(int((s - 1) * cl_vSy));
+        button->setMaximumHeight(int((s - 1) * cl_vSy));
+        button->setMinimumWidth(int(item->cl_vSize * cl_vSx));
+        button->setMaximumWidth(int(item->cl_vSize * cl_vSx));
+        QFont font = button->font();
+        font.setPixelSize(qMax(1, int(2.5 * cl_vSy)));
+        button->setFont(font);
+    }
+}
+
+void _cl_frmtoppanel::cl_fSetButtonStyleSheet(const QString &style)
+{
+    cl_oRow->setStyleSheet(style);
+}
+
+void _cl_frmtoppanel::butonklik(_butonformitem *item)
+{
+    if (!item)
+        return;
+    if (cl_vKapali) {
+        cl_oCurrentItem = item;
+        cl_oCurrentButton = item->cl_oButon;
+        const int x = item->cl_oButon ? item->cl_oButon->x() : 0;
+        cl_fAc(item->cl_oPencere, item->cl_vGenislik, item->cl_vYukseklik, x);
+    } else if (cl_vAcik) {
+        // The window that is out goes back up; its own item stays current, so
+        // that its button is unchecked and it hears pencereclosed().
+        cl_fKapat();
+    }
+    emit clickedbuton(item);
+}
+
+void _cl_frmtoppanel::cl_fAc(QWidget *window, int width, int height, int x)
+{
+    if (!window || cl_oAnimation)
+        return;
+    cl_oSlideFrame = new QFrame(this);
+    cl_oSlideFrame->setObjectName(QStringLiteral("frame_kayan"));
+    cl_oSlideGrid = new QGridLayout(cl_oSlideFrame);
+    cl_oSlideGrid->setContentsMargins(0, 0, 0, 0);
+    cl_oSlideGrid->setSpacing(0);
+    cl_oSlideGrid->addWidget(window, 0, 0);
+    window->setVisible(true);
+    cl_oWindowShown = window;
+    cl_oSlideFrame->setGeometry(window->geometry());
+    cl_oSlideFrame->show();
+    const int h = height != 0 ? height : cl_oSlideFrame->height();
+    const int w = width != 0 ? width : cl_oSlideFrame->width();
+    const int rowHeight = cl_oRow->height();
+    cl_oSlideFrame->setGeometry(x, rowHeight - h, w, h);
+    cl_oRow->raise();
+    raise();
+    cl_vAcik = false;
+    cl_vKapali = false;
+    cl_oAnimation = new QPropertyAnimation(cl_oSlideFrame, "pos", this);
+    cl_oAnimation->setDuration(400);
+    cl_oAnimation->setStartValue(QPoint(x, rowHeight - cl_oSlideFrame->height()));
+    cl_oAnimation->setEndValue(QPoint(x, rowHeight));
+    cl_oAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(cl_oAnimation, &QPropertyAnimation::finished, this, &_cl_frmtoppanel::cl_slotmenuacildi);
+    cl_oAnimation->start();
+}
+
+void _cl_frmtoppanel::cl_fKapat()
+{
+    if (cl_oAnimation || !cl_oSlideFrame || !cl_oSlideFrame->isVisible())
+        return;
+    cl_vAcik = false;
+    cl_vKapali = false;
+    cl_oAnimation = new QPropertyAnimation(cl_oSlideFrame, "pos", this);
+    cl_oAnimation->setDuration(500);
+    cl_oAnimation->setStartValue(cl_oSlideFrame->pos());
+    cl_oAnimation->setEndValue(QPoint(cl_oSlideFrame->x(), -cl_oSlideFrame->height()));
+    cl_oAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(cl_oAnimation, &QPropertyAnimation::finished, this, &_cl_frmtoppanel::cl_slotmenukapandi);
+    cl_oAnimation->start();
+}
+
+void _cl_frmtoppanel::cl_slotmenuacildi()
+{
+    if (cl_oCurrentButton)
+        cl_oCurrentButton->setChecked(true);
+    cl_vAcik = true;
+    if (cl_oAnimation)
+        cl_oAnimation->deleteLater();
+    cl_oAnimation = nullptr;
+    if (cl_oCurrentItem)
+        emit cl_oCurrentItem->pencereacilacak();
+}
+
+void _cl_frmtoppanel::cl_fTakeWindowBack()
+{
+    if (cl_oWindowShown) {
+        cl_oWindowShown->hide();
+        cl_oWindowShown->setParent(nullptr);
+    }
+    cl_oWindowShown = nullptr;
+}
+
+void _cl_frmtoppanel::cl_slotmenukapandi()
+{
+    if (cl_oCurrentButton)
+        cl_oCurrentButton->setChecked(false);
+    cl_fTakeWindowBack();
+    if (cl_oSlideFrame)
+        cl_oSlideFrame->deleteLater();
+    cl_oSlideFrame = nullptr;
+    cl_vKapali = true;
+    if (cl_oAnimation)
+        cl_oAnimation->deleteLater();
+    cl_oAnimation = nullptr;
+    if (cl_oCurrentItem)
+        emit cl_oCurrentItem->pencereclosed();
+}
+
+void _cl_frmtoppanel::cl_fDisaridanPencereKapat()
+{
+    if (cl_vAcik)
+        cl_fKapat();
+}
+
+} // namespace lumera

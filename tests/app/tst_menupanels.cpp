@@ -1,0 +1,439 @@
+// The side menu column and the top button row, driven by mouse clicks: slide
+// out and back, the pending switch, the order of the signals, locking, close
+// requests of hosted windows, animated icons; the container forms.
+#include "app/panels/ayrac.h"
+#include "app/panels/botonformitem.h"
+#include "app/panels/butonformitem.h"
+#include "app/panels/formwatch.h"
+#include "app/panels/frmtaban.h"
+#include "app/panels/frmtoppanel.h"
+#include "app/panels/konfigform.h"
+#include "app/panels/taglisteform.h"
+#include "core/globalenv.h"
+#include "tests/app/apptestsupport.h"
+#include "tests/support/testenvironment.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMovie>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+// A side menu with three buttons: A (a window 100 wide), B (a window of the
+// whole width) and C (no window), and the signal log of all of them.
+struct Column
+{
+    QWidget host;
+    _cl_frmTaban *menu;
+    QPointer<QLabel> windowA = new QLabel(QStringLiteral("A"));
+    QPointer<QLabel> windowB = new QLabel(QStringLiteral("B"));
+    _botonformitem *a;
+    _botonformitem *b;
+    _botonformitem *c;
+    QStringList log;
+
+    Column()
+    {
+        host.resize(900, 600);
+        auto *grid = new QGridLayout(&host);
+        grid->setContentsMargins(0, 0, 0, 0);
+        menu = new _cl_frmTaban(&host);
+        grid->addWidget(menu, 0, 0);
+        a = menu->cl_fButonEkle(QStringLiteral("A"), QString(), windowA, 100);
+        b = menu->cl_fButonEkle(QStringLiteral("B"), QString(), windowB, -1);
+        c = menu->cl_fButonEkle(QStringLiteral("C"), QString(), nullptr, -1);
+        menu->cl_fSetContentWidget(new QLabel(QStringLiteral("content")));
+        menu->cl_fScaleButtons(80);
+        for (auto *item : {a, b, c}) {
+            const QString name = item->cl_oButon->text();
+            QObject::connect(item, &_botonformitem::pencereacilacak,
+                             [this, name] { log << name + ":opening"; });
+            QObject::connect(item, &_botonformitem::pencereclosed, [this, name] { log << name + ":closed"; });
+        }
+        QObject::connect(menu, &_cl_frmTaban::cl_sMenuAcilacak, [this] { log << "menu:opening"; });
+        QObject::connect(menu, &_cl_frmTaban::cl_sMenuAcildi, [this] { log << "menu:open"; });
+        QObject::connect(menu, &_cl_frmTaban::cl_sMenuKapandi, [this] { log << "menu:closed"; });
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+    }
+    ~Column()
+    {
+        delete windowA;
+        delete windowB;
+    }
+    void finish()
+    {
+        finishAnimation(menu->cl_fAnimation());
+        flushDeletes();
+    }
+};
+
+} // namespace
+
+class TestMenuPanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void columnSlidesOutAndBack();
+    void columnPendingSwitch();
+    void columnIgnoresClicksWhileSlidingOrLocked_data();
+    void columnIgnoresClicksWhileSlidingOrLocked();
+    void hostedWindowAsksToClose();
+    void columnWidthIsScaledToTheScreen();
+    void rowSlidesDownAndAnnouncesEveryClick();
+    void rowContentOwnership();
+    void rowAnimatedIcon();
+    void rowButtonScaling();
+    void configurationFormWidth_data();
+    void configurationFormWidth();
+    void tableFormCarriesItsPage();
+    void separatorDrag_data();
+    void separatorDrag();
+};
+
+void TestMenuPanels::columnSlidesOutAndBack()
+{
+    Column m;
+    click(m.a->cl_oButon);
+    // The window is in the slide frame, which starts behind the column.
+    QVERIFY(m.menu->cl_fAnimation());
+    QFrame *frame = m.menu->cl_fSlideFrame();
+    QVERIFY(frame);
+    QCOMPARE(m.windowA->parentWidget(), frame);
+    QCOMPARE(m.log, QStringList({"A:opening", "menu:opening"}));
+    QVERIFY(!m.menu->cl_fIsOpen() && !m.menu->cl_fIsClosed());
+    m.finish();
+    const int column = m.menu->cl_fButtonColumn()->width();
+    QCOMPARE(frame->pos(), QPoint(column, 0));
+    QCOMPARE(frame->height(), m.menu->height());
+    QVERIFY(m.menu->cl_fIsOpen());
+    QVERIFY(m.a->cl_oButon->isChecked());
+    QVERIFY(m.windowA->isVisible());
+
+    // The same button again only closes.
+    click(m.a->cl_oButon);
+    m.finish();
+    QVERIFY(m.menu->cl_fIsClosed());
+    QVERIFY(!m.menu->cl_fSlideFrame());
+    QVERIFY(!m.a->cl_oButon->isChecked());
+    QCOMPARE(m.windowA->parentWidget(), nullptr);
+    QVERIFY(!m.windowA->isVisible());
+    QCOMPARE(m.log, QStringList({"A:opening", "menu:opening", "menu:open", "A:closed", "menu:closed"}));
+}
+
+void TestMenuPanels::columnPendingSwitch()
+{
+    Column m;
+    click(m.a->cl_oButon);
+    m.finish();
+    m.log.clear();
+
+    // Another button while A is out: A closes, then B opens by itself.
+    click(m.b->cl_oButon);
+    QCOMPARE(m.menu->cl_fPendingItem(), m.b);
+    for (auto *item : {m.a, m.b, m.c})
+        QVERIFY(!item->cl_oButon->isChecked());
+    m.finish(); // A is back: B starts at once
+    QCOMPARE(m.log, QStringList({"A:closed", "menu:closed", "B:opening", "menu:opening"}));
+    QCOMPARE(m.menu->cl_fPendingItem(), nullptr);
+    QCOMPARE(m.menu->cl_fCurrentItem(), m.b);
+    QCOMPARE(m.windowA->parentWidget(), nullptr);
+    m.finish();
+    QVERIFY(m.menu->cl_fIsOpen());
+    QVERIFY(m.b->cl_oButon->isChecked());
+    // Width -1: the whole panel right of the column.
+    QCOMPARE(m.menu->cl_fSlideFrame()->width(), m.menu->width() - m.menu->cl_fButtonColumn()->width());
+    QCOMPARE(m.windowB->parentWidget(), m.menu->cl_fSlideFrame());
+
+    // Closing from outside brings B back without opening anything else.
+    m.log.clear();
+    m.menu->cl_fDisaridanPencereKapat();
+    m.finish();
+    QCOMPARE(m.log, QStringList({"B:closed", "menu:closed"}));
+    QVERIFY(m.menu->cl_fIsClosed());
+}
+
+void TestMenuPanels::columnIgnoresClicksWhileSlidingOrLocked_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("during the slide") << false;
+    QTest::newRow("locked") << true;
+}
+
+void TestMenuPanels::columnIgnoresClicksWhileSlidingOrLocked()
+{
+    QFETCH(bool, locked);
+    Column m;
+    if (locked) {
+        m.menu->cl_vKilit = true;
+        click(m.a->cl_oButon);
+        QVERIFY(!m.a->cl_oButon->isChecked());
+        QVERIFY(!m.menu->cl_fSlideFrame());
+        QVERIFY(m.log.isEmpty());
+        return;
+    }
+    click(m.a->cl_oButon);
+    m.log.clear();
+    click(m.b->cl_oButon); // A is still sliding out
+    QVERIFY(!m.b->cl_oButon->isChecked());
+    QCOMPARE(m.menu->cl_fPendingItem(), nullptr);
+    m.finish();
+    QCOMPARE(m.log, QStringList({"menu:open"}));
+    QCOMPARE(m.menu->cl_fCurrentItem(), m.a);
+    QCOMPARE(m.windowA->parentWidget(), m.menu->cl_fSlideFrame());
+}
+
+void TestMenuPanels::hostedWindowAsksToClose()
+{
+    QWidget host;
+    host.resize(900, 600);
+    auto *menu = new _cl_frmTaban(&host);
+    menu->resize(900, 600);
+    auto *devices = new _cl_formwatch();
+    auto *grid = new QGridLayout(devices);
+    auto *inner = new QPushButton(QStringLiteral("Kapat"));
+    grid->addWidget(inner, 0, 0);
+    QObject::connect(inner, &QPushButton::clicked, devices, &_cl_formwatch::cl_fPencereyiKapat);
+    _botonformitem *item = menu->cl_fButonEkle(QStringLiteral("Cihazlar"), QString(), devices, 100);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QSignalSpy closed(item, &_botonformitem::pencereclosed);
+
+    click(item->cl_oButon);
+    finishAnimation(menu->cl_fAnimation());
+    flushDeletes();
+    QVERIFY(menu->cl_fIsOpen());
+    // The view inside the container asks, and the menu slides it back.
+    click(inner);
+    QVERIFY(menu->cl_fAnimation());
+    finishAnimation(menu->cl_fAnimation());
+    flushDeletes();
+    QVERIFY(menu->cl_fIsClosed());
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(devices->parentWidget(), nullptr);
+    delete devices;
+}
+
+void TestMenuPanels::columnWidthIsScaledToTheScreen()
+{
+    Column m;
+    click(m.a->cl_oButon);
+    m.finish();
+    const double factor = _cl_globalEnv::cl_fScaleFactor(m.menu->screen()->geometry().width());
+    QCOMPARE(m.menu->cl_fSlideFrame()->width(), int(100 * factor));
+    // The column's own scaling: fixed width, buttons sized to the screen.
+    QCOMPARE(m.menu->cl_fButtonColumn()->maximumWidth(), 80);
+    QCOMPARE(m.a->cl_oButon->iconSize(),
+             QSize(int(cl_oGlobalEnv->cl_fScaleX(10)), int(cl_oGlobalEnv->cl_fScaleY(10))));
+    QCOMPARE(m.a->cl_oButon->font().pixelSize(), int(cl_oGlobalEnv->cl_fScaleY(3)));
+}
+
+void TestMenuPanels::rowSlidesDownAndAnnouncesEveryClick()
+{
+    QWidget host;
+    host.resize(800, 500);
+    auto *grid = new QGridLayout(&host);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto *panel = new _cl_frmtoppanel(&host);
+    grid->addWidget(panel, 0, 0);
+    QPointer<QLabel> window = new QLabel(QStringLiteral("print"));
+    window->resize(200, 120);
+    _butonformitem *print =
+        panel->cl_fButonEkle(QString(), QStringLiteral("Yazdır"), QString(), 30, window, 0, 0);
+    _butonformitem *plain =
+        panel->cl_fButonEkle(QString(), QStringLiteral("Kaydet"), QString(), 30, nullptr, 0, 0);
+    panel->cl_fSetContentWidget(new QLabel(QStringLiteral("view")), true);
+    QVERIFY(!window->isVisible()); // a hosted window waits hidden
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QStringList log;
+    QObject::connect(panel, &_cl_frmtoppanel::clickedbuton,
+                     [&log](_butonformitem *item) { log << "clicked:" + item->cl_oButon->toolTip(); });
+    QObject::connect(print, &_butonformitem::pencereacilacak, [&log] { log << "opening"; });
+    QObject::connect(print, &_butonformitem::pencereclosed, [&log] { log << "closed"; });
+
+    click(print->cl_oButon);
+    QCOMPARE(log, QStringList({"clicked:Yazdır"})); // announced before the window is down
+    QFrame *frame = panel->cl_fSlideFrame();
+    QVERIFY(frame);
+    QCOMPARE(frame->size(), QSize(200, 120)); // the window's own size
+    click(plain->cl_oButon);                  // during the slide: still announced, nothing else
+    finishAnimation(panel->cl_fAnimation());
+    flushDeletes();
+    QCOMPARE(log, QStringList({"clicked:Yazdır", "clicked:Kaydet", "opening"}));
+    QCOMPARE(frame->pos(), QPoint(print->cl_oButon->x(), panel->cl_fButtonRow()->height()));
+    QVERIFY(panel->cl_fIsOpen());
+    QVERIFY(print->cl_oButon->isChecked());
+
+    // Any button closes the open window.
+    log.clear();
+    click(plain->cl_oButon);
+    finishAnimation(panel->cl_fAnimation());
+    flushDeletes();
+    QCOMPARE(log, QStringList({"clicked:Kaydet", "closed"}));
+    QVERIFY(panel->cl_fIsClosed());
+    QVERIFY(!print->cl_oButon->isChecked());
+    QCOMPARE(window->parentWidget(), nullptr);
+    delete window;
+}
+
+void TestMenuPanels::rowContentOwnership()
+{
+    _cl_frmtoppanel panel;
+    QPointer<QLabel> kept = new QLabel(QStringLiteral("editor view"));
+    panel.cl_fSetContentWidget(kept, false);
+    QPointer<QLabel> owned = new QLabel(QStringLiteral("C editor"));
+    panel.cl_fSetContentWidget(owned, true); // the view is handed back, not deleted
+    QVERIFY(kept);
+    QCOMPARE(kept->parentWidget(), nullptr);
+    panel.cl_fSetContentWidget(kept, false); // the owned content goes
+    QVERIFY(!owned);
+    {
+        auto *scoped = new _cl_frmtoppanel();
+        scoped->cl_fSetContentWidget(kept, false);
+        delete scoped; // content it does not own survives the panel
+    }
+    QVERIFY(kept);
+    delete kept;
+}
+
+void TestMenuPanels::rowAnimatedIcon()
+{
+    _cl_frmtoppanel panel;
+    _butonformitem *link = panel.cl_fButonEkle(QString(), QStringLiteral("Link"),
+                                               fixturePath("app/pulse.gif"), 30, nullptr, 0, 0);
+    _butonformitem *still = panel.cl_fButonEkle(QString(), QStringLiteral("Stop"),
+                                                fixturePath("app/pulse.png"), 30, nullptr, 0, 0);
+    QVERIFY(link->cl_oMovie);
+    QVERIFY(!still->cl_oMovie);
+    QCOMPARE(link->cl_oMovie->frameCount(), 2);
+    // Not animated yet: the icon rests on its first frame.
+    QCOMPARE(link->cl_oMovie->state(), QMovie::NotRunning);
+    QCOMPARE(link->cl_oMovie->currentFrameNumber(), 0);
+
+    link->cl_fSetAnimated(true);
+    QCOMPARE(link->cl_oMovie->state(), QMovie::Running);
+    // The frames as the movie steps through them (1, then round to 0).
+    QVERIFY(link->cl_oMovie->jumpToNextFrame());
+    QVERIFY(link->cl_oMovie->jumpToNextFrame());
+    QCOMPARE(link->cl_oMovie->currentFrameNumber(), 0);
+    QCOMPARE(link->cl_oMovie->state(), QMovie::Running); // animated: keeps going
+    link->cl_fSetAnimated(false);
+    QVERIFY(link->cl_oMovie->jumpToNextFrame());
+    QCOMPARE(link->cl_oMovie->state(), QMovie::Running); // stops only at the first frame
+    link->cl_oMovie->jumpToNextFrame();                  // round to 0, where it stops
+    QCOMPARE(link->cl_oMovie->currentFrameNumber(), 0);
+    QCOMPARE(link->cl_oMovie->state(), QMovie::NotRunning);
+    QVERIFY(!link->cl_oButon->icon().isNull());
+
+    // Text beside the icon once a text is set; the tooltip follows.
+    link->cl_fSetText(QStringLiteral("altprog1"));
+    QCOMPARE(link->cl_oButon->toolTip(), QStringLiteral("altprog1"));
+    QCOMPARE(link->cl_oButon->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+}
+
+void TestMenuPanels::rowButtonScaling()
+{
+    _cl_frmtoppanel panel;
+    _butonformitem *item =
+        panel.cl_fButonEkle(QString(), QStringLiteral("Kaydet"), QString(), 12.5, nullptr, 0, 0);
+    panel.cl_fSetScale(2.0, 3.0);
+    panel.cl_fScaleButtons(10);
+    QCOMPARE(panel.cl_fButtonRow()->maximumHeight(), 30);
+    QCOMPARE(item->cl_oButon->iconSize(), QSize(14, 21));
+    QCOMPARE(item->cl_oButon->maximumHeight(), 27);
+    QCOMPARE(item->cl_oButon->minimumWidth(), 25);
+    QCOMPARE(item->cl_oButon->font().pixelSize(), 7);
+}
+
+void TestMenuPanels::configurationFormWidth_data()
+{
+    QTest::addColumn<double>("dpiScale");
+    QTest::addColumn<int>("width");
+    QTest::newRow("96 dpi") << 1.0 << 1180;
+    QTest::newRow("144 dpi") << 1.5 << 1770;
+    QTest::newRow("120 dpi") << 1.25 << 1475;
+    QTest::newRow("half up") << 1.125 << 1328; // 1327.5 rounds up
+}
+
+void TestMenuPanels::configurationFormWidth()
+{
+    QFETCH(double, dpiScale);
+    QFETCH(int, width);
+    QCOMPARE(_cl_konfigform::cl_fMinimumWidthFor(dpiScale), width);
+    _cl_konfigform form;
+    QCOMPARE(form.minimumWidth(), _cl_konfigform::cl_fMinimumWidthFor(_cl_globalEnv::cl_fDpiScaleX()));
+    QVERIFY(form.cl_fFrame1() && form.cl_fFrame2() && form.cl_fFrame1() != form.cl_fFrame2());
+    QCOMPARE(form.cl_fFrame1()->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+}
+
+void TestMenuPanels::tableFormCarriesItsPage()
+{
+    _cl_taglisteform form;
+    auto *page = new QLabel(QStringLiteral("operands"));
+    form.cl_fSayfaEkle(page);
+    QCOMPARE(form.cl_fInnerGrid()->indexOf(page), 0);
+    QVERIFY(form.isAncestorOf(page));
+}
+
+void TestMenuPanels::separatorDrag_data()
+{
+    QTest::addColumn<QList<int>>("moves"); // mouse x offsets from the press, in order
+    QTest::addColumn<int>("endX");
+    QTest::addColumn<int>("signals_");
+    QTest::newRow("right") << QList<int>{40, 100} << 700 << 2;
+    QTest::newRow("left, still right of 400") << QList<int>{-150} << 450 << 1;
+    QTest::newRow("to 400 exactly: refused") << QList<int>{-200} << 600 << 0;
+    QTest::newRow("past 400: refused, then back") << QList<int>{-300, -190} << 410 << 1;
+    QTest::newRow("refused after a good move keeps that") << QList<int>{-100, -250} << 500 << 1;
+}
+
+void TestMenuPanels::separatorDrag()
+{
+    QFETCH(QList<int>, moves);
+    QFETCH(int, endX);
+    QFETCH(int, signals_);
+    QWidget host;
+    host.resize(1200, 500);
+    auto *bar = new _cl_Ayrac(&host);
+    bar->setGeometry(600, 0, 6, 500);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QSignalSpy moved(bar, &_cl_Ayrac::resize);
+
+    const QPoint grab(3, 250);
+    const QPoint globalGrab = bar->mapToGlobal(grab);
+    // Moving without a button only changes the cursor.
+    QMouseEvent hover(QEvent::MouseMove, grab, globalGrab + QPoint(-100, 0), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(bar, &hover);
+    QCOMPARE(bar->x(), 600);
+    QCOMPARE(bar->cursor().shape(), Qt::SizeHorCursor);
+
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, grab);
+    for (int dx : moves) {
+        // The bar follows the global mouse position, wherever the bar is now.
+        const QPoint global = globalGrab + QPoint(dx, 0);
+        QMouseEvent move(QEvent::MouseMove, bar->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+        QVERIFY(bar->x() > _cl_Ayrac::cl_cMinX);
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, bar->mapFromGlobal(globalGrab));
+    QCOMPARE(bar->x(), endX);
+    QCOMPARE(bar->y(), 0);
+    QCOMPARE(bar->size(), QSize(6, 500));
+    QCOMPARE(moved.count(), signals_);
+}
+
+LUMERA_TEST_MAIN(TestMenuPanels)
+#include "tst_menupanels.moc"
