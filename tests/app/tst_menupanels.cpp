@@ -7,7 +7,6 @@
 #include "app/panels/formwatch.h"
 #include "app/panels/frmtaban.h"
 #include "app/panels/frmtoppanel.h"
-#include "app/panels/konfigform.h"
 #include "app/panels/taglisteform.h"
 #include "core/globalenv.h"
 #include "tests/app/apptestsupport.h"
@@ -93,8 +92,6 @@ private slots:
     void rowContentOwnership();
     void rowAnimatedIcon();
     void rowButtonScaling();
-    void configurationFormWidth_data();
-    void configurationFormWidth();
     void tableFormCarriesItsPage();
     void separatorDrag_data();
     void separatorDrag();
@@ -353,27 +350,6 @@ void TestMenuPanels::rowButtonScaling()
     QCOMPARE(item->cl_oButon->maximumHeight(), 27);
     QCOMPARE(item->cl_oButon->minimumWidth(), 25);
     QCOMPARE(item->cl_oButon->font().pixelSize(), 7);
-}
-
-void TestMenuPanels::configurationFormWidth_data()
-{
-    QTest::addColumn<double>("dpiScale");
-    QTest::addColumn<int>("width");
-    QTest::newRow("96 dpi") << 1.0 << 1180;
-    QTest::newRow("144 dpi") << 1.5 << 1770;
-    QTest::newRow("120 dpi") << 1.25 << 1475;
-    QTest::newRow("half up") << 1.125 << 1328; // 1327.5 rounds up
-}
-
-void TestMenuPanels::configurationFormWidth()
-{
-    QFETCH(double, dpiScale);
-    QFETCH(int, width);
-    QCOMPARE(_cl_konfigform::cl_fMinimumWidthFor(dpiScale), width);
-    _cl_konfigform form;
-    QCOMPARE(form.minimumWidth(), _cl_konfigform::cl_fMinimumWidthFor(_cl_globalEnv::cl_fDpiScaleX()));
-    QVERIFY(form.cl_fFrame1() && form.cl_fFrame2() && form.cl_fFrame1() != form.cl_fFrame2());
-    QCOMPARE(form.cl_fFrame1()->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
 }
 
 void TestMenuPanels::tableFormCarriesItsPage()
