@@ -1,0 +1,355 @@
+#include "hmi/element.h"
+
+#include "hmi/property.h"
+#include "hmi/scene.h"
+#include "hmi/toolitem.h"
+
+#include <QDataStream>
+#include <QGraphicsItemGroup>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace lumera {
+
+namespace {
+
+// Far beyond any page the designer makes; a stored value outside it can only
+// come from a damaged file.
+constexpr double pageValueLimit = 1e6;
+
+} // namespace
+
+Element::Element(int kind, DesignerServices *services, QGraphicsItem *parent)
+    : QGraphicsObject(parent), kind(kind), propertyTabs(new QTabWidget), cl_oServices(services)
+{}
+
+Element::Element(const Element &other)
+    : QGraphicsObject(nullptr), handleMargin(other.handleMargin), outline(other.outline), kind(other.kind),
+      grabPos(other.grabPos), grabRect(other.grabRect), grabAngle(other.grabAngle), baseSize(other.baseSize),
+      propertyTabs(new QTabWidget), cl_oServices(other.cl_oServices)
+{}
+
+Element::~Element()
+{
+    qDeleteAll(properties);
+    properties.clear();
+    if (cl_oDialogWidget)
+        delete cl_oDialogWidget.data();
+    else if (propertyTabs && !propertyTabs->parent())
+        delete propertyTabs.data();
+}
+
+void Element::resizeTo(const QPointF &point)
+{
+    baseSize = QSizeF(std::abs(point.x()), std::abs(point.y()));
+}
+
+void Element::setSize(float width, float height)
+{
+    baseSize = QSizeF(width, height);
+}
+
+void Element::setSize(const QSizeF &size)
+{
+    baseSize = size;
+}
+
+QSizeF Element::size() const
+{
+    return baseSize;
+}
+
+QString Element::cTableRow() const
+{
+    return QString();
+}
+
+QString Element::svg() const
+{
+    QString text;
+    for (const Property *property : properties)
+        text += property->svg();
+    return text;
+}
+
+void Element::updateShape()
+{
+    const QRectF bounds = boundingRect();
+    const double m = handleMargin;
+    setOutline(QPolygonF({bounds.bottomLeft() + QPointF(-m, m), bounds.topLeft() + QPointF(-m, -m),
+                          bounds.topRight() + QPointF(m, -m), bounds.bottomRight() + QPointF(m, m)}));
+}
+
+void Element::write(QDataStream &) const {}
+
+bool Element::read(QDataStream &)
+{
+    return true;
+}
+
+QRectF Element::boundingRect() const
+{
+    return outline.boundingRect();
+}
+
+QPainterPath Element::shape() const
+{
+    QPainterPath path;
+    path.addPolygon(outline);
+    return path;
+}
+
+void Element::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    for (Property *property : qAsConst(properties)) {
+        painter->save();
+        property->paint(painter);
+        painter->restore();
+    }
+    if (isSelected() && !group()) {
+        painter->setPen(QPen(QBrush(Qt::black), 1.0, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPolygon(outline, Qt::OddEvenFill);
+    }
+}
+
+QLayout *Element::dialogLayout() const
+{
+    return cl_oDialogWidget ? cl_oDialogWidget->layout() : nullptr;
+}
+
+void Element::setName(int number)
+{
+    name = QStringLiteral("element_") + QString::number(number);
+    setObjectName(name);
+}
+
+void Element::addProperty(Property *property)
+{
+    properties.append(property);
+    if (property->editor && propertyTabs)
+        propertyTabs->addTab(property->editor, property->editor->windowTitle());
+}
+
+QList<ToolItem *> Element::handles() const
+{
+    QList<ToolItem *> result;
+    const QList<QGraphicsItem *> children = childItems();
+    for (QGraphicsItem *child : children)
+        if (auto *handle = dynamic_cast<ToolItem *>(child))
+            result.append(handle);
+    std::sort(result.begin(), result.end(),
+              [](const ToolItem *a, const ToolItem *b) { return a->outlinePoint() < b->outlinePoint(); });
+    return result;
+}
+
+void Element::placeHandles()
+{
+    const QList<ToolItem *> items = handles();
+    for (ToolItem *handle : items)
+        if (handle->outlinePoint() < outline.size())
+            handle->setPos(outline.at(handle->outlinePoint()));
+}
+
+void Element::initialize()
+{
+    setFlags(ItemIsSelectable | ItemSendsGeometryChanges);
+    createProperties();
+    updateShape();
+
+    cl_oDialogWidget = new QWidget;
+    auto *dialogLayout = new QVBoxLayout(cl_oDialogWidget);
+    dialogLayout->addWidget(propertyTabs);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto *okButton = new QPushButton(tr("Tamam"));
+    okButton->setObjectName(QStringLiteral("okButton"));
+    auto *cancelButton = new QPushButton(tr("İptal"));
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    buttonRow->addWidget(okButton);
+    buttonRow->addWidget(cancelButton);
+    dialogLayout->addLayout(buttonRow);
+    connect(okButton, &QPushButton::clicked, this, &Element::okButtonClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &Element::cancelButtonClicked);
+
+    const QList<ToolItem *> made = {new MoveItem(this), new RotateItem(this), new PropertyItem(this),
+                                    new ResizeItem(this)};
+    for (ToolItem *handle : made) {
+        connect(handle, &ToolItem::toolItemGrabbed, this, &Element::toolItemGrabbed);
+        connect(handle, &ToolItem::toolItemReleased, this, &Element::toolItemReleased);
+        handle->hide();
+    }
+    placeHandles();
+}
+
+QPointF Element::snapToGrid(const QPointF &point) const
+{
+    const auto *page = qobject_cast<const Scene *>(scene());
+    if (!page || !page->gridEnabled || !page->gridSize.isValid() || page->gridSize.isEmpty())
+        return point;
+    const double gw = page->gridSize.width();
+    const double gh = page->gridSize.height();
+    return QPointF(std::floor(point.x() / gw) * gw, std::floor(point.y() / gh) * gh);
+}
+
+QPointF Element::snapUpToGrid(const QPointF &point) const
+{
+    const auto *page = qobject_cast<const Scene *>(scene());
+    if (!page || !page->gridEnabled || !page->gridSize.isValid() || page->gridSize.isEmpty())
+        return point;
+    const double gw = page->gridSize.width();
+    const double gh = page->gridSize.height();
+    return QPointF(std::ceil(point.x() / gw) * gw, std::ceil(point.y() / gh) * gh);
+}
+
+QRectF Element::innerRect() const
+{
+    const QRectF bounds = boundingRect();
+    const QPointF margin(handleMargin, handleMargin);
+    return QRectF(bounds.topLeft() + margin, bounds.bottomRight() - margin);
+}
+
+bool Element::isSane(double value)
+{
+    return std::isfinite(value) && std::abs(value) <= pageValueLimit;
+}
+
+bool Element::isSane(const QPointF &point)
+{
+    return isSane(point.x()) && isSane(point.y());
+}
+
+bool Element::isSane(const QRectF &rect)
+{
+    return isSane(rect.x()) && isSane(rect.y()) && isSane(rect.width()) && isSane(rect.height());
+}
+
+void Element::toolItemGrabbed(ToolItem *t)
+{
+    switch (t->kind) {
+    case ToolItem::MoveHandle:
+        grabPos = scenePos();
+        break;
+    case ToolItem::RotateHandle:
+        grabAngle = float(rotation());
+        break;
+    case ToolItem::ResizeHandle:
+        grabRect = innerRect();
+        grabState = shapeState();
+        break;
+    default:
+        break;
+    }
+}
+
+void Element::toolItemReleased(ToolItem *t)
+{
+    switch (t->kind) {
+    case ToolItem::MoveHandle:
+        emit positionChanged(grabPos, scenePos());
+        break;
+    case ToolItem::RotateHandle:
+        emit angleChanged(grabAngle, float(rotation()));
+        break;
+    case ToolItem::ResizeHandle:
+        emit sizeChanged(grabRect, innerRect());
+        break;
+    case ToolItem::PropertyHandle:
+        emit propertyButtonClicked(dialogLayout());
+        break;
+    default:
+        break;
+    }
+}
+
+void Element::okButtonClicked()
+{
+    for (Property *property : qAsConst(properties))
+        property->apply();
+    update();
+    closePanel();
+}
+
+void Element::cancelButtonClicked()
+{
+    closePanel();
+}
+
+void Element::closePanel()
+{
+    if (cl_oDialogWidget && cl_oDialogWidget->parentWidget())
+        cl_oDialogWidget->parentWidget()->close();
+}
+
+QVariant Element::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    switch (change) {
+    case ItemSelectedHasChanged: {
+        const bool selected = value.toBool();
+        const QList<ToolItem *> items = handles();
+        for (ToolItem *handle : items)
+            handle->setVisible(selected);
+        if (!selected)
+            closePanel();
+        return value;
+    }
+    case ItemParentHasChanged: {
+        const QList<ToolItem *> items = handles();
+        for (ToolItem *handle : items)
+            handle->hide();
+        break;
+    }
+    case ItemPositionChange:
+        return snapToGrid(value.toPointF());
+    default:
+        break;
+    }
+    return QGraphicsObject::itemChange(change, value);
+}
+
+void Element::setOutline(const QPolygonF &points)
+{
+    prepareGeometryChange();
+    outline = points;
+    update();
+}
+
+QString Element::tableRow(const QString &prefix, const QString &dataType) const
+{
+    const QSizeF extent = size();
+    QString row = prefix + dataType + QStringLiteral(", ");
+    for (const double value : {pos().x(), pos().y(), extent.width(), extent.height()})
+        row += QString::number(qRound(value)) + QStringLiteral(", ");
+    for (const Property *property : properties)
+        row += property->cFragments().join(QStringLiteral(", "));
+    return row + QLatin1Char('}');
+}
+
+void Element::copyTransformFrom(const Element &other)
+{
+    setTransformOriginPoint(other.transformOriginPoint());
+    setTransform(other.transform());
+    setRotation(other.rotation());
+    setScale(other.scale());
+    setTransformations(other.transformations());
+}
+
+} // namespace lumera
+
+QDataStream &operator<<(QDataStream &stream, const lumera::Element *element)
+{
+    element->write(stream);
+    return stream;
+}
+
+QDataStream &operator>>(QDataStream &stream, lumera::Element *element)
+{
+    element->read(stream);
+    return stream;
+}

@@ -1,0 +1,36 @@
+#include "hmi/imagelibrary.h"
+
+#include <QDataStream>
+#include <QFileInfo>
+
+namespace lumera {
+
+void ImageLibrary::write(QDataStream &stream) const
+{
+    stream << qint32(cl_vImageRecords.size());
+    for (const HmiImageRecord &record : cl_vImageRecords)
+        stream << record.fileName << record.filePath;
+}
+
+bool ImageLibrary::read(QDataStream &stream)
+{
+    qint32 count = 0;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    for (qint32 i = 0; i < count; ++i) {
+        QString storedName;
+        QString path;
+        stream >> storedName >> path;
+        if (stream.status() != QDataStream::Ok)
+            return false;
+        const QFileInfo info(path);
+        HmiImageRecord record{info.fileName(), path, QPixmap()};
+        if (info.isFile())
+            record.pixmap.load(path);
+        cl_vImageRecords.insert(record.fileName, record);
+    }
+    return true;
+}
+
+} // namespace lumera

@@ -1,0 +1,41 @@
+#include "hmi/textdelegate.h"
+
+#include <QLineEdit>
+
+namespace lumera {
+
+QWidget *TextDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    return new QLineEdit(parent);
+}
+
+void TextDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        line->setText(index.data(Qt::EditRole).toString());
+}
+
+void TextDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    const auto *line = qobject_cast<QLineEdit *>(editor);
+    if (!line)
+        return;
+    const QString entered = line->text();
+    for (int row = 0; row < model->rowCount(index.parent()); ++row) {
+        if (row == index.row())
+            continue;
+        if (model->index(row, index.column(), index.parent()).data(Qt::EditRole).toString() == entered) {
+            model->setData(index, QString(), Qt::EditRole);
+            return;
+        }
+    }
+    model->setData(index, entered, Qt::EditRole);
+}
+
+void TextDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                        const QModelIndex &) const
+{
+    editor->setGeometry(option.rect);
+}
+
+} // namespace lumera
