@@ -16,7 +16,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QIntValidator>
+#include <QRegularExpressionValidator>
 #include <QToolButton>
 
 #include <cmath>
@@ -137,7 +137,8 @@ void NumberProperty::createEditor()
         connect(inputGroup, &QGroupBox::toggled, this, &NumberProperty::inputGroupClicked);
     }
 
-    auto *digits = new QIntValidator(0, maximumDigits, editor);
+    // The whole numbers 0 to 10: a digit that would make more can not be typed.
+    auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("10|[0-9]")), editor);
     for (const char *name : {"integerLine", "fractionLine"})
         if (auto *digitLine = child<QLineEdit>(name))
             digitLine->setValidator(digits);
