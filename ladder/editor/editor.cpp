@@ -171,12 +171,13 @@ _cl_editor::~_cl_editor()
     // Windows no other window has taken go with the editor.
     if (cl_oAltProgramPenceresi && !cl_oAltProgramPenceresi->parent())
         delete cl_oAltProgramPenceresi;
-    if (cl_oIcerik) {
+    // The content area goes with the editor unless a window placed it, or it
+    // is the one taking the editor with it.
+    if (cl_oIcerik && !cl_oIcerik->cl_fClosing()) {
         cl_oIcerik->cl_fRelease(this);
         if (!cl_oIcerik->parent())
             delete cl_oIcerik;
     }
-    setParent(nullptr);
     cl_oCalismaCercevesi = nullptr;
     cl_oSlideAnimation = nullptr;
 }

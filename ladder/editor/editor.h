@@ -236,7 +236,7 @@ public:
     QPointer<QComboBox> cl_oAltProgramCombo;
     QPointer<QComboBox> cl_oDetayCombo;
     QPointer<QTreeView> cl_oProjeAgaci;
-    _lmdModel *cl_oAgacModeli = nullptr; // owned by the tree view's window
+    QPointer<_lmdModel> cl_oAgacModeli; // owned by the tree view
     // The command list (built by the command list part from the library).
     QPointer<QWidget> cl_oKomutKutusu;
     QPointer<QListWidget> cl_oBolumSecici;

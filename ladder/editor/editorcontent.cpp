@@ -11,6 +11,11 @@ _cl_editorContent::_cl_editorContent(QWidget *parent) : QWidget(parent)
     layout->setSpacing(0);
 }
 
+_cl_editorContent::~_cl_editorContent()
+{
+    cl_vClosing = true;
+}
+
 void _cl_editorContent::cl_fSetContentWidget(QWidget *content, bool owned)
 {
     if (content == cl_vContent) {
@@ -39,7 +44,7 @@ void _cl_editorContent::cl_fSetContentWidget(QWidget *content, bool owned)
 
 void _cl_editorContent::cl_fRelease(QWidget *content)
 {
-    if (content && content == cl_vContent) {
+    if (!cl_vClosing && content && content == cl_vContent) {
         layout()->removeWidget(content);
         content->setParent(nullptr);
         cl_vContent = nullptr;

@@ -15,6 +15,7 @@ class _cl_editorContent : public QWidget
 
 public:
     explicit _cl_editorContent(QWidget *parent = nullptr);
+    ~_cl_editorContent() override;
 
     // Replaces the content: the old one is taken out (and deleted when this
     // area owned it), the new one fills the area.
@@ -22,10 +23,13 @@ public:
     QWidget *cl_fContentWidget() const { return cl_vContent; }
     // Takes a widget out without deleting it (an editor going away).
     void cl_fRelease(QWidget *content);
+    // The area is being destroyed, with what it shows.
+    bool cl_fClosing() const { return cl_vClosing; }
 
 private:
     QPointer<QWidget> cl_vContent;
     bool cl_vOwned = false;
+    bool cl_vClosing = false;
 };
 
 } // namespace lumera

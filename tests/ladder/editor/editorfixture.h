@@ -67,7 +67,8 @@ public:
     QTemporaryDir cl_vFolder;
     QVector<_cl_operandDataDeger *> cl_vSlots;
     _cl_operandManager *cl_vOperands = nullptr;
-    _cl_editor *cl_vEditor = nullptr;
+    // The window that shows the editor may own it and delete it first.
+    QPointer<_cl_editor> cl_vEditor;
     ManualClock cl_vClock;
     QList<QPair<QString, int>> cl_vWarnings;
 };
