@@ -2,6 +2,7 @@
 
 #include "core/datatype.h"
 #include "core/languagerecord.h"
+#include "core/panelimage.h"
 #include "core/plcmodel.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,10 @@ public:
     QMap<QString, QString> cl_vFileMap;
     QStringList cl_vFileList;
     int cl_vPanelCounter = 0;
+    // The panel image files of the last panel compile (or of the last
+    // package downloaded): static images, and dynamic images by group key.
+    _cl_panelImageList cl_vPanelImages;
+    _cl_panelImageMap cl_vPanelImageMap;
     int cl_vIOOffset = 0;
     int cl_vQueryItemMax = 0;
     QString cl_vCurrentSubProgram;

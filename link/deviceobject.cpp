@@ -36,6 +36,9 @@ _cl_DeviceObject::_cl_DeviceObject() : QObject(nullptr)
     cl_oPauseTimer = new QTimer(this);
     cl_oPauseTimer->setSingleShot(true);
     connect(cl_oPauseTimer, &QTimer::timeout, this, &_cl_DeviceObject::cl_fBeklemeOK);
+    cl_oTransferTimer = new QTimer(this);
+    cl_oTransferTimer->setSingleShot(true);
+    connect(cl_oTransferTimer, &QTimer::timeout, this, &_cl_DeviceObject::cl_fDataTransferTimedOut);
 }
 
 _cl_DeviceObject::~_cl_DeviceObject()
@@ -313,6 +316,21 @@ void _cl_DeviceObject::cl_fParseInfoLines(const QStringList &lines, bool withDis
         if (withDiscoveryKeys && key.contains(QLatin1String("CPU Freq")))
             cl_vCpuFreq = value;
     }
+}
+
+// A discovery answer's text: the same keys as the info reply, Host and CPU
+// frequency included.
+void _cl_DeviceObject::cl_fParseIdentityText(const QString &text)
+{
+    cl_fParseInfoLines(text.split(QStringLiteral("\r\n")), true);
+}
+
+void _cl_DeviceObject::cl_fConfirmAddress()
+{
+    if (cl_vPendingIp.isEmpty())
+        return;
+    cl_vIp = cl_vPendingIp;
+    cl_vPendingIp.clear();
 }
 
 void _cl_DeviceObject::cl_fSetRunState(const QString &value)

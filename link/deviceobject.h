@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/panelimage.h"
 #include "link/devicestatus.h"
 
 #include <QByteArray>
@@ -13,6 +14,7 @@ class QTimer;
 
 namespace lumera {
 
+class DeviceProcedureGuard;
 class PLCComm;
 class _cl_operandDataDeger;
 class _cl_operandManager;
@@ -40,6 +42,10 @@ public:
     QString cl_vInterface;
     QString cl_vPortText = QStringLiteral("23");
     QString cl_vIp;
+    // An address the network discovery saw this controller answer from, not
+    // yet taken over: the device keeps its password off that address until
+    // cl_fConfirmAddress() is called (the user confirmed the move).
+    QString cl_vPendingIp;
     bool cl_vKeepInList = false;
     int cl_vLinkType = 0;
     QString cl_vBrokerHost;
@@ -135,6 +141,46 @@ public:
     // host or port that cannot go into a console line).
     bool cl_fSetServer(const QString &host, const QString &port, bool enable);
 
+    // Controller procedures. Each runs on the GUI thread in nested event
+    // loops, reports its steps and its outcome as DeviceStatus events (the
+    // last event of a run is its success or failure code), and lowers
+    // cl_vBusy and closes its data connection on every way out. Callers keep
+    // a second procedure from starting while cl_vBusy is set.
+    //
+    // Program image: events end 9, 32 on success (46 before them when the
+    // controller held another project's program), 10 on failure.
+    void cl_fDownloadProgram(QByteArray image, quint16 stamp, bool panelFiles, int projectFileSize);
+    int cl_fDownloadByteCount(QByteArray &image, bool panelFiles);
+    // Project copy "ladderfile.dat": 12 stored / 15 not stored; upload 17
+    // written / 16, 18, 19, 47. On the network both continue from the data
+    // port after the call returns.
+    void cl_fDownloadProjectFile(const QByteArray &data, const QString &password);
+    void cl_fUploadProjectFile(const QString &target, const QString &password);
+    void cl_fTcpDataPortuDataGeldi(const QByteArray &piece);
+    void cl_fTcpDataPortuDataGeldiUpload(const QByteArray &piece);
+    // Firmware 33 / 34 (10 when its data port does not open), bootloader 35 / 38.
+    void cl_fDownloadFirmware(const QString &path, bool quickStart);
+    void cl_fDownloadBootloader(const QString &path);
+    // Compiled-file package: 57 unreadable, 56 other CPU type, 55 firmware
+    // update needed (cl_vFirmwareFile names it), else the program events and 12.
+    void cl_fDownloadPackage(const QString &path);
+    // The protect password as the commands carry it: the given one, or the
+    // setting's when empty, filled up to eight characters with '~'.
+    static QString cl_fProtectPasswordText(const QString &password);
+
+    // Run control and clock: 7 / 8, 5 / 6, 44 / 45 (with the reboot flag),
+    // 22 / 23, 24 / 25. A reply that never came is a failure.
+    void cl_fRun();
+    void cl_fStop();
+    void cl_fReboot();
+    void cl_fMemoryReset(bool reboot);
+    void cl_fReadClock();
+    void cl_fSetClock(const QString &clockText);
+
+    // Network discovery.
+    void cl_fParseIdentityText(const QString &text);
+    void cl_fConfirmAddress();
+
     // Image checksum and file.
     static quint32 cl_fCrc32(const QByteArray &data);
     static quint32 cl_fImageChecksum(const QByteArray &image);
@@ -162,6 +208,10 @@ signals:
     void PLCLinkDataReceived();
     void cl_sServerConnectionChanged(bool connected);
     void cl_sSorguBos();
+    // A message for the message bar (kind 0 green, 1 red).
+    void cl_sUyarMesaj(const QString &text, int kind);
+    // The discovery saw this controller at another address (cl_vPendingIp).
+    void cl_sAddressChangePending(const QString &address);
 
 private:
     void cl_fEmit(DeviceStatus status) { emit cl_fDeviceStatus(status); }
@@ -174,7 +224,35 @@ private:
     void cl_fReadStep(QString &line);
     void cl_fScheduleNextStep();
 
+    // Procedure steps (their outcome events are told by the callers).
+    bool cl_fProgramRun(QByteArray &image, quint16 stamp, bool panelFiles, int projectFileSize);
+    bool cl_fProgramTcp(const QByteArray &image, quint16 stamp, quint16 controllerStamp,
+                        DeviceProcedureGuard &guard);
+    bool cl_fProgramRemote(const QByteArray &image, quint16 stamp, quint16 controllerStamp);
+    bool cl_fProgramSerial(const QByteArray &image, quint16 stamp, quint16 controllerStamp, bool panelFiles);
+    bool cl_fSendPanelFiles();
+    QList<_cl_panelImageEntry> cl_fDynamicPanelFiles() const;
+    int cl_fXmodemSendOnConsole(const QByteArray &bytes);
+    int cl_fXmodemReceiveOnConsole(QByteArray *target);
+    PLCComm *cl_fNewDataPort(int port);
+    int cl_fFirmwareNumber() const;
+    void cl_fUpdateRun(const QString &path, bool firmware, bool quickStart);
+    bool cl_fUpdateSend(PLCComm *link, const QByteArray &image, bool remote);
+    DeviceStatus cl_fProjectFileSerial(const QString &password);
+    DeviceStatus cl_fProjectFileRemote(const QString &reply);
+    DeviceStatus cl_fUploadSerial(const QString &password);
+    bool cl_fStartDataTransfer(int defaultPort, bool upload);
+    void cl_fEndDataTransfer(DeviceStatus outcome);
+    void cl_fDataTransferTimedOut();
+    void cl_fDataPortLost();
+    bool cl_fCommandTimedOut() const;
+
     QTimer *cl_oQueryTimer = nullptr;
+    // The network project-file transfer: a data-port piece must come within
+    // this time, or the transfer ends as failed.
+    QTimer *cl_oTransferTimer = nullptr;
+    bool cl_vTransferUpload = false;
+    bool cl_vUploadAnnounced = false;
     QTimer *cl_oPauseTimer = nullptr;
     bool cl_vPaused = false;
 };

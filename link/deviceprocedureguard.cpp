@@ -13,6 +13,14 @@ DeviceProcedureGuard::DeviceProcedureGuard(_cl_DeviceObject *device) : cl_oDevic
 
 DeviceProcedureGuard::~DeviceProcedureGuard()
 {
+    cl_fDone();
+}
+
+void DeviceProcedureGuard::cl_fDone()
+{
+    if (cl_vDone)
+        return;
+    cl_vDone = true;
     cl_fReleaseDataPort();
     if (cl_oDevice)
         cl_oDevice->cl_vBusy = false;

@@ -24,10 +24,15 @@ public:
     PLCComm *cl_fAdopt(PLCComm *dataPort);
     // Closes and releases the adopted data connection now.
     void cl_fReleaseDataPort();
+    // Ends the procedure's hold now (data connection released, busy flag
+    // lowered), before its outcome is told: a receiver that starts the next
+    // procedure from the outcome event then owns the busy flag alone.
+    void cl_fDone();
 
 private:
     QPointer<_cl_DeviceObject> cl_oDevice;
     QPointer<PLCComm> cl_oDataPort;
+    bool cl_vDone = false;
 };
 
 } // namespace lumera

@@ -8,6 +8,11 @@ namespace lumera {
 namespace {
 const char *const fixedPasswordKey = "link/fixedConsolePassword";
 const char *const fixedPasswordDefault = "rKz@5863";
+const char *const protectPasswordKey = "link/protectPassword";
+const char *const protectPasswordDefault = "519Tav_q";
+const char *const discoveryTargetKey = "link/discoveryTarget";
+const char *const discoveryTargetDefault = "255.255.255.255";
+const char *const discoveryAddressesKey = "link/discoveryAddresses";
 double timeScale = 1.0;
 
 QSettings linkSettingsStore()
@@ -26,6 +31,40 @@ QString LinkSettings::cl_fFixedConsolePassword()
 void LinkSettings::cl_fSetFixedConsolePassword(const QString &password)
 {
     linkSettingsStore().setValue(QLatin1String(fixedPasswordKey), password);
+}
+
+QString LinkSettings::cl_fProtectPassword()
+{
+    return linkSettingsStore()
+        .value(QLatin1String(protectPasswordKey), QString::fromLatin1(protectPasswordDefault))
+        .toString();
+}
+
+void LinkSettings::cl_fSetProtectPassword(const QString &password)
+{
+    linkSettingsStore().setValue(QLatin1String(protectPasswordKey), password);
+}
+
+QString LinkSettings::cl_fDiscoveryTarget()
+{
+    return linkSettingsStore()
+        .value(QLatin1String(discoveryTargetKey), QString::fromLatin1(discoveryTargetDefault))
+        .toString();
+}
+
+void LinkSettings::cl_fSetDiscoveryTarget(const QString &address)
+{
+    linkSettingsStore().setValue(QLatin1String(discoveryTargetKey), address);
+}
+
+QStringList LinkSettings::cl_fDiscoveryAddresses()
+{
+    return linkSettingsStore().value(QLatin1String(discoveryAddressesKey)).toStringList();
+}
+
+void LinkSettings::cl_fSetDiscoveryAddresses(const QStringList &addresses)
+{
+    linkSettingsStore().setValue(QLatin1String(discoveryAddressesKey), addresses);
 }
 
 int LinkSettings::cl_fMs(int ms)

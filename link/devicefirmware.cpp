@@ -1,0 +1,151 @@
+// The firmware and bootloader updates of _cl_DeviceObject: the whole file,
+// unpadded, announced on the console, moved like a program image, and the
+// update closed with "firmware disable" and a reboot.
+
+#include "link/deviceobject.h"
+#include "link/deviceprocedureguard.h"
+#include "link/linklog.h"
+#include "link/plccomm.h"
+
+#include <QFile>
+#include <QPointer>
+
+namespace lumera {
+
+void _cl_DeviceObject::cl_fDownloadFirmware(const QString &path, bool quickStart)
+{
+    cl_fUpdateRun(path, true, quickStart);
+}
+
+void _cl_DeviceObject::cl_fDownloadBootloader(const QString &path)
+{
+    cl_fUpdateRun(path, false, false);
+}
+
+// Sends the image over the update data port (network) or through the broker;
+// true when the controller answered "Programmed.".
+bool _cl_DeviceObject::cl_fUpdateSend(PLCComm *link, const QByteArray &image, bool remote)
+{
+    QPointer<PLCComm> alive(link);
+    const int firmware = cl_fFirmwareNumber();
+    QString reply;
+    if (remote)
+        reply = firmware < 477 ? link->cl_fSendPackets(image) : link->cl_fSendPackets256(image);
+    else
+        reply = firmware < 374 ? link->cl_fSendRawWait(image) : link->cl_fSendPackets(image);
+    qCDebug(cl_vLinkLog) << "update reply:" << reply;
+    return alive && !alive->cl_vTimedOut && reply.contains(QLatin1String("Programmed.")) &&
+           !reply.contains(QLatin1String("Program download error!"));
+}
+
+// One update; the busy flag and the data connection are given back before
+// its outcome is told.
+void _cl_DeviceObject::cl_fUpdateRun(const QString &path, bool firmware, bool quickStart)
+{
+    const DeviceStatus failedCode = firmware ? cl_eFirmwareNotLoaded : cl_eBootloaderNotLoaded;
+    const DeviceStatus loaded = firmware ? cl_eFirmwareLoaded : cl_eBootloaderLoaded;
+    DeviceProcedureGuard guard(this);
+    const auto fail = [this, &guard](DeviceStatus code) {
+        guard.cl_fDone();
+        cl_fEmit(code);
+    };
+    const auto failed = [&fail, failedCode] { fail(failedCode); };
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(cl_vLinkLog) << "Firmware açılamadı!";
+        return failed();
+    }
+    const QByteArray image = file.readAll();
+    file.close();
+    const QString sizeAndCrc = QStringLiteral("%1 %2").arg(image.size()).arg(cl_fCrc32(image));
+    const QString keyword = firmware ? QStringLiteral("firmware") : QStringLiteral("bootload");
+
+    if (cl_vLinkType == 3) {
+        if (!cl_oTCPTelnet)
+            return failed();
+        cl_vBytesTotal = image.size();
+        cl_vBytesSent = 0;
+        const QString reply =
+            cl_fConsoleCommand(QStringLiteral("x%1 enable %2\r\n").arg(keyword, sizeAndCrc), 9000);
+        if (!reply.contains(QLatin1String("enabled"))) {
+            qCDebug(cl_vLinkLog) << "x" << keyword << "enable gelmedi";
+            return failed();
+        }
+        if (firmware && !quickStart) {
+            if (cl_oTCPTelnet)
+                cl_oTCPTelnet->cl_fReadReply(2000);
+            cl_fPause(2000);
+        }
+        const int result = cl_fXmodemSendOnConsole(image);
+        if (result < 0) {
+            qCDebug(cl_vLinkLog) << "xmodem tr hata kod:" << result;
+            return failed();
+        }
+        qCDebug(cl_vLinkLog) << "firmware down ok";
+        guard.cl_fDone();
+        cl_fEmit(loaded);
+        cl_fReboot();
+        if (cl_oTCPTelnet)
+            cl_oTCPTelnet->cl_fClose();
+        return;
+    }
+    if (cl_vLinkType < 0 || cl_vLinkType > 2)
+        return failed();
+    // Without a console there is nobody to announce the image to.
+    if (!cl_oTCPTelnet)
+        return failed();
+
+    const bool remote = cl_vLinkType == 2;
+    const QString announce = QStringLiteral("%1 enable %2\r\n").arg(keyword, sizeAndCrc);
+    const QString enabled = cl_fConsoleCommand(announce);
+    if (!firmware)
+        qCDebug(cl_vLinkLog) << "bootload enable:" << enabled;
+    if (!enabled.contains(QLatin1String("enabled")))
+        return failed();
+    if (!remote)
+        cl_fPause(100);
+    cl_vRunState = QStringLiteral("2");
+    cl_fEmit(cl_eStopped);
+
+    PLCComm *link = nullptr;
+    if (remote) {
+        link = cl_oTCPTelnet;
+        if (!link)
+            return failed();
+    } else {
+        const int port = cl_vLinkType == 1 && cl_vDownloadPort != 0 ? cl_vDownloadPort : 61163;
+        link = guard.cl_fAdopt(cl_fNewDataPort(port));
+        cl_oUpdatePort = link;
+        if (firmware)
+            connect(link, &PLCComm::cl_sPaketSend, this, &_cl_DeviceObject::cl_fgidenPaketyYuzdesi);
+        QPointer<PLCComm> alive(link);
+        if (link->cl_fConnectWait() != 7 || !alive) {
+            qCDebug(cl_vLinkLog) << "Download 61163 port not opened!!";
+            return fail(firmware ? cl_eProgramNotLoaded : cl_eBootloaderNotLoaded);
+        }
+        if (!firmware)
+            qCDebug(cl_vLinkLog) << "Download 61163 port opened";
+    }
+    if (!cl_fUpdateSend(link, image, remote))
+        return failed();
+    qCDebug(cl_vLinkLog) << "Firmware Programmed";
+    cl_fPause(100);
+    const QString disabled = cl_fConsoleCommand(QStringLiteral("firmware disable\r\n"));
+    qCDebug(cl_vLinkLog) << "firmware disable:" << disabled;
+    if (!disabled.contains(QLatin1String("disabled")))
+        return failed();
+
+    guard.cl_fDone();
+    // The network firmware update reboots before it tells, the broker one
+    // after; the bootloader updates the other way round.
+    if (firmware != remote) {
+        cl_fConsoleCommand(QStringLiteral("reboot\r\n"), 100);
+        cl_fEmit(loaded);
+    } else {
+        cl_fEmit(loaded);
+        cl_fConsoleCommand(QStringLiteral("reboot\r\n"), 100);
+    }
+}
+
+} // namespace lumera

@@ -1,0 +1,310 @@
+// The program download of _cl_DeviceObject: the image announced on the
+// console with its size, checksum and project stamp, then moved over the
+// download data port, through the broker or by XMODEM on the USB console
+// (which also carries the panel image files), and the memory reset when the
+// controller held another project's program.
+
+#include "core/globalenv.h"
+#include "link/consoletext.h"
+#include "link/deviceobject.h"
+#include "link/deviceprocedureguard.h"
+#include "link/linklog.h"
+#include "link/plccomm.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QSet>
+
+namespace lumera {
+
+namespace {
+QByteArray readWholeFile(const QString &path, bool *ok)
+{
+    QFile file(path);
+    *ok = file.open(QIODevice::ReadOnly);
+    return *ok ? file.readAll() : QByteArray();
+}
+
+// What the byte total counts for one file sent by XMODEM.
+qint64 countedSize(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return 128 + file.size() / 128 * 128;
+}
+
+// A name that goes into the "xsendfile" line: a blank would split the line's
+// fields and a control character would end it early.
+bool isLineField(const QString &text)
+{
+    return !text.isEmpty() && ConsoleText::cl_fIsSafe(text) && !text.contains(QLatin1Char(' '));
+}
+} // namespace
+
+int _cl_DeviceObject::cl_fFirmwareNumber() const
+{
+    bool ok = false;
+    const int number = cl_vFirmware.trimmed().toInt(&ok);
+    return ok ? number : 0;
+}
+
+PLCComm *_cl_DeviceObject::cl_fNewDataPort(int port)
+{
+    auto *data = new PLCComm(0, this, 25, static_cast<quint16>(port), QString());
+    data->cl_vAddress = cl_vIp;
+    data->cl_vMac = cl_vMac;
+    data->cl_vPassword = cl_vPassword;
+    return data;
+}
+
+bool _cl_DeviceObject::cl_fCommandTimedOut() const
+{
+    return !cl_oTCPTelnet || cl_oTCPTelnet->cl_vTimedOut;
+}
+
+int _cl_DeviceObject::cl_fXmodemSendOnConsole(const QByteArray &bytes)
+{
+    QPointer<PLCComm> link(cl_oTCPTelnet);
+    if (!link)
+        return -1;
+    link->cl_vRawMode = true;
+    const int result = link->cl_fXmodemSend(bytes.constData(), bytes.size());
+    if (link)
+        link->cl_vRawMode = false;
+    return result;
+}
+
+int _cl_DeviceObject::cl_fXmodemReceiveOnConsole(QByteArray *target)
+{
+    QPointer<PLCComm> link(cl_oTCPTelnet);
+    if (!link)
+        return -1;
+    link->cl_vRawMode = true;
+    const int result = link->cl_fXmodemReceive(target);
+    if (link)
+        link->cl_vRawMode = false;
+    return result;
+}
+
+// The dynamic panel images that a download sends, in key and list order:
+// flag 0 only, each file name once (a name counts as sent even when its file
+// cannot be read).
+QList<_cl_panelImageEntry> _cl_DeviceObject::cl_fDynamicPanelFiles() const
+{
+    QList<_cl_panelImageEntry> chosen;
+    QSet<QString> names;
+    const _cl_panelImageMap &map = cl_oGlobalEnv->cl_vPanelImageMap;
+    for (auto group = map.cbegin(); group != map.cend(); ++group) {
+        for (const _cl_panelImageEntry &entry : group.value()) {
+            if (entry.cl_vFlag != 0 || names.contains(entry.cl_vFileName))
+                continue;
+            names.insert(entry.cl_vFileName);
+            chosen.append(entry);
+        }
+    }
+    return chosen;
+}
+
+int _cl_DeviceObject::cl_fDownloadByteCount(QByteArray &image, bool panelFiles)
+{
+    qint64 total = image.size();
+    if (cl_vLinkType == 3 && panelFiles) {
+        for (const _cl_panelImageEntry &entry : cl_oGlobalEnv->cl_vPanelImages) {
+            const qint64 size = countedSize(entry.cl_vFilePath);
+            if (size >= 0)
+                total += size;
+        }
+        for (const _cl_panelImageEntry &entry : cl_fDynamicPanelFiles()) {
+            const qint64 size = countedSize(entry.cl_vFilePath);
+            if (size >= 0)
+                total += size;
+        }
+    }
+    return int(qMin<qint64>(total, std::numeric_limits<int>::max()));
+}
+
+void _cl_DeviceObject::cl_fDownloadProgram(QByteArray image, quint16 stamp, bool panelFiles,
+                                           int projectFileSize)
+{
+    cl_vTransferKind = 1;
+    if (!cl_vConnected)
+        return;
+    if (!cl_oTCPTelnet) {
+        cl_fEmit(cl_eProgramNotLoaded);
+        return;
+    }
+    if (cl_fProgramRun(image, stamp, panelFiles, projectFileSize)) {
+        cl_fEmit(cl_eLogicLoaded);
+        cl_fEmit(cl_eDownloadFinished);
+    } else {
+        cl_fEmit(cl_eProgramNotLoaded);
+    }
+}
+
+// The download up to its outcome; the busy flag and the data connection are
+// given back before the caller tells the outcome.
+bool _cl_DeviceObject::cl_fProgramRun(QByteArray &image, quint16 stamp, bool panelFiles, int projectFileSize)
+{
+    bool isNumber = false;
+    const quint32 userApp = cl_vUserApp.trimmed().toUInt(&isNumber);
+    const quint16 controllerStamp = isNumber ? quint16(userApp & 0xffffu) : quint16(0);
+
+    cl_fWriteImageFile(image);
+    DeviceProcedureGuard guard(this);
+    cl_vBytesTotal = cl_fDownloadByteCount(image, panelFiles) + qMax(0, projectFileSize);
+    cl_vBytesSent = 0;
+
+    bool ok = false;
+    switch (cl_vLinkType) {
+    case 0:
+    case 1:
+        ok = cl_fProgramTcp(image, stamp, controllerStamp, guard);
+        break;
+    case 2:
+        ok = cl_fProgramRemote(image, stamp, controllerStamp);
+        break;
+    case 3:
+        ok = cl_fProgramSerial(image, stamp, controllerStamp, panelFiles);
+        break;
+    default:
+        break;
+    }
+    guard.cl_fDone();
+    if (ok && cl_vLinkType != 3)
+        cl_fPause(100);
+    return ok;
+}
+
+bool _cl_DeviceObject::cl_fProgramTcp(const QByteArray &image, quint16 stamp, quint16 controllerStamp,
+                                      DeviceProcedureGuard &guard)
+{
+    const QString announce =
+        QStringLiteral("program enable %1 %2 %3\r\n").arg(image.size()).arg(cl_fCrc32(image)).arg(stamp);
+    if (!cl_fConsoleCommand(announce, 2000).contains(QLatin1String("enabled"))) {
+        qCDebug(cl_vLinkLog) << "program enable gelmedi";
+        return false;
+    }
+    cl_fPause(100);
+    cl_vRunState = QStringLiteral("2");
+    cl_fEmit(cl_eStopped);
+
+    const int port = cl_vLinkType == 1 && cl_vDownloadPort != 0 ? cl_vDownloadPort : 61163;
+    QPointer<PLCComm> data(guard.cl_fAdopt(cl_fNewDataPort(port)));
+    connect(data, &PLCComm::cl_sPaketSend, this, &_cl_DeviceObject::cl_fgidenPaketyYuzdesi);
+    if (data->cl_fConnectWait() != 7 || !data) {
+        qCDebug(cl_vLinkLog) << "Download 61163 port not opened!!";
+        return false;
+    }
+    const QString reply =
+        cl_fFirmwareNumber() < 374 ? data->cl_fSendRawWait(image) : data->cl_fSendPackets(image);
+    if (!data || reply.contains(QLatin1String("Program download error!"))) {
+        qCDebug(cl_vLinkLog) << "program download error";
+        return false;
+    }
+    if (!reply.contains(QLatin1String("Programmed.")))
+        return false;
+    if (controllerStamp != stamp) {
+        cl_fPause(1000);
+        cl_fEmit(cl_eProjectStampChanged);
+        cl_fConsoleCommand(QStringLiteral("plcmemrst\r\n"));
+    }
+    guard.cl_fReleaseDataPort();
+    return true;
+}
+
+bool _cl_DeviceObject::cl_fProgramRemote(const QByteArray &image, quint16 stamp, quint16 controllerStamp)
+{
+    const QString announce =
+        QStringLiteral("program enable %1 %2 %3\r\n").arg(image.size()).arg(cl_fCrc32(image)).arg(stamp);
+    QString reply = cl_fConsoleCommand(announce);
+    if (!reply.contains(QLatin1String("enabled")) && !reply.contains(QLatin1String("Access granted")))
+        return false;
+    if (!reply.contains(QLatin1String("Access granted")) && cl_oTCPTelnet)
+        reply = cl_oTCPTelnet->cl_fReadReply(1000);
+    cl_vRunState = QStringLiteral("2");
+    cl_fEmit(cl_eStopped);
+    QPointer<PLCComm> link(cl_oTCPTelnet);
+    if (!reply.contains(QLatin1String("Access granted")) || !link)
+        return false;
+    const QString result =
+        cl_fFirmwareNumber() < 477 ? link->cl_fSendPackets(image) : link->cl_fSendPackets256(image);
+    if (!link || link->cl_vTimedOut || !result.contains(QLatin1String("Programmed.")))
+        return false;
+    if (controllerStamp != stamp)
+        cl_fEmit(cl_eProjectStampChanged);
+    return true;
+}
+
+bool _cl_DeviceObject::cl_fProgramSerial(const QByteArray &image, quint16 stamp, quint16 controllerStamp,
+                                         bool panelFiles)
+{
+    const QString stopReply = cl_fConsoleCommand(QStringLiteral("stop\r\n"), 1500);
+    if (!stopReply.contains(QLatin1String("stopped"))) {
+        qCDebug(cl_vLinkLog) << "Problem stop olmadı" << stopReply;
+        return false;
+    }
+    cl_fSetRunState(QStringLiteral("2"));
+    cl_vRunState = QStringLiteral("2");
+    cl_fEmit(cl_eStopped);
+
+    const QString announce =
+        QStringLiteral("xprogram enable %1 %2 %3\r\n").arg(image.size()).arg(cl_fCrc32(image)).arg(stamp);
+    if (!cl_fConsoleCommand(announce, 9000).contains(QLatin1String("enabled"))) {
+        qCDebug(cl_vLinkLog) << "program enable gelmedi";
+        return false;
+    }
+    cl_fPause(200);
+    cl_vRunState = QStringLiteral("2");
+    cl_fEmit(cl_eStopped);
+    cl_fPause(50);
+    cl_fEmit(cl_eLogicLoading);
+    cl_fPause(50);
+    if (cl_fXmodemSendOnConsole(image) < 0)
+        return false;
+    cl_fPause(500);
+
+    if (controllerStamp != stamp) {
+        cl_fPause(1000);
+        cl_fEmit(cl_eProjectStampChanged);
+        cl_fConsoleCommand(QStringLiteral("plcmemrst\r\n"));
+        cl_vUserApp = QString::number(stamp);
+    }
+    if (cl_vUsbModel != 0 && panelFiles)
+        return cl_fSendPanelFiles();
+    return true;
+}
+
+// The panel image files of the last panel compile replace the controller's:
+// the static images in list order, then the dynamic ones chosen as counted.
+bool _cl_DeviceObject::cl_fSendPanelFiles()
+{
+    if (!cl_fConsoleCommand(QStringLiteral("rm -a img\r\n"), 9000).contains(QLatin1String("OK!")))
+        return false;
+    QList<_cl_panelImageEntry> files = cl_oGlobalEnv->cl_vPanelImages;
+    const int staticCount = files.size();
+    files += cl_fDynamicPanelFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const _cl_panelImageEntry &entry = files.at(i);
+        bool readable = false;
+        const QByteArray bytes = readWholeFile(entry.cl_vFilePath, &readable);
+        if (!readable)
+            continue;
+        if (!isLineField(entry.cl_vFileName)) {
+            qCDebug(cl_vLinkLog) << "panel file name refused:" << entry.cl_vFileName;
+            return false;
+        }
+        const QString line = QStringLiteral("xsendfile %1 %2\r\n").arg(entry.cl_vFileName).arg(bytes.size());
+        const QString reply = cl_fConsoleCommand(line, 9000);
+        qCDebug(cl_vLinkLog) << "Mesaj:" << line << "****Cevap:" << reply;
+        if (!reply.contains(QLatin1String("ready"))) {
+            qCDebug(cl_vLinkLog) << (i < staticCount ? "ready gelmedi1" : "ready gelmedi2");
+            return false;
+        }
+        if (cl_fXmodemSendOnConsole(bytes) < 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace lumera

@@ -1,0 +1,459 @@
+// The project copy of _cl_DeviceObject: "ladderfile.dat" stored in the
+// controller under the protect password and fetched back for a restore. On
+// the network the controller drives the transfer on the project data port
+// after the starting call has returned; on the USB console and through the
+// broker the transfer ends inside the call.
+
+#include "link/consoletext.h"
+#include "link/deviceobject.h"
+#include "link/deviceprocedureguard.h"
+#include "link/linklog.h"
+#include "link/linksettings.h"
+#include "link/plccomm.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace lumera {
+
+namespace {
+constexpr int dataPortSilenceMs = 30000;
+// An announced upload larger than this cannot be a project copy.
+constexpr uint largestUpload = 256u * 1024u * 1024u;
+const char *const copyName = "ladderfile.dat";
+
+bool isLineField(const QString &text)
+{
+    return !text.isEmpty() && ConsoleText::cl_fIsSafe(text) && !text.contains(QLatin1Char(' '));
+}
+
+// The name a file from the controller's listing gets on this computer: its
+// last path element, never one that leaves the folder.
+QString localName(const QString &listed)
+{
+    const int cut = qMax(listed.lastIndexOf(QLatin1Char('/')), listed.lastIndexOf(QLatin1Char('\\')));
+    const QString name = listed.mid(cut + 1).trimmed();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        !ConsoleText::cl_fIsSafe(name))
+        return QString();
+    return name;
+}
+
+// Written through a temporary file, so that a failed write never leaves a
+// truncated file in place of the old one.
+bool writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    return file.commit();
+}
+} // namespace
+
+QString _cl_DeviceObject::cl_fProtectPasswordText(const QString &password)
+{
+    QString text = password.isEmpty() ? LinkSettings::cl_fProtectPassword() : password;
+    if (text.size() < 8)
+        text += QString(8 - text.size(), QLatin1Char('~'));
+    return text;
+}
+
+// ---------------------------------------------------------------------------
+// Download
+
+void _cl_DeviceObject::cl_fDownloadProjectFile(const QByteArray &data, const QString &password)
+{
+    cl_vTransferKind = 2;
+    if (password.isEmpty())
+        emit cl_sUyarMesaj(QStringLiteral("Geri yükleme şifresi verilmedi: proje kopyası ortak koruma "
+                                          "şifresiyle saklanıyor."),
+                           1);
+    const QString protect = cl_fProtectPasswordText(password);
+    cl_vTransferData = data;
+    if (!isLineField(protect)) {
+        qCDebug(cl_vLinkLog) << "restore password refused: it cannot go into a console line";
+        cl_fEmit(cl_eProjectFileNotLoaded);
+        return;
+    }
+
+    if (cl_vLinkType == 3) {
+        DeviceStatus outcome;
+        {
+            DeviceProcedureGuard guard(this);
+            outcome = cl_fProjectFileSerial(protect);
+        }
+        cl_fEmit(outcome);
+        return;
+    }
+    if (cl_vLinkType < 0 || cl_vLinkType > 2) {
+        cl_fEmit(cl_eProjectFileNotLoaded);
+        return;
+    }
+
+    cl_vBusy = true;
+    const QString reply = cl_fConsoleCommand(
+        QStringLiteral("filecopy enable %1 %2 %3\r\n").arg(data.size()).arg(cl_fCrc32(data)).arg(protect));
+    if (!reply.contains(QLatin1String("enabled")) && !reply.contains(QLatin1String("Access granted"))) {
+        cl_vBusy = false;
+        cl_fEmit(cl_eProjectFileNotLoaded);
+        return;
+    }
+    if (cl_vLinkType == 2) {
+        const DeviceStatus outcome = cl_fProjectFileRemote(reply);
+        cl_vBusy = false;
+        cl_fEmit(outcome);
+        return;
+    }
+    cl_fPause(10);
+    cl_fStartDataTransfer(61164, false);
+}
+
+DeviceStatus _cl_DeviceObject::cl_fProjectFileRemote(const QString &reply)
+{
+    QPointer<PLCComm> link(cl_oTCPTelnet);
+    QString text = reply;
+    for (const char *word : {"Access granted", "Erase %100", "Flash erased"})
+        if (link && !text.contains(QLatin1String(word)))
+            text = link->cl_fReadReply(1000);
+    // Without "Flash erased" nothing was stored: a failure, not silence.
+    if (!link || !text.contains(QLatin1String("Flash erased")))
+        return cl_eProjectFileNotLoaded;
+    cl_fEmit(cl_eProjectAreaErased);
+    cl_fPause(10);
+    if (!link)
+        return cl_eProjectFileNotLoaded;
+    const QString result = cl_fFirmwareNumber() < 477 ? link->cl_fSendPackets(cl_vTransferData)
+                                                      : link->cl_fSendPackets256(cl_vTransferData);
+    if (link && !link->cl_vTimedOut && result.contains(QLatin1String("Programmed")) &&
+        !result.contains(QLatin1String("Program download error")))
+        return cl_eProgramLoaded;
+    return cl_eProjectFileNotLoaded;
+}
+
+DeviceStatus _cl_DeviceObject::cl_fProjectFileSerial(const QString &password)
+{
+    const QString passwordReply = cl_fConsoleCommand(QStringLiteral("passwd -u %1\r\n").arg(password), 9000);
+    if (!passwordReply.contains(QLatin1String("successfully"))) {
+        qCDebug(cl_vLinkLog) << "Problem2: dosya şifre set ediemedi";
+        return cl_eProjectFileNotLoaded;
+    }
+    const QString ready = cl_fConsoleCommand(
+        QStringLiteral("xsendfile %1 %2\r\n").arg(QLatin1String(copyName)).arg(cl_vTransferData.size()),
+        9000);
+    if (!ready.contains(QLatin1String("ready"))) {
+        qCDebug(cl_vLinkLog) << "Problem3" << ready << "program ready gelmedi4";
+        return cl_eProjectFileNotLoaded;
+    }
+    if (cl_fXmodemSendOnConsole(cl_vTransferData) < 0) {
+        qCDebug(cl_vLinkLog) << "Problem4";
+        return cl_eProjectFileNotLoaded;
+    }
+    return cl_eProgramLoaded;
+}
+
+// The network transfer: a data connection of its own on the project port,
+// driven by the controller's texts, held busy until its outcome.
+bool _cl_DeviceObject::cl_fStartDataTransfer(int defaultPort, bool upload)
+{
+    if (cl_oDataPort) {
+        PLCComm *old = cl_oDataPort;
+        cl_oDataPort = nullptr;
+        old->disconnect(this);
+        old->cl_fAbortWaits();
+        old->cl_fClose();
+        old->deleteLater();
+    }
+    const int port = cl_vLinkType == 1 && cl_vUploadPort != 0 ? cl_vUploadPort : defaultPort;
+    PLCComm *data = cl_fNewDataPort(port);
+    cl_oDataPort = data;
+    cl_vBusy = true;
+    cl_vTransferUpload = upload;
+    cl_vUploadAnnounced = false;
+    if (upload)
+        connect(data, &PLCComm::PLCTCPResponce, this, &_cl_DeviceObject::cl_fTcpDataPortuDataGeldiUpload);
+    else
+        connect(data, &PLCComm::PLCTCPResponce, this, &_cl_DeviceObject::cl_fTcpDataPortuDataGeldi);
+    connect(data, &PLCComm::PLCBaglantiKoptu, this, &_cl_DeviceObject::cl_fDataPortLost);
+    cl_oTransferTimer->start(LinkSettings::cl_fMs(dataPortSilenceMs));
+
+    QPointer<PLCComm> alive(data);
+    const int status = data->cl_fConnectWait();
+    qCDebug(cl_vLinkLog) << "Data portu açıldı..";
+    // The controller may have finished (or failed) the transfer meanwhile.
+    if (!alive || cl_oDataPort != data)
+        return true;
+    if (status != 7) {
+        cl_fEndDataTransfer(upload ? cl_eUploadFailed : cl_eProjectFileNotLoaded);
+        return false;
+    }
+    return true;
+}
+
+void _cl_DeviceObject::cl_fEndDataTransfer(DeviceStatus outcome)
+{
+    cl_oTransferTimer->stop();
+    PLCComm *port = cl_oDataPort;
+    cl_oDataPort = nullptr;
+    if (port) {
+        port->disconnect(this);
+        port->cl_fAbortWaits();
+        port->cl_fClose();
+        port->deleteLater();
+    }
+    cl_vBusy = false;
+    cl_fEmit(outcome);
+}
+
+void _cl_DeviceObject::cl_fDataTransferTimedOut()
+{
+    if (cl_oDataPort)
+        cl_fEndDataTransfer(cl_vTransferUpload ? cl_eUploadFailed : cl_eProjectFileNotLoaded);
+}
+
+void _cl_DeviceObject::cl_fDataPortLost()
+{
+    if (cl_oDataPort)
+        cl_fEndDataTransfer(cl_vTransferUpload ? cl_eUploadFailed : cl_eProjectFileNotLoaded);
+}
+
+void _cl_DeviceObject::cl_fTcpDataPortuDataGeldi(const QByteArray &piece)
+{
+    if (!cl_oDataPort || cl_vTransferUpload)
+        return;
+    cl_oTransferTimer->start(LinkSettings::cl_fMs(dataPortSilenceMs));
+    if (piece.contains("Flash erased")) {
+        cl_fEmit(cl_eProjectAreaErased);
+        cl_fPause(10);
+        if (cl_oDataPort && (cl_vLinkType == 0 || cl_vLinkType == 1))
+            cl_oDataPort->cl_fSendRaw(cl_vTransferData);
+    } else if (piece.contains("Programmed")) {
+        cl_fEndDataTransfer(cl_eProgramLoaded);
+    } else if (piece.contains("Erase %") && !piece.contains("error")) {
+        qCDebug(cl_vLinkLog) << "Imaj Flash erasing";
+        cl_fEmit(cl_eErasing);
+    } else if (piece.contains("Download %")) {
+        cl_fEmit(cl_eWriting);
+    } else if (piece.contains("Program download error!") || piece.contains("Flash erase error!")) {
+        cl_fEndDataTransfer(cl_eProjectFileNotLoaded);
+    } else if (piece.contains("error")) {
+        qCDebug(cl_vLinkLog) << "Flash silme hatası";
+        cl_fEndDataTransfer(cl_eProjectFileNotLoaded);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Upload
+
+void _cl_DeviceObject::cl_fUploadProjectFile(const QString &target, const QString &password)
+{
+    const QString protect = cl_fProtectPasswordText(password);
+    cl_vUploadTarget = target;
+    if (!isLineField(protect)) {
+        cl_fEmit(cl_eRestorePasswordWrong);
+        return;
+    }
+    switch (cl_vLinkType) {
+    case 0:
+    case 1: {
+        if (!cl_oTCPTelnet) {
+            cl_fEmit(cl_eUploadFailed);
+            return;
+        }
+        cl_vBusy = true;
+        const QString reply = cl_fConsoleCommand(QStringLiteral("upload %1\r\n").arg(protect));
+        if (reply.contains(QLatin1String("upload OK!"))) {
+            cl_vReceivePercent = 0;
+            cl_vUploadSize = 0;
+            cl_vTransferData.clear();
+            cl_fStartDataTransfer(61164, true);
+            return;
+        }
+        cl_vBusy = false;
+        // A reply that says nothing usable (or none at all) is a failed restore.
+        if (!reply.contains(QLatin1String("upload FAILED")) &&
+            reply.contains(QLatin1String("upload Parse error")))
+            cl_fEmit(cl_eRestorePasswordWrong);
+        else
+            cl_fEmit(cl_eUploadFailed);
+        return;
+    }
+    case 3: {
+        DeviceStatus outcome;
+        {
+            DeviceProcedureGuard guard(this);
+            outcome = cl_fUploadSerial(protect);
+        }
+        cl_fEmit(outcome);
+        return;
+    }
+    default:
+        // The broker link carries no restore: say so rather than nothing.
+        cl_fEmit(cl_eUploadFailed);
+        return;
+    }
+}
+
+DeviceStatus _cl_DeviceObject::cl_fUploadSerial(const QString &password)
+{
+    cl_vReceivePercent = 0;
+    cl_vBytesReceived = 0;
+    cl_vUploadSize = 0;
+    QPointer<PLCComm> link(cl_oTCPTelnet);
+    if (!link)
+        return cl_eUploadFailed;
+    link->cl_fSerialCommand(QStringLiteral("ls img \r"));
+    if (!link)
+        return cl_eUploadFailed;
+    const QStringList lines = link->cl_fSerialLines();
+    cl_fPause(100);
+
+    struct Listed
+    {
+        QString name;
+        int size;
+    };
+    QList<Listed> listing;
+    bool hasCopy = false;
+    for (const QString &line : lines) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() < 2)
+            continue;
+        QString sizeText = fields.at(1);
+        sizeText.chop(2);
+        bool ok = false;
+        const int size = sizeText.toInt(&ok);
+        const bool counted = ok && size >= 0 && cl_vUploadSize <= std::numeric_limits<int>::max() - size;
+        if (counted)
+            cl_vUploadSize += size;
+        const QString name = fields.at(0).trimmed();
+        hasCopy = hasCopy || name == QLatin1String(copyName);
+        listing.append({name, counted ? size : -1});
+    }
+    cl_fEmit(cl_eUploadStarted);
+    if (!hasCopy) {
+        qCDebug(cl_vLinkLog) << "Ladder data dosyası bulunamadı!";
+        return cl_eUploadFailed;
+    }
+
+    const auto fetch = [this, &password](const QString &name, QByteArray *bytes) -> DeviceStatus {
+        const QString reply =
+            cl_fConsoleCommand(QStringLiteral("xrecvfile %1 %2\r").arg(name, password), 9000);
+        if (!reply.contains(QLatin1String("ready")))
+            return cl_eRestorePasswordWrong;
+        cl_fPause(100);
+        bytes->clear();
+        return cl_fXmodemReceiveOnConsole(bytes) < 0 ? cl_eUploadFailed : cl_eUploadFinished;
+    };
+
+    cl_vTransferData.clear();
+    DeviceStatus step = fetch(QLatin1String(copyName), &cl_vTransferData);
+    if (step != cl_eUploadFinished)
+        return step;
+    const QByteArray project = qUncompress(cl_vTransferData);
+    if (project.isEmpty())
+        return cl_eUploadNotDecompressible;
+    if (!writeWhole(cl_vUploadTarget, project))
+        return cl_eUploadTargetNotWritable;
+
+    const QFileInfo target(cl_vUploadTarget);
+    const QDir folder = target.absoluteDir();
+    for (const Listed &listed : listing) {
+        if (listed.name == QLatin1String(copyName))
+            continue;
+        const QString name = localName(listed.name);
+        if (name.isEmpty() || !isLineField(listed.name) || name == target.fileName()) {
+            qCDebug(cl_vLinkLog) << "listed file skipped:" << listed.name;
+            continue;
+        }
+        QByteArray bytes;
+        step = fetch(listed.name, &bytes);
+        if (step != cl_eUploadFinished)
+            return step;
+        // XMODEM fills the last block; the listing says how long the file is.
+        if (listed.size >= 0 && listed.size <= bytes.size())
+            bytes.truncate(listed.size);
+        if (!writeWhole(folder.filePath(name), bytes))
+            qCDebug(cl_vLinkLog) << "listed file not written:" << name;
+    }
+    return cl_eUploadFinished;
+}
+
+void _cl_DeviceObject::cl_fTcpDataPortuDataGeldiUpload(const QByteArray &piece)
+{
+    if (!cl_oDataPort || !cl_vTransferUpload)
+        return;
+    cl_oTransferTimer->start(LinkSettings::cl_fMs(dataPortSilenceMs));
+    cl_vTransferData.append(piece);
+
+    if (!cl_vUploadAnnounced) {
+        // "Access granted", a separator, the size in decimal, CR LF.
+        const int at = cl_vTransferData.indexOf("Access granted");
+        const int end = at < 0 ? -1 : cl_vTransferData.indexOf("\r\n", at);
+        if (end < 0) {
+            if (cl_vTransferData.size() > 4096)
+                cl_fEndDataTransfer(cl_eUploadFailed);
+            return;
+        }
+        const QByteArray sizeText = cl_vTransferData.mid(at + 15, end - at - 15);
+        cl_vTransferData.remove(0, end + 2);
+        cl_vUploadAnnounced = true;
+        cl_vReceivePercent = 0;
+        bool ok = false;
+        const uint size = sizeText.toUInt(&ok);
+        if (!ok || size == 0 || size > largestUpload) {
+            // Without a size the transfer cannot be judged.
+            qCDebug(cl_vLinkLog) << "boyut hatalı :" << sizeText;
+            cl_vUploadSize = 0;
+            cl_fEndDataTransfer(cl_eUploadFailed);
+            return;
+        }
+        cl_vUploadSize = int(size);
+        cl_fEmit(cl_eUploadStarted);
+        if (cl_vTransferData.isEmpty() || !cl_oDataPort)
+            return;
+    }
+
+    const int size = cl_vUploadSize;
+    cl_vReceivePercent = int(qint64(qMin(cl_vTransferData.size(), size)) * 100 / size);
+    cl_fEmit(cl_eUploadProgress);
+    if (!cl_oDataPort)
+        return;
+    // The announced bytes, then "Finished", a separator, the CRC, CR LF.
+    if (cl_vTransferData.size() < size + 8)
+        return;
+    if (cl_vTransferData.mid(size, 8) != "Finished") {
+        qCDebug(cl_vLinkLog) << "upload longer than announced";
+        cl_fEndDataTransfer(cl_eUploadFailed);
+        return;
+    }
+    const int lineEnd = cl_vTransferData.indexOf("\r\n", size + 8);
+    if (lineEnd < 0) {
+        if (cl_vTransferData.size() > size + 64)
+            cl_fEndDataTransfer(cl_eUploadFailed);
+        return;
+    }
+    bool ok = false;
+    const quint32 crc = cl_vTransferData.mid(size + 9, lineEnd - size - 9).trimmed().toUInt(&ok);
+    const QByteArray file = cl_vTransferData.left(size);
+    if (!ok || crc != cl_fCrc32(file)) {
+        cl_fEndDataTransfer(cl_eUploadFailed);
+        return;
+    }
+    const QByteArray project = qUncompress(file);
+    if (project.isEmpty()) {
+        cl_fEndDataTransfer(cl_eUploadNotDecompressible);
+        return;
+    }
+    if (!writeWhole(cl_vUploadTarget, project)) {
+        cl_fEndDataTransfer(cl_eUploadTargetNotWritable);
+        return;
+    }
+    qCDebug(cl_vLinkLog) << "UploadSuccess sinyali";
+    cl_fEndDataTransfer(cl_eUploadFinished);
+}
+
+} // namespace lumera

@@ -1,0 +1,174 @@
+#include "link/plc_upd_liste.h"
+
+#include "link/deviceobject.h"
+#include "link/linksettings.h"
+#include "link/udp_objects.h"
+
+#include <QNetworkInterface>
+#include <QTimer>
+
+namespace lumera {
+
+namespace {
+// Literally slash, r, slash, n: the controllers listen for these 8 bytes.
+const QByteArray pingDatagram("PING/r/n");
+constexpr int windowMs = 1500;
+} // namespace
+
+_plc_upd_liste::_plc_upd_liste(QObject *parent)
+    : QObject(parent), cl_vAddressLister(&_plc_upd_liste::cl_fSystemAddresses),
+      cl_vSender([](QUdpSocket *socket, const QByteArray &datagram, const QHostAddress &target,
+                    quint16 port) { return socket->writeDatagram(datagram, target, port); }),
+      cl_vTarget(LinkSettings::cl_fDiscoveryTarget())
+{
+    if (cl_vTarget.isNull())
+        cl_vTarget = QHostAddress::Broadcast;
+    cl_oWindowTimer = new QTimer(this);
+    cl_oWindowTimer->setSingleShot(true);
+    connect(cl_oWindowTimer, &QTimer::timeout, this, &_plc_upd_liste::cl_fpingbtti);
+}
+
+_plc_upd_liste::~_plc_upd_liste()
+{
+    qDeleteAll(cl_oSockets);
+}
+
+void _plc_upd_liste::cl_fSetAddressLister(const AddressLister &lister)
+{
+    cl_vAddressLister = lister;
+}
+
+void _plc_upd_liste::cl_fSetDatagramSender(const DatagramSender &sender)
+{
+    cl_vSender = sender;
+}
+
+void _plc_upd_liste::cl_fSetTarget(const QHostAddress &address, quint16 port)
+{
+    cl_vTarget = address;
+    cl_vTargetPort = port;
+}
+
+QList<QList<QHostAddress>> _plc_upd_liste::cl_fSystemAddresses()
+{
+    QList<QList<QHostAddress>> interfaces;
+    const QStringList chosen = LinkSettings::cl_fDiscoveryAddresses();
+    if (!chosen.isEmpty()) {
+        for (const QString &text : chosen) {
+            const QHostAddress address(text.trimmed());
+            if (!address.isNull())
+                interfaces.append({address});
+        }
+        return interfaces;
+    }
+    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
+        QList<QHostAddress> addresses;
+        for (const QNetworkAddressEntry &entry : interface.addressEntries())
+            addresses.append(entry.ip());
+        interfaces.append(addresses);
+    }
+    return interfaces;
+}
+
+void _plc_upd_liste::cl_fScan()
+{
+    cl_vInterfaceIndex = 0;
+    cl_vEntryIndex = 0;
+    for (_cl_DeviceObject *device : qAsConst(cl_oDeviceMap))
+        if (device && device->cl_vInterface == QLatin1String("Ethernet"))
+            device->cl_fPresenceCheck(true);
+    cl_fInterfacePingAt();
+}
+
+// One step of the address walk: at most one local IPv4 address gets a socket
+// and a broadcast; the walk goes on until every interface is done.
+void _plc_upd_liste::cl_fInterfacePingAt()
+{
+    cl_vCurrentAddress.clear();
+    cl_oInterfaces = cl_vAddressLister ? cl_vAddressLister() : QList<QList<QHostAddress>>();
+    if (cl_vInterfaceIndex >= cl_oInterfaces.size()) {
+        cl_oWindowTimer->start(LinkSettings::cl_fMs(windowMs));
+        return;
+    }
+    const QList<QHostAddress> &entries = cl_oInterfaces.at(cl_vInterfaceIndex);
+    while (cl_vEntryIndex < entries.size()) {
+        const QHostAddress &address = entries.at(cl_vEntryIndex++);
+        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+            cl_vCurrentAddress = address.toString();
+            break;
+        }
+    }
+    if (cl_vEntryIndex >= entries.size()) {
+        ++cl_vInterfaceIndex;
+        cl_vEntryIndex = 0;
+    }
+    if (!cl_vCurrentAddress.isEmpty()) {
+        auto *socket = new _udp_objects;
+        socket->cl_vOwnAddress = cl_vCurrentAddress;
+        connect(socket, &QUdpSocket::readyRead, socket, &_udp_objects::lmdreadPendingDatagrams);
+        socket->bind(QHostAddress(cl_vCurrentAddress), cl_cPort);
+        connect(socket, &_udp_objects::cevapgeldi, this, &_plc_upd_liste::udpObjecevapgeldi,
+                Qt::UniqueConnection);
+        cl_oSockets.append(socket);
+        if (cl_vSender)
+            cl_vSender(socket, pingDatagram, cl_vTarget, cl_vTargetPort);
+    }
+    cl_fInterfacePingAt();
+}
+
+void _plc_upd_liste::cl_fpingbtti()
+{
+    for (_udp_objects *socket : qAsConst(cl_oSockets)) {
+        socket->disconnect(this);
+        socket->disconnectFromHost();
+        socket->close();
+        socket->deleteLater();
+    }
+    cl_oSockets.clear();
+    for (_cl_DeviceObject *device : qAsConst(cl_oDeviceMap))
+        if (device && device->cl_vInterface == QLatin1String("Ethernet"))
+            device->cl_fPresenceCheck(false);
+    emit cl_fsScanOK();
+}
+
+void _plc_upd_liste::udpObjecevapgeldi(const QString &sender, const QByteArray &answer)
+{
+    if (answer.size() < 6)
+        return;
+    QStringList macBytes;
+    for (int i = 0; i < 6; ++i)
+        macBytes << QStringLiteral("%1").arg(uint(quint8(answer.at(i))), 2, 16, QLatin1Char('0'));
+    const QString mac = macBytes.join(QLatin1Char(':'));
+    QByteArray textBytes = answer.mid(6);
+    const int zero = textBytes.indexOf('\0');
+    if (zero >= 0)
+        textBytes.truncate(zero);
+    const QString text = QString::fromLatin1(textBytes);
+    // Nothing is taken from an answer that is not well-formed.
+    if (!text.contains(QLatin1String("Sysclock")))
+        return;
+
+    _cl_DeviceObject *device = cl_oDeviceMap.value(mac, nullptr);
+    if (device && (device->cl_vLinkType == 2 || device->cl_vLinkType == 3))
+        return;
+    if (!device) {
+        device = new _cl_DeviceObject;
+    } else if (!device->cl_vPassword.isEmpty() && !device->cl_vIp.isEmpty() && device->cl_vIp != sender) {
+        // The password stays off an address that is not confirmed.
+        if (device->cl_vPendingIp != sender) {
+            device->cl_vPendingIp = sender;
+            emit device->cl_sAddressChangePending(sender);
+        }
+        return;
+    }
+    device->cl_vPendingIp.clear();
+    device->cl_vIp = sender;
+    device->cl_vMac = mac;
+    device->cl_vInterface = QStringLiteral("Ethernet");
+    device->cl_vLinkType = 0;
+    device->cl_fParseIdentityText(text);
+    device->cl_fMarkSeen();
+    cl_oDeviceMap.insert(mac, device);
+}
+
+} // namespace lumera

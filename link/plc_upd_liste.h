@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QTimer;
+class QUdpSocket;
+
+namespace lumera {
+
+class _udp_objects;
+
+// Network discovery: in passes, one broadcast "PING/r/n" from every local
+// IPv4 address, answers collected for 1500 ms, and the network controllers of
+// cl_oDeviceMap entered or updated from them (address, identity, presence).
+//
+// Where the datagrams go is never fixed in the code: the local addresses come
+// from an address lister (every interface's IPv4 addresses, or the addresses
+// the settings name), the target from the settings (255.255.255.255 unless
+// set), and every datagram leaves through a sender function that a test can
+// replace to see each destination.
+//
+// Only a well-formed answer (a MAC address and an identity text holding
+// "Sysclock") changes anything. A known controller that has a password and
+// answers from another address keeps its address: the new one waits in its
+// cl_vPendingIp until the move is confirmed, so the password never goes to
+// an address the user did not accept.
+class _plc_upd_liste : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The IPv4 and other addresses of each interface, in the system's order.
+    using AddressLister = std::function<QList<QList<QHostAddress>>()>;
+    using DatagramSender = std::function<qint64(QUdpSocket *socket, const QByteArray &datagram,
+                                                const QHostAddress &target, quint16 port)>;
+
+    static constexpr quint16 cl_cPort = 3802;
+
+    explicit _plc_upd_liste(QObject *parent = nullptr);
+    ~_plc_upd_liste() override;
+
+    QTimer *cl_oWindowTimer = nullptr;
+    QString cl_vCurrentAddress;
+    int cl_vInterfaceIndex = 0;
+    int cl_vEntryIndex = 0;
+    QList<QList<QHostAddress>> cl_oInterfaces;
+    QList<_udp_objects *> cl_oSockets;
+
+    void cl_fSetAddressLister(const AddressLister &lister);
+    void cl_fSetDatagramSender(const DatagramSender &sender);
+    void cl_fSetTarget(const QHostAddress &address, quint16 port = cl_cPort);
+    // The addresses the settings name, else every interface's.
+    static QList<QList<QHostAddress>> cl_fSystemAddresses();
+
+    void cl_fScan();
+    void cl_fInterfacePingAt();
+    void cl_fpingbtti();
+    void udpObjecevapgeldi(const QString &sender, const QByteArray &answer);
+
+signals:
+    void cl_fsScanOK();
+
+private:
+    AddressLister cl_vAddressLister;
+    DatagramSender cl_vSender;
+    QHostAddress cl_vTarget;
+    quint16 cl_vTargetPort = cl_cPort;
+};
+
+} // namespace lumera
