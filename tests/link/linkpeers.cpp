@@ -1,5 +1,6 @@
 #include "tests/link/linkpeers.h"
 
+#include "link/deviceobject.h"
 #include "link/devicestatus.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,14 @@ QList<int> cl_fStatusCodes(const QSignalSpy &spy)
     QList<int> codes;
     for (const QList<QVariant> &call : spy)
         codes.append(int(call.at(0).value<DeviceStatus>()));
+    return codes;
+}
+
+QList<int> cl_fOutcomeCodes(const QSignalSpy &spy)
+{
+    QList<int> codes = cl_fStatusCodes(spy);
+    codes.removeAll(int(cl_eSendProgress));
+    codes.removeAll(int(cl_eUploadProgress));
     return codes;
 }
 
@@ -161,6 +170,65 @@ bool BrokerPeer::cl_fStart(int ms)
                },
                ms) &&
            cl_vProcess.state() == QProcess::Running;
+}
+
+const char *const LinkedController::cl_cMac = "12:34:56:78:9a:bc";
+
+LinkedController::LinkedController(int linkType, const QString &address, const QString &brokerAddress)
+    : cl_vLinkType(linkType), cl_vAddress(address), cl_vBrokerAddress(brokerAddress),
+      cl_oDevice(new _cl_DeviceObject)
+{}
+
+LinkedController::~LinkedController()
+{
+    // The device first: its links close while the peers still listen.
+    cl_oDevice.reset();
+    cl_oPeer.reset();
+    cl_oBroker.reset();
+}
+
+QString LinkedController::cl_fMedium() const
+{
+    return cl_vLinkType == 2   ? QStringLiteral("mqtt")
+           : cl_vLinkType == 3 ? QStringLiteral("serial")
+                               : QStringLiteral("tcp");
+}
+
+bool LinkedController::cl_fStart(const QStringList &extra, int usbModel)
+{
+    QStringList arguments;
+    if (cl_vLinkType == 2) {
+        cl_oBroker.reset(new BrokerPeer(cl_vBrokerAddress));
+        if (!cl_oBroker->cl_fStart())
+            return false;
+        arguments << QStringLiteral("--no-tcp") << QStringLiteral("--broker") << cl_vBrokerAddress;
+    } else if (cl_vLinkType == 3) {
+        arguments << QStringLiteral("--no-tcp") << QStringLiteral("--pty");
+    } else {
+        arguments << QStringLiteral("--address") << cl_vAddress;
+    }
+    arguments << QStringLiteral("--mac") << QLatin1String(cl_cMac) << extra;
+    cl_oPeer.reset(new SimctlPeer(arguments));
+    if (!cl_oPeer->cl_fStart())
+        return false;
+
+    _cl_DeviceObject &d = *cl_oDevice;
+    d.cl_vLinkType = cl_vLinkType;
+    d.cl_vPassword = QStringLiteral("1234");
+    d.cl_vMac = QLatin1String(cl_cMac);
+    d.cl_vIp = cl_vAddress;
+    d.cl_vBrokerHost = cl_vBrokerAddress;
+    d.cl_vUsbModel = usbModel;
+    if (cl_vLinkType == 3)
+        d.cl_vPortText = cl_oPeer->cl_fPtyPath();
+    QSignalSpy events(&d, &_cl_DeviceObject::cl_fDeviceStatus);
+    d.cl_fConnect();
+    const int logins = cl_vLinkType == 2 ? 2 : 1;
+    if (!cl_fWaitUntil([&] { return cl_fStatusCodes(events).count(int(cl_eConnected)) >= logins; }, 10000))
+        return false;
+    // On the network the discovery tells that the controller is there.
+    d.cl_vConnected = true;
+    return true;
 }
 
 } // namespace lumera::test

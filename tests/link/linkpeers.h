@@ -3,10 +3,17 @@
 #include <QList>
 #include <QObject>
 #include <QProcess>
+#include <QScopedPointer>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 class QSignalSpy;
+
+namespace lumera {
+class _cl_DeviceObject;
+}
 
 namespace lumera::test {
 
@@ -62,8 +69,38 @@ private:
     QByteArray cl_vLog;
 };
 
+// A device object linked to a simulated controller of its own, over one link
+// kind: 0 the console at the address, 2 through a broker of its own on the
+// broker address, 3 the USB console on a pseudo-terminal.
+class LinkedController
+{
+public:
+    LinkedController(int linkType, const QString &address, const QString &brokerAddress = QString());
+    ~LinkedController();
+
+    // Starts the peers with simctl's extra options and connects the device;
+    // true once it is logged in.
+    bool cl_fStart(const QStringList &extra = {}, int usbModel = 0);
+    SimctlPeer &peer() { return *cl_oPeer; }
+    _cl_DeviceObject &device() { return *cl_oDevice; }
+    QString cl_fMedium() const;
+
+    static const char *const cl_cMac;
+
+private:
+    int cl_vLinkType;
+    QString cl_vAddress;
+    QString cl_vBrokerAddress;
+    QScopedPointer<BrokerPeer> cl_oBroker;
+    QScopedPointer<SimctlPeer> cl_oPeer;
+    QScopedPointer<_cl_DeviceObject> cl_oDevice;
+};
+
 // The DeviceStatus codes a spy on _cl_DeviceObject::cl_fDeviceStatus caught.
 QList<int> cl_fStatusCodes(const QSignalSpy &spy);
+// The same without the progress codes (21 and 48), whose count depends on
+// how the bytes travelled.
+QList<int> cl_fOutcomeCodes(const QSignalSpy &spy);
 // The first argument of every call a spy caught, as int (char statuses included).
 QList<int> cl_fIntArguments(const QSignalSpy &spy);
 

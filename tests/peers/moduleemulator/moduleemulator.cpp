@@ -180,6 +180,8 @@ void _cl_moduleEmulator::cl_fFirmwareCall(quint64 address)
     default:
         break;
     }
+    if (cl_vHandler)
+        call.cl_vResult = cl_vHandler(call);
     quint32 result = quint32(call.cl_vResult);
     uc_reg_write(cl_vEngine, UC_ARM_REG_R0, &result);
     cl_vCalls.append(call);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 struct uc_struct;
 
 namespace lumera::test {
@@ -60,6 +62,12 @@ public:
     // driver opens as 100 + id and a library as 200 + id.
     void cl_fSetOpenResult(int table, qint32 id, qint32 handle);
 
+    // Answers the module's calls into the two tables in place of the fake
+    // ones: the handler gets each call (its control words read) and returns
+    // the result the module sees. The calls are recorded all the same.
+    using Handler = std::function<qint32(const _cl_firmwareCall &call)>;
+    void cl_fSetHandler(const Handler &handler) { cl_vHandler = handler; }
+
     QVector<_cl_firmwareCall> cl_vCalls;
 
 private:
@@ -69,6 +77,7 @@ private:
     uc_struct *cl_vEngine = nullptr;
     QString cl_vError;
     QHash<qint64, qint32> cl_vOpenResults; // key: table << 32 | id
+    Handler cl_vHandler;
 };
 
 } // namespace lumera::test

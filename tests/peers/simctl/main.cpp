@@ -2,24 +2,37 @@
 //
 // It serves, on loopback addresses only, what the program expects of a
 // controller: the console on TCP (port 23 by default) with its password
-// dialogue, the program and project data ports, the controller side of the
-// broker link (with --broker), and a USB console with XMODEM on a
-// pseudo-terminal (with --pty). Standard output carries one event per line
-// ("ready ...", "rx <medium> <command>", "login ok tcp", "program <size> <crc>
-// ok", "xrecv-done <size> <file>" ...); standard input takes a small control
+// dialogue, the download and project data ports, the discovery answer on UDP
+// port 3802 (with --discovery), the controller side of the broker link (with
+// --broker), and a USB console with XMODEM on a pseudo-terminal (with --pty).
+// A downloaded program that is a controller module runs in an emulated
+// Cortex-M3 against the variable block (docs/simctl.md lists the firmware
+// services it gets). Standard output carries one event per line ("ready ...",
+// "rx <medium> <command>", "login ok tcp", "program <size> <crc> ok",
+// "module loaded <block size>", "outputs <hex>", "file <name> <size> ok",
+// "xrecv-done <size> <file>" ...); standard input takes a small control
 // script, one command per line:
 //
 //   set <hex address> <hex bytes>    write the variable block
 //   get <hex address> <count>        print "mem <hex bytes>"
+//   input <hex bytes>                set the input points from input 0 on
+//   file <name> <hex bytes>          put a file into the controller's file area
 //   drop <n>                         leave the next n rdmem queries unanswered
 //   badtokens <n>                    answer the next n rdmem queries one token short
 //   delay <ms>                       answer every command this much later
-//   disconnect <bytes>               drop a data connection after so many bytes
+//   mute <0|1>                       answer no console command (polls excepted)
+//   garbage <n>                      answer the next n commands with noise
+//   wrongcount <0|1>                 data transfers acknowledge or announce a wrong count
+//   disconnect <bytes>               drop a data transfer after so many bytes
+//   disablefails <0|1>               refuse "firmware disable"
+//   clockfails <0|1>                 answer the clock commands with "FAIL"
+//   discovery <0|1>                  answer discovery pings or not
 //   xnak|xcancel|xcorrupt|xrepeat <block>   XMODEM faults
 //   xrecv | xsend <file> | xsend1k <file>   start an XMODEM transfer on the pty
 //   quit
 
 #include "tests/peers/simctl/simcontroller.h"
+#include "tests/peers/simctl/simdiscovery.h"
 #include "tests/peers/simctl/simremote.h"
 #include "tests/peers/simctl/simserial.h"
 #include "tests/peers/simctl/simtcp.h"
@@ -41,10 +54,11 @@ SimOptions parseOptions(const QCoreApplication &app)
     const QStringList valued = {"address",  "console-port",   "download-port", "upload-port", "broker",
                                 "password", "fixed-password", "name",          "mac",         "firmware",
                                 "loader",   "revision",       "user-app",      "run-state",   "plc-model",
-                                "wqd-stat", "chks",           "out-dir"};
+                                "wqd-stat", "chks",           "out-dir",       "cycle-ms"};
     for (const QString &name : valued)
         parser.addOption(QCommandLineOption(name, name, QStringLiteral("value")));
-    const QStringList flags = {"no-tcp", "pty", "silent", "serial-prompt", "xmodem-checksum", "unsupported"};
+    const QStringList flags = {"no-tcp",          "pty",         "silent",   "serial-prompt",
+                               "xmodem-checksum", "unsupported", "discovery"};
     for (const QString &name : flags)
         parser.addOption(QCommandLineOption(name, name));
     parser.process(app);
@@ -76,12 +90,14 @@ SimOptions parseOptions(const QCoreApplication &app)
     text("wqd-stat", o.cl_vWqdStat);
     text("chks", o.cl_vChks);
     text("out-dir", o.cl_vOutDir);
+    number("cycle-ms", o.cl_vCycleMs);
     o.cl_vTcp = !parser.isSet(QStringLiteral("no-tcp"));
     o.cl_vPty = parser.isSet(QStringLiteral("pty"));
     o.cl_vSilent = parser.isSet(QStringLiteral("silent"));
     o.cl_vSerialPrompt = parser.isSet(QStringLiteral("serial-prompt"));
     o.cl_vXmodemChecksum = parser.isSet(QStringLiteral("xmodem-checksum"));
     o.cl_vUnsupported = parser.isSet(QStringLiteral("unsupported"));
+    o.cl_vDiscovery = parser.isSet(QStringLiteral("discovery"));
     return o;
 }
 
@@ -92,17 +108,30 @@ void runControl(const QString &line, SimController &controller, SimSerial *seria
         return;
     const QString &command = parts.first();
     const QString arg = parts.value(1);
+    const bool on = arg == QLatin1String("1");
     if (command == QLatin1String("set") && parts.size() == 3) {
-        const int address = arg.toInt(nullptr, 16);
-        const QByteArray bytes = QByteArray::fromHex(parts.at(2).toLatin1());
-        if (address >= 0 && address + bytes.size() <= controller.cl_vMemory.size())
-            controller.cl_vMemory.replace(address, bytes.size(), bytes);
+        controller.cl_fWriteBlock(arg.toInt(nullptr, 16), QByteArray::fromHex(parts.at(2).toLatin1()));
     } else if (command == QLatin1String("get") && parts.size() == 3) {
-        const int address = arg.toInt(nullptr, 16);
-        SimController::cl_fLog(
-            QStringLiteral("mem ") +
-            QString::fromLatin1(controller.cl_vMemory.mid(address, parts.at(2).toInt()).toHex()));
+        const QByteArray bytes = controller.cl_fReadBlock(arg.toInt(nullptr, 16), parts.at(2).toInt());
+        SimController::cl_fLog(QStringLiteral("mem ") + QString::fromLatin1(bytes.toHex()));
         return;
+    } else if (command == QLatin1String("input") && parts.size() == 2) {
+        const QByteArray bytes = QByteArray::fromHex(arg.toLatin1()).left(controller.cl_vInputs.size());
+        controller.cl_vInputs.replace(0, bytes.size(), bytes);
+    } else if (command == QLatin1String("file") && parts.size() == 3) {
+        controller.cl_fPutFile(arg, QByteArray::fromHex(parts.at(2).toLatin1()));
+    } else if (command == QLatin1String("mute")) {
+        controller.cl_vMute = on;
+    } else if (command == QLatin1String("garbage")) {
+        controller.cl_vGarbageReplies = arg.toInt();
+    } else if (command == QLatin1String("wrongcount")) {
+        controller.cl_vWrongCount = on;
+    } else if (command == QLatin1String("disablefails")) {
+        controller.cl_vDisableFails = on;
+    } else if (command == QLatin1String("clockfails")) {
+        controller.cl_vClockFails = on;
+    } else if (command == QLatin1String("discovery")) {
+        controller.cl_vDiscoveryOn = on;
     } else if (command == QLatin1String("drop")) {
         controller.cl_vDropReplies = arg.toInt();
     } else if (command == QLatin1String("badtokens")) {
@@ -150,6 +179,12 @@ int main(int argc, char *argv[])
         if (!tcp.cl_fListen())
             return 2;
         SimController::cl_fLog(QStringLiteral("ready tcp %1").arg(o.cl_vAddress));
+    }
+    SimDiscovery discovery(&controller);
+    if (o.cl_vDiscovery) {
+        if (!discovery.cl_fListen())
+            return 2;
+        SimController::cl_fLog(QStringLiteral("ready discovery %1").arg(o.cl_vAddress));
     }
     SimSerial *serial = nullptr;
     if (o.cl_vPty) {

@@ -1,15 +1,29 @@
 #include "tests/peers/simctl/simcontroller.h"
 
-#include "link/deviceobject.h"
+#include "tests/peers/simctl/simmodule.h"
 
+#include <QDir>
 #include <QFile>
-#include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 
 namespace lumera::sim {
 
-SimController::SimController(const SimOptions &options) : cl_vOptions(options), cl_vMemory(65536, '\0') {}
+namespace {
+const char *const copyName = "ladderfile.dat";
+// The clock text of the "time" and "settime" commands.
+const char *const clockFormat = "hh:mm:ss dd-MM-yy";
+} // namespace
+
+SimController::SimController(const SimOptions &options)
+    : cl_vOptions(options), cl_vMemory(65536, '\0'), cl_vInputs(64, '\0')
+{
+    cl_oCycleTimer = new QTimer(this);
+    connect(cl_oCycleTimer, &QTimer::timeout, this, &SimController::cl_fCycle);
+}
+
+SimController::~SimController() = default;
 
 void SimController::cl_fLog(const QString &line)
 {
@@ -31,12 +45,20 @@ bool SimController::cl_fFixedPasswordMatches(const QString &password) const
 QByteArray SimController::cl_fInfoText() const
 {
     const SimOptions &o = cl_vOptions;
-    return QStringLiteral(
-               "Sysclock: 12:00:00\r\nFirmware: %1\r\nLoader: %2\r\nRevision: %3\r\nUser App: %4\r\n"
-               "Run Stat: %5\r\nName: %6\r\nWQD Stat: %7\r\nPLC Model: %8\r\nCPU Freq: 168\r\n>")
+    return QStringLiteral("Sysclock: %9\r\nFirmware: %1\r\nLoader: %2\r\nRevision: %3\r\nUser App: %4\r\n"
+                          "Run Stat: %5\r\nName: %6\r\nWQD Stat: %7\r\nPLC Model: %8\r\nCPU Freq: 168\r\n>")
         .arg(o.cl_vFirmware, o.cl_vLoader, o.cl_vRevision, o.cl_vUserApp, o.cl_vRunState, o.cl_vName,
-             o.cl_vWqdStat, o.cl_vPlcModel)
+             o.cl_vWqdStat, o.cl_vPlcModel, cl_fClock().toString(QStringLiteral("hh:mm:ss")))
         .toUtf8();
+}
+
+// The MAC address as six raw bytes, then the identity text and a zero byte.
+QByteArray SimController::cl_fDiscoveryAnswer() const
+{
+    QByteArray answer = QByteArray::fromHex(cl_vOptions.cl_vMac.toLatin1().replace(':', ""));
+    answer.append(cl_fInfoText());
+    answer.append('\0');
+    return answer;
 }
 
 // Old firmware takes the image in one piece; newer firmware acknowledges every
@@ -49,14 +71,38 @@ bool SimController::cl_fPacketMode(const QString &medium) const
     return firmware >= 374;
 }
 
+QDateTime SimController::cl_fClock() const
+{
+    return QDateTime::currentDateTime().addSecs(cl_vClockOffset);
+}
+
+// ---------------------------------------------------------------------------
+// Console
+
 SimReply SimController::cl_fExecute(const QString &rawLine, const QString &medium)
 {
-    SimReply reply;
     const QString line = rawLine.trimmed();
     const QString word = line.section(QLatin1Char(' '), 0, 0);
     const QString args = line.section(QLatin1Char(' '), 1);
     cl_fLog(QStringLiteral("rx %1 %2").arg(medium, line));
+    SimReply reply = cl_fRun(word, args, medium);
+    if (cl_vMute && word != QLatin1String("rdmem") && word != QLatin1String("wrmem")) {
+        cl_fLog(QStringLiteral("muted %1").arg(word));
+        reply.cl_vSend = false;
+        reply.cl_vAction = SimReply::cl_eNone;
+    } else if (cl_vGarbageReplies > 0 && reply.cl_vSend) {
+        --cl_vGarbageReplies;
+        cl_fLog(QStringLiteral("garbled %1").arg(word));
+        reply.cl_vBytes = "\x1b[?%#@ ~~ 0xZZ\r\n";
+        reply.cl_vAction = SimReply::cl_eNone;
+    }
+    return reply;
+}
 
+SimReply SimController::cl_fRun(const QString &word, const QString &args, const QString &medium)
+{
+    SimReply reply;
+    const QStringList parts = args.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (word == QLatin1String("info")) {
         reply.cl_vBytes = cl_fInfoText();
     } else if (word == QLatin1String("rdmem")) {
@@ -75,17 +121,21 @@ SimReply SimController::cl_fExecute(const QString &rawLine, const QString &mediu
         reply.cl_vSend = false;
     } else if (word == QLatin1String("run")) {
         cl_vOptions.cl_vRunState = QStringLiteral("3");
+        cl_fUpdateCycling();
         reply.cl_vBytes = "OK!\r\n";
     } else if (word == QLatin1String("stop")) {
         cl_vOptions.cl_vRunState = QStringLiteral("2");
+        cl_fUpdateCycling();
         reply.cl_vBytes = "stopped\r\n";
     } else if (word == QLatin1String("program") || word == QLatin1String("xprogram")) {
-        const QStringList parts = args.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (parts.size() == 4 && parts.at(0) == QLatin1String("enable")) {
-            cl_vExpectedSize = parts.at(1).toLongLong();
-            cl_vExpectedCrc = parts.at(2).toUInt();
-            cl_vExpectedStamp = parts.at(3);
+            cl_vPending = SimTransfer();
+            cl_vPending.cl_vKind = SimTransfer::cl_eProgram;
+            cl_vPending.cl_vSize = parts.at(1).toLongLong();
+            cl_vPending.cl_vCrc = parts.at(2).toUInt();
+            cl_vPending.cl_vStamp = parts.at(3);
             cl_vOptions.cl_vRunState = QStringLiteral("2");
+            cl_fUpdateCycling();
             if (word == QLatin1String("xprogram")) {
                 reply.cl_vBytes = "enabled\r\n";
                 reply.cl_vAction = SimReply::cl_eXmodemReceive;
@@ -97,34 +147,188 @@ SimReply SimController::cl_fExecute(const QString &rawLine, const QString &mediu
         } else {
             reply.cl_vBytes = "program enable failed\r\n";
         }
+    } else if ((word == QLatin1String("firmware") || word == QLatin1String("bootload") ||
+                word == QLatin1String("xfirmware") || word == QLatin1String("xbootload")) &&
+               parts.value(0) == QLatin1String("enable")) {
+        if (parts.size() != 3) {
+            reply.cl_vBytes = "enable failed\r\n";
+        } else {
+            cl_vPending = SimTransfer();
+            cl_vPending.cl_vKind = word.endsWith(QLatin1String("firmware")) ? SimTransfer::cl_eFirmware
+                                                                            : SimTransfer::cl_eBootloader;
+            cl_vPending.cl_vSize = parts.at(1).toLongLong();
+            cl_vPending.cl_vCrc = parts.at(2).toUInt();
+            cl_vOptions.cl_vRunState = QStringLiteral("2");
+            cl_fUpdateCycling();
+            reply.cl_vBytes = "enabled\r\n";
+            if (word.startsWith(QLatin1Char('x')))
+                reply.cl_vAction = SimReply::cl_eXmodemReceive;
+        }
+    } else if (word == QLatin1String("firmware") && parts.value(0) == QLatin1String("disable")) {
+        reply.cl_vBytes = cl_vDisableFails ? "firmware disable error\r\n" : "firmware disabled\r\n";
+    } else if (word == QLatin1String("filecopy") && parts.value(0) == QLatin1String("enable")) {
+        if (parts.size() != 4) {
+            reply.cl_vBytes = "filecopy enable failed\r\n";
+        } else {
+            cl_vPending = SimTransfer();
+            cl_vPending.cl_vKind = SimTransfer::cl_eFile;
+            cl_vPending.cl_vName = QLatin1String(copyName);
+            cl_vPending.cl_vSize = parts.at(1).toLongLong();
+            cl_vPending.cl_vCrc = parts.at(2).toUInt();
+            cl_vPendingFilePassword = parts.at(3);
+            // Through the broker the erase runs at once and the image follows
+            // on the data topic.
+            reply.cl_vBytes =
+                medium == QLatin1String("mqtt")
+                    ? QByteArray("filecopy enabled\r\nAccess granted\r\nErase %100\r\nFlash erased\r\n")
+                    : QByteArray("filecopy enabled\r\n");
+        }
+    } else if (word == QLatin1String("upload")) {
+        if (cl_fFile(QLatin1String(copyName)).isNull()) {
+            reply.cl_vBytes = "upload FAILED\r\n";
+        } else if (args != cl_vFilePassword) {
+            reply.cl_vBytes = "upload Parse error\r\n";
+        } else {
+            cl_vUploadPending = true;
+            reply.cl_vBytes = "upload OK!\r\n";
+        }
+    } else if (word == QLatin1String("xsendfile")) {
+        bool ok = false;
+        const qint64 size = parts.value(1).toLongLong(&ok);
+        if (parts.size() != 2 || !ok || size < 0) {
+            reply.cl_vBytes = "xsendfile failed\r\n";
+        } else {
+            cl_vPending = SimTransfer();
+            cl_vPending.cl_vKind = SimTransfer::cl_eFile;
+            cl_vPending.cl_vName = parts.at(0);
+            cl_vPending.cl_vSize = size;
+            cl_vPending.cl_vCheckCrc = false;
+            reply.cl_vBytes = "ready\r\n";
+            reply.cl_vAction = SimReply::cl_eXmodemReceive;
+        }
+    } else if (word == QLatin1String("xrecvfile")) {
+        const QByteArray file = cl_fFile(parts.value(0));
+        if (parts.size() != 2 || file.isNull() || parts.at(1) != cl_vFilePassword) {
+            reply.cl_vBytes = "xrecvfile refused\r\n";
+        } else {
+            reply.cl_vBytes = "ready\r\n";
+            reply.cl_vAction = SimReply::cl_eXmodemSend;
+            reply.cl_vSendData = file;
+        }
+    } else if (word == QLatin1String("ls") && args == QLatin1String("img")) {
+        reply.cl_vBytes = cl_fListing();
+    } else if (word == QLatin1String("rm") && args == QLatin1String("-a img")) {
+        for (int i = cl_vFiles.size() - 1; i >= 0; --i)
+            if (cl_vFiles.at(i).first != QLatin1String(copyName))
+                cl_vFiles.removeAt(i);
+        reply.cl_vBytes = "OK!\r\n";
     } else if (word == QLatin1String("ifconfig")) {
         if (args.isEmpty())
             reply.cl_vBytes = "IP 0x0501A8C0 Mask 0x00FFFFFF Gateway 0x0101A8C0 DNS 0x08080808 DHCP:0 >\r\n";
         else
-            reply.cl_vBytes =
-                args.split(QLatin1Char(' ')).size() == 4 ? "ifconfig is OK!\r\n" : "ifconfig error\r\n";
+            reply.cl_vBytes = parts.size() == 4 ? "ifconfig is OK!\r\n" : "ifconfig error\r\n";
     } else if (word == QLatin1String("label")) {
         cl_vOptions.cl_vName = args;
         reply.cl_vBytes = "Label: " + args.toUtf8() + "\r\n";
     } else if (word == QLatin1String("passwd")) {
-        const QString password = args.startsWith(QLatin1String("-d ")) ? args.mid(3) : args;
-        cl_vOptions.cl_vPassword = password;
-        reply.cl_vBytes = "Password successfully changed\r\n";
+        if (args.startsWith(QLatin1String("-u "))) {
+            cl_vPendingFilePassword = args.mid(3);
+            reply.cl_vBytes = "File password successfully set\r\n";
+        } else {
+            cl_vOptions.cl_vPassword = args.startsWith(QLatin1String("-d ")) ? args.mid(3) : args;
+            reply.cl_vBytes = "Password successfully changed\r\n";
+        }
     } else if (word == QLatin1String("cfgsrv")) {
         reply.cl_vBytes = "cfgsrv OK\r\n";
     } else if (word == QLatin1String("plcmemrst")) {
+        // The variable block starts afresh: a running module is loaded anew.
         cl_vMemory.fill('\0');
+        if (cl_oModule)
+            cl_fLoadModule(cl_vProgram);
         reply.cl_vBytes = "OK!\r\n";
     } else if (word == QLatin1String("time")) {
-        reply.cl_vBytes = "12:00:00 01-01-24 1\r\n";
+        reply.cl_vBytes = cl_vClockFails ? QByteArray("FAIL\r\n")
+                                         : (cl_fClock().toString(QLatin1String(clockFormat)) +
+                                            QStringLiteral(" %1\r\n").arg(cl_fClock().date().dayOfWeek()))
+                                               .toUtf8();
     } else if (word == QLatin1String("settime")) {
-        reply.cl_vBytes = "OK\r\n";
+        // "hh:mm:ss dd-MM-yy w", the weekday following from the date.
+        const QDateTime wanted =
+            QDateTime::fromString(args.section(QLatin1Char(' '), 0, 1), QLatin1String(clockFormat))
+                .addYears(100);
+        if (cl_vClockFails || !wanted.isValid()) {
+            reply.cl_vBytes = "FAIL\r\n";
+        } else {
+            cl_vClockOffset = QDateTime::currentDateTime().secsTo(wanted);
+            reply.cl_vBytes =
+                (cl_fClock().toString(QLatin1String(clockFormat)) + QStringLiteral("\r\n")).toUtf8();
+        }
     } else if (word == QLatin1String("reboot")) {
         reply.cl_vSend = false;
+        cl_fLog(QStringLiteral("rebooted"));
     } else {
         reply.cl_vBytes = "Unknown command\r\n";
     }
     return reply;
+}
+
+// One line per file: its name, a tab, its size, CR LF; the project copy first.
+QByteArray SimController::cl_fListing() const
+{
+    QByteArray listing;
+    const QByteArray copy = cl_fFile(QLatin1String(copyName));
+    if (!copy.isNull())
+        listing += QByteArray(copyName) + '\t' + QByteArray::number(copy.size()) + "\r\n";
+    for (const auto &file : cl_vFiles)
+        if (file.first != QLatin1String(copyName))
+            listing += file.first.toUtf8() + '\t' +
+                       QByteArray::number(cl_vWrongCount ? file.second.size() + 1000 : file.second.size()) +
+                       "\r\n";
+    return listing;
+}
+
+QByteArray SimController::cl_fFile(const QString &name) const
+{
+    for (const auto &file : cl_vFiles)
+        if (file.first == name)
+            return file.second;
+    return QByteArray();
+}
+
+void SimController::cl_fPutFile(const QString &name, const QByteArray &bytes)
+{
+    for (auto &file : cl_vFiles) {
+        if (file.first == name) {
+            file.second = bytes;
+            return;
+        }
+    }
+    cl_vFiles.append({name, bytes.isNull() ? QByteArray("") : bytes});
+}
+
+// ---------------------------------------------------------------------------
+// Variable block
+
+int SimController::cl_fBlockSize() const
+{
+    return cl_oModule ? cl_oModule->cl_fBlockLength() : cl_vMemory.size();
+}
+
+QByteArray SimController::cl_fReadBlock(int address, int count) const
+{
+    if (address < 0 || count < 0 || address + count > cl_fBlockSize())
+        return QByteArray();
+    return cl_oModule ? cl_oModule->cl_fRead(address, count) : cl_vMemory.mid(address, count);
+}
+
+bool SimController::cl_fWriteBlock(int address, const QByteArray &bytes)
+{
+    if (address < 0 || address + bytes.size() > cl_fBlockSize())
+        return false;
+    if (cl_oModule)
+        return cl_oModule->cl_fWrite(address, bytes);
+    cl_vMemory.replace(address, bytes.size(), bytes);
+    return true;
 }
 
 // "rdmem AAAACC AAAACC ...": four hex digits of address and two decimal digits
@@ -138,9 +342,10 @@ QByteArray SimController::cl_fReadMemory(const QString &args)
         bool okCount = false;
         const int address = item.left(4).toInt(&okAddress, 16);
         const int count = item.mid(4, 2).toInt(&okCount, 10);
-        if (item.size() != 6 || !okAddress || !okCount || address + count > cl_vMemory.size())
+        const QByteArray bytes = okAddress && okCount ? cl_fReadBlock(address, count) : QByteArray();
+        if (item.size() != 6 || bytes.size() != count || count == 0)
             return "rdmem error\r\n";
-        tokens.append(QString::fromLatin1(cl_vMemory.mid(address, count).toHex()));
+        tokens.append(QString::fromLatin1(bytes.toHex()));
     }
     const int count = tokens.size();
     if (cl_vBadTokenReplies > 0 && !tokens.isEmpty()) {
@@ -160,34 +365,134 @@ QByteArray SimController::cl_fWriteMemory(const QString &args)
     const int count = item.mid(4, 2).toInt(&okCount, 10);
     const QByteArray bytes = QByteArray::fromHex(item.mid(6).toLatin1());
     if (!okAddress || !okCount || bytes.size() != count || item.size() != 6 + 2 * count ||
-        address + count > cl_vMemory.size())
+        !cl_fWriteBlock(address, bytes))
         return "wrmem error\r\n";
-    cl_vMemory.replace(address, count, bytes);
     cl_fLog(QStringLiteral("wrote %1 %2").arg(item.left(4), QString::fromLatin1(bytes.toHex())));
     return "wrmem OK\r\n";
 }
 
-bool SimController::cl_fStoreProgram(const QByteArray &image)
+// ---------------------------------------------------------------------------
+// Transfers and the module
+
+bool SimController::cl_fStoreTransfer(const QByteArray &received)
 {
-    const quint32 crc = cl_fCrc32(image);
-    const bool ok = image.size() == cl_vExpectedSize && crc == cl_vExpectedCrc;
-    cl_fLog(QStringLiteral("program %1 %2 %3").arg(image.size()).arg(crc).arg(ok ? "ok" : "error"));
-    if (!cl_vOptions.cl_vOutDir.isEmpty()) {
-        QFile file(cl_vOptions.cl_vOutDir + QStringLiteral("/program.bin"));
+    const SimTransfer transfer = cl_vPending;
+    cl_vPending = SimTransfer();
+    if (transfer.cl_vKind == SimTransfer::cl_eNothing) {
+        cl_fLog(QStringLiteral("unannounced %1").arg(received.size()));
+        return false;
+    }
+    const QByteArray bytes = received.left(int(qMax<qint64>(0, transfer.cl_vSize)));
+    const quint32 crc = cl_fCrc32(bytes);
+    const bool ok = bytes.size() == transfer.cl_vSize && (!transfer.cl_vCheckCrc || crc == transfer.cl_vCrc);
+    const QString verdict = ok ? QStringLiteral("ok") : QStringLiteral("error");
+    const auto keep = [this](const QString &name, const QByteArray &data) {
+        if (cl_vOptions.cl_vOutDir.isEmpty())
+            return;
+        QFile file(cl_vOptions.cl_vOutDir + QLatin1Char('/') + name);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(image);
+            file.write(data);
+    };
+
+    switch (transfer.cl_vKind) {
+    case SimTransfer::cl_eProgram:
+        cl_fLog(QStringLiteral("program %1 %2 %3").arg(bytes.size()).arg(crc).arg(verdict));
+        keep(QStringLiteral("program.bin"), bytes);
+        if (ok) {
+            cl_vOptions.cl_vChks = QString::number(crc);
+            cl_vOptions.cl_vUserApp = transfer.cl_vStamp;
+            cl_vProgram = bytes;
+            cl_fLoadModule(bytes);
+        }
+        break;
+    case SimTransfer::cl_eFirmware:
+    case SimTransfer::cl_eBootloader: {
+        const bool firmware = transfer.cl_vKind == SimTransfer::cl_eFirmware;
+        cl_fLog(QStringLiteral("%1 %2 %3 %4")
+                    .arg(firmware ? "firmware" : "bootloader")
+                    .arg(bytes.size())
+                    .arg(crc)
+                    .arg(verdict));
+        keep(firmware ? QStringLiteral("firmware.bin") : QStringLiteral("bootloader.bin"), bytes);
+        break;
     }
-    if (ok) {
-        cl_vOptions.cl_vChks = QString::number(crc);
-        cl_vOptions.cl_vUserApp = cl_vExpectedStamp;
+    case SimTransfer::cl_eFile:
+        cl_fLog(QStringLiteral("file %1 %2 %3").arg(transfer.cl_vName).arg(bytes.size()).arg(verdict));
+        if (ok) {
+            cl_fPutFile(transfer.cl_vName, bytes);
+            if (transfer.cl_vName == QLatin1String(copyName)) {
+                cl_vFilePassword = cl_vPendingFilePassword;
+                keep(QLatin1String(copyName), bytes);
+            }
+        }
+        break;
+    case SimTransfer::cl_eNothing:
+        break;
     }
-    cl_vExpectedSize = -1;
     return ok;
 }
 
+// The program becomes the running module when it is one; any other image is
+// kept as bytes and the variable block stays the controller's own.
+void SimController::cl_fLoadModule(const QByteArray &image)
+{
+    if (cl_oModule)
+        cl_oModule->cl_fExit();
+    cl_oModule.reset();
+    auto module = std::make_unique<SimModule>(this);
+    QString reason;
+    if (!module->cl_fLoad(image, &reason)) {
+        cl_fLog(QStringLiteral("module refused %1").arg(reason));
+        cl_fUpdateCycling();
+        return;
+    }
+    cl_oModule = std::move(module);
+    cl_vOutputs.clear();
+    cl_fLog(QStringLiteral("module loaded %1").arg(cl_oModule->cl_fBlockLength()));
+    cl_fUpdateCycling();
+}
+
+void SimController::cl_fUpdateCycling()
+{
+    const bool running = cl_oModule && cl_vOptions.cl_vRunState == QLatin1String("3");
+    if (running && !cl_oCycleTimer->isActive())
+        cl_oCycleTimer->start(qMax(1, cl_vOptions.cl_vCycleMs));
+    else if (!running)
+        cl_oCycleTimer->stop();
+}
+
+void SimController::cl_fCycle()
+{
+    if (!cl_oModule)
+        return;
+    const QByteArray before = cl_vOutputs;
+    QString reason;
+    if (!cl_oModule->cl_fCycle(&reason)) {
+        // A module that faults stops, as the firmware stops a broken program.
+        cl_fLog(QStringLiteral("module fault %1").arg(reason));
+        cl_oModule.reset();
+        cl_vOptions.cl_vRunState = QStringLiteral("0");
+        cl_fUpdateCycling();
+        return;
+    }
+    if (cl_vOutputs != before)
+        cl_fLog(QStringLiteral("outputs %1").arg(QString::fromLatin1(cl_vOutputs.toHex())));
+}
+
+// CRC-32 of the controllers: polynomial 0x04C11DB7 fed most significant bit
+// first with the data as little-endian 32-bit words, start 0xFFFFFFFF, no
+// final XOR; a short tail is completed with zero bytes.
 quint32 SimController::cl_fCrc32(const QByteArray &data)
 {
-    return _cl_DeviceObject::cl_fCrc32(data);
+    quint32 crc = 0xffffffffu;
+    for (int i = 0; i < data.size(); i += 4) {
+        const QByteArray word = data.mid(i, 4).leftJustified(4, '\0');
+        crc ^= quint32(quint8(word[0])) | quint32(quint8(word[1])) << 8 | quint32(quint8(word[2])) << 16 |
+               quint32(quint8(word[3])) << 24;
+        for (int bit = 0; bit < 32; ++bit)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+    return crc;
 }
 
 } // namespace lumera::sim

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <QByteArray>
-#include <QMap>
+#include <QDateTime>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
+#include <memory>
+
+class QTimer;
+
 namespace lumera::sim {
+
+class SimModule;
 
 // What the simulated controller is told at start: where it listens, what it
 // reports about itself, its passwords and its peers.
@@ -17,6 +25,8 @@ struct SimOptions
     int cl_vUploadPort = 61164;
     bool cl_vTcp = true;
     bool cl_vPty = false;
+    bool cl_vDiscovery = false;
+    int cl_vCycleMs = 10;
     QString cl_vBroker;
     QString cl_vPassword = QStringLiteral("1234");
     QString cl_vFixedPassword = QStringLiteral("rKz@5863");
@@ -37,62 +47,114 @@ struct SimOptions
     bool cl_vUnsupported = false;
 };
 
+// A transfer announced on the console and not yet complete: what is coming,
+// how long it is and the checksum it must have.
+struct SimTransfer
+{
+    enum Kind { cl_eNothing, cl_eProgram, cl_eFirmware, cl_eBootloader, cl_eFile };
+    Kind cl_vKind = cl_eNothing;
+    QString cl_vName;
+    qint64 cl_vSize = -1;
+    quint32 cl_vCrc = 0;
+    bool cl_vCheckCrc = true;
+    QString cl_vStamp;
+};
+
 // One console reply: the bytes to send (none when `send` is false) and what
 // the medium does afterwards.
 struct SimReply
 {
-    enum Action { cl_eNone, cl_eXmodemReceive };
+    enum Action { cl_eNone, cl_eXmodemReceive, cl_eXmodemSend };
     QByteArray cl_vBytes;
     bool cl_vSend = true;
     Action cl_vAction = cl_eNone;
+    QByteArray cl_vSendData; // what an XMODEM send carries
 };
 
 // The controller proper: its identity, the variable block that rdmem and
-// wrmem act on, the stored program, the console command set shared by the TCP
-// console, the serial console and the broker link, and the faults the test
-// script switches on. Events go to standard output, one line each, for the
-// test to read; passwords are never written there.
+// wrmem act on (the downloaded module's own block once a module runs), the
+// stored program, firmware and files, the console command set shared by the
+// TCP console, the serial console and the broker link, its clock, and the
+// faults the test script switches on. Events go to standard output, one line
+// each, for the test to read; login passwords are never written there.
 class SimController : public QObject
 {
     Q_OBJECT
 
 public:
     explicit SimController(const SimOptions &options);
+    ~SimController() override;
 
     SimOptions cl_vOptions;
+    // The variable block while no module runs.
     QByteArray cl_vMemory;
+    // The controller's input points, one byte each, as the input driver reads them.
+    QByteArray cl_vInputs;
+    QByteArray cl_vOutputs;
 
     // Faults, switched on by the control script.
     int cl_vDropReplies = 0;         // rdmem replies not sent
     int cl_vBadTokenReplies = 0;     // rdmem replies with a token missing
     int cl_vReplyDelayMs = 0;        // every console reply comes this late
-    qint64 cl_vDisconnectAfter = -1; // data port drops after this many bytes
+    qint64 cl_vDisconnectAfter = -1; // a data transfer drops after this many bytes
     int cl_vXmodemNakBlock = -1;     // receiving: first arrival of this block is refused
     int cl_vXmodemCancelBlock = -1;  // either way: cancel at this block
     int cl_vXmodemCorruptBlock = -1; // sending: first copy of this block is damaged
     int cl_vXmodemRepeatBlock = -1;  // sending: this block is sent twice more
+    bool cl_vMute = false;           // console commands get no reply
+    int cl_vGarbageReplies = 0;      // console replies replaced by noise
+    bool cl_vWrongCount = false;     // data transfers acknowledge or announce the wrong count
+    bool cl_vDisableFails = false;   // "firmware disable" is refused
+    bool cl_vClockFails = false;     // the clock commands answer "FAIL"
+    bool cl_vDiscoveryOn = true;     // discovery answers
 
-    // The program download announced on the console.
-    qint64 cl_vExpectedSize = -1;
-    quint32 cl_vExpectedCrc = 0;
-    QString cl_vExpectedStamp;
+    // The transfer announced on the console.
+    SimTransfer cl_vPending;
+    // The upload that the next project data connection serves.
+    bool cl_vUploadPending = false;
+    // The controller's files ("ladderfile.dat" and the panel images), in the
+    // order they were stored, and the protect password of the project copy.
+    QList<QPair<QString, QByteArray>> cl_vFiles;
+    QString cl_vFilePassword;
+    QString cl_vPendingFilePassword;
 
     bool cl_fPasswordMatches(const QString &password) const;
     bool cl_fFixedPasswordMatches(const QString &password) const;
+    // Runs one console line; the reply honours the mute and garbage faults.
     SimReply cl_fExecute(const QString &line, const QString &medium);
     QByteArray cl_fInfoText() const;
+    QByteArray cl_fDiscoveryAnswer() const;
 
-    // A program image arrived completely: checks it against the announcement
-    // and keeps it. Returns false for a checksum or size mismatch.
-    bool cl_fStoreProgram(const QByteArray &image);
+    // A transfer arrived completely: checks it against the announcement and
+    // keeps it (a program is loaded and run as a module). Returns false for a
+    // checksum or size mismatch.
+    bool cl_fStoreTransfer(const QByteArray &bytes);
     bool cl_fPacketMode(const QString &medium) const;
+    QByteArray cl_fFile(const QString &name) const;
+    void cl_fPutFile(const QString &name, const QByteArray &bytes);
+
+    // The variable block, the module's while one is loaded.
+    QByteArray cl_fReadBlock(int address, int count) const;
+    bool cl_fWriteBlock(int address, const QByteArray &bytes);
+    int cl_fBlockSize() const;
+    QDateTime cl_fClock() const;
 
     static quint32 cl_fCrc32(const QByteArray &data);
     static void cl_fLog(const QString &line);
 
 private:
+    SimReply cl_fRun(const QString &word, const QString &args, const QString &medium);
     QByteArray cl_fReadMemory(const QString &args);
     QByteArray cl_fWriteMemory(const QString &args);
+    QByteArray cl_fListing() const;
+    void cl_fLoadModule(const QByteArray &image);
+    void cl_fCycle();
+    void cl_fUpdateCycling();
+
+    QByteArray cl_vProgram;
+    std::unique_ptr<SimModule> cl_oModule;
+    QTimer *cl_oCycleTimer = nullptr;
+    qint64 cl_vClockOffset = 0;
 };
 
 } // namespace lumera::sim

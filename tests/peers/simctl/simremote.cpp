@@ -98,14 +98,22 @@ void SimRemote::cl_fConsole(const QByteArray &payload)
 }
 
 // Image packets: numbered ones (four bytes of packet number, least significant
-// first, then up to 256 bytes) on newer firmware, plain ones before.
+// first, then up to 256 bytes) on newer firmware, plain ones before. With the
+// wrong-count fault the packet that would complete the transfer is never
+// acknowledged; after the disconnect fault's byte count the controller falls
+// silent.
 void SimRemote::cl_fData(const QByteArray &payload)
 {
     SimController *c = cl_oController;
-    if (c->cl_vExpectedSize < 0) {
+    if (c->cl_vPending.cl_vKind == SimTransfer::cl_eNothing) {
         cl_fAnswer("Program download error!");
         return;
     }
+    if (c->cl_vDisconnectAfter >= 0 && cl_vImage.size() >= c->cl_vDisconnectAfter) {
+        SimController::cl_fLog(QStringLiteral("data dropped at %1").arg(cl_vImage.size()));
+        return;
+    }
+    const qint64 expected = c->cl_vPending.cl_vSize;
     const bool numbered = c->cl_fPacketMode(QStringLiteral("mqtt"));
     if (numbered) {
         if (payload.size() < 4)
@@ -118,16 +126,23 @@ void SimRemote::cl_fData(const QByteArray &payload)
         if (cl_vImage.size() < at)
             cl_vImage.append(QByteArray(at - cl_vImage.size(), '\0'));
         cl_vImage.replace(at, payload.size() - 4, payload.mid(4));
-        if (cl_vImage.size() >= c->cl_vExpectedSize)
-            c->cl_fStoreProgram(cl_vImage.left(static_cast<int>(c->cl_vExpectedSize)));
+        if (cl_vImage.size() >= expected) {
+            if (c->cl_vWrongCount)
+                return;
+            c->cl_fStoreTransfer(cl_vImage);
+            cl_vImage.clear();
+        }
         cl_fAnswer("acked");
         return;
     }
     SimController::cl_fLog(QStringLiteral("packet - %1").arg(payload.size()));
     cl_vImage.append(payload);
+    if (cl_vImage.size() >= expected && c->cl_vWrongCount)
+        return;
     cl_fAnswer("acked");
-    if (cl_vImage.size() >= c->cl_vExpectedSize) {
-        const bool ok = c->cl_fStoreProgram(cl_vImage.left(static_cast<int>(c->cl_vExpectedSize)));
+    if (cl_vImage.size() >= expected) {
+        const bool ok = c->cl_fStoreTransfer(cl_vImage);
+        cl_vImage.clear();
         cl_fAnswer(ok ? QByteArray("Programmed.") : QByteArray("Program download error!"), 100);
     }
 }

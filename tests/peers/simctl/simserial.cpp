@@ -115,6 +115,8 @@ void SimSerial::cl_fLine(const QString &line)
         }
         if (reply.cl_vAction == SimReply::cl_eXmodemReceive)
             cl_fReceiveFile();
+        else if (reply.cl_vAction == SimReply::cl_eXmodemSend)
+            cl_fSendBytes(reply.cl_vSendData, false);
     };
     if (c->cl_vReplyDelayMs > 0)
         QTimer::singleShot(c->cl_vReplyDelayMs, this, answer);
@@ -143,8 +145,8 @@ void SimSerial::cl_fReceiveFile()
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(data);
     }
-    if (cl_oController->cl_vExpectedSize >= 0)
-        cl_oController->cl_fStoreProgram(data.left(static_cast<int>(cl_oController->cl_vExpectedSize)));
+    if (cl_oController->cl_vPending.cl_vKind != SimTransfer::cl_eNothing)
+        cl_oController->cl_fStoreTransfer(data);
     SimController::cl_fLog(QStringLiteral("xrecv-done %1 %2").arg(data.size()).arg(path));
 }
 
@@ -155,7 +157,13 @@ void SimSerial::cl_fSendFile(const QString &path, bool bigBlocks)
         SimController::cl_fLog(QStringLiteral("xsend-done -1"));
         return;
     }
-    const QByteArray data = file.readAll();
+    cl_fSendBytes(file.readAll(), bigBlocks);
+}
+
+void SimSerial::cl_fSendBytes(const QByteArray &data, bool bigBlocks)
+{
+    if (cl_vMaster < 0)
+        return;
     cl_oNotifier->setEnabled(false);
     cl_vBuffer.clear();
     SimXmodem xmodem(cl_vMaster, cl_oController);

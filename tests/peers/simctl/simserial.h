@@ -23,8 +23,11 @@ public:
 
     // Creates the pseudo-terminal; returns the slave's path, empty on failure.
     QString cl_fOpen();
+    // XMODEM on the line: a transfer the console announced (or, without
+    // one, into the out folder's xmodem.bin), and a file or bytes sent.
     void cl_fReceiveFile();
     void cl_fSendFile(const QString &path, bool bigBlocks);
+    void cl_fSendBytes(const QByteArray &data, bool bigBlocks);
 
 private:
     void cl_fReadable();

@@ -137,7 +137,7 @@ void SimTcp::cl_fDataConnection(QTcpServer *server, bool program)
 void SimTcp::cl_fDataData(Session *session, bool program)
 {
     QTcpSocket *socket = session->cl_vSocket;
-    if (!socket)
+    if (!socket || session->cl_vDone)
         return;
     if (!session->cl_vLoggedIn) {
         session->cl_vBuffer.append(socket->readAll());
@@ -152,42 +152,119 @@ void SimTcp::cl_fDataData(Session *session, bool program)
         }
         session->cl_vLoggedIn = true;
         SimController::cl_fLog(QStringLiteral("login ok data"));
-        socket->write("Access granted\r\n");
         session->cl_vImage = session->cl_vBuffer;
         session->cl_vBuffer.clear();
+        if (!program) {
+            cl_fProjectLoggedIn(session);
+            return;
+        }
+        socket->write("Access granted\r\n");
         if (session->cl_vImage.isEmpty())
             return;
     } else {
         session->cl_vImage.append(socket->readAll());
     }
-    if (!program)
-        return;
+    if (program)
+        cl_fImageData(session);
+    else
+        cl_fProjectData(session);
+}
 
+// A program, firmware or bootloader image on the download port.
+void SimTcp::cl_fImageData(Session *session)
+{
+    QTcpSocket *socket = session->cl_vSocket;
     SimController *c = cl_oController;
     const qint64 received = session->cl_vImage.size();
     if (c->cl_vDisconnectAfter >= 0 && received >= c->cl_vDisconnectAfter) {
         SimController::cl_fLog(QStringLiteral("data dropped at %1").arg(received));
+        session->cl_vDone = true;
         socket->abort();
         return;
     }
-    if (c->cl_vExpectedSize < 0) {
+    const SimTransfer::Kind kind = c->cl_vPending.cl_vKind;
+    if (kind != SimTransfer::cl_eProgram && kind != SimTransfer::cl_eFirmware &&
+        kind != SimTransfer::cl_eBootloader) {
         socket->write("Program download error!\r\n");
         return;
     }
+    // With the wrong-count fault the controller waits for a byte that never comes.
+    const qint64 expected = c->cl_vPending.cl_vSize + (c->cl_vWrongCount ? 1 : 0);
     const bool packets = c->cl_fPacketMode(QStringLiteral("tcp"));
     if (packets) {
         while (received >= session->cl_vNextAck ||
-               (received >= c->cl_vExpectedSize && session->cl_vNextAck - 512 < c->cl_vExpectedSize)) {
+               (received >= expected && session->cl_vNextAck - 512 < expected)) {
             socket->write("acked\r\n");
             session->cl_vNextAck += 512;
         }
     }
-    if (received >= c->cl_vExpectedSize) {
-        const bool ok = c->cl_fStoreProgram(session->cl_vImage.left(static_cast<int>(c->cl_vExpectedSize)));
+    if (received >= expected) {
+        session->cl_vDone = true;
+        const bool ok = c->cl_fStoreTransfer(session->cl_vImage);
         // Flashing takes a moment: the final word comes apart from the last ack.
         cl_fReply(socket, ok ? QByteArray("Programmed.\r\n") : QByteArray("Program download error!\r\n"),
                   packets ? 100 : 0);
     }
+}
+
+// After the login the project port either serves the copy an "upload" asked
+// for, or erases the copy's area for one that "filecopy enable" announced.
+void SimTcp::cl_fProjectLoggedIn(Session *session)
+{
+    QTcpSocket *socket = session->cl_vSocket;
+    SimController *c = cl_oController;
+    if (c->cl_vUploadPending) {
+        c->cl_vUploadPending = false;
+        session->cl_vDone = true;
+        const QByteArray file = c->cl_fFile(QStringLiteral("ladderfile.dat"));
+        const qint64 announced = file.size() + (c->cl_vWrongCount ? 7 : 0);
+        SimController::cl_fLog(QStringLiteral("upload serving %1").arg(file.size()));
+        socket->write("Access granted " + QByteArray::number(announced) + "\r\n");
+        if (c->cl_vDisconnectAfter >= 0 && c->cl_vDisconnectAfter < file.size()) {
+            socket->write(file.left(int(c->cl_vDisconnectAfter)));
+            socket->flush();
+            SimController::cl_fLog(QStringLiteral("data dropped at %1").arg(c->cl_vDisconnectAfter));
+            socket->abort();
+            return;
+        }
+        // The file in a few pieces, then "Finished" and its checksum.
+        for (int at = 0; at < file.size(); at += 1000)
+            cl_fReply(socket, file.mid(at, 1000), 5 + at / 1000);
+        cl_fReply(socket, "Finished " + QByteArray::number(SimController::cl_fCrc32(file)) + "\r\n",
+                  10 + file.size() / 1000);
+        return;
+    }
+    socket->write("Access granted\r\n");
+    if (c->cl_vPending.cl_vKind != SimTransfer::cl_eFile)
+        return;
+    session->cl_vReceivingCopy = true;
+    cl_fReply(socket, "Erase %50\r\n", 20);
+    cl_fReply(socket, "Erase %100\r\n", 40);
+    cl_fReply(socket, "Flash erased\r\n", 60);
+    if (!session->cl_vImage.isEmpty())
+        cl_fProjectData(session);
+}
+
+void SimTcp::cl_fProjectData(Session *session)
+{
+    QTcpSocket *socket = session->cl_vSocket;
+    SimController *c = cl_oController;
+    if (!session->cl_vReceivingCopy || session->cl_vDone)
+        return;
+    const qint64 received = session->cl_vImage.size();
+    if (c->cl_vDisconnectAfter >= 0 && received >= c->cl_vDisconnectAfter) {
+        SimController::cl_fLog(QStringLiteral("data dropped at %1").arg(received));
+        session->cl_vDone = true;
+        socket->abort();
+        return;
+    }
+    const qint64 expected = c->cl_vPending.cl_vSize + (c->cl_vWrongCount ? 1 : 0);
+    if (received < expected)
+        return;
+    session->cl_vDone = true;
+    const bool ok = c->cl_fStoreTransfer(session->cl_vImage);
+    socket->write("Download %100\r\n");
+    cl_fReply(socket, ok ? QByteArray("Programmed\r\n") : QByteArray("Program download error!\r\n"), 20);
 }
 
 } // namespace lumera::sim

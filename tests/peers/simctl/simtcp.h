@@ -12,9 +12,11 @@ namespace lumera::sim {
 class SimController;
 
 // The controller's network side: the console on its port (password prompt,
-// login, command lines), the program data port (login, then the image, with
-// "acked" per 512 bytes on newer firmware and "Programmed." at the end) and
-// the project data port (login only).
+// login, command lines), the download data port (login, then a program,
+// firmware or bootloader image, with "acked" per 512 bytes on newer firmware
+// and "Programmed." at the end) and the project data port (login, then the
+// project copy: erased, received and stored after "filecopy enable", or sent
+// with its size and checksum after "upload").
 class SimTcp : public QObject
 {
     Q_OBJECT
@@ -31,12 +33,17 @@ private:
         bool cl_vLoggedIn = false;
         QByteArray cl_vImage;
         qint64 cl_vNextAck = 512;
+        bool cl_vReceivingCopy = false;
+        bool cl_vDone = false;
     };
 
     void cl_fConsoleConnection();
     void cl_fConsoleData(Session *session);
     void cl_fDataConnection(QTcpServer *server, bool program);
     void cl_fDataData(Session *session, bool program);
+    void cl_fImageData(Session *session);
+    void cl_fProjectLoggedIn(Session *session);
+    void cl_fProjectData(Session *session);
     void cl_fReply(QTcpSocket *socket, const QByteArray &bytes, int delayMs);
 
     SimController *cl_oController;
