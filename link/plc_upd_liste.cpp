@@ -4,6 +4,7 @@
 #include "link/linksettings.h"
 #include "link/udp_objects.h"
 
+#include <QHostAddress>
 #include <QNetworkInterface>
 #include <QTimer>
 
@@ -21,8 +22,6 @@ _plc_upd_liste::_plc_upd_liste(QObject *parent)
                     quint16 port) { return socket->writeDatagram(datagram, target, port); }),
       cl_vTarget(LinkSettings::cl_fDiscoveryTarget())
 {
-    if (cl_vTarget.isNull())
-        cl_vTarget = QHostAddress::Broadcast;
     cl_oWindowTimer = new QTimer(this);
     cl_oWindowTimer->setSingleShot(true);
     connect(cl_oWindowTimer, &QTimer::timeout, this, &_plc_upd_liste::cl_fpingbtti);
@@ -45,7 +44,7 @@ void _plc_upd_liste::cl_fSetDatagramSender(const DatagramSender &sender)
 
 void _plc_upd_liste::cl_fSetTarget(const QHostAddress &address, quint16 port)
 {
-    cl_vTarget = address;
+    cl_vTarget = address.toString();
     cl_vTargetPort = port;
 }
 
@@ -110,8 +109,9 @@ void _plc_upd_liste::cl_fInterfacePingAt()
         connect(socket, &_udp_objects::cevapgeldi, this, &_plc_upd_liste::udpObjecevapgeldi,
                 Qt::UniqueConnection);
         cl_oSockets.append(socket);
-        if (cl_vSender)
-            cl_vSender(socket, pingDatagram, cl_vTarget, cl_vTargetPort);
+        const QHostAddress target(cl_vTarget);
+        if (cl_vSender && !target.isNull())
+            cl_vSender(socket, pingDatagram, target, cl_vTargetPort);
     }
     cl_fInterfacePingAt();
 }

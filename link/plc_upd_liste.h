@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
+class QHostAddress;
 class QTimer;
 class QUdpSocket;
 
@@ -69,7 +69,7 @@ signals:
 private:
     AddressLister cl_vAddressLister;
     DatagramSender cl_vSender;
-    QHostAddress cl_vTarget;
+    QString cl_vTarget;
     quint16 cl_vTargetPort = cl_cPort;
 };
 

@@ -1,0 +1,375 @@
+// Finding controllers: the network discovery on loopback addresses of its own
+// (the pass socket on 127.0.0.24 and 127.0.0.27, the simulated controller on
+// 127.0.0.25, hand-made answers from 127.0.0.26) with a sender that records
+// every destination, and the USB serial scan over an injected port list.
+
+#include "link/deviceobject.h"
+#include "link/linksettings.h"
+#include "link/plc_upd_liste.h"
+#include "link/sericihazlistesi.h"
+#include "link/udp_objects.h"
+#include "tests/link/linkpeers.h"
+#include "tests/support/testenvironment.h"
+
+#include <QNetworkDatagram>
+#include <QSignalSpy>
+#include <QUdpSocket>
+
+using namespace lumera;
+using lumera::test::SimctlPeer;
+
+namespace {
+const QString own = QStringLiteral("127.0.0.24");
+const QString second = QStringLiteral("127.0.0.27");
+const QString controllerAddress = QStringLiteral("127.0.0.25");
+const QString stranger = QStringLiteral("127.0.0.26");
+const QString mac = QStringLiteral("0a:1b:2c:3d:4e:5f");
+
+QByteArray answer(const QByteArray &text)
+{
+    return QByteArray::fromHex("0a1b2c3d4e5f") + text;
+}
+
+// The destinations the pass sent to, and what.
+struct SentDatagram
+{
+    QString from;
+    QString to;
+    quint16 port;
+    QByteArray bytes;
+};
+} // namespace
+
+class TestDiscovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void answers_data();
+    void answers();
+    void knownDevices_data();
+    void knownDevices();
+    void passAgainstTheController();
+    void socketsDropTheirOwnAndBarePings();
+    void usbScan_data();
+    void usbScan();
+    void usbDeviceUnplugged();
+
+private:
+    // A discovery whose passes go from the given addresses to the target,
+    // through a sender that records every datagram.
+    _plc_upd_liste *discovery(const QList<QList<QHostAddress>> &interfaces, const QString &target);
+    bool runPass(_plc_upd_liste *pass);
+
+    QList<SentDatagram> cl_vSent;
+    QScopedPointer<_plc_upd_liste> cl_oDiscovery;
+};
+
+void TestDiscovery::init()
+{
+    LinkSettings::cl_fSetTimeScale(0.1);
+    cl_vSent.clear();
+}
+
+void TestDiscovery::cleanup()
+{
+    cl_oDiscovery.reset();
+    qDeleteAll(cl_oDeviceMap);
+    cl_oDeviceMap.clear();
+    LinkSettings::cl_fSetTimeScale(1.0);
+}
+
+_plc_upd_liste *TestDiscovery::discovery(const QList<QList<QHostAddress>> &interfaces, const QString &target)
+{
+    cl_oDiscovery.reset(new _plc_upd_liste);
+    cl_oDiscovery->cl_fSetAddressLister([interfaces] { return interfaces; });
+    cl_oDiscovery->cl_fSetTarget(QHostAddress(target));
+    cl_oDiscovery->cl_fSetDatagramSender(
+        [this](QUdpSocket *socket, const QByteArray &bytes, const QHostAddress &to, quint16 port) -> qint64 {
+            cl_vSent.append({socket->localAddress().toString(), to.toString(), port, bytes});
+            // Nothing but loopback ever leaves.
+            if (!to.isLoopback())
+                return -1;
+            return socket->writeDatagram(bytes, to, port);
+        });
+    return cl_oDiscovery.data();
+}
+
+bool TestDiscovery::runPass(_plc_upd_liste *pass)
+{
+    QSignalSpy done(pass, &_plc_upd_liste::cl_fsScanOK);
+    pass->cl_fScan();
+    return test::cl_fWaitUntil([&] { return done.count() == 1; });
+}
+
+void TestDiscovery::answers_data()
+{
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<bool>("entered");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("firmware");
+
+    QTest::newRow("well-formed")
+        << answer("Sysclock: 12:00:00\r\nFirmware: 401\r\nName: Pump \r\nHost: h1\r\nCPU Freq: 168\r\n")
+        << true << "Pump"
+        << "401";
+    QTest::newRow("text after the zero byte is not read")
+        << answer(QByteArray("Firmware: 402\r\nSysclock: x\r\n") + '\0' + "Name: Hidden\r\n") << true << ""
+        << "402";
+    QTest::newRow("a value holding a colon is skipped")
+        << answer("Sysclock: 1\r\nName: a:b\r\nFirmware: 403\r\n") << true << ""
+        << "403";
+    QTest::newRow("without Sysclock: not entered") << answer("Firmware: 401\r\nName: Pump\r\n") << false << ""
+                                                   << "";
+    QTest::newRow("shorter than a MAC address") << QByteArray("\x0a\x1b\x2c") << false << ""
+                                                << "";
+    QTest::newRow("another computer's ping") << QByteArray("PING/r/n") << false << ""
+                                             << "";
+    QTest::newRow("sysclock in lower case") << answer("sysclock: 1\r\nName: Pump\r\n") << false << ""
+                                            << "";
+}
+
+void TestDiscovery::answers()
+{
+    QFETCH(QByteArray, datagram);
+    QFETCH(bool, entered);
+    QFETCH(QString, name);
+    QFETCH(QString, firmware);
+    _plc_upd_liste *pass = discovery({}, own);
+    pass->udpObjecevapgeldi(stranger, datagram);
+    QCOMPARE(cl_oDeviceMap.size(), entered ? 1 : 0);
+    if (!entered)
+        return;
+    _cl_DeviceObject *device = cl_oDeviceMap.value(mac);
+    QVERIFY(device);
+    QCOMPARE(device->cl_vMac, mac);
+    QCOMPARE(device->cl_vIp, stranger);
+    QCOMPARE(device->cl_vInterface, QStringLiteral("Ethernet"));
+    QCOMPARE(device->cl_vLinkType, 0);
+    QCOMPARE(device->cl_vName, name);
+    QCOMPARE(device->cl_vFirmware, firmware);
+    QVERIFY(device->cl_vSeen);
+}
+
+void TestDiscovery::knownDevices_data()
+{
+    QTest::addColumn<int>("linkType");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("knownIp");
+    QTest::addColumn<QString>("ipAfter");
+    QTest::addColumn<QString>("pending");
+    QTest::addColumn<QString>("nameAfter");
+
+    QTest::newRow("remote device: untouched") << 2 << "pw"
+                                              << ""
+                                              << ""
+                                              << ""
+                                              << "Old";
+    QTest::newRow("USB device: untouched") << 3 << ""
+                                           << ""
+                                           << ""
+                                           << ""
+                                           << "Old";
+    QTest::newRow("no password: follows the new address") << 0 << "" << own << stranger << ""
+                                                          << "New";
+    QTest::newRow("with a password: the move waits") << 0 << "pw" << own << own << stranger << "Old";
+    QTest::newRow("with a password, same address") << 0 << "pw" << stranger << stranger << ""
+                                                   << "New";
+    QTest::newRow("with a password, no address yet") << 0 << "pw"
+                                                     << "" << stranger << ""
+                                                     << "New";
+}
+
+void TestDiscovery::knownDevices()
+{
+    QFETCH(int, linkType);
+    QFETCH(QString, password);
+    QFETCH(QString, knownIp);
+    QFETCH(QString, ipAfter);
+    QFETCH(QString, pending);
+    QFETCH(QString, nameAfter);
+    auto *device = new _cl_DeviceObject;
+    device->cl_vLinkType = linkType;
+    device->cl_vPassword = password;
+    device->cl_vIp = knownIp;
+    device->cl_vName = QStringLiteral("Old");
+    cl_oDeviceMap.insert(mac, device);
+    QSignalSpy moves(device, &_cl_DeviceObject::cl_sAddressChangePending);
+
+    _plc_upd_liste *pass = discovery({}, own);
+    for (int i = 0; i < 2; ++i)
+        pass->udpObjecevapgeldi(stranger, answer("Sysclock: 1\r\nName: New\r\n"));
+    QCOMPARE(cl_oDeviceMap.size(), 1);
+    QCOMPARE(device->cl_vIp, ipAfter);
+    QCOMPARE(device->cl_vPendingIp, pending);
+    QCOMPARE(device->cl_vName, nameAfter);
+    QCOMPARE(moves.count(), pending.isEmpty() ? 0 : 1);
+    if (pending.isEmpty())
+        return;
+    // Confirmed, the move is taken over and later answers update the device.
+    device->cl_fConfirmAddress();
+    QCOMPARE(device->cl_vIp, stranger);
+    QVERIFY(device->cl_vPendingIp.isEmpty());
+    pass->udpObjecevapgeldi(stranger, answer("Sysclock: 1\r\nName: New\r\n"));
+    QCOMPARE(device->cl_vName, QStringLiteral("New"));
+}
+
+// A pass from two local addresses (an IPv6 one beside the first is passed
+// over) against simctl's responder; three missed passes take the controller
+// offline once.
+void TestDiscovery::passAgainstTheController()
+{
+    SimctlPeer peer({QStringLiteral("--address"), controllerAddress, QStringLiteral("--no-tcp"),
+                     QStringLiteral("--discovery"), QStringLiteral("--name"), QStringLiteral("Mixer")});
+    QVERIFY(peer.cl_fStart());
+    _plc_upd_liste *pass =
+        discovery({{QHostAddress(own), QHostAddress(QStringLiteral("::1"))}, {}, {QHostAddress(second)}},
+                  controllerAddress);
+    QVERIFY(runPass(pass));
+
+    QCOMPARE(cl_vSent.size(), 2);
+    for (const SentDatagram &sent : qAsConst(cl_vSent)) {
+        QVERIFY(QHostAddress(sent.to).isLoopback());
+        QCOMPARE(sent.to, controllerAddress);
+        QCOMPARE(sent.port, quint16(3802));
+        QCOMPARE(sent.bytes, QByteArray("PING/r/n"));
+    }
+    QCOMPARE(cl_vSent.at(0).from, own);
+    QCOMPARE(cl_vSent.at(1).from, second);
+    QCOMPARE(peer.cl_fCount(QStringLiteral("discovery answered")), 2);
+
+    _cl_DeviceObject *device = cl_oDeviceMap.value(mac);
+    QVERIFY(device);
+    QCOMPARE(device->cl_vIp, controllerAddress);
+    QCOMPARE(device->cl_vName, QStringLiteral("Mixer"));
+    QCOMPARE(device->cl_vFirmware, QStringLiteral("520"));
+    QCOMPARE(device->cl_vCpuFreq, QStringLiteral("168"));
+    // A new device follows its first sighting at once.
+    QVERIFY(device->cl_vConnected);
+    QVERIFY(pass->cl_oSockets.isEmpty());
+
+    QSignalSpy online(device, &_cl_DeviceObject::cl_fDeviceOnlineStatusChanged);
+    peer.cl_fControl(QStringLiteral("discovery 0"));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok discovery")).isEmpty());
+    for (int missed = 1; missed <= 3; ++missed) {
+        QVERIFY(runPass(pass));
+        QCOMPARE(online.count(), missed == 3 ? 1 : 0);
+    }
+    QCOMPARE(online.at(0).at(0).toBool(), false);
+    QVERIFY(!device->cl_vConnected);
+    QVERIFY(runPass(pass));
+    QCOMPARE(online.count(), 1);
+    for (const SentDatagram &sent : qAsConst(cl_vSent))
+        QVERIFY(QHostAddress(sent.to).isLoopback());
+}
+
+void TestDiscovery::socketsDropTheirOwnAndBarePings()
+{
+    // The pass pings itself: its own datagram comes back and is dropped.
+    _plc_upd_liste *pass = discovery({{QHostAddress(own)}}, own);
+    QSignalSpy done(pass, &_plc_upd_liste::cl_fsScanOK);
+    pass->cl_fScan();
+    QCOMPARE(pass->cl_oSockets.size(), 1);
+    QSignalSpy heard(pass->cl_oSockets.first(), &_udp_objects::cevapgeldi);
+
+    QUdpSocket other;
+    QVERIFY(other.bind(QHostAddress(stranger), 0));
+    other.writeDatagram("PING", QHostAddress(own), 3802);
+    other.writeDatagram(answer("Sysclock: 1\r\nName: Other\r\n"), QHostAddress(own), 3802);
+    QVERIFY(test::cl_fWaitUntil([&] { return done.count() == 1; }));
+    QCOMPARE(heard.count(), 1);
+    QCOMPARE(heard.at(0).at(0).toString(), stranger);
+    QCOMPARE(cl_oDeviceMap.size(), 1);
+    QCOMPARE(cl_oDeviceMap.value(mac)->cl_vName, QStringLiteral("Other"));
+}
+
+void TestDiscovery::usbScan_data()
+{
+    QTest::addColumn<bool>("identifiers");
+    QTest::addColumn<int>("vendor");
+    QTest::addColumn<int>("product");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<int>("model"); // -1: not entered
+
+    QTest::newRow("model 3") << true << 0x0483 << 0x5740 << "DEADBEEFCAFC" << 3;
+    QTest::newRow("model 1") << true << 0x0483 << 0x5740 << "DEADBEEFCAFE" << 1;
+    QTest::newRow("model 0") << true << 0x0483 << 0x5740 << "CAFEABABDEAD" << 0;
+    QTest::newRow("model 6") << true << 0x0483 << 0x5740 << "DEADBEAFCABE" << 6;
+    QTest::newRow("serial number in lower case") << true << 0x0483 << 0x5740 << "deadbeefcafc" << -1;
+    QTest::newRow("unknown serial number") << true << 0x0483 << 0x5740 << "0123456789AB" << -1;
+    QTest::newRow("another vendor") << true << 0x0484 << 0x5740 << "DEADBEEFCAFC" << -1;
+    QTest::newRow("another product") << true << 0x0483 << 0x5741 << "DEADBEEFCAFC" << -1;
+    QTest::newRow("no USB identifiers") << false << 0x0483 << 0x5740 << "DEADBEEFCAFC" << -1;
+}
+
+void TestDiscovery::usbScan()
+{
+    QFETCH(bool, identifiers);
+    QFETCH(int, vendor);
+    QFETCH(int, product);
+    QFETCH(QString, serial);
+    QFETCH(int, model);
+    _cl_sericihazlistesi scan(nullptr);
+    scan.cl_fSetPortLister([&] {
+        _cl_serialPortListing port;
+        port.cl_vPortName = QStringLiteral("ttyACM7");
+        port.cl_vHasIdentifiers = identifiers;
+        port.cl_vVendorId = quint16(vendor);
+        port.cl_vProductId = quint16(product);
+        port.cl_vSerialNumber = serial;
+        _cl_serialPortListing plain;
+        plain.cl_vPortName = QStringLiteral("ttyS0");
+        return QList<_cl_serialPortListing>{plain, port};
+    });
+    QSignalSpy done(&scan, &_cl_sericihazlistesi::cl_fPortTaramaOK);
+    scan.cl_fPortScan();
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(cl_oDeviceMap.size(), model < 0 ? 0 : 1);
+    if (model < 0)
+        return;
+    _cl_DeviceObject *device = cl_oDeviceMap.value(QStringLiteral("ttyACM7"));
+    QVERIFY(device);
+    QCOMPARE(device->cl_vUsbModel, model);
+    QCOMPARE(device->cl_vLinkType, 3);
+    QCOMPARE(device->cl_vMac, QStringLiteral("ttyACM7"));
+    QCOMPARE(device->cl_vPortText, QStringLiteral("ttyACM7"));
+    QCOMPARE(device->cl_vInterface, QStringLiteral("USB"));
+    QVERIFY(device->cl_vConnected);
+    QVERIFY(device->cl_vIp.isEmpty());
+
+    // A second scan finds and updates the same object.
+    scan.cl_fPortScan();
+    QCOMPARE(cl_oDeviceMap.size(), 1);
+    QCOMPARE(cl_oDeviceMap.value(QStringLiteral("ttyACM7")), device);
+}
+
+void TestDiscovery::usbDeviceUnplugged()
+{
+    QList<_cl_serialPortListing> ports{_cl_serialPortListing()};
+    ports[0].cl_vPortName = QStringLiteral("ttyACM0");
+    ports[0].cl_vHasIdentifiers = true;
+    ports[0].cl_vVendorId = 0x0483;
+    ports[0].cl_vProductId = 0x5740;
+    ports[0].cl_vSerialNumber = QStringLiteral("DEADBEEFCAFE");
+    ports.append(ports[0]);
+    ports[1].cl_vPortName = QStringLiteral("ttyACM1");
+    _cl_sericihazlistesi scan(nullptr);
+    scan.cl_fSetPortLister([&ports] { return ports; });
+    scan.cl_fPortScan();
+    QCOMPARE(cl_oDeviceMap.size(), 2);
+
+    // Both unplugged; the one whose console is open stays connected.
+    cl_oDeviceMap.value(QStringLiteral("ttyACM1"))->cl_vSerialOpen = true;
+    ports.clear();
+    QSignalSpy done(&scan, &_cl_sericihazlistesi::cl_fPortTaramaOK);
+    scan.cl_fPortScan();
+    QCOMPARE(done.count(), 1);
+    QVERIFY(!cl_oDeviceMap.value(QStringLiteral("ttyACM0"))->cl_vConnected);
+    QVERIFY(cl_oDeviceMap.value(QStringLiteral("ttyACM1"))->cl_vConnected);
+}
+
+LUMERA_TEST_MAIN_CORE(TestDiscovery)
+#include "tst_discovery.moc"
