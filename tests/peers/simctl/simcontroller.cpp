@@ -264,7 +264,8 @@ SimReply SimController::cl_fRun(const QString &word, const QString &args, const 
                 (cl_fClock().toString(QLatin1String(clockFormat)) + QStringLiteral("\r\n")).toUtf8();
         }
     } else if (word == QLatin1String("reboot")) {
-        reply.cl_vSend = false;
+        // The last word before the restart; the links stay up here.
+        reply.cl_vBytes = "Rebooting..\r\n";
         cl_fLog(QStringLiteral("rebooted"));
     } else {
         reply.cl_vBytes = "Unknown command\r\n";
