@@ -123,6 +123,11 @@ int SimXmodem::cl_fReceive(QByteArray &data, bool checksumMode)
             continue;
         }
         if (number == (expected & 0xff)) {
+            if (c->cl_vDisconnectAfter >= 0 && data.size() >= c->cl_vDisconnectAfter) {
+                // The line goes dead in the middle of the transfer.
+                SimController::cl_fLog(QStringLiteral("data dropped at %1").arg(data.size()));
+                return -1;
+            }
             if (expected == c->cl_vXmodemCancelBlock) {
                 SimController::cl_fLog(QStringLiteral("xmodem cancel at %1").arg(expected));
                 cl_fWrite(QByteArray(2, static_cast<char>(CAN)));
@@ -161,6 +166,10 @@ int SimXmodem::cl_fSend(const QByteArray &data, bool bigBlocks)
     QList<int> damaged;
     int repeatsLeft = 2;
     for (int position = 0; position < data.size();) {
+        if (c->cl_vDisconnectAfter >= 0 && position >= c->cl_vDisconnectAfter) {
+            SimController::cl_fLog(QStringLiteral("data dropped at %1").arg(position));
+            return -1;
+        }
         if (number == c->cl_vXmodemCancelBlock) {
             SimController::cl_fLog(QStringLiteral("xmodem cancel at %1").arg(number));
             cl_fWrite(QByteArray(2, static_cast<char>(CAN)));
