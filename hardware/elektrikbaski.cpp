@@ -42,7 +42,9 @@ int hexPiece(const QString &value, int position)
 
 _cl_elektrikbaski::_cl_elektrikbaski()
     : cl_vTemplateFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/electricaldrawings/"))
-{}
+{
+    cl_vCoverPath = cl_vTemplateFolder + QStringLiteral("kapak.svg");
+}
 
 _cl_elektrikbaski::~_cl_elektrikbaski()
 {

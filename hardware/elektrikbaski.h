@@ -36,7 +36,7 @@ public:
     // Cover fields; the notes are cut to their first 40 characters.
     void cl_fKapakAlanlariAta(const QString &projectName, const QString &notes, const QString &person,
                               const QString &date, const QString &revision);
-    // The cover template.
+    // The cover template; the shipped "kapak.svg" until one is given.
     void cl_fMetinAta(const QString &path);
 
     bool cl_fPDFYaz(const QString &fileName);

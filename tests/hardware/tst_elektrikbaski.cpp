@@ -401,7 +401,8 @@ void TestElektrikBaski::coverOnlySheet()
     QTemporaryDir dir;
     _cl_elektrikbaski printer;
     printer.cl_fKapakAlanlariAta("Pompa istasyonu", "", "Ayşe", "01/02/27", "3");
-    printer.cl_fMetinAta(QCoreApplication::applicationDirPath() + "/electricaldrawings/kapak.svg");
+    // The shipped cover is the default.
+    QCOMPARE(printer.cl_vCoverPath, QCoreApplication::applicationDirPath() + "/electricaldrawings/kapak.svg");
     QVERIFY(printer.cl_fPDFYaz(dir.filePath("kapak.pdf")));
     QProcess render;
     render.start(pdftoppm,
