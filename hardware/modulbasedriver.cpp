@@ -49,6 +49,13 @@ QString nameOf(const _clmodulbase &module, int table, int row)
     return module.cl_vTagTablolari[table]->cl_fSatirAdi(row);
 }
 
+// Whether Ethernet server k has an address (its row exists and is set).
+bool serverSet(const _clmodulbase &module, int k)
+{
+    const _cl_tagitem *ip = rowOf(module, module.cl_vEthernetTablo, 2 + 3 * k);
+    return ip && ip->cl_vDeger != unsetAddress;
+}
+
 int choiceIndexOf(const _clmodulbase &module, int table, int row)
 {
     const _cl_tagitem *item = rowOf(module, table, row);
@@ -121,6 +128,16 @@ public:
         return QStringLiteral("_");
     }
 
+    // The number of 16-bit registers of a data type the variable block has.
+    int registers(const QString &dataType, const QString &where)
+    {
+        const int count = cl_oGlobalEnv->cl_fRegisterCountOf(dataType);
+        if (count > 0 && !cl_oGlobalEnv->cl_fVarPrefixOf(dataType).isEmpty())
+            return count;
+        refuse(_clmodulbase::tr("%1: veri tipi \"%2\" tanınmıyor").arg(where, dataType));
+        return 0;
+    }
+
     QString ipv4(const QString &value, const QString &where)
     {
         QString out;
@@ -188,8 +205,8 @@ QString bitOrWordCode(const QString &operation)
     return QStringLiteral(",0");
 }
 
-// Pieces 8 to 10 of a tag entry: the RZV family and every Ethernet entry
-// guard each by the image revision that introduced it.
+// The last three pieces of a tag entry: the RZV family and every Ethernet
+// entry guard each by the image revision that introduced it.
 QString revisionGuarded(bool guarded, int revision, const QString &line)
 {
     if (!guarded)
@@ -219,17 +236,10 @@ QString tagEntry(int device, const MasterRow &row, const QString &dataPlace, int
 }
 
 // The data place of a row of length 1: the PLC tag in the variable block.
-QString singlePlace(const MasterRow &row, Checks &checks, const QString &where, int &registers)
+QString singlePlace(const MasterRow &row, Checks &checks, const QString &where)
 {
-    const QString prefix = cl_oGlobalEnv->cl_fVarPrefixOf(row.dataType);
-    registers = cl_oGlobalEnv->cl_fRegisterCountOf(row.dataType);
-    if (prefix.isEmpty()) {
-        checks.member(QString(),
-                      where + QStringLiteral(" ") + _clmodulbase::tr("veri tipi \"%1\"").arg(row.dataType));
-        return QString();
-    }
-    return QStringLiteral("(I32)&(plcvar.") + prefix + QLatin1Char('.') + checks.member(row.plcTag, where) +
-           QStringLiteral("),");
+    return QStringLiteral("(I32)&(plcvar.") + cl_oGlobalEnv->cl_fVarPrefixOf(row.dataType) +
+           QLatin1Char('.') + checks.member(row.plcTag, where) + QStringLiteral("),");
 }
 
 QString serialTagEntries(_clmodulbase &module, int medium, Family family)
@@ -254,11 +264,11 @@ QString serialTagEntries(_clmodulbase &module, int medium, Family family)
                       source->cl_vAktifTag,
                       source->cl_vIslem,
                       source->cl_vVeriBoyu};
-        int registers = cl_oGlobalEnv->cl_fRegisterCountOf(row.dataType);
+        const int registers = checks.registers(row.dataType, where);
         QString place;
         int groupType = 0;
         if (row.length == 1) {
-            place = singlePlace(row, checks, where, registers);
+            place = singlePlace(row, checks, where);
         } else {
             const Group group = askGroup(module.cl_vOperandManager, row.plcTag);
             if (group.variable.isEmpty())
@@ -271,9 +281,6 @@ QString serialTagEntries(_clmodulbase &module, int medium, Family family)
                                         "büyük olmalıdır!");
             place = checks.member(group.variable, where) + QLatin1Char(',');
             groupType = group.type;
-            if (registers == 0)
-                checks.member(QString(), where + QStringLiteral(" ") +
-                                             _clmodulbase::tr("veri tipi \"%1\"").arg(row.dataType));
         }
         const QString entry = tagEntry(module.cl_vCihazSayaci, row, place, registers, groupType,
                                        family == Family::Rzv, checks, where);
@@ -287,7 +294,7 @@ QString serialTagEntries(_clmodulbase &module, int medium, Family family)
 QString ethernetTagEntries(_clmodulbase &module)
 {
     for (int k = 0; k < ethernetServers; ++k) {
-        if (valueOf(module, module.cl_vEthernetTablo, 2 + 3 * k) == unsetAddress)
+        if (!serverSet(module, k))
             continue;
         const _cl_modbusmasterliste *list = module.cl_vEthernetListeleri[k];
         if (!list || list->cl_vEthernetSatirlari.isEmpty())
@@ -306,11 +313,11 @@ QString ethernetTagEntries(_clmodulbase &module)
                           source->cl_vAktifTag,
                           source->cl_vIslem,
                           source->cl_vVeriBoyu};
-            int registers = cl_oGlobalEnv->cl_fRegisterCountOf(row.dataType);
+            const int registers = checks.registers(row.dataType, where);
             QString place;
             int groupType = 0;
             if (row.length == 1) {
-                place = singlePlace(row, checks, where, registers);
+                place = singlePlace(row, checks, where);
             } else {
                 // No group errors here: the group's name, empty without a group.
                 const Group group = askGroup(module.cl_vOperandManager, row.plcTag);
@@ -366,9 +373,9 @@ QString deviceEntries(_clmodulbase &module, int medium, Family family)
         return QString();
     const int table = module.cl_vEthernetTablo;
     for (int k = 0; k < ethernetServers; ++k) {
-        const QString ip = valueOf(module, table, 2 + 3 * k);
-        if (ip == unsetAddress)
+        if (!serverSet(module, k))
             continue;
+        const QString ip = valueOf(module, table, 2 + 3 * k);
         Checks checks(module);
         const QString where = _clmodulbase::tr("Ethernet cihaz %1").arg(k);
         QString entry = QStringLiteral("{COM_MED_TCPMASTER,{0,0,8,1,115200,},{ IPADDR(");
@@ -388,11 +395,10 @@ bool isMaster(const _clmodulbase &module, int table, int medium, Family family)
     if (medium == 1 || medium == 2)
         return portEnabled(module, family, medium) && choiceIndexOf(module, table, 0) == 1;
     if (medium == 3) {
-        for (int k = 0; k < ethernetServers; ++k) {
-            const _cl_tagitem *ip = rowOf(module, table, 2 + 3 * k);
-            if (ip && ip->cl_vDeger != unsetAddress)
+        // The Ethernet settings table the caller gives is the module's own.
+        for (int k = 0; k < ethernetServers; ++k)
+            if (serverSet(module, k))
                 return true;
-        }
     }
     return false;
 }
