@@ -3,6 +3,7 @@
 #include "core/callparameters.h"
 #include "core/commandlibrary.h"
 #include "core/lastprojectsitem.h"
+#include "hmi/scenewidget.h"
 #include "ladder/scene/layerhost.h"
 #include "platform/sharedmemory.h"
 
@@ -42,7 +43,6 @@ class _cl_layer;
 class _cl_messageSection;
 class _cl_oTumKonfig;
 class _cl_operandManager;
-class _cl_panelDesignerSection;
 class _cl_pidSection;
 class _cl_projeOgesi;
 class _cl_projectSection;
@@ -133,8 +133,11 @@ public:
     _cl_projectSection *cl_fDataLogSection() const { return cl_oLogSection; }
     _cl_groupSection *cl_fGroupSection() const { return cl_oGroupSection; }
     _cl_messageSection *cl_fMessageSection() const { return cl_oMessageSection; }
-    // The panel designer the window made when asked by cl_fCreateHMI.
-    void cl_fSetPanelDesigner(_cl_panelDesignerSection *designer) { cl_oPanelDesigner = designer; }
+    // The panel designer the window made when asked by cl_fCreateHMI (not
+    // owned: the window keeps it); its section of the project file is
+    // written and read through it.
+    void cl_fSetPanelDesigner(SceneWidget *designer) { cl_oPanelDesigner = designer; }
+    SceneWidget *cl_fPanelDesigner() const { return cl_oPanelDesigner; }
 
     // ---- Command library -------------------------------------------------------
     bool cl_fKomutKutuphanesiAyarOku();
@@ -434,7 +437,7 @@ private:
     _cl_projectSection *cl_oLogSection = nullptr;
     _cl_groupSection *cl_oGroupSection = nullptr;
     _cl_messageSection *cl_oMessageSection = nullptr;
-    _cl_panelDesignerSection *cl_oPanelDesigner = nullptr;
+    QPointer<SceneWidget> cl_oPanelDesigner;
     QString cl_vReadError; // the first refusal of a project read
     bool cl_vSilentSelection = false;
     int cl_vAcikOge = -1; // item number of the page or C program open

@@ -7,6 +7,7 @@
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
+#include "hmi/designersection.h"
 #include "ladder/editor/editorclock.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/projectsection.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr qint32 kOldestFormat = 1;
 constexpr qint32 kNewestFormat = 13;
 constexpr qint32 kOperandBlockVersion = 1;
-constexpr qint32 kDesignerBlockVersion = 1;
 constexpr qint32 kPagesBlockVersion = 1;
 constexpr qint32 kCProgramsBlockVersion = 2;
 
@@ -121,9 +121,7 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
     cl_oKonfig->cl_fKonfigYaz(out);
     cl_oWatchSection->cl_fSave(out);
 
-    out << kDesignerBlockVersion << bool(cl_oPanelDesigner);
-    if (cl_oPanelDesigner)
-        cl_oPanelDesigner->cl_fSave(out);
+    DesignerSection::write(out, cl_oPanelDesigner);
 
     out << kPagesBlockVersion << quint16(cl_oLayerList.size());
     for (_cl_layer *page : qAsConst(cl_oLayerList))
@@ -466,28 +464,32 @@ void _cl_editor::cl_fMesajCPUBayraklari()
 
 bool _cl_editor::cl_fHMIBlokOku(QDataStream &in)
 {
-    qint32 version = 0;
-    bool present = false;
-    in >> version;
-    if (in.status() != QDataStream::Ok || version != kDesignerBlockVersion)
-        return cl_fHasarli(tr("panel ekranları"));
-    in >> present;
-    if (in.status() != QDataStream::Ok)
-        return cl_fHasarli(tr("panel ekranları"));
-    if (!present)
+    bool asked = false;
+    QString message;
+    const DesignerSection::ReadResult result = DesignerSection::read(
+        in,
+        [this, &asked]() -> SceneWidget * {
+            asked = true;
+            emit cl_fCreateHMI();
+            return cl_oPanelDesigner;
+        },
+        &message);
+    switch (result) {
+    case DesignerSection::ReadResult::NoDesigner:
         return true;
-    emit cl_fCreateHMI();
-    if (!cl_oPanelDesigner) {
-        if (cl_vReadError.isEmpty())
-            cl_vReadError =
-                tr("Bu proje, bu sürümün henüz açamadığı bir bölüm içeriyor: \"%1\". Proje açılmadı.")
-                    .arg(tr("Panel ekranları"));
-        return false;
+    case DesignerSection::ReadResult::Loaded:
+        emit cl_fHMILoaded();
+        return true;
+    case DesignerSection::ReadResult::Refused:
+        break;
     }
-    if (!cl_fBolumOku(cl_oPanelDesigner, in))
-        return false;
-    emit cl_fHMILoaded();
-    return true;
+    if (cl_vReadError.isEmpty())
+        cl_vReadError =
+            asked && !cl_oPanelDesigner
+                ? tr("Bu proje, bu sürümün henüz açamadığı bir bölüm içeriyor: \"%1\". Proje açılmadı.")
+                      .arg(tr("Panel ekranları"))
+                : message;
+    return false;
 }
 
 bool _cl_editor::cl_fLayerlariOku(QDataStream &in)

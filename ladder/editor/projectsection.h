@@ -18,7 +18,7 @@ enum class _cl_sectionRead {
 
 // A block of the project stream that a panel of the project writes and reads
 // (watch tables, PID blocks, data logging, operand groups, notification
-// messages, the panel designer's screens). The editor calls the writers and
+// messages). The editor calls the writers and
 // readers in the stream's fixed order. Blocks carry no length, so a reader
 // that cannot read its block whole must say so: nothing after it could be
 // found, and the project is refused rather than opened half-read.
@@ -56,12 +56,6 @@ class _cl_messageSection : public _cl_projectSection
 {
 public:
     virtual void cl_fSetCpuFlags(bool first, bool second) = 0;
-};
-
-// The panel designer's screens, libraries and elements (the designer exists
-// only in projects whose tab made one when asked).
-class _cl_panelDesignerSection : public _cl_projectSection
-{
 };
 
 } // namespace lumera
