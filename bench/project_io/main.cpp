@@ -1,0 +1,166 @@
+// Times saving and opening a large project through the editor: 15000
+// operands, two pages of 2000 rungs (a row of six contacts and a coil each,
+// wired in series from the rail) and 18 small pages of 10 rungs. The save is
+// the editor's whole writer through the safe save; the open is a fresh editor
+// reading the file (with the placement check of every page). For scale, the
+// same bytes are written and read with a bare QDataStream on a file. Prints
+// the times, the file size and the peak resident memory. Run by hand:
+// bench_project_io [rungs of the two large pages].
+#include "bench/support/ladderrungs.h"
+#include "core/globalenv.h"
+#include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
+#include "ladder/editor/editor.h"
+#include "ladder/editor/projeogesi.h"
+#include "ladder/scene/layer.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <memory>
+#include <sys/resource.h>
+#include <vector>
+
+using namespace lumera;
+using namespace lumera::bench;
+
+namespace {
+
+constexpr int kOperands = 15000;
+constexpr int kSmallPages = 18;
+constexpr int kSmallPageRungs = 10;
+
+// The operands go straight into their slots, as the project reader puts them:
+// making 15000 one by one would time the name completers, not the file.
+QList<_cl_operandDataDeger *> fillOperands(_cl_operandManager &operands)
+{
+    static const char *const types[] = {"Bit", "Bit", "Word", "Double word", "Real"};
+    QList<_cl_operandDataDeger *> bits;
+    for (int i = 0; i < kOperands; ++i) {
+        auto *record = new _cl_operandDataDeger;
+        record->cl_vDataType = QString::fromLatin1(types[i % 5]);
+        record->cl_vName = QStringLiteral("Op%1_%2").arg(record->cl_vDataType.left(1)).arg(i);
+        record->cl_vDescription = QStringLiteral("Açıklama %1").arg(i);
+        record->cl_vSlot = quint16(i);
+        operands.cl_vSlots[i] = record;
+        if (i % 5 < 2)
+            bits.append(record);
+    }
+    operands.cl_fSetOperandCount(kOperands);
+    operands.cl_fRefreshCompleter();
+    return bits;
+}
+
+long peakKiB()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rungs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
+    QTextStream out(stdout);
+
+    // A data folder of its own, so the bench never touches the user's.
+    QTemporaryDir folder;
+    cl_oGlobalEnv->cl_vAppDataPath = folder.path() + QStringLiteral("/data/");
+    QDir().mkpath(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"));
+    cl_oGlobalEnv->cl_vIdCounter = 100;
+    const QString path = folder.path() + QStringLiteral("/Buyuk.zpr");
+
+    std::vector<_cl_operandDataDeger *> slotArray(cl_vOperandSlotCount, nullptr);
+    auto operands = std::make_unique<_cl_operandManager>(slotArray.data());
+    auto editor = std::make_unique<_cl_editor>(13, operands.get());
+    editor->cl_fClearLayers();
+    editor->cl_oKutuphane.cl_fInsert(ladderEntry(0));
+    editor->cl_oKutuphane.cl_fInsert(ladderEntry(1));
+    const QList<_cl_operandDataDeger *> bits = fillOperands(*operands);
+
+    editor->cl_fSelectFirstLayer();
+    for (int i = 0; i < 1 + kSmallPages; ++i)
+        editor->cl_fAddLayer(QStringLiteral("Sayfa%1").arg(i + 1), QString());
+    for (int i = 0; i < editor->cl_oLayerList.size(); ++i) {
+        _cl_layer *page = editor->cl_oLayerList.at(i);
+        const int rows = i < 2 ? rungs : kSmallPageRungs;
+        if (i > 0)
+            page->cl_vPageType = _cl_layer::PageSubProgram;
+        page->setSceneRect(0, 0, 700, 50 + 110.0 * rows + 110);
+        if (buildRows(*page, rows, bits) < 0) {
+            out << "page " << i << " is full\n";
+            return 1;
+        }
+    }
+    int objects = 0;
+    for (const _cl_layer *page : qAsConst(editor->cl_oLayerList))
+        objects += page->cl_fObjectCount();
+
+    QElapsedTimer timer;
+    timer.start();
+    if (!editor->cl_fProjeKaydetDosya(path)) {
+        out << "the save failed\n";
+        return 1;
+    }
+    const qint64 save = timer.elapsed();
+    editor.reset();
+    operands.reset();
+
+    std::vector<_cl_operandDataDeger *> readSlots(cl_vOperandSlotCount, nullptr);
+    auto readOperands = std::make_unique<_cl_operandManager>(readSlots.data());
+    auto reader = std::make_unique<_cl_editor>(13, readOperands.get());
+    reader->cl_fClearLayers();
+    reader->cl_oKutuphane.cl_fInsert(ladderEntry(0));
+    reader->cl_oKutuphane.cl_fInsert(ladderEntry(1));
+    timer.restart();
+    const bool opened = reader->cl_fProjeOku(path);
+    const qint64 open = timer.elapsed();
+    int readObjects = 0;
+    for (const _cl_layer *page : qAsConst(reader->cl_oLayerList))
+        readObjects += page->cl_fObjectCount();
+
+    // The same bytes through a bare data stream.
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const QString barePath = folder.path() + QStringLiteral("/bare.dat");
+    timer.restart();
+    {
+        QFile bare(barePath);
+        bare.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QDataStream stream(&bare);
+        stream.writeRawData(bytes.constData(), bytes.size());
+        bare.flush();
+    }
+    const double bareWrite = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    QByteArray back(bytes.size(), Qt::Uninitialized);
+    {
+        QFile bare(barePath);
+        bare.open(QIODevice::ReadOnly);
+        QDataStream stream(&bare);
+        stream.readRawData(back.data(), back.size());
+    }
+    const double bareRead = timer.nsecsElapsed() / 1e6;
+
+    out << "operands " << kOperands << ", pages " << 2 + kSmallPages << ", objects " << objects
+        << " (read back " << readObjects << ")\n";
+    out << "save " << save << " ms\n";
+    out << "open " << open << " ms" << (opened ? "" : " (REFUSED)") << "\n";
+    out << "file " << bytes.size() << " bytes\n";
+    out << "bare QDataStream write " << QString::number(bareWrite, 'f', 2) << " ms, read "
+        << QString::number(bareRead, 'f', 2) << " ms" << (back == bytes ? "" : " (DIFFERENT)") << "\n";
+    out << "peak resident memory " << peakKiB() / 1024 << " MiB\n";
+    return opened && readObjects == objects ? 0 : 1;
+}
