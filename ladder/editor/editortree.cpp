@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QDebug>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QListWidget>
@@ -68,11 +69,14 @@ QFont boldFont(int pixelSize, int weight = QFont::Bold)
 QToolButton *windowButton(const QString &icon, const QString &tooltip, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
-    button->setIcon(QIcon(icon));
     button->setIconSize(QSize(24, 24));
     button->setToolTip(tooltip);
-    if (QIcon(icon).isNull() || QIcon(icon).availableSizes().isEmpty())
+    if (QFile::exists(icon)) {
+        button->setIcon(QIcon(icon));
+    } else {
         button->setText(tooltip);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
     return button;
 }
 

@@ -1,10 +1,10 @@
 // The project header record: the bytes of version 3 written by hand from the
 // record's layout, and the older versions read into the fields they carry.
 #include "core/lastprojectsitem.h"
+#include "tests/ladder/editor/projectstream.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
-#include <QtEndian>
 
 using namespace lumera;
 
@@ -12,25 +12,17 @@ namespace {
 
 QByteArray u32(quint32 value)
 {
-    QByteArray bytes(4, '\0');
-    qToBigEndian(value, bytes.data());
-    return bytes;
+    return test::ProjectStream().i32(qint32(value)).bytes;
 }
 
-// A text as the stream holds it: byte count, then UTF-16 big-endian.
 QByteArray text(const QString &value)
 {
-    QByteArray bytes = u32(quint32(value.size() * 2));
-    for (const QChar c : value) {
-        bytes.append(char(c.unicode() >> 8));
-        bytes.append(char(c.unicode() & 0xff));
-    }
-    return bytes;
+    return test::ProjectStream().text(value).bytes;
 }
 
 QByteArray flag(bool value)
 {
-    return QByteArray(1, value ? '\1' : '\0');
+    return test::ProjectStream().flag(value).bytes;
 }
 
 // Version 1 items: name, path, author, creation, last save, count, password,
