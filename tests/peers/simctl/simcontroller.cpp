@@ -486,10 +486,10 @@ void SimController::cl_fCycle()
 quint32 SimController::cl_fCrc32(const QByteArray &data)
 {
     quint32 crc = 0xffffffffu;
-    for (int i = 0; i < data.size(); i += 4) {
-        const QByteArray word = data.mid(i, 4).leftJustified(4, '\0');
-        crc ^= quint32(quint8(word[0])) | quint32(quint8(word[1])) << 8 | quint32(quint8(word[2])) << 16 |
-               quint32(quint8(word[3])) << 24;
+    const int size = data.size();
+    const auto byteAt = [&data, size](int i) { return i < size ? quint32(quint8(data.at(i))) : 0u; };
+    for (int i = 0; i < size; i += 4) {
+        crc ^= byteAt(i) | byteAt(i + 1) << 8 | byteAt(i + 2) << 16 | byteAt(i + 3) << 24;
         for (int bit = 0; bit < 32; ++bit)
             crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04c11db7u : crc << 1;
     }
