@@ -76,16 +76,6 @@ void FillProperty::createEditor()
     loadForm(QStringLiteral(":/fillproperty.ui"));
     editor->installEventFilter(this);
 
-    if (auto *page = child<QWidget>("colorPage")) {
-        auto *picker = new QColorDialog(color, page);
-        picker->setObjectName(QStringLiteral("colorPicker"));
-        picker->setWindowFlags(Qt::Widget);
-        picker->setOptions(QColorDialog::NoButtons | QColorDialog::DontUseNativeDialog);
-        if (page->layout())
-            page->layout()->addWidget(picker);
-        picker->show();
-        connect(picker, &QColorDialog::currentColorChanged, this, &FillProperty::colorSelected);
-    }
     fillSpreadCombo(child<QComboBox>("spreadComboBox"));
     fillSpreadCombo(child<QComboBox>("spreadComboBox_2"));
 
@@ -323,8 +313,26 @@ void FillProperty::fillStops(QTableWidget *table)
         addStopRow(table, true, stop.first * 100, stop.second.name());
 }
 
+void FillProperty::ensurePicker()
+{
+    // The picker is a whole colour dialog; it is made when the page is first
+    // shown, on the colour applied then (what it would have shown anyway).
+    auto *page = child<QWidget>("colorPage");
+    if (!page || page->findChild<QColorDialog *>())
+        return;
+    auto *picker = new QColorDialog(color, page);
+    picker->setObjectName(QStringLiteral("colorPicker"));
+    picker->setWindowFlags(Qt::Widget);
+    picker->setOptions(QColorDialog::NoButtons | QColorDialog::DontUseNativeDialog);
+    if (page->layout())
+        page->layout()->addWidget(picker);
+    picker->show();
+    connect(picker, &QColorDialog::currentColorChanged, this, &FillProperty::colorSelected);
+}
+
 void FillProperty::syncEditor()
 {
+    ensurePicker();
     if (auto *box = child<QGroupBox>("fillGroupBox"))
         box->setChecked(enabled);
     setSpin(child<QDoubleSpinBox>("x1DoubleSpinBox"), linearStart.x());

@@ -64,6 +64,7 @@ protected:
 
 private:
     void showKind(int kind);
+    void ensurePicker();
     void addStopRow(QTableWidget *table, bool withPercentPrefix, double percent, const QString &colorData);
     static void removeSelectedRow(QTableWidget *table);
     QVector<QPair<double, QColor>> stopsOf(const QTableWidget *table) const;
