@@ -57,6 +57,7 @@ private slots:
     void usbScan_data();
     void usbScan();
     void usbDeviceUnplugged();
+    void scannedPortLogsIn();
 
 private:
     // A discovery whose passes go from the given addresses to the target,
@@ -369,6 +370,38 @@ void TestDiscovery::usbDeviceUnplugged()
     QCOMPARE(done.count(), 1);
     QVERIFY(!cl_oDeviceMap.value(QStringLiteral("ttyACM0"))->cl_vConnected);
     QVERIFY(cl_oDeviceMap.value(QStringLiteral("ttyACM1"))->cl_vConnected);
+}
+
+// A scanned port of a known model is a device that logs in on that port with
+// the models' fixed console password.
+void TestDiscovery::scannedPortLogsIn()
+{
+    LinkSettings::cl_fSetTimeScale(0.25);
+    SimctlPeer peer({QStringLiteral("--no-tcp"), QStringLiteral("--pty")});
+    QVERIFY(peer.cl_fStart());
+    _cl_sericihazlistesi scan(nullptr);
+    scan.cl_fSetPortLister([&peer] {
+        _cl_serialPortListing port;
+        port.cl_vPortName = peer.cl_fPtyPath();
+        port.cl_vHasIdentifiers = true;
+        port.cl_vVendorId = 0x0483;
+        port.cl_vProductId = 0x5740;
+        port.cl_vSerialNumber = QStringLiteral("DEADBEEFCAFA");
+        return QList<_cl_serialPortListing>{port};
+    });
+    scan.cl_fPortScan();
+    _cl_DeviceObject *device = cl_oDeviceMap.value(peer.cl_fPtyPath());
+    QVERIFY(device);
+    QCOMPARE(device->cl_vUsbModel, 2);
+    QSignalSpy events(device, &_cl_DeviceObject::cl_fDeviceStatus);
+    device->cl_fConnect();
+    QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).contains(1); }));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("login ok serial fixed")).isEmpty());
+    QCOMPARE(device->cl_vFirmware, QStringLiteral("520"));
+    // Its console is open: a scan that does not see the port keeps it.
+    scan.cl_fSetPortLister([] { return QList<_cl_serialPortListing>(); });
+    scan.cl_fPortScan();
+    QVERIFY(device->cl_vConnected);
 }
 
 LUMERA_TEST_MAIN_CORE(TestDiscovery)
