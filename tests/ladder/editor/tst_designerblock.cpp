@@ -5,7 +5,10 @@
 // with its message.
 
 #include "core/globalenv.h"
+#include "core/operandmanager.h"
 #include "hmi/designersection.h"
+#include "hmi/numberproperty.h"
+#include "hmi/valuedisplay.h"
 #include "hmi/scene.h"
 #include "hmi/scenewidget.h"
 #include "tests/ladder/editor/editorfixture.h"
@@ -126,6 +129,28 @@ private slots:
         QVERIFY(reader.cl_vEditor->cl_fProjeOku(path));
         QCOMPARE(asked.count(), 0);
         QVERIFY(!window.designer);
+    }
+
+    // The sample project shipped beside the program opens with its screens.
+    void theShippedSampleOpens()
+    {
+        EditorProject reader;
+        const QString copy = reader.path(QStringLiteral("PanelOrnegi.zpr"));
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/sample_projects/PanelOrnegi.zpr", copy));
+        DesignerWindow window(reader);
+        QVERIFY2(reader.cl_vEditor->cl_fProjeOku(copy), qPrintable(reader.cl_vWarnings.value(0).first));
+        QVERIFY(window.designer);
+        QCOMPARE(window.designer->sceneNames(), (QStringList{"Ana Ekran", "Ekran1"}));
+        QCOMPARE(window.designer->pages.at(0)->countElements(), 4);
+        QCOMPARE(window.designer->pages.at(1)->countElements(), 3);
+        QCOMPARE(window.designer->pages.at(0)->attribute(1), QStringLiteral("Ekran1"));
+        QCOMPARE(window.designer->services().fonts.names(), (QStringList{"Normal", "Büyük"}));
+        QCOMPARE(window.designer->services().languages.names(), (QStringList{"Türkçe", "English"}));
+        const QList<Element *> elements = window.designer->pages.at(0)->elementsBottomUp();
+        const auto *value = qobject_cast<const ValueDisplay *>(elements.at(2));
+        QVERIFY(value);
+        QCOMPARE(value->numberProperty->operand, reader.cl_vOperands->cl_fFindOperand(QStringLiteral("Sicaklik")));
+        QVERIFY(value->numberProperty->operand);
     }
 
     void refusedBlocks_data()
