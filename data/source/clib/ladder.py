@@ -61,6 +61,12 @@ def choice(caption, items=(), short=None, **kw):
     return Slot(caption, kind=KIND_CHOICE, items=list(items), short=short, **kw)
 
 
+# The substitution fills a group choice only in a text that names a group
+# attribute; the other texts of a group command carry the group as a comment.
+GROUP_NOTE = " /* {ParK0} */"
+GROUP_NOTE3 = " /* {ParK0} {ParK1} {ParK2} */"
+
+
 def group_slot(caption, short="G"):
     # The editor fills the groups of the project in as the slot's choices.
     return Slot(caption, kind=KIND_CHOICE, short=short)
@@ -118,13 +124,13 @@ command(8, "TOGGLE", ("Değiştir bobini", "Toggle coil"), ("DEĞ", "TGL"),
         ("Akışın her gelişinde operandı tersine çevirir.", "Inverts the operand each time the power comes."),
         SEC_COILS, [s(("Operand", "Operand"), BIT), temp("Bit")], family="bobin", symbol="toggle",
         code={"NotCode": shift("(Par1)"),
-              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") (Par0) = !(Par0); " + mark("(Par1)")})
+              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") { (Par0) = !(Par0); } " + mark("(Par1)")})
 command(9, "PULSEP", ("Yükselen kenar bobini", "Rising edge coil"), ("YKB", "PLS"),
         ("Akışın geldiği taramada operandı bir tarama boyunca 1 yapar.",
          "Sets the operand to 1 for one scan when the power comes."), SEC_COILS,
         [s(("Operand", "Operand"), BIT), temp("Bit")], family="bobin", symbol="pcoil",
         code={"NotCode": shift("(Par1)") + " (Par0) = 0;",
-              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") (Par0) = 1; " + mark("(Par1)")})
+              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") { (Par0) = 1; } " + mark("(Par1)")})
 command(10, "PULSEN", ("Düşen kenar bobini", "Falling edge coil"), ("DKB", "PLF"),
         ("Akışın kesildiği taramada operandı bir tarama boyunca 1 yapar.",
          "Sets the operand to 1 for one scan when the power goes."), SEC_COILS,
@@ -168,7 +174,7 @@ command(22, "TON", ("Çekme gecikmeli zaman rölesi", "On-delay timer"), ("TON",
         SEC_TIMERS, TIMER_SLOTS(), tag="Timer1", family="zaman", favourite=True,
         code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;",
               "CodeMs": "if ((Par4) && (Par5) < " + PRESET + ") (Par5)++;",
-              "ifsonu": "if (!(Par4)) (Par5) = 0; (Par3) = (Par5) / (Par2); (Par0) = ((Par4) && (Par5) >= "
+              "ifsonu": "if (!(Par4)) { (Par5) = 0; } (Par3) = (Par5) / (Par2); (Par0) = ((Par4) && (Par5) >= "
                         + PRESET + ");"})
 command(23, "TOF", ("Bırakma gecikmeli zaman rölesi", "Off-delay timer"), ("TOF", "TOF"),
         ("Akış gelince çıkışı 1 yapar; akış kesildikten süre sonra 0 yapar.",
@@ -177,15 +183,15 @@ command(23, "TOF", ("Bırakma gecikmeli zaman rölesi", "Off-delay timer"), ("TO
         code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;",
               "CodeMs": "if (!(Par4) && (Par0) && (Par5) < " + PRESET + ") (Par5)++;",
               "ifsonu": "if ((Par4)) { (Par5) = 0; (Par0) = 1; } else if ((Par5) >= " + PRESET
-                        + ") (Par0) = 0; (Par3) = (Par5) / (Par2);"})
+                        + ") { (Par0) = 0; } (Par3) = (Par5) / (Par2);"})
 command(24, "TP", ("Darbe zaman rölesi", "Pulse timer"), ("TP", "TP"),
         ("Akışın gelişinde çıkışı süre boyunca 1 yapar.", "Sets the output for the preset time when the power comes."),
         SEC_TIMERS, TIMER_SLOTS() + [temp("Bit")], tag="Timer1", family="zaman",
         code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;",
               "CodeMs": "if ((Par0) && (Par5) < " + PRESET + ") (Par5)++;",
               "ifsonu": "if ((Par4) && !(Par6) && !(Par0)) { (Par0) = 1; (Par5) = 0; } "
-                        "if ((Par0) && (Par5) >= " + PRESET + ") (Par0) = 0; "
-                        "if (!(Par0) && !(Par4)) (Par5) = 0; (Par6) = (Par4); (Par3) = (Par5) / (Par2);"})
+                        "if ((Par0) && (Par5) >= " + PRESET + ") { (Par0) = 0; } "
+                        "if (!(Par0) && !(Par4)) { (Par5) = 0; } (Par6) = (Par4); (Par3) = (Par5) / (Par2);"})
 command(25, "TONR", ("Toplamalı zaman rölesi", "Accumulating timer"), ("TTOP", "TONR"),
         ("Akışın geldiği süreleri toplar; toplam süreye ulaşınca çıkışı 1 yapar. Sıfırlama girişi toplamı siler.",
          "Adds up the times the power is on; sets the output when the sum reaches the preset. "
@@ -196,7 +202,7 @@ command(25, "TONR", ("Toplamalı zaman rölesi", "Accumulating timer"), ("TTOP",
         tag="Timer1", family="zaman",
         code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;",
               "CodeMs": "if ((Par4) && (Par5) < " + PRESET + ") (Par5)++;",
-              "ifsonu": "if ((Par6)) (Par5) = 0; (Par3) = (Par5) / (Par2); (Par0) = ((Par5) >= " + PRESET + ");"})
+              "ifsonu": "if ((Par6)) { (Par5) = 0; } (Par3) = (Par5) / (Par2); (Par0) = ((Par5) >= " + PRESET + ");"})
 command(26, "BLINK", ("Flaşör", "Blinker"), ("FLŞ", "BLK"),
         ("Akış varken çıkışı açık ve kapalı sürelerle yakıp söndürür.",
          "While the power is on, switches the output on and off for the given times."), SEC_TIMERS,
@@ -217,7 +223,7 @@ command(27, "CTU", ("Yukarı sayıcı", "Up counter"), ("CTU", "CTU"),
          "Counts every time the power comes; sets the output at the preset. The reset input clears the count."),
         SEC_COUNTERS, COUNTER_SLOTS(), tag="Counter", family="sayici", favourite=True,
         code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"),
-              "ifsonu": "if ((Par4) == 2 && (Par2) < 2147483647) (Par2)++; if ((Par3)) (Par2) = 0; "
+              "ifsonu": "if ((Par4) == 2 && (Par2) < 2147483647) { (Par2)++; } if ((Par3)) { (Par2) = 0; } "
                         "(Par0) = ((Par2) >= (Par1));"})
 command(28, "CTD", ("Aşağı sayıcı", "Down counter"), ("CTD", "CTD"),
         ("Akışın her gelişinde bir azaltır; sıfıra inince çıkışı 1 yapar. Yükle girişi sayıyı hedefe kurar.",
@@ -226,7 +232,7 @@ command(28, "CTD", ("Aşağı sayıcı", "Down counter"), ("CTD", "CTD"),
         [s(("Çıkış", "Output"), BIT, "Q"), s(("Hedef", "Preset"), WHOLE_C, "PV"), s(("Değer", "Count"), INT, "CV"),
          s(("Yükle", "Load"), BIT_C, "LD"), temp("Bit")], tag="Counter", family="sayici",
         code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"),
-              "ifsonu": "if ((Par4) == 2 && (Par2) > -2147483647) (Par2)--; if ((Par3)) (Par2) = (Par1); "
+              "ifsonu": "if ((Par4) == 2 && (Par2) > -2147483647) { (Par2)--; } if ((Par3)) { (Par2) = (Par1); } "
                         "(Par0) = ((Par2) <= 0);"})
 command(29, "CTUD", ("Yukarı/aşağı sayıcı", "Up/down counter"), ("CTUD", "CTUD"),
         ("Akışın her gelişinde yön girişi 0 iken artırır, 1 iken azaltır; hedefe ulaşınca çıkışı 1 yapar.",
@@ -235,7 +241,7 @@ command(29, "CTUD", ("Yukarı/aşağı sayıcı", "Up/down counter"), ("CTUD", "
         COUNTER_SLOTS() + [s(("Aşağı", "Down"), BIT_C, "DN")], tag="Counter", family="sayici",
         code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"),
               "ifsonu": "if ((Par4) == 2) { if ((Par5)) { if ((Par2) > -2147483647) (Par2)--; } "
-                        "else if ((Par2) < 2147483647) (Par2)++; } if ((Par3)) (Par2) = 0; "
+                        "else if ((Par2) < 2147483647) (Par2)++; } if ((Par3)) { (Par2) = 0; } "
                         "(Par0) = ((Par2) >= (Par1));"})
 command(30, "CRST", ("Sayıcı sıfırla", "Counter reset"), ("CRST", "CRST"),
         ("Akış geldiğinde sayıcı değerini sıfırlar.", "Clears the counter's count while the power is on."),
@@ -258,7 +264,7 @@ command(20, "MOVP", ("Kenarda taşı", "Move on edge"), ("KTAŞI", "MOVP"),
         SEC_MOVE, [s(("Kaynak", "Source"), NUMBER_C + ["Bit"], "IN"), s(("Hedef", "Destination"), NUMBER + ["Bit"], "OUT"),
                    temp("Bit")], family="tasi",
         code={"NotCode": shift("(Par2)"),
-              "CodeBlokBas": "if (" + first_scan("(Par2)") + ") (Par1) = (Par0); " + mark("(Par2)")})
+              "CodeBlokBas": "if (" + first_scan("(Par2)") + ") { (Par1) = (Par0); } " + mark("(Par2)")})
 
 # -------------------------------------------------------------- arithmetic
 SEC_MATH = "Aritmetik"
@@ -285,12 +291,12 @@ command(89, "INC", ("Bir artır", "Increment"), ("ART", "INC"),
         ("Akışın her gelişinde operandı bir artırır.", "Adds one to the operand every time the power comes."),
         SEC_MATH, [s(("Operand", "Operand"), WHOLE, "N"), temp("Bit")], tag="mat1_1", family="artir",
         code={"NotCode": shift("(Par1)"),
-              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") (Par0)++; " + mark("(Par1)")})
+              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") { (Par0)++; } " + mark("(Par1)")})
 command(90, "DEC", ("Bir azalt", "Decrement"), ("AZAL", "DEC"),
         ("Akışın her gelişinde operandı bir azaltır.", "Subtracts one from the operand every time the power comes."),
         SEC_MATH, [s(("Operand", "Operand"), WHOLE, "N"), temp("Bit")], tag="mat1_1", family="artir",
         code={"NotCode": shift("(Par1)"),
-              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") (Par0)--; " + mark("(Par1)")})
+              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") { (Par0)--; } " + mark("(Par1)")})
 command(91, "ABS", ("Mutlak değer", "Absolute value"), ("MUTLAK", "ABS"),
         ("Akış geldiğinde değerin mutlak değerini sonuca yazar.", "Writes the absolute value into the result."),
         SEC_MATH, [s(("Değer", "Value"), INT_REAL + ["Sbt"], "IN"), s(("Sonuç", "Result"), INT_REAL, "=")],
@@ -459,17 +465,17 @@ command(76, "GSORT", ("Kümeyi sırala", "Group sort"), ("KSIRALA", "GSORT"),
         [group_slot(("Küme", "Group")),
          choice(("Yön", "Order"), [Item("Artan", "1", ("Artan", "Ascending")), Item("Azalan", "0", ("Azalan", "Descending"))],
                 "DIR"), temp("Bit")], tag="Dizin", family="kume",
-        code={"NotCode": shift("(Par2)"),
+        code={"NotCode": shift("(Par2)") + GROUP_NOTE,
               "CodeBlokBas": "if (" + first_scan("(Par2)") + ") { {ParT}kyb_v[{ParN0} + 1]; " + LOOP
                              + " kyb_v[kyb_i] = " + MEMBER + " ? *" + MEMBER + " : 0; {ParF}(kyb_v, {ParN0}, (Par1)); "
                              "for (kyb_i = 0; kyb_i < {ParN0}; kyb_i++) if (" + MEMBER + ") *" + MEMBER
                              + " = kyb_v[kyb_i]; } " + mark("(Par2)")})
 for index, key, names, shorts, tr_hint, en_hint, body in [
         (77, "GSUM", ("Küme toplamı", "Group sum"), ("KTOPLA", "GSUM"), "toplamını", "sum",
-         "{ double kyb_s = 0; " + LOOP + " if (" + MEMBER + ") kyb_s += *" + MEMBER + "; (Par1) = kyb_s; }"),
+         "{ double kyb_s = 0; " + LOOP + " { if (" + MEMBER + ") kyb_s += *" + MEMBER + "; } (Par1) = kyb_s; }"),
         (78, "GAVG", ("Küme ortalaması", "Group average"), ("KORT", "GAVG"), "ortalamasını", "average",
-         "{ double kyb_s = 0; " + LOOP + " if (" + MEMBER + ") kyb_s += *" + MEMBER
-         + "; if ({ParN0} > 0) (Par1) = kyb_s / {ParN0}; }"),
+         "{ double kyb_s = 0; " + LOOP + " { if (" + MEMBER + ") kyb_s += *" + MEMBER
+         + "; } if ({ParN0} > 0) { (Par1) = kyb_s / {ParN0}; } }"),
         (79, "GMAX", ("Küme en büyüğü", "Group maximum"), ("KMAKS", "GMAX"), "en büyüğünü", "greatest value",
          "{ double kyb_m = 0; int kyb_f = 0; " + LOOP + " if (" + MEMBER + " && (!kyb_f || *" + MEMBER
          + " > kyb_m)) { kyb_m = *" + MEMBER + "; kyb_f = 1; } if (kyb_f) (Par1) = kyb_m; }"),
@@ -478,7 +484,7 @@ for index, key, names, shorts, tr_hint, en_hint, body in [
          + " < kyb_m)) { kyb_m = *" + MEMBER + "; kyb_f = 1; } if (kyb_f) (Par1) = kyb_m; }"),
         (125, "GCOUNT", ("Küme sıfırdan farklı", "Group non-zero count"), ("KSAY", "GCNT"),
          "sıfırdan farklı eleman sayısını", "number of non-zero members",
-         "{ int kyb_n = 0; " + LOOP + " if (" + MEMBER + " && *" + MEMBER + " != 0) kyb_n++; (Par1) = kyb_n; }")]:
+         "{ int kyb_n = 0; " + LOOP + " { if (" + MEMBER + " && *" + MEMBER + " != 0) kyb_n++; } (Par1) = kyb_n; }")]:
     command(index, key, names, shorts, ("Akış geldiğinde kümenin " + tr_hint + " hedefe yazar.",
                                          "Writes the " + en_hint + " of the group into the destination."),
             SEC_GROUPS, [group_slot(("Küme", "Group")), s(("Hedef", "Destination"), NUMBER, "OUT")], tag="Dizin",
@@ -489,17 +495,17 @@ command(82, "GSHIFT", ("Kümeyi kaydır", "Group shift"), ("KKAYDIR", "GSHIFT"),
          "the last member drops out."), SEC_GROUPS,
         [group_slot(("Küme", "Group")), s(("Değer", "Value"), NUMBER_C + ["Bit"], "V"), temp("Bit")], tag="Dizin",
         family="kume",
-        code={"NotCode": shift("(Par2)"),
+        code={"NotCode": shift("(Par2)") + GROUP_NOTE,
               "CodeBlokBas": "if (" + first_scan("(Par2)") + ") { int kyb_i; for (kyb_i = {ParN0} - 1; kyb_i > 0; "
-                             "kyb_i--) if ({ParK0}[kyb_i] && {ParK0}[kyb_i - 1]) *{ParK0}[kyb_i] = *{ParK0}[kyb_i - 1]; "
+                             "kyb_i--) { if ({ParK0}[kyb_i] && {ParK0}[kyb_i - 1]) *{ParK0}[kyb_i] = *{ParK0}[kyb_i - 1]; } "
                              "if ({ParN0} > 0 && {ParK0}[0]) *{ParK0}[0] = (Par1); } " + mark("(Par2)")})
 command(124, "GFIND", ("Kümede ara", "Group search"), ("KARA", "GFIND"),
         ("Akış geldiğinde değere eşit ilk elemanın sırasını hedefe yazar; bulunamazsa -1 yazar.",
          "Writes the index of the first member equal to the value; -1 when there is none."), SEC_GROUPS,
         [group_slot(("Küme", "Group")), s(("Değer", "Value"), NUMBER_C + ["Bit"], "V"), s(("Sıra", "Index"), INT, "I")],
         tag="Dizin", family="kume",
-        code={"CodeBlokBas": "{ int kyb_r = -1; " + LOOP + " if (kyb_r < 0 && " + MEMBER + " && *" + MEMBER
-                             + " == (Par1)) kyb_r = kyb_i; (Par2) = kyb_r; }"})
+        code={"CodeBlokBas": "{ int kyb_r = -1; " + LOOP + " { if (kyb_r < 0 && " + MEMBER + " && *" + MEMBER
+                             + " == (Par1)) kyb_r = kyb_i; } (Par2) = kyb_r; }"})
 command(126, "GCLEAR", ("Kümeyi sıfırla", "Group clear"), ("KSİL", "GCLR"),
         ("Akış geldiğinde kümenin bütün elemanlarını sıfırlar.", "Clears every member of the group."), SEC_GROUPS,
         [group_slot(("Küme", "Group"))], tag="Dizin", family="kume",
@@ -530,7 +536,7 @@ command(196, "GPACK", ("Kümeden kelimeye", "Group to word"), ("K→KEL", "G→W
          "Packs the first 32 members of a bit group into the bits of the word."), SEC_GROUPS,
         [group_slot(("Bit kümesi", "Bit group")), s(("Kelime", "Word"), WORDS, "W")], tag="Dizin", family="kume",
         code={"CodeBlokBas": "{ U32 kyb_w = 0; int kyb_i; for (kyb_i = 0; kyb_i < {ParN0} && kyb_i < 32; kyb_i++) "
-                             "if ({ParK0}[kyb_i] && *{ParK0}[kyb_i]) kyb_w |= 1u << kyb_i; (Par1) = kyb_w; }"})
+                             "{ if ({ParK0}[kyb_i] && *{ParK0}[kyb_i]) kyb_w |= 1u << kyb_i; } (Par1) = kyb_w; }"})
 command(197, "GUNPACK", ("Kelimeden kümeye", "Word to group"), ("KEL→K", "W→G"),
         ("Akış geldiğinde kelimenin bitlerini bit kümesinin elemanlarına yazar.",
          "Writes the bits of the word into the members of a bit group."), SEC_GROUPS,
@@ -542,7 +548,7 @@ command(198, "GLIMIT", ("Küme sınır kontrol", "Group limit check"), ("KSINIR"
          "is above the limit."), SEC_GROUPS,
         [group_slot(("Küme", "Group")), s(("Sınır", "Limit"), NUMBER_C, "L"), s(("Çıkış", "Output"), BIT, "Q")],
         tag="Dizin", family="kume",
-        code={"NotCode": "(Par2) = 0;",
+        code={"NotCode": "(Par2) = 0;" + GROUP_NOTE,
               "CodeBlokBas": "{ " + LOOP + " if (" + MEMBER + " && *" + MEMBER + " > (Par1)) (Par2) = 1; }"})
 ALTERNATION_SLOTS = lambda: [group_slot(("Çalışma süreleri", "Running times"), "T"),
                              group_slot(("Kontrol çıkışları", "Control outputs"), "Q"),
@@ -554,15 +560,15 @@ command(186, "ALTTIME", ("Süreye göre sıralı çalıştır", "Alternate by ru
          "While the power is on, runs the demanded number of healthy units, choosing those that ran least; "
          "counts the running time of each running unit in seconds."), SEC_GROUPS, ALTERNATION_SLOTS(),
         tag="Dizin", family="sirali", header="kybgroup",
-        code={"NotCode": "(Par5) = 0;", "CodeBlokBas": "(Par5) = 1;",
+        code={"NotCode": "(Par5) = 0;" + GROUP_NOTE3, "CodeBlokBas": "(Par5) = 1;" + GROUP_NOTE3,
               "ifsonu": "kyb_alternate({ParK0}, {ParK1}, {ParK2}, {ParN0}, {ParN1}, {ParN2}, (Par5) ? (Par3) : 0, 0);",
-              "CodeMs": "if (++(Par4) >= 1000) { (Par4) = 0; kyb_count_running({ParK0}, {ParK1}, {ParN0}, {ParN1}); }"})
+              "CodeMs": "if (++(Par4) >= 1000) { (Par4) = 0; kyb_count_running({ParK0}, {ParK1}, {ParN0}, {ParN1}); } /* {ParK2} */"})
 command(211, "ALTSTART", ("Çalışma sayısına göre sıralı çalıştır", "Alternate by start count"),
         ("SAYISIRA", "ALTS"),
         ("Akış varken istenen sayıda arızasız üniteyi en az çalıştırılmış olanlardan seçer; her çalıştırmayı sayar.",
          "While the power is on, runs the demanded number of healthy units, choosing those started least; "
          "counts every start."), SEC_GROUPS, ALTERNATION_SLOTS(), tag="Dizin", family="sirali", header="kybgroup",
-        code={"NotCode": "(Par5) = 0;", "CodeBlokBas": "(Par5) = 1;",
+        code={"NotCode": "(Par5) = 0;" + GROUP_NOTE3, "CodeBlokBas": "(Par5) = 1;" + GROUP_NOTE3,
               "ifsonu": "kyb_alternate({ParK0}, {ParK1}, {ParK2}, {ParN0}, {ParN1}, {ParN2}, (Par5) ? (Par3) : 0, 1);"})
 
 # ------------------------------------------------------------ program flow
@@ -712,7 +718,7 @@ command(154, "PIDTUNE", ("PID autotune başlat", "PID autotune start"), ("PIDTUN
         ("Akışın gelişinde PID kanalının autotune işlemini başlatır.", "Starts the autotuning of the PID channel "
          "when the power comes."), SEC_PID, [PID_NO(), temp("Bit")], tag="PID1", family="pidtune",
         code={"NotCode": shift("(Par1)"),
-              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") def_[Par0]pid_StatusOperand = 1; " + mark("(Par1)")})
+              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") { def_[Par0]pid_StatusOperand = 1; } " + mark("(Par1)")})
 command(161, "PIDTUNESTOP", ("PID autotune durdur", "PID autotune stop"), ("PIDTDUR", "PIDTSTOP"),
         ("Akış geldiğinde süren autotune işlemini durdurur.", "Stops a running autotune while the power is on."),
         SEC_PID, [PID_NO()], tag="PID1", family="pidtune",
@@ -809,7 +815,7 @@ command(123, "PIDBLOCKCTL", ("PID blok kontrol", "PID block control"), ("PIDKONT
          s(("Parametre kaydet", "Save parameters"), BIT, "SV"), s(("Kayıt isteği", "Save request"), BIT_C, "SR"),
          s(("Aktif", "Active"), BIT, "EN")], tag="PID1", family="pidblok",
         code={"NotCode": "(Par7) = 0; (Par4) = (unsigned char)((((Par4) << 1) | ((Par2) ? 1 : 0)) & 3);",
-              "CodeBlokBas": "(Par7) = 1; if ((Par4) == 1) (Par1) = 1; if ((Par6)) (Par5) = 1;",
+              "CodeBlokBas": "(Par7) = 1; if ((Par4) == 1) { (Par1) = 1; } if ((Par6)) { (Par5) = 1; }",
               "ifsonu": "(Par3) = ((Par1) == 2);"})
 
 # ------------------------------------------------- high-speed I/O and axes
@@ -988,7 +994,7 @@ command(148, "SHOWSCREEN", ("Ekran göster", "Show screen"), ("EKRAN", "SCREEN")
          "panel when the power comes."), SEC_SYSTEM,
         [Slot(("Ekran", "Screen"), kind=KIND_CHOICE, short="SCR"), temp("Bit")], tag="HMI", family="ekran",
         code={"NotCode": shift("(Par1)"),
-              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") SI[SI_SCREEN_REQUEST] = (Par0) + 1; " + mark("(Par1)")})
+              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") { SI[SI_SCREEN_REQUEST] = (Par0) + 1; } " + mark("(Par1)")})
 command(149, "SCREENNO", ("Ekran numarası", "Screen number"), ("EKRANNO", "SCRNO"),
         ("Akış geldiğinde panelde gösterilen ekranın numarasını yazar.", "Writes the number of the screen the panel "
          "shows."), SEC_SYSTEM, [s(("Numara", "Number"), INT, "N")], tag="HMI", family="ekran",
@@ -1060,13 +1066,13 @@ command(163, "TARE", ("Dara al", "Tare"), ("DARA", "TARE"),
          "Raises the tare trigger of the weighing channel for one scan when the power comes."), SEC_WEIGH,
         [s(("Dara tetiği", "Tare trigger"), BIT, "TR"), temp("Bit")], tag="loadcell", family="tarti",
         code={"NotCode": shift("(Par1)") + " (Par0) = 0;",
-              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") (Par0) = 1; " + mark("(Par1)")})
+              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") { (Par0) = 1; } " + mark("(Par1)")})
 command(164, "ZERO", ("Sıfırla (tartım)", "Zero (weighing)"), ("SIFIR", "ZERO"),
         ("Akışın gelişinde tartım kanalının sıfır tetiğini bir tarama boyunca 1 yapar.",
          "Raises the zero trigger of the weighing channel for one scan when the power comes."), SEC_WEIGH,
         [s(("Sıfır tetiği", "Zero trigger"), BIT, "TR"), temp("Bit")], tag="loadcell", family="tarti",
         code={"NotCode": shift("(Par1)") + " (Par0) = 0;",
-              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") (Par0) = 1; " + mark("(Par1)")})
+              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") { (Par0) = 1; } " + mark("(Par1)")})
 command(165, "STABLE", ("Kararlı ağırlık", "Stable weight"), ("KARARLI", "STABLE"),
         ("Ağırlık süre boyunca tolerans içinde kaldığında akışı geçirir.",
          "Passes power once the weight has stayed within the tolerance for the given time."), SEC_WEIGH,

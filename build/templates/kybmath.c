@@ -1,0 +1,224 @@
+/*
+ * Arithmetic helpers of the math, conversion and rotate commands. Included
+ * once into the program (the commands name "kybmath"); written without the C
+ * library, because not every controller's program is linked with one, and to
+ * give the same results on the controller and in the simulator.
+ */
+#ifndef KYB_MATH_C
+#define KYB_MATH_C
+
+#include "plcfirmware.h"
+
+#define KYB_HELPER static __attribute__((unused))
+#define KYB_PI 3.14159265358979f
+
+/* Bits of a float and back, for the exponent and mantissa. */
+typedef union {
+    float f;
+    U32 u;
+} kyb_float_bits;
+
+KYB_HELPER float kyb_sqrtf(float x)
+{
+    if (!(x > 0.0f))
+        return 0.0f;
+    /* A first guess from the halved exponent, then Newton steps. */
+    kyb_float_bits b;
+    b.f = x;
+    b.u = (b.u >> 1) + 0x1fc00000u;
+    float r = b.f;
+    for (int i = 0; i < 4; i++)
+        r = 0.5f * (r + x / r);
+    return r;
+}
+
+/* Sine of an angle in radians: the angle is brought into [-pi/2, pi/2]
+ * and a polynomial of degree 11 does the rest (error below 1e-6). */
+KYB_HELPER float kyb_sinf(float x)
+{
+    const float two_pi = 2.0f * KYB_PI;
+    if (x > 1e7f || x < -1e7f)
+        return 0.0f;
+    int turns = (int)(x / two_pi);
+    x -= (float)turns * two_pi;
+    if (x > KYB_PI)
+        x -= two_pi;
+    else if (x < -KYB_PI)
+        x += two_pi;
+    if (x > KYB_PI / 2)
+        x = KYB_PI - x;
+    else if (x < -KYB_PI / 2)
+        x = -KYB_PI - x;
+    const float x2 = x * x;
+    return x * (1.0f + x2 * (-1.0f / 6 + x2 * (1.0f / 120 + x2 * (-1.0f / 5040 +
+                                                                  x2 * (1.0f / 362880 - x2 / 39916800.0f)))));
+}
+
+KYB_HELPER float kyb_cosf(float x)
+{
+    return kyb_sinf(x + KYB_PI / 2);
+}
+
+KYB_HELPER float kyb_tanf(float x)
+{
+    const float c = kyb_cosf(x);
+    if (c == 0.0f)
+        return kyb_sinf(x) >= 0.0f ? 3.4e38f : -3.4e38f;
+    return kyb_sinf(x) / c;
+}
+
+/* Arc tangent in radians: reduced to |x| <= tan(pi/12) by the identities of
+ * 1/x and of pi/6, then a short series. */
+KYB_HELPER float kyb_atanf(float x)
+{
+    int negative = 0, inverted = 0, shifted = 0;
+    if (x < 0.0f) {
+        x = -x;
+        negative = 1;
+    }
+    if (x > 1.0f) {
+        x = 1.0f / x;
+        inverted = 1;
+    }
+    if (x > 0.26794919f) { /* tan(pi/12) */
+        const float root3 = 1.7320508f;
+        x = (root3 * x - 1.0f) / (root3 + x);
+        shifted = 1;
+    }
+    const float x2 = x * x;
+    float r = x * (1.0f + x2 * (-1.0f / 3 + x2 * (1.0f / 5 + x2 * (-1.0f / 7 + x2 / 9))));
+    if (shifted)
+        r += KYB_PI / 6;
+    if (inverted)
+        r = KYB_PI / 2 - r;
+    return negative ? -r : r;
+}
+
+KYB_HELPER float kyb_asinf(float x)
+{
+    if (x >= 1.0f)
+        return KYB_PI / 2;
+    if (x <= -1.0f)
+        return -KYB_PI / 2;
+    return kyb_atanf(x / kyb_sqrtf(1.0f - x * x));
+}
+
+KYB_HELPER float kyb_acosf(float x)
+{
+    return KYB_PI / 2 - kyb_asinf(x);
+}
+
+/* e to the x: x = k ln2 + r with |r| <= ln2/2, e^r by its series, 2^k by
+ * the exponent bits. */
+KYB_HELPER float kyb_expf(float x)
+{
+    const float ln2 = 0.69314718f;
+    if (x > 88.0f)
+        return 3.4e38f;
+    if (x < -87.0f)
+        return 0.0f;
+    int k = (int)(x / ln2 + (x >= 0.0f ? 0.5f : -0.5f));
+    const float r = x - (float)k * ln2;
+    float term = 1.0f, sum = 1.0f;
+    for (int i = 1; i < 10; i++) {
+        term *= r / (float)i;
+        sum += term;
+    }
+    kyb_float_bits b;
+    b.u = (U32)(k + 127) << 23;
+    return sum * b.f;
+}
+
+/* Natural logarithm: x = m 2^e with m in [0.75, 1.5), ln m by the series of
+ * atanh ((m - 1) / (m + 1)). Zero and negative numbers give -3.4e38. */
+KYB_HELPER float kyb_logf(float x)
+{
+    if (!(x > 0.0f))
+        return -3.4e38f;
+    kyb_float_bits b;
+    b.f = x;
+    int e = (int)((b.u >> 23) & 0xff) - 127;
+    b.u = (b.u & 0x007fffffu) | 0x3f800000u;
+    float m = b.f;
+    if (m > 1.5f) {
+        m *= 0.5f;
+        e++;
+    }
+    const float s = (m - 1.0f) / (m + 1.0f), s2 = s * s;
+    float term = s, sum = 0.0f;
+    for (int i = 1; i < 16; i += 2) {
+        sum += term / (float)i;
+        term *= s2;
+    }
+    return 2.0f * sum + (float)e * 0.69314718f;
+}
+
+/* a to the power b; a negative base takes whole exponents only (0 otherwise). */
+KYB_HELPER float kyb_powf(float a, float b)
+{
+    if (b == 0.0f)
+        return 1.0f;
+    if (a == 0.0f)
+        return 0.0f;
+    if (a > 0.0f)
+        return kyb_expf(b * kyb_logf(a));
+    const int whole = (int)b;
+    if ((float)whole != b)
+        return 0.0f;
+    const float magnitude = kyb_expf(b * kyb_logf(-a));
+    return (whole & 1) ? -magnitude : magnitude;
+}
+
+/* x taken linearly from [in_low, in_high] onto [out_low, out_high]; an empty
+ * input range gives out_low. */
+KYB_HELPER float kyb_scalef(float x, float in_low, float in_high, float out_low, float out_high)
+{
+    if (in_high == in_low)
+        return out_low;
+    return out_low + (x - in_low) * (out_high - out_low) / (in_high - in_low);
+}
+
+/* Rounds half away from zero. */
+KYB_HELPER I32 kyb_roundf(float x)
+{
+    return x >= 0.0f ? (I32)(x + 0.5f) : -(I32)(-x + 0.5f);
+}
+
+/* Decimal to packed BCD (eight digits at most; higher digits are dropped). */
+KYB_HELPER U32 kyb_to_bcd(U32 value)
+{
+    U32 bcd = 0;
+    for (int shift = 0; shift < 32 && value; shift += 4) {
+        bcd |= (value % 10u) << shift;
+        value /= 10u;
+    }
+    return bcd;
+}
+
+/* Packed BCD to decimal; a nibble above 9 counts as 9. */
+KYB_HELPER U32 kyb_from_bcd(U32 bcd)
+{
+    U32 value = 0, weight = 1;
+    for (int shift = 0; shift < 32; shift += 4) {
+        U32 digit = (bcd >> shift) & 0xfu;
+        if (digit > 9u)
+            digit = 9u;
+        value += digit * weight;
+        weight *= 10u;
+    }
+    return value;
+}
+
+KYB_HELPER U32 kyb_rol32(U32 value, I32 n)
+{
+    n &= 31;
+    return n ? (value << n) | (value >> (32 - n)) : value;
+}
+
+KYB_HELPER U32 kyb_ror32(U32 value, I32 n)
+{
+    n &= 31;
+    return n ? (value >> n) | (value << (32 - n)) : value;
+}
+
+#endif
