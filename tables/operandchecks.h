@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace lumera {
+
+class _cl_operandManager;
+class _cl_operandDataDeger;
+
+// The rules an operand declaration must meet wherever it is made: typed into
+// an operand page, read from an operand data file or a workbook, or made by
+// duplication. One home, so that every way in applies the same rules.
+class _cl_operandChecks
+{
+    Q_DECLARE_TR_FUNCTIONS(_cl_operandChecks)
+
+public:
+    static constexpr int cl_vMaxNameLength = 30;
+
+    // The message that refuses a new operand name, empty when it is
+    // acceptable: the identifier check (numbers refused), the length, a
+    // double quote (the name reaches generated C and web pages), and, with a
+    // manager, another operand of that name (other than self).
+    static QString cl_fNameError(const QString &name, const _cl_operandManager *manager = nullptr,
+                                 const _cl_operandDataDeger *self = nullptr);
+    static QString cl_fLengthMessage() { return QStringLiteral("İsim 30 karakterden yüksek olamaz!"); }
+    static QString cl_fTakenMessage() { return tr("Aynı isimde tanımlı başka bir operand var!"); }
+    static QString cl_fQuoteMessage() { return tr("Metinlerde çift tırnak (\") kullanılamaz!"); }
+
+    // The power-on value check of the operand pages: the text must read as a
+    // number within the type's range; a Real must not begin with ".". False
+    // with the message when it fails.
+    static bool cl_fCheckPowerOnValue(const QString &typeName, const QString &text, QString *message);
+    static QString cl_fNotNumericMessage() { return tr("Girilen değer numerik değil!"); }
+    static QString cl_fOutOfRangeMessage()
+    {
+        return tr("Girilen enerjilenme değeri veri tipi sınırları dışında!");
+    }
+    static QString cl_fFormatMessage() { return tr("Girilen enerjilenme değeri formatı yanlış!"); }
+
+    // The number of retentive operands a CPU type can keep.
+    static int cl_fRetentiveLimit(int cpuType);
+    static QString cl_fRetentiveLimitMessage(int limit);
+    // Modbus is spoken by these CPU types only.
+    static bool cl_fCpuHasModbus(int cpuType) { return cpuType == 0 || cpuType == 5; }
+
+    // A value typed to be written to the controller, in the form the link
+    // sends for the type; false when it does not read for the type.
+    static bool cl_fWriteValueText(const QString &typeName, const QString &text, QString *converted);
+
+    // The type names an operand page lists and files may carry ("Sbt",
+    // "Combo" and "CheckBox" are not declared on a page).
+    static bool cl_fIsDeclarableType(const QString &typeName);
+};
+
+} // namespace lumera

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace lumera {
+
+class _cl_operandDataDeger;
+class _cl_operandManager;
+class _cl_workbook;
+
+// Moves operands of a project's operand manager in bulk, without a window:
+// the operand data file (.zdq, operand records as the project file keeps them)
+// for moving declarations between projects, the operand workbook (.xlsx) for
+// people, and numbered copies of one operand. The operand table page asks for
+// the file names and shows the outcome; everything read from a file passes the
+// same checks as a declaration typed on the page before anything is made, and
+// each refusal becomes one entry for the error list.
+class _cl_operandExchange
+{
+    Q_DECLARE_TR_FUNCTIONS(_cl_operandExchange)
+
+public:
+    explicit _cl_operandExchange(_cl_operandManager *manager);
+
+    // Headers of the workbook's first row, in column order.
+    static QStringList cl_fWorkbookHeaders();
+
+    // The operand data file: an int32 count, then the records. False when the
+    // file cannot be written.
+    bool cl_fWriteDataFile(const QString &path) const;
+
+    struct _cl_readResult
+    {
+        bool cl_vOpened = false;
+        int cl_vCount = 0;           // records the file announces (data file)
+        int cl_vTaken = 0;           // operands made or updated
+        bool cl_vSameNames = false;  // records dropped because the name exists
+        bool cl_vSomeFailed = false; // rows refused that the user should look at
+        QStringList cl_vErrors;      // entries for the error list, in file order
+    };
+
+    // Records whose name exists are dropped; the others are made in new slots
+    // without their Modbus address.
+    _cl_readResult cl_fReadDataFile(const QString &path);
+
+    // The workbook of every listed operand (system operands and sub-program
+    // parameters included), headers in row 1.
+    void cl_fFillWorkbook(_cl_workbook &book) const;
+    bool cl_fWriteWorkbook(const QString &path, QString *error = nullptr) const;
+
+    // Rows from 2 up to the first empty name: a row with a system name renames
+    // that system operand; any other row makes or updates the operand of its
+    // name. A row that fails a check changes nothing.
+    _cl_readResult cl_fReadWorkbook(const QString &path);
+    _cl_readResult cl_fReadWorkbook(const _cl_workbook &book);
+
+    // The name of copy k (from 0) of an operand, before an existing name is
+    // made unique: Tag12 -> Tag13, Tag14 ...; Motor -> Motor_cln1, Motor_cln2 ...
+    static QString cl_fCopyName(const QString &sourceName, int k);
+    // Makes count copies of source (type, array, retention and power-on value;
+    // a Modbus address from the pool when the source has one). Stops early
+    // when the manager is full or a name would grow beyond the length limit;
+    // the message then says why.
+    QList<_cl_operandDataDeger *> cl_fDuplicate(_cl_operandDataDeger *source, int count, QString *message);
+
+    // Whether the operand belongs in the data file / the workbook.
+    static bool cl_fInDataFile(const _cl_operandDataDeger *operand);
+    static bool cl_fInWorkbook(const _cl_operandDataDeger *operand);
+
+private:
+    bool cl_fReadWorkbookRow(const _cl_workbook &book, int row, _cl_readResult &result);
+
+    _cl_operandManager *cl_oManager;
+};
+
+} // namespace lumera

@@ -1,0 +1,502 @@
+#include "tables/oprtablowidget.h"
+
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "tables/grid/celleditor.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
+#include "tables/grid/tablecol.h"
+#include "tables/operandchecks.h"
+#include "ui_oprtablowidget.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QScrollBar>
+
+namespace lumera {
+
+namespace {
+
+enum Column {
+    ColNumber = 0,
+    ColName,
+    ColDescription,
+    ColType,
+    ColPowerOn,
+    ColRetentive,
+    ColModbus,
+    ColAddress,
+    ColValue,
+    ColUseCount
+};
+
+constexpr int alignLeft = Qt::AlignLeft | Qt::AlignVCenter;      // 129
+constexpr int alignCentre = Qt::AlignHCenter | Qt::AlignVCenter; // 132
+
+} // namespace
+
+_cl_OprTabloWidget::_cl_OprTabloWidget(_cl_operandManager *manager, QWidget *parent)
+    : QWidget(parent), cl_oManager(manager), ui(new Ui::_cl_OprTabloWidget)
+{
+    ui->setupUi(this);
+    cl_fAskSavePath = [] {
+        QFileDialog dialog(nullptr);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter(cl_fDataFileFilter());
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().first();
+    };
+    cl_fAskOpenPath = [](QString *selectedFilter) {
+        QFileDialog dialog(nullptr);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilters({cl_fDataFileFilter(), cl_fWorkbookFilter()});
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        *selectedFilter = dialog.selectedNameFilter();
+        return dialog.selectedFiles().first();
+    };
+    cl_fAskCopyCount = [this](int *count) {
+        bool ok = false;
+        *count = QInputDialog::getInt(this, tr("Kopya sayısı"), tr("Çoğaltılacak adedi giriniz"), 1, 1, 10000,
+                                      1, &ok);
+        return ok;
+    };
+    cl_fCreateColumns();
+}
+
+_cl_OprTabloWidget::~_cl_OprTabloWidget()
+{
+    delete ui;
+}
+
+QString _cl_OprTabloWidget::cl_fDataFileFilter()
+{
+    return tr("KYB PLC data files (*.zdq)");
+}
+
+QString _cl_OprTabloWidget::cl_fWorkbookFilter()
+{
+    return tr("Excel files (*.xlsx)");
+}
+
+void _cl_OprTabloWidget::cl_fSetCpuType(int code)
+{
+    cl_vCpuType = code;
+}
+
+bool _cl_OprTabloWidget::cl_fIsListed(const _cl_operandDataDeger *operand)
+{
+    if (!operand || operand->cl_vHidden || operand->cl_vDisabled || !operand->cl_vOwner.isEmpty())
+        return false;
+    const QString &type = operand->cl_vDataType;
+    return type != QLatin1String("Sbt") && type != QLatin1String("Combo") &&
+           type != QLatin1String("CheckBox");
+}
+
+void _cl_OprTabloWidget::cl_fCreateColumns()
+{
+    cl_oGrid = new _cl_lmd_grid(this);
+    connect(cl_oGrid, &_cl_lmd_grid::cl_sCellValidate, this, &_cl_OprTabloWidget::cl_sCellValidate);
+    connect(cl_oGrid->cl_oView->verticalScrollBar(), &QScrollBar::sliderPressed, this,
+            &_cl_OprTabloWidget::cl_fScrollPressed);
+    connect(cl_oGrid->cl_oView->verticalScrollBar(), &QScrollBar::sliderReleased, this,
+            &_cl_OprTabloWidget::cl_fScrollReleased);
+    cl_oGrid->cl_fSetRowHeight(int(cl_oGlobalEnv->cl_fScaleY(6)));
+    cl_oGrid->cl_fSetHeaderHeight(50);
+
+    const bool modbusLocked = cl_vCpuType >= 1 && cl_vCpuType <= 6 && cl_vCpuType != 5;
+    struct Spec
+    {
+        QString header;
+        int kind;
+        bool readOnly;
+        int alignment;
+        double width;
+        QColor background;
+    };
+    const QColor grey(220, 220, 220);
+    const QColor light(240, 240, 240);
+    const Spec specs[] = {
+        {QStringLiteral("No"), CellKind::Numeric, true, alignCentre, cl_oGlobalEnv->cl_fScaleX(25), grey},
+        {tr("Operand"), CellKind::Text, false, alignLeft, cl_oGlobalEnv->cl_fScaleX(65), light},
+        {tr("Açıklama"), CellKind::Text, false, alignLeft, cl_oGlobalEnv->cl_fScaleX(65), light},
+        {tr("Veri tipi"), CellKind::Combo, false, alignCentre, cl_oGlobalEnv->cl_fScaleX(45), light},
+        {tr("Açılış\ndeğeri"), CellKind::Text, false, alignCentre, cl_oGlobalEnv->cl_fScaleX(30), light},
+        {tr("Kalıcı\nhafıza"), CellKind::Check, false, alignCentre, cl_oGlobalEnv->cl_fScaleX(20), light},
+        {tr("ModBus"), CellKind::Check, modbusLocked, alignCentre, cl_oGlobalEnv->cl_fScaleX(30), light},
+        {tr("Modbus\nAdresi"), CellKind::Numeric, modbusLocked, alignLeft, cl_oGlobalEnv->cl_fScaleX(20),
+         light},
+        {tr("Değerler"), CellKind::Text, false, alignLeft, 70, light},
+        {tr("Kullanılma\nAdedi"), CellKind::None, true, alignLeft, 65, grey},
+    };
+    for (const Spec &spec : specs) {
+        _cl_TableCol *column = cl_oGrid->cl_fAddColumn(spec.header);
+        column->cl_fSetKind(spec.kind);
+        column->cl_fSetReadOnly(spec.readOnly);
+        column->cl_fSetAlignment(spec.alignment);
+        column->cl_fSetWidth(spec.width);
+        column->cl_fSetDefaultText(QString());
+        column->cl_oCellBackground = spec.background;
+        column->cl_oHeaderBackground = QBrush(Qt::yellow);
+        column->cl_oHeaderForeground = QBrush(Qt::black);
+    }
+    cl_oTypeEditor = cl_oGrid->cl_fColumns().at(ColType)->cl_oEditor;
+    const QStringList types = {QStringLiteral("Bit"), QStringLiteral("Word"), QStringLiteral("Double word"),
+                               QStringLiteral("Integer"), QStringLiteral("Real")};
+    for (int i = 0; i < types.size(); ++i)
+        cl_oTypeEditor->cl_fAddComboItem(types.at(i), QString::number(i));
+    cl_oAddressEditor = cl_oGrid->cl_fColumns().at(ColAddress)->cl_oEditor;
+    cl_oAddressEditor->cl_fSetNumberFormat(cl_oAddressEditor->cl_vMin, cl_oAddressEditor->cl_vMax, 5, 0);
+    cl_oGrid->cl_fColumns().at(ColAddress)->cl_fSetBlankZero(true);
+
+    cl_oGrid->cl_fSetHeaderVisible(true);
+    cl_oGrid->cl_fSetSortable(true);
+    cl_oGrid->cl_fSetFilterRow(true);
+    cl_oGrid->cl_fCreateTable();
+    cl_oGrid->setMinimumHeight(200);
+    ui->gridLayout_2->addWidget(cl_oGrid, 0, 0);
+}
+
+int _cl_OprTabloWidget::cl_fAddOperandRow(int slot)
+{
+    if (slot < 0 || slot >= cl_vOperandSlotCount || !cl_oManager->cl_vSlots[slot])
+        return -1;
+    const _cl_operandDataDeger *operand = cl_oManager->cl_vSlots[slot];
+    const bool hasAddress = operand->cl_vModbusAddress != -1;
+    const int row = cl_oGrid->cl_fAddRow(
+        {QString::number(slot), operand->cl_vName, operand->cl_vDescription, operand->cl_vDataType,
+         operand->cl_vPowerOnValue, operand->cl_vRetentive ? QStringLiteral("1") : QStringLiteral("0"),
+         hasAddress ? QStringLiteral("1") : QStringLiteral("0"),
+         hasAddress ? QString::number(operand->cl_vModbusAddress) : QStringLiteral(" "), QStringLiteral(" "),
+         QString::number(operand->cl_vUseCount)},
+        QString());
+    if (row < 0)
+        return row;
+    cl_oGrid->cl_fSetRowReadOnly(row, operand->cl_vFixed);
+    if (operand->cl_vRetainSelectable)
+        cl_oGrid->cl_fSetCellReadOnly(ColRetentive, row, false);
+    cl_oGrid->cl_fSetCellReadOnly(ColModbus, row, false);
+    cl_oGrid->cl_fSetCellReadOnly(ColAddress, row, false);
+    return row;
+}
+
+void _cl_OprTabloWidget::cl_fUpdateCells()
+{
+    cl_oGrid->setStyleSheet(styleSheet());
+    cl_oGrid->cl_fRemoveAllRows();
+    cl_oGrid->cl_fClearFilters();
+    cl_oGrid->cl_oView->sortByColumn(ColNumber, Qt::AscendingOrder);
+    for (int slot = 0; slot < cl_vOperandSlotCount; ++slot)
+        if (cl_fIsListed(cl_oManager->cl_vSlots[slot]))
+            cl_fAddOperandRow(slot);
+}
+
+_cl_operandDataDeger *_cl_OprTabloWidget::cl_fOperandOfRow(int row) const
+{
+    if (row < 0)
+        return nullptr;
+    return cl_oManager->cl_fFindOperand(cl_oGrid->cl_fCellText(ColName, row));
+}
+
+void _cl_OprTabloWidget::cl_fClearValueColumn()
+{
+    for (int row = 0; row < cl_oGrid->cl_fRowCount(); ++row)
+        cl_oGrid->cl_fSetCellText(ColValue, row, QString(), false);
+    cl_oGrid->cl_fRepaint();
+}
+
+void _cl_OprTabloWidget::cl_fStopLinkIfOn()
+{
+    if (cl_vLinkState == 0)
+        return;
+    emit cl_fStopLink();
+    emit cl_oManager->cl_fOnlineSimulasyonSet(false);
+    if (cl_vLinkState == 0)
+        cl_fClearValueColumn();
+}
+
+bool _cl_OprTabloWidget::cl_fCheckPowerOnValue(_cl_operandDataDeger *operand, const QString &text)
+{
+    QString message;
+    if (_cl_operandChecks::cl_fCheckPowerOnValue(operand->cl_vDataType, text, &message))
+        return true;
+    emit cl_sUyarMesaj(message, 1);
+    return false;
+}
+
+void _cl_OprTabloWidget::cl_sCellValidate(int col, int row, QString deger, QString indexdeger)
+{
+    Q_UNUSED(indexdeger)
+    _cl_operandDataDeger *operand = cl_fOperandOfRow(row);
+    if (!operand)
+        return;
+    bool accepted = true;
+    switch (col) {
+    case ColName:
+        accepted = cl_fValidateName(operand, deger);
+        break;
+    case ColDescription:
+        operand->cl_vDescription = deger;
+        break;
+    case ColType:
+        accepted = cl_fValidateType(operand, row, deger);
+        break;
+    case ColPowerOn:
+        accepted = cl_fValidatePowerOn(operand, row, deger);
+        break;
+    case ColRetentive:
+        accepted = cl_fValidateRetentive(operand, row, deger);
+        break;
+    case ColModbus:
+        accepted = cl_fValidateModbus(operand, row, deger);
+        break;
+    case ColAddress:
+        accepted = cl_fValidateAddress(operand, deger);
+        break;
+    case ColValue: {
+        QString converted;
+        if (_cl_operandChecks::cl_fWriteValueText(operand->cl_vDataType, deger, &converted)) {
+            operand->cl_vWriteValue = converted;
+            operand->cl_vWriteRequest = true;
+            operand->cl_vWritePending = true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (!accepted) {
+        cl_oGrid->cl_fSetEditAccepted(false);
+        return;
+    }
+    cl_oManager->cl_fSyncModbusNameList();
+}
+
+bool _cl_OprTabloWidget::cl_fValidateName(_cl_operandDataDeger *operand, const QString &deger)
+{
+    if (deger == operand->cl_vName)
+        return true;
+    const QString error = _cl_operandChecks::cl_fNameError(deger, cl_oManager, operand);
+    if (!error.isEmpty()) {
+        emit cl_sUyarMesaj(error, 1);
+        return false;
+    }
+    cl_oManager->cl_fRenameInNameList(operand->cl_vName, deger);
+    cl_oManager->cl_fRenameOperand(operand, deger);
+    cl_fStopLinkIfOn();
+    return true;
+}
+
+bool _cl_OprTabloWidget::cl_fValidateType(_cl_operandDataDeger *operand, int row, const QString &deger)
+{
+    cl_fStopLinkIfOn();
+    if (deger != operand->cl_vDataType) {
+        // The address lies in the pool of the old type: freed before the change.
+        cl_oManager->cl_fFreeModbusAddressesOf(operand);
+        operand->cl_vModbusAddress = -1;
+        cl_oGrid->cl_fSetCellText(ColModbus, row, QStringLiteral("0"), true);
+        cl_oGrid->cl_fSetCellText(ColAddress, row, QString(), true);
+    }
+    cl_oManager->cl_vProjedeVar = 0;
+    emit cl_oManager->cl_fisOperandUsedinProject(operand->cl_vName);
+    if (cl_oManager->cl_vProjedeVar)
+        emit cl_sUyarMesaj(tr("Operand proje içinde kullanılmış. Yeni değişken tipinin uyumsuzluk "
+                              "çıkarabileceğini kontrol ediniz!"),
+                           0);
+    cl_oManager->cl_fChangeOperandDataType(operand, deger);
+    if (!operand->cl_vRetentive && !cl_fCheckPowerOnValue(operand, operand->cl_vPowerOnValue)) {
+        operand->cl_vPowerOnValue = QString();
+        cl_oGrid->cl_fSetCellText(ColPowerOn, row, QString(), true);
+    }
+    return true;
+}
+
+// The rules of the retentive box: no digital input, and no more than the CPU
+// type can keep. Tells the user why not.
+bool _cl_OprTabloWidget::cl_fMayBecomeRetentive(_cl_operandDataDeger *operand)
+{
+    if (operand->cl_vSystemName.contains(QLatin1String("mem->IP["))) {
+        emit cl_sUyarMesaj(tr("Digital girişler kalıcı seçilemez!"), 0);
+        operand->cl_vRetentive = false;
+        return false;
+    }
+    const int limit = _cl_operandChecks::cl_fRetentiveLimit(cl_vCpuType);
+    if (!operand->cl_vRetentive && cl_oManager->cl_fRetentiveOperandCount() >= limit) {
+        emit cl_sUyarMesaj(_cl_operandChecks::cl_fRetentiveLimitMessage(limit), 1);
+        return false;
+    }
+    return true;
+}
+
+bool _cl_OprTabloWidget::cl_fValidatePowerOn(_cl_operandDataDeger *operand, int row, const QString &deger)
+{
+    cl_fStopLinkIfOn();
+    if (deger.isEmpty()) {
+        // An empty power-on value makes the operand retentive: the same rules
+        // as ticking the retentive box, which would otherwise be bypassed here.
+        if (!cl_fMayBecomeRetentive(operand))
+            return false;
+        operand->cl_vPowerOnValue = QString();
+        operand->cl_vRetentive = true;
+        cl_oGrid->cl_fSetCellText(ColRetentive, row, QStringLiteral("1"), true);
+        return true;
+    }
+    if (!cl_fCheckPowerOnValue(operand, deger))
+        return false;
+    operand->cl_vPowerOnValue = deger;
+    operand->cl_vRetentive = false;
+    cl_oGrid->cl_fSetCellText(ColRetentive, row, QStringLiteral("0"), true);
+    return true;
+}
+
+bool _cl_OprTabloWidget::cl_fValidateRetentive(_cl_operandDataDeger *operand, int row, const QString &deger)
+{
+    cl_fStopLinkIfOn();
+    if (deger == QLatin1String("0")) {
+        operand->cl_vRetentive = false;
+        operand->cl_vPowerOnValue = QStringLiteral("0");
+        cl_oGrid->cl_fSetCellText(ColPowerOn, row, QStringLiteral("0"), true);
+        return true;
+    }
+    if (!cl_fMayBecomeRetentive(operand))
+        return false;
+    operand->cl_vRetentive = true;
+    operand->cl_vPowerOnValue = QString();
+    cl_oGrid->cl_fSetCellText(ColPowerOn, row, QString(), true);
+    return true;
+}
+
+bool _cl_OprTabloWidget::cl_fValidateModbus(_cl_operandDataDeger *operand, int row, const QString &deger)
+{
+    cl_fStopLinkIfOn();
+    if (!_cl_operandChecks::cl_fCpuHasModbus(cl_vCpuType)) {
+        emit cl_sUyarMesaj(tr("Bu CPU tipi Modbus protokolünü desteklememektedir."), 1);
+        return false;
+    }
+    if (deger == QLatin1String("0")) {
+        cl_oManager->cl_fFreeModbusAddressesOf(operand);
+        operand->cl_vModbusAddress = -1;
+        cl_oGrid->cl_fSetCellText(ColAddress, row, QString(), true);
+        return true;
+    }
+    const int address = cl_oManager->cl_fFirstFreeModbusAddress(operand);
+    if (address < 0) {
+        // A ticked box must mean an address.
+        emit cl_sUyarMesaj(tr("Bu veri tipinin Modbus adresleri dolu!"), 1);
+        return false;
+    }
+    operand->cl_vModbusAddress = address;
+    cl_oGrid->cl_fSetCellText(ColAddress, row, QString::number(address), true);
+    return true;
+}
+
+bool _cl_OprTabloWidget::cl_fValidateAddress(_cl_operandDataDeger *operand, const QString &deger)
+{
+    cl_fStopLinkIfOn();
+    if (operand->cl_vModbusAddress == -1)
+        return false;
+    bool ok = false;
+    const int address = deger.trimmed().toInt(&ok, 10);
+    if (!ok) {
+        emit cl_sUyarMesaj(tr("Girilen değer numerik değil!"), 1);
+        return false;
+    }
+    if (!cl_oManager->cl_fIsModbusAddressValid(operand, address)) {
+        emit cl_sUyarMesaj(tr("Adres aralık dışında veya aynısı kullanılmış!"), 1);
+        return false;
+    }
+    if (cl_oManager->cl_fIsModbusAddressTaken(operand, address)) {
+        emit cl_sUyarMesaj(tr("Adresin aynısı başka değişkende kullanılmış!"), 1);
+        return false;
+    }
+    if (!cl_oManager->cl_fTryAssignModbusAddress(operand, address)) {
+        emit cl_sUyarMesaj(tr("Adres Problem!"), 1);
+        return false;
+    }
+    operand->cl_vModbusAddress = address;
+    return true;
+}
+
+void _cl_OprTabloWidget::on_pushButton_clicked()
+{
+    cl_fStopLinkIfOn();
+    _cl_operandDataDeger *operand = cl_oManager->cl_fGetOrCreateOperand(QString());
+    if (!operand)
+        return;
+    operand->cl_vDataType = QStringLiteral("Integer");
+    operand->cl_vIsArray = false;
+    operand->cl_vArraySize = 0;
+    // The filter goes first, so that the new row is shown when its marks are set.
+    cl_oGrid->cl_fClearFilters();
+    cl_fAddOperandRow(operand->cl_vSlot);
+    cl_oGrid->cl_oView->sortByColumn(ColNumber, Qt::DescendingOrder);
+}
+
+void _cl_OprTabloWidget::on_pushButton_2_clicked()
+{
+    cl_fStopLinkIfOn();
+    const int row = cl_oGrid->cl_fCurrentRow();
+    _cl_operandDataDeger *operand = cl_fOperandOfRow(row);
+    if (!operand || operand->cl_vFixed)
+        return;
+    const QString name = operand->cl_vName;
+    cl_oGrid->cl_fRemoveCurrentRow();
+    emit cl_fOperandSilinecek(name);
+    cl_oManager->cl_fDeleteOperand(name);
+}
+
+void _cl_OprTabloWidget::on_pushButton_3_clicked()
+{
+    cl_oGrid->cl_fClearFilters();
+}
+
+void _cl_OprTabloWidget::on_pushButton_4_clicked()
+{
+    if (_cl_operandDataDeger *operand = cl_fOperandOfRow(cl_oGrid->cl_fCurrentRow()))
+        emit cl_fOperandWatchEkle(operand);
+}
+
+void _cl_OprTabloWidget::on_pushButton_8_clicked()
+{
+    if (cl_vLinkState == 0)
+        emit cl_fStartLink();
+    else
+        emit cl_fStopLink();
+    emit cl_oManager->cl_fOnlineSimulasyonSet(false);
+    if (cl_vLinkState == 0)
+        cl_fClearValueColumn();
+}
+
+void _cl_OprTabloWidget::cl_fSorguBosaldi()
+{
+    QTableView *view = cl_oGrid->cl_oView;
+    int first = view->rowAt(0);
+    if (first < 0)
+        first = 0;
+    int end = view->rowAt(view->viewport()->height());
+    if (end < 0)
+        end = cl_oGrid->cl_fRowCount();
+    QList<_cl_operandDataDeger *> shown;
+    for (int row = first; row < end; ++row) {
+        _cl_operandDataDeger *operand = cl_fOperandOfRow(row);
+        if (!operand)
+            continue;
+        cl_oGrid->cl_fSetCellText(ColValue, row, operand->cl_vLiveValue, false);
+        shown.append(operand);
+    }
+    cl_oGrid->cl_fRepaint();
+    for (_cl_operandDataDeger *operand : qAsConst(shown))
+        operand->cl_vLinkRequest = 1;
+}
+
+void _cl_OprTabloWidget::cl_fScrollPressed() {}
+
+void _cl_OprTabloWidget::cl_fScrollReleased() {}
+
+} // namespace lumera

@@ -1,0 +1,528 @@
+// Operand data files and workbooks written and read through the operand
+// table page's buttons, with openpyxl as the independent reader and writer of
+// workbooks, and the numbered copies of the "Çoğalt" button.
+
+#include "core/operandmanager.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
+#include "tables/operandexchange.h"
+#include "tables/oprtablowidget.h"
+#include "tests/support/testenvironment.h"
+#include "tests/tables/xlsxpeer.h"
+
+#include <QJsonArray>
+#include <QPushButton>
+
+using namespace lumera;
+
+namespace {
+
+// One project: its operand manager and its operand table page, with the
+// page's questions answered by the test.
+struct Project
+{
+    Project()
+    {
+        manager = new _cl_operandManager(slotArray);
+        page = new _cl_OprTabloWidget(manager);
+        QObject::connect(page, &_cl_OprTabloWidget::cl_sUyarMesaj,
+                         [this](const QString &text, int kind) { messages << qMakePair(text, kind); });
+        QObject::connect(page, &_cl_OprTabloWidget::cl_sErrorListeyeEkle,
+                         [this](const QString &text) { errors << text; });
+        QObject::connect(page, &_cl_OprTabloWidget::cl_sClearFindList, [this] { errors.clear(); });
+        page->cl_fAskSavePath = [this] { return path; };
+        page->cl_fAskOpenPath = [this](QString *selected) {
+            *selected = filter;
+            return path;
+        };
+        page->cl_fAskCopyCount = [this](int *count) {
+            *count = copies;
+            return copies > 0;
+        };
+        page->cl_fSetCpuType(0);
+        page->cl_fUpdateCells();
+    }
+    ~Project()
+    {
+        delete page;
+        delete manager;
+    }
+
+    _cl_operandDataDeger *declare(const QString &name, const QString &type, const QString &powerOn = "0")
+    {
+        _cl_operandDataDeger *operand = manager->cl_fGetOrCreateOperand(name);
+        operand->cl_vDataType = type;
+        operand->cl_vPowerOnValue = powerOn;
+        return operand;
+    }
+
+    void press(const char *button)
+    {
+        QTest::mouseClick(page->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+    }
+
+    QString lastMessage() const { return messages.isEmpty() ? QString() : messages.last().first; }
+
+    QStringList names() const
+    {
+        QStringList list;
+        for (int slot = 0; slot < cl_vOperandSlotCount; ++slot)
+            if (manager->cl_vSlots[slot])
+                list << manager->cl_vSlots[slot]->cl_vName;
+        return list;
+    }
+
+    _cl_operandDataDeger *slotArray[cl_vOperandSlotCount];
+    _cl_operandManager *manager;
+    _cl_OprTabloWidget *page;
+    QString path;
+    QString filter;
+    int copies = 0;
+    QList<QPair<QString, int>> messages;
+    QStringList errors;
+};
+
+// A project with operands of every kind the files treat apart.
+void fillProject(Project &p)
+{
+    _cl_operandDataDeger *motor =
+        p.declare(QStringLiteral("Motor1"), QStringLiteral("Word"), QStringLiteral("300"));
+    motor->cl_vDescription = QStringLiteral("Ana motor hızı");
+    motor->cl_vModbusAddress = p.manager->cl_fFirstFreeModbusAddress(motor);
+    _cl_operandDataDeger *level =
+        p.declare(QStringLiteral("Level"), QStringLiteral("Real"), QStringLiteral("2.5"));
+    level->cl_vModbusAddress = p.manager->cl_fFirstFreeModbusAddress(level);
+    _cl_operandDataDeger *kept =
+        p.declare(QStringLiteral("Counter"), QStringLiteral("Double word"), QString());
+    kept->cl_vRetentive = true;
+    p.declare(QStringLiteral("Flags"), QStringLiteral("Byte"), QStringLiteral("7"))->cl_vIsArray = true;
+    _cl_operandDataDeger *input = p.declare(QStringLiteral("Start"), QStringLiteral("Bit"));
+    input->cl_vFixed = true;
+    input->cl_vSystemName = QStringLiteral("mem->IP[0]");
+    input->cl_vDescription = QStringLiteral("I0.0");
+    _cl_operandDataDeger *local = p.declare(QStringLiteral("Arg"), QStringLiteral("Integer"));
+    local->cl_vOwner = QStringLiteral("Sub1");
+    p.declare(QStringLiteral("Secret"), QStringLiteral("Word"))->cl_vHidden = true;
+    p.declare(QStringLiteral("12"), QStringLiteral("Sbt"));
+    p.manager->cl_fSyncModbusNameList();
+}
+
+} // namespace
+
+class TestOperandExchange : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir cl_vDir;
+
+    QString file(const QString &name) const { return cl_vDir.filePath(name); }
+
+private slots:
+    void initTestCase() { QVERIFY(cl_vDir.isValid()); }
+
+    void dataFileIntoAnEmptyProject()
+    {
+        Project source;
+        fillProject(source);
+        source.path = file(QStringLiteral("ops.zdq"));
+        source.press("pushButton_5");
+        QCOMPARE(source.messages.first(), qMakePair(QStringLiteral("Operandlar dosyaya yazıldı."), 0));
+        QVERIFY(QFileInfo::exists(source.path + QStringLiteral(".xlsx")));
+
+        Project target;
+        target.path = source.path;
+        target.filter = _cl_OprTabloWidget::cl_fDataFileFilter();
+        target.press("pushButton_6");
+        QCOMPARE(target.lastMessage(), QStringLiteral("Operandlar başarı ile dosyadan alındı."));
+        // User operands only: no system operand, parameter, hidden record or constant.
+        QCOMPARE(target.names(), QStringList({"Motor1", "Level", "Counter", "Flags"}));
+        for (const QString &name : target.names()) {
+            const _cl_operandDataDeger *made = target.manager->cl_fFindOperand(name);
+            const _cl_operandDataDeger *original = source.manager->cl_fFindOperand(name);
+            QCOMPARE(made->cl_vDataType, original->cl_vDataType);
+            QCOMPARE(made->cl_vDescription, original->cl_vDescription);
+            QCOMPARE(made->cl_vPowerOnValue, original->cl_vPowerOnValue);
+            QCOMPARE(made->cl_vRetentive, original->cl_vRetentive);
+            QCOMPARE(made->cl_vIsArray, original->cl_vIsArray);
+            // Addresses stay with the project that wrote the file.
+            QCOMPARE(made->cl_vModbusAddress, -1);
+        }
+        QVERIFY(source.manager->cl_fFindOperand(QStringLiteral("Motor1"))->cl_vModbusAddress != -1);
+        QVERIFY(target.manager->cl_vRetentiveNames.contains(QStringLiteral("Counter")));
+        QCOMPARE(target.page->cl_oGrid->cl_fRowCount(), 4);
+
+        // Into the project that wrote it: nothing new.
+        source.filter = target.filter;
+        source.press("pushButton_6");
+        QCOMPARE(source.lastMessage(),
+                 QStringLiteral("Aynı isimli operandlar var. Farklı olanlar dosyadan alındı"));
+        QCOMPARE(source.names().size(), 8);
+    }
+
+    void dataFileEdges()
+    {
+        Project empty;
+        empty.path = file(QStringLiteral("empty.zdq"));
+        empty.press("pushButton_5");
+        QFile written(empty.path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray(4, '\0')); // the count 0 alone
+        empty.filter = _cl_OprTabloWidget::cl_fDataFileFilter();
+        empty.press("pushButton_6");
+        QCOMPARE(empty.lastMessage(), QStringLiteral("Dosyada tanımlı operand bulunamadı!"));
+
+        // Cancelled dialogs.
+        empty.path.clear();
+        empty.press("pushButton_5");
+        QCOMPARE(empty.messages.last(), qMakePair(QStringLiteral("Dosya oluşturulamadı!"), 0));
+        empty.press("pushButton_6");
+        QCOMPARE(empty.messages.last(), qMakePair(QStringLiteral("Dosya açılamadı!"), 0));
+
+        // A file that does not open is reported, not passed over.
+        empty.path = file(QStringLiteral("missing.zdq"));
+        empty.press("pushButton_6");
+        QCOMPARE(empty.messages.last().second, 1);
+    }
+
+    // Records a hand-made or foreign data file may carry pass the page's
+    // checks before anything is made; refused ones go to the error list.
+    void dataFileRecordsAreChecked()
+    {
+        const QString path = file(QStringLiteral("foreign.zdq"));
+        {
+            Project writer;
+            writer.declare(QStringLiteral("Good"), QStringLiteral("Word"));
+            writer.declare(QStringLiteral("Bad\"Name"), QStringLiteral("Word"));
+            writer.declare(QStringLiteral("while"), QStringLiteral("Word"));
+            writer.declare(QStringLiteral("Quoted"), QStringLiteral("Word"))->cl_vDescription =
+                QStringLiteral("a\"b");
+            writer.declare(QStringLiteral("TooBig"), QStringLiteral("Word"), QStringLiteral("70000"));
+            writer.declare(QStringLiteral("AlsoGood"), QStringLiteral("Real"), QStringLiteral("1.5"));
+            QVERIFY(_cl_operandExchange(writer.manager).cl_fWriteDataFile(path));
+        }
+        Project reader;
+        reader.path = path;
+        reader.filter = _cl_OprTabloWidget::cl_fDataFileFilter();
+        reader.press("pushButton_6");
+        QCOMPARE(reader.names(), QStringList({"Good", "AlsoGood"}));
+        QCOMPARE(reader.errors.size(), 4);
+        QVERIFY(reader.errors.at(0).endsWith(QStringLiteral(" : Bad\"Name")));
+        QVERIFY(reader.errors.at(1).startsWith(QStringLiteral("Değişken adı karakter hatası!")));
+        QVERIFY(reader.errors.at(3).startsWith(
+            QStringLiteral("Girilen enerjilenme değeri veri tipi sınırları dışında!")));
+        QCOMPARE(reader.lastMessage(),
+                 QStringLiteral("Bazı operandlar alınamadı, hata listesini kontrol ediniz!"));
+
+        // A file cut in the middle of a record: the records before it are taken.
+        QFile whole(path);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        const QString cut = file(QStringLiteral("cut.zdq"));
+        QFile part(cut);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write(bytes.left(bytes.size() - 10));
+        part.close();
+        Project damaged;
+        const _cl_operandExchange::_cl_readResult result =
+            _cl_operandExchange(damaged.manager).cl_fReadDataFile(cut);
+        QVERIFY(result.cl_vSomeFailed);
+        QCOMPARE(damaged.names(), QStringList({"Good"}));
+        QVERIFY(result.cl_vErrors.last().contains(QStringLiteral("6.")));
+    }
+
+    // The workbook the page writes, as openpyxl reads it, and read back by the page.
+    void workbookReadsBackCellForCell()
+    {
+        Project source;
+        fillProject(source);
+        source.path = file(QStringLiteral("book.zdq"));
+        source.press("pushButton_5");
+        const QString book = source.path + QStringLiteral(".xlsx");
+
+        bool ok = false;
+        const QJsonObject sheet = test::readWorkbook(book, &ok);
+        QVERIFY2(ok, qPrintable(test::lastError()));
+        const QJsonObject cells = sheet.value(QLatin1String("cells")).toObject();
+        auto text = [&cells](const char *ref) {
+            return cells.value(QLatin1String(ref)).toArray().at(1).toVariant();
+        };
+        auto kind = [&cells](const char *ref) {
+            return cells.value(QLatin1String(ref)).toArray().at(0).toString();
+        };
+        QCOMPARE(text("A1").toString(), QStringLiteral("Operandlar"));
+        QCOMPARE(text("G1").toString(), QStringLiteral("Sistem adı"));
+        // Slot order: Motor1, Level, Counter, Flags, Start, Arg; no hidden record, no constant.
+        QCOMPARE(sheet.value(QLatin1String("maxRow")).toInt(), 7);
+        QCOMPARE(text("A2").toString(), QStringLiteral("Motor1"));
+        QCOMPARE(text("B2").toString(), QStringLiteral("Ana motor hızı"));
+        QCOMPARE(text("C2").toString(), QStringLiteral("Word"));
+        QCOMPARE(text("D2").toString(), QStringLiteral("300"));
+        QCOMPARE(kind("D2"), QStringLiteral("text"));
+        QCOMPARE(kind("F2"), QStringLiteral("number"));
+        QCOMPARE(text("F2").toInt(), 40001);
+        QCOMPARE(text("F3").toInt(), 42001);
+        QCOMPARE(text("E4").toString(), QStringLiteral("Kalıcı"));
+        QVERIFY(!cells.contains(QLatin1String("E2")));
+        QVERIFY(!cells.contains(QLatin1String("D4")));
+        QCOMPARE(text("C5").toString(), QStringLiteral("Byte"));
+        QCOMPARE(text("A6").toString(), QStringLiteral("Start"));
+        QCOMPARE(text("G6").toString(), QStringLiteral("mem->IP[0]"));
+        QCOMPARE(text("A7").toString(), QStringLiteral("Arg"));
+        const QJsonObject widths = sheet.value(QLatin1String("widths")).toObject();
+        QCOMPARE(int(widths.value(QLatin1String("A")).toDouble()), 30);
+        QCOMPARE(int(widths.value(QLatin1String("C")).toDouble()), 25);
+
+        // Read back into the same project: every row finds its operand again
+        // and nothing changes.
+        QList<_cl_operandDataDeger> before;
+        for (const QString &name : source.names())
+            before << *source.manager->cl_fFindOperand(name);
+        source.path = book;
+        source.filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
+        source.press("pushButton_6");
+        QCOMPARE(source.lastMessage(), QStringLiteral("Operandlar başarı ile dosyadan alındı."));
+        QVERIFY2(source.errors.isEmpty(), qPrintable(source.errors.join(QLatin1Char('\n'))));
+        for (const _cl_operandDataDeger &old : before) {
+            const _cl_operandDataDeger *now = source.manager->cl_fFindOperand(old.cl_vName);
+            QVERIFY2(now, qPrintable(old.cl_vName));
+            QCOMPARE(now->cl_vDataType, old.cl_vDataType);
+            QCOMPARE(now->cl_vDescription, old.cl_vDescription);
+            QCOMPARE(now->cl_vPowerOnValue, old.cl_vPowerOnValue);
+            QCOMPARE(now->cl_vRetentive, old.cl_vRetentive);
+            QCOMPARE(now->cl_vModbusAddress, old.cl_vModbusAddress);
+        }
+
+        // Written again, the workbook is the same cell for cell.
+        QVERIFY(_cl_operandExchange(source.manager).cl_fWriteWorkbook(file(QStringLiteral("again.xlsx"))));
+        const QJsonObject again = test::readWorkbook(file(QStringLiteral("again.xlsx")), &ok);
+        QVERIFY(ok);
+        QCOMPARE(again.value(QLatin1String("cells")), sheet.value(QLatin1String("cells")));
+    }
+
+    // Rows of a workbook someone filled in a spreadsheet program.
+    void workbookRows_data()
+    {
+        QTest::addColumn<QJsonArray>("row"); // columns A to G
+        QTest::addColumn<bool>("created");
+        QTest::addColumn<QString>("error"); // expected error entry, empty for none
+        QTest::addColumn<QString>("message");
+
+        const QString fine = QStringLiteral("Operandlar başarı ile dosyadan alındı.");
+        const QString failed = QStringLiteral("Bazı operandlar alınamadı, hata listesini kontrol ediniz!");
+        QTest::newRow("plain") << QJsonArray{"Valve", "Vana", "Bit", "1", "", "", ""} << true << "" << fine;
+        QTest::newRow("byte is taken")
+            << QJsonArray{"Valve", "", "Byte", "200", "", "", ""} << true << "" << fine;
+        QTest::newRow("retentive") << QJsonArray{"Valve", "", "Word", "", "Kalıcı", "", ""} << true << ""
+                                   << fine;
+        QTest::newRow("with address")
+            << QJsonArray{"Valve", "", "Word", "0", "", 40010, ""} << true << "" << fine;
+        QTest::newRow("real fraction")
+            << QJsonArray{"Valve", "", "Real", "2.5", "", "", ""} << true << "" << fine;
+        QTest::newRow("bad type") << QJsonArray{"Valve", "", "Wort", "0", "", "", ""} << false
+                                  << "Data tipi yanlış! :2" << fine;
+        QTest::newRow("constant type")
+            << QJsonArray{"Valve", "", "Sbt", "0", "", "", ""} << false << "Data tipi yanlış! :2" << fine;
+        QTest::newRow("bad system name") << QJsonArray{"Valve", "", "Bit", "0", "", "", "mem->IP[9]"} << false
+                                         << "Sistem değişkeni adı yanlış girilmiş :2" << fine;
+        QTest::newRow("bad name") << QJsonArray{"1Valve", "", "Bit", "0", "", "", ""} << false
+                                  << "Değişken adı karakter hatası! :2" << failed;
+        QTest::newRow("name with quote") << QJsonArray{"Val\"ve", "", "Bit", "0", "", "", ""} << false
+                                         << "Metinlerde çift tırnak (\") kullanılamaz! :2" << failed;
+        QTest::newRow("name too long")
+            << QJsonArray{QString(31, QLatin1Char('v')), "", "Bit", "0", "", "", ""} << false
+            << "İsim 30 karakterden yüksek olamaz! :2" << failed;
+        QTest::newRow("description with quote")
+            << QJsonArray{"Valve", "a\"b", "Bit", "0", "", "", ""} << false
+            << "Metinlerde çift tırnak (\") kullanılamaz! :2" << failed;
+        QTest::newRow("fraction on an integer") << QJsonArray{"Valve", "", "Integer", "2.5", "", "", ""}
+                                                << false << "Enerjilenme değeri numerik değil! :2" << failed;
+        QTest::newRow("power-on out of range")
+            << QJsonArray{"Valve", "", "Word", "70000", "", "", ""} << false
+            << "Enerjilenme değeri veri tipi sınırları dışında! :2" << failed;
+        QTest::newRow("taken address") << QJsonArray{"Valve", "", "Word", "0", "", 40001, ""} << false
+                                       << "Modbus adres hatası!:2" << failed;
+        QTest::newRow("address outside the pool")
+            << QJsonArray{"Valve", "", "Word", "0", "", 5, ""} << false << "Modbus adres hatası!:2" << failed;
+    }
+
+    void workbookRows()
+    {
+        QFETCH(QJsonArray, row);
+        QFETCH(bool, created);
+        QFETCH(QString, error);
+        QFETCH(QString, message);
+
+        QJsonObject cells{{"A1", "Operandlar"}};
+        const char *columns = "ABCDEFG";
+        for (int i = 0; i < row.size(); ++i)
+            if (!(row.at(i).isString() && row.at(i).toString().isEmpty()))
+                cells.insert(QString(QLatin1Char(columns[i])) + QStringLiteral("2"), row.at(i));
+        // Rows after the first empty name are ignored, whatever they hold.
+        cells.insert(QStringLiteral("B3"), QStringLiteral("no name"));
+        cells.insert(QStringLiteral("A4"), QStringLiteral("Ignored"));
+        cells.insert(QStringLiteral("C4"), QStringLiteral("Bit"));
+        const QString path = file(QStringLiteral("rows.xlsx"));
+        QVERIFY2(
+            test::writeWorkbook(path, QJsonObject{{"sheets", QJsonArray{QJsonObject{{"cells", cells}}}}}),
+            qPrintable(test::lastError()));
+
+        Project p;
+        _cl_operandDataDeger *holder = p.declare(QStringLiteral("Speed"), QStringLiteral("Word"));
+        holder->cl_vModbusAddress = p.manager->cl_fFirstFreeModbusAddress(holder);
+        QCOMPARE(holder->cl_vModbusAddress, 40001);
+        _cl_operandDataDeger *input = p.declare(QStringLiteral("Start"), QStringLiteral("Bit"));
+        input->cl_vFixed = true;
+        input->cl_vSystemName = QStringLiteral("mem->IP[0]");
+        input->cl_vDescription = QStringLiteral("I0.0");
+        QSignalSpy modules(p.page, &_cl_OprTabloWidget::cl_sModulAdlarUpdate);
+        p.path = path;
+        p.filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
+        p.press("pushButton_6");
+
+        const _cl_operandDataDeger *valve = p.manager->cl_fFindOperand(row.at(0).toString());
+        QCOMPARE(valve != nullptr, created);
+        QCOMPARE(p.errors, error.isEmpty() ? QStringList() : QStringList{error});
+        QCOMPARE(p.lastMessage(), message);
+        QCOMPARE(modules.size(), 1);
+        QVERIFY(!p.manager->cl_fFindOperand(QStringLiteral("Ignored")));
+        QCOMPARE(p.names().size(), created ? 3 : 2);
+        if (valve) {
+            QCOMPARE(valve->cl_vDataType, row.at(2).toString());
+            QCOMPARE(valve->cl_vRetentive, row.at(4).toString() == QStringLiteral("Kalıcı"));
+            QCOMPARE(valve->cl_vModbusAddress, row.at(5).isDouble() ? row.at(5).toInt() : -1);
+            QCOMPARE(p.page->cl_oGrid->cl_fRowCount(), 3);
+        }
+    }
+
+    // A row that fails changes nothing, also on an operand that exists; a
+    // system operand follows the name a row gives it.
+    void workbookUpdatesAndRenames()
+    {
+        const QString path = file(QStringLiteral("update.xlsx"));
+        QJsonObject cells{{"A1", "Operandlar"}, {"A2", "Speed"},      {"B2", "new text"}, {"C2", "Integer"},
+                          {"D2", "2.5"},        {"F2", 42001},        {"A3", "Pump"},     {"B3", "Pompa"},
+                          {"C3", "Real"},       {"D3", "1.25"},       {"F3", 42001},      {"A4", "Button1"},
+                          {"C4", "Bit"},        {"G4", "mem->IP[0]"}, {"A5", "Pump"},     {"B5", "again"},
+                          {"C5", "Real"},       {"D5", "1"}};
+        QVERIFY2(
+            test::writeWorkbook(path, QJsonObject{{"sheets", QJsonArray{QJsonObject{{"cells", cells}}}}}),
+            qPrintable(test::lastError()));
+
+        Project p;
+        _cl_operandDataDeger *speed =
+            p.declare(QStringLiteral("Speed"), QStringLiteral("Word"), QStringLiteral("5"));
+        speed->cl_vModbusAddress = p.manager->cl_fFirstFreeModbusAddress(speed);
+        _cl_operandDataDeger *pump = p.declare(QStringLiteral("Pump"), QStringLiteral("Word"));
+        pump->cl_vModbusAddress = p.manager->cl_fFirstFreeModbusAddress(pump);
+        _cl_operandDataDeger *input = p.declare(QStringLiteral("Start"), QStringLiteral("Bit"));
+        input->cl_vFixed = true;
+        input->cl_vSystemName = QStringLiteral("mem->IP[0]");
+        QStringList renames;
+        QStringList retypes;
+        connect(
+            p.manager, &_cl_operandManager::cl_sOperandAdDegisecek, this,
+            [&renames](const QString &from, const QString &to) { renames << from + QLatin1Char('>') + to; });
+        connect(p.manager, &_cl_operandManager::cl_sOperandDataTipiDegisecek, this,
+                [&retypes](_cl_operandDataDeger *operand, const QString &type) {
+                    retypes << operand->cl_vName + QLatin1Char('>') + type;
+                });
+
+        p.path = path;
+        p.filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
+        p.press("pushButton_6");
+
+        QCOMPARE(p.errors, QStringList{QStringLiteral("Enerjilenme değeri numerik değil! :2")});
+        QCOMPARE(speed->cl_vDataType, QStringLiteral("Word"));
+        QCOMPARE(speed->cl_vDescription, QString());
+        QCOMPARE(speed->cl_vPowerOnValue, QStringLiteral("5"));
+        QCOMPARE(speed->cl_vModbusAddress, 40001);
+        // Pump moves to the pool of its new type: the word address is freed.
+        QCOMPARE(pump->cl_vDataType, QStringLiteral("Real"));
+        QCOMPARE(pump->cl_vDescription, QStringLiteral("again"));
+        QCOMPARE(pump->cl_vModbusAddress, -1);
+        QCOMPARE(p.manager->cl_fOperandAtModbusAddress(speed, 40002), nullptr);
+        QCOMPARE(p.manager->cl_fOperandAtModbusAddress(pump, 42001), nullptr);
+        QCOMPARE(input->cl_vName, QStringLiteral("Button1"));
+        QCOMPARE(renames, QStringList{QStringLiteral("Start>Button1")});
+        QCOMPARE(retypes, QStringList{QStringLiteral("Pump>Real")});
+    }
+
+    void duplication_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("copies");
+
+        QTest::newRow("no digits") << "Motor" << QStringList() << 3
+                                   << QStringList({"Motor_cln1", "Motor_cln2", "Motor_cln3"});
+        QTest::newRow("number at the end")
+            << "Tag12" << QStringList() << 2 << QStringList({"Tag13", "Tag14"});
+        QTest::newRow("next number taken")
+            << "Tag12" << QStringList{"Tag13"} << 2 << QStringList({"Tag13x", "Tag14"});
+        QTest::newRow("leading zeros") << "Valve007" << QStringList() << 1 << QStringList({"Valve8"});
+        QTest::newRow("too long") << "Abcdefghijklmnopqrstuvwxyz1234" << QStringList() << 2
+                                  << QStringList({"Abcdefghijklmnopqrstuvwxyz1235",
+                                                  "Abcdefghijklmnopqrstuvwxyz1236"});
+        QTest::newRow("would pass 30 characters")
+            << "Abcdefghijklmnopqrstuvwxyzabcd" << QStringList() << 2 << QStringList();
+    }
+
+    void duplication()
+    {
+        QFETCH(QString, source);
+        QFETCH(QStringList, existing);
+        QFETCH(int, count);
+        QFETCH(QStringList, copies);
+
+        Project p;
+        for (const QString &name : existing)
+            p.declare(name, QStringLiteral("Bit"));
+        _cl_operandDataDeger *original = p.declare(source, QStringLiteral("Word"), QStringLiteral("12"));
+        original->cl_vDescription = QStringLiteral("not copied");
+        original->cl_vModbusAddress = p.manager->cl_fFirstFreeModbusAddress(original);
+        original->cl_vIsArray = true;
+        original->cl_vArraySize = 4;
+        p.page->cl_fUpdateCells();
+        p.page->cl_oGrid->cl_fSelectRow(existing.size());
+        p.page->cl_oGrid->cl_oView->setCurrentIndex(
+            p.page->cl_oGrid->cl_oView->model()->index(existing.size(), 1));
+        QCOMPARE(p.page->cl_oGrid->cl_fCellText(1, p.page->cl_oGrid->cl_fCurrentRow()), source);
+        p.copies = count;
+        p.press("pushButton_7");
+
+        QCOMPARE(p.names(), existing + QStringList{source} + copies);
+        int address = original->cl_vModbusAddress;
+        for (const QString &name : copies) {
+            const _cl_operandDataDeger *copy = p.manager->cl_fFindOperand(name);
+            QCOMPARE(copy->cl_vDataType, QStringLiteral("Word"));
+            QCOMPARE(copy->cl_vPowerOnValue, QStringLiteral("12"));
+            QCOMPARE(copy->cl_vArraySize, quint16(4));
+            QCOMPARE(copy->cl_vDescription, QString());
+            QCOMPARE(copy->cl_vModbusAddress, ++address);
+        }
+        QCOMPARE(p.page->cl_oGrid->cl_fRowCount(), existing.size() + 1 + copies.size());
+        if (copies.size() < count)
+            QCOMPARE(p.messages.last(), qMakePair(QStringLiteral("İsim 30 karakterden yüksek olamaz!"), 1));
+    }
+
+    void duplicationRefusals()
+    {
+        Project p;
+        _cl_operandDataDeger *input = p.declare(QStringLiteral("Start"), QStringLiteral("Bit"));
+        input->cl_vFixed = true;
+        p.page->cl_fUpdateCells();
+        p.page->cl_oGrid->cl_oView->setCurrentIndex(p.page->cl_oGrid->cl_oView->model()->index(0, 1));
+        p.copies = 2;
+        p.press("pushButton_7"); // a system operand is not copied
+        p.copies = 0;
+        p.declare(QStringLiteral("Motor"), QStringLiteral("Word"));
+        p.page->cl_fUpdateCells();
+        p.page->cl_oGrid->cl_oView->setCurrentIndex(p.page->cl_oGrid->cl_oView->model()->index(1, 1));
+        p.press("pushButton_7"); // cancelled
+        QCOMPARE(p.names(), QStringList({"Start", "Motor"}));
+    }
+};
+
+LUMERA_TEST_MAIN(TestOperandExchange)
+#include "tst_operandexchange.moc"
