@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace Ui {
+class _cl_parametrewidget;
+}
+
+namespace lumera {
+
+class _cl_lmd_grid;
+class _cl_operandDataDeger;
+class _cl_operandManager;
+
+// The parameter table of the sub-program the user selected last: its inputs,
+// outputs and local variables, each an operand record whose owner is the
+// sub-program. Rows are rebuilt from the records by cl_fUpdateCells; name,
+// description, type and direction are edited in place and written straight
+// into the record, and the bindings the calls of the sub-program keep for the
+// parameter follow each change, so that a call never points at a parameter
+// that was renamed, retyped or deleted here.
+class _cl_parametrewidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit _cl_parametrewidget(_cl_operandManager *manager, QWidget *parent = nullptr);
+    ~_cl_parametrewidget() override;
+
+    // Whether the page lists the operand for the current sub-program.
+    static bool cl_fIsListed(const _cl_operandDataDeger *operand);
+    static QString cl_fDirectionText(int code);
+
+    _cl_operandManager *cl_oManager;
+    Ui::_cl_parametrewidget *ui;
+    _cl_lmd_grid *cl_oGrid = nullptr;
+
+public slots:
+    void cl_fUpdateCells();
+    void cl_sCellValidate(int col, int row, QString deger, QString indexdeger);
+    void on_pushButton_clicked();
+    void on_pushButton_2_clicked();
+
+signals:
+    void cl_sUyarMesaj(QString Mesaj, int tip);
+    void cl_fOperandSilinecek(QString operandad);
+
+private:
+    int cl_fAddParameterRow(const _cl_operandDataDeger *operand);
+    bool cl_fValidateName(_cl_operandDataDeger *operand, int row, const QString &deger);
+    void cl_fValidateType(_cl_operandDataDeger *operand, const QString &deger);
+    // The bindings of the calls of the operand's sub-program.
+    void cl_fRenameBindings(const QString &owner, const QString &oldName, const QString &newName);
+    void cl_fUpdateBindings(const _cl_operandDataDeger *operand);
+    void cl_fRemoveBindings(const QString &owner, const QString &name);
+};
+
+} // namespace lumera
