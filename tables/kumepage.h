@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QDataStream;
+
+namespace Ui {
+class _cl_kume_page;
+}
+
+namespace lumera {
+
+class _cl_CellEditor;
+class _cl_lmd_grid;
+class _cl_operandManager;
+
+// One operand group: a name, an element type and an ordered list of member
+// operands of that type (an operand may stand in it more than once). The
+// code generator turns it into a C array of pointers to the members and asks
+// the page for the array's element type and sort function. Members are added
+// by walking the candidates of the element type, changed by naming another
+// candidate in the table, and deleted by row; the type can be chosen only
+// while the group is empty.
+class _cl_kume_page : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint32 cl_vBlockVersion = 1;
+
+    _cl_kume_page(_cl_operandManager *manager, int number, QWidget *parent = nullptr);
+    ~_cl_kume_page() override;
+
+    QString cl_fGroupName() const { return cl_vName; }
+    void cl_fShowName();
+    QString cl_fCTypeName() const;
+    QString cl_fSortFunctionName() const;
+    int cl_fTypeCode() const;
+    QString cl_fElementType() const;
+
+    void cl_fSave(QDataStream &stream) const;
+    // False, with the stream left failed, for a block of an unknown
+    // version or one cut short.
+    bool cl_fLoad(QDataStream &stream);
+
+    void cl_fUpdateCandidates();
+    void cl_fRebuildTable();
+    int cl_fAddMemberRow(const QString &name, int position);
+    QString cl_fModbusText(const QString &name) const;
+
+    _cl_operandManager *cl_oOperandManager;
+    QString cl_vName;
+    _cl_lmd_grid *cl_oGrid = nullptr;
+    bool cl_vNameAccepted = true;
+    QStringList cl_vMembers;
+    QStringList cl_vCandidates;
+    Ui::_cl_kume_page *ui;
+
+signals:
+    void cl_sKumeAdDegisti(QString ad);
+    void cl_sKumeAdMusitmiBak(QString ad);
+    void cl_sDegisiklikOldu();
+    void cl_sUyar(QString mesaj);
+    void cl_sizleEkle();
+
+public slots:
+    void on_pushButton_clicked();
+    void on_pushButton_3_clicked();
+    void on_lineEdit_editingFinished();
+    void on_pushButton_2_clicked();
+    void cl_fCellValidate(int col, int row, QString value, QString key);
+    void on_comboBox_activated(QString text);
+    void on_pushButton_4_clicked();
+
+private:
+    QList<_cl_CellEditor *> cl_oRowEditors; // the member combos' settings; owned
+};
+
+} // namespace lumera

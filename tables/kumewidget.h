@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QDataStream;
+
+namespace Ui {
+class _cl_kume_widget;
+}
+
+namespace lumera {
+
+class _cl_kume_page;
+class _cl_operandDataDeger;
+class _cl_operandManager;
+
+// The operand groups of a project: one tab per group. It names new groups
+// from a counter kept in the project file, checks group names, keeps the
+// members in line with renamed, retyped and deleted operands, answers the
+// code generator's questions about a group by name, and writes and reads the
+// groups block of the project file.
+class _cl_kume_widget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint32 cl_vBlockVersion = 1;
+
+    explicit _cl_kume_widget(_cl_operandManager *manager, QWidget *parent = nullptr);
+    ~_cl_kume_widget() override;
+
+    // Questions about a group, by exact name; the first match in tab order.
+    QString cl_fGroupCTypeName(const QString &name) const;
+    QString cl_fGroupVariableName(const QString &name) const;
+    QString cl_fGroupSortFunctionName(const QString &name) const;
+    int cl_fGroupMemberCount(const QString &name) const;
+    int cl_fGroupIndex(const QString &name) const;
+    _cl_kume_page *cl_fGroupPage(const QString &name) const;
+    bool cl_fIsOperandInGroup(const QString &operandName) const;
+    QStringList cl_fGroupsOfOperand(const QString &operandName) const;
+
+    void cl_fSave(QDataStream &stream) const;
+    // Appends the stored groups. False, with the stream left failed and no
+    // group added, for a block of an unknown version or one cut short.
+    bool cl_fLoad(QDataStream &stream);
+    _cl_kume_page *cl_fAddGroup();
+
+    QList<_cl_kume_page *> cl_vPages;
+    int cl_vGroupCounter = 0;
+    _cl_operandManager *cl_oOperandManager;
+    Ui::_cl_kume_widget *ui;
+
+signals:
+    void cl_sUyar(QString mesaj);
+    void cl_sDegisiklikvar();
+    void cl_sKumeAdDegisti(QString eskiad, QString yeniad);
+    void cl_sKumeSilindi(QString ad);
+    void cl_fOperandWatchEkle(lumera::_cl_operandDataDeger *opr);
+
+public slots:
+    void on_pushButton_clicked();
+    void on_pushButton_2_clicked();
+    void on_tabWidget_currentChanged(int index);
+    void cl_fKumeizleEkle();
+    void cl_fTabNameChanged(QString name);
+    void cl_fKumeAdCehck(QString name);
+    void cl_fKumeAdlarOperandTagaKaydet();
+    void cl_fKumeOperandlarUpdate();
+    void cl_fDegisiklikoldu();
+    void cl_fOperandSilinecek(lumera::_cl_operandDataDeger *operand);
+    void cl_fOperandAdDegisecek(QString eskiad, QString yeniad);
+    void cl_fOperandDatatipiDegisecek(lumera::_cl_operandDataDeger *operand, QString yenitip);
+    void cl_fUyarMEsaj(QString mesaj);
+
+private:
+    void cl_fRemoveGroupAt(int index);
+};
+
+} // namespace lumera

@@ -1,0 +1,261 @@
+#include "tables/logtab.h"
+
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "tables/grid/celleditor.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
+#include "tables/grid/tablecol.h"
+#include "ui_logtab.h"
+
+#include <QDataStream>
+
+namespace lumera {
+
+namespace {
+
+enum Column { ColNumber = 0, ColLabel, ColOperand };
+
+constexpr int alignLeft = Qt::AlignLeft | Qt::AlignVCenter;
+
+} // namespace
+
+_cl_logtab::_cl_logtab(_cl_operandManager *manager, QWidget *parent)
+    : QWidget(parent), cl_oManager(manager), ui(new Ui::_cl_logtab)
+{
+    ui->setupUi(this);
+    cl_oGrid = new _cl_lmd_grid(this);
+    cl_oGrid->cl_fSetRowHeight(int(cl_oGlobalEnv->cl_fScaleY(6)));
+    const QColor grey(220, 220, 220);
+    struct Spec
+    {
+        QString header;
+        int kind;
+        bool readOnly;
+        double width;
+        QColor background;
+        bool yellowHeader;
+    };
+    const Spec specs[] = {
+        {tr("No"), CellKind::None, true, 25, grey, true},
+        {tr("Etiket"), CellKind::Text, false, 25, grey, true},
+        {tr("Operand"), CellKind::EditableCombo, false, 165, Qt::white, false},
+    };
+    for (const Spec &spec : specs) {
+        _cl_TableCol *column = cl_oGrid->cl_fAddColumn(spec.header);
+        column->cl_fSetKind(spec.kind);
+        column->cl_fSetReadOnly(spec.readOnly);
+        column->cl_fSetAlignment(alignLeft);
+        column->cl_fSetWidth(cl_oGlobalEnv->cl_fScaleX(spec.width));
+        column->cl_oCellBackground = spec.background;
+        if (spec.yellowHeader) {
+            column->cl_oHeaderBackground = QBrush(Qt::yellow);
+            column->cl_oHeaderForeground = QBrush(Qt::black);
+        }
+    }
+    cl_oGrid->cl_fSetHeaderVisible(true);
+    cl_oGrid->cl_fSetSortable(false);
+    cl_oGrid->cl_fSetFilterRow(false);
+    cl_oGrid->cl_fCreateTable();
+    cl_oGrid->setMinimumHeight(200);
+    ui->gridLayout->addWidget(cl_oGrid, 5, 0, 1, 2);
+    connect(cl_oGrid, &_cl_lmd_grid::cl_sCellValidate, this, &_cl_logtab::cl_sCellValidate);
+}
+
+_cl_logtab::~_cl_logtab()
+{
+    // The grid goes first: its cells point at the row settings.
+    delete cl_oGrid;
+    qDeleteAll(cl_oRowEditors);
+    qDeleteAll(cl_oEntries);
+    delete ui;
+}
+
+void _cl_logtab::cl_fAddEntryRow(const QString &label, const QString &operand, int number)
+{
+    const int row = cl_oGrid->cl_fAddRow({QString::number(number), label, operand}, QString());
+    if (row < 0)
+        return;
+    // Each row offers the operands declared when it was made.
+    auto *settings = new _cl_CellEditor;
+    QStringList names;
+    names.reserve(cl_oManager->cl_vCompleterOperands.size());
+    for (const _cl_operandDataDeger *known : qAsConst(cl_oManager->cl_vCompleterOperands))
+        names << known->cl_vName;
+    settings->cl_fSetComboItems(names);
+    settings->cl_vEditable = true;
+    cl_oRowEditors.append(settings);
+    cl_oGrid->cl_fSetCellEditor(ColOperand, row, CellKind::EditableCombo, settings);
+}
+
+void _cl_logtab::cl_fUpdateRows()
+{
+    cl_oGrid->cl_fRemoveAllRows();
+    qDeleteAll(cl_oRowEditors);
+    cl_oRowEditors.clear();
+    for (int i = 0; i < cl_oEntries.size(); ++i)
+        cl_fAddEntryRow(cl_oEntries.at(i)->cl_vLabel.toUpper(), cl_oEntries.at(i)->cl_vOperand, i);
+    ui->lineEdit->setText(cl_vFileName);
+    const int type = ui->comboBox->findText(cl_vRecordType);
+    if (type >= 0)
+        ui->comboBox->setCurrentIndex(type);
+    // Outside a load, a spin box that changes here copies the form back.
+    ui->spinBox->setValue(cl_vPeriod.toInt());
+    ui->spinBox_2->setValue(cl_vRecordCount.toInt());
+}
+
+void _cl_logtab::cl_fFormToVars()
+{
+    if (cl_vLoading)
+        return;
+    cl_vFileName = ui->lineEdit->text();
+    cl_vRecordType = ui->comboBox->currentText();
+    cl_vPeriod = QString::number(ui->spinBox->value());
+    cl_vRecordCount = QString::number(ui->spinBox_2->value());
+}
+
+void _cl_logtab::cl_fSave(QDataStream &stream) const
+{
+    stream << cl_vBlockVersion << cl_vFileName << cl_vRecordType << cl_vRecordCount << cl_vPeriod;
+    // The count goes out signed and is read back unsigned.
+    stream << qint16(cl_oEntries.size());
+    for (const _cl_logEntry *entry : cl_oEntries)
+        stream << entry->cl_vLabel << entry->cl_vOperand;
+}
+
+bool _cl_logtab::cl_fLoad(QDataStream &stream)
+{
+    qint32 version = 0;
+    stream >> version;
+    if (stream.status() != QDataStream::Ok || version != cl_vBlockVersion) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    QString fileName, recordType, recordCount, period;
+    quint16 count = 0;
+    stream >> fileName >> recordType >> recordCount >> period >> count;
+    QList<_cl_logEntry> read;
+    for (int i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        _cl_logEntry entry;
+        stream >> entry.cl_vLabel >> entry.cl_vOperand;
+        read.append(entry);
+    }
+    if (stream.status() != QDataStream::Ok) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+
+    cl_vLoading = true;
+    cl_vFileName = fileName;
+    cl_vRecordType = recordType;
+    cl_vRecordCount = recordCount;
+    cl_vPeriod = period;
+    qDeleteAll(cl_oEntries);
+    cl_oEntries.clear();
+    for (const _cl_logEntry &entry : qAsConst(read))
+        cl_oEntries.append(new _cl_logEntry(entry));
+    cl_fUpdateRows();
+    cl_vLoading = false;
+    return true;
+}
+
+void _cl_logtab::cl_sCellValidate(int col, int row, QString value, QString indval)
+{
+    Q_UNUSED(indval)
+    if (row < 0 || row >= cl_oEntries.size())
+        return;
+    if (col == ColLabel) {
+        cl_oEntries.at(row)->cl_vLabel = value.toUpper();
+    } else if (col == ColOperand) {
+        if (cl_oManager->cl_fFindOperand(value)) {
+            cl_oEntries.at(row)->cl_vOperand = value;
+        } else {
+            emit cl_fuyar(tr("Operand önceden tanımlanmış olmalıdır!"), 1);
+            cl_oGrid->cl_fSetEditAccepted(false);
+        }
+    }
+}
+
+void _cl_logtab::on_comboBox_activated(QString)
+{
+    cl_fFormToVars();
+}
+
+void _cl_logtab::on_spinBox_valueChanged(QString)
+{
+    cl_fFormToVars();
+}
+
+void _cl_logtab::on_spinBox_2_valueChanged(QString)
+{
+    cl_fFormToVars();
+}
+
+void _cl_logtab::on_spinBox_editingFinished()
+{
+    cl_fFormToVars();
+}
+
+void _cl_logtab::on_lineEdit_editingFinished()
+{
+    cl_fFormToVars();
+}
+
+void _cl_logtab::on_lineEdit_textEdited(QString) {}
+
+void _cl_logtab::on_pushButton_clicked()
+{
+    cl_oEntries.append(new _cl_logEntry);
+    cl_fAddEntryRow(QString(), QString(), cl_oEntries.size());
+}
+
+void _cl_logtab::on_pushButton_2_clicked()
+{
+    const int row = cl_oGrid->cl_fCurrentRow();
+    if (row >= 0 && row < cl_oEntries.size())
+        delete cl_oEntries.takeAt(row);
+    cl_oGrid->cl_fRemoveCurrentRow();
+}
+
+void _cl_logtab::cl_fMakeCurrent(int row)
+{
+    cl_oGrid->cl_fSelectRow(row);
+    QTableView *view = cl_oGrid->cl_oView;
+    const int col = qMax(0, view->currentIndex().column());
+    view->setCurrentIndex(view->model()->index(row, col));
+}
+
+void _cl_logtab::cl_fExchangeRows(int a, int b)
+{
+    for (int col : {int(ColLabel), int(ColOperand)}) {
+        const QString first = cl_oGrid->cl_fCellText(col, a);
+        cl_oGrid->cl_fSetCellText(col, a, cl_oGrid->cl_fCellText(col, b), false);
+        cl_oGrid->cl_fSetCellText(col, b, first, false);
+    }
+    cl_oGrid->cl_fRepaint();
+    // Labels are kept in upper case, however the cell shows them.
+    for (int row : {a, b}) {
+        cl_oEntries.at(row)->cl_vLabel = cl_oGrid->cl_fCellText(ColLabel, row).toUpper();
+        cl_oEntries.at(row)->cl_vOperand = cl_oGrid->cl_fCellText(ColOperand, row);
+    }
+}
+
+void _cl_logtab::on_pushButton_3_clicked()
+{
+    const int a = cl_oGrid->cl_fCurrentRow();
+    if (a <= 0 || a >= cl_oEntries.size())
+        return;
+    cl_fExchangeRows(a - 1, a);
+    cl_fMakeCurrent(a - 1);
+}
+
+void _cl_logtab::on_pushButton_4_clicked()
+{
+    const int a = cl_oGrid->cl_fCurrentRow();
+    if (a < 0 || a >= cl_oEntries.size() - 1)
+        return;
+    cl_fExchangeRows(a, a + 1);
+    cl_fMakeCurrent(a + 1);
+}
+
+} // namespace lumera

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "tables/logentry.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QDataStream;
+
+namespace Ui {
+class _cl_logtab;
+}
+
+namespace lumera {
+
+class _cl_CellEditor;
+class _cl_lmd_grid;
+class _cl_operandManager;
+
+// The data-logging page: how the controller records operand values into log
+// files (by time or by trigger, the period, the file name, the records per
+// file) and which operands it logs, each under a label. The members are the
+// data; the form and the table show them and write changes back. The project
+// file keeps them as one block (cl_fSave / cl_fLoad); the build reads the
+// members to generate the controller's logging set-up.
+class _cl_logtab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The block's version; a block of any other version cannot be read.
+    static constexpr qint32 cl_vBlockVersion = 1;
+
+    explicit _cl_logtab(_cl_operandManager *manager, QWidget *parent = nullptr);
+    ~_cl_logtab() override;
+
+    void cl_fSave(QDataStream &stream) const;
+    // Reads one block and shows it. A block of an unknown version or one cut
+    // short cannot be read, and nothing after it can be found, as blocks carry
+    // no length: false, the stream left failed and the page left as it was.
+    bool cl_fLoad(QDataStream &stream);
+    void cl_fAddEntryRow(const QString &label, const QString &operand, int number);
+
+    _cl_lmd_grid *cl_oGrid = nullptr;
+    _cl_operandManager *cl_oManager;
+    QList<_cl_logEntry *> cl_oEntries; // owned
+    QString cl_vFileName = QStringLiteral("");
+    QString cl_vRecordType = QStringLiteral("");
+    QString cl_vRecordCount = QStringLiteral("");
+    QString cl_vPeriod = QStringLiteral("");
+    bool cl_vLoading = false;
+    Ui::_cl_logtab *ui;
+
+public slots:
+    void cl_fUpdateRows();
+    void cl_fFormToVars();
+    void cl_sCellValidate(int col, int row, QString value, QString indval);
+    void on_comboBox_activated(QString text);
+    void on_spinBox_valueChanged(QString text);
+    void on_spinBox_2_valueChanged(QString text);
+    void on_spinBox_editingFinished();
+    void on_lineEdit_editingFinished();
+    void on_lineEdit_textEdited(QString text);
+    void on_pushButton_clicked();
+    void on_pushButton_2_clicked();
+    void on_pushButton_3_clicked();
+    void on_pushButton_4_clicked();
+
+signals:
+    void cl_fuyar(QString mesaj, int tip);
+
+private:
+    void cl_fExchangeRows(int a, int b);
+    void cl_fMakeCurrent(int row);
+
+    QList<_cl_CellEditor *> cl_oRowEditors; // the operand combos' settings, one per row; owned
+};
+
+} // namespace lumera

@@ -1,0 +1,289 @@
+// The data-logging page: its project block written and read back byte for
+// byte, the form and the table as a user works them, and blocks it must not
+// read.
+
+#include "core/operandmanager.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
+#include "tables/logtab.h"
+#include "tests/support/testenvironment.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+using namespace lumera;
+
+class TestDataLog : public QObject
+{
+    Q_OBJECT
+
+    _cl_operandDataDeger *cl_vSlots[cl_vOperandSlotCount];
+    _cl_operandManager *cl_oManager = nullptr;
+
+    static QByteArray save(const _cl_logtab &page)
+    {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        page.cl_fSave(stream);
+        return bytes;
+    }
+
+    static bool load(_cl_logtab &page, const QByteArray &bytes)
+    {
+        QDataStream stream(bytes);
+        return page.cl_fLoad(stream);
+    }
+
+    static QStringList column(const _cl_logtab &page, int col)
+    {
+        QStringList texts;
+        for (int row = 0; row < page.cl_oGrid->cl_fRowCount(); ++row)
+            texts << page.cl_oGrid->cl_fCellText(col, row);
+        return texts;
+    }
+
+    static QStringList entries(const _cl_logtab &page)
+    {
+        QStringList texts;
+        for (const _cl_logEntry *entry : page.cl_oEntries)
+            texts << entry->cl_vLabel + QLatin1Char('=') + entry->cl_vOperand;
+        return texts;
+    }
+
+    static void fill(_cl_logtab &page, int count)
+    {
+        page.cl_vFileName = QStringLiteral("kayit");
+        page.cl_vRecordType = QStringLiteral("Zamana göre");
+        page.cl_vRecordCount = QStringLiteral("500");
+        page.cl_vPeriod = QStringLiteral("30");
+        for (int i = 0; i < count; ++i) {
+            auto *entry = new _cl_logEntry;
+            entry->cl_vLabel = QStringLiteral("SICAKLIK") + QString::number(i);
+            entry->cl_vOperand = QStringLiteral("Temp") + QString::number(i % 3);
+            page.cl_oEntries.append(entry);
+        }
+    }
+
+    void select(_cl_logtab &page, int row)
+    {
+        page.cl_oGrid->cl_oView->setCurrentIndex(page.cl_oGrid->cl_oView->model()->index(row, 0));
+    }
+
+    QPushButton *button(_cl_logtab &page, const char *name)
+    {
+        return page.findChild<QPushButton *>(QLatin1String(name));
+    }
+
+private slots:
+    void init()
+    {
+        cl_oManager = new _cl_operandManager(cl_vSlots);
+        for (const char *name : {"Temp0", "Temp1", "Temp2", "Pressure"})
+            cl_oManager->cl_fGetOrCreateOperand(QLatin1String(name))->cl_vDataType = QStringLiteral("Word");
+    }
+
+    void cleanup() { delete cl_oManager; }
+
+    // A page never filled writes four empty texts and no entries.
+    void newPageBlock()
+    {
+        _cl_logtab page(cl_oManager);
+        const QByteArray expected = QByteArray::fromHex("00000001"
+                                                        "00000000"
+                                                        "00000000"
+                                                        "00000000"
+                                                        "00000000"
+                                                        "0000");
+        QCOMPARE(save(page), expected);
+
+        _cl_logtab loaded(cl_oManager);
+        QVERIFY(load(loaded, expected));
+        QCOMPARE(loaded.findChild<QSpinBox *>(QStringLiteral("spinBox"))->value(), 1);
+        QCOMPARE(loaded.findChild<QSpinBox *>(QStringLiteral("spinBox_2"))->value(), 1);
+        QCOMPARE(loaded.findChild<QComboBox *>(QStringLiteral("comboBox"))->currentText(),
+                 QStringLiteral("Tetiklemeli"));
+        // Loading does not copy the form back: the block stays as it was.
+        QCOMPARE(save(loaded), expected);
+    }
+
+    void saveLoadSaveIsIdentical_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::newRow("none") << 0;
+        QTest::newRow("three") << 3;
+        // More than a signed 16-bit count holds: written signed, read unsigned.
+        QTest::newRow("32800") << 32800;
+    }
+
+    void saveLoadSaveIsIdentical()
+    {
+        QFETCH(int, entries);
+        _cl_logtab page(cl_oManager);
+        fill(page, entries);
+        const QByteArray first = save(page);
+
+        _cl_logtab loaded(cl_oManager);
+        QVERIFY(load(loaded, first));
+        QCOMPARE(loaded.cl_oEntries.size(), entries);
+        QCOMPARE(loaded.cl_vRecordType, QStringLiteral("Zamana göre"));
+        QCOMPARE(loaded.cl_vPeriod, QStringLiteral("30"));
+        QCOMPARE(save(loaded), first);
+
+        // The count field itself: a qint16 after the four texts.
+        QDataStream stream(first);
+        qint32 version;
+        QString texts[4];
+        qint16 count;
+        stream >> version >> texts[0] >> texts[1] >> texts[2] >> texts[3] >> count;
+        QCOMPARE(count, qint16(entries));
+        QCOMPARE(quint16(count), quint16(entries));
+    }
+
+    void refusedBlocks_data()
+    {
+        QTest::addColumn<QByteArray>("block");
+        // A block of the given version with four empty texts and two
+        // announced entries, of which only `pairs` follow.
+        auto block = [](qint32 version, int pairs) {
+            QByteArray bytes;
+            QDataStream stream(&bytes, QIODevice::WriteOnly);
+            stream << version;
+            for (int i = 0; i < 4; ++i)
+                stream << QStringLiteral("");
+            stream << qint16(2);
+            for (int i = 0; i < pairs; ++i)
+                stream << QStringLiteral("L") << QStringLiteral("Temp0");
+            return bytes;
+        };
+        QTest::newRow("version 2") << block(2, 2);
+        QTest::newRow("version 0") << block(0, 2);
+        QTest::newRow("cut in the texts") << block(1, 0).left(11);
+        QTest::newRow("cut in the entries") << block(1, 1);
+        QTest::newRow("cut in a text") << block(1, 2).chopped(3);
+    }
+
+    void refusedBlocks()
+    {
+        QFETCH(QByteArray, block);
+        _cl_logtab page(cl_oManager);
+        fill(page, 2);
+        const QByteArray before = save(page);
+        QDataStream stream(block);
+        QVERIFY(!page.cl_fLoad(stream));
+        QVERIFY(stream.status() != QDataStream::Ok);
+        QCOMPARE(save(page), before);
+    }
+
+    void rowsAndButtons()
+    {
+        _cl_logtab page(cl_oManager);
+        fill(page, 3);
+        QVERIFY(load(page, save(page)));
+        QCOMPARE(column(page, 0), QStringList({"0", "1", "2"}));
+        QTest::mouseClick(button(page, "pushButton"), Qt::LeftButton);
+        QCOMPARE(column(page, 0), QStringList({"0", "1", "2", "4"}));
+        QCOMPARE(page.cl_oEntries.size(), 4);
+
+        // Up and down exchange labels and operands; the numbers stay.
+        select(page, 1);
+        QTest::mouseClick(button(page, "pushButton_3"), Qt::LeftButton);
+        QCOMPARE(entries(page), QStringList({"SICAKLIK1=Temp1", "SICAKLIK0=Temp0", "SICAKLIK2=Temp2", "="}));
+        QCOMPARE(column(page, 0), QStringList({"0", "1", "2", "4"}));
+        QCOMPARE(page.cl_oGrid->cl_fCurrentRow(), 0);
+        QTest::mouseClick(button(page, "pushButton_3"), Qt::LeftButton); // first row: nothing
+        QCOMPARE(entries(page).first(), QStringLiteral("SICAKLIK1=Temp1"));
+        QTest::mouseClick(button(page, "pushButton_4"), Qt::LeftButton);
+        QTest::mouseClick(button(page, "pushButton_4"), Qt::LeftButton);
+        QCOMPARE(entries(page), QStringList({"SICAKLIK0=Temp0", "SICAKLIK2=Temp2", "SICAKLIK1=Temp1", "="}));
+        QCOMPARE(page.cl_oGrid->cl_fCurrentRow(), 2);
+        select(page, 3);
+        QTest::mouseClick(button(page, "pushButton_4"), Qt::LeftButton); // last row: nothing
+        QCOMPARE(page.cl_oGrid->cl_fCurrentRow(), 3);
+
+        // Delete: the other rows keep their numbers.
+        select(page, 1);
+        QTest::mouseClick(button(page, "pushButton_2"), Qt::LeftButton);
+        QCOMPARE(entries(page), QStringList({"SICAKLIK0=Temp0", "SICAKLIK1=Temp1", "="}));
+        QCOMPARE(column(page, 0), QStringList({"0", "2", "4"}));
+    }
+
+    void cellChecks()
+    {
+        _cl_logtab page(cl_oManager);
+        QSignalSpy messages(&page, &_cl_logtab::cl_fuyar);
+        QTest::mouseClick(button(page, "pushButton"), Qt::LeftButton);
+        page.cl_oGrid->cl_fcellValidate(1, 0, QStringLiteral("basınç"), QString());
+        QCOMPARE(page.cl_oEntries.first()->cl_vLabel, QStringLiteral("BASINÇ"));
+        page.cl_oGrid->cl_oView->cl_vAccepted = true;
+        page.cl_oGrid->cl_fcellValidate(2, 0, QStringLiteral("Nothing"), QString());
+        QVERIFY(!page.cl_oGrid->cl_oView->cl_vAccepted);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().at(0).toString(), QStringLiteral("Operand önceden tanımlanmış olmalıdır!"));
+        QCOMPARE(messages.first().at(1).toInt(), 1);
+        QCOMPARE(page.cl_oEntries.first()->cl_vOperand, QString());
+    }
+
+    // A user fills the form and the table with the keyboard and the mouse.
+    void drivenByKeysAndMouse()
+    {
+        _cl_logtab page(cl_oManager);
+        page.resize(500, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        auto *fileName = page.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+        fileName->setFocus();
+        fileName->home(false);
+        QTest::keyClicks(fileName, QStringLiteral("log7x"));
+        QTest::keyClick(fileName, Qt::Key_Return);
+        QCOMPARE(page.cl_vFileName, QStringLiteral("logx")); // letters only
+        auto *period = page.findChild<QSpinBox *>(QStringLiteral("spinBox"));
+        period->setFocus();
+        period->selectAll();
+        QTest::keyClicks(period, QStringLiteral("25"));
+        QTest::keyClick(period, Qt::Key_Return);
+        QCOMPARE(page.cl_vPeriod, QStringLiteral("25"));
+        QCOMPARE(page.cl_vRecordCount, QStringLiteral("1"));
+        auto *type = page.findChild<QComboBox *>(QStringLiteral("comboBox"));
+        type->setFocus();
+        QTest::keyClick(type, Qt::Key_Down);
+        QCOMPARE(page.cl_vRecordType, QStringLiteral("Zamana göre"));
+
+        QTest::mouseClick(button(page, "pushButton"), Qt::LeftButton);
+        QTableView *view = page.cl_oGrid->cl_oView;
+        QModelIndex index = view->model()->index(0, 1);
+        view->setCurrentIndex(index);
+        if (!view->indexWidget(index))
+            view->edit(index);
+        auto *label = qobject_cast<QLineEdit *>(view->indexWidget(index));
+        QVERIFY(label);
+        QTest::keyClicks(label, QStringLiteral("hiz"));
+        QTest::keyClick(label, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(page.cl_oEntries.first()->cl_vLabel, QStringLiteral("HIZ"));
+        QCOMPARE(page.cl_oGrid->cl_fCellText(1, 0), QStringLiteral("hiz")); // as typed until rebuilt
+
+        index = view->model()->index(0, 2);
+        view->setCurrentIndex(index);
+        if (!view->indexWidget(index))
+            view->edit(index);
+        auto *combo = qobject_cast<QComboBox *>(view->indexWidget(index));
+        QVERIFY(combo);
+        QCOMPARE(combo->count(), 4); // the operands declared when the row was made
+        combo->hidePopup();
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("Pressure"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(page.cl_oEntries.first()->cl_vOperand, QStringLiteral("Pressure"));
+
+        page.cl_fUpdateRows();
+        QCOMPARE(page.cl_oGrid->cl_fCellText(1, 0), QStringLiteral("HIZ"));
+        QCOMPARE(fileName->text(), QStringLiteral("logx"));
+    }
+};
+
+LUMERA_TEST_MAIN(TestDataLog)
+#include "tst_datalog.moc"
