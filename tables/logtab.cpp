@@ -27,7 +27,7 @@ _cl_logtab::_cl_logtab(_cl_operandManager *manager, QWidget *parent)
     cl_oGrid = new _cl_lmd_grid(this);
     cl_oGrid->cl_fSetRowHeight(int(cl_oGlobalEnv->cl_fScaleY(6)));
     const QColor grey(220, 220, 220);
-    struct Spec
+    struct ColumnLook
     {
         QString header;
         int kind;
@@ -36,19 +36,19 @@ _cl_logtab::_cl_logtab(_cl_operandManager *manager, QWidget *parent)
         QColor background;
         bool yellowHeader;
     };
-    const Spec specs[] = {
+    const ColumnLook looks[] = {
         {tr("No"), CellKind::None, true, 25, grey, true},
         {tr("Etiket"), CellKind::Text, false, 25, grey, true},
         {tr("Operand"), CellKind::EditableCombo, false, 165, Qt::white, false},
     };
-    for (const Spec &spec : specs) {
-        _cl_TableCol *column = cl_oGrid->cl_fAddColumn(spec.header);
-        column->cl_fSetKind(spec.kind);
-        column->cl_fSetReadOnly(spec.readOnly);
+    for (const ColumnLook &look : looks) {
+        _cl_TableCol *column = cl_oGrid->cl_fAddColumn(look.header);
+        column->cl_fSetKind(look.kind);
+        column->cl_fSetReadOnly(look.readOnly);
         column->cl_fSetAlignment(alignLeft);
-        column->cl_fSetWidth(cl_oGlobalEnv->cl_fScaleX(spec.width));
-        column->cl_oCellBackground = spec.background;
-        if (spec.yellowHeader) {
+        column->cl_fSetWidth(cl_oGlobalEnv->cl_fScaleX(look.width));
+        column->cl_oCellBackground = look.background;
+        if (look.yellowHeader) {
             column->cl_oHeaderBackground = QBrush(Qt::yellow);
             column->cl_oHeaderForeground = QBrush(Qt::black);
         }

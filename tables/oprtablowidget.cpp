@@ -111,7 +111,7 @@ void _cl_OprTabloWidget::cl_fCreateColumns()
     cl_oGrid->cl_fSetHeaderHeight(50);
 
     const bool modbusLocked = cl_vCpuType >= 1 && cl_vCpuType <= 6 && cl_vCpuType != 5;
-    struct Spec
+    struct ColumnLook
     {
         QString header;
         int kind;
@@ -122,7 +122,7 @@ void _cl_OprTabloWidget::cl_fCreateColumns()
     };
     const QColor grey(220, 220, 220);
     const QColor light(240, 240, 240);
-    const Spec specs[] = {
+    const ColumnLook looks[] = {
         {QStringLiteral("No"), CellKind::Numeric, true, alignCentre, cl_oGlobalEnv->cl_fScaleX(25), grey},
         {tr("Operand"), CellKind::Text, false, alignLeft, cl_oGlobalEnv->cl_fScaleX(65), light},
         {tr("Açıklama"), CellKind::Text, false, alignLeft, cl_oGlobalEnv->cl_fScaleX(65), light},
@@ -135,14 +135,14 @@ void _cl_OprTabloWidget::cl_fCreateColumns()
         {tr("Değerler"), CellKind::Text, false, alignLeft, 70, light},
         {tr("Kullanılma\nAdedi"), CellKind::None, true, alignLeft, 65, grey},
     };
-    for (const Spec &spec : specs) {
-        _cl_TableCol *column = cl_oGrid->cl_fAddColumn(spec.header);
-        column->cl_fSetKind(spec.kind);
-        column->cl_fSetReadOnly(spec.readOnly);
-        column->cl_fSetAlignment(spec.alignment);
-        column->cl_fSetWidth(spec.width);
+    for (const ColumnLook &look : looks) {
+        _cl_TableCol *column = cl_oGrid->cl_fAddColumn(look.header);
+        column->cl_fSetKind(look.kind);
+        column->cl_fSetReadOnly(look.readOnly);
+        column->cl_fSetAlignment(look.alignment);
+        column->cl_fSetWidth(look.width);
         column->cl_fSetDefaultText(QString());
-        column->cl_oCellBackground = spec.background;
+        column->cl_oCellBackground = look.background;
         column->cl_oHeaderBackground = QBrush(Qt::yellow);
         column->cl_oHeaderForeground = QBrush(Qt::black);
     }

@@ -28,7 +28,7 @@ _cl_parametrewidget::_cl_parametrewidget(_cl_operandManager *manager, QWidget *p
     cl_oGrid = new _cl_lmd_grid(this);
     cl_oGrid->cl_fSetRowHeight(int(cl_oGlobalEnv->cl_fScaleY(6)));
     cl_oGrid->cl_fSetHeaderHeight(50);
-    struct Spec
+    struct ColumnLook
     {
         QString header;
         int kind;
@@ -37,20 +37,20 @@ _cl_parametrewidget::_cl_parametrewidget(_cl_operandManager *manager, QWidget *p
         double width;
         QColor background;
     };
-    const Spec specs[] = {
+    const ColumnLook looks[] = {
         {QStringLiteral("No"), CellKind::Numeric, true, alignCentre, 15, QColor(220, 220, 220)},
         {tr("Parametre"), CellKind::Text, false, alignLeft, 65, QColor(240, 240, 240)},
         {tr("Açıklama"), CellKind::Text, false, alignLeft, 65, QColor(240, 240, 240)},
         {tr("Veri tipi"), CellKind::Combo, false, alignCentre, 45, QColor(240, 240, 240)},
         {tr("Fonksiyon\nGiriş/Çıkış"), CellKind::Combo, false, alignCentre, 30, QColor(240, 240, 240)},
     };
-    for (const Spec &spec : specs) {
-        _cl_TableCol *column = cl_oGrid->cl_fAddColumn(spec.header);
-        column->cl_fSetKind(spec.kind);
-        column->cl_fSetReadOnly(spec.readOnly);
-        column->cl_fSetAlignment(spec.alignment);
-        column->cl_fSetWidth(cl_oGlobalEnv->cl_fScaleX(spec.width));
-        column->cl_oCellBackground = spec.background;
+    for (const ColumnLook &look : looks) {
+        _cl_TableCol *column = cl_oGrid->cl_fAddColumn(look.header);
+        column->cl_fSetKind(look.kind);
+        column->cl_fSetReadOnly(look.readOnly);
+        column->cl_fSetAlignment(look.alignment);
+        column->cl_fSetWidth(cl_oGlobalEnv->cl_fScaleX(look.width));
+        column->cl_oCellBackground = look.background;
         column->cl_oHeaderBackground = QBrush(Qt::yellow);
         column->cl_oHeaderForeground = QBrush(Qt::black);
     }
