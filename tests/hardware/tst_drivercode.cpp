@@ -190,6 +190,9 @@ void TestDriverCode::compilesForController()
     QFETCH(int, revision);
     const QString compiler = QStandardPaths::findExecutable("arm-none-eabi-gcc");
     QVERIFY2(!compiler.isEmpty(), "arm-none-eabi-gcc is missing (scripts/install-deps.sh installs it)");
+    // The controller-side declarations the generated program is compiled
+    // against, as the build installs them into the compiler folder.
+    QVERIFY(QFileInfo::exists(QCoreApplication::applicationDirPath() + "/compiler/plcfirmware.h"));
 
     Plant plant{FakeCpu::Family(family)};
     void (*setups[])(Plant &) = {goldenSetup, ethernetSetup, rlqSetup};
@@ -207,7 +210,7 @@ void TestDriverCode::compilesForController()
         members << QStringLiteral("int %1;").arg(name);
     QString source;
     QTextStream out(&source);
-    out << "#include \"firmware_min.h\"\n"
+    out << "#include \"plcfirmware.h\"\n"
         << "#define IMG_REVISION " << revision << "\n"
         << "typedef struct {\n"
         << "  struct { unsigned char Role; } var_bit;\n"
@@ -230,7 +233,7 @@ void TestDriverCode::compilesForController()
     file.close();
     QProcess gcc;
     gcc.start(compiler, {"-fsyntax-only", "-std=gnu99", "-mcpu=cortex-m4", "-mthumb",
-                         "-I" + fixturePath("hardware/drivercode"), file.fileName()});
+                         "-I" + QCoreApplication::applicationDirPath() + "/compiler", file.fileName()});
     QVERIFY(gcc.waitForFinished(60000));
     const QString diagnostics = QString::fromLocal8Bit(gcc.readAllStandardError());
     if (!diagnostics.isEmpty())
