@@ -121,6 +121,13 @@ void _cl_kume_widget::cl_fRemoveGroupAt(int index)
     page->deleteLater();
 }
 
+void _cl_kume_widget::cl_fClear()
+{
+    while (!cl_vPages.isEmpty())
+        cl_fRemoveGroupAt(cl_vPages.size() - 1);
+    cl_vGroupCounter = 0;
+}
+
 void _cl_kume_widget::on_pushButton_2_clicked()
 {
     const int index = ui->tabWidget->currentIndex();

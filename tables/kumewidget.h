@@ -47,6 +47,8 @@ public:
     // group added, for a block of an unknown version or one cut short.
     bool cl_fLoad(QDataStream &stream);
     _cl_kume_page *cl_fAddGroup();
+    // No groups and the counter at 0 (a project that could not be opened).
+    void cl_fClear();
 
     QList<_cl_kume_page *> cl_vPages;
     int cl_vGroupCounter = 0;

@@ -159,6 +159,19 @@ bool _cl_logtab::cl_fLoad(QDataStream &stream)
     return true;
 }
 
+void _cl_logtab::cl_fClear()
+{
+    cl_vLoading = true;
+    cl_vFileName = QStringLiteral("");
+    cl_vRecordType = QStringLiteral("");
+    cl_vRecordCount = QStringLiteral("");
+    cl_vPeriod = QStringLiteral("");
+    qDeleteAll(cl_oEntries);
+    cl_oEntries.clear();
+    cl_fUpdateRows();
+    cl_vLoading = false;
+}
+
 void _cl_logtab::cl_sCellValidate(int col, int row, QString value, QString indval)
 {
     Q_UNUSED(indval)

@@ -40,6 +40,8 @@ public:
     // short cannot be read, and nothing after it can be found, as blocks carry
     // no length: false, the stream left failed and the page left as it was.
     bool cl_fLoad(QDataStream &stream);
+    // Back to a page never filled (a project that could not be opened).
+    void cl_fClear();
     void cl_fAddEntryRow(const QString &label, const QString &operand, int number);
 
     _cl_lmd_grid *cl_oGrid = nullptr;

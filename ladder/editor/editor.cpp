@@ -9,11 +9,14 @@
 #include "ladder/editor/editorcontent.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/lmdmodel.h"
+#include "ladder/editor/operandpagesections.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/editor/sectionstandins.h"
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
 #include "link/plccomm.h"
+#include "tables/kumewidget.h"
+#include "tables/logtab.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -116,9 +119,12 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     // The blocks of panels this program does not have yet.
     cl_vWatchStandIn = std::make_unique<_cl_watchTablesStandIn>();
     cl_vPidStandIn = std::make_unique<_cl_pidStandIn>();
-    cl_vLogStandIn = std::make_unique<_cl_dataLogStandIn>();
-    cl_vGroupStandIn = std::make_unique<_cl_groupsStandIn>();
     cl_vMessageStandIn = std::make_unique<_cl_messagesStandIn>();
+    // The data-logging page and the operand groups keep their own blocks.
+    cl_oLogTab = new _cl_logtab(cl_vOperandManager);
+    cl_oKumeWidget = new _cl_kume_widget(cl_vOperandManager);
+    cl_vLogBlock = std::make_unique<_cl_dataLogSection>(cl_oLogTab);
+    cl_vGroupBlock = std::make_unique<_cl_operandGroupsSection>(cl_oKumeWidget);
     cl_fSetWatchTablesSection(nullptr);
     cl_fSetPidSection(nullptr);
     cl_fSetDataLogSection(nullptr);
@@ -163,6 +169,10 @@ _cl_editor::~_cl_editor()
     }
     delete cl_oKonfig;
     cl_oKonfig = nullptr;
+    delete cl_oLogTab;
+    cl_oLogTab = nullptr;
+    delete cl_oKumeWidget;
+    cl_oKumeWidget = nullptr;
     // Pages call their host until their destructors have run.
     setScene(nullptr);
     cl_fDeletePages();

@@ -39,7 +39,9 @@ class _cl_cProgram;
 class _cl_editorClock;
 class _cl_editorContent;
 class _cl_groupSection;
+class _cl_kume_widget;
 class _cl_layer;
+class _cl_logtab;
 class _cl_messageSection;
 class _cl_oTumKonfig;
 class _cl_operandManager;
@@ -133,6 +135,10 @@ public:
     _cl_projectSection *cl_fDataLogSection() const { return cl_oLogSection; }
     _cl_groupSection *cl_fGroupSection() const { return cl_oGroupSection; }
     _cl_messageSection *cl_fMessageSection() const { return cl_oMessageSection; }
+    // The project's data-logging page and operand groups (made with the
+    // editor, no parent, deleted with it); the window of the project shows them.
+    _cl_logtab *cl_fLogTab() const { return cl_oLogTab; }
+    _cl_kume_widget *cl_fKumeWidget() const { return cl_oKumeWidget; }
     // The panel designer the window made when asked by cl_fCreateHMI (not
     // owned: the window keeps it); its section of the project file is
     // written and read through it.
@@ -429,14 +435,16 @@ private:
     // Blocks of the project file: the stand-ins, and what is in use.
     std::unique_ptr<_cl_projectSection> cl_vWatchStandIn;
     std::unique_ptr<_cl_pidSection> cl_vPidStandIn;
-    std::unique_ptr<_cl_projectSection> cl_vLogStandIn;
-    std::unique_ptr<_cl_groupSection> cl_vGroupStandIn;
+    std::unique_ptr<_cl_projectSection> cl_vLogBlock;
+    std::unique_ptr<_cl_groupSection> cl_vGroupBlock;
     std::unique_ptr<_cl_messageSection> cl_vMessageStandIn;
     _cl_projectSection *cl_oWatchSection = nullptr;
     _cl_pidSection *cl_oPidSection = nullptr;
     _cl_projectSection *cl_oLogSection = nullptr;
     _cl_groupSection *cl_oGroupSection = nullptr;
     _cl_messageSection *cl_oMessageSection = nullptr;
+    _cl_logtab *cl_oLogTab = nullptr;
+    _cl_kume_widget *cl_oKumeWidget = nullptr;
     QPointer<SceneWidget> cl_oPanelDesigner;
     QString cl_vReadError; // the first refusal of a project read
     bool cl_vSilentSelection = false;

@@ -11,6 +11,8 @@
 #include "ladder/editor/editorclock.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/projectsection.h"
+#include "tables/kumewidget.h"
+#include "tables/logtab.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 
@@ -402,6 +404,8 @@ void _cl_editor::cl_fProjeyiBosalt()
 {
     setScene(nullptr);
     cl_fDeletePages();
+    cl_oLogTab->cl_fClear();
+    cl_oKumeWidget->cl_fClear();
     cl_fOperandlariTemizle();
     cl_vDegisiklikVar = false;
 }
@@ -576,12 +580,12 @@ void _cl_editor::cl_fSetPidSection(_cl_pidSection *section)
 
 void _cl_editor::cl_fSetDataLogSection(_cl_projectSection *section)
 {
-    cl_oLogSection = section ? section : cl_vLogStandIn.get();
+    cl_oLogSection = section ? section : cl_vLogBlock.get();
 }
 
 void _cl_editor::cl_fSetGroupSection(_cl_groupSection *section)
 {
-    cl_oGroupSection = section ? section : cl_vGroupStandIn.get();
+    cl_oGroupSection = section ? section : cl_vGroupBlock.get();
 }
 
 void _cl_editor::cl_fSetMessageSection(_cl_messageSection *section)

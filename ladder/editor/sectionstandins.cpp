@@ -55,55 +55,6 @@ _cl_sectionRead _cl_pidStandIn::cl_fLoad(QDataStream &stream)
     return outcome(stream, blocks == 0);
 }
 
-_cl_dataLogStandIn::_cl_dataLogStandIn()
-    : cl_vTexts{QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")}
-{}
-
-void _cl_dataLogStandIn::cl_fSave(QDataStream &stream)
-{
-    stream << kVersion;
-    for (const QString &text : qAsConst(cl_vTexts))
-        stream << text;
-    stream << qint16(0);
-}
-
-_cl_sectionRead _cl_dataLogStandIn::cl_fLoad(QDataStream &stream)
-{
-    if (!versionRead(stream))
-        return _cl_sectionRead::Damaged;
-    QStringList texts;
-    bool empty = true;
-    for (int i = 0; i < 4; ++i) {
-        QString text;
-        stream >> text;
-        empty = empty && text.isEmpty();
-        texts.append(text);
-    }
-    qint16 entries = 0;
-    stream >> entries;
-    const _cl_sectionRead result = outcome(stream, empty && entries == 0);
-    if (result == _cl_sectionRead::Read)
-        cl_vTexts = texts;
-    return result;
-}
-
-void _cl_groupsStandIn::cl_fSave(QDataStream &stream)
-{
-    stream << kVersion << cl_vCounter << qint32(0);
-}
-
-_cl_sectionRead _cl_groupsStandIn::cl_fLoad(QDataStream &stream)
-{
-    if (!versionRead(stream))
-        return _cl_sectionRead::Damaged;
-    qint32 counter = 0, pages = 0;
-    stream >> counter >> pages;
-    const _cl_sectionRead result = outcome(stream, pages == 0);
-    if (result == _cl_sectionRead::Read)
-        cl_vCounter = counter;
-    return result;
-}
-
 void _cl_messagesStandIn::cl_fSave(QDataStream &stream)
 {
     stream << kVersion << cl_vNextNumber << qint32(0);

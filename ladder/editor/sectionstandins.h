@@ -37,37 +37,6 @@ public:
     bool cl_fLoadedAny() const override { return false; }
 };
 
-// Data logging: int32 1, four texts, int16 entry count. The texts of a form
-// never filled are empty; read back as they were, so an unchanged block is
-// written back byte for byte. Replaced by the data-logging page.
-class _cl_dataLogStandIn : public _cl_projectSection
-{
-    Q_DECLARE_TR_FUNCTIONS(_cl_dataLogStandIn)
-
-public:
-    _cl_dataLogStandIn();
-    QString cl_fSectionName() const override { return tr("Veri kaydı"); }
-    void cl_fSave(QDataStream &stream) override;
-    _cl_sectionRead cl_fLoad(QDataStream &stream) override;
-
-    QStringList cl_vTexts;
-};
-
-// Operand groups: int32 1, int32 counter, int32 page count. The counter is
-// kept as read. Replaced by the operand groups page.
-class _cl_groupsStandIn : public _cl_groupSection
-{
-    Q_DECLARE_TR_FUNCTIONS(_cl_groupsStandIn)
-
-public:
-    QString cl_fSectionName() const override { return tr("Operand kümeleri"); }
-    void cl_fSave(QDataStream &stream) override;
-    _cl_sectionRead cl_fLoad(QDataStream &stream) override;
-    _cl_groupInfo cl_fGroupInfo(const QString &) const override { return _cl_groupInfo(); }
-
-    qint32 cl_vCounter = 0;
-};
-
 // Notification messages: int32 1, int32 next page number, int32 page count.
 // The next number is kept as read. Replaced by the notification messages panel.
 class _cl_messagesStandIn : public _cl_messageSection

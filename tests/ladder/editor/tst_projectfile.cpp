@@ -11,6 +11,9 @@
 #include "ladder/editor/sectionstandins.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "tables/kumepage.h"
+#include "tables/kumewidget.h"
+#include "tables/logtab.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/ladder/editor/projectstream.h"
 #include "tests/support/testenvironment.h"
@@ -481,10 +484,6 @@ private slots:
             << designer << ProjectStream().i32(1).flag(true).i32(1).i16(2).bytes << "Panel ekranları";
         QTest::newRow("PID blocks") << ProjectStream().i32(1).i16(0).i32(4321).bytes
                                     << ProjectStream().i32(1).i16(1).i32(4321).bytes << "PID blokları";
-        QTest::newRow("data logging") << ProjectStream().i32(4321).i32(1).text("").bytes
-                                      << ProjectStream().i32(4321).i32(1).text("x").bytes << "Veri kaydı";
-        QTest::newRow("operand groups") << ProjectStream().i32(1).i32(3).i32(0).bytes
-                                        << ProjectStream().i32(1).i32(3).i32(2).bytes << "Operand kümeleri";
         QTest::newRow("messages") << ProjectStream().i32(1).i32(5).i32(0).bytes
                                   << ProjectStream().i32(1).i32(5).i32(1).bytes << "Bildirim mesajları";
     }
@@ -517,11 +516,6 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("watch tables") << "watch" << ProjectStream().i32(1).i32(0).bytes;
         QTest::newRow("PID") << "pid" << ProjectStream().i32(1).i16(0).bytes;
-        QTest::newRow("data log, empty texts")
-            << "log" << ProjectStream().i32(1).text("").text("").text("").text("").i16(0).bytes;
-        QTest::newRow("data log, null texts")
-            << "log" << ProjectStream().i32(1).nullText().nullText().nullText().nullText().i16(0).bytes;
-        QTest::newRow("groups, counter 7") << "groups" << ProjectStream().i32(1).i32(7).i32(0).bytes;
         QTest::newRow("messages, next 9") << "messages" << ProjectStream().i32(1).i32(9).i32(0).bytes;
     }
 
@@ -534,10 +528,6 @@ private slots:
             section = std::make_unique<_cl_watchTablesStandIn>();
         else if (block == QLatin1String("pid"))
             section = std::make_unique<_cl_pidStandIn>();
-        else if (block == QLatin1String("log"))
-            section = std::make_unique<_cl_dataLogStandIn>();
-        else if (block == QLatin1String("groups"))
-            section = std::make_unique<_cl_groupsStandIn>();
         else
             section = std::make_unique<_cl_messagesStandIn>();
         QDataStream in(bytes);
@@ -554,6 +544,111 @@ private slots:
         QCOMPARE(section->cl_fLoad(wrong), _cl_sectionRead::Damaged);
         QDataStream cut(bytes.left(bytes.size() - 1));
         QCOMPARE(section->cl_fLoad(cut), _cl_sectionRead::Damaged);
+    }
+
+    // The data-logging page and the operand groups read their blocks and
+    // write them back; the group counter moves on by the groups read.
+    void dataLogAndGroupBlocksAreReadIntoTheirPages()
+    {
+        const QByteArray emptyBlocks = ProjectStream()
+                                           .i32(4321)
+                                           .i32(1)
+                                           .text(QStringLiteral(""))
+                                           .text(QStringLiteral(""))
+                                           .text(QStringLiteral(""))
+                                           .text(QStringLiteral(""))
+                                           .i16(0)
+                                           .i32(1)
+                                           .i32(3)
+                                           .i32(0)
+                                           .bytes;
+        const QByteArray log = ProjectStream()
+                                   .i32(1)
+                                   .text(QStringLiteral("kayit"))
+                                   .text(QStringLiteral("Zamana göre"))
+                                   .text(QStringLiteral("500"))
+                                   .text(QStringLiteral("30"))
+                                   .i16(1)
+                                   .text(QStringLiteral("HIZ"))
+                                   .text(QStringLiteral("Motor"))
+                                   .bytes;
+        const QByteArray groups = ProjectStream()
+                                      .i32(1)
+                                      .i32(3)
+                                      .i32(1)
+                                      .i32(1)
+                                      .i32(1)
+                                      .text(QStringLiteral("Pompalar"))
+                                      .i32(2)
+                                      .text(QStringLiteral("Motor"))
+                                      .text(QStringLiteral("Motor"))
+                                      .bytes;
+        ProjectStream s = projectOf(13);
+        const int at = s.bytes.indexOf(emptyBlocks);
+        QVERIFY(at >= 0);
+        s.bytes.replace(at + 4, emptyBlocks.size() - 4, log + groups);
+        EditorProject project;
+        const QString path = project.path(QStringLiteral("Kayit.zpr"));
+        writeFile(path, s.trailer().bytes);
+        QVERIFY(project.cl_vEditor->cl_fProjeOku(path));
+
+        const _cl_logtab *page = project.cl_vEditor->cl_fLogTab();
+        QCOMPARE(page->cl_vFileName, QStringLiteral("kayit"));
+        QCOMPARE(page->cl_oEntries.size(), 1);
+        QCOMPARE(page->cl_oEntries.first()->cl_vOperand, QStringLiteral("Motor"));
+        const _cl_kume_widget *kume = project.cl_vEditor->cl_fKumeWidget();
+        QCOMPARE(kume->cl_vGroupCounter, 4);
+        QCOMPARE(kume->cl_fGroupMemberCount(QStringLiteral("Pompalar")), 2);
+        const _cl_groupInfo info = project.cl_vEditor->cl_fGroupInfo(QStringLiteral("Pompalar"));
+        QVERIFY(info.cl_vFound);
+        QCOMPARE(info.cl_vCTypeName, QStringLiteral("unsigned short "));
+        QCOMPARE(info.cl_vVariableName, QStringLiteral("cl_vKumeNo0"));
+        QVERIFY(!project.cl_vEditor->cl_fGroupInfo(QStringLiteral("Yok")).cl_vFound);
+
+        QVERIFY(project.cl_vEditor->cl_fProjeKaydetDosya(path));
+        QByteArray moved = groups;
+        moved.replace(4, 4, ProjectStream().i32(4).bytes);
+        QVERIFY(fileBytes(path).contains(log + moved));
+    }
+
+    void refusedDataLogAndGroupBlocks_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("message");
+        const QString newer =
+            QStringLiteral("Bu proje, bu sürümün henüz açamadığı bir bölüm içeriyor: \"%1\". Proje açılmadı.");
+        const QString damaged = QStringLiteral("Proje dosyası bozuk, açılamadı: \"%1\" bölümü okunamıyor.");
+        QTest::newRow("data log of a newer version")
+            << ProjectStream().i32(4321).i32(1).bytes << ProjectStream().i32(4321).i32(2).bytes
+            << newer.arg(QStringLiteral("Veri kaydı"));
+        QTest::newRow("data log of version 0")
+            << ProjectStream().i32(4321).i32(1).bytes << ProjectStream().i32(4321).i32(0).bytes
+            << damaged.arg(QStringLiteral("Veri kaydı"));
+        QTest::newRow("groups of a newer version")
+            << ProjectStream().i16(0).i32(1).i32(3).bytes << ProjectStream().i16(0).i32(2).i32(3).bytes
+            << newer.arg(QStringLiteral("Operand kümeleri"));
+        QTest::newRow("group count past the end")
+            << ProjectStream().i32(1).i32(3).i32(0).bytes << ProjectStream().i32(1).i32(3).i32(9).bytes
+            << damaged.arg(QStringLiteral("Operand kümeleri"));
+    }
+
+    void refusedDataLogAndGroupBlocks()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, message);
+        ProjectStream s = projectOf(13);
+        const int at = s.bytes.indexOf(from);
+        QVERIFY(at >= 0);
+        s.bytes.replace(at, from.size(), to);
+        EditorProject project;
+        const QString path = project.path(QStringLiteral("Bozuk.zpr"));
+        writeFile(path, s.trailer().bytes);
+        QVERIFY(!project.cl_vEditor->cl_fProjeOku(path));
+        QVERIFY(project.warned(message, 1));
+        QVERIFY(project.cl_vEditor->cl_fKumeWidget()->cl_vPages.isEmpty());
+        QVERIFY(project.cl_vEditor->cl_fLogTab()->cl_oEntries.isEmpty());
     }
 
     void aWidePageIsReadWithItsWidth()
