@@ -203,7 +203,7 @@ void TestCommandInventory::readerSkipsNothing()
         QCOMPARE(def->cl_vNames.size(), 2);
         QVERIFY2(!def->cl_vNames.at(0).isEmpty() && !def->cl_vNames.at(1).isEmpty(),
                  qPrintable(def->cl_vName));
-        QVERIFY2(!def->cl_vShortNames.at(1).isEmpty() && !def->cl_vHints.at(1).isEmpty(),
+        QVERIFY2(!def->cl_vHints.at(0).isEmpty() && !def->cl_vHints.at(1).isEmpty(),
                  qPrintable(def->cl_vName));
         for (const _cl_commandOperandDef &slot : def->cl_vOperandDefs)
             QVERIFY2(slot.cl_vNames.size() == 2 && !slot.cl_vNames.at(1).isEmpty(),

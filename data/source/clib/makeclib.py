@@ -76,22 +76,70 @@ HEADER = [
 ]
 
 
+# Quick-search keys: the user places a ladder command by typing two letters.
+# The usual commands get keys of their own; the others take the first free
+# pair made from their names.
+PREFERRED_KEYS = {
+    0: ("na", "no"), 1: ("nk", "nc"), 2: ("yk", "pc"), 3: ("dk", "fc"), 6: ("bo", "ou"), 7: ("tb", "on"),
+    4: ("se", "se"), 5: ("re", "re"), 8: ("dg", "tg"), 22: ("zr", "tn"), 23: ("zb", "tf"), 24: ("zd", "tp"),
+    27: ("sy", "cu"), 28: ("sa", "cd"), 11: ("es", "eq"), 12: ("ed", "ne"), 13: ("bu", "gt"), 14: ("be", "ge"),
+    15: ("kc", "lt"), 16: ("ke", "le"), 18: ("ta", "mv"), 84: ("to", "ad"), 85: ("ci", "sb"), 86: ("ca", "mu"),
+    87: ("bl", "dv"), 35: ("ag", "cl"), 36: ("at", "jp"), 37: ("et", "lb"),
+}
+TURKISH_FOLD = str.maketrans("çğıöşüÇĞİÖŞÜ", "cgiosuCGIOSU")
+
+
+def key_candidates(name):
+    letters = [c for c in name.translate(TURKISH_FOLD).lower() if "a" <= c <= "z"]
+    words = [w for w in name.translate(TURKISH_FOLD).lower().replace("/", " ").split() if w[0].isalpha()]
+    candidates = []
+    if len(words) > 1:
+        candidates.append(words[0][0] + words[1][0])
+    candidates += [letters[0] + c for c in letters[1:]]
+    candidates += [letters[0] + c for c in "abcdefghijklmnopqrstuvwxyz"]
+    candidates += [a + b for a in "abcdefghijklmnopqrstuvwxyz" for b in "abcdefghijklmnopqrstuvwxyz"]
+    return candidates
+
+
+def assign_keys(commands):
+    for language in range(len(LANGUAGES)):
+        used = set()
+        for command in commands:
+            if command.index in PREFERRED_KEYS:
+                used.add(PREFERRED_KEYS[command.index][language])
+        for command in commands:
+            preferred = PREFERRED_KEYS.get(command.index)
+            if preferred:
+                key = preferred[language]
+            else:
+                key = next(k for k in key_candidates(command.names[language]) if k not in used)
+                used.add(key)
+            if command.keys is None:
+                command.keys = ["", ""]
+            command.keys[language] = key
+
+
 def lay_out_ladder(command):
-    """Places the operand boxes and connection points of a ladder command."""
-    command.y_offset = pictures.Y_OFFSET
+    """Places the operand boxes and connection points of a ladder command.
+    Positions are those of the command on the page, whose picture is framed
+    by one pixel on every side."""
     visible = [slot for slot in command.slots if slot.visible]
     if command.symbol:
-        width, height = pictures.SYMBOL_W + 2, pictures.SYMBOL_H + 2
+        width, height = pictures.SYMBOL_W + 2, pictures.SYMBOL_PICTURE_H + 2
+        wire = 1 + pictures.SLOT_BAND + pictures.SYMBOL_H // 2
         for slot in visible:
-            slot.x, slot.y, slot.direction = 0, -17, height + 17
+            # The live value shows below the symbol.
+            slot.x, slot.y, slot.direction = 0, 2, height - 1
     else:
         width = pictures.BOX_W + 2
+        wire = pictures.INPUT_Y
         for row, slot in enumerate(visible):
             slot.x = width - pictures.SLOT_W
             slot.y = 1 + pictures.TITLE_H + pictures.ROW_H * row + 1
             slot.direction = 0
-    command.input_point = (0, pictures.INPUT_Y)
-    command.output_point = None if command.key in NO_OUTPUT else (width, pictures.INPUT_Y)
+    command.y_offset = pictures.WIRE_Y - wire
+    command.input_point = (0, wire)
+    command.output_point = None if command.key in NO_OUTPUT else (width, wire)
 
 
 def short_caption(slot):
@@ -136,6 +184,13 @@ def main():
     keys = [c.key for c in commands + objects]
     if len(set(keys)) != len(keys):
         sys.exit("command names used twice")
+
+    # Commands of the command list in list order (order number, then
+    # descending index); the page templates are never listed.
+    listed = sorted(commands + pageobjects.WEB + pageobjects.PANEL, key=lambda c: (c.order, -c.index))
+    assign_keys(listed)
+    for template in pageobjects.TEMPLATES:
+        template.keys = ["", ""]
 
     written = {lang: {"commandimages": set(), "commandicons": set()} for lang in LANGUAGES}
     for command in commands + objects:

@@ -183,7 +183,8 @@ class Command:
         self.index = index
         self.key = key
         self.names = names
-        self.shorts = shorts
+        self.shorts = shorts  # short titles per language, drawn in box pictures
+        self.keys = None      # two-letter quick-search keys per language, given by the writer
         self.hints = hints
         self.section = section
         self.slots = list(slots)
@@ -214,11 +215,11 @@ class Command:
         attributes = [("indexno", self.index), ("isim", self.key), ("tip", 3 if self.is_page_object() else 1),
                       ("operands", len(self.slots)), ("bolumno", section_number), ("tagad", self.tag),
                       ("family", self.family), ("headerfile", self.header), ("imaj", self.image),
-                      ("ikon", self.icon), ("imajYOffset", fmt(self.y_offset)), ("shortname", self.shorts[0]),
+                      ("ikon", self.icon), ("imajYOffset", fmt(self.y_offset)), ("shortname", self.keys[0]),
                       ("komuttipi", self.kind), ("eskikomut", 1 if self.old else 0),
                       ("sikkullanilan", 1 if self.favourite else 0), ("komutOrderNo", self.order)]
         attributes += series("lng", self.names)
-        attributes += series("short", self.shorts)
+        attributes += series("short", self.keys)
         children = []
         if not self.is_page_object():
             children.append(element("IPPort", [("x", fmt(self.input_point[0])), ("y", fmt(self.input_point[1]))],

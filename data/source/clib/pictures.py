@@ -6,11 +6,12 @@ size (plus a frame of one pixel on each side) on the ladder page. All
 pictures share one style: black strokes on a transparent ground, titles in
 DejaVu Sans on a pale blue band.
 
-Ladder geometry: a page cell is 90 wide and 110 high. Every ladder command
-sits 30 below the top of its cell (its picture y offset) and takes its input
-20 below its own top, so that the wires of a rung run straight. A contact
-or coil is 70 wide with its operand's box above it; a box command is 82 wide
-with one row of 17 for each visible operand, whose box fills the row.
+Ladder geometry: a page cell is 90 wide and 110 high, and the wires of a
+rung run 50 below the top of the cells. A contact or coil is 70 wide: its
+operand's box fills a band at the top of its picture and the symbol stands
+below it, with the wire through the symbol's middle. A box command is 82
+wide: a title band, then one row of 17 for each visible operand, whose box
+fills the row, with the wire at the height of the first row.
 """
 
 from xml.sax.saxutils import escape
@@ -20,12 +21,14 @@ STROKE = "#000000"
 BAND = "#dde6f5"
 FILL = "#f5f8fc"
 
-SYMBOL_W, SYMBOL_H = 68, 38     # picture of a contact or coil
+SYMBOL_W, SYMBOL_H = 68, 38     # the drawing of a contact or coil
+SLOT_BAND = 18                  # the band above it that holds the operand's box
+SYMBOL_PICTURE_H = SLOT_BAND + SYMBOL_H
 BOX_W = 80                      # picture width of a box command
 TITLE_H = 13
 ROW_H = 17
-Y_OFFSET = 30
-INPUT_Y = 20
+WIRE_Y = 50                     # height of the wires below the top of a cell
+INPUT_Y = 20                    # a box's input below its top
 SLOT_W = 70                     # width of an operand's box on the page (fixed by the scene)
 ICON = 24
 
@@ -59,50 +62,53 @@ def fitted(content, width, largest):
 
 
 # ---------------------------------------------------------------- symbols
-def _contact(extra="", letter=""):
+# A contact or coil drawn in SYMBOL_W x SYMBOL_H; `bold` thickens the strokes
+# and letters for the icon, which shows the drawing at a third of its size.
+def _contact(extra="", letter="", bold=1.0):
     w, h, mid = SYMBOL_W, SYMBOL_H, SYMBOL_H // 2
-    body = line(0, mid, 26, mid) + line(42, mid, w, mid)
-    body += line(26, 5, 26, h - 5, 3) + line(42, 5, 42, h - 5, 3)
+    body = line(0, mid, 26, mid, 2 * bold) + line(42, mid, w, mid, 2 * bold)
+    body += line(26, 5, 26, h - 5, 3 * bold) + line(42, 5, 42, h - 5, 3 * bold)
     if extra == "slash":
-        body += line(22, h - 6, 46, 6, 2)
+        body += line(22, h - 6, 46, 6, 2 * bold)
     if letter:
-        body += text(34, mid + 4, letter, 11, weight="bold")
+        body += text(34, mid + 4 * bold, letter, 11 * bold, weight="bold")
     return body
 
 
-def _coil(extra="", letter=""):
+def _coil(extra="", letter="", bold=1.0):
     w, h, mid = SYMBOL_W, SYMBOL_H, SYMBOL_H // 2
-    body = line(0, mid, 22, mid) + line(46, mid, w, mid)
-    body += (f'<path d="M 28 5 Q 18 {mid} 28 {h - 5}" fill="none" stroke="{STROKE}" stroke-width="2.5"/>\n'
-             f'<path d="M 40 5 Q 50 {mid} 40 {h - 5}" fill="none" stroke="{STROKE}" stroke-width="2.5"/>\n')
+    body = line(0, mid, 22, mid, 2 * bold) + line(46, mid, w, mid, 2 * bold)
+    body += (f'<path d="M 28 5 Q 18 {mid} 28 {h - 5}" fill="none" stroke="{STROKE}" stroke-width="{2.5 * bold}"/>\n'
+             f'<path d="M 40 5 Q 50 {mid} 40 {h - 5}" fill="none" stroke="{STROKE}" stroke-width="{2.5 * bold}"/>\n')
     if extra == "slash":
-        body += line(26, h - 8, 42, 8, 2)
+        body += line(26, h - 8, 42, 8, 2 * bold)
     if letter:
-        body += text(34, mid + 4, letter, 11, weight="bold")
+        body += text(34, mid + 4 * bold, letter, 11 * bold, weight="bold")
     return body
 
 
 SYMBOLS = {
-    "no": lambda: _contact(),
-    "nc": lambda: _contact("slash"),
-    "p": lambda: _contact(letter="P"),
-    "n": lambda: _contact(letter="N"),
-    "coil": lambda: _coil(),
-    "ncoil": lambda: _coil("slash"),
-    "set": lambda: _coil(letter="S"),
-    "reset": lambda: _coil(letter="R"),
-    "toggle": lambda: _coil(letter="T"),
-    "pcoil": lambda: _coil(letter="P"),
-    "ncoilp": lambda: _coil(letter="N"),
+    "no": lambda bold: _contact(bold=bold),
+    "nc": lambda bold: _contact("slash", bold=bold),
+    "p": lambda bold: _contact(letter="P", bold=bold),
+    "n": lambda bold: _contact(letter="N", bold=bold),
+    "coil": lambda bold: _coil(bold=bold),
+    "ncoil": lambda bold: _coil("slash", bold=bold),
+    "set": lambda bold: _coil(letter="S", bold=bold),
+    "reset": lambda bold: _coil(letter="R", bold=bold),
+    "toggle": lambda bold: _coil(letter="T", bold=bold),
+    "pcoil": lambda bold: _coil(letter="P", bold=bold),
+    "ncoilp": lambda bold: _coil(letter="N", bold=bold),
 }
 
 
 def symbol_picture(name):
-    return svg(SYMBOL_W, SYMBOL_H, SYMBOLS[name]())
+    return svg(SYMBOL_W, SYMBOL_PICTURE_H,
+               f'<g transform="translate(0 {SLOT_BAND})">\n' + SYMBOLS[name](1.0) + "</g>\n")
 
 
 def symbol_icon(name):
-    body = SYMBOLS[name]()
+    body = SYMBOLS[name](2.2)
     scale = ICON / SYMBOL_W
     return svg(ICON, ICON, f'<g transform="translate(0 {ICON / 2 - SYMBOL_H * scale / 2:.2f}) scale({scale:.4f})">\n'
                + body + "</g>\n")
