@@ -91,7 +91,7 @@ int _clmodulbase::cl_fPIDOperandAdDegisti(QString, QString)
     return 0;
 }
 
-void _clmodulbase::cl_fPIDListesiAta(QList<_cl_pidBlockInfo *>) {}
+void _clmodulbase::cl_fPIDListesiAta(QList<int>) {}
 
 void _clmodulbase::cl_fComboSecildi(const QString &) {}
 

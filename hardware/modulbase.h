@@ -62,7 +62,10 @@ public:
     virtual _cl_elektrikcizim *cl_fElektrikCizim() = 0;
     virtual void cl_fVersiyonGuncelle(int version) = 0;
     virtual int cl_fPIDOperandAdDegisti(QString newName, QString oldName) = 0;
-    virtual void cl_fPIDListesiAta(QList<_cl_pidBlockInfo *> blocks);
+    // The command indexes of the ladder's PID instructions of the PID block
+    // the build is taking over at the moment; classes that need them keep
+    // them in cl_vPIDListesi.
+    virtual void cl_fPIDListesiAta(QList<int> commandIndexes);
 
     // The header's two choosers; every module class shows the chosen section
     // and takes the chosen revision.
@@ -189,7 +192,7 @@ public:
     int cl_vCihazSayaci = 0;
     QFont cl_vKalinFont;
     QFont cl_vNormalFont;
-    QList<_cl_pidBlockInfo *> cl_vPIDListesi;
+    QList<int> cl_vPIDListesi; // command indexes handed over by cl_fPIDListesiAta
 
 signals:
     void cl_vHataMesaj(QString Mesaj, int seviye);

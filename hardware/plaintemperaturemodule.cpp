@@ -41,9 +41,9 @@ int _cl_plainTemperatureModule::cl_fPIDOperandAdDegisti(QString newName, QString
     return matched;
 }
 
-void _cl_plainTemperatureModule::cl_fPIDListesiAta(QList<_cl_pidBlockInfo *> blocks)
+void _cl_plainTemperatureModule::cl_fPIDListesiAta(QList<int> commandIndexes)
 {
-    cl_vPIDListesi = blocks;
+    cl_vPIDListesi = commandIndexes;
 }
 
 } // namespace lumera

@@ -18,7 +18,7 @@ public:
 
     void cl_fPIDBaglantiTemizle() override;
     int cl_fPIDOperandAdDegisti(QString newName, QString oldName) override;
-    void cl_fPIDListesiAta(QList<_cl_pidBlockInfo *> blocks) override;
+    void cl_fPIDListesiAta(QList<int> commandIndexes) override;
 };
 
 } // namespace lumera

@@ -392,7 +392,7 @@ void TestModulBase::sharedBodies()
     auto *module = new TestModule(&project.manager, false);
     QVERIFY(!module->cl_fPIDOperandBagla(nullptr));
     QCOMPARE(module->cl_fPIDOperandAdDegisti(QStringLiteral("new"), QStringLiteral("old")), 0);
-    module->cl_fPIDListesiAta({nullptr});
+    module->cl_fPIDListesiAta({205, 206});
     QVERIFY(module->cl_vPIDListesi.isEmpty());
     module->cl_fVersiyonGuncelle(21);
     QCOMPARE(module->cl_vVersiyon, 21);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace lumera {
+
+// The record of one PID block as the build hands it to the hardware modules,
+// so that a module that runs PID loops itself (a temperature module) can take
+// the block over as one of its channels. Built fresh from a PID page each
+// time it is asked for; whoever asks owns it.
+//
+// 31 texts at fixed places, then the block's PID number. Places 0 to 14 hold
+// the names of the operands bound to the page's parameter keys, places 15 to
+// 30 the power-on texts the page shows for them (for a choice the option's
+// text, such as "Soğutma"). Modules read fixed places (place 0 is the process
+// value, 25 the safety temperature, 29 the hardness), so the order of keys 12,
+// 13 and 10 in the middle is part of the record.
+class _cl_pidBlockInfo
+{
+public:
+    static constexpr int cl_cTextCount = 31;
+
+    // The place of the operand name of a parameter key, and of its power-on
+    // text; -1 for a key the record does not carry.
+    static int cl_fNamePosition(int key);
+    static int cl_fPowerOnPosition(int key);
+
+    QString cl_vParamText[cl_cTextCount];
+    int cl_vPIDNo = 0;
+};
+
+} // namespace lumera
