@@ -1,18 +1,41 @@
 // LumeraDesk entry point. The global environment already exists here: it is
 // made by a static initialiser of the core library.
-#include "app/projectwindow.h"
+#include "app/kybpixelfontfilter.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
 #include "core/globalenv.h"
 #include "core/shippeddata.h"
 #include "hmi/propertygrid/libraryview.h"
+#include "platform/browseremulation.h"
+#include "platform/singleinstancesegment.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
+    using namespace lumera;
+    _cl_startup::cl_fSetAttributes();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("LumeraDesk"));
+    _cl_startup::cl_fInstallFontFallbacks();
+    QApplication::setFont(_cl_startup::cl_fApplicationFont());
+    app.installEventFilter(new KybPixelFontFilter(&app));
+    BrowserEmulation::cl_fEnsureDocumentMode(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    const QString fileArgument = _cl_startup::cl_fFileArgument(QCoreApplication::arguments());
 
-    using namespace lumera;
+    // The first start owns the single-instance segment for its whole life;
+    // a later one hands its file over to it and ends.
+    auto segment = std::make_unique<SingleInstanceSegment>(MainWindow::cl_cMailboxKey);
+    if (segment->create() == SingleInstanceSegment::CreateResult::AlreadyRunning) {
+        if (!fileArgument.isEmpty())
+            segment->handOver(fileArgument);
+        return 0;
+    }
+    // When the segment cannot be made at all the program runs without
+    // receiving hand-overs.
+
+    _cl_startup::cl_fInstallCrashFilter();
     ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
                                     cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"));
     // The image library and the other web page data lie beside PLCData.
@@ -23,11 +46,12 @@ int main(int argc, char *argv[])
     // The running id from which project items are numbered.
     cl_oGlobalEnv->cl_vIdCounter = 100;
 
-    const QStringList arguments = QApplication::arguments();
-    ProjectWindow window(arguments.size() > 1 ? arguments.at(1) : QString());
-    cl_oGlobalEnv->cl_vMainWindow = &window;
-    window.show();
+    MainWindow window(fileArgument, nullptr,
+                      segment->isOwner() ? std::move(segment) : std::unique_ptr<SingleInstanceSegment>());
+    cl_fSetCrashTarget(&window);
+    window.showMaximized();
     const int rc = app.exec();
+    cl_fSetCrashTarget(nullptr);
     cl_oGlobalEnv->cl_vMainWindow = nullptr;
     return rc;
 }

@@ -1,0 +1,528 @@
+#include "app/ladderprojetabitem.h"
+
+#include "app/panels/ayrac.h"
+#include "app/panels/botonformitem.h"
+#include "app/panels/butonformitem.h"
+#include "app/panels/formwatch.h"
+#include "app/panels/frmtaban.h"
+#include "app/panels/frmtoppanel.h"
+#include "app/panels/taglisteform.h"
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "hardware/konfigform.h"
+#include "hardware/otumkonfig.h"
+#include "ladder/editor/editor.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace lumera {
+
+namespace {
+
+int hscale(double x)
+{
+    return int(cl_oGlobalEnv->cl_fScaleX(x));
+}
+
+int vscale(double x)
+{
+    return int(cl_oGlobalEnv->cl_fScaleY(x));
+}
+
+QGridLayout *tightGrid(QWidget *owner)
+{
+    auto *grid = new QGridLayout(owner);
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    return grid;
+}
+
+const QString kToolAltProgram = QStringLiteral("Alt program");
+const QString kToolSave = QStringLiteral("Kaydet");
+const QString kToolSaveAs = QStringLiteral("Farklı kaydet");
+
+} // namespace
+
+_cl_LadderProjeTabItem::_cl_LadderProjeTabItem(const QString &projectPath, QWidget *parent) : QWidget(parent)
+{
+    cl_oOperandManager = new _cl_operandManager(cl_vOperandSlots.data());
+    cl_vProjectPath = projectPath;
+    auto *outer = tightGrid(this);
+    cl_oPageFrame = new QFrame(this);
+    cl_oPageFrame->setObjectName(QStringLiteral("frame_sayfa"));
+    cl_oPageGrid = tightGrid(cl_oPageFrame);
+    outer->addWidget(cl_oPageFrame, 0, 0);
+
+    cl_oKonfigForm = new _cl_konfigform();
+    cl_oOperandTableForm = new _cl_taglisteform();
+    cl_oParameterForm = new _cl_taglisteform();
+    // Two of the containers stay empty; the screen designer area and the
+    // PID page are the only ones that are not side windows of their own.
+    cl_oDeviceContainer = new _cl_formwatch();
+    cl_oScreenContainer = new _cl_formwatch();
+    cl_oGroupContainer = new _cl_formwatch();
+    cl_oLogContainer = new _cl_formwatch();
+    cl_oMessageContainer = new _cl_formwatch();
+    cl_oPidContainer = new _cl_formwatch();
+
+    cl_oKonfigTimer = new QTimer(this);
+    cl_oKonfigTimer->setSingleShot(true);
+    connect(cl_oKonfigTimer, &QTimer::timeout, this, &_cl_LadderProjeTabItem::cl_fTimerKonfigAc);
+}
+
+_cl_LadderProjeTabItem::~_cl_LadderProjeTabItem()
+{
+    cl_oKonfigTimer->stop();
+    // The editor works on the operand manager: it goes first. What it made
+    // and the tab placed (its content area, its tree window while out in the
+    // tool panel) the editor leaves behind; it goes next.
+    delete cl_oEditor;
+    delete cl_oEditorContent;
+    delete cl_oTreeWindow;
+    for (QWidget *hosted :
+         {static_cast<QWidget *>(cl_oKonfigForm), static_cast<QWidget *>(cl_oOperandTableForm),
+          static_cast<QWidget *>(cl_oParameterForm), static_cast<QWidget *>(cl_oDeviceContainer),
+          static_cast<QWidget *>(cl_oScreenContainer), static_cast<QWidget *>(cl_oGroupContainer),
+          static_cast<QWidget *>(cl_oLogContainer), static_cast<QWidget *>(cl_oMessageContainer),
+          static_cast<QWidget *>(cl_oPidContainer), cl_oPropertiesDialog.data()}) {
+        delete hosted; // a window still out in the side menu leaves it as it goes
+    }
+    // Views taken out of the right-hand tabs have no parent.
+    for (QWidget *view : {cl_oWatchTable.data(), cl_oPropertyGrid.data(), cl_oCommandListStandIn.data()}) {
+        if (view && !view->parent())
+            delete view;
+    }
+    delete cl_oOperandManager;
+}
+
+QWidget *_cl_LadderProjeTabItem::cl_fStandIn(const QString &what, QWidget *parent)
+{
+    auto *label = new QLabel(what, parent);
+    label->setObjectName(QStringLiteral("standin"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+void _cl_LadderProjeTabItem::cl_fMakeStandIns()
+{
+    // Each of these stands in until the part that owns the view gives the
+    // editor its own; the tab then places that one instead.
+    cl_oWatchTable = cl_fStandIn(tr("İzleme tablosu"));          // replaced by the watch table
+    cl_oFindList = cl_fStandIn(tr("Bul"));                       // replaced by the find and error list
+    cl_oPropertyGrid = cl_fStandIn(tr("Ayar"));                  // replaced by the editor's property grid
+    cl_oStatusPanel = cl_fStandIn(tr("PLC durumu"));             // replaced by the status panel
+    cl_oPropertiesDialog = cl_fStandIn(tr("Proje özellikleri")); // replaced by the project properties dialog
+    cl_oDeviceList = cl_fStandIn(tr("Cihaz listesi"));           // replaced by the device list
+}
+
+void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
+{
+    // 1. The editor.
+    cl_oEditor = new _cl_editor(formatVersion, cl_oOperandManager, nullptr);
+    cl_oEditor->cl_oProjeKunyesi.cl_vDosyaYolu = cl_vProjectPath;
+    cl_oEditor->cl_fClearLayers(500);
+    cl_fMakeStandIns();
+
+    // 2.
+    connect(cl_oEditor, &_cl_editor::cl_fLAdderTiklandi, this, &_cl_LadderProjeTabItem::cl_fMenuKapat);
+    connect(cl_oEditor, &_cl_editor::cl_sLayerSecildi, this, &_cl_LadderProjeTabItem::cl_fTabDuzenle);
+    connect(cl_oEditor, &_cl_editor::cl_sParamereTabGoster, this,
+            &_cl_LadderProjeTabItem::cl_fParametreTabGoster);
+    // The property grid's cl_sPropertyGoster() comes with the editor's property grid.
+
+    // 3. Containers of the other parts' pages.
+    tightGrid(cl_oPidContainer)->addWidget(cl_fStandIn(tr("PID"))); // replaced by the PID tuning page
+    tightGrid(cl_oLogContainer)
+        ->addWidget(cl_fStandIn(tr("Log ayarları"))); // replaced by the data-logging page
+    tightGrid(cl_oGroupContainer)
+        ->addWidget(cl_fStandIn(tr("Küme tanımları"))); // replaced by the groups widget
+    tightGrid(cl_oMessageContainer)
+        ->addWidget(cl_fStandIn(tr("Mesaj tanımları"))); // replaced by the message widget
+    tightGrid(cl_oDeviceContainer)->addWidget(cl_oDeviceList, 1, 0);
+    // The device list's cl_sPencereKapat() reaches the container's cl_fPencereyiKapat() once it exists.
+
+    // 4. The side menu.
+    cl_oSideMenu = new _cl_frmTaban(cl_oPageFrame);
+    cl_oSideMenu->setObjectName(QStringLiteral("yanmenu"));
+    cl_oPropertiesButton = cl_oSideMenu->cl_fButonEkle(
+        tr("Özellikler"), QStringLiteral(":/laddermenuicons/laddermenuikonlar/properties.png"),
+        cl_oPropertiesDialog, 140);
+    cl_oKonfigButton = cl_oSideMenu->cl_fButonEkle(
+        tr("Konfigürasyon"), QStringLiteral(":/laddermenuicons/laddermenuikonlar/konfig.png"), cl_oKonfigForm,
+        -1);
+    cl_oParameterButton = cl_oSideMenu->cl_fButonEkle(
+        tr("Parametreler"), QStringLiteral(":/new/prefix1/images/parameters.png"), cl_oParameterForm, 240);
+    cl_oOperandButton = cl_oSideMenu->cl_fButonEkle(
+        tr("Operandlar"), QStringLiteral(":/laddermenuicons/laddermenuikonlar/data.png"),
+        cl_oOperandTableForm, 360);
+    cl_oDeviceButton = cl_oSideMenu->cl_fButonEkle(
+        tr("Cihazlar"), QStringLiteral(":/laddermenuicons/laddermenuikonlar/device_offline.png"),
+        cl_oDeviceContainer, 100);
+    cl_oScreenButton = cl_oSideMenu->cl_fButonEkle(
+        tr("Ekran"), QStringLiteral(":/editorikons/images/monitor.png"), cl_oScreenContainer, 700);
+    cl_oGroupButton =
+        cl_oSideMenu->cl_fButonEkle(tr("Küme") + QLatin1Char('\n') + tr("tanımları"),
+                                    QStringLiteral(":/editorikons/images/kume.png"), cl_oGroupContainer, 240);
+    cl_oLogButton = cl_oSideMenu->cl_fButonEkle(
+        tr("Log") + QLatin1Char('\n') + tr("ayarları"),
+        QStringLiteral(":/comboimages/images/1362088212_pencil_32.png"), cl_oLogContainer, 240);
+    cl_oMessageButton =
+        cl_oSideMenu->cl_fButonEkle(tr("Mesaj") + QLatin1Char('\n') + tr("tanımları"),
+                                    QStringLiteral(":/new/prefix1/img/mesaj.png"), cl_oMessageContainer, -1);
+
+    // 5.
+    cl_oPageGrid->addWidget(cl_oSideMenu, 0, 0);
+    cl_oContentFrame = new QFrame();
+    cl_oContentFrame->setObjectName(QStringLiteral("frame_icerik"));
+    cl_oContentGrid = tightGrid(cl_oContentFrame);
+    cl_oSideMenu->cl_fSetContentWidget(cl_oContentFrame);
+
+    // 6. The configuration builds its window into the form; the table forms
+    // take the operand table page and the parameter table.
+    cl_oEditor->cl_oKonfig->cl_fArayuzKur(cl_oKonfigForm->cl_fFirstFrame(),
+                                          cl_oKonfigForm->cl_fSecondFrame());
+    cl_oOperandTableForm->setStyleSheet(QString());
+    cl_oParameterForm->setStyleSheet(QString());
+    cl_oOperandTableForm->cl_fSayfaEkle(cl_fStandIn(tr("Operandlar"))); // replaced by the operand table page
+    cl_oParameterForm->cl_fSayfaEkle(cl_fStandIn(tr("Parametreler")));  // replaced by the parameter table
+
+    // 7. Right-hand tabs and the separator.
+    cl_oRightTabs = new QTabWidget(cl_oPageFrame);
+    cl_oRightTabs->setObjectName(QStringLiteral("sagtab"));
+    connect(cl_oRightTabs, &QTabWidget::currentChanged, this, &_cl_LadderProjeTabItem::cl_fSagAnaTabDegisti);
+    cl_oSeparator = new _cl_Ayrac(cl_oPageFrame);
+    connect(cl_oSeparator, &_cl_Ayrac::resize, this, &_cl_LadderProjeTabItem::cl_fAyracReSize);
+    cl_vRightPanelWidth = hscale(100);
+
+    // 8. The editor's tool panel and content, the separator, the right-hand
+    // tabs over the status panel.
+    cl_fBuildEditorPanel();
+    cl_oContentGrid->addWidget(cl_oEditorPanel, 0, 0, 3, 1);
+    cl_oContentGrid->addWidget(cl_oSeparator, 0, 1, 3, 1);
+    cl_oContentGrid->addWidget(cl_oRightTabs, 0, 2, 2, 1);
+    cl_oContentGrid->addWidget(cl_oStatusPanel, 2, 2);
+
+    // 9.
+    cl_vWatchIcon = QIcon(QStringLiteral(":/editorikons/img/watch.png"));
+    cl_vPropertyIcon = QIcon(QStringLiteral(":/editorikons/img/property.png"));
+    cl_oRightTabs->addTab(cl_oWatchTable, cl_vWatchIcon, tr("İzleme"));
+    cl_oRightTabs->addTab(cl_oFindList, QIcon(QStringLiteral(":/editorikons/img/arabul.png")), tr("Bul"));
+    cl_oRightTabs->setTabsClosable(false);
+    cl_oRightTabs->setStyleSheet(
+        QStringLiteral("QTabBar::tab { height: ") + QString::number(vscale(10)) +
+        QStringLiteral("px; width: ") + QString::number(hscale(25)) +
+        QStringLiteral("px; border: 0px solid #C4C4C3;border-top-left-radius: 4px;border-top-right-radius: "
+                       "4px;padding: 2px;color :rgba(230, 230, 230, 255);") +
+        QStringLiteral(" }") +
+        QStringLiteral(
+            "QTabBar::tab:selected {margin: 1px; margin-top:5px; padding: 0; min-width : 56px;font:  "
+            "11px \"Arial\";background-color: qlineargradient(spread:pad, x1:1, y1:0, x2:0, y2:1, "
+            "stop:0 rgba(40, 40, 40, 255), stop:1 rgba(40, 40, 40, 255));}") +
+        QStringLiteral(
+            "QTabBar::tab:!selected {margin: 1px; margin-top:5px; padding: 0; min-width : 56px;font:  "
+            "11px \"Arial\";background-color: qlineargradient(spread:pad, x1:1, y1:0, x2:0, y2:1, "
+            "stop:0 rgba(70, 70, 70, 255), stop:1 rgba(70, 70, 70, 255));margin-top: 2px;}") +
+        QStringLiteral(
+            "QTabBar::tab:disabled { width: 0; height: 0; margin: 0; padding: 0; border: none; image: "
+            "url(:/images/spindown.png);}") +
+        QStringLiteral("QTabWidget::pane {margin: 0px,0px,0px,0px;padding: 0px;}"));
+    cl_oRightTabs->setMinimumWidth(cl_vRightPanelWidth);
+    cl_oRightTabs->setMaximumWidth(cl_vRightPanelWidth);
+
+    // 10.
+    if (!existing)
+        cl_oEditor->cl_fSelectFirstLayer();
+
+    // 11. Side buttons.
+    _cl_editor *editor = cl_oEditor;
+    _cl_oTumKonfig *konfig = editor->cl_oKonfig;
+    // The properties dialog commits on close once it exists.
+    // The message widget's commit and completer refresh come with the message widget.
+    connect(cl_oMessageButton, &_botonformitem::pencereacilacak, editor,
+            &_cl_editor::cl_fUpdateMesajEditorKumeNames);
+    connect(cl_oMessageButton, &_botonformitem::pencereacilacak, editor,
+            &_cl_editor::cl_fsetDisableSaveButonlar);
+    connect(cl_oMessageButton, &_botonformitem::pencereclosed, editor,
+            &_cl_editor::cl_fsetEnableSaveButonlar);
+    connect(cl_oKonfigButton, &_botonformitem::pencereclosed, editor, &_cl_editor::cl_fKonfigKomutlarYukle);
+    connect(cl_oKonfigButton, &_botonformitem::pencereclosed, this,
+            &_cl_LadderProjeTabItem::cl_fKonfigPencereKapandi);
+    connect(cl_oKonfigButton, &_botonformitem::pencereclosed, editor, &_cl_editor::cl_fEditorHMIinit);
+    connect(cl_oKonfigButton, &_botonformitem::pencereclosed, konfig,
+            &_cl_oTumKonfig::cl_fOperandDatalarUpdtae);
+    connect(cl_oKonfigButton, &_botonformitem::pencereacilacak, konfig, &_cl_oTumKonfig::cl_fPencereUpdate);
+    connect(cl_oKonfigButton, &_botonformitem::pencereacilacak, konfig,
+            &_cl_oTumKonfig::cl_fProjedenModeulOperandDatalarUpdtae);
+    // The editor's own step before the configuration window opens comes with its toolbar part.
+    connect(cl_oOperandButton, &_botonformitem::pencereacilacak, editor,
+            &_cl_editor::cl_fDTagDataListePencereAcilacak);
+    // The operand table page refreshes its cells here once it exists.
+    connect(cl_oOperandButton, &_botonformitem::pencereclosed, editor, &_cl_editor::updateflashmemList);
+    // The parameter table refreshes its cells here once it exists.
+    connect(cl_oDeviceButton, &_botonformitem::pencereacilacak, this,
+            &_cl_LadderProjeTabItem::cl_fRefreshDeviceList);
+    // The data-logging page refreshes its rows here once it exists.
+    connect(cl_oGroupButton, &_botonformitem::pencereacilacak, editor,
+            &_cl_editor::cl_fDTagDataListePencereAcilacak);
+    // The groups widget refreshes its operands here once it exists.
+    connect(cl_oGroupButton, &_botonformitem::pencereclosed, editor, &_cl_editor::cl_fUpdateKumeComboNames);
+    connect(cl_oGroupButton, &_botonformitem::pencereacilacak, editor,
+            &_cl_editor::cl_fsetDisableSaveButonlar);
+    connect(cl_oGroupButton, &_botonformitem::pencereclosed, editor, &_cl_editor::cl_fsetEnableSaveButonlar);
+    cl_oScreenButton->cl_fGoster(false);
+    connect(cl_oSideMenu, &_cl_frmTaban::cl_sMenuAcilacak, this, &_cl_LadderProjeTabItem::cl_fMenuAcilacak);
+    connect(cl_oSideMenu, &_cl_frmTaban::cl_sMenuKapandi, this, &_cl_LadderProjeTabItem::cl_fMenuKapandi);
+}
+
+void _cl_LadderProjeTabItem::cl_fBuildEditorPanel()
+{
+    // Stands in for the editor's own tool panel (its toolbar part replaces
+    // it): the project tree slides down under "Alt program", and the two save
+    // commands, above the editor's page view.
+    cl_oEditorPanel = new _cl_frmtoppanel();
+    cl_oEditorPanel->setObjectName(QStringLiteral("editorpanel"));
+    cl_oEditorPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    cl_oEditorPanel->cl_fSetScale(cl_oGlobalEnv->cl_fScaleX(1.0), cl_oGlobalEnv->cl_fScaleY(1.0));
+    _butonformitem *tree = cl_oEditorPanel->cl_fButonEkle(
+        QString(), kToolAltProgram, QStringLiteral(":/editorikons/images/1391087737_list.png"), 30,
+        cl_oEditor->cl_oAltProgramPenceresi, 0, hscale(90));
+    tree->cl_fSetText(kToolAltProgram);
+    cl_oEditorPanel->cl_fButonEkle(QString(), kToolSave,
+                                   QStringLiteral(":/editorikons/images/1391087662_document-open.png"), 10,
+                                   nullptr, 0, 0);
+    cl_oEditorPanel->cl_fButonEkle(
+        QString(), kToolSaveAs,
+        QStringLiteral(":/new/prefix2/images/1361224054_x-office-document-template.png"), 10, nullptr, 0, 0);
+    connect(cl_oEditorPanel, &_cl_frmtoppanel::clickedbuton, this,
+            &_cl_LadderProjeTabItem::cl_fEditorPanelClicked);
+    cl_oEditorContent = cl_oEditor->cl_fContentArea();
+    cl_oTreeWindow = cl_oEditor->cl_oAltProgramPenceresi.data();
+    cl_oEditorPanel->cl_fSetContentWidget(cl_oEditorContent, false);
+    cl_oEditorPanel->cl_fScaleButtons(10);
+}
+
+void _cl_LadderProjeTabItem::cl_fEditorPanelClicked(_butonformitem *item)
+{
+    if (!item || !item->cl_oButon || !cl_oEditor)
+        return;
+    const QString tip = item->cl_oButon->toolTip();
+    if (tip == kToolSave) {
+        item->cl_oButon->setChecked(false);
+        cl_oEditor->cl_fProjeKaydet();
+    } else if (tip == kToolSaveAs) {
+        item->cl_oButon->setChecked(false);
+        cl_oEditor->cl_fProjeFarkliKaydet();
+    }
+}
+
+QWidget *_cl_LadderProjeTabItem::cl_fCommandList() const
+{
+    if (cl_oEditor && cl_oEditor->cl_oKomutKutusu)
+        return cl_oEditor->cl_oKomutKutusu;
+    return cl_oCommandListStandIn;
+}
+
+void _cl_LadderProjeTabItem::cl_fMenuButonlariGuncelle()
+{
+    const QStringList &groups = cl_oOperandManager->cl_vEnabledTags;
+    cl_oLogButton->cl_fGoster(groups.contains(QStringLiteral("LogKomutlar")));
+    cl_oMessageButton->cl_fGoster(groups.contains(QStringLiteral("MES")));
+}
+
+void _cl_LadderProjeTabItem::cl_fKomutTabGoster()
+{
+    // The CPU flag of the operand manager says that the CPU put its
+    // instruction groups in place: the command list is offered from now on.
+    if (cl_oOperandManager->cl_vCpuConfigured) {
+        QWidget *commands = cl_fCommandList();
+        if (!commands) {
+            // Replaced by the editor's command list panel once it builds one.
+            cl_oCommandListStandIn = cl_fStandIn(tr("Komut"));
+            commands = cl_oCommandListStandIn;
+        }
+        if (cl_oRightTabs->indexOf(commands) < 0) {
+            cl_oRightTabs->insertTab(0, commands, QIcon(QStringLiteral(":/editorikons/img/komutlar.png")),
+                                     tr("Komut"));
+        }
+        cl_oRightTabs->setCurrentIndex(0);
+        cl_oOperandManager->cl_vCpuConfigured = 0;
+    }
+    // The status panel takes the configuration's panel sizes here once it exists.
+}
+
+int _cl_LadderProjeTabItem::cl_fPageKindTab() const
+{
+    const int watch = cl_oRightTabs->indexOf(cl_oWatchTable);
+    return watch >= 0 ? watch : cl_oRightTabs->indexOf(cl_oPropertyGrid);
+}
+
+void _cl_LadderProjeTabItem::cl_fTabDuzenle(int secilenlayertipid)
+{
+    QWidget *show = nullptr;
+    QIcon icon;
+    QString text;
+    switch (secilenlayertipid) {
+    case 0:
+    case 1:
+        show = cl_oWatchTable;
+        icon = cl_vWatchIcon;
+        text = tr("İzleme");
+        break;
+    case 3:
+    case 5:
+    case 6:
+        show = cl_oPropertyGrid;
+        icon = cl_vPropertyIcon;
+        text = tr("Ayar");
+        break;
+    default:
+        return;
+    }
+    if (!show)
+        return;
+    const int remembered = cl_oRightTabs->currentIndex();
+    // The page-kind tab (watch table or property grid) is replaced where it
+    // stands; the command list before it and the find list after it stay.
+    const int at = cl_fPageKindTab();
+    if (at < 0 || cl_oRightTabs->widget(at) != show) {
+        const int place = at >= 0 ? at : qMax(0, cl_oRightTabs->indexOf(cl_oFindList));
+        const QSignalBlocker quiet(cl_oRightTabs);
+        if (at >= 0) {
+            QWidget *old = cl_oRightTabs->widget(at);
+            cl_oRightTabs->removeTab(at);
+            old->hide();
+            old->setParent(nullptr);
+        }
+        cl_oRightTabs->insertTab(place, show, icon, text);
+    }
+    show->setVisible(true);
+    if (remembered >= 0 && remembered < cl_oRightTabs->count())
+        cl_oRightTabs->setCurrentIndex(remembered);
+}
+
+void _cl_LadderProjeTabItem::cl_fOpenUyarTab(const QString &text, int level)
+{
+    Q_UNUSED(text)
+    if (level == 1)
+        cl_fBulTabAc();
+}
+
+void _cl_LadderProjeTabItem::cl_fBulTabAc()
+{
+    const int find = cl_oRightTabs->indexOf(cl_oFindList);
+    if (find >= 0)
+        cl_oRightTabs->setCurrentIndex(find);
+}
+
+void _cl_LadderProjeTabItem::cl_fPropertyTapGoster()
+{
+    const int at = cl_oRightTabs->indexOf(cl_oPropertyGrid);
+    if (at >= 0)
+        cl_oRightTabs->setCurrentIndex(at);
+}
+
+void _cl_LadderProjeTabItem::cl_fSagAnaTabDegisti(int tabindex)
+{
+    // Kept here until the editor keeps the flag itself.
+    cl_vRightTab1Current = tabindex == 1;
+}
+
+void _cl_LadderProjeTabItem::cl_fParametreTabGoster(bool goster)
+{
+    if (cl_oParameterButton)
+        cl_oParameterButton->cl_fGoster(goster);
+}
+
+void _cl_LadderProjeTabItem::cl_fRefreshDeviceList()
+{
+    // The device list is given the CPU type and the linked device's key and
+    // rebuilt here once it exists.
+}
+
+void _cl_LadderProjeTabItem::cl_fKonfigPencereKapandi()
+{
+    cl_fKomutTabGoster();
+    cl_fMenuButonlariGuncelle();
+    // No CPU class reports an operator panel, so the screens button stays
+    // hidden: the designer area comes only through the editor's request.
+    // Once the designer area exists the button stays: it is the only way to it.
+    if (!cl_oEditor->cl_oKonfig->cl_fCPUBayrak() && !cl_oScreenDesigner)
+        cl_oScreenButton->cl_fGoster(false);
+}
+
+void _cl_LadderProjeTabItem::cl_fTimerKonfigAc()
+{
+    if (!cl_oEditor || cl_oEditor->cl_oKonfig->cl_fCPUTipKodu() != -1)
+        return;
+    cl_oSideMenu->cl_vKilit = false;
+    cl_oKonfigButton->butonclicked();
+    cl_oSideMenu->cl_vKilit = true;
+}
+
+void _cl_LadderProjeTabItem::cl_fCpuCheckForMenuLock(int cputype)
+{
+    cl_oSideMenu->cl_vKilit = cputype == -1;
+}
+
+void _cl_LadderProjeTabItem::cl_fMenuAcilacak()
+{
+    if (cl_oEditor)
+        cl_oEditor->cl_fShowCommandPalette(false);
+}
+
+void _cl_LadderProjeTabItem::cl_fMenuKapandi()
+{
+    if (cl_oEditor)
+        cl_oEditor->cl_fShowCommandPalette(true);
+}
+
+void _cl_LadderProjeTabItem::cl_fMenuKapat()
+{
+    cl_oSideMenu->cl_fDisaridanPencereKapat();
+}
+
+void _cl_LadderProjeTabItem::cl_fRefReshSimulator()
+{
+    cl_vSimulatorWindowOpen = true;
+}
+
+void _cl_LadderProjeTabItem::cl_fSimulatorPenCloseed()
+{
+    cl_vSimulatorWindowOpen = false;
+}
+
+bool _cl_LadderProjeTabItem::cl_fCreateHMIEditor()
+{
+    if (cl_oScreenDesigner)
+        return false;
+    cl_oScreenButton->cl_fGoster(true);
+    // Replaced by the screen designer area: tool panel, designer, screen
+    // list and screen-link combos.
+    QWidget *area = cl_fStandIn(tr("Ekran tasarımı"));
+    tightGrid(cl_oScreenContainer)->addWidget(area, 0, 0);
+    cl_oScreenDesigner = area;
+    return true;
+}
+
+void _cl_LadderProjeTabItem::cl_fHMILoad()
+{
+    // The screen list takes the designer's screens here once the designer exists.
+}
+
+void _cl_LadderProjeTabItem::cl_fAyracReSize()
+{
+    const int d = cl_vAvailableWidth - cl_oSeparator->x();
+    cl_vRightPanelWidth = d > hscale(70) ? d : hscale(70);
+    cl_oRightTabs->setMinimumWidth(cl_vRightPanelWidth);
+    cl_oRightTabs->setMaximumWidth(cl_vRightPanelWidth);
+}
+
+void _cl_LadderProjeTabItem::cl_fpidButonGoster() {}
+
+} // namespace lumera

@@ -1,0 +1,144 @@
+#include "app/lastprojelist.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace lumera {
+
+_cl_lastprojelist::_cl_lastprojelist(QObject *parent) : QObject(parent) {}
+
+QString _cl_lastprojelist::cl_fFileName() const
+{
+    return cl_vFolder + QStringLiteral("kybf.dat");
+}
+
+void _cl_lastprojelist::cl_fEtiketKur(QFrame *host)
+{
+    if (!host)
+        return;
+    cl_oHost = host;
+    cl_oGrid = new QGridLayout(host);
+    cl_oLabel = new QLabel(host);
+    cl_oLabel->setObjectName(QStringLiteral("label_sonprojeler"));
+    cl_oGrid->addWidget(cl_oLabel, 0, 0);
+    cl_oLabel->setTextFormat(Qt::RichText);
+    connect(cl_oLabel, &QLabel::linkActivated, this, &_cl_lastprojelist::etiketclick);
+}
+
+bool _cl_lastprojelist::cl_fListeOku()
+{
+    QFile file(cl_fFileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&file);
+    qint16 stored = 0;
+    in >> stored;
+    const quint16 count = quint16(stored);
+    for (quint16 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        _clLastProjectsitem item;
+        if (!item.cl_fOku(in))
+            break; // the rest would be read from the wrong place
+        cl_vEnvironmentFlag = item.cl_vOrtamBayragi;
+        cl_vItems.append(item);
+    }
+    cl_fListeCiz();
+    return true;
+}
+
+bool _cl_lastprojelist::cl_fListeYaz()
+{
+    QFile file(cl_fFileName());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QDataStream out(&file);
+    out << qint16(cl_vItems.size());
+    for (const _clLastProjectsitem &entry : qAsConst(cl_vItems)) {
+        _clLastProjectsitem stored = entry;
+        stored.cl_vOrtamBayragi = cl_vEnvironmentFlag;
+        stored.cl_vGeriYuklemeSifresi.clear();
+        stored.cl_vPortalSifre.clear();
+        stored.cl_fYaz(out);
+    }
+    return out.status() == QDataStream::Ok && file.error() == QFile::NoError;
+}
+
+void _cl_lastprojelist::cl_fListeyeEkle(const _clLastProjectsitem &item)
+{
+    int found = -1;
+    for (int i = 0; i < cl_vItems.size(); ++i) {
+        if (cl_vItems.at(i).cl_vProjeAdi == item.cl_vProjeAdi &&
+            cl_vItems.at(i).cl_vDosyaYolu == item.cl_vDosyaYolu) {
+            found = i;
+            break;
+        }
+    }
+    if (found >= 0) {
+        cl_vItems.append(cl_vItems.takeAt(found));
+    } else {
+        cl_vItems.append(item);
+        if (cl_vItems.size() > cl_cMaxEntries)
+            cl_vItems.removeFirst();
+    }
+    cl_fListeCiz();
+    cl_fListeYaz();
+}
+
+QString _cl_lastprojelist::cl_fListeMetni() const
+{
+    QString html =
+        tr("<html><head><meta name='qrichtext' content='1' /><style type='text/css'>p, li { white-space: "
+           "pre-wrap; }</style></head><body style=' font-family:'MS Shell Dlg 2'; font-size:13px; "
+           "font-weight:400; font-style:normal;'") +
+        QStringLiteral(">");
+    const QString detailOpening = tr(
+        "<p style=' font-size:12px; margin-top:0px; margin-bottom:0px; margin-left:40px; margin-right:0px; "
+        "-qt-block-indent:0; text-indent:0px;'><span style=' font-weight:600; color:#666666;'>");
+    for (int i = cl_vItems.size() - 1; i >= 0; --i) {
+        const _clLastProjectsitem &entry = cl_vItems.at(i);
+        const bool exists = QFileInfo(entry.cl_vDosyaYolu).isFile();
+        html += tr("<p style=' margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; "
+                   "-qt-block-indent:0; text-indent:0px; line-height:70%;'><a href='") +
+                QString::number(i) +
+                (exists ? tr("'><span style=' font-size:13px; font-weight:600; text-decoration: underline; "
+                             "color:#009900;'>")
+                        : tr("'><span style=' font-size:13px; font-weight:600; text-decoration: underline; "
+                             "color:#ff0000;'>")) +
+                entry.cl_vProjeAdi.toHtmlEscaped() +
+                (exists ? tr("</span></a><br /></p>") : tr(" !Dosya bulunamadı!</span></a><br /></p>"));
+        html += detailOpening + tr("Klasör :</span><span style=' color:#666666;'> ") +
+                entry.cl_vDosyaYolu.toHtmlEscaped() +
+                tr("<br /></span><span style=' font-weight:600; color:#666666;'>Oluşturma tarihi "
+                   ":</span><span style=' color:#666666;'> ") +
+                entry.cl_vOlusturmaTarihi.toHtmlEscaped() + tr("</span></p>");
+        html += detailOpening + tr("Revizyon tarihi : </span><span style=' color:#666666;'>") +
+                entry.cl_vRevizyonTarihi.toHtmlEscaped() + tr("</span></p>");
+        html += detailOpening + tr("Yazan :</span><span style=' color:#666666;'> ") +
+                entry.cl_vYazan.toHtmlEscaped() + tr("</span></p>");
+        html += tr("<br/>");
+    }
+    html += tr("</body></html>");
+    return html;
+}
+
+void _cl_lastprojelist::cl_fListeCiz()
+{
+    if (cl_oLabel)
+        cl_oLabel->setText(cl_fListeMetni());
+}
+
+void _cl_lastprojelist::etiketclick(QString link)
+{
+    bool ok = false;
+    const int index = link.toInt(&ok);
+    if (!ok || index < 0 || index >= cl_vItems.size())
+        return;
+    const QString path = cl_vItems.at(index).cl_vDosyaYolu;
+    if (QFileInfo(path).isFile())
+        emit dosyaclicked(path);
+}
+
+} // namespace lumera

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/lastprojectsitem.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QGridLayout;
+
+namespace lumera {
+
+// The recent-projects list: the five projects used last, kept in the file
+// "kybf.dat" of its folder (a 16-bit count, then the header records, oldest
+// first) and shown as a rich-text list of links, newest first. A click on an
+// existing project announces its path; a project whose file is gone is shown
+// in red and its link does nothing.
+//
+// The list file holds no passwords: the restore and portal passwords of every
+// record are written empty there (the project file keeps its own).
+class _cl_lastprojelist : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int cl_cMaxEntries = 5;
+
+    explicit _cl_lastprojelist(QObject *parent = nullptr);
+
+    // Gives the host frame a grid with the label that shows the list.
+    void cl_fEtiketKur(QFrame *host);
+    // Loads the file (appending to what the list holds) and renders; false
+    // when the file cannot be opened. Reading stops at the first record that
+    // is damaged or of an unknown version; the records before it are kept.
+    bool cl_fListeOku();
+    bool cl_fListeYaz();
+    // Records a used project (an entry of the same name and path moves to the
+    // end unchanged), renders and saves.
+    void cl_fListeyeEkle(const _clLastProjectsitem &item);
+    void cl_fListeCiz();
+    // The rich text cl_fListeCiz() sets on the label.
+    QString cl_fListeMetni() const;
+
+    QString cl_fFileName() const; // folder + "kybf.dat"
+    QLabel *cl_fLabel() const { return cl_oLabel; }
+
+    QString cl_vFolder; // ends with a separator
+    bool cl_vEnvironmentFlag = false;
+    QList<_clLastProjectsitem> cl_vItems; // oldest first
+
+signals:
+    void dosyaclicked(QString path);
+
+public slots:
+    void etiketclick(QString link);
+
+private:
+    QPointer<QLabel> cl_oLabel;
+    QPointer<QFrame> cl_oHost;
+    QGridLayout *cl_oGrid = nullptr;
+};
+
+} // namespace lumera

@@ -1,0 +1,545 @@
+#include "app/mainwindow.h"
+
+#include "app/devicescanner.h"
+#include "app/ladderprojetabitem.h"
+#include "app/lastprojeler.h"
+#include "app/lastprojelist.h"
+#include "app/panels/about.h"
+#include "app/panels/ayrac.h"
+#include "app/panels/botonformitem.h"
+#include "app/panels/formwatch.h"
+#include "app/panels/frmtaban.h"
+#include "app/panels/frmtoppanel.h"
+#include "app/sharedmemmanager.h"
+#include "core/globalenv.h"
+#include "ladder/editor/editor.h"
+#include "link/deviceobject.h"
+#include "platform/helpviewer.h"
+#include "platform/singleinstancesegment.h"
+#include "resources/resources.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLoggingCategory>
+#include <QMimeData>
+#include <QProcess>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace lumera {
+
+const QString MainWindow::cl_cMailboxKey = SingleInstanceSegment::defaultKey();
+
+namespace {
+
+int sx(double x)
+{
+    return int(cl_oGlobalEnv->cl_fScaleX(x));
+}
+
+int sy(double x)
+{
+    return int(cl_oGlobalEnv->cl_fScaleY(x));
+}
+
+} // namespace
+
+MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
+                       std::unique_ptr<SingleInstanceSegment> segment)
+    : QMainWindow(parent)
+{
+    cl_fInitResources();
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.network.debug=false\nqt.imageio.png.warning=false"));
+    cl_vStartupFile = fileArgument;
+    cl_vInternetState = -1;
+    cl_vWorkPath.clear();
+    cl_vQuit = [] { QCoreApplication::quit(); };
+
+    setAcceptDrops(true);
+    cl_oStartupTimer = new QTimer(this);
+    cl_oStartupTimer->setSingleShot(true);
+    cl_oStartupTimer->setInterval(500);
+    connect(cl_oStartupTimer, &QTimer::timeout, this, &MainWindow::cl_fStartupDosyaAc);
+    cl_oStartupTimer->start();
+
+    // The device-list version until the device list file says otherwise; the
+    // general settings and the device list file are read here once the
+    // workspace files exist.
+    cl_fLoadTranslation();
+
+    cl_vBusy = false;
+    cl_fBuildForm();
+    cl_fBaslangicSayfasiKur();
+    cl_fUpdatestylesheet();
+
+    frame_uyar->hide();
+    cl_oBannerTimer = new QTimer(this);
+    cl_oBannerTimer->setSingleShot(true);
+    connect(cl_oBannerTimer, &QTimer::timeout, this, &MainWindow::uyartimerok);
+
+    // Discovery and the USB serial scan: stand-ins that send nothing until
+    // the link procedures provide the real scanners.
+    cl_fSetScanners(std::make_unique<_cl_idleScanner>(), std::make_unique<_cl_idleScanner>());
+    cl_oUdpScanner->cl_fStart();
+    cl_oSerialScanner->cl_fStart();
+
+    cl_fResizeSistem();
+    pushButton->hide();
+    lineEdit->hide();
+    lineEdit_2->hide();
+    setWindowTitle(tr("Lumera ver ") + cl_vAppVersion);
+
+    cl_oMailbox =
+        std::make_unique<_cl_sharedMemManager>(1, SingleInstanceSegment::cl_vSize, cl_cMailboxKey, 500);
+    connect(cl_oMailbox.get(), &_cl_sharedMemManager::cl_fSetData, this, &MainWindow::cl_fSharedReadVars);
+    if (segment)
+        cl_oMailbox->cl_fAc(std::move(segment));
+    else
+        cl_oMailbox->cl_fAc();
+
+    label_CtrlHelp->hide();
+    frame_uyar_2->hide();
+    listWidget->hide();
+    // The version check is asked here once it exists.
+    cl_oNoInternetTimer = new QTimer(this);
+    cl_oNoInternetTimer->setSingleShot(true);
+    connect(cl_oNoInternetTimer, &QTimer::timeout, this, &MainWindow::cl_fNoInternet);
+
+    cl_vOpenDialog = [](const QString &folder, const QStringList &filters) {
+        QFileDialog dialog(nullptr);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        dialog.setNameFilters(filters);
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        if (!folder.isEmpty())
+            dialog.setDirectory(folder);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    };
+    cl_vNewDialog = [](const QString &folder, const QString &filter) {
+        QFileDialog dialog(nullptr);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter(filter);
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        if (!folder.isEmpty())
+            dialog.setDirectory(folder);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    };
+}
+
+MainWindow::~MainWindow()
+{
+    for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
+        _cl_editor *editor = item->cl_fEditor();
+        if (editor && editor->cl_oSimulatorProcess)
+            editor->cl_oSimulatorProcess->close();
+    }
+    // The tabs go before the start page and the scanners.
+    const QList<_cl_LadderProjeTabItem *> items = cl_oTabItems;
+    cl_oTabItems.clear();
+    qDeleteAll(items);
+    delete cl_oRecentProjects;
+    delete cl_oAboutForm;
+    delete cl_oDevicePanel;
+    delete cl_oSettingsForm;
+    if (cl_oGlobalEnv->cl_vMainWindow == this)
+        cl_oGlobalEnv->cl_vMainWindow = nullptr;
+}
+
+void MainWindow::cl_fLoadTranslation()
+{
+    const _cl_languageRecord language = cl_oGlobalEnv->cl_fCurrentLanguage();
+    cl_oGlobalEnv->cl_vLngIndex = language.cl_vLangIndex;
+    const QString file =
+        cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/languages/") + language.cl_vSourceFilepath;
+    if (!language.cl_vSourceFilepath.isEmpty() && cl_oTranslator.load(file)) {
+        QCoreApplication::installTranslator(&cl_oTranslator);
+    } else {
+        qDebug().noquote() << file << "Language file couldn't find!";
+    }
+}
+
+void MainWindow::cl_fBuildForm()
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    resize(976, 693);
+    QFont font = this->font();
+    font.setPointSize(12); // the pixel-font filter makes it 16 px
+    setFont(font);
+    setWindowIcon(QIcon(QStringLiteral(":/new/prefix2/images/1361224054_x-office-document-template.png")));
+    setAutoFillBackground(true);
+
+    centralwidget = new QWidget(this);
+    centralwidget->setObjectName(QStringLiteral("centralwidget"));
+    setCentralWidget(centralwidget);
+
+    anatabFrame = new QTabWidget(centralwidget);
+    anatabFrame->setObjectName(QStringLiteral("anatabFrame"));
+    anatabFrame->setTabShape(QTabWidget::Rounded);
+    anatabFrame->setIconSize(QSize(32, 32));
+    anatabFrame->setElideMode(Qt::ElideRight);
+    anatabFrame->setDocumentMode(true);
+    anatabFrame->setTabsClosable(true);
+    anatabFrame->setMovable(false);
+    anatabFrame->tabBar()->setAutoHide(false);
+    auto *placeholder = new QWidget();
+    placeholder->setObjectName(QStringLiteral("tab"));
+    anatabFrame->addTab(placeholder, tr("Projeler"));
+    connect(anatabFrame, &QTabWidget::tabCloseRequested, this, &MainWindow::on_anatabFrame_tabCloseRequested);
+    connect(anatabFrame, &QTabWidget::currentChanged, this, &MainWindow::on_anatabFrame_currentChanged);
+
+    frame_uyar = new QFrame(centralwidget);
+    frame_uyar->setObjectName(QStringLiteral("frame_uyar"));
+    frame_uyar->setFrameShape(QFrame::StyledPanel);
+    frame_uyar->setFrameShadow(QFrame::Raised);
+    frame_uyar->setStyleSheet(QStringLiteral("background-color: rgba(0, 255, 0, 200);"));
+    auto *warningBox = new QVBoxLayout(frame_uyar);
+    label_uyar = new QLabel(frame_uyar);
+    label_uyar->setObjectName(QStringLiteral("label_uyar"));
+    label_uyar->setWordWrap(true);
+    label_uyar->setMinimumHeight(60);
+    warningBox->addWidget(label_uyar);
+    frame_uyar->resize(371, 90);
+
+    frame_uyar_2 = new QFrame(centralwidget);
+    frame_uyar_2->setObjectName(QStringLiteral("frame_uyar_2"));
+    frame_uyar_2->setFrameShape(QFrame::StyledPanel);
+    frame_uyar_2->setFrameShadow(QFrame::Raised);
+    frame_uyar_2->setStyleSheet(QStringLiteral("background-color: rgba(200, 200, 200, 210);"));
+    auto *questionGrid = new QGridLayout(frame_uyar_2);
+    questionGrid->setRowStretch(0, 1);
+    questionGrid->setRowStretch(4, 1);
+    questionGrid->setColumnStretch(0, 1);
+    questionGrid->setColumnStretch(5, 1);
+    label_mesajdialog = new QLabel(frame_uyar_2);
+    label_mesajdialog->setObjectName(QStringLiteral("label_mesajdialog"));
+    label_mesajdialog->setAlignment(Qt::AlignCenter);
+    label_mesajdialog->setWordWrap(true);
+    label_mesajdialog->setMinimumHeight(60);
+    label_mesajdialog->setStyleSheet(QStringLiteral("font: bold 11px \"Arial\";"));
+    questionGrid->addWidget(label_mesajdialog, 2, 0, 1, 6);
+    QPushButton **buttons[] = {&buton_1, &buton_2, &buton_3, &buton_4};
+    for (int i = 0; i < 4; ++i) {
+        *buttons[i] = new QPushButton(frame_uyar_2);
+        (*buttons[i])->setObjectName(QStringLiteral("buton_%1").arg(i + 1));
+        questionGrid->addWidget(*buttons[i], 3, i + 1);
+    }
+    connect(buton_1, &QPushButton::clicked, this, &MainWindow::on_buton_1_clicked);
+    connect(buton_2, &QPushButton::clicked, this, &MainWindow::on_buton_2_clicked);
+    connect(buton_3, &QPushButton::clicked, this, &MainWindow::on_buton_3_clicked);
+    connect(buton_4, &QPushButton::clicked, this, &MainWindow::on_buton_4_clicked);
+
+    label_CtrlHelp = new QLabel(centralwidget);
+    label_CtrlHelp->setObjectName(QStringLiteral("label_CtrlHelp"));
+    label_CtrlHelp->setFrameShape(QFrame::Box);
+    label_CtrlHelp->setStyleSheet(
+        QStringLiteral("background-color: rgba(0, 255, 0, 255);\nfont: 12px \"Segoe UI\";"));
+    const QList<QPair<QString, QString>> keys = {{tr("Yön tuşları"), tr("Komut taşı")},
+                                                 {tr("Home"), tr("Satır başı")},
+                                                 {tr("Z"), tr("Geri Al")},
+                                                 {tr("Y"), tr("İleri Al")},
+                                                 {tr("S"), tr("Proje kadyet")},
+                                                 {tr("Del"), tr("Konnektör / Satır sil")},
+                                                 {tr("E"), tr("Etiket ekle")},
+                                                 {tr("I"), tr("Satır ekle")},
+                                                 {tr("R"), tr("PLC Run")},
+                                                 {tr("H"), tr("PLC Stop")},
+                                                 {tr("D"), tr("Program yükle")},
+                                                 {tr("F1"), tr("Online link Aç/Kapat")},
+                                                 {tr("F5"), tr("Offline simülasyon Aç/Kapat")}};
+    QString overlay;
+    for (const auto &key : keys)
+        overlay += QStringLiteral("<b>") + key.first.toHtmlEscaped() + QStringLiteral("</b> ") +
+                   key.second.toHtmlEscaped() + QStringLiteral("<br/>");
+    label_CtrlHelp->setText(overlay);
+    label_CtrlHelp->adjustSize();
+
+    pushButton = new QPushButton(centralwidget);
+    pushButton->setObjectName(QStringLiteral("pushButton"));
+    lineEdit = new QLineEdit(centralwidget);
+    lineEdit->setObjectName(QStringLiteral("lineEdit"));
+    lineEdit_2 = new QLineEdit(centralwidget);
+    lineEdit_2->setObjectName(QStringLiteral("lineEdit_2"));
+    listWidget = new QListWidget(centralwidget);
+    listWidget->setObjectName(QStringLiteral("listWidget"));
+
+    cl_oGlobalEnv->cl_vMainWindow = this;
+}
+
+void MainWindow::cl_fBaslangicSayfasiKur()
+{
+    delete anatabFrame->widget(0);
+    cl_oStartPage = new _cl_frmTaban(this);
+    cl_oStartPage->setObjectName(QStringLiteral("baslangic"));
+    anatabFrame->insertTab(0, cl_oStartPage, QIcon(QStringLiteral(":/new/prefix1/images/butonisler.png")),
+                           tr("Projeler"));
+
+    _botonformitem *newProject = cl_oStartPage->cl_fButonEkle(
+        tr("Yeni"), QStringLiteral(":/editorikons/images/1391087699_layer_create.png"), nullptr, -1);
+    connect(newProject->cl_oButon, &QToolButton::clicked, this, &MainWindow::cl_fSlotYeniProjeClicked);
+    _botonformitem *open = cl_oStartPage->cl_fButonEkle(
+        tr("Aç"), QStringLiteral(":/editorikons/images/1391087662_document-open.png"), nullptr, -1);
+    connect(open->cl_oButon, &QToolButton::clicked, this, &MainWindow::cl_fSlotProjeOpenClicked);
+
+    cl_oRecentProjects = new _cl_lastprojeler();
+    cl_oStartPage->cl_fButonEkle(tr("Son") + QLatin1Char('\n') + tr("Projeler"),
+                                 QStringLiteral(":/editorikons/images/1391087737_list.png"),
+                                 cl_oRecentProjects, 330);
+    _cl_lastprojelist *recent = cl_oRecentProjects->cl_fListe();
+    connect(recent, &_cl_lastprojelist::dosyaclicked, this, &MainWindow::sonlistedendosyaclick);
+    recent->cl_vFolder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/");
+    recent->cl_fListeOku();
+    cl_oGlobalEnv->cl_vEnvironmentFlag = recent->cl_vEnvironmentFlag;
+
+    cl_oDevicePanel = new _cl_formwatch();
+    auto *deviceGrid = new QGridLayout(cl_oDevicePanel);
+    deviceGrid->setSpacing(0);
+    deviceGrid->setContentsMargins(0, 0, 0, 0);
+    auto *devices = new QLabel(tr("Cihaz listesi"), cl_oDevicePanel); // replaced by the device list
+    devices->setAlignment(Qt::AlignCenter);
+    deviceGrid->addWidget(devices, 0, 0);
+    _botonformitem *deviceItem = cl_oStartPage->cl_fButonEkle(
+        tr("Cihazlar"), QStringLiteral(":/laddermenuicons/laddermenuikonlar/device_offline.png"),
+        cl_oDevicePanel, 100);
+    connect(deviceItem, &_botonformitem::pencereacilacak, this, &MainWindow::cl_fRefreshDeviceList);
+    connect(deviceItem, &_botonformitem::pencereclosed, this, &MainWindow::cl_fDeviceListKaydet);
+
+    cl_oSettingsForm = new QLabel(tr("Ayarlar")); // replaced by the settings form
+    static_cast<QLabel *>(cl_oSettingsForm)->setAlignment(Qt::AlignCenter);
+    cl_oStartPage->cl_fButonEkle(tr("Ayarlar"), QStringLiteral(":/new/prefix1/images/butonayar.png"),
+                                 cl_oSettingsForm, 85);
+
+    _botonformitem *help = cl_oStartPage->cl_fButonEkle(
+        tr("Yardım"), QStringLiteral(":/new/prefix1/images/help.png"), nullptr, -1);
+    connect(help->cl_oButon, &QToolButton::clicked, this, &MainWindow::cl_fHelpClicked);
+
+    cl_oAboutForm = new _cl_about();
+    cl_oStartPage->cl_fButonEkle(tr("Hakkında"), QStringLiteral(":/Manicons/images/about.png"), cl_oAboutForm,
+                                 250);
+
+    // Replaced by the web start page.
+    auto *webdesk = new QFrame();
+    webdesk->setObjectName(QStringLiteral("frame_webdesk"));
+    cl_oStartPage->cl_fSetContentWidget(webdesk);
+}
+
+void MainWindow::cl_fStartupDosyaAc()
+{
+    if (!cl_vStartupFile.isEmpty())
+        cl_fProjeAc(cl_vStartupFile, 1);
+}
+
+void MainWindow::on_anatabFrame_currentChanged(int index)
+{
+    for (int i = 0; i < cl_oTabItems.size(); ++i) {
+        if (_cl_editor *editor = cl_oTabItems.at(i)->cl_fEditor())
+            editor->cl_fSetActiveEditor(index == i + 1);
+    }
+}
+
+void MainWindow::cl_fCtrlFrameGoster()
+{
+    label_CtrlHelp->adjustSize();
+    label_CtrlHelp->move(width() - label_CtrlHelp->width(), height() - label_CtrlHelp->height());
+    label_CtrlHelp->raise();
+    label_CtrlHelp->show();
+}
+
+void MainWindow::cl_fCtrlFrameGizle()
+{
+    label_CtrlHelp->hide();
+}
+
+void MainWindow::cl_fDebugMesajYaz(QString mesaj)
+{
+    Q_UNUSED(mesaj)
+}
+
+void MainWindow::cl_fHelpClicked()
+{
+    const QString helpFile = cl_oGlobalEnv->cl_fCurrentLanguage().cl_vHelpFile;
+    HelpViewer::cl_fInstance()->cl_fOpen(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/"),
+                                         helpFile);
+}
+
+void MainWindow::cl_fUpdatestylesheet()
+{
+    // The theme's style sheets are applied here once the themes exist; the
+    // recent list's environment flag goes back into the list at its end.
+    if (cl_oRecentProjects)
+        cl_oRecentProjects->cl_fListe()->cl_vEnvironmentFlag = cl_oGlobalEnv->cl_vEnvironmentFlag;
+}
+
+void MainWindow::cl_fOnlyUpdatestylesheet()
+{
+    cl_fUpdatestylesheet();
+}
+
+void MainWindow::cl_fOnlyUpdateAndResize()
+{
+    cl_fUpdatestylesheet();
+    cl_fResizeSistem();
+}
+
+void MainWindow::cl_fNoInternet()
+{
+    cl_vInternetState = 1;
+    cl_fUpdatestylesheet();
+}
+
+void MainWindow::cl_fDeviceListKaydet()
+{
+    // The device list file is written here once the workspace files exist.
+}
+
+void MainWindow::cl_fRefreshDeviceList()
+{
+    // The start page's device list is shown unfiltered and rebuilt here once it exists.
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    anatabFrame->setGeometry(0, 0, width(), height());
+    cl_fResizeSistem();
+}
+
+void MainWindow::cl_fResizeSistem()
+{
+    anatabFrame->tabBar()->setIconSize(QSize(sx(10), sy(10)));
+    if (cl_oStartPage)
+        cl_oStartPage->cl_fScaleButtons(sx(20));
+    for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
+        item->cl_vAvailableWidth = width() - sx(27);
+        item->cl_fSideMenu()->cl_fScaleButtons(sx(25));
+        if (_cl_editor *editor = item->cl_fEditor())
+            editor->cl_fApplyButtonFonts();
+        if (_cl_frmtoppanel *panel = item->cl_fEditorPanel())
+            panel->cl_fScaleButtons(10);
+        item->cl_fSeparator()->setFixedWidth(sx(2));
+        QTabWidget *right = item->cl_fRightTabs();
+        right->setFixedWidth(item->cl_vRightPanelWidth);
+        right->tabBar()->setFixedHeight(sy(13));
+        right->tabBar()->setIconSize(QSize(sx(10), sy(10)));
+    }
+    listWidget->setGeometry(width() - listWidget->width(), height() - 200, 1000, 200);
+}
+
+QStringList MainWindow::cl_fDroppedProjects(const QMimeData *mime)
+{
+    QStringList projects;
+    if (!mime || !mime->hasUrls())
+        return projects;
+    for (const QUrl &url : mime->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        const QString file = url.toLocalFile();
+        if (QFileInfo(file).suffix().toUpper() == QLatin1String("ZPR"))
+            projects << file;
+    }
+    return projects;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!cl_fDroppedProjects(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QStringList projects = cl_fDroppedProjects(event->mimeData());
+    for (const QString &project : projects) {
+        event->acceptProposedAction();
+        cl_fProjeAc(project, 1);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    for (int p = 0; p < cl_oTabItems.size(); ++p) {
+        _cl_editor *editor = cl_oTabItems.at(p)->cl_fEditor();
+        if (!editor)
+            continue;
+        editor->cl_fLinkStop();
+        editor->cl_fLinkModeOff();
+        if (editor->cl_vDegisiklikVar) {
+            cl_fSoruGoster(tr("Kaydedilmemiş projeler var, kaydedilsin mi?"), p, 1, tr("Evet"), tr("Hayır"),
+                           tr("İptal"), QString());
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void MainWindow::cl_fSetScanners(std::unique_ptr<_cl_deviceScanner> udp,
+                                 std::unique_ptr<_cl_deviceScanner> serial)
+{
+    cl_oUdpScanner = std::move(udp);
+    cl_oSerialScanner = std::move(serial);
+    if (cl_oUdpScanner)
+        connect(cl_oUdpScanner.get(), &_cl_deviceScanner::cl_sFinished, this, &MainWindow::cl_fUDPResponceOK);
+    if (cl_oSerialScanner)
+        connect(cl_oSerialScanner.get(), &_cl_deviceScanner::cl_sFinished, this,
+                &MainWindow::cl_fSeriPortsTaramaOK);
+}
+
+void MainWindow::cl_fUDPResponceOK()
+{
+    if (cl_vBusy)
+        return;
+    cl_vUdpScanDone = true;
+    cl_fCihazTaramaYenile();
+}
+
+void MainWindow::cl_fSeriPortsTaramaOK()
+{
+    cl_vSerialScanDone = true;
+    cl_fCihazTaramaYenile();
+}
+
+void MainWindow::cl_fCihazTaramaYenile()
+{
+    if (!cl_vUdpScanDone)
+        return;
+    cl_vUdpScanDone = false;
+    cl_vSerialScanDone = false;
+    // Each editor's device list and the start page's are refreshed here once
+    // the device list exists.
+    if (cl_oUdpScanner)
+        cl_oUdpScanner->cl_fStart();
+    if (cl_oSerialScanner)
+        cl_oSerialScanner->cl_fStart();
+}
+
+void MainWindow::cl_fCihazBaglariniBirak(_cl_operandManager *manager)
+{
+    // No device polls for the operands of a project that is gone.
+    for (_cl_DeviceObject *device : qAsConst(cl_oDeviceMap)) {
+        if (device && device->cl_oOperandManager == manager) {
+            device->cl_oOperandManager = nullptr;
+            device->cl_oQueryList.clear();
+            device->cl_vLinkActive = false;
+        }
+    }
+}
+
+} // namespace lumera

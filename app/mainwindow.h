@@ -1,0 +1,207 @@
+#pragma once
+
+#include "core/lastprojectsitem.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QStringList>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMimeData;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+namespace lumera {
+
+class SingleInstanceSegment;
+class _botonformitem;
+class _cl_LadderProjeTabItem;
+class _cl_about;
+class _cl_deviceScanner;
+class _cl_formwatch;
+class _cl_frmTaban;
+class _cl_lastprojeler;
+class _cl_operandManager;
+class _cl_sharedMemManager;
+
+// The one top-level window of the program. Its tab widget holds the start
+// page (tab 0) and one tab per open project (_cl_LadderProjeTabItem). It
+// reads paths handed over by a second start (the mailbox reader polls the
+// single-instance segment every 500 ms), opens dropped project files, shows
+// every editor's warnings in a banner that slides up from the bottom edge and
+// asks its yes / no questions in a second, full-window banner, asks before a
+// modified project is closed or the program quits, writes recovery copies of
+// modified projects when the program crashes, and keeps the recent-projects
+// list up to date.
+//
+// Seams for tests and later parts: the quit step (cl_vQuit), the two device
+// scanners (cl_fSetScanners; until the link procedures connect real ones
+// nothing is sent), and the file dialogs (cl_vOpenDialog, cl_vNewDialog).
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int cl_cProjectFormat = 13;
+    static const QString cl_cMailboxKey; // the single-instance segment's key
+
+    // fileArgument: the project to open 500 ms after start (empty for none);
+    // segment: the single-instance segment main() created, which the mailbox
+    // reader keeps (null: the reader creates its own).
+    explicit MainWindow(const QString &fileArgument, QWidget *parent = nullptr,
+                        std::unique_ptr<SingleInstanceSegment> segment = nullptr);
+    ~MainWindow() override;
+
+    // Opens a project file (mode 1) or makes a new project there (mode 0) in
+    // a new tab; failures are shown in the warnings banner.
+    void cl_fProjeAc(const QString &path, int mode);
+
+    // Banners.
+    void cl_fUyarAc();
+    void cl_fUyarKapat();
+    void cl_fSoruGoster(const QString &text, int index, int kind, const QString &b1, const QString &b2,
+                        const QString &b3, const QString &b4);
+    void cl_fSoruKapat();
+    // The banner width for a window width: at least 371, at most 60 % of the
+    // window and 40 px less than it.
+    static int cl_fBannerWidth(int windowWidth);
+
+    // Device scans.
+    void cl_fCihazTaramaYenile();
+    void cl_fCihazBaglariniBirak(_cl_operandManager *manager);
+    // Replaces the discovery and USB scanners (owned from then on).
+    void cl_fSetScanners(std::unique_ptr<_cl_deviceScanner> udp, std::unique_ptr<_cl_deviceScanner> serial);
+
+    // Parts, for the windows that work with them and for tests.
+    QTabWidget *cl_fTabs() const { return anatabFrame; }
+    const QList<_cl_LadderProjeTabItem *> &cl_fTabItems() const { return cl_oTabItems; }
+    _cl_frmTaban *cl_fStartPage() const { return cl_oStartPage; }
+    _cl_lastprojeler *cl_fRecentProjects() const { return cl_oRecentProjects; }
+    _cl_about *cl_fAboutForm() const { return cl_oAboutForm; }
+    _cl_sharedMemManager *cl_fMailbox() const { return cl_oMailbox.get(); }
+    QFrame *cl_fWarningBanner() const { return frame_uyar; }
+    QLabel *cl_fWarningLabel() const { return label_uyar; }
+    QFrame *cl_fQuestionBanner() const { return frame_uyar_2; }
+    QLabel *cl_fQuestionLabel() const { return label_mesajdialog; }
+    QPushButton *cl_fQuestionButton(int n) const; // 1 to 4
+    QLabel *cl_fCtrlHelp() const { return label_CtrlHelp; }
+    QPropertyAnimation *cl_fBannerAnimation() const { return cl_oBannerAnimation; }
+    QTimer *cl_fBannerTimer() const { return cl_oBannerTimer; }
+    QTimer *cl_fStartupTimer() const { return cl_oStartupTimer; }
+    int cl_fQuestionKind() const { return cl_vQuestionKind; }
+    QString cl_fHiddenText(int kind) const; // the text a kind 99 / 100 warning left
+
+    QString cl_vAppVersion = QStringLiteral("1.0.4.7");
+    QString cl_vWorkPath; // folder the file dialogs start in
+    QStringList cl_vOpenFilters;
+    int cl_vInternetState = -1;
+    bool cl_vBusy = false;
+    bool cl_vSerialScanDone = false;
+    bool cl_vUdpScanDone = false;
+    bool cl_vRenameOnOpen = false;
+
+    // How the program ends after the quit question (QCoreApplication::quit).
+    std::function<void()> cl_vQuit;
+    // The files to open (empty: cancelled) and the new project's file.
+    std::function<QStringList(const QString &folder, const QStringList &filters)> cl_vOpenDialog;
+    std::function<QString(const QString &folder, const QString &filter)> cl_vNewDialog;
+
+public slots:
+    void cl_fResizeSistem();
+    void cl_fSlotYeniProjeClicked();
+    void cl_fSlotProjeOpenClicked();
+    void cl_slotuyarcildi();
+    void cl_slotuyarkapandi();
+    void cl_fUyar(const QString &Mesaj, int kind = 0);
+    void cl_fLastProjeList(lumera::_clLastProjectsitem item);
+    void cl_fDeviceListKaydet();
+    void cl_fCtrlFrameGoster();
+    void cl_fCtrlFrameGizle();
+    void cl_fDebugMesajYaz(QString mesaj);
+    void cl_fUpdatestylesheet();
+    void cl_fOnlyUpdatestylesheet();
+    void cl_fOnlyUpdateAndResize();
+    void cl_fNoInternet();
+    void onCrashDetected();
+    void uyartimerok();
+    void sonlistedendosyaclick(QString dosyapath);
+    void on_anatabFrame_tabCloseRequested(int index);
+    void on_anatabFrame_currentChanged(int index);
+    void cl_fUDPResponceOK();
+    void cl_fRefreshDeviceList();
+    void cl_fSeriPortsTaramaOK();
+    void cl_fSharedReadVars();
+    void on_buton_1_clicked();
+    void on_buton_2_clicked();
+    void on_buton_3_clicked();
+    void on_buton_4_clicked();
+    void cl_fHelpClicked();
+    void cl_fStartupDosyaAc();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void cl_fBuildForm();
+    void cl_fBaslangicSayfasiKur();
+    void cl_fLoadTranslation();
+    // Closes the tab item at list position p without asking.
+    void cl_fTabKapat(int p);
+    // Writes a project to its own path; false (with a red warning) on failure.
+    bool cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item);
+    static QStringList cl_fDroppedProjects(const QMimeData *mime);
+
+    // Form.
+    QWidget *centralwidget = nullptr;
+    QTabWidget *anatabFrame = nullptr;
+    QFrame *frame_uyar = nullptr;
+    QLabel *label_uyar = nullptr;
+    QFrame *frame_uyar_2 = nullptr;
+    QLabel *label_mesajdialog = nullptr;
+    QPushButton *buton_1 = nullptr;
+    QPushButton *buton_2 = nullptr;
+    QPushButton *buton_3 = nullptr;
+    QPushButton *buton_4 = nullptr;
+    QLabel *label_CtrlHelp = nullptr;
+    QPushButton *pushButton = nullptr;
+    QLineEdit *lineEdit = nullptr;
+    QLineEdit *lineEdit_2 = nullptr;
+    QListWidget *listWidget = nullptr;
+
+    QTranslator cl_oTranslator;
+    QString cl_vStartupFile;
+    QList<_cl_LadderProjeTabItem *> cl_oTabItems; // tab index = list index + 1
+    int cl_vOpenedFormat = cl_cProjectFormat;
+    QTimer *cl_oStartupTimer = nullptr;
+    QTimer *cl_oBannerTimer = nullptr;
+    QPointer<QPropertyAnimation> cl_oBannerAnimation;
+    int cl_vQuestionKind = 0;
+    int cl_vQuestionTab = 0;
+    QTimer *cl_oNoInternetTimer = nullptr;
+
+    // Start page.
+    _cl_frmTaban *cl_oStartPage = nullptr;
+    _cl_lastprojeler *cl_oRecentProjects = nullptr;
+    _cl_about *cl_oAboutForm = nullptr;
+    _cl_formwatch *cl_oDevicePanel = nullptr;
+    QWidget *cl_oSettingsForm = nullptr;
+
+    std::unique_ptr<_cl_deviceScanner> cl_oUdpScanner;
+    std::unique_ptr<_cl_deviceScanner> cl_oSerialScanner;
+    std::unique_ptr<_cl_sharedMemManager> cl_oMailbox;
+};
+
+} // namespace lumera

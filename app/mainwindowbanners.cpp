@@ -1,0 +1,205 @@
+// The main window's two banners: the warnings banner that slides up from the
+// bottom edge and goes by itself, and the full-window question banner with
+// up to four buttons.
+#include "app/ladderprojetabitem.h"
+#include "app/mainwindow.h"
+#include "ladder/editor/editor.h"
+
+#include <QDebug>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QTimer>
+
+namespace lumera {
+
+namespace {
+
+const QString kGreen = QStringLiteral("background-color: qlineargradient(spread:pad, x1:1, y1:0.999955, "
+                                      "x2:0.324, y2:0.341, stop:0 rgba(11, 65, "
+                                      "14, 255), stop:1 rgba(14, 156, 19, 255));");
+const QString kRed = QStringLiteral("background-color: qlineargradient(spread:pad, x1:1, y1:0.999955, "
+                                    "x2:0.324, y2:0.341, stop:0 rgba(65, 11, "
+                                    "14, 255), stop:1 rgba(156, 14, 19, 255));");
+const QString kLabelStyle = QStringLiteral("background-color: none;");
+
+// The message as rich text; the message itself is plain text (file and
+// operand names may hold '<' or '&').
+QString markup(const QString &message, bool white)
+{
+    return QStringLiteral(
+               "<html><head/><body><p align='center'><span style=' font-size:16px; font-weight:600; "
+               "font-style:italic;") +
+           (white ? QStringLiteral("color:#ffffff;") : QStringLiteral("color:#000000;")) +
+           QStringLiteral("'>") + message.toHtmlEscaped() + QStringLiteral("</span></p></body></html>");
+}
+
+} // namespace
+
+int MainWindow::cl_fBannerWidth(int windowWidth)
+{
+    return qMax(371, qMin(windowWidth - 40, int(0.6 * windowWidth)));
+}
+
+QPushButton *MainWindow::cl_fQuestionButton(int n) const
+{
+    switch (n) {
+    case 1:
+        return buton_1;
+    case 2:
+        return buton_2;
+    case 3:
+        return buton_3;
+    case 4:
+        return buton_4;
+    default:
+        return nullptr;
+    }
+}
+
+QString MainWindow::cl_fHiddenText(int kind) const
+{
+    if (kind == 99)
+        return lineEdit->text();
+    if (kind == 100)
+        return lineEdit_2->text();
+    return QString();
+}
+
+void MainWindow::cl_fUyar(const QString &Mesaj, int kind)
+{
+    switch (kind) {
+    case 0:
+        frame_uyar->setStyleSheet(kGreen);
+        label_uyar->setStyleSheet(kLabelStyle);
+        label_uyar->setText(markup(Mesaj, false));
+        break;
+    case 1:
+        frame_uyar->setStyleSheet(kRed);
+        label_uyar->setStyleSheet(kLabelStyle);
+        label_uyar->setText(markup(Mesaj, true));
+        break;
+    case 99:
+        lineEdit->setText(Mesaj);
+        return;
+    case 100:
+        lineEdit_2->setText(Mesaj);
+        return;
+    default:
+        // A plain notice: the text in the banner's present colours.
+        label_uyar->setText(markup(Mesaj, false));
+        break;
+    }
+    cl_fUyarAc();
+}
+
+void MainWindow::cl_fUyarAc()
+{
+    if (cl_oBannerAnimation)
+        return; // the label already shows the new text
+    for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
+        if (_cl_editor *editor = item->cl_fEditor())
+            editor->cl_fShowCommandPalette(false);
+    }
+    frame_uyar->setVisible(true);
+    const int w = cl_fBannerWidth(width());
+    frame_uyar->setGeometry((width() - w) / 2, height(), w, frame_uyar->height());
+    frame_uyar->raise();
+    qDebug().noquote() << label_uyar->text();
+    cl_oBannerAnimation = new QPropertyAnimation(frame_uyar, "pos", this);
+    cl_oBannerAnimation->setStartValue(frame_uyar->pos());
+    cl_oBannerAnimation->setEndValue(QPoint(frame_uyar->x(), height() - frame_uyar->height()));
+    cl_oBannerAnimation->setDuration(400 + label_uyar->text().size());
+    cl_oBannerAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(cl_oBannerAnimation, &QPropertyAnimation::finished, this, &MainWindow::cl_slotuyarcildi);
+    cl_oBannerAnimation->start();
+}
+
+void MainWindow::cl_fSoruGoster(const QString &text, int index, int kind, const QString &b1,
+                                const QString &b2, const QString &b3, const QString &b4)
+{
+    cl_vQuestionTab = index;
+    cl_vQuestionKind = kind;
+    label_mesajdialog->setStyleSheet(kLabelStyle);
+    label_mesajdialog->setText(markup(text, false));
+    buton_2->hide();
+    buton_3->hide();
+    buton_4->hide();
+    buton_1->setText(b1);
+    buton_1->show();
+    const QString rest[] = {b2, b3, b4};
+    QPushButton *restButtons[] = {buton_2, buton_3, buton_4};
+    for (int i = 0; i < 3; ++i) {
+        if (!rest[i].isEmpty()) {
+            restButtons[i]->setText(rest[i]);
+            restButtons[i]->show();
+        }
+    }
+    frame_uyar_2->setGeometry(0, height(), width(), height());
+    if (cl_oBannerAnimation)
+        return; // the question stays out of view
+    for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
+        if (_cl_editor *editor = item->cl_fEditor())
+            editor->cl_fShowCommandPalette(false);
+    }
+    frame_uyar_2->show();
+    frame_uyar_2->raise();
+    cl_oBannerAnimation = new QPropertyAnimation(frame_uyar_2, "pos", this);
+    cl_oBannerAnimation->setStartValue(frame_uyar_2->pos());
+    cl_oBannerAnimation->setEndValue(QPoint(0, 0));
+    cl_oBannerAnimation->setDuration(400);
+    cl_oBannerAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(cl_oBannerAnimation, &QPropertyAnimation::finished, this, &MainWindow::cl_slotuyarcildi);
+    cl_oBannerAnimation->start();
+}
+
+void MainWindow::cl_slotuyarcildi()
+{
+    if (cl_oBannerAnimation)
+        cl_oBannerAnimation->deleteLater();
+    cl_oBannerAnimation = nullptr;
+    cl_oBannerTimer->start(3500);
+}
+
+void MainWindow::uyartimerok()
+{
+    cl_fUyarKapat();
+}
+
+void MainWindow::cl_fUyarKapat()
+{
+    if (cl_oBannerAnimation)
+        return;
+    cl_oBannerAnimation = new QPropertyAnimation(frame_uyar, "pos", this);
+    cl_oBannerAnimation->setStartValue(frame_uyar->pos());
+    cl_oBannerAnimation->setEndValue(QPoint(frame_uyar->x(), height()));
+    cl_oBannerAnimation->setDuration(500);
+    cl_oBannerAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(cl_oBannerAnimation, &QPropertyAnimation::finished, this, &MainWindow::cl_slotuyarkapandi);
+    cl_oBannerAnimation->start();
+}
+
+void MainWindow::cl_fSoruKapat()
+{
+    if (cl_oBannerAnimation)
+        return;
+    cl_oBannerAnimation = new QPropertyAnimation(frame_uyar_2, "pos", this);
+    cl_oBannerAnimation->setStartValue(frame_uyar_2->pos());
+    cl_oBannerAnimation->setEndValue(QPoint(frame_uyar_2->x(), height()));
+    cl_oBannerAnimation->setDuration(500);
+    cl_oBannerAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(cl_oBannerAnimation, &QPropertyAnimation::finished, this, &MainWindow::cl_slotuyarkapandi);
+    cl_oBannerAnimation->start();
+}
+
+void MainWindow::cl_slotuyarkapandi()
+{
+    if (cl_oBannerAnimation)
+        cl_oBannerAnimation->deleteLater();
+    cl_oBannerAnimation = nullptr;
+    frame_uyar->hide();
+}
+
+} // namespace lumera

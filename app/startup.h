@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace lumera {
+
+// What main() does before the main window exists, in pieces a test can call:
+// the application attributes, the application font, the file argument, and
+// the crash handler with its recovery target.
+class _cl_startup
+{
+public:
+    // Before the application object exists: 96 dpi and high-dpi pixmaps.
+    static void cl_fSetAttributes();
+    // "Segoe UI" at 15 px. Where that family is not installed a free face of
+    // the installed fonts stands in for it (and for the other families the
+    // windows name), chosen once here.
+    static QFont cl_fApplicationFont();
+    static void cl_fInstallFontFallbacks();
+    // The first argument after the program, as an absolute path (a running
+    // instance has its own current folder); empty without one.
+    static QString cl_fFileArgument(const QStringList &arguments);
+
+    // The crash handler with the dump folder "Dumps" of the data folder,
+    // which is made here when missing (nothing else on this platform makes
+    // it). The handler itself never makes it.
+    static bool cl_fInstallCrashFilter();
+    static QString cl_fDumpFolder();
+};
+
+// The object whose onCrashDetected() slot the crash handler calls, directly
+// and on the crashing thread, after the dump is written (the main window:
+// recovery copies of modified projects). Null until the main window exists.
+void cl_fSetCrashTarget(QObject *target);
+QObject *cl_fCrashTarget();
+
+} // namespace lumera

@@ -1,0 +1,92 @@
+#!/bin/sh
+# Screenshots of LumeraDesk: the program runs under a virtual X server inside
+# a loopback-only network namespace (at start-up it would look for devices on
+# the network), with a data folder of its own, and each view is saved as PNG.
+#
+#   scripts/screenshots.sh [output folder] [build folder]
+#
+# Defaults: screenshots/ and out/. Needs Xvfb and ImageMagick (install-deps)
+# and the test helpers of the build (projectmaker). Views:
+#   mainwindow-project.png   the main window with a project tab open
+# Later views are added as further steps at the end.
+set -eu
+
+if [ -z "${LUMERA_SHOTS_INSIDE:-}" ]; then
+    OUTDIR=$(realpath -m "${1:-screenshots}")
+    BUILD=$(realpath -m "${2:-out}")
+    mkdir -p "$OUTDIR"
+    if ! unshare -n true 2>/dev/null; then
+        echo "screenshots: a loopback-only network namespace is refused here; not starting the program" >&2
+        exit 2
+    fi
+    exec unshare -n env LUMERA_SHOTS_INSIDE=1 sh -c 'ip link set lo up && exec "$0" "$1" "$2"' "$0" "$OUTDIR" "$BUILD"
+fi
+
+OUTDIR=$1
+BUILD=$2
+WORK=$(mktemp -d)
+XVFB_PID=""
+APP_PID=""
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT INT TERM
+
+export XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache"
+export XDG_RUNTIME_DIR="$WORK/runtime" TMPDIR="$WORK"
+export LUMERA_SHM_SUFFIX="shots$$"
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# A display number nobody uses here (the namespace has its own abstract
+# sockets, but the socket files in /tmp/.X11-unix are shared).
+DISPLAY_NO=90
+while [ -e "/tmp/.X11-unix/X$DISPLAY_NO" ] || [ -e "/tmp/.X$DISPLAY_NO-lock" ]; do
+    DISPLAY_NO=$((DISPLAY_NO + 1))
+done
+Xvfb ":$DISPLAY_NO" -screen 0 1280x800x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+export DISPLAY=":$DISPLAY_NO"
+export QT_QPA_PLATFORM=xcb
+i=0
+until [ -e "/tmp/.X11-unix/X$DISPLAY_NO" ]; do
+    i=$((i + 1))
+    [ $i -gt 100 ] && { echo "screenshots: Xvfb did not start" >&2; cat "$WORK/xvfb.log" >&2; exit 1; }
+    sleep 0.1
+done
+
+# Waits until the screen shows the same picture twice in a row (the program
+# has drawn and no slide is running), then saves it as $1.
+shoot() {
+    prev="$WORK/prev.png"
+    cur="$WORK/cur.png"
+    rm -f "$prev"
+    n=0
+    while :; do
+        n=$((n + 1))
+        import -window root "$cur" 2>/dev/null || true
+        if [ -f "$prev" ] && [ -f "$cur" ] &&
+            [ "$(compare -metric AE "$prev" "$cur" null: 2>&1 || true)" = "0" ]; then
+            break
+        fi
+        [ $n -gt 120 ] && { echo "screenshots: the screen never settled for $1" >&2; break; }
+        [ -f "$cur" ] && mv "$cur" "$prev"
+        sleep 1
+    done
+    mv "$cur" "$OUTDIR/$1"
+    echo "$OUTDIR/$1"
+}
+
+# The main window with a project tab open.
+PROJECT="$WORK/projects/Pump/Pump.zpr"
+"$BUILD/bin/projectmaker" "$PROJECT" RZV-196R >"$WORK/projectmaker.log" 2>&1
+"$BUILD/bin/LumeraDesk" "$PROJECT" >"$WORK/lumeradesk.log" 2>&1 &
+APP_PID=$!
+# The project opens half a second after the window shows.
+sleep 2
+shoot mainwindow-project.png
+kill "$APP_PID" 2>/dev/null || true
+wait "$APP_PID" 2>/dev/null || true
+APP_PID=""
