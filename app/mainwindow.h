@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lastprojectsitem.h"
+#include "platform/singleinstancesegment.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -23,7 +24,6 @@ class QTimer;
 
 namespace lumera {
 
-class SingleInstanceSegment;
 class _botonformitem;
 class _cl_LadderProjeTabItem;
 class _cl_about;

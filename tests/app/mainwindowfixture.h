@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/ladderprojetabitem.h"
+#include "app/mainwindow.h"
+#include "core/globalenv.h"
+#include "core/shippeddata.h"
+#include "ladder/editor/editor.h"
+#include "tests/app/apptestsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace lumera::test {
+
+// The command library and the rest of the shipped data in the test's data
+// folder, as the program lays them out at start.
+inline void installShippedData()
+{
+    ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
+                                    cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"));
+    cl_oGlobalEnv->cl_vIdCounter = 100;
+}
+
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A shown main window of a fixed size whose quit step is recorded, with a
+// folder for its projects.
+struct MainWindowFixture
+{
+    QTemporaryDir projects;
+    std::unique_ptr<MainWindow> window;
+    int quits = 0;
+
+    explicit MainWindowFixture(QSize size = QSize(1000, 700))
+    {
+        window = std::make_unique<MainWindow>(QString());
+        window->cl_vQuit = [this] { ++quits; };
+        window->resize(size);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("main window not exposed");
+    }
+
+    QString projectPath(const QString &name) const
+    {
+        return projects.path() + QLatin1Char('/') + name + QLatin1Char('/') + name + QStringLiteral(".zpr");
+    }
+
+    // A new project in a new tab (made as the new-project command makes it).
+    _cl_LadderProjeTabItem *newProject(const QString &name)
+    {
+        const QString path = projectPath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        window->cl_fProjeAc(path, 0);
+        return window->cl_fTabItems().isEmpty() ? nullptr : window->cl_fTabItems().last();
+    }
+
+    // Runs the banner slide (either banner) to its end.
+    void finishBanner()
+    {
+        finishAnimation(window->cl_fBannerAnimation());
+        flushDeletes();
+    }
+
+    QStringList tabTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < window->cl_fTabs()->count(); ++i)
+            texts << window->cl_fTabs()->tabText(i);
+        return texts;
+    }
+};
+
+} // namespace lumera::test

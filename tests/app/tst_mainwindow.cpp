@@ -1,0 +1,516 @@
+// The main window driven as a user drives it: warnings and questions in the
+// banners, closing project tabs and the program with the save question,
+// dropped files, paths handed over by a second start, recovery copies.
+#include "app/devicescanner.h"
+#include "app/lastprojeler.h"
+#include "app/lastprojelist.h"
+#include "app/sharedmemmanager.h"
+#include "core/checkeddatafile.h"
+#include "platform/singleinstancesegment.h"
+#include "tests/app/mainwindowfixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QDropEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <QUrl>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+// A scanner the test ends by hand.
+class ManualScanner : public _cl_deviceScanner
+{
+public:
+    void cl_fStart() override { ++cl_vStarts; }
+    void finish() { emit cl_sFinished(); }
+};
+
+// Changes the project as a user does: Ctrl+I inserts a row on the page shown.
+void editProject(_cl_LadderProjeTabItem *item)
+{
+    _cl_editor *editor = item->cl_fEditor();
+    QVERIFY(!editor->cl_vDegisiklikVar);
+    editor->setFocus();
+    QTest::keyClick(editor->viewport(), Qt::Key_I, Qt::ControlModifier);
+    if (!editor->cl_vDegisiklikVar)
+        QTest::keyClick(editor, Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(editor->cl_vDegisiklikVar);
+}
+
+// Makes the next save of a project fail: a folder stands where the saved
+// file must be renamed to.
+void blockSaving(const QString &path)
+{
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+}
+
+void clickClose(QTabWidget *tabs, int index)
+{
+    QWidget *button = tabs->tabBar()->tabButton(index, QTabBar::RightSide);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void bannerWidth_data();
+    void bannerWidth();
+    void warningKinds_data();
+    void warningKinds();
+    void secondWarningDuringSlideOnlyReplacesText();
+    void questionShowsItsButtons();
+    void closingTabs_data();
+    void closingTabs();
+    void startPageTabIsNeverClosed();
+    void quitting_data();
+    void quitting();
+    void droppedFiles();
+    void handedOverPaths();
+    void startupFileOpensAfterStart();
+    void recentListFollowsProjects();
+    void recoveryCopiesOnlyOfModifiedProjects();
+    void ctrlOverlay();
+    void scanCycle();
+};
+
+void TestMainWindow::initTestCase()
+{
+    installShippedData();
+}
+
+void TestMainWindow::bannerWidth_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<int>("bannerWidth");
+    QTest::newRow("1000") << 1000 << 600;
+    QTest::newRow("300") << 300 << 371;
+    QTest::newRow("410: still 371") << 410 << 371;
+    QTest::newRow("700") << 700 << 420;
+    QTest::newRow("1500") << 1500 << 900;
+}
+
+void TestMainWindow::bannerWidth()
+{
+    QFETCH(int, windowWidth);
+    QFETCH(int, bannerWidth);
+    QCOMPARE(MainWindow::cl_fBannerWidth(windowWidth), bannerWidth);
+    MainWindowFixture f(QSize(windowWidth, 600));
+    QCOMPARE(f.window->width(), windowWidth);
+    f.window->cl_fUyar(QStringLiteral("Kaydedildi"), 0);
+    QFrame *banner = f.window->cl_fWarningBanner();
+    QVERIFY(banner->isVisible());
+    QCOMPARE(banner->width(), bannerWidth);
+    QCOMPARE(banner->x(), (windowWidth - bannerWidth) / 2);
+    QCOMPARE(banner->y(), f.window->height()); // starts just below the window
+    QCOMPARE(f.window->cl_fBannerAnimation()->easingCurve().type(), QEasingCurve::OutCubic);
+    f.finishBanner();
+    QCOMPARE(banner->y(), f.window->height() - banner->height());
+    // Shown for 3.5 s, then it slides back out and hides.
+    QVERIFY(f.window->cl_fBannerTimer()->isActive());
+    QCOMPARE(f.window->cl_fBannerTimer()->interval(), 3500);
+    f.window->uyartimerok();
+    QVERIFY(f.window->cl_fBannerAnimation());
+    f.finishBanner();
+    QVERIFY(!banner->isVisible());
+    QCOMPARE(banner->y(), f.window->height());
+}
+
+void TestMainWindow::warningKinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("banner");
+    QTest::addColumn<QString>("frameColour"); // part of the frame style, empty: unchanged
+    QTest::addColumn<QString>("textColour");
+    QTest::newRow("0 success") << 0 << true << "rgba(14, 156, 19, 255)"
+                               << "color:#000000;";
+    QTest::newRow("1 error") << 1 << true << "rgba(156, 14, 19, 255)"
+                             << "color:#ffffff;";
+    QTest::newRow("2 notice") << 2 << true << ""
+                              << "color:#000000;";
+    QTest::newRow("99 hidden") << 99 << false << ""
+                               << "";
+    QTest::newRow("100 hidden") << 100 << false << ""
+                                << "";
+}
+
+void TestMainWindow::warningKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, banner);
+    QFETCH(QString, frameColour);
+    QFETCH(QString, textColour);
+    MainWindowFixture f;
+    const QString before = f.window->cl_fWarningBanner()->styleSheet();
+    const QString message = QStringLiteral("Operand <Pump&1> yok");
+    f.window->cl_fUyar(message, kind);
+    QCOMPARE(f.window->cl_fWarningBanner()->isVisible(), banner);
+    QCOMPARE(bool(f.window->cl_fBannerAnimation()), banner);
+    if (!banner) {
+        QCOMPARE(f.window->cl_fHiddenText(kind), message);
+        return;
+    }
+    const QString text = f.window->cl_fWarningLabel()->text();
+    QVERIFY(text.contains(textColour));
+    // The message is shown as text: markup in it is escaped.
+    QVERIFY2(text.contains(QStringLiteral("Operand &lt;Pump&amp;1&gt; yok")), qPrintable(text));
+    if (frameColour.isEmpty())
+        QCOMPARE(f.window->cl_fWarningBanner()->styleSheet(), before);
+    else
+        QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(frameColour));
+}
+
+void TestMainWindow::secondWarningDuringSlideOnlyReplacesText()
+{
+    MainWindowFixture f;
+    f.window->cl_fUyar(QStringLiteral("birinci"), 0);
+    QPropertyAnimation *slide = f.window->cl_fBannerAnimation();
+    QVERIFY(slide);
+    const QPoint end = slide->endValue().toPoint();
+    f.window->cl_fUyar(QStringLiteral("ikinci"), 1);
+    QCOMPARE(f.window->cl_fBannerAnimation(), slide); // not animated again
+    QCOMPARE(slide->endValue().toPoint(), end);
+    QVERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("ikinci")));
+    QVERIFY(!f.window->cl_fWarningLabel()->text().contains(QStringLiteral("birinci")));
+    // A question asked during the slide stays out of view.
+    f.window->cl_fSoruGoster(QStringLiteral("?"), 1, 2, QStringLiteral("Evet"), QString(), QString(),
+                             QString());
+    QVERIFY(!f.window->cl_fQuestionBanner()->isVisible());
+    f.finishBanner();
+    QCOMPARE(f.window->cl_fWarningBanner()->pos(), end);
+}
+
+void TestMainWindow::questionShowsItsButtons()
+{
+    MainWindowFixture f;
+    f.window->cl_fSoruGoster(QStringLiteral("Proje kaydedilsin mi?"), 1, 2, QStringLiteral("Evet"),
+                             QStringLiteral("Hayır"), QStringLiteral("İptal"), QString());
+    QFrame *question = f.window->cl_fQuestionBanner();
+    QVERIFY(question->isVisible());
+    QCOMPARE(question->geometry(), QRect(0, f.window->height(), f.window->width(), f.window->height()));
+    f.finishBanner();
+    QCOMPARE(question->pos(), QPoint(0, 0));
+    QStringList shown;
+    for (int n = 1; n <= 4; ++n) {
+        if (f.window->cl_fQuestionButton(n)->isVisible())
+            shown << f.window->cl_fQuestionButton(n)->text();
+    }
+    QCOMPARE(shown, QStringList({"Evet", "Hayır", "İptal"}));
+    QVERIFY(f.window->cl_fQuestionLabel()->text().contains(QStringLiteral("Proje kaydedilsin mi?")));
+    // The fourth button answers nothing and closes the question.
+    click(f.window->cl_fQuestionButton(3));
+    f.finishBanner();
+    QCOMPARE(question->y(), f.window->height());
+}
+
+void TestMainWindow::closingTabs_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer"); // 0: no question expected
+    QTest::addColumn<bool>("saveFails");
+    QTest::addColumn<bool>("tabStays");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("unmodified closes at once") << false << 0 << false << false << false;
+    QTest::newRow("İptal keeps it") << true << 3 << false << true << false;
+    QTest::newRow("Hayır closes without writing") << true << 2 << false << false << false;
+    QTest::newRow("Evet writes and closes") << true << 1 << false << false << true;
+    QTest::newRow("Evet with a failed save keeps it") << true << 1 << true << true << false;
+}
+
+void TestMainWindow::closingTabs()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(bool, saveFails);
+    QFETCH(bool, tabStays);
+    QFETCH(bool, written);
+    MainWindowFixture f;
+    f.newProject(QStringLiteral("Fan"));
+    _cl_LadderProjeTabItem *pump = f.newProject(QStringLiteral("Pump"));
+    QVERIFY(pump);
+    const QString path = f.projectPath(QStringLiteral("Pump"));
+    QCOMPARE(f.tabTexts(), QStringList({"Projeler", "Fan", "Pump"}));
+    if (modified)
+        editProject(pump);
+    if (saveFails)
+        blockSaving(path);
+    const QByteArray before = fileBytes(path);
+
+    clickClose(f.window->cl_fTabs(), 2);
+    if (answer == 0) {
+        QVERIFY(!f.window->cl_fQuestionBanner()->isVisible());
+    } else {
+        QVERIFY(f.window->cl_fQuestionBanner()->isVisible());
+        QVERIFY(f.window->cl_fQuestionLabel()->text().contains(QStringLiteral("Proje kaydedilsin mi?")));
+        QCOMPARE(f.window->cl_fQuestionKind(), 2);
+        f.finishBanner();
+        click(f.window->cl_fQuestionButton(answer));
+        f.finishBanner();
+    }
+    flushDeletes();
+    QCOMPARE(f.window->cl_fTabItems().size(), tabStays ? 2 : 1);
+    QCOMPARE(f.tabTexts().size(), tabStays ? 3 : 2);
+    QCOMPARE(f.tabTexts().at(1), QStringLiteral("Fan"));
+    if (saveFails) {
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("kaydedilemedi")));
+        QVERIFY(f.window->cl_fTabItems().last()->cl_fEditor()->cl_vDegisiklikVar);
+    } else {
+        QCOMPARE(fileBytes(path) != before, written);
+    }
+}
+
+void TestMainWindow::startPageTabIsNeverClosed()
+{
+    MainWindowFixture f;
+    f.newProject(QStringLiteral("Pump"));
+    f.window->on_anatabFrame_tabCloseRequested(0);
+    flushDeletes();
+    QCOMPARE(f.tabTexts(), QStringList({"Projeler", "Pump"}));
+}
+
+void TestMainWindow::quitting_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saveFails");
+    QTest::addColumn<bool>("closes"); // the close event was accepted at once
+    QTest::addColumn<int>("quits");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("nothing modified") << false << 0 << false << true << 0 << false;
+    QTest::newRow("Hayır quits without writing") << true << 2 << false << false << 1 << false;
+    QTest::newRow("İptal stays") << true << 3 << false << false << 0 << false;
+    QTest::newRow("Evet writes and quits") << true << 1 << false << false << 1 << true;
+    QTest::newRow("Evet with a failed save stays") << true << 1 << true << false << 0 << false;
+}
+
+void TestMainWindow::quitting()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(bool, saveFails);
+    QFETCH(bool, closes);
+    QFETCH(int, quits);
+    QFETCH(bool, written);
+    MainWindowFixture f;
+    f.newProject(QStringLiteral("Fan"));
+    _cl_LadderProjeTabItem *pump = f.newProject(QStringLiteral("Pump"));
+    const QString path = f.projectPath(QStringLiteral("Pump"));
+    if (modified)
+        editProject(pump);
+    if (saveFails)
+        blockSaving(path);
+    const QByteArray before = fileBytes(path);
+    const QByteArray fanBefore = fileBytes(f.projectPath(QStringLiteral("Fan")));
+
+    QCOMPARE(f.window->close(), closes);
+    if (!closes) {
+        QVERIFY(f.window->cl_fQuestionBanner()->isVisible());
+        QVERIFY(f.window->cl_fQuestionLabel()->text().contains(
+            QStringLiteral("Kaydedilmemiş projeler var, kaydedilsin mi?")));
+        QCOMPARE(f.window->cl_fQuestionKind(), 1);
+        f.finishBanner();
+        click(f.window->cl_fQuestionButton(answer));
+        f.finishBanner();
+    }
+    QCOMPARE(f.quits, quits);
+    if (!saveFails)
+        QCOMPARE(fileBytes(path) != before, written);
+    QCOMPARE(fileBytes(f.projectPath(QStringLiteral("Fan"))), fanBefore); // unmodified: never written
+    if (answer == 2)
+        QVERIFY(!pump->cl_fEditor()->cl_vDegisiklikVar);
+}
+
+void TestMainWindow::droppedFiles()
+{
+    MainWindowFixture f;
+    QStringList paths;
+    for (const QString &name : {QStringLiteral("Bravo"), QStringLiteral("Alpha")}) {
+        f.newProject(name);
+        paths << f.projectPath(name);
+    }
+    for (int i = 0; i < 2; ++i)
+        f.window->on_anatabFrame_tabCloseRequested(1);
+    flushDeletes();
+    QCOMPARE(f.tabTexts(), QStringList({"Projeler"}));
+    const QString text = f.projects.path() + QStringLiteral("/notes.txt");
+    QFile(text).open(QIODevice::WriteOnly);
+
+    QMimeData onlyText;
+    onlyText.setUrls({QUrl::fromLocalFile(text), QUrl(QStringLiteral("http://127.0.0.1/x.zpr"))});
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &onlyText, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window.get(), &refused);
+    QVERIFY(!refused.isAccepted());
+
+    QMimeData mixed;
+    mixed.setUrls(
+        {QUrl::fromLocalFile(paths.at(0)), QUrl::fromLocalFile(text), QUrl::fromLocalFile(paths.at(1))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mixed, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mixed, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window.get(), &drop);
+    QCOMPARE(f.tabTexts(), QStringList({"Projeler", "Bravo", "Alpha"}));
+    QCOMPARE(f.window->cl_fTabItems().at(0)->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, paths.at(0));
+}
+
+void TestMainWindow::handedOverPaths()
+{
+    MainWindowFixture f;
+    f.newProject(QStringLiteral("Pump"));
+    f.window->on_anatabFrame_tabCloseRequested(1);
+    flushDeletes();
+    _cl_sharedMemManager *mailbox = f.window->cl_fMailbox();
+    QVERIFY(mailbox->cl_fPolling());
+    QCOMPARE(mailbox->cl_fTimer()->interval(), 500);
+
+    // Nothing and the empty marker open nothing.
+    mailbox->cl_fTimerOK();
+    SingleInstanceSegment().handOver(QStringLiteral("bos"));
+    mailbox->cl_fTimerOK();
+    QCOMPARE(f.window->cl_fTabItems().size(), 0);
+
+    QCOMPARE(SingleInstanceSegment().handOver(f.projectPath(QStringLiteral("Pump"))),
+             SingleInstanceSegment::HandOverResult::Delivered);
+    mailbox->cl_fTimerOK();
+    QCOMPARE(f.tabTexts(), QStringList({"Projeler", "Pump"}));
+    QCOMPARE(f.window->cl_fTabs()->currentIndex(), 1);
+    mailbox->cl_fTimerOK(); // taken once
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+}
+
+void TestMainWindow::startupFileOpensAfterStart()
+{
+    MainWindowFixture maker;
+    maker.newProject(QStringLiteral("Pump"));
+    const QString path = maker.projectPath(QStringLiteral("Pump"));
+    maker.window.reset();
+
+    MainWindow window(path);
+    QTimer *timer = window.cl_fStartupTimer();
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->interval(), 500);
+    QCOMPARE(window.cl_fTabItems().size(), 0);
+    window.cl_fStartupDosyaAc(); // what the timer runs
+    QCOMPARE(window.cl_fTabItems().size(), 1);
+    QCOMPARE(window.cl_fTabItems().first()->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, path);
+}
+
+void TestMainWindow::recentListFollowsProjects()
+{
+    QFile::remove(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/kybf.dat"));
+    MainWindowFixture f;
+    f.newProject(QStringLiteral("Pump"));
+    f.newProject(QStringLiteral("Fan"));
+    _cl_lastprojelist *recent = f.window->cl_fRecentProjects()->cl_fListe();
+    QCOMPARE(recent->cl_vItems.size(), 2);
+    QCOMPARE(recent->cl_vItems.last().cl_vProjeAdi, QStringLiteral("Fan"));
+    QVERIFY(QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/kybf.dat")));
+    // Saving moves a project to the top again.
+    f.window->cl_fTabs()->setCurrentIndex(1);
+    f.window->cl_fTabItems().first()->cl_fEditor()->cl_fProjeKaydet();
+    QCOMPARE(recent->cl_vItems.last().cl_vProjeAdi, QStringLiteral("Pump"));
+    QCOMPARE(f.tabTexts().at(1), QStringLiteral("Pump"));
+
+    // A new window reads the list; its link opens the project again.
+    for (int i = 0; i < 2; ++i)
+        f.window->on_anatabFrame_tabCloseRequested(1);
+    flushDeletes();
+    f.window.reset();
+    MainWindowFixture again;
+    _cl_lastprojelist *list = again.window->cl_fRecentProjects()->cl_fListe();
+    QCOMPARE(list->cl_vItems.size(), 2);
+    emit list->cl_fLabel()->linkActivated(QStringLiteral("1"));
+    QCOMPARE(again.tabTexts(), QStringList({"Projeler", "Pump"}));
+}
+
+void TestMainWindow::recoveryCopiesOnlyOfModifiedProjects()
+{
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *pump = f.newProject(QStringLiteral("Pump"));
+    _cl_LadderProjeTabItem *fan = f.newProject(QStringLiteral("Fan"));
+    const QString pumpPath = f.projectPath(QStringLiteral("Pump"));
+    // A second save leaves the project's own backup beside it.
+    pump->cl_fEditor()->cl_fProjeKaydet();
+    const QString backup = _cl_checkedDataFile::cl_fBackupName(pumpPath);
+    QVERIFY(QFileInfo::exists(backup));
+    const QByteArray backupBytes = fileBytes(backup);
+    const QByteArray pumpBytes = fileBytes(pumpPath);
+    // An old copy from an earlier crash.
+    {
+        QFile old(pumpPath + QStringLiteral(".recovery"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old copy");
+    }
+    f.window->cl_fTabs()->setCurrentIndex(1);
+    editProject(pump);
+    Q_UNUSED(fan)
+
+    f.window->onCrashDetected();
+    const QString copy = pumpPath + QStringLiteral(".recovery");
+    QVERIFY(QFileInfo::exists(copy));
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(copy));
+    QVERIFY(fileBytes(copy) != "old copy");
+    QVERIFY(!QFileInfo::exists(f.projectPath(QStringLiteral("Fan")) + QStringLiteral(".recovery")));
+    // The project and its backup are as they were.
+    QCOMPARE(fileBytes(pumpPath), pumpBytes);
+    QCOMPARE(fileBytes(backup), backupBytes);
+}
+
+void TestMainWindow::ctrlOverlay()
+{
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *pump = f.newProject(QStringLiteral("Pump"));
+    QLabel *overlay = f.window->cl_fCtrlHelp();
+    QVERIFY(!overlay->isVisible());
+    emit pump->cl_fEditor()->cl_sCtrlFrameGoster();
+    QVERIFY(overlay->isVisible());
+    QCOMPARE(overlay->geometry().bottomRight(), QPoint(f.window->width() - 1, f.window->height() - 1));
+    QVERIFY(overlay->text().contains(QStringLiteral("<b>F5</b> Offline simülasyon Aç/Kapat")));
+    emit pump->cl_fEditor()->cl_sCtrlFrameGizle();
+    QVERIFY(!overlay->isVisible());
+}
+
+void TestMainWindow::scanCycle()
+{
+    MainWindowFixture f;
+    auto udp = std::make_unique<ManualScanner>();
+    auto serial = std::make_unique<ManualScanner>();
+    ManualScanner *udpScanner = udp.get();
+    ManualScanner *serialScanner = serial.get();
+    f.window->cl_fSetScanners(std::move(udp), std::move(serial));
+    // A finished port scan alone starts nothing; a finished discovery pass
+    // starts both again.
+    serialScanner->finish();
+    QCOMPARE(udpScanner->cl_fStartCount(), 0);
+    udpScanner->finish();
+    QCOMPARE(udpScanner->cl_fStartCount(), 1);
+    QCOMPARE(serialScanner->cl_fStartCount(), 1);
+    // While a tab close is handled a finished pass waits; the close starts the next.
+    f.window->cl_vBusy = true;
+    udpScanner->finish();
+    QCOMPARE(udpScanner->cl_fStartCount(), 1);
+    f.window->cl_vBusy = false;
+    f.newProject(QStringLiteral("Pump"));
+    f.window->on_anatabFrame_tabCloseRequested(1);
+    QCOMPARE(udpScanner->cl_fStartCount(), 2);
+}
+
+LUMERA_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

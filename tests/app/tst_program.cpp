@@ -1,0 +1,333 @@
+// The program as separate processes: a second start hands its file to the
+// running one and ends, a crashed owner never blocks the next start, a
+// crashing main window leaves a dump and recovery copies, and the screenshot
+// script shows the main window with a project.
+#include "core/checkeddatafile.h"
+#include "core/globalenv.h"
+#include "core/lastprojectsitem.h"
+#include "platform/sharedmemory.h"
+#include "platform/singleinstancesegment.h"
+#include "tests/support/testenvironment.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <csignal>
+
+using namespace lumera;
+
+namespace {
+
+// The data folder of the programs this test starts: they are new processes,
+// whose environment puts it below XDG_DATA_HOME.
+QString childDataFolder()
+{
+    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/kybdata_hmi/");
+}
+
+QString program(const QString &name)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+}
+
+// A project made by the program's editor.
+bool makeProject(const QString &path)
+{
+    QProcess maker;
+    maker.start(program(QStringLiteral("projectmaker")), {path, QStringLiteral("RZV-196R")});
+    return maker.waitForFinished(60000) && maker.exitStatus() == QProcess::NormalExit &&
+           maker.exitCode() == 0;
+}
+
+// A path of exactly `length` characters to a project file below `base`.
+QString pathOfLength(const QString &base, int length, const QString &tag)
+{
+    const QString tail = QLatin1Char('/') + tag + QStringLiteral(".zpr");
+    const int folder = length - base.size() - 1 - tail.size();
+    if (folder < 1)
+        return QString();
+    return base + QLatin1Char('/') + QString(folder, QLatin1Char('d')) + tail;
+}
+
+// The running program, started the way a user starts it.
+class Program
+{
+public:
+    Program() { cl_oProcess.setProcessChannelMode(QProcess::SeparateChannels); }
+    ~Program() { kill(); }
+
+    bool start(const QStringList &arguments = {})
+    {
+        cl_oProcess.start(program(QStringLiteral("LumeraDesk")), arguments);
+        if (!cl_oProcess.waitForStarted(30000))
+            return false;
+        // Ready once it owns the single-instance segment.
+        for (int i = 0; i < 600; ++i) {
+            if (SingleInstanceSegment().isRunning())
+                return cl_oProcess.state() == QProcess::Running;
+            if (cl_oProcess.state() != QProcess::Running)
+                return false;
+            cl_oProcess.waitForFinished(50);
+        }
+        return false;
+    }
+
+    // The next path the program reports it opened from a hand-over.
+    QString nextOpened()
+    {
+        for (;;) {
+            while (cl_oProcess.canReadLine()) {
+                const QString line = QString::fromUtf8(cl_oProcess.readLine()).trimmed();
+                if (line.startsWith(QLatin1String("sharedopen:")))
+                    return line.mid(int(strlen("sharedopen:")));
+            }
+            cl_oProcess.setReadChannel(QProcess::StandardError);
+            if (cl_oProcess.state() != QProcess::Running || !cl_oProcess.waitForReadyRead(60000))
+                return QStringLiteral("<ended>");
+        }
+    }
+
+    bool running() const { return cl_oProcess.state() == QProcess::Running; }
+
+    void killHard()
+    {
+        if (running()) {
+            ::kill(pid_t(cl_oProcess.processId()), SIGKILL);
+            cl_oProcess.waitForFinished(30000);
+        }
+    }
+
+    void kill()
+    {
+        if (running()) {
+            cl_oProcess.terminate();
+            if (!cl_oProcess.waitForFinished(30000))
+                killHard();
+        }
+    }
+
+private:
+    QProcess cl_oProcess;
+};
+
+// A second start of the program; its exit code, or -1 when it did not end normally.
+int secondStart(const QStringList &arguments, const QString &folder = QString())
+{
+    QProcess second;
+    if (!folder.isEmpty())
+        second.setWorkingDirectory(folder);
+    second.start(program(QStringLiteral("LumeraDesk")), arguments);
+    if (!second.waitForFinished(60000) || second.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return second.exitCode();
+}
+
+// What the segment holds without taking it: empty for nothing or "bos".
+QString waitingHandOver()
+{
+    SharedMemory peek;
+    if (!peek.cl_fAttach(SingleInstanceSegment::defaultKey(), SingleInstanceSegment::cl_vSize,
+                         SharedMemory::Open::ExistingOnly))
+        return QStringLiteral("<no segment>");
+    const QByteArray block(reinterpret_cast<const char *>(peek.cl_fData()), SingleInstanceSegment::cl_vSize);
+    const QString text = SingleInstanceSegment::deserialise(block);
+    return SingleInstanceSegment::isHandOver(text) ? text : QString();
+}
+
+QStringList recentPaths()
+{
+    QFile file(childDataFolder() + QStringLiteral("PLCData/kybf.dat"));
+    QStringList paths;
+    if (!file.open(QIODevice::ReadOnly))
+        return paths;
+    QDataStream in(&file);
+    qint16 count = 0;
+    in >> count;
+    for (int i = 0; i < count; ++i) {
+        _clLastProjectsitem item;
+        if (!item.cl_fOku(in))
+            break;
+        paths << item.cl_vDosyaYolu;
+    }
+    return paths;
+}
+
+// The recent list, once it holds `path` (the program writes it as it opens a project).
+QStringList recentPathsWith(const QString &path)
+{
+    QStringList paths;
+    for (int i = 0; i < 600 && !paths.contains(path); ++i) {
+        QThread::msleep(50);
+        paths = recentPaths();
+    }
+    return paths;
+}
+
+} // namespace
+
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void handOver_data();
+    void handOver();
+    void crashedOwnerDoesNotBlockTheNextStart();
+    void crashingWindowLeavesDumpAndRecoveryCopies();
+    void screenshotShowsTheMainWindow();
+    void cleanupTestCase();
+
+private:
+    QTemporaryDir cl_oProjects;
+    Program cl_oFirst;
+    QString cl_vMarker;
+};
+
+void TestProgram::initTestCase()
+{
+    QVERIFY(cl_oProjects.isValid());
+    cl_vMarker = cl_oProjects.path() + QStringLiteral("/Marker/Marker.zpr");
+    QVERIFY(makeProject(cl_vMarker));
+    QVERIFY(cl_oFirst.start());
+}
+
+void TestProgram::handOver_data()
+{
+    QTest::addColumn<QString>("argument"); // "" for none
+    QTest::addColumn<QString>("folder");   // where the second start runs
+    QTest::addColumn<QString>("opened");   // what the first opens; "" for nothing
+    const QString base = cl_oProjects.path();
+    const QString fits = pathOfLength(base, 254, QStringLiteral("F"));
+    const QString tooLong = pathOfLength(base, 255, QStringLiteral("L"));
+    QVERIFY(!fits.isEmpty() && !tooLong.isEmpty());
+    QTest::newRow("a project path") << base + "/Pump/Pump.zpr" << QString() << base + "/Pump/Pump.zpr";
+    QTest::newRow("254 characters") << fits << QString() << fits;
+    QTest::newRow("255 characters: dropped") << tooLong << QString() << QString();
+    QTest::newRow("no argument") << QString() << QString() << QString();
+    QTest::newRow("relative to the second start") << "Tank.zpr" << base + "/Tank" << base + "/Tank/Tank.zpr";
+}
+
+void TestProgram::handOver()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, folder);
+    QFETCH(QString, opened);
+    QVERIFY(cl_oFirst.running());
+    const QString project = opened.isEmpty() ? argument : opened;
+    if (!project.isEmpty())
+        QVERIFY(makeProject(project));
+    QCOMPARE(secondStart(argument.isEmpty() ? QStringList() : QStringList{argument}, folder), 0);
+    if (!opened.isEmpty()) {
+        QCOMPARE(cl_oFirst.nextOpened(), opened);
+    } else {
+        // Nothing waits in the segment...
+        QCOMPARE(waitingHandOver(), QString());
+    }
+    // ...and a marker handed over now is the next thing opened.
+    QCOMPARE(secondStart({cl_vMarker}), 0);
+    QCOMPARE(cl_oFirst.nextOpened(), cl_vMarker);
+    QVERIFY(cl_oFirst.running());
+}
+
+void TestProgram::crashedOwnerDoesNotBlockTheNextStart()
+{
+    cl_oFirst.killHard();
+    QVERIFY(!cl_oFirst.running());
+    Program next;
+    QVERIFY(next.start()); // becomes the owner instead of handing over and ending
+    const QString project = cl_oProjects.path() + QStringLiteral("/After/After.zpr");
+    QVERIFY(makeProject(project));
+    QCOMPARE(secondStart({project}), 0);
+    QCOMPARE(next.nextOpened(), project);
+    // What the two instances opened reached the recent list; the dropped path never did.
+    const QStringList recent = recentPathsWith(project);
+    next.kill();
+    QVERIFY(recent.contains(project));
+    QVERIFY(recent.contains(pathOfLength(cl_oProjects.path(), 254, QStringLiteral("F"))));
+    QVERIFY(!recent.contains(pathOfLength(cl_oProjects.path(), 255, QStringLiteral("L"))));
+}
+
+void TestProgram::crashingWindowLeavesDumpAndRecoveryCopies()
+{
+    const QString changed = cl_oProjects.path() + QStringLiteral("/Changed/Changed.zpr");
+    const QString clean = cl_oProjects.path() + QStringLiteral("/Clean/Clean.zpr");
+    const QString dumps = childDataFolder() + QStringLiteral("Dumps");
+    QDir(dumps).removeRecursively();
+
+    QProcess child;
+    child.start(program(QStringLiteral("crashingwindow")), {changed, clean});
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit, qPrintable(QString::number(child.exitCode())));
+    QVERIFY2(child.readAllStandardOutput().contains("crashing"),
+             "the window did not get as far as the crash");
+
+    const QStringList files = QDir(dumps).entryList({QStringLiteral("crashdump_*.dmp")}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY(QRegularExpression(QStringLiteral("^crashdump_\\d{8}_\\d{6}\\.dmp$"))
+                .match(files.first())
+                .hasMatch());
+    QFile dump(dumps + QLatin1Char('/') + files.first());
+    QVERIFY(dump.open(QIODevice::ReadOnly));
+    const QByteArray text = dump.readAll();
+    QVERIFY(text.contains("\nsignal 11 SIGSEGV"));
+    QVERIFY(text.endsWith("recovery: finished\n"));
+
+    QVERIFY(QFileInfo::exists(changed + QStringLiteral(".recovery")));
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(changed + QStringLiteral(".recovery")));
+    QVERIFY(!QFileInfo::exists(clean + QStringLiteral(".recovery")));
+}
+
+void TestProgram::screenshotShowsTheMainWindow()
+{
+    const QString script = qEnvironmentVariable("LUMERA_SCREENSHOTS_SCRIPT");
+    QVERIFY2(QFileInfo::exists(script), qPrintable(script));
+    QTemporaryDir shots;
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral("/bin/sh"),
+              {script, shots.path(),
+               QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))});
+    QVERIFY(run.waitForFinished(240000));
+    const QByteArray output = run.readAll();
+    if (run.exitCode() == 2)
+        QSKIP("no loopback-only namespace here: the program is not started");
+    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+
+    QImage shot(shots.path() + QStringLiteral("/mainwindow-project.png"));
+    QVERIFY(!shot.isNull());
+    QCOMPARE(shot.size(), QSize(1280, 800));
+    // The project tab's side menu lies left below the tab bar. Drawn, it is
+    // not the bare screen and not one flat colour: its buttons show icons.
+    const QRgb screen = shot.pixel(shot.width() - 1, shot.height() - 1);
+    QHash<QRgb, int> colours;
+    const QRect region(2, 60, 80, 300);
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x)
+            ++colours[shot.pixel(x, y)];
+    }
+    QRgb dominant = 0;
+    int most = 0;
+    for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            dominant = it.key();
+        }
+    }
+    const int total = region.width() * region.height();
+    QVERIFY2(dominant != screen, "the region shows the bare screen");
+    QVERIFY2(colours.size() >= 8, qPrintable(QString::number(colours.size())));
+    QVERIFY2(total - most >= total / 50, qPrintable(QStringLiteral("%1 of %2").arg(total - most).arg(total)));
+}
+
+void TestProgram::cleanupTestCase()
+{
+    cl_oFirst.kill();
+}
+
+LUMERA_TEST_MAIN_CORE(TestProgram)
+#include "tst_program.moc"

@@ -1,0 +1,330 @@
+// A project tab driven as a user drives it: its side menu with the lock
+// while no CPU is configured, the configuration window that opens by itself,
+// the right-hand tabs by page kind, the separator, the screen designer seam;
+// and the start page's side menu with the about box and the recent projects.
+#include "app/lastprojeler.h"
+#include "app/panels/about.h"
+#include "app/panels/ayrac.h"
+#include "app/panels/botonformitem.h"
+#include "app/panels/butonformitem.h"
+#include "app/panels/frmtaban.h"
+#include "app/panels/frmtoppanel.h"
+#include "core/operandmanager.h"
+#include "hardware/otumkonfig.h"
+#include "tests/app/mainwindowfixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+QStringList tabTexts(QTabWidget *tabs)
+{
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    return texts;
+}
+
+void finishSide(_cl_frmTaban *menu)
+{
+    finishAnimation(menu->cl_fAnimation());
+    flushDeletes();
+}
+
+} // namespace
+
+class TestProjectTab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sideMenuWaitsForACpu();
+    void sideButtonsOpenTheirWindows();
+    void rightTabsByPageKind_data();
+    void rightTabsByPageKind();
+    void errorsShowTheFindList();
+    void separatorSetsTheSidePaneWidth();
+    void screenDesignerSeam();
+    void closedTabLeavesNothingBehind();
+    void startPageAboutAndRecent();
+};
+
+void TestProjectTab::initTestCase()
+{
+    installShippedData();
+}
+
+void TestProjectTab::sideMenuWaitsForACpu()
+{
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Pump"));
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    _cl_oTumKonfig *konfig = tab->cl_fEditor()->cl_oKonfig;
+    QCOMPARE(konfig->cl_fCPUTipKodu(), -1);
+    QVERIFY(menu->cl_vKilit);
+    // The configuration window comes by itself half a second after opening.
+    QVERIFY(tab->cl_fKonfigTimer()->isActive());
+    QVERIFY(tab->cl_fKonfigTimer()->isSingleShot());
+    QCOMPARE(tab->cl_fKonfigTimer()->interval(), 500);
+
+    // Meanwhile clicks are ignored.
+    click(tab->cl_oOperandButton->cl_oButon);
+    QVERIFY(!menu->cl_fSlideFrame());
+    QVERIFY(!tab->cl_oOperandButton->cl_oButon->isChecked());
+
+    tab->cl_fTimerKonfigAc(); // what the timer runs
+    QVERIFY(menu->cl_fAnimation());
+    finishSide(menu);
+    QVERIFY(menu->cl_fIsOpen());
+    QVERIFY(tab->cl_fKonfigForm()->isVisible());
+    QCOMPARE(menu->cl_fSlideFrame()->width(), menu->width() - menu->cl_fButtonColumn()->width());
+    QVERIFY(menu->cl_vKilit);
+
+    // The user places a CPU in the configuration window: the menu opens up.
+    QVERIFY(konfig->cl_fModulEkle(QStringLiteral("RZV-196R"), 25) >= 0);
+    QVERIFY(!menu->cl_vKilit);
+    // What the CPU class sets when it brings its instruction groups.
+    tab->cl_fOperandManager()->cl_vEnabledTags =
+        QStringList{QStringLiteral("Timer1"), QStringLiteral("LogKomutlar")};
+    tab->cl_fOperandManager()->cl_vCpuConfigured = 1;
+
+    click(tab->cl_oKonfigButton->cl_oButon); // closes the configuration window
+    finishSide(menu);
+    QVERIFY(menu->cl_fIsClosed());
+    QVERIFY(!tab->cl_fKonfigForm()->isVisible());
+    QCOMPARE(tabTexts(tab->cl_fRightTabs()), QStringList({"Komut", "İzleme", "Bul"}));
+    QCOMPARE(tab->cl_fRightTabs()->currentIndex(), 0);
+    QVERIFY(tab->cl_oLogButton->cl_oButon->isVisibleTo(menu));
+    QVERIFY(!tab->cl_oMessageButton->cl_oButon->isVisibleTo(menu));
+    QVERIFY(!tab->cl_oScreenButton->cl_oButon->isVisibleTo(menu));
+    QCOMPARE(tab->cl_fOperandManager()->cl_vCpuConfigured, quint8(0));
+
+    // With a CPU the timer leaves the menu alone.
+    tab->cl_fTimerKonfigAc();
+    QVERIFY(!menu->cl_fAnimation());
+}
+
+void TestProjectTab::sideButtonsOpenTheirWindows()
+{
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Pump"));
+    tab->cl_fCpuCheckForMenuLock(0);
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    QStringList shown;
+    for (_botonformitem *item : menu->cl_fItems()) {
+        if (item->cl_oButon->isVisibleTo(menu))
+            shown << item->cl_oButon->text();
+    }
+    // Parameters show on sub-program pages only; log and messages with their groups.
+    QCOMPARE(shown,
+             QStringList({"Özellikler", "Konfigürasyon", "Operandlar", "Cihazlar", "Küme\ntanımları"}));
+    emit tab->cl_fEditor()->cl_sParamereTabGoster(true);
+    QVERIFY(tab->cl_oParameterButton->cl_oButon->isVisibleTo(menu));
+
+    click(tab->cl_oOperandButton->cl_oButon);
+    finishSide(menu);
+    QWidget *operands = menu->cl_fSlideFrame()->findChild<QWidget *>();
+    QVERIFY(operands);
+    // Another button: the operand window goes, the device window comes.
+    click(tab->cl_oDeviceButton->cl_oButon);
+    finishSide(menu);
+    QCOMPARE(menu->cl_fCurrentItem(), tab->cl_oDeviceButton);
+    finishSide(menu);
+    QVERIFY(menu->cl_fIsOpen());
+    QVERIFY(tab->cl_oDeviceButton->cl_oButon->isChecked());
+    // A click into the ladder page closes the side window.
+    emit tab->cl_fEditor()->cl_fLAdderTiklandi();
+    finishSide(menu);
+    QVERIFY(menu->cl_fIsClosed());
+}
+
+void TestProjectTab::rightTabsByPageKind_data()
+{
+    QTest::addColumn<bool>("commands");
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::newRow("ladder") << false << QList<int>{0} << QStringList{"İzleme", "Bul"};
+    QTest::newRow("web page") << false << QList<int>{3} << QStringList{"Ayar", "Bul"};
+    QTest::newRow("screen, then C program") << false << QList<int>{6, 1} << QStringList{"İzleme", "Bul"};
+    QTest::newRow("unknown kind") << false << QList<int>{5, 2} << QStringList{"Ayar", "Bul"};
+    QTest::newRow("with commands: web configuration")
+        << true << QList<int>{5} << QStringList{"Komut", "Ayar", "Bul"};
+    QTest::newRow("with commands: back to ladder")
+        << true << QList<int>{3, 0} << QStringList{"Komut", "İzleme", "Bul"};
+}
+
+void TestProjectTab::rightTabsByPageKind()
+{
+    QFETCH(bool, commands);
+    QFETCH(QList<int>, kinds);
+    QFETCH(QStringList, tabs);
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Pump"));
+    if (commands) {
+        tab->cl_fOperandManager()->cl_vCpuConfigured = 1;
+        tab->cl_fKomutTabGoster();
+    }
+    QTabWidget *right = tab->cl_fRightTabs();
+    right->setCurrentIndex(right->count() - 1);
+    for (int kind : kinds)
+        emit tab->cl_fEditor()->cl_sLayerSecildi(kind);
+    QCOMPARE(tabTexts(right), tabs);
+    QCOMPARE(right->currentIndex(), right->count() - 1); // the current tab index is kept
+    QCOMPARE(right->widget(right->count() - 1), tab->cl_fFindList());
+}
+
+void TestProjectTab::errorsShowTheFindList()
+{
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Pump"));
+    QTabWidget *right = tab->cl_fRightTabs();
+    right->setCurrentIndex(0);
+    emit tab->cl_fEditor()->cl_fUyar(QStringLiteral("Kaydedildi"), 0);
+    QCOMPARE(right->currentIndex(), 0);
+    emit tab->cl_fEditor()->cl_fUyar(QStringLiteral("Eksik parametre!"), 1);
+    QCOMPARE(right->currentWidget(), tab->cl_fFindList());
+    right->setCurrentIndex(0);
+    emit tab->cl_fEditor()->cl_sBulTabAC();
+    QCOMPARE(right->currentWidget(), tab->cl_fFindList());
+    // The message also reached the main window's banner.
+    QVERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Eksik parametre!")));
+}
+
+void TestProjectTab::separatorSetsTheSidePaneWidth()
+{
+    MainWindowFixture f(QSize(1400, 800));
+    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Pump"));
+    QCoreApplication::processEvents();
+    _cl_Ayrac *bar = tab->cl_fSeparator();
+    QVERIFY(bar->isVisible());
+    QTabWidget *right = tab->cl_fRightTabs();
+    const int startX = bar->x();
+    QVERIFY(startX > _cl_Ayrac::cl_cMinX);
+
+    const QPoint grab(bar->width() / 2, 100);
+    const QPoint globalGrab = bar->mapToGlobal(grab);
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, grab);
+    const QPoint to = globalGrab + QPoint(-60, 0);
+    QMouseEvent move(QEvent::MouseMove, bar->mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, bar->mapFromGlobal(to));
+    const int expected = qMax(tab->cl_vAvailableWidth - (startX - 60), int(cl_oGlobalEnv->cl_fScaleX(70)));
+    QCOMPARE(tab->cl_vRightPanelWidth, expected);
+    QCOMPARE(right->minimumWidth(), expected);
+    QCOMPARE(right->maximumWidth(), expected);
+}
+
+void TestProjectTab::screenDesignerSeam()
+{
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Pump"));
+    QVERIFY(!tab->cl_oScreenButton->cl_oButon->isVisibleTo(tab->cl_fSideMenu()));
+    QVERIFY(!tab->cl_fHasScreenDesigner());
+    QVERIFY(tab->cl_fCreateHMIEditor());
+    QVERIFY(tab->cl_oScreenButton->cl_oButon->isVisibleTo(tab->cl_fSideMenu()));
+    QVERIFY(tab->cl_fHasScreenDesigner());
+    QVERIFY(!tab->cl_fCreateHMIEditor()); // once only
+    // Closing the configuration window keeps the way to the designer.
+    tab->cl_fKonfigPencereKapandi();
+    QVERIFY(tab->cl_oScreenButton->cl_oButon->isVisibleTo(tab->cl_fSideMenu()));
+}
+
+void TestProjectTab::closedTabLeavesNothingBehind()
+{
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Pump"));
+    tab->cl_fCpuCheckForMenuLock(0);
+    QPointer<_cl_LadderProjeTabItem> item = tab;
+    QPointer<_cl_editor> editor = tab->cl_fEditor();
+    QPointer<QWidget> konfigForm = tab->cl_fKonfigForm();
+    QPointer<QWidget> tree = editor->cl_oAltProgramPenceresi.data();
+    QPointer<QWidget> content = editor->cl_fContentArea();
+    // One window out in the side menu and the tree out in the tool panel.
+    click(tab->cl_oOperandButton->cl_oButon);
+    finishSide(tab->cl_fSideMenu());
+    QPointer<QWidget> operands = tab->cl_fSideMenu()->cl_fSlideFrame()->findChild<QWidget *>();
+    _cl_frmtoppanel *panel = tab->cl_fEditorPanel();
+    click(panel->cl_fItems().first()->cl_oButon);
+    finishAnimation(panel->cl_fAnimation());
+    QVERIFY(tree->isVisible());
+
+    f.window->on_anatabFrame_tabCloseRequested(1);
+    flushDeletes();
+    QVERIFY(!item);
+    QVERIFY(!editor);
+    QVERIFY(!konfigForm);
+    QVERIFY(!operands);
+    QVERIFY(!tree);
+    QVERIFY(!content);
+}
+
+void TestProjectTab::startPageAboutAndRecent()
+{
+    MainWindowFixture f;
+    _cl_frmTaban *start = f.window->cl_fStartPage();
+    QCOMPARE(f.window->cl_fTabs()->widget(0), start);
+    QStringList texts;
+    for (_botonformitem *item : start->cl_fItems())
+        texts << item->cl_oButon->text();
+    QCOMPARE(texts,
+             QStringList({"Yeni", "Aç", "Son\nProjeler", "Cihazlar", "Ayarlar", "Yardım", "Hakkında"}));
+
+    _botonformitem *about = start->cl_fItems().last();
+    click(about->cl_oButon);
+    finishSide(start);
+    QVERIFY(start->cl_fIsOpen());
+    _cl_about *box = f.window->cl_fAboutForm();
+    QVERIFY(box->isVisible());
+    QVERIFY(box->cl_fTextBrowser()->openExternalLinks());
+    QVERIFY(box->cl_fTextBrowser()->toPlainText().startsWith(QStringLiteral("My First Heading")));
+    // The recent projects replace it; their "Kapat" closes them.
+    click(start->cl_fItems().at(2)->cl_oButon);
+    finishSide(start);
+    finishSide(start);
+    QVERIFY(f.window->cl_fRecentProjects()->isVisible());
+    QVERIFY(!box->isVisible());
+    click(f.window->cl_fRecentProjects()->findChild<QPushButton *>(QStringLiteral("pushButton_kapat")));
+    finishSide(start);
+    QVERIFY(start->cl_fIsClosed());
+
+    // "Aç" asks for files and opens each; "Yeni" makes folder/name/name.zpr.
+    const QString base = f.projects.path();
+    f.window->cl_vNewDialog = [&](const QString &, const QString &) {
+        return base + QStringLiteral("/Tank.zpr");
+    };
+    click(start->cl_fItems().at(0)->cl_oButon);
+    QVERIFY(QFileInfo::exists(base + QStringLiteral("/Tank/Tank.zpr")));
+    QCOMPARE(f.window->cl_vWorkPath, base);
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      bar->tabRect(0).center()); // back to the start page
+    QCOMPARE(f.window->cl_fTabs()->currentIndex(), 0);
+    click(start->cl_fItems().at(0)->cl_oButon); // the same name again is refused
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    QVERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("zaten var")));
+    QStringList askedFilters;
+    f.window->cl_vOpenDialog = [&](const QString &, const QStringList &filters) {
+        askedFilters = filters;
+        return QStringList{base + QStringLiteral("/Tank/Tank.zpr")};
+    };
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    click(start->cl_fItems().at(1)->cl_oButon);
+    QCOMPARE(askedFilters, QStringList({"KYB PLC dosyaları (*.zpr)", "KYB Backup dosyaları (*.zvb)"}));
+    QCOMPARE(f.window->cl_fTabItems().size(), 2);
+}
+
+LUMERA_TEST_MAIN(TestProjectTab)
+#include "tst_projecttab.moc"
