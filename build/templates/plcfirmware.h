@@ -200,6 +200,14 @@ extern plcif_t plcif;
 #define APP_GET_VRADDR(address) ((I32)((U32)(address) + app_entry_point))
 #endif
 
+/* The run-time address of a function of the module, handed to a driver that
+ * calls it back (the pulse-output and counter completion events). */
+#ifdef PLC_SIM
+#define APP_GET_FNADDR(function) ((I32)(function))
+#else
+#define APP_GET_FNADDR(function) ((I32)((U32)(function) + app_entry_point))
+#endif
+
 /* Words of the module map rows. */
 #define CVal(value) ((U32)(value))
 #define DMY_Addr() ((U32)0)
