@@ -12,6 +12,8 @@
 #include "hardware/konfigform.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editor.h"
+#include "tables/kumewidget.h"
+#include "tables/logtab.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -138,10 +140,8 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
 
     // 3. Containers of the other parts' pages.
     tightGrid(cl_oPidContainer)->addWidget(cl_fStandIn(tr("PID"))); // replaced by the PID tuning page
-    tightGrid(cl_oLogContainer)
-        ->addWidget(cl_fStandIn(tr("Log ayarları"))); // replaced by the data-logging page
-    tightGrid(cl_oGroupContainer)
-        ->addWidget(cl_fStandIn(tr("Küme tanımları"))); // replaced by the groups widget
+    tightGrid(cl_oLogContainer)->addWidget(cl_oEditor->cl_fLogTab());
+    tightGrid(cl_oGroupContainer)->addWidget(cl_oEditor->cl_fKumeWidget());
     tightGrid(cl_oMessageContainer)
         ->addWidget(cl_fStandIn(tr("Mesaj tanımları"))); // replaced by the message widget
     tightGrid(cl_oDeviceContainer)->addWidget(cl_oDeviceList, 1, 0);
@@ -267,10 +267,12 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
     // The parameter table refreshes its cells here once it exists.
     connect(cl_oDeviceButton, &_botonformitem::pencereacilacak, this,
             &_cl_LadderProjeTabItem::cl_fRefreshDeviceList);
-    // The data-logging page refreshes its rows here once it exists.
+    connect(cl_oLogButton, &_botonformitem::pencereacilacak, editor->cl_fLogTab(),
+            &_cl_logtab::cl_fUpdateRows);
     connect(cl_oGroupButton, &_botonformitem::pencereacilacak, editor,
             &_cl_editor::cl_fDTagDataListePencereAcilacak);
-    // The groups widget refreshes its operands here once it exists.
+    connect(cl_oGroupButton, &_botonformitem::pencereacilacak, editor->cl_fKumeWidget(),
+            &_cl_kume_widget::cl_fKumeOperandlarUpdate);
     connect(cl_oGroupButton, &_botonformitem::pencereclosed, editor, &_cl_editor::cl_fUpdateKumeComboNames);
     connect(cl_oGroupButton, &_botonformitem::pencereacilacak, editor,
             &_cl_editor::cl_fsetDisableSaveButonlar);

@@ -14,6 +14,7 @@
 #include "ladder/editor/projectfilecheck.h"
 #include "link/deviceobject.h"
 #include "platform/singleinstancesegment.h"
+#include "tables/logtab.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -68,8 +69,9 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     connect(konfig, &_cl_oTumKonfig::cl_sUyarMesaj, this, &MainWindow::cl_fUyar);
     connect(konfig, &_cl_oTumKonfig::cl_sCPUChanged, item, &_cl_LadderProjeTabItem::cl_fCpuCheckForMenuLock);
     connect(konfig, &_cl_oTumKonfig::cl_sUpdateStyleSheets, this, &MainWindow::cl_fOnlyUpdatestylesheet);
-    // The operand table page, the parameter table and the data-logging page
-    // send their warnings here once they exist.
+    // The operand table page and the parameter table send their warnings
+    // here once they exist.
+    connect(editor->cl_fLogTab(), &_cl_logtab::cl_fuyar, this, &MainWindow::cl_fUyar);
     connect(item->cl_fOperandManager(), &_cl_operandManager::cl_sUpdateStyleSheets, this,
             &MainWindow::cl_fOnlyUpdateAndResize);
     cl_oTabItems.append(item);

@@ -11,6 +11,8 @@
 #include "app/panels/frmtoppanel.h"
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
+#include "tables/kumewidget.h"
+#include "tables/logtab.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/testenvironment.h"
 
@@ -148,6 +150,22 @@ void TestProjectTab::sideButtonsOpenTheirWindows()
     emit tab->cl_fEditor()->cl_fLAdderTiklandi();
     finishSide(menu);
     QVERIFY(menu->cl_fIsClosed());
+
+    // The operand groups are the editor's own widget.
+    click(tab->cl_oGroupButton->cl_oButon);
+    finishSide(menu);
+    QVERIFY(tab->cl_fEditor()->cl_fKumeWidget()->isVisible());
+    QVERIFY(menu->cl_fSlideFrame()->isAncestorOf(tab->cl_fEditor()->cl_fKumeWidget()));
+    // The data-logging page, shown once the CPU offers logging, warns through the banner.
+    tab->cl_fOperandManager()->cl_vEnabledTags = QStringList{QStringLiteral("LogKomutlar")};
+    tab->cl_fMenuButonlariGuncelle();
+    click(tab->cl_oLogButton->cl_oButon);
+    finishSide(menu);
+    finishSide(menu);
+    QVERIFY(tab->cl_fEditor()->cl_fLogTab()->isVisible());
+    QVERIFY(!tab->cl_fEditor()->cl_fKumeWidget()->isVisible());
+    emit tab->cl_fEditor()->cl_fLogTab()->cl_fuyar(QStringLiteral("Log dosya adı boş!"), 1);
+    QVERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Log dosya adı boş!")));
 }
 
 void TestProjectTab::rightTabsByPageKind_data()
