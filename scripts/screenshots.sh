@@ -25,18 +25,20 @@ fi
 OUTDIR=$1
 BUILD=$2
 WORK=$(mktemp -d)
+export LUMERA_SHM_SUFFIX="shots$$"
 XVFB_PID=""
 APP_PID=""
 cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    # The shared memory the program and its helpers made under this run's suffix.
+    rm -f /dev/shm/lumera.*."$LUMERA_SHM_SUFFIX"
     rm -rf "$WORK"
 }
 trap cleanup EXIT INT TERM
 
 export XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache"
 export XDG_RUNTIME_DIR="$WORK/runtime" TMPDIR="$WORK"
-export LUMERA_SHM_SUFFIX="shots$$"
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
