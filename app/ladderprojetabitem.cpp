@@ -14,6 +14,8 @@
 #include "ladder/editor/editor.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
+#include "tables/oprtablowidget.h"
+#include "tables/parametrewidget.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -189,8 +191,8 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
                                           cl_oKonfigForm->cl_fSecondFrame());
     cl_oOperandTableForm->setStyleSheet(QString());
     cl_oParameterForm->setStyleSheet(QString());
-    cl_oOperandTableForm->cl_fSayfaEkle(cl_fStandIn(tr("Operandlar"))); // replaced by the operand table page
-    cl_oParameterForm->cl_fSayfaEkle(cl_fStandIn(tr("Parametreler")));  // replaced by the parameter table
+    cl_oOperandTableForm->cl_fSayfaEkle(cl_oEditor->cl_fOperandTablePage());
+    cl_oParameterForm->cl_fSayfaEkle(cl_oEditor->cl_fParameterPage());
 
     // 7. Right-hand tabs and the separator.
     cl_oRightTabs = new QTabWidget(cl_oPageFrame);
@@ -262,9 +264,11 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
     // The editor's own step before the configuration window opens comes with its toolbar part.
     connect(cl_oOperandButton, &_botonformitem::pencereacilacak, editor,
             &_cl_editor::cl_fDTagDataListePencereAcilacak);
-    // The operand table page refreshes its cells here once it exists.
+    connect(cl_oOperandButton, &_botonformitem::pencereacilacak, editor->cl_fOperandTablePage(),
+            &_cl_OprTabloWidget::cl_fUpdateCells);
     connect(cl_oOperandButton, &_botonformitem::pencereclosed, editor, &_cl_editor::updateflashmemList);
-    // The parameter table refreshes its cells here once it exists.
+    connect(cl_oParameterButton, &_botonformitem::pencereacilacak, editor->cl_fParameterPage(),
+            &_cl_parametrewidget::cl_fUpdateCells);
     connect(cl_oDeviceButton, &_botonformitem::pencereacilacak, this,
             &_cl_LadderProjeTabItem::cl_fRefreshDeviceList);
     connect(cl_oLogButton, &_botonformitem::pencereacilacak, editor->cl_fLogTab(),

@@ -15,6 +15,8 @@
 #include "link/deviceobject.h"
 #include "platform/singleinstancesegment.h"
 #include "tables/logtab.h"
+#include "tables/oprtablowidget.h"
+#include "tables/parametrewidget.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -69,9 +71,9 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     connect(konfig, &_cl_oTumKonfig::cl_sUyarMesaj, this, &MainWindow::cl_fUyar);
     connect(konfig, &_cl_oTumKonfig::cl_sCPUChanged, item, &_cl_LadderProjeTabItem::cl_fCpuCheckForMenuLock);
     connect(konfig, &_cl_oTumKonfig::cl_sUpdateStyleSheets, this, &MainWindow::cl_fOnlyUpdatestylesheet);
-    // The operand table page and the parameter table send their warnings
-    // here once they exist.
     connect(editor->cl_fLogTab(), &_cl_logtab::cl_fuyar, this, &MainWindow::cl_fUyar);
+    connect(editor->cl_fOperandTablePage(), &_cl_OprTabloWidget::cl_sUyarMesaj, this, &MainWindow::cl_fUyar);
+    connect(editor->cl_fParameterPage(), &_cl_parametrewidget::cl_sUyarMesaj, this, &MainWindow::cl_fUyar);
     connect(item->cl_fOperandManager(), &_cl_operandManager::cl_sUpdateStyleSheets, this,
             &MainWindow::cl_fOnlyUpdateAndResize);
     cl_oTabItems.append(item);

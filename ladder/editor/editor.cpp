@@ -15,8 +15,11 @@
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
 #include "link/plccomm.h"
+#include "tables/declgrid/lmdgrid.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
+#include "tables/oprtablowidget.h"
+#include "tables/parametrewidget.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -125,6 +128,13 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     cl_oKumeWidget = new _cl_kume_widget(cl_vOperandManager);
     cl_vLogBlock = std::make_unique<_cl_dataLogSection>(cl_oLogTab);
     cl_vGroupBlock = std::make_unique<_cl_operandGroupsSection>(cl_oKumeWidget);
+    connect(cl_oKumeWidget, &_cl_kume_widget::cl_sDegisiklikvar, this, &_cl_editor::cl_fDegisikikOldu);
+    connect(cl_oKumeWidget, &_cl_kume_widget::cl_sUyar, this, &_cl_editor::cl_fUyarSlot);
+    cl_oOprTablo = new _cl_OprTabloWidget(cl_vOperandManager);
+    connect(cl_oOprTablo, &_cl_OprTabloWidget::cl_sModulAdlarUpdate, cl_oKonfig,
+            &_cl_oTumKonfig::cl_fOpernadisimlerUpdate);
+    cl_oParametre = new _cl_parametrewidget(cl_vOperandManager);
+    cl_oLmdGrid = new _cl_lmdgrid(cl_vOperandManager, cl_oGlobalEnv->cl_fDataTypeNames());
     cl_fSetWatchTablesSection(nullptr);
     cl_fSetPidSection(nullptr);
     cl_fSetDataLogSection(nullptr);
@@ -173,6 +183,12 @@ _cl_editor::~_cl_editor()
     cl_oLogTab = nullptr;
     delete cl_oKumeWidget;
     cl_oKumeWidget = nullptr;
+    delete cl_oOprTablo;
+    cl_oOprTablo = nullptr;
+    delete cl_oParametre;
+    cl_oParametre = nullptr;
+    delete cl_oLmdGrid;
+    cl_oLmdGrid = nullptr;
     // Pages call their host until their destructors have run.
     setScene(nullptr);
     cl_fDeletePages();

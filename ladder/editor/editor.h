@@ -40,8 +40,11 @@ class _cl_editorClock;
 class _cl_editorContent;
 class _cl_groupSection;
 class _cl_kume_widget;
+class _cl_lmdgrid;
 class _cl_layer;
 class _cl_logtab;
+class _cl_OprTabloWidget;
+class _cl_parametrewidget;
 class _cl_messageSection;
 class _cl_oTumKonfig;
 class _cl_operandManager;
@@ -135,10 +138,14 @@ public:
     _cl_projectSection *cl_fDataLogSection() const { return cl_oLogSection; }
     _cl_groupSection *cl_fGroupSection() const { return cl_oGroupSection; }
     _cl_messageSection *cl_fMessageSection() const { return cl_oMessageSection; }
-    // The project's data-logging page and operand groups (made with the
-    // editor, no parent, deleted with it); the window of the project shows them.
+    // The project's operand pages (made with the editor, no parent, deleted
+    // with it); the window of the project shows them. The declaration grid is
+    // made and kept but shown nowhere.
     _cl_logtab *cl_fLogTab() const { return cl_oLogTab; }
     _cl_kume_widget *cl_fKumeWidget() const { return cl_oKumeWidget; }
+    _cl_OprTabloWidget *cl_fOperandTablePage() const { return cl_oOprTablo; }
+    _cl_parametrewidget *cl_fParameterPage() const { return cl_oParametre; }
+    _cl_lmdgrid *cl_fDeclarationGrid() const { return cl_oLmdGrid; }
     // The panel designer the window made when asked by cl_fCreateHMI (not
     // owned: the window keeps it); its section of the project file is
     // written and read through it.
@@ -445,6 +452,9 @@ private:
     _cl_messageSection *cl_oMessageSection = nullptr;
     _cl_logtab *cl_oLogTab = nullptr;
     _cl_kume_widget *cl_oKumeWidget = nullptr;
+    _cl_OprTabloWidget *cl_oOprTablo = nullptr;
+    _cl_parametrewidget *cl_oParametre = nullptr;
+    _cl_lmdgrid *cl_oLmdGrid = nullptr;
     QPointer<SceneWidget> cl_oPanelDesigner;
     QString cl_vReadError; // the first refusal of a project read
     bool cl_vSilentSelection = false;

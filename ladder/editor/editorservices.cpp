@@ -13,6 +13,7 @@
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
 #include "platform/helpviewer.h"
+#include "tables/oprtablowidget.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -187,6 +188,8 @@ void _cl_editor::cl_fkomutbolumsecildi(int bolumnoindex)
 
 void _cl_editor::cl_fDTagDataListePencereAcilacak()
 {
+    // The operand table page checks retention and Modbus against the CPU.
+    cl_oOprTablo->cl_fSetCpuType(cl_oKonfig->cl_fCPUTipKodu());
     if (cl_fDeviceObject(false))
         cl_fLinkModeOff();
     cl_fLinkStop();

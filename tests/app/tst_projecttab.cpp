@@ -11,8 +11,10 @@
 #include "app/panels/frmtoppanel.h"
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
+#include "tables/grid/lmd_grid.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
+#include "tables/oprtablowidget.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/testenvironment.h"
 
@@ -135,10 +137,21 @@ void TestProjectTab::sideButtonsOpenTheirWindows()
     emit tab->cl_fEditor()->cl_sParamereTabGoster(true);
     QVERIFY(tab->cl_oParameterButton->cl_oButon->isVisibleTo(menu));
 
+    tab->cl_fOperandManager()->cl_fGetOrCreateOperand(QStringLiteral("Motor1"));
     click(tab->cl_oOperandButton->cl_oButon);
     finishSide(menu);
     QWidget *operands = menu->cl_fSlideFrame()->findChild<QWidget *>();
     QVERIFY(operands);
+    // The operand table page is the editor's own, rebuilt from the records as it opens.
+    _cl_OprTabloWidget *operandPage = tab->cl_fEditor()->cl_fOperandTablePage();
+    QVERIFY(operandPage->isVisible());
+    QVERIFY(menu->cl_fSlideFrame()->isAncestorOf(operandPage));
+    QStringList listed;
+    for (int row = 0; row < operandPage->cl_oGrid->cl_fRowCount(); ++row)
+        listed << operandPage->cl_oGrid->cl_fCellText(1, row);
+    QVERIFY(listed.contains(QStringLiteral("Motor1")));
+    emit operandPage->cl_sUyarMesaj(QStringLiteral("Adres Problem!"), 1);
+    QVERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Adres Problem!")));
     // Another button: the operand window goes, the device window comes.
     click(tab->cl_oDeviceButton->cl_oButon);
     finishSide(menu);
