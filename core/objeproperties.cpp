@@ -1,5 +1,7 @@
 #include "core/objeproperties.h"
 
+#include "core/sceneposition.h"
+
 #include <QDebug>
 #include <QFontMetrics>
 
@@ -247,6 +249,17 @@ void _cl_ObjeProperties::cl_fSetHeight(double h)
 {
     cl_fSetSize(QSizeF(cl_fSize().width(), std::floor(h)));
     emit cl_sObjedenDegisti();
+}
+
+bool _cl_ObjeProperties::cl_fPlaceInBounds() const
+{
+    for (const QString &name : {kWidth, kHeight, kPosX, kPosY}) {
+        const _cl_objeProperty *property = cl_vPropertyMap.value(name, nullptr);
+        // A text that is no number reads as 0 wherever it is used.
+        if (property && !cl_fIsScenePosition(property->cl_vValue.toDouble()))
+            return false;
+    }
+    return true;
 }
 
 bool _cl_ObjeProperties::cl_fIsStored(const _cl_objeProperty &property)

@@ -59,7 +59,9 @@ public:
     void cl_fSetWidth(double w);
     void cl_fSetHeight(double h);
 
-    // Binary form (written at version 3; versions 1 to 3 are read).
+    // Binary form (written at version 3; versions 1 to 3 are read). A bag
+    // whose position or size lies outside the page bound (see
+    // core/sceneposition.h) marks the stream as corrupt data.
     void cl_fSave(QDataStream &stream) const;
     void cl_fLoad(QDataStream &stream);
     // Text form. Returns false, and the record must not be used, when a text
@@ -67,7 +69,12 @@ public:
     // properties named in `blanked` are written empty (secrets that must not
     // leave the project this way).
     bool cl_fSaveToText(_cl_textFieldWriter &writer, const QStringList &blanked = QStringList()) const;
-    void cl_fLoadFromText(_cl_textFieldReader &reader);
+    // Returns false, and the bag must not be used, when the position or size
+    // read lies outside the page bound.
+    bool cl_fLoadFromText(_cl_textFieldReader &reader);
+    // Whether the position and size held (where the bag has them) lie inside
+    // the page bound.
+    bool cl_fPlaceInBounds() const;
 
     qint32 cl_vBagInt = 0;
     qint32 cl_vBagInt2 = 0;

@@ -167,6 +167,8 @@ void _cl_ObjeProperties::cl_fLoad(QDataStream &stream)
         if (carried)
             readBinaryValue(stream, *property);
     }
+    if (stream.status() == QDataStream::Ok && !cl_fPlaceInBounds())
+        stream.setStatus(QDataStream::ReadCorruptData);
 }
 
 bool _cl_ObjeProperties::cl_fSaveToText(_cl_textFieldWriter &writer, const QStringList &blanked) const
@@ -210,7 +212,7 @@ bool _cl_ObjeProperties::cl_fSaveToText(_cl_textFieldWriter &writer, const QStri
     return !writer.cl_vRefused;
 }
 
-void _cl_ObjeProperties::cl_fLoadFromText(_cl_textFieldReader &reader)
+bool _cl_ObjeProperties::cl_fLoadFromText(_cl_textFieldReader &reader)
 {
     cl_vBagInt = reader.cl_fNextInt();
     const double width = reader.cl_fNextReal();
@@ -248,6 +250,7 @@ void _cl_ObjeProperties::cl_fLoadFromText(_cl_textFieldReader &reader)
             break;
         }
     }
+    return cl_fPlaceInBounds();
 }
 
 } // namespace lumera

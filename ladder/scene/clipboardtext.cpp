@@ -3,6 +3,7 @@
 #include "core/commandlibrary.h"
 #include "core/globalenv.h"
 #include "core/operandgrammar.h"
+#include "core/sceneposition.h"
 #include "core/textfieldreader.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/layer.h"
@@ -10,8 +11,6 @@
 #include <QDebug>
 #include <QLocale>
 #include <QSet>
-
-#include <cmath>
 
 namespace lumera {
 
@@ -33,13 +32,14 @@ bool nextInt(_cl_textFieldReader &reader, int &value)
     return ok;
 }
 
-bool nextReal(_cl_textFieldReader &reader, double &value)
+// A coordinate: a number inside the page bound.
+bool nextPosition(_cl_textFieldReader &reader, double &value)
 {
     if (reader.cl_vPosition >= reader.cl_vFields.size())
         return false;
     bool ok = false;
     value = QLocale::c().toDouble(reader.cl_vFields.at(reader.cl_vPosition++), &ok);
-    return ok && std::isfinite(value);
+    return ok && cl_fIsScenePosition(value);
 }
 
 bool readNumbers(_cl_textFieldReader &reader, QList<int> &numbers)
@@ -115,7 +115,7 @@ bool _cl_clipboardText::cl_fParse(const QString &text, const _cl_commandLibrary 
         cl_vBaseX = 0;
     if (!okY)
         cl_vBaseY = 0;
-    if (!std::isfinite(cl_vBaseX) || !std::isfinite(cl_vBaseY))
+    if (!cl_fIsScenePosition(cl_vBaseX) || !cl_fIsScenePosition(cl_vBaseY))
         return false;
 
     // The part after the final "|" is no record.
@@ -145,7 +145,7 @@ bool _cl_clipboardText::cl_fReadObject(const QString &record, const _cl_commandL
     int kind = 0;
     int count = 0;
     if (!nextInt(reader, kind) || !nextInt(reader, object.cl_vCommandIndex) ||
-        !nextReal(reader, object.cl_vX) || !nextReal(reader, object.cl_vY) ||
+        !nextPosition(reader, object.cl_vX) || !nextPosition(reader, object.cl_vY) ||
         !nextInt(reader, object.cl_vItemNo) || !nextInt(reader, count))
         return false;
     const _cl_commandDef *entry = library ? library->cl_fEntry(object.cl_vCommandIndex) : nullptr;

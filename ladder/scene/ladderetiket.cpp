@@ -1,5 +1,6 @@
 #include "ladder/scene/ladderetiket.h"
 
+#include "core/sceneposition.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 
@@ -65,6 +66,10 @@ bool _cl_ladderetiket::cl_fLoad(QDataStream &stream)
         return false;
     double x = 0, y = 0;
     stream >> cl_vText >> x >> y;
+    if (stream.status() == QDataStream::Ok && !cl_fIsScenePoint(QPointF(x, y))) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
     setPos(x, y);
     return stream.status() == QDataStream::Ok;
 }

@@ -3,6 +3,7 @@
 #include "core/commanddef.h"
 #include "core/commandlibrary.h"
 #include "core/objeproperties.h"
+#include "core/sceneposition.h"
 #include "core/textfieldreader.h"
 #include "ladder/scene/clipboardoperands.h"
 #include "ladder/scene/clipboardtext.h"
@@ -123,18 +124,30 @@ void _cl_layer::cl_fPaste()
         const QPointF at = cl_fIsPageLayer()
                                ? copied + kPageLayerPasteOffset
                                : copied - QPointF(text.cl_vBaseX, text.cl_vBaseY) + cl_vCursor->pos();
+        if (!cl_fIsScenePoint(at)) {
+            qDebug().noquote() << QStringLiteral("Pano kaydı sayfa dışına düşüyor, atlandı:")
+                               << record.cl_vItemNo;
+            continue;
+        }
         _cl_object *object = cl_fCreateObject(record.cl_vCommandIndex, at, -1);
         if (!object)
             break; // no item number left: the warning has been given
-        const bool isCall = _cl_clipboardOperands::cl_fIsCall(record.cl_vCommandIndex);
-        for (const _cl_clipboardOperand &entry : record.cl_vOperands)
-            object->cl_fSetOperand(entry.cl_vSlot, operands.cl_fResolve(entry, isCall));
+        // The bag comes first: a record whose bag places the object off the
+        // page is dropped before any of its operands enters the project.
         if (record.cl_vHasProperties && object->cl_vProperties) {
             _cl_textFieldReader reader(record.cl_vRecordText);
             reader.cl_vPosition = record.cl_vPropertiesField;
-            object->cl_vProperties->cl_fLoadFromText(reader);
+            if (!object->cl_vProperties->cl_fLoadFromText(reader)) {
+                qDebug().noquote() << QStringLiteral("Pano kaydı sayfa dışına düşüyor, atlandı:")
+                                   << record.cl_vItemNo;
+                cl_fRemoveObject(object->cl_vItemNo);
+                continue;
+            }
             object->cl_fRecordPosition();
         }
+        const bool isCall = _cl_clipboardOperands::cl_fIsCall(record.cl_vCommandIndex);
+        for (const _cl_clipboardOperand &entry : record.cl_vOperands)
+            object->cl_fSetOperand(entry.cl_vSlot, operands.cl_fResolve(entry, isCall));
         cl_vUndoStack->push(
             new AddKontakCommand(this, true, record.cl_vCommandIndex, object->pos(), object->cl_vItemNo));
         renumbered[record.cl_vItemNo] = object->cl_vItemNo;

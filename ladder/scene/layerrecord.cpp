@@ -44,6 +44,17 @@ int pageTypeOfKind(const _cl_commandLibrary *library, const QString &groupName, 
     return 0;
 }
 
+// Gives back the operands a refused or re-read object record took.
+void releaseOperands(_cl_object *object)
+{
+    for (int slot = 0; slot < object->cl_fSlotCount(); ++slot) {
+        if (_cl_operandDataDeger *operand = object->cl_fOperand(slot)) {
+            operand->cl_vUseCount = qMax(0, operand->cl_vUseCount - 1);
+            object->cl_fSetOperand(slot, nullptr);
+        }
+    }
+}
+
 // Whether the next bytes read as the start of another object record (or of
 // whatever follows the objects, which begins alike): an int16 number inside
 // the tables, an int16, and an int32 version from 1 to 3.
@@ -219,12 +230,7 @@ bool _cl_layerRecordReader::cl_fReadObject(_cl_object *object)
     }
 
     // Read the record again under the other encoding.
-    for (int slot = 0; slot < object->cl_fSlotCount(); ++slot) {
-        if (_cl_operandDataDeger *operand = object->cl_fOperand(slot)) {
-            operand->cl_vUseCount = qMax(0, operand->cl_vUseCount - 1);
-            object->cl_fSetOperand(slot, nullptr);
-        }
-    }
+    releaseOperands(object);
     for (auto it = made.cbegin(); it != made.cend(); ++it)
         bag->cl_vPropertyMap.value(it.key())->cl_vValue = it.value();
     cl_vStream.resetStatus();
@@ -271,10 +277,20 @@ bool _cl_layerRecordReader::cl_fReadObjects()
         _cl_layerHost *host = cl_vLayer.cl_fHost();
         if (host && number >= host->cl_fItemCounter())
             host->cl_fSetItemCounter(number + 1);
+        if (!cl_fReadObject(object)) {
+            if (cl_vStream.status() == QDataStream::ReadCorruptData) {
+                // A damaged record leaves nothing behind.
+                cl_fStop("HATA: Komut konumu sayfa disi, layer yukleme durduruldu!", stored);
+                releaseOperands(object);
+                cl_vLayer.cl_fRemoveObject(number);
+            } else {
+                cl_vObjectMap.insert(stored, number);
+                cl_vReadObjects.append(number);
+            }
+            return false;
+        }
         cl_vObjectMap.insert(stored, number);
         cl_vReadObjects.append(number);
-        if (!cl_fReadObject(object))
-            return false;
         cl_vRightEdge = qMax(cl_vRightEdge, object->x() + object->cl_fPictureWidth());
     }
     return true;
@@ -342,6 +358,8 @@ bool _cl_layerRecordReader::cl_fReadLabels()
         _cl_ladderetiket *label = cl_vLayer.cl_fCreateLabel(QPointF(0, 0), number);
         if (!label->cl_fLoad(cl_vStream)) {
             cl_fStop("HATA: Etiket kaydi okunamadi, layer yukleme durduruldu!", stored);
+            if (cl_vStream.status() == QDataStream::ReadCorruptData)
+                cl_vLayer.cl_fRemoveLabel(number);
             return false;
         }
     }

@@ -3,6 +3,7 @@
 #include "core/commanddef.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "core/sceneposition.h"
 #include "core/textfieldreader.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -78,6 +79,12 @@ void _cl_object::cl_fLoad(QDataStream &stream, bool byName)
     double px = 0, py = 0;
     qint16 in = -1, out = -1;
     stream >> px >> py >> in >> out;
+    // A place no page reaches is damage; the record is refused before the
+    // object takes it.
+    if (!cl_fIsScenePoint(QPointF(px, py))) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
     // Only -1 marks a free side; a connector number is never negative.
     cl_vInputConnector = in < 0 ? -1 : in;
     cl_vOutputConnector = out < 0 ? -1 : out;
@@ -87,6 +94,8 @@ void _cl_object::cl_fLoad(QDataStream &stream, bool byName)
     if (version != 2 || !cl_vProperties)
         return;
     cl_vProperties->cl_fLoad(stream);
+    if (stream.status() == QDataStream::ReadCorruptData)
+        return;
     const QPointF bagPos = cl_vProperties->cl_fPos();
     setPos(cl_fIsPanelObject() ? bagPos + QPointF(100, 50) : bagPos);
     setZValue(cl_vProperties->cl_vBagInt2);

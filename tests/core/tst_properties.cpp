@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QSignalSpy>
 
+#include <limits>
+
 using namespace lumera;
 using test::be32;
 using test::beDouble;
@@ -112,6 +114,8 @@ private slots:
     void colourForCode();
     void fontChoices();
     void imagePathFolding();
+    void placesOffThePageMarkTheBagDamaged_data();
+    void placesOffThePageMarkTheBagDamaged();
 
 private:
     _cl_ObjeProperties cl_vTemplate;
@@ -501,6 +505,57 @@ void TestProperties::imagePathFolding()
              data + "scada_data/sysimages/x.png");
     QCOMPARE(_cl_objeProperty("imaj", "lamp.png", "", "").cl_vValue,
              data + "PLCData/tr/scadaimages/lamp.png");
+}
+
+void TestProperties::placesOffThePageMarkTheBagDamaged_data()
+{
+    QTest::addColumn<QList<double>>("values"); // Boyut_boy, Boyut_en, Pozisyon_x, Pozisyon_y
+    QTest::addColumn<bool>("sound");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("on the page") << QList<double>{20, 40, 300, 125000} << true;
+    QTest::newRow("on the bound") << QList<double>{20, 40, -1000000, 1000000} << true;
+    QTest::newRow("x a billion right") << QList<double>{20, 40, 1e9, 10} << false;
+    QTest::newRow("y 1e300 up") << QList<double>{20, 40, 10, -1e300} << false;
+    QTest::newRow("y NaN") << QList<double>{20, 40, 10, nan} << false;
+    QTest::newRow("endless width") << QList<double>{20, inf, 10, 10} << false;
+    QTest::newRow("height 1e300") << QList<double>{1e300, 40, 10, 10} << false;
+}
+
+// A position or size no page reaches is damage in both stored forms: the
+// binary reader marks its stream corrupt, the text reader answers false.
+void TestProperties::placesOffThePageMarkTheBagDamaged()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(bool, sound);
+    const auto makeBag = [](_cl_ObjeProperties &bag) {
+        for (const char *name : {"Boyut_boy", "Boyut_en", "Pozisyon_x", "Pozisyon_y"})
+            bag.cl_fAddProperty(QString::fromLatin1(name), "real", "0", "", "2", "");
+    };
+
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << qint32(3) << qint32(0) << values.at(1) << values.at(0) << qint32(0);
+        for (double value : values)
+            out << value;
+    }
+    _cl_ObjeProperties binary;
+    makeBag(binary);
+    QDataStream in(bytes);
+    binary.cl_fLoad(in);
+    QCOMPARE(in.status(), sound ? QDataStream::Ok : QDataStream::ReadCorruptData);
+
+    _cl_textFieldWriter writer;
+    writer.cl_fAddInt(0);
+    writer.cl_fAddReal(values.at(1));
+    writer.cl_fAddReal(values.at(0));
+    for (double value : values)
+        writer.cl_fAddText(QString::number(value, 'g', 17));
+    _cl_ObjeProperties text;
+    makeBag(text);
+    _cl_textFieldReader reader(writer.cl_vRecordText);
+    QCOMPARE(text.cl_fLoadFromText(reader), sound);
 }
 
 LUMERA_TEST_MAIN(TestProperties)

@@ -76,6 +76,8 @@ private slots:
     void aPasteOntoAnOccupiedPlaceIsTakenBack();
     void refusals();
     void pageObjectsKeepTheirPropertiesButNoPassword();
+    void pageObjectBagsOffThePageAreDropped_data();
+    void pageObjectBagsOffThePageAreDropped();
 
 private:
     _cl_object *place(_cl_layer &layer, int commandIndex, const QPointF &pos,
@@ -333,6 +335,9 @@ void TestClipboard::craftedTextChangesNothing_data()
         << one(objectRecord(0, 121.2, 160, 4, {good, operandFields(1, "Motor", bit)}));
     QTest::newRow("position that is no number") << one(QStringLiteral("1\n0\nnan\n160\n4\n0\n0\n"));
     QTest::newRow("endless position") << one(QStringLiteral("1\n0\ninf\n160\n4\n0\n0\n"));
+    QTest::newRow("position a billion down") << one(objectRecord(0, 121.2, 1e9, 4, {good}));
+    QTest::newRow("position 1e300 left") << one(QStringLiteral("1\n0\n-1e300\n160\n4\n0\n0\n"));
+    QTest::newRow("position just past the bound") << one(objectRecord(0, 1000000.5, 160, 4, {good}));
     QTest::newRow("record cut short") << one(QStringLiteral("1\n0\n121.2\n160\n4\n1\n0\nMotor\nBit\n"));
     QTest::newRow("connector target beyond the table") << one(QStringLiteral("2\n1\n1\n45000\n0\n"));
     QTest::newRow("connector with a negative source") << one(QStringLiteral("2\n0\n1\n4\n1\n-2\n"));
@@ -341,6 +346,11 @@ void TestClipboard::craftedTextChangesNothing_data()
     QTest::newRow("one part only") << QStringLiteral("Lumera");
     QTest::newRow("base that is no number")
         << QStringLiteral("Lumera|K|inf|0|") + objectRecord(0, 1, 1, 4, {}) + "|";
+    QTest::newRow("base a billion up")
+        << QStringLiteral("Lumera|K|0|-1e9|") + objectRecord(0, 1, 1, 4, {}) + "|";
+    // Each place inside the bound, their sum outside it.
+    QTest::newRow("paste lands off the page")
+        << QStringLiteral("Lumera|K|-900000|0|") + objectRecord(0, 900000, 160, 4, {good}) + "|";
 }
 
 void TestClipboard::craftedTextChangesNothing()
@@ -433,6 +443,54 @@ void TestClipboard::pageObjectsKeepTheirPropertiesButNoPassword()
     // The project's own object keeps its password.
     QCOMPARE(device->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_şifre")),
              QStringLiteral("gizli-9382"));
+}
+
+void TestClipboard::pageObjectBagsOffThePageAreDropped_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    // Fields of a lamp record without operands: kind, command, x, y, item,
+    // operand count, bag follows (1), then the bag: its int, width, height,
+    // and its properties in name order (Boyut_boy, Boyut_en, Genel_Ad,
+    // Pozisyon_x, Pozisyon_y, Yeni_Deger); the size properties are read after
+    // the width and height and decide.
+    QTest::newRow("width 1e300") << 11 << "1e300";
+    QTest::newRow("width NaN") << 11 << "nan";
+    QTest::newRow("height inf") << 10 << "inf";
+    QTest::newRow("x a billion right") << 13 << "1e9";
+    QTest::newRow("y a billion up") << 14 << "-1000000000";
+    QTest::newRow("sound lamp") << 13 << "300";
+}
+
+// A page object whose bag in the clipboard text puts it off the page is left
+// out of the paste, and none of its operands enters the project.
+void TestClipboard::pageObjectBagsOffThePageAreDropped()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    auto web = cl_vProject->newLayer(_cl_layer::PageWeb);
+    web->cl_fCreatePageProperties(-1);
+    web->cl_fCreateObject(60, QPointF(200, 120))->setSelected(true);
+    web->cl_fCopy();
+    QStringList parts = clipboard().split(QLatin1Char('|'));
+    QCOMPARE(parts.size(), 6);
+    QStringList fields = parts[4].split(QLatin1Char('\n'));
+    QCOMPARE(fields.value(6), QStringLiteral("1"));
+    QCOMPARE(fields.value(8), QStringLiteral("40.000000"));
+    QCOMPARE(fields.value(13).toDouble(), 200.0);
+    fields[field] = value;
+    parts[4] = fields.join(QLatin1Char('\n'));
+    setClipboard(parts.join(QLatin1Char('|')));
+
+    auto other = cl_vProject->newLayer(_cl_layer::PageWeb);
+    other->cl_fCreatePageProperties(-1);
+    const int operands = cl_vProject->cl_vOperands->cl_vUsedCount;
+    other->cl_fPaste();
+    const bool sound = value == QLatin1String("300");
+    QCOMPARE(other->cl_fObjectCount(), sound ? 1 : 0);
+    QCOMPARE(cl_vProject->cl_vOperands->cl_vUsedCount, operands);
+    if (sound)
+        QCOMPARE(other->cl_fObject(1)->pos(), QPointF(205, 125));
 }
 
 LUMERA_TEST_MAIN(TestClipboard)

@@ -7,9 +7,13 @@
 #include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/object.h"
 #include "tests/ladder/scene/scenefixture.h"
+#include "tests/support/boundedchild.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
+#include <QFile>
+
+#include <limits>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -121,6 +125,8 @@ private slots:
     void importOfAnOlderVersionRenumbersToo();
     void pageObjectBagEncodings_data();
     void pageObjectBagEncodings();
+    void placesOffThePageRefuseTheRecord_data();
+    void placesOffThePageRefuseTheRecord();
 
 private:
     std::unique_ptr<SceneProject> cl_vProject;
@@ -490,6 +496,106 @@ void TestRecord::pageObjectBagEncodings()
         QCOMPARE(lamp->cl_vProperties->cl_fGetInt("Yeni_Deger"), withV3Properties ? 9 : 4);
     }
     QCOMPARE(page->cl_vCIdentifier, QStringLiteral("abcdefghijklmnopqrstuvwxyzabcdef"));
+}
+
+namespace {
+
+// A web page holding one lamp whose bag (of version 3) carries the given
+// place and size.
+QByteArray webPageWithLamp(double x, double y, double width, double height)
+{
+    RecordWriter record(7);
+    record.header("Web", 29, "", "WebSayfa", 10, 0, 0, 1);
+    record.count(1);
+    record.out << quint16(0) << qint16(60) << qint32(2) << 200.0 << 150.0 << qint16(-1) << qint16(-1)
+               << qint16(0);
+    // Bag: version, int, width, height, int; then Boyut_boy, Boyut_en,
+    // Genel_Ad, Pozisyon_x, Pozisyon_y, Yeni_Deger in name order.
+    record.out << qint32(3) << qint32(3) << width << height << qint32(4);
+    record.out << height << width << QStringLiteral("Lamba") << x << y << qint32(9);
+    record.count(0);
+    record.count(0);
+    return record.bytes;
+}
+
+// A ladder page with a contact at a good place, then one at the given place,
+// a wire between them and a label.
+QByteArray ladderPageWithContactAt(double x, double y, double labelY = 50)
+{
+    RecordWriter record(7);
+    record.header("Uzun", 1, "", "AnaProgram", 10, 1, 1, 0);
+    record.count(2);
+    record.object(1, 0, 31.2, 160, -1, 0);
+    record.object(2, 0, x, y, 0, -1);
+    record.count(1);
+    record.connector(0, {2}, {1});
+    record.count(1);
+    record.label(0, "Etiket", 0, labelY);
+    record.out << QString() << QString();
+    return record.bytes;
+}
+
+} // namespace
+
+void TestRecord::placesOffThePageRefuseTheRecord_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("expected");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+
+    QFile hostile(fixturePath("ladder/scene/page-tall-wire.bin"));
+    QVERIFY(hostile.open(QIODevice::ReadOnly));
+    // Two contacts a billion units above and below the page, one wire. The
+    // file is an input of the page record's fuzz target: one byte of reader
+    // options (0: a plain read), then the record.
+    QTest::newRow("tall wire") << hostile.readAll().mid(1) << "objects 0 wires 0 labels 0 damaged";
+
+    const QString secondRefused = QStringLiteral("objects 1 wires 0 labels 0 damaged");
+    QTest::newRow("contact 1e9 down") << ladderPageWithContactAt(121.2, 1e9) << secondRefused;
+    QTest::newRow("contact 1e300 left") << ladderPageWithContactAt(-1e300, 160) << secondRefused;
+    QTest::newRow("contact NaN") << ladderPageWithContactAt(nan, 160) << secondRefused;
+    QTest::newRow("contact inf") << ladderPageWithContactAt(121.2, -inf) << secondRefused;
+    QTest::newRow("contact just past the bound") << ladderPageWithContactAt(1000000.5, 160) << secondRefused;
+    QTest::newRow("contact on the bound")
+        << ladderPageWithContactAt(121.2, 1000000) << "objects 2 wires 1 labels 1 read";
+    QTest::newRow("label 1e300 down")
+        << ladderPageWithContactAt(121.2, 160, 1e300) << "objects 2 wires 1 labels 0 damaged";
+    QTest::newRow("label NaN") << ladderPageWithContactAt(121.2, 160, nan)
+                               << "objects 2 wires 1 labels 0 damaged";
+
+    QTest::newRow("lamp in place") << webPageWithLamp(320, 40, 40, 30) << "objects 1 wires 0 labels 0 read";
+    QTest::newRow("lamp bag 1e9 right")
+        << webPageWithLamp(1e9, 40, 40, 30) << "objects 0 wires 0 labels 0 damaged";
+    QTest::newRow("lamp bag NaN") << webPageWithLamp(320, nan, 40, 30)
+                                  << "objects 0 wires 0 labels 0 damaged";
+    QTest::newRow("lamp 1e300 wide") << webPageWithLamp(320, 40, 1e300, 30)
+                                     << "objects 0 wires 0 labels 0 damaged";
+    QTest::newRow("lamp inf high") << webPageWithLamp(320, 40, 40, inf)
+                                   << "objects 0 wires 0 labels 0 damaged";
+}
+
+// A position no page reaches refuses its record as damaged: the reading stops
+// there, the refused item is not on the page, and nothing runs away with the
+// memory on the way (the reader runs in a child with a bounded address space).
+void TestRecord::placesOffThePageRefuseTheRecord()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, expected);
+    const test::BoundedChildResult result = test::cl_fRunBounded([&] {
+        auto page = cl_vProject->newLayer(-1);
+        QDataStream in(record);
+        page->cl_fLayerOku(in, false, false);
+        paintPage(*page);
+        return QStringLiteral("objects %1 wires %2 labels %3 %4")
+            .arg(page->cl_fObjectCount())
+            .arg(page->cl_fConnectorCount())
+            .arg(page->cl_fLabelCount())
+            .arg(in.status() == QDataStream::ReadCorruptData ? "damaged" : "read")
+            .toUtf8();
+    });
+    QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
+    QCOMPARE(QString::fromUtf8(result.cl_vOutput), expected);
 }
 
 LUMERA_TEST_MAIN(TestRecord)
