@@ -339,13 +339,16 @@ bool _cl_commandLibraryReader::cl_fKomutKutuphanesiAyarOku()
                 group.cl_vKinds.append(kind);
             } else if (name == QLatin1String("SuiteAyar")) {
                 cl_oGlobalEnv->cl_vOnlineChksumKontrol = number(a, "onlinechksumkontrol") != 0;
+                // Every per-language series is read at this length: only the
+                // languages the program knows can be meant.
                 const QString count = text(a, "lngpacketcount");
                 bool ok = false;
                 const int languages = count.toInt(&ok);
-                if (ok && languages > 0)
+                if (ok && languages > 0 && languages <= cl_oGlobalEnv->cl_fKnownLanguageCount())
                     cl_oGlobalEnv->cl_vLngPacketCount = languages;
                 else if (!count.isEmpty())
-                    qDebug() << "Command library: language count" << count << "ignored";
+                    qDebug().noquote() << QStringLiteral("Komut kütüphanesi hatalı: dil sayısı") << count
+                                       << QStringLiteral("kabul edilmedi");
             }
         } else if (xml.isEndElement() && name == QLatin1String("AltProgram") && inGroup) {
             cl_vLibrary->cl_vAltProgramListesi.append(group);

@@ -19,7 +19,7 @@ _cl_globalEnv::_cl_globalEnv()
 {
     cl_vLanguageName = QStringLiteral("Türkçe");
     cl_vThemeName = QStringLiteral("Koyu");
-    cl_vLngPacketCount = 2;
+    cl_vLngPacketCount = cl_cDefaultLngPacketCount;
     cl_vLngIndex = 0;
     cl_vOnlineChksumKontrol = true;
     cl_vRandom.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch() & 0xffffffffu));
@@ -35,6 +35,11 @@ _cl_globalEnv::_cl_globalEnv()
 _cl_globalEnv::~_cl_globalEnv()
 {
     qDeleteAll(cl_vDataTypes);
+}
+
+int _cl_globalEnv::cl_fKnownLanguageCount() const
+{
+    return qMax(int(cl_vLanguages.size()), int(cl_cDefaultLngPacketCount));
 }
 
 void _cl_globalEnv::cl_fBuildDataTypes()

@@ -36,6 +36,11 @@ public:
     _cl_globalEnv(const _cl_globalEnv &) = delete;
     _cl_globalEnv &operator=(const _cl_globalEnv &) = delete;
 
+    // The user-interface languages the program knows: those of the general
+    // settings, and never fewer than it starts with. A command library that
+    // gives its texts in more languages than this is damaged.
+    int cl_fKnownLanguageCount() const;
+
     QString cl_vAppDataPath;
     QList<_cl_dataType *> cl_vDataTypes; // index = type code
     QStringList cl_vNumberFormats;
@@ -45,7 +50,8 @@ public:
     QMap<int, _cl_plcModel> cl_vPlcModels;
     QPixmap *cl_vLockPicture = nullptr;
     bool cl_vOnlineChksumKontrol = true;
-    int cl_vLngPacketCount = 2;
+    static constexpr int cl_cDefaultLngPacketCount = 2;
+    int cl_vLngPacketCount = cl_cDefaultLngPacketCount;
     int cl_vLngIndex = 0;
     QString cl_vLanguageName;
     QString cl_vThemeName;

@@ -5,6 +5,7 @@
 #include "core/favouritesink.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "tests/support/boundedchild.h"
 #include "tests/support/testenvironment.h"
 
 #include <QImage>
@@ -83,6 +84,8 @@ private slots:
     void init();
     void settingsPass();
     void settingsWithEmptyLanguageCount();
+    void languageCountIsBounded_data();
+    void languageCountIsBounded();
     void sectionsAndCommands();
     void operandSlots();
     void propertyTemplate();
@@ -155,6 +158,55 @@ void TestCommandLibrary::settingsWithEmptyLanguageCount()
     QVERIFY(reader.cl_fKomutKutuphanesiAyarOku());
     QCOMPARE(cl_oGlobalEnv->cl_vLngPacketCount, 4);
     QCOMPARE(cl_oGlobalEnv->cl_vOnlineChksumKontrol, true);
+}
+
+void TestCommandLibrary::languageCountIsBounded_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<int>("knownLanguages"); // of the general settings; 0 when none are read
+    QTest::addColumn<QString>("expected");
+    const auto suite = [](const char *count) {
+        return writeLibrary(
+            QStringLiteral("count-%1.xml").arg(QLatin1String(count)),
+            QByteArray("<L><SuiteAyar onlinechksumkontrol=\"1\" lngpacketcount=\"") + count +
+                "\"/><AltProgram isim=\"Ana\" lng1=\"Ana\" lng2=\"Main\" lng3=\"Haupt\"/></L>");
+    };
+    QTest::newRow("thirty million") << test::fixturePath("core/library-language-count.xml") << 0
+                                    << "count 2 names Ana,";
+    QTest::newRow("largest int") << suite("2147483647") << 0 << "count 2 names Ana,Main";
+    QTest::newRow("one past the known") << suite("3") << 0 << "count 2 names Ana,Main";
+    QTest::newRow("negative") << suite("-1") << 0 << "count 2 names Ana,Main";
+    QTest::newRow("zero") << suite("0") << 0 << "count 2 names Ana,Main";
+    QTest::newRow("one") << suite("1") << 0 << "count 1 names Ana";
+    QTest::newRow("three known") << suite("3") << 3 << "count 3 names Ana,Main,Haupt";
+    QTest::newRow("beyond three known") << suite("4") << 3 << "count 2 names Ana,Main";
+}
+
+// The language count sizes every per-language series read after it: only a
+// count of languages the program knows is taken, anything else is refused
+// and the count in force stays. The reader runs in a child with a bounded
+// address space, so a count that would still be taken cannot take the
+// machine's memory.
+void TestCommandLibrary::languageCountIsBounded()
+{
+    QFETCH(QString, library);
+    QFETCH(int, knownLanguages);
+    QFETCH(QString, expected);
+    QVERIFY(!library.isEmpty());
+    const test::BoundedChildResult result = test::cl_fRunBounded([&] {
+        for (int i = 0; i < knownLanguages; ++i)
+            cl_oGlobalEnv->cl_vLanguages.insert(QStringLiteral("Dil %1").arg(i), _cl_languageRecord());
+        _cl_commandLibraryReader reader(&cl_vLibrary);
+        reader.cl_vFilePath = library;
+        if (!reader.cl_fKomutKutuphanesiAyarOku() || cl_vLibrary.cl_vAltProgramListesi.size() != 1)
+            return QByteArray("not read");
+        return QStringLiteral("count %1 names %2")
+            .arg(cl_oGlobalEnv->cl_vLngPacketCount)
+            .arg(cl_vLibrary.cl_vAltProgramListesi.first().cl_vNames.join(QLatin1Char(',')))
+            .toUtf8();
+    });
+    QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
+    QCOMPARE(QString::fromUtf8(result.cl_vOutput), expected);
 }
 
 void TestCommandLibrary::sectionsAndCommands()
