@@ -503,24 +503,6 @@ void _cl_LadderProjeTabItem::cl_fSimulatorPenCloseed()
     cl_vSimulatorWindowOpen = false;
 }
 
-bool _cl_LadderProjeTabItem::cl_fCreateHMIEditor()
-{
-    if (cl_oScreenDesigner)
-        return false;
-    cl_oScreenButton->cl_fGoster(true);
-    // Replaced by the screen designer area: tool panel, designer, screen
-    // list and screen-link combos.
-    QWidget *area = cl_fStandIn(tr("Ekran tasarımı"));
-    tightGrid(cl_oScreenContainer)->addWidget(area, 0, 0);
-    cl_oScreenDesigner = area;
-    return true;
-}
-
-void _cl_LadderProjeTabItem::cl_fHMILoad()
-{
-    // The screen list takes the designer's screens here once the designer exists.
-}
-
 void _cl_LadderProjeTabItem::cl_fAyracReSize()
 {
     const int d = cl_vAvailableWidth - cl_oSeparator->x();

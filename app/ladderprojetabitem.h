@@ -12,10 +12,15 @@
 
 #include <array>
 
+class QComboBox;
 class QFrame;
 class QGridLayout;
+class QListWidget;
+class QListWidgetItem;
+class QModelIndex;
 class QTabWidget;
 class QTimer;
+class QToolButton;
 
 namespace lumera {
 
@@ -25,6 +30,7 @@ class _cl_Ayrac;
 class _cl_frmTaban;
 class _cl_frmtoppanel;
 class _cl_operandManager;
+class SceneWidget;
 
 // One open project: the tab owns the project's operand storage and operand
 // manager, creates the project's editor and arranges around it the side menu
@@ -38,13 +44,13 @@ class _cl_operandManager;
 // place the real one takes); each is made in one place in cl_fTabKur with a
 // comment naming what replaces it.
 //
-// The screen designer plugs in through cl_fCreateHMIEditor(): the first call
-// shows the "Ekran" side button and builds the designer area inside the
-// screen container (cl_oScreenContainer, a grid with spacing and margin 0),
-// the tool panel above it and the screen list; it returns false for every
-// later call. cl_fHMILoad() runs after the editor loaded the project's
-// screens. The designer takes both over together with the screen slots
-// (add, remove, rename, list click, tool buttons, screen-link combos).
+// The screen designer area is made by cl_fCreateHMIEditor() (the editor asks
+// for it while it reads a project with panel screens): the first call shows
+// the "Ekran" side button and builds, inside the screen container, the tool
+// panel with the designer, the six screen-link combos, the screen list with
+// its add and remove buttons, and the host of the element property panel; it
+// returns false for every later call. cl_fHMILoad() fills the screen list
+// after the editor read the screens (ladderprojetabscreens.cpp).
 class _cl_LadderProjeTabItem : public QWidget
 {
     Q_OBJECT
@@ -76,6 +82,14 @@ public:
     bool cl_fRightTab1Current() const { return cl_vRightTab1Current; }
     bool cl_fSimulatorWindowOpen() const { return cl_vSimulatorWindowOpen; }
     bool cl_fHasScreenDesigner() const { return cl_oScreenDesigner; }
+    SceneWidget *cl_fScreenDesigner() const;
+    QListWidget *cl_fScreenList() const { return cl_oScreenList; }
+    _cl_frmtoppanel *cl_fScreenToolPanel() const { return cl_oScreenToolPanel; }
+    QComboBox *cl_fScreenCombo(int n) const { return n >= 1 && n <= 6 ? cl_oScreenCombos[n - 1] : nullptr; }
+    QWidget *cl_fScreenPropertyHost() const { return cl_oScreenPropertyHost; }
+    void cl_fEkranComboKur();
+    void cl_fEkranComboDoldur();
+    void cl_fEkranComboSec();
 
     // The side buttons, in menu order.
     _botonformitem *cl_oPropertiesButton = nullptr;
@@ -109,6 +123,17 @@ public slots:
     void cl_fSimulatorPenCloseed();
     bool cl_fCreateHMIEditor();
     void cl_fHMILoad();
+    void cl_fAddScreen();
+    void cl_fRemoveScreen();
+    void cl_fListClicked(const QModelIndex &index);
+    void list_itemitemChanged(QListWidgetItem *item);
+    void cl_fHMITopToolButonClicked(lumera::_butonformitem *item);
+    void on_cl_ws1ComboTextChanegd(const QString &text);
+    void on_cl_ws2ComboTextChanegd(const QString &text);
+    void on_cl_ws3ComboTextChanegd(const QString &text);
+    void on_cl_ws4ComboTextChanegd(const QString &text);
+    void on_cl_ws5ComboTextChanegd(const QString &text);
+    void on_cl_ws6ComboTextChanegd(const QString &text);
     void cl_fAyracReSize();
     void cl_fpidButonGoster();
 
@@ -119,6 +144,8 @@ private:
     static QWidget *cl_fStandIn(const QString &what, QWidget *parent = nullptr);
     // The index of the tab that shows the watch table or the property grid.
     int cl_fPageKindTab() const;
+    void cl_fBuildScreenToolPanel();
+    void cl_fScreenLinkChosen(int n, const QString &text);
 
     QFrame *cl_oPageFrame = nullptr;
     QGridLayout *cl_oPageGrid = nullptr;
@@ -160,6 +187,16 @@ private:
     QPointer<QWidget> cl_oEditorContent;  // the editor's content area, placed in the tool panel
     QPointer<QWidget> cl_oTreeWindow;     // the editor's project tree window
     QPointer<QWidget> cl_oScreenDesigner; // the designer area, once made
+
+    // The screen designer area (made by cl_fCreateHMIEditor, below the screen container).
+    QPointer<SceneWidget> cl_oDesigner;
+    _cl_frmtoppanel *cl_oScreenToolPanel = nullptr;
+    QListWidget *cl_oScreenList = nullptr;
+    QToolButton *cl_oAddScreenButton = nullptr;
+    QToolButton *cl_oRemoveScreenButton = nullptr;
+    QFrame *cl_oComboFrames[2] = {nullptr, nullptr};
+    QComboBox *cl_oScreenCombos[6] = {};
+    QWidget *cl_oScreenPropertyHost = nullptr;
     bool cl_vRightTab1Current = false;
     bool cl_vSimulatorWindowOpen = false;
 };

@@ -6,8 +6,10 @@
 #   scripts/screenshots.sh [output folder] [build folder]
 #
 # Defaults: screenshots/ and out/. Needs Xvfb and ImageMagick (install-deps)
-# and the test helpers of the build (projectmaker). Views:
+# and the test helpers of the build (projectmaker, designerwindow). Views:
 #   mainwindow-project.png   the main window with a project tab open
+#   screen-designer.png      the sample project's screen designer, a value
+#                            display selected and its property page shown
 # Later views are added as further steps at the end.
 set -eu
 
@@ -89,6 +91,23 @@ APP_PID=$!
 # The project opens half a second after the window shows.
 sleep 2
 shoot mainwindow-project.png
+kill "$APP_PID" 2>/dev/null || true
+wait "$APP_PID" 2>/dev/null || true
+APP_PID=""
+
+# The screen designer of the sample project.
+SAMPLE="$WORK/projects/PanelOrnegi/PanelOrnegi.zpr"
+mkdir -p "$(dirname "$SAMPLE")"
+cp "$BUILD/bin/sample_projects/PanelOrnegi.zpr" "$SAMPLE"
+"$BUILD/bin/designerwindow" "$SAMPLE" >"$WORK/designerwindow.log" 2>&1 &
+APP_PID=$!
+i=0
+until grep -q '^ready' "$WORK/designerwindow.log" 2>/dev/null; do
+    i=$((i + 1))
+    [ $i -gt 300 ] && { echo "screenshots: the designer window did not come up" >&2; cat "$WORK/designerwindow.log" >&2; exit 1; }
+    sleep 0.2
+done
+shoot screen-designer.png
 kill "$APP_PID" 2>/dev/null || true
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=""

@@ -322,6 +322,24 @@ void TestProgram::screenshotShowsTheMainWindow()
     QVERIFY2(dominant != screen, "the region shows the bare screen");
     QVERIFY2(colours.size() >= 8, qPrintable(QString::number(colours.size())));
     QVERIFY2(total - most >= total / 50, qPrintable(QStringLiteral("%1 of %2").arg(total - most).arg(total)));
+
+    // The screen designer's shot shows the sample's first screen: the page's
+    // gray and its blue title lie right of the side menu.
+    QImage designer(shots.path() + QStringLiteral("/screen-designer.png"));
+    QVERIFY(!designer.isNull());
+    int gray = 0;
+    int blue = 0;
+    for (int y = 80; y < 460; ++y) {
+        for (int x = 90; x < 700; ++x) {
+            const QColor c = designer.pixelColor(x, y);
+            if (c == QColor(Qt::gray))
+                ++gray;
+            else if (c.blue() > 200 && c.red() < 60 && c.green() < 60)
+                ++blue;
+        }
+    }
+    QVERIFY2(gray > 20000, qPrintable(QString::number(gray)));
+    QVERIFY2(blue > 100, qPrintable(QString::number(blue)));
 }
 
 void TestProgram::cleanupTestCase()

@@ -8,9 +8,9 @@
 #include "core/operandmanager.h"
 #include "hmi/designersection.h"
 #include "hmi/numberproperty.h"
-#include "hmi/valuedisplay.h"
 #include "hmi/scene.h"
 #include "hmi/scenewidget.h"
+#include "hmi/valuedisplay.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/ladder/editor/projectstream.h"
 #include "tests/support/testenvironment.h"
@@ -136,7 +136,8 @@ private slots:
     {
         EditorProject reader;
         const QString copy = reader.path(QStringLiteral("PanelOrnegi.zpr"));
-        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/sample_projects/PanelOrnegi.zpr", copy));
+        QVERIFY(
+            QFile::copy(QCoreApplication::applicationDirPath() + "/sample_projects/PanelOrnegi.zpr", copy));
         DesignerWindow window(reader);
         QVERIFY2(reader.cl_vEditor->cl_fProjeOku(copy), qPrintable(reader.cl_vWarnings.value(0).first));
         QVERIFY(window.designer);
@@ -149,8 +150,14 @@ private slots:
         const QList<Element *> elements = window.designer->pages.at(0)->elementsBottomUp();
         const auto *value = qobject_cast<const ValueDisplay *>(elements.at(2));
         QVERIFY(value);
-        QCOMPARE(value->numberProperty->operand, reader.cl_vOperands->cl_fFindOperand(QStringLiteral("Sicaklik")));
+        QCOMPARE(value->numberProperty->operand,
+                 reader.cl_vOperands->cl_fFindOperand(QStringLiteral("Sicaklik")));
         QVERIFY(value->numberProperty->operand);
+        const QString saved = reader.path(QStringLiteral("Tekrar.zpr"));
+        QVERIFY(reader.cl_vEditor->cl_fProjeKaydetDosya(saved));
+        EditorProject third;
+        DesignerWindow thirdWindow(third);
+        QVERIFY2(third.cl_vEditor->cl_fProjeOku(saved), qPrintable(third.cl_vWarnings.value(0).first));
     }
 
     void refusedBlocks_data()
