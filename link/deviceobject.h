@@ -247,6 +247,16 @@ private:
     void cl_fDataPortLost();
     bool cl_fCommandTimedOut() const;
 
+    // The query list holds records of the operand manager: every record the
+    // manager deletes, and all of them when the manager goes, leave the list
+    // before they are freed, so a late reply meets an empty place instead.
+    void cl_fWatchManager();
+    void cl_fForgetQueried(const _cl_operandDataDeger *operand);
+    void cl_fManagerGone(QObject *manager);
+    QObject *cl_oWatchedManager = nullptr;
+    QMetaObject::Connection cl_vDeletionWatch;
+    QMetaObject::Connection cl_vDestructionWatch;
+
     QTimer *cl_oQueryTimer = nullptr;
     // The network project-file transfer: a data-port piece must come within
     // this time, or the transfer ends as failed.

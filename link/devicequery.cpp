@@ -35,10 +35,70 @@ bool isAddressable(int address, int byteCount)
 {
     return address >= 0 && address <= 0xffff && byteCount > 0 && byteCount <= 99;
 }
+
+// A reply token holds the asked bytes as hex pairs; anything else (an empty
+// token where a value went missing, a short or garbled one) holds no value.
+bool isMemoryBytes(const QString &token, int byteCount)
+{
+    if (token.size() < 2 * byteCount || token.size() % 2 != 0)
+        return false;
+    for (const QChar c : token) {
+        const ushort u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')))
+            return false;
+    }
+    return true;
+}
+
+// Shown as not read and asked for again by the next read step.
+void askAgain(_cl_operandDataDeger *operand)
+{
+    operand->cl_vLiveValue = QStringLiteral("?");
+    operand->cl_vLinkRequest = 1;
+}
 } // namespace
+
+void _cl_DeviceObject::cl_fWatchManager()
+{
+    if (cl_oWatchedManager == cl_oOperandManager)
+        return;
+    disconnect(cl_vDeletionWatch);
+    disconnect(cl_vDestructionWatch);
+    cl_oWatchedManager = cl_oOperandManager;
+    if (!cl_oOperandManager)
+        return;
+    cl_vDeletionWatch = connect(cl_oOperandManager, &_cl_operandManager::cl_sTumLayerObjelerindenOperandSil,
+                                this, &_cl_DeviceObject::cl_fForgetQueried);
+    cl_vDestructionWatch =
+        connect(cl_oOperandManager, &QObject::destroyed, this, &_cl_DeviceObject::cl_fManagerGone);
+}
+
+// The place stays, empty, so that the reply's values still meet the records
+// they belong to.
+void _cl_DeviceObject::cl_fForgetQueried(const _cl_operandDataDeger *operand)
+{
+    for (_cl_operandDataDeger *&queried : cl_oQueryList)
+        if (queried == operand)
+            queried = nullptr;
+}
+
+// The manager has freed its records by now; none of them may be reached.
+void _cl_DeviceObject::cl_fManagerGone(QObject *manager)
+{
+    if (manager != cl_oWatchedManager)
+        return;
+    cl_oQueryList.clear();
+    cl_oWatchedManager = nullptr;
+    if (cl_oOperandManager == manager) {
+        cl_oOperandManager = nullptr;
+        cl_vLinkActive = false;
+        cl_vSingleQuery = false;
+    }
+}
 
 void _cl_DeviceObject::cl_fSetLink(bool on)
 {
+    cl_fWatchManager();
     if (!cl_oOperandManager)
         return;
     if (!on) {
@@ -54,6 +114,7 @@ void _cl_DeviceObject::cl_fSetLink(bool on)
 
 bool _cl_DeviceObject::cl_fSingleQuery(bool on)
 {
+    cl_fWatchManager();
     if (!on) {
         cl_vSingleQuery = false;
         return true;
@@ -195,6 +256,7 @@ void _cl_DeviceObject::cl_fLinkQuery()
         cl_oQueryTimer->start(busyRetryMs);
         return;
     }
+    cl_fWatchManager();
     cl_oQueryList.clear();
     QString line;
     if (!cl_fWriteStep(line))
@@ -235,29 +297,48 @@ void _cl_DeviceObject::cl_fTcpDataGeldi(const QByteArray &reply)
     }
 }
 
+// The reply is matched to the records as they were asked, whatever their
+// names are now: an input was asked as three items in a row (its value and
+// its two force images), every other record as one, and no record is asked
+// twice in one read step.
 void _cl_DeviceObject::cl_fLinkParse(const QString &reply)
 {
     const QStringList parts = reply.split(QLatin1Char(' '));
-    if (parts.size() >= 4 && parts.size() == cl_oQueryList.size() + 3) {
-        for (int i = 0; i < cl_oQueryList.size(); ++i) {
+    const int count = cl_oQueryList.size();
+    if (parts.size() >= 4 && parts.size() == count + 3) {
+        for (int i = 0; i < count; ++i) {
             _cl_operandDataDeger *operand = cl_oQueryList.at(i);
             if (!operand)
                 continue;
-            operand->cl_vLinkRequest = 0;
-            cl_fHexBytesToValue(operand, parts.at(i + 1));
-            if (isInput(operand)) {
-                operand->cl_vStreamText1 = parts.at(i + 2);
-                operand->cl_vStreamText2 = parts.at(i + 3);
-                i += 2;
+            const int byteCount = cl_fOperandByteSize(operand);
+            const QString &value = parts.at(i + 1);
+            const bool askedAsInput =
+                i + 2 < count && cl_oQueryList.at(i + 1) == operand && cl_oQueryList.at(i + 2) == operand;
+            bool whole = isMemoryBytes(value, byteCount);
+            if (askedAsInput) {
+                whole = whole && isMemoryBytes(parts.at(i + 2), byteCount) &&
+                        isMemoryBytes(parts.at(i + 3), byteCount);
             }
+            if (whole) {
+                operand->cl_vLinkRequest = 0;
+                cl_fHexBytesToValue(operand, value);
+                if (askedAsInput) {
+                    operand->cl_vStreamText1 = parts.at(i + 2);
+                    operand->cl_vStreamText2 = parts.at(i + 3);
+                }
+            } else {
+                // Never a value made up from a missing one.
+                askAgain(operand);
+            }
+            if (askedAsInput)
+                i += 2;
         }
-    } else {
-        // A reply that does not fit the request changes no value; its records
-        // are asked for again instead of waiting for ever.
-        for (_cl_operandDataDeger *operand : qAsConst(cl_oQueryList))
-            if (operand && operand->cl_vLinkRequest == 2)
-                operand->cl_vLinkRequest = 1;
     }
+    // A reply that does not fit the request changes no value; records it did
+    // not answer are asked for again instead of waiting for ever.
+    for (_cl_operandDataDeger *operand : qAsConst(cl_oQueryList))
+        if (operand && operand->cl_vLinkRequest == 2)
+            operand->cl_vLinkRequest = 1;
     cl_oQueryList.clear();
     emit PLCLinkDataReceived();
     if (cl_vLinkActive) {

@@ -10,6 +10,7 @@
 #include "tests/link/linkpeers.h"
 #include "tests/support/testenvironment.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <vector>
 
@@ -38,11 +39,19 @@ private slots:
     void commandsDuringPollingGetTheirOwnReplies();
     void stepWithNothingWanted();
     void noManagerNoPolling();
+    void valuesMissingFromAReplyAreAskedAgain_data();
+    void valuesMissingFromAReplyAreAskedAgain();
+    void recordsDeletedWhileAskedLeaveTheQuery_data();
+    void recordsDeletedWhileAskedLeaveTheQuery();
+    void answersGoToTheRecordsAsAsked_data();
+    void answersGoToTheRecordsAsAsked();
 
 private:
     _cl_operandDataDeger *operandInSlot(int slot, const QString &type, int hwOffset,
                                         const QString &system = {});
     QStringList rdmemLines() const;
+    // The next poll query gets this reply from the controller.
+    void answerNextPollWith(const QByteArray &reply);
 
     std::vector<_cl_operandDataDeger *> cl_vSlots;
     QScopedPointer<_cl_operandManager> cl_oManager;
@@ -99,6 +108,17 @@ _cl_operandDataDeger *TestOnlineQuery::operandInSlot(int slot, const QString &ty
 QStringList TestOnlineQuery::rdmemLines() const
 {
     return cl_oPeer->cl_fLinesStartingWith(QStringLiteral("rx tcp rdmem"));
+}
+
+void TestOnlineQuery::answerNextPollWith(const QByteArray &reply)
+{
+    const QString path = cl_oPeer->cl_fOutDir() + QStringLiteral("/pollreply.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(reply);
+    file.close();
+    cl_oPeer->cl_fControl(QStringLiteral("pollreply ") + path);
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok pollreply")).isEmpty());
 }
 
 void TestOnlineQuery::readsInBatchesOfItemMax()
@@ -334,6 +354,176 @@ void TestOnlineQuery::noManagerNoPolling()
     cl_oDevice->cl_oOperandManager = cl_oManager.data();
     QVERIFY(!cl_oDevice->cl_fSingleQuery(true));
     QVERIFY(events.isEmpty());
+}
+
+namespace {
+
+// What the records held when the poll said a reply was parsed.
+struct Seen
+{
+    QString value;
+    int request = -1;
+    QString force0;
+    QString force1;
+};
+
+} // namespace
+
+void TestOnlineQuery::valuesMissingFromAReplyAreAskedAgain_data()
+{
+    QTest::addColumn<bool>("input");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("firstSeen"); // value and request at the first parse
+    QFile missing(test::fixturePath("link/poll-reply-missing-value.txt"));
+    QVERIFY(missing.open(QIODevice::ReadOnly));
+    QTest::newRow("value missing") << false << missing.readAll() << "? 1";
+    QTest::newRow("value not hex") << false << QByteArray("rdmem zz00 1 OK\r\n") << "? 1";
+    QTest::newRow("value one byte short") << false << QByteArray("rdmem 2a 1 OK\r\n") << "? 1";
+    QTest::newRow("odd digit count") << false << QByteArray("rdmem 2a000 1 OK\r\n") << "? 1";
+    QTest::newRow("sign in the value") << false << QByteArray("rdmem -2a0 1 OK\r\n") << "? 1";
+    QTest::newRow("force image missing") << true << QByteArray("rdmem 2a00  0200 3 OK\r\n") << "? 1";
+    QTest::newRow("force image garbled") << true << QByteArray("rdmem 2a00 0100 02g0 3 OK\r\n") << "? 1";
+    QTest::newRow("sound reply") << false << QByteArray("rdmem 0700 1 OK\r\n") << "7 0";
+    QTest::newRow("sound input reply") << true << QByteArray("rdmem 0700 0100 0200 3 OK\r\n") << "7 0";
+}
+
+// A value the reply does not hold is never made up: the operand shows "?"
+// and the next read asks for it again, which then brings the real value.
+void TestOnlineQuery::valuesMissingFromAReplyAreAskedAgain()
+{
+    QFETCH(bool, input);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, firstSeen);
+    _cl_operandDataDeger *word =
+        operandInSlot(0, QStringLiteral("Word"), 0x0010,
+                      input ? QStringLiteral("mem->IP[8]") : QStringLiteral("mem->QP[8]"));
+    cl_oPeer->cl_fControl(QStringLiteral("set 0010 2a00"));
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok set")).isEmpty());
+    answerNextPollWith(reply);
+    QList<Seen> seen;
+    connect(cl_oDevice.data(), &_cl_DeviceObject::PLCLinkDataReceived, this, [&] {
+        seen.append({word->cl_vLiveValue, word->cl_vLinkRequest});
+    });
+    word->cl_vLiveValue = QStringLiteral("old");
+    cl_oDevice->cl_fSetLink(true);
+    word->cl_vLinkRequest = 1;
+    QVERIFY(test::cl_fWaitUntil([&] { return !seen.isEmpty(); }));
+    QCOMPARE(QStringLiteral("%1 %2").arg(seen.first().value).arg(seen.first().request), firstSeen);
+    if (firstSeen.startsWith(QLatin1Char('?'))) {
+        // Asked again at once, and answered from the controller's memory.
+        QVERIFY(test::cl_fWaitUntil([&] { return seen.size() >= 2; }));
+        QCOMPARE(QStringLiteral("%1 %2").arg(seen.at(1).value).arg(seen.at(1).request),
+                 QStringLiteral("42 0"));
+        QCOMPARE(rdmemLines().size(), 2);
+    }
+}
+
+void TestOnlineQuery::recordsDeletedWhileAskedLeaveTheQuery_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("deleted by name") << "name";
+    QTest::newRow("deleted with its owner") << "owner";
+    QTest::newRow("manager closed") << "manager";
+}
+
+// A record the manager frees while its query is out leaves the query list
+// before it is freed; the late reply fills the records that still exist.
+void TestOnlineQuery::recordsDeletedWhileAskedLeaveTheQuery()
+{
+    QFETCH(QString, how);
+    _cl_operandDataDeger *gone =
+        operandInSlot(0, QStringLiteral("Word"), 0x0100, QStringLiteral("mem->IP[0]"));
+    _cl_operandDataDeger *kept =
+        operandInSlot(1, QStringLiteral("Word"), 0x0102, QStringLiteral("mem->QP[1]"));
+    gone->cl_vPowerOnValue = QStringLiteral("AltProgram1");
+    cl_oGlobalEnv->cl_vQueryItemMax = 16;
+    cl_oPeer->cl_fControl(QStringLiteral("set 0100 01000500"));
+    cl_oPeer->cl_fControl(QStringLiteral("delay 150"));
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok delay")).isEmpty());
+    QSignalSpy received(cl_oDevice.data(), &_cl_DeviceObject::PLCLinkDataReceived);
+    cl_oDevice->cl_fSetLink(true);
+    gone->cl_vLinkRequest = 1;
+    kept->cl_vLinkRequest = 1;
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("rx tcp rdmem")).isEmpty());
+    QCOMPARE(cl_oDevice->cl_oQueryList.size(), 4);
+
+    const _cl_operandDataDeger *freed = gone;
+    if (how == QLatin1String("name"))
+        cl_oManager->cl_fDeleteOperand(gone->cl_vName);
+    else if (how == QLatin1String("owner"))
+        cl_oManager->cl_fDeleteOperandsOfOwner(QStringLiteral("AltProgram1"));
+    else
+        cl_oManager.reset();
+    QVERIFY(!cl_oDevice->cl_oQueryList.contains(const_cast<_cl_operandDataDeger *>(freed)));
+    if (how == QLatin1String("manager")) {
+        QVERIFY(cl_oDevice->cl_oQueryList.isEmpty());
+        QCOMPARE(cl_oDevice->cl_oOperandManager, nullptr);
+        QVERIFY(!cl_oDevice->cl_vLinkActive);
+        // The late reply comes and finds nothing to fill.
+        QSignalSpy replies(cl_oDevice->cl_oTCPTelnet, &PLCComm::PLCTCPResponce);
+        QVERIFY(test::cl_fWaitUntil([&] { return replies.count() >= 1; }));
+        QCOMPARE(received.count(), 0);
+        return;
+    }
+    QCOMPARE(cl_oDevice->cl_oQueryList.size(), 4); // the places stay, empty
+    QVERIFY(test::cl_fWaitUntil([&] { return received.count() >= 1; }));
+    QCOMPARE(kept->cl_vLiveValue, QStringLiteral("5"));
+    QCOMPARE(kept->cl_vLinkRequest, quint8(0));
+}
+
+void TestOnlineQuery::answersGoToTheRecordsAsAsked_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("output renamed to an input") << "mem->QP[0]"
+                                                << "mem->IP[0]";
+    QTest::newRow("input renamed to an output") << "mem->IP[0]"
+                                                << "mem->QP[0]";
+    QTest::newRow("name kept") << "mem->IP[0]"
+                               << "mem->IP[0]";
+}
+
+// An operand whose I/O name changes while its query is out still gets the
+// answers to what was asked, and so do the records after it; none is left
+// waiting.
+void TestOnlineQuery::answersGoToTheRecordsAsAsked()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    cl_oGlobalEnv->cl_vQueryItemMax = 16;
+    _cl_operandDataDeger *changing = operandInSlot(0, QStringLiteral("Word"), 0x0010, before);
+    _cl_operandDataDeger *next =
+        operandInSlot(1, QStringLiteral("Word"), 0x0012, QStringLiteral("mem->QP[1]"));
+    // Values at 0x10 and 0x12, force image 0 at 0x50, force image 1 at 0x70.
+    cl_oPeer->cl_fControl(QStringLiteral("set 0010 07000900"));
+    cl_oPeer->cl_fControl(QStringLiteral("set 0050 0100"));
+    cl_oPeer->cl_fControl(QStringLiteral("set 0070 0200"));
+    cl_oPeer->cl_fControl(QStringLiteral("delay 150"));
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok delay")).isEmpty());
+    QList<QList<Seen>> seen;
+    connect(cl_oDevice.data(), &_cl_DeviceObject::PLCLinkDataReceived, this, [&] {
+        QList<Seen> now;
+        for (const _cl_operandDataDeger *operand : {changing, next})
+            now.append({operand->cl_vLiveValue, operand->cl_vLinkRequest, operand->cl_vStreamText1,
+                        operand->cl_vStreamText2});
+        seen.append(now);
+    });
+    cl_oDevice->cl_fSetLink(true);
+    changing->cl_vLinkRequest = 1;
+    next->cl_vLinkRequest = 1;
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("rx tcp rdmem")).isEmpty());
+    changing->cl_vSystemName = after;
+    QVERIFY(test::cl_fWaitUntil([&] { return !seen.isEmpty(); }));
+    const bool askedAsInput = before.contains(QLatin1String("IP["));
+    QCOMPARE(rdmemLines().first(), askedAsInput ? QStringLiteral("rx tcp rdmem 001002 005002 007002 001202")
+                                                : QStringLiteral("rx tcp rdmem 001002 001202"));
+    const QList<Seen> &first = seen.first();
+    QCOMPARE(first.at(0).value, QStringLiteral("7"));
+    QCOMPARE(first.at(0).request, 0);
+    QCOMPARE(first.at(0).force0, askedAsInput ? QStringLiteral("0100") : QString());
+    QCOMPARE(first.at(0).force1, askedAsInput ? QStringLiteral("0200") : QString());
+    QCOMPARE(first.at(1).value, QStringLiteral("9"));
+    QCOMPARE(first.at(1).request, 0);
 }
 
 LUMERA_TEST_MAIN(TestOnlineQuery)

@@ -19,6 +19,7 @@
 //   file <name> <hex bytes>          put a file into the controller's file area
 //   drop <n>                         leave the next n rdmem queries unanswered
 //   badtokens <n>                    answer the next n rdmem queries one token short
+//   pollreply <file>                 answer the next rdmem query with the file's bytes
 //   delay <ms>                       answer every command this much later
 //   mute <0|1>                       answer no console command (polls excepted)
 //   garbage <n>                      answer the next n commands with noise
@@ -39,6 +40,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QSocketNotifier>
 
 #include <unistd.h>
@@ -136,6 +138,15 @@ void runControl(const QString &line, SimController &controller, SimSerial *seria
         controller.cl_vDropReplies = arg.toInt();
     } else if (command == QLatin1String("badtokens")) {
         controller.cl_vBadTokenReplies = arg.toInt();
+    } else if (command == QLatin1String("pollreply")) {
+        QFile file(arg);
+        if (!file.open(QIODevice::ReadOnly)) {
+            SimController::cl_fLog(QStringLiteral("error pollreply %1").arg(arg));
+            return;
+        }
+        controller.cl_vNextPollReply = file.readAll();
+        if (!controller.cl_vNextPollReply.endsWith('\n'))
+            controller.cl_vNextPollReply += "\r\n";
     } else if (command == QLatin1String("delay")) {
         controller.cl_vReplyDelayMs = arg.toInt();
     } else if (command == QLatin1String("disconnect")) {

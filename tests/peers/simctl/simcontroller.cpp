@@ -110,6 +110,10 @@ SimReply SimController::cl_fRun(const QString &word, const QString &args, const 
             --cl_vDropReplies;
             reply.cl_vSend = false;
             cl_fLog(QStringLiteral("dropped rdmem"));
+        } else if (!cl_vNextPollReply.isEmpty()) {
+            reply.cl_vBytes = cl_vNextPollReply;
+            cl_vNextPollReply.clear();
+            cl_fLog(QStringLiteral("replaced rdmem"));
         } else {
             reply.cl_vBytes = cl_fReadMemory(args);
         }
