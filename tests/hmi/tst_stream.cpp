@@ -17,6 +17,7 @@
 #include "hmi/textproperty.h"
 #include "hmi/valuedisplay.h"
 #include "tests/hmi/hmitestsupport.h"
+#include "tests/support/boundedchild.h"
 
 #include <QDataStream>
 #include <QUndoStack>
@@ -345,14 +346,26 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, newer);
 
-        SceneWidget *loaded = nullptr;
-        QString message;
-        QCOMPARE(read(bytes, &loaded, &message), DesignerSection::ReadResult::Refused);
-        QCOMPARE(message, newer ? SceneWidget::newerVersionMessage() : SceneWidget::damagedMessage());
-        if (loaded) {
-            QVERIFY(loaded->pages.isEmpty());
-            QCOMPARE(loaded->undoStack()->count(), 0);
-        }
+        // Read in a child with bounded memory and time: a reader that would
+        // allocate for a huge count or loop on it fails there, not here.
+        const BoundedChildResult result = cl_fRunBounded(
+            [&] {
+                SceneWidget *loaded = nullptr;
+                QString message;
+                const DesignerSection::ReadResult read = this->read(bytes, &loaded, &message);
+                const bool emptied =
+                    !loaded || (loaded->pages.isEmpty() && loaded->undoStack()->count() == 0);
+                return (QString::number(int(read)) + QLatin1Char('|') + message + QLatin1Char('|') +
+                        (emptied ? QStringLiteral("empty") : QStringLiteral("pages left")))
+                    .toUtf8();
+            },
+            256, 30);
+        QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
+        const QString expected =
+            QString::number(int(DesignerSection::ReadResult::Refused)) + QLatin1Char('|') +
+            (newer ? SceneWidget::newerVersionMessage() : SceneWidget::damagedMessage()) +
+            QStringLiteral("|empty");
+        QCOMPARE(QString::fromUtf8(result.cl_vOutput), expected);
     }
 
     void everyShortenedSectionIsRefused()
