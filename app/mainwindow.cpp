@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/devicelistfile.h"
 #include "app/devicescanner.h"
 #include "app/ladderprojetabitem.h"
 #include "app/lastprojeler.h"
@@ -78,12 +79,13 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     cl_oStartupTimer->start();
 
     // The device-list version until the device list file says otherwise; the
-    // general settings and the device list file are read here once the
-    // workspace files exist.
+    // general settings are read here once they exist.
+    cl_oGlobalEnv->cl_vDeviceListVersion = 100;
     cl_fLoadTranslation();
 
     cl_vBusy = false;
     cl_fBuildForm();
+    cl_fCihazListesiOku();
     cl_fBaslangicSayfasiKur();
     cl_fUpdatestylesheet();
 
@@ -404,9 +406,18 @@ void MainWindow::cl_fNoInternet()
     cl_fUpdatestylesheet();
 }
 
+void MainWindow::cl_fCihazListesiOku()
+{
+    if (_cl_deviceListFile::cl_fRead(_cl_deviceListFile::cl_fPath(), &cl_oGlobalEnv->cl_vDeviceListVersion,
+                                     cl_oDeviceMap) < 0)
+        qDebug() << "kybdevices.dat load edilemedi!";
+}
+
 void MainWindow::cl_fDeviceListKaydet()
 {
-    // The device list file is written here once the workspace files exist.
+    if (!_cl_deviceListFile::cl_fWrite(_cl_deviceListFile::cl_fPath(), cl_oGlobalEnv->cl_vDeviceListVersion,
+                                       cl_oDeviceMap))
+        qDebug() << "kybdevices.dat save edilemedi!";
 }
 
 void MainWindow::cl_fRefreshDeviceList()

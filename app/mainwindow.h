@@ -76,6 +76,9 @@ public:
     // window and 40 px less than it.
     static int cl_fBannerWidth(int windowWidth);
 
+    // Loads the device list file into the device map (once, at start).
+    void cl_fCihazListesiOku();
+
     // Device scans.
     void cl_fCihazTaramaYenile();
     void cl_fCihazBaglariniBirak(_cl_operandManager *manager);

@@ -59,6 +59,9 @@ public:
     QMap<QString, QString> cl_vThemes;
     QString cl_vRemoteServer;
     QString cl_vRemotePort;
+    // Version of the device list file: 100 until the file is read, then the
+    // file's own, which is written back unchanged.
+    int cl_vDeviceListVersion = 100;
     QString cl_vProjectPath;
     QMap<QString, QString> cl_vFileMap;
     QStringList cl_vFileList;

@@ -1,0 +1,94 @@
+#include "app/devicelistfile.h"
+
+#include "core/globalenv.h"
+#include "link/deviceobject.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QSaveFile>
+#include <QSet>
+#include <QtEndian>
+
+#include <memory>
+
+namespace lumera {
+
+namespace {
+
+// The record versions the device object reads.
+bool knownRecordVersion(qint32 version)
+{
+    return version == 111 || version == 112;
+}
+
+} // namespace
+
+QString _cl_deviceListFile::cl_fPath()
+{
+    return cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/kybdevices.dat");
+}
+
+int _cl_deviceListFile::cl_fRead(const QString &path, int *version, QMap<QString, _cl_DeviceObject *> &map)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QDataStream in(&file);
+    qint32 fileVersion = 0;
+    qint32 count = 0;
+    in >> fileVersion >> count;
+    if (in.status() != QDataStream::Ok)
+        return 0;
+    *version = fileVersion;
+
+    QSet<_cl_DeviceObject *> madeHere;
+    int records = 0;
+    for (qint32 i = 0; i < count; ++i) {
+        // The record's version decides whether the device object can read it
+        // at all; an unknown one ends the list here.
+        const QByteArray head = file.peek(4);
+        if (head.size() < 4 || !knownRecordVersion(qFromBigEndian<qint32>(head.constData())))
+            break;
+        auto device = std::make_unique<_cl_DeviceObject>();
+        device->cl_fReadRecord(in);
+        if (in.status() != QDataStream::Ok)
+            break;
+        _cl_DeviceObject *earlier = map.value(device->cl_vMac);
+        if (earlier && madeHere.contains(earlier)) {
+            madeHere.remove(earlier);
+            delete earlier;
+        }
+        _cl_DeviceObject *taken = device.release();
+        madeHere.insert(taken);
+        map.insert(taken->cl_vMac, taken);
+        ++records;
+    }
+    return records;
+}
+
+bool _cl_deviceListFile::cl_fWrite(const QString &path, int version,
+                                   const QMap<QString, _cl_DeviceObject *> &map)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    qint32 kept = 0;
+    for (const _cl_DeviceObject *device : map) {
+        if (device && device->cl_vKeepInList)
+            ++kept;
+    }
+    out << qint32(version) << kept;
+    // QMap iterates in ascending key order.
+    for (const _cl_DeviceObject *device : map) {
+        if (device && device->cl_vKeepInList)
+            device->cl_fWriteRecord(out);
+    }
+    if (out.status() != QDataStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace lumera
