@@ -2,10 +2,12 @@
 // the timers.
 #include "ladder/editor/editor.h"
 
+#include "build/codegenerator.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editorclock.h"
+#include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorcontent.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/lmdmodel.h"
@@ -83,6 +85,8 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
 
     cl_oKonfig = new _cl_oTumKonfig(cl_vOperandManager, this);
+    cl_oBuildHost = std::make_unique<_cl_editorBuildHost>(this);
+    cl_oCodeGen = std::make_unique<_cl_codeGenerator>(cl_oBuildHost.get());
     connect(cl_oKonfig, &_cl_oTumKonfig::cl_sUyarMesaj, this, &_cl_editor::cl_fUyar);
 
     // The built-in restore password of a new project's header.

@@ -36,6 +36,8 @@ class EditorWidget;
 class _cl_DeviceObject;
 class _cl_EditorButon;
 class _cl_cProgram;
+class _cl_codeGenerator;
+class _cl_editorBuildHost;
 class _cl_editorClock;
 class _cl_editorContent;
 class _cl_groupSection;
@@ -213,7 +215,7 @@ public:
     _cl_editorSignals *cl_fEditorSignals() override { return &cl_oEditorSignals; }
     int cl_fLoadedFormatVersion() const override { return cl_vLoadedFormatVersion; }
     void cl_fSetLastLayerVersion(int version) override { cl_vLastLayerVersion = version; }
-    void cl_fSetGenHata() override { cl_vGenHata = true; }
+    void cl_fSetGenHata() override;
     void cl_fAddTempVar(const QString &name, std::unique_ptr<_cl_operandDataDeger> record) override;
     QString cl_fSubProgramCName(const QString &name) const override;
     void cl_fParametreleriYukle(int itemNo, const QString &cName) override;
@@ -301,7 +303,8 @@ public:
     QString cl_vRandomName;
     // Code generation.
     bool cl_vGenHata = false;
-    std::map<QString, std::unique_ptr<_cl_operandDataDeger>> cl_vTempVars;
+    // The generators of the controller program's C, with their code lists.
+    _cl_codeGenerator *cl_fCodeGenerator() const { return cl_oCodeGen.get(); }
 
     // Questions the editor asks the user; tests put answers in their place.
     // The file to save as (empty: cancelled), asked in the project's folder.
@@ -457,6 +460,10 @@ private:
     _cl_lmdgrid *cl_oLmdGrid = nullptr;
     QPointer<SceneWidget> cl_oPanelDesigner;
     QString cl_vReadError; // the first refusal of a project read
+    // Code generation reads the project through the build host.
+    friend class _cl_editorBuildHost;
+    std::unique_ptr<_cl_editorBuildHost> cl_oBuildHost;
+    std::unique_ptr<_cl_codeGenerator> cl_oCodeGen;
     bool cl_vSilentSelection = false;
     int cl_vAcikOge = -1; // item number of the page or C program open
 };

@@ -1,6 +1,7 @@
 // The editor as the host of its pages: what a page asks of the editor.
 #include "ladder/editor/editor.h"
 
+#include "build/codegenerator.h"
 #include "core/operanddatadeger.h"
 #include "ladder/editor/projectsection.h"
 #include "ladder/scene/contactdirectionquestion.h"
@@ -10,9 +11,16 @@
 
 namespace lumera {
 
+// The template expansion of a page reports to the build running it.
+void _cl_editor::cl_fSetGenHata()
+{
+    cl_vGenHata = true;
+    cl_oCodeGen->cl_fSetMissingParameter();
+}
+
 void _cl_editor::cl_fAddTempVar(const QString &name, std::unique_ptr<_cl_operandDataDeger> record)
 {
-    cl_vTempVars[name] = std::move(record);
+    cl_oCodeGen->cl_fAddGeneratedVariable(name, std::move(record));
 }
 
 void _cl_editor::cl_fParametreleriYukle(int itemNo, const QString &cName)

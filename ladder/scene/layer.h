@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -255,6 +256,12 @@ public:
     int cl_vAnimationCount = 0;
     int cl_vPageType = -1;
     QString cl_vRandomName;
+    // The page's C text, written only by the build's pre-build pass: the
+    // functions of its function-block commands, its program body and the
+    // resets of the function-block flags.
+    QStringList cl_vFunctionLines;
+    QStringList cl_vProgramLines;
+    QStringList cl_vResetLines;
     QUndoStack *cl_vUndoStack = nullptr;
     _cl_connector *cl_vSpareConnector = nullptr;
     _cl_operandManager *cl_vOperandManager = nullptr;

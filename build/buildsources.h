@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace lumera {
+
+class _cl_operandDataDeger;
+class _cl_pidBlockInfo;
+
+// What code generation asks of the PID pages of a project (the PID tuning
+// panel), page by page: the parameter keys are the rows of a page (1 process
+// value, 2 set value, 3 output, 4 active, 5 kP, 6 ki, 7 kd, 8 cycle time,
+// 9 direction, 10 output type, 12 safety temperature, 13 autotune state,
+// 14 save parameters, 15 hardness, 16 adaptive tuning).
+class _cl_pidPageSource
+{
+public:
+    virtual ~_cl_pidPageSource() = default;
+    virtual int cl_fPIDCount() const = 0;
+    // The PID number of page i (fixed when the page was made, not its place).
+    virtual int cl_fPIDNumber(int i) const = 0;
+    // The operand bound to a key of page i; null when none is.
+    virtual _cl_operandDataDeger *cl_fPIDParamObject(int i, int key) const = 0;
+    // The power-on text of a key of page i (for a choice the option's text).
+    virtual QString cl_fPIDParamText(int i, int key) const = 0;
+    // A new block record of page i; an empty record for an index beyond the
+    // pages. Making it gives the page's non-retentive operands their
+    // power-on texts as initial values.
+    virtual std::unique_ptr<_cl_pidBlockInfo> cl_fPIDBlockInfo(int i) = 0;
+};
+
+// What code generation asks of the notification messages of a project.
+class _cl_messageSource
+{
+public:
+    virtual ~_cl_messageSource() = default;
+    // The largest message buffer any message page needs, at least 1.
+    virtual int cl_fMessageBufferSize() const = 0;
+    // The validation errors of all message pages, page by page.
+    virtual QStringList cl_fRecipientList() const = 0;
+    // Whether a message page sends through the serial printer.
+    virtual bool cl_fHasPrinterMessage() const = 0;
+};
+
+} // namespace lumera

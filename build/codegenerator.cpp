@@ -1,0 +1,121 @@
+#include "build/codegenerator.h"
+
+#include "build/buildhost.h"
+#include "core/globalenv.h"
+#include "core/operanddatadeger.h"
+#include "core/operandgrammar.h"
+#include "core/pidblockinfo.h"
+#include "hardware/konfigslot.h"
+#include "hardware/modulbase.h"
+#include "hardware/otumkonfig.h"
+
+#include <QRegularExpression>
+
+namespace lumera {
+
+namespace {
+
+// The default image revision of CPU type 0, which module code is made for
+// whatever CPU is configured when no controller is linked.
+constexpr int kModuleImageRevision = 531;
+
+} // namespace
+
+_cl_codeGenerator::_cl_codeGenerator(_cl_buildHost *host) : cl_vHost(host) {}
+
+_cl_codeGenerator::~_cl_codeGenerator() = default;
+
+int _cl_codeGenerator::cl_fCPUTipKodu() const
+{
+    const _cl_oTumKonfig *konfig = cl_vHost->cl_fBuildKonfig();
+    return konfig ? konfig->cl_fCPUTipKodu() : -1;
+}
+
+int _cl_codeGenerator::cl_fRetentiveLimit(int cpuType)
+{
+    return cpuType == 1 ? 50 : 1024;
+}
+
+QList<_clmodulbase *> _cl_codeGenerator::cl_fModules() const
+{
+    QList<_clmodulbase *> modules;
+    if (const _cl_oTumKonfig *konfig = cl_vHost->cl_fBuildKonfig())
+        for (const _cl_konfigslot &slot : konfig->cl_oSlotlar)
+            if (slot.cl_oModul)
+                modules.append(slot.cl_oModul);
+    return modules;
+}
+
+int _cl_codeGenerator::cl_fModuleImageRevision() const
+{
+    QString revision;
+    if (!cl_vHost->cl_fLinkedRevision(&revision))
+        return kModuleImageRevision;
+    bool ok = false;
+    const int number = revision.toInt(&ok, 10);
+    return ok ? number : 0;
+}
+
+void _cl_codeGenerator::cl_fAppendCodeLine(const QString &text)
+{
+    cl_vGeneratedCode += text;
+    cl_vGeneratedCode += QLatin1Char('\n');
+}
+
+void _cl_codeGenerator::cl_fBuildError(int page, int item, const QString &text)
+{
+    if (cl_vReported.contains(text))
+        return;
+    cl_vReported.insert(text);
+    cl_vBuildErrors.append(text);
+    const bool atObject = page >= 0 && item >= 0;
+    cl_vHost->cl_fAddFindEntry(atObject ? page : -1, atObject ? item : -1, text, atObject ? 0 : -1);
+}
+
+bool _cl_codeGenerator::cl_fIsCName(const QString &name)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(
+            "^(?!(?:%1)\\b)[A-Za-z_][A-Za-z0-9_]*(\\[([0-9]+|(?!(?:%1)\\b)[A-Za-z_][A-Za-z0-9_]*)\\])?$")
+            .arg(cl_vCKeywordList));
+    return pattern.match(name).hasMatch();
+}
+
+bool _cl_codeGenerator::cl_fIsCNumber(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    return pattern.match(text).hasMatch();
+}
+
+QString _cl_codeGenerator::cl_fCheckedExpression(const _cl_operandDataDeger *operand, int page, int item)
+{
+    if (!operand)
+        return QString();
+    if (!operand->cl_vSystemName.isEmpty() && cl_oGlobalEnv->cl_fDataTypeCode(operand->cl_vDataType) < 90)
+        return cl_oGlobalEnv->cl_fOperandCExpression(operand);
+    if (!cl_fDataTypeByName(operand->cl_vDataType) || operand->cl_vDataType == QLatin1String("Sbt")) {
+        cl_fBuildError(page, item,
+                       tr("Operandın veri tipinin C'de yeri yok: %1 (%2)")
+                           .arg(operand->cl_vName, operand->cl_vDataType));
+        return QString();
+    }
+    if (!cl_fIsCName(operand->cl_vName)) {
+        cl_fBuildError(page, item, tr("Operand adı C'de kullanılamaz: %1").arg(operand->cl_vName));
+        return QString();
+    }
+    return cl_oGlobalEnv->cl_fOperandCExpression(operand);
+}
+
+_cl_dataType *_cl_codeGenerator::cl_fDataTypeByName(const QString &typeName)
+{
+    return cl_oGlobalEnv->cl_fDataTypeByName(typeName);
+}
+
+_cl_pidBlockInfo *_cl_codeGenerator::cl_fKeepRecord(std::unique_ptr<_cl_pidBlockInfo> record)
+{
+    cl_vPidRecords.push_back(std::move(record));
+    return cl_vPidRecords.back().get();
+}
+
+} // namespace lumera

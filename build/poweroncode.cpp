@@ -1,0 +1,209 @@
+// What operands hold when the controller starts, what the firmware keeps in
+// flash and what it logs: the power-on functions, the flash table of the
+// retentive operands and the data-logging set-up.
+#include "build/buildhost.h"
+#include "build/codegenerator.h"
+#include "build/codetemplates.h"
+#include "core/commanddef.h"
+#include "core/datatype.h"
+#include "core/globalenv.h"
+#include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
+#include "hardware/ctext.h"
+#include "hardware/otumkonfig.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "tables/logtab.h"
+
+namespace lumera {
+
+namespace {
+
+const QString kFile = QStringLiteral("poweron.in");
+const QString kFree = QStringLiteral("_bos_");
+
+// The data logger's value format of an operand type; empty for a type it
+// cannot log.
+QString logFormat(const QString &type)
+{
+    static const QHash<QString, QString> formats{
+        {QStringLiteral("Bit"), QStringLiteral("FRMT_BIT")},
+        {QStringLiteral("Integer"), QStringLiteral("FRMT_INT32")},
+        {QStringLiteral("Real"), QStringLiteral("FRMT_FLOAT")},
+        {QStringLiteral("Double word"), QStringLiteral("FRMT_UINT32")},
+        {QStringLiteral("Word"), QStringLiteral("FRMT_UINT16")}};
+    return formats.value(type);
+}
+
+// A power-on value the program writes as it stands: a decimal number.
+// Anything else (a text, an empty value) gives no assignment.
+bool isPowerOnNumber(const QString &value)
+{
+    return _cl_codeGenerator::cl_fIsCNumber(value);
+}
+
+} // namespace
+
+QStringList _cl_codeGenerator::cl_fFlashTableLines()
+{
+    const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
+    const QStringList &names = manager->cl_vRetentiveNames;
+    const int cpu = cl_fCPUTipKodu();
+    const int limit = cl_fRetentiveLimit(cpu);
+    QStringList lines;
+    for (int i = 0; i < names.size() && i < limit; ++i) {
+        const QString &name = names.at(i);
+        const QString index = QString::number(i);
+        if (name == kFree) {
+            lines +=
+                codetemplates::lines(kFile, QStringLiteral("flash_free"), {{QStringLiteral("INDEX"), index}});
+            continue;
+        }
+        if (!cl_fIsCName(name)) {
+            cl_fBuildError(-1, -1, tr("Operand adı C'de kullanılamaz: %1").arg(name));
+            continue;
+        }
+        // A name without an operand is a variable of the generator, a member
+        // of the block itself.
+        const _cl_operandDataDeger *operand = manager->cl_fFindOperand(name);
+        const QString prefix =
+            operand ? cl_oGlobalEnv->cl_fVarPrefixOfOperand(operand) + QLatin1Char('.') : QString();
+        lines += codetemplates::lines(
+            kFile, QStringLiteral("flash_entry"),
+            {{QStringLiteral("INDEX"), index}, {QStringLiteral("MEMBER"), prefix + name}});
+    }
+    int bound = -1;
+    if (cpu == 1 && names.size() < 50)
+        bound = 50;
+    else if (cpu == 0 || (cpu >= 2 && cpu <= 6))
+        bound = names.size() < 1024 ? 1023 : -1; // the firmware's table ends one place short
+    if (bound != -1)
+        lines += codetemplates::lines(kFile, QStringLiteral("flash_tail"),
+                                      {{QStringLiteral("FIRST"), QString::number(names.size())},
+                                       {QStringLiteral("BOUND"), QString::number(bound)}});
+    return lines;
+}
+
+void _cl_codeGenerator::cl_fDataLogInitCode()
+{
+    const _cl_oTumKonfig *konfig = cl_vHost->cl_fBuildKonfig();
+    const _cl_logtab *log = cl_vHost->cl_fLogTab();
+    if (!konfig || konfig->cl_fCPUBayrak3() == 0 || !log || log->cl_vFileName.isEmpty())
+        return;
+
+    QStringList lines =
+        codetemplates::lines(kFile, QStringLiteral("log_open"),
+                             {{QStringLiteral("FILE"), ctext::stringLiteral(log->cl_vFileName)}});
+    // The record type is compared with the texts the page offers.
+    if (log->cl_vRecordType == QCoreApplication::translate("_cl_logtab", "Zamana göre"))
+        lines += codetemplates::lines(kFile, QStringLiteral("log_periodic"));
+    else if (log->cl_vRecordType == QCoreApplication::translate("_cl_logtab", "Tetiklemeli"))
+        lines += codetemplates::lines(kFile, QStringLiteral("log_triggered"));
+    QString period, count;
+    if (ctext::integer(log->cl_vPeriod, period))
+        lines +=
+            codetemplates::lines(kFile, QStringLiteral("log_period"), {{QStringLiteral("PERIOD"), period}});
+    else
+        cl_fBuildError(-1, -1,
+                       tr("Veri kaydı: kayıt periyodu bir tam sayı olmalı: \"%1\"").arg(log->cl_vPeriod));
+    if (ctext::integer(log->cl_vRecordCount, count))
+        lines += codetemplates::lines(kFile, QStringLiteral("log_count"), {{QStringLiteral("COUNT"), count}});
+    else
+        cl_fBuildError(
+            -1, -1,
+            tr("Veri kaydı: dosyadaki kayıt sayısı bir tam sayı olmalı: \"%1\"").arg(log->cl_vRecordCount));
+    lines += codetemplates::lines(kFile, QStringLiteral("log_init"));
+
+    const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
+    for (const _cl_logEntry *entry : log->cl_oEntries) {
+        const _cl_operandDataDeger *operand = manager->cl_fFindOperand(entry->cl_vOperand);
+        if (!operand)
+            continue;
+        const QString format = logFormat(operand->cl_vDataType);
+        if (format.isEmpty()) {
+            cl_fBuildError(-1, -1,
+                           tr("Veri kaydı: %1 operandının tipi kaydedilemez (%2).")
+                               .arg(operand->cl_vName, operand->cl_vDataType));
+            continue;
+        }
+        const QString value = cl_fCheckedExpression(operand);
+        if (value.isEmpty())
+            continue;
+        lines += codetemplates::lines(kFile, QStringLiteral("log_item"),
+                                      {{QStringLiteral("LABEL"), ctext::stringLiteral(entry->cl_vLabel)},
+                                       {QStringLiteral("FORMAT"), format},
+                                       {QStringLiteral("VALUE"), value}});
+    }
+    for (const QString &line : qAsConst(lines))
+        cl_fAppendCodeLine(line);
+}
+
+void _cl_codeGenerator::cl_fGeneratePowerOnFunctions()
+{
+    const QStringList lines = codetemplates::lines(kFile, QStringLiteral("power_on_functions"), {},
+                                                   {{QStringLiteral("FNINIT"), cl_vFnInitLines}});
+    for (const QString &line : lines)
+        cl_fAppendCodeLine(line);
+}
+
+void _cl_codeGenerator::cl_fGenerateSetFromPowerOn()
+{
+    _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
+
+    // Operands in slots whose command sets them itself get no power-on value.
+    for (int slot = 0; slot < cl_vOperandSlotCount; ++slot)
+        if (_cl_operandDataDeger *operand = manager->cl_vSlots[slot])
+            operand->cl_vNoPowerOnReset = 0;
+    for (_cl_layer *page : cl_vHost->cl_fBuildPages()) {
+        for (int i = 0; i < _cl_layer::cl_cTableSize; ++i) {
+            const _cl_object *object = page->cl_fObject(i);
+            if (!object)
+                continue;
+            const auto &defs = object->cl_vCommandDef->cl_vOperandDefs;
+            for (int s = 0; s < defs.size(); ++s)
+                if (defs.at(s).cl_vNoPowerOnReset)
+                    if (_cl_operandDataDeger *operand = object->cl_fOperand(s))
+                        operand->cl_vNoPowerOnReset = 1;
+        }
+    }
+
+    QStringList values;
+    for (int slot = 0; slot < cl_vOperandSlotCount; ++slot) {
+        const _cl_operandDataDeger *operand = manager->cl_vSlots[slot];
+        if (!operand || !operand->cl_vSystemName.isEmpty() || operand->cl_vPowerOnValue.isEmpty() ||
+            operand->cl_vDataType == QLatin1String("Sbt") ||
+            operand->cl_vDataType == QLatin1String("Combo") ||
+            manager->cl_vRetentiveNames.contains(operand->cl_vName) || operand->cl_vNoPowerOnReset)
+            continue;
+        const QString value = operand->cl_vPowerOnValue.trimmed();
+        if (!isPowerOnNumber(value) || cl_oGlobalEnv->cl_fDataTypeCode(operand->cl_vDataType) >= 90)
+            continue;
+        // An array as a whole takes no value; its elements have their own.
+        if (operand->cl_vIsArray)
+            continue;
+        if (cl_fCheckedExpression(operand).isEmpty())
+            continue;
+        const QString member =
+            cl_oGlobalEnv->cl_fVarPrefixOfOperand(operand) + QLatin1Char('.') + operand->cl_vName;
+        values +=
+            codetemplates::lines(kFile, QStringLiteral("value"),
+                                 {{QStringLiteral("MEMBER"), member}, {QStringLiteral("VALUE"), value}});
+    }
+    for (const auto &entry : cl_vGeneratedVariables) {
+        const _cl_operandDataDeger *variable = entry.second.get();
+        const QString value = variable->cl_vPowerOnValue.trimmed();
+        if (value.isEmpty() || variable->cl_vNoPowerOnReset || !isPowerOnNumber(value) ||
+            !cl_fDataTypeByName(variable->cl_vDataType) ||
+            cl_oGlobalEnv->cl_fDataTypeCode(variable->cl_vDataType) >= 90)
+            continue;
+        values +=
+            codetemplates::lines(kFile, QStringLiteral("value"),
+                                 {{QStringLiteral("MEMBER"), entry.first}, {QStringLiteral("VALUE"), value}});
+    }
+    const QStringList lines = codetemplates::lines(kFile, QStringLiteral("set_from_power_on"), {},
+                                                   {{QStringLiteral("VALUES"), values}});
+    for (const QString &line : lines)
+        cl_fAppendCodeLine(line);
+}
+
+} // namespace lumera

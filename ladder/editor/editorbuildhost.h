@@ -1,0 +1,53 @@
+#pragma once
+
+#include "build/buildhost.h"
+#include "build/sourcestandins.h"
+
+#include <QList>
+#include <QString>
+
+namespace lumera {
+
+class _cl_editor;
+
+// The editor's answers to code generation: its pages, operands,
+// configuration, linked controller and data panels. The PID pages and the
+// notification messages are the plain stand-ins until their panels are part
+// of the program (no PID page, no message).
+class _cl_editorBuildHost : public _cl_buildHost
+{
+public:
+    // A line of the find list the build reported.
+    struct Finding
+    {
+        int cl_vPage = -1;
+        int cl_vItem = -1;
+        QString cl_vText;
+        int cl_vKind = -1;
+    };
+
+    explicit _cl_editorBuildHost(_cl_editor *editor) : cl_oEditor(editor) {}
+
+    QList<_cl_layer *> cl_fBuildPages() const override;
+    _cl_operandManager *cl_fBuildOperandManager() const override;
+    _cl_oTumKonfig *cl_fBuildKonfig() const override;
+    bool cl_fLinkedRevision(QString *revision) const override;
+    void cl_fStoreOpenCProgram() override;
+    void cl_fClearFindList() override { cl_vFindings.clear(); }
+    void cl_fAddFindEntry(int page, int item, const QString &text, int kind) override;
+    _cl_pidPageSource *cl_fPidPages() const override { return &cl_oPidPages; }
+    _cl_messageSource *cl_fMessages() const override { return &cl_oMessages; }
+    _cl_logtab *cl_fLogTab() const override;
+    _cl_kume_widget *cl_fKumeWidget() const override;
+
+    // What the build reported, in order; the editor's find list shows them
+    // once it is part of the editor.
+    QList<Finding> cl_vFindings;
+    mutable _cl_pidPageList cl_oPidPages;
+    mutable _cl_messageStandIn cl_oMessages;
+
+private:
+    _cl_editor *cl_oEditor;
+};
+
+} // namespace lumera

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "build/buildhost.h"
+#include "build/codegenerator.h"
+#include "build/sourcestandins.h"
+#include "core/commandlibrary.h"
+#include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
+#include "hardware/modulbase.h"
+#include "hardware/otumkonfig.h"
+#include "ladder/scene/basiclayerhost.h"
+#include "ladder/scene/layer.h"
+#include "tables/kumewidget.h"
+#include "tables/logtab.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace lumera::test {
+
+// The operands and the command library of a build project, made before
+// the pages' host that refers to them.
+struct BuildProjectData
+{
+    BuildProjectData();
+    ~BuildProjectData();
+
+    QVector<_cl_operandDataDeger *> cl_vSlotArray;
+    _cl_commandLibrary cl_vLibrary;
+    _cl_operandManager *cl_vOperands = nullptr;
+};
+
+// A project as code generation sees it: the build fixture's command library,
+// an operand manager, pages, a hardware configuration, PID pages, the
+// data-logging page and the operand groups, and the generator reading all of
+// it through the host. The pages' template expansion reports to the
+// generator as the editor's pages do.
+class BuildProject : public BuildProjectData, public _cl_basicLayerHost, public _cl_buildHost
+{
+public:
+    struct Finding
+    {
+        int page, item;
+        QString text;
+        int kind;
+    };
+
+    BuildProject();
+    ~BuildProject() override;
+
+    // ---- Project
+    _cl_layer *page(int pageType = _cl_layer::PageMain);
+    _cl_operandDataDeger *operand(const QString &name, const QString &type = QStringLiteral("Bit"));
+    // A command in a cell of the ladder grid, with an operand per slot by
+    // name ("" leaves the slot empty; a name of a missing operand makes a
+    // Bit operand; a number makes a constant).
+    _cl_object *place(_cl_layer *page, int commandIndex, int column, int row, const QStringList &operands = {});
+    // A wire from the left rail to an object, and from objects to objects.
+    void rail(_cl_layer *page, _cl_object *object);
+    void wire(_cl_layer *page, const QList<_cl_object *> &from, const QList<_cl_object *> &to);
+    // A rung of objects in series from the rail.
+    void rung(_cl_layer *page, const QList<_cl_object *> &objects);
+    // A module in a slot of the configuration (slot 0 is the CPU).
+    void addModule(int slot, _clmodulbase *module);
+    void cpu(int typeCode, bool dataLogging = false);
+
+    // ---- Host of the pages
+    void cl_fSetGenHata() override;
+    void cl_fAddTempVar(const QString &name, std::unique_ptr<_cl_operandDataDeger> record) override;
+
+    // ---- Host of the build
+    QList<_cl_layer *> cl_fBuildPages() const override;
+    _cl_operandManager *cl_fBuildOperandManager() const override { return cl_vOperands; }
+    _cl_oTumKonfig *cl_fBuildKonfig() const override { return cl_vKonfig.get(); }
+    bool cl_fLinkedRevision(QString *revision) const override;
+    void cl_fStoreOpenCProgram() override { ++cl_vStoreCalls; }
+    void cl_fClearFindList() override { cl_vFindings.clear(); }
+    void cl_fAddFindEntry(int page, int item, const QString &text, int kind) override;
+    _cl_pidPageSource *cl_fPidPages() const override { return &cl_vPidPages; }
+    _cl_messageSource *cl_fMessages() const override { return &cl_vMessages; }
+    _cl_logtab *cl_fLogTab() const override { return cl_vLogTab.get(); }
+    _cl_kume_widget *cl_fKumeWidget() const override { return cl_vKumeWidget.get(); }
+
+    QStringList findingTexts() const;
+
+    std::vector<std::unique_ptr<_cl_layer>> cl_vPages;
+    std::unique_ptr<_cl_oTumKonfig> cl_vKonfig;
+    mutable _cl_pidPageList cl_vPidPages;
+    mutable _cl_messageStandIn cl_vMessages;
+    std::unique_ptr<_cl_logtab> cl_vLogTab;
+    std::unique_ptr<_cl_kume_widget> cl_vKumeWidget;
+    bool cl_vLinked = false;
+    QString cl_vLinkedRevision;
+    int cl_vStoreCalls = 0;
+    QList<Finding> cl_vFindings;
+    _cl_codeGenerator cl_vGen{this};
+};
+
+// A module that writes what the build asks of it into a shared log and
+// answers as it is told: it takes over the PID pages whose process value is
+// one of its channel names, answers code for the ladder PID blocks whose
+// process value it reads, and writes a map row and an init line.
+class RecordingModule : public _clmodulbase
+{
+public:
+    RecordingModule(const QString &label, QStringList *log);
+
+    void cl_fSlotAta(int slot) override { cl_vSlotNo = slot; }
+    void cl_fSil() override {}
+    void cl_fVarsayilanBolum() override {}
+    void cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QStringList &modulInitLines,
+                     QStringList &moduleDeclLines, QStringList &moduleFunctionLines,
+                     QStringList &moduleCycleLines, QStringList &defineLines,
+                     QStringList &moduleAppInitLines) override;
+    bool cl_fPIDOperandBagla(_cl_pidBlockInfo *block) override;
+    void cl_fPIDBaglantiTemizle() override;
+    _cl_elektrikcizim *cl_fElektrikCizim() override { return nullptr; }
+    void cl_fVersiyonGuncelle(int version) override { cl_vVersiyon = version; }
+    int cl_fPIDOperandAdDegisti(QString block, QString process) override;
+    void cl_fPIDListesiAta(QList<int> commandIndexes) override;
+
+    QString cl_vLabel;
+    QStringList *cl_vLog;
+    QStringList cl_vChannels;              // process values it takes over
+    int cl_vAnswer = 433;                  // its answer to a ladder PID block it takes
+    QList<_cl_pidBlockInfo *> cl_vBound;   // records it holds
+    QString cl_vMapRow;                    // its ModuleMap row, empty for none
+    QString cl_vInitLine;                  // a line of cl_fModulinit, empty for none
+};
+
+// Lines as the program generator places them: each followed by a line feed.
+QString asLines(const QStringList &lines);
+// Entries as the program generator places raw lists: one after the other.
+QString asRaw(const QStringList &lines);
+// A golden file of tests/fixtures/build, read as bytes.
+QString golden(const QString &name);
+
+} // namespace lumera::test

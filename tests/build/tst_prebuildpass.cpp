@@ -1,0 +1,377 @@
+// The pre-build pass over pages built from the fixture library: how rungs
+// nest, what stands once per page or rung, function blocks, the lists for
+// other places of the program, and where the pass stops.
+#include "core/globalenv.h"
+#include "ladder/scene/connector.h"
+#include "ladder/scene/object.h"
+#include "tests/build/buildfixture.h"
+#include "tests/ladder/scene/scenefixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QtTest>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+enum Command { NO = 0, OUT = 1, NC = 2, TMR = 3, SAYAC = 4, ORTAK = 5, ESIT = 6 };
+
+} // namespace
+
+class TestPreBuildPass : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { cl_vProject = std::make_unique<BuildProject>(); }
+    void cleanup() { cl_vProject.reset(); }
+
+    void conditionsNestToTheRight();
+    void branchesAreWalkedFromTheTop();
+    void notCodeStandsOncePerPageAtTheRungStart();
+    void sharedTextsOfARung_data();
+    void sharedTextsOfARung();
+    void functionBlockReachedTwice();
+    void functionBlockNumbersAreVisitCounts();
+    void timerFillsTheOtherLists();
+    void startsAtOneHeightKeepTheLaterItem();
+    void aPageWithoutRungsIsEmpty();
+    void aMissingOperandStopsAfterItsRung();
+    void aSecondPassGivesTheSameLists();
+    void constantsMustBeCConstants_data();
+    void constantsMustBeCConstants();
+    void aWireBackIntoTheRungIsReported();
+    void aRungPlacedByTheUser();
+
+private:
+    BuildProject &p() { return *cl_vProject; }
+    std::unique_ptr<BuildProject> cl_vProject;
+};
+
+void TestPreBuildPass::conditionsNestToTheRight()
+{
+    _cl_layer *page = p().page();
+    p().rung(page, {p().place(page, NO, 0, 1, {"a"}), p().place(page, NC, 1, 1, {"b"}),
+                    p().place(page, OUT, 2, 1, {"c"})});
+    p().cl_vGen.cl_fPreBuildPass(2);
+
+    QVERIFY(!p().cl_vGen.cl_vEksikParametre);
+    QCOMPARE(page->cl_vProgramLines, QStringList({"mem->var_bit.c = 0;// out", "", "if (mem->var_bit.a)", " {", "",
+                                                  "if (!mem->var_bit.b)", " {", "mem->var_bit.c = 1;", " }", " }", ""}));
+    QVERIFY(page->cl_vFunctionLines.isEmpty());
+    QVERIFY(page->cl_vResetLines.isEmpty());
+    QCOMPARE(p().cl_vStoreCalls, 1);
+}
+
+void TestPreBuildPass::branchesAreWalkedFromTheTop()
+{
+    // a feeds two coils; the lower one is listed first on the wire, the
+    // upper one is still generated first.
+    _cl_layer *page = p().page();
+    _cl_object *a = p().place(page, NO, 0, 1, {"a"});
+    _cl_object *low = p().place(page, OUT, 1, 2, {"low"});
+    _cl_object *high = p().place(page, OUT, 1, 1, {"high"});
+    p().rail(page, a);
+    p().wire(page, {a}, {low, high});
+    p().cl_vGen.cl_fPreBuildPass(2);
+
+    QCOMPARE(page->cl_vProgramLines,
+             QStringList({"mem->var_bit.high = 0;// out", "mem->var_bit.low = 0;// out", "", "if (mem->var_bit.a)",
+                          " {", "mem->var_bit.high = 1;", "mem->var_bit.low = 1;", " }", ""}));
+}
+
+void TestPreBuildPass::notCodeStandsOncePerPageAtTheRungStart()
+{
+    _cl_layer *page = p().page();
+    p().rung(page, {p().place(page, NO, 0, 1, {"a"}), p().place(page, OUT, 1, 1, {"c"})});
+    p().rung(page, {p().place(page, NO, 0, 2, {"b"}), p().place(page, OUT, 1, 2, {"c"}),
+                    p().place(page, OUT, 2, 2, {"d"})});
+    p().cl_vGen.cl_fPreBuildPass(2);
+
+    // The second rung's own reset stands at its start, the shared one not again.
+    QCOMPARE(page->cl_vProgramLines,
+             QStringList({"mem->var_bit.c = 0;// out", "", "if (mem->var_bit.a)", " {", "mem->var_bit.c = 1;", " }",
+                          "mem->var_bit.d = 0;// out", "", "if (mem->var_bit.b)", " {", "mem->var_bit.c = 1;",
+                          "mem->var_bit.d = 1;", " }", ""}));
+    QCOMPARE(page->cl_vProgramLines.count("mem->var_bit.c = 0;// out"), 1);
+}
+
+void TestPreBuildPass::sharedTextsOfARung_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("one") << 1;
+    QTest::newRow("four") << 4;
+}
+
+void TestPreBuildPass::sharedTextsOfARung()
+{
+    // Objects whose templates give one text each time: the rung-end text
+    // follows the rung once, the block end closes the page once, the
+    // definitions, program-end and include stand once, the main-loop header
+    // comes with every object.
+    QFETCH(int, count);
+    _cl_layer *page = p().page();
+    QList<_cl_object *> objects;
+    for (int i = 0; i < count; ++i)
+        objects << p().place(page, ORTAK, i, 1, {QStringLiteral("x%1").arg(i)});
+    objects << p().place(page, OUT, count, 1, {"y"});
+    p().rung(page, objects);
+    p().rung(page, {p().place(page, NO, 0, 2, {"z"})});
+    p().cl_vGen.cl_fPreBuildPass(2);
+
+    QStringList expected{"mem->ref_degisken = 0;// out", "mem->var_bit.y = 0;// out"};
+    for (int i = 0; i < count; ++i)
+        expected << "" << QStringLiteral("if (mem->var_bit.x%1)").arg(i) << " {";
+    expected << "mem->var_bit.y = 1;";
+    for (int i = 0; i < count; ++i)
+        expected << " }";
+    expected << "mem->SB81Esk = 1;";
+    expected << "" << "if (mem->var_bit.z)" << " {" << " }";
+    // The block ends: ORTAK's; the empty ones of NO and OUT are already among
+    // the program lines when they are met.
+    expected << "mem->SB1SnEsk = 0;";
+    QCOMPARE(page->cl_vProgramLines, expected);
+
+    const _cl_codeGenerator &gen = p().cl_vGen;
+    QCOMPARE(gen.cl_vMainLoopHeaderLines.count("mem->SB80Esk = 0;"), count);
+    QCOMPARE(gen.cl_vMainLoopHeaderLines.size(), count + 2);
+    QCOMPARE(gen.cl_vDefineCodeLines, QStringList({"#define ORTAK_SURUM 2"}));
+    QCOMPARE(gen.cl_vLadderSonuLines, QStringList({"mem->SB5Esk = 0;"}));
+    QCOMPARE(gen.cl_vIncludeNames, QStringList({"kybortak"}));
+}
+
+void TestPreBuildPass::functionBlockReachedTwice()
+{
+    // Two contacts join on one wire into a counter: the counter is reached
+    // from both rungs.
+    _cl_layer *page = p().page();
+    _cl_object *a = p().place(page, NO, 0, 1, {"a"});
+    _cl_object *b = p().place(page, NO, 0, 2, {"b"});
+    _cl_object *counter = p().place(page, SAYAC, 1, 1, {"n"});
+    p().rail(page, a);
+    p().rail(page, b);
+    p().wire(page, {a, b}, {counter});
+    p().cl_vGen.cl_fPreBuildPass(2);
+
+    QCOMPARE(page->cl_vProgramLines, QStringList({"", "if (mem->var_bit.a)", " {", "", "fn2();", " }", "",
+                                                  "if (mem->var_bit.b)", " {", "", " fn2();", " }", ""}));
+    QCOMPARE(page->cl_vFunctionLines,
+             QStringList({"void fn2(void)", " {", " #ifdef PLC_SIM", " plcvar_t *mem = plcvar;", " #else",
+                          " plcvar_t *mem = &plcvar;", " #endif //PLC_SIM", " if (mem->kybfn2) return;",
+                          "mem->kybfn2=1;", "mem->var_Int.n++;", " }"}));
+    QCOMPARE(page->cl_vResetLines, QStringList({"mem->kybfn2=0;"}));
+    const auto &variables = p().cl_vGen.cl_vGeneratedVariables;
+    QCOMPARE(int(variables.size()), 1);
+    const _cl_operandDataDeger *flag = variables.at("kybfn2").get();
+    QCOMPARE(flag->cl_vDataType, QStringLiteral("Bit"));
+    QVERIFY(flag->cl_vHidden);
+    QCOMPARE(flag->cl_vPowerOnValue, QStringLiteral("0"));
+}
+
+void TestPreBuildPass::functionBlockNumbersAreVisitCounts()
+{
+    _cl_layer *page = p().page();
+    p().rung(page, {p().place(page, NO, 0, 2, {"a"}), p().place(page, SAYAC, 1, 2, {"n"})});
+    p().cl_vGen.cl_fPreBuildPass(2);
+    QCOMPARE(page->cl_vResetLines, QStringList({"mem->kybfn2=0;"}));
+
+    // A rung above it makes every later function block count further.
+    p().rung(page, {p().place(page, NO, 0, 1, {"b"}), p().place(page, NO, 1, 1, {"c"})});
+    p().cl_vGen.cl_fPreBuildPass(2);
+    QCOMPARE(page->cl_vResetLines, QStringList({"mem->kybfn4=0;"}));
+    QCOMPARE(page->cl_vFunctionLines.first(), QStringLiteral("void fn4(void)"));
+    QVERIFY(page->cl_vProgramLines.contains("fn4();"));
+    QCOMPARE(int(p().cl_vGen.cl_vGeneratedVariables.count("kybfn2")), 0);
+}
+
+void TestPreBuildPass::timerFillsTheOtherLists()
+{
+    // A timer reached twice (two contacts on one wire) has its 1 ms and
+    // start-up lines once; its work variable is the generator's; its rung-end
+    // text moves behind the last rung that reaches it.
+    _cl_layer *page = p().page();
+    p().operand("t", "Integer");
+    _cl_object *a = p().place(page, NO, 0, 1, {"a"});
+    _cl_object *b = p().place(page, NO, 0, 2, {"b"});
+    _cl_object *timer = p().place(page, TMR, 1, 1, {"t", "100", "q"});
+    p().rail(page, a);
+    p().rail(page, b);
+    p().wire(page, {a, b}, {timer});
+    p().cl_vGen.cl_fPreBuildPass(2);
+
+    const QString work = QStringLiteral("mem->tempvar_%1_3").arg(timer->cl_vItemNo);
+    const _cl_codeGenerator &gen = p().cl_vGen;
+    QCOMPARE(gen.cl_vMsLines, QStringList({"", "if (" + work + " && mem->var_Int.t < (100)) mem->var_Int.t++;", ""}));
+    QCOMPARE(gen.cl_vFnInitLines, QStringList({"", "mem->var_Int.t = 0;", ""}));
+    QCOMPARE(gen.cl_vIncludeNames, QStringList({"kybtimer"}));
+    QCOMPARE(page->cl_vProgramLines,
+             QStringList({work + " = 0;// out", "", "if (mem->var_bit.a)", " {", work + " = 1;", " }", "",
+                          "if (mem->var_bit.b)", " {", work + " = 1;", " }",
+                          "mem->var_bit.q = mem->var_Int.t >= (100);", ""}));
+    const QString name = work.mid(5);
+    QVERIFY(gen.cl_vGeneratedVariables.count(name) == 1);
+    QCOMPARE(gen.cl_vGeneratedVariables.at(name)->cl_vDataType, QStringLiteral("Bit"));
+}
+
+void TestPreBuildPass::startsAtOneHeightKeepTheLaterItem()
+{
+    _cl_layer *page = p().page();
+    _cl_object *first = p().place(page, OUT, 0, 1, {"first"});
+    _cl_object *second = p().place(page, OUT, 3, 1, {"second"});
+    QCOMPARE(first->pos().y(), second->pos().y());
+    p().rail(page, first);
+    p().rail(page, second);
+    p().cl_vGen.cl_fPreBuildPass(2);
+    QCOMPARE(page->cl_vProgramLines, QStringList({"mem->var_bit.second = 0;// out", "mem->var_bit.second = 1;", ""}));
+}
+
+void TestPreBuildPass::aPageWithoutRungsIsEmpty()
+{
+    _cl_layer *page = p().page();
+    p().place(page, OUT, 1, 1, {"loose"}); // not on the rail
+    page->cl_vProgramLines << "from an earlier build";
+    page->cl_vFunctionLines << "x";
+    page->cl_vResetLines << "y";
+    p().cl_vGen.cl_fPreBuildPass(2);
+    QVERIFY(page->cl_vProgramLines.isEmpty());
+    QVERIFY(page->cl_vFunctionLines.isEmpty());
+    QVERIFY(page->cl_vResetLines.isEmpty());
+}
+
+void TestPreBuildPass::aMissingOperandStopsAfterItsRung()
+{
+    _cl_layer *first = p().page();
+    p().rung(first, {p().place(first, ORTAK, 0, 1, {"a"}), p().place(first, OUT, 1, 1, {""})});
+    p().rung(first, {p().place(first, NO, 0, 2, {"b"})});
+    _cl_layer *second = p().page(_cl_layer::PageSubProgram);
+    p().rung(second, {p().place(second, NO, 0, 1, {"c"})});
+    second->cl_vProgramLines << "kept";
+
+    p().cl_vGen.cl_fPreBuildPass(2);
+    QVERIFY(p().cl_vGen.cl_vEksikParametre);
+    // The rung with the empty slot is finished, the page's block ends are
+    // added, and nothing further is walked.
+    const QStringList &lines = first->cl_vProgramLines;
+    QVERIFY(lines.contains("mem->SB81Esk = 1;"));
+    QCOMPARE(lines.last(), QStringLiteral("mem->SB1SnEsk = 0;"));
+    QVERIFY(!lines.contains("if (mem->var_bit.b)"));
+    QCOMPARE(second->cl_vProgramLines, QStringList({"kept"}));
+
+    // Filled, the next pass walks everything again.
+    _cl_object *coil = first->cl_fObject(1);
+    coil->cl_fSetOperand(0, p().operand("d"));
+    p().cl_vGen.cl_fPreBuildPass(2);
+    QVERIFY(!p().cl_vGen.cl_vEksikParametre);
+    QVERIFY(first->cl_vProgramLines.contains("if (mem->var_bit.b)"));
+    QCOMPARE(second->cl_vProgramLines, QStringList({"", "if (mem->var_bit.c)", " {", " }", ""}));
+}
+
+void TestPreBuildPass::aSecondPassGivesTheSameLists()
+{
+    _cl_layer *page = p().page();
+    p().rung(page, {p().place(page, ORTAK, 0, 1, {"a"}), p().place(page, TMR, 1, 1, {"t", "5", "q"}),
+                    p().place(page, SAYAC, 2, 1, {"n"})});
+    cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("RTCAktif"));
+    p().cl_vGen.cl_vDefineLines << "#define FROM_MODULES 1";
+    p().cl_vGen.cl_fPreBuildPass(2);
+    QVERIFY(cl_oGlobalEnv->cl_vCodeNames.isEmpty());
+    QVERIFY(p().cl_vGen.cl_vDefineLines.isEmpty());
+
+    const _cl_codeGenerator &gen = p().cl_vGen;
+    const auto snapshot = [&] {
+        return QList<QStringList>{page->cl_vProgramLines, page->cl_vFunctionLines, page->cl_vResetLines,
+                                  gen.cl_vMsLines,        gen.cl_vFnInitLines,      gen.cl_vDefineCodeLines,
+                                  gen.cl_vIncludeNames,   gen.cl_vMainLoopHeaderLines, gen.cl_vLadderSonuLines};
+    };
+    const QList<QStringList> first = snapshot();
+    const int variables = int(gen.cl_vGeneratedVariables.size());
+    p().cl_vGen.cl_fPreBuildPass(2);
+    QCOMPARE(snapshot(), first);
+    QCOMPARE(int(gen.cl_vGeneratedVariables.size()), variables);
+}
+
+void TestPreBuildPass::constantsMustBeCConstants_data()
+{
+    QTest::addColumn<QString>("constant");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("decimal") << "100" << true;
+    QTest::newRow("negative real") << "-1.5" << true;
+    QTest::newRow("hexadecimal") << "0x1F" << true;
+    QTest::newRow("binary of the grammar") << "#101" << false;
+    QTest::newRow("a name typed as a constant") << "abc" << false;
+}
+
+void TestPreBuildPass::constantsMustBeCConstants()
+{
+    QFETCH(QString, constant);
+    QFETCH(bool, accepted);
+    _cl_layer *page = p().page();
+    p().operand("i", "Integer");
+    p().operand(constant, "Sbt");
+    _cl_object *compare = p().place(page, ESIT, 0, 1, {"i", constant});
+    p().rung(page, {compare});
+    p().cl_vGen.cl_fPreBuildPass(2);
+
+    QCOMPARE(p().cl_vGen.cl_fHasBuildErrors(), !accepted);
+    if (!accepted) {
+        QCOMPARE(p().cl_vFindings.size(), 1);
+        const BuildProject::Finding &finding = p().cl_vFindings.first();
+        QCOMPARE(finding.text, "Sabit C'de yazılamaz: " + constant);
+        QCOMPARE(finding.page, 0);
+        QCOMPARE(finding.item, compare->cl_vItemNo);
+        QCOMPARE(finding.kind, 0);
+    } else {
+        QVERIFY(p().cl_vFindings.isEmpty());
+        QCOMPARE(page->cl_vProgramLines.at(1), "if (mem->var_Int.i == (" + constant + "))");
+    }
+}
+
+void TestPreBuildPass::aWireBackIntoTheRungIsReported()
+{
+    _cl_layer *page = p().page();
+    _cl_object *a = p().place(page, NO, 0, 1, {"a"});
+    _cl_object *b = p().place(page, NO, 1, 1, {"b"});
+    p().rail(page, a);
+    p().wire(page, {a}, {b});
+    // b's output leads back to a (a damaged page could hold this).
+    const int back = page->cl_fFreeConnectorNumber();
+    _cl_connector *wire = page->cl_fCreateConnector(back);
+    wire->cl_fAddSource(b->cl_vItemNo);
+    wire->cl_fAddTarget(a->cl_vItemNo);
+    b->cl_vOutputConnector = back;
+
+    p().cl_vGen.cl_fPreBuildPass(2);
+    QCOMPARE(p().findingTexts(), QStringList({"Basamakta kendine dönen bağlantı var."}));
+    QCOMPARE(page->cl_vProgramLines, QStringList({"", "if (mem->var_bit.a)", " {", "", "if (mem->var_bit.b)", " {",
+                                                  " }", " }", ""}));
+}
+
+void TestPreBuildPass::aRungPlacedByTheUser()
+{
+    // The user clicks three cells of a row and types the short names of two
+    // contacts and a coil: placing joins each to its left neighbour (the
+    // first to the rail), and the pass turns the rung into nested C.
+    _cl_layer *page = p().page();
+    p().cl_vShortNames = {{QStringLiteral("no"), NO}, {QStringLiteral("ou"), OUT}};
+    PageView view(*page);
+    const QStringList names{"no", "no", "ou"};
+    for (int column = 0; column < names.size(); ++column) {
+        view.click(QPointF(_cl_layer::cl_cFirstColumnX + 90 * column + 45, 215));
+        view.keys(names.at(column));
+    }
+    QCOMPARE(page->cl_fObjectCount(), 3);
+    const QStringList operands{"start", "ready", "motor"};
+    for (int i = 0; i < 3; ++i)
+        page->cl_fObject(i)->cl_fSetOperand(0, p().operand(operands.at(i)));
+
+    p().cl_vGen.cl_fPreBuildPass(2);
+    QVERIFY(!p().cl_vGen.cl_vEksikParametre);
+    QCOMPARE(page->cl_vProgramLines,
+             QStringList({"mem->var_bit.motor = 0;// out", "", "if (mem->var_bit.start)", " {", "",
+                          "if (mem->var_bit.ready)", " {", "mem->var_bit.motor = 1;", " }", " }", ""}));
+}
+
+LUMERA_TEST_MAIN(TestPreBuildPass)
+
+#include "tst_prebuildpass.moc"
