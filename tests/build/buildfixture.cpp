@@ -56,8 +56,7 @@ BuildProject::BuildProject()
       cl_vKonfig(std::make_unique<_cl_oTumKonfig>(cl_vOperands)),
       cl_vLogTab(std::make_unique<_cl_logtab>(cl_vOperands)),
       cl_vKumeWidget(std::make_unique<_cl_kume_widget>(cl_vOperands))
-{
-}
+{}
 
 BuildProject::~BuildProject()
 {
@@ -84,10 +83,11 @@ _cl_operandDataDeger *BuildProject::operand(const QString &name, const QString &
     return record;
 }
 
-_cl_object *BuildProject::place(_cl_layer *page, int commandIndex, int column, int row, const QStringList &operands)
+_cl_object *BuildProject::place(_cl_layer *page, int commandIndex, int column, int row,
+                                const QStringList &operands)
 {
-    _cl_object *object =
-        page->cl_fCreateObject(commandIndex, QPointF(_cl_layer::cl_cFirstColumnX + 90 * column, 50 + 110 * row));
+    _cl_object *object = page->cl_fCreateObject(
+        commandIndex, QPointF(_cl_layer::cl_cFirstColumnX + 90 * column, 50 + 110 * row));
     Q_ASSERT(object);
     for (int slot = 0; slot < operands.size() && slot < object->cl_fSlotCount(); ++slot) {
         const QString &name = operands.at(slot);
@@ -95,8 +95,9 @@ _cl_object *BuildProject::place(_cl_layer *page, int commandIndex, int column, i
             continue;
         _cl_operandDataDeger *record = cl_vOperands->cl_fFindOperand(name);
         if (!record) {
-            const QString type = isNumber(name) ? QStringLiteral("Sbt")
-                                                : object->cl_vCommandDef->cl_vOperandDefs.at(slot).cl_vItemNames.value(0);
+            const QString type =
+                isNumber(name) ? QStringLiteral("Sbt")
+                               : object->cl_vCommandDef->cl_vOperandDefs.at(slot).cl_vItemNames.value(0);
             record = operand(name, type.isEmpty() ? QStringLiteral("Bit") : type);
         }
         object->cl_fSetOperand(slot, record);
@@ -211,8 +212,9 @@ void RecordingModule::cl_fKodUret(int imageRevision, QStringList &moduleMapLines
 bool RecordingModule::cl_fPIDOperandBagla(_cl_pidBlockInfo *block)
 {
     if (cl_vLog)
-        cl_vLog->append(QStringLiteral("%1 bind %2").arg(cl_vLabel, block ? QString::number(block->cl_vPIDNo)
-                                                                          : QStringLiteral("null")));
+        cl_vLog->append(
+            QStringLiteral("%1 bind %2")
+                .arg(cl_vLabel, block ? QString::number(block->cl_vPIDNo) : QStringLiteral("null")));
     if (!block || !cl_vChannels.contains(block->cl_vParamText[0]))
         return false;
     cl_vBound.append(block);

@@ -59,7 +59,8 @@ public:
     // A command in a cell of the ladder grid, with an operand per slot by
     // name ("" leaves the slot empty; a name of a missing operand makes a
     // Bit operand; a number makes a constant).
-    _cl_object *place(_cl_layer *page, int commandIndex, int column, int row, const QStringList &operands = {});
+    _cl_object *place(_cl_layer *page, int commandIndex, int column, int row,
+                      const QStringList &operands = {});
     // A wire from the left rail to an object, and from objects to objects.
     void rail(_cl_layer *page, _cl_object *object);
     void wire(_cl_layer *page, const QList<_cl_object *> &from, const QList<_cl_object *> &to);
@@ -126,11 +127,11 @@ public:
 
     QString cl_vLabel;
     QStringList *cl_vLog;
-    QStringList cl_vChannels;              // process values it takes over
-    int cl_vAnswer = 433;                  // its answer to a ladder PID block it takes
-    QList<_cl_pidBlockInfo *> cl_vBound;   // records it holds
-    QString cl_vMapRow;                    // its ModuleMap row, empty for none
-    QString cl_vInitLine;                  // a line of cl_fModulinit, empty for none
+    QStringList cl_vChannels;            // process values it takes over
+    int cl_vAnswer = 433;                // its answer to a ladder PID block it takes
+    QList<_cl_pidBlockInfo *> cl_vBound; // records it holds
+    QString cl_vMapRow;                  // its ModuleMap row, empty for none
+    QString cl_vInitLine;                // a line of cl_fModulinit, empty for none
 };
 
 // Lines as the program generator places them: each followed by a line feed.

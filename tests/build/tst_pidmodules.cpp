@@ -21,13 +21,20 @@ struct Row
     const char *stem;
     const char *type;
 };
-const Row kRows[] = {{1, "pid_ProsesDeger", "Integer"},     {2, "pid_SetDeger", "Integer"},
-                     {3, "pid_Cikis", "Integer"},           {4, "pid_AktifPasif", "Bit"},
-                     {5, "pid_kp", "Real"},                 {6, "pid_ki", "Real"},
-                     {7, "pid_kd", "Real"},                 {8, "pid_CevrimSure", "Integer"},
-                     {9, "pid_Yon", "Integer"},             {10, "pid_CikisTip", "Integer"},
-                     {12, "pid_EmniyetSic", "Integer"},     {13, "pid_Durumu", "Integer"},
-                     {14, "pid_guncelle", "Bit"},           {15, "pid_Sertlik", "Integer"},
+const Row kRows[] = {{1, "pid_ProsesDeger", "Integer"},
+                     {2, "pid_SetDeger", "Integer"},
+                     {3, "pid_Cikis", "Integer"},
+                     {4, "pid_AktifPasif", "Bit"},
+                     {5, "pid_kp", "Real"},
+                     {6, "pid_ki", "Real"},
+                     {7, "pid_kd", "Real"},
+                     {8, "pid_CevrimSure", "Integer"},
+                     {9, "pid_Yon", "Integer"},
+                     {10, "pid_CikisTip", "Integer"},
+                     {12, "pid_EmniyetSic", "Integer"},
+                     {13, "pid_Durumu", "Integer"},
+                     {14, "pid_guncelle", "Bit"},
+                     {15, "pid_Sertlik", "Integer"},
                      {16, "pid_AdaptifTuneEnable", "Bit"}};
 
 enum Command { PIDSETUP = 152, PIDRLQSETUP = 205, PIDRLQRUN = 206 };
@@ -81,8 +88,8 @@ void TestPidModules::pidPage(int number, const QString &direction, const QString
     _cl_pidPageList::Page page;
     page.cl_vPIDNo = number;
     for (const Row &row : kRows)
-        page.cl_vOperands.insert(row.key, p().operand(QLatin1String(row.stem) + QString::number(number),
-                                                      QLatin1String(row.type)));
+        page.cl_vOperands.insert(
+            row.key, p().operand(QLatin1String(row.stem) + QString::number(number), QLatin1String(row.type)));
     page.cl_vPowerOnTexts = {{2, "600"}, {8, "1000"}, {9, direction}, {10, outputType}, {15, "Optimum"}};
     p().cl_vPidPages.cl_vPages.append(page);
 }
@@ -123,9 +130,10 @@ void TestPidModules::blockRecordPlaces()
 void TestPidModules::noPidAtAll()
 {
     gen().cl_fLadderPIDCompile();
-    QCOMPARE(gen().cl_vPidInitLines,
-             QStringList({"void cl_fPIDCompile(void)", " {", " #ifdef PLC_SIM", " plcvar_t *mem = plcvar;", " #else",
-                          " plcvar_t *mem = &plcvar;", " #endif //PLC_SIM", "I32 params[16];", "  }"}));
+    QCOMPARE(
+        gen().cl_vPidInitLines,
+        QStringList({"void cl_fPIDCompile(void)", " {", " #ifdef PLC_SIM", " plcvar_t *mem = plcvar;",
+                     " #else", " plcvar_t *mem = &plcvar;", " #endif //PLC_SIM", "I32 params[16];", "  }"}));
     QVERIFY(gen().cl_vPidFunctionLines.isEmpty());
     QVERIFY(gen().cl_vPidCycleLines.isEmpty());
     QVERIFY(gen().cl_vMsLines.isEmpty());
@@ -160,13 +168,15 @@ void TestPidModules::pagesAndLadderBlocks()
     QStringList variables;
     for (const auto &entry : gen().cl_vGeneratedVariables)
         variables << entry.first + ':' + entry.second->cl_vDataType;
-    QCOMPARE(variables, QStringList({"pidAktifElde5:Bit", "pidAktifElde7:Bit", "pidPureOut3:Integer",
-                                     "pidPureOut5:Integer", "pidPureOut7:Integer", "pidTimerSayacDeg3:Integer",
-                                     "pidTimerSayacDeg5:Integer", "pidTimerSayacDeg7:Integer",
-                                     "pidTimerSetDeg5:Integer", "pidTimerSetDeg7:Integer"}));
-    QCOMPARE(cl_vLog, QStringList({"CPU bind 3", "TC bind 3", "CPU bind 5", "TC bind 5", "CPU bind 7", "TC bind 7",
-                                   "CPU list ", "CPU ladder 1 pv1", "TC list ", "TC ladder 1 pv1",
-                                   "CPU list 205,206", "CPU ladder 2 sen0", "TC list 205,206", "TC ladder 2 sen0"}));
+    QCOMPARE(
+        variables,
+        QStringList({"pidAktifElde5:Bit", "pidAktifElde7:Bit", "pidPureOut3:Integer", "pidPureOut5:Integer",
+                     "pidPureOut7:Integer", "pidTimerSayacDeg3:Integer", "pidTimerSayacDeg5:Integer",
+                     "pidTimerSayacDeg7:Integer", "pidTimerSetDeg5:Integer", "pidTimerSetDeg7:Integer"}));
+    QCOMPARE(cl_vLog,
+             QStringList({"CPU bind 3", "TC bind 3", "CPU bind 5", "TC bind 5", "CPU bind 7", "TC bind 7",
+                          "CPU list ", "CPU ladder 1 pv1", "TC list ", "TC ladder 1 pv1", "CPU list 205,206",
+                          "CPU ladder 2 sen0", "TC list 205,206", "TC ladder 2 sen0"}));
     auto *tc = static_cast<RecordingModule *>(p().cl_vKonfig->cl_oSlotlar.value(1).cl_oModul);
     QCOMPARE(tc->cl_vBound.size(), 1);
     QCOMPARE(tc->cl_vBound.first()->cl_vPIDNo, 5);
@@ -180,11 +190,15 @@ void TestPidModules::pageChoicesBecomePowerOnValues_data()
     QTest::addColumn<bool>("taken");
     QTest::addColumn<QString>("directionValue");
     QTest::addColumn<QString>("saveValue");
-    QTest::newRow("cooling") << "Soğutma" << false << "1" << "1";
-    QTest::newRow("heating") << "Isıtma" << false << "0" << "1";
-    QTest::newRow("no choice") << "" << false << "0" << "1";
+    QTest::newRow("cooling") << "Soğutma" << false << "1"
+                             << "1";
+    QTest::newRow("heating") << "Isıtma" << false << "0"
+                             << "1";
+    QTest::newRow("no choice") << "" << false << "0"
+                               << "1";
     // A page a module runs keeps what its page gave its operands.
-    QTest::newRow("taken over") << "Soğutma" << true << "Soğutma" << "0";
+    QTest::newRow("taken over") << "Soğutma" << true << "Soğutma"
+                                << "0";
 }
 
 void TestPidModules::pageChoicesBecomePowerOnValues()
@@ -256,8 +270,8 @@ void TestPidModules::moduleMapFrameAndSlotOrder()
     RecordingModule *io = module(1, "VRC-88R");
     io->cl_vMapRow = "VRC_TYPE_88R,\t1,";
     io->cl_vInitLine = "params[0] = 1; /* VRC-88R */";
-    for (QStringList *list : {&gen().cl_vModuleFunctionLines, &gen().cl_vModuleCycleLines,
-                              &gen().cl_vModuleAppInitLines})
+    for (QStringList *list :
+         {&gen().cl_vModuleFunctionLines, &gen().cl_vModuleCycleLines, &gen().cl_vModuleAppInitLines})
         *list << "left from before";
     gen().cl_vDefineLines << "#define KEPT 1";
 
@@ -327,8 +341,8 @@ void TestPidModules::imageRevision()
     p().cl_vLinked = linked;
     p().cl_vLinkedRevision = revision;
     gen().cl_fModulCompile();
-    QCOMPARE(cl_vLog.filter(" code "),
-             QStringList({QStringLiteral("CPU code %1").arg(handed), QStringLiteral("IO code %1").arg(handed)}));
+    QCOMPARE(cl_vLog.filter(" code "), QStringList({QStringLiteral("CPU code %1").arg(handed),
+                                                    QStringLiteral("IO code %1").arg(handed)}));
 }
 
 void TestPidModules::twoBuildsGiveTheSameLists()
@@ -342,7 +356,7 @@ void TestPidModules::twoBuildsGiveTheSameLists()
         gen().cl_fModulCompileInit();
         gen().cl_fLadderPIDCompile();
         gen().cl_fModulCompile();
-        return QList<QStringList>{gen().cl_vModuleMapLines,    gen().cl_vModulInitLines,
+        return QList<QStringList>{gen().cl_vModuleMapLines,      gen().cl_vModulInitLines,
                                   gen().cl_vModuleFunctionLines, gen().cl_vModuleCycleLines,
                                   gen().cl_vModuleAppInitLines,  gen().cl_vPidInitLines,
                                   gen().cl_vPidFunctionLines,    gen().cl_vPidCycleLines};

@@ -102,14 +102,16 @@ void TestPowerOnCode::flashEntries()
     p().cpu(0);
     p().operand("hiz", "Integer");
     p().operand("kapi", "Bit");
-    p().cl_vOperands->cl_vRetentiveNames = QStringList({"hiz", "_bos_", "tempvar_4_3", "kapi", "a b", "_bos_"});
+    p().cl_vOperands->cl_vRetentiveNames =
+        QStringList({"hiz", "_bos_", "tempvar_4_3", "kapi", "a b", "_bos_"});
     const QStringList table = p().cl_vGen.cl_fFlashTableLines();
-    QCOMPARE(table, QStringList({"mem_flash[0] = MEM_GETADDR(var_Int.hiz);",
-                                 "mem_flash[1] = (U32)&flash_dummy_degisken;",
-                                 "mem_flash[2] = MEM_GETADDR(tempvar_4_3);", "mem_flash[3] = MEM_GETADDR(var_bit.kapi);",
-                                 "mem_flash[5] = (U32)&flash_dummy_degisken;",
-                                 "for (int prsayac = 6; prsayac < 1023; prsayac++) {",
-                                 "  mem_flash[prsayac] = (U32)&flash_dummy_degisken;}"}));
+    QCOMPARE(
+        table,
+        QStringList({"mem_flash[0] = MEM_GETADDR(var_Int.hiz);", "mem_flash[1] = (U32)&flash_dummy_degisken;",
+                     "mem_flash[2] = MEM_GETADDR(tempvar_4_3);", "mem_flash[3] = MEM_GETADDR(var_bit.kapi);",
+                     "mem_flash[5] = (U32)&flash_dummy_degisken;",
+                     "for (int prsayac = 6; prsayac < 1023; prsayac++) {",
+                     "  mem_flash[prsayac] = (U32)&flash_dummy_degisken;}"}));
     QCOMPARE(p().findingTexts(), QStringList({"Operand adı C'de kullanılamaz: a b"}));
 }
 
@@ -164,16 +166,36 @@ void TestPowerOnCode::powerOnExclusions_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("line"); // empty: no line
-    QTest::newRow("integer") << "Integer" << "5" << "mem->var_Int.v = 5;";
-    QTest::newRow("double word") << "Double word" << "40000" << "mem->var_DWord.v = 40000;";
-    QTest::newRow("exponent") << "Real" << "2e3" << "mem->var_float.v = 2e3;";
-    QTest::newRow("blanks around the number") << "Word" << " 7 " << "mem->var_Word.v = 7;";
-    QTest::newRow("a text") << "Integer" << "abc" << "";
-    QTest::newRow("empty") << "Integer" << "" << "";
-    QTest::newRow("hexadecimal is no decimal") << "Word" << "0x10" << "";
-    QTest::newRow("infinity is no C number") << "Real" << "inf" << "";
-    QTest::newRow("on and off of a Bit") << "Bit" << "On" << "";
-    QTest::newRow("check box") << "CheckBox" << "1" << "";
+    QTest::newRow("integer") << "Integer"
+                             << "5"
+                             << "mem->var_Int.v = 5;";
+    QTest::newRow("double word") << "Double word"
+                                 << "40000"
+                                 << "mem->var_DWord.v = 40000;";
+    QTest::newRow("exponent") << "Real"
+                              << "2e3"
+                              << "mem->var_float.v = 2e3;";
+    QTest::newRow("blanks around the number") << "Word"
+                                              << " 7 "
+                                              << "mem->var_Word.v = 7;";
+    QTest::newRow("a text") << "Integer"
+                            << "abc"
+                            << "";
+    QTest::newRow("empty") << "Integer"
+                           << ""
+                           << "";
+    QTest::newRow("hexadecimal is no decimal") << "Word"
+                                               << "0x10"
+                                               << "";
+    QTest::newRow("infinity is no C number") << "Real"
+                                             << "inf"
+                                             << "";
+    QTest::newRow("on and off of a Bit") << "Bit"
+                                         << "On"
+                                         << "";
+    QTest::newRow("check box") << "CheckBox"
+                               << "1"
+                               << "";
 }
 
 void TestPowerOnCode::powerOnExclusions()
@@ -261,9 +283,12 @@ void TestPowerOnCode::dataLoggingRecordType_data()
 {
     QTest::addColumn<QString>("recordType");
     QTest::addColumn<QString>("line");
-    QTest::newRow("by time") << "Zamana göre" << "params[1] = REC_PERIODIC;                   // record type";
-    QTest::newRow("triggered") << "Tetiklemeli" << "params[1] =  REC_TRIGER;                   // record type";
-    QTest::newRow("neither") << "Her zaman" << "";
+    QTest::newRow("by time") << "Zamana göre"
+                             << "params[1] = REC_PERIODIC;                   // record type";
+    QTest::newRow("triggered") << "Tetiklemeli"
+                               << "params[1] =  REC_TRIGER;                   // record type";
+    QTest::newRow("neither") << "Her zaman"
+                             << "";
 }
 
 void TestPowerOnCode::dataLoggingRecordType()
@@ -275,7 +300,8 @@ void TestPowerOnCode::dataLoggingRecordType()
     p().cl_vLogTab->cl_vRecordType = recordType;
     p().cl_vGen.cl_fDataLogInitCode();
     const QStringList lines = generated();
-    QCOMPARE(lines.at(3), line.isEmpty() ? QStringLiteral("params[2] = 10;  // periodic event time (second)") : line);
+    QCOMPARE(lines.at(3),
+             line.isEmpty() ? QStringLiteral("params[2] = 10;  // periodic event time (second)") : line);
     QCOMPARE(lines.size(), line.isEmpty() ? 8 : 9);
 }
 
@@ -291,26 +317,53 @@ void TestPowerOnCode::dataLoggingRefusals_data()
     QTest::addColumn<QString>("expectedLine");
     QTest::addColumn<QString>("finding");
     QTest::addColumn<QString>("absent");
-    QTest::newRow("period no number") << "L" << "10; x = 1" << "500" << "Integer" << "A"
+    QTest::newRow("period no number") << "L"
+                                      << "10; x = 1"
+                                      << "500"
+                                      << "Integer"
+                                      << "A"
                                       << "params[3] = 500;  // maximum record count for one file"
                                       << "Veri kaydı: kayıt periyodu bir tam sayı olmalı: \"10; x = 1\""
                                       << "periodic event time";
-    QTest::newRow("count no number") << "L" << "10" << "" << "Integer" << "A"
+    QTest::newRow("count no number") << "L"
+                                     << "10"
+                                     << ""
+                                     << "Integer"
+                                     << "A"
                                      << "params[2] = 10;  // periodic event time (second)"
                                      << "Veri kaydı: dosyadaki kayıt sayısı bir tam sayı olmalı: \"\""
                                      << "maximum record count";
-    QTest::newRow("a Byte has no value format") << "L" << "10" << "500" << "Byte" << "A"
+    QTest::newRow("a Byte has no value format") << "L"
+                                                << "10"
+                                                << "500"
+                                                << "Byte"
+                                                << "A"
                                                 << "DRV_IOCTL(DRIVER_LOG, IOCTL_LOG_INIT, params);        "
                                                 << "Veri kaydı: x operandının tipi kaydedilemez (Byte)."
                                                 << "IOCTL_LOG_ADDITEM";
-    QTest::newRow("quote in the file name") << "a\"b" << "10" << "500" << "Integer" << "A"
-                                            << "params[0] = APP_GET_VRADDR(\"a\\\"b\");" << ""
+    QTest::newRow("quote in the file name") << "a\"b"
+                                            << "10"
+                                            << "500"
+                                            << "Integer"
+                                            << "A"
+                                            << "params[0] = APP_GET_VRADDR(\"a\\\"b\");"
+                                            << ""
                                             << "(\"a\"b\")";
-    QTest::newRow("label of other letters") << "L" << "10" << "500" << "Integer" << "SICAKLIK_Ü"
-                                            << "params[0] = APP_GET_VRADDR(\"SICAKLIK_\\303\\234\");" << ""
+    QTest::newRow("label of other letters") << "L"
+                                            << "10"
+                                            << "500"
+                                            << "Integer"
+                                            << "SICAKLIK_Ü"
+                                            << "params[0] = APP_GET_VRADDR(\"SICAKLIK_\\303\\234\");"
+                                            << ""
                                             << "Ü";
-    QTest::newRow("leading zeros in decimal") << "L" << "010" << "500" << "Integer" << "A"
-                                              << "params[2] = 10;  // periodic event time (second)" << ""
+    QTest::newRow("leading zeros in decimal") << "L"
+                                              << "010"
+                                              << "500"
+                                              << "Integer"
+                                              << "A"
+                                              << "params[2] = 10;  // periodic event time (second)"
+                                              << ""
                                               << "010";
 }
 

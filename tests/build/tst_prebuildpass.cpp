@@ -57,8 +57,9 @@ void TestPreBuildPass::conditionsNestToTheRight()
     p().cl_vGen.cl_fPreBuildPass(2);
 
     QVERIFY(!p().cl_vGen.cl_vEksikParametre);
-    QCOMPARE(page->cl_vProgramLines, QStringList({"mem->var_bit.c = 0;// out", "", "if (mem->var_bit.a)", " {", "",
-                                                  "if (!mem->var_bit.b)", " {", "mem->var_bit.c = 1;", " }", " }", ""}));
+    QCOMPARE(page->cl_vProgramLines,
+             QStringList({"mem->var_bit.c = 0;// out", "", "if (mem->var_bit.a)", " {", "",
+                          "if (!mem->var_bit.b)", " {", "mem->var_bit.c = 1;", " }", " }", ""}));
     QVERIFY(page->cl_vFunctionLines.isEmpty());
     QVERIFY(page->cl_vResetLines.isEmpty());
     QCOMPARE(p().cl_vStoreCalls, 1);
@@ -76,9 +77,10 @@ void TestPreBuildPass::branchesAreWalkedFromTheTop()
     p().wire(page, {a}, {low, high});
     p().cl_vGen.cl_fPreBuildPass(2);
 
-    QCOMPARE(page->cl_vProgramLines,
-             QStringList({"mem->var_bit.high = 0;// out", "mem->var_bit.low = 0;// out", "", "if (mem->var_bit.a)",
-                          " {", "mem->var_bit.high = 1;", "mem->var_bit.low = 1;", " }", ""}));
+    QCOMPARE(
+        page->cl_vProgramLines,
+        QStringList({"mem->var_bit.high = 0;// out", "mem->var_bit.low = 0;// out", "", "if (mem->var_bit.a)",
+                     " {", "mem->var_bit.high = 1;", "mem->var_bit.low = 1;", " }", ""}));
 }
 
 void TestPreBuildPass::notCodeStandsOncePerPageAtTheRungStart()
@@ -91,9 +93,9 @@ void TestPreBuildPass::notCodeStandsOncePerPageAtTheRungStart()
 
     // The second rung's own reset stands at its start, the shared one not again.
     QCOMPARE(page->cl_vProgramLines,
-             QStringList({"mem->var_bit.c = 0;// out", "", "if (mem->var_bit.a)", " {", "mem->var_bit.c = 1;", " }",
-                          "mem->var_bit.d = 0;// out", "", "if (mem->var_bit.b)", " {", "mem->var_bit.c = 1;",
-                          "mem->var_bit.d = 1;", " }", ""}));
+             QStringList({"mem->var_bit.c = 0;// out", "", "if (mem->var_bit.a)", " {", "mem->var_bit.c = 1;",
+                          " }", "mem->var_bit.d = 0;// out", "", "if (mem->var_bit.b)", " {",
+                          "mem->var_bit.c = 1;", "mem->var_bit.d = 1;", " }", ""}));
     QCOMPARE(page->cl_vProgramLines.count("mem->var_bit.c = 0;// out"), 1);
 }
 
@@ -127,7 +129,10 @@ void TestPreBuildPass::sharedTextsOfARung()
     for (int i = 0; i < count; ++i)
         expected << " }";
     expected << "mem->SB81Esk = 1;";
-    expected << "" << "if (mem->var_bit.z)" << " {" << " }";
+    expected << ""
+             << "if (mem->var_bit.z)"
+             << " {"
+             << " }";
     // The block ends: ORTAK's; the empty ones of NO and OUT are already among
     // the program lines when they are met.
     expected << "mem->SB1SnEsk = 0;";
@@ -202,7 +207,8 @@ void TestPreBuildPass::timerFillsTheOtherLists()
 
     const QString work = QStringLiteral("mem->tempvar_%1_3").arg(timer->cl_vItemNo);
     const _cl_codeGenerator &gen = p().cl_vGen;
-    QCOMPARE(gen.cl_vMsLines, QStringList({"", "if (" + work + " && mem->var_Int.t < (100)) mem->var_Int.t++;", ""}));
+    QCOMPARE(gen.cl_vMsLines,
+             QStringList({"", "if (" + work + " && mem->var_Int.t < (100)) mem->var_Int.t++;", ""}));
     QCOMPARE(gen.cl_vFnInitLines, QStringList({"", "mem->var_Int.t = 0;", ""}));
     QCOMPARE(gen.cl_vIncludeNames, QStringList({"kybtimer"}));
     QCOMPARE(page->cl_vProgramLines,
@@ -223,7 +229,8 @@ void TestPreBuildPass::startsAtOneHeightKeepTheLaterItem()
     p().rail(page, first);
     p().rail(page, second);
     p().cl_vGen.cl_fPreBuildPass(2);
-    QCOMPARE(page->cl_vProgramLines, QStringList({"mem->var_bit.second = 0;// out", "mem->var_bit.second = 1;", ""}));
+    QCOMPARE(page->cl_vProgramLines,
+             QStringList({"mem->var_bit.second = 0;// out", "mem->var_bit.second = 1;", ""}));
 }
 
 void TestPreBuildPass::aPageWithoutRungsIsEmpty()
@@ -280,9 +287,10 @@ void TestPreBuildPass::aSecondPassGivesTheSameLists()
 
     const _cl_codeGenerator &gen = p().cl_vGen;
     const auto snapshot = [&] {
-        return QList<QStringList>{page->cl_vProgramLines, page->cl_vFunctionLines, page->cl_vResetLines,
-                                  gen.cl_vMsLines,        gen.cl_vFnInitLines,      gen.cl_vDefineCodeLines,
-                                  gen.cl_vIncludeNames,   gen.cl_vMainLoopHeaderLines, gen.cl_vLadderSonuLines};
+        return QList<QStringList>{
+            page->cl_vProgramLines, page->cl_vFunctionLines,     page->cl_vResetLines,
+            gen.cl_vMsLines,        gen.cl_vFnInitLines,         gen.cl_vDefineCodeLines,
+            gen.cl_vIncludeNames,   gen.cl_vMainLoopHeaderLines, gen.cl_vLadderSonuLines};
     };
     const QList<QStringList> first = snapshot();
     const int variables = int(gen.cl_vGeneratedVariables.size());
@@ -343,8 +351,8 @@ void TestPreBuildPass::aWireBackIntoTheRungIsReported()
 
     p().cl_vGen.cl_fPreBuildPass(2);
     QCOMPARE(p().findingTexts(), QStringList({"Basamakta kendine dönen bağlantı var."}));
-    QCOMPARE(page->cl_vProgramLines, QStringList({"", "if (mem->var_bit.a)", " {", "", "if (mem->var_bit.b)", " {",
-                                                  " }", " }", ""}));
+    QCOMPARE(page->cl_vProgramLines,
+             QStringList({"", "if (mem->var_bit.a)", " {", "", "if (mem->var_bit.b)", " {", " }", " }", ""}));
 }
 
 void TestPreBuildPass::aRungPlacedByTheUser()

@@ -94,15 +94,16 @@ void TestVariableBlock::offsetsAndPadding_data()
     QTest::newRow("Bit then Byte") << 0 << QStringList({"b:Bit", "y:Byte"}) << QList<int>({1132, 1136})
                                    << pads(0, 5) << 1140;
     QTest::newRow("four Bytes end on a multiple of four")
-        << 0 << QStringList({"y0:Byte", "y1:Byte", "y2:Byte", "y3:Byte"}) << QList<int>({1132, 1133, 1134, 1135})
-        << pads(0, 3) << 1140;
-    QTest::newRow("Integers need no padding") << 1 << QStringList({"i:Integer", "j:Integer"})
-                                              << QList<int>({136, 140}) << QStringList() << 148;
-    QTest::newRow("Double word and Real") << 2 << QStringList({"d:Double word", "f:Real"})
-                                          << QList<int>({140, 148}) << pads(0, 7) << 156;
-    QTest::newRow("parts in type order, not slot order")
-        << 1 << QStringList({"f:Real", "w:Word", "b:Bit"}) << QList<int>({148, 144, 140}) << pads(0, 8) << 156;
-    QTest::newRow("no CPU has no images") << -1 << QStringList({"b:Bit"}) << QList<int>({12}) << pads(0, 2) << 16;
+        << 0 << QStringList({"y0:Byte", "y1:Byte", "y2:Byte", "y3:Byte"})
+        << QList<int>({1132, 1133, 1134, 1135}) << pads(0, 3) << 1140;
+    QTest::newRow("Integers need no padding")
+        << 1 << QStringList({"i:Integer", "j:Integer"}) << QList<int>({136, 140}) << QStringList() << 148;
+    QTest::newRow("Double word and Real")
+        << 2 << QStringList({"d:Double word", "f:Real"}) << QList<int>({140, 148}) << pads(0, 7) << 156;
+    QTest::newRow("parts in type order, not slot order") << 1 << QStringList({"f:Real", "w:Word", "b:Bit"})
+                                                         << QList<int>({148, 144, 140}) << pads(0, 8) << 156;
+    QTest::newRow("no CPU has no images")
+        << -1 << QStringList({"b:Bit"}) << QList<int>({12}) << pads(0, 2) << 16;
 }
 
 void TestVariableBlock::offsetsAndPadding()
@@ -212,11 +213,16 @@ void TestVariableBlock::namesThatAreNoCNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("isArray");
-    QTest::newRow("a C keyword") << "int" << "Integer" << false;
-    QTest::newRow("starts with a digit") << "2nd" << "Bit" << false;
-    QTest::newRow("a blank") << "motor 1" << "Word" << false;
-    QTest::newRow("an operator") << "a+b" << "Real" << false;
-    QTest::newRow("an array named by a keyword") << "for" << "Integer" << true;
+    QTest::newRow("a C keyword") << "int"
+                                 << "Integer" << false;
+    QTest::newRow("starts with a digit") << "2nd"
+                                         << "Bit" << false;
+    QTest::newRow("a blank") << "motor 1"
+                             << "Word" << false;
+    QTest::newRow("an operator") << "a+b"
+                                 << "Real" << false;
+    QTest::newRow("an array named by a keyword") << "for"
+                                                 << "Integer" << true;
 }
 
 void TestVariableBlock::namesThatAreNoCNames()
@@ -267,14 +273,21 @@ void TestVariableBlock::arrayNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("base");
     QTest::addColumn<int>("index");
-    QTest::newRow("element") << "x[2]" << "x" << 2;
-    QTest::newRow("no bracket") << "x" << "" << -1;
-    QTest::newRow("index is a name") << "x[i]" << "x" << -1;
-    QTest::newRow("two brackets") << "x[1][2]" << "" << -1;
-    QTest::newRow("no closing bracket") << "x[2" << "x" << -1;
+    QTest::newRow("element") << "x[2]"
+                             << "x" << 2;
+    QTest::newRow("no bracket") << "x"
+                                << "" << -1;
+    QTest::newRow("index is a name") << "x[i]"
+                                     << "x" << -1;
+    QTest::newRow("two brackets") << "x[1][2]"
+                                  << "" << -1;
+    QTest::newRow("no closing bracket") << "x[2"
+                                        << "x" << -1;
     // Only the pieces are counted, not what follows the closing bracket.
-    QTest::newRow("text after the bracket") << "x[2]y" << "x" << 2;
-    QTest::newRow("two closing brackets") << "x[2]]" << "x" << -1;
+    QTest::newRow("text after the bracket") << "x[2]y"
+                                            << "x" << 2;
+    QTest::newRow("two closing brackets") << "x[2]]"
+                                          << "x" << -1;
 }
 
 void TestVariableBlock::arrayNames()

@@ -25,17 +25,27 @@ void TestTextTemplate::fill_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("filled");
     QTest::addColumn<QStringList>("missing");
-    QTest::newRow("one") << "x = @A@;" << "x = 1;" << QStringList();
-    QTest::newRow("repeated") << "@A@+@A@" << "1+1" << QStringList();
-    QTest::newRow("side by side") << "@A@@B@" << "1two" << QStringList();
-    QTest::newRow("no value kept") << "@A@ @NONE@ @NONE@" << "1 @NONE@ @NONE@" << QStringList({"NONE"});
+    QTest::newRow("one") << "x = @A@;"
+                         << "x = 1;" << QStringList();
+    QTest::newRow("repeated") << "@A@+@A@"
+                              << "1+1" << QStringList();
+    QTest::newRow("side by side") << "@A@@B@"
+                                  << "1two" << QStringList();
+    QTest::newRow("no value kept") << "@A@ @NONE@ @NONE@"
+                                   << "1 @NONE@ @NONE@" << QStringList({"NONE"});
     // A value is never searched again, even when it names a placeholder.
-    QTest::newRow("value not rescanned") << "@C@" << "@A@" << QStringList();
-    QTest::newRow("an at sign alone") << "a@b @ @@ @A" << "a@b @ @@ @A" << QStringList();
-    QTest::newRow("small letters are text") << "@a@" << "@a@" << QStringList();
-    QTest::newRow("digits after the first letter") << "@X_2@" << "ok" << QStringList();
-    QTest::newRow("empty value") << "[@E@]" << "[]" << QStringList();
-    QTest::newRow("multi-line value") << "{@M@}" << "{a\nb}" << QStringList();
+    QTest::newRow("value not rescanned") << "@C@"
+                                         << "@A@" << QStringList();
+    QTest::newRow("an at sign alone") << "a@b @ @@ @A"
+                                      << "a@b @ @@ @A" << QStringList();
+    QTest::newRow("small letters are text") << "@a@"
+                                            << "@a@" << QStringList();
+    QTest::newRow("digits after the first letter") << "@X_2@"
+                                                   << "ok" << QStringList();
+    QTest::newRow("empty value") << "[@E@]"
+                                 << "[]" << QStringList();
+    QTest::newRow("multi-line value") << "{@M@}"
+                                      << "{a\nb}" << QStringList();
 }
 
 void TestTextTemplate::fill()
@@ -103,7 +113,8 @@ void TestTextTemplate::readFile()
     file.close();
     QString text;
     QVERIFY(_cl_textTemplate::cl_fReadFile(path, &text));
-    QCOMPARE(_cl_textTemplate::cl_fSections(text).value("a").cl_fFill({{"X", "1"}}), QStringLiteral("Çıkış 1\n"));
+    QCOMPARE(_cl_textTemplate::cl_fSections(text).value("a").cl_fFill({{"X", "1"}}),
+             QStringLiteral("Çıkış 1\n"));
     QVERIFY(!_cl_textTemplate::cl_fReadFile(dir.filePath("none.in"), &text));
 }
 
