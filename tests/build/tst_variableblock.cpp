@@ -116,8 +116,8 @@ void TestVariableBlock::offsetsAndPadding()
     if (cpu >= 0)
         p().cpu(cpu);
     QList<_cl_operandDataDeger *> records;
-    for (const QString &spec : operands)
-        records << p().operand(spec.section(':', 0, 0), spec.section(':', 1));
+    for (const QString &entry : operands)
+        records << p().operand(entry.section(':', 0, 0), entry.section(':', 1));
     p().cl_vGen.cl_fUpdateMainPLCDegiskenler();
 
     for (int i = 0; i < records.size(); ++i)
