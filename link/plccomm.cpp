@@ -1,5 +1,6 @@
 #include "link/plccomm.h"
 
+#include "link/linklog.h"
 #include "link/linksettings.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,11 @@
 namespace lumera {
 
 namespace {
+// How long a reply that missed its time-out is still waited for, and how
+// long the rest of it may take once it began to come.
+constexpr int lateReplyMs = 3000;
+constexpr int lateReplyGapMs = 500;
+
 QTimer *singleShotTimer(QObject *owner)
 {
     auto *timer = new QTimer(owner);
@@ -33,6 +39,8 @@ PLCComm::PLCComm(int mode, QObject *parent, int unused, quint16 port, const QStr
     connect(cl_oReplyTimer, &QTimer::timeout, this, &PLCComm::cl_fTCPReceiveTimeOut);
     connect(cl_oQueryTimer, &QTimer::timeout, this, &PLCComm::cl_fSorguTimeOut);
     connect(cl_oLinkTimer, &QTimer::timeout, this, &PLCComm::cl_fLinkTimeOut);
+    cl_oSettleTimer = singleShotTimer(this);
+    connect(cl_oSettleTimer, &QTimer::timeout, this, &PLCComm::cl_fForgetLateReply);
 
     if (cl_vMode == 0) {
         cl_oAliveTimer = singleShotTimer(this);
@@ -86,6 +94,7 @@ void PLCComm::cl_fConnectSocket()
 void PLCComm::cl_fOpen()
 {
     cl_vAborted = false;
+    cl_fForgetLateReply();
     if (cl_vMode == 0) {
         cl_fConnectSocket();
         cl_vLoggedIn = false;
@@ -101,6 +110,7 @@ int PLCComm::cl_fConnectWait()
     if (cl_vMode == 1)
         return 1;
     cl_vAborted = false;
+    cl_fForgetLateReply();
     if (cl_vMode == 0) {
         cl_fConnectSocket();
     } else if (cl_vMode == 2) {
@@ -131,6 +141,7 @@ void PLCComm::cl_fClose()
     cl_oQueryTimer->stop();
     cl_oLinkTimer->stop();
     cl_vQueryOutstanding = false;
+    cl_fForgetLateReply();
     // A wait still on the stack would otherwise spin without a timer.
     if (cl_vReplyWait || cl_vPacketWait)
         cl_vTimedOut = true;
@@ -203,6 +214,7 @@ void PLCComm::cl_fAbortWaits()
     cl_vLineGapWait = false;
     cl_vByteWaitActive = false;
     cl_vQueryOutstanding = false;
+    cl_fForgetLateReply();
 }
 
 // ---------------------------------------------------------------------------
@@ -237,6 +249,7 @@ bool PLCComm::cl_fSpinWhile(const std::function<bool()> &waiting)
 bool PLCComm::cl_fWaitReply(int ms)
 {
     cl_vTimedOut = false;
+    cl_vReplyTimerExpired = false;
     cl_vReplyWait = true;
     cl_oReplyTimer->start(LinkSettings::cl_fMs(ms < 0 ? cl_vWaitMs : ms));
     if (!cl_fSpin(&PLCComm::cl_vReplyWait))
@@ -263,13 +276,38 @@ void PLCComm::cl_fEndExchange()
         --cl_vExchangeDepth;
 }
 
-// Lets an outstanding poll query take its reply (or its time-out) before a
-// command is sent, so that the command does not read the poll's reply.
+// Lets an outstanding poll query take its reply (or its time-out), and a
+// late reply that is owed come and go, before a command is sent, so that the
+// command reads neither.
 bool PLCComm::cl_fDrainQuery()
 {
-    if (!cl_vQueryOutstanding)
+    if (!cl_vQueryOutstanding && !cl_vLateReplyOwed)
         return true;
-    return cl_fSpin(&PLCComm::cl_vQueryOutstanding);
+    return cl_fSpinWhile([this] { return cl_vQueryOutstanding || cl_vLateReplyOwed; });
+}
+
+void PLCComm::cl_fOweLateReply()
+{
+    cl_vLateReplyOwed = true;
+    cl_oSettleTimer->start(LinkSettings::cl_fMs(lateReplyMs));
+}
+
+void PLCComm::cl_fForgetLateReply()
+{
+    cl_vLateReplyOwed = false;
+    if (cl_oSettleTimer)
+        cl_oSettleTimer->stop();
+}
+
+bool PLCComm::cl_fDropLateInput(int bytes)
+{
+    if (!cl_vLateReplyOwed)
+        return false;
+    qCDebug(cl_vLinkLog) << "late reply dropped:" << bytes << "bytes";
+    // The link is alive; what follows closely is the rest of the same reply.
+    cl_vUnansweredQueries = 0;
+    cl_oSettleTimer->start(LinkSettings::cl_fMs(lateReplyGapMs));
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -297,7 +335,7 @@ QString PLCComm::cl_fCommand(const QString &line, int ms)
         ms);
 }
 
-QString PLCComm::cl_fExchange(const std::function<void()> &send, int ms)
+QString PLCComm::cl_fExchange(const std::function<void()> &send, int ms, bool sends)
 {
     if (!cl_fBeginExchange())
         return QString();
@@ -305,6 +343,8 @@ QString PLCComm::cl_fExchange(const std::function<void()> &send, int ms)
     send();
     if (!cl_fWaitReply(ms))
         return QString();
+    if (sends && cl_vReplyTimerExpired)
+        cl_fOweLateReply();
     cl_fEndExchange();
     return cl_vReplyText;
 }
@@ -340,7 +380,7 @@ QString PLCComm::cl_fReadReply(int ms)
 {
     if (cl_vMode == 0)
         return QString();
-    return cl_fExchange([this] { cl_vCommand.clear(); }, ms);
+    return cl_fExchange([this] { cl_vCommand.clear(); }, ms, false);
 }
 
 QString PLCComm::cl_fSendRawWait(const QByteArray &data)
@@ -374,6 +414,8 @@ void PLCComm::cl_fSerialCommand(const QString &line)
     if (!cl_fSpin(&PLCComm::cl_vLineGapWait))
         return;
     cl_vTimedOut = cl_vSerialLines.isEmpty();
+    if (cl_vTimedOut && cl_oSerial)
+        cl_fOweLateReply();
     cl_fEndExchange();
 }
 
@@ -392,6 +434,7 @@ QString PLCComm::cl_fSendPackets(const QByteArray &image)
     cl_vLastPacketSize = 512;
     cl_vTotalSize = image.size();
     cl_vTimedOut = false;
+    cl_vReplyTimerExpired = false;
     cl_vPacketWait = true;
     cl_oReplyTimer->start(LinkSettings::cl_fMs(180000));
     cl_fWritePacket(image.left(static_cast<int>(cl_vPacketSize)));
@@ -399,6 +442,8 @@ QString PLCComm::cl_fSendPackets(const QByteArray &image)
         return QString();
     cl_oReplyTimer->stop();
     cl_vImage.clear();
+    if (cl_vReplyTimerExpired)
+        cl_fOweLateReply();
     cl_fEndExchange();
     return cl_vReplyText;
 }
@@ -441,6 +486,7 @@ void PLCComm::cl_fTCPReceiveTimeOut()
 {
     cl_oConnectTimer->stop();
     cl_vTimedOut = true;
+    cl_vReplyTimerExpired = true;
     cl_fEndReplyWait();
     cl_fEndPacketWait();
     const bool wasLoggedIn = cl_vLoggedIn;
@@ -465,6 +511,7 @@ void PLCComm::cl_fSorguTimeOut()
     if (cl_vQueryOutstanding) {
         cl_vQueryOutstanding = false;
         cl_oLinkTimer->stop();
+        cl_fOweLateReply();
         emit PLCTimeOut();
     }
 }
@@ -475,6 +522,7 @@ void PLCComm::cl_fLinkTimeOut()
 {
     cl_oQueryTimer->stop();
     cl_vQueryOutstanding = false;
+    cl_fOweLateReply();
     if (++cl_vUnansweredQueries >= 3) {
         cl_vUnansweredQueries = 0;
         emit PLCBaglantiKoptu();

@@ -27,7 +27,10 @@ namespace lumera {
 // finish, and while any waiting call runs cl_fExchangeBusy() is true so that the
 // online poll holds back its next query. A waiting call started while another
 // one is on the stack is refused (empty reply, cl_vTimedOut set), since both
-// would read the same reply.
+// would read the same reply. A command or poll query that timed out still owes
+// its reply: until it comes (and for a short gap after it, for the rest of it)
+// or a settling time passes, whatever arrives is dropped and the next exchange
+// waits, so a command gets its own reply or times out, never an earlier one.
 class PLCComm : public QObject
 {
     Q_OBJECT
@@ -85,8 +88,13 @@ public:
     static bool cl_fCheckBlock(bool crc, const char *data, int size);
     static quint16 cl_fCrc16(const char *data, int size);
 
-    // True while a waiting call runs or a poll query waits for its reply.
-    bool cl_fExchangeBusy() const { return cl_vExchangeDepth > 0 || cl_vQueryOutstanding; }
+    // True while a waiting call runs, a poll query waits for its reply or a
+    // timed-out one may still answer.
+    bool cl_fExchangeBusy() const
+    {
+        return cl_vExchangeDepth > 0 || cl_vQueryOutstanding || cl_vLateReplyOwed;
+    }
+    bool cl_fLateReplyOwed() const { return cl_vLateReplyOwed; }
     bool cl_fQueryOutstanding() const { return cl_vQueryOutstanding; }
     // True while the reply being handed out answers a poll query; a reply that
     // comes when no query waits (a late one) is not a poll reply.
@@ -113,13 +121,20 @@ private:
     bool cl_fBeginExchange();
     void cl_fEndExchange();
     bool cl_fDrainQuery();
+    // A reply is owed by a command or query that timed out; input is dropped
+    // until it came or the settling time passed.
+    void cl_fOweLateReply();
+    void cl_fForgetLateReply();
+    // Drops the input when a late reply is owed; true when it was dropped.
+    bool cl_fDropLateInput(int bytes);
     void cl_fEndReplyWait() { cl_vReplyWait = false; }
     void cl_fEndPacketWait() { cl_vPacketWait = false; }
     void cl_fSetStatus(char status, bool emitIt);
     void cl_fStartQueryTimers(int queryMs, int linkMs);
     void cl_fQueryAnswered();
-    // One exchange: send, then wait up to ms for the reply text.
-    QString cl_fExchange(const std::function<void()> &send, int ms);
+    // One exchange: send, then wait up to ms for the reply text. A sent line
+    // that gets no reply in time leaves that reply owed.
+    QString cl_fExchange(const std::function<void()> &send, int ms, bool sends = true);
     // Status 4 and the lost-link handling; false when this object is gone.
     bool cl_fRefuseLogin();
     // What a dropped or failed connection ends; returns whether it was logged in.
@@ -178,6 +193,7 @@ private:
     QTimer *cl_oAliveTimer = nullptr;
     QTimer *cl_oLineGapTimer = nullptr;
     QTimer *cl_oByteTimer = nullptr;
+    QTimer *cl_oSettleTimer = nullptr;
 
     QByteArray cl_vSerialBuffer;
     QString cl_vSerialLine;
@@ -189,6 +205,8 @@ private:
     bool cl_vByteWaitActive = false;
     bool cl_vQueryOutstanding = false;
     bool cl_vAnsweredQuery = false;
+    bool cl_vReplyTimerExpired = false;
+    bool cl_vLateReplyOwed = false;
     int cl_vExchangeDepth = 0;
     int cl_vUnansweredQueries = 0;
     bool cl_vAborted = false;

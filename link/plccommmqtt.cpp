@@ -86,6 +86,8 @@ void PLCComm::cl_freceived(const MqttMessage &message)
     if (!cl_vTopicBase.isEmpty() && message.cl_vTopic != cl_vTopicBase + QStringLiteral("/out"))
         return;
     const QByteArray bytes = message.cl_vPayload;
+    if (cl_fDropLateInput(bytes.size()))
+        return;
     const QString text = cl_fTakeReply(bytes);
     QPointer<PLCComm> guard(this);
 

@@ -90,6 +90,8 @@ void PLCComm::cl_fSeriPortdatageldi()
 
 void PLCComm::cl_fSeriPortLinegeldi(const QString &line)
 {
+    if (cl_fDropLateInput(line.size()))
+        return;
     cl_vSerialLines.append(line);
     cl_oLineGapTimer->start(LinkSettings::cl_fMs(500));
     cl_oQueryTimer->stop();

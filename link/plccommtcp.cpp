@@ -23,7 +23,7 @@ void PLCComm::_fPLCReceived()
 {
     const QByteArray bytes = cl_oSocket->readAll();
     cl_oSocket->flush();
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() || cl_fDropLateInput(bytes.size()))
         return;
     // Receivers may spin the event loop and bring in the next chunk; this one
     // is judged on its own bytes.

@@ -20,6 +20,7 @@
 //   drop <n>                         leave the next n rdmem queries unanswered
 //   badtokens <n>                    answer the next n rdmem queries one token short
 //   pollreply <file>                 answer the next rdmem query with the file's bytes
+//   split <n>                        write the next n serial replies in two parts
 //   delay <ms>                       answer every command this much later
 //   mute <0|1>                       answer no console command (polls excepted)
 //   garbage <n>                      answer the next n commands with noise
@@ -124,6 +125,8 @@ void runControl(const QString &line, SimController &controller, SimSerial *seria
         controller.cl_fPutFile(arg, QByteArray::fromHex(parts.at(2).toLatin1()));
     } else if (command == QLatin1String("mute")) {
         controller.cl_vMute = on;
+    } else if (command == QLatin1String("split")) {
+        controller.cl_vSplitReplies = arg.toInt();
     } else if (command == QLatin1String("garbage")) {
         controller.cl_vGarbageReplies = arg.toInt();
     } else if (command == QLatin1String("wrongcount")) {

@@ -96,6 +96,7 @@ public:
     int cl_vDropReplies = 0;         // rdmem replies not sent
     int cl_vBadTokenReplies = 0;     // rdmem replies with a token missing
     QByteArray cl_vNextPollReply;    // the next rdmem is answered with these bytes as they stand
+    int cl_vSplitReplies = 0;        // serial replies written in two parts, cut in the middle
     int cl_vReplyDelayMs = 0;        // every console reply comes this late
     qint64 cl_vDisconnectAfter = -1; // a data transfer drops after this many bytes
     int cl_vXmodemNakBlock = -1;     // receiving: first arrival of this block is refused

@@ -107,6 +107,17 @@ void SimSerial::cl_fLine(const QString &line)
     }
     const SimReply reply = c->cl_fExecute(line, QStringLiteral("serial"));
     const auto answer = [this, reply] {
+        SimController *c = cl_oController;
+        if (reply.cl_vSend && c->cl_vSplitReplies > 0) {
+            // The reader gets the reply in two reads, the cut inside a line.
+            --c->cl_vSplitReplies;
+            const int half = reply.cl_vBytes.size() / 2;
+            cl_fWrite(reply.cl_vBytes.left(half));
+            const QByteArray rest = reply.cl_vBytes.mid(half);
+            QTimer::singleShot(50, this, [this, rest] { cl_fWrite(rest); });
+            SimController::cl_fLog(QStringLiteral("split reply %1").arg(half));
+            return;
+        }
         if (reply.cl_vSend) {
             // Info and other multi-line replies come line by line.
             for (const QByteArray &part : reply.cl_vBytes.split('\n'))
