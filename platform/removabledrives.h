@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace lumera {
+
+// One mounted volume as the removable-drive layer sees it.
+struct RemovableDrive
+{
+    QString cl_vRootPath;       // the mount point, without a trailing '/' (except "/")
+    QString cl_vDisplayName;    // the file-system label, or the root path when there is none
+    QString cl_vLabel;          // the file-system label; empty when it has none
+    QString cl_vFileSystemType; // as the kernel names it ("vfat", "exfat", "ext4" ...)
+    QString cl_vDevice;         // the block device node ("/dev/sdb1"), empty for non-block mounts
+    bool cl_vRemovable = false; // the disk says its medium is removable
+    bool cl_vUsb = false;       // the disk hangs on a USB bus
+};
+
+// The mounted volumes of the machine and which of them are removable USB
+// disks (memory sticks, card readers), for the USB-stick output of the build.
+// It reads the mount table of the process, the block devices' facts under
+// the sysfs tree and the labels the device manager links by name; where those
+// are looked for is given to the constructor, so a test builds a small tree of
+// its own and installs an instance over it (cl_fSetInstance). The device node
+// is kept so that a later step can read the volume's boot sector (to tell
+// FAT32 from FAT16, which the kernel both calls "vfat").
+class RemovableDrives
+{
+public:
+    explicit RemovableDrives(const QString &mountInfoFile = QStringLiteral("/proc/self/mountinfo"),
+                             const QString &sysRoot = QStringLiteral("/sys"),
+                             const QString &labelFolder = QStringLiteral("/dev/disk/by-label"),
+                             const QString &deviceFolder = QStringLiteral("/dev"));
+    virtual ~RemovableDrives() = default;
+
+    // Every mounted volume, in the order of the mount table.
+    virtual QList<RemovableDrive> cl_fVolumes() const;
+    // The mounted volumes that are removable disks on a USB bus, in the order
+    // of the mount table.
+    QList<RemovableDrive> cl_fListUSBDisks() const;
+
+    // The text of a mount-table field with its octal escapes ("\040") undone.
+    static QString cl_fUnescapeMountField(const QString &field);
+    // A label as the device manager writes it into a link name ("\x20") undone.
+    static QString cl_fUnescapeLabel(const QString &name);
+
+    // The layer the program uses; cl_fSetInstance(nullptr) restores the
+    // machine's own.
+    static RemovableDrives *cl_fInstance();
+    static void cl_fSetInstance(RemovableDrives *drives);
+
+private:
+    QString cl_vMountInfoFile;
+    QString cl_vSysRoot;
+    QString cl_vLabelFolder;
+    QString cl_vDeviceFolder;
+};
+
+} // namespace lumera

@@ -1,0 +1,225 @@
+// The removable-drive layer over a small mount table, sysfs tree and label
+// folder built by the test: which volumes are removable USB disks, their
+// labels, file systems, devices and roots.
+#include "platform/removabledrives.h"
+#include "tests/support/testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace lumera;
+
+namespace {
+
+// A machine of the test's own: block devices under sys/devices with the
+// dev/block links the kernel makes, labels under by-label, a mount table.
+class FakeMachine
+{
+public:
+    FakeMachine()
+    {
+        QDir().mkpath(root() + QStringLiteral("/sys/dev/block"));
+        QDir().mkpath(root() + QStringLiteral("/by-label"));
+    }
+
+    QString root() const { return cl_vDir.path(); }
+
+    // A disk with its removable flag; bus "usb" or "ata".
+    void disk(const QString &name, const QString &bus, bool removable)
+    {
+        const QString folder = diskFolder(name, bus);
+        QDir().mkpath(folder);
+        write(folder + QStringLiteral("/removable"), removable ? "1\n" : "0\n");
+        cl_vBus.insert(name, bus);
+    }
+
+    // A partition of a disk, linked under its major:minor.
+    void partition(const QString &disk, const QString &name, const QString &majorMinor)
+    {
+        const QString folder = diskFolder(disk, cl_vBus.value(disk)) + QLatin1Char('/') + name;
+        QDir().mkpath(folder);
+        write(folder + QStringLiteral("/partition"), "1\n");
+        link(folder, majorMinor);
+    }
+
+    // A whole disk used without partitions.
+    void wholeDisk(const QString &disk, const QString &majorMinor)
+    {
+        link(diskFolder(disk, cl_vBus.value(disk)), majorMinor);
+    }
+
+    void label(const QString &escaped, const QString &device)
+    {
+        QFile::link(QStringLiteral("../../") + device, root() + QStringLiteral("/by-label/") + escaped);
+    }
+
+    void mounts(const QByteArray &table) { write(root() + QStringLiteral("/mountinfo"), table); }
+
+    RemovableDrives drives() const
+    {
+        return RemovableDrives(root() + QStringLiteral("/mountinfo"), root() + QStringLiteral("/sys"),
+                               root() + QStringLiteral("/by-label"), QStringLiteral("/dev"));
+    }
+
+private:
+    QString diskFolder(const QString &name, const QString &bus) const
+    {
+        const QString path = bus == QLatin1String("usb")
+                                 ? QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb2/2-1/2-1:1.0/"
+                                                  "host6/target6:0:0/6:0:0:0/block/")
+                                 : QStringLiteral("/sys/devices/pci0000:00/0000:00:17.0/ata1/host0/"
+                                                  "target0:0:0/0:0:0:0/block/");
+        return root() + path + name;
+    }
+
+    void link(const QString &target, const QString &majorMinor)
+    {
+        QVERIFY(QFile::link(target, root() + QStringLiteral("/sys/dev/block/") + majorMinor));
+    }
+
+    static void write(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir cl_vDir;
+    QHash<QString, QString> cl_vBus;
+};
+
+QStringList roots(const QList<RemovableDrive> &drives)
+{
+    QStringList list;
+    for (const RemovableDrive &drive : drives)
+        list.append(drive.cl_vRootPath);
+    return list;
+}
+
+} // namespace
+
+class TestRemovableDrives : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsRemovableUsbVolumesInMountOrder()
+    {
+        FakeMachine machine;
+        machine.disk(QStringLiteral("sda"), QStringLiteral("ata"), false);
+        machine.partition(QStringLiteral("sda"), QStringLiteral("sda1"), QStringLiteral("8:1"));
+        machine.disk(QStringLiteral("sdb"), QStringLiteral("usb"), true);
+        machine.partition(QStringLiteral("sdb"), QStringLiteral("sdb1"), QStringLiteral("8:17"));
+        machine.disk(QStringLiteral("sdc"), QStringLiteral("usb"), false); // a USB hard disk
+        machine.partition(QStringLiteral("sdc"), QStringLiteral("sdc1"), QStringLiteral("8:33"));
+        machine.disk(QStringLiteral("sdd"), QStringLiteral("usb"), true); // a stick without partitions
+        machine.wholeDisk(QStringLiteral("sdd"), QStringLiteral("8:48"));
+        machine.disk(QStringLiteral("sr0"), QStringLiteral("ata"), true); // an optical drive
+        machine.wholeDisk(QStringLiteral("sr0"), QStringLiteral("11:0"));
+        machine.label(QStringLiteral("MY\\x20STICK"), QStringLiteral("sdb1"));
+        machine.mounts("22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+                       "23 22 0:21 / /proc rw,nosuid shared:12 - proc proc rw\n"
+                       "40 22 8:48 / /media/user/WHOLE rw,nosuid shared:30 - exfat /dev/sdd rw\n"
+                       "41 22 8:17 / /media/user/MY\\040STICK rw,nosuid shared:31 - vfat /dev/sdb1 rw\n"
+                       "42 22 8:33 / /media/user/BACKUP rw shared:32 - ntfs3 /dev/sdc1 rw\n"
+                       "43 22 11:0 / /media/user/CDROM ro shared:33 - iso9660 /dev/sr0 ro\n"
+                       "44 22 0:45 / /tmp rw shared:34 - tmpfs tmpfs rw\n");
+
+        const RemovableDrives drives = machine.drives();
+        const QList<RemovableDrive> all = drives.cl_fVolumes();
+        QCOMPARE(roots(all), QStringList({"/", "/proc", "/media/user/WHOLE", "/media/user/MY STICK",
+                                          "/media/user/BACKUP", "/media/user/CDROM", "/tmp"}));
+
+        const QList<RemovableDrive> usb = drives.cl_fListUSBDisks();
+        QCOMPARE(roots(usb), QStringList({"/media/user/WHOLE", "/media/user/MY STICK"}));
+        QCOMPARE(usb.at(0).cl_vFileSystemType, QStringLiteral("exfat"));
+        QCOMPARE(usb.at(0).cl_vDevice, QStringLiteral("/dev/sdd"));
+        QCOMPARE(usb.at(0).cl_vLabel, QString());
+        QCOMPARE(usb.at(0).cl_vDisplayName, QStringLiteral("/media/user/WHOLE"));
+        QCOMPARE(usb.at(1).cl_vFileSystemType, QStringLiteral("vfat"));
+        QCOMPARE(usb.at(1).cl_vDevice, QStringLiteral("/dev/sdb1"));
+        QCOMPARE(usb.at(1).cl_vLabel, QStringLiteral("MY STICK"));
+        QCOMPARE(usb.at(1).cl_vDisplayName, QStringLiteral("MY STICK"));
+
+        // The facts behind the refusals.
+        QVERIFY(!all.at(0).cl_vRemovable && !all.at(0).cl_vUsb);
+        QVERIFY(all.at(4).cl_vUsb && !all.at(4).cl_vRemovable);
+        QVERIFY(all.at(5).cl_vRemovable && !all.at(5).cl_vUsb);
+        QVERIFY(all.at(1).cl_vDevice.isEmpty());
+    }
+
+    void damagedOrMissingTablesGiveNothing_data()
+    {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<int>("volumes");
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("no separator") << QByteArray("41 22 8:17 / /media/x rw vfat /dev/sdb1 rw\n") << 0;
+        QTest::newRow("nothing after the separator") << QByteArray("41 22 8:17 / /media/x rw -\n") << 0;
+        QTest::newRow("too short") << QByteArray("41 22 8:17\n") << 0;
+        QTest::newRow("one good line among bad ones")
+            << QByteArray("garbage\n41 22 8:17 / /media/x rw - vfat /dev/sdb1 rw\n\n") << 1;
+    }
+
+    void damagedOrMissingTablesGiveNothing()
+    {
+        QFETCH(QByteArray, table);
+        QFETCH(int, volumes);
+        FakeMachine machine;
+        machine.disk(QStringLiteral("sdb"), QStringLiteral("usb"), true);
+        machine.partition(QStringLiteral("sdb"), QStringLiteral("sdb1"), QStringLiteral("8:17"));
+        machine.mounts(table);
+        QCOMPARE(machine.drives().cl_fVolumes().size(), volumes);
+        QCOMPARE(machine.drives().cl_fListUSBDisks().size(), volumes);
+    }
+
+    void missingMountTableGivesNothing()
+    {
+        const RemovableDrives drives(QStringLiteral("/nonexistent/mountinfo"));
+        QVERIFY(drives.cl_fVolumes().isEmpty());
+    }
+
+    void unescapesMountFieldsAndLabels_data()
+    {
+        QTest::addColumn<QString>("mountField");
+        QTest::addColumn<QString>("mountText");
+        QTest::addColumn<QString>("labelLink");
+        QTest::addColumn<QString>("labelText");
+        QTest::newRow("plain") << "/media/a"
+                               << "/media/a"
+                               << "STICK"
+                               << "STICK";
+        QTest::newRow("blank") << "/media/a\\040b"
+                               << "/media/a b"
+                               << "A\\x20B"
+                               << "A B";
+        QTest::newRow("tab and backslash") << "/m\\011x\\134y"
+                                           << "/m\tx\\y"
+                                           << "A\\x2fB"
+                                           << "A/B";
+        QTest::newRow("not an escape") << "/m\\09x"
+                                       << "/m\\09x"
+                                       << "A\\xZZ"
+                                       << "A\\xZZ";
+        QTest::newRow("cut at the end") << "/m\\04"
+                                        << "/m\\04"
+                                        << "A\\x2"
+                                        << "A\\x2";
+        QTest::newRow("utf-8 label") << "/media/\\303\\266"
+                                     << "/media/ö"
+                                     << "\\xc3\\xb6z"
+                                     << "öz";
+    }
+
+    void unescapesMountFieldsAndLabels()
+    {
+        QFETCH(QString, mountField);
+        QFETCH(QString, mountText);
+        QFETCH(QString, labelLink);
+        QFETCH(QString, labelText);
+        QCOMPARE(RemovableDrives::cl_fUnescapeMountField(mountField), mountText);
+        QCOMPARE(RemovableDrives::cl_fUnescapeLabel(labelLink), labelText);
+    }
+};
+
+LUMERA_TEST_MAIN_CORE(TestRemovableDrives)
+#include "tst_removabledrives.moc"
