@@ -2,6 +2,7 @@
 // the timers.
 #include "ladder/editor/editor.h"
 
+#include "app/panels/frmtoppanel.h"
 #include "build/codegenerator.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
@@ -9,7 +10,10 @@
 #include "ladder/editor/editorclock.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorcontent.h"
+#include "ladder/editor/editorresources.h"
 #include "ladder/editor/editorwidget.h"
+#include "ladder/editor/findlist.h"
+#include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/operandpagesections.h"
 #include "ladder/editor/projeogesi.h"
@@ -75,6 +79,13 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
             &_cl_editorSignals::cl_sLAyerSilinecek);
     connect(this, &_cl_editor::cl_fPIDUpdated, &cl_oEditorSignals, &_cl_editorSignals::cl_fPIDUpdated);
 
+    // Questions of the operand manager that only the pages can answer.
+    connect(cl_vOperandManager, &_cl_operandManager::cl_sTumLayerObjelerindenOperandSil, this,
+            &_cl_editor::cl_fTumLayerObjelerindenOperandSil);
+    connect(cl_vOperandManager, &_cl_operandManager::cl_fisOperandUsedinProject, this,
+            &_cl_editor::cl_fOperandProjedeKullanilmismi);
+    connect(cl_vOperandManager, &_cl_operandManager::cl_sKumeBilgiVer, this, &_cl_editor::cl_fKumeBilgiVer);
+
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setDragMode(QGraphicsView::RubberBandDrag);
     setOptimizationFlag(QGraphicsView::DontSavePainterState);
@@ -111,8 +122,20 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     connect(cl_oPLCLinkDelayTimer, &QTimer::timeout, this, &_cl_editor::plclinkdelayok);
     cl_vAktifEditor = true;
 
+    cl_fInitEditorResources();
     cl_vCheckedPixmap = loadedOr(QStringLiteral(":/checkbox/newicons/checked.png"), true);
     cl_vUncheckedPixmap = loadedOr(QStringLiteral(":/checkbox/newicons/unchecked.png"), false);
+
+    // The find and error list: its requests come here, its clicks open places.
+    cl_oFindList = new _cl_findlist(cl_vOperandManager);
+    connect(cl_oFindList, &_cl_findlist::cl_fKomutListesiYap, this, &_cl_editor::cl_fKomutListesiYap);
+    connect(cl_oFindList, &_cl_findlist::cl_fScrollYap, this, &_cl_editor::cl_fLadderScrolYap);
+    connect(cl_oFindList, &_cl_findlist::cl_sCCodeAc, this, &_cl_editor::cl_fCCodeLayerAc);
+    connect(cl_oFindList, &_cl_findlist::cl_sHMIOBjectSec, this, &_cl_editor::cl_fHMIEkranObjeAc);
+    connect(cl_oFindList, &_cl_findlist::cl_fKomutListesiDegistir, this, &_cl_editor::cl_fKomutDegistir);
+    connect(cl_oFindList, &_cl_findlist::cl_fSigCompile, this, &_cl_editor::cl_fSlotCompileProject);
+    connect(cl_oFindList, &_cl_findlist::cl_fSigListeTemizle, this,
+            &_cl_editor::cl_fSlotOperandisaretFlagClear);
 
     // All editors of the program, and the simulator, share this memory.
     if (cl_oSimulatorMemory.cl_fAttach(cl_cSimulatorMemoryName, cl_cSimulatorMemorySize))
@@ -122,6 +145,7 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
 
     cl_vDegisiklikVar = false;
     setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &_cl_editor::customContextMenuRequested, this, &_cl_editor::cl_fPopUpGoster);
 
     // The blocks of panels this program does not have yet.
     cl_vWatchStandIn = std::make_unique<_cl_watchTablesStandIn>();
@@ -153,6 +177,9 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     if (!cl_oGlobalEnv->cl_vLockPicture)
         cl_oGlobalEnv->cl_vLockPicture = new QPixmap(QStringLiteral(":/operandform/images/lock32.png"));
     cl_vEkranOlcegi = transform().m11();
+
+    cl_oKomutPaleti = new _cl_komutpaleti(this);
+    connect(cl_oKomutPaleti, &_cl_komutpaleti::cl_sButonClicked, this, &_cl_editor::cl_fShortButonCutClicked);
 
     cl_vSaveAsQuestion = [this](const QString &folder) {
         QFileDialog dialog(this, tr("Farklı kaydet"), folder, QStringLiteral("KYB PLC files (*.zpr)"));
@@ -198,23 +225,38 @@ _cl_editor::~_cl_editor()
     cl_fDeletePages();
     delete cl_oCKodEditor;
 
-    // Windows no other window has taken go with the editor.
-    if (cl_oAltProgramPenceresi && !cl_oAltProgramPenceresi->parent())
-        delete cl_oAltProgramPenceresi;
-    // The content area goes with the editor unless a window placed it, or it
-    // is the one taking the editor with it.
+    // The content area (inside the toolbar once that is built) goes with the
+    // editor unless a window placed it, or it is the one taking the editor
+    // with it.
     if (cl_oIcerik && !cl_oIcerik->cl_fClosing()) {
         cl_oIcerik->cl_fRelease(this);
-        if (!cl_oIcerik->parent())
+        if (cl_oUstPanel && !cl_oUstPanel->parent())
+            delete cl_oUstPanel; // with the content area; a window it shows comes back loose
+        else if (!cl_oIcerik->parent())
             delete cl_oIcerik;
     }
+    // Windows and panels no other window has taken go with the editor.
+    cl_fReleaseToolWindows();
+    if (cl_oAltProgramPenceresi && !cl_oAltProgramPenceresi->parent())
+        delete cl_oAltProgramPenceresi;
+    if (cl_oKomutKutusu && !cl_oKomutKutusu->parent())
+        delete cl_oKomutKutusu;
+    if (cl_oFindList && !cl_oFindList->parent())
+        delete cl_oFindList;
     cl_oCalismaCercevesi = nullptr;
     cl_oSlideAnimation = nullptr;
 }
 
 QWidget *_cl_editor::cl_fContentArea() const
 {
+    if (cl_oUstPanel)
+        return cl_oUstPanel;
     return cl_oIcerik;
+}
+
+_cl_errorList *_cl_editor::cl_fErrorList() const
+{
+    return cl_oFindList;
 }
 
 void _cl_editor::cl_fSetClock(_cl_editorClock *clock)
@@ -242,10 +284,12 @@ void _cl_editor::cl_fClearLayers(int)
     setScene(nullptr);
     cl_fDeletePages();
     cl_fKomutKutuphanesiAyarOku();
-    cl_fAltProgramPenceresiYap();
+    cl_fKomutKutusuYap();
+    cl_fPencereleriYap();
     const int cpu = cl_oKonfig->cl_fCPUTipKodu();
     cl_fFillPageTypeCombo(cpu >= 1 && cpu <= 6 ? 1 : cpu);
     cl_fProjeListesiniFiltrele();
+    cl_fToolBarYap();
     cl_fClearStatusTexts();
 }
 

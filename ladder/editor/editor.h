@@ -2,17 +2,22 @@
 
 #include "core/callparameters.h"
 #include "core/commandlibrary.h"
+#include "core/favouritesink.h"
 #include "core/lastprojectsitem.h"
 #include "hmi/scenewidget.h"
 #include "ladder/scene/layerhost.h"
+#include "link/devicestatus.h"
 #include "platform/sharedmemory.h"
 
 #include <QGraphicsView>
+#include <QHash>
 #include <QItemSelection>
 #include <QList>
 #include <QMap>
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -20,6 +25,9 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
+class QMenu;
+class QShortcut;
 class QDataStream;
 class QFrame;
 class QListWidget;
@@ -35,6 +43,12 @@ namespace lumera {
 class EditorWidget;
 class _cl_DeviceObject;
 class _cl_EditorButon;
+class _cl_PLCOnlineButtons;
+class _butonformitem;
+class _cl_errorList;
+class _cl_findlist;
+class _cl_frmtoppanel;
+class _cl_komutpaleti;
 class _cl_cProgram;
 class _cl_codeGenerator;
 class _cl_editorBuildHost;
@@ -47,6 +61,7 @@ class _cl_layer;
 class _cl_logtab;
 class _cl_OprTabloWidget;
 class _cl_parametrewidget;
+class _cl_object;
 class _cl_messageSection;
 class _cl_oTumKonfig;
 class _cl_operandManager;
@@ -55,6 +70,16 @@ class _cl_projeOgesi;
 class _cl_projectSection;
 class _lmdModel;
 enum class _cl_sectionRead;
+
+// One command of the command list as the quick search of typed short names
+// offers it (filled with the command list, emptied with every library load).
+struct _cl_quickSearchEntry
+{
+    QString cl_vName;      // in the current language
+    QString cl_vShortName; // in the current language
+    QString cl_vIconPath;
+    int cl_vCommandIndex = -1;
+};
 
 // The editing window of one open project: a graphics view that shows one page
 // of the project at a time, and the owner of everything of the project besides
@@ -66,23 +91,34 @@ enum class _cl_sectionRead;
 // project about warnings, saves, page selection and panels to show.
 //
 // How other parts plug in:
-// - The window of the project connects the signals below, places
-//   cl_fContentArea() (the page view or an open C program) and
-//   cl_oAltProgramPenceresi (page kinds, project tree, add / delete / rename),
-//   calls cl_fClearLayers right after construction, then cl_fProjeOku for an
+// - The window of the project connects the signals below, calls
+//   cl_fClearLayers right after construction (it builds the tool windows and
+//   the toolbar), then places cl_fContentArea() (the toolbar above the page
+//   view or an open C program; the sub-program window slides out of its
+//   "Alt program" button), the command list cl_oKomutKutusu (rebuilt at every
+//   configuration change: place it again after cl_fKonfigKomutlarYukle) and
+//   the find and error list cl_oFindList, then calls cl_fProjeOku for an
 //   existing project or cl_fYeniProje for a new one, and cl_fSetActiveEditor
 //   on tab changes. It answers cl_fCreateHMI by handing a panel designer to
-//   cl_fSetPanelDesigner.
+//   cl_fSetPanelDesigner. Panels made without a parent that no window took
+//   go with the editor.
+// - Reporters of build errors and import problems use cl_fErrorList().
 // - The blocks of the project file that belong to other panels are read and
 //   written through _cl_projectSection (ladder/editor/projectsection.h): a
 //   panel that takes over a block replaces its stand-in (cl_fSetPidSection
 //   and its siblings).
-// - Buttons of tool windows are found by their tooltip in cl_vToolWindows (the
-//   enable/disable groups and the tools shown per page type).
+// - Buttons of tool windows and of the toolbar are found by their tooltip in
+//   cl_vToolWindows (the enable/disable groups and the tools shown per page
+//   type); a toolbar click runs the action kept under the button's tooltip in
+//   cl_vToolActions.
+// - Slots whose work belongs to other parts of the program (link and PLC
+//   actions, build outputs, sub-program exchange and lock, page-object
+//   arrangement, printing) are declared here and filled by those parts; until
+//   then their bodies in editorseams.cpp only say so in the debug output.
 // - The waits and the project header's times come from cl_fSetClock; the
 //   save-as file question and the contact-direction question can be replaced
 //   (cl_vSaveAsQuestion, cl_vContactDirectionQuestion).
-class _cl_editor : public QGraphicsView, public _cl_layerHost
+class _cl_editor : public QGraphicsView, public _cl_layerHost, public _cl_favouriteSink
 {
     Q_OBJECT
 
@@ -197,14 +233,53 @@ public:
     void cl_fApplyButtonFonts();
     void cl_fReconnectLinkDevice();
     _cl_DeviceObject *cl_fDeviceObject(bool needsTransport);
+    // The find and error list, for the parts that report into it.
+    _cl_errorList *cl_fErrorList() const;
     // Shows or hides the tool buttons of that tooltip (0 hidden, 1 shown) and
     // enables or disables them.
     void cl_fSetToolVisible(const QString &tooltip, bool visible);
     void cl_fSetToolsEnabled(const QStringList &tooltips, bool enabled);
 
+    // ---- Toolbar, tool windows, PLC control frame, linked device -----------------
+    // Builds the slide-out windows of the toolbar and the PLC control frame.
+    void cl_fPencereleriYap();
+    // Builds the toolbar above the page view (after the windows).
+    void cl_fToolBarYap();
+    // Links the editor to a device object of the device map, or unlinks it (null).
+    void cl_fSetLinkDevice(_cl_DeviceObject *device);
+    // Restores the link from the device identity saved in the project.
+    void cl_fSetLinkFromProject(const QString &saved);
+
+    // ---- Command list, search and replace ------------------------------------------
+    void cl_fKomutKutusuYap();
+    // The exchange sub-menu for the one selected command object, or null.
+    QMenu *cl_fKomutDegisMenusu();
+
+    // ---- Choice lists ---------------------------------------------------------------
+    // Whether any module of the configuration serves the PID operand pair.
+    bool cl_fPIDPairServed(const QString &first, const QString &second) const;
+
     // ---- Link state -------------------------------------------------------------
     void cl_fLinkModeOff();
     void cl_fLinkStop();
+    // Switches the online link on or off; true when it is on afterwards.
+    bool cl_fOnlineLinkToggle();
+    void cl_fOfflineSimulationToggle();
+    void cl_fPLCBaglantisiniKes();
+
+    // ---- Outputs of other parts ----------------------------------------------------
+    void cl_fBinaryPackageSave();
+    void cl_fHtmlCompile(bool server);
+    void cl_fLadExport();
+    void cl_fLadImport();
+    void cl_fLockSubProgram();
+
+    // ---- Favourites of the command library (the palette and the digit keys) ----------
+    void cl_fFavouritesCleared() override;
+    void cl_fFavouriteAdded(const QString &commandKey, const QString &iconFile, int commandIndex,
+                            const QString &description, const QString &tooltip) override;
+    void cl_fShortcutAdded(int digit, int commandIndex) override;
+    void cl_fFavouritesDone() override;
 
     // ---- The page host ---------------------------------------------------------
     int cl_fItemCounter() const override { return cl_vItemCounter; }
@@ -255,11 +330,48 @@ public:
     QPointer<QComboBox> cl_oDetayCombo;
     QPointer<QTreeView> cl_oProjeAgaci;
     QPointer<_lmdModel> cl_oAgacModeli; // owned by the tree view
-    // The command list (built by the command list part from the library).
+    // The command list: a page of command buttons per shown section.
     QPointer<QWidget> cl_oKomutKutusu;
     QPointer<QListWidget> cl_oBolumSecici;
     QPointer<QStackedWidget> cl_oKomutSayfalari;
     QList<_cl_EditorButon *> cl_vKomutButonlari;
+    QList<QWidget *> cl_vBolumSayfalari; // in the order of the pages
+    QList<_cl_quickSearchEntry> cl_vQuickSearchEntries;
+    qint32 cl_vSeciliKomut = -1;       // item number the exchange sub-menu was built for
+    QList<int> cl_vDegisimKomutlari;   // command indices the exchange sub-menu offers
+    QPointer<QMenu> cl_oDegisimMenusu; // the last exchange sub-menu built
+    QPointer<QMenu> cl_vContextMenu;   // the context menu while it is open
+    QList<QPointer<QShortcut>> cl_vFavoriKisayollari;
+    // Panels the editor makes without a parent; the window places them.
+    QPointer<_cl_findlist> cl_oFindList;
+    QPointer<_cl_komutpaleti> cl_oKomutPaleti;
+    // The toolbar and what its buttons slide out.
+    QPointer<_cl_frmtoppanel> cl_oUstPanel;
+    QPointer<_butonformitem> cl_oSayfaButonu;                   // "Alt program": shows the item open
+    QHash<QString, QPointer<_butonformitem>> cl_vAracButonlari; // kept buttons, by tooltip
+    // The toolbar's actions by tooltip, and those refused while a C program is shown.
+    QHash<QString, std::function<void()>> cl_vToolActions;
+    QSet<QString> cl_vNotOnCPages;
+    QPointer<QFrame> cl_oPLCKabi; // parentless container of the PLC window
+    QPointer<QFrame> cl_oPLCPenceresi;
+    QPointer<QFrame> cl_oPLCCerceve;
+    QPointer<QLabel> cl_oPLCAdEtiketi;
+    QPointer<QLabel> cl_oDurumEtiketi;
+    QPointer<QLabel> cl_oStopEtiketi;
+    QPointer<_cl_PLCOnlineButtons> cl_oPLCDurButonu;
+    QPointer<_cl_PLCOnlineButtons> cl_oPLCCalisButonu;
+    QPointer<_cl_PLCOnlineButtons> cl_oPLCLinkButonu;
+    QPointer<_cl_PLCOnlineButtons> cl_oPLCYukleButonu;
+    QPointer<_cl_PLCOnlineButtons> cl_oPLCKesButonu;
+    QPointer<_cl_PLCOnlineButtons> cl_oPLCDogrulaButonu;
+    QPointer<_cl_PLCOnlineButtons> cl_oOdakYakalayici;
+    QPointer<QFrame> cl_oYazdirPenceresi;
+    QPointer<QFrame> cl_oUSBPenceresi;
+    QPointer<QComboBox> cl_oUSBSurucuListesi;
+    QPointer<QFrame> cl_oHafizaPenceresi;
+    QPointer<QFrame> cl_oHizalaPenceresi;
+    QPointer<QFrame> cl_oDagitPenceresi;
+    QPointer<QFrame> cl_oSiralaPenceresi;
     QString cl_vDefaultStyle;
     QString cl_vFrameStyle;
     QString cl_vLayerStyle;
@@ -393,8 +505,20 @@ public slots:
     void cl_fHMIEkranObjeAc(int layerindex, int komutindex);
     void cl_fLadderScrolYap(int layerindex, int komutindex);
 
-    // Command library and choice lists.
+    // Toolbar, tool windows and PLC control frame.
+    void cl_fToolButtonClicked(lumera::_butonformitem *buton);
+    void cl_fPLCButonFrameAcilacak();
+
+    // Command list, search, replace and context menu.
     void cl_fKonfigKomutlarYukle();
+    void cl_fKonfigPencereAcilacak();
+    void cl_fKomutListesiYap(QString operandisim, bool matchcase, bool whoeWord);
+    void cl_fKomutDegistir(QString eskioperandisim, QString yenioperandisim);
+    void cl_fPopUpGoster(const QPoint &pos);
+    void cl_fKomutDegis();
+    void cl_fPopupAbaoutClose();
+
+    // Choice lists.
     void cl_fUpdateSubProgramList();
     void cl_fUpdateCallComboOperands(int layerindexi);
     void cl_fUpdateSimulatorWidget();
@@ -402,13 +526,77 @@ public slots:
     void cl_fUpdateMesajComboNames();
     void cl_fUpdateMesajEditorKumeNames();
     void cl_fUpdatePIDComboList();
+    void cl_fUpdateSCADAPLCCPUList();
     void cl_fUpdateDisabledOperansd();
+    int cl_fUstBolumindexnoVerClassidden(int layerclassid);
+
+    // Questions of the operand manager and the panels about operands, groups
+    // and messages.
+    void cl_fTumLayerObjelerindenOperandSil(lumera::_cl_operandDataDeger *silinecekoperand);
+    bool cl_fOperandProjedeKullanilmismi(QString operandisim);
+    void cl_fOperandKonfigdeVarmi(QString oprad);
+    void cl_fOperandSilinecek(QString oprad);
+    void cl_fOperandTransfer(lumera::_cl_operandDataDeger *transferopernad);
+    bool cl_fOperandListStartLink();
+    void cl_fOperandListStopLink();
+    void cl_fKumeAdDegisti(QString eskiad, QString yeniad);
+    void cl_fKumeSilindi(QString kumead);
+    void cl_fKumeBilgiVer(QString kumead);
+    void cl_fMesajAdDegisti(QString eskiad, QString yeniad);
+    void cl_fMesajSilindi(QString mesaj);
+
+    // Slots of other parts of the program (bodies in editorseams.cpp until
+    // those parts fill them).
+    void cl_fStopClicked();
+    void cl_fRunClicked();
+    void cl_fLinkClicked();
+    void cl_fDownloadClicked();
+    void cl_fUploadClicked();
+    void cl_fVerifyClicked();
+    void cl_fPLCRUN();
+    void cl_fPLCDataGeldi();
+    void cl_sEditorCihazStatusChanged(lumera::DeviceStatus DeviceDurum);
+    void cl_sEditorCihazOnlineStatusChanged(bool status);
+    void cl_sEditorCihazWQDStatusChanged(bool status);
+    void cl_fMemToFile(bool bsl);
+    void cl_fFileToMem(bool bsl);
+    void cl_fUSBDriveYap(bool click);
+    void cl_fSlotCompileProject();
+    void pdfelektrikbuttoncliked(bool click);
+    void printerelektrikbuttonclikeed(bool click);
+    void cl_fAlignSol(bool bsl);
+    void cl_fAlignSag(bool bsl);
+    void cl_fAlignTop(bool bsl);
+    void cl_fAlignBottom(bool bsl);
+    void cl_fAlignCenterHor(bool bsl);
+    void cl_fAlignCenterVer(bool bsl);
+    void cl_fAlignScreenHorizantal(bool bsl);
+    void cl_fAlignScreenVertical(bool bsl);
+    void cl_fDistrubuteHorCenter(bool bsl);
+    void cl_fDistrubuteHorSpace(bool bsl);
+    void cl_fDistrubuteVerCenter(bool bsl);
+    void cl_fDistrubuteVerrSpace(bool bsl);
+    void cl_fSendToBack(bool bsl);
+    void cl_fSendToOne(bool bsl);
+    void cl_fBringToFront(bool bsl);
+    void cl_fBringToOne(bool bsl);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // Toolbar and its windows.
+    void cl_fToolActionsYap();
+    void cl_fUSBListesiDoldur();
+    void cl_fZoom(double factor);
+    QFrame *cl_fToolWindow(const QRect &geometry);
+    void cl_fReleaseToolWindows();
+    // Command list.
+    void cl_fSetChoices(int commandIndex, int slot, const QStringList &names, const QStringList &values,
+                        const QList<QStringList> &texts, bool keepTexts = false);
+    void cl_fAddFindEntry(const _cl_layer *page, const _cl_object *object);
+
     // Project file.
     bool cl_fBloklariOku(QDataStream &stream, int version, QString *language);
     bool cl_fBolumOku(_cl_projectSection *section, QDataStream &stream);

@@ -3,9 +3,12 @@
 
 #include "build/codegenerator.h"
 #include "core/operanddatadeger.h"
+#include "ladder/editor/findlist.h"
+#include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/projectsection.h"
 #include "ladder/scene/contactdirectionquestion.h"
 #include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
 
 #include <QDebug>
 
@@ -84,10 +87,42 @@ void _cl_editor::cl_fEditorAction(_cl_editorAction action)
     case _cl_editorAction::CtrlFrameHide:
         emit cl_sCtrlFrameGizle();
         break;
+    case _cl_editorAction::AlignLeft:
+        cl_fAlignSol(false);
+        break;
+    case _cl_editorAction::AlignRight:
+        cl_fAlignSag(false);
+        break;
+    case _cl_editorAction::AlignTop:
+        cl_fAlignTop(false);
+        break;
+    case _cl_editorAction::AlignBottom:
+        cl_fAlignBottom(false);
+        break;
+    case _cl_editorAction::AlignCenterHor:
+        cl_fAlignCenterHor(false);
+        break;
+    case _cl_editorAction::AlignCenterVer:
+        cl_fAlignCenterVer(false);
+        break;
+    case _cl_editorAction::Run:
+        cl_fPLCRUN();
+        break;
+    case _cl_editorAction::Stop:
+        cl_fStopClicked();
+        break;
+    case _cl_editorAction::Download:
+        cl_fDownloadClicked();
+        break;
+    case _cl_editorAction::OfflineSimulation:
+        cl_fOfflineSimulationToggle();
+        break;
+    case _cl_editorAction::Link:
+        cl_fLinkClicked();
+        break;
     default:
-        // The alignment of page objects, the PLC actions and the property
-        // grid's changed flag are carried out by their windows once those
-        // are part of the editor.
+        // The property grid's changed flag is the grid's once it is part of
+        // the editor.
         qDebug() << "cl_fEditorAction: no receiver yet for" << int(action);
         break;
     }
@@ -127,8 +162,14 @@ void _cl_editor::cl_fOpenOperandEntry(_cl_layer *layer, int itemNo, int slot)
 
 void _cl_editor::cl_fObjectHasError(_cl_layer *layer, int itemNo)
 {
-    // The find and error list takes these lines.
-    qDebug() << "cl_fObjectHasError" << (layer ? layer->cl_vName : QString()) << itemNo;
+    if (!layer || !cl_oFindList)
+        return;
+    const _cl_object *object = layer->cl_fObject(itemNo);
+    const QString name =
+        object && object->cl_vCommandDef ? object->cl_vCommandDef->cl_fNameText() : QString();
+    cl_oFindList->cl_fAddEntry(layer->cl_vPageNumber, itemNo,
+                               tr("Eksik parametre! ") + layer->cl_vName + QStringLiteral(" / ") + name,
+                               _cl_errorList::KindLadderObject);
 }
 
 void _cl_editor::cl_fMousePointer(int handle)
@@ -166,8 +207,8 @@ void _cl_editor::cl_fShowPageProperties(_cl_layer *layer)
 
 void _cl_editor::cl_fShowPaletteFor(int pageType)
 {
-    // The command palette shows or hides itself by the page type.
-    Q_UNUSED(pageType);
+    if (cl_oKomutPaleti)
+        cl_oKomutPaleti->cl_fLayerTipineGoreGoster(pageType);
 }
 
 } // namespace lumera

@@ -10,6 +10,7 @@
 #include "hmi/designersection.h"
 #include "ladder/editor/editorclock.h"
 #include "ladder/editor/editorwidget.h"
+#include "ladder/editor/findlist.h"
 #include "ladder/editor/projectsection.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
@@ -277,8 +278,7 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName)
     cl_fTreeUpdate();
     cl_oProjeKunyesi.cl_vDosyaYolu = fileName;
     emit cl_sLastProjeListeyeKaydet(cl_oProjeKunyesi);
-    // Restoring the link from the header's device identity comes with the
-    // linking of the editor to a device (the PLC control frame).
+    cl_fSetLinkFromProject(cl_oProjeKunyesi.cl_vBagliCihaz);
     cl_fReconnectLinkDevice();
 
     if (version >= 2) {
@@ -431,12 +431,20 @@ bool _cl_editor::cl_fOperandlariOku(QDataStream &in)
         // A record whose slot lies outside the slots, or is taken by an
         // earlier record, is left out; the records after it are still aligned.
         if (!read) {
-            qDebug().noquote() << "Operand kaydı atlandı: slot sınır dışı" << record->cl_vName;
+            if (cl_oFindList)
+                cl_oFindList->cl_fErrorTextEkle(
+                    tr("Operand kaydı atlandı: %1. kaydın yer numarası 0-14999 dışında.").arg(i + 1));
             continue;
         }
         const int slot = record->cl_vSlot;
         if (cl_vOperandManager->cl_vSlots[slot]) {
-            qDebug().noquote() << "Operand kaydı atlandı: slot tekrarlanmış" << slot << record->cl_vName;
+            if (cl_oFindList)
+                cl_oFindList->cl_fErrorTextEkle(
+                    tr("Operand kaydı atlandı: \"%1\", %2 yer numarasını \"%3\" ile "
+                       "paylaşıyor.")
+                        .arg(record->cl_vName)
+                        .arg(slot)
+                        .arg(cl_vOperandManager->cl_vSlots[slot]->cl_vName));
             continue;
         }
         cl_vOperandManager->cl_vSlots[slot] = record.release();

@@ -9,6 +9,9 @@
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editorbuton.h"
 #include "ladder/editor/editorwidget.h"
+#include "ladder/editor/findlist.h"
+#include "ladder/editor/komutpaleti.h"
+#include "ladder/editor/plconlinebuttons.h"
 #include "ladder/scene/forcemenu.h"
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
@@ -20,6 +23,7 @@
 #include <QDebug>
 #include <QEasingCurve>
 #include <QFrame>
+#include <QLabel>
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QStackedWidget>
@@ -91,8 +95,9 @@ void _cl_editor::cl_fButonPressed(int butonindex)
 
 void _cl_editor::cl_fBulTabAc()
 {
-    // The find list takes the focus into its search field when it is shown.
     emit cl_sBulTabAC();
+    if (cl_oFindList)
+        cl_oFindList->cl_fBulSekmesiAc();
 }
 
 // Editing forwards to the page shown; the page refuses in link mode itself.
@@ -150,21 +155,29 @@ void _cl_editor::cl_fPaste()
         cl_oAktifLayer->cl_fPaste();
 }
 
-void _cl_editor::cfPLCButonFrameHide()
+namespace {
+
+void focusRunButton(QWidget *button)
 {
-    // Closes the open slide-out window of the top panel.
+    if (button)
+        button->setFocus(Qt::OtherFocusReason);
 }
+
+} // namespace
 
 void _cl_editor::cl_cAnimasyonPencereKapat()
 {
     if (cl_oCalismaCercevesi)
         cl_fSmallWindowSlideOut(cl_oCalismaCercevesi);
+    focusRunButton(cl_oPLCCalisButonu);
 }
 
 void _cl_editor::cl_cfLinkKapat()
 {
-    if (cl_fDeviceObject(false))
+    if (cl_fDeviceObject(false)) {
         cl_fLinkModeOff();
+        focusRunButton(cl_oPLCCalisButonu);
+    }
 }
 
 void _cl_editor::cl_fkucukpencereopened()
@@ -190,8 +203,10 @@ void _cl_editor::cl_fDTagDataListePencereAcilacak()
 {
     // The operand table page checks retention and Modbus against the CPU.
     cl_oOprTablo->cl_fSetCpuType(cl_oKonfig->cl_fCPUTipKodu());
-    if (cl_fDeviceObject(false))
+    if (cl_fDeviceObject(false)) {
         cl_fLinkModeOff();
+        focusRunButton(cl_oPLCCalisButonu);
+    }
     cl_fLinkStop();
 }
 
@@ -275,8 +290,10 @@ void _cl_editor::cl_fsetDisableSaveButonlar()
 
 void _cl_editor::cl_fClearStatusTexts()
 {
-    // The PLC control frame's status and run-state labels are emptied by the
-    // frame when it is part of the editor.
+    if (cl_oDurumEtiketi)
+        cl_oDurumEtiketi->clear();
+    if (cl_oStopEtiketi)
+        cl_oStopEtiketi->setText(QStringLiteral(" "));
     cl_fsetDisablePLCButonlar();
 }
 
@@ -302,8 +319,18 @@ void _cl_editor::testsill(QString mesaj)
 
 void _cl_editor::cl_fShowCommandPalette(bool show)
 {
-    // The command palette shows itself for the type of the page shown, or hides.
-    Q_UNUSED(show);
+    if (!cl_oKomutPaleti)
+        return;
+    if (!show) {
+        cl_oKomutPaleti->cl_fGoster(false);
+        return;
+    }
+    int type = -1;
+    if (cl_vCProgramAcik)
+        type = _cl_layer::PageCProgram;
+    else if (cl_oAktifLayer)
+        type = cl_oAktifLayer->cl_vPageType;
+    cl_oKomutPaleti->cl_fLayerTipineGoreGoster(type);
 }
 
 void _cl_editor::cl_fApplyButtonFonts()
@@ -365,8 +392,10 @@ void _cl_editor::cl_fSetActiveEditor(bool active)
             cl_fShowCommandPalette(true);
         return;
     }
-    if (cl_fDeviceObject(false))
+    if (cl_fDeviceObject(false)) {
         cl_fLinkModeOff();
+        focusRunButton(cl_oPLCCalisButonu);
+    }
     cl_fLinkStop();
     if (cl_oSimulatorProcess && cl_oSimulatorProcess->state() != QProcess::NotRunning)
         cl_oSimulatorProcess->close();
@@ -376,6 +405,10 @@ void _cl_editor::cl_fSetActiveEditor(bool active)
         cl_oCKodEditor->cl_fSetReadOnly(false);
     if (cl_oAktifLayer && cl_oAktifLayer->cl_vForceMenuProxy)
         cl_oAktifLayer->cl_vForceMenuProxy->hide();
+    if (_cl_DeviceObject *device = cl_fDeviceObject(false)) {
+        if (device->cl_vCommStatus == 3)
+            cl_fPLCBaglantisiniKes();
+    }
     cl_fShowCommandPalette(false);
 }
 
@@ -411,6 +444,8 @@ void _cl_editor::cl_fSetStyleLayer(const QString &style)
 void _cl_editor::cl_fSetStylePalette(const QString &style)
 {
     cl_vPaletteStyle = style;
+    if (cl_oKomutPaleti)
+        cl_oKomutPaleti->cl_fStilAyarla(style);
 }
 
 // ---- The small-window slide -----------------------------------------------------------

@@ -526,13 +526,6 @@ void _cl_editor::cl_fShowView()
     cl_oCKodEditor = nullptr;
 }
 
-void _cl_editor::cl_fSetPageButtonText(const QString &text)
-{
-    // The page button of the top panel shows the name of the item open; the
-    // panel's buttons are found by their tooltip.
-    Q_UNUSED(text);
-}
-
 void _cl_editor::cl_fSetScene(_cl_layer *page)
 {
     if (!page) {
@@ -1007,8 +1000,12 @@ void _cl_editor::cl_fLadderScrolYap(int layerindex, int komutindex)
     emit cl_sLayerSecildi(0);
     cl_fProjeListesiniFiltrele();
     cl_fUpdateToolbarForLayer();
-    if (const _cl_object *object = page->cl_fObject(komutindex))
+    if (_cl_object *object = page->cl_fObject(komutindex)) {
         verticalScrollBar()->setValue(int(object->y()));
+        // The object the find list named is the one selected on the page.
+        page->clearSelection();
+        object->setSelected(true);
+    }
 }
 
 void _cl_editor::cl_fHMIEkranObjeAc(int layerindex, int komutindex)

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 class QDataStream;
 
@@ -39,23 +40,73 @@ public:
     virtual int cl_fPIDCount() const = 0;
     // The name of block i; empty when i is out of range.
     virtual QString cl_fPIDName(int i) const = 0;
+    // The block number of tab i (the value the PID commands store).
+    virtual int cl_fPIDNumber(int i) const = 0;
     // Whether the last load read at least one block (the editor then opens the PID tab).
     virtual bool cl_fLoadedAny() const = 0;
 };
 
-// The operand groups: their block, and what code generation asks of a group.
+// The operand groups: their block, what code generation asks of a group, and
+// what the editor's choice lists and operand questions read (groups by
+// position, in the page's order).
 class _cl_groupSection : public _cl_projectSection
 {
 public:
     virtual _cl_groupInfo cl_fGroupInfo(const QString &groupName) const = 0;
+    virtual int cl_fGroupCount() const { return 0; }
+    virtual QString cl_fGroupName(int position) const
+    {
+        Q_UNUSED(position);
+        return QString();
+    }
+    // The C type of the group's items, with its trailing blank ("unsigned char ").
+    virtual QString cl_fGroupCTypeName(int position) const
+    {
+        Q_UNUSED(position);
+        return QString();
+    }
+    virtual int cl_fGroupTypeCode(int position) const
+    {
+        Q_UNUSED(position);
+        return 0;
+    }
+    virtual int cl_fGroupMemberCount(int position) const
+    {
+        Q_UNUSED(position);
+        return 0;
+    }
+    // The position of the group of that name, -1 when there is none.
+    virtual int cl_fGroupIndex(const QString &groupName) const
+    {
+        Q_UNUSED(groupName);
+        return -1;
+    }
+    // The names of the groups that hold the operand, in group order.
+    virtual QStringList cl_fGroupsOfOperand(const QString &operandName) const
+    {
+        Q_UNUSED(operandName);
+        return QStringList();
+    }
 };
 
 // The notification messages: their block, read after the configured CPU's two
-// capability bytes were handed over.
+// capability bytes were handed over, and the pages the message command offers.
 class _cl_messageSection : public _cl_projectSection
 {
 public:
     virtual void cl_fSetCpuFlags(bool first, bool second) = 0;
+    virtual int cl_fMessageCount() const { return 0; }
+    virtual QString cl_fMessageName(int position) const
+    {
+        Q_UNUSED(position);
+        return QString();
+    }
+    // The code text of the message page (what the command's choice stores).
+    virtual QString cl_fMessageCode(int position) const
+    {
+        Q_UNUSED(position);
+        return QString();
+    }
 };
 
 } // namespace lumera

@@ -34,6 +34,7 @@ public:
     _cl_sectionRead cl_fLoad(QDataStream &stream) override;
     int cl_fPIDCount() const override { return 0; }
     QString cl_fPIDName(int) const override { return QString(); }
+    int cl_fPIDNumber(int) const override { return -1; }
     bool cl_fLoadedAny() const override { return false; }
 };
 

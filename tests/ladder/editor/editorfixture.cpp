@@ -71,11 +71,13 @@ void EditorProject::installLibrary()
     writePicture(data + QStringLiteral("tr/commandimages/bobin.png"));
 }
 
-EditorProject::EditorProject(bool cpuConfigured) : cl_vSlots(cl_vOperandSlotCount, nullptr)
+EditorProject::EditorProject(bool cpuConfigured, const QString &library)
+    : cl_vSlots(cl_vOperandSlotCount, nullptr)
 {
     installLibrary();
     cl_vOperands = new _cl_operandManager(cl_vSlots.data());
     cl_vEditor = new _cl_editor(13, cl_vOperands);
+    cl_vEditor->cl_vLibraryPath = library;
     cl_vEditor->cl_fSetClock(&cl_vClock);
     QObject::connect(cl_vEditor, &_cl_editor::cl_fUyar,
                      [this](const QString &text, int level) { cl_vWarnings.append(qMakePair(text, level)); });

@@ -43,14 +43,16 @@ public:
 };
 
 // One project and its editor, as a project tab makes them: the fixture
-// command library in the data folder (pictures drawn there), an operand
-// manager and an editor on the manual clock, cleared for a project, with a
+// command library in the data folder (pictures drawn there) or another one,
+// an operand manager and an editor on the manual clock, cleared for a project, with a
 // CPU configured (so the command library's sections are loaded) unless asked
 // otherwise. Warnings are collected.
 class EditorProject
 {
 public:
-    explicit EditorProject(bool cpuConfigured = true);
+    // library: a command library file instead of the installed fixture
+    // (its pictures are the installed fixture's).
+    explicit EditorProject(bool cpuConfigured = true, const QString &library = QString());
     ~EditorProject();
 
     // A file name in the test's project folder.

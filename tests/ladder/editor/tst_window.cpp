@@ -85,11 +85,13 @@ private slots:
     {
         EditorProject project;
         _cl_editor *editor = project.cl_vEditor;
-        // The project tab: the sub-program window beside the page view.
+        // The project tab: the sub-program window beside the page view (the
+        // toolbar slides it out too; a window may keep it in view).
         QWidget tab;
         auto *layout = new QHBoxLayout(&tab);
         layout->addWidget(editor->cl_oAltProgramPenceresi);
         layout->addWidget(editor->cl_fContentArea());
+        editor->cl_oAltProgramPenceresi->show();
         tab.resize(1100, 700);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));

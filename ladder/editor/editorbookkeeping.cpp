@@ -1,0 +1,165 @@
+// The editor's answers to the questions of the operand manager and the
+// panels that only the pages, the configuration, the groups and the C
+// programs can answer (is an operand used, may it go, what is a group), and
+// what group and message renames and deletions do to operands and pages.
+#include "ladder/editor/editor.h"
+
+#include "core/operandmanager.h"
+#include "hardware/otumkonfig.h"
+#include "ladder/editor/projectsection.h"
+#include "ladder/editor/projeogesi.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+
+namespace lumera {
+
+namespace {
+
+bool isGroupCommand(int index)
+{
+    return (index >= 74 && index <= 82) || (index >= 124 && index <= 126);
+}
+
+void forgetAddress(QMap<int, _cl_operandDataDeger *> &map, int address, const _cl_operandDataDeger *operand)
+{
+    // Only the operand's own entry goes; an address another record holds stays.
+    if (map.value(address) == operand)
+        map.remove(address);
+}
+
+} // namespace
+
+void _cl_editor::cl_fTumLayerObjelerindenOperandSil(_cl_operandDataDeger *silinecekoperand)
+{
+    if (!silinecekoperand)
+        return;
+    for (_cl_layer *page : qAsConst(cl_oLayerList)) {
+        for (int n = 0; n < _cl_layer::cl_cTableSize; ++n) {
+            if (_cl_object *object = page->cl_fObject(n))
+                object->cl_sDataPointerSilindi(silinecekoperand);
+        }
+    }
+    const int address = silinecekoperand->cl_vModbusAddress;
+    if (address == -1)
+        return;
+    if (silinecekoperand->cl_vSystemName.contains(QLatin1String("mem->IP["))) {
+        forgetAddress(cl_vOperandManager->cl_oBitPool.cl_vInputMap, address, silinecekoperand);
+    } else {
+        forgetAddress(cl_vOperandManager->cl_oBitPool.cl_vOutputMap, address, silinecekoperand);
+        forgetAddress(cl_vOperandManager->cl_oWordPool.cl_vOutputMap, address, silinecekoperand);
+        forgetAddress(cl_vOperandManager->cl_oDWordPool.cl_vOutputMap, address, silinecekoperand);
+    }
+}
+
+bool _cl_editor::cl_fOperandProjedeKullanilmismi(QString operandisim)
+{
+    cl_vBulIsaretli = true;
+    for (_cl_layer *page : qAsConst(cl_oLayerList)) {
+        for (int n = 0; n < _cl_layer::cl_cTableSize; ++n) {
+            const _cl_object *object = page->cl_fObject(n);
+            if (object && object->cl_fUsesOperand(operandisim, 0, true, false)) {
+                cl_vOperandManager->cl_vProjedeVar = 1;
+                return true;
+            }
+        }
+    }
+    if (!cl_oGroupSection->cl_fGroupsOfOperand(operandisim).isEmpty()) {
+        cl_vOperandManager->cl_vProjedeVar = 1;
+        return true;
+    }
+    for (const _cl_projeOgesi *item : qAsConst(cl_vProjeOgeleri)) {
+        // C is case-sensitive: "motor" in the code is not the operand Motor.
+        if (item->cl_vTur == _cl_projeOgesi::CProgram && item->cl_oCProgram &&
+            item->cl_oCProgram->cl_vKod.contains(operandisim)) {
+            cl_vOperandManager->cl_vProjedeVar = 1;
+            return true;
+        }
+    }
+    cl_vOperandManager->cl_vProjedeVar = 0;
+    return false;
+}
+
+void _cl_editor::cl_fOperandKonfigdeVarmi(QString oprad)
+{
+    cl_vOperandManager->cl_vKonfigdeVar = cl_oKonfig->cl_fOperandKonfigdeVarmi(oprad) ? 1 : 0;
+}
+
+void _cl_editor::cl_fOperandSilinecek(QString oprad)
+{
+    cl_vOperandManager->cl_vKonfigdeVar = cl_oKonfig->cl_fOperandKonfigdeVarmi(oprad) ? 1 : 0;
+    if (cl_vOperandManager->cl_vKonfigdeVar != 0)
+        return;
+    if (const _cl_operandDataDeger *operand = cl_vOperandManager->cl_fFindOperand(oprad))
+        cl_vOperandManager->cl_fFreeModbusAddressesOf(operand);
+}
+
+bool _cl_editor::cl_fOperandListStartLink()
+{
+    if (cl_fOnlineLinkToggle() && cl_vLinkModu == 2) {
+        cl_vListeLinki = 1;
+        // The operand table page shows link state 2 once it is part of the editor.
+        return true;
+    }
+    return false;
+}
+
+void _cl_editor::cl_fOperandListStopLink()
+{
+    cl_vListeLinki = 0;
+    cl_fLinkModeOff();
+    // The operand table page takes cl_vLinkModu as its link state once it is
+    // part of the editor.
+}
+
+void _cl_editor::cl_fKumeAdDegisti(QString eskiad, QString yeniad)
+{
+    cl_fUpdateKumeComboNames();
+    cl_vOperandManager->cl_fRenameOwner(eskiad, yeniad);
+}
+
+void _cl_editor::cl_fKumeSilindi(QString kumead)
+{
+    cl_vOperandManager->cl_fDeleteOperandsOfOwner(kumead);
+    const int position = cl_oGroupSection->cl_fGroupIndex(kumead);
+    if (position < 0)
+        return; // a group the page does not know: no reference can be after it
+    for (_cl_layer *page : qAsConst(cl_oLayerList)) {
+        for (int n = 0; n < _cl_layer::cl_cTableSize; ++n) {
+            const _cl_object *object = page->cl_fObject(n);
+            if (!object || !isGroupCommand(object->cl_vCommandIndex))
+                continue;
+            _cl_operandDataDeger *choice = object->cl_fOperand(0);
+            if (!choice)
+                continue;
+            const int reference = choice->cl_vName.toInt(); // 0 when not a number
+            if (reference > position)
+                choice->cl_vName = QString::number(reference - 1);
+        }
+    }
+}
+
+void _cl_editor::cl_fKumeBilgiVer(QString kumead)
+{
+    const int position = cl_oGroupSection->cl_fGroupIndex(kumead);
+    const _cl_groupInfo info = cl_oGroupSection->cl_fGroupInfo(kumead);
+    cl_vOperandManager->cl_vKumeDegiskenAdi = info.cl_vVariableName;
+    if (info.cl_vVariableName.isEmpty()) {
+        cl_vOperandManager->cl_vKumeElemanSayisi = 0;
+        return;
+    }
+    cl_vOperandManager->cl_vKumeElemanSayisi = info.cl_vMemberCount;
+    cl_vOperandManager->cl_vKumeTipi = cl_oGroupSection->cl_fGroupTypeCode(position);
+}
+
+void _cl_editor::cl_fMesajAdDegisti(QString eskiad, QString yeniad)
+{
+    cl_fUpdateMesajComboNames();
+    cl_vOperandManager->cl_fRenameOwner(eskiad, yeniad);
+}
+
+void _cl_editor::cl_fMesajSilindi(QString mesaj)
+{
+    cl_vOperandManager->cl_fDeleteOperandsOfOwner(mesaj);
+}
+
+} // namespace lumera

@@ -1,0 +1,302 @@
+// The command list of the editor (a page of command buttons per section),
+// placing a command from it, its reload after a configuration change, the
+// search and replace of the find list, and the context menu of the page view
+// with its command-exchange sub-menu.
+#include "ladder/editor/editor.h"
+
+#include "core/globalenv.h"
+#include "core/languagetext.h"
+#include "core/operandmanager.h"
+#include "ladder/editor/editorbuton.h"
+#include "ladder/editor/findlist.h"
+#include "ladder/editor/plconlinebuttons.h"
+#include "ladder/editor/projectsection.h"
+#include "ladder/editor/projeogesi.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "link/deviceobject.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGridLayout>
+#include <QListWidget>
+#include <QMenu>
+#include <QStackedWidget>
+
+#include <algorithm>
+
+namespace lumera {
+
+namespace {
+
+const QString kMenuStyle =
+    QStringLiteral("color: black;background-color: rgb(255, 249, 220);selection-color: "
+                   "yellow;selection-background-color: black;");
+
+bool isPageLayerType(int type)
+{
+    return type >= _cl_layer::PageWeb && type <= _cl_layer::PagePanelMain;
+}
+
+} // namespace
+
+void _cl_editor::cl_fKomutKutusuYap()
+{
+    delete cl_oKomutKutusu;
+    auto *frame = new QFrame;
+    frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *grid = new QGridLayout(frame);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(1);
+    cl_oKomutKutusu = frame;
+    cl_oKomutSayfalari = new QStackedWidget(frame);
+    cl_oKomutSayfalari->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    cl_oBolumSecici = new QListWidget(frame);
+    grid->addWidget(cl_oKomutSayfalari, 0, 0);
+    grid->addWidget(cl_oBolumSecici, 0, 1);
+    connect(cl_oBolumSecici, &QListWidget::currentRowChanged, this, &_cl_editor::cl_fkomutbolumsecildi);
+    if (!cl_vDefaultStyle.isEmpty())
+        frame->setStyleSheet(cl_vDefaultStyle);
+
+    // One page and one row per shown section.
+    cl_vBolumSayfalari.clear();
+    cl_vQuickSearchEntries.clear();
+    QList<_cl_commandSection> &sections = cl_oKutuphane.cl_vBolumListesi;
+    for (_cl_commandSection &section : sections) {
+        if (section.cl_vVisibleText != QLatin1String("1"))
+            continue;
+        auto *page = new QWidget(frame);
+        auto *layout = new QGridLayout(page);
+        layout->setContentsMargins(1, 1, 1, 1);
+        layout->setSpacing(1);
+        layout->setSizeConstraint(QLayout::SetMaximumSize);
+        page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        cl_vBolumSayfalari.append(page);
+        cl_oKomutSayfalari->addWidget(page);
+        section.cl_vPageIndex = cl_vBolumSayfalari.size() - 1;
+        section.cl_vListRow = cl_oBolumSecici->count();
+        section.cl_vEmptyPage = 1; // until its first button
+        cl_oBolumSecici->addItem(cl_fInCurrentLanguage(section.cl_vNames));
+    }
+
+    // The entries by order number, equal order numbers with the higher
+    // command index first.
+    cl_vKomutButonlari.clear();
+    QList<_cl_commandDef *> entries = cl_oKutuphane.cl_vKomutMap.values();
+    std::stable_sort(entries.begin(), entries.end(), [](const _cl_commandDef *a, const _cl_commandDef *b) {
+        if (a->cl_vOrderNo != b->cl_vOrderNo)
+            return a->cl_vOrderNo < b->cl_vOrderNo;
+        return a->cl_vKomutIndex > b->cl_vKomutIndex;
+    });
+    for (const _cl_commandDef *entry : qAsConst(entries)) {
+        // An entry naming a section the library does not have gets no button.
+        if (entry->cl_vSectionNo < 0 || entry->cl_vSectionNo >= sections.size())
+            continue;
+        _cl_commandSection &section = sections[entry->cl_vSectionNo];
+        if (section.cl_vVisibleText != QLatin1String("1"))
+            continue;
+        if (!(cl_vFormatVersion < 6 || entry->cl_vTag.isEmpty() ||
+              cl_vOperandManager->cl_vEnabledTags.contains(entry->cl_vTag)))
+            continue;
+        if (entry->cl_vOldCommand == 1)
+            continue;
+        QWidget *page = cl_vBolumSayfalari.value(section.cl_vPageIndex);
+        if (!page)
+            continue;
+        auto *button = new _cl_EditorButon(page);
+        button->cl_vKomutIndex = entry->cl_vKomutIndex;
+        button->cl_vKomutTipi = entry->cl_vKomutTipi;
+        button->setText(entry->cl_fNameText());
+        if (entry->cl_vIcon)
+            button->setIcon(QIcon(*entry->cl_vIcon));
+        button->setToolTip(entry->cl_fHintText() + QStringLiteral(" (") + entry->cl_fShortNameText() +
+                           QLatin1Char(')'));
+        button->setStatusTip(entry->cl_fHintText());
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        connect(button, &_cl_EditorButon::cl_sigKomutClick, this, &_cl_editor::cl_fKomutButonClick);
+        auto *layout = static_cast<QGridLayout *>(page->layout());
+        layout->addWidget(button, layout->count(), 0);
+        section.cl_vEmptyPage = 0;
+        cl_vKomutButonlari.append(button);
+        cl_vQuickSearchEntries.append(
+            {entry->cl_fNameText(), entry->cl_fShortNameText(), entry->cl_vIconPath, entry->cl_vKomutIndex});
+    }
+}
+
+void _cl_editor::cl_fKonfigPencereAcilacak()
+{
+    cl_vDegisiklikVar = true;
+    if (cl_oLinkDevice) {
+        cl_fLinkModeOff();
+        if (cl_oPLCCalisButonu)
+            cl_oPLCCalisButonu->setFocus(Qt::OtherFocusReason);
+    }
+    cl_fLinkStop();
+}
+
+// ---- Search and replace ------------------------------------------------------------
+
+void _cl_editor::cl_fAddFindEntry(const _cl_layer *page, const _cl_object *object)
+{
+    if (!cl_oFindList)
+        return;
+    const QString name = object->cl_vCommandDef ? object->cl_vCommandDef->cl_fNameText() : QString();
+    cl_oFindList->cl_fAddEntry(page->cl_vPageNumber, object->cl_vItemNo,
+                               page->cl_vName + QLatin1Char('/') + name, _cl_errorList::KindLadderObject);
+}
+
+void _cl_editor::cl_fKomutListesiYap(QString operandisim, bool matchcase, bool whoeWord)
+{
+    cl_vBulIsaretli = true;
+    const QString wanted = operandisim.toLower();
+    for (_cl_layer *page : qAsConst(cl_oLayerList)) {
+        for (int n = 0; n < _cl_layer::cl_cTableSize; ++n) {
+            _cl_object *object = page->cl_fObject(n);
+            if (!object)
+                continue;
+            object->cl_vFindHighlight = false;
+            if (object->cl_fUsesOperand(operandisim, 1, whoeWord, matchcase))
+                cl_fAddFindEntry(page, object);
+            // Command names are always searched for the lower-cased text.
+            const QString name = object->cl_vCommandDef ? object->cl_vCommandDef->cl_fNameText() : QString();
+            if ((matchcase ? name : name.toLower()).contains(wanted)) {
+                cl_fAddFindEntry(page, object);
+                object->cl_vFindHighlight = true;
+            }
+            object->update();
+        }
+    }
+    if (cl_oFindList) {
+        for (const QString &group : cl_oGroupSection->cl_fGroupsOfOperand(operandisim))
+            cl_oFindList->cl_fAddEntry(-1, 0, tr(" Küme:") + group, _cl_errorList::KindText);
+        for (auto it = cl_vProjeOgeleri.cbegin(); it != cl_vProjeOgeleri.cend(); ++it) {
+            const _cl_projeOgesi *item = it.value();
+            if (item->cl_vTur == _cl_projeOgesi::CProgram && item->cl_oCProgram &&
+                item->cl_oCProgram->cl_vKod.contains(operandisim))
+                cl_oFindList->cl_fAddEntry(it.key(), 0, tr(" C Alt Programı : ") + item->cl_oCProgram->cl_vAd,
+                                           _cl_errorList::KindCProgram);
+        }
+    }
+}
+
+void _cl_editor::cl_fKomutDegistir(QString eskioperandisim, QString yenioperandisim)
+{
+    cl_vBulIsaretli = true;
+    int count = 0;
+    for (_cl_layer *page : qAsConst(cl_oLayerList)) {
+        for (int n = 0; n < _cl_layer::cl_cTableSize; ++n) {
+            _cl_object *object = page->cl_fObject(n);
+            if (object && object->cl_fReplaceOperand(eskioperandisim, yenioperandisim)) {
+                ++count;
+                cl_fAddFindEntry(page, object);
+            }
+        }
+    }
+    if (count > 0) {
+        // Pages changed: the project must be saved again.
+        cl_vDegisiklikVar = true;
+        emit cl_fUyar(tr("Değiştirilen operand adedi:") + QString::number(count), 0);
+    } else {
+        emit cl_fUyar(tr("Aranan operand bulunamadı!"), 1);
+    }
+}
+
+// ---- Context menu and command exchange -----------------------------------------------
+
+void _cl_editor::cl_fPopUpGoster(const QPoint &pos)
+{
+    if (!cl_oAktifLayer || cl_vLinkModu != 0)
+        return;
+    const bool pageLayer = isPageLayerType(cl_oAktifLayer->cl_vPageType);
+    QMenu menu(tr("Context menu"), this);
+    menu.setStyleSheet(kMenuStyle);
+    connect(&menu, &QMenu::aboutToHide, this, &_cl_editor::cl_fPopupAbaoutClose);
+    const auto add = [this, &menu](const QString &text, void (_cl_editor::*slot)()) {
+        QAction *action = menu.addAction(text);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    add(tr("Kes"), &_cl_editor::cl_fKes);
+    add(tr("Kopyala"), &_cl_editor::cl_fKopyala);
+    add(tr("Yapıştır"), &_cl_editor::cl_fPaste);
+    add(tr("Sil"), &_cl_editor::cl_fSil);
+    menu.addSeparator();
+    if (!pageLayer) {
+        add(tr("Satır ekle"), &_cl_editor::cl_fSatrEkle);
+        add(tr("Satır sil"), &_cl_editor::cl_fSatrSil);
+        add(tr("Etiket ekle"), &_cl_editor::cl_fBaslikEkle);
+        menu.addSeparator();
+    }
+    add(tr("Geri al"), &_cl_editor::cl_fGeriAl);
+    add(tr("İleri al"), &_cl_editor::cl_filerial);
+    if (QMenu *exchange = cl_fKomutDegisMenusu()) {
+        cl_oDegisimMenusu = exchange;
+        exchange->setStyleSheet(kMenuStyle);
+        exchange->setTitle(tr("Komut değiştir"));
+        QAction *entry = menu.addMenu(exchange);
+        entry->setVisible(!pageLayer);
+    }
+    cl_vContextMenu = &menu;
+    menu.exec(viewport()->mapToGlobal(pos));
+    cl_vContextMenu = nullptr;
+}
+
+QMenu *_cl_editor::cl_fKomutDegisMenusu()
+{
+    if (!cl_oAktifLayer)
+        return nullptr;
+    const QList<QGraphicsItem *> selected = cl_oAktifLayer->selectedItems();
+    _cl_object *chosen = nullptr;
+    for (int i = selected.size() - 1; i >= 0; --i) {
+        if (selected.at(i)->type() != _cl_object::Type)
+            continue;
+        if (chosen)
+            return nullptr; // more than one command object
+        chosen = static_cast<_cl_object *>(selected.at(i));
+    }
+    if (!chosen || !chosen->cl_vCommandDef)
+        return nullptr;
+    cl_vSeciliKomut = chosen->cl_vItemNo;
+    cl_vDegisimKomutlari = cl_vOperandManager->cl_vFamilyMap.value(chosen->cl_vCommandDef->cl_vFamily);
+    if (chosen->cl_vCommandDef->cl_vFamily.isEmpty())
+        cl_vDegisimKomutlari.clear();
+    if (cl_vDegisimKomutlari.isEmpty())
+        return nullptr;
+    auto *menu = new QMenu(QStringLiteral("submenu"));
+    for (int index : qAsConst(cl_vDegisimKomutlari)) {
+        if (index == chosen->cl_vCommandIndex)
+            continue;
+        const _cl_commandDef *entry = cl_oKutuphane.cl_fEntry(index);
+        if (!entry)
+            continue;
+        QAction *action = entry->cl_vIcon ? menu->addAction(QIcon(*entry->cl_vIcon), entry->cl_fNameText())
+                                          : menu->addAction(entry->cl_fNameText());
+        connect(action, &QAction::triggered, this, &_cl_editor::cl_fKomutDegis);
+    }
+    return menu;
+}
+
+void _cl_editor::cl_fKomutDegis()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action || !cl_oAktifLayer)
+        return;
+    for (int index : qAsConst(cl_vDegisimKomutlari)) {
+        const _cl_commandDef *entry = cl_oKutuphane.cl_fEntry(index);
+        if (!entry || entry->cl_fNameText() != action->text())
+            continue;
+        cl_vDegisiklikVar = true;
+        if (_cl_object *object = cl_oAktifLayer->cl_fObject(cl_vSeciliKomut))
+            object->cl_fResizeOperandSlots(index);
+        return;
+    }
+}
+
+void _cl_editor::cl_fPopupAbaoutClose()
+{
+    if (cl_oDegisimMenusu)
+        cl_oDegisimMenusu->deleteLater();
+}
+
+} // namespace lumera

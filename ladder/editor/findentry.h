@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QListWidgetItem;
+
+namespace lumera {
+
+// One line of the find and error list: where a click leads (kind and two
+// numbers, as _cl_errorList names them), the text shown and the row that
+// shows it.
+struct _cl_findEntry
+{
+    qint32 cl_vFirst = -1; // page number, C program item number, or -1 for a heading
+    qint32 cl_vSecond = 0; // item number on the page, or the panel object's number
+    QString cl_vText;      // the line, also its tool tip
+    QListWidgetItem *cl_vItem = nullptr;
+    qint32 cl_vKind = -1; // 0 ladder object, 1 C program, 2 panel object, other: no target
+};
+
+} // namespace lumera

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/errorlist.h"
+
+#include <QList>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QListWidget;
+class QModelIndex;
+class QPushButton;
+class QTabWidget;
+
+namespace lumera {
+
+class _cl_operandManager;
+struct _cl_findEntry;
+
+// The editor's side panel for finding and replacing operands and commands in
+// the project and for the lines the build, the panel compiler and the operand
+// pages report. It searches nothing itself: its "Bul" and "Değiştir" tabs send
+// the request to the editor by signal, the editor and the reporters fill the
+// shared result list through cl_fAddEntry, and a click on a line asks the
+// editor to open the place it names. The three search fields complete the
+// project's operand names.
+class _cl_findlist : public QWidget, public _cl_errorList
+{
+    Q_OBJECT
+
+public:
+    explicit _cl_findlist(_cl_operandManager *operands, QWidget *parent = nullptr);
+    ~_cl_findlist() override;
+
+    void cl_fAddEntry(int first, int second, const QString &text, int kind) override;
+    // Makes the "Bul" tab current with the focus in its search field.
+    void cl_fBulSekmesiAc();
+
+    const QList<_cl_findEntry *> &cl_fEntries() const { return cl_vEntries; }
+
+    // The form's widgets, by the names they carry.
+    QTabWidget *tabWidget = nullptr;
+    QListWidget *listWidget = nullptr;
+    QComboBox *comboBox = nullptr;       // text to find ("Bul")
+    QComboBox *comboBox_2 = nullptr;     // text to find ("Değiştir")
+    QComboBox *comboBox_3 = nullptr;     // replacement
+    QCheckBox *checkBox = nullptr;       // "Aa": case-sensitive
+    QCheckBox *checkBox_2 = nullptr;     // "Tüm kelime": whole word
+    QPushButton *pushButton = nullptr;   // "Listele" of "Bul"
+    QPushButton *pushButton_2 = nullptr; // "Temizle"
+    QPushButton *pushButton_3 = nullptr; // "Tümünü değiştir"
+    QPushButton *pushButton_4 = nullptr; // "Listele" of "Hatalar"
+
+signals:
+    // Search: text, case-sensitive, whole word.
+    void cl_fKomutListesiYap(QString text, bool matchCase, bool wholeWord);
+    // Replace all: text to find, replacement.
+    void cl_fKomutListesiDegistir(QString oldText, QString newText);
+    // A ladder object (page number, item number) was clicked.
+    void cl_fScrollYap(int page, int item);
+    // A C program (item number) was clicked.
+    void cl_sCCodeAc(int item);
+    // A panel-screen object (page number, object number) was clicked.
+    void cl_sHMIOBjectSec(int page, int object);
+    // "Listele" of the errors tab: the pre-build pass fills the list.
+    void cl_fSigCompile();
+    // The list was emptied.
+    void cl_fSigListeTemizle();
+
+public slots:
+    void cl_fErrorTextEkle(QString text) override;
+    void cl_fClearitems() override;
+    void cl_fUpdateCompleter();
+
+    void on_pushButton_clicked();
+    void on_checkBox_clicked();
+    void on_checkBox_2_clicked();
+    void on_comboBox_activated(int index);
+    void on_pushButton_2_clicked();
+    void on_pushButton_3_clicked();
+    void on_pushButton_4_clicked();
+    void on_tabWidget_currentChanged(int index);
+    void on_listWidget_clicked(const QModelIndex &index);
+
+private:
+    void cl_fBuildForm();
+    void cl_fSearch();
+
+    QList<_cl_findEntry *> cl_vEntries; // owned, in the order of the rows
+    _cl_operandManager *cl_vOperandManager;
+};
+
+} // namespace lumera

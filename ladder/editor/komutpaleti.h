@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDockWidget>
+#include <QList>
+
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QSpacerItem;
+
+namespace lumera {
+
+class _cl_toolButon;
+
+// The favourites palette of the ladder editor: a small floating window with
+// one icon button per favourite command of the command library, four to a
+// row, and a label that describes the button under the mouse. A click asks
+// the editor to place that command, as the command list does. It shows only
+// on ladder pages and only while the user has not closed it; that choice and
+// its position are kept in the application settings ("w1Show" is true when
+// the user closed it, whatever its name says).
+class _cl_komutpaleti : public QDockWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int cl_cColumns = 4;
+
+    explicit _cl_komutpaleti(QWidget *parent = nullptr);
+    ~_cl_komutpaleti() override;
+
+    void cl_fButonEkle(const QString &commandKey, const QString &iconPath, int commandNumber,
+                       const QString &description, const QString &toolTip);
+    void cl_fButonlariTemizle();
+    void cl_fButonlariDiz();
+    void cl_fGoster(bool show);
+    void cl_fLayerTipineGoreGoster(int pageType);
+    void cl_fGosterGizle();
+    void cl_fStilAyarla(const QString &style);
+    void cl_fKonumYukle();
+    void cl_fGizliKaydet(bool closed);
+
+    const QList<_cl_toolButon *> &cl_fButtons() const { return cl_vButonlar; }
+    QGridLayout *cl_fGrid() const { return cl_oGrid; }
+    QLabel *cl_fDescriptionLabel() const { return cl_oAciklama; }
+    QSpacerItem *cl_fBottomSpacer() const { return cl_oAltBosluk; }
+    QSpacerItem *cl_fRightSpacer() const { return cl_oSagBosluk; }
+    bool cl_fClosedByUser() const { return cl_vKullaniciKapatti; }
+
+signals:
+    void cl_sButonClicked(int commandNumber);
+
+public slots:
+    void cl_fButonClicked(bool checked);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void cl_fAc();
+
+    QFrame *cl_oCerceve;
+    QGridLayout *cl_oGrid;
+    QLabel *cl_oAciklama;
+    QList<_cl_toolButon *> cl_vButonlar;
+    bool cl_vKullaniciKapatti = false;
+    QSpacerItem *cl_oAltBosluk;
+    QSpacerItem *cl_oSagBosluk;
+    qint32 cl_vSiradakiSatir = 0;
+    qint32 cl_vSiradakiSutun = 0;
+};
+
+} // namespace lumera

@@ -1,0 +1,281 @@
+// The favourites palette: its layout, the settings it keeps (with the closed
+// flag stored as "w1Show"), the page types it shows on, its position, and a
+// user placing a command from it. The settings store is emptied before every
+// test.
+#include "core/globalenv.h"
+#include "ladder/editor/editor.h"
+#include "ladder/editor/komutpaleti.h"
+#include "ladder/editor/toolbuton.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "tests/ladder/editor/editorfixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QSettings>
+#include <QSpacerItem>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+void store(const QString &key, const QVariant &value)
+{
+    QSettings settings(QStringLiteral("KYB"), QStringLiteral("Suite"));
+    settings.setValue(key, value);
+}
+
+QVariant stored(const QString &key)
+{
+    const QSettings settings(QStringLiteral("KYB"), QStringLiteral("Suite"));
+    return settings.value(key);
+}
+
+void fill(_cl_komutpaleti &palette, int count)
+{
+    palette.cl_fButonlariTemizle();
+    for (int i = 0; i < count; ++i)
+        palette.cl_fButonEkle(QStringLiteral("K%1").arg(i), QString(), 100 + i,
+                              QStringLiteral("açıklama %1").arg(i), QStringLiteral("ipucu %1").arg(i));
+    palette.cl_fButonlariDiz();
+}
+
+struct Place
+{
+    int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+    bool operator==(const Place &o) const
+    {
+        return row == o.row && column == o.column && rowSpan == o.rowSpan && columnSpan == o.columnSpan;
+    }
+};
+
+Place placeOf(QGridLayout *grid, int index)
+{
+    Place place;
+    if (index >= 0)
+        grid->getItemPosition(index, &place.row, &place.column, &place.rowSpan, &place.columnSpan);
+    return place;
+}
+
+Place placeOfItem(QGridLayout *grid, QLayoutItem *item)
+{
+    for (int i = 0; i < grid->count(); ++i)
+        if (grid->itemAt(i) == item)
+            return placeOf(grid, i);
+    return Place();
+}
+
+} // namespace
+
+namespace QTest {
+template <> char *toString(const Place &place)
+{
+    return qstrdup(QStringLiteral("(%1,%2 %3x%4)")
+                       .arg(place.row)
+                       .arg(place.column)
+                       .arg(place.rowSpan)
+                       .arg(place.columnSpan)
+                       .toLatin1()
+                       .constData());
+}
+} // namespace QTest
+
+class TestPalette : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QSettings store(QStringLiteral("KYB"), QStringLiteral("Suite"));
+        store.clear();
+        cl_oGlobalEnv->cl_vMainWindow = nullptr;
+        cl_oGlobalEnv->cl_vIdCounter = 100;
+    }
+
+    void buttonsLieFourToARow_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("labelRow");
+        QTest::newRow("none") << 0 << 1;
+        QTest::newRow("one") << 1 << 1;
+        QTest::newRow("four") << 4 << 2;
+        QTest::newRow("five") << 5 << 2;
+        QTest::newRow("eight") << 8 << 3;
+        QTest::newRow("nine") << 9 << 3;
+    }
+
+    void buttonsLieFourToARow()
+    {
+        QFETCH(int, count);
+        QFETCH(int, labelRow);
+        QWidget view;
+        _cl_komutpaleti palette(&view);
+        fill(palette, 3); // an earlier load
+        fill(palette, count);
+        QGridLayout *grid = palette.cl_fGrid();
+        QCOMPARE(palette.cl_fButtons().size(), count);
+        for (int i = 0; i < count; ++i) {
+            const Place place = placeOf(grid, grid->indexOf(palette.cl_fButtons().at(i)));
+            QCOMPARE(place, (Place{i / 4, i % 4, 1, 1}));
+            QCOMPARE(palette.cl_fButtons().at(i)->size(), QSize(34, 34));
+        }
+        QCOMPARE(placeOf(grid, grid->indexOf(palette.cl_fDescriptionLabel())), (Place{labelRow, 0, 1, 4}));
+        QCOMPARE(placeOfItem(grid, palette.cl_fBottomSpacer()), (Place{labelRow + 1, 0, 1, 4}));
+        QCOMPARE(placeOfItem(grid, palette.cl_fRightSpacer()), (Place{0, 5, labelRow, 1}));
+        // Only this load's buttons are in the grid.
+        QCOMPARE(grid->count(), count + 3);
+    }
+
+    void thePaletteShowsOnLadderPagesUnlessClosed_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("main program") << 0 << true;
+        QTest::newRow("power-on") << 1 << true;
+        QTest::newRow("sub-program") << 27 << true;
+        QTest::newRow("hardware failure") << 2 << false;
+        QTest::newRow("C program") << 28 << false;
+        QTest::newRow("web page") << 29 << false;
+        QTest::newRow("web configuration") << 30 << false;
+        QTest::newRow("panel screen") << 31 << false;
+        QTest::newRow("main screen") << 32 << false;
+    }
+
+    void thePaletteShowsOnLadderPagesUnlessClosed()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, shown);
+        QWidget view;
+        _cl_komutpaleti palette(&view);
+        fill(palette, 2);
+        palette.cl_fLayerTipineGoreGoster(type);
+        QCOMPARE(palette.isVisible(), shown);
+        // "w1Show" true means the user closed it: hidden on every page.
+        store(QStringLiteral("w1Show"), true);
+        palette.cl_fLayerTipineGoreGoster(type);
+        QVERIFY(!palette.isVisible());
+    }
+
+    void withoutFavouritesThePaletteStaysHidden()
+    {
+        QWidget view;
+        _cl_komutpaleti palette(&view);
+        fill(palette, 0);
+        store(QStringLiteral("w1Show"), false);
+        for (int type : {0, 1, 27}) {
+            palette.cl_fLayerTipineGoreGoster(type);
+            QVERIFY(!palette.isVisible());
+        }
+        palette.cl_fGoster(true);
+        QVERIFY(!palette.isVisible());
+        palette.cl_fGosterGizle();
+        QVERIFY(!palette.isVisible());
+    }
+
+    void theToggleAndTheCloseStoreTheInvertedFlag()
+    {
+        QWidget view;
+        _cl_komutpaleti palette(&view);
+        fill(palette, 3);
+        store(QStringLiteral("w1Show"), true);
+        palette.cl_fLayerTipineGoreGoster(0);
+        QVERIFY(!palette.isVisible());
+        palette.cl_fGosterGizle(); // the toolbar button opens it
+        QVERIFY(palette.isVisible());
+        QCOMPARE(stored(QStringLiteral("w1Show")).toBool(), false);
+        palette.cl_fLayerTipineGoreGoster(27);
+        QVERIFY(palette.isVisible());
+        QVERIFY(palette.close()); // the user closes it
+        QVERIFY(!palette.isVisible());
+        QCOMPARE(stored(QStringLiteral("w1Show")).toBool(), true);
+        QVERIFY(palette.cl_fClosedByUser());
+        palette.cl_fLayerTipineGoreGoster(0);
+        QVERIFY(!palette.isVisible());
+        // The main window hides every palette when it slides its own panels in.
+        palette.cl_fGosterGizle();
+        QVERIFY(palette.isVisible());
+        palette.cl_fGoster(false);
+        QVERIFY(!palette.isVisible());
+    }
+
+    void aStoredPositionIsBroughtBackOntoTheScreen()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        cl_oGlobalEnv->cl_vMainWindow = &window;
+        const QRect screen = window.screen()->geometry();
+        store(QStringLiteral("w1Position"), QRect(screen.right() + 500, screen.top() + 40, 140, 300));
+        _cl_komutpaleti palette(&window);
+        fill(palette, 1);
+        palette.cl_fGoster(true);
+        QCOMPARE(palette.pos(), QPoint(screen.left() + 250, screen.top() + 40));
+        QCOMPARE(palette.width(), 140);
+        cl_oGlobalEnv->cl_vMainWindow = nullptr;
+    }
+
+    void activationStoresThePosition()
+    {
+        QWidget view;
+        _cl_komutpaleti palette(&view);
+        fill(palette, 1);
+        palette.cl_fGoster(true);
+        palette.move(123, 77);
+        QEvent activation(QEvent::ActivationChange);
+        QCoreApplication::sendEvent(&palette, &activation);
+        QCOMPARE(stored(QStringLiteral("w1Position")).toRect(), palette.geometry());
+    }
+
+    void aUserPlacesAFavouriteFromThePalette()
+    {
+        EditorProject project(true, fixturePath(QStringLiteral("ladder/editor/clib_commands.xml")));
+        _cl_editor *editor = project.cl_vEditor;
+        QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Palet.zpr"))));
+        editor->cl_fContentArea()->show();
+        _cl_komutpaleti *palette = editor->cl_oKomutPaleti;
+        // The library's three favourites, in library order, with the digit
+        // prefixes in their descriptions.
+        QCOMPARE(palette->cl_fButtons().size(), 3);
+        QCOMPARE(palette->cl_fButtons().at(1)->cl_vKomutNo, 2);
+        QCOMPARE(palette->cl_fButtons().at(1)->toolTip(), QStringLiteral("Kapalı kontak"));
+        QVERIFY(palette->cl_fButtons().at(0)->cl_vAciklama.startsWith(QStringLiteral(" <1> ")));
+        QVERIFY(palette->isVisible()); // a ladder page is shown
+        QVERIFY(QTest::qWaitForWindowExposed(palette));
+
+        // Hovering describes the button, leaving empties the label.
+        _cl_toolButon *coil = palette->cl_fButtons().at(2);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(coil, &enter);
+        QCOMPARE(palette->cl_fDescriptionLabel()->text(), coil->cl_vAciklama);
+        QCOMPARE(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor,
+                 Qt::PointingHandCursor);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(coil, &leave);
+        QVERIFY(palette->cl_fDescriptionLabel()->text().isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
+
+        _cl_layer *page = editor->cl_oAktifLayer;
+        const int before = page->cl_fObjectCount();
+        QTest::mouseClick(coil, Qt::LeftButton);
+        QCOMPARE(page->cl_fObjectCount(), before + 1);
+
+        // The digit keys place the favourites too.
+        QWidget *window = editor->window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_2);
+        QCOMPARE(page->cl_fObjectCount(), before + 2);
+
+        // On a web page the palette goes.
+        project.add(2, 0);
+        QVERIFY(!palette->isVisible());
+    }
+};
+
+LUMERA_TEST_MAIN(TestPalette)
+#include "tst_palette.moc"
