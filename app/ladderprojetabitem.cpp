@@ -12,6 +12,7 @@
 #include "hardware/konfigform.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editor.h"
+#include "ladder/editor/findlist.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
@@ -45,10 +46,6 @@ QGridLayout *tightGrid(QWidget *owner)
     grid->setContentsMargins(0, 0, 0, 0);
     return grid;
 }
-
-const QString kToolAltProgram = QStringLiteral("Alt program");
-const QString kToolSave = QStringLiteral("Kaydet");
-const QString kToolSaveAs = QStringLiteral("Farklı kaydet");
 
 } // namespace
 
@@ -117,8 +114,8 @@ void _cl_LadderProjeTabItem::cl_fMakeStandIns()
 {
     // Each of these stands in until the part that owns the view gives the
     // editor its own; the tab then places that one instead.
-    cl_oWatchTable = cl_fStandIn(tr("İzleme tablosu"));          // replaced by the watch table
-    cl_oFindList = cl_fStandIn(tr("Bul"));                       // replaced by the find and error list
+    cl_oWatchTable = cl_fStandIn(tr("İzleme tablosu")); // replaced by the watch table
+    cl_oFindList = cl_oEditor->cl_oFindList.data();
     cl_oPropertyGrid = cl_fStandIn(tr("Ayar"));                  // replaced by the editor's property grid
     cl_oStatusPanel = cl_fStandIn(tr("PLC durumu"));             // replaced by the status panel
     cl_oPropertiesDialog = cl_fStandIn(tr("Proje özellikleri")); // replaced by the project properties dialog
@@ -288,43 +285,13 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
 
 void _cl_LadderProjeTabItem::cl_fBuildEditorPanel()
 {
-    // Stands in for the editor's own tool panel (its toolbar part replaces
-    // it): the project tree slides down under "Alt program", and the two save
-    // commands, above the editor's page view.
-    cl_oEditorPanel = new _cl_frmtoppanel();
+    // The editor's toolbar above its page view (or an open C program); the
+    // project tree slides down under its "Alt program" button.
+    cl_oEditorPanel = cl_oEditor->cl_oUstPanel;
     cl_oEditorPanel->setObjectName(QStringLiteral("editorpanel"));
-    cl_oEditorPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    cl_oEditorPanel->cl_fSetScale(cl_oGlobalEnv->cl_fScaleX(1.0), cl_oGlobalEnv->cl_fScaleY(1.0));
-    _butonformitem *tree = cl_oEditorPanel->cl_fButonEkle(
-        QString(), kToolAltProgram, QStringLiteral(":/editorikons/images/1391087737_list.png"), 30,
-        cl_oEditor->cl_oAltProgramPenceresi, 0, hscale(90));
-    tree->cl_fSetText(kToolAltProgram);
-    cl_oEditorPanel->cl_fButonEkle(QString(), kToolSave,
-                                   QStringLiteral(":/editorikons/images/1391087662_document-open.png"), 10,
-                                   nullptr, 0, 0);
-    cl_oEditorPanel->cl_fButonEkle(
-        QString(), kToolSaveAs,
-        QStringLiteral(":/new/prefix2/images/1361224054_x-office-document-template.png"), 10, nullptr, 0, 0);
-    connect(cl_oEditorPanel, &_cl_frmtoppanel::clickedbuton, this,
-            &_cl_LadderProjeTabItem::cl_fEditorPanelClicked);
     cl_oEditorContent = cl_oEditor->cl_fContentArea();
     cl_oTreeWindow = cl_oEditor->cl_oAltProgramPenceresi.data();
-    cl_oEditorPanel->cl_fSetContentWidget(cl_oEditorContent, false);
     cl_oEditorPanel->cl_fScaleButtons(10);
-}
-
-void _cl_LadderProjeTabItem::cl_fEditorPanelClicked(_butonformitem *item)
-{
-    if (!item || !item->cl_oButon || !cl_oEditor)
-        return;
-    const QString tip = item->cl_oButon->toolTip();
-    if (tip == kToolSave) {
-        item->cl_oButon->setChecked(false);
-        cl_oEditor->cl_fProjeKaydet();
-    } else if (tip == kToolSaveAs) {
-        item->cl_oButon->setChecked(false);
-        cl_oEditor->cl_fProjeFarkliKaydet();
-    }
 }
 
 QWidget *_cl_LadderProjeTabItem::cl_fCommandList() const

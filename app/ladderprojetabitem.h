@@ -140,7 +140,6 @@ public slots:
 private:
     void cl_fMakeStandIns();
     void cl_fBuildEditorPanel();
-    void cl_fEditorPanelClicked(_butonformitem *item);
     static QWidget *cl_fStandIn(const QString &what, QWidget *parent = nullptr);
     // The index of the tab that shows the watch table or the property grid.
     int cl_fPageKindTab() const;
@@ -184,7 +183,7 @@ private:
     _cl_Ayrac *cl_oSeparator = nullptr;
     QTimer *cl_oKonfigTimer = nullptr;
     _cl_frmtoppanel *cl_oEditorPanel = nullptr;
-    QPointer<QWidget> cl_oEditorContent;  // the editor's content area, placed in the tool panel
+    QPointer<QWidget> cl_oEditorContent;  // the editor's toolbar with its content area
     QPointer<QWidget> cl_oTreeWindow;     // the editor's project tree window
     QPointer<QWidget> cl_oScreenDesigner; // the designer area, once made
 

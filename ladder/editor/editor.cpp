@@ -163,6 +163,22 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
             &_cl_oTumKonfig::cl_fOpernadisimlerUpdate);
     cl_oParametre = new _cl_parametrewidget(cl_vOperandManager);
     cl_oLmdGrid = new _cl_lmdgrid(cl_vOperandManager, cl_oGlobalEnv->cl_fDataTypeNames());
+    // What the operand pages ask of the project and report into its lists.
+    connect(cl_oLmdGrid, &_cl_lmdgrid::cl_fOperandSilinecek, this, &_cl_editor::cl_fOperandSilinecek);
+    connect(cl_oLmdGrid, &_cl_lmdgrid::cl_fOperandTipDegisti, &cl_oEditorSignals,
+            &_cl_editorSignals::cl_fOperandTipDegisti);
+    connect(cl_oOprTablo, &_cl_OprTabloWidget::cl_fOperandSilinecek, this, &_cl_editor::cl_fOperandSilinecek);
+    connect(cl_oOprTablo, &_cl_OprTabloWidget::cl_fOperandTipDegisti, &cl_oEditorSignals,
+            &_cl_editorSignals::cl_fOperandTipDegisti);
+    connect(cl_oOprTablo, &_cl_OprTabloWidget::cl_fStartLink, this, &_cl_editor::cl_fOperandListStartLink);
+    connect(cl_oOprTablo, &_cl_OprTabloWidget::cl_fStopLink, this, &_cl_editor::cl_fOperandListStopLink);
+    connect(cl_oOprTablo, &_cl_OprTabloWidget::cl_fOperandWatchEkle, this, &_cl_editor::cl_fOperandTransfer);
+    connect(cl_oOprTablo, &_cl_OprTabloWidget::cl_sErrorListeyeEkle, cl_oFindList,
+            &_cl_findlist::cl_fErrorTextEkle);
+    connect(cl_oOprTablo, &_cl_OprTabloWidget::cl_sClearFindList, cl_oFindList,
+            &_cl_findlist::cl_fClearitems);
+    connect(cl_oKumeWidget, &_cl_kume_widget::cl_sKumeAdDegisti, this, &_cl_editor::cl_fKumeAdDegisti);
+    connect(cl_oKumeWidget, &_cl_kume_widget::cl_sKumeSilindi, this, &_cl_editor::cl_fKumeSilindi);
     cl_fSetWatchTablesSection(nullptr);
     cl_fSetPidSection(nullptr);
     cl_fSetDataLogSection(nullptr);

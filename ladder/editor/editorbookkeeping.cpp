@@ -10,6 +10,7 @@
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "tables/oprtablowidget.h"
 
 namespace lumera {
 
@@ -97,7 +98,7 @@ bool _cl_editor::cl_fOperandListStartLink()
 {
     if (cl_fOnlineLinkToggle() && cl_vLinkModu == 2) {
         cl_vListeLinki = 1;
-        // The operand table page shows link state 2 once it is part of the editor.
+        cl_oOprTablo->cl_vLinkState = 2;
         return true;
     }
     return false;
@@ -107,8 +108,7 @@ void _cl_editor::cl_fOperandListStopLink()
 {
     cl_vListeLinki = 0;
     cl_fLinkModeOff();
-    // The operand table page takes cl_vLinkModu as its link state once it is
-    // part of the editor.
+    cl_oOprTablo->cl_vLinkState = cl_vLinkModu;
 }
 
 void _cl_editor::cl_fKumeAdDegisti(QString eskiad, QString yeniad)

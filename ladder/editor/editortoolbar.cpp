@@ -226,8 +226,13 @@ void _cl_editor::cl_fToolButtonClicked(_butonformitem *buton)
         const std::function<void()> run = action.value();
         run();
     }
-    if (button)
+    if (button) {
+        // The row's buttons are checkable for their windows; a plain action
+        // does not stay pressed.
+        if (!buton->cl_oPencere)
+            button->setChecked(false);
         button->setEnabled(true);
+    }
 }
 
 void _cl_editor::cl_fZoom(double factor)

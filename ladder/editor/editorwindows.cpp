@@ -9,6 +9,7 @@
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
+#include "tables/oprtablowidget.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -279,8 +280,11 @@ void _cl_editor::cl_fSetLinkDevice(_cl_DeviceObject *device)
     _cl_DeviceObject *current = cl_fDeviceObject(false);
     if (current && current == device)
         return;
-    if (current)
+    if (current) {
         disconnect(current, nullptr, this, nullptr);
+        disconnect(current, &_cl_DeviceObject::cl_sSorguBos, cl_oOprTablo,
+                   &_cl_OprTabloWidget::cl_fSorguBosaldi);
+    }
     if (device) {
         bool known = false;
         for (auto it = cl_oDeviceMap.cbegin(); it != cl_oDeviceMap.cend(); ++it) {
@@ -309,8 +313,8 @@ void _cl_editor::cl_fSetLinkDevice(_cl_DeviceObject *device)
     connect(cl_oLinkDevice, &_cl_DeviceObject::PLCLinkDataReceived, this, &_cl_editor::cl_fPLCDataGeldi);
     connect(cl_oLinkDevice, &_cl_DeviceObject::cl_sServerConnectionChanged, this,
             &_cl_editor::cl_sEditorCihazWQDStatusChanged);
-    // The operand table page hears the device's cl_sSorguBos once it is part
-    // of the editor.
+    connect(cl_oLinkDevice, &_cl_DeviceObject::cl_sSorguBos, cl_oOprTablo,
+            &_cl_OprTabloWidget::cl_fSorguBosaldi);
     cl_oLinkDevice->cl_oOperandManager = cl_vOperandManager;
 }
 

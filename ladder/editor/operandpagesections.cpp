@@ -67,4 +67,43 @@ _cl_groupInfo _cl_operandGroupsSection::cl_fGroupInfo(const QString &groupName) 
     return info;
 }
 
+int _cl_operandGroupsSection::cl_fGroupCount() const
+{
+    return cl_oGroups->cl_vPages.size();
+}
+
+QString _cl_operandGroupsSection::cl_fGroupName(int position) const
+{
+    const _cl_kume_page *page = cl_oGroups->cl_vPages.value(position, nullptr);
+    return page ? page->cl_fGroupName() : QString();
+}
+
+QString _cl_operandGroupsSection::cl_fGroupCTypeName(int position) const
+{
+    const _cl_kume_page *page = cl_oGroups->cl_vPages.value(position, nullptr);
+    return page ? page->cl_fCTypeName() : QString();
+}
+
+int _cl_operandGroupsSection::cl_fGroupTypeCode(int position) const
+{
+    const _cl_kume_page *page = cl_oGroups->cl_vPages.value(position, nullptr);
+    return page ? page->cl_fTypeCode() : 0;
+}
+
+int _cl_operandGroupsSection::cl_fGroupMemberCount(int position) const
+{
+    const _cl_kume_page *page = cl_oGroups->cl_vPages.value(position, nullptr);
+    return page ? page->cl_vMembers.size() : 0;
+}
+
+int _cl_operandGroupsSection::cl_fGroupIndex(const QString &groupName) const
+{
+    return cl_oGroups->cl_fGroupIndex(groupName);
+}
+
+QStringList _cl_operandGroupsSection::cl_fGroupsOfOperand(const QString &operandName) const
+{
+    return cl_oGroups->cl_fGroupsOfOperand(operandName);
+}
+
 } // namespace lumera

@@ -26,8 +26,8 @@ private:
     _cl_logtab *cl_oPage;
 };
 
-// The operand groups' block of the project file, and what code generation
-// asks of a group.
+// The operand groups' block of the project file, what code generation asks
+// of a group, and the groups by position for the editor's choice lists.
 class _cl_operandGroupsSection : public _cl_groupSection
 {
     Q_DECLARE_TR_FUNCTIONS(_cl_operandGroupsSection)
@@ -38,6 +38,13 @@ public:
     void cl_fSave(QDataStream &stream) override;
     _cl_sectionRead cl_fLoad(QDataStream &stream) override;
     _cl_groupInfo cl_fGroupInfo(const QString &groupName) const override;
+    int cl_fGroupCount() const override;
+    QString cl_fGroupName(int position) const override;
+    QString cl_fGroupCTypeName(int position) const override;
+    int cl_fGroupTypeCode(int position) const override;
+    int cl_fGroupMemberCount(int position) const override;
+    int cl_fGroupIndex(const QString &groupName) const override;
+    QStringList cl_fGroupsOfOperand(const QString &operandName) const override;
 
 private:
     _cl_kume_widget *cl_oGroups;

@@ -211,6 +211,9 @@ private slots:
             QVERIFY(!enabledDuring); // disabled while its action runs
         }
         QVERIFY(button->isEnabled());
+        // Only a button whose window goes out stays pressed.
+        QCOMPARE(button->isChecked(),
+                 kWindowButtons.contains(tooltip) || tooltip == QStringLiteral("USB Download"));
     }
 
     void editActionsDoNothingOnACProgram_data()
