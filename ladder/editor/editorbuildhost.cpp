@@ -1,5 +1,6 @@
 #include "ladder/editor/editorbuildhost.h"
 
+#include "core/errorlist.h"
 #include "ladder/editor/editor.h"
 #include "link/deviceobject.h"
 
@@ -34,9 +35,18 @@ void _cl_editorBuildHost::cl_fStoreOpenCProgram()
     cl_oEditor->cl_fCProgramKaydet();
 }
 
+void _cl_editorBuildHost::cl_fClearFindList()
+{
+    cl_vFindings.clear();
+    if (_cl_errorList *list = cl_oEditor->cl_fErrorList())
+        list->cl_fClearitems();
+}
+
 void _cl_editorBuildHost::cl_fAddFindEntry(int page, int item, const QString &text, int kind)
 {
     cl_vFindings.append({page, item, text, kind});
+    if (_cl_errorList *list = cl_oEditor->cl_fErrorList())
+        list->cl_fAddEntry(page, item, text, kind);
 }
 
 _cl_logtab *_cl_editorBuildHost::cl_fLogTab() const

@@ -33,15 +33,14 @@ public:
     _cl_oTumKonfig *cl_fBuildKonfig() const override;
     bool cl_fLinkedRevision(QString *revision) const override;
     void cl_fStoreOpenCProgram() override;
-    void cl_fClearFindList() override { cl_vFindings.clear(); }
+    void cl_fClearFindList() override;
     void cl_fAddFindEntry(int page, int item, const QString &text, int kind) override;
     _cl_pidPageSource *cl_fPidPages() const override { return &cl_oPidPages; }
     _cl_messageSource *cl_fMessages() const override { return &cl_oMessages; }
     _cl_logtab *cl_fLogTab() const override;
     _cl_kume_widget *cl_fKumeWidget() const override;
 
-    // What the build reported, in order; the editor's find list shows them
-    // once it is part of the editor.
+    // What the build reported, in order; the editor's find list shows them.
     QList<Finding> cl_vFindings;
     mutable _cl_pidPageList cl_oPidPages;
     mutable _cl_messageStandIn cl_oMessages;
