@@ -138,8 +138,9 @@ int _cl_editor::cl_fAskContactDirection()
 
 void _cl_editor::cl_fCommandSearch(const QString &typed, bool *exact, QString *result, int *count)
 {
-    // The quick search lists the commands of the command list; until the
-    // command list fills it nothing is found.
+    // The quick search lists the commands of the command list
+    // (cl_vQuickSearchEntries); until the quick search is part of the editor
+    // nothing is found.
     Q_UNUSED(typed);
     *exact = false;
     *result = QStringLiteral("-1");

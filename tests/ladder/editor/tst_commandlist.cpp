@@ -5,9 +5,11 @@
 #include "core/operandmanager.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/editorbuton.h"
+#include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "link/deviceobject.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/support/testenvironment.h"
 
@@ -282,6 +284,27 @@ private slots:
         QCOMPARE(contact->cl_vCommandIndex, 2);
         QCOMPARE(contact->cl_fOperand(0), start);
         QVERIFY(!contact->cl_fOperand(1));
+    }
+
+    void theConfigurationWindowEndsTheLinkFirst()
+    {
+        EditorProject project(true, library());
+        _cl_editor *editor = project.cl_vEditor;
+        QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Konfig.zpr"))));
+        auto *device = new _cl_DeviceObject;
+        device->cl_vMac = QStringLiteral("AA:BB:CC:00:00:10");
+        cl_oDeviceMap.insert(device->cl_vMac, device);
+        editor->cl_fSetLinkDevice(device);
+        editor->cl_fsetEnablePLCButonlar();
+        editor->cl_vLinkModu = 2;
+        editor->cl_vDegisiklikVar = false;
+        editor->cl_fKonfigPencereAcilacak();
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+        QVERIFY(editor->cl_vDegisiklikVar);
+        QCOMPARE(editor->cl_oPLCCalisButonu->window()->focusWidget(),
+                 static_cast<QWidget *>(editor->cl_oPLCCalisButonu));
+        cl_oDeviceMap.remove(device->cl_vMac);
+        delete device;
     }
 
     void theExchangeNeedsOneCommandOfAFamily()
