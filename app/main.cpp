@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "core/globalenv.h"
 #include "core/shippeddata.h"
+#include "hardware/cpu/cpusiniflari.h"
 #include "hmi/propertygrid/libraryview.h"
 #include "platform/browseremulation.h"
 #include "platform/singleinstancesegment.h"
@@ -41,6 +42,8 @@ int main(int argc, char *argv[])
     // The image library and the other web page data lie beside PLCData.
     ShippedData::cl_fInstallMissing(QCoreApplication::applicationDirPath() + QStringLiteral("/scada_data"),
                                     cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data"));
+    // The module factory makes the CPU classes for their models.
+    cpusiniflari::kaydet();
     // Image-library cells of every table open the library dialog.
     _cl_libraryview::cl_fRegister();
     // The running id from which project items are numbered.

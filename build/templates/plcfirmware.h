@@ -18,6 +18,9 @@
  */
 #pragma once
 
+/* NULL, which the generated word helpers pass for the bits a module lacks. */
+#include <stddef.h>
+
 #include "moduleabi.h"
 
 /* ------------------------------------------------------------------ drivers */

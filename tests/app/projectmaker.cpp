@@ -7,6 +7,7 @@
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/shippeddata.h"
+#include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editor.h"
 
@@ -31,6 +32,8 @@ int main(int argc, char *argv[])
     ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
                                     cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"));
     cl_oGlobalEnv->cl_vIdCounter = 100;
+    // The CPU classes the program makes, so the project reads back into them.
+    cpusiniflari::kaydet();
     std::array<_cl_operandDataDeger *, cl_vOperandSlotCount> operandSlots{};
     _cl_operandManager operands(operandSlots.data());
     int rc = 1;

@@ -1,0 +1,39 @@
+#include "hardware/cpu/cpusiniflari.h"
+
+#include "hardware/cpu/rlq164r.h"
+#include "hardware/cpu/rlq2118r.h"
+#include "hardware/cpu/rlq2118t.h"
+#include "hardware/cpu/rlq276tc.h"
+#include "hardware/cpu/rlq286ua.h"
+#include "hardware/modulsiniflari.h"
+
+namespace lumera::cpusiniflari {
+
+namespace {
+
+// How the factory makes a CPU class: slot 0, the project's operand manager,
+// the format version and the model; the canvas picture is the class's own.
+template <class C> _cl_modulSinifi cpuClass()
+{
+    _cl_modulSinifi moduleClass;
+    moduleClass.cl_fUret = [](const _cl_modulYapimBilgisi &info) -> _clmodulbase * {
+        return new C(0, info.cl_oOperandManager, info.cl_vVersiyon, info.cl_vModel);
+    };
+    moduleClass.cl_fCpuResmi = [](const _clmodulbase *module) {
+        return static_cast<const C *>(module)->cl_oCerceve.cl_vResim;
+    };
+    return moduleClass;
+}
+
+} // namespace
+
+void kaydet()
+{
+    modulsiniflari::kaydet(QStringLiteral("_rlq164r"), cpuClass<_rlq164r>());
+    modulsiniflari::kaydet(QStringLiteral("_rlq2118r"), cpuClass<_rlq2118r>());
+    modulsiniflari::kaydet(QStringLiteral("_rlq2118t"), cpuClass<_rlq2118t>());
+    modulsiniflari::kaydet(QStringLiteral("_rlq286ua"), cpuClass<_rlq286ua>());
+    modulsiniflari::kaydet(QStringLiteral("_rlq276tc"), cpuClass<_rlq276tc>());
+}
+
+} // namespace lumera::cpusiniflari
