@@ -4,9 +4,10 @@
 #include "core/operandmanager.h"
 #include "hardware/cpu/cpucodeblocks.h"
 #include "hardware/cpu/cpudrawing.h"
-#include "hardware/ctext.h"
 #include "hardware/tagitem.h"
 #include "hardware/tagtablo.h"
+
+#include <QRegularExpression>
 
 namespace lumera {
 
@@ -241,7 +242,9 @@ void _rlq276tc::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QStr
         const QString &block = cl_vPIDAdlari[channel];
         if (block.isEmpty())
             continue;
-        if (!ctext::identifier(block))
+        // The name goes into the names the block's set-up command defines.
+        static const QRegularExpression blockName(QStringLiteral("^[A-Za-z0-9_]+$"));
+        if (!blockName.match(block).hasMatch())
             in.cl_fHata(tr("PID bloğu"), block);
         const QList<int> &instructions = cl_vKanalPIDListesi[channel];
         // Declared for the first linked channel, whatever its block's

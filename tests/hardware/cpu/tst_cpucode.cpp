@@ -131,6 +131,16 @@ _clmodulbase *rlq276tcWithoutRun(CpuProject &p)
     return cpu;
 }
 
+// A block named by its number, as the PID block choice names them.
+_clmodulbase *rlq276tcNumberedBlock(CpuProject &p)
+{
+    auto *cpu = p.add(QStringLiteral("RLQ-276TC"));
+    p.publish();
+    cpu->cl_fPIDBaglantiTemizle();
+    pidBlock(cpu, QStringLiteral("4"), QStringLiteral("CPU_Sen0_Val"), {205, 206});
+    return cpu;
+}
+
 using Setup = _clmodulbase *(*)(CpuProject &);
 
 Setup setupNamed(const QString &name)
@@ -144,6 +154,7 @@ Setup setupNamed(const QString &name)
         {QStringLiteral("RLQ-276TC"), rlq276tc},
         {QStringLiteral("RLQ-276TC two blocks"), rlq276tcTwoBlocks},
         {QStringLiteral("RLQ-276TC without run"), rlq276tcWithoutRun},
+        {QStringLiteral("RLQ-276TC block 4"), rlq276tcNumberedBlock},
     };
     return setups.value(name);
 }
@@ -265,6 +276,7 @@ void TestCpuCode::compilesForControllerAndSimulator_data()
         {"RLQ-276TC", {"P"}},
         {"RLQ-276TC two blocks", {"Firin", "P"}},
         {"RLQ-276TC without run", {"Q"}},
+        {"RLQ-276TC block 4", {"4"}},
     };
     for (const auto &setup : setups) {
         QTest::addRow("%s, controller", qPrintable(setup.first)) << setup.first << setup.second << false;
@@ -470,6 +482,8 @@ void TestCpuCode::sensorPidBlock_data()
     QTest::newRow("two blocks") << "RLQ-276TC two blocks"
                                 << QStringList{"I32 paramsext[21];"} + dummies + run("Firin", 0) + powerOfP +
                                        onOffOfP + run("P", 1);
+    QTest::newRow("block named by its number")
+        << "RLQ-276TC block 4" << QStringList{"I32 paramsext[21];"} + dummies + run("4", 0);
     // A block without the run instruction sets nothing up, but what it
     // writes is declared.
     QTest::newRow("block without run") << "RLQ-276TC without run"
