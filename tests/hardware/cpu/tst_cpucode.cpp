@@ -9,6 +9,7 @@
 #include "hardware/cpu/rlq2118t.h"
 #include "hardware/cpu/rlq276tc.h"
 #include "hardware/cpu/rlq286ua.h"
+#include "tests/build/buildfixture.h"
 #include "tests/hardware/cpu/cpufixture.h"
 
 #include <QSignalSpy>
@@ -204,6 +205,7 @@ private slots:
     void sensorPidBlock();
     void damagedTextsStayOut_data();
     void damagedTextsStayOut();
+    void buildPassesLinkTheSensorChannel();
 };
 
 void TestCpuCode::goldenLists_data()
@@ -578,6 +580,37 @@ void TestCpuCode::damagedTextsStayOut()
     // reaches the compiler.
     const QString diagnostics = compileForController(ladderSource(cpu, lists, 531), false);
     QVERIFY(diagnostics.contains(QLatin1String("#error")));
+}
+
+void TestCpuCode::buildPassesLinkTheSensorChannel()
+{
+    // The build's own passes over a ladder page with a sensor PID block on
+    // the second thermocouple: the module takes the block over, so the PID
+    // pass sets up nothing for it, and the module's set-up follows the
+    // block's instructions.
+    enum { PIDRLQSETUP = 205, PIDRLQRUN = 206 };
+    BuildProject p;
+    auto *cpu = new _rlq276tc(0, p.cl_vOperands, 25, QStringLiteral("RLQ-276TC"));
+    p.addModule(0, cpu);
+    p.cl_vKonfig->cl_fOperandDatalarUpdtae();
+    _cl_layer *page = p.page();
+    p.place(page, PIDRLQSETUP, 0, 1, {"4", "CPU_Sen1_Val"});
+    p.place(page, PIDRLQRUN, 0, 2, {"4"});
+    cpu->cl_vPIDAdlari[0] = QStringLiteral("left from an earlier build");
+
+    _cl_codeGenerator &gen = p.cl_vGen;
+    gen.cl_fModulCompileInit();
+    gen.cl_fLadderPIDCompile();
+    gen.cl_fModulCompile();
+    QVERIFY2(p.cl_vFindings.isEmpty(), qPrintable(p.findingTexts().join('\n')));
+    QCOMPARE((QStringList{cpu->cl_vPIDAdlari[0], cpu->cl_vPIDAdlari[1]}), (QStringList{QString(), "4"}));
+    QCOMPARE(cpu->cl_vKanalPIDListesi[1], (QList<int>{PIDRLQSETUP, PIDRLQRUN}));
+    for (const QString &line : gen.cl_vPidInitLines)
+        QVERIFY2(!line.contains(QLatin1String("def_4pid")), qPrintable(line));
+    const QStringList entries = pidEntries(gen.cl_vModulInitLines);
+    QCOMPARE(entries.size(), 1 + 8 + 15);
+    QCOMPARE(entries.mid(0, 2), (QStringList{"I32 paramsext[21];", "paramsext[9] =  (I32)(&dummy_data);"}));
+    QVERIFY(entries.contains(QStringLiteral("paramsext[1] = (I32)(&def_4pid_ProsesOperand);")));
 }
 
 LUMERA_TEST_MAIN(TestCpuCode)
