@@ -198,15 +198,15 @@ void _cl_cpuframe::cl_fAnalogKanalTablolari(int count)
             {"Min", QT_TR_NOOP("Minimum skala"), "0", "0", "16383", true},
             {"Max", QT_TR_NOOP("Maksimum skala"), "4096", "0", "4096", true},
         };
-        for (const auto &spec : rows) {
+        for (const auto &entry : rows) {
             _cl_tagitem *row =
-                cl_fSatir(table, stem + QLatin1String(spec.suffix), tr(spec.description),
-                          QLatin1String(spec.defaultValue), _cl_tagitem::cl_vEditorSayi, cl_cInteger);
-            row->cl_vMin = QLatin1String(spec.min);
-            row->cl_vMax = QLatin1String(spec.max);
+                cl_fSatir(table, stem + QLatin1String(entry.suffix), tr(entry.description),
+                          QLatin1String(entry.defaultValue), _cl_tagitem::cl_vEditorSayi, cl_cInteger);
+            row->cl_vMin = QLatin1String(entry.min);
+            row->cl_vMax = QLatin1String(entry.max);
             row->cl_vAdDuzenlenir = true;
             row->cl_vAralikKontrol = true;
-            row->cl_vDegerDuzenlenir = spec.editable;
+            row->cl_vDegerDuzenlenir = entry.editable;
         }
     }
 }
@@ -226,10 +226,10 @@ void _cl_cpuframe::cl_fRtcTablosu()
         {QT_TR_NOOP("RTC_Yil"), QT_TR_NOOP("RTC Yıl 15..99")},
         {QT_TR_NOOP("RTC_Haftagunindex"), QT_TR_NOOP("RTC Hafta gün no 1..7")},
     };
-    for (const auto &spec : rows) {
-        _cl_tagitem *row = cl_fSatir(table, tr(spec[0]), tr(spec[1]), QStringLiteral("0"),
+    for (const auto &entry : rows) {
+        _cl_tagitem *row = cl_fSatir(table, tr(entry[0]), tr(entry[1]), QStringLiteral("0"),
                                      _cl_tagitem::cl_vEditorSayi, cl_cInteger);
-        if (&spec == &rows[0]) {
+        if (&entry == &rows[0]) {
             row->cl_vMin = QStringLiteral("0");
             row->cl_vMax = QStringLiteral("1024");
         }
@@ -260,9 +260,9 @@ void _cl_cpuframe::cl_fEkranTablosu()
         {"key_OK", QT_TR_NOOP("OK tuşu"), cl_cBit},
         {"key_esc", QT_TR_NOOP("ESC tuşu"), cl_cBit},
     };
-    for (const auto &spec : rows) {
-        _cl_tagitem *row = cl_fSatir(table, QLatin1String(spec.name), tr(spec.description),
-                                     QStringLiteral("0"), _cl_tagitem::cl_vEditorSayi, spec.type);
+    for (const auto &entry : rows) {
+        _cl_tagitem *row = cl_fSatir(table, QLatin1String(entry.name), tr(entry.description),
+                                     QStringLiteral("0"), _cl_tagitem::cl_vEditorSayi, entry.type);
         row->cl_vMin = QStringLiteral("0");
         row->cl_vMax = QStringLiteral("1");
     }
@@ -286,11 +286,11 @@ void _cl_cpuframe::cl_fOzelAdresTablosu()
         {"Osc_1000ms", QT_TR_NOOP("1000 ms. Osilatör"), "1", cl_cBit},
         {"LadderFreq", QT_TR_NOOP("CPU Ladder tarama frekansı"), "", cl_cInteger},
     };
-    for (const auto &spec : rows) {
-        _cl_tagitem *row = cl_fSatir(table, QLatin1String(spec.name), tr(spec.description),
-                                     QStringLiteral("0"), _cl_tagitem::cl_vEditorSayi, spec.type);
+    for (const auto &entry : rows) {
+        _cl_tagitem *row = cl_fSatir(table, QLatin1String(entry.name), tr(entry.description),
+                                     QStringLiteral("0"), _cl_tagitem::cl_vEditorSayi, entry.type);
         row->cl_vMin = QStringLiteral("0");
-        row->cl_vMax = QLatin1String(spec.max);
+        row->cl_vMax = QLatin1String(entry.max);
     }
 }
 

@@ -74,9 +74,9 @@ void _rlq2118t::cl_fHsoTablosu(int group)
         {stem + tr("_anlikFrekans"), QT_TR_NOOP("HSO anlık frekans değeri"), _cl_tagitem::cl_vEditorSayi,
          cl_cInteger},
     };
-    for (const auto &spec : rows) {
-        _cl_tagitem *row = cl_oCerceve.cl_fSatir(table, spec.name, tr(spec.description), QStringLiteral("0"),
-                                                 spec.editor, spec.type);
+    for (const auto &entry : rows) {
+        _cl_tagitem *row = cl_oCerceve.cl_fSatir(table, entry.name, tr(entry.description),
+                                                 QStringLiteral("0"), entry.editor, entry.type);
         row->cl_vAdDuzenlenir = true;
     }
     // The reset bit is the system byte the firmware watches for the group.

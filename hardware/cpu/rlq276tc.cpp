@@ -98,15 +98,15 @@ void _rlq276tc::cl_fSensorTablosu(int channel)
         {"_Filter", QT_TR_NOOP("Sensör filtresi"), "40", "9999999", true},
         {"_Status", QT_TR_NOOP("Sensör durumu"), "0", "1024", false},
     };
-    for (const auto &spec : rows) {
-        _cl_tagitem *row =
-            cl_oCerceve.cl_fSatir(table, stem + QLatin1String(spec.suffix), tr(spec.description),
-                                  QLatin1String(spec.defaultValue), _cl_tagitem::cl_vEditorSayi, cl_cInteger);
+    for (const auto &entry : rows) {
+        _cl_tagitem *row = cl_oCerceve.cl_fSatir(table, stem + QLatin1String(entry.suffix),
+                                                 tr(entry.description), QLatin1String(entry.defaultValue),
+                                                 _cl_tagitem::cl_vEditorSayi, cl_cInteger);
         row->cl_vMin = QStringLiteral("0");
-        row->cl_vMax = QLatin1String(spec.max);
+        row->cl_vMax = QLatin1String(entry.max);
         row->cl_vAdDuzenlenir = true;
         row->cl_vAralikKontrol = true;
-        row->cl_vDegerDuzenlenir = spec.editable;
+        row->cl_vDegerDuzenlenir = entry.editable;
     }
 }
 

@@ -68,15 +68,15 @@ _rlq286ua::_rlq286ua(int slot, _cl_operandManager *manager, int version, const Q
         {"Sen0_Filter", QT_TR_NOOP("Sensör filtresi"), "10", "9999999", true},
         {"Sen0_Satus", QT_TR_NOOP("Sensör durumu"), "0", "1024", false},
     };
-    for (const auto &spec : rows) {
-        _cl_tagitem *row =
-            cl_oCerceve.cl_fSatir(sensor, QLatin1String(spec.name), tr(spec.description),
-                                  QLatin1String(spec.defaultValue), _cl_tagitem::cl_vEditorSayi, cl_cInteger);
+    for (const auto &entry : rows) {
+        _cl_tagitem *row = cl_oCerceve.cl_fSatir(sensor, QLatin1String(entry.name), tr(entry.description),
+                                                 QLatin1String(entry.defaultValue),
+                                                 _cl_tagitem::cl_vEditorSayi, cl_cInteger);
         row->cl_vMin = QStringLiteral("0");
-        row->cl_vMax = QLatin1String(spec.max);
+        row->cl_vMax = QLatin1String(entry.max);
         row->cl_vAdDuzenlenir = true;
         row->cl_vAralikKontrol = true;
-        row->cl_vDegerDuzenlenir = spec.editable;
+        row->cl_vDegerDuzenlenir = entry.editable;
     }
 
     cl_oCerceve.cl_fRtcTablosu();
