@@ -16,8 +16,8 @@ namespace {
 struct FormatRule
 {
     bool projectWord;
-    int loadedVersion; // 0: keep the configuration's own
-    int upgradeTo;     // 0: the configuration's loaded version
+    int loadedVersion; // 0: the current version
+    int upgradeTo;     // 0: the version the configuration held before reading
     bool announceCpu;
 };
 
@@ -84,9 +84,13 @@ bool _cl_oTumKonfig::cl_fKonfigOku(QDataStream &stream)
     }
 
     const FormatRule rule = ruleOf(format);
-    if (rule.loadedVersion)
-        cl_vYuklenenVersiyon = rule.loadedVersion;
-    const int upgradeTo = rule.upgradeTo ? rule.upgradeTo : cl_vYuklenenVersiyon;
+    // The opener hands the project file's own format over before reading (the
+    // oldest formats bring their modules up to it). What the configuration is
+    // written back as is always set here, so that hand-over can never label a
+    // current section with a project format.
+    const int handedVersion = cl_vYuklenenVersiyon;
+    cl_vYuklenenVersiyon = rule.loadedVersion ? rule.loadedVersion : cl_vGuncelVersiyon;
+    const int upgradeTo = rule.upgradeTo ? rule.upgradeTo : handedVersion;
     qint32 count = 0;
     stream >> count;
     if (rule.projectWord) {

@@ -89,6 +89,8 @@ private slots:
     void roundTripIsByteExact();
     void olderFormats_data();
     void olderFormats();
+    void projectFormatHandedOver_data();
+    void projectFormatHandedOver();
     void formatThreeRewrittenOnce();
     void formatTwentyThreeKeptUntilAnAddition();
     void newerFormatRefused();
@@ -205,6 +207,45 @@ void TestKonfigStream::olderFormats()
     qint32 version = 0;
     again >> version;
     QCOMPARE(version, writtenAs);
+}
+
+void TestKonfigStream::projectFormatHandedOver_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("moduleVersion");
+    QTest::addColumn<int>("writtenAs");
+
+    QTest::newRow("1") << 1 << 13 << 25;
+    QTest::newRow("12") << 12 << 25 << 25;
+    QTest::newRow("21") << 21 << 21 << 25;
+    QTest::newRow("23") << 23 << 23 << 23;
+    QTest::newRow("25") << 25 << 25 << 25;
+}
+
+// Opening a project hands the project file's format (13 today) to the
+// configuration before its section is read; a saved section must still carry
+// its own format, or the next open reads it with the wrong rules.
+void TestKonfigStream::projectFormatHandedOver()
+{
+    QFETCH(int, format);
+    QFETCH(int, moduleVersion);
+    QFETCH(int, writtenAs);
+
+    Konfig k;
+    k.konfig.cl_vYuklenenVersiyon = 13;
+    QVERIFY(read(k.konfig, section(format, {{QStringLiteral("RZV-196R"), recordOf(QStringLiteral("RZV-196R"))}},
+                                   format >= 16, 9)));
+    QCOMPARE(k.module(0)->cl_vVersiyon, moduleVersion);
+    const QByteArray saved = written(k.konfig);
+    QDataStream again(saved);
+    qint32 version = 0;
+    again >> version;
+    QCOMPARE(version, writtenAs);
+
+    Konfig reopened;
+    reopened.konfig.cl_vYuklenenVersiyon = 13;
+    QVERIFY(read(reopened.konfig, saved));
+    QCOMPARE(written(reopened.konfig), saved);
 }
 
 void TestKonfigStream::formatThreeRewrittenOnce()
