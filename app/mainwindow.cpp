@@ -2,6 +2,7 @@
 
 #include "app/devicelistfile.h"
 #include "app/devicescanner.h"
+#include "app/generalsettings.h"
 #include "app/ladderprojetabitem.h"
 #include "app/lastprojeler.h"
 #include "app/lastprojelist.h"
@@ -78,9 +79,9 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     connect(cl_oStartupTimer, &QTimer::timeout, this, &MainWindow::cl_fStartupDosyaAc);
     cl_oStartupTimer->start();
 
-    // The device-list version until the device list file says otherwise; the
-    // general settings are read here once they exist.
+    // The device-list version until the device list file says otherwise.
     cl_oGlobalEnv->cl_vDeviceListVersion = 100;
+    cl_fGenelAyarlarOku();
     cl_fLoadTranslation();
 
     cl_vBusy = false;
@@ -165,13 +166,28 @@ MainWindow::~MainWindow()
         cl_oGlobalEnv->cl_vMainWindow = nullptr;
 }
 
+bool MainWindow::cl_fGenelAyarlarOku()
+{
+    return _cl_generalSettings::cl_fRead(_cl_generalSettings::cl_fPath(), &cl_vWorkPath);
+}
+
+void MainWindow::cl_fGenelAyarlarYaz()
+{
+    _cl_generalSettings::cl_fWrite(_cl_generalSettings::cl_fPath(), cl_vWorkPath,
+                                   cl_oGlobalEnv->cl_vLanguageName, cl_oGlobalEnv->cl_vThemeName);
+}
+
 void MainWindow::cl_fLoadTranslation()
 {
     const _cl_languageRecord language = cl_oGlobalEnv->cl_fCurrentLanguage();
     cl_oGlobalEnv->cl_vLngIndex = language.cl_vLangIndex;
-    const QString file =
-        cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/languages/") + language.cl_vSourceFilepath;
-    if (!language.cl_vSourceFilepath.isEmpty() && cl_oTranslator.load(file)) {
+    // The settings name a file of the languages folder; a name with a path in
+    // it would reach elsewhere and is not loaded.
+    const QString name = language.cl_vSourceFilepath;
+    const bool plainName = !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
+                           !name.contains(QLatin1Char('\\')) && name != QLatin1String("..");
+    const QString file = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/languages/") + name;
+    if (plainName && cl_oTranslator.load(file)) {
         QCoreApplication::installTranslator(&cl_oTranslator);
     } else {
         qDebug().noquote() << file << "Language file couldn't find!";

@@ -78,6 +78,11 @@ public:
 
     // Loads the device list file into the device map (once, at start).
     void cl_fCihazListesiOku();
+    // The general settings file: read into the environment and the work path
+    // (once, at start; false when it cannot be opened), and its work path and
+    // selected language and theme written back.
+    bool cl_fGenelAyarlarOku();
+    void cl_fGenelAyarlarYaz();
 
     // Device scans.
     void cl_fCihazTaramaYenile();

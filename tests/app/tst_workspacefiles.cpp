@@ -2,6 +2,7 @@
 // byte for byte with hand-made fixtures) and the general settings (XML, read
 // at start and written back with only the three attributes the program owns).
 #include "app/devicelistfile.h"
+#include "app/generalsettings.h"
 #include "app/mainwindow.h"
 #include "core/globalenv.h"
 #include "link/deviceobject.h"
@@ -44,6 +45,50 @@ void record(QDataStream &out, qint32 version, const QString &name, const QString
         out << qint32(61163) << qint32(61164);
 }
 
+// The environment as it is before any general settings were read.
+void resetEnvironment()
+{
+    cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
+    cl_oGlobalEnv->cl_vThemeName = QStringLiteral("Koyu");
+    cl_oGlobalEnv->cl_vLanguages.clear();
+    cl_oGlobalEnv->cl_vThemes.clear();
+    cl_oGlobalEnv->cl_vRemoteServer.clear();
+    cl_oGlobalEnv->cl_vRemotePort.clear();
+}
+
+// The environment's languages as "name code index", sorted by name.
+QStringList languageRows()
+{
+    QStringList rows;
+    for (const _cl_languageRecord &l : qAsConst(cl_oGlobalEnv->cl_vLanguages))
+        rows << QStringLiteral("%1 %2 %3 %4")
+                    .arg(l.cl_vName, l.cl_vLangCode)
+                    .arg(l.cl_vLangIndex)
+                    .arg(l.cl_vSourceFilepath);
+    return rows;
+}
+
+const char *const settingsFile = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!-- hand-edited -->
+<Root version="7">
+    <DefaultSettings workpath="/home/u/old" extra="kept"/>
+    <Group>
+        <Languages selected="English" note="x">
+            <Language Name="Türkçe" LangCode="tr" Langindex="0" SourceFilepath="a.qm" helpfile="h_tr" WarningMessage="uyarı &amp; not"/>
+            <Language Name="English" LangCode="en" Langindex="1" SourceFilepath="b.qm" helpfile="h_en" WarningMessage="warn"/>
+            <Language Name="Deutsch" LangCode="de" SourceFilepath="c.qm"/>
+        </Languages>
+    </Group>
+    <Themes selected="light">
+        <Theme Name="dark" SourceFolderpath="styles/dark"/>
+        <Theme Name="light" SourceFolderpath="styles/light"/>
+    </Themes>
+    <Themes selected="second"/>
+    <WQDServer server="broker.example.invalid" port="1883"/>
+    <Text>a &lt; b <![CDATA[<raw>]]></Text>
+</Root>
+)";
+
 } // namespace
 
 class TestWorkspaceFiles : public QObject
@@ -58,6 +103,13 @@ private slots:
     void deviceListReading_data();
     void deviceListReading();
     void deviceListCreatedAtItsFirstSave();
+    void generalSettingsRead_data();
+    void generalSettingsRead();
+    void generalSettingsWrittenBack_data();
+    void generalSettingsWrittenBack();
+    void generalSettingsNeverCreatedOrDamaged_data();
+    void generalSettingsNeverCreatedOrDamaged();
+    void shippedSettingsNameTheLanguagesAndThemes();
 };
 
 void TestWorkspaceFiles::init()
@@ -185,6 +237,137 @@ void TestWorkspaceFiles::deviceListCreatedAtItsFirstSave()
     out << qint32(100) << qint32(1);
     kept->cl_fWriteRecord(out);
     QCOMPARE(fileBytes(_cl_deviceListFile::cl_fPath()), expected);
+}
+
+void TestWorkspaceFiles::generalSettingsRead_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QStringList>("themes");
+    QTest::addColumn<QString>("workPath");
+    QTest::addColumn<QString>("server");
+
+    QTest::newRow("elements at any depth, missing Langindex reads 0")
+        << QByteArray(settingsFile) << true << "English"
+        << "second"
+        << QStringList{QStringLiteral("Deutsch de 0 c.qm"), QStringLiteral("English en 1 b.qm"),
+                       QStringLiteral("Türkçe tr 0 a.qm")}
+        << QStringList{QStringLiteral("dark"), QStringLiteral("light")} << "/home/u/old"
+        << "broker.example.invalid";
+    QTest::newRow("present element without its attribute reads empty")
+        << QByteArray("<a><Languages/><Themes/><DefaultSettings/><Language Name=\"X\"/></a>") << true << ""
+        << "" << QStringList{QStringLiteral("X  0 ")} << QStringList() << ""
+        << "";
+    QTest::newRow("no file keeps the defaults") << QByteArray() << false << "Türkçe"
+                                                << "Koyu" << QStringList() << QStringList() << "(unset)"
+                                                << "";
+    QTest::newRow("damaged file keeps what came before the damage")
+        << QByteArray(
+               "<a><Languages selected=\"English\"/><Language Name=\"English\" Langindex=\"1\"/><Themes "
+               "selected=\"light\"><<<")
+        << true << "English"
+        << "light" << QStringList{QStringLiteral("English  1 ")} << QStringList() << "(unset)"
+        << "";
+}
+
+void TestWorkspaceFiles::generalSettingsRead()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, read);
+    resetEnvironment();
+    const QString path = plcData() + QStringLiteral("settings-case.xml");
+    QFile::remove(path);
+    if (!xml.isEmpty())
+        QVERIFY(writeBytes(path, xml));
+    QString workPath = QStringLiteral("(unset)");
+    QCOMPARE(_cl_generalSettings::cl_fRead(path, &workPath), read);
+    QTEST(cl_oGlobalEnv->cl_vLanguageName, "language");
+    QTEST(cl_oGlobalEnv->cl_vThemeName, "theme");
+    QTEST(languageRows(), "languages");
+    QTEST(QStringList(cl_oGlobalEnv->cl_vThemes.keys()), "themes");
+    QTEST(workPath, "workPath");
+    QTEST(cl_oGlobalEnv->cl_vRemoteServer, "server");
+    resetEnvironment();
+}
+
+void TestWorkspaceFiles::generalSettingsWrittenBack_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray original(settingsFile);
+    QByteArray changed = original;
+    changed.replace("workpath=\"/home/u/old\"", "workpath=\"/data/Projeler &amp; &quot;yeni&quot;\"");
+    changed.replace("<Languages selected=\"English\"", "<Languages selected=\"Türkçe\"");
+    changed.replace("<Themes selected=\"light\"", "<Themes selected=\"dark\"");
+    // Only the three values change; the second Themes element, the comment,
+    // the attribute order, entities and CDATA stay as they were.
+    QTest::newRow("hand-edited file") << original << changed;
+    QTest::newRow("missing attribute is added, missing element skipped")
+        << QByteArray(
+               "<?xml version=\"1.0\"?>\n<a>\n  <Languages/>\n  <Themes selected=\"x\"></Themes>\n</a>\n")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n  <Languages selected=\"Türkçe\"/>\n "
+                      " <Themes "
+                      "selected=\"dark\"/>\n</a>\n");
+}
+
+void TestWorkspaceFiles::generalSettingsWrittenBack()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    const QString path = plcData() + QStringLiteral("settings-write.xml");
+    QVERIFY(writeBytes(path, before));
+    QVERIFY(_cl_generalSettings::cl_fWrite(path, QStringLiteral("/data/Projeler & \"yeni\""),
+                                           QStringLiteral("Türkçe"), QStringLiteral("dark")));
+    QCOMPARE(QString::fromUtf8(fileBytes(path)), QString::fromUtf8(after));
+}
+
+void TestWorkspaceFiles::generalSettingsNeverCreatedOrDamaged_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file
+    QTest::newRow("no file") << QByteArray();
+    QTest::newRow("not well-formed") << QByteArray("<a><Languages selected=\"x\"></a>");
+    QTest::newRow("no element at all") << QByteArray("just text");
+}
+
+void TestWorkspaceFiles::generalSettingsNeverCreatedOrDamaged()
+{
+    QFETCH(QByteArray, content);
+    const QString path = plcData() + QStringLiteral("settings-bad.xml");
+    QFile::remove(path);
+    if (!content.isEmpty())
+        QVERIFY(writeBytes(path, content));
+    QVERIFY(!_cl_generalSettings::cl_fWrite(path, QStringLiteral("/w"), QStringLiteral("l"),
+                                            QStringLiteral("t")));
+    QCOMPARE(QFileInfo::exists(path), !content.isEmpty());
+    if (!content.isEmpty())
+        QCOMPARE(fileBytes(path), content);
+}
+
+void TestWorkspaceFiles::shippedSettingsNameTheLanguagesAndThemes()
+{
+    // The shipped file: the command pictures lie in folders named by the
+    // language codes, and every theme it names has its folder of style sheets.
+    resetEnvironment();
+    QString workPath;
+    QVERIFY(_cl_generalSettings::cl_fRead(ShippedData::cl_fShippedFolder() + QStringLiteral("/kybgnrl1.dat"),
+                                          &workPath));
+    QCOMPARE(cl_oGlobalEnv->cl_vLanguageName, QStringLiteral("Türkçe"));
+    QCOMPARE(cl_oGlobalEnv->cl_vThemeName, QStringLiteral("dark"));
+    QCOMPARE(languageRows(),
+             (QStringList{QStringLiteral("English en 1 lumera_en.qm"), QStringLiteral("Türkçe tr 0 ")}));
+    for (const _cl_languageRecord &l : qAsConst(cl_oGlobalEnv->cl_vLanguages)) {
+        QVERIFY(QFileInfo(ShippedData::cl_fShippedFolder() + QLatin1Char('/') + l.cl_vLangCode +
+                          QStringLiteral("/commandimages"))
+                    .isDir());
+        QVERIFY(!l.cl_vWarningMessage.isEmpty());
+    }
+    QCOMPARE(cl_oGlobalEnv->cl_vThemes.keys(),
+             (QStringList{QStringLiteral("dark"), QStringLiteral("light")}));
+    QVERIFY(workPath.isEmpty());
+    resetEnvironment();
 }
 
 LUMERA_TEST_MAIN(TestWorkspaceFiles)

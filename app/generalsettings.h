@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+namespace lumera {
+
+// The general settings file "PLCData/kybgnrl1.dat": an XML document shipped
+// with the program that names the selected language and theme, describes the
+// languages (name, code, warning text, translation file, index, help file)
+// and themes (name, folder), the remote-access server and the folder last
+// used for new projects.
+//
+// The program reads it at start into the global environment and writes back
+// only three attribute values: the work path, the selected language and the
+// selected theme. Writing never creates the file and leaves every other byte
+// of it as it was (attribute order, comments, other elements), so a file the
+// user edited by hand keeps its shape.
+class _cl_generalSettings
+{
+public:
+    // The file of the data folder.
+    static QString cl_fPath();
+
+    // Reads the file into the environment's language and theme tables and
+    // selections and its remote server; `workPath` receives the work path.
+    // Elements are found at any depth; a missing attribute of an element that
+    // is present reads as an empty text (Langindex as 0). False when the file
+    // cannot be opened: the environment then keeps its defaults.
+    static bool cl_fRead(const QString &path, QString *workPath);
+
+    // Sets workpath of the first "DefaultSettings", selected of the first
+    // "Languages" and selected of the first "Themes" element (a missing
+    // element is skipped) and writes the file again as UTF-8. Nothing is
+    // written, and false returned, when the file does not exist, cannot be
+    // read or parsed, or cannot be replaced.
+    static bool cl_fWrite(const QString &path, const QString &workPath, const QString &language,
+                          const QString &theme);
+};
+
+} // namespace lumera
