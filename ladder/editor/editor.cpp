@@ -6,6 +6,7 @@
 #include "build/codegenerator.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/projectsettings.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editorclock.h"
 #include "ladder/editor/editorbuildhost.h"
@@ -100,8 +101,8 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     cl_oCodeGen = std::make_unique<_cl_codeGenerator>(cl_oBuildHost.get());
     connect(cl_oKonfig, &_cl_oTumKonfig::cl_sUyarMesaj, this, &_cl_editor::cl_fUyar);
 
-    // The built-in restore password of a new project's header.
-    cl_oProjeKunyesi.cl_vGeriYuklemeSifresi = QStringLiteral("9382");
+    // The restore password a new project's header starts with (a setting).
+    cl_oProjeKunyesi.cl_vGeriYuklemeSifresi = ProjectSettings::cl_fDefaultRestorePassword();
     cl_oProjeKunyesi.cl_vRevizyonNo = 0;
     cl_vLinkModu = 0;
 

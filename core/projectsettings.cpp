@@ -1,0 +1,31 @@
+#include "core/projectsettings.h"
+
+#include <QSettings>
+
+namespace lumera {
+
+namespace {
+
+const char *const restorePasswordKey = "project/defaultRestorePassword";
+const char *const restorePasswordDefault = "9382";
+
+QSettings store()
+{
+    return QSettings(QStringLiteral("KYB"), QStringLiteral("Suite"));
+}
+
+} // namespace
+
+QString ProjectSettings::cl_fDefaultRestorePassword()
+{
+    return store()
+        .value(QLatin1String(restorePasswordKey), QString::fromLatin1(restorePasswordDefault))
+        .toString();
+}
+
+void ProjectSettings::cl_fSetDefaultRestorePassword(const QString &password)
+{
+    store().setValue(QLatin1String(restorePasswordKey), password);
+}
+
+} // namespace lumera
