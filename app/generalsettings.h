@@ -12,9 +12,10 @@ namespace lumera {
 //
 // The program reads it at start into the global environment and writes back
 // only three attribute values: the work path, the selected language and the
-// selected theme. Writing never creates the file and leaves every other byte
-// of it as it was (attribute order, comments, other elements), so a file the
-// user edited by hand keeps its shape.
+// selected theme. Writing never creates the file and leaves the rest of it as
+// it was (elements, attributes in their order, comments, line breaks between
+// elements), so a file the user edited by hand keeps its shape; only the
+// spacing inside a tag is made single.
 class _cl_generalSettings
 {
 public:

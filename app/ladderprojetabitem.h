@@ -64,6 +64,9 @@ public:
     void cl_fTabKur(bool existing, int formatVersion);
     void cl_fMenuButonlariGuncelle();
     void cl_fKomutTabGoster();
+    // Hands the theme's style texts (in the order of _cl_styleSheets) to the
+    // project's windows.
+    void cl_fApplyStyleTexts(const QStringList &texts);
 
     _cl_editor *cl_fEditor() const { return cl_oEditor; }
     _cl_operandManager *cl_fOperandManager() const { return cl_oOperandManager; }
@@ -78,6 +81,7 @@ public:
     QWidget *cl_fWatchTable() const { return cl_oWatchTable; }
     QWidget *cl_fFindList() const { return cl_oFindList; }
     QWidget *cl_fPropertyGrid() const { return cl_oPropertyGrid; }
+    QWidget *cl_fPropertiesDialog() const { return cl_oPropertiesDialog; }
     QWidget *cl_fCommandList() const;
     bool cl_fRightTab1Current() const { return cl_vRightTab1Current; }
     bool cl_fSimulatorWindowOpen() const { return cl_vSimulatorWindowOpen; }

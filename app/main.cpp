@@ -39,7 +39,10 @@ int main(int argc, char *argv[])
     _cl_startup::cl_fInstallCrashFilter();
     ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
                                     cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"));
-    // The image library and the other web page data lie beside PLCData.
+    // The themes' style sheets, the image library and the other web page
+    // data lie beside PLCData.
+    ShippedData::cl_fInstallMissing(QCoreApplication::applicationDirPath() + QStringLiteral("/styles"),
+                                    cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("styles"));
     ShippedData::cl_fInstallMissing(QCoreApplication::applicationDirPath() + QStringLiteral("/scada_data"),
                                     cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data"));
     // The module factory makes the CPU classes for their models.

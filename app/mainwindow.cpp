@@ -12,7 +12,10 @@
 #include "app/panels/formwatch.h"
 #include "app/panels/frmtaban.h"
 #include "app/panels/frmtoppanel.h"
+#include "app/settings.h"
 #include "app/sharedmemmanager.h"
+#include "app/stylesheets.h"
+#include "app/versionoku.h"
 #include "core/globalenv.h"
 #include "ladder/editor/editor.h"
 #include "link/deviceobject.h"
@@ -23,6 +26,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -39,6 +43,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -71,6 +76,7 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     cl_vInternetState = -1;
     cl_vWorkPath.clear();
     cl_vQuit = [] { QCoreApplication::quit(); };
+    cl_vOpenExternal = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
     setAcceptDrops(true);
     cl_oStartupTimer = new QTimer(this);
@@ -118,10 +124,13 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     label_CtrlHelp->hide();
     frame_uyar_2->hide();
     listWidget->hide();
-    // The version check is asked here once it exists.
     cl_oNoInternetTimer = new QTimer(this);
     cl_oNoInternetTimer->setSingleShot(true);
     connect(cl_oNoInternetTimer, &QTimer::timeout, this, &MainWindow::cl_fNoInternet);
+    cl_oVersionCheck = new _cl_versionoku(this);
+    connect(cl_oVersionCheck, &_cl_versionoku::cl_sServerCevap, this, &MainWindow::cl_fServerCevap);
+    connect(cl_oVersionCheck, &_cl_versionoku::cl_sServerAnonsCevap, this, &MainWindow::cl_fServerAnonsCevap);
+    cl_oVersionCheck->cl_fVersiyonSor(cl_oGlobalEnv->cl_vLanguageName, cl_vAppVersion);
 
     cl_vOpenDialog = [](const QString &folder, const QStringList &filters) {
         QFileDialog dialog(nullptr);
@@ -175,6 +184,13 @@ void MainWindow::cl_fGenelAyarlarYaz()
 {
     _cl_generalSettings::cl_fWrite(_cl_generalSettings::cl_fPath(), cl_vWorkPath,
                                    cl_oGlobalEnv->cl_vLanguageName, cl_oGlobalEnv->cl_vThemeName);
+}
+
+void MainWindow::cl_fGenelOzelliklerFarkveKaydet()
+{
+    if (cl_oSettingsForm && cl_oSettingsForm->cl_vChanged)
+        cl_fUyar(cl_oGlobalEnv->cl_fCurrentLanguage().cl_vWarningMessage, 0);
+    cl_fGenelAyarlarYaz();
 }
 
 void MainWindow::cl_fLoadTranslation()
@@ -339,10 +355,15 @@ void MainWindow::cl_fBaslangicSayfasiKur()
     connect(deviceItem, &_botonformitem::pencereacilacak, this, &MainWindow::cl_fRefreshDeviceList);
     connect(deviceItem, &_botonformitem::pencereclosed, this, &MainWindow::cl_fDeviceListKaydet);
 
-    cl_oSettingsForm = new QLabel(tr("Ayarlar")); // replaced by the settings form
-    static_cast<QLabel *>(cl_oSettingsForm)->setAlignment(Qt::AlignCenter);
-    cl_oStartPage->cl_fButonEkle(tr("Ayarlar"), QStringLiteral(":/new/prefix1/images/butonayar.png"),
-                                 cl_oSettingsForm, 85);
+    cl_oSettingsForm = new _cl_settings();
+    _botonformitem *settingsItem = cl_oStartPage->cl_fButonEkle(
+        tr("Ayarlar"), QStringLiteral(":/new/prefix1/images/butonayar.png"), cl_oSettingsForm, 85);
+    connect(settingsItem, &_botonformitem::pencereacilacak, cl_oSettingsForm, &_cl_settings::cl_fFormShow);
+    connect(settingsItem, &_botonformitem::pencereclosed, cl_oSettingsForm,
+            &_cl_settings::cl_fUidenDegerlerSet);
+    connect(settingsItem, &_botonformitem::pencereclosed, this, &MainWindow::cl_fGenelOzelliklerFarkveKaydet);
+    connect(cl_oSettingsForm, &_cl_settings::cl_sFormKapat, cl_oStartPage,
+            &_cl_frmTaban::cl_fDisaridanPencereKapat);
 
     _botonformitem *help = cl_oStartPage->cl_fButonEkle(
         tr("Yardım"), QStringLiteral(":/new/prefix1/images/help.png"), nullptr, -1);
@@ -352,10 +373,13 @@ void MainWindow::cl_fBaslangicSayfasiKur()
     cl_oStartPage->cl_fButonEkle(tr("Hakkında"), QStringLiteral(":/Manicons/images/about.png"), cl_oAboutForm,
                                  250);
 
-    // Replaced by the web start page.
-    auto *webdesk = new QFrame();
-    webdesk->setObjectName(QStringLiteral("frame_webdesk"));
-    cl_oStartPage->cl_fSetContentWidget(webdesk);
+    // The about box's links go where the start page's go.
+    QTextBrowser *aboutText = cl_oAboutForm->cl_fTextBrowser();
+    aboutText->setOpenExternalLinks(false);
+    aboutText->setOpenLinks(false);
+    connect(aboutText, &QTextBrowser::anchorClicked, this, &MainWindow::cl_fOpenExternally);
+
+    cl_fWebdeskKur();
 }
 
 void MainWindow::cl_fStartupDosyaAc()
@@ -399,15 +423,30 @@ void MainWindow::cl_fHelpClicked()
 
 void MainWindow::cl_fUpdatestylesheet()
 {
-    // The theme's style sheets are applied here once the themes exist; the
-    // recent list's environment flag goes back into the list at its end.
-    if (cl_oRecentProjects)
-        cl_oRecentProjects->cl_fListe()->cl_vEnvironmentFlag = cl_oGlobalEnv->cl_vEnvironmentFlag;
+    cl_vStyleTexts = _cl_styleSheets::cl_fRead(
+        _cl_styleSheets::cl_fThemeFolder(cl_oGlobalEnv->cl_vAppDataPath, cl_oGlobalEnv->cl_vThemeName));
+    cl_fOnlyUpdatestylesheet();
 }
 
 void MainWindow::cl_fOnlyUpdatestylesheet()
 {
-    cl_fUpdatestylesheet();
+    using S = _cl_styleSheets;
+    if (cl_vStyleTexts.size() < S::Count)
+        return;
+    setStyleSheet(cl_vStyleTexts.at(S::App));
+    if (cl_oDevicePanel)
+        cl_oDevicePanel->setStyleSheet(cl_vStyleTexts.at(S::WatchDevice));
+    for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems))
+        item->cl_fApplyStyleTexts(cl_vStyleTexts);
+    if (cl_oStartPage)
+        cl_oStartPage->cl_fSetButtonStyleSheet(cl_vStyleTexts.at(S::LmdButonlar));
+    for (QWidget *form : {static_cast<QWidget *>(cl_oRecentProjects),
+                          static_cast<QWidget *>(cl_oSettingsForm), static_cast<QWidget *>(cl_oAboutForm)}) {
+        if (form)
+            form->setStyleSheet(cl_vStyleTexts.at(S::WatchDevice));
+    }
+    if (cl_oRecentProjects)
+        cl_oRecentProjects->cl_fListe()->cl_vEnvironmentFlag = cl_oGlobalEnv->cl_vEnvironmentFlag;
 }
 
 void MainWindow::cl_fOnlyUpdateAndResize()

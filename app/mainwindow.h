@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/versionoku.h"
 #include "core/lastprojectsitem.h"
 #include "platform/singleinstancesegment.h"
 
@@ -18,6 +19,8 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMimeData;
+class QNetworkAccessManager;
+class QNetworkReply;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -32,7 +35,9 @@ class _cl_formwatch;
 class _cl_frmTaban;
 class _cl_lastprojeler;
 class _cl_operandManager;
+class _cl_settings;
 class _cl_sharedMemManager;
+class StartPageView;
 
 // The one top-level window of the program. Its tab widget holds the start
 // page (tab 0) and one tab per open project (_cl_LadderProjeTabItem). It
@@ -96,6 +101,12 @@ public:
     _cl_frmTaban *cl_fStartPage() const { return cl_oStartPage; }
     _cl_lastprojeler *cl_fRecentProjects() const { return cl_oRecentProjects; }
     _cl_about *cl_fAboutForm() const { return cl_oAboutForm; }
+    _cl_settings *cl_fSettingsForm() const { return cl_oSettingsForm; }
+    StartPageView *cl_fWebBrowser() const { return cl_oWebBrowser; }
+    QString cl_fWebdeskUrl() const { return cl_vWebdeskUrl; }
+    QString cl_fWebdeskFile() const { return cl_vWebdeskFile; }
+    _cl_versionoku *cl_fVersionCheck() const { return cl_oVersionCheck; }
+    QTimer *cl_fNoInternetTimer() const { return cl_oNoInternetTimer; }
     _cl_sharedMemManager *cl_fMailbox() const { return cl_oMailbox.get(); }
     QFrame *cl_fWarningBanner() const { return frame_uyar; }
     QLabel *cl_fWarningLabel() const { return label_uyar; }
@@ -108,6 +119,8 @@ public:
     QTimer *cl_fStartupTimer() const { return cl_oStartupTimer; }
     int cl_fQuestionKind() const { return cl_vQuestionKind; }
     QString cl_fHiddenText(int kind) const; // the text a kind 99 / 100 warning left
+    // The theme's style texts in memory (in the order of _cl_styleSheets).
+    const QStringList &cl_fStyleTexts() const { return cl_vStyleTexts; }
 
     QString cl_vAppVersion = QStringLiteral("1.0.4.7");
     QString cl_vWorkPath; // folder the file dialogs start in
@@ -123,6 +136,16 @@ public:
     // The files to open (empty: cancelled) and the new project's file.
     std::function<QStringList(const QString &folder, const QStringList &filters)> cl_vOpenDialog;
     std::function<QString(const QString &folder, const QString &filter)> cl_vNewDialog;
+    // Opens a web address in the desktop's browser (QDesktopServices).
+    std::function<void(const QUrl &url)> cl_vOpenExternal;
+
+    // Hands a link to the desktop when it is a web address (http or https);
+    // false, and nothing opened, for any other scheme.
+    bool cl_fOpenExternally(const QUrl &url);
+    // The web start page: built once, then the page chosen and probed.
+    void cl_fWebdeskKur();
+    void cl_fWebdeskYukle();
+    void cl_fWebdeskGit(const QString &target);
 
 public slots:
     void cl_fResizeSistem();
@@ -139,6 +162,11 @@ public slots:
     void cl_fUpdatestylesheet();
     void cl_fOnlyUpdatestylesheet();
     void cl_fOnlyUpdateAndResize();
+    void cl_fGenelOzelliklerFarkveKaydet();
+    void cl_fServerCevap(QString code, QString html);
+    void cl_fServerAnonsCevap(QString text);
+    void cl_fWebdeskCheckFinished(QNetworkReply *reply);
+    void cl_fWebdeskBeforeNavigate2(const QUrl &url, bool *cancel);
     void cl_fNoInternet();
     void onCrashDetected();
     void uyartimerok();
@@ -190,6 +218,7 @@ private:
     QListWidget *listWidget = nullptr;
 
     QTranslator cl_oTranslator;
+    QStringList cl_vStyleTexts;
     QString cl_vStartupFile;
     QList<_cl_LadderProjeTabItem *> cl_oTabItems; // tab index = list index + 1
     int cl_vOpenedFormat = cl_cProjectFormat;
@@ -205,7 +234,15 @@ private:
     _cl_lastprojeler *cl_oRecentProjects = nullptr;
     _cl_about *cl_oAboutForm = nullptr;
     _cl_formwatch *cl_oDevicePanel = nullptr;
-    QWidget *cl_oSettingsForm = nullptr;
+    _cl_settings *cl_oSettingsForm = nullptr;
+
+    // Web start page and version check.
+    StartPageView *cl_oWebBrowser = nullptr;
+    QNetworkAccessManager *cl_oWebNetwork = nullptr;
+    QString cl_vWebdeskUrl;
+    QString cl_vWebdeskFile;
+    bool cl_vInternalNavigation = false;
+    QPointer<_cl_versionoku> cl_oVersionCheck;
 
     std::unique_ptr<_cl_deviceScanner> cl_oUdpScanner;
     std::unique_ptr<_cl_deviceScanner> cl_oSerialScanner;

@@ -319,8 +319,9 @@ void TestProjectTab::startPageAboutAndRecent()
     QVERIFY(start->cl_fIsOpen());
     _cl_about *box = f.window->cl_fAboutForm();
     QVERIFY(box->isVisible());
-    QVERIFY(box->cl_fTextBrowser()->openExternalLinks());
-    QVERIFY(box->cl_fTextBrowser()->toPlainText().startsWith(QStringLiteral("My First Heading")));
+    // Its links go through the main window, which opens only web addresses.
+    QVERIFY(!box->cl_fTextBrowser()->openLinks());
+    QVERIFY(!box->cl_fTextBrowser()->openExternalLinks());
     // The recent projects replace it; their "Kapat" closes them.
     click(start->cl_fItems().at(2)->cl_oButon);
     finishSide(start);

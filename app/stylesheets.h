@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace lumera {
+
+// The style sheets of a colour theme: 26 files in the theme's folder,
+// data folder + "styles/" + theme name, read as UTF-8 in a fixed order. A
+// theme without a folder falls back to "dark"; a file that cannot be read
+// gives an empty text. Which widget takes which text is the main window's
+// business (cl_fOnlyUpdatestylesheet).
+class _cl_styleSheets
+{
+public:
+    // Positions in the list of texts, in file order.
+    enum Text {
+        App,
+        LmdButonlar,
+        EditorSol,
+        EditorLadder,
+        EditorSag,
+        LmdToolbar,
+        Konfigurator,
+        LastProjeList,
+        KunyeFormu,
+        WatchGraf,
+        WatchDevice,
+        WatchDeviceSelected,
+        AdresInput,
+        Simulator,
+        FindListWidget,
+        EditorHmi,
+        CodeEditor,
+        TagEditor,
+        MesajPage,
+        KomutKlavyeListe,
+        KomutListe,
+        KomutBolumler,
+        PropertyGrid,
+        AdresFormNew,
+        KomutPalet,
+        TreeviewPrograms,
+        Count
+    };
+
+    static constexpr const char *cl_cFallbackTheme = "dark";
+
+    // The file name of a text ("app.css" ...).
+    static QString cl_fFileName(int text);
+
+    // The folder the theme's files are read from: the theme's own folder when
+    // it exists, else the folder of "dark". A name that is not a plain folder
+    // name (empty, "." or "..", or with a path separator) has no folder of its
+    // own, so the files always come from below the data folder's "styles/".
+    static QString cl_fThemeFolder(const QString &dataFolder, const QString &themeName);
+
+    // The 26 texts of a folder.
+    static QStringList cl_fRead(const QString &folder);
+};
+
+} // namespace lumera

@@ -1,0 +1,114 @@
+#include "platform/startpageview.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace lumera {
+
+StartPageView::StartPageView(QWidget *parent) : QWidget(parent)
+{
+    auto *box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    cl_oBrowser = new QTextBrowser(this);
+    cl_oBrowser->setObjectName(QStringLiteral("webdesk"));
+    // Every link comes to us: the browser itself follows none.
+    cl_oBrowser->setOpenLinks(false);
+    cl_oBrowser->setOpenExternalLinks(false);
+    cl_oBrowser->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    box->addWidget(cl_oBrowser);
+    connect(cl_oBrowser, &QTextBrowser::anchorClicked, this, &StartPageView::cl_fLinkClicked);
+}
+
+StartPageView::~StartPageView()
+{
+    if (cl_oPending)
+        cl_oPending->abort();
+}
+
+void StartPageView::cl_fNavigate(const QUrl &url)
+{
+    bool cancel = false;
+    emit cl_sBeforeNavigate(url, &cancel);
+    if (!cancel)
+        cl_fLoad(url);
+}
+
+void StartPageView::cl_fLinkClicked(const QUrl &link)
+{
+    // A jump within the page shown stays in it.
+    if (link.isRelative() && link.path().isEmpty() && link.hasFragment()) {
+        cl_oBrowser->scrollToAnchor(link.fragment());
+        return;
+    }
+    cl_fNavigate(cl_vCurrent.isValid() ? cl_vCurrent.resolved(link) : link);
+}
+
+void StartPageView::cl_fLoad(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("about")) {
+        cl_oBrowser->clear();
+        cl_vCurrent = url;
+        emit cl_sLoaded(url, true);
+        return;
+    }
+    if (scheme == QLatin1String("file")) {
+        QFile file(url.toLocalFile());
+        if (!file.open(QIODevice::ReadOnly)) {
+            emit cl_sLoaded(url, false);
+            return;
+        }
+        const QByteArray page = file.read(cl_cMaxPage);
+        cl_vCurrent = url;
+        // Pictures and style files of the page are looked for in its folder.
+        cl_oBrowser->setSearchPaths({QFileInfo(file).absolutePath()});
+        cl_oBrowser->document()->setMetaInformation(QTextDocument::DocumentUrl, url.toString());
+        cl_oBrowser->setHtml(QString::fromUtf8(page));
+        emit cl_sLoaded(url, true);
+        return;
+    }
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        if (!cl_oNetwork) {
+            cl_oNetwork = new QNetworkAccessManager(this);
+            connect(cl_oNetwork, &QNetworkAccessManager::finished, this, &StartPageView::cl_fRemoteFinished);
+        }
+        if (cl_oPending)
+            cl_oPending->abort();
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::NoLessSafeRedirectPolicy);
+        request.setTransferTimeout(10000);
+        cl_oPending = cl_oNetwork->get(request);
+        return;
+    }
+    // Other schemes (scripts included) are never loaded.
+}
+
+void StartPageView::cl_fRemoteFinished(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    if (reply != cl_oPending)
+        return;
+    cl_oPending = nullptr;
+    const QUrl url = reply->request().url();
+    const QByteArray page = reply->read(cl_cMaxPage + 1);
+    if (reply->error() != QNetworkReply::NoError || page.size() > cl_cMaxPage) {
+        emit cl_sLoaded(url, false);
+        return;
+    }
+    cl_vCurrent = reply->url();
+    cl_oBrowser->setSearchPaths({});
+    cl_oBrowser->document()->setMetaInformation(QTextDocument::DocumentUrl, cl_vCurrent.toString());
+    cl_oBrowser->setHtml(QString::fromUtf8(page));
+    emit cl_sLoaded(url, true);
+}
+
+} // namespace lumera

@@ -1,0 +1,314 @@
+// Style sheets and themes, and the settings panel of the start page driven as
+// a user drives it: the chosen theme and language are kept in the general
+// settings and are in force after the program starts again.
+#include "app/generalsettings.h"
+#include "app/panels/about.h"
+#include "app/panels/botonformitem.h"
+#include "app/panels/frmtaban.h"
+#include "app/settings.h"
+#include "app/stylesheets.h"
+#include "hardware/otumkonfig.h"
+#include "tables/logtab.h"
+#include "tests/app/mainwindowfixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+QString stylesFolder()
+{
+    return cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("styles/");
+}
+
+QString styleText(const QString &theme, int text)
+{
+    return QString::fromUtf8(
+        fileBytes(stylesFolder() + theme + QLatin1Char('/') + _cl_styleSheets::cl_fFileName(text)));
+}
+
+_botonformitem *startItem(MainWindow *window, const QString &text)
+{
+    for (_botonformitem *item : window->cl_fStartPage()->cl_fItems()) {
+        if (item->cl_oButon->text() == text)
+            return item;
+    }
+    return nullptr;
+}
+
+void finishSide(_cl_frmTaban *menu)
+{
+    finishAnimation(menu->cl_fAnimation());
+    flushDeletes();
+}
+
+// Picks an entry of a combo box with the keyboard, as a user does.
+void choose(QComboBox *combo, const QString &text)
+{
+    const int target = combo->findText(text);
+    QVERIFY2(target >= 0, qPrintable(text));
+    combo->setFocus();
+    while (combo->currentIndex() < target)
+        QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > target)
+        QTest::keyClick(combo, Qt::Key_Up);
+    QCOMPARE(combo->currentText(), text);
+}
+
+// The share of pixels of two pictures of equal size that differ.
+double differingShare(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return -1;
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                ++differing;
+        }
+    }
+    return double(differing) / (a.width() * a.height());
+}
+
+QString generalSettingsFile()
+{
+    return _cl_generalSettings::cl_fPath();
+}
+
+} // namespace
+
+class TestThemes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void themeFolder_data();
+    void themeFolder();
+    void shippedThemesHaveEveryFile();
+    void textsGoToTheirWindows();
+    void missingFileGivesAnEmptyText();
+    void laterProjectGetsTheTextsInMemory();
+    void settingsPanel_data();
+    void settingsPanel();
+    void chosenThemeAndLanguageAfterRestart();
+};
+
+void TestThemes::initTestCase()
+{
+    installShippedData();
+}
+
+void TestThemes::init()
+{
+    // Every test starts from the shipped themes and general settings.
+    QDir(stylesFolder()).removeRecursively();
+    QVERIFY(ShippedData::cl_fInstallMissing(
+                QCoreApplication::applicationDirPath() + QStringLiteral("/styles"), stylesFolder()) > 0);
+    QFile::remove(generalSettingsFile());
+    QVERIFY(QFile::copy(ShippedData::cl_fShippedFolder() + QStringLiteral("/kybgnrl1.dat"),
+                        generalSettingsFile()));
+    QFile::setPermissions(generalSettingsFile(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void TestThemes::themeFolder_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("existing theme") << "light"
+                                    << "light";
+    QTest::newRow("no folder of that name") << "Koyu"
+                                            << "dark";
+    QTest::newRow("empty name") << ""
+                                << "dark";
+    QTest::newRow("parent folder") << ".."
+                                   << "dark";
+    QTest::newRow("path in the name") << "dark/../light"
+                                      << "dark";
+    QTest::newRow("absolute path") << "/etc"
+                                   << "dark";
+}
+
+void TestThemes::themeFolder()
+{
+    QFETCH(QString, theme);
+    QFETCH(QString, folder);
+    QCOMPARE(_cl_styleSheets::cl_fThemeFolder(cl_oGlobalEnv->cl_vAppDataPath, theme),
+             stylesFolder() + folder + QLatin1Char('/'));
+}
+
+void TestThemes::shippedThemesHaveEveryFile()
+{
+    for (const QString &theme : {QStringLiteral("dark"), QStringLiteral("light")}) {
+        const QStringList texts = _cl_styleSheets::cl_fRead(stylesFolder() + theme);
+        QCOMPARE(texts.size(), int(_cl_styleSheets::Count));
+        for (int i = 0; i < texts.size(); ++i)
+            QVERIFY2(!texts.at(i).trimmed().isEmpty(),
+                     qPrintable(theme + QLatin1Char('/') + _cl_styleSheets::cl_fFileName(i)));
+    }
+    // The two themes differ where it shows: the window's own sheet.
+    QVERIFY(styleText(QStringLiteral("dark"), _cl_styleSheets::App) !=
+            styleText(QStringLiteral("light"), _cl_styleSheets::App));
+}
+
+void TestThemes::textsGoToTheirWindows()
+{
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *item = f.newProject(QStringLiteral("Pump"));
+    QVERIFY(item);
+    using S = _cl_styleSheets;
+    const QString dark = QStringLiteral("dark");
+    QCOMPARE(f.window->styleSheet(), styleText(dark, S::App));
+    QCOMPARE(f.window->cl_fStartPage()->cl_fButtonColumn()->styleSheet(), styleText(dark, S::LmdButonlar));
+    QCOMPARE(f.window->cl_fSettingsForm()->styleSheet(), styleText(dark, S::WatchDevice));
+    QCOMPARE(f.window->cl_fAboutForm()->styleSheet(), styleText(dark, S::WatchDevice));
+    _cl_editor *editor = item->cl_fEditor();
+    QCOMPARE(editor->cl_vPaletteStyle, styleText(dark, S::KomutPalet));
+    QCOMPARE(editor->styleSheet(), styleText(dark, S::EditorLadder));
+    QCOMPARE(editor->cl_vFrameStyle, styleText(dark, S::TreeviewPrograms));
+    QCOMPARE(editor->cl_vLayerStyle, styleText(dark, S::KomutKlavyeListe));
+    QCOMPARE(editor->cl_vCEditorStyle, styleText(dark, S::CodeEditor));
+    QCOMPARE(editor->cl_oKonfig->cl_vStilSayfasi, styleText(dark, S::Konfigurator));
+    QVERIFY(item->cl_fKonfigForm()->styleSheet().startsWith(styleText(dark, S::Konfigurator)));
+    QVERIFY(item->cl_fKonfigForm()->styleSheet().endsWith(
+        QStringLiteral(" QCheckBox, QRadioButton { font: 16px \"Arial\"; } ")));
+    QCOMPARE(item->cl_fSideMenu()->cl_fButtonColumn()->styleSheet(), styleText(dark, S::LmdButonlar));
+    QCOMPARE(item->cl_fFindList()->styleSheet(), styleText(dark, S::FindListWidget));
+    QCOMPARE(item->cl_fPropertiesDialog()->styleSheet(), styleText(dark, S::KunyeFormu));
+    QCOMPARE(editor->cl_fLogTab()->styleSheet(), styleText(dark, S::TagEditor));
+}
+
+void TestThemes::missingFileGivesAnEmptyText()
+{
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *item = f.newProject(QStringLiteral("Pump"));
+    QVERIFY(!item->cl_fEditor()->cl_vPaletteStyle.isEmpty());
+    QVERIFY(QFile::remove(stylesFolder() + QStringLiteral("dark/komutpalet.css")));
+    f.window->cl_fUpdatestylesheet();
+    QVERIFY(item->cl_fEditor()->cl_vPaletteStyle.isEmpty());
+    QVERIFY(!f.window->styleSheet().isEmpty());
+    // Without the fallback folder every text is empty; nothing is reported.
+    QVERIFY(QDir(stylesFolder()).removeRecursively());
+    f.window->cl_fUpdatestylesheet();
+    QVERIFY(f.window->styleSheet().isEmpty());
+    QVERIFY(!f.window->cl_fWarningBanner()->isVisible());
+}
+
+void TestThemes::laterProjectGetsTheTextsInMemory()
+{
+    MainWindowFixture f;
+    f.newProject(QStringLiteral("First"));
+    const QString shipped = styleText(QStringLiteral("dark"), _cl_styleSheets::KomutPalet);
+    // A file changed on disk is not read again for the next project.
+    QFile file(stylesFolder() + QStringLiteral("dark/komutpalet.css"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("QWidget { background: red; }");
+    file.close();
+    _cl_LadderProjeTabItem *second = f.newProject(QStringLiteral("Second"));
+    QCOMPARE(second->cl_fEditor()->cl_vPaletteStyle, shipped);
+}
+
+void TestThemes::settingsPanel_data()
+{
+    QTest::addColumn<QString>("language"); // chosen in the panel
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("warning"); // empty: no banner
+    const QString tr =
+        QStringLiteral("Dil ve tema değişikliği programın bir sonraki açılışında geçerli olacaktır.");
+    const QString en =
+        QStringLiteral("The new language and theme take effect the next time the program starts.");
+    QTest::newRow("nothing touched") << "Türkçe"
+                                     << "dark" << false << QString();
+    QTest::newRow("theme only") << "Türkçe"
+                                << "light" << true << tr;
+    QTest::newRow("language only") << "English"
+                                   << "dark" << true << en;
+    QTest::newRow("language there and back") << "Türkçe"
+                                             << "dark" << false << QString();
+}
+
+void TestThemes::settingsPanel()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, theme);
+    QFETCH(bool, changed);
+    QFETCH(QString, warning);
+    MainWindowFixture f;
+    _cl_frmTaban *start = f.window->cl_fStartPage();
+    _cl_settings *form = f.window->cl_fSettingsForm();
+    click(startItem(f.window.get(), QStringLiteral("Ayarlar"))->cl_oButon);
+    finishSide(start);
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->cl_fLanguageCombo()->currentText(), QStringLiteral("Türkçe"));
+    QCOMPARE(form->cl_fThemeCombo()->currentText(), QStringLiteral("dark"));
+    QCOMPARE(form->cl_fThemeCombo()->count(), 2);
+    if (QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("language there and back"))
+        choose(form->cl_fLanguageCombo(), QStringLiteral("English"));
+    choose(form->cl_fLanguageCombo(), language);
+    choose(form->cl_fThemeCombo(), theme);
+    const QByteArray before = fileBytes(generalSettingsFile());
+    click(form->cl_fCloseButton());
+    finishSide(start);
+    QVERIFY(start->cl_fIsClosed());
+    QCOMPARE(form->cl_vChanged, changed);
+    QCOMPARE(cl_oGlobalEnv->cl_vLanguageName, language);
+    QCOMPARE(cl_oGlobalEnv->cl_vThemeName, theme);
+    QCOMPARE(f.window->cl_fWarningBanner()->isVisible(), !warning.isEmpty());
+    if (!warning.isEmpty())
+        QVERIFY(f.window->cl_fWarningLabel()->text().contains(warning));
+    // The general settings are written in every case, with the choices.
+    QByteArray expected = before;
+    expected.replace("<Languages selected=\"Türkçe\"", "<Languages selected=\"" + language.toUtf8() + "\"");
+    expected.replace("<Themes selected=\"dark\"", "<Themes selected=\"" + theme.toUtf8() + "\"");
+    QCOMPARE(QString::fromUtf8(fileBytes(generalSettingsFile())), QString::fromUtf8(expected));
+    // The environment's default for the next test.
+    cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
+    cl_oGlobalEnv->cl_vThemeName = QStringLiteral("dark");
+}
+
+void TestThemes::chosenThemeAndLanguageAfterRestart()
+{
+    QImage darkShot;
+    {
+        MainWindowFixture f;
+        QCOMPARE(f.window->styleSheet(), styleText(QStringLiteral("dark"), _cl_styleSheets::App));
+        darkShot = f.window->grab().toImage();
+        _cl_frmTaban *start = f.window->cl_fStartPage();
+        click(startItem(f.window.get(), QStringLiteral("Ayarlar"))->cl_oButon);
+        finishSide(start);
+        choose(f.window->cl_fSettingsForm()->cl_fThemeCombo(), QStringLiteral("light"));
+        choose(f.window->cl_fSettingsForm()->cl_fLanguageCombo(), QStringLiteral("English"));
+        click(f.window->cl_fSettingsForm()->cl_fCloseButton());
+        finishSide(start);
+        // The running window keeps its look until the style sheets are read again.
+        QCOMPARE(f.window->styleSheet(), styleText(QStringLiteral("dark"), _cl_styleSheets::App));
+    }
+    // The program starts again: the environment has only its defaults until
+    // the general settings are read.
+    cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
+    cl_oGlobalEnv->cl_vThemeName = QStringLiteral("Koyu");
+    MainWindowFixture again;
+    QCOMPARE(cl_oGlobalEnv->cl_vThemeName, QStringLiteral("light"));
+    QCOMPARE(cl_oGlobalEnv->cl_vLanguageName, QStringLiteral("English"));
+    QCOMPARE(cl_oGlobalEnv->cl_vLngIndex, 1);
+    QCOMPARE(again.window->styleSheet(), styleText(QStringLiteral("light"), _cl_styleSheets::App));
+    QTRY_VERIFY(again.window->cl_fWebdeskFile().endsWith(QStringLiteral("webdesk_en.html")));
+    const QImage lightShot = again.window->grab().toImage();
+    const double share = differingShare(darkShot, lightShot);
+    QVERIFY2(share > 0.3, qPrintable(QString::number(share)));
+    // The settings panel shows the choices it stored.
+    click(startItem(again.window.get(), QStringLiteral("Ayarlar"))->cl_oButon);
+    finishSide(again.window->cl_fStartPage());
+    QCOMPARE(again.window->cl_fSettingsForm()->cl_fThemeCombo()->currentText(), QStringLiteral("light"));
+    QCOMPARE(again.window->cl_fSettingsForm()->cl_fLanguageCombo()->currentText(), QStringLiteral("English"));
+}
+
+LUMERA_TEST_MAIN(TestThemes)
+#include "tst_themes.moc"
