@@ -406,7 +406,9 @@ void _cl_DeviceObject::cl_fgidenByte(int count)
 
 void _cl_DeviceObject::cl_fgidenPaketyYuzdesi(int percent)
 {
-    cl_vSendPercent = percent;
+    // The numbered sends over the broker count a whole packet ahead, so the
+    // last ones report more than the image holds.
+    cl_vSendPercent = qBound(0, percent, 100);
     cl_fEmit(cl_eSendProgress);
 }
 

@@ -461,7 +461,9 @@ void PLCComm::cl_fSlotPaketGonder()
 {
     if (!cl_vPacketWait || cl_vTotalSize <= 0)
         return;
-    emit cl_sPaketSend(static_cast<int>(cl_vSendPos * 100 / cl_vTotalSize));
+    // Acknowledgements past the end of the image keep coming from some
+    // controllers; the progress stays at 100.
+    emit cl_sPaketSend(static_cast<int>(qMin<qint64>(100, cl_vSendPos * 100 / cl_vTotalSize)));
     cl_vSendPos += cl_vLastPacketSize;
     if (cl_vSendPos >= cl_vImage.size())
         return;

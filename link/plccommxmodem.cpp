@@ -11,6 +11,10 @@
 namespace lumera {
 
 namespace {
+// A receiver that keeps getting damaged blocks gives the transfer up, as
+// XMODEM receivers do, rather than asking for ever.
+constexpr int maxDamagedInARow = 10;
+
 constexpr int SOH = 0x01;
 constexpr int STX = 0x02;
 constexpr int EOT = 0x04;
@@ -223,6 +227,7 @@ int PLCComm::cl_fXmodemReceive(QByteArray *target)
     int expected = 1;
     int total = 0;
     int repeatsLeft = 2;
+    int damagedInARow = 0;
     bool crc = false;
     for (;;) {
         // Wait for a block, asking with "C" first and then with NAK.
@@ -290,9 +295,15 @@ int PLCComm::cl_fXmodemReceive(QByteArray *target)
             cl_fFlushInput();
             if (!guard)
                 return -1;
+            if (++damagedInARow >= maxDamagedInARow) {
+                for (int i = 0; i < 3; ++i)
+                    cl_fOutByte(CAN, 0);
+                return finish(-3);
+            }
             cl_fOutByte(NAK, 1);
             continue;
         }
+        damagedInARow = 0;
         if (number == (expected & 0xff)) {
             target->append(rest.constData() + 2, blockSize);
             total += blockSize;

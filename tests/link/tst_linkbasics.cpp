@@ -351,7 +351,11 @@ void TestLinkBasics::progressNeverDividesByZero()
     device.cl_vUploadSize = 512;
     device.cl_fGelenByte(128);
     QCOMPARE(device.cl_vReceivePercent, 50);
-    QCOMPARE(test::cl_fStatusCodes(spy), (QList<int>{48, 21, 48, 21}));
+    // The numbered sends count a packet ahead (600 bytes: 42, 85, 128, 170).
+    for (int percent : {42, 128, 170})
+        device.cl_fgidenPaketyYuzdesi(percent);
+    QCOMPARE(device.cl_vSendPercent, 100);
+    QCOMPARE(test::cl_fStatusCodes(spy), (QList<int>{48, 21, 48, 21, 48, 48, 48}));
 }
 
 void TestLinkBasics::commandsWithoutConsole()

@@ -43,6 +43,7 @@ private slots:
     void silenceTimesOut();
     void unansweredInfoTimesOut();
     void keepAliveOnlyWhenLoggedIn();
+    void packetsOf512AreAcknowledged_data();
     void packetsOf512AreAcknowledged();
     void deviceConnectEvents();
     void deviceWrongPassword();
@@ -149,10 +150,23 @@ void TestTcpConsole::keepAliveOnlyWhenLoggedIn()
     QCOMPARE(silent.cl_fCount(QStringLiteral("heard live")), 0);
 }
 
+void TestTcpConsole::packetsOf512AreAcknowledged_data()
+{
+    QTest::addColumn<int>("extraAcks");
+    QTest::addColumn<QList<int>>("progress");
+    QTest::newRow("one ack per packet") << 0 << QList<int>{0, 39, 78};
+    // Acknowledgements past the end never report more than the whole image.
+    QTest::newRow("two acks too many") << 2 << QList<int>{0, 39, 78, 100, 100};
+}
+
 void TestTcpConsole::packetsOf512AreAcknowledged()
 {
+    QFETCH(int, extraAcks);
+    QFETCH(QList<int>, progress);
     SimctlPeer peer(peerArguments());
     QVERIFY(peer.cl_fStart());
+    peer.cl_fControl(QStringLiteral("extraacks %1").arg(extraAcks));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok extraacks")).isEmpty());
     QScopedPointer<PLCComm> console(consoleLink(QStringLiteral("1234")));
     console->cl_fOpen();
     QVERIFY(test::cl_fWaitUntil([&] { return console->cl_vStatus == 7; }));
@@ -171,10 +185,10 @@ void TestTcpConsole::packetsOf512AreAcknowledged()
 
     QScopedPointer<PLCComm> data(consoleLink(QStringLiteral("1234"), 61163));
     QCOMPARE(data->cl_fConnectWait(), 7);
-    QSignalSpy progress(data.data(), &PLCComm::cl_sPaketSend);
+    QSignalSpy sent(data.data(), &PLCComm::cl_sPaketSend);
     const QString result = data->cl_fSendPackets(image);
     QVERIFY2(result.contains(QLatin1String("Programmed.")), qPrintable(result));
-    QCOMPARE(test::cl_fIntArguments(progress), (QList<int>{0, 39, 78}));
+    QCOMPARE(test::cl_fIntArguments(sent), progress);
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("program 1300 %1 ok").arg(crc)).isEmpty());
 }
 

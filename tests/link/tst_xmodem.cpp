@@ -168,6 +168,10 @@ void TestXmodem::receive_data()
     QTest::newRow("damaged block sent again") << QStringLiteral("xcorrupt 2") << 300 << 384 << 128;
     QTest::newRow("1024-byte blocks") << QString() << 1500 << 2048 << 1024;
     QTest::newRow("cancelled by the sender") << QStringLiteral("xcancel 2") << 300 << -1 << 128;
+    QTest::newRow("damaged nine times, then whole") << QStringLiteral("xcorrupt 2 9") << 300 << 384 << 128;
+    // The receiver gives up and cancels with the code of a transfer it ended.
+    QTest::newRow("damaged ten times in a row") << QStringLiteral("xcorrupt 2 10") << 300 << -3 << 128;
+    QTest::newRow("damaged for ever") << QStringLiteral("xcorrupt 3 1000") << 300 << -3 << 128;
 }
 
 void TestXmodem::receive()

@@ -21,6 +21,7 @@
 //   badtokens <n>                    answer the next n rdmem queries one token short
 //   pollreply <file>                 answer the next rdmem query with the file's bytes
 //   split <n>                        write the next n serial replies in two parts
+//   extraacks <n>                    acknowledge a whole image n times more
 //   delay <ms>                       answer every command this much later
 //   mute <0|1>                       answer no console command (polls excepted)
 //   garbage <n>                      answer the next n commands with noise
@@ -29,7 +30,7 @@
 //   disablefails <0|1>               refuse "firmware disable"
 //   clockfails <0|1>                 answer the clock commands with "FAIL"
 //   discovery <0|1>                  answer discovery pings or not
-//   xnak|xcancel|xcorrupt|xrepeat <block>   XMODEM faults
+//   xnak|xcancel|xcorrupt|xrepeat <block>   XMODEM faults (xcorrupt <block> <n>: n copies damaged)
 //   xrecv | xsend <file> | xsend1k <file>   start an XMODEM transfer on the pty
 //   quit
 
@@ -125,6 +126,8 @@ void runControl(const QString &line, SimController &controller, SimSerial *seria
         controller.cl_fPutFile(arg, QByteArray::fromHex(parts.at(2).toLatin1()));
     } else if (command == QLatin1String("mute")) {
         controller.cl_vMute = on;
+    } else if (command == QLatin1String("extraacks")) {
+        controller.cl_vExtraAcks = arg.toInt();
     } else if (command == QLatin1String("split")) {
         controller.cl_vSplitReplies = arg.toInt();
     } else if (command == QLatin1String("garbage")) {
@@ -160,6 +163,7 @@ void runControl(const QString &line, SimController &controller, SimSerial *seria
         controller.cl_vXmodemCancelBlock = arg.toInt();
     } else if (command == QLatin1String("xcorrupt")) {
         controller.cl_vXmodemCorruptBlock = arg.toInt();
+        controller.cl_vXmodemCorruptTimes = parts.size() > 2 ? parts.at(2).toInt() : 1;
     } else if (command == QLatin1String("xrepeat")) {
         controller.cl_vXmodemRepeatBlock = arg.toInt();
     } else if (command == QLatin1String("xrecv") && serial) {

@@ -97,11 +97,13 @@ public:
     int cl_vBadTokenReplies = 0;     // rdmem replies with a token missing
     QByteArray cl_vNextPollReply;    // the next rdmem is answered with these bytes as they stand
     int cl_vSplitReplies = 0;        // serial replies written in two parts, cut in the middle
+    int cl_vExtraAcks = 0;           // "acked" sent this often more after a whole image
     int cl_vReplyDelayMs = 0;        // every console reply comes this late
     qint64 cl_vDisconnectAfter = -1; // a data transfer drops after this many bytes
     int cl_vXmodemNakBlock = -1;     // receiving: first arrival of this block is refused
     int cl_vXmodemCancelBlock = -1;  // either way: cancel at this block
     int cl_vXmodemCorruptBlock = -1; // sending: first copy of this block is damaged
+    int cl_vXmodemCorruptTimes = 1;  // ... or this many copies of it
     int cl_vXmodemRepeatBlock = -1;  // sending: this block is sent twice more
     bool cl_vMute = false;           // console commands get no reply
     int cl_vGarbageReplies = 0;      // console replies replaced by noise

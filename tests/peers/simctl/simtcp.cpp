@@ -201,9 +201,13 @@ void SimTcp::cl_fImageData(Session *session)
     if (received >= expected) {
         session->cl_vDone = true;
         const bool ok = c->cl_fStoreTransfer(session->cl_vImage);
+        const int extra = packets ? c->cl_vExtraAcks : 0;
+        // Each comes well apart from the others, so that each is read alone.
+        for (int i = 0; i < extra; ++i)
+            cl_fReply(socket, "acked\r\n", 100 * (i + 1));
         // Flashing takes a moment: the final word comes apart from the last ack.
         cl_fReply(socket, ok ? QByteArray("Programmed.\r\n") : QByteArray("Program download error!\r\n"),
-                  packets ? 100 : 0);
+                  packets ? 100 * (extra + 1) : 0);
     }
 }
 

@@ -194,7 +194,7 @@ int SimXmodem::cl_fSend(const QByteArray &data, bool bigBlocks)
             block.append(static_cast<char>(sum));
         }
         QByteArray wire = block;
-        if (number == c->cl_vXmodemCorruptBlock && !damaged.contains(number)) {
+        if (number == c->cl_vXmodemCorruptBlock && damaged.count(number) < c->cl_vXmodemCorruptTimes) {
             damaged.append(number);
             wire[3] = static_cast<char>(wire.at(3) ^ 0x5a);
             SimController::cl_fLog(QStringLiteral("xmodem damaged %1").arg(number));
