@@ -50,6 +50,11 @@ void _cl_oTumKonfig::cl_fKonfigYaz(QDataStream &stream)
         cl_vYuklenenVersiyon = cl_vGuncelVersiyon;
         version = cl_vGuncelVersiyon;
         replaceFirstModel = true;
+        // Module data is read back by row position with the rows of the
+        // format the section names, so the modules take on that format's
+        // rows before they are written under it.
+        for (const _cl_konfigslot &record : qAsConst(cl_oSlotlar))
+            record.cl_oModul->cl_fVersiyonGuncelle(version);
     }
     stream << version << qint32(cl_oSlotlar.size()) << qint32(cl_vOperandManager->cl_vProjectWord);
     for (const _cl_konfigslot &record : qAsConst(cl_oSlotlar)) {
