@@ -6,6 +6,8 @@
 #include "core/globalenv.h"
 #include "core/shippeddata.h"
 #include "hardware/cpu/cpusiniflari.h"
+#include "hardware/io/iosiniflari.h"
+#include "hardware/temperature/sicakliksiniflari.h"
 #include "hmi/propertygrid/libraryview.h"
 #include "platform/browseremulation.h"
 #include "platform/singleinstancesegment.h"
@@ -45,8 +47,11 @@ int main(int argc, char *argv[])
                                     cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("styles"));
     ShippedData::cl_fInstallMissing(QCoreApplication::applicationDirPath() + QStringLiteral("/scada_data"),
                                     cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data"));
-    // The module factory makes the CPU classes for their models.
+    // The module factory makes the CPU, I/O and temperature classes for
+    // their models.
     cpusiniflari::kaydet();
+    iosiniflari::kaydet();
+    sicakliksiniflari::kaydet();
     // Image-library cells of every table open the library dialog.
     _cl_libraryview::cl_fRegister();
     // The running id from which project items are numbered.

@@ -1,0 +1,61 @@
+// The connection drawing of the universal temperature inputs.
+#include "hardware/temperature/sicaklikmodulu.h"
+
+#include "core/elektrikcizim.h"
+#include "hardware/tagitem.h"
+
+namespace lumera {
+
+_cl_elektrikcizim *_cl_sicaklikModulu::cl_fKanalCizimi(const QString &file, int channels)
+{
+    _cl_elektrikcizim *drawing = cl_fCizimYap(file);
+    const auto hide = [drawing](const QString &id) { drawing->cl_fInsert(id, QString(), 0); };
+    const auto show = [drawing](const QString &id) { drawing->cl_fInsert(id, QString(), 1); };
+    const auto label = [drawing](const QString &id, const QString &text) { drawing->cl_fInsert(id, text, 1); };
+    const auto n = [](int k) { return QString::number(k); };
+
+    for (int k = 0; k < channels; ++k)
+        hide(QStringLiteral("ch") + n(k) + QStringLiteral("_mV"));
+    for (int k = channels - 1; k >= 0; --k)
+        hide(QStringLiteral("ch_val_") + n(k));
+    for (const char *layer : {"_Ntc", "_TC", "_PT4Kablo", "_PT3Kablo", "_PT2Kablo"})
+        for (int k = channels - 1; k >= 0; --k)
+            hide(QStringLiteral("Ch") + n(k) + QLatin1String(layer));
+
+    for (int k = 0; k < channels; ++k) {
+        const _cl_tagitem *value = cl_fSatir(k, cl_cDegerSatiri);
+        // The drawing shows what the project uses, whether the channel is on
+        // or not.
+        if (!value || !cl_fKullaniliyor(value->cl_vAd))
+            continue;
+        show(QStringLiteral("ch_val_") + n(k));
+        label(QStringLiteral("chval_") + n(k), value->cl_vAd);
+
+        const _cl_tagitem *type = cl_fSatir(k, cl_cTipSatiri);
+        const _cl_tagitem *wires = cl_fSatir(k, cl_cKabloSatiri);
+        const QString sensor = type ? type->cl_vDeger : QString();
+        // A channel read from a format without the wire-count row gets no
+        // wiring layer for a resistance thermometer.
+        const QString wireCount = wires ? wires->cl_vDeger : QString();
+        if (sensor == QLatin1String("PT100") || sensor == QLatin1String("PT1000")) {
+            for (const char *count : {"2", "3", "4"}) {
+                if (wireCount != QLatin1String(count) + QStringLiteral(" Kablolu"))
+                    continue;
+                show(QStringLiteral("Ch") + n(k) + QStringLiteral("_PT") + QLatin1String(count) +
+                     QStringLiteral("Kablo"));
+                label(QStringLiteral("ch") + QLatin1String(count) + QStringLiteral("kablo_tip") + n(k), sensor);
+            }
+        }
+        if (sensor.left(2) == QLatin1String("TC")) {
+            show(QStringLiteral("Ch") + n(k) + QStringLiteral("_TC"));
+            label(QStringLiteral("chTCtip") + n(k), sensor);
+        }
+        if (sensor == QLatin1String("NTC Tipi"))
+            show(QStringLiteral("Ch") + n(k) + QStringLiteral("_Ntc"));
+        if (sensor == QLatin1String("mV Tipi"))
+            show(QStringLiteral("ch") + n(k) + QStringLiteral("_mV"));
+    }
+    return drawing;
+}
+
+} // namespace lumera
