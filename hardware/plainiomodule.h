@@ -5,8 +5,8 @@
 namespace lumera {
 
 // The plain I/O expansion module: eight digital inputs and eight digital
-// outputs at the image places of its slot. It stands in for the digital,
-// analog, power-meter and load-cell classes until they exist.
+// outputs at the image places of its slot. It stands in for the analog,
+// power-meter, load-cell and weighing classes until they exist.
 class _cl_plainIoModule : public _cl_plainModule
 {
     Q_OBJECT

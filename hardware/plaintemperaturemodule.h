@@ -6,7 +6,8 @@ namespace lumera {
 
 // The plain temperature input module: one measured value per channel and a
 // PID link name per channel that follows renames of the linked operand. It
-// stands in for the temperature classes until they exist.
+// stands in for the temperature classes with PID outputs and the
+// thermocouple and resistance-thermometer classes until they exist.
 class _cl_plainTemperatureModule : public _cl_plainModule
 {
     Q_OBJECT

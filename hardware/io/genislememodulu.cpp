@@ -173,6 +173,18 @@ QString _cl_genislemeModulu::cl_fCIsim(const QString &name, const QString &what)
     return QString();
 }
 
+QString _cl_genislemeModulu::cl_fCIsimParcasi(const QString &part, const QString &what)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_]+$"));
+    if (pattern.match(part).hasMatch())
+        return part;
+    cl_fKodUyarisi(tr("%1 (slot %2): %3 \"%4\" C'de kullanılamaz, üretilen koda yazılmadı.")
+                       .arg(cl_vModelEtiketi)
+                       .arg(cl_vSlotNo)
+                       .arg(what, part));
+    return QString();
+}
+
 QString _cl_genislemeModulu::cl_fCSayi(const QString &value, const QString &what, const QString &fallback)
 {
     QString number;

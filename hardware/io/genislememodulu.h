@@ -116,6 +116,10 @@ protected:
     // A name taken from elsewhere (a PID block, a ladder PID object) when
     // it is a C identifier, else empty; what names where it was found.
     QString cl_fCIsim(const QString &name, const QString &what);
+    // A text that becomes part of a C identifier (a ladder PID command's
+    // name, which may be its number, in the names its set-up defines) when
+    // it has only letters, digits and underscores, else empty.
+    QString cl_fCIsimParcasi(const QString &part, const QString &what);
     // A whole decimal number written back in decimal; another text gives
     // the fallback.
     QString cl_fCSayi(const QString &value, const QString &what, const QString &fallback);

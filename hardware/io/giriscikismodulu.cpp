@@ -92,8 +92,8 @@ void _cl_girisCikisModulu::cl_fKodUret(int imageRevision, QStringList &moduleMap
     const QString helperWord = cl_fCEtiket(cl_fSatir(cl_cCikisTablosu, n + 1));
     if (inputWord.isEmpty() || outputWord.isEmpty() || helperWord.isEmpty())
         return;
-    QString read = QStringLiteral("mem->var_Word.") + inputWord + QStringLiteral(" = ") +
-                   QStringLiteral("cl_fGetWord(");
+    QString read =
+        QStringLiteral("mem->var_Word.") + inputWord + QStringLiteral(" = ") + QStringLiteral("cl_fGetWord(");
     QString write = QStringLiteral("cl_fSetWord( &mem->var_Word.") + outputWord +
                     QStringLiteral(", &mem->var_Word.") + helperWord;
     for (int i = 0; i < n; ++i) {
@@ -110,7 +110,8 @@ _cl_elektrikcizim *_cl_girisCikisModulu::cl_fElektrikCizim()
 {
     const int n = cl_vTanim.cl_vKanalSayisi;
     _cl_elektrikcizim *drawing = cl_fCizimYap(QLatin1String(cl_vTanim.cl_vCizim));
-    cl_fGizle(drawing, {QStringLiteral("QP_kgurup"), QStringLiteral("IP_ortakgurup"), QStringLiteral("QP_ortak")});
+    cl_fGizle(drawing,
+              {QStringLiteral("QP_kgurup"), QStringLiteral("IP_ortakgurup"), QStringLiteral("QP_ortak")});
     QStringList outputs = cl_fNumarali("qp", cl_cHaritaKanali);
     QStringList inputs = cl_fNumarali("ip", cl_cHaritaKanali);
     std::reverse(outputs.begin(), outputs.end());

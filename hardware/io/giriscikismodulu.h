@@ -11,8 +11,8 @@ struct _cl_girisCikisTanimi
     int cl_vKanalSayisi; // inputs, and as many outputs
     const char *cl_vRevizyon;
     const char *cl_vResim;
-    const char *cl_vTip;    // module-map type constant
-    const char *cl_vCizim;  // drawing file
+    const char *cl_vTip;      // module-map type constant
+    const char *cl_vCizim;    // drawing file
     const char *cl_vSifirlar; // closes the word read: the unused bit values
     const char *cl_vBoslar;   // closes the word write: the unused bit pointers
     // Outputs whose name is not the generated one are drawn whether used or

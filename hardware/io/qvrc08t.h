@@ -4,7 +4,9 @@
 
 namespace lumera {
 
-// The digital output module "VRC-08T": eight outputs with their power-on states, written at application start-up; from format 17 on a word row writes all outputs in every scan through a helper word the user can see and rename. Its module-map row also carries the input and filter addresses of its slot.
+// The digital output module "VRC-08T": eight outputs with their power-on states, written at application
+// start-up; from format 17 on a word row writes all outputs in every scan through a helper word the user can
+// see and rename. Its module-map row also carries the input and filter addresses of its slot.
 class _qvrc08t : public _cl_dijitalModul
 {
     Q_OBJECT

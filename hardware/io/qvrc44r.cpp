@@ -5,7 +5,12 @@ namespace lumera {
 namespace {
 
 const _cl_girisCikisTanimi constants = {
-    "VRC-44R", 4, "HWR:R05 / SWR:V01", "_QVRC44R.png", "VRC_TYPE_44R", "vrc-44r.svg",
+    "VRC-44R",
+    4,
+    "HWR:R05 / SWR:V01",
+    "_QVRC44R.png",
+    "VRC_TYPE_44R",
+    "vrc-44r.svg",
     "0,0,0,0,0,0,0,0,0,0,0,0);",
     ",NULL ,NULL ,NULL , NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);",
     true};

@@ -77,7 +77,8 @@ void _qvrc80i::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QStri
     const QString name = cl_fCEtiket(word);
     if (name.isEmpty())
         return;
-    QString read = QStringLiteral("mem->var_Word.") + name + QStringLiteral(" = ") + QStringLiteral("cl_fGetWord(");
+    QString read =
+        QStringLiteral("mem->var_Word.") + name + QStringLiteral(" = ") + QStringLiteral("cl_fGetWord(");
     for (int k = 0; k < cl_cKanalSayisi; ++k)
         read += QLatin1Char(' ') + cl_fSatir(table, k)->cl_vCIfade + QStringLiteral(", ");
     read += QStringLiteral("0,0,0,0,0,0,0,0);");

@@ -4,7 +4,9 @@
 
 namespace lumera {
 
-// The digital input module "VRC-80I": eight inputs with their filter values and, from format 5 on, the input type (pnp or npn); from format 17 on a word row reads all inputs in every scan. Its module-map row also carries the output addresses of its slot.
+// The digital input module "VRC-80I": eight inputs with their filter values and, from format 5 on, the input
+// type (pnp or npn); from format 17 on a word row reads all inputs in every scan. Its module-map row also
+// carries the output addresses of its slot.
 class _qvrc80i : public _cl_dijitalModul
 {
     Q_OBJECT

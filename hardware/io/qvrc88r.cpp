@@ -4,11 +4,15 @@ namespace lumera {
 
 namespace {
 
-const _cl_girisCikisTanimi constants = {
-    "VRC-88R", 8, "HWR:R05 / SWR:V01", "_qvrc88r.png", "VRC_TYPE_88R", "vrc-88r.svg",
-    "0,0,0,0,0,0,0,0);",
-    ",NULL , NULL, NULL, NULL, NULL, NULL, NULL, NULL);",
-    true};
+const _cl_girisCikisTanimi constants = {"VRC-88R",
+                                        8,
+                                        "HWR:R05 / SWR:V01",
+                                        "_qvrc88r.png",
+                                        "VRC_TYPE_88R",
+                                        "vrc-88r.svg",
+                                        "0,0,0,0,0,0,0,0);",
+                                        ",NULL , NULL, NULL, NULL, NULL, NULL, NULL, NULL);",
+                                        true};
 
 } // namespace
 

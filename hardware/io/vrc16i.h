@@ -4,7 +4,8 @@
 
 namespace lumera {
 
-// The digital input module "VRC-16I": sixteen inputs with their filter values; from format 17 on a word row reads all of them in every scan.
+// The digital input module "VRC-16I": sixteen inputs with their filter values; from format 17 on a word row
+// reads all of them in every scan.
 class _cl_vrc16i : public _cl_dijitalModul
 {
     Q_OBJECT

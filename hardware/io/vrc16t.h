@@ -4,7 +4,9 @@
 
 namespace lumera {
 
-// The digital output module "VRC-16T": sixteen outputs with their power-on states, written at start-up by the module initialisation; from format 17 on a word row writes all outputs in every scan through its hidden helper word.
+// The digital output module "VRC-16T": sixteen outputs with their power-on states, written at start-up by the
+// module initialisation; from format 17 on a word row writes all outputs in every scan through its hidden
+// helper word.
 class _cl_vrc16t : public _cl_dijitalModul
 {
     Q_OBJECT

@@ -4,11 +4,15 @@ namespace lumera {
 
 namespace {
 
-const _cl_girisCikisTanimi constants = {
-    "VRC-88T", 8, "HWR:R02 / SWR:V01", "_qvrc88t.png", "VRC_TYPE_88T", "vrc-88t.svg",
-    "0,0,0,0,0,0,0,0);",
-    ",NULL , NULL, NULL, NULL, NULL, NULL, NULL, NULL);",
-    false};
+const _cl_girisCikisTanimi constants = {"VRC-88T",
+                                        8,
+                                        "HWR:R02 / SWR:V01",
+                                        "_qvrc88t.png",
+                                        "VRC_TYPE_88T",
+                                        "vrc-88t.svg",
+                                        "0,0,0,0,0,0,0,0);",
+                                        ",NULL , NULL, NULL, NULL, NULL, NULL, NULL, NULL);",
+                                        false};
 
 } // namespace
 

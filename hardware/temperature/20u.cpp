@@ -20,7 +20,7 @@ void _cl_20u::cl_fVersiyonGuncelle(int configVersion)
 }
 
 void _cl_20u::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QStringList &, QStringList &,
-                             QStringList &, QStringList &, QStringList &, QStringList &)
+                          QStringList &, QStringList &, QStringList &, QStringList &)
 {
     cl_vImajRevizyonu = imageRevision;
     cl_fEvrenselHarita(moduleMapLines, QStringLiteral("VRC_TYPE_20U"), cl_cKanalSayisi);

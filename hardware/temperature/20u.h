@@ -4,7 +4,9 @@
 
 namespace lumera {
 
-// The universal temperature input module "VRC-20U" (its model text is "VRC-20u"): two inputs of the universal family; its module-map row has the four positions of "VRC-40U", the last two always off. A switched-off channel's empty area has no minimum width.
+// The universal temperature input module "VRC-20U" (its model text is "VRC-20u"): two inputs of the universal
+// family; its module-map row has the four positions of "VRC-40U", the last two always off. A switched-off
+// channel's empty area has no minimum width.
 class _cl_20u : public _cl_sicaklikModulu
 {
     Q_OBJECT

@@ -19,7 +19,7 @@ void _cl_42u::cl_fVersiyonGuncelle(int configVersion)
 }
 
 void _cl_42u::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QStringList &, QStringList &,
-                             QStringList &, QStringList &, QStringList &, QStringList &)
+                          QStringList &, QStringList &, QStringList &, QStringList &)
 {
     cl_vImajRevizyonu = imageRevision;
     cl_fEvrenselHarita(moduleMapLines, QStringLiteral("VRC_TYPE_40U"), cl_cKanalSayisi);

@@ -4,7 +4,8 @@
 
 namespace lumera {
 
-// The universal temperature input module "VRC-40U" (its model text is "VRC-42U"): four inputs, each for any sensor of the universal family, and each able to run a PID loop of the project for a build.
+// The universal temperature input module "VRC-40U" (its model text is "VRC-42U"): four inputs, each for any
+// sensor of the universal family, and each able to run a PID loop of the project for a build.
 class _cl_42u : public _cl_sicaklikModulu
 {
     Q_OBJECT

@@ -65,8 +65,9 @@ void _cl_sicaklikModulu::cl_fEvrenselHarita(QStringList &moduleMapLines, const Q
 {
     // What one position holds for this build: whether it is on, and the PID
     // loop bound to it as a panel block or tied by a ladder PID object's
-    // name. Names and values of either reach the C only as identifiers and
-    // numbers; a position whose PID name is no identifier carries no loop.
+    // name. Names and values of either reach the C only as identifiers (the
+    // PID name as a part of one) and numbers; a position whose PID name
+    // cannot be part of an identifier carries no loop.
     struct Position
     {
         bool on = false;
@@ -77,7 +78,7 @@ void _cl_sicaklikModulu::cl_fEvrenselHarita(QStringList &moduleMapLines, const Q
         at[i].on = i < channels && cl_fKanalAktif(i);
         at[i].block = i < channels ? cl_oPIDBloklari[i] : nullptr;
         if (!at[i].block && i < channels && !cl_vPIDAdlari[i].isEmpty())
-            at[i].name = cl_fCIsim(cl_vPIDAdlari[i], tr("PID adı"));
+            at[i].name = cl_fCIsimParcasi(cl_vPIDAdlari[i], tr("PID adı"));
     }
     const auto blockName = [this](const _cl_pidBlockInfo *block, int key) {
         return cl_fCIsim(nameText(block, key), tr("PID bloğu %1 operandı").arg(block->cl_vPIDNo));
@@ -127,7 +128,7 @@ void _cl_sicaklikModulu::cl_fEvrenselHarita(QStringList &moduleMapLines, const Q
     group([&](int i) {
         if (at[i].block)
             return constant(powerOnText(at[i].block, directionKey) == tr("Soğutma") ? QStringLiteral("1")
-                                                                                   : QStringLiteral("0"));
+                                                                                    : QStringLiteral("0"));
         if (!at[i].name.isEmpty())
             return constant(defined(at[i].name, "pid_DirectionVal"));
         return zero;
@@ -139,15 +140,16 @@ void _cl_sicaklikModulu::cl_fEvrenselHarita(QStringList &moduleMapLines, const Q
             const char *method = hardness == tr("Yumuşak")   ? "CONTROL_SMOOTH"
                                  : hardness == tr("Agresif") ? "CONTROL_TIGHT"
                                                              : "CONTROL_OPTIMUM";
-            const QString safety = cl_fCOndalik(powerOnText(block, safetyKey),
-                                                tr("PID bloğu %1 emniyet sıcaklığı").arg(block->cl_vPIDNo),
-                                                QStringLiteral("0"));
+            const QString safety =
+                cl_fCOndalik(powerOnText(block, safetyKey),
+                             tr("PID bloğu %1 emniyet sıcaklığı").arg(block->cl_vPIDNo), QStringLiteral("0"));
             return zero + zero + constant(safety) + constant(QLatin1String(method));
         }
         if (!at[i].name.isEmpty())
             return zero + zero + constant(defined(at[i].name, "pid_LimitTemp")) +
                    constant(defined(at[i].name, "pid_OptimumMethodVal+1"));
-        return QStringLiteral("CVal(0),            CVal(0),            CVal(0),            CVal(0),        // CH0");
+        return QStringLiteral(
+            "CVal(0),            CVal(0),            CVal(0),            CVal(0),        // CH0");
     });
     moduleMapLines << QStringLiteral("//Temperatures");
     // 6 value
@@ -168,7 +170,8 @@ void _cl_sicaklikModulu::cl_fEvrenselHarita(QStringList &moduleMapLines, const Q
             return name.isEmpty() ? zero : address(QStringLiteral("var_bit.") + name);
         }
         if (!at[i].name.isEmpty())
-            return word(QStringLiteral("(I32)(") + defined(at[i].name, "pid_guncelle_modul") + QLatin1Char(')'));
+            return word(QStringLiteral("(I32)(") + defined(at[i].name, "pid_guncelle_modul") +
+                        QLatin1Char(')'));
         return zero;
     });
     // 9 gains and period
@@ -191,7 +194,8 @@ void _cl_sicaklikModulu::cl_fEvrenselHarita(QStringList &moduleMapLines, const Q
                 item += word(QStringLiteral("(I32)(") + defined(at[i].name, suffix) + QLatin1Char(')'));
             return item;
         }
-        return QStringLiteral("DMY_Addr(),            DMY_Addr(),            DMY_Addr(),            DMY_Addr(),");
+        return QStringLiteral(
+            "DMY_Addr(),            DMY_Addr(),            DMY_Addr(),            DMY_Addr(),");
     });
     // 10 set value, 11 PID output, 12 autotune status
     const auto pidAddress = [&](int i, int key, const char *suffix) {
@@ -208,7 +212,8 @@ void _cl_sicaklikModulu::cl_fEvrenselHarita(QStringList &moduleMapLines, const Q
         if (at[i].block)
             return address(QStringLiteral("pidPureOut") + QString::number(at[i].block->cl_vPIDNo));
         if (!at[i].name.isEmpty())
-            return word(QStringLiteral("(I32)(") + defined(at[i].name, "pid_OutOperand_modul") + QLatin1Char(')'));
+            return word(QStringLiteral("(I32)(") + defined(at[i].name, "pid_OutOperand_modul") +
+                        QLatin1Char(')'));
         return noAddress;
     });
     group([&](int i) { return pidAddress(i, tuneStatusKey, "pid_StatusOperand_modul"); });

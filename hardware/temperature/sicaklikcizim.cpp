@@ -11,7 +11,9 @@ _cl_elektrikcizim *_cl_sicaklikModulu::cl_fKanalCizimi(const QString &file, int 
     _cl_elektrikcizim *drawing = cl_fCizimYap(file);
     const auto hide = [drawing](const QString &id) { drawing->cl_fInsert(id, QString(), 0); };
     const auto show = [drawing](const QString &id) { drawing->cl_fInsert(id, QString(), 1); };
-    const auto label = [drawing](const QString &id, const QString &text) { drawing->cl_fInsert(id, text, 1); };
+    const auto label = [drawing](const QString &id, const QString &text) {
+        drawing->cl_fInsert(id, text, 1);
+    };
     const auto n = [](int k) { return QString::number(k); };
 
     for (int k = 0; k < channels; ++k)
@@ -43,7 +45,8 @@ _cl_elektrikcizim *_cl_sicaklikModulu::cl_fKanalCizimi(const QString &file, int 
                     continue;
                 show(QStringLiteral("Ch") + n(k) + QStringLiteral("_PT") + QLatin1String(count) +
                      QStringLiteral("Kablo"));
-                label(QStringLiteral("ch") + QLatin1String(count) + QStringLiteral("kablo_tip") + n(k), sensor);
+                label(QStringLiteral("ch") + QLatin1String(count) + QStringLiteral("kablo_tip") + n(k),
+                      sensor);
             }
         }
         if (sensor.left(2) == QLatin1String("TC")) {
