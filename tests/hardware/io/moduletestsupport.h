@@ -36,12 +36,13 @@ struct UsedProject : Project
 
     UsedProject()
     {
-        QObject::connect(&manager, &_cl_operandManager::cl_fisOperandUsedinProject, &manager,
-                         [this](const QString &name) {
-                             ++questions;
-                             manager.cl_vProjedeVar = used.contains(name) ? 1 : 0;
-                         },
-                         Qt::DirectConnection);
+        QObject::connect(
+            &manager, &_cl_operandManager::cl_fisOperandUsedinProject, &manager,
+            [this](const QString &name) {
+                ++questions;
+                manager.cl_vProjedeVar = used.contains(name) ? 1 : 0;
+            },
+            Qt::DirectConnection);
     }
 };
 
@@ -178,8 +179,8 @@ struct CompileCheck
         const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/compiler");
         if (!QFile::exists(folder + QStringLiteral("/plcfirmware.h")))
             return QStringLiteral("plcfirmware.h missing in ") + folder;
-        const QString compiler =
-            QStandardPaths::findExecutable(simulator ? QStringLiteral("gcc") : QStringLiteral("arm-none-eabi-gcc"));
+        const QString compiler = QStandardPaths::findExecutable(
+            simulator ? QStringLiteral("gcc") : QStringLiteral("arm-none-eabi-gcc"));
         if (compiler.isEmpty())
             return QStringLiteral("compiler missing (scripts/install-deps.sh installs it)");
 
@@ -195,7 +196,7 @@ struct CompileCheck
                     const QString part = row->cl_vTip == "Bit"       ? "var_bit"
                                          : row->cl_vTip == "Word"    ? "var_Word"
                                          : row->cl_vTip == "Integer" ? "var_Int"
-                                                                      : "var_float";
+                                                                     : "var_float";
                     members[part] << memberOf(row);
                 }
             }
@@ -206,7 +207,8 @@ struct CompileCheck
         c << "#include \"plcfirmware.h\"\n#define IMG_REVISION 531\n"
           << "typedef struct {\nU8 IP[280];\nU8 QP[280];\n";
         for (const char *part : {"var_bit", "var_Word", "var_Int", "var_float"})
-            c << "struct { int dummy_" << part << "; " << members.value(part).join(' ') << " } " << part << ";\n";
+            c << "struct { int dummy_" << part << "; " << members.value(part).join(' ') << " } " << part
+              << ";\n";
         c << members.value(QString()).join('\n') << "\n} plcvar_t;\n"
           << "#ifdef PLC_SIM\nplcvar_t *plcvar;\n#else\nplcvar_t plcvar;\n#endif\n"
           << extraLines.join('\n') << "\n"
@@ -214,8 +216,8 @@ struct CompileCheck
           << "#else\n#define BLOCK plcvar_t *mem = &plcvar; (void)mem;\n#endif\n";
         c << "void cl_fModulinit(void)\n {\nBLOCK\nI32 params[16];\n(void)params;\n"
           << lists.init().join('\n') << "\n}\n";
-        c << " #ifndef PLC_SIM\nstatic const U32 ModuleMap[]={\n" << lists.map().join('\n')
-          << "\n0};\n#endif //PLC_SIM\n";
+        c << " #ifndef PLC_SIM\nstatic const U32 ModuleMap[]={\n"
+          << lists.map().join('\n') << "\n0};\n#endif //PLC_SIM\n";
         c << "#ifndef PLC_SIM\nvoid get_module_info(U32 *addr, U32 *size)\n{\n*addr = (U32)ModuleMap;\n"
           << "*size = sizeof ModuleMap;\n}\n#endif\n";
         c << "int app_init(void)\n{\nBLOCK\n" << lists.app().join(QString()) << "\nreturn 1;\n}\n";
@@ -230,12 +232,15 @@ struct CompileCheck
             return QStringLiteral("cannot write the source");
         file.write(source.toUtf8());
         file.close();
-        QStringList arguments{"-c", "-std=gnu99", "-Wall", "-Werror", "-I" + folder, file.fileName(),
-                              "-o", dir.filePath(QStringLiteral("modules.o"))};
+        QStringList arguments{
+            "-c",          "-std=gnu99",    "-Wall", "-Werror",
+            "-I" + folder, file.fileName(), "-o",    dir.filePath(QStringLiteral("modules.o"))};
         if (simulator)
-            arguments << "-m32" << "-DPLC_SIM";
+            arguments << "-m32"
+                      << "-DPLC_SIM";
         else
-            arguments << "-mcpu=cortex-m4" << "-mthumb";
+            arguments << "-mcpu=cortex-m4"
+                      << "-mthumb";
         QProcess gcc;
         gcc.start(compiler, arguments);
         if (!gcc.waitForFinished(120000))
@@ -261,9 +266,10 @@ inline QStringList subsetProblems(const QString &path)
                                               {"circle", {"cx", "cy", "r"}},
                                               {"polygon", {"points"}},
                                               {"text", {"x", "y", "font-size", "font-family"}}};
-    const QSet<QString> allowed{"id", "x", "y", "width", "height", "x1", "y1", "x2", "y2", "cx", "cy", "r",
-                                "points", "fill", "stroke", "stroke-width", "font-size", "font-family",
-                                "font-weight", "font-style"};
+    const QSet<QString> allowed{"id",           "x",         "y",           "width",       "height",
+                                "x1",           "y1",        "x2",          "y2",          "cx",
+                                "cy",           "r",         "points",      "fill",        "stroke",
+                                "stroke-width", "font-size", "font-family", "font-weight", "font-style"};
     const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
     const QRegularExpression colour(QStringLiteral("^(none|[a-z]+|#[0-9a-fA-F]{6})$"));
     const QRegularExpression points(QStringLiteral("^-?[0-9]+,-?[0-9]+( -?[0-9]+,-?[0-9]+)*$"));

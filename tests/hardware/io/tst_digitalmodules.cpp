@@ -41,8 +41,9 @@ template <class Module> Maker maker()
 
 QMap<QString, Maker> makers()
 {
-    return {{"VRC-88R", maker<_qvrc88r>()}, {"VRC-44R", maker<_QVRC44R>()}, {"VRC-88T", maker<_vrc88t>()},
-            {"VRC-16I", maker<_cl_vrc16i>()}, {"VRC-80I", maker<_qvrc80i>()}, {"VRC-16T", maker<_cl_vrc16t>()},
+    return {{"VRC-88R", maker<_qvrc88r>()}, {"VRC-44R", maker<_QVRC44R>()},
+            {"VRC-88T", maker<_vrc88t>()},  {"VRC-16I", maker<_cl_vrc16i>()},
+            {"VRC-80I", maker<_qvrc80i>()}, {"VRC-16T", maker<_cl_vrc16t>()},
             {"VRC-08T", maker<_qvrc08t>()}};
 }
 
@@ -196,8 +197,8 @@ void TestDigitalModules::newModuleInSlotOne()
     QCOMPARE(inputWord->cl_vTip, QStringLiteral("Word"));
     QCOMPARE(inputWord->cl_vEditor, 99);
     QVERIFY(inputWord->cl_vOperand && !inputWord->cl_vAralikKontrol);
-    QVERIFY(!row(*module, 1, 9)->cl_vGorunur);  // OutWordHlp
-    QVERIFY(row(*module, 1, 8)->cl_vGorunur);   // OutWord
+    QVERIFY(!row(*module, 1, 9)->cl_vGorunur); // OutWordHlp
+    QVERIFY(row(*module, 1, 8)->cl_vGorunur);  // OutWord
     QCOMPARE(row(*module, 1, 8)->cl_vAciklama, QStringLiteral("Çıkış word değeri"));
 }
 
@@ -244,7 +245,8 @@ void TestDigitalModules::moveKeepsNamesChangesAddresses()
         after += column(*module, t, name);
     QCOMPARE(after, names);
     if (inputTable >= 0) {
-        QCOMPARE(column(*module, inputTable, expression).mid(0, channels), numbered("mem->IP[%d]", to * 16, channels));
+        QCOMPARE(column(*module, inputTable, expression).mid(0, channels),
+                 numbered("mem->IP[%d]", to * 16, channels));
         QCOMPARE(column(*module, inputTable, address).mid(0, channels), numbered("%d", to * 16, channels));
         // The rows of later formats keep no address.
         QVERIFY(column(*module, inputTable, expression).mid(channels).join(QString()).isEmpty());
@@ -252,7 +254,8 @@ void TestDigitalModules::moveKeepsNamesChangesAddresses()
     if (outputTable >= 0) {
         QCOMPARE(column(*module, outputTable, expression).mid(0, channels),
                  numbered("mem->QP[%d]", to * 16, channels));
-        QCOMPARE(column(*module, outputTable, address).mid(0, channels), numbered("%d", to * 16 + 280, channels));
+        QCOMPARE(column(*module, outputTable, address).mid(0, channels),
+                 numbered("%d", to * 16 + 280, channels));
         QCOMPARE(column(*module, outputTable, address).mid(channels), (QStringList{"-1", "-1"}));
     }
 }
@@ -306,15 +309,18 @@ void TestDigitalModules::pagesShowTheirRows_data()
     QTest::addColumn<int>("table");
     const QStringList ins = numbered("IP%d", 0, 8);
     const QStringList outs = numbered("QP%d", 0, 8);
-    QTest::newRow("88R first") << "VRC-88R" << "" << ins + QStringList{"pnp", "InpWord"} << "Filtre" << 0;
-    QTest::newRow("88R outputs") << "VRC-88R" << "Dijital Çıkışlar" << outs + QStringList{"OutWord"}
-                                 << "Enerjilenme" << 1;
-    QTest::newRow("80I") << "VRC-80I" << "Dijital Girişler" << ins + QStringList{"pnp", "InpWord"} << "Filtre"
-                         << 0;
-    QTest::newRow("16T hides helper") << "VRC-16T" << "" << numbered("QP%d", 0, 16) + QStringList{"OutWord"}
-                                      << "Enerjilenme" << 0;
-    QTest::newRow("08T shows helper") << "VRC-08T" << "Dijital Çıkışlar"
-                                      << outs + QStringList{"OutWord", "OutWordHlp"} << "Enerjilenme" << 0;
+    QTest::newRow("88R first") << "VRC-88R"
+                               << "" << ins + QStringList{"pnp", "InpWord"} << "Filtre" << 0;
+    QTest::newRow("88R outputs") << "VRC-88R"
+                                 << "Dijital Çıkışlar" << outs + QStringList{"OutWord"} << "Enerjilenme" << 1;
+    QTest::newRow("80I") << "VRC-80I"
+                         << "Dijital Girişler" << ins + QStringList{"pnp", "InpWord"} << "Filtre" << 0;
+    QTest::newRow("16T hides helper")
+        << "VRC-16T"
+        << "" << numbered("QP%d", 0, 16) + QStringList{"OutWord"} << "Enerjilenme" << 0;
+    QTest::newRow("08T shows helper")
+        << "VRC-08T"
+        << "Dijital Çıkışlar" << outs + QStringList{"OutWord", "OutWordHlp"} << "Enerjilenme" << 0;
 }
 
 void TestDigitalModules::pagesShowTheirRows()
@@ -391,14 +397,16 @@ void TestDigitalModules::goldenLists_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<QStringList>("changes"); // "table/row/value"
     QTest::addColumn<QString>("golden");
-    QTest::newRow("88R slot 1") << "VRC-88R" << 1 << 25 << QStringList{} << "io/vrc88r_slot1.txt";
-    QTest::newRow("44R slot 2") << "VRC-44R" << 2 << 25 << QStringList{} << "io/vrc44r_slot2.txt";
+    QTest::newRow("88R slot 1") << "VRC-88R" << 1 << 25 << QStringList{} << "hardware/io/vrc88r_slot1.txt";
+    QTest::newRow("44R slot 2") << "VRC-44R" << 2 << 25 << QStringList{} << "hardware/io/vrc44r_slot2.txt";
     QTest::newRow("88T slot 3, format 16")
-        << "VRC-88T" << 3 << 16 << QStringList{"0/0/300", "0/1/0", "1/7/On"} << "io/vrc88t_slot3_format16.txt";
-    QTest::newRow("16I slot 2") << "VRC-16I" << 2 << 25 << QStringList{} << "io/vrc16i_slot2.txt";
-    QTest::newRow("80I slot 1") << "VRC-80I" << 1 << 25 << QStringList{} << "io/vrc80i_slot1.txt";
-    QTest::newRow("16T slot 1") << "VRC-16T" << 1 << 25 << QStringList{} << "io/vrc16t_slot1.txt";
-    QTest::newRow("08T slot 2, output 3 on") << "VRC-08T" << 2 << 25 << QStringList{"0/3/On"} << "io/vrc08t_slot2.txt";
+        << "VRC-88T" << 3 << 16 << QStringList{"0/0/300", "0/1/0", "1/7/On"}
+        << "hardware/io/vrc88t_slot3_format16.txt";
+    QTest::newRow("16I slot 2") << "VRC-16I" << 2 << 25 << QStringList{} << "hardware/io/vrc16i_slot2.txt";
+    QTest::newRow("80I slot 1") << "VRC-80I" << 1 << 25 << QStringList{} << "hardware/io/vrc80i_slot1.txt";
+    QTest::newRow("16T slot 1") << "VRC-16T" << 1 << 25 << QStringList{} << "hardware/io/vrc16t_slot1.txt";
+    QTest::newRow("08T slot 2, output 3 on")
+        << "VRC-08T" << 2 << 25 << QStringList{"0/3/On"} << "hardware/io/vrc08t_slot2.txt";
 }
 
 void TestDigitalModules::goldenLists()
@@ -428,8 +436,10 @@ void TestDigitalModules::goldenLists()
     QVERIFY(messages.isEmpty());
     // The stored value stays as it is.
     if (!changes.isEmpty())
-        QCOMPARE(row(*module, changes.first().split('/').at(0).toInt(), changes.first().split('/').at(1).toInt())->cl_vDeger,
-                 changes.first().split('/').at(2));
+        QCOMPARE(
+            row(*module, changes.first().split('/').at(0).toInt(), changes.first().split('/').at(1).toInt())
+                ->cl_vDeger,
+            changes.first().split('/').at(2));
 }
 
 void TestDigitalModules::filterValuesReachingTheC_data()
@@ -437,16 +447,26 @@ void TestDigitalModules::filterValuesReachingTheC_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("written");
     QTest::addColumn<bool>("reported");
-    QTest::newRow("within") << "37" << "IP_filt[16]=37;" << false;
-    QTest::newRow("zero") << "0" << "IP_filt[16]=0;" << false;
-    QTest::newRow("maximum") << "254" << "IP_filt[16]=254;" << false;
-    QTest::newRow("above") << "255" << "IP_filt[16]=254;" << false;
-    QTest::newRow("far above") << "99999999999" << "IP_filt[16]=254;" << false;
-    QTest::newRow("leading zero, not octal") << "010" << "IP_filt[16]=10;" << false;
-    QTest::newRow("below") << "-5" << "IP_filt[16]=0;" << false;
-    QTest::newRow("fraction") << "12.5" << "IP_filt[16]=10;" << true;
-    QTest::newRow("statement") << "1;cl_fSil()" << "IP_filt[16]=10;" << true;
-    QTest::newRow("empty") << "" << "IP_filt[16]=10;" << true;
+    QTest::newRow("within") << "37"
+                            << "IP_filt[16]=37;" << false;
+    QTest::newRow("zero") << "0"
+                          << "IP_filt[16]=0;" << false;
+    QTest::newRow("maximum") << "254"
+                             << "IP_filt[16]=254;" << false;
+    QTest::newRow("above") << "255"
+                           << "IP_filt[16]=254;" << false;
+    QTest::newRow("far above") << "99999999999"
+                               << "IP_filt[16]=254;" << false;
+    QTest::newRow("leading zero, not octal") << "010"
+                                             << "IP_filt[16]=10;" << false;
+    QTest::newRow("below") << "-5"
+                           << "IP_filt[16]=0;" << false;
+    QTest::newRow("fraction") << "12.5"
+                              << "IP_filt[16]=10;" << true;
+    QTest::newRow("statement") << "1;cl_fSil()"
+                               << "IP_filt[16]=10;" << true;
+    QTest::newRow("empty") << ""
+                           << "IP_filt[16]=10;" << true;
 }
 
 void TestDigitalModules::filterValuesReachingTheC()
@@ -510,16 +530,15 @@ void TestDigitalModules::drawingRecords_data()
     QStringList moved;
     for (int j = 0; j < 8; ++j)
         moved << QStringLiteral("qp%1=/1").arg(j) << QStringLiteral("do%1=Exp01_QP%1_00/1").arg(j);
-    moved << "QP_kgurup=/1" << "QP_ortak=/1";
+    moved << "QP_kgurup=/1"
+          << "QP_ortak=/1";
     QTest::newRow("88R moved, outputs unused") << "VRC-88R" << 25 << QStringList{} << "pnp" << 2 << moved;
-    QTest::newRow("88T moved, output 5 used")
-        << "VRC-88T" << 25 << QStringList{"Exp01_QP5_00"} << "pnp" << 2
-        << QStringList{"QP_ortak=/1", "do5=Exp01_QP5_00/1", "qp5=/1"};
+    QTest::newRow("88T moved, output 5 used") << "VRC-88T" << 25 << QStringList{"Exp01_QP5_00"} << "pnp" << 2
+                                              << QStringList{"QP_ortak=/1", "do5=Exp01_QP5_00/1", "qp5=/1"};
     QTest::newRow("88T output 1 used") << "VRC-88T" << 25 << QStringList{"Exp01_QP1_00"} << "pnp" << 0
                                        << QStringList{"QP_ortak=/1", "do1=Exp01_QP1_00/1", "qp1=/1"};
-    QTest::newRow("88R output 1 used: no group")
-        << "VRC-88R" << 25 << QStringList{"Exp01_QP1_00"} << "pnp" << 0
-        << QStringList{"do1=Exp01_QP1_00/1", "qp1=/1"};
+    QTest::newRow("88R output 1 used: no group") << "VRC-88R" << 25 << QStringList{"Exp01_QP1_00"} << "pnp"
+                                                 << 0 << QStringList{"do1=Exp01_QP1_00/1", "qp1=/1"};
     QTest::newRow("44R output 2 used") << "VRC-44R" << 25 << QStringList{"Exp01_QP2_00"} << "pnp" << 0
                                        << QStringList{"QP_kgurup=/1", "do2=Exp01_QP2_00/1", "qp2=/1"};
     QTest::newRow("16I input 15 used")
@@ -636,7 +655,8 @@ void TestDigitalModules::compiles()
     std::vector<std::unique_ptr<_clmodulbase>> modules;
     QList<_clmodulbase *> list;
     int slot = 1;
-    for (const QString &model : {"VRC-88R", "VRC-44R", "VRC-88T", "VRC-16I", "VRC-80I", "VRC-16T", "VRC-08T"}) {
+    for (const QString &model :
+         {"VRC-88R", "VRC-44R", "VRC-88T", "VRC-16I", "VRC-80I", "VRC-16T", "VRC-08T"}) {
         modules.push_back(make(project, model, slot++));
         list << modules.back().get();
     }

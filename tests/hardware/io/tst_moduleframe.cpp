@@ -34,23 +34,68 @@ struct ClassRow
 const QList<ClassRow> &classes()
 {
     static const QList<ClassRow> rows{
-        {"VRC-88R", "lumera::_qvrc88r", "VRC-88R", "HWR:R05 / SWR:V01", "_qvrc88r.png", 2,
+        {"VRC-88R",
+         "lumera::_qvrc88r",
+         "VRC-88R",
+         "HWR:R05 / SWR:V01",
+         "_qvrc88r.png",
+         2,
          {"Dijital Girişler", "Dijital Çıkışlar"}},
-        {"VRC-44R", "lumera::_QVRC44R", "VRC-44R", "HWR:R05 / SWR:V01", "_QVRC44R.png", 2,
+        {"VRC-44R",
+         "lumera::_QVRC44R",
+         "VRC-44R",
+         "HWR:R05 / SWR:V01",
+         "_QVRC44R.png",
+         2,
          {"Dijital Girişler", "Dijital Çıkışlar"}},
-        {"VRC-88T", "lumera::_vrc88t", "VRC-88T", "HWR:R02 / SWR:V01", "_qvrc88t.png", 2,
+        {"VRC-88T",
+         "lumera::_vrc88t",
+         "VRC-88T",
+         "HWR:R02 / SWR:V01",
+         "_qvrc88t.png",
+         2,
          {"Dijital Girişler", "Dijital Çıkışlar"}},
-        {"VRC-16I", "lumera::_cl_vrc16i", "VRC-16I", "HWR:R01 / SWR:V01", "_qvrc88r.png", 1,
+        {"VRC-16I",
+         "lumera::_cl_vrc16i",
+         "VRC-16I",
+         "HWR:R01 / SWR:V01",
+         "_qvrc88r.png",
+         1,
          {"Dijital Girişler"}},
-        {"VRC-80I", "lumera::_qvrc80i", "VRC-80I", "HWR:R05 / SWR:V01", "modul_ust_klemens.png", 1,
+        {"VRC-80I",
+         "lumera::_qvrc80i",
+         "VRC-80I",
+         "HWR:R05 / SWR:V01",
+         "modul_ust_klemens.png",
+         1,
          {"Dijital Girişler"}},
-        {"VRC-16T", "lumera::_cl_vrc16t", "VRC-16T", "HWR:R01 / SWR:V01", "_qvrc88r.png", 1,
+        {"VRC-16T",
+         "lumera::_cl_vrc16t",
+         "VRC-16T",
+         "HWR:R01 / SWR:V01",
+         "_qvrc88r.png",
+         1,
          {"Dijital Çıkışlar"}},
-        {"VRC-08T", "lumera::_qvrc08t", "VRC-08T", "HWR:R05 / SWR:V01", "modul_alt_klemens.png", 1,
+        {"VRC-08T",
+         "lumera::_qvrc08t",
+         "VRC-08T",
+         "HWR:R05 / SWR:V01",
+         "modul_alt_klemens.png",
+         1,
          {"Dijital Çıkışlar"}},
-        {"VRC-40U", "lumera::_cl_42u", "VRC-42U", "HWR:R01 / SWR:V01", "modul_alt_klemens.png", 4,
+        {"VRC-40U",
+         "lumera::_cl_42u",
+         "VRC-42U",
+         "HWR:R01 / SWR:V01",
+         "modul_alt_klemens.png",
+         4,
          {"Sensör Giriş 0.Kanal", "Sensör Giriş 1.Kanal", "Sensör Giriş 2.Kanal", "Sensör Giriş 3.Kanal"}},
-        {"VRC-20U", "lumera::_cl_20u", "VRC-20u", "HWR:R01 / SWR:V01", "modul_alt_klemens.png", 2,
+        {"VRC-20U",
+         "lumera::_cl_20u",
+         "VRC-20u",
+         "HWR:R01 / SWR:V01",
+         "modul_alt_klemens.png",
+         2,
          {"Sensör Giriş 0.Kanal", "Sensör Giriş 1.Kanal"}},
     };
     return rows;
@@ -204,7 +249,8 @@ void TestModuleFrame::moduleDataRoundTrip_data()
     QTest::addColumn<int>("version");
     for (int i = 0; i < classes().size(); ++i)
         for (int version : {4, 5, 16, 17, 22, 23, 25})
-            QTest::newRow(QStringLiteral("%1 at %2").arg(classes().at(i).model).arg(version).toUtf8().constData())
+            QTest::newRow(
+                QStringLiteral("%1 at %2").arg(classes().at(i).model).arg(version).toUtf8().constData())
                 << i << version;
 }
 
@@ -234,7 +280,9 @@ void TestModuleFrame::upgradeAppendsOnce_data()
     QTest::addColumn<int>("from");
     for (int i = 0; i < classes().size(); ++i)
         for (int from : {1, 4, 5, 16, 17})
-            QTest::newRow(QStringLiteral("%1 from %2").arg(classes().at(i).model).arg(from).toUtf8().constData()) << i << from;
+            QTest::newRow(
+                QStringLiteral("%1 from %2").arg(classes().at(i).model).arg(from).toUtf8().constData())
+                << i << from;
 }
 
 void TestModuleFrame::upgradeAppendsOnce()
