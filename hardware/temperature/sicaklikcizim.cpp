@@ -6,7 +6,7 @@
 
 namespace lumera {
 
-_cl_elektrikcizim *_cl_sicaklikModulu::cl_fKanalCizimi(const QString &file, int channels)
+_cl_elektrikcizim *_cl_sicaklikModulu::cl_fKanalCizimi(const QString &file, int channels, int drawnChannels)
 {
     _cl_elektrikcizim *drawing = cl_fCizimYap(file);
     const auto hide = [drawing](const QString &id) { drawing->cl_fInsert(id, QString(), 0); };
@@ -24,7 +24,8 @@ _cl_elektrikcizim *_cl_sicaklikModulu::cl_fKanalCizimi(const QString &file, int 
         for (int k = channels - 1; k >= 0; --k)
             hide(QStringLiteral("Ch") + n(k) + QLatin1String(layer));
 
-    for (int k = 0; k < channels; ++k) {
+    const int drawn = drawnChannels < 0 ? channels : qMin(drawnChannels, channels);
+    for (int k = 0; k < drawn; ++k) {
         const _cl_tagitem *value = cl_fSatir(k, cl_cDegerSatiri);
         // The drawing shows what the project uses, whether the channel is on
         // or not.

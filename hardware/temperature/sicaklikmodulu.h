@@ -70,10 +70,11 @@ protected:
     // numbering.
     void cl_fKabloSayisiYukselt(int configVersion);
 
-    // The connection drawing of the universal inputs over channels 0 to
-    // channels - 1: the value layers of every channel whose value tag is
-    // used, and its sensor's wiring.
-    _cl_elektrikcizim *cl_fKanalCizimi(const QString &file, int channels);
+    // The connection drawing of the universal inputs: the layers of
+    // channels 0 to channels - 1 hidden first, then the value layers and the
+    // sensor's wiring of every channel below drawnChannels (all of them when
+    // negative) whose value tag is used.
+    _cl_elektrikcizim *cl_fKanalCizimi(const QString &file, int channels, int drawnChannels = -1);
     // The module-map row of the universal modules: sensor, filter, PID and
     // the addresses of four channel positions; positions from channels on
     // are written as switched off.

@@ -2,7 +2,7 @@
 """Writes the connection drawings of the expansion modules into
 "data/electricaldrawings/".
 
-Run from anywhere:  python3 data/source/drawings/makedrawings.py [folder]
+Run from anywhere:  python3 data/source/electricaldrawings/makemoduledrawings.py [folder]
 
 The drawings keep to the subset the drawing printer reads (docs/drawings.md):
 rect, line, circle, polygon and text only, every attribute on every element,
@@ -80,7 +80,7 @@ class Drawing:
 
     def write(self, path):
         lines = ['<?xml version="1.0" encoding="UTF-8"?>',
-                 "<!-- %s Written by data/source/drawings/makedrawings.py; only the subset of "
+                 "<!-- %s Written by data/source/electricaldrawings/makemoduledrawings.py; only the subset of "
                  "docs/drawings.md. -->" % self.comment,
                  '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
                  % (WIDTH, HEIGHT, WIDTH, HEIGHT)]
