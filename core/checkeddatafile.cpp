@@ -119,18 +119,37 @@ bool _cl_checkedDataFile::cl_fKeepBackup(const QString &projectFile)
     const QFileInfo project(projectFile);
     if (!project.exists() || !project.isFile())
         return true; // the first save of a new project has nothing to keep
+    // The new backup is made whole under a name of its own and then renamed
+    // onto the backup's name in one step, so that a save that dies on the
+    // way leaves the old backup, never none and never half of one.
     const QString backup = cl_fBackupName(projectFile);
-    const QFileInfo old(backup);
-    if (old.exists() && old.isFile() && (!cl_fStepAllowed(Step::RemoveOldBackup) || !QFile::remove(backup)))
+    const QString fresh = backup + QStringLiteral(".new");
+    if ((QFileInfo::exists(fresh) || QFileInfo(fresh).isSymLink()) &&
+        (!cl_fStepAllowed(Step::RemoveOldBackup) || !QFile::remove(fresh)))
         return false;
     if (!cl_fStepAllowed(Step::MakeBackup))
         return false;
-    // The project keeps its name while the backup is made: a second name for
-    // the same data where the file system allows it, else a copy.
+    // A second name for the project's data where the file system allows it,
+    // else a copy, pushed to the disk before it takes the backup's name.
     const QByteArray from = QFile::encodeName(project.absoluteFilePath());
-    if (::link(from.constData(), QFile::encodeName(backup).constData()) == 0)
-        return true;
-    return QFile::copy(project.absoluteFilePath(), backup);
+    const QByteArray to = QFile::encodeName(fresh);
+    if (::link(from.constData(), to.constData()) != 0) {
+        if (!QFile::copy(project.absoluteFilePath(), fresh))
+            return false;
+        QFile copy(fresh);
+        if (!copy.open(QIODevice::ReadWrite) || !syncFile(copy)) {
+            QFile::remove(fresh);
+            return false;
+        }
+    }
+    if (std::rename(to.constData(), QFile::encodeName(backup).constData()) != 0) {
+        QFile::remove(fresh);
+        return false;
+    }
+    // Renaming a name onto another name of the same file leaves both.
+    if (QFileInfo::exists(fresh))
+        QFile::remove(fresh);
+    return true;
 }
 
 bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile)

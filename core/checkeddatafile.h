@@ -14,12 +14,16 @@ namespace lumera {
 // and 16 bytes), reads the file back to verify it, keeps the previous project
 // as the backup "<base name>_bck.zvb" and moves the temporary file onto the
 // project's name in one atomic rename. At every moment a whole project lies
-// under the project's name, the old one or the new one; a failed step returns
-// false and leaves the old one there.
+// under the project's name, the old one or the new one, and once a project
+// was saved twice a whole backup lies under the backup's name (the new one is
+// made as "<backup>.new" and renamed over the old one); a failed step returns
+// false and leaves the old ones there.
 class _cl_checkedDataFile
 {
 public:
     // The steps of a save, in order; a hook may make any of them fail (tests).
+    // RemoveOldBackup clears what an earlier failed save left of a new
+    // backup; MakeBackup makes the new one and puts it in place.
     enum class Step { Create, WriteTrailer, Verify, RemoveOldBackup, MakeBackup, Replace };
     // Called before each step; returning false makes that step fail.
     using StepHook = std::function<bool(Step)>;

@@ -133,6 +133,11 @@ void TestCheckedDataFile::failedStepKeepsTheProject()
     const QString project = cl_fPath("demo.zpr");
     QVERIFY(save(project, "one"));
     QVERIFY(save(project, "two")); // now a backup exists too
+    // What a save that died while making the new backup left behind.
+    QFile leftover(cl_fPath("demo_bck.zvb.new"));
+    QVERIFY(leftover.open(QIODevice::WriteOnly));
+    leftover.write("half a backu");
+    leftover.close();
 
     QStringList steps;
     QTest::ignoreMessage(QtDebugMsg, message.toUtf8().constData());
@@ -144,15 +149,17 @@ void TestCheckedDataFile::failedStepKeepsTheProject()
     QVERIFY(steps.contains(QString::number(int(step))));
     QCOMPARE(readAll(project), withTrailer("two"));
     QVERIFY(_cl_checkedDataFile::cl_fVerify(project));
-    // Failing before the old backup is touched keeps it; later the backup is
-    // either the old one or a copy of the project still in place.
+    // A whole backup is there whatever step failed: the old one, or a copy of
+    // the project still in place.
     const QByteArray backup = readAll(cl_fPath("demo_bck.zvb"));
-    QVERIFY(backup.isEmpty() || backup == withTrailer("one") || backup == withTrailer("two"));
+    QVERIFY2(backup == withTrailer("one") || backup == withTrailer("two"), backup.toHex().constData());
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(cl_fPath("demo_bck.zvb")));
 
     // The next save works and removes what the failed one left behind.
     QVERIFY(save(project, "four"));
     QCOMPARE(readAll(project), withTrailer("four"));
     QCOMPARE(readAll(cl_fPath("demo_bck.zvb")), withTrailer("two"));
+    QVERIFY(!QFileInfo::exists(cl_fPath("demo_bck.zvb.new")));
 }
 
 void TestCheckedDataFile::corruptedFileFailsVerification()
@@ -202,9 +209,11 @@ void TestCheckedDataFile::projectNamedLikeTheTemporaryFileIsRefused()
 }
 
 // A child saves generation after generation and is killed at random moments
-// (or just before a random step). After every run the file under the
-// project's name must read back whole and hold the last or the new generation.
-// CI runs a short version; run with LUMERA_CRASH_RUNS=300 for the full one.
+// (or just before each step in turn). After every run the file under the
+// project's name must read back whole and hold the last or the new
+// generation, and the backup must be there, whole, holding the generation
+// before the last or the last one. CI runs a short version; run with
+// LUMERA_CRASH_RUNS=300 for the full one.
 void TestCheckedDataFile::killedWhileSaving()
 {
     const QString saver = QCoreApplication::applicationDirPath() + "/checkedfile_saver";
@@ -242,7 +251,7 @@ void TestCheckedDataFile::killedWhileSaving()
         QStringList args{project, QString::number(next)};
         qint64 killAfter = -1;
         if (run % 2)
-            args << QString::number(random.bounded(6)); // dies just before that step
+            args << QString::number((run / 2) % 6); // dies just before that step
         else
             killAfter = qint64(random.bounded(double(saveUs) * 1.5));
         const int result = runChild(args, killAfter);
@@ -257,6 +266,17 @@ void TestCheckedDataFile::killedWhileSaving()
         QVERIFY2(held == generation || held == next,
                  qPrintable(QString("run %1 holds %2").arg(run).arg(held)));
         QVERIFY2(data == test::savePayload(held), qPrintable(QString("run %1").arg(run)));
+
+        const QString backup = _cl_checkedDataFile::cl_fBackupName(project);
+        QVERIFY2(_cl_checkedDataFile::cl_fVerify(backup),
+                 qPrintable(QString("run %1: backup lost").arg(run)));
+        const QByteArray kept = readAll(backup);
+        QDataStream keptIn(kept);
+        quint32 keptGeneration = 0;
+        keptIn >> keptGeneration;
+        QVERIFY2(keptGeneration == generation - 1 || keptGeneration == generation,
+                 qPrintable(QString("run %1: backup holds %2").arg(run).arg(keptGeneration)));
+        QVERIFY(kept.left(kept.size() - 20) == test::savePayload(keptGeneration));
         generation = held;
     }
     qInfo("%d runs: %d saves completed, %d children killed", runs, completed, killed);
