@@ -8,6 +8,8 @@
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
+#include <QDirIterator>
+#include <QTemporaryDir>
 
 using namespace lumera;
 
@@ -74,6 +76,7 @@ private slots:
     void damagedBlockAddsNoGroup();
     void tagListBytes();
     void tagListWithoutAddresses();
+    void tagListUnwritable_data();
     void tagListUnwritable();
     void loadMakesBindingsAndRows();
     void copyLines_data();
@@ -242,11 +245,44 @@ void TestBindings::tagListWithoutAddresses()
     QCOMPARE(lines.at(2), QStringLiteral("\"Small\"\t\"0\"\t\"1\"\t\"0\"\t\"0\"\t\"12\"\t\"0\"\t"));
 }
 
+void TestBindings::tagListUnwritable_data()
+{
+    QTest::addColumn<QString>("target"); // below a fresh folder
+    QTest::newRow("folder missing") << "missing/x.zpr.csv";
+    QTest::newRow("name taken by a folder") << "taken.zpr.csv";
+    QTest::newRow("folder is a file") << "plain.txt/x.zpr.csv";
+}
+
+// A tag list that cannot be written is reported and leaves the disk as it
+// was: no file, no folder made on the way, nothing changed that was there.
 void TestBindings::tagListUnwritable()
 {
+    QFETCH(QString, target);
     Project project;
+    project.add("Lamp", "Bit")->cl_vModbusAddress = 7;
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("taken.zpr.csv"));
+    QFile plain(folder.filePath("plain.txt"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("kept");
+    plain.close();
+    const auto listing = [&] {
+        QStringList entries;
+        QDirIterator it(folder.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            entries << it.next().mid(folder.path().size()) + QStringLiteral(" ") +
+                           QString::number(it.fileInfo().size());
+        entries.sort();
+        return entries;
+    };
+    const QStringList before = listing();
+
     QTest::ignoreMessage(QtDebugMsg, "dosya yazılmamadı!");
-    project.manager.cl_fExportAddrTagLib("/nonexistent-folder/x.zpr.csv", 1, 0);
+    project.manager.cl_fExportAddrTagLib(folder.filePath(target), 1, 0);
+    QCOMPARE(listing(), before);
+    QCOMPARE(readFile(folder.filePath("plain.txt")), QByteArray("kept"));
+    QVERIFY(QFileInfo(folder.filePath("taken.zpr.csv")).isDir());
 }
 
 void TestBindings::loadMakesBindingsAndRows()

@@ -349,7 +349,11 @@ void TestOnlineQuery::noManagerNoPolling()
     QSignalSpy events(cl_oDevice.data(), &_cl_DeviceObject::cl_fDeviceStatus);
     cl_oDevice->cl_fSetLink(true);
     QVERIFY(!cl_oDevice->cl_vLinkActive);
-    QVERIFY(!cl_oDevice->cl_fSingleQuery(false) || !cl_oDevice->cl_vSingleQuery);
+    // Switching one-shot polling off needs neither a manager nor a link: it
+    // answers true and the flag is down.
+    cl_oDevice->cl_vSingleQuery = true;
+    QCOMPARE(cl_oDevice->cl_fSingleQuery(false), true);
+    QCOMPARE(cl_oDevice->cl_vSingleQuery, false);
     cl_oDevice->cl_vConnected = false;
     cl_oDevice->cl_oOperandManager = cl_oManager.data();
     QVERIFY(!cl_oDevice->cl_fSingleQuery(true));
