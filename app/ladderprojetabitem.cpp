@@ -7,6 +7,7 @@
 #include "app/panels/frmtaban.h"
 #include "app/panels/frmtoppanel.h"
 #include "app/panels/taglisteform.h"
+#include "app/projekunyesi.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "hardware/konfigform.h"
@@ -90,7 +91,8 @@ _cl_LadderProjeTabItem::~_cl_LadderProjeTabItem()
           static_cast<QWidget *>(cl_oParameterForm), static_cast<QWidget *>(cl_oDeviceContainer),
           static_cast<QWidget *>(cl_oScreenContainer), static_cast<QWidget *>(cl_oGroupContainer),
           static_cast<QWidget *>(cl_oLogContainer), static_cast<QWidget *>(cl_oMessageContainer),
-          static_cast<QWidget *>(cl_oPidContainer), cl_oPropertiesDialog.data()}) {
+          static_cast<QWidget *>(cl_oPidContainer),
+          static_cast<QWidget *>(cl_oPropertiesDialog.data())}) {
         delete hosted; // a window still out in the side menu leaves it as it goes
     }
     // Views taken out of the right-hand tabs have no parent.
@@ -118,7 +120,9 @@ void _cl_LadderProjeTabItem::cl_fMakeStandIns()
     cl_oFindList = cl_oEditor->cl_oFindList.data();
     cl_oPropertyGrid = cl_fStandIn(tr("Ayar"));                  // replaced by the editor's property grid
     cl_oStatusPanel = cl_fStandIn(tr("PLC durumu"));             // replaced by the status panel
-    cl_oPropertiesDialog = cl_fStandIn(tr("Proje özellikleri")); // replaced by the project properties dialog
+    auto *properties = new _cl_projekunyesi();
+    properties->cl_fSetEditor(cl_oEditor);
+    cl_oPropertiesDialog = properties;
     cl_oDeviceList = cl_fStandIn(tr("Cihaz listesi"));           // replaced by the device list
 }
 
@@ -241,7 +245,9 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
     // 11. Side buttons.
     _cl_editor *editor = cl_oEditor;
     _cl_oTumKonfig *konfig = editor->cl_oKonfig;
-    // The properties dialog commits on close once it exists.
+    // Closing the properties window commits it.
+    connect(cl_oPropertiesButton, &_botonformitem::pencereclosed, cl_oPropertiesDialog.data(),
+            &_cl_projekunyesi::on_buton_tamam_clicked);
     // The message widget's commit and completer refresh come with the message widget.
     connect(cl_oMessageButton, &_botonformitem::pencereacilacak, editor,
             &_cl_editor::cl_fUpdateMesajEditorKumeNames);

@@ -2,6 +2,7 @@
 
 #include "app/panels/formwatch.h"
 #include "app/panels/taglisteform.h"
+#include "app/projekunyesi.h"
 #include "core/operanddatadeger.h"
 #include "hardware/konfigform.h"
 #include "ladder/editor/editor.h"
@@ -81,7 +82,7 @@ public:
     QWidget *cl_fWatchTable() const { return cl_oWatchTable; }
     QWidget *cl_fFindList() const { return cl_oFindList; }
     QWidget *cl_fPropertyGrid() const { return cl_oPropertyGrid; }
-    QWidget *cl_fPropertiesDialog() const { return cl_oPropertiesDialog; }
+    _cl_projekunyesi *cl_fPropertiesDialog() const { return cl_oPropertiesDialog; }
     QWidget *cl_fCommandList() const;
     bool cl_fRightTab1Current() const { return cl_vRightTab1Current; }
     bool cl_fSimulatorWindowOpen() const { return cl_vSimulatorWindowOpen; }
@@ -171,7 +172,7 @@ private:
     QPointer<_cl_formwatch> cl_oLogContainer;
     QPointer<_cl_formwatch> cl_oMessageContainer;
     QPointer<_cl_formwatch> cl_oPidContainer;
-    QPointer<QWidget> cl_oPropertiesDialog;
+    QPointer<_cl_projekunyesi> cl_oPropertiesDialog;
 
     // Views of other parts the tab places.
     QPointer<QWidget> cl_oWatchTable;

@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLoggingCategory>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QPropertyAnimation>
@@ -77,6 +78,11 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     cl_vWorkPath.clear();
     cl_vQuit = [] { QCoreApplication::quit(); };
     cl_vOpenExternal = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    cl_vRecoveryQuestion = [](const QString &) {
+        std::unique_ptr<QMessageBox> box = cl_fRecoveryBox();
+        box->exec();
+        return cl_fRecoveryChoiceOf(box.get());
+    };
 
     setAcceptDrops(true);
     cl_oStartupTimer = new QTimer(this);

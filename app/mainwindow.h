@@ -18,6 +18,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMessageBox;
 class QMimeData;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -136,6 +137,15 @@ public:
     // The files to open (empty: cancelled) and the new project's file.
     std::function<QStringList(const QString &folder, const QStringList &filters)> cl_vOpenDialog;
     std::function<QString(const QString &folder, const QString &filter)> cl_vNewDialog;
+    // The answer to the offer of a recovery copy found beside a project.
+    enum class RecoveryChoice { RecoveryFile, Original, DeleteRecovery };
+    // Asks about the recovery copy of that project (by default the modal
+    // message box of cl_fRecoveryBox()).
+    std::function<RecoveryChoice(const QString &projectPath)> cl_vRecoveryQuestion;
+    // The recovery offer as shown, and what a click on its buttons means.
+    static std::unique_ptr<QMessageBox> cl_fRecoveryBox();
+    static RecoveryChoice cl_fRecoveryChoiceOf(QMessageBox *box);
+
     // Opens a web address in the desktop's browser (QDesktopServices).
     std::function<void(const QUrl &url)> cl_vOpenExternal;
 

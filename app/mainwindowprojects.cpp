@@ -23,38 +23,111 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
 namespace lumera {
 
+namespace {
+
+const QString kRecoverySuffix = QStringLiteral(".recovery");
+
+// The format version at the start of a project file; the current one when
+// the file cannot be read (the reader then reports the problem).
+int formatOf(const QString &path, int current)
+{
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly))
+        return current;
+    QDataStream in(&probe);
+    qint32 version = current;
+    in >> version;
+    return in.status() == QDataStream::Ok ? version : current;
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> MainWindow::cl_fRecoveryBox()
+{
+    auto box = std::make_unique<QMessageBox>();
+    box->setIcon(QMessageBox::Question);
+    box->setWindowTitle(tr("Kurtarma Dosyasi Bulundu"));
+    box->setText(tr("Bu proje icin bir kurtarma dosyasi bulundu.\nProgram son kullanimda beklenmedik sekilde "
+                    "kapanmis olabilir.\n\nKurtarma dosyasini acmak ister misiniz?"));
+    box->setInformativeText(tr("'Kurtarma Dosyasi' secerseniz son kaydedilmemis degisiklikler geri "
+                               "yuklenebilir.\n'Orijinal Proje' secerseniz en son kaydedilen surum acilir."));
+    QPushButton *recovery = box->addButton(tr("Kurtarma Dosyasi"), QMessageBox::AcceptRole);
+    box->addButton(tr("Orijinal Proje"), QMessageBox::RejectRole);
+    box->addButton(tr("Kurtarmayi Sil"), QMessageBox::DestructiveRole);
+    box->setDefaultButton(recovery);
+    return box;
+}
+
+MainWindow::RecoveryChoice MainWindow::cl_fRecoveryChoiceOf(QMessageBox *box)
+{
+    QAbstractButton *clicked = box->clickedButton();
+    switch (clicked ? box->buttonRole(clicked) : QMessageBox::InvalidRole) {
+    case QMessageBox::AcceptRole:
+        return RecoveryChoice::RecoveryFile;
+    case QMessageBox::DestructiveRole:
+        return RecoveryChoice::DeleteRecovery;
+    default:
+        return RecoveryChoice::Original;
+    }
+}
+
 void MainWindow::cl_fProjeAc(const QString &path, int mode)
 {
-    const QString file = path;
-    // Before a file is opened: a newer format is refused, an older one is
-    // copied aside first. The recovery-copy offer comes before this once
-    // recovery copies are offered.
+    // The file to load: the project, or the recovery copy a crash left of it
+    // when the user takes that.
+    QString file = path;
+    const QString recovery = path + kRecoverySuffix;
+    if (mode == 1 && !path.endsWith(kRecoverySuffix) && QFileInfo::exists(recovery)) {
+        switch (cl_vRecoveryQuestion ? cl_vRecoveryQuestion(path) : RecoveryChoice::Original) {
+        case RecoveryChoice::RecoveryFile:
+            file = recovery;
+            break;
+        case RecoveryChoice::DeleteRecovery:
+            QFile::remove(recovery);
+            break;
+        case RecoveryChoice::Original:
+            break;
+        }
+    }
+
     cl_vOpenedFormat = cl_cProjectFormat;
     if (mode == 1) {
+        // A project of a newer program is refused, whichever file would be
+        // loaded. One of an older format is copied aside first (the project
+        // file itself, which holds the old format even when its recovery
+        // copy is loaded), unless it is such a copy already.
+        const int version = formatOf(path, cl_cProjectFormat);
+        const int loaded = file == path ? version : formatOf(file, cl_cProjectFormat);
         QString message;
         int level = 0;
-        const _cl_projectFileCheck::Result check =
-            _cl_projectFileCheck::cl_fCheck(file, cl_cProjectFormat, &message, &level);
-        if (check == _cl_projectFileCheck::Result::Newer ||
-            check == _cl_projectFileCheck::Result::BackupFailed) {
-            cl_fUyar(message, 1);
-            return;
+        for (const QString &candidate : {path, file}) {
+            if (formatOf(candidate, cl_cProjectFormat) > cl_cProjectFormat &&
+                _cl_projectFileCheck::cl_fCheck(candidate, cl_cProjectFormat, &message, &level) ==
+                    _cl_projectFileCheck::Result::Newer) {
+                cl_fUyar(message, 1);
+                return;
+            }
         }
-        if (!message.isEmpty())
-            cl_fUyar(message, level);
-        QFile probe(file);
-        if (probe.open(QIODevice::ReadOnly)) {
-            QDataStream in(&probe);
-            qint32 version = cl_cProjectFormat;
-            in >> version;
-            if (in.status() == QDataStream::Ok)
-                cl_vOpenedFormat = version;
+        if (version < cl_cProjectFormat &&
+            !path.contains(QStringLiteral("_bck") + QString::number(version))) {
+            // A project is never opened without its copy in the old format:
+            // the first save would leave none.
+            if (_cl_projectFileCheck::cl_fCheck(path, cl_cProjectFormat, &message, &level) ==
+                _cl_projectFileCheck::Result::BackupFailed) {
+                cl_fUyar(message, 1);
+                return;
+            }
+            if (!message.isEmpty())
+                cl_fUyar(message, level);
         }
+        cl_vOpenedFormat = loaded;
     }
 
     // The tab.
@@ -65,7 +138,11 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     item->cl_fTabKur(mode != 0, cl_cProjectFormat);
     _cl_editor *editor = item->cl_fEditor();
     editor->cl_vLoadedFormatVersion = cl_vOpenedFormat;
-    editor->cl_oKonfig->cl_vYuklenenVersiyon = cl_vOpenedFormat;
+    // The configuration brings the modules it reads up from the project's
+    // format. A new project reads nothing: its configuration keeps its own
+    // section format, which its first save writes.
+    if (mode != 0)
+        editor->cl_oKonfig->cl_vYuklenenVersiyon = cl_vOpenedFormat;
 
     _cl_oTumKonfig *konfig = editor->cl_oKonfig;
     connect(konfig, &_cl_oTumKonfig::cl_sUyarMesaj, this, &MainWindow::cl_fUyar);
@@ -134,6 +211,9 @@ void MainWindow::cl_fSlotYeniProjeClicked()
     const QString folder = info.absolutePath();
     const QString projectFolder = folder + QLatin1Char('/') + info.baseName();
     const QString projectFile = projectFolder + QLatin1Char('/') + info.fileName();
+    // The next dialog starts in the folder chosen, whatever becomes of it.
+    cl_vWorkPath = folder;
+    cl_fGenelAyarlarYaz();
     // A new project never replaces a project that is already there.
     if (QFileInfo::exists(projectFile)) {
         cl_fUyar(tr("Bu isimde bir proje zaten var: ") + projectFile, 1);
@@ -144,8 +224,6 @@ void MainWindow::cl_fSlotYeniProjeClicked()
         return;
     }
     cl_fProjeAc(projectFile, 0);
-    cl_vWorkPath = folder;
-    // The general settings keep the folder once the workspace files exist.
 }
 
 void MainWindow::sonlistedendosyaclick(QString dosyapath)

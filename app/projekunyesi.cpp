@@ -1,0 +1,226 @@
+#include "app/projekunyesi.h"
+
+#include "core/lastprojectsitem.h"
+#include "core/projectsettings.h"
+#include "ladder/editor/editor.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lumera {
+
+_cl_projekunyesi::_cl_projekunyesi(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Dialog"));
+    auto *box = new QVBoxLayout(this);
+    auto *title = new QLabel(tr("Proje Özellikleri"), this);
+    title->setObjectName(QStringLiteral("label_baslik"));
+    box->addWidget(title);
+
+    auto *form = new QFormLayout();
+    lineEdit_ad = cl_fLine(QStringLiteral("lineEdit_ad"));
+    lineEdit_yol = cl_fLine(QStringLiteral("lineEdit_yol"));
+    lineEdit_yazan = cl_fLine(QStringLiteral("lineEdit_yazan"));
+    lineEdit_olusturma = cl_fLine(QStringLiteral("lineEdit_olusturma"), true);
+    lineEdit_revtarih = cl_fLine(QStringLiteral("lineEdit_revtarih"), true);
+    lineEdit_revno = cl_fLine(QStringLiteral("lineEdit_revno"), true);
+    form->addRow(tr("Proje adı"), lineEdit_ad);
+    form->addRow(tr("Dosya yolu"), lineEdit_yol);
+    form->addRow(tr("Yazan"), lineEdit_yazan);
+    form->addRow(tr("Oluşturma tarihi"), lineEdit_olusturma);
+    form->addRow(tr("Son revizyon tarihi"), lineEdit_revtarih);
+    form->addRow(tr("Revizyon no."), lineEdit_revno);
+    box->addLayout(form);
+
+    auto *restore = new QGroupBox(tr("Geri yükleme"), this);
+    auto *restoreForm = new QFormLayout(restore);
+    auto *passwordRow = new QHBoxLayout();
+    lineEdit_sifre = cl_fLine(QStringLiteral("lineEdit_sifre"));
+    lineEdit_sifre->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    pushButton = new QPushButton(tr("Göster"), restore);
+    pushButton->setObjectName(QStringLiteral("pushButton"));
+    passwordRow->addWidget(lineEdit_sifre);
+    passwordRow->addWidget(pushButton);
+    restoreForm->addRow(tr("Geri yükleme şifresi"), passwordRow);
+    checkBox = new QCheckBox(tr("Aktif"), restore);
+    checkBox->setObjectName(QStringLiteral("checkBox"));
+    restoreForm->addRow(QString(), checkBox);
+    box->addWidget(restore);
+
+    auto *notes = new QFormLayout();
+    lineEdit_notlar = cl_fLine(QStringLiteral("lineEdit_notlar"));
+    notes->addRow(tr("Notlar"), lineEdit_notlar);
+    box->addLayout(notes);
+
+    auto *portal = new QGroupBox(tr("KYBPort"), this);
+    auto *portalForm = new QFormLayout(portal);
+    check_server = new QCheckBox(tr("Aktif"), portal);
+    check_server->setObjectName(QStringLiteral("check_server"));
+    portalForm->addRow(QString(), check_server);
+    lineEdit_kullanici = cl_fLine(QStringLiteral("lineEdit_kullanici"));
+    lineEdit_portalsifre = cl_fLine(QStringLiteral("lineEdit_portalsifre"));
+    lineEdit_portalsifre->setEchoMode(QLineEdit::Password);
+    lineEdit_anahtar = cl_fLine(QStringLiteral("lineEdit_anahtar"));
+    portalForm->addRow(tr("Kullanıcı adı"), lineEdit_kullanici);
+    portalForm->addRow(tr("Şifre"), lineEdit_portalsifre);
+    portalForm->addRow(tr("Proje anahtarı"), lineEdit_anahtar);
+    box->addWidget(portal);
+
+    auto *buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    buton_iptal = new QPushButton(tr("İptal"), this);
+    buton_iptal->setObjectName(QStringLiteral("buton_iptal"));
+    buton_tamam = new QPushButton(tr("Tamam"), this);
+    buton_tamam->setObjectName(QStringLiteral("buton_tamam"));
+    // Enter in a field must not close the window past the checks.
+    buton_iptal->setAutoDefault(false);
+    buton_tamam->setAutoDefault(false);
+    buttons->addWidget(buton_iptal);
+    buttons->addWidget(buton_tamam);
+    box->addLayout(buttons);
+    box->addStretch(1);
+
+    connect(buton_tamam, &QPushButton::clicked, this, &_cl_projekunyesi::on_buton_tamam_clicked);
+    connect(buton_iptal, &QPushButton::clicked, this, &_cl_projekunyesi::on_buton_iptal_clicked);
+    connect(checkBox, &QCheckBox::toggled, this, &_cl_projekunyesi::on_checkBox_toggled);
+    connect(check_server, &QCheckBox::toggled, this, &_cl_projekunyesi::on_check_server_toggled);
+    connect(pushButton, &QPushButton::pressed, this, &_cl_projekunyesi::on_pushButton_pressed);
+    connect(pushButton, &QPushButton::released, this, &_cl_projekunyesi::on_pushButton_released);
+}
+
+QLineEdit *_cl_projekunyesi::cl_fLine(const QString &objectName, bool readOnly)
+{
+    auto *line = new QLineEdit(this);
+    line->setObjectName(objectName);
+    line->setReadOnly(readOnly);
+    return line;
+}
+
+QLineEdit *_cl_projekunyesi::cl_fField(const char *objectName) const
+{
+    return findChild<QLineEdit *>(QLatin1String(objectName));
+}
+
+void _cl_projekunyesi::cl_fSetEditor(_cl_editor *editor)
+{
+    cl_oEditor = editor;
+}
+
+void _cl_projekunyesi::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    cl_fFormDoldur();
+}
+
+void _cl_projekunyesi::cl_fFormDoldur()
+{
+    if (!cl_oEditor)
+        return;
+    const _clLastProjectsitem &r = cl_oEditor->cl_oProjeKunyesi;
+    lineEdit_ad->setText(r.cl_vProjeAdi);
+    lineEdit_yol->setText(r.cl_vDosyaYolu);
+    lineEdit_notlar->setText(r.cl_vNotlar);
+    lineEdit_olusturma->setText(r.cl_vOlusturmaTarihi);
+    lineEdit_revno->setText(QString::number(r.cl_vRevizyonNo));
+    lineEdit_revtarih->setText(r.cl_vRevizyonTarihi);
+    lineEdit_yazan->setText(r.cl_vYazan);
+    {
+        const QSignalBlocker quiet(checkBox);
+        checkBox->setChecked(r.cl_vGeriYuklemeAktif);
+    }
+    lineEdit_sifre->setEnabled(r.cl_vGeriYuklemeAktif);
+    lineEdit_sifre->setText(r.cl_vGeriYuklemeAktif ? r.cl_vGeriYuklemeSifresi : QString());
+    lineEdit_sifre->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    {
+        const QSignalBlocker quiet(check_server);
+        check_server->setChecked(r.cl_vPortalAktif);
+    }
+    on_check_server_toggled(r.cl_vPortalAktif);
+    lineEdit_kullanici->setText(r.cl_vPortalKullanici);
+    lineEdit_portalsifre->setText(r.cl_vPortalSifre);
+    lineEdit_anahtar->setText(r.cl_vProjeAnahtari);
+}
+
+void _cl_projekunyesi::on_buton_tamam_clicked()
+{
+    if (!cl_oEditor) {
+        emit cl_sPencereKapat();
+        return;
+    }
+    _clLastProjectsitem &r = cl_oEditor->cl_oProjeKunyesi;
+    bool changed = false;
+    auto take = [&changed](auto &field, const auto &value) {
+        if (field != value) {
+            field = value;
+            changed = true;
+        }
+    };
+    // Name, path, notes, author and the portal account are kept in any case.
+    take(r.cl_vProjeAdi, lineEdit_ad->text());
+    take(r.cl_vDosyaYolu, lineEdit_yol->text());
+    take(r.cl_vNotlar, lineEdit_notlar->text());
+    take(r.cl_vYazan, lineEdit_yazan->text());
+    take(r.cl_vPortalAktif, check_server->isChecked());
+    take(r.cl_vPortalKullanici, lineEdit_kullanici->text());
+    take(r.cl_vPortalSifre, lineEdit_portalsifre->text());
+    take(r.cl_vProjeAnahtari, lineEdit_anahtar->text());
+
+    bool complete = true;
+    if (checkBox->isChecked()) {
+        if (lineEdit_sifre->text().isEmpty()) {
+            // Restore needs a password: the default is offered, and the
+            // restore settings wait for the next "Tamam".
+            lineEdit_sifre->setFocus();
+            lineEdit_sifre->setText(ProjectSettings::cl_fDefaultRestorePassword());
+            complete = false;
+        } else {
+            take(r.cl_vGeriYuklemeSifresi, lineEdit_sifre->text());
+            take(r.cl_vGeriYuklemeAktif, true);
+        }
+    } else {
+        // The stored password stays for when restore is switched on again.
+        take(r.cl_vGeriYuklemeAktif, false);
+    }
+    if (changed)
+        cl_oEditor->cl_vDegisiklikVar = true;
+    if (complete)
+        emit cl_sPencereKapat();
+}
+
+void _cl_projekunyesi::on_buton_iptal_clicked()
+{
+    // Closing the side window commits the form: it goes back to the record
+    // first, so that commit keeps the record as it is.
+    cl_fFormDoldur();
+    emit cl_sPencereKapat();
+}
+
+void _cl_projekunyesi::on_checkBox_toggled(bool on)
+{
+    lineEdit_sifre->setEnabled(on);
+}
+
+void _cl_projekunyesi::on_check_server_toggled(bool on)
+{
+    lineEdit_kullanici->setEnabled(on);
+    lineEdit_portalsifre->setEnabled(on);
+    lineEdit_anahtar->setEnabled(on);
+}
+
+void _cl_projekunyesi::on_pushButton_pressed()
+{
+    lineEdit_sifre->setEchoMode(QLineEdit::Normal);
+}
+
+void _cl_projekunyesi::on_pushButton_released()
+{
+    lineEdit_sifre->setEchoMode(QLineEdit::Password);
+}
+
+} // namespace lumera

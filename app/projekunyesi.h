@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace lumera {
+
+class _cl_editor;
+
+// The project properties window: shows and edits the header record of one
+// project (name, path, author, dates, revision, restore password, notes and
+// the portal account). It lives in the project tab's side menu and is never
+// run modally; every showing reads the record again, and closing the side
+// window commits the form as "Tamam" does.
+//
+// "Tamam" always keeps the edits of name, path, author, notes and the portal
+// fields. The restore password is needed only while restore is switched on:
+// left empty then, the field gets the default password (a setting) and the
+// window stays open with the restore settings not yet taken. The portal
+// password is masked; the restore password shows only while "Göster" is held.
+// A change of the record marks the project modified.
+class _cl_projekunyesi : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit _cl_projekunyesi(QWidget *parent = nullptr);
+
+    // The editor whose header record the window edits (may be null).
+    void cl_fSetEditor(_cl_editor *editor);
+
+    QLineEdit *cl_fField(const char *objectName) const;
+
+signals:
+    void cl_sPencereKapat();
+
+public slots:
+    void on_buton_tamam_clicked();
+    void on_buton_iptal_clicked();
+    void on_checkBox_toggled(bool on);
+    void on_check_server_toggled(bool on);
+    void on_pushButton_pressed();
+    void on_pushButton_released();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Fills the form from the record.
+    void cl_fFormDoldur();
+    QLineEdit *cl_fLine(const QString &objectName, bool readOnly = false);
+
+    QPointer<_cl_editor> cl_oEditor;
+    QLineEdit *lineEdit_ad = nullptr;
+    QLineEdit *lineEdit_yol = nullptr;
+    QLineEdit *lineEdit_yazan = nullptr;
+    QLineEdit *lineEdit_olusturma = nullptr;
+    QLineEdit *lineEdit_revtarih = nullptr;
+    QLineEdit *lineEdit_revno = nullptr;
+    QLineEdit *lineEdit_sifre = nullptr;
+    QPushButton *pushButton = nullptr;
+    QCheckBox *checkBox = nullptr;
+    QLineEdit *lineEdit_notlar = nullptr;
+    QCheckBox *check_server = nullptr;
+    QLineEdit *lineEdit_kullanici = nullptr;
+    QLineEdit *lineEdit_portalsifre = nullptr;
+    QLineEdit *lineEdit_anahtar = nullptr;
+    QPushButton *buton_iptal = nullptr;
+    QPushButton *buton_tamam = nullptr;
+};
+
+} // namespace lumera

@@ -1,0 +1,366 @@
+// Opening and creating projects through the main window: the format check
+// with its backup of older projects, the offer of a recovery copy left by a
+// crash and its three answers, and the new-project dialog's folder rules.
+#include "app/generalsettings.h"
+#include "app/panels/botonformitem.h"
+#include "app/panels/frmtaban.h"
+#include "core/checkeddatafile.h"
+#include "tests/app/mainwindowfixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QtEndian>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+// The project file with another format version at its start and its checksum
+// trailer (int32 16, then the MD5 of everything before it) made again.
+QByteArray withFormat(const QByteArray &project, qint32 version)
+{
+    QByteArray body = project.left(project.size() - 20);
+    qToBigEndian(version, body.data());
+    const QByteArray digest = QCryptographicHash::hash(body, QCryptographicHash::Md5);
+    char length[4];
+    qToBigEndian(qint32(digest.size()), length);
+    return body + QByteArray(length, 4) + digest;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Changes the project as a user does: Ctrl+I inserts a row on the page shown.
+void editProject(_cl_LadderProjeTabItem *item)
+{
+    _cl_editor *editor = item->cl_fEditor();
+    editor->setFocus();
+    QTest::keyClick(editor->viewport(), Qt::Key_I, Qt::ControlModifier);
+    if (!editor->cl_vDegisiklikVar)
+        QTest::keyClick(editor, Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(editor->cl_vDegisiklikVar);
+}
+
+QString bannerText(MainWindow *window)
+{
+    return window->cl_fWarningLabel()->text();
+}
+
+bool bannerIsRed(MainWindow *window)
+{
+    return window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(156, 14, 19"));
+}
+
+} // namespace
+
+class TestProjectOpening : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void formats_data();
+    void formats();
+    void recoveryOffer_data();
+    void recoveryOffer();
+    void recoveryCopyOfAnOlderProject();
+    void recoveryBoxAsShown_data();
+    void recoveryBoxAsShown();
+    void newProject_data();
+    void newProject();
+
+private:
+    // A saved project (version 13) of that name, closed again; its bytes.
+    QByteArray makeProject(MainWindowFixture &f, const QString &name);
+};
+
+void TestProjectOpening::initTestCase()
+{
+    installShippedData();
+}
+
+QByteArray TestProjectOpening::makeProject(MainWindowFixture &f, const QString &name)
+{
+    _cl_LadderProjeTabItem *item = f.newProject(name);
+    if (!item)
+        return QByteArray();
+    f.window->on_anatabFrame_tabCloseRequested(f.window->cl_fTabs()->indexOf(item));
+    flushDeletes();
+    f.finishBanner();
+    return fileBytes(f.projectPath(name));
+}
+
+void TestProjectOpening::formats_data()
+{
+    QTest::addColumn<QString>("opened"); // file name inside the project folder
+    QTest::addColumn<int>("version");    // written at its start
+    QTest::addColumn<bool>("oldBackup"); // a Pump_bck11.zpr is there before
+    QTest::addColumn<bool>("tabAdded");
+    QTest::addColumn<QString>("backup");  // expected copy, empty: none
+    QTest::addColumn<QString>("message"); // part of the banner, empty: none
+    QTest::addColumn<bool>("red");
+    const QString backedUp = QStringLiteral("Projenizi yeni versiyonda açtığınız için eski halinin yedeği "
+                                            "Pump_bck11.zpr ismi ile oluşturuldu.");
+    const QString newer = QStringLiteral("Bu proje Lumera editör programının daha güncel bir versiyonu ile "
+                                         "oluşturulmuş. Lütfen Lumera sürümünü güncelleyiniz.");
+    QTest::newRow("current format") << "Pump.zpr" << 13 << false << true << QString() << QString() << false;
+    QTest::newRow("older format is backed up")
+        << "Pump.zpr" << 11 << false << true << "Pump_bck11.zpr" << backedUp << false;
+    QTest::newRow("older backup replaced by a fresh copy")
+        << "Pump.zpr" << 11 << true << true << "Pump_bck11.zpr" << backedUp << false;
+    QTest::newRow("a backup is not backed up again")
+        << "Pump_bck11.zpr" << 11 << false << true << QString() << QString() << false;
+    QTest::newRow("newer format is refused")
+        << "Pump.zpr" << 14 << false << false << QString() << newer << true;
+}
+
+void TestProjectOpening::formats()
+{
+    QFETCH(QString, opened);
+    QFETCH(int, version);
+    QFETCH(bool, oldBackup);
+    QFETCH(bool, tabAdded);
+    QFETCH(QString, backup);
+    QFETCH(QString, message);
+    QFETCH(bool, red);
+    MainWindowFixture f;
+    const QByteArray current = makeProject(f, QStringLiteral("Pump"));
+    QVERIFY(!current.isEmpty());
+    const QString folder = QFileInfo(f.projectPath(QStringLiteral("Pump"))).absolutePath();
+    const QString path = folder + QLatin1Char('/') + opened;
+    const QByteArray bytes = withFormat(current, version);
+    QVERIFY(writeBytes(path, bytes));
+    if (oldBackup)
+        QVERIFY(writeBytes(folder + QStringLiteral("/Pump_bck11.zpr"), "stale"));
+    const QStringList before = QDir(folder).entryList(QDir::Files);
+    const int tabs = f.window->cl_fTabs()->count();
+
+    f.window->cl_fProjeAc(path, 1);
+    QCOMPARE(f.window->cl_fTabs()->count(), tabs + (tabAdded ? 1 : 0));
+    if (tabAdded) // named by the project's own name once read
+        QCOMPARE(f.window->cl_fTabs()->tabText(tabs), QStringLiteral("Pump"));
+    QStringList expectedFiles = before;
+    if (!backup.isEmpty()) {
+        QCOMPARE(fileBytes(folder + QLatin1Char('/') + backup), bytes);
+        if (!expectedFiles.contains(backup))
+            expectedFiles << backup;
+    }
+    expectedFiles.sort();
+    QStringList files = QDir(folder).entryList(QDir::Files);
+    files.removeAll(QStringLiteral("Pump.csv")); // the tag list the editor writes beside a save
+    expectedFiles.removeAll(QStringLiteral("Pump.csv"));
+    QCOMPARE(files, expectedFiles);
+    if (message.isEmpty()) {
+        QVERIFY(!f.window->cl_fWarningBanner()->isVisible() ||
+                !bannerText(f.window.get()).contains(QStringLiteral("yedeği")));
+    } else {
+        QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+        QVERIFY2(bannerText(f.window.get()).contains(message), qPrintable(bannerText(f.window.get())));
+        QCOMPARE(bannerIsRed(f.window.get()), red);
+    }
+}
+
+void TestProjectOpening::recoveryOffer_data()
+{
+    QTest::addColumn<bool>("openCopyItself"); // the .recovery file is what the user opens
+    QTest::addColumn<int>("answer");          // MainWindow::RecoveryChoice
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("loadsCopy");
+    QTest::addColumn<bool>("copyStays");
+    using C = MainWindow::RecoveryChoice;
+    QTest::newRow("Kurtarma Dosyasi") << false << int(C::RecoveryFile) << true << true << true;
+    QTest::newRow("Orijinal Proje") << false << int(C::Original) << true << false << true;
+    QTest::newRow("Kurtarmayi Sil") << false << int(C::DeleteRecovery) << true << false << false;
+    QTest::newRow("the copy opened itself is not offered")
+        << true << int(C::Original) << false << true << true;
+}
+
+void TestProjectOpening::recoveryOffer()
+{
+    QFETCH(bool, openCopyItself);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, loadsCopy);
+    QFETCH(bool, copyStays);
+    MainWindowFixture f;
+    const QString project = f.projectPath(QStringLiteral("Pump"));
+    const QString copy = project + QStringLiteral(".recovery");
+    // A project with unsaved changes when the program crashed: the crash
+    // wrote its recovery copy (one revision on), the project file stayed.
+    _cl_LadderProjeTabItem *item = f.newProject(QStringLiteral("Pump"));
+    QVERIFY(item);
+    editProject(item);
+    f.window->onCrashDetected();
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(copy));
+    const QByteArray saved = fileBytes(project);
+    item->cl_fEditor()->cl_vDegisiklikVar = false;
+    f.window->on_anatabFrame_tabCloseRequested(1);
+    flushDeletes();
+
+    QStringList askedFor;
+    f.window->cl_vRecoveryQuestion = [&](const QString &path) {
+        askedFor << path;
+        return MainWindow::RecoveryChoice(answer);
+    };
+    f.window->cl_fProjeAc(openCopyItself ? copy : project, 1);
+    QCOMPARE(askedFor, asked ? QStringList{project} : QStringList());
+    QCOMPARE(f.window->cl_fTabs()->count(), 2);
+    QCOMPARE(f.window->cl_fTabs()->tabText(1), QStringLiteral("Pump"));
+    _cl_editor *editor = f.window->cl_fTabItems().last()->cl_fEditor();
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, loadsCopy ? copy : project);
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vRevizyonNo, loadsCopy ? 2 : 1);
+    QCOMPARE(QFileInfo::exists(copy), copyStays);
+
+    // Saving what was opened writes it there: the copy, or the project.
+    editor->cl_vDegisiklikVar = true;
+    QVERIFY(editor->cl_fProjeKaydetDosya(editor->cl_oProjeKunyesi.cl_vDosyaYolu));
+    if (loadsCopy)
+        QCOMPARE(fileBytes(project), saved);
+    else
+        QVERIFY(fileBytes(project) != saved);
+}
+
+void TestProjectOpening::recoveryCopyOfAnOlderProject()
+{
+    // The project file is of an older format, its recovery copy of this one:
+    // the backup is taken of the project file, and the copy is read as what
+    // it is.
+    MainWindowFixture f;
+    const QString project = f.projectPath(QStringLiteral("Pump"));
+    _cl_LadderProjeTabItem *item = f.newProject(QStringLiteral("Pump"));
+    QVERIFY(item);
+    editProject(item);
+    f.window->onCrashDetected();
+    item->cl_fEditor()->cl_vDegisiklikVar = false;
+    f.window->on_anatabFrame_tabCloseRequested(1);
+    flushDeletes();
+    const QByteArray old = withFormat(fileBytes(project), 11);
+    QVERIFY(writeBytes(project, old));
+
+    f.window->cl_vRecoveryQuestion = [](const QString &) { return MainWindow::RecoveryChoice::RecoveryFile; };
+    f.window->cl_fProjeAc(project, 1);
+    const QString backup = QFileInfo(project).absolutePath() + QStringLiteral("/Pump_bck11.zpr");
+    QCOMPARE(fileBytes(backup), old);
+    _cl_editor *editor = f.window->cl_fTabItems().last()->cl_fEditor();
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, project + QStringLiteral(".recovery"));
+    QCOMPARE(editor->cl_vLoadedFormatVersion, 13);
+}
+
+void TestProjectOpening::recoveryBoxAsShown_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("choice");
+    using C = MainWindow::RecoveryChoice;
+    QTest::newRow("Kurtarma Dosyasi") << "Kurtarma Dosyasi" << int(C::RecoveryFile);
+    QTest::newRow("Orijinal Proje") << "Orijinal Proje" << int(C::Original);
+    QTest::newRow("Kurtarmayi Sil") << "Kurtarmayi Sil" << int(C::DeleteRecovery);
+}
+
+void TestProjectOpening::recoveryBoxAsShown()
+{
+    QFETCH(QString, button);
+    QFETCH(int, choice);
+    std::unique_ptr<QMessageBox> box = MainWindow::cl_fRecoveryBox();
+    QVERIFY(!box->parent());
+    QCOMPARE(box->windowTitle(), QStringLiteral("Kurtarma Dosyasi Bulundu"));
+    QCOMPARE(box->text(),
+             QStringLiteral("Bu proje icin bir kurtarma dosyasi bulundu.\nProgram son kullanimda "
+                            "beklenmedik sekilde kapanmis olabilir.\n\nKurtarma dosyasini acmak ister "
+                            "misiniz?"));
+    QCOMPARE(
+        box->informativeText(),
+        QStringLiteral("'Kurtarma Dosyasi' secerseniz son kaydedilmemis degisiklikler geri yuklenebilir.\n"
+                       "'Orijinal Proje' secerseniz en son kaydedilen surum acilir."));
+    QStringList texts;
+    for (QAbstractButton *b : box->buttons())
+        texts << b->text();
+    texts.sort();
+    QCOMPARE(texts, (QStringList{QStringLiteral("Kurtarma Dosyasi"), QStringLiteral("Kurtarmayi Sil"),
+                                 QStringLiteral("Orijinal Proje")}));
+    QCOMPARE(box->defaultButton()->text(), QStringLiteral("Kurtarma Dosyasi"));
+    // The user clicks one of the buttons of the shown box.
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QAbstractButton *target = nullptr;
+    for (QAbstractButton *b : box->buttons()) {
+        if (b->text() == button)
+            target = b;
+    }
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    QCOMPARE(int(MainWindow::cl_fRecoveryChoiceOf(box.get())), choice);
+    QVERIFY(!box->isVisible());
+}
+
+void TestProjectOpening::newProject_data()
+{
+    QTest::addColumn<QString>("chosen"); // below the test's folder; empty: cancelled
+    QTest::addColumn<bool>("existing");  // a project of that name is there already
+    QTest::addColumn<bool>("made");
+    QTest::newRow("new folder and file") << "Work/Tank.zpr" << false << true;
+    QTest::newRow("folder exists already") << "Work/Tank.zpr" << false << true;
+    QTest::newRow("project exists: refused") << "Work/Tank.zpr" << true << false;
+    QTest::newRow("cancelled") << "" << false << false;
+}
+
+void TestProjectOpening::newProject()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, existing);
+    QFETCH(bool, made);
+    QTemporaryDir base;
+    QDir().mkpath(base.path() + QStringLiteral("/Work"));
+    const QString projectFile = base.path() + QStringLiteral("/Work/Tank/Tank.zpr");
+    if (QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("folder exists already"))
+        QDir().mkpath(QFileInfo(projectFile).absolutePath());
+    if (existing) {
+        QDir().mkpath(QFileInfo(projectFile).absolutePath());
+        QVERIFY(writeBytes(projectFile, "a project of someone else"));
+    }
+    const QString settings = _cl_generalSettings::cl_fPath();
+    QFile::remove(settings);
+    QVERIFY(QFile::copy(ShippedData::cl_fShippedFolder() + QStringLiteral("/kybgnrl1.dat"), settings));
+    QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner);
+
+    MainWindowFixture f;
+    const QString startFolder = f.window->cl_vWorkPath;
+    QStringList offered;
+    f.window->cl_vNewDialog = [&](const QString &folder, const QString &filter) {
+        offered << folder << filter;
+        return chosen.isEmpty() ? QString() : base.path() + QLatin1Char('/') + chosen;
+    };
+    _cl_frmTaban *start = f.window->cl_fStartPage();
+    click(start->cl_fItems().at(0)->cl_oButon); // "Yeni"
+    QCOMPARE(offered, (QStringList{startFolder, QStringLiteral("KYB PLC files (*.zpr)")}));
+    QCOMPARE(f.window->cl_fTabs()->count(), made ? 2 : 1);
+    if (existing) {
+        QCOMPARE(fileBytes(projectFile), QByteArray("a project of someone else"));
+        QVERIFY(bannerText(f.window.get()).contains(QStringLiteral("Bu isimde bir proje zaten var")));
+        QVERIFY(bannerIsRed(f.window.get()));
+    }
+    if (made)
+        QVERIFY(_cl_checkedDataFile::cl_fVerify(projectFile));
+    // The next dialog starts in the folder chosen, which the general settings keep.
+    const QString expectedFolder = chosen.isEmpty() ? startFolder : base.path() + QStringLiteral("/Work");
+    QCOMPARE(f.window->cl_vWorkPath, expectedFolder);
+    QString stored;
+    _cl_generalSettings::cl_fRead(settings, &stored);
+    QCOMPARE(stored, expectedFolder);
+    offered.clear();
+    chosen.clear();
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    click(start->cl_fItems().at(0)->cl_oButon);
+    QCOMPARE(offered.value(0), expectedFolder);
+}
+
+LUMERA_TEST_MAIN(TestProjectOpening)
+#include "tst_projectopening.moc"

@@ -1,0 +1,256 @@
+// The project properties window in the project tab's side menu, driven with
+// mouse and keys: what "Tamam", "İptal" and closing the side window keep of
+// the edits, the restore password rule, and the masked passwords.
+#include "app/panels/botonformitem.h"
+#include "app/panels/frmtaban.h"
+#include "app/projekunyesi.h"
+#include "core/projectsettings.h"
+#include "tests/app/mainwindowfixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+void finishSide(_cl_frmTaban *menu)
+{
+    finishAnimation(menu->cl_fAnimation());
+    flushDeletes();
+}
+
+// Replaces a field's text by typing, as a user does.
+void type(QLineEdit *field, const QString &text)
+{
+    QVERIFY(field->isEnabled());
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+    QCOMPARE(field->text(), text);
+}
+
+// The way the window is left.
+enum Leave { Tamam, Iptal, CloseSideWindow };
+
+} // namespace
+
+class TestProjectProperties : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void dialogCases_data();
+    void dialogCases();
+    void defaultPasswordFromTheSettings();
+    void passwordsAreMasked();
+
+private:
+    struct Open
+    {
+        std::unique_ptr<MainWindowFixture> f;
+        _cl_LadderProjeTabItem *tab = nullptr;
+        _cl_projekunyesi *dialog = nullptr;
+        _cl_frmTaban *menu = nullptr;
+    };
+    // A new project whose header holds the given restore state, with the
+    // properties window slid out.
+    static Open openProperties(bool restoreActive, const QString &restorePassword, bool portalActive);
+};
+
+void TestProjectProperties::initTestCase()
+{
+    installShippedData();
+}
+
+void TestProjectProperties::cleanup()
+{
+    ProjectSettings::cl_fSetDefaultRestorePassword(QStringLiteral("9382"));
+}
+
+TestProjectProperties::Open
+TestProjectProperties::openProperties(bool restoreActive, const QString &restorePassword, bool portalActive)
+{
+    Open o;
+    o.f = std::make_unique<MainWindowFixture>();
+    o.tab = o.f->newProject(QStringLiteral("Pump"));
+    _clLastProjectsitem &record = o.tab->cl_fEditor()->cl_oProjeKunyesi;
+    record.cl_vGeriYuklemeAktif = restoreActive;
+    record.cl_vGeriYuklemeSifresi = restorePassword;
+    record.cl_vPortalAktif = portalActive;
+    record.cl_vPortalKullanici = QStringLiteral("kullanici");
+    record.cl_vPortalSifre = QStringLiteral("portal-gizli");
+    record.cl_vYazan = QStringLiteral("Ayşe");
+    o.tab->cl_fEditor()->cl_vDegisiklikVar = false;
+    o.tab->cl_fCpuCheckForMenuLock(0); // the side menu is open to the user
+    o.menu = o.tab->cl_fSideMenu();
+    o.dialog = o.tab->cl_fPropertiesDialog();
+    click(o.tab->cl_oPropertiesButton->cl_oButon);
+    finishSide(o.menu);
+    return o;
+}
+
+void TestProjectProperties::dialogCases_data()
+{
+    QTest::addColumn<bool>("restoreActive"); // stored before
+    QTest::addColumn<QString>("restorePassword");
+    QTest::addColumn<bool>("checkRestore");     // the user sets the check box to this
+    QTest::addColumn<QString>("typedPassword"); // null: not touched
+    QTest::addColumn<int>("leave");
+    QTest::addColumn<bool>("stillOpen");
+    QTest::addColumn<QString>("storedName"); // expected in the record afterwards
+    QTest::addColumn<bool>("storedActive");
+    QTest::addColumn<QString>("storedPassword");
+    QTest::addColumn<QString>("fieldPassword"); // the field afterwards
+    QTest::addColumn<bool>("modified");
+
+    const QString edited = QStringLiteral("Pompa istasyonu");
+    const QString none;
+    QTest::newRow("Tamam, restore off: edits kept, password untouched")
+        << false << "1234" << false << none << int(Tamam) << false << edited << false << "1234"
+        << "" << true;
+    QTest::newRow("Tamam, restore on with password: all stored")
+        << false << "" << true << "4711" << int(Tamam) << false << edited << true << "4711"
+        << "4711" << true;
+    QTest::newRow("Tamam, restore on without password: default offered, edits kept")
+        << false << "" << true << none << int(Tamam) << true << edited << false << ""
+        << "9382" << true;
+    QTest::newRow("Tamam, restore switched off: stored password stays")
+        << true << "1234" << false << none << int(Tamam) << false << edited << false << "1234"
+        << "1234" << true;
+    QTest::newRow("Iptal: nothing changes")
+        << true << "1234" << true << "9999" << int(Iptal) << false << "Pump" << true << "1234"
+        << "1234" << false;
+    QTest::newRow("closing the side window commits")
+        << true << "1234" << true << "5678" << int(CloseSideWindow) << false << edited << true << "5678"
+        << "5678" << true;
+    QTest::newRow("closing the side window, restore on without password: edits kept")
+        << false << "" << true << none << int(CloseSideWindow) << false << edited << false << ""
+        << "9382" << true;
+}
+
+void TestProjectProperties::dialogCases()
+{
+    QFETCH(bool, restoreActive);
+    QFETCH(QString, restorePassword);
+    QFETCH(bool, checkRestore);
+    QFETCH(QString, typedPassword);
+    QFETCH(int, leave);
+    QFETCH(bool, stillOpen);
+    Open o = openProperties(restoreActive, restorePassword, true);
+    _cl_projekunyesi *d = o.dialog;
+    QVERIFY(d->isVisible());
+    _clLastProjectsitem &record = o.tab->cl_fEditor()->cl_oProjeKunyesi;
+
+    // What the window shows.
+    QCOMPARE(d->cl_fField("lineEdit_ad")->text(), QStringLiteral("Pump"));
+    QCOMPARE(d->cl_fField("lineEdit_yazan")->text(), QStringLiteral("Ayşe"));
+    QCOMPARE(d->cl_fField("lineEdit_revno")->text(), QString::number(record.cl_vRevizyonNo));
+    QVERIFY(d->cl_fField("lineEdit_revno")->isReadOnly());
+    QCOMPARE(d->cl_fField("lineEdit_sifre")->isEnabled(), restoreActive);
+    QCOMPARE(d->cl_fField("lineEdit_sifre")->text(), restoreActive ? restorePassword : QString());
+
+    // The user's edits.
+    type(d->cl_fField("lineEdit_ad"), QStringLiteral("Pompa istasyonu"));
+    type(d->cl_fField("lineEdit_notlar"), QStringLiteral("2. kat"));
+    type(d->cl_fField("lineEdit_anahtar"), QStringLiteral("K-77"));
+    auto *restore = d->findChild<QCheckBox *>(QStringLiteral("checkBox"));
+    if (restore->isChecked() != checkRestore)
+        QTest::mouseClick(restore, Qt::LeftButton, Qt::NoModifier, QPoint(5, restore->height() / 2));
+    QCOMPARE(restore->isChecked(), checkRestore);
+    QCOMPARE(d->cl_fField("lineEdit_sifre")->isEnabled(), checkRestore);
+    if (!typedPassword.isNull())
+        type(d->cl_fField("lineEdit_sifre"), typedPassword);
+
+    switch (leave) {
+    case Tamam:
+        click(d->findChild<QPushButton *>(QStringLiteral("buton_tamam")));
+        break;
+    case Iptal:
+        click(d->findChild<QPushButton *>(QStringLiteral("buton_iptal")));
+        break;
+    case CloseSideWindow:
+        click(o.tab->cl_oPropertiesButton->cl_oButon);
+        break;
+    }
+    finishSide(o.menu);
+    QCOMPARE(o.menu->cl_fIsOpen(), stillOpen);
+    QTEST(record.cl_vProjeAdi, "storedName");
+    QTEST(record.cl_vGeriYuklemeAktif, "storedActive");
+    QTEST(record.cl_vGeriYuklemeSifresi, "storedPassword");
+    QTEST(d->cl_fField("lineEdit_sifre")->text(), "fieldPassword");
+    QTEST(o.tab->cl_fEditor()->cl_vDegisiklikVar, "modified");
+    const bool kept = leave != Iptal;
+    QCOMPARE(record.cl_vNotlar, kept ? QStringLiteral("2. kat") : QString());
+    QCOMPARE(record.cl_vProjeAnahtari, kept ? QStringLiteral("K-77") : QString());
+    QCOMPARE(record.cl_vYazan, QStringLiteral("Ayşe"));
+
+    if (stillOpen) {
+        // The second "Tamam" takes the offered password.
+        click(d->findChild<QPushButton *>(QStringLiteral("buton_tamam")));
+        finishSide(o.menu);
+        QVERIFY(o.menu->cl_fIsClosed());
+        QVERIFY(record.cl_vGeriYuklemeAktif);
+        QCOMPARE(record.cl_vGeriYuklemeSifresi, QStringLiteral("9382"));
+    }
+    // Shown again, the window reads the record again.
+    click(o.tab->cl_oPropertiesButton->cl_oButon);
+    finishSide(o.menu);
+    QVERIFY(d->isVisible());
+    QCOMPARE(d->cl_fField("lineEdit_ad")->text(), record.cl_vProjeAdi);
+    QCOMPARE(d->cl_fField("lineEdit_notlar")->text(), record.cl_vNotlar);
+}
+
+void TestProjectProperties::defaultPasswordFromTheSettings()
+{
+    // The setting gives a new project its password and is what the window offers.
+    ProjectSettings::cl_fSetDefaultRestorePassword(QStringLiteral("5150"));
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Tank"));
+    QCOMPARE(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vGeriYuklemeSifresi, QStringLiteral("5150"));
+    tab->cl_fEditor()->cl_oProjeKunyesi.cl_vGeriYuklemeSifresi.clear();
+    tab->cl_fCpuCheckForMenuLock(0);
+    click(tab->cl_oPropertiesButton->cl_oButon);
+    finishSide(tab->cl_fSideMenu());
+    _cl_projekunyesi *d = tab->cl_fPropertiesDialog();
+    QCOMPARE(d->cl_fField("lineEdit_sifre")->text(), QString());
+    click(d->findChild<QPushButton *>(QStringLiteral("buton_tamam")));
+    QCOMPARE(d->cl_fField("lineEdit_sifre")->text(), QStringLiteral("5150"));
+    // Offered, not yet taken.
+    QVERIFY(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vGeriYuklemeSifresi.isEmpty());
+    QVERIFY(tab->cl_fSideMenu()->cl_fIsOpen());
+}
+
+void TestProjectProperties::passwordsAreMasked()
+{
+    Open o = openProperties(true, QStringLiteral("1234"), false);
+    _cl_projekunyesi *d = o.dialog;
+    QLineEdit *portal = d->cl_fField("lineEdit_portalsifre");
+    QLineEdit *restore = d->cl_fField("lineEdit_sifre");
+    QCOMPARE(portal->echoMode(), QLineEdit::Password);
+    QCOMPARE(portal->text(), QStringLiteral("portal-gizli"));
+    QCOMPARE(restore->echoMode(), QLineEdit::PasswordEchoOnEdit);
+    // Portal fields follow their check box.
+    QVERIFY(!portal->isEnabled());
+    QVERIFY(!d->cl_fField("lineEdit_kullanici")->isEnabled());
+    auto *server = d->findChild<QCheckBox *>(QStringLiteral("check_server"));
+    QTest::mouseClick(server, Qt::LeftButton, Qt::NoModifier, QPoint(5, server->height() / 2));
+    QVERIFY(portal->isEnabled());
+    QVERIFY(d->cl_fField("lineEdit_anahtar")->isEnabled());
+    // "Göster" shows the restore password only while it is held down.
+    auto *show = d->findChild<QPushButton *>(QStringLiteral("pushButton"));
+    QTest::mousePress(show, Qt::LeftButton, Qt::NoModifier, show->rect().center());
+    QCOMPARE(restore->echoMode(), QLineEdit::Normal);
+    QTest::mouseRelease(show, Qt::LeftButton, Qt::NoModifier, show->rect().center());
+    QCOMPARE(restore->echoMode(), QLineEdit::Password);
+    QCOMPARE(portal->echoMode(), QLineEdit::Password);
+}
+
+LUMERA_TEST_MAIN(TestProjectProperties)
+#include "tst_projectproperties.moc"
