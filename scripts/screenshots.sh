@@ -10,6 +10,9 @@
 #   mainwindow-project.png   the main window with a project tab open
 #   screen-designer.png      the sample project's screen designer, a value
 #                            display selected and its property page shown
+#   startpage-dark.png       the start page in the shipped theme ("dark")
+#   startpage-light.png      the start page after "light" was chosen and the
+#                            program started again
 # Later views are added as further steps at the end.
 set -eu
 
@@ -108,6 +111,27 @@ until grep -q '^ready' "$WORK/designerwindow.log" 2>/dev/null; do
     sleep 0.2
 done
 shoot screen-designer.png
+kill "$APP_PID" 2>/dev/null || true
+wait "$APP_PID" 2>/dev/null || true
+APP_PID=""
+
+# The start page in the shipped theme, then in the light one: the general
+# settings name the theme as the settings panel writes it, and the program
+# starts again.
+"$BUILD/bin/LumeraDesk" >"$WORK/lumeradesk-dark.log" 2>&1 &
+APP_PID=$!
+sleep 2
+shoot startpage-dark.png
+kill "$APP_PID" 2>/dev/null || true
+wait "$APP_PID" 2>/dev/null || true
+APP_PID=""
+SETTINGS=$(find "$XDG_DATA_HOME" -name kybgnrl1.dat | head -n 1)
+[ -n "$SETTINGS" ] || { echo "screenshots: no general settings file in the data folder" >&2; exit 1; }
+sed -i 's/<Themes selected="[^"]*"/<Themes selected="light"/' "$SETTINGS"
+"$BUILD/bin/LumeraDesk" >"$WORK/lumeradesk-light.log" 2>&1 &
+APP_PID=$!
+sleep 2
+shoot startpage-light.png
 kill "$APP_PID" 2>/dev/null || true
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=""

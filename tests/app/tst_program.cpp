@@ -340,6 +340,25 @@ void TestProgram::screenshotShowsTheMainWindow()
     }
     QVERIFY2(gray > 20000, qPrintable(QString::number(gray)));
     QVERIFY2(blue > 100, qPrintable(QString::number(blue)));
+
+    // The start page before and after the light theme was chosen: the same
+    // window, drawn dark and then light.
+    const QImage dark(shots.path() + QStringLiteral("/startpage-dark.png"));
+    const QImage light(shots.path() + QStringLiteral("/startpage-light.png"));
+    QVERIFY(!dark.isNull() && !light.isNull());
+    QCOMPARE(dark.size(), light.size());
+    // The empty band right of the start page's text, inside the window.
+    auto lightness = [](const QImage &image) {
+        const QRect band(860, 200, 80, 300);
+        qint64 sum = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = band.left(); x <= band.right(); ++x)
+                sum += image.pixelColor(x, y).lightness();
+        }
+        return int(sum / (band.width() * band.height()));
+    };
+    QVERIFY2(lightness(dark) < 80, qPrintable(QString::number(lightness(dark))));
+    QVERIFY2(lightness(light) > 200, qPrintable(QString::number(lightness(light))));
 }
 
 void TestProgram::cleanupTestCase()
