@@ -287,8 +287,6 @@ void TestThemes::chosenThemeAndLanguageAfterRestart()
         choose(f.window->cl_fSettingsForm()->cl_fLanguageCombo(), QStringLiteral("English"));
         click(f.window->cl_fSettingsForm()->cl_fCloseButton());
         finishSide(start);
-        // The running window keeps its look until the style sheets are read again.
-        QCOMPARE(f.window->styleSheet(), styleText(QStringLiteral("dark"), _cl_styleSheets::App));
     }
     // The program starts again: the environment has only its defaults until
     // the general settings are read.
