@@ -9,6 +9,7 @@
 #include "tests/support/testenvironment.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace lumera;
 using lumera::test::SimctlPeer;
@@ -45,6 +46,10 @@ private slots:
     void keepAliveOnlyWhenLoggedIn();
     void packetsOf512AreAcknowledged_data();
     void packetsOf512AreAcknowledged();
+    void downloadCutByTheController_data();
+    void downloadCutByTheController();
+    void cancelledDownload();
+    void pauseLetsEventsRun();
     void deviceConnectEvents();
     void deviceWrongPassword();
     void deviceSilence();
@@ -190,6 +195,107 @@ void TestTcpConsole::packetsOf512AreAcknowledged()
     QVERIFY2(result.contains(QLatin1String("Programmed.")), qPrintable(result));
     QCOMPARE(test::cl_fIntArguments(sent), progress);
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("program 1300 %1 ok").arg(crc)).isEmpty());
+}
+
+void TestTcpConsole::downloadCutByTheController_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<int>("cutAt");
+    for (const char *firmware : {"480", "300"}) {
+        const char *kind = QByteArray(firmware) == "480" ? "packets" : "single write";
+        for (int cutAt : {0, 600, 1100})
+            QTest::addRow("%s, cut at %d bytes", kind, cutAt) << QString::fromLatin1(firmware) << cutAt;
+    }
+}
+
+// A controller that drops the data connection in the middle of a download:
+// the send returns without "Programmed.", says it timed out, and reports the
+// lost connection once, whether the image went as packets or in one write.
+void TestTcpConsole::downloadCutByTheController()
+{
+    QFETCH(QString, firmware);
+    QFETCH(int, cutAt);
+    SimctlPeer peer(peerArguments({QStringLiteral("--firmware"), firmware}));
+    QVERIFY(peer.cl_fStart());
+    QScopedPointer<PLCComm> console(consoleLink(QStringLiteral("1234")));
+    console->cl_fOpen();
+    QVERIFY(test::cl_fWaitUntil([&] { return console->cl_vStatus == 7; }));
+    const QByteArray image(2000, '\x5a');
+    const quint32 crc = _cl_DeviceObject::cl_fCrc32(image);
+    QVERIFY(console->cl_fCommand(QStringLiteral("program enable 2000 %1 5\r\n").arg(crc))
+                .contains(QLatin1String("enabled")));
+    peer.cl_fControl(QStringLiteral("disconnect %1").arg(cutAt));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok disconnect")).isEmpty());
+
+    QScopedPointer<PLCComm> data(consoleLink(QStringLiteral("1234"), 61163));
+    QCOMPARE(data->cl_fConnectWait(), 7);
+    QSignalSpy lost(data.data(), &PLCComm::PLCBaglantiKoptu);
+    const QString result =
+        firmware == QLatin1String("480") ? data->cl_fSendPackets(image) : data->cl_fSendRawWait(image);
+    QVERIFY2(!result.contains(QLatin1String("Programmed")), qPrintable(result));
+    QVERIFY(data->cl_vTimedOut);
+    QVERIFY(!data->cl_vLoggedIn);
+    QCOMPARE(lost.count(), 1);
+    const QString dropped = peer.cl_fWaitFor(QStringLiteral("data dropped at "));
+    QVERIFY(!dropped.isEmpty());
+    QVERIFY(dropped.mid(16).toInt() >= cutAt);
+    QVERIFY(peer.cl_fLinesStartingWith(QStringLiteral("program ")).isEmpty());
+    QVERIFY(!data->cl_fExchangeBusy());
+}
+
+// The device cancels a running packet send: the send returns at once, not by
+// its time-out, and without the controller's "Programmed.".
+void TestTcpConsole::cancelledDownload()
+{
+    SimctlPeer peer(peerArguments({QStringLiteral("--firmware"), QStringLiteral("480")}));
+    QVERIFY(peer.cl_fStart());
+    QScopedPointer<PLCComm> console(consoleLink(QStringLiteral("1234")));
+    console->cl_fOpen();
+    QVERIFY(test::cl_fWaitUntil([&] { return console->cl_vStatus == 7; }));
+    const QByteArray image(3000, '\x33');
+    QVERIFY(console
+                ->cl_fCommand(
+                    QStringLiteral("program enable 3000 %1 5\r\n").arg(_cl_DeviceObject::cl_fCrc32(image)))
+                .contains(QLatin1String("enabled")));
+    // The controller waits for one byte more than the image: no "Programmed." comes.
+    peer.cl_fControl(QStringLiteral("wrongcount 1"));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok wrongcount")).isEmpty());
+
+    QScopedPointer<PLCComm> data(consoleLink(QStringLiteral("1234"), 61163));
+    QCOMPARE(data->cl_fConnectWait(), 7);
+    _cl_DeviceObject device;
+    device.cl_oUpdatePort = data.data();
+    QList<int> progress;
+    connect(data.data(), &PLCComm::cl_sPaketSend, this, [&](int percent) {
+        progress.append(percent);
+        if (percent >= 50)
+            device.cl_fDownloadIptal();
+    });
+    const QString result = data->cl_fSendPackets(image);
+    device.cl_oUpdatePort = nullptr;
+    QVERIFY2(!result.contains(QLatin1String("Programmed")), qPrintable(result));
+    QVERIFY(!data->cl_vTimedOut);
+    QCOMPARE(progress, (QList<int>{0, 17, 34, 51}));
+    QVERIFY(!data->cl_fExchangeBusy());
+}
+
+// The device's pause lets the program run while it waits and returns once
+// its time is up.
+void TestTcpConsole::pauseLetsEventsRun()
+{
+    _cl_DeviceObject device;
+    int ran = 0;
+    QTimer::singleShot(0, this, [&] { ++ran; });
+    QTimer::singleShot(0, this, [&] { ++ran; });
+    device.cl_fPause(500);
+    QCOMPARE(ran, 2);
+    // A pause inside a pause ends in its turn.
+    QTimer::singleShot(0, this, [&] {
+        device.cl_fPause(10);
+        ++ran;
+    });
+    device.cl_fPause(300);
+    QCOMPARE(ran, 3);
 }
 
 void TestTcpConsole::deviceConnectEvents()

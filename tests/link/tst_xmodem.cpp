@@ -38,6 +38,8 @@ private slots:
     void sendWithChecksumWhenAskedByNak();
     void refusedBlockIsSentAgain();
     void cancelledSend();
+    void sendTriesAndFailures_data();
+    void sendTriesAndFailures();
     void receive_data();
     void receive();
     void repeatedBlockCancelsReceive();
@@ -158,6 +160,45 @@ void TestXmodem::cancelledSend()
     QVERIFY(!cl_oLink->cl_fExchangeBusy());
 }
 
+void TestXmodem::sendTriesAndFailures_data()
+{
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("peerEnd"); // the receiver's last event
+    // The start: sixteen reads, each taking one byte of noise.
+    QTest::newRow("fifteen bytes of noise, then asked") << QStringList{"xjunk 15"} << 384 << "xrecv-done 384";
+    QTest::newRow("never asked") << QStringList{"xjunk 16"} << -2 << "";
+    // A block: two tries.
+    QTest::newRow("block refused once") << QStringList{"xnak 2 1"} << 384 << "xrecv-done 384";
+    QTest::newRow("block refused twice") << QStringList{"xnak 2 2"} << -4 << "";
+    // The end: ten EOTs.
+    QTest::newRow("end never acknowledged") << QStringList{"xnoend 1"} << -5 << "xmodem end ignored";
+}
+
+// The sender's counted tries and its failure codes: -2 when the receiver
+// never asks for the transfer, -4 when a block is refused twice, -5 when the
+// end is never acknowledged.
+void TestXmodem::sendTriesAndFailures()
+{
+    QFETCH(QStringList, faults);
+    QFETCH(int, result);
+    QFETCH(QString, peerEnd);
+    LinkSettings::cl_fSetTimeScale(0.1);
+    QVERIFY(startPeer());
+    for (const QString &fault : faults)
+        cl_oPeer->cl_fControl(fault);
+    cl_oPeer->cl_fControl(QStringLiteral("xrecv"));
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok xrecv")).isEmpty());
+    const QByteArray data = pattern(300);
+    QCOMPARE(cl_oLink->cl_fXmodemSend(data.constData(), data.size()), result);
+    if (!peerEnd.isEmpty())
+        QVERIFY(!cl_oPeer->cl_fWaitFor(peerEnd).isEmpty());
+    if (result > 0)
+        QCOMPARE(receivedFile().left(300), data);
+    // The link is free for the next exchange either way.
+    QVERIFY(!cl_oLink->cl_fExchangeBusy());
+}
+
 void TestXmodem::receive_data()
 {
     QTest::addColumn<QString>("control");
@@ -180,6 +221,8 @@ void TestXmodem::receive()
     QFETCH(int, size);
     QFETCH(int, result);
     QFETCH(int, blockSize);
+    // Each damaged block costs the receiver a flush of the line.
+    LinkSettings::cl_fSetTimeScale(0.1);
     QVERIFY(startPeer());
     const QByteArray data = pattern(size);
     QTemporaryDir folder;

@@ -30,7 +30,8 @@
 //   disablefails <0|1>               refuse "firmware disable"
 //   clockfails <0|1>                 answer the clock commands with "FAIL"
 //   discovery <0|1>                  answer discovery pings or not
-//   xnak|xcancel|xcorrupt|xrepeat <block>   XMODEM faults (xcorrupt <block> <n>: n copies damaged)
+//   xnak|xcancel|xcorrupt|xrepeat <block>   XMODEM faults (xnak and xcorrupt <block> <n>: n times)
+//   xjunk <n> | xnoend <0|1>         receiving: noise before the start; no answer to the end
 //   xrecv | xsend <file> | xsend1k <file>   start an XMODEM transfer on the pty
 //   quit
 
@@ -159,6 +160,11 @@ void runControl(const QString &line, SimController &controller, SimSerial *seria
         controller.cl_vDisconnectAfter = arg.toLongLong();
     } else if (command == QLatin1String("xnak")) {
         controller.cl_vXmodemNakBlock = arg.toInt();
+        controller.cl_vXmodemNakTimes = parts.size() > 2 ? parts.at(2).toInt() : 1;
+    } else if (command == QLatin1String("xjunk")) {
+        controller.cl_vXmodemJunk = arg.toInt();
+    } else if (command == QLatin1String("xnoend")) {
+        controller.cl_vXmodemNoEnd = arg.toInt() != 0;
     } else if (command == QLatin1String("xcancel")) {
         controller.cl_vXmodemCancelBlock = arg.toInt();
     } else if (command == QLatin1String("xcorrupt")) {

@@ -101,6 +101,9 @@ public:
     int cl_vReplyDelayMs = 0;        // every console reply comes this late
     qint64 cl_vDisconnectAfter = -1; // a data transfer drops after this many bytes
     int cl_vXmodemNakBlock = -1;     // receiving: first arrival of this block is refused
+    int cl_vXmodemNakTimes = 1;      // ... or this many arrivals of it
+    int cl_vXmodemJunk = 0;          // receiving: noise bytes before the first start request
+    bool cl_vXmodemNoEnd = false;    // receiving: the end of the transfer is never acknowledged
     int cl_vXmodemCancelBlock = -1;  // either way: cancel at this block
     int cl_vXmodemCorruptBlock = -1; // sending: first copy of this block is damaged
     int cl_vXmodemCorruptTimes = 1;  // ... or this many copies of it

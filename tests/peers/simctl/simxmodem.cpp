@@ -71,6 +71,9 @@ int SimXmodem::cl_fReceive(QByteArray &data, bool checksumMode)
     int expected = 1;
     bool started = false;
     QList<int> refused;
+    // Noise on the line before the receiver asks for the transfer.
+    for (int i = 0; i < c->cl_vXmodemJunk; ++i)
+        cl_fWriteByte('?');
     for (int idle = 0; idle < 60;) {
         if (!started)
             cl_fWriteByte(crc ? 'C' : NAK);
@@ -82,6 +85,10 @@ int SimXmodem::cl_fReceive(QByteArray &data, bool checksumMode)
             continue;
         }
         if (first == EOT) {
+            if (c->cl_vXmodemNoEnd) {
+                SimController::cl_fLog(QStringLiteral("xmodem end ignored"));
+                continue;
+            }
             cl_fWriteByte(ACK);
             return data.size();
         }
@@ -134,7 +141,7 @@ int SimXmodem::cl_fReceive(QByteArray &data, bool checksumMode)
                 cl_fDrain(300);
                 return -1;
             }
-            if (expected == c->cl_vXmodemNakBlock && !refused.contains(expected)) {
+            if (expected == c->cl_vXmodemNakBlock && refused.count(expected) < c->cl_vXmodemNakTimes) {
                 refused.append(expected);
                 SimController::cl_fLog(QStringLiteral("xmodem refused %1").arg(expected));
                 cl_fWriteByte(NAK);
