@@ -11,6 +11,7 @@ class _cl_logtab;
 class _cl_messageSource;
 class _cl_oTumKonfig;
 class _cl_operandManager;
+class _cl_panelTableSource;
 class _cl_pidPageSource;
 
 // What code generation needs of the project it builds: the editor of the
@@ -50,6 +51,41 @@ public:
     // has none.
     virtual _cl_logtab *cl_fLogTab() const = 0;
     virtual _cl_kume_widget *cl_fKumeWidget() const = 0;
+
+    // ---- The program text and its checks --------------------------------------
+    // A message for the user (the editor's warning banner): level 0 success,
+    // 1 an error, other levels a notice.
+    virtual void cl_fBuildMessage(const QString &text, int level) = 0;
+
+    // An entry of the project's sub-program map: the project items by key in
+    // ascending order, the first being the main program. Kind 0 is a ladder
+    // page and 1 a C program, with the number their function is named after
+    // ("altprog" + number); other kinds (web pages, panel screens) have no
+    // function.
+    struct SubProgram
+    {
+        int cl_vKind = -1;
+        int cl_vNumber = -1;
+    };
+    virtual QList<SubProgram> cl_fSubProgramMap() const = 0;
+    // The C programs in the editor's list order: their number and C text.
+    struct CProgram
+    {
+        int cl_vNumber = -1;
+        QString cl_vText;
+    };
+    virtual QList<CProgram> cl_fCPrograms() const = 0;
+    // Whether the project has a panel screen designer (the controller then
+    // answers Modbus on its serial port).
+    virtual bool cl_fHasPanelDesigner() const = 0;
+    // The panel compiler that turns panel screen pages into C tables; never
+    // null.
+    virtual _cl_panelTableSource *cl_fPanelTables() const = 0;
+    // True while the build serves a download to a linked, connected
+    // controller.
+    virtual bool cl_fDownloadBuild() const = 0;
+    // Refreshes the operand-group names the message editor offers.
+    virtual void cl_fRefreshMessageGroupNames() = 0;
 };
 
 } // namespace lumera

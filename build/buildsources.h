@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +9,7 @@
 
 namespace lumera {
 
+class _cl_layer;
 class _cl_operandDataDeger;
 class _cl_pidBlockInfo;
 
@@ -43,6 +46,28 @@ public:
     virtual QStringList cl_fRecipientList() const = 0;
     // Whether a message page sends through the serial printer.
     virtual bool cl_fHasPrinterMessage() const = 0;
+};
+
+// What the build asks of the panel compiler: the C tables of the panel
+// screen pages of a controller with an operator screen, which the program
+// hands to the firmware.
+class _cl_panelTableSource
+{
+public:
+    struct Tables
+    {
+        QStringList cl_vPageRows;                  // rows of page_table
+        QStringList cl_vObjectRows;                // rows of obj_table
+        QMap<QString, QStringList> cl_vTextTables; // C array head -> entry names
+        QStringList cl_vImageNames;                // entries of statik_img_table
+    };
+
+    virtual ~_cl_panelTableSource() = default;
+    // Compiles the screens (panel screen pages in page order, screen index
+    // counting from 0) into the tables. False when the compiler found errors;
+    // they are in `errors` (or already in the project's find list).
+    virtual bool cl_fCompileScreens(const QList<_cl_layer *> &screens, Tables *tables,
+                                    QStringList *errors) = 0;
 };
 
 } // namespace lumera

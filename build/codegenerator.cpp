@@ -68,6 +68,7 @@ void _cl_codeGenerator::cl_fBuildError(int page, int item, const QString &text)
         return;
     cl_vReported.insert(text);
     cl_vBuildErrors.append(text);
+    cl_vBuildFindings.append({page, item, text});
     const bool atObject = page >= 0 && item >= 0;
     cl_vHost->cl_fAddFindEntry(atObject ? page : -1, atObject ? item : -1, text, atObject ? 0 : -1);
 }

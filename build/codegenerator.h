@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -64,6 +65,7 @@ public:
 
     // Build errors: an entry of the find list (kind 0 with a page and an
     // item, else -1) and cl_vBuildErrors. One text is entered once per build.
+    // Validation, which starts the find list afresh, enters them again.
     void cl_fBuildError(int page, int item, const QString &text);
     bool cl_fHasBuildErrors() const { return !cl_vBuildErrors.isEmpty(); }
     // A C name: an identifier that is no C keyword, optionally with one index
@@ -116,6 +118,43 @@ public:
     void cl_fModulCompile();
     void cl_fKumeCompile();
 
+    // ---- Program text ---------------------------------------------------------------
+    // The whole C source of the controller program into cl_vGeneratedCode:
+    // the lists of the other steps placed around the installed templates of
+    // the CPU family (read from the data folder's compiler folder). False
+    // after a Modbus address outside its table, which is reported to the user;
+    // the text is then incomplete and must not be compiled.
+    bool cl_fLadderCCompile();
+    // The revision the program is made for ("#define IMG_REVISION"): the
+    // linked controller's, else the generator's default of the CPU type.
+    int cl_fImageRevision() const;
+    // The folder of a CPU family's template parts below the data folder.
+    static QString cl_fTemplateFolder(int cpuType);
+    // The panel tables of a controller with an operator screen, appended to
+    // the program text.
+    void cl_fHMICompile();
+    // Writes the program text into the data folder's compiler folder under
+    // that name, as UTF-8. The file of an earlier build is removed first, so
+    // that a failed write never leaves it to be compiled as if it were new;
+    // a failure is reported to the user (level 1) and gives false.
+    bool cl_fWriteCompilerFile(const QString &name);
+
+    // ---- Validation --------------------------------------------------------------------
+    // Checks what the C compiler cannot see: set-up commands missing for the
+    // commands that need them, features the configuration does not enable,
+    // firmware too old, incomplete data logging and operand groups. The
+    // findings go to the find list; false (with a warning to the user) when
+    // one of them blocks the build.
+    bool cl_fValidateProgram();
+    // Rebuilds the usage lists and runs the object checks of every ladder page.
+    void cl_fCollectUsage();
+    // The checks of one object (page index in the build's page list, item
+    // number), which also record its usage keys.
+    void cl_fCheckObject(int pageIndex, int itemNo);
+    // The image revision the object checks compare with: the linked
+    // controller's, else the editor's default of the CPU type.
+    int cl_fCheckRevision() const;
+
     // ---- State ---------------------------------------------------------------------
     bool cl_vEksikParametre = false; // a template slot could not be filled
     QStringList cl_vBuildErrors;
@@ -159,6 +198,13 @@ public:
     QStringList cl_vKumeDeclLines;
     QStringList cl_vKumeInitLines;
 
+    // Validation: the usage lists of the last run.
+    QStringList cl_vSetResetNames;
+    QStringList cl_vCoilNames;
+    QMap<int, int> cl_vUsedCommandCodes;
+    QStringList cl_vUsageKeys;
+    QString cl_vModuleListText;
+
 private:
     // Pre-build pass.
     void cl_fCheckSlotConstants(int page, const _cl_object *object);
@@ -173,11 +219,28 @@ private:
     // PID blocks.
     QString cl_fPidExpression(int page, int key);
     _cl_pidBlockInfo *cl_fKeepRecord(std::unique_ptr<_cl_pidBlockInfo> record);
+    // Program text.
+    QString cl_fReadTemplate(const QString &path, const char *missingText);
+    bool cl_fModbusTables();
+    void cl_fAppendLines(const QStringList &lines);
+    // Validation.
+    bool cl_fHasMarker(const QString &marker) const;
+    bool cl_fHasKey(const QString &key) const { return cl_vUsageKeys.contains(key); }
+    void cl_fGeneralFinding(const QString &text);
+    void cl_fObjectFinding(int pageIndex, _cl_object *object, const QString &text, bool markSlots,
+                           bool blocking);
+    bool cl_vBlocking = false;
 
     _cl_buildHost *cl_vHost;
     int cl_vCurrentPage = -1;               // index of the page the pre-build pass walks
     QList<const _cl_object *> cl_vWalkPath; // objects of the rung being walked, from its start
     QSet<QString> cl_vReported;
+    struct BuildFinding
+    {
+        int page, item;
+        QString text;
+    };
+    QList<BuildFinding> cl_vBuildFindings; // the build errors, where they were found
     // The PID block records handed to modules; a module keeps its pointer
     // until the next cl_fModulCompileInit, which frees them.
     std::vector<std::unique_ptr<_cl_pidBlockInfo>> cl_vPidRecords;

@@ -65,6 +65,7 @@ void _cl_codeGenerator::cl_fPreBuildPass(int mode)
     cl_oGlobalEnv->cl_vCodeNames.clear();
     cl_vHost->cl_fClearFindList();
     cl_vBuildErrors.clear();
+    cl_vBuildFindings.clear();
     cl_vReported.clear();
     cl_vGeneratedVariables.clear();
     cl_vMsLines.clear();

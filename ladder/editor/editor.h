@@ -415,6 +415,9 @@ public:
     QString cl_vRandomName;
     // Code generation.
     bool cl_vGenHata = false;
+    // Set by the download command while its build serves a linked, connected
+    // controller; the object checks then require the firmware the commands need.
+    bool cl_vDownloadBuild = false;
     // The generators of the controller program's C, with their code lists.
     _cl_codeGenerator *cl_fCodeGenerator() const { return cl_oCodeGen.get(); }
 

@@ -2,6 +2,8 @@
 
 #include "core/errorlist.h"
 #include "ladder/editor/editor.h"
+#include "ladder/editor/projeogesi.h"
+#include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
 
 namespace lumera {
@@ -57,6 +59,50 @@ _cl_logtab *_cl_editorBuildHost::cl_fLogTab() const
 _cl_kume_widget *_cl_editorBuildHost::cl_fKumeWidget() const
 {
     return cl_oEditor->cl_fKumeWidget();
+}
+
+void _cl_editorBuildHost::cl_fBuildMessage(const QString &text, int level)
+{
+    emit cl_oEditor->cl_fUyar(text, level);
+}
+
+QList<_cl_buildHost::SubProgram> _cl_editorBuildHost::cl_fSubProgramMap() const
+{
+    QList<SubProgram> entries;
+    for (auto it = cl_oEditor->cl_vProjeOgeleri.cbegin(); it != cl_oEditor->cl_vProjeOgeleri.cend(); ++it) {
+        const _cl_projeOgesi *item = it.value();
+        SubProgram entry;
+        entry.cl_vNumber = it.key();
+        if (item->cl_vTur == _cl_projeOgesi::Ladder && item->cl_oLayer)
+            entry.cl_vKind = 0;
+        else if (item->cl_vTur == _cl_projeOgesi::CProgram && item->cl_oCProgram)
+            entry.cl_vKind = 1;
+        entries.append(entry);
+    }
+    return entries;
+}
+
+QList<_cl_buildHost::CProgram> _cl_editorBuildHost::cl_fCPrograms() const
+{
+    QList<CProgram> programs;
+    for (const _cl_cProgram *program : cl_oEditor->cl_vCProgramListesi)
+        programs.append({program->cl_vNo, program->cl_vKod});
+    return programs;
+}
+
+bool _cl_editorBuildHost::cl_fHasPanelDesigner() const
+{
+    return cl_oEditor->cl_fPanelDesigner() != nullptr;
+}
+
+bool _cl_editorBuildHost::cl_fDownloadBuild() const
+{
+    return cl_oEditor->cl_vDownloadBuild;
+}
+
+void _cl_editorBuildHost::cl_fRefreshMessageGroupNames()
+{
+    cl_oEditor->cl_fUpdateMesajEditorKumeNames();
 }
 
 } // namespace lumera

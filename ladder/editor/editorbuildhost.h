@@ -13,7 +13,8 @@ class _cl_editor;
 // The editor's answers to code generation: its pages, operands,
 // configuration, linked controller and data panels. The PID pages and the
 // notification messages are the plain stand-ins until their panels are part
-// of the program (no PID page, no message).
+// of the program (no PID page, no message), and so is the panel compiler (a
+// project with panel screens is refused).
 class _cl_editorBuildHost : public _cl_buildHost
 {
 public:
@@ -39,11 +40,19 @@ public:
     _cl_messageSource *cl_fMessages() const override { return &cl_oMessages; }
     _cl_logtab *cl_fLogTab() const override;
     _cl_kume_widget *cl_fKumeWidget() const override;
+    void cl_fBuildMessage(const QString &text, int level) override;
+    QList<SubProgram> cl_fSubProgramMap() const override;
+    QList<CProgram> cl_fCPrograms() const override;
+    bool cl_fHasPanelDesigner() const override;
+    _cl_panelTableSource *cl_fPanelTables() const override { return &cl_oPanelTables; }
+    bool cl_fDownloadBuild() const override;
+    void cl_fRefreshMessageGroupNames() override;
 
     // What the build reported, in order; the editor's find list shows them.
     QList<Finding> cl_vFindings;
     mutable _cl_pidPageList cl_oPidPages;
     mutable _cl_messageStandIn cl_oMessages;
+    mutable _cl_panelTableStandIn cl_oPanelTables;
 
 private:
     _cl_editor *cl_oEditor;

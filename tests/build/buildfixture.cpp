@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 
 namespace lumera::test {
 
@@ -34,14 +35,14 @@ bool isNumber(const QString &text)
 
 } // namespace
 
-BuildProjectData::BuildProjectData() : cl_vSlotArray(cl_vOperandSlotCount, nullptr)
+BuildProjectData::BuildProjectData(const QString &library) : cl_vSlotArray(cl_vOperandSlotCount, nullptr)
 {
     const QString pictures = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/tr/commandimages/");
     writePicture(pictures + QStringLiteral("kontak.png"));
     writePicture(pictures + QStringLiteral("bobin.png"));
     cl_vOperands = new _cl_operandManager(cl_vSlotArray.data());
     _cl_commandLibraryReader reader(&cl_vLibrary);
-    reader.cl_vFilePath = fixturePath(QStringLiteral("build/clib_build.xml"));
+    reader.cl_vFilePath = library.isEmpty() ? fixturePath(QStringLiteral("build/clib_build.xml")) : library;
     reader.cl_fKomutKutuphanesiAyarOku();
     reader.cl_fKomutKutuphanesiOku(cl_vOperands, 13, nullptr);
 }
@@ -51,8 +52,9 @@ BuildProjectData::~BuildProjectData()
     delete cl_vOperands;
 }
 
-BuildProject::BuildProject()
-    : _cl_basicLayerHost(&(this->BuildProjectData::cl_vLibrary), BuildProjectData::cl_vOperands),
+BuildProject::BuildProject(const QString &library)
+    : BuildProjectData(library),
+      _cl_basicLayerHost(&(this->BuildProjectData::cl_vLibrary), BuildProjectData::cl_vOperands),
       cl_vKonfig(std::make_unique<_cl_oTumKonfig>(cl_vOperands)),
       cl_vLogTab(std::make_unique<_cl_logtab>(cl_vOperands)),
       cl_vKumeWidget(std::make_unique<_cl_kume_widget>(cl_vOperands))
@@ -72,8 +74,39 @@ _cl_layer *BuildProject::page(int pageType)
     auto layer = std::make_unique<_cl_layer>(cl_vOperands, this, _cl_layer::cl_fDefaultSceneRect(pageType));
     layer->cl_vPageType = pageType;
     layer->cl_vName = QStringLiteral("Sayfa%1").arg(cl_vPages.size());
+    layer->cl_vPageNumber = cl_vNextNumber++;
     cl_vPages.push_back(std::move(layer));
     return cl_vPages.back().get();
+}
+
+int BuildProject::cProgram(const QString &text)
+{
+    const int number = cl_vNextNumber++;
+    cl_vCPrograms.append({number, text});
+    return number;
+}
+
+QList<_cl_buildHost::SubProgram> BuildProject::cl_fSubProgramMap() const
+{
+    // The editor's map holds every project item by its number.
+    QMap<int, SubProgram> map;
+    for (const auto &layer : cl_vPages) {
+        const int type = layer->cl_vPageType;
+        map.insert(layer->cl_vPageNumber, {type >= 29 && type <= 32 ? 3 : 0, layer->cl_vPageNumber});
+    }
+    for (const CProgram &program : cl_vCPrograms)
+        map.insert(program.cl_vNumber, {1, program.cl_vNumber});
+    return map.values();
+}
+
+void BuildProject::generateLists()
+{
+    cl_vGen.cl_fPreBuildPass(_cl_codeGenerator::cl_cBuildMode);
+    cl_vGen.cl_fKumeCompile();
+    cl_vGen.cl_fModulCompileInit();
+    cl_vGen.cl_fLadderPIDCompile();
+    cl_vGen.cl_fModulCompile();
+    cl_vGen.cl_fUpdateMainPLCDegiskenler();
 }
 
 _cl_operandDataDeger *BuildProject::operand(const QString &name, const QString &type)

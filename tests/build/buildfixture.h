@@ -27,7 +27,8 @@ namespace lumera::test {
 // the pages' host that refers to them.
 struct BuildProjectData
 {
-    BuildProjectData();
+    // The build fixture's command library, or the library file given.
+    explicit BuildProjectData(const QString &library = QString());
     ~BuildProjectData();
 
     QVector<_cl_operandDataDeger *> cl_vSlotArray;
@@ -50,11 +51,22 @@ public:
         int kind;
     };
 
-    BuildProject();
+    struct Message
+    {
+        QString text;
+        int level;
+    };
+
+    // A project over the build fixture's command library, or over the
+    // library file given (the shipped one, say).
+    explicit BuildProject(const QString &library = QString());
     ~BuildProject() override;
 
     // ---- Project
+    // A page; pages are numbered as the editor numbers project items.
     _cl_layer *page(int pageType = _cl_layer::PageMain);
+    // A C program with its text, numbered as pages are.
+    int cProgram(const QString &text);
     _cl_operandDataDeger *operand(const QString &name, const QString &type = QStringLiteral("Bit"));
     // A command in a cell of the ladder grid, with an operand per slot by
     // name ("" leaves the slot empty; a name of a missing operand makes a
@@ -83,22 +95,40 @@ public:
     void cl_fClearFindList() override { cl_vFindings.clear(); }
     void cl_fAddFindEntry(int page, int item, const QString &text, int kind) override;
     _cl_pidPageSource *cl_fPidPages() const override { return &cl_vPidPages; }
-    _cl_messageSource *cl_fMessages() const override { return &cl_vMessages; }
+    _cl_messageSource *cl_fMessages() const override { return cl_vMessageSource; }
     _cl_logtab *cl_fLogTab() const override { return cl_vLogTab.get(); }
     _cl_kume_widget *cl_fKumeWidget() const override { return cl_vKumeWidget.get(); }
+    void cl_fBuildMessage(const QString &text, int level) override { cl_vWarnings.append({text, level}); }
+    QList<SubProgram> cl_fSubProgramMap() const override;
+    QList<CProgram> cl_fCPrograms() const override { return cl_vCPrograms; }
+    bool cl_fHasPanelDesigner() const override { return cl_vPanelDesigner; }
+    _cl_panelTableSource *cl_fPanelTables() const override { return cl_vPanelTables; }
+    bool cl_fDownloadBuild() const override { return cl_vDownload; }
+    void cl_fRefreshMessageGroupNames() override { ++cl_vGroupNameRefreshes; }
 
     QStringList findingTexts() const;
+    // The build's steps before the program text, in the build's order.
+    void generateLists();
 
     std::vector<std::unique_ptr<_cl_layer>> cl_vPages;
     std::unique_ptr<_cl_oTumKonfig> cl_vKonfig;
     mutable _cl_pidPageList cl_vPidPages;
     mutable _cl_messageStandIn cl_vMessages;
+    _cl_messageSource *cl_vMessageSource = &cl_vMessages;
     std::unique_ptr<_cl_logtab> cl_vLogTab;
     std::unique_ptr<_cl_kume_widget> cl_vKumeWidget;
     bool cl_vLinked = false;
     QString cl_vLinkedRevision;
     int cl_vStoreCalls = 0;
     QList<Finding> cl_vFindings;
+    QList<Message> cl_vWarnings;
+    QList<CProgram> cl_vCPrograms;
+    bool cl_vPanelDesigner = false;
+    mutable _cl_panelTableStandIn cl_vPanelStandIn;
+    _cl_panelTableSource *cl_vPanelTables = &cl_vPanelStandIn;
+    bool cl_vDownload = false;
+    int cl_vGroupNameRefreshes = 0;
+    int cl_vNextNumber = 100;
     _cl_codeGenerator cl_vGen{this};
 };
 

@@ -1,0 +1,327 @@
+// The program generator: the one C source of the controller program, made of
+// the installed template parts of the CPU family and the code lists the other
+// steps of the build filled, in a fixed order. The same text is compiled for
+// the controller and, with PLC_SIM defined, for the PC simulator.
+#include "build/buildhost.h"
+#include "build/buildsources.h"
+#include "build/codegenerator.h"
+#include "build/codetemplates.h"
+#include "core/globalenv.h"
+#include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
+#include "core/texttemplate.h"
+#include "hardware/ctext.h"
+#include "ladder/scene/layer.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace lumera {
+
+namespace {
+
+const QString kFile = QStringLiteral("ladder.in");
+
+// The revision of "#define IMG_REVISION" by CPU type when no controller is
+// linked. These are the generator's own (type 4 is 416); the module code and
+// the object checks use tables of their own.
+constexpr int kImageRevision[] = {531, 516, 517, 524, 416, 530, 525};
+
+// Size of the input and output images of a CPU type; 0 for none.
+int imageSize(int cpuType)
+{
+    if (cpuType == 0)
+        return 280;
+    if (cpuType >= 1 && cpuType <= 6)
+        return 32;
+    return 0;
+}
+
+// The four Modbus address tables: the pool's map, the first address of the
+// table and how many registers one entry takes.
+struct ModbusTable
+{
+    const char *section;
+    int base;
+    int step;
+};
+
+QString templateName(const char *section)
+{
+    return QString::fromLatin1(section);
+}
+
+} // namespace
+
+QString _cl_codeGenerator::cl_fTemplateFolder(int cpuType)
+{
+    switch (cpuType) {
+    case 1:
+        return QStringLiteral("compiler/RLQ01/");
+    case 2:
+        return QStringLiteral("compiler/RLQ02/");
+    case 3:
+        return QStringLiteral("compiler/RLQ03/");
+    case 4:
+        return QStringLiteral("compiler/RLQ186UA/");
+    case 5:
+        return QStringLiteral("compiler/RLQ244L/");
+    case 6:
+        return QStringLiteral("compiler/RLQ276TC/");
+    default:
+        return QStringLiteral("compiler/");
+    }
+}
+
+int _cl_codeGenerator::cl_fImageRevision() const
+{
+    QString revision;
+    if (cl_vHost->cl_fLinkedRevision(&revision)) {
+        bool ok = false;
+        const int number = revision.toInt(&ok, 10);
+        return ok ? number : 0;
+    }
+    const int cpu = cl_fCPUTipKodu();
+    return cpu >= 0 && cpu <= 6 ? kImageRevision[cpu] : 0;
+}
+
+void _cl_codeGenerator::cl_fAppendLines(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        cl_fAppendCodeLine(line);
+}
+
+QString _cl_codeGenerator::cl_fReadTemplate(const QString &path, const char *missingText)
+{
+    QString text;
+    if (_cl_textTemplate::cl_fReadFile(cl_oGlobalEnv->cl_vAppDataPath + path, &text))
+        return text;
+    qDebug().noquote() << QString::fromLatin1(missingText);
+    // Without the part the compiler would stop on what it lacks; the list
+    // names the file the installation misses.
+    cl_fBuildError(-1, -1, tr("Derleyici şablonu okunamadı: %1").arg(path));
+    return QString();
+}
+
+bool _cl_codeGenerator::cl_fLadderCCompile()
+{
+    const int cpu = cl_fCPUTipKodu();
+    const QString folder = cl_fTemplateFolder(cpu);
+    const QString part1 =
+        cl_fReadTemplate(folder + QStringLiteral("newplcheaderpart1.c"), "header_1 dosya yok");
+    const QString part2 =
+        cl_fReadTemplate(folder + QStringLiteral("newplcheaderpart2.c"), "header_2 dosya yok");
+    const QString partAdd =
+        cl_fReadTemplate(QStringLiteral("compiler/newplcheaderpartadd.c"), "lmdek dosya yok");
+    cl_vGeneratedCode.clear();
+    const int revision = cl_fImageRevision();
+
+    // Head of the file: the revision and the modules' defines, the common
+    // part and the helper files the commands name, the family's declarations.
+    cl_fAppendCodeLine(codetemplates::line(kFile, QStringLiteral("revision"),
+                                           {{QStringLiteral("R"), QString::number(revision)}}));
+    cl_fAppendLines(cl_vDefineLines);
+    cl_fAppendCodeLine(codetemplates::line(kFile, QStringLiteral("always_include")));
+    for (const QString &name : qAsConst(cl_vIncludeNames))
+        cl_fAppendCodeLine(
+            codetemplates::line(kFile, QStringLiteral("include"), {{QStringLiteral("NAME"), name}}));
+    cl_vGeneratedCode += part1;
+    cl_fAppendLines(codetemplates::lines(
+        kFile, QStringLiteral("message_buffer"),
+        {{QStringLiteral("SIZE"), QString::number(cl_vHost->cl_fMessages()->cl_fMessageBufferSize() + 10)}}));
+    cl_fAppendLines(cl_vKumeDeclLines);
+    cl_fAppendCodeLine(partAdd);
+
+    // Prototypes of the sub-programs, the main program (the first entry) aside.
+    const QList<_cl_buildHost::SubProgram> subPrograms = cl_vHost->cl_fSubProgramMap();
+    for (int i = 1; i < subPrograms.size(); ++i) {
+        const _cl_buildHost::SubProgram &entry = subPrograms.at(i);
+        if (entry.cl_vKind == 0 || entry.cl_vKind == 1)
+            cl_fAppendCodeLine(
+                codetemplates::line(kFile, QStringLiteral("prototype"),
+                                    {{QStringLiteral("N"), QString::number(entry.cl_vNumber)}}));
+    }
+
+    // The variable block, closed by part 2, which opens the initialisation.
+    cl_fAppendLines(cl_vModuleDeclLines);
+    cl_fAppendLines(cl_vPlcVarLines);
+    cl_fAppendCodeLine(part2);
+    cl_fDataLogInitCode();
+    cl_fAppendCodeLine(QStringLiteral("cl_FSetFromPowerOn();"));
+    cl_fAppendLines(cl_vKumeInitLines);
+    if (cl_vHost->cl_fHasPanelDesigner())
+        cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("modbus_slave")));
+    if ((cpu == 0 || cpu == 5 || cpu == 6) && !cl_fModbusTables())
+        return false;
+    cl_vGeneratedCode += cl_vModuleAppInitLines.join(QString());
+    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("app_init_end")));
+
+    // Power-on values, the flash places of the retentive operands.
+    cl_fGeneratePowerOnFunctions();
+    cl_fGenerateSetFromPowerOn();
+    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("flash_table"), {},
+                                         {{QStringLiteral("LINES"), cl_fFlashTableLines()}}));
+
+    // Definitions of the commands, PID loops and modules, the module map.
+    cl_fAppendLines(cl_vDefineCodeLines);
+    cl_fAppendLines(cl_vPidFunctionLines);
+    cl_fAppendLines(cl_vPidInitLines);
+    cl_fAppendLines(cl_vModulInitLines);
+    cl_fAppendLines(cl_vModuleMapLines);
+    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("module_info")));
+    cl_fAppendLines(cl_vModuleFunctionLines);
+    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("separator")));
+    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("millisecond"), {},
+                                         {{QStringLiteral("LINES"), cl_vMsLines}}));
+
+    // Function blocks of every page, then the C programs.
+    const QList<_cl_layer *> pages = cl_vHost->cl_fBuildPages();
+    for (const _cl_layer *page : pages)
+        cl_fAppendLines(page->cl_vFunctionLines);
+    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("separator")));
+    _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
+    for (const _cl_buildHost::CProgram &program : cl_vHost->cl_fCPrograms()) {
+        cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("sub_program_head"),
+                                             {{QStringLiteral("N"), QString::number(program.cl_vNumber)}}));
+        cl_fAppendCodeLine(manager->cl_fExpressionToC(program.cl_vText));
+        cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("function_end")));
+    }
+
+    // Page functions from the last page to the first, which is the main
+    // cycle; web pages and panel screens have none.
+    for (int p = pages.size() - 1; p >= 0; --p) {
+        const _cl_layer *page = pages.at(p);
+        const int type = page->cl_vPageType;
+        if (type >= 29 && type <= 32)
+            continue;
+        if (p > 0) {
+            cl_fAppendLines(
+                codetemplates::lines(kFile, QStringLiteral("sub_program_head"),
+                                     {{QStringLiteral("N"), QString::number(page->cl_vPageNumber)}}));
+        } else {
+            cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("main_head")));
+            if (const int size = imageSize(cpu))
+                cl_fAppendCodeLine(codetemplates::line(kFile, QStringLiteral("input_loop"),
+                                                       {{QStringLiteral("SIZE"), QString::number(size)}}));
+            cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("input_force")));
+            cl_vGeneratedCode += cl_vModuleCycleLines.join(QString());
+            QStringList calls;
+            for (int q = pages.size() - 1; q >= 0; --q)
+                if (pages.at(q)->cl_vPageType == _cl_layer::PagePowerOn)
+                    calls += codetemplates::line(
+                        kFile, QStringLiteral("power_on_call"),
+                        {{QStringLiteral("N"), QString::number(pages.at(q)->cl_vPageNumber)}});
+            cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("power_on_pages"), {},
+                                                 {{QStringLiteral("CALLS"), calls}}));
+            cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("millisecond_edge")));
+            cl_vGeneratedCode += cl_vPidCycleLines.join(QString());
+            cl_vGeneratedCode += cl_vMainLoopHeaderLines.join(QString());
+            cl_vGeneratedCode += QLatin1Char('\n');
+        }
+        cl_fAppendLines(page->cl_vResetLines);
+        cl_fAppendLines(page->cl_vProgramLines);
+        if (p == 0)
+            cl_fAppendLines(cl_vLadderSonuLines);
+        cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("page_end")));
+    }
+
+    // The end of the module: panel tables of a controller with a screen, and
+    // the family's closing part.
+    const QString part3 =
+        cl_fReadTemplate(folder + QStringLiteral("newplcheaderpart3.c"), "header_3 dosya yok");
+    if (cpu >= 1 && cpu <= 6)
+        cl_fHMICompile();
+    cl_fAppendCodeLine(part3);
+    return true;
+}
+
+bool _cl_codeGenerator::cl_fModbusTables()
+{
+    _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
+    const struct
+    {
+        const QMap<int, _cl_operandDataDeger *> *pool;
+        ModbusTable table;
+    } tables[] = {{&manager->cl_oBitPool.cl_vOutputMap, {"modbus_bits", 1, 1}},
+                  {&manager->cl_oBitPool.cl_vInputMap, {"modbus_input_bits", 10001, 1}},
+                  {&manager->cl_oWordPool.cl_vOutputMap, {"modbus_words", 40001, 1}},
+                  {&manager->cl_oDWordPool.cl_vOutputMap, {"modbus_double_words", 42001, 2}}};
+    for (const auto &entry : tables) {
+        for (auto it = entry.pool->cbegin(); it != entry.pool->cend(); ++it) {
+            const int address = it.key();
+            const int index = (address - entry.table.base) / entry.table.step;
+            if (address < entry.table.base || index > 1024) {
+                cl_vHost->cl_fBuildMessage(tr("MODBUS adresi yanlış! Adres:") + QString::number(address), 1);
+                return false;
+            }
+            const QString expression = cl_fCheckedExpression(it.value());
+            if (expression.isEmpty())
+                continue;
+            cl_fAppendCodeLine(codetemplates::line(kFile, templateName(entry.table.section),
+                                                   {{QStringLiteral("INDEX"), QString::number(index)},
+                                                    {QStringLiteral("EXPRESSION"), expression}}));
+        }
+    }
+    return true;
+}
+
+void _cl_codeGenerator::cl_fHMICompile()
+{
+    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("panel_tables_simulator")));
+    QList<_cl_layer *> screens;
+    for (_cl_layer *page : cl_vHost->cl_fBuildPages())
+        if (page->cl_vPageType == 31 || page->cl_vPageType == 32)
+            screens.append(page);
+    _cl_panelTableSource::Tables tables;
+    QStringList errors;
+    const bool compiled = cl_vHost->cl_fPanelTables()->cl_fCompileScreens(screens, &tables, &errors);
+    for (const QString &error : qAsConst(errors))
+        cl_fBuildError(-1, -1, error);
+    // A screen that did not compile leaves the controller's tables out; the
+    // errors stop the build before the file is compiled.
+    if (!compiled)
+        return;
+    for (auto it = tables.cl_vTextTables.cbegin(); it != tables.cl_vTextTables.cend(); ++it) {
+        cl_fAppendCodeLine(it.key());
+        for (const QString &name : it.value())
+            cl_fAppendCodeLine(codetemplates::line(kFile, QStringLiteral("panel_text_entry"),
+                                                   {{QStringLiteral("TEXT"), ctext::stringLiteral(name)}}));
+        cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("panel_text_table_end")));
+    }
+    QStringList images;
+    for (const QString &name : qAsConst(tables.cl_vImageNames))
+        images += codetemplates::line(kFile, QStringLiteral("panel_text_entry"),
+                                      {{QStringLiteral("TEXT"), ctext::stringLiteral(name)}});
+    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("panel_images"), {},
+                                         {{QStringLiteral("ENTRIES"), images}}));
+    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("panel_tables"), {},
+                                         {{QStringLiteral("PAGES"), tables.cl_vPageRows},
+                                          {QStringLiteral("OBJECTS"), tables.cl_vObjectRows}}));
+}
+
+bool _cl_codeGenerator::cl_fWriteCompilerFile(const QString &name)
+{
+    const QString folder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/");
+    const QString path = folder + name;
+    QString reason;
+    if (QFileInfo::exists(path) && !QFile::remove(path)) {
+        reason = tr("eski dosya silinemedi");
+    } else if (!QDir().mkpath(folder)) {
+        reason = tr("klasör oluşturulamadı");
+    } else {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Text) ||
+            file.write(cl_vGeneratedCode.toUtf8()) < 0 || !file.commit())
+            reason = file.errorString();
+    }
+    if (reason.isEmpty())
+        return true;
+    qDebug().noquote() << QStringLiteral("dosya yazılmamadı!") << path << reason;
+    cl_vHost->cl_fBuildMessage(tr("Derleme dosyası yazılamadı: %1 (%2)").arg(path, reason), 1);
+    return false;
+}
+
+} // namespace lumera
