@@ -104,6 +104,19 @@ CommandBench::CommandBench() : cl_vSlotArray(cl_vOperandSlotCount, nullptr)
     variable(QStringLiteral("pid_AktifPasif0"), QStringLiteral("Bit"));
 }
 
+QList<CommandBench::Group> CommandBench::groups() const
+{
+    QList<Group> list;
+    for (int g = 0; g < cl_vGroupNames.size(); ++g)
+        list.append({cl_vGroupNames.at(g), cl_vGroupTypes.at(g), cl_vGroupMembers.at(g)});
+    return list;
+}
+
+QStringList CommandBench::clockDefines()
+{
+    return QString::fromLatin1(kClockDefines).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 CommandBench::~CommandBench()
 {
     cl_vLayer.reset();

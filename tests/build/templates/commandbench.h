@@ -27,6 +27,20 @@ public:
 
     _cl_commandLibrary &library() { return cl_vLibrary; }
     _cl_basicLayerHost &host() { return *cl_vHost; }
+    _cl_operandManager *operands() const { return cl_vOperands; }
+    // The page the commands are placed on.
+    _cl_layer *layer() const { return cl_vLayer.get(); }
+
+    // The operand groups made so far, in the order their variables are
+    // numbered (cl_vKumeNo0, 1, ...).
+    struct Group
+    {
+        QString name, type;
+        QStringList members;
+    };
+    QList<Group> groups() const;
+    // The names a CPU module's code defines for the clock commands.
+    static QStringList clockDefines();
 
     // A variable of the project (an array when `elements` > 0).
     _cl_operandDataDeger *variable(const QString &name, const QString &type, int elements = 0);

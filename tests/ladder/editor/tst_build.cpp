@@ -1,7 +1,10 @@
 // The editor as the host of code generation: its pages, the scene's template
 // expansion reporting into the generator, its operand groups and its link.
 #include "build/codegenerator.h"
+#include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "ladder/editor/editorwidget.h"
+#include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "link/deviceobject.h"
@@ -10,10 +13,40 @@
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/support/testenvironment.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace lumera;
 using namespace lumera::test;
+
+namespace {
+
+QToolButton *windowButton(_cl_editor *editor, const QString &tooltip)
+{
+    for (QToolButton *button : editor->cl_oAltProgramPenceresi->findChildren<QToolButton *>())
+        if (button->toolTip() == tooltip)
+            return button;
+    return nullptr;
+}
+
+// Template parts of the compiler folder that only name themselves.
+void writeTemplates()
+{
+    const QString folder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/");
+    QDir().mkpath(folder);
+    for (const QString &name :
+         {"newplcheaderpart1.c", "newplcheaderpart2.c", "newplcheaderpart3.c", "newplcheaderpartadd.c"}) {
+        QFile file(folder + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("/* %1 */\n").arg(name).toUtf8());
+    }
+}
+
+} // namespace
 
 class TestEditorBuild : public QObject
 {
@@ -41,6 +74,65 @@ private slots:
         generator->cl_fPreBuildPass(2);
         QVERIFY(generator->cl_vEksikParametre);
         QVERIFY(editor->cl_vGenHata);
+    }
+
+    void aProgramMadeInTheWindow()
+    {
+        // The user adds a ladder sub-program and a C program in the project
+        // window and types the C program; the program text has both, the
+        // typed text unsaved as it is, and validation reports into the
+        // editor's findings and banner.
+        writeTemplates();
+        EditorProject project;
+        _cl_editor *editor = project.cl_vEditor;
+        _cl_operandDataDeger *level = project.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("Seviye"));
+        level->cl_vDataType = QStringLiteral("Integer");
+        QWidget tab;
+        auto *layout = new QHBoxLayout(&tab);
+        layout->addWidget(editor->cl_oAltProgramPenceresi);
+        layout->addWidget(editor->cl_fContentArea());
+        tab.resize(1100, 700);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Tank.zpr"))));
+
+        QComboBox *groups = editor->cl_oAltProgramCombo;
+        QComboBox *kinds = editor->cl_oDetayCombo;
+        QToolButton *add = windowButton(editor, QStringLiteral("Seçili alt programı ekle"));
+        QVERIFY(add);
+        groups->setFocus();
+        QTest::keyClick(groups, Qt::Key_Down);
+        QTest::mouseClick(add, Qt::LeftButton);
+        kinds->setFocus();
+        QTest::keyClick(kinds, Qt::Key_Down);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QVERIFY(editor->cl_oCKodEditor);
+        QTest::keyClicks(editor->cl_oCKodEditor->cl_oEditor, QStringLiteral("Seviye = Seviye + 1;"));
+        const int sub = editor->cl_oLayerList.last()->cl_vPageNumber;
+        const int program = editor->cl_vCProgramListesi.last()->cl_vNo;
+
+        _cl_codeGenerator *generator = editor->cl_fCodeGenerator();
+        generator->cl_fPreBuildPass(_cl_codeGenerator::cl_cBuildMode);
+        generator->cl_fKumeCompile();
+        generator->cl_fModulCompileInit();
+        generator->cl_fLadderPIDCompile();
+        generator->cl_fModulCompile();
+        generator->cl_fUpdateMainPLCDegiskenler();
+        QVERIFY(generator->cl_fLadderCCompile());
+        const QString text = generator->cl_vGeneratedCode;
+        QVERIFY(text.contains(
+            QStringLiteral("void altprog%1(void);\nvoid altprog%2(void);\n").arg(sub).arg(program)));
+        QVERIFY2(
+            text.contains(QStringLiteral("void altprog%1(void)\n{\n\n #ifdef PLC_SIM\n plcvar_t *mem = "
+                                         "plcvar;\n #else\n plcvar_t *mem = &plcvar;\n #endif //PLC_SIM\n "
+                                         "\nmem->var_Int.Seviye = mem->var_Int.Seviye + 1;\n}\n")
+                              .arg(program)),
+            qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("void altprog%1(void)\n{\n").arg(sub)));
+
+        // No CPU module in the configuration: refused, in the editor's banner.
+        QVERIFY(!generator->cl_fValidateProgram());
+        QVERIFY(project.warned(QStringLiteral("Hata var, lütfen listeyi kontrol ediniz."), 1));
     }
 
     void groupsAndLinkComeFromTheEditor()

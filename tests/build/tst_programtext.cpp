@@ -1,0 +1,434 @@
+// The program generator: the whole C text of a fixture project against
+// golden files written from the placement rules, with template parts that
+// only name themselves; the revision define, the template folder of each CPU
+// family, the Modbus address tables and their bounds, the power-on pages and
+// the panel tables.
+#include "build/buildsources.h"
+#include "core/globalenv.h"
+#include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
+#include "ladder/scene/layer.h"
+#include "tests/build/programfixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QtTest>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+const char *const kFamilies[] = {"", "RLQ01/", "RLQ02/", "RLQ03/", "RLQ186UA/", "RLQ244L/", "RLQ276TC/"};
+
+// Template parts that say which file they are, so that the golden text shows
+// where each part lands and from which folder it came.
+void writeMarkerTemplates()
+{
+    for (const char *family : kFamilies) {
+        const QString folder = QStringLiteral("compiler/") + QLatin1String(family);
+        for (int part = 1; part <= 3; ++part)
+            QVERIFY(writeDataFile(folder + QStringLiteral("newplcheaderpart%1.c").arg(part),
+                                  QStringLiteral("/* part %1: %2 */\n").arg(part).arg(folder)));
+    }
+    QVERIFY(writeDataFile(QStringLiteral("compiler/newplcheaderpartadd.c"),
+                          QStringLiteral("/* common part */\n")));
+}
+
+// A panel compiler that answers with fixed tables.
+class FixedPanelTables : public _cl_panelTableSource
+{
+public:
+    bool cl_fCompileScreens(const QList<_cl_layer *> &screens, Tables *tables, QStringList *errors) override
+    {
+        cl_vScreens = screens.size();
+        *tables = cl_vTables;
+        *errors = cl_vErrors;
+        return cl_vErrors.isEmpty();
+    }
+    Tables cl_vTables;
+    QStringList cl_vErrors;
+    int cl_vScreens = -1;
+};
+
+QString between(const QString &text, const QString &from, const QString &to)
+{
+    const int start = text.indexOf(from);
+    const int end = text.indexOf(to, start + 1);
+    return start < 0 || end < 0 ? QString() : text.mid(start, end - start);
+}
+
+} // namespace
+
+class TestProgramText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void goldenText_data();
+    void goldenText();
+    void twoRunsGiveTheSameText();
+    void revision_data();
+    void revision();
+    void templateFolderOfEachFamily_data();
+    void templateFolderOfEachFamily();
+    void aMissingTemplateIsNamed();
+    void modbusAddresses_data();
+    void modbusAddresses();
+    void withoutPowerOnPages();
+    void pagesWithoutFunctions();
+    void panelTables();
+    void panelScreensNeedTheirCompiler();
+    void theTextIsWrittenToTheCompilerFolder();
+    void aFailedWriteLeavesNoOldFile();
+};
+
+void TestProgramText::init()
+{
+    QDir(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler")).removeRecursively();
+    writeMarkerTemplates();
+}
+
+void TestProgramText::goldenText_data()
+{
+    QTest::addColumn<int>("cpu");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("CPU type 0") << 0 << "ladder_cpu0.c";
+    QTest::newRow("CPU type 1") << 1 << "ladder_cpu1.c";
+}
+
+void TestProgramText::goldenText()
+{
+    QFETCH(int, cpu);
+    QFETCH(QString, golden);
+    BuildProject p;
+    buildProgramFixture(p, cpu);
+    p.generateLists();
+    QVERIFY(!p.cl_vGen.cl_vEksikParametre);
+    QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+    QVERIFY2(p.cl_vFindings.isEmpty(), qPrintable(p.findingTexts().join('\n')));
+    QVERIFY(p.cl_vWarnings.isEmpty());
+    const QString text = p.cl_vGen.cl_vGeneratedCode;
+    const QString expected = lumera::test::golden(golden);
+    if (text != expected) {
+        const QStringList got = text.split('\n');
+        const QStringList want = expected.split('\n');
+        for (int i = 0; i < qMax(got.size(), want.size()); ++i)
+            if (got.value(i) != want.value(i))
+                QFAIL(qPrintable(QStringLiteral("line %1:\n  got  \"%2\"\n  want \"%3\"")
+                                     .arg(i + 1)
+                                     .arg(got.value(i), want.value(i))));
+    }
+    QCOMPARE(text, expected);
+}
+
+void TestProgramText::twoRunsGiveTheSameText()
+{
+    BuildProject p;
+    buildProgramFixture(p, 0);
+    p.generateLists();
+    QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+    const QString first = p.cl_vGen.cl_vGeneratedCode;
+    p.generateLists();
+    QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+    QCOMPARE(p.cl_vGen.cl_vGeneratedCode, first);
+}
+
+void TestProgramText::revision_data()
+{
+    QTest::addColumn<int>("cpu");
+    QTest::addColumn<QString>("linked"); // the revision a linked controller reported; "-" for none
+    QTest::addColumn<int>("revision");
+    const int defaults[] = {531, 516, 517, 524, 416, 530, 525};
+    for (int cpu = 0; cpu <= 6; ++cpu)
+        QTest::addRow("CPU type %d, not linked", cpu) << cpu << "-" << defaults[cpu];
+    QTest::newRow("no CPU") << -1 << "-" << 0;
+    QTest::newRow("linked, 528") << 1 << "528" << 528;
+    QTest::newRow("linked, not a number") << 0 << "5.3" << 0;
+}
+
+void TestProgramText::revision()
+{
+    QFETCH(int, cpu);
+    QFETCH(QString, linked);
+    QFETCH(int, revision);
+    BuildProject p;
+    if (cpu >= 0)
+        p.cpu(cpu);
+    p.page();
+    p.cl_vLinked = linked != QLatin1String("-");
+    p.cl_vLinkedRevision = linked;
+    p.generateLists();
+    QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+    QVERIFY(
+        p.cl_vGen.cl_vGeneratedCode.startsWith(QStringLiteral("#define IMG_REVISION %1\n").arg(revision)));
+    // With 528 only the first message buffer applies; its size is the largest
+    // message's (1 without message pages) and ten more.
+    QVERIFY(p.cl_vGen.cl_vGeneratedCode.contains(
+        "#if IMG_REVISION == 528\nstatic char mesaj[11];\n#endif\n#if IMG_REVISION >= 529\nstatic char "
+        "mesaj[2034];\n#endif\n"));
+}
+
+void TestProgramText::templateFolderOfEachFamily_data()
+{
+    QTest::addColumn<int>("cpu");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("inputLoop");
+    for (int cpu = 0; cpu <= 6; ++cpu)
+        QTest::addRow("CPU type %d", cpu)
+            << cpu << QStringLiteral("compiler/") + QLatin1String(kFamilies[cpu])
+            << (cpu == 0 ? "for (int i=0; i<280; i++)\n" : "for (int i=0; i<32; i++)\n");
+    QTest::newRow("no CPU") << -1 << "compiler/"
+                            << "";
+}
+
+void TestProgramText::templateFolderOfEachFamily()
+{
+    QFETCH(int, cpu);
+    QFETCH(QString, folder);
+    QFETCH(QString, inputLoop);
+    BuildProject p;
+    if (cpu >= 0)
+        p.cpu(cpu);
+    p.page();
+    p.generateLists();
+    QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+    const QString text = p.cl_vGen.cl_vGeneratedCode;
+    // Part 1 raw after the includes; parts 2 and 3 each as a line of its own.
+    QVERIFY(text.contains(
+        QStringLiteral("#include \"alwaysinc.c\"\n/* part 1: %1 */\n#if IMG_REVISION == 528").arg(folder)));
+    QVERIFY(text.contains(QStringLiteral("\n/* part 2: %1 */\n\ncl_FSetFromPowerOn();\n").arg(folder)));
+    QVERIFY(text.endsWith(QStringLiteral("\n/* part 3: %1 */\n\n").arg(folder)));
+    QVERIFY(text.contains("/* common part */\n\n"));
+    QVERIFY(text.contains(QStringLiteral("flash_dummy_degisken=0;\n") + inputLoop +
+                          QStringLiteral("#ifdef PLC_SIM\n")));
+    QVERIFY(p.cl_vFindings.isEmpty());
+}
+
+void TestProgramText::aMissingTemplateIsNamed()
+{
+    QVERIFY(
+        QFile::remove(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/RLQ02/newplcheaderpart2.c")));
+    BuildProject p;
+    p.cpu(2);
+    p.page();
+    p.generateLists();
+    QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+    // The text goes on without the part; the find list names the file, so the
+    // build stops before the compiler would.
+    QVERIFY(!p.cl_vGen.cl_vGeneratedCode.contains("part 2"));
+    QCOMPARE(p.findingTexts(),
+             QStringList({"Derleyici şablonu okunamadı: compiler/RLQ02/newplcheaderpart2.c"}));
+    QCOMPARE(p.cl_vFindings.first().kind, -1);
+    QVERIFY(p.cl_vGen.cl_fHasBuildErrors());
+}
+
+void TestProgramText::modbusAddresses_data()
+{
+    QTest::addColumn<int>("cpu");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QString>("line"); // the table line, or the warning when the generation stops
+    QTest::newRow("coil 1") << 0 << "Bit" << 1 << "addr_of_1byte[0] = (U32)(&mem->var_bit.X);";
+    QTest::newRow("coil 1025") << 0 << "Bit" << 1025 << "addr_of_1byte[1024] = (U32)(&mem->var_bit.X);";
+    QTest::newRow("coil 1026") << 0 << "Bit" << 1026 << "MODBUS adresi yanlış! Adres:1026";
+    QTest::newRow("input 10001") << 0 << "input" << 10001 << "addr_of_1byte_input[0] = (U32)(&mem->IP[3]);";
+    QTest::newRow("input 11026") << 0 << "input" << 11026 << "MODBUS adresi yanlış! Adres:11026";
+    QTest::newRow("register 40001") << 5 << "Word" << 40001 << "addr_of_2byte[0] = (U32)(&mem->var_Word.X);";
+    QTest::newRow("register 41026") << 6 << "Word" << 41026 << "MODBUS adresi yanlış! Adres:41026";
+    QTest::newRow("double register 42001")
+        << 0 << "Real" << 42001 << "addr_of_4byte[0] = (U32)(&mem->var_float.X);";
+    QTest::newRow("double register 42003")
+        << 0 << "Integer" << 42003 << "addr_of_4byte[1] = (U32)(&mem->var_Int.X);";
+    QTest::newRow("double register 44049")
+        << 0 << "Double word" << 44049 << "addr_of_4byte[1024] = (U32)(&mem->var_DWord.X);";
+    QTest::newRow("double register 44051")
+        << 0 << "Double word" << 44051 << "MODBUS adresi yanlış! Adres:44051";
+    QTest::newRow("below the double registers")
+        << 0 << "Integer" << 41999 << "MODBUS adresi yanlış! Adres:41999";
+    // Controllers without the Modbus tables ignore the pools.
+    QTest::newRow("CPU type 1") << 1 << "Bit" << 1026 << "";
+    QTest::newRow("CPU type 3") << 3 << "Bit" << 1 << "";
+}
+
+void TestProgramText::modbusAddresses()
+{
+    QFETCH(int, cpu);
+    QFETCH(QString, type);
+    QFETCH(int, address);
+    QFETCH(QString, line);
+    BuildProject p;
+    p.cpu(cpu);
+    p.page();
+    _cl_operandDataDeger *operand = p.operand("X", type == QLatin1String("input") ? "Bit" : type);
+    _cl_operandManager *manager = p.cl_vOperands;
+    if (type == QLatin1String("input")) {
+        operand->cl_vSystemName = QStringLiteral("mem->IP[3]");
+        operand->cl_vHwOffset = 3;
+        manager->cl_oBitPool.cl_vInputMap.insert(address, operand);
+    } else if (type == QLatin1String("Bit")) {
+        manager->cl_oBitPool.cl_vOutputMap.insert(address, operand);
+    } else if (type == QLatin1String("Word")) {
+        manager->cl_oWordPool.cl_vOutputMap.insert(address, operand);
+    } else {
+        manager->cl_oDWordPool.cl_vOutputMap.insert(address, operand);
+    }
+    p.generateLists();
+    const bool complete = p.cl_vGen.cl_fLadderCCompile();
+    const QString text = p.cl_vGen.cl_vGeneratedCode;
+    if (line.startsWith(QLatin1String("MODBUS"))) {
+        QVERIFY(!complete);
+        QCOMPARE(p.cl_vWarnings.size(), 1);
+        QCOMPARE(p.cl_vWarnings.first().text, line);
+        QCOMPARE(p.cl_vWarnings.first().level, 1);
+        // What was made so far stays; nothing after the tables.
+        QVERIFY(text.contains("cl_FSetFromPowerOn();\n"));
+        QVERIFY(!text.contains("}//app_init"));
+        return;
+    }
+    QVERIFY(complete);
+    QVERIFY(p.cl_vWarnings.isEmpty());
+    if (line.isEmpty())
+        QVERIFY(!text.contains("addr_of_"));
+    else
+        QVERIFY2(text.contains(line + QStringLiteral("\nreturn 1;\n}//app_init\n")), qPrintable(text));
+}
+
+void TestProgramText::withoutPowerOnPages()
+{
+    BuildProject p;
+    p.cpu(0);
+    p.page();
+    p.page(_cl_layer::PageSubProgram);
+    p.generateLists();
+    QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+    QVERIFY(p.cl_vGen.cl_vGeneratedCode.contains("if (cl_vrunonce2){\ncl_vrunonce2=0;}\n"));
+}
+
+void TestProgramText::pagesWithoutFunctions()
+{
+    // Web pages and panel screens get no function and no prototype; ladder
+    // pages after them keep theirs.
+    BuildProject p;
+    p.cpu(0);
+    p.page();
+    _cl_layer *web = p.page(_cl_layer::PageWeb);
+    _cl_layer *screen = p.page(_cl_layer::PagePanel);
+    _cl_layer *sub = p.page(_cl_layer::PageSubProgram);
+    p.generateLists();
+    QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+    const QString text = p.cl_vGen.cl_vGeneratedCode;
+    for (const _cl_layer *page : {web, screen})
+        QVERIFY(!text.contains(QStringLiteral("altprog%1").arg(page->cl_vPageNumber)));
+    QVERIFY(text.contains(QStringLiteral("void altprog%1(void);\n").arg(sub->cl_vPageNumber)));
+    QVERIFY(text.contains(QStringLiteral("void altprog%1(void)\n{\n\n").arg(sub->cl_vPageNumber)));
+    // The main program is the last function.
+    QVERIFY(text.indexOf(QStringLiteral("void altprog%1(void)\n").arg(sub->cl_vPageNumber)) <
+            text.indexOf("int app_proc(void)"));
+}
+
+void TestProgramText::panelTables()
+{
+    BuildProject p;
+    p.cpu(4);
+    p.page();
+    p.page(_cl_layer::PagePanelMain);
+    p.page(_cl_layer::PagePanel);
+    FixedPanelTables tables;
+    tables.cl_vTables.cl_vPageRows = QStringList({"{0, \"A\", 0, 0, {0}},", "{1, \"B\", 0, 0, {0}},"});
+    tables.cl_vTables.cl_vObjectRows = QStringList({"{0, OBJ_LABEL},"});
+    tables.cl_vTables.cl_vTextTables = {{"static const char * const tbl_b[]={", {"iki"}},
+                                        {"static const char * const tbl_a[]={", {"bir", "\"on\""}}};
+    tables.cl_vTables.cl_vImageNames = QStringList({"logo.bmp"});
+    p.cl_vPanelTables = &tables;
+    p.generateLists();
+    QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+    QCOMPARE(tables.cl_vScreens, 2);
+    QCOMPARE(between(p.cl_vGen.cl_vGeneratedCode, "#ifdef PLC_SIM\nstatic const page_t", "/* part 3"),
+             QStringLiteral("#ifdef PLC_SIM\n"
+                            "static const page_t page_table[]={};\n"
+                            "static const obj_t obj_table[]={};\n"
+                            "#else\n"
+                            "static const char * const tbl_a[]={\n"
+                            "\"bir\",\n"
+                            "\"\\\"on\\\"\",\n"
+                            "0,\n"
+                            "};\n"
+                            "static const char * const tbl_b[]={\n"
+                            "\"iki\",\n"
+                            "0,\n"
+                            "};\n"
+                            "static const char * const statik_img_table[]={\n"
+                            "\"logo.bmp\",\n"
+                            "};\n"
+                            "static const page_t page_table[]={\n"
+                            "{0, \"A\", 0, 0, {0}},\n"
+                            "{1, \"B\", 0, 0, {0}},\n"
+                            "};\n"
+                            "static const obj_t obj_table[]={\n"
+                            "{0, OBJ_LABEL},\n"
+                            "};\n"
+                            "#endif \n"));
+
+    // A compiler error: nothing after "#else", the error in the find list.
+    tables.cl_vErrors = QStringList({"Ekran 1: resim yok"});
+    p.generateLists();
+    QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+    QVERIFY(p.cl_vGen.cl_vGeneratedCode.contains(
+        "static const obj_t obj_table[]={};\n#else\n/* part 3: compiler/RLQ186UA/ */\n"));
+    QCOMPARE(p.findingTexts(), QStringList({"Ekran 1: resim yok"}));
+}
+
+void TestProgramText::panelScreensNeedTheirCompiler()
+{
+    // Until the panel compiler is part of the program, screens are refused,
+    // never left out silently; a controller without a screen never asks.
+    for (int cpu : {1, 0}) {
+        BuildProject p;
+        p.cpu(cpu);
+        p.page();
+        p.page(_cl_layer::PagePanel);
+        p.generateLists();
+        QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+        QCOMPARE(p.findingTexts().size(), cpu == 1 ? 1 : 0);
+        QCOMPARE(p.cl_vGen.cl_vGeneratedCode.contains("page_table"), cpu == 1);
+    }
+}
+
+void TestProgramText::theTextIsWrittenToTheCompilerFolder()
+{
+    BuildProject p;
+    buildProgramFixture(p, 0);
+    p.generateLists();
+    QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+    const QString path = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.c");
+    QVERIFY(writeDataFile(QStringLiteral("compiler/ladder.c"),
+                          QStringLiteral("an earlier build, longer than this").repeated(1000)));
+    QVERIFY(p.cl_vGen.cl_fWriteCompilerFile(QStringLiteral("ladder.c")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), p.cl_vGen.cl_vGeneratedCode.toUtf8());
+    QVERIFY(p.cl_vWarnings.isEmpty());
+}
+
+void TestProgramText::aFailedWriteLeavesNoOldFile()
+{
+    // The name is taken by a folder the build cannot replace: the build is
+    // told, at level 1, and nothing named ladder.c is left to compile.
+    const QString path = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.c");
+    QVERIFY(QDir().mkpath(path + QStringLiteral("/kept")));
+    BuildProject p;
+    p.cpu(0);
+    p.page();
+    p.generateLists();
+    QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+    QVERIFY(!p.cl_vGen.cl_fWriteCompilerFile(QStringLiteral("ladder.c")));
+    QCOMPARE(p.cl_vWarnings.size(), 1);
+    QVERIFY(p.cl_vWarnings.first().text.startsWith(QStringLiteral("Derleme dosyası yazılamadı: ") + path));
+    QCOMPARE(p.cl_vWarnings.first().level, 1);
+    QVERIFY(!QFileInfo(path).isFile());
+}
+
+LUMERA_TEST_MAIN(TestProgramText)
+
+#include "tst_programtext.moc"

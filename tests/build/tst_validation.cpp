@@ -1,0 +1,487 @@
+// Program validation on projects of the shipped command library: the rule
+// table (PID channels, motion channels, clock, data logging, operand groups,
+// markers of the module classes, firmware, the object checks and where they
+// stop), the form of the findings, and what generating the text found.
+#include "build/buildsources.h"
+#include "core/globalenv.h"
+#include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "tables/kumepage.h"
+#include "tables/logentry.h"
+#include "tables/logtab.h"
+#include "tests/build/buildfixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QComboBox>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+QString shippedLibrary()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData/clib_genel.xml");
+}
+
+// Messages of the message pages, as the test sets them.
+class Messages : public _cl_messageSource
+{
+public:
+    int cl_fMessageBufferSize() const override { return 1; }
+    QStringList cl_fRecipientList() const override { return cl_vErrors; }
+    bool cl_fHasPrinterMessage() const override { return cl_vPrinter; }
+    QStringList cl_vErrors;
+    bool cl_vPrinter = false;
+};
+
+// A project described in a line: pages separated by "|" (the first is the
+// main program; "P:" makes a power-on page, "W:" a web page, others are
+// sub-programs), commands separated by blanks, each on a rung of its own from
+// the rail ("~" leaves it unconnected), its operands in brackets: a number is
+// a constant, "=X" a choice of X (a group name, a time base), "-" or nothing
+// an empty slot, any other text an operand.
+struct Project
+{
+    explicit Project(const QString &options);
+    void pages(const QString &text);
+    BuildProject p{shippedLibrary()};
+    Messages messages;
+    QStringList markers{"CPUModulvar"};
+};
+
+Project::Project(const QString &options)
+{
+    int cpu = 0;
+    p.cl_vMessageSource = &messages;
+    for (const QString &option : options.split(';', Qt::SkipEmptyParts)) {
+        const QString key = option.section('=', 0, 0);
+        const QString value = option.section('=', 1);
+        if (key == QLatin1String("cpu")) {
+            cpu = value.toInt();
+        } else if (key == QLatin1String("markers")) {
+            markers += value.split(',');
+        } else if (key == QLatin1String("nocpu")) {
+            markers.removeAll(QStringLiteral("CPUModulvar"));
+        } else if (key == QLatin1String("link")) {
+            p.cl_vLinked = true;
+            p.cl_vLinkedRevision = value;
+        } else if (key == QLatin1String("download")) {
+            p.cl_vDownload = true;
+        } else if (key == QLatin1String("printer")) {
+            messages.cl_vPrinter = true;
+        } else if (key == QLatin1String("messages")) {
+            messages.cl_vErrors = value.split(',');
+        } else if (key == QLatin1String("vars")) {
+            // Name:Type,...
+            for (const QString &item : value.split(','))
+                p.operand(item.section(':', 0, 0), item.section(':', 1));
+        } else if (key == QLatin1String("group")) {
+            // Name:Type:member,member
+            _cl_kume_page *group = p.cl_vKumeWidget->cl_fAddGroup();
+            group->findChild<QComboBox *>(QStringLiteral("comboBox"))
+                ->setCurrentText(value.section(':', 1, 1));
+            group->cl_vName = value.section(':', 0, 0);
+            group->cl_vMembers = value.section(':', 2).split(',', Qt::SkipEmptyParts);
+        } else if (key == QLatin1String("pids")) {
+            // Count, and the process values a module takes over.
+            for (int i = 0; i < value.section(':', 0, 0).toInt(); ++i) {
+                _cl_pidPageList::Page page;
+                page.cl_vPIDNo = i + 1;
+                page.cl_vOperands.insert(1, p.operand(QStringLiteral("Pv%1").arg(i + 1), "Integer"));
+                p.cl_vPidPages.cl_vPages.append(page);
+            }
+        } else if (key == QLatin1String("module")) {
+            // Model name, and the process values it takes over.
+            auto *module = new RecordingModule(value.section(':', 0, 0), nullptr);
+            module->cl_vChannels = value.section(':', 1).split(',', Qt::SkipEmptyParts);
+            p.addModule(p.cl_vKonfig->cl_oSlotlar.size() + 1, module);
+        } else if (key == QLatin1String("log")) {
+            // File name, then label=operand entries.
+            const QStringList parts = value.split(',');
+            p.cl_vLogTab->cl_vFileName = parts.first();
+            for (int i = 1; i < parts.size(); ++i) {
+                auto *entry = new _cl_logEntry;
+                entry->cl_vLabel = parts.at(i).section('=', 0, 0);
+                entry->cl_vOperand = parts.at(i).section('=', 1);
+                p.cl_vLogTab->cl_oEntries.append(entry);
+            }
+        }
+    }
+    p.cpu(cpu);
+}
+
+void Project::pages(const QString &text)
+{
+    static const QRegularExpression command(QStringLiteral("(~?)(\\d+)\\(([^)]*)\\)"));
+    for (QString pageText : text.split('|')) {
+        int type = p.cl_vPages.empty() ? _cl_layer::PageMain : _cl_layer::PageSubProgram;
+        if (pageText.startsWith(QLatin1String("P:")))
+            type = _cl_layer::PagePowerOn;
+        else if (pageText.startsWith(QLatin1String("W:")))
+            type = _cl_layer::PageWeb;
+        if (pageText.contains(':'))
+            pageText = pageText.mid(pageText.indexOf(':') + 1);
+        _cl_layer *page = p.page(type);
+        int row = 1;
+        auto it = command.globalMatch(pageText);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            QStringList operands = m.captured(3).split(',');
+            for (int slot = 0; slot < operands.size(); ++slot) {
+                QString &operand = operands[slot];
+                if (operand == QLatin1String("-"))
+                    operand.clear();
+                if (operand.startsWith('=')) {
+                    // A choice: a hidden operand holding the chosen item.
+                    const QString name = QStringLiteral("secim%1_%2").arg(row).arg(slot);
+                    _cl_operandDataDeger *choice = p.operand(name, "Combo");
+                    choice->cl_vPowerOnValue = operand.mid(1);
+                    operand = name;
+                }
+            }
+            _cl_object *object = p.place(page, m.captured(2).toInt(), 0, row++, operands);
+            if (m.captured(1).isEmpty())
+                p.rail(page, object);
+        }
+    }
+}
+
+} // namespace
+
+class TestValidation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rules_data();
+    void rules();
+    void findingsNameTheirObject();
+    void aBlockingObjectErrorStopsTheObjectChecks();
+    void usageKeys();
+    void whatGeneratingFoundBlocks();
+};
+
+void TestValidation::rules_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("findings");
+    QTest::addColumn<bool>("passes");
+
+    // PID channels.
+    QTest::newRow("PID set-up and function") << ""
+                                             << "152(5) 153(5)" << QStringList() << true;
+    QTest::newRow("PID set-up alone")
+        << ""
+        << "152(5)" << QStringList{"PID Fonksiyonu kanal 5 için kullanılmamış!"} << false;
+    QTest::newRow("PID function alone")
+        << ""
+        << "153(5)" << QStringList{"PID kurulum kanal 5 için kullanılmamış!"} << false;
+    QTest::newRow("sensor PID set-up and run") << ""
+                                               << "205(7) 206(7)" << QStringList() << true;
+    QTest::newRow("PID output alone") << ""
+                                      << "156(2,Q)"
+                                      << QStringList{"PID çıkış kanal 2 için kurulum kullanılmamış!",
+                                                     "PID çıkış kanal 2 için PID fonksiyonu kullanılmamış!"}
+                                      << false;
+    QTest::newRow("PID output of a three-term loop") << ""
+                                                     << "199(3) 201(3) 156(3,Q)" << QStringList() << true;
+    QTest::newRow("autotune alone") << ""
+                                    << "154(4)"
+                                    << QStringList{"PID autotune kanal 4 için kurulum kullanılmamış!",
+                                                   "PID autotune kanal 4 için PID fonksiyonu kullanılmamış!"}
+                                    << false;
+    QTest::newRow("autotune with set-up and function") << ""
+                                                       << "152(4) 153(4) 154(4)" << QStringList() << true;
+    QTest::newRow("PID channel beyond 99") << ""
+                                           << "152(100)" << QStringList() << true;
+    QTest::newRow("two channels, one incomplete")
+        << ""
+        << "152(1) 153(1) 152(2)" << QStringList{"PID Fonksiyonu kanal 2 için kullanılmamış!"} << false;
+
+    // PID loops of the PID pages.
+    QTest::newRow("four PID pages") << "pids=4"
+                                    << "" << QStringList() << true;
+    QTest::newRow("five PID pages") << "pids=5"
+                                    << "" << QStringList{"Ladder için PID adedi \n en fazla 4 adet olabilir."}
+                                    << false;
+    QTest::newRow("five PID pages, one taken over") << "pids=5;module=VRC-40PT:Pv3"
+                                                    << "" << QStringList() << true;
+
+    // Motion channels.
+    const QString hso = "markers=HSO0Aktif,HSO1Aktif,HSO2Aktif";
+    QTest::newRow("axis command without set-up")
+        << hso << "49(1,0)" << QStringList{"Eksen kurulum komutu kanal 1 için kullanılmamış!"} << false;
+    QTest::newRow("axis set-up, HSO group off")
+        << ""
+        << "48(0,100,1000,10)" << QStringList{"Donanım konfigürasyonunda HSO Grup 0 aktif edilmemiş!"}
+        << false;
+    QTest::newRow("encoder following, HSC group off")
+        << hso << "48(0,100,1000,10) 138(0,1,100,50)"
+        << QStringList{"PLC Donanım konfigürasyonunda HSC Grup 1 aktif edilmemiş!"} << false;
+    QTest::newRow("encoder following, HSC group on")
+        << hso + ",HSC1Aktif"
+        << "48(0,100,1000,10) 138(0,1,100,50)" << QStringList() << true;
+    QTest::newRow("absolute move alone")
+        << hso << "48(0,1,2,3) 139(0,10,20)"
+        << QStringList{"Poz.Kalibrasyon komutu kanal 0 \r\niçin kullanılmamış!",
+                       "Rampa set komutu kanal 0 için kullanılmamış!"}
+        << false;
+    QTest::newRow("absolute move, calibrated, with ramp")
+        << hso << "48(0,1,2,3) 49(0,0) 50(0,10,10) 139(0,10,20)" << QStringList() << true;
+    QTest::newRow("axis set up twice on one channel")
+        << hso << "48(0,1,2,3) 48(0,4,5,6)"
+        << QStringList{"Eksen kurulum aynı kanal için birden fazla kullanılamaz!"} << false;
+    QTest::newRow("axis set up on two channels") << hso << "48(0,1,2,3) 48(1,4,5,6)" << QStringList() << true;
+
+    // A CPU of type 3 has channel 0 only.
+    QTest::newRow("CPU type 3, channel 1")
+        << "cpu=3;" + hso << "33(1,100,500)" << QStringList{"Bu CPU tipi için sadece Kanal0 kullanılabilir."}
+        << false;
+    QTest::newRow("CPU type 3, channel 0") << "cpu=3;" + hso << "33(0,100,500)" << QStringList() << true;
+    QTest::newRow("CPU type 0, channel 1") << hso << "33(1,100,500)" << QStringList() << true;
+    QTest::newRow("CPU type 3, counter read on channel 2")
+        << "cpu=3;" + hso << "56(X,2)" << QStringList{"Bu CPU tipi için sadece Kanal0 kullanılabilir."}
+        << false;
+    QTest::newRow("CPU type 3, motion rules on channel 0 only")
+        << "cpu=3"
+        << "137(2,100,R)" << QStringList{"Bu CPU tipi için sadece Kanal0 kullanılabilir."} << false;
+    QTest::newRow("channel command without a channel")
+        << hso << "33(-,100,500)" << QStringList{"Parametre seçilmemiş!"} << false;
+
+    // Clock.
+    QTest::newRow("sunrise without astro set-up")
+        << "markers=RTCAktif"
+        << "43(M)" << QStringList{"Astro kuurulum fonksiyonu kullanılmamış!"} << false;
+    QTest::newRow("sunrise with astro set-up") << "markers=RTCAktif"
+                                               << "42(41,29,180) 43(M)" << QStringList() << true;
+    QTest::newRow("time window, clock off")
+        << ""
+        << "38(8,0,17,0)" << QStringList{"Kullanılan CPU modülü RTC özelliği aktif değil!"} << false;
+
+    // Data logging: checked only when the program records.
+    QTest::newRow("log set-up without the command") << "log="
+                                                    << "" << QStringList() << true;
+    QTest::newRow("log command, nothing set up")
+        << "log="
+        << "72()"
+        << QStringList{"Log Dosya ismi girilmemiş!", "En az bir tane log edilecek operand tanımlanmalıdır!"}
+        << false;
+    QTest::newRow("log file name with a blank")
+        << "vars=S:Integer;log=KAYIT 1,S=S"
+        << "72()" << QStringList{"Log Dosya ismi uygun değil!"} << false;
+    QTest::newRow("log entries") << "vars=S:Integer,B:Byte;log=KAYIT,=S,S=,M=Missing,B=B,OK=S"
+                                 << "72()"
+                                 << QStringList{"Log liste 0. tag başlık girilmemiş!",
+                                                "Log liste 1. tag operand girilmemiş!",
+                                                "Log liste 2. tag operand bulunamadı!",
+                                                "Log liste 3. tag operand tipi kaydedilemez (Byte)!"}
+                                 << false;
+    QTest::newRow("log complete") << "vars=S:Integer;log=KAYIT,S=S"
+                                  << "72()" << QStringList() << true;
+
+    // Operand groups.
+    QTest::newRow("empty group") << "group=Bos:Integer:"
+                                 << ""
+                                 << QStringList{"Küme içinde en az 2 eleman tanımlayınız! \n Küme :\"Bos\""}
+                                 << false;
+    QTest::newRow("group of one") << "vars=a:Integer;group=Tek:Integer:a"
+                                  << "" << QStringList() << true;
+
+    // Markers of the module classes.
+    const char *const markerTexts[][2] = {
+        {"Com1MasterVarTagYok!", "RS232 Modbus Master Tablo tanımlanmış ama tag eklenmemiş!"},
+        {"Com2MasterVarTagYok!", "RS485 Modbus Master Tablo tanımlanmış ama tag eklenmemiş!"},
+        {"RS232MasterTabloKumeHata!",
+         "RS232 Modbus master tablo kümesi tanımlanmamış veya küme eleman adedi eksik!"},
+        {"RS485MasterTabloKumeHata!",
+         "RS485 Modbus master tablo kümesi tanımlanmamış veya küme eleman adedi eksik!"},
+        {"EthernetRS232MasterTabloKumeHata!",
+         "Ethernet Modbus master tablo kümesi tanımlanmamış veya küme eleman adedi eksik!"}};
+    for (const auto &marker : markerTexts)
+        QTest::addRow("marker %s", marker[0]) << QStringLiteral("markers=%1").arg(marker[0]) << ""
+                                              << QStringList{QString::fromUtf8(marker[1])} << false;
+    QTest::newRow("no CPU module") << "nocpu"
+                                   << "" << QStringList{"CPU Modülü eklenmemiş"} << false;
+
+    // Firmware and messages.
+    const QString ut = "module=VRC-20UT";
+    const QString utText =
+        "20UT veya 40UT modülü kullanabilmek için PLC firmware no'su minimum 507 olmalıdır!";
+    QTest::newRow("20UT, firmware too old") << ut + ";link=526"
+                                            << "" << QStringList{utText} << false;
+    QTest::newRow("20UT, firmware new enough") << ut + ";link=527"
+                                               << "" << QStringList() << true;
+    QTest::newRow("20UT, not linked") << ut << "" << QStringList() << true;
+    QTest::newRow("serial text for a download, firmware too old")
+        << "download;link=522"
+        << "187(1,X)"
+        << QStringList{"Bu komutların çalışabilmesi için PLC Firmware'i son versiyon olmalıdır!"} << false;
+    QTest::newRow("serial text for a download, firmware new enough") << "download;link=523"
+                                                                     << "187(1,X)" << QStringList() << true;
+    QTest::newRow("serial text, no download") << "link=500"
+                                              << "187(1,X)" << QStringList() << true;
+    QTest::newRow("printer message, serial port not ASCII")
+        << "printer"
+        << ""
+        << QStringList{"Seri port mesaj tanımlanmış olmasından dolayı, RS232 portu aktif edilip, protokol "
+                       "ASCII "
+                       "moduna alınmalıdır!"}
+        << false;
+    QTest::newRow("printer message, serial port ASCII") << "printer;markers=Com1RS232SettedtoASCII"
+                                                        << "" << QStringList() << true;
+    QTest::newRow("message page errors")
+        << "messages=Mesaj 1: alıcı yok,Mesaj 2: metin yok"
+        << "" << QStringList{"Mesaj 1: alıcı yok", "Mesaj 2: metin yok"} << false;
+
+    // Object checks.
+    QTest::newRow("set, then a coil")
+        << ""
+        << "4(Q) 6(Q)" << QStringList{"Q Operandı Set/Rst komutu ile kullanılmış!"} << true;
+    QTest::newRow("one operand, two coils")
+        << ""
+        << "6(Q) 7(Q)"
+        << QStringList{"Q Operandı Direk/Değil komutu ile birden fazla kullanılmış!",
+                       "Q Operandı Direk/Değil komutu ile birden fazla kullanılmış!"}
+        << true;
+    QTest::newRow("a coil, then a set on a later page") << ""
+                                                        << "6(Q)|5(Q)" << QStringList() << true;
+    QTest::newRow("unconnected command") << ""
+                                         << "~6(Q)" << QStringList{"Bağlantısı olmayan komut!"} << false;
+    QTest::newRow("web pages are not checked") << ""
+                                               << "|W:~6(Q)" << QStringList() << true;
+    QTest::newRow("power-on pages are checked")
+        << ""
+        << "|P:~6(Q)" << QStringList{"Bağlantısı olmayan komut!"} << false;
+    QTest::newRow("two timers, one counter")
+        << ""
+        << "22(A,100,=ms,E1,-,C) 22(B,100,=ms,E2,-,C)"
+        << QStringList{"Sayaç değişkeni birden fazla zaman \r\nrölesinde ortak olarak kullanılamaz!"}
+        << false;
+    QTest::newRow("two timers, two counters")
+        << ""
+        << "22(A,100,=ms,E1,-,C1) 23(B,100,=ms,E2,-,C2)" << QStringList() << true;
+    const QString groups = "vars=u1:Integer,u2:Integer,c1:Bit,c2:Bit,f1:Bit,f2:Bit,b1:Bit,b2:Bit;"
+                           "group=U:Integer:u1,u2;group=C:Bit:c1,c2;group=F:Bit:f1,f2";
+    QTest::newRow("alternation, matching groups") << groups << "186(=U,=C,=F,2)" << QStringList() << true;
+    QTest::newRow("alternation, counts differ")
+        << groups + ";group=F1:Bit:f1"
+        << "186(=U,=C,=F1,2)" << QStringList{"Küme operand adetleri eşit olmalıdır!"} << false;
+    QTest::newRow("alternation, types wrong")
+        << groups + ";group=B:Bit:b1,b2;group=W:Integer:u1,u2"
+        << "211(=B,=W,=W,2)"
+        << QStringList{"Kullanım süresi küme operandları Integer tipinde olmalıdır!",
+                       "Kontrol çıkışı küme operandları Bit tipinde olmalıdır!",
+                       "Arıza küme operandları Bit tipinde olmalıdır!"}
+        << false;
+    QTest::newRow("alternation, no groups chosen")
+        << ""
+        << "186(-,-,-,2)"
+        << QStringList{"Kullanım süresi küme operandları Integer tipinde olmalıdır!",
+                       "Kontrol çıkışı küme operandları Bit tipinde olmalıdır!",
+                       "Arıza küme operandları Bit tipinde olmalıdır!"}
+        << false;
+}
+
+void TestValidation::rules()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, program);
+    QFETCH(QStringList, findings);
+    QFETCH(bool, passes);
+    Project project(options);
+    project.pages(program);
+    BuildProject &p = project.p;
+    cl_oGlobalEnv->cl_vCodeNames = project.markers;
+
+    QCOMPARE(p.cl_vGen.cl_fValidateProgram(), passes);
+    QCOMPARE(p.findingTexts(), findings);
+    QCOMPARE(p.cl_vGroupNameRefreshes, 1);
+    if (passes) {
+        QVERIFY(p.cl_vWarnings.isEmpty());
+    } else {
+        QCOMPARE(p.cl_vWarnings.size(), 1);
+        QCOMPARE(p.cl_vWarnings.first().text, QStringLiteral("Hata var, lütfen listeyi kontrol ediniz."));
+        QCOMPARE(p.cl_vWarnings.first().level, 1);
+    }
+}
+
+void TestValidation::findingsNameTheirObject()
+{
+    // An object finding names the page and the item and marks the object's
+    // operands; a general finding names neither.
+    Project project("");
+    project.pages("6(A)|6(B) ~7(Q,X)");
+    BuildProject &p = project.p;
+    cl_oGlobalEnv->cl_vCodeNames = QStringList({"CPUModulvar", "RS232MasterTabloKumeHata!"});
+    QVERIFY(!p.cl_vGen.cl_fValidateProgram());
+    QCOMPARE(p.cl_vFindings.size(), 2);
+    const _cl_object *unconnected = p.cl_vPages.at(1)->cl_fObject(2);
+    QCOMPARE(p.cl_vFindings.at(0).page, 1);
+    QCOMPARE(p.cl_vFindings.at(0).item, unconnected->cl_vItemNo);
+    QCOMPARE(p.cl_vFindings.at(0).kind, 0);
+    QCOMPARE(p.cl_vFindings.at(1).page, -1);
+    QCOMPARE(p.cl_vFindings.at(1).item, -1);
+    QCOMPARE(p.cl_vFindings.at(1).kind, -1);
+    QCOMPARE(unconnected->cl_fOperand(0)->cl_vOperandMark, quint8(1));
+    QCOMPARE(p.cl_vPages.at(1)->cl_fObject(1)->cl_fOperand(0)->cl_vOperandMark, quint8(0));
+    QVERIFY(cl_oGlobalEnv->cl_vCodeNames.contains(QStringLiteral("ERRVar")));
+}
+
+void TestValidation::aBlockingObjectErrorStopsTheObjectChecks()
+{
+    // The first unconnected command is reported; a second one on a later page
+    // is not, nor are the keys of the objects after it recorded. A
+    // non-blocking finding before it stays.
+    Project project("");
+    project.pages("6(Q) 7(Q) ~6(A)|~6(B) 152(5)");
+    BuildProject &p = project.p;
+    cl_oGlobalEnv->cl_vCodeNames = project.markers;
+    QVERIFY(!p.cl_vGen.cl_fValidateProgram());
+    QCOMPARE(p.findingTexts(), QStringList({"Q Operandı Direk/Değil komutu ile birden fazla kullanılmış!",
+                                            "Q Operandı Direk/Değil komutu ile birden fazla kullanılmış!",
+                                            "Bağlantısı olmayan komut!"}));
+    QVERIFY(!p.cl_vGen.cl_vUsageKeys.contains(QStringLiteral("Kor152_5")));
+    QVERIFY(!p.cl_vGen.cl_vUsedCommandCodes.contains(152));
+}
+
+void TestValidation::usageKeys()
+{
+    // Two keys per checked object: the channel (a constant by its value) and
+    // the second text, "bos" when there is none.
+    Project project("markers=HSO0Aktif,HSC1Aktif");
+    project.pages("33(0,100,500) 138(0,1,100,50) 56(X,1) 152(7) 6(Q)");
+    cl_oGlobalEnv->cl_vCodeNames = project.markers;
+    BuildProject &p = project.p;
+    p.cl_vGen.cl_fCollectUsage();
+    QCOMPARE(p.cl_vGen.cl_vUsageKeys, QStringList({"Kom33_0", "bos", "Kom138_0", "Kor138_1", "Kom56_?",
+                                                   "Kor56_1", "Kom152_?", "Kor152_7", "Kom6_?", "bos"}));
+    QCOMPARE(p.cl_vGen.cl_vUsedCommandCodes.keys(), QList<int>({6, 33, 56, 138, 152}));
+    QCOMPARE(p.cl_vGen.cl_vCoilNames, QStringList({"Q"}));
+    QCOMPARE(p.cl_vGen.cl_vModuleListText, p.cl_vKonfig->cl_fModulListesiMetni());
+}
+
+void TestValidation::whatGeneratingFoundBlocks()
+{
+    // A name C cannot take left a line out of the text: validation, which
+    // starts the find list afresh, keeps the finding and refuses the build.
+    BuildProject p;
+    p.cpu(0);
+    p.page();
+    p.operand("iki kelime", "Bit");
+    p.generateLists();
+    QCOMPARE(p.findingTexts(), QStringList({"Operand adı C'de kullanılamaz: iki kelime"}));
+    cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("CPUModulvar"));
+    QVERIFY(!p.cl_vGen.cl_fValidateProgram());
+    QCOMPARE(p.findingTexts(), QStringList({"Operand adı C'de kullanılamaz: iki kelime"}));
+    QCOMPARE(p.cl_vFindings.first().kind, -1);
+}
+
+LUMERA_TEST_MAIN(TestValidation)
+
+#include "tst_validation.moc"
