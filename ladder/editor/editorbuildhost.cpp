@@ -47,8 +47,12 @@ void _cl_editorBuildHost::cl_fClearFindList()
 void _cl_editorBuildHost::cl_fAddFindEntry(int page, int item, const QString &text, int kind)
 {
     cl_vFindings.append({page, item, text, kind});
+    // The build names a page by its place in the page list; the find list,
+    // whose lines lead to the object, by the page's number.
+    const QList<_cl_layer *> &pages = cl_oEditor->cl_oLayerList;
+    const int number = page >= 0 && page < pages.size() ? pages.at(page)->cl_vPageNumber : page;
     if (_cl_errorList *list = cl_oEditor->cl_fErrorList())
-        list->cl_fAddEntry(page, item, text, kind);
+        list->cl_fAddEntry(number, item, text, kind);
 }
 
 _cl_logtab *_cl_editorBuildHost::cl_fLogTab() const

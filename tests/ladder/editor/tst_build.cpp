@@ -4,6 +4,8 @@
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "ladder/editor/editorwidget.h"
+#include "ladder/editor/findentry.h"
+#include "ladder/editor/findlist.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -133,6 +136,42 @@ private slots:
         // No CPU module in the configuration: refused, in the editor's banner.
         QVERIFY(!generator->cl_fValidateProgram());
         QVERIFY(project.warned(QStringLiteral("Hata var, lütfen listeyi kontrol ediniz."), 1));
+    }
+
+    void aFindingLeadsToItsObject()
+    {
+        // Validation finds an unconnected command on a sub-program; its line
+        // in the find list names the page by number, and a click on the line
+        // opens that page.
+        EditorProject project;
+        _cl_editor *editor = project.cl_vEditor;
+        QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Hat.zpr"))));
+        QVERIFY(project.add(1, 0));
+        _cl_layer *sub = editor->cl_oLayerList.last();
+        QVERIFY(editor->cl_oLayerList.first() != sub);
+        _cl_object *loose = sub->cl_fCreateObject(1, QPointF(300, 160));
+        loose->cl_fSetOperand(0, project.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("Lamba")));
+        editor->cl_fSetScene(editor->cl_oLayerList.first());
+
+        _cl_codeGenerator *generator = editor->cl_fCodeGenerator();
+        cl_oGlobalEnv->cl_vCodeNames = QStringList({QStringLiteral("CPUModulvar")});
+        QVERIFY(!generator->cl_fValidateProgram());
+        _cl_findlist *list = editor->cl_oFindList;
+        QVERIFY(list);
+        QCOMPARE(list->cl_fEntries().size(), 1);
+        const _cl_findEntry *entry = list->cl_fEntries().first();
+        QCOMPARE(entry->cl_vText, QStringLiteral("Bağlantısı olmayan komut!"));
+        QCOMPARE(entry->cl_vFirst, sub->cl_vPageNumber);
+        QCOMPARE(entry->cl_vSecond, loose->cl_vItemNo);
+
+        list->resize(400, 300);
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        QListWidget *rows = list->listWidget;
+        rows->scrollToItem(rows->item(0));
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          rows->visualItemRect(rows->item(0)).center());
+        QCOMPARE(editor->cl_oAktifLayer, sub);
     }
 
     void groupsAndLinkComeFromTheEditor()
