@@ -32,7 +32,7 @@ _cl_modul *_cl_konfigcanvas::cl_fModulResmiEkle(const QString &label, int slot, 
     return cl_oLayer->cl_fModulResmiEkle(label, slot, kind, picturePath);
 }
 
-QGraphicsScene *_cl_konfigcanvas::cl_fSahne()
+QGraphicsScene *_cl_konfigcanvas::cl_fScene()
 {
     return cl_oLayer;
 }

@@ -20,7 +20,7 @@ public:
 
     _cl_modul *cl_fModulResmiEkle(const QString &label, int slot, int kind,
                                   const QString &picturePath) override;
-    QGraphicsScene *cl_fSahne() override;
+    QGraphicsScene *cl_fScene() override;
 
     _cl_KanvasLayer *cl_oLayer;
 };

@@ -21,7 +21,7 @@ public:
     // CPU and 1 for an expansion module, and the picture file.
     virtual _cl_modul *cl_fModulResmiEkle(const QString &label, int slot, int kind,
                                           const QString &picturePath) = 0;
-    virtual QGraphicsScene *cl_fSahne() = 0;
+    virtual QGraphicsScene *cl_fScene() = 0;
 };
 
 } // namespace lumera

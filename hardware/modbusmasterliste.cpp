@@ -44,7 +44,7 @@ bool readRows(QDataStream &stream, QList<Row *> &rows, ReadFields readFields)
         stream >> rowVersion;
         if (rowVersion >= 1 && rowVersion <= currentRowVersion)
             readFields(*row, rowVersion);
-        row->cl_vIslem = _cl_modbusmasterliste::cl_fIslemAdiCevir(row->cl_vIslem);
+        row->cl_vIslem = _cl_modbusmasterliste::cl_fTranslateOperation(row->cl_vIslem);
         rows << row;
     }
     return stream.status() == QDataStream::Ok;
@@ -73,7 +73,7 @@ void _cl_modbusmasterliste::cl_fEkle(const QString &caption, int width)
     cl_vGenislikler << width;
 }
 
-QString _cl_modbusmasterliste::cl_fIslemAdiCevir(const QString &operation)
+QString _cl_modbusmasterliste::cl_fTranslateOperation(const QString &operation)
 {
     static const char *const pairs[][2] = {{"Read", "Oku"},       {"Write", "Yaz"},
                                            {"Read-IB", "Oku-IB"}, {"Write-IB", "Yaz-IB"},

@@ -36,7 +36,7 @@ public:
     bool cl_fEthernetOku(QDataStream &stream);
 
     // The Turkish name of an operation stored under its older English name.
-    static QString cl_fIslemAdiCevir(const QString &operation);
+    static QString cl_fTranslateOperation(const QString &operation);
 
     QList<_cl_modbusmastersatir *> cl_vModbusSatirlari;
     QList<_cl_ethernettagsatir *> cl_vEthernetSatirlari;

@@ -99,7 +99,7 @@ void _clmodulbase::cl_fComboRevizyonSecildi(const QString &) {}
 
 void _clmodulbase::cl_fTagAdresleriGuncelle(int slot, int projectWord)
 {
-    cl_vProjeKelimesi = projectWord;
+    cl_vProjectWord = projectWord;
     for (int i = 0; i < cl_vTagTabloSayisi && i < cl_vTagTabloKapasitesi; ++i)
         if (cl_vTagTablolari[i])
             cl_vTagTablolari[i]->cl_fNumaralandir(slot, projectWord);

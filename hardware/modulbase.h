@@ -139,7 +139,12 @@ public:
     // themselves; -1 while a class has none.
     int cl_vDijitalGirisTablo = -1;
     int cl_vDijitalCikisTablo = -1;
-    int cl_vSinifTablolari[11] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    // Table places and capability bytes of the module classes; the CPU
+    // classes name their places (_cl_cpuTabloYeri and _cl_cpuBayrakYeri in
+    // hardware/cpu/cpuframe.h).
+    static constexpr int cl_cSinifTabloYeri = 11;
+    static constexpr int cl_cSinifBayrakYeri = 6;
+    int cl_vSinifTablolari[cl_cSinifTabloYeri] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     int cl_vCom1Tablo = -1;
     int cl_vCom2Tablo = -1;
     int cl_vEthernetTablo = -1;
@@ -150,12 +155,12 @@ public:
     int cl_vGosterilenEthernet = -1;
     int cl_vOlusturmaVersiyonu = 0;
     int cl_vVersiyon = 0;
-    int cl_vProjeKelimesi = 0; // the project word the tables were last numbered with
+    int cl_vProjectWord = 0; // the project word the tables were last numbered with
     quint8 cl_vCPUBayrak3 = 0;
     int cl_vImajRevizyonu = 0;
     quint8 cl_vCPUBayrak1 = 0;
     quint8 cl_vCPUBayrak2 = 0;
-    quint8 cl_vSinifBayraklari[6] = {}; // capability bytes only the module classes read
+    quint8 cl_vSinifBayraklari[cl_cSinifBayrakYeri] = {}; // capability bytes only the module classes read
     int cl_vCPUTipKodu = 0;
     QString cl_vPIDAdlari[cl_vPIDKanalSayisi];
     QString cl_vStilSayfasi;

@@ -21,17 +21,17 @@ _cl_modulSinifi plainClassOf(_cl_modulAilesi family)
     _cl_modulSinifi plain;
     switch (family) {
     case _cl_modulAilesi::Cpu:
-        plain.cl_fUret = [](const _cl_modulYapimBilgisi &info) { return new _cl_plainCpuModule(info); };
-        plain.cl_fCpuBagla = &_cl_plainCpuModule::cl_fKonfigeBagla;
-        plain.cl_fCpuResmi = [](const _clmodulbase *module) {
+        plain.cl_fMake = [](const _cl_modulYapimBilgisi &info) { return new _cl_plainCpuModule(info); };
+        plain.cl_fAttachCpu = &_cl_plainCpuModule::cl_fAttachToConfiguration;
+        plain.cl_fCpuPicture = [](const _clmodulbase *module) {
             return static_cast<const _cl_plainCpuModule *>(module)->cl_vCpuResmi;
         };
         break;
     case _cl_modulAilesi::GirisCikis:
-        plain.cl_fUret = [](const _cl_modulYapimBilgisi &info) { return new _cl_plainIoModule(info); };
+        plain.cl_fMake = [](const _cl_modulYapimBilgisi &info) { return new _cl_plainIoModule(info); };
         break;
     case _cl_modulAilesi::Sicaklik:
-        plain.cl_fUret = [](const _cl_modulYapimBilgisi &info) {
+        plain.cl_fMake = [](const _cl_modulYapimBilgisi &info) {
             return new _cl_plainTemperatureModule(info);
         };
         break;

@@ -26,12 +26,12 @@ struct _cl_modulYapimBilgisi
 // How the factory makes and wires the module of one class.
 struct _cl_modulSinifi
 {
-    std::function<_clmodulbase *(const _cl_modulYapimBilgisi &)> cl_fUret;
+    std::function<_clmodulbase *(const _cl_modulYapimBilgisi &)> cl_fMake;
     // CPU classes: connects the class's own signals (a deleted Ethernet tag
     // operand, a Modbus status operand to delete) to the configuration.
-    std::function<void(_clmodulbase *, _cl_oTumKonfig *)> cl_fCpuBagla;
+    std::function<void(_clmodulbase *, _cl_oTumKonfig *)> cl_fAttachCpu;
     // CPU classes: the canvas picture file name the class keeps itself.
-    std::function<QString(const _clmodulbase *)> cl_fCpuResmi;
+    std::function<QString(const _clmodulbase *)> cl_fCpuPicture;
 };
 
 // The module classes the factory makes, by class name ("_vrc386r",

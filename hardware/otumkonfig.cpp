@@ -21,7 +21,7 @@ _cl_oTumKonfig::_cl_oTumKonfig(_cl_operandManager *operandManager, QObject *pare
       cl_vOperandManager(operandManager)
 {
     connect(operandManager, &_cl_operandManager::cl_sTumLayerObjelerindenOperandSil, this,
-            &_cl_oTumKonfig::cl_fOperandSiliniyor);
+            &_cl_oTumKonfig::cl_fOperandDeleting);
 }
 
 // The module objects go with the configuration; their pictures belong to the
@@ -32,19 +32,19 @@ _cl_oTumKonfig::~_cl_oTumKonfig()
         delete record.cl_oModul;
 }
 
-void _cl_oTumKonfig::cl_fKanvasAta(_cl_konfigKanvasPort *canvas)
+void _cl_oTumKonfig::cl_fSetCanvas(_cl_konfigKanvasPort *canvas)
 {
     cl_vKanvas = canvas;
 }
 
-_clmodulbase *_cl_oTumKonfig::cl_fCpu() const
+_clmodulbase *_cl_oTumKonfig::cl_fCpuModule() const
 {
     return cl_oSlotlar.value(0).cl_oModul;
 }
 
 int _cl_oTumKonfig::cl_fCPUTipKodu() const
 {
-    const _clmodulbase *cpu = cl_fCpu();
+    const _clmodulbase *cpu = cl_fCpuModule();
     return cpu ? cpu->cl_vCPUTipKodu : -1;
 }
 
@@ -55,7 +55,7 @@ QString _cl_oTumKonfig::cl_fCPUModelAdi() const
 
 bool _cl_oTumKonfig::cl_fCPUBayrak() const
 {
-    const _clmodulbase *cpu = cl_fCpu();
+    const _clmodulbase *cpu = cl_fCpuModule();
     if (!cpu) {
         qDebug() << "dahili hata hmi bulunamadı!";
         return false;
@@ -65,31 +65,31 @@ bool _cl_oTumKonfig::cl_fCPUBayrak() const
 
 bool _cl_oTumKonfig::cl_fCPUEkranVarmi() const
 {
-    const _clmodulbase *cpu = cl_fCpu();
+    const _clmodulbase *cpu = cl_fCpuModule();
     return cpu && cpu->cl_vSecimler[8] != 0;
 }
 
 quint8 _cl_oTumKonfig::cl_fCPUBayrak1() const
 {
-    const _clmodulbase *cpu = cl_fCpu();
+    const _clmodulbase *cpu = cl_fCpuModule();
     return cpu ? cpu->cl_vCPUBayrak1 : 0;
 }
 
 quint8 _cl_oTumKonfig::cl_fCPUBayrak2() const
 {
-    const _clmodulbase *cpu = cl_fCpu();
+    const _clmodulbase *cpu = cl_fCpuModule();
     return cpu ? cpu->cl_vCPUBayrak2 : 0;
 }
 
 quint8 _cl_oTumKonfig::cl_fCPUBayrak3() const
 {
-    const _clmodulbase *cpu = cl_fCpu();
+    const _clmodulbase *cpu = cl_fCpuModule();
     return cpu ? cpu->cl_vCPUBayrak3 : 0;
 }
 
-QString _cl_oTumKonfig::cl_fCpuTablosuMetin(int tableIndex, int row) const
+QString _cl_oTumKonfig::cl_fCpuTableText(int tableIndex, int row) const
 {
-    const _clmodulbase *cpu = cl_fCpu();
+    const _clmodulbase *cpu = cl_fCpuModule();
     if (!cpu || tableIndex < 0 || tableIndex >= _clmodulbase::cl_vTagTabloKapasitesi)
         return QString();
     const _cl_tagtablo *table = cpu->cl_vTagTablolari[tableIndex];
@@ -98,37 +98,37 @@ QString _cl_oTumKonfig::cl_fCpuTablosuMetin(int tableIndex, int row) const
     return table->cl_oSatirlar[row]->cl_vDeger;
 }
 
-int _cl_oTumKonfig::cl_fCpuTablosuTamsayi(int tableIndex, int row) const
+int _cl_oTumKonfig::cl_fCpuTableInt(int tableIndex, int row) const
 {
-    const _clmodulbase *cpu = cl_fCpu();
-    return cpu ? cl_fCpuTablosuMetin(tableIndex, row).toInt(nullptr, 10) : 0;
+    const _clmodulbase *cpu = cl_fCpuModule();
+    return cpu ? cl_fCpuTableText(tableIndex, row).toInt(nullptr, 10) : 0;
 }
 
 int _cl_oTumKonfig::cl_fCPUAyarDegeri() const
 {
     const QString model = cl_fCPUModelAdi();
     const int row = model.contains(QLatin1String("496")) ? 9 : model.contains(QLatin1String("396")) ? 8 : 7;
-    const _clmodulbase *cpu = cl_fCpu();
-    return cpu ? cl_fCpuTablosuTamsayi(cpu->cl_vOzelAdresTablo, row) : 0;
+    const _clmodulbase *cpu = cl_fCpuModule();
+    return cpu ? cl_fCpuTableInt(cpu->cl_vOzelAdresTablo, row) : 0;
 }
 
 int _cl_oTumKonfig::cl_fCPUAyarDegeri2() const
 {
     const int row = cl_fCPUModelAdi().contains(QLatin1String("496")) ? 7 : 6;
-    const _clmodulbase *cpu = cl_fCpu();
-    return cpu ? cl_fCpuTablosuTamsayi(cpu->cl_vOzelAdresTablo, row) : 0;
+    const _clmodulbase *cpu = cl_fCpuModule();
+    return cpu ? cl_fCpuTableInt(cpu->cl_vOzelAdresTablo, row) : 0;
 }
 
 QString _cl_oTumKonfig::cl_fCPUSeciliAd() const
 {
-    const _clmodulbase *cpu = cl_fCpu();
-    return cpu ? cl_fCpuTablosuMetin(cpu->cl_vServerTablo, 0) : QString();
+    const _clmodulbase *cpu = cl_fCpuModule();
+    return cpu ? cl_fCpuTableText(cpu->cl_vServerTablo, 0) : QString();
 }
 
 QString _cl_oTumKonfig::cl_fCPUSeciliAd2() const
 {
-    const _clmodulbase *cpu = cl_fCpu();
-    return cpu ? cl_fCpuTablosuMetin(cpu->cl_vServerTablo, 1) : QString();
+    const _clmodulbase *cpu = cl_fCpuModule();
+    return cpu ? cl_fCpuTableText(cpu->cl_vServerTablo, 1) : QString();
 }
 
 QString _cl_oTumKonfig::cl_fModulListesiMetni() const
@@ -164,8 +164,8 @@ void _cl_oTumKonfig::cl_fModulSecildi(int ModulSlotIndexNo)
         record.cl_oModul->cl_fVarsayilanBolum();
     }
     emit cl_sUpdateStyleSheets();
-    if (cl_vKanvas && cl_vKanvas->cl_fSahne())
-        cl_vKanvas->cl_fSahne()->clearSelection();
+    if (cl_vKanvas && cl_vKanvas->cl_fScene())
+        cl_vKanvas->cl_fScene()->clearSelection();
     if (record.cl_oOge) {
         // Selected without a second selection report from the picture.
         const QSignalBlocker blocker(record.cl_oOge);

@@ -40,7 +40,7 @@ public:
 
     // The canvas that shows the module pictures; set by the configuration
     // window when it is built.
-    void cl_fKanvasAta(_cl_konfigKanvasPort *canvas);
+    void cl_fSetCanvas(_cl_konfigKanvasPort *canvas);
 
     // Builds the configuration window into its two hosts (tool bar and
     // settings area, canvas), once. Modules placed before get their pictures.
@@ -124,21 +124,20 @@ public slots:
     void cl_fModulCheckTagAd(QString tagad, int modulno, int pageno, int rowno);
 
 private:
-    _clmodulbase *cl_fCpu() const;
-    int cl_fCpuTablosuTamsayi(int tableIndex, int row) const;
-    QString cl_fCpuTablosuMetin(int tableIndex, int row) const;
+    _clmodulbase *cl_fCpuModule() const;
+    int cl_fCpuTableInt(int tableIndex, int row) const;
+    QString cl_fCpuTableText(int tableIndex, int row) const;
     void cl_fRefuse(const char *text);
-    int cl_fGenislemeModuluYap(const QString &model, int version, const QString &label);
-    void cl_fResimEkle(_cl_konfigslot &record, const QString &label, int slot, int kind,
-                       const QString &picture);
+    void cl_fAddPicture(_cl_konfigslot &record, const QString &label, int slot, int kind,
+                        const QString &picture);
     // The catalogue name under a module's picture and the picture's file name.
     QString cl_fPictureLabel(const QString &model) const;
     QString cl_fPictureFile(const _cl_konfigslot &record) const;
-    void cl_fSlotaTasi(_cl_konfigslot record, int slot);
-    void cl_fYerDegistir(int from, int to);
-    bool cl_fHasar(QDataStream &stream, const QString &message);
+    void cl_fMoveToSlot(_cl_konfigslot record, int slot);
+    void cl_fSwapSlots(int from, int to);
+    bool cl_fDamaged(QDataStream &stream, const QString &message);
     // Rows keep no pointer to an operand the manager is freeing.
-    void cl_fOperandSiliniyor(lumera::_cl_operandDataDeger *operand);
+    void cl_fOperandDeleting(lumera::_cl_operandDataDeger *operand);
 
     _cl_konfigKanvasPort *cl_vKanvas = nullptr;
 };

@@ -28,7 +28,7 @@ void connectModule(_clmodulbase *module, _cl_oTumKonfig *konfig, const _cl_modul
 
 QGraphicsScene *sceneOf(_cl_konfigKanvasPort *canvas)
 {
-    return canvas ? canvas->cl_fSahne() : nullptr;
+    return canvas ? canvas->cl_fScene() : nullptr;
 }
 
 } // namespace
@@ -38,8 +38,8 @@ void _cl_oTumKonfig::cl_fRefuse(const char *text)
     emit cl_sUyarMesaj(tr(text), 1);
 }
 
-void _cl_oTumKonfig::cl_fResimEkle(_cl_konfigslot &record, const QString &label, int slot, int kind,
-                                   const QString &picture)
+void _cl_oTumKonfig::cl_fAddPicture(_cl_konfigslot &record, const QString &label, int slot, int kind,
+                                    const QString &picture)
 {
     if (!cl_vKanvas)
         return;
@@ -72,14 +72,14 @@ int _cl_oTumKonfig::cl_fModulEkle(const QString &model, int version)
     bool cpuCreated = false;
     if (!cpuPresent && row && row->cl_vAile == _cl_modulAilesi::Cpu) {
         const _cl_modulSinifi moduleClass = modulsiniflari::bul(*row);
-        _clmodulbase *module = moduleClass.cl_fUret({cl_vOperandManager, version, model, 0});
+        _clmodulbase *module = moduleClass.cl_fMake({cl_vOperandManager, version, model, 0});
         module->cl_fBaslikSayfasi(model, cl_oAyarLayout);
         module->cl_fComboSecildi(QString());
         connectModule(module, this, *row);
-        if (moduleClass.cl_fCpuBagla)
-            moduleClass.cl_fCpuBagla(module, this);
+        if (moduleClass.cl_fAttachCpu)
+            moduleClass.cl_fAttachCpu(module, this);
         _cl_konfigslot record{model, nullptr, module};
-        cl_fResimEkle(record, label, 0, 0, cl_fPictureFile(record));
+        cl_fAddPicture(record, label, 0, 0, cl_fPictureFile(record));
         cl_oSlotlar.insert(0, record);
         module->cl_vStilSayfasi = cl_vStilSayfasi;
         cpuCreated = true;
@@ -101,12 +101,12 @@ int _cl_oTumKonfig::cl_fModulEkle(const QString &model, int version)
         }
         const int slot = cl_vSiradakiSlot;
         const _cl_modulSinifi moduleClass = modulsiniflari::bul(*row);
-        _clmodulbase *module = moduleClass.cl_fUret({cl_vOperandManager, version, model, slot});
+        _clmodulbase *module = moduleClass.cl_fMake({cl_vOperandManager, version, model, slot});
         module->cl_fBaslikSayfasi(model, cl_oAyarLayout);
         module->cl_fComboSecildi(QString());
         connectModule(module, this, *row);
         _cl_konfigslot record{model, nullptr, module};
-        cl_fResimEkle(record, label, slot, 1, module->cl_vResim);
+        cl_fAddPicture(record, label, slot, 1, module->cl_vResim);
         cl_oSlotlar.insert(slot, record);
         module->cl_vStilSayfasi = cl_vStilSayfasi;
     }
@@ -169,7 +169,7 @@ void _cl_oTumKonfig::cl_fSeciliModuluSil()
     cl_oSlotlar.remove(deleted);
     if (deleted != 0) {
         for (int j = deleted + 1; j < cl_vSiradakiSlot; ++j)
-            cl_fSlotaTasi(cl_oSlotlar.take(j), j - 1);
+            cl_fMoveToSlot(cl_oSlotlar.take(j), j - 1);
         --cl_vSiradakiSlot;
     }
     cl_vSeciliSlot = -1;
@@ -181,7 +181,7 @@ void _cl_oTumKonfig::cl_fClickModuklSil()
     emit cl_sCPUChanged(cl_fCPUTipKodu());
 }
 
-void _cl_oTumKonfig::cl_fSlotaTasi(_cl_konfigslot record, int slot)
+void _cl_oTumKonfig::cl_fMoveToSlot(_cl_konfigslot record, int slot)
 {
     if (record.cl_oOge)
         record.cl_oOge->cl_fSlotNoAta(slot);
@@ -190,12 +190,12 @@ void _cl_oTumKonfig::cl_fSlotaTasi(_cl_konfigslot record, int slot)
     cl_oSlotlar.insert(slot, record);
 }
 
-void _cl_oTumKonfig::cl_fYerDegistir(int from, int to)
+void _cl_oTumKonfig::cl_fSwapSlots(int from, int to)
 {
     const _cl_konfigslot moving = cl_oSlotlar.value(from);
     const _cl_konfigslot other = cl_oSlotlar.value(to);
-    cl_fSlotaTasi(moving, to);
-    cl_fSlotaTasi(other, from);
+    cl_fMoveToSlot(moving, to);
+    cl_fMoveToSlot(other, from);
     cl_vSeciliSlot = to;
 }
 
@@ -205,7 +205,7 @@ void _cl_oTumKonfig::cl_fClickModuklSaga()
     const int s = cl_vSeciliSlot;
     if (!scene || scene->selectedItems().isEmpty() || s == -1 || s == 0 || s >= cl_vSiradakiSlot - 1)
         return;
-    cl_fYerDegistir(s, s + 1);
+    cl_fSwapSlots(s, s + 1);
 }
 
 void _cl_oTumKonfig::cl_fClickModuklSola()
@@ -214,7 +214,7 @@ void _cl_oTumKonfig::cl_fClickModuklSola()
     const int s = cl_vSeciliSlot;
     if (!scene || scene->selectedItems().isEmpty() || s <= 1)
         return;
-    cl_fYerDegistir(s, s - 1);
+    cl_fSwapSlots(s, s - 1);
 }
 
 } // namespace lumera

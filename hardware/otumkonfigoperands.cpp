@@ -333,7 +333,7 @@ void _cl_oTumKonfig::cl_fisimdenOperandSil(QString operandad)
     cl_vOperandManager->cl_fDeleteOperand(operandad);
 }
 
-void _cl_oTumKonfig::cl_fOperandSiliniyor(_cl_operandDataDeger *operand)
+void _cl_oTumKonfig::cl_fOperandDeleting(_cl_operandDataDeger *operand)
 {
     const auto forget = [operand](_cl_operandDataDeger *&pointer) {
         if (pointer == operand)

@@ -64,7 +64,7 @@ void _cl_oTumKonfig::cl_fKonfigYaz(QDataStream &stream)
     }
 }
 
-bool _cl_oTumKonfig::cl_fHasar(QDataStream &stream, const QString &message)
+bool _cl_oTumKonfig::cl_fDamaged(QDataStream &stream, const QString &message)
 {
     if (stream.status() == QDataStream::Ok)
         stream.setStatus(QDataStream::ReadCorruptData);
@@ -78,14 +78,15 @@ bool _cl_oTumKonfig::cl_fKonfigOku(QDataStream &stream)
     qint32 format = 0;
     stream >> format;
     if (stream.status() != QDataStream::Ok)
-        return cl_fHasar(stream, tr("Proje dosyası bozuk: donanım konfigürasyonu okunamadı!"));
+        return cl_fDamaged(stream, tr("Proje dosyası bozuk: donanım konfigürasyonu okunamadı!"));
     if (format > cl_vGuncelVersiyon) {
         // The rest of the project cannot be found behind a section of a newer
         // program, so the project is not read on.
         emit cl_sCPUChanged(cl_fCPUTipKodu());
-        return cl_fHasar(stream, tr("Donanım konfigürasyonu bu programdan daha yeni bir sürümle kaydedilmiş "
-                                    "(biçim %1). Proje açılamadı!")
-                                     .arg(format));
+        return cl_fDamaged(stream,
+                           tr("Donanım konfigürasyonu bu programdan daha yeni bir sürümle kaydedilmiş "
+                              "(biçim %1). Proje açılamadı!")
+                               .arg(format));
     }
 
     const FormatRule rule = ruleOf(format);
@@ -104,24 +105,24 @@ bool _cl_oTumKonfig::cl_fKonfigOku(QDataStream &stream)
         cl_vOperandManager->cl_vProjectWord = projectWord;
     }
     if (stream.status() != QDataStream::Ok || count < 0)
-        return cl_fHasar(stream, tr("Proje dosyası bozuk: donanım konfigürasyonu okunamadı!"));
+        return cl_fDamaged(stream, tr("Proje dosyası bozuk: donanım konfigürasyonu okunamadı!"));
 
     for (qint32 n = 0; n < count; ++n) {
         QString model;
         stream >> model;
         if (stream.status() != QDataStream::Ok)
-            return cl_fHasar(stream, tr("Proje dosyası bozuk: donanım konfigürasyonu okunamadı!"));
+            return cl_fDamaged(stream, tr("Proje dosyası bozuk: donanım konfigürasyonu okunamadı!"));
         // A refused model leaves no module to read the record that follows
         // into, and the record cannot be skipped: the project is damaged.
         const int slot = cl_fModulEkle(model, format);
         const QList<int> keys = cl_oSlotlar.keys();
         if (slot < 0 || slot >= keys.size())
-            return cl_fHasar(stream, tr("Proje dosyası bozuk: donanım konfigürasyonundaki \"%1\" modülü "
-                                        "yerleştirilemedi!")
-                                         .arg(model));
+            return cl_fDamaged(stream, tr("Proje dosyası bozuk: donanım konfigürasyonundaki \"%1\" modülü "
+                                          "yerleştirilemedi!")
+                                           .arg(model));
         _clmodulbase *module = cl_oSlotlar.value(keys.at(slot)).cl_oModul;
         if (!module->cl_fModulOku(stream))
-            return cl_fHasar(stream, tr("Proje dosyası bozuk: donanım konfigürasyonu okunamadı!"));
+            return cl_fDamaged(stream, tr("Proje dosyası bozuk: donanım konfigürasyonu okunamadı!"));
         module->cl_fVersiyonGuncelle(upgradeTo);
         module->cl_fVarsayilanBolum();
     }

@@ -120,12 +120,12 @@ void _cl_oTumKonfig::cl_fArayuzKur(QWidget *settingsHost, QWidget *canvasHost)
     });
     connect(canvasHost, &QObject::destroyed, this, [this] { cl_oKanvasKutusu = nullptr; });
 
-    cl_fKanvasAta(cl_oKanvas);
+    cl_fSetCanvas(cl_oKanvas);
     // Modules read before the window existed get their pictures now.
     for (auto it = cl_oSlotlar.begin(); it != cl_oSlotlar.end(); ++it)
         if (!it->cl_oOge && it->cl_oModul)
-            cl_fResimEkle(*it, cl_fPictureLabel(it->cl_vModel), it.key(), it.key() == 0 ? 0 : 1,
-                          cl_fPictureFile(*it));
+            cl_fAddPicture(*it, cl_fPictureLabel(it->cl_vModel), it.key(), it.key() == 0 ? 0 : 1,
+                           cl_fPictureFile(*it));
 }
 
 QString _cl_oTumKonfig::cl_fPictureLabel(const QString &model) const
@@ -140,8 +140,8 @@ QString _cl_oTumKonfig::cl_fPictureFile(const _cl_konfigslot &record) const
     const _cl_modulTanimi *row = modulkatalogu::tanim(record.cl_vModel);
     if (row && row->cl_vAile == _cl_modulAilesi::Cpu) {
         const _cl_modulSinifi moduleClass = modulsiniflari::bul(*row);
-        if (moduleClass.cl_fCpuResmi)
-            return moduleClass.cl_fCpuResmi(record.cl_oModul);
+        if (moduleClass.cl_fCpuPicture)
+            return moduleClass.cl_fCpuPicture(record.cl_oModul);
     }
     return record.cl_oModul->cl_vResim;
 }

@@ -77,10 +77,10 @@ _cl_plainCpuModule::_cl_plainCpuModule(const _cl_modulYapimBilgisi &info) : _cl_
     cl_vBolumler << tr("Dijital Girişler") << tr("Dijital Çıkışlar") << tr("Özel adresler");
 
     cl_vDijitalGirisTablo = cl_fTabloEkle(QStringLiteral("Filtre"), QStringLiteral("CPU"));
-    cl_fGirisSatirlari(cl_vDijitalGirisTablo, inputCount);
+    cl_fInputRows(cl_vDijitalGirisTablo, inputCount);
     cl_vDijitalCikisTablo = cl_fTabloEkle(QStringLiteral("Enerjilenme"), QStringLiteral("CPU"));
-    cl_fCikisSatirlari(cl_vDijitalCikisTablo, outputCount);
-    cl_fNoktaAdresleri(0, rzv ? 280 : 32);
+    cl_fOutputRows(cl_vDijitalCikisTablo, outputCount);
+    cl_fPointAddresses(0, rzv ? 280 : 32);
     cl_vOzelAdresTablo = cl_fTabloEkle(QStringLiteral("Filtre"), QStringLiteral("CPU"));
     addSpecialRows(cl_vTagTablolari[cl_vOzelAdresTablo]);
 
@@ -96,10 +96,10 @@ _cl_plainCpuModule::_cl_plainCpuModule(const _cl_modulYapimBilgisi &info) : _cl_
         cl_vSecimSayisi = 9;
         cl_vSecimler[8] = 1;
     }
-    cl_fKurulumuBitir(info.cl_vVersiyon);
+    cl_fFinishSetup(info.cl_vVersiyon);
 }
 
-void _cl_plainCpuModule::cl_fKonfigeBagla(_clmodulbase *module, _cl_oTumKonfig *konfig)
+void _cl_plainCpuModule::cl_fAttachToConfiguration(_clmodulbase *module, _cl_oTumKonfig *konfig)
 {
     auto *cpu = static_cast<_cl_plainCpuModule *>(module);
     connect(cpu, &_cl_plainCpuModule::cl_vethernettagsilindi, konfig,

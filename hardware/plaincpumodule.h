@@ -20,7 +20,7 @@ public:
     explicit _cl_plainCpuModule(const _cl_modulYapimBilgisi &info);
 
     // The factory's connections of the CPU's own signals.
-    static void cl_fKonfigeBagla(_clmodulbase *module, _cl_oTumKonfig *konfig);
+    static void cl_fAttachToConfiguration(_clmodulbase *module, _cl_oTumKonfig *konfig);
 
     QString cl_vCpuResmi; // canvas picture file name
 

@@ -16,17 +16,17 @@ _cl_plainIoModule::_cl_plainIoModule(const _cl_modulYapimBilgisi &info) : _cl_pl
     cl_vResim = modulkatalogu::pictureOf(info.cl_vModel);
     cl_vBolumler << tr("Dijital Girişler") << tr("Dijital Çıkışlar");
     cl_vDijitalGirisTablo = cl_fTabloEkle(QStringLiteral("Filtre"), QStringLiteral("Exp"));
-    cl_fGirisSatirlari(cl_vDijitalGirisTablo, 8);
+    cl_fInputRows(cl_vDijitalGirisTablo, 8);
     cl_vDijitalCikisTablo = cl_fTabloEkle(QStringLiteral("Enerjilenme"), QStringLiteral("Exp"));
-    cl_fCikisSatirlari(cl_vDijitalCikisTablo, 8);
-    cl_fNoktaAdresleri(info.cl_vSlot * pointsPerSlot, outputImageOffset);
-    cl_fKurulumuBitir(info.cl_vVersiyon);
+    cl_fOutputRows(cl_vDijitalCikisTablo, 8);
+    cl_fPointAddresses(info.cl_vSlot * pointsPerSlot, outputImageOffset);
+    cl_fFinishSetup(info.cl_vVersiyon);
 }
 
 void _cl_plainIoModule::cl_fSlotAta(int slot)
 {
     _cl_plainModule::cl_fSlotAta(slot);
-    cl_fNoktaAdresleri(slot * pointsPerSlot, outputImageOffset);
+    cl_fPointAddresses(slot * pointsPerSlot, outputImageOffset);
 }
 
 } // namespace lumera

@@ -78,7 +78,7 @@ int _cl_plainModule::cl_fTabloEkle(const QString &caption, const QString &prefix
     return cl_vTagTabloSayisi++;
 }
 
-void _cl_plainModule::cl_fGirisSatirlari(int table, int count)
+void _cl_plainModule::cl_fInputRows(int table, int count)
 {
     for (int i = 0; i < count; ++i) {
         _cl_tagitem *row = cl_vTagTablolari[table]->cl_fSatirEkle();
@@ -98,7 +98,7 @@ void _cl_plainModule::cl_fGirisSatirlari(int table, int count)
     }
 }
 
-void _cl_plainModule::cl_fCikisSatirlari(int table, int count)
+void _cl_plainModule::cl_fOutputRows(int table, int count)
 {
     for (int i = 0; i < count; ++i) {
         _cl_tagitem *row = cl_vTagTablolari[table]->cl_fSatirEkle();
@@ -116,7 +116,7 @@ void _cl_plainModule::cl_fCikisSatirlari(int table, int count)
     }
 }
 
-void _cl_plainModule::cl_fNoktaAdresleri(int firstPoint, int outputOffset)
+void _cl_plainModule::cl_fPointAddresses(int firstPoint, int outputOffset)
 {
     const struct
     {
@@ -136,7 +136,7 @@ void _cl_plainModule::cl_fNoktaAdresleri(int firstPoint, int outputOffset)
     }
 }
 
-void _cl_plainModule::cl_fKurulumuBitir(int version)
+void _cl_plainModule::cl_fFinishSetup(int version)
 {
     cl_fVersiyonGuncelle(version);
     cl_fTagAdresleriGuncelle(cl_vSlotNo, cl_vOperandManager ? cl_vOperandManager->cl_vProjectWord : 0);

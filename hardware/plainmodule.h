@@ -37,12 +37,12 @@ protected:
     // Digital input rows "IP<i>" (filter value 0..254) and output rows
     // "QP<i>" (power-on state), point i of the module at image index
     // firstPoint + i; outputs are addressed outputOffset further on.
-    void cl_fGirisSatirlari(int table, int count);
-    void cl_fCikisSatirlari(int table, int count);
-    void cl_fNoktaAdresleri(int firstPoint, int outputOffset);
+    void cl_fInputRows(int table, int count);
+    void cl_fOutputRows(int table, int count);
+    void cl_fPointAddresses(int firstPoint, int outputOffset);
     // Sets the creation version and numbers the tables: the last step of
     // every constructor.
-    void cl_fKurulumuBitir(int version);
+    void cl_fFinishSetup(int version);
 };
 
 } // namespace lumera

@@ -21,7 +21,7 @@ _cl_plainTemperatureModule::_cl_plainTemperatureModule(const _cl_modulYapimBilgi
         row->cl_fAdVarsayilan();
         row->cl_fTipEtiketiAta(true, 4);
     }
-    cl_fKurulumuBitir(info.cl_vVersiyon);
+    cl_fFinishSetup(info.cl_vVersiyon);
 }
 
 void _cl_plainTemperatureModule::cl_fPIDBaglantiTemizle()

@@ -140,12 +140,12 @@ void _cl_tablo::setModelData(QWidget *editor, QAbstractItemModel *model, const Q
     if (!row || !row->cl_vGorunur || !editor)
         return;
     if (index.column() == 0)
-        cl_fAdKaydet(editor, model, index);
+        cl_fCommitName(editor, model, index);
     else if (index.column() == 1)
-        cl_fDegerKaydet(editor, model, index);
+        cl_fCommitValue(editor, model, index);
 }
 
-void _cl_tablo::cl_fAdKaydet(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+void _cl_tablo::cl_fCommitName(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     auto *edit = qobject_cast<QLineEdit *>(editor);
     if (!edit)
@@ -175,7 +175,7 @@ void _cl_tablo::cl_fAdKaydet(QWidget *editor, QAbstractItemModel *model, const Q
     model->setData(index, name, Qt::EditRole);
 }
 
-void _cl_tablo::cl_fDegerKaydet(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+void _cl_tablo::cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     _cl_tagitem *row = rowAt(cl_oTablo, index);
     switch (row->cl_vEditor) {

@@ -51,8 +51,8 @@ public:
     int cl_vTabloNo = -1;
 
 private:
-    void cl_fAdKaydet(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const;
-    void cl_fDegerKaydet(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const;
+    void cl_fCommitName(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const;
+    void cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const;
 };
 
 } // namespace lumera

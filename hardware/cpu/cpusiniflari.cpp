@@ -16,10 +16,10 @@ namespace {
 template <class C> _cl_modulSinifi cpuClass()
 {
     _cl_modulSinifi moduleClass;
-    moduleClass.cl_fUret = [](const _cl_modulYapimBilgisi &info) -> _clmodulbase * {
+    moduleClass.cl_fMake = [](const _cl_modulYapimBilgisi &info) -> _clmodulbase * {
         return new C(0, info.cl_oOperandManager, info.cl_vVersiyon, info.cl_vModel);
     };
-    moduleClass.cl_fCpuResmi = [](const _clmodulbase *module) {
+    moduleClass.cl_fCpuPicture = [](const _clmodulbase *module) {
         return static_cast<const C *>(module)->cl_oCerceve.cl_vResim;
     };
     return moduleClass;

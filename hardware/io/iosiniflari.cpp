@@ -16,7 +16,7 @@ namespace {
 template <class Module> _cl_modulSinifi expansionClass()
 {
     _cl_modulSinifi moduleClass;
-    moduleClass.cl_fUret = [](const _cl_modulYapimBilgisi &info) -> _clmodulbase * {
+    moduleClass.cl_fMake = [](const _cl_modulYapimBilgisi &info) -> _clmodulbase * {
         return new Module(info.cl_vSlot, info.cl_oOperandManager, info.cl_vVersiyon);
     };
     return moduleClass;

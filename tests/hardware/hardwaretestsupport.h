@@ -62,7 +62,7 @@ public:
         cl_vScene.addItem(picture);
         return picture;
     }
-    QGraphicsScene *cl_fSahne() override { return &cl_vScene; }
+    QGraphicsScene *cl_fScene() override { return &cl_vScene; }
 
     QGraphicsScene cl_vScene;
 };
@@ -74,7 +74,7 @@ struct Konfig
     FakeCanvas canvas;
     _cl_oTumKonfig konfig{&project.manager};
 
-    Konfig() { konfig.cl_fKanvasAta(&canvas); }
+    Konfig() { konfig.cl_fSetCanvas(&canvas); }
 
     _clmodulbase *module(int slot) const { return konfig.cl_oSlotlar.value(slot).cl_oModul; }
     FakePicture *picture(int slot) const

@@ -399,7 +399,7 @@ void TestModulBase::sharedBodies()
     module->cl_vTagTablolari[0]->cl_oSatirlar[0]->cl_vAd = QStringLiteral("P0_0"); // back to its stem
     module->cl_fSlotAta(6);
     QCOMPARE(module->cl_vSlotNo, 6);
-    QCOMPARE(module->cl_vProjeKelimesi, 11);
+    QCOMPARE(module->cl_vProjectWord, 11);
     QCOMPARE(module->cl_vTagTablolari[0]->cl_oSatirlar[0]->cl_vAd, QStringLiteral("Exp06_P0_0_11"));
     QCOMPARE(module->cl_vTagTablolari[0]->cl_oSatirlar[1]->cl_vAd, QStringLiteral("Exp02_P0_1_05"));
     QPointer<_clmodulbase> alive = module;

@@ -605,7 +605,7 @@ void TestCpuModules::renamedTagKeepsItsName()
     cpu->cl_fSlotAta(0);
     QCOMPARE(rowNamed(cpu, QStringLiteral("QP2"))->cl_vAd, QStringLiteral("Pompa"));
     QCOMPARE(rowNamed(cpu, QStringLiteral("QP3"))->cl_vAd, QStringLiteral("CPU_QP3"));
-    QCOMPARE(cpu->cl_vProjeKelimesi, 9);
+    QCOMPARE(cpu->cl_vProjectWord, 9);
 }
 
 void TestCpuModules::moduleRecordRoundTrip()

@@ -108,7 +108,7 @@ std::unique_ptr<_clmodulbase> make(Project &project, const QString &model, int s
     if (!row)
         return nullptr;
     return std::unique_ptr<_clmodulbase>(
-        modulsiniflari::bul(*row).cl_fUret({&project.manager, version, model, slot}));
+        modulsiniflari::bul(*row).cl_fMake({&project.manager, version, model, slot}));
 }
 
 QByteArray recordOf(const _clmodulbase &module)
