@@ -4,12 +4,14 @@
 // and M7, and its objects carry what the module interface requires (read
 // with readelf and nm); the same text built for the simulator runs with the
 // runtime, cycle by cycle; a program that places every ladder command of the
-// shipped library compiles, links and runs a cycle.
+// shipped library compiles, links and runs a cycle; the CPU classes' own code
+// builds with the templates of their family and passes validation.
 #include "build/buildsources.h"
 #include "build/sourcestandins.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "hardware/cpu/cpusiniflari.h"
 #include "hardware/konfigslot.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/scene/connector.h"
@@ -267,6 +269,8 @@ private slots:
     void controllerModule();
     void simulatorCycles();
     void everyCommandCompilesLinksAndRuns();
+    void realCpuClasses_data();
+    void realCpuClasses();
 };
 
 void TestProgram::initTestCase()
@@ -458,6 +462,45 @@ void TestProgram::everyCommandCompilesLinksAndRuns()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY2(output.contains("MAIL> Secim159"), qPrintable(output));
     QVERIFY2(output.endsWith("i0=0\n"), qPrintable(output));
+}
+
+void TestProgram::realCpuClasses_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("cpu");
+    QTest::newRow("RLQ-164R") << "RLQ-164R" << 1;
+    QTest::newRow("RLQ-2118R") << "RLQ-2118R" << 2;
+    QTest::newRow("RLQ-2108T") << "RLQ-2108T" << 3;
+    QTest::newRow("RLQ-286UA") << "RLQ-286UA" << 4;
+    QTest::newRow("RLQ-276TC") << "RLQ-276TC" << 6;
+}
+
+// The CPU classes' own code (their defines, drivers, tables and cycle lines)
+// with the templates of their family: compiled and linked for the
+// controller, and built and run for the simulator.
+void TestProgram::realCpuClasses()
+{
+    QFETCH(QString, model);
+    QFETCH(int, cpu);
+    cpusiniflari::kaydet();
+    BuildProject p;
+    QCOMPARE(p.cl_vKonfig->cl_fModulEkle(model, 25), 0);
+    p.cl_vKonfig->cl_fOperandDatalarUpdtae();
+    QCOMPARE(p.cl_vKonfig->cl_fCPUTipKodu(), cpu);
+    _cl_layer *main = p.page();
+    p.rung(main, {p.place(main, 0, 0, 1, {"Basla"}), p.place(main, 1, 1, 1, {"Calis"})});
+    p.generateLists();
+    QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+    QVERIFY2(p.cl_vFindings.isEmpty(), qPrintable(p.findingTexts().join('\n')));
+    QVERIFY2(p.cl_vGen.cl_fValidateProgram(), qPrintable(p.findingTexts().join('\n')));
+    QVERIFY(p.cl_vGen.cl_fWriteCompilerFile(QStringLiteral("ladder.c")));
+    const Family steps = family(cpu);
+    QString failure = run(tool("arm-none-eabi-gcc"), steps.compile);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    failure = run(tool("arm-none-eabi-gcc"), steps.link);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const QString output = runInSimulator(p.cl_vGen.cl_vGeneratedCode, {"init", "scan", "scan"}, &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure + output));
 }
 
 LUMERA_TEST_MAIN(TestProgram)
