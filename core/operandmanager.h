@@ -29,7 +29,8 @@ struct _cl_messageGroupChoice
 {
     QString cl_vName;
     QString cl_vVariableName; // "cl_vKumeNo" followed by the group's position
-    int cl_vTypeCode = 0;
+    int cl_vTypeCode = 0;     // 1 Bit, 2 Word, 3 Double word, 4 Integer, 5 Real, 0 none
+    int cl_vMemberCount = 0;
 };
 
 // Owner of all operand records of one project, in a fixed array of slots so

@@ -1,0 +1,230 @@
+#include "messages/widgetmesaj.h"
+
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "hmi/propertygrid/lmdproperty.h"
+#include "messages/commitem.h"
+#include "messages/dragrunner.h"
+#include "messages/importbuton.h"
+#include "messages/importform.h"
+#include "messages/mesajwidget.h"
+#include "messages/messagepayload.h"
+#include "messages/messagesresources.h"
+#include "messages/recyclebin.h"
+#include "messages/satr.h"
+#include "tables/grid/lmd_grid.h"
+
+#include "ui_widgetmesaj.h"
+
+#include <QDebug>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QRegularExpression>
+
+namespace lumera {
+
+namespace {
+
+const char *const kPaletteImages[6] = {"icon_statiktext.png", "icon_onofftext.png",  "MultipleText.png",
+                                       "numerikvar.png",      "KontrolKarakter.png", "KumeText.png"};
+
+QString paletteText(const QString &text)
+{
+    return QStringLiteral("<html><head/><body><p><span style=\" font-size:16px;\">") + text +
+           QStringLiteral("</span></p></body></html>");
+}
+
+} // namespace
+
+_cl_WidgetMesaj::_cl_WidgetMesaj(_cl_operandManager *owner, QWidget *parent)
+    : QWidget(parent), cl_oOwner(owner), cl_oUi(new Ui::_cl_WidgetMesaj)
+{
+    cl_fInitMessageResources();
+    cl_oUi->setupUi(this);
+
+    cl_oRecycleBin = new _cl_recyclebin(cl_oUi->frame_recycle);
+    cl_oRecycleBin->show();
+    cl_oImportButon = new _cl_importbuton(cl_oUi->frame_recycle);
+    connect(cl_oImportButon, &_cl_importbuton::cl_sOpenimportForm, this, &_cl_WidgetMesaj::cl_fParseText);
+    cl_oImportButon->show();
+
+    cl_oPropertyGrid = new _cl_lmdproperty(owner, cl_oUi->frame_properties);
+    cl_oPropertyGrid->cl_oTable->cl_fSetRowHeight(int(cl_oGlobalEnv->cl_fScaleX(6)));
+    cl_oPropertyGrid->show();
+
+    cl_oMesajWidget = new _cl_mesajWidget(owner, cl_oUi->frame_display);
+    cl_oMesajWidget->show();
+    cl_oMesajWidget->cl_oRecycleBin = cl_oRecycleBin;
+    cl_oMesajWidget->cl_oPropertyGrid = cl_oPropertyGrid;
+
+    cl_oUi->frame_statikText_2->setText(paletteText(tr("Statik metin")));
+    cl_oUi->frame_onoff_2->setText(paletteText(tr("On/Off metin")));
+    cl_oUi->frame_textvar_2->setText(paletteText(tr("Değişken metin")));
+    cl_oUi->frame_numericvar_2->setText(paletteText(tr("Sayısal değişken")));
+    cl_oUi->frame_kontrolkar_2->setText(paletteText(tr("Kontrol karakteri")));
+    cl_oUi->frame_kumeText_2->setText(paletteText(tr("Küme text")));
+
+    connect(cl_oMesajWidget, &_cl_mesajWidget::cl_sPrintCalculatedCapasity, this,
+            &_cl_WidgetMesaj::cl_fPrintBufferCapasity);
+
+    // The frames get their sizes from the layout, after this panel's own
+    // resize has passed; their contents follow them.
+    for (QWidget *frame :
+         {static_cast<QWidget *>(cl_oUi->frame_display), static_cast<QWidget *>(cl_oUi->frame_properties),
+          static_cast<QWidget *>(cl_oUi->frame_recycle)})
+        frame->installEventFilter(this);
+}
+
+_cl_WidgetMesaj::~_cl_WidgetMesaj()
+{
+    for (QWidget *frame :
+         {static_cast<QWidget *>(cl_oUi->frame_display), static_cast<QWidget *>(cl_oUi->frame_properties),
+          static_cast<QWidget *>(cl_oUi->frame_recycle)})
+        frame->removeEventFilter(this);
+    delete cl_oUi;
+}
+
+void _cl_WidgetMesaj::cl_fPrintBufferCapasity(QString mesaj)
+{
+    cl_oUi->label_mesajKapasite->setText(mesaj);
+}
+
+void _cl_WidgetMesaj::cl_fLayoutFrames()
+{
+    const int maxWidth = int(cl_oGlobalEnv->cl_fScaleX(200));
+    cl_oUi->frame_properties->setMaximumWidth(maxWidth);
+    cl_oUi->frame_display->setMaximumWidth(maxWidth);
+    const int h = cl_oUi->frame_recycle->height();
+    cl_oRecycleBin->setGeometry(0, h - 60, 48, 59);
+    cl_oImportButon->setGeometry(55, h - 60, 48, 59);
+    cl_oMesajWidget->setGeometry(cl_oUi->frame_display->rect());
+    cl_oPropertyGrid->setGeometry(cl_oUi->frame_properties->rect());
+    cl_oPropertyGrid->cl_fFitToParent();
+}
+
+void _cl_WidgetMesaj::resizeEvent(QResizeEvent *)
+{
+    cl_fLayoutFrames();
+}
+
+bool _cl_WidgetMesaj::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize)
+        cl_fLayoutFrames();
+    return QWidget::eventFilter(watched, event);
+}
+
+void _cl_WidgetMesaj::mousePressEvent(QMouseEvent *event)
+{
+    auto *frame = qobject_cast<QFrame *>(childAt(event->pos()));
+    if (!frame)
+        return;
+    const QString name = frame->objectName();
+    int kind = -1;
+    for (int k = 0; k < 6 && kind < 0; ++k)
+        if (name.contains(_cl_messagePayload::cl_fWordOfKind(k)))
+            kind = k;
+    if (kind < 0)
+        return;
+    auto *data = new QMimeData;
+    data->setData(_cl_messagePayload::cl_cNewObject,
+                  _cl_messagePayload::cl_fNewObject(_cl_messagePayload::cl_fWordOfKind(kind)));
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->setDragCursor(QPixmap(QStringLiteral(":/protocoleditor/protocol_editor/") +
+                                QString::fromLatin1(kPaletteImages[kind])),
+                        Qt::MoveAction);
+    _cl_dragRunner::cl_fRun(drag, Qt::MoveAction);
+}
+
+void _cl_WidgetMesaj::cl_fParseText()
+{
+    auto *form = new _cl_importForm(this);
+    cl_oImportForm = form;
+    connect(form, &_cl_importForm::cl_sButonOK, this, &_cl_WidgetMesaj::cl_fImportText);
+    form->setModal(true);
+    form->show();
+}
+
+void _cl_WidgetMesaj::cl_fImportText()
+{
+    if (!cl_oImportForm || cl_oImportForm->cl_vText.isEmpty())
+        return;
+    const int code = cl_oImportForm->cl_vSeparator;
+    const QChar separator = QChar(code);
+    const QStringList lines = cl_oImportForm->cl_vText.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    for (const QString &line : lines) {
+        _cl_satr *row = cl_oMesajWidget->cl_fAddSatr();
+        const QStringList parts = line.split(separator, Qt::KeepEmptyParts);
+        if (parts.size() == 1) {
+            row->cl_fAppendStaticText(parts.first());
+            continue;
+        }
+        for (const QString &part : parts) {
+            if (part.isEmpty())
+                continue;
+            row->cl_fAppendStaticText(part);
+            row->cl_fAppendControlCharItem(code);
+        }
+    }
+    cl_oMesajWidget->cl_fMakeBufferCalculation();
+}
+
+void _cl_WidgetMesaj::cl_fSplitKeepToken(const QString &token)
+{
+    const QString escaped = QRegularExpression::escape(token);
+    const QRegularExpression pattern(token.size() == 1
+                                         ? QLatin1Char('[') + escaped + QLatin1Char(']')
+                                         : QStringLiteral("\\b(") + escaped + QStringLiteral(")\\b"),
+                                     QRegularExpression::UseUnicodePropertiesOption);
+    QStringList result;
+    for (const QString &element : qAsConst(cl_vTokens)) {
+        const QStringList parts = element.split(pattern, Qt::KeepEmptyParts);
+        if (parts.size() < 2) {
+            result << element;
+            continue;
+        }
+        for (int i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                result << token;
+            result << parts.at(i);
+        }
+    }
+    cl_vTokens = result;
+}
+
+void _cl_WidgetMesaj::cl_fTextToItems(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    QStringList names;
+    if (cl_oOwner) {
+        cl_oOwner->cl_fRefreshCompleter();
+        for (const _cl_operandDataDeger *operand : qAsConst(cl_oOwner->cl_vCompleterOperands))
+            if (!operand->cl_vName.isEmpty())
+                names << operand->cl_vName;
+    }
+    cl_vTokens = QStringList{text};
+    for (const QString &name : qAsConst(names))
+        cl_fSplitKeepToken(name);
+    cl_fSplitKeepToken(QStringLiteral("\n"));
+    cl_fSplitKeepToken(QStringLiteral("@"));
+
+    cl_oMesajWidget->cl_fAddSatr();
+    for (const QString &token : qAsConst(cl_vTokens)) {
+        if (names.contains(token)) {
+            qDebug().noquote() << QStringLiteral("Opernad:") << token;
+            cl_oMesajWidget->cl_oLastRow->cl_fAppendOperandItem(token);
+        } else if (token == QLatin1String("\n")) {
+            qDebug().noquote() << QStringLiteral("Satır ekle");
+            cl_oMesajWidget->cl_fAddSatr();
+        } else if (!token.isEmpty()) {
+            qDebug().noquote() << QStringLiteral("Sabit String") << token;
+            cl_oMesajWidget->cl_oLastRow->cl_fAppendStaticText(token);
+        }
+    }
+    cl_oMesajWidget->cl_fMakeBufferCalculation();
+}
+
+} // namespace lumera
