@@ -281,6 +281,7 @@ void _cl_editor::cl_fUpdateMesajEditorKumeNames()
         choice.cl_vName = cl_oGroupSection->cl_fGroupName(i);
         choice.cl_vVariableName = QStringLiteral("cl_vKumeNo") + QString::number(i);
         choice.cl_vTypeCode = cl_oGroupSection->cl_fGroupTypeCode(i);
+        choice.cl_vMemberCount = cl_oGroupSection->cl_fGroupMemberCount(i);
         choices.append(choice);
     }
     cl_vOperandManager->cl_vMesajKumeListesi = choices;

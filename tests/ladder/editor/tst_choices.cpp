@@ -224,7 +224,8 @@ private slots:
     {
         Project p;
         p.groups.groups = {{QStringLiteral("Baytlar"), QStringLiteral("unsigned char "), 0, {}},
-                           {QStringLiteral("Sayilar"), QStringLiteral("unsigned short "), 1, {}}};
+                           {QStringLiteral("Sayilar"), QStringLiteral("unsigned short "), 1,
+                            {QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3")}}};
         p.editor->cl_fUpdateKumeComboNames();
         QCOMPARE(slotOf(p.editor, 74, 0).cl_vItemNames, (QStringList{"Baytlar", "Sayilar"}));
         QCOMPARE(slotOf(p.editor, 76, 0).cl_vItemNames, QStringList{"Sayilar"});
@@ -241,6 +242,8 @@ private slots:
         QCOMPARE(choices.at(1).cl_vName, QStringLiteral("Sayilar"));
         QCOMPARE(choices.at(1).cl_vVariableName, QStringLiteral("cl_vKumeNo1"));
         QCOMPARE(choices.at(1).cl_vTypeCode, 1);
+        QCOMPARE(choices.at(0).cl_vMemberCount, 0);
+        QCOMPARE(choices.at(1).cl_vMemberCount, 3);
     }
 
     void messageAndPidCommandsOfferTheirThings()
