@@ -224,7 +224,9 @@ private slots:
     {
         Project p;
         p.groups.groups = {{QStringLiteral("Baytlar"), QStringLiteral("unsigned char "), 0, {}},
-                           {QStringLiteral("Sayilar"), QStringLiteral("unsigned short "), 1,
+                           {QStringLiteral("Sayilar"),
+                            QStringLiteral("unsigned short "),
+                            1,
                             {QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3")}}};
         p.editor->cl_fUpdateKumeComboNames();
         QCOMPARE(slotOf(p.editor, 74, 0).cl_vItemNames, (QStringList{"Baytlar", "Sayilar"}));
