@@ -50,10 +50,12 @@ public:
     QString cl_vWriteValue = QStringLiteral("");
     bool cl_vWriteRequest = false;
     bool cl_vWritePending = false;
-    bool cl_vResetRequest = false;
-    bool cl_vSetRequest = false;
-    bool cl_vForce1Request = false;
-    bool cl_vForce0Request = false;
+    // Force requests of the online poll: set or clear an input's force
+    // image 0 and force image 1, one write each.
+    bool cl_vForce0Clear = false;
+    bool cl_vForce0Set = false;
+    bool cl_vForce1Set = false;
+    bool cl_vForce1Clear = false;
     QString cl_vStreamText1 = QStringLiteral("");
     QString cl_vStreamText2 = QStringLiteral("");
     quint8 cl_vLinkRequest = 0;

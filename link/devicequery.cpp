@@ -139,21 +139,20 @@ void _cl_DeviceObject::cl_fResetLinkQueries()
         operand->cl_vLinkRequest = 0;
         operand->cl_vWriteRequest = false;
         operand->cl_vWritePending = false;
-        operand->cl_vResetRequest = false;
-        operand->cl_vSetRequest = false;
-        operand->cl_vForce1Request = false;
-        operand->cl_vForce0Request = false;
+        operand->cl_vForce0Clear = false;
+        operand->cl_vForce0Set = false;
+        operand->cl_vForce1Set = false;
+        operand->cl_vForce1Clear = false;
         operand->cl_vLiveValue.clear();
     }
 }
 
 // Write phase: the first record with a pending write gives this step's line.
-// The record's reset and set requests write force image 0, its force-1 and
-// force-0 requests force image 1 ("F0" raises reset and force-0, "F1" set and
-// force-1, "Nrm" set and force-0).
-// Its force requests go out one per step (force image 0 at offset + 2n, force
-// image 1 at offset + 3n) before its pending flag is cleared; writes of all
-// records go out before the next read.
+// The record's force requests set or clear force image 0 and force image 1
+// ("F0" clears both, "F1" sets both, "Nrm" sets image 0 and clears image 1).
+// They go out one per step (force image 0 at offset + 2n, force image 1 at
+// offset + 3n) before its pending flag is cleared; writes of all records go
+// out before the next read.
 bool _cl_DeviceObject::cl_fWriteStep(QString &line)
 {
     const int ioOffset = cl_oGlobalEnv->cl_vIOOffset;
@@ -162,22 +161,22 @@ bool _cl_DeviceObject::cl_fWriteStep(QString &line)
         if (!operand || !operand->cl_vWritePending)
             continue;
         int address = 0;
-        if (operand->cl_vResetRequest) {
+        if (operand->cl_vForce0Clear) {
             operand->cl_vWriteValue = QStringLiteral("0");
             address = operand->cl_vHwOffset + 2 * ioOffset;
-            operand->cl_vResetRequest = false;
-        } else if (operand->cl_vSetRequest) {
+            operand->cl_vForce0Clear = false;
+        } else if (operand->cl_vForce0Set) {
             operand->cl_vWriteValue = QStringLiteral("1");
             address = operand->cl_vHwOffset + 2 * ioOffset;
-            operand->cl_vSetRequest = false;
-        } else if (operand->cl_vForce1Request) {
+            operand->cl_vForce0Set = false;
+        } else if (operand->cl_vForce1Set) {
             operand->cl_vWriteValue = QStringLiteral("1");
             address = operand->cl_vHwOffset + 3 * ioOffset;
-            operand->cl_vForce1Request = false;
-        } else if (operand->cl_vForce0Request) {
+            operand->cl_vForce1Set = false;
+        } else if (operand->cl_vForce1Clear) {
             operand->cl_vWriteValue = QStringLiteral("0");
             address = operand->cl_vHwOffset + 3 * ioOffset;
-            operand->cl_vForce0Request = false;
+            operand->cl_vForce1Clear = false;
         } else if (operand->cl_vWriteRequest) {
             operand->cl_vWriteRequest = false;
             operand->cl_vWritePending = false;

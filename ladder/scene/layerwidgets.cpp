@@ -113,14 +113,14 @@ void _cl_layer::cl_fOnlineFrameHide(QString deger, bool hidepanel)
     if (!deger.isEmpty() && operand) {
         // The request waits in the record until the link's next turn sends it.
         if (deger.contains(QLatin1String("frc0"))) {
-            operand->cl_vResetRequest = true;
-            operand->cl_vForce0Request = true;
+            operand->cl_vForce0Clear = true;
+            operand->cl_vForce1Clear = true;
         } else if (deger.contains(QLatin1String("frc1"))) {
-            operand->cl_vForce1Request = true;
-            operand->cl_vSetRequest = true;
+            operand->cl_vForce1Set = true;
+            operand->cl_vForce0Set = true;
         } else if (deger.contains(QLatin1String("frcnrm"))) {
-            operand->cl_vForce0Request = true;
-            operand->cl_vSetRequest = true;
+            operand->cl_vForce1Clear = true;
+            operand->cl_vForce0Set = true;
         } else {
             operand->cl_vWriteValue = deger;
             operand->cl_vWriteRequest = true;

@@ -195,8 +195,8 @@ void TestOnlineQuery::forceAndValueWritesGoFirst()
 
     watched->cl_vLinkRequest = 1;
     // "F1" on the input: force image 0 and force image 1 to 1.
-    input->cl_vSetRequest = true;
-    input->cl_vForce1Request = true;
+    input->cl_vForce0Set = true;
+    input->cl_vForce1Set = true;
     input->cl_vWritePending = true;
     output->cl_vWriteValue = QStringLiteral("258");
     output->cl_vWriteRequest = true;

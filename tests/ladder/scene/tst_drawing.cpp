@@ -406,20 +406,20 @@ void TestDrawing::theForceMenu()
     }
     if (shown == QLatin1String("force")) {
         menu->cl_oForce1Button->click();
-        QVERIFY(record->cl_vForce1Request && record->cl_vSetRequest);
-        QVERIFY(!record->cl_vForce0Request && !record->cl_vResetRequest);
+        QVERIFY(record->cl_vForce1Set && record->cl_vForce0Set);
+        QVERIFY(!record->cl_vForce1Clear && !record->cl_vForce0Clear);
         menu->cl_oForce0Button->click();
-        QVERIFY(record->cl_vForce0Request && record->cl_vResetRequest);
-        record->cl_vForce0Request = record->cl_vSetRequest = false;
+        QVERIFY(record->cl_vForce1Clear && record->cl_vForce0Clear);
+        record->cl_vForce1Clear = record->cl_vForce0Set = false;
         menu->cl_oNormalButton->click();
-        QVERIFY(record->cl_vForce0Request && record->cl_vSetRequest);
+        QVERIFY(record->cl_vForce1Clear && record->cl_vForce0Set);
         QVERIFY(!record->cl_vWriteRequest);
     } else {
         // "Set" writes the value 1; it forces nothing.
         menu->cl_oSetButton->click();
         QCOMPARE(record->cl_vWriteValue, QStringLiteral("1"));
         QVERIFY(record->cl_vWriteRequest);
-        QVERIFY(!record->cl_vForce1Request && !record->cl_vSetRequest);
+        QVERIFY(!record->cl_vForce1Set && !record->cl_vForce0Set);
         menu->cl_oResetButton->click();
         QCOMPARE(record->cl_vWriteValue, QStringLiteral("0"));
     }
