@@ -5,6 +5,7 @@
 #include "core/favouritesink.h"
 #include "core/lastprojectsitem.h"
 #include "hmi/scenewidget.h"
+#include "ladder/editor/commandsearchlist.h"
 #include "ladder/scene/layerhost.h"
 #include "link/devicestatus.h"
 #include "platform/sharedmemory.h"
@@ -41,6 +42,7 @@ class QTreeView;
 namespace lumera {
 
 class EditorWidget;
+class ParametreWidget;
 class _cl_DeviceObject;
 class _cl_EditorButon;
 class _cl_PLCOnlineButtons;
@@ -64,22 +66,13 @@ class _cl_parametrewidget;
 class _cl_object;
 class _cl_messageSection;
 class _cl_oTumKonfig;
+class _cl_operandEntry;
 class _cl_operandManager;
 class _cl_pidSection;
 class _cl_projeOgesi;
 class _cl_projectSection;
 class _lmdModel;
 enum class _cl_sectionRead;
-
-// One command of the command list as the quick search of typed short names
-// offers it (filled with the command list, emptied with every library load).
-struct _cl_quickSearchEntry
-{
-    QString cl_vName;      // in the current language
-    QString cl_vShortName; // in the current language
-    QString cl_vIconPath;
-    int cl_vCommandIndex = -1;
-};
 
 // The editing window of one open project: a graphics view that shows one page
 // of the project at a time, and the owner of everything of the project besides
@@ -281,6 +274,16 @@ public:
     void cl_fShortcutAdded(int digit, int commandIndex) override;
     void cl_fFavouritesDone() override;
 
+    // ---- Operand entry and the function-parameter window --------------------------
+    // The window that binds the parameters of sub-program calls (made on
+    // first use, without parent, deleted with the editor).
+    ParametreWidget *cl_fParametreWidget();
+    // The PID block of that name (its place among the PID blocks, -1 when
+    // none) and the operand of one of its parameters.
+    int cl_fPIDIndexOf(const QString &name) const;
+    _cl_operandDataDeger *cl_fPIDParamObject(int i, int key) const;
+    _cl_editorBuildHost *cl_fBuildHost() const { return cl_oBuildHost.get(); }
+
     // ---- The page host ---------------------------------------------------------
     int cl_fItemCounter() const override { return cl_vItemCounter; }
     void cl_fSetItemCounter(int value) override { cl_vItemCounter = value; }
@@ -336,7 +339,9 @@ public:
     QPointer<QStackedWidget> cl_oKomutSayfalari;
     QList<_cl_EditorButon *> cl_vKomutButonlari;
     QList<QWidget *> cl_vBolumSayfalari; // in the order of the pages
-    QList<_cl_quickSearchEntry> cl_vQuickSearchEntries;
+    // The quick search of typed short names (filled with the command list,
+    // emptied with every library load).
+    _cl_commandSearchList cl_vQuickSearchEntries;
     qint32 cl_vSeciliKomut = -1;       // item number the exchange sub-menu was built for
     QList<int> cl_vDegisimKomutlari;   // command indices the exchange sub-menu offers
     QPointer<QMenu> cl_oDegisimMenusu; // the last exchange sub-menu built
@@ -345,6 +350,8 @@ public:
     // Panels the editor makes without a parent; the window places them.
     QPointer<_cl_findlist> cl_oFindList;
     QPointer<_cl_komutpaleti> cl_oKomutPaleti;
+    QPointer<ParametreWidget> cl_oParametreWidget;
+    _cl_operandEntry *cl_oOperandEntry = nullptr; // a child of the editor
     // The toolbar and what its buttons slide out.
     QPointer<_cl_frmtoppanel> cl_oUstPanel;
     QPointer<_butonformitem> cl_oSayfaButonu;                   // "Alt program": shows the item open

@@ -136,31 +136,6 @@ int _cl_editor::cl_fAskContactDirection()
     return question.cl_fAsk();
 }
 
-void _cl_editor::cl_fCommandSearch(const QString &typed, bool *exact, QString *result, int *count)
-{
-    // The quick search lists the commands of the command list
-    // (cl_vQuickSearchEntries); until the quick search is part of the editor
-    // nothing is found.
-    Q_UNUSED(typed);
-    *exact = false;
-    *result = QStringLiteral("-1");
-    *count = 0;
-}
-
-QWidget *_cl_editor::cl_fShowCommandKeyboard(_cl_layer *layer, const QRect &geometry)
-{
-    // The paged command keyboard window plugs in here.
-    Q_UNUSED(layer);
-    Q_UNUSED(geometry);
-    return nullptr;
-}
-
-void _cl_editor::cl_fOpenOperandEntry(_cl_layer *layer, int itemNo, int slot)
-{
-    // The operand entry pop-up plugs in here.
-    qDebug() << "cl_fOpenOperandEntry" << (layer ? layer->cl_vName : QString()) << itemNo << slot;
-}
-
 void _cl_editor::cl_fObjectHasError(_cl_layer *layer, int itemNo)
 {
     if (!layer || !cl_oFindList)

@@ -1,24 +1,33 @@
 #include "ladder/editor/editorwidget.h"
 
-#include <QEvent>
-#include <QFont>
-#include <QPlainTextEdit>
+#include "ladder/editor/codeeditor.h"
+
+#include <QCompleter>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace lumera {
 
+const QStringList &EditorWidget::cl_fCKeywords()
+{
+    static const QStringList words = {
+        "auto",   "break",  "case",     "char",   "const",    "continue", "default",  "do",
+        "double", "else",   "enum",     "extern", "float",    "for",      "goto",     "if",
+        "int",    "long",   "register", "return", "short",    "signed",   "sizeof",   "static",
+        "struct", "switch", "typedef",  "union",  "unsigned", "void",     "volatile", "while"};
+    return words;
+}
+
 EditorWidget::EditorWidget(const QString &text, const QStringList &words, QWidget *parent)
-    : QWidget(parent), cl_oEditor(new QPlainTextEdit(text, this)), cl_vWords(words)
+    : QWidget(parent), cl_oEditor(new Editor(text, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(cl_oEditor);
-    QFont font(QStringLiteral("Courier"));
-    font.setFixedPitch(true);
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(13);
-    cl_oEditor->setFont(font);
-    cl_oEditor->installEventFilter(this);
+    auto *completer = new QCompleter(cl_oEditor);
+    cl_oEditor->cl_fSetCompleter(completer);
+    cl_fSetWords(words);
+    connect(cl_oEditor, &Editor::cl_fEdited, this, &EditorWidget::cl_fEditorisEdited);
 }
 
 QString EditorWidget::cl_fText() const
@@ -29,6 +38,7 @@ QString EditorWidget::cl_fText() const
 void EditorWidget::cl_fSetReadOnly(bool readOnly)
 {
     cl_oEditor->setReadOnly(readOnly);
+    cl_oEditor->highlightCurrentLine();
 }
 
 bool EditorWidget::cl_fReadOnly() const
@@ -36,20 +46,19 @@ bool EditorWidget::cl_fReadOnly() const
     return cl_oEditor->isReadOnly();
 }
 
+void EditorWidget::cl_fSetWords(const QStringList &words)
+{
+    cl_vWords = words;
+    QCompleter *completer = cl_oEditor->cl_fCompleter();
+    if (!completer)
+        return;
+    // The completer deletes the model it held when that is its child.
+    completer->setModel(new QStringListModel(cl_fCKeywords() + words, completer));
+}
+
 void EditorWidget::cl_fEditorisEdited()
 {
     emit cl_fEditorEdited();
-}
-
-bool EditorWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    // A read-only editor takes no keys at all; every other key press is an edit.
-    if (watched == cl_oEditor && event->type() == QEvent::KeyPress) {
-        if (cl_oEditor->isReadOnly())
-            return true;
-        cl_fEditorisEdited();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace lumera

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "ladder/editor/codeeditor.h"
+
 #include <QStringList>
 #include <QWidget>
 
-class QPlainTextEdit;
-
 namespace lumera {
 
-// The editor of a C program's source, shown in place of the page view while a
-// C program is open. Every key press counts as an edit. This form edits plain
-// text; the syntax colours, the line-number gutter and the completion from the
-// words given come with the full C code editor.
+// The editor of C source shown in place of the page view while a C program
+// is open (and embedded for the C code of notification messages): the text
+// area with its gutter and colours, completing the 32 C keywords and the
+// words given (the project's user operands). Every key press counts as an
+// edit and is reported with cl_fEditorEdited.
 class EditorWidget : public QWidget
 {
     Q_OBJECT
@@ -18,22 +19,23 @@ class EditorWidget : public QWidget
 public:
     EditorWidget(const QString &text, const QStringList &words, QWidget *parent = nullptr);
 
+    // The 32 keywords of C, which the completion always offers first.
+    static const QStringList &cl_fCKeywords();
+
     QString cl_fText() const;
     void cl_fSetReadOnly(bool readOnly);
     bool cl_fReadOnly() const;
-    void cl_fSetWords(const QStringList &words) { cl_vWords = words; }
+    // The completion offers the keywords followed by these words.
+    void cl_fSetWords(const QStringList &words);
     QStringList cl_fWords() const { return cl_vWords; }
 
-    QPlainTextEdit *cl_oEditor;
+    Editor *cl_oEditor;
 
 signals:
     void cl_fEditorEdited();
 
 public slots:
     void cl_fEditorisEdited();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QStringList cl_vWords;

@@ -119,6 +119,11 @@ private slots:
         QVERIFY(editor->cl_vCProgramAcik);
         QVERIFY(editor->cl_oCKodEditor && editor->cl_oCKodEditor->isVisible());
         QTest::keyClicks(editor->cl_oCKodEditor->cl_oEditor, QStringLiteral("int x;"));
+        // The completion list opened and closed while typing; the offscreen
+        // platform activates such a list when it opens and never hands the
+        // activation back, so the window takes it back here.
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&tab);
         QVERIFY(editor->cl_vDegisiklikVar);
 
         // A web page, which is then deleted again.

@@ -1,0 +1,692 @@
+#include "ladder/editor/adresform4.h"
+
+#include "core/globalenv.h"
+#include "core/operanddatadeger.h"
+#include "core/operandgrammar.h"
+#include "core/operandmanager.h"
+#include "ladder/editor/buton.h"
+#include "ladder/editor/widgetcheckbox.h"
+#include "ladder/editor/widgetcombo.h"
+#include "ladder/editor/widgetlineedit.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+namespace lumera {
+
+namespace {
+
+const QString kSbt = QStringLiteral("Sbt");
+
+bool isNumberText(const QString &text)
+{
+    return _cl_widgetLineEdit::cl_fClassifyText(text) == QLatin1String("number");
+}
+
+} // namespace
+
+_cl_adresform4::_cl_adresform4(_cl_operandDataDeger *record, const QStringList &allowedTypes,
+                               const QStringList &words, _cl_operandManager *operands, bool comboSlot,
+                               bool modbusAllowed, const QString &pageName, QWidget *parent)
+    : QFrame(parent), cl_oNameField(new _cl_widgetLineEdit(this)), cl_vPageName(pageName),
+      cl_oRow1(new QHBoxLayout), cl_oRow2(new QHBoxLayout), cl_oRow3(new QHBoxLayout),
+      cl_oMainLayout(new QVBoxLayout(this)), cl_vAllowedTypes(allowedTypes),
+      cl_oCompleter(new QCompleter(words, this)), cl_oOkButton(new _cl_Buton(tr("Ok"), this)),
+      cl_oTypeCombo(new _cl_widgetCombo(this)), cl_oPowerOnField(new _cl_widgetLineEdit(this)),
+      cl_oRetentiveBox(new _cl_widgetCheckBox(tr("Kalıcı"), this)),
+      cl_oModbusBox(new _cl_widgetCheckBox(QStringLiteral("Addr"), this)),
+      cl_oModbusField(new _cl_widgetLineEdit(this)), cl_oDescriptionField(new _cl_widgetLineEdit(this)),
+      cl_vRecord(record), cl_vStartModbusAddress(record ? record->cl_vModbusAddress : -1),
+      cl_vStartName(record ? record->cl_vName : QString()), cl_oOperands(operands), cl_vComboForm(comboSlot),
+      cl_vModbusAllowed(modbusAllowed)
+{
+    cl_vTypeChoices = allowedTypes;
+    cl_vTypeChoices.removeOne(kSbt);
+    setFocusPolicy(Qt::StrongFocus);
+
+    cl_oCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    cl_oCompleter->setObjectName(QStringLiteral("completerPopup"));
+    cl_oCompleter->popup()->setStyleSheet(QStringLiteral("font:  17px \"Arial\";"));
+    cl_vDataType = cl_oGlobalEnv->cl_fDataTypeOfOperand(record);
+
+    cl_oNameField->cl_vKind = _cl_widgetLineEdit::NameField;
+    cl_oNameField->cl_vClosesForm = true;
+    cl_oNameField->setPlaceholderText(tr("Değişken adı"));
+    cl_oTypeCombo->setObjectName(QStringLiteral("tipcombosu"));
+    cl_oTypeCombo->addItems(cl_vTypeChoices);
+    cl_oPowerOnField->setObjectName(QStringLiteral("poweronedit"));
+    cl_oPowerOnField->cl_vKind = _cl_widgetLineEdit::PowerOnField;
+    cl_oPowerOnField->setPlaceholderText(tr("Enerilenme değeri"));
+    cl_oRetentiveBox->setObjectName(QStringLiteral("checkflash"));
+    cl_oModbusBox->setObjectName(QStringLiteral("modbuscheck"));
+    cl_oModbusField->setObjectName(QStringLiteral("modbusadresedit"));
+    cl_oModbusField->setPlaceholderText(tr("Modbus adresi"));
+    cl_oDescriptionField->setPlaceholderText(tr("Açıklama"));
+
+    connect(cl_oOkButton, &QPushButton::clicked, this, &_cl_adresform4::cl_fOkEscClicked);
+    connect(cl_oNameField, &_cl_widgetLineEdit::cl_fSignalTusPressed, this, &_cl_adresform4::cl_fTusPressed);
+    connect(cl_oNameField, &_cl_widgetLineEdit::cl_fEditLineFocused, this, &_cl_adresform4::cl_fEditFocusin);
+    connect(cl_oNameField, &_cl_widgetLineEdit::cl_fFormKapatEnter, this,
+            &_cl_adresform4::cl_fLineEntPressed);
+    connect(cl_oNameField, &_cl_widgetLineEdit::cl_fFormKapatEsc, this, &_cl_adresform4::cl_fLineEscPressed);
+    connect(cl_oNameField, &_cl_widgetLineEdit::cl_fSigEdited, this, &_cl_adresform4::cl_fAdresEdited);
+    connect(cl_oCompleter, QOverload<const QString &>::of(&QCompleter::activated), this,
+            &_cl_adresform4::cl_fAdresEdited);
+    for (_cl_widgetLineEdit *field : {cl_oNameField, cl_oPowerOnField, cl_oModbusField, cl_oDescriptionField})
+        connect(field, &_cl_widgetLineEdit::cl_fEditLineFocusOut, this, &_cl_adresform4::cl_fFocusOutCheck);
+    connect(cl_oTypeCombo, &_cl_widgetCombo::cl_fComboFocusOut, this, &_cl_adresform4::cl_fFocusOutCheck);
+    for (_cl_widgetCheckBox *box : {cl_oRetentiveBox, cl_oModbusBox})
+        connect(box, &_cl_widgetCheckBox::cl_fCheckboxFocusOut, this, &_cl_adresform4::cl_fFocusOutCheck);
+    connect(cl_oModbusBox, &QCheckBox::clicked, this, &_cl_adresform4::cl_fModBusCheckChanged);
+    connect(cl_oRetentiveBox, &QCheckBox::clicked, this, &_cl_adresform4::cl_fFlashCheckChanged);
+    connect(cl_oPowerOnField, &QLineEdit::editingFinished, this, &_cl_adresform4::cl_fPowerOnAdresEdited);
+    connect(cl_oTypeCombo, QOverload<int>::of(&QComboBox::activated), this,
+            &_cl_adresform4::cl_fComboChanged);
+
+    cl_oMainLayout->setContentsMargins(0, 0, 0, 0);
+    cl_oMainLayout->setSpacing(0);
+    for (QHBoxLayout *row : {cl_oRow1, cl_oRow2, cl_oRow3}) {
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+    }
+
+    if (!cl_vComboForm) {
+        cl_fBuildForm(0);
+        cl_fFillFromRecord(true);
+        cl_fAdresEdited();
+    } else {
+        cl_fBuildForm(4);
+        cl_fFillFromRecord(true);
+    }
+    cl_vClosing = false;
+    setObjectName(QStringLiteral("AdrForm"));
+}
+
+_cl_adresform4::~_cl_adresform4() = default;
+
+QString _cl_adresform4::cl_fBuiltInStyle()
+{
+    return QStringLiteral("QLineEdit[textOK=\"false\"] { background-color: rgb(255, 0, 0); }");
+}
+
+void _cl_adresform4::cl_fKeepRecord(std::unique_ptr<_cl_operandDataDeger> record)
+{
+    cl_vOwnedRecord = std::move(record);
+}
+
+QWidget *_cl_adresform4::cl_fFirstFocus() const
+{
+    return cl_vComboForm ? static_cast<QWidget *>(cl_oChoiceCombo) : static_cast<QWidget *>(cl_oKeyCatcher);
+}
+
+QList<QWidget *> _cl_adresform4::cl_fDeclarationFields() const
+{
+    return {cl_oTypeCombo, cl_oRetentiveBox, cl_oPowerOnField,
+            cl_oModbusBox, cl_oModbusField,  cl_oDescriptionField};
+}
+
+void _cl_adresform4::cl_fSetWidthScaled(double width)
+{
+    setFixedWidth(int(cl_oGlobalEnv->cl_fScaleX(width)));
+}
+
+// ---- Building and filling ----------------------------------------------------------
+
+void _cl_adresform4::cl_fBuildForm(int mode)
+{
+    const auto scaled = [](double width) { return int(cl_oGlobalEnv->cl_fScaleX(width)); };
+    switch (mode) {
+    case 0: {
+        cl_oRow1->addWidget(cl_oNameField);
+        cl_oRow1->addWidget(cl_oOkButton);
+        cl_oTypeCombo->setFixedWidth(scaled(40));
+        cl_oTypeCombo->setFocusPolicy(Qt::StrongFocus);
+        cl_oRetentiveBox->setFixedWidth(scaled(23));
+        cl_oPowerOnField->setMaximumWidth(scaled(35));
+        cl_oPowerOnField->setMinimumWidth(scaled(23));
+        cl_oRow2->addWidget(cl_oTypeCombo);
+        cl_oRow2->addWidget(cl_oRetentiveBox);
+        cl_oRow2->addWidget(cl_oPowerOnField);
+        cl_oModbusBox->setFixedWidth(scaled(22));
+        cl_oModbusField->setFixedWidth(scaled(17));
+        cl_oRow3->addWidget(cl_oModbusBox);
+        cl_oRow3->addWidget(cl_oModbusField);
+        cl_oRow3->addWidget(cl_oDescriptionField);
+        cl_oMainLayout->addLayout(cl_oRow1);
+        cl_oMainLayout->addLayout(cl_oRow2);
+        cl_oMainLayout->addLayout(cl_oRow3);
+        cl_oMainLayout->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Expanding));
+        cl_oNameField->setCompleter(cl_oCompleter);
+        cl_oKeyCatcher = new _cl_widgetLineEdit(this);
+        cl_oKeyCatcher->setObjectName(QStringLiteral("cl_wDummyForFocuout"));
+        cl_oKeyCatcher->setGeometry(-500, -500, 0, 0);
+        cl_oKeyCatcher->setFocusPolicy(Qt::StrongFocus);
+        cl_oKeyCatcher->cl_vClosesForm = true;
+        connect(cl_oKeyCatcher, &_cl_widgetLineEdit::cl_fSignalTusPressed, this,
+                &_cl_adresform4::cl_fTusPressed);
+        connect(cl_oKeyCatcher, &_cl_widgetLineEdit::cl_fFormKapatEsc, this,
+                &_cl_adresform4::cl_fLineEscPressed);
+        connect(cl_oKeyCatcher, &_cl_widgetLineEdit::cl_fEditLineFocusOut, this,
+                &_cl_adresform4::cl_fFocusOutCheck);
+        cl_oKeyCatcher->setFocus(Qt::OtherFocusReason);
+        cl_fLinkNavigation();
+        break;
+    }
+    case 4: {
+        cl_oChoiceCombo = new _cl_widgetCombo(this);
+        cl_oChoiceCombo->setObjectName(QStringLiteral("ParCombo"));
+        cl_oChoiceCombo->addItems(cl_vTypeChoices);
+        cl_oChoiceCombo->setFocusPolicy(Qt::StrongFocus);
+        cl_oChoiceCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        connect(cl_oChoiceCombo, &QComboBox::textActivated, this, &_cl_adresform4::cl_fComboSecildi);
+        connect(cl_oChoiceCombo, &_cl_widgetCombo::cl_fComboFocusOut, this,
+                &_cl_adresform4::cl_fFocusOutCheck);
+        cl_oRow1->addWidget(cl_oChoiceCombo);
+        cl_oMainLayout->addLayout(cl_oRow1);
+        cl_oMainLayout->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Expanding));
+        // The fields of a variable have no place in the combo form.
+        cl_oNameField->hide();
+        cl_oOkButton->hide();
+        for (QWidget *field : cl_fDeclarationFields())
+            field->hide();
+        cl_fSetWidthScaled(80);
+        break;
+    }
+    case 2:
+        for (QWidget *field : cl_fDeclarationFields())
+            field->hide();
+        cl_vWide = false;
+        cl_fSetWidthScaled(35);
+        emit cl_fFormReShape();
+        break;
+    case 3:
+        for (QWidget *field : cl_fDeclarationFields())
+            field->show();
+        cl_vWide = true;
+        cl_fSetWidthScaled(90);
+        emit cl_fFormReShape();
+        break;
+    default:
+        break;
+    }
+}
+
+void _cl_adresform4::cl_fFillFromRecord(bool withName)
+{
+    if (!cl_vRecord)
+        return;
+    if (cl_vComboForm) {
+        cl_oChoiceCombo->setCurrentText(cl_vRecord->cl_vPowerOnValue);
+        return;
+    }
+    if (withName) {
+        cl_oNameField->setText(cl_vRecord->cl_vName);
+        cl_oNameField->cl_fRestyle();
+    }
+    if (cl_oNameField->cl_vHoldsNumber || cl_oNameField->text().isEmpty()) {
+        cl_fBuildForm(2);
+        return;
+    }
+    cl_fBuildForm(3);
+    cl_oTypeCombo->setCurrentIndex(cl_oTypeCombo->findText(cl_vRecord->cl_vDataType));
+    cl_oRetentiveBox->setChecked(cl_vRecord->cl_vRetentive);
+    if (cl_vRecord->cl_vRetentive) {
+        cl_oPowerOnField->setEnabled(false);
+        cl_oPowerOnField->clear();
+    } else {
+        cl_oPowerOnField->setEnabled(true);
+        cl_oPowerOnField->setText(cl_vRecord->cl_vPowerOnValue);
+    }
+    if (cl_vRecord->cl_vModbusAddress == -1) {
+        cl_oModbusBox->setChecked(false);
+        cl_oModbusField->clear();
+        cl_oModbusField->setEnabled(false);
+    } else {
+        cl_oModbusBox->setChecked(true);
+        cl_oModbusField->setText(QString::number(cl_vRecord->cl_vModbusAddress));
+        cl_oModbusField->setEnabled(true);
+    }
+    cl_oDescriptionField->setText(cl_vRecord->cl_vDescription);
+    const bool locked = cl_vRecord->cl_vFixed || !cl_vRecord->cl_vOwner.isEmpty();
+    if (locked) {
+        for (QWidget *field :
+             {static_cast<QWidget *>(cl_oTypeCombo), static_cast<QWidget *>(cl_oRetentiveBox),
+              static_cast<QWidget *>(cl_oPowerOnField), static_cast<QWidget *>(cl_oDescriptionField)})
+            field->setEnabled(false);
+        if (cl_vRecord->cl_vRetainSelectable && cl_vRecord->cl_vOwner.isEmpty())
+            cl_oRetentiveBox->setEnabled(true);
+    } else {
+        cl_oTypeCombo->setEnabled(true);
+        cl_oRetentiveBox->setEnabled(true);
+        cl_oDescriptionField->setEnabled(true);
+    }
+    cl_oPowerOnField->cl_fRestyle();
+    cl_fLinkNavigation();
+}
+
+void _cl_adresform4::cl_fLinkNavigation()
+{
+    if (cl_oKeyCatcher) {
+        cl_oKeyCatcher->cl_vUp = cl_oNameField;
+        cl_oKeyCatcher->cl_vDown = cl_oTypeCombo;
+        cl_oKeyCatcher->cl_vNext = cl_oNameField;
+    }
+    cl_oNameField->cl_vUp = nullptr;
+    cl_oNameField->cl_vDown = cl_oTypeCombo;
+    cl_oNameField->cl_vNext = nullptr;
+    cl_oTypeCombo->cl_vUp = cl_oNameField;
+    cl_oTypeCombo->cl_vDown = cl_oModbusBox;
+    cl_oTypeCombo->cl_vNext = cl_oRetentiveBox;
+    cl_oRetentiveBox->cl_vUp = cl_oNameField;
+    cl_oRetentiveBox->cl_vDown = cl_oModbusBox;
+    cl_oRetentiveBox->cl_vNext = cl_oPowerOnField->isEnabled() ? static_cast<QWidget *>(cl_oPowerOnField)
+                                                               : static_cast<QWidget *>(cl_oModbusBox);
+    cl_oPowerOnField->cl_vUp = cl_oNameField;
+    cl_oPowerOnField->cl_vDown = cl_oModbusBox;
+    cl_oPowerOnField->cl_vNext = cl_oModbusBox;
+    cl_oModbusBox->cl_vUp = cl_oTypeCombo;
+    cl_oModbusBox->cl_vDown = nullptr;
+    cl_oModbusBox->cl_vNext = cl_oModbusField->isEnabled() ? static_cast<QWidget *>(cl_oModbusField)
+                                                           : static_cast<QWidget *>(cl_oDescriptionField);
+    cl_oModbusField->cl_vUp = cl_oTypeCombo;
+    cl_oModbusField->cl_vDown = nullptr;
+    cl_oModbusField->cl_vNext = cl_oDescriptionField;
+    cl_oDescriptionField->cl_vUp = cl_oNameField;
+    cl_oDescriptionField->cl_vDown = nullptr;
+    cl_oDescriptionField->cl_vNext = cl_oNameField;
+}
+
+// ---- Look-up -------------------------------------------------------------------------
+
+void _cl_adresform4::cl_fResetRecord()
+{
+    *cl_vRecord = _cl_operandDataDeger();
+    cl_vRecord->cl_vDataType = cl_vTypeChoices.isEmpty() ? kSbt : cl_vTypeChoices.first();
+}
+
+void _cl_adresform4::cl_fAdresEdited()
+{
+    if (cl_vClosing || cl_vClosed || !cl_vRecord || cl_vComboForm)
+        return;
+    cl_oNameField->cl_fRestyle(); // a completion sets the text without a key
+    _cl_operandDataDeger *found =
+        cl_oOperands ? cl_oOperands->cl_fFindOperand(cl_oNameField->text()) : nullptr;
+    if (found) {
+        cl_oOperands->cl_fOprDataEsitle(cl_vRecord, found);
+    } else {
+        cl_fResetRecord();
+    }
+    cl_vDataType = cl_oGlobalEnv->cl_fDataTypeOfOperand(cl_vRecord);
+    cl_fFillFromRecord(false);
+}
+
+// ---- Checks --------------------------------------------------------------------------
+
+QString _cl_adresform4::cl_fNameRuleError() const
+{
+    const QString text = cl_oNameField->text();
+    const QRegularExpressionMatch match = cl_fOperandPattern().match(text);
+    if (!match.captured(QStringLiteral("const")).isEmpty())
+        return tr("onaltılık ve ikili sabitler yazılamaz, sabiti ondalık yazınız");
+    const QString name = match.captured(QStringLiteral("var_name"));
+    const QString identifierError = _cl_globalEnv::cl_fValidateIdentifier(name, true);
+    if (!match.hasMatch() || !identifierError.isEmpty())
+        return identifierError.isEmpty() ? tr("geçersiz değişken adı") : identifierError;
+    if (!text.contains(QLatin1Char('[')))
+        return QString();
+
+    // An element: of a declared array, inside its bounds or indexed by an operand.
+    const _cl_operandDataDeger *array = cl_oOperands ? cl_oOperands->cl_fFindOperand(name) : nullptr;
+    if (!array || !array->cl_vIsArray)
+        return tr("%1 dizi olarak tanımlanmamış").arg(name);
+    const QString index = match.captured(QStringLiteral("index"));
+    if (!index.isEmpty()) {
+        bool ok = false;
+        const qlonglong position = index.toLongLong(&ok, 10);
+        if (!ok || position >= array->cl_vArraySize)
+            return tr("indis %1 dizinin dışında (dizi boyutu %2)").arg(index).arg(array->cl_vArraySize);
+    } else {
+        const QString body = match.captured(QStringLiteral("variable_body"));
+        if (!cl_oOperands->cl_fFindOperand(body))
+            return tr("indis olarak kullanılan %1 tanımlı değil").arg(body);
+    }
+    if (cl_oTypeCombo->currentText() != array->cl_vDataType)
+        return tr("dizi elemanı dizinin veri tipini alır (%1)").arg(array->cl_vDataType);
+    return QString();
+}
+
+bool _cl_adresform4::cl_fRefuse(QWidget *field, const QString &fieldName, const QString &reason)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    emit cl_sUyar(fieldName + QStringLiteral(": ") + reason);
+    return false;
+}
+
+bool _cl_adresform4::cl_fValidate()
+{
+    if (cl_vComboForm)
+        return true;
+    const QString nameLabel = tr("Değişken adı");
+    const QString kind = cl_oNameField->cl_fClassify();
+    const bool number = kind == QLatin1String("number");
+    if (kind == QLatin1String("error"))
+        return cl_fRefuse(cl_oNameField, nameLabel, tr("geçerli bir değişken adı ya da sabit değil"));
+    if (!cl_vAllowedTypes.contains(kSbt) && number)
+        return cl_fRefuse(cl_oNameField, nameLabel, tr("bu operand sabit alamaz"));
+    if (cl_vAllowedTypes == QStringList{kSbt} && !number)
+        return cl_fRefuse(cl_oNameField, nameLabel, tr("bu operand yalnız sabit alır"));
+    if (!number) {
+        const QString error = cl_fNameRuleError();
+        if (!error.isEmpty())
+            return cl_fRefuse(cl_oNameField, nameLabel, error);
+        const _cl_operandDataDeger *found =
+            cl_oOperands ? cl_oOperands->cl_fFindOperand(cl_oNameField->text()) : nullptr;
+        if (found && !found->cl_vOwner.isEmpty() && found->cl_vOwner != cl_vPageName)
+            return cl_fRefuse(cl_oNameField, nameLabel, tr("başka bir alt programın yerel değişkeni"));
+    }
+    if (!cl_fPowerOnValueValid())
+        return cl_fRefuse(cl_oPowerOnField, tr("Enerjilenme değeri"),
+                          cl_oPowerOnField->cl_vHoldsNumber ? tr("değer veri tipi sınırları dışında")
+                                                            : tr("değer numerik değil"));
+    if (!number && !cl_vTypeChoices.contains(cl_vRecord->cl_vDataType))
+        return cl_fRefuse(cl_oNameField, nameLabel,
+                          tr("%1 tipinde bir operand burada kullanılamaz").arg(cl_vRecord->cl_vDataType));
+    if (!number && cl_oModbusBox->isChecked()) {
+        cl_vRecord->cl_vName = cl_oNameField->text();
+        cl_vRecord->cl_vDataType = cl_oTypeCombo->currentText();
+        if (!cl_oOperands->cl_fIsModbusAddressValid(cl_vRecord, cl_oModbusField->text().toInt())) {
+            qDebug() << "modbus aralık dışında";
+            return cl_fRefuse(cl_oModbusField, tr("Modbus adresi"), tr("adres aralık dışında"));
+        }
+    }
+    if (cl_fModbusConflict()) {
+        qDebug() << "modbus değişken ile çakışıyor";
+        return cl_fRefuse(cl_oModbusField, tr("Modbus adresi"),
+                          tr("adres başka bir değişkende kullanılıyor"));
+    }
+    return true;
+}
+
+bool _cl_adresform4::cl_fPowerOnValueValid()
+{
+    if (cl_oRetentiveBox->isChecked() || cl_vRecord->cl_vFixed)
+        return true;
+    if (cl_oPowerOnField->text().isEmpty())
+        cl_oPowerOnField->setText(QStringLiteral("0"));
+    cl_oPowerOnField->cl_fRestyle();
+    if (!isNumberText(cl_oPowerOnField->text()))
+        return false;
+    const double value = cl_oPowerOnField->text().toDouble();
+    const QString type = cl_oTypeCombo->currentText();
+    if (type == QLatin1String("Bit"))
+        return value == 0 || value == 1;
+    if (type == QLatin1String("Byte"))
+        return value >= 0 && value <= 255;
+    if (type == QLatin1String("Word"))
+        return value >= 0 && value <= 65535;
+    if (type == QLatin1String("Double word"))
+        return value >= 0 && value <= 4294967295.0;
+    if (type == QLatin1String("Integer"))
+        return value >= -2147483648.0 && value <= 2147483647.0;
+    return true;
+}
+
+bool _cl_adresform4::cl_fModbusConflict()
+{
+    if (cl_oNameField->cl_vHoldsNumber || !cl_oModbusBox->isChecked())
+        return false;
+    const int address = cl_oModbusField->text().toInt();
+    const QString type = cl_oTypeCombo->currentText();
+    cl_vFoundRecord = cl_oOperands->cl_fFindOperand(cl_oNameField->text());
+    if (cl_vFoundRecord) {
+        // The test looks in the pool of the chosen type without retyping the operand.
+        _cl_operandDataDeger probe(*cl_vFoundRecord);
+        probe.cl_vDataType = type;
+        return cl_oOperands->cl_fIsModbusAddressTaken(&probe, address);
+    }
+    cl_vRecord->cl_vDataType = type;
+    const _cl_operandDataDeger *there = cl_oOperands->cl_fOperandAtModbusAddress(cl_vRecord, address);
+    return there && there->cl_vName != cl_oNameField->text();
+}
+
+// ---- Writing -------------------------------------------------------------------------
+
+_cl_operandDataDeger *_cl_adresform4::cl_fCommit(bool accept)
+{
+    if (!accept || !cl_vRecord || !cl_oOperands)
+        return nullptr;
+    if (!cl_vRecord->cl_vOwner.isEmpty() && cl_vRecord->cl_vOwner != cl_vPageName)
+        return nullptr;
+    if (cl_vComboForm) {
+        _cl_operandDataDeger *result = cl_oOperands->cl_fAddOrUpdateOperand(cl_vRecord);
+        if (!result)
+            return nullptr;
+        result->cl_vDataType = QStringLiteral("Combo");
+        result->cl_vName = QStringLiteral("_Combo_") + result->cl_vName + QStringLiteral("syc");
+        result->cl_vPowerOnValue = cl_oChoiceCombo->currentText();
+        result->cl_vText = QString::number(cl_oChoiceCombo->currentIndex());
+        return result;
+    }
+    const QString name = cl_oNameField->text();
+    const bool number = cl_oNameField->cl_vHoldsNumber;
+    // A type changed here is announced, as every type change of an operand is.
+    if (!number && !cl_vRecord->cl_vFixed) {
+        _cl_operandDataDeger *existing = cl_oOperands->cl_fFindOperand(name);
+        if (existing && existing->cl_vDataType != cl_oTypeCombo->currentText())
+            cl_oOperands->cl_fChangeOperandDataType(existing, cl_oTypeCombo->currentText());
+    }
+    cl_vRecord->cl_vName = name;
+    _cl_operandDataDeger *result = cl_oOperands->cl_fAddOrUpdateOperand(cl_vRecord);
+    if (!result)
+        return nullptr;
+    result->cl_vName = name;
+    if (number) {
+        result->cl_vDataType = kSbt;
+        return result;
+    }
+    if (!result->cl_vFixed) {
+        result->cl_vDataType = cl_oTypeCombo->currentText();
+        result->cl_vRetentive = cl_oRetentiveBox->isChecked();
+        result->cl_vPowerOnValue = cl_oPowerOnField->text();
+        result->cl_vDescription = cl_oDescriptionField->text();
+    } else if (result->cl_vRetainSelectable) {
+        result->cl_vRetentive = cl_oRetentiveBox->isChecked();
+        result->cl_vPowerOnValue = result->cl_vRetentive ? QString() : QStringLiteral("0");
+    }
+    if (cl_oModbusBox->isChecked()) {
+        result->cl_vModbusAddress = cl_oModbusField->text().toInt();
+        if (result->cl_vModbusAddress != cl_vStartModbusAddress) {
+            if (cl_vStartModbusAddress != -1)
+                cl_oOperands->cl_fFreeModbusAddressesOf(result);
+            cl_oOperands->cl_fReserveModbusAddress(result, result->cl_vModbusAddress);
+        }
+    } else {
+        result->cl_vModbusAddress = -1;
+        if (cl_vStartModbusAddress != -1)
+            cl_oOperands->cl_fFreeModbusAddressesOf(result);
+    }
+    return result;
+}
+
+// ---- Closing -------------------------------------------------------------------------
+
+void _cl_adresform4::cl_fOkClose(bool validate)
+{
+    if (cl_vClosed)
+        return;
+    if (validate && !cl_fValidate())
+        return;
+    cl_vClosed = true;
+    cl_vResult = cl_fCommit(true);
+    emit cl_sOKClose(cl_vResult);
+}
+
+void _cl_adresform4::cl_fCancel()
+{
+    if (cl_vClosed)
+        return;
+    cl_vClosed = true;
+    cl_vResult = nullptr;
+    emit cl_sEscClose(nullptr);
+}
+
+void _cl_adresform4::cl_fOkEscClicked()
+{
+    cl_fOkClose(true);
+}
+
+void _cl_adresform4::cl_fLineEntPressed()
+{
+    cl_fOkClose(true);
+}
+
+void _cl_adresform4::cl_fLineEscPressed()
+{
+    cl_fCancel();
+}
+
+void _cl_adresform4::cl_fComboSecildi(const QString &text)
+{
+    Q_UNUSED(text);
+    cl_fOkClose(false);
+}
+
+void _cl_adresform4::cl_fEditFocusin()
+{
+    cl_fBuildForm(1);
+}
+
+// ---- Keys, boxes and focus -----------------------------------------------------------------
+
+void _cl_adresform4::cl_fTusPressed(QKeyEvent *event)
+{
+    if (cl_vClosed || !event)
+        return;
+    if (cl_oChoiceCombo && cl_oChoiceCombo->hasFocus() && event->key() == Qt::Key_Escape) {
+        cl_fCancel();
+        return;
+    }
+    if (cl_oKeyCatcher && cl_oKeyCatcher->hasFocus()) {
+        cl_oKeyCatcher->clear();
+        if (event->key() == Qt::Key_Escape) {
+            cl_fCancel();
+            return;
+        }
+        if (event->key() == Qt::Key_Backspace) {
+            cl_oNameField->clear();
+            cl_oNameField->cl_fRestyle();
+        } else if (!event->text().isEmpty()) {
+            cl_oNameField->setText(event->text());
+            cl_oNameField->cl_fRestyle();
+            cl_oNameField->setFocus(Qt::OtherFocusReason);
+            cl_fAdresEdited();
+        }
+    }
+    if (cl_oNameField->hasFocus()) {
+        if (cl_oNameField->cl_vHoldsNumber || cl_vAllowedTypes == QStringList{kSbt})
+            cl_fBuildForm(2);
+        else
+            cl_fBuildForm(3);
+    }
+}
+
+void _cl_adresform4::keyPressEvent(QKeyEvent *event)
+{
+    cl_fTusPressed(event);
+    // The keys of the form stay in the form: the page under it does not see them.
+    event->accept();
+}
+
+void _cl_adresform4::cl_fModBusCheckChanged(bool checked)
+{
+    if (!cl_vModbusAllowed) {
+        cl_oModbusBox->setChecked(false);
+        cl_oModbusField->clear();
+        cl_oModbusField->setEnabled(false);
+        cl_vRecord->cl_vModbusAddress = -1;
+        return;
+    }
+    if (!checked) {
+        cl_oModbusField->clear();
+        cl_oModbusField->setEnabled(false);
+        cl_vRecord->cl_vModbusAddress = -1;
+    } else {
+        cl_vRecord->cl_vDataType = cl_oTypeCombo->currentText();
+        const int address = cl_vStartModbusAddress != -1 && cl_vRecord->cl_vName == cl_vStartName
+                                ? cl_vStartModbusAddress
+                                : cl_oOperands->cl_fNextFreeModbusAddress(cl_vRecord);
+        if (address != -1) {
+            cl_vRecord->cl_vModbusAddress = address;
+            cl_oModbusField->setText(QString::number(address));
+            cl_oModbusField->setEnabled(true);
+        }
+    }
+    cl_fLinkNavigation();
+}
+
+void _cl_adresform4::cl_fComboChanged(int index)
+{
+    Q_UNUSED(index);
+    cl_oModbusBox->setChecked(false);
+    cl_fModBusCheckChanged(false);
+}
+
+void _cl_adresform4::cl_fFlashCheckChanged(bool checked)
+{
+    if (checked) {
+        cl_oPowerOnField->setEnabled(false);
+        cl_oPowerOnField->clear();
+    } else {
+        cl_oPowerOnField->setEnabled(true);
+        cl_oPowerOnField->setText(QStringLiteral("0"));
+    }
+    cl_oPowerOnField->cl_fRestyle();
+    cl_fLinkNavigation();
+}
+
+void _cl_adresform4::cl_fPowerOnAdresEdited()
+{
+    cl_oPowerOnField->cl_fRestyle();
+    if (!cl_oPowerOnField->cl_vHoldsNumber && cl_oPowerOnField->isEnabled()) {
+        cl_oPowerOnField->setText(cl_vRecord->cl_vPowerOnValue);
+        cl_oPowerOnField->cl_fRestyle();
+    }
+}
+
+void _cl_adresform4::cl_fFocusOutCheck()
+{
+    if (cl_vClosed)
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    if (cl_vComboForm) {
+        if (focus && (focus == this || focus == cl_oChoiceCombo || focus == cl_oChoiceCombo->view()))
+            return;
+        cl_fCancel();
+        return;
+    }
+    const QList<QWidget *> inside = {this,          cl_oKeyCatcher,   cl_oNameField,
+                                     cl_oTypeCombo, cl_oPowerOnField, cl_oRetentiveBox,
+                                     cl_oModbusBox, cl_oModbusField,  cl_oDescriptionField};
+    if ((focus && inside.contains(focus)) || cl_oTypeCombo->cl_vListOpen)
+        return;
+    if (focus && (focus == cl_oTypeCombo->view() || focus == cl_oCompleter->popup()))
+        return; // the lists of the form's own fields
+    if (focus && focus->objectName() == QLatin1String("qt_tabwidget_tabbar"))
+        return;
+    cl_vClosing = true;
+    cl_fCancel();
+}
+
+void _cl_adresform4::focusOutEvent(QFocusEvent *event)
+{
+    QFrame::focusOutEvent(event);
+    cl_fFocusOutCheck();
+}
+
+} // namespace lumera

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QFrame>
+#include <QStringList>
+
+#include <memory>
+
+class QCompleter;
+class QHBoxLayout;
+class QVBoxLayout;
+
+namespace lumera {
+
+class _cl_Buton;
+class _cl_dataType;
+class _cl_operandDataDeger;
+class _cl_operandManager;
+class _cl_widgetCheckBox;
+class _cl_widgetCombo;
+class _cl_widgetLineEdit;
+
+// The operand entry pop-up: a small frameless form laid over an operand slot
+// of a command on a ladder page, in which the user types the slot's operand
+// (a variable name, an array element or a constant) and, for a variable,
+// sees and edits its declaration: data type, retentive flag, power-on value,
+// Modbus address and description. A choice slot gets the reduced combo form
+// with its drop-down list only.
+//
+// The form works on a scratch record the page hands in and never changes the
+// page: an accepted entry is written into the project's operand manager and
+// announced with cl_sOKClose, a cancel with cl_sEscClose(null). Before an
+// entry is accepted, names pass the identifier rule (no keyword, no index on
+// something that is not a declared array, an index inside the array) and
+// constants the constant rule (decimal only): a refusal names the field in
+// cl_sUyar and puts the focus on it.
+class _cl_adresform4 : public QFrame
+{
+    Q_OBJECT
+
+public:
+    _cl_adresform4(_cl_operandDataDeger *record, const QStringList &allowedTypes, const QStringList &words,
+                   _cl_operandManager *operands, bool comboSlot, bool modbusAllowed, const QString &pageName,
+                   QWidget *parent = nullptr);
+    ~_cl_adresform4() override;
+
+    // The look the form brings itself: the red background of a field whose
+    // text cannot be used.
+    static QString cl_fBuiltInStyle();
+
+    // 0 the full form, 4 the combo form, 2 narrow (a constant), 3 wide (a
+    // variable with its declaration); other modes do nothing.
+    void cl_fBuildForm(int mode);
+    void cl_fFillFromRecord(bool withName);
+    bool cl_fValidate();
+    bool cl_fPowerOnValueValid();
+    bool cl_fModbusConflict();
+    // The operand the form writes (null when not accepting or refused).
+    _cl_operandDataDeger *cl_fCommit(bool accept);
+    void cl_fLinkNavigation();
+    // The scratch record, kept by the form and freed with it.
+    void cl_fKeepRecord(std::unique_ptr<_cl_operandDataDeger> record);
+    // The field that takes the focus when the form opens.
+    QWidget *cl_fFirstFocus() const;
+    bool cl_fIsComboForm() const { return cl_vComboForm; }
+    bool cl_fIsWide() const { return cl_vWide; }
+
+    _cl_widgetLineEdit *cl_oNameField;
+    QString cl_vPageName;
+    QHBoxLayout *cl_oRow1;
+    QHBoxLayout *cl_oRow2;
+    QHBoxLayout *cl_oRow3;
+    QVBoxLayout *cl_oMainLayout;
+    QStringList cl_vTypeChoices;
+    QStringList cl_vAllowedTypes;
+    QCompleter *cl_oCompleter;
+    _cl_Buton *cl_oOkButton;
+    _cl_widgetCombo *cl_oTypeCombo;
+    _cl_widgetCombo *cl_oChoiceCombo = nullptr; // the combo form only
+    _cl_widgetLineEdit *cl_oPowerOnField;
+    _cl_widgetCheckBox *cl_oRetentiveBox;
+    _cl_widgetCheckBox *cl_oModbusBox;
+    _cl_widgetLineEdit *cl_oModbusField;
+    _cl_widgetLineEdit *cl_oDescriptionField;
+    _cl_widgetLineEdit *cl_oKeyCatcher = nullptr; // the full form only
+    _cl_operandDataDeger *cl_vRecord;
+    qint32 cl_vStartModbusAddress;
+    QString cl_vStartName;
+    _cl_operandManager *cl_oOperands;
+    _cl_dataType *cl_vDataType = nullptr;
+    bool cl_vComboForm;
+    _cl_operandDataDeger *cl_vResult = nullptr;
+    bool cl_vModbusAllowed;
+    bool cl_vClosing = false;
+    _cl_operandDataDeger *cl_vFoundRecord = nullptr;
+
+signals:
+    void cl_sEscClose(lumera::_cl_operandDataDeger *operand);
+    void cl_sOKClose(lumera::_cl_operandDataDeger *operand);
+    void cl_fFocusOutEevnt();
+    void cl_fFormReShape();
+    // An entry was refused; the text names the field.
+    void cl_sUyar(const QString &text);
+
+public slots:
+    void cl_fOkEscClicked();
+    void cl_fTusPressed(QKeyEvent *event);
+    void cl_fEditFocusin();
+    void cl_fFocusOutCheck();
+    void cl_fLineEntPressed();
+    void cl_fLineEscPressed();
+    void cl_fModBusCheckChanged(bool checked);
+    void cl_fFlashCheckChanged(bool checked);
+    void cl_fPowerOnAdresEdited();
+    void cl_fAdresEdited();
+    void cl_fComboSecildi(const QString &text);
+    void cl_fComboChanged(int index);
+    void cl_fDetayButonClicked() {}
+    void cl_ftimerend() {}
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void cl_fOkClose(bool validate);
+    void cl_fCancel();
+    bool cl_fRefuse(QWidget *field, const QString &fieldName, const QString &reason);
+    // Why the name in the name field cannot be used, empty when it can.
+    QString cl_fNameRuleError() const;
+    void cl_fResetRecord();
+    void cl_fSetWidthScaled(double width);
+    QList<QWidget *> cl_fDeclarationFields() const;
+
+    std::unique_ptr<_cl_operandDataDeger> cl_vOwnedRecord;
+    bool cl_vClosed = false;
+    bool cl_vWide = false;
+};
+
+} // namespace lumera

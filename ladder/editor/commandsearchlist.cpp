@@ -1,0 +1,53 @@
+#include "ladder/editor/commandsearchlist.h"
+
+namespace lumera {
+
+void _cl_commandSearchList::cl_fAddItem(const QString &name, const QString &key, const QString &icon,
+                                        int commandIndex)
+{
+    auto item = std::make_unique<_cl_commandSearchItem>();
+    item->cl_vShortName = key;
+    item->cl_vName = name;
+    item->cl_vIconPath = icon;
+    item->cl_vCommandIndex = commandIndex;
+    cl_vItems.push_back(std::move(item));
+}
+
+void _cl_commandSearchList::cl_fCommandSearch(const QString &typed, bool *exact, QString *result,
+                                              int *count) const
+{
+    const QString text = typed.toLower();
+    *count = 0;
+    if (text.size() == 1) {
+        *exact = false;
+        for (const auto &item : cl_vItems) {
+            const QString &key = item->cl_vShortName;
+            if (key.isEmpty() || key.at(0) != text.at(0))
+                continue;
+            *result += cl_fRowHtml(item->cl_vName, key.mid(1, 1), item->cl_vIconPath);
+            ++*count;
+        }
+    } else if (text.size() == 2) {
+        for (const auto &item : cl_vItems) {
+            if (item->cl_vShortName == text) {
+                *exact = true;
+                *result = QString::number(item->cl_vCommandIndex);
+                return;
+            }
+        }
+        *result = QStringLiteral("-1");
+    }
+}
+
+QString _cl_commandSearchList::cl_fRowHtml(const QString &name, const QString &hotLetter, const QString &icon)
+{
+    Q_UNUSED(icon);
+    const int at = hotLetter.isEmpty() ? -1 : name.indexOf(hotLetter);
+    const QString before = QStringLiteral("  ") + (at < 0 ? name : name.left(at));
+    const QString after = at < 0 ? name : name.mid(at + 1);
+    return QStringLiteral("<p><img src=\"\"/><span style=\" font-size:16px;\">") + before +
+           QStringLiteral("</span><span style=\" font-size:16px; color:#ff0000;\">") + hotLetter.toUpper() +
+           QStringLiteral("</span><span style=\" font-size:16px;\">") + after + QStringLiteral("</span></p>");
+}
+
+} // namespace lumera

@@ -1,0 +1,276 @@
+#include "ladder/editor/operandentry.h"
+
+#include "core/commanddef.h"
+#include "core/globalenv.h"
+#include "core/languagetext.h"
+#include "core/operandmanager.h"
+#include "hardware/otumkonfig.h"
+#include "ladder/editor/adresform4.h"
+#include "ladder/editor/editor.h"
+#include "ladder/editor/parametrewidget.h"
+#include "ladder/scene/cursor.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "ladder/scene/undocommands.h"
+
+#include <QPointer>
+#include <QScrollBar>
+#include <QUndoStack>
+
+namespace lumera {
+
+namespace {
+
+// Slot kinds the pop-up treats apart: a choice from a list (the combo form),
+// and two the pop-up does not serve.
+constexpr quint8 kChoiceSlot = 4;
+constexpr quint8 kTemporarySlot = 3;
+constexpr quint8 kCheckBoxSlot = 7;
+
+// The PID parameters a PID command's slots 1, 5 and 7 take from its block:
+// the autotune state, the save request and the active flag.
+constexpr int kPidSlots[][2] = {{1, 13}, {5, 14}, {7, 4}};
+
+} // namespace
+
+_cl_operandEntry::_cl_operandEntry(_cl_editor *editor) : QObject(editor), cl_oEditor(editor) {}
+
+QStringList _cl_operandEntry::cl_fCandidates(const _cl_operandManager *operands, const QStringList &types,
+                                             const QString &pageCIdentifier)
+{
+    QStringList names;
+    for (int slot = 0; slot < cl_vOperandSlotCount; ++slot) {
+        const _cl_operandDataDeger *operand = operands->cl_vSlots[slot];
+        if (!operand || operand->cl_vDataType == QLatin1String("Sbt") ||
+            !types.contains(operand->cl_vDataType))
+            continue;
+        if (operand->cl_vOwner.isEmpty() || operand->cl_vOwner == pageCIdentifier)
+            names.append(operand->cl_vName);
+    }
+    return names;
+}
+
+void _cl_operandEntry::cl_fFocusView()
+{
+    cl_oEditor->setFocus(Qt::OtherFocusReason);
+}
+
+void _cl_operandEntry::cl_fPassSlot(_cl_layer *layer)
+{
+    // A slot the pop-up does not serve opens nothing; a keyboard walk goes on
+    // past it rather than stopping with the focus nowhere.
+    if (layer->cl_vKeyboardChain && !cl_fContinueChain(layer))
+        cl_fFocusView();
+}
+
+bool _cl_operandEntry::cl_fContinueChain(_cl_layer *layer)
+{
+    const _cl_object *current = layer->cl_vCursor ? layer->cl_vCursor->cl_vCurrentObject : nullptr;
+    if (current) {
+        layer->cl_vChainSlot = current->cl_fNextVisibleSlot(layer->cl_vChainSlot);
+        if (layer->cl_vChainSlot != -1) {
+            layer->cl_fKomutDblClick(current->cl_vItemNo, layer->cl_vChainSlot);
+            return true;
+        }
+    }
+    layer->cl_vKeyboardChain = false;
+    return false;
+}
+
+void _cl_operandEntry::cl_fKomutDblClick(_cl_layer *layer, int objeindex, int propindex)
+{
+    if (!layer || layer->cl_vAdresForm)
+        return;
+    _cl_object *object = layer->cl_fObject(objeindex);
+    if (!object || !object->cl_vCommandDef)
+        return;
+    const auto &defs = object->cl_vCommandDef->cl_vOperandDefs;
+    if (defs.isEmpty() || propindex < 0 || propindex >= defs.size() || propindex >= object->cl_fSlotCount())
+        return;
+    const _cl_commandOperandDef &def = defs.at(propindex);
+    if (def.cl_vReadOnly) {
+        emit cl_oEditor->cl_fUyar(tr("Bu operandı burada değiştiremezsiniz!"), 1);
+        cl_fPassSlot(layer);
+        return;
+    }
+
+    object->cl_vHataVar = false;
+    auto scratch = std::make_unique<_cl_operandDataDeger>();
+    _cl_operandManager *operands = cl_oEditor->cl_vOperandManager;
+    _cl_operandDataDeger *held = object->cl_fOperand(propindex);
+    if (held)
+        operands->cl_fOprDataEsitle(scratch.get(), held);
+    else
+        scratch->cl_vDescription = object->cl_fSlotCaption(propindex);
+    layer->cl_vEditObject = objeindex;
+    layer->cl_vEditSlot = propindex;
+
+    if (def.cl_vKind == kCheckBoxSlot) {
+        cl_fPassSlot(layer);
+        return;
+    }
+    QStringList choices;
+    for (auto it = def.cl_vItemTexts.cbegin(); it != def.cl_vItemTexts.cend(); ++it)
+        choices.append(cl_fInCurrentLanguage(it.value()));
+    const QStringList typeNames = cl_oGlobalEnv->cl_fDataTypeNames();
+    QStringList allowed;
+    for (const QString &name : def.cl_vItemNames)
+        if (typeNames.contains(name))
+            allowed.append(name);
+    const QStringList candidates = cl_fCandidates(operands, allowed, layer->cl_vCIdentifier);
+    if (!def.cl_vShownInTables)
+        scratch->cl_vHidden = true;
+    if (def.cl_vKind == kTemporarySlot) {
+        cl_fPassSlot(layer);
+        return;
+    }
+    const int cpu = cl_oEditor->cl_oKonfig ? cl_oEditor->cl_oKonfig->cl_fCPUTipKodu() : -1;
+    const bool modbusAllowed = cpu != 1 && cpu != 2 && cpu != 3 && cpu != 4 && cpu != 6;
+
+    if (held && held->cl_vDisabled) {
+        if (!(layer->cl_vKeyboardChain && cl_fContinueChain(layer)))
+            cl_fFocusView();
+        return;
+    }
+
+    if (object->cl_vCommandIndex == cl_cCallCommand && propindex == 1) {
+        // The window takes over: a keyboard walk ends here.
+        layer->cl_vKeyboardChain = false;
+        cl_fOpenCallParameters(layer, objeindex);
+        return;
+    }
+
+    const bool comboSlot = def.cl_vKind == kChoiceSlot;
+    auto *form = new _cl_adresform4(scratch.get(), comboSlot ? choices : allowed, candidates, operands,
+                                    comboSlot, modbusAllowed, layer->cl_vCIdentifier, nullptr);
+    form->cl_fKeepRecord(std::move(scratch));
+    layer->cl_vAdresForm = form;
+    const QPointer<_cl_layer> page(layer);
+    connect(form, &_cl_adresform4::cl_sEscClose, this, [this, page](_cl_operandDataDeger *result) {
+        if (page)
+            cl_fAdresGiris(page, result);
+    });
+    connect(form, &_cl_adresform4::cl_sOKClose, this, [this, page](_cl_operandDataDeger *result) {
+        if (page)
+            cl_fAdresGiris(page, result);
+    });
+    connect(form, &QObject::destroyed, this, [this, page] {
+        if (page)
+            cl_fAdresFormDestoryed(page);
+    });
+    connect(form, &_cl_adresform4::cl_fFormReShape, this, [this, page] {
+        if (page)
+            cl_fAdresFormRehapeandRePos(page);
+    });
+    connect(form, &_cl_adresform4::cl_sUyar, this, &_cl_operandEntry::cl_fAdresFormUyar);
+    form->setStyleSheet(_cl_adresform4::cl_fBuiltInStyle() + cl_oEditor->cl_vLayerStyle);
+    form->setParent(cl_oEditor);
+    form->show();
+    if (QWidget *first = form->cl_fFirstFocus())
+        first->setFocus(Qt::OtherFocusReason);
+    cl_fAdresFormRehapeandRePos(layer);
+}
+
+void _cl_operandEntry::cl_fOpenCallParameters(_cl_layer *layer, int objeindex)
+{
+    const _cl_object *object = layer->cl_fObject(objeindex);
+    const _cl_operandDataDeger *call = object ? object->cl_fOperand(0) : nullptr;
+    if (!call) {
+        emit cl_oEditor->cl_fUyar(tr("Önce alt programı seçiniz!"), 1);
+        return;
+    }
+    const auto &choices = object->cl_vCommandDef->cl_vOperandDefs.at(0).cl_vItemTexts;
+    const int chosen = call->cl_vText.toInt();
+    if (!choices.contains(chosen))
+        return;
+    const QString name = cl_fInCurrentLanguage(choices.value(chosen));
+    const QString key = cl_oEditor->cl_fSubProgramCName(name);
+    if (key.isEmpty()) {
+        emit cl_oEditor->cl_fUyar(tr("Önce alt programı seçiniz!"), 1);
+        return;
+    }
+    if (key == QLatin1String("cprog"))
+        return;
+    ParametreWidget *window = cl_oEditor->cl_fParametreWidget();
+    window->cl_fParametreleriYukle(objeindex, key, name);
+    window->raise();
+    window->show();
+    window->setGeometry(int(cl_oGlobalEnv->cl_fCenteredX(window)), int(cl_oGlobalEnv->cl_fCenteredY(window)),
+                        window->width(), window->height());
+}
+
+void _cl_operandEntry::cl_fAdresFormRehapeandRePos(_cl_layer *layer)
+{
+    QWidget *form = layer->cl_vAdresForm;
+    const _cl_object *object = layer->cl_fObject(layer->cl_vEditObject);
+    if (!form || !object)
+        return;
+    const auto &defs = object->cl_vCommandDef->cl_vOperandDefs;
+    if (layer->cl_vEditSlot < 0 || layer->cl_vEditSlot >= defs.size())
+        return;
+    const _cl_commandOperandDef &def = defs.at(layer->cl_vEditSlot);
+    const double zoom = cl_oEditor->transform().m22();
+    const int x = int((object->x() + def.cl_vX) * zoom - cl_oEditor->horizontalScrollBar()->value());
+    const int y = int((object->y() + def.cl_vY) * zoom - cl_oEditor->verticalScrollBar()->value());
+    const double height = cl_oGlobalEnv->cl_fScaleY(def.cl_vKind == kChoiceSlot ? 50 : 90);
+    form->setGeometry(x, y, int(cl_oGlobalEnv->cl_fScaleX(1000)), int(height));
+    const int over = cl_oEditor->viewport()->width() - form->x() - form->width();
+    if (over < 0)
+        form->move(form->x() + over, form->y());
+}
+
+void _cl_operandEntry::cl_fFillPidSlots(_cl_layer *layer, _cl_operandDataDeger *block)
+{
+    _cl_object *object = layer->cl_fObject(layer->cl_vEditObject);
+    const int i = cl_oEditor->cl_fPIDIndexOf(block->cl_vPowerOnValue);
+    if (!object || i == -1)
+        return;
+    for (const auto &pair : kPidSlots) {
+        if (pair[0] >= object->cl_fSlotCount())
+            continue;
+        _cl_operandDataDeger *from = object->cl_fOperand(pair[0]);
+        _cl_operandDataDeger *to = cl_oEditor->cl_fPIDParamObject(i, pair[1]);
+        object->cl_fSetOperand(pair[0], to);
+        if (from && from->cl_vUseCount != 0)
+            --from->cl_vUseCount;
+        if (to)
+            ++to->cl_vUseCount;
+    }
+}
+
+void _cl_operandEntry::cl_fAdresGiris(_cl_layer *layer, _cl_operandDataDeger *SonucOperand)
+{
+    _cl_object *object = layer->cl_fObject(layer->cl_vEditObject);
+    if (SonucOperand && object) {
+        if (!SonucOperand->cl_vName.isEmpty()) {
+            if (object->cl_vCommandIndex == cl_cPidCommand && layer->cl_vEditSlot == 0)
+                cl_fFillPidSlots(layer, SonucOperand);
+            layer->cl_vUndoStack->push(
+                new SetKontakOperand(layer, layer->cl_vEditObject, layer->cl_vEditSlot, SonucOperand));
+        } else if (SonucOperand->cl_vDataType == QLatin1String("Combo")) {
+            layer->cl_vUndoStack->push(
+                new SetKontakOperand(layer, layer->cl_vEditObject, layer->cl_vEditSlot, SonucOperand));
+        }
+        cl_oEditor->cl_vOperandManager->cl_fSyncModbusNameList();
+    }
+    layer->cl_fCloseAdresForm();
+    if (SonucOperand && !SonucOperand->cl_vName.isEmpty()) {
+        cl_oEditor->cl_fUpdateDisabledOperansd();
+        if (object)
+            object->update();
+    }
+}
+
+void _cl_operandEntry::cl_fAdresFormDestoryed(_cl_layer *layer)
+{
+    if (layer->cl_vKeyboardChain && cl_fContinueChain(layer))
+        return;
+    cl_fFocusView();
+}
+
+void _cl_operandEntry::cl_fAdresFormUyar(const QString &Mesaj)
+{
+    emit cl_oEditor->cl_fUyar(Mesaj, 1);
+}
+
+} // namespace lumera

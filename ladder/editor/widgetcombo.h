@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace lumera {
+
+// A drop-down of the operand entry pop-up (the data type, or the choice of a
+// choice slot): Up and Down go to its neighbour fields, other keys open its
+// list, Return opens the list and then moves on to the next field.
+class _cl_widgetCombo : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit _cl_widgetCombo(QWidget *parent = nullptr);
+
+    void showPopup() override;
+    void hidePopup() override;
+
+    QWidget *cl_vUp = nullptr;
+    QWidget *cl_vDown = nullptr;
+    QWidget *cl_vNext = nullptr;
+    bool cl_vListOpen = false;
+
+signals:
+    void cl_fComboFocusOut();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+};
+
+} // namespace lumera
