@@ -109,9 +109,15 @@ void _cl_operandEntry::cl_fKomutDblClick(_cl_layer *layer, int objeindex, int pr
         cl_fPassSlot(layer);
         return;
     }
+    // The choices in the current language. Lists the editor refills without
+    // texts (the PID loops) offer their items' names.
     QStringList choices;
-    for (auto it = def.cl_vItemTexts.cbegin(); it != def.cl_vItemTexts.cend(); ++it)
-        choices.append(cl_fInCurrentLanguage(it.value()));
+    const int itemCount =
+        qMax(def.cl_vItemNames.size(), def.cl_vItemTexts.isEmpty() ? 0 : def.cl_vItemTexts.lastKey() + 1);
+    for (int i = 0; i < itemCount; ++i) {
+        const QString text = cl_fInCurrentLanguage(def.cl_vItemTexts.value(i));
+        choices.append(text.isEmpty() ? def.cl_vItemNames.value(i) : text);
+    }
     const QStringList typeNames = cl_oGlobalEnv->cl_fDataTypeNames();
     QStringList allowed;
     for (const QString &name : def.cl_vItemNames)

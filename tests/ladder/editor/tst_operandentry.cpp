@@ -1,0 +1,852 @@
+// Entering the operands of commands on a ladder page: the pop-up's text
+// classes, the checks before it accepts (and which field they send the user
+// back to), power-on ranges, Modbus addresses, the combo form, its keys and
+// focus; the page side: the walk through a command's slots from the keyboard,
+// the candidates offered, PID blocks, placement; and a user who places a
+// contact and a coil from the keyboard, types their operands with completion,
+// saves and reopens the project.
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "ladder/editor/adresform4.h"
+#include "ladder/editor/editor.h"
+#include "ladder/editor/editorbuildhost.h"
+#include "ladder/editor/listwidget.h"
+#include "ladder/editor/operandentry.h"
+#include "ladder/editor/pagerm.h"
+#include "ladder/editor/widgetcheckbox.h"
+#include "ladder/editor/widgetcombo.h"
+#include "ladder/editor/widgetlineedit.h"
+#include "ladder/scene/cursor.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "tests/ladder/editor/editorfixture.h"
+#include "tests/ladder/editor/fakesections.h"
+#include "tests/support/testenvironment.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QScrollBar>
+#include <QStyleOptionGraphicsItem>
+#include <QTabWidget>
+#include <QUndoStack>
+
+#include <memory>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+QString entryLibrary()
+{
+    return fixturePath(QStringLiteral("ladder/editor/clib_entry.xml"));
+}
+
+// Deferred deletions run, as they do when the event loop comes back.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Keys typed one by one into whatever has the focus, as a user does.
+void typeKeys(const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY2(target, "nothing has the focus");
+        QTest::keyClick(target, c.toLatin1());
+    }
+}
+
+void pressKey(Qt::Key key)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY2(target, "nothing has the focus");
+    QTest::keyClick(target, key);
+}
+
+_cl_operandDataDeger *declare(_cl_operandManager *operands, const QString &name, const QString &type,
+                              const QString &owner = QString())
+{
+    _cl_operandDataDeger *operand = operands->cl_fGetOrCreateOperand(name);
+    operand->cl_vDataType = type;
+    operand->cl_vOwner = owner;
+    return operand;
+}
+
+// A pop-up on its own, in an active window, as the page shows it.
+struct FormHost
+{
+    FormHost(_cl_operandManager *operands, const QStringList &types, bool combo = false,
+             bool modbusAllowed = true, _cl_operandDataDeger *start = nullptr, const QStringList &words = {})
+    {
+        auto record = std::make_unique<_cl_operandDataDeger>();
+        if (start)
+            operands->cl_fOprDataEsitle(record.get(), start);
+        form = new _cl_adresform4(record.get(), types, words, operands, combo, modbusAllowed,
+                                  QStringLiteral("SAYFA"), nullptr);
+        form->cl_fKeepRecord(std::move(record));
+        form->setStyleSheet(_cl_adresform4::cl_fBuiltInStyle());
+        auto *layout = new QHBoxLayout(&window);
+        other = new QLineEdit(&window);
+        tabs = new QTabWidget(&window);
+        tabs->addTab(new QWidget, QStringLiteral("Bir"));
+        tabs->addTab(new QWidget, QStringLiteral("İki"));
+        layout->addWidget(other);
+        layout->addWidget(tabs);
+        form->setParent(&window);
+        window.resize(900, 500);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        form->show();
+        form->cl_fFirstFocus()->setFocus(Qt::OtherFocusReason);
+        ok = std::make_unique<QSignalSpy>(form, &_cl_adresform4::cl_sOKClose);
+        esc = std::make_unique<QSignalSpy>(form, &_cl_adresform4::cl_sEscClose);
+        warnings = std::make_unique<QSignalSpy>(form, &_cl_adresform4::cl_sUyar);
+    }
+    bool active() { return QTest::qWaitForWindowActive(&window); }
+    _cl_operandDataDeger *accepted() const
+    {
+        return ok->isEmpty() ? nullptr : ok->last().at(0).value<_cl_operandDataDeger *>();
+    }
+    // Types a name from the key catcher into the name field.
+    void typeName(const QString &text)
+    {
+        QTest::keyClick(form->cl_oKeyCatcher, text.at(0).toLatin1());
+        QTest::keyClicks(form->cl_oNameField, text.mid(1));
+    }
+
+    QWidget window;
+    _cl_adresform4 *form = nullptr;
+    QLineEdit *other = nullptr;
+    QTabWidget *tabs = nullptr;
+    std::unique_ptr<QSignalSpy> ok, esc, warnings;
+};
+
+// A project on the entry library with its editor in an active window and the
+// first page open.
+struct Project
+{
+    Project() : project(true, entryLibrary())
+    {
+        editor = project.cl_vEditor;
+        auto *layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(editor->cl_fContentArea());
+        window.resize(1000, 700);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        editor->cl_fYeniProje(project.path(QStringLiteral("Giris.zpr")));
+        page = editor->cl_oAktifLayer;
+        editor->setFocus(Qt::OtherFocusReason);
+    }
+    bool active() { return QTest::qWaitForWindowActive(&window); }
+    // Places a command at the cell (column, row) and returns it.
+    _cl_object *place(int command, int column = 0, int row = 0)
+    {
+        page->cl_vCursor->setPos(31.2 + 90 * column, 50 + 110 * row);
+        page->cl_fAddCommand(command);
+        return page->cl_vCursor->cl_vCurrentObject;
+    }
+    _cl_adresform4 *form() const { return qobject_cast<_cl_adresform4 *>(page->cl_vAdresForm.data()); }
+
+    EditorProject project;
+    _cl_editor *editor = nullptr;
+    _cl_layer *page = nullptr;
+    QWidget window;
+};
+
+QImage painted(_cl_object *object)
+{
+    object->setSelected(false);
+    const QRectF bounds = object->boundingRect();
+    QImage image(bounds.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(-bounds.topLeft());
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = bounds;
+    object->paint(&painter, &option, nullptr);
+    return image;
+}
+
+} // namespace
+
+class TestOperandEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { cl_oGlobalEnv->cl_vIdCounter = 100; }
+
+    // ---- The pop-up --------------------------------------------------------------
+
+    void textClasses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("one letter") << "x"
+                                    << "error";
+        QTest::newRow("one digit") << "5"
+                                   << "number";
+        QTest::newRow("leading zero") << "012"
+                                      << "error";
+        QTest::newRow("zero") << "0"
+                              << "number";
+        QTest::newRow("fraction") << "0.5"
+                                  << "number";
+        QTest::newRow("negative") << "-12"
+                                  << "number";
+        QTest::newRow("two zeros") << "00"
+                                   << "error";
+        QTest::newRow("hexadecimal") << "0x1F"
+                                     << "text";
+        QTest::newRow("binary") << "#101"
+                                << "text";
+        QTest::newRow("keyword") << "int"
+                                 << "error";
+        QTest::newRow("reserved name") << "rct2"
+                                       << "error";
+        QTest::newRow("inf") << "inf"
+                             << "error";
+        QTest::newRow("element") << "Motor_1[3]"
+                                 << "text";
+        QTest::newRow("element by name") << "A[idx]"
+                                         << "text";
+        QTest::newRow("name") << "Speed"
+                              << "text";
+        QTest::newRow("float words are names") << "nan"
+                                               << "text";
+        QTest::newRow("digit first") << "1abc"
+                                     << "error";
+        QTest::newRow("dot first") << ".5"
+                                   << "error";
+        QTest::newRow("empty") << ""
+                               << "error";
+        QTest::newRow("30 characters") << QString(30, QLatin1Char('a')) << "text";
+        QTest::newRow("31 characters") << QString(31, QLatin1Char('a')) << "error";
+        QTest::newRow("blank inside") << "a b"
+                                      << "error";
+    }
+    void textClasses()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kind);
+        QCOMPARE(_cl_widgetLineEdit::cl_fClassifyText(text), kind);
+    }
+
+    // Every refusal keeps the form open, names the field and puts the focus
+    // on it; an entry that passes closes the form with its operand.
+    void confirmingChecksTheEntry_data()
+    {
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("powerOn");
+        QTest::addColumn<QString>("field"); // the field refused, empty when accepted
+        QTest::addColumn<QString>("message");
+        const QStringList word{"Word", "Sbt"};
+        QTest::newRow("one letter") << word << "x"
+                                    << ""
+                                    << "name"
+                                    << "Değişken adı";
+        QTest::newRow("constant where none is taken") << QStringList{"Bit"} << "5"
+                                                      << ""
+                                                      << "name"
+                                                      << "sabit alamaz";
+        QTest::newRow("name where only constants go") << QStringList{"Sbt"} << "Speed"
+                                                      << ""
+                                                      << "name"
+                                                      << "yalnız sabit";
+        QTest::newRow("hexadecimal constant") << word << "0x1F"
+                                              << ""
+                                              << "name"
+                                              << "ondalık";
+        QTest::newRow("binary constant") << word << "#101"
+                                         << ""
+                                         << "name"
+                                         << "ondalık";
+        QTest::newRow("identifier rule") << word << "FAR"
+                                         << ""
+                                         << "name"
+                                         << "karakter hatası";
+        QTest::newRow("element of no array") << word << "Speed[3]"
+                                             << ""
+                                             << "name"
+                                             << "dizi olarak tanımlanmamış";
+        QTest::newRow("element outside the array") << word << "Tank[10]"
+                                                   << ""
+                                                   << "name"
+                                                   << "dizinin dışında";
+        QTest::newRow("index operand unknown") << word << "Tank[nope]"
+                                               << ""
+                                               << "name"
+                                               << "tanımlı değil";
+        QTest::newRow("local of another page") << word << "Yerel"
+                                               << ""
+                                               << "name"
+                                               << "yerel değişkeni";
+        QTest::newRow("operand of a type not taken") << word << "Lamp"
+                                                     << ""
+                                                     << "name"
+                                                     << "Bit tipinde";
+        QTest::newRow("power-on not a number") << word << "Flow"
+                                               << "abc"
+                                               << "poweron"
+                                               << "Enerjilenme değeri";
+        QTest::newRow("power-on out of range") << word << "Flow"
+                                               << "65536"
+                                               << "poweron"
+                                               << "sınırları dışında";
+        QTest::newRow("constant") << word << "-12"
+                                  << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("element inside the array") << word << "Tank[9]"
+                                                  << ""
+                                                  << ""
+                                                  << "";
+        QTest::newRow("element by index operand") << word << "Tank[Level]"
+                                                  << ""
+                                                  << ""
+                                                  << "";
+        QTest::newRow("new variable") << word << "Flow"
+                                      << "65535"
+                                      << ""
+                                      << "";
+    }
+    void confirmingChecksTheEntry()
+    {
+        QFETCH(QStringList, types);
+        QFETCH(QString, name);
+        QFETCH(QString, powerOn);
+        QFETCH(QString, field);
+        QFETCH(QString, message);
+        EditorProject project;
+        _cl_operandManager *operands = project.cl_vOperands;
+        _cl_operandDataDeger *tank = declare(operands, "Tank", "Word");
+        tank->cl_vIsArray = true;
+        tank->cl_vArraySize = 10;
+        declare(operands, "Level", "Word");
+        declare(operands, "Lamp", "Bit");
+        declare(operands, "Yerel", "Word", "BASKASAYFA");
+        _cl_operandDataDeger *before = operands->cl_fFindOperand(name);
+        FormHost host(operands, types);
+        QVERIFY(host.active());
+        host.typeName(name);
+        if (!powerOn.isEmpty()) {
+            host.form->cl_oPowerOnField->setText(powerOn);
+            host.form->cl_oPowerOnField->cl_fRestyle();
+        }
+        QTest::keyClick(host.form->cl_oNameField, Qt::Key_Return);
+
+        if (field.isEmpty()) {
+            QCOMPARE(host.ok->count(), 1);
+            QCOMPARE(host.warnings->count(), 0);
+            _cl_operandDataDeger *result = host.accepted();
+            QVERIFY(result);
+            QCOMPARE(result, operands->cl_fFindOperand(name));
+            if (_cl_widgetLineEdit::cl_fClassifyText(name) == QLatin1String("number"))
+                QCOMPARE(result->cl_vDataType, QStringLiteral("Sbt"));
+            else
+                QCOMPARE(result->cl_vDataType, QStringLiteral("Word"));
+            return;
+        }
+        QCOMPARE(host.ok->count(), 0);
+        QCOMPARE(host.esc->count(), 0);
+        QCOMPARE(host.warnings->count(), 1);
+        const QString text = host.warnings->first().at(0).toString();
+        QVERIFY2(text.contains(message), qPrintable(text));
+        QWidget *expected = field == QLatin1String("name")
+                                ? static_cast<QWidget *>(host.form->cl_oNameField)
+                                : static_cast<QWidget *>(host.form->cl_oPowerOnField);
+        QCOMPARE(QApplication::focusWidget(), expected);
+        QVERIFY2(text.startsWith(field == QLatin1String("name") ? "Değişken adı: " : "Enerjilenme değeri: "),
+                 qPrintable(text));
+        QCOMPARE(operands->cl_fFindOperand(name), before); // nothing was written
+    }
+
+    void powerOnRanges_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Byte 255") << "Byte"
+                                  << "255" << true;
+        QTest::newRow("Byte 256") << "Byte"
+                                  << "256" << false;
+        QTest::newRow("Byte -1") << "Byte"
+                                 << "-1" << false;
+        QTest::newRow("Word 65535") << "Word"
+                                    << "65535" << true;
+        QTest::newRow("Word 65536") << "Word"
+                                    << "65536" << false;
+        QTest::newRow("Bit 1") << "Bit"
+                               << "1" << true;
+        QTest::newRow("Bit 2") << "Bit"
+                               << "2" << false;
+        QTest::newRow("Bit 0.5") << "Bit"
+                                 << "0.5" << false;
+        QTest::newRow("Double word 4294967295") << "Double word"
+                                                << "4294967295" << true;
+        QTest::newRow("Double word -1") << "Double word"
+                                        << "-1" << false;
+        QTest::newRow("Integer -2147483648") << "Integer"
+                                             << "-2147483648" << true;
+        QTest::newRow("Integer 2147483648") << "Integer"
+                                            << "2147483648" << false;
+        QTest::newRow("Real any") << "Real"
+                                  << "-12345678.5" << true;
+        QTest::newRow("empty is 0") << "Byte"
+                                    << "" << true;
+        QTest::newRow("text") << "Word"
+                              << "abc" << false;
+    }
+    void powerOnRanges()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, value);
+        QFETCH(bool, accepted);
+        EditorProject project;
+        FormHost host(project.cl_vOperands, {"Bit", "Byte", "Word", "Double word", "Integer", "Real"});
+        QVERIFY(host.active());
+        host.typeName(QStringLiteral("Setting"));
+        host.form->cl_oTypeCombo->setCurrentText(type);
+        host.form->cl_oPowerOnField->setText(value);
+        QCOMPARE(host.form->cl_fPowerOnValueValid(), accepted);
+        if (value.isEmpty())
+            QCOMPARE(host.form->cl_oPowerOnField->text(), QStringLiteral("0"));
+        // A retentive operand keeps no power-on value: nothing to check.
+        host.form->cl_oRetentiveBox->setChecked(true);
+        QVERIFY(host.form->cl_fPowerOnValueValid());
+    }
+
+    // Ticking "Addr": the operand the slot held gets its own address again, a
+    // new name the next free one of its pool; confirming an unchanged address
+    // reserves nothing more; where Modbus is not spoken the box stays clear.
+    void modbusAddresses()
+    {
+        EditorProject project;
+        _cl_operandManager *operands = project.cl_vOperands;
+        _cl_operandDataDeger *level = declare(operands, "Level", "Word");
+        level->cl_vModbusAddress = 40010;
+        QVERIFY(operands->cl_fReserveModbusAddress(level, 40010));
+        {
+            FormHost host(operands, {"Word"}, false, true, level);
+            QVERIFY(host.active());
+            QVERIFY(host.form->cl_oModbusBox->isChecked());
+            QCOMPARE(host.form->cl_oModbusField->text(), QStringLiteral("40010"));
+            QTest::mouseClick(host.form->cl_oModbusBox, Qt::LeftButton); // off
+            QVERIFY(!host.form->cl_oModbusField->isEnabled());
+            QTest::mouseClick(host.form->cl_oModbusBox, Qt::LeftButton); // on again
+            QCOMPARE(host.form->cl_oModbusField->text(), QStringLiteral("40010"));
+            const int reserved = operands->cl_oWordPool.cl_vOutputMap.size();
+            host.form->cl_oNameField->setFocus();
+            QTest::keyClick(host.form->cl_oNameField, Qt::Key_Return);
+            QCOMPARE(host.accepted(), level);
+            QCOMPARE(level->cl_vModbusAddress, 40010);
+            QCOMPARE(operands->cl_oWordPool.cl_vOutputMap.size(), reserved);
+        }
+        {
+            FormHost host(operands, {"Word"}, false, true, level);
+            QVERIFY(host.active());
+            host.form->cl_oNameField->setFocus();
+            host.form->cl_oNameField->selectAll();
+            QTest::keyClicks(host.form->cl_oNameField, QStringLiteral("Flow"));
+            QVERIFY(!host.form->cl_oModbusBox->isChecked()); // a new operand has no address
+            QTest::mouseClick(host.form->cl_oModbusBox, Qt::LeftButton);
+            _cl_operandDataDeger probe;
+            probe.cl_vDataType = QStringLiteral("Word");
+            const int next = operands->cl_fNextFreeModbusAddress(&probe);
+            QVERIFY(next != -1 && next != 40010);
+            QCOMPARE(host.form->cl_oModbusField->text(), QString::number(next));
+            // The address of another operand is refused, naming the field.
+            host.form->cl_oModbusField->setText(QStringLiteral("40010"));
+            QTest::keyClick(host.form->cl_oNameField, Qt::Key_Return);
+            QCOMPARE(host.ok->count(), 0);
+            QCOMPARE(QApplication::focusWidget(), host.form->cl_oModbusField);
+            QVERIFY(host.warnings->last().at(0).toString().startsWith("Modbus adresi: "));
+            host.form->cl_oModbusField->setText(QString::number(next));
+            QTest::keyClick(host.form->cl_oNameField, Qt::Key_Return);
+            _cl_operandDataDeger *flow = host.accepted();
+            QVERIFY(flow);
+            QCOMPARE(flow->cl_vModbusAddress, next);
+            QCOMPARE(operands->cl_oWordPool.cl_vOutputMap.value(next), flow);
+        }
+        {
+            FormHost host(operands, {"Word"}, false, false);
+            QVERIFY(host.active());
+            host.typeName(QStringLiteral("Pressure"));
+            QTest::mouseClick(host.form->cl_oModbusBox, Qt::LeftButton);
+            QVERIFY(!host.form->cl_oModbusBox->isChecked());
+            QVERIFY(!host.form->cl_oModbusField->isEnabled());
+        }
+    }
+
+    // The combo form: choosing an item closes it at once; the operand's name
+    // is wrapped once more at every confirmation.
+    void comboFormWrapsTheName()
+    {
+        EditorProject project;
+        _cl_operandManager *operands = project.cl_vOperands;
+        _cl_operandDataDeger *held = declare(operands, "_Combo_Tag0syc", "Combo");
+        FormHost host(operands, {"Hızlı", "Yavaş"}, true, true, held);
+        QVERIFY(host.active());
+        QCOMPARE(QApplication::focusWidget(), host.form->cl_oChoiceCombo);
+        QVERIFY(!host.form->cl_oNameField->isVisible());
+        QCOMPARE(host.form->cl_oChoiceCombo->count(), 2);
+        host.form->cl_oChoiceCombo->setCurrentIndex(1);
+        emit host.form->cl_oChoiceCombo->textActivated(QStringLiteral("Yavaş"));
+        QCOMPARE(host.ok->count(), 1);
+        _cl_operandDataDeger *result = host.accepted();
+        QCOMPARE(result->cl_vName, QStringLiteral("_Combo__Combo_Tag0sycsyc"));
+        QCOMPARE(result->cl_vDataType, QStringLiteral("Combo"));
+        QCOMPARE(result->cl_vPowerOnValue, QStringLiteral("Yavaş"));
+        QCOMPARE(result->cl_vText, QStringLiteral("1"));
+    }
+
+    void keysOfTheForm()
+    {
+        EditorProject project;
+        {
+            // Enter before anything is typed cancels.
+            FormHost host(project.cl_vOperands, {"Bit"});
+            QVERIFY(host.active());
+            QCOMPARE(QApplication::focusWidget(), host.form->cl_oKeyCatcher);
+            QTest::keyClick(host.form->cl_oKeyCatcher, Qt::Key_Return);
+            QCOMPARE(host.esc->count(), 1);
+            QCOMPARE(host.ok->count(), 0);
+            QTest::keyClick(host.form->cl_oKeyCatcher, Qt::Key_Escape); // a second close changes nothing
+            QCOMPARE(host.esc->count(), 1);
+        }
+        {
+            // A letter moves into the name field, which takes the focus; a
+            // number narrows the form, a name widens it.
+            FormHost host(project.cl_vOperands, {"Word", "Sbt"});
+            QVERIFY(host.active());
+            QTest::keyClick(host.form->cl_oKeyCatcher, 'p');
+            QCOMPARE(host.form->cl_oNameField->text(), QStringLiteral("p"));
+            QCOMPARE(QApplication::focusWidget(), host.form->cl_oNameField);
+            QTest::keyClicks(host.form->cl_oNameField, QStringLiteral("ump"));
+            QVERIFY(host.form->cl_fIsWide());
+            QCOMPARE(host.form->cl_oNameField->property("textOK").toBool(), true);
+            host.form->cl_oNameField->clear();
+            QTest::keyClicks(host.form->cl_oNameField, QStringLiteral("012"));
+            QCOMPARE(host.form->cl_oNameField->property("textOK").toBool(), false);
+            QTest::keyClick(host.form->cl_oNameField, Qt::Key_Backspace);
+            QTest::keyClick(host.form->cl_oNameField, Qt::Key_Backspace);
+            QVERIFY(!host.form->cl_fIsWide());
+            // Down and Up follow the links between the fields.
+            QTest::keyClicks(host.form->cl_oNameField, QStringLiteral("abc"));
+            QTest::keyClick(host.form->cl_oNameField, Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), host.form->cl_oTypeCombo);
+            QTest::keyClick(host.form->cl_oTypeCombo, Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), host.form->cl_oModbusBox);
+            QTest::keyClick(host.form->cl_oModbusBox, Qt::Key_Up);
+            QCOMPARE(QApplication::focusWidget(), host.form->cl_oTypeCombo);
+            QCOMPARE(host.esc->count() + host.ok->count(), 0);
+            // Escape in the name field cancels.
+            host.form->cl_oNameField->setFocus();
+            QTest::keyClick(host.form->cl_oNameField, Qt::Key_Escape);
+            QCOMPARE(host.esc->count(), 1);
+        }
+    }
+
+    // The form stays open while the focus goes to its own fields or to the
+    // tab bar of a tab widget, and cancels when it goes anywhere else.
+    void losingTheFocusCancels()
+    {
+        EditorProject project;
+        FormHost host(project.cl_vOperands, {"Word"});
+        QVERIFY(host.active());
+        host.typeName(QStringLiteral("Speed"));
+        host.form->cl_oDescriptionField->setFocus();
+        host.form->cl_oTypeCombo->setFocus();
+        QCOMPARE(host.esc->count(), 0);
+        QWidget *tabBar = host.tabs->findChild<QWidget *>(QStringLiteral("qt_tabwidget_tabbar"));
+        QVERIFY(tabBar);
+        tabBar->setFocusPolicy(Qt::StrongFocus);
+        tabBar->setFocus();
+        QCOMPARE(host.esc->count(), 0);
+        host.form->cl_oNameField->setFocus();
+        host.other->setFocus();
+        QCOMPARE(host.esc->count(), 1);
+        QVERIFY(!host.form->cl_vResult);
+        QVERIFY(!project.cl_vOperands->cl_fFindOperand(QStringLiteral("Speed")));
+    }
+
+    // ---- The page side -----------------------------------------------------------------
+
+    // Return on a command walks through its visible slots, cancelled ones
+    // included; slots the pop-up does not serve are passed; after the last
+    // the view has the focus again.
+    void keyboardWalkThroughTheSlots_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QList<int>>("slotsOpened");
+        QTest::addColumn<bool>("cancelFirst");
+        QTest::newRow("visible slots") << 2 << QList<int>{0, 2, 3} << false;
+        QTest::newRow("cancelled first") << 2 << QList<int>{0, 2, 3} << true;
+        QTest::newRow("read-only and check-box slots passed") << 4 << QList<int>{2} << false;
+    }
+    void keyboardWalkThroughTheSlots()
+    {
+        QFETCH(int, command);
+        QFETCH(QList<int>, slotsOpened);
+        QFETCH(bool, cancelFirst);
+        Project p;
+        QVERIFY(p.active());
+        _cl_object *object = p.place(command);
+        QVERIFY(object);
+        p.editor->setFocus();
+        QTest::keyClick(p.editor, Qt::Key_Return);
+        QList<int> opened;
+        for (int step = 0; p.form() && step < 5; ++step) {
+            opened.append(p.page->cl_vEditSlot);
+            QCOMPARE(QApplication::focusWidget(), p.form()->cl_fFirstFocus());
+            if (step == 0 && cancelFirst)
+                pressKey(Qt::Key_Escape);
+            else
+                pressKey(Qt::Key_Return); // the key catcher: Return cancels too
+            settle();
+        }
+        QCOMPARE(opened, slotsOpened);
+        QVERIFY(!p.page->cl_vKeyboardChain);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(p.editor));
+        if (command == 4)
+            QVERIFY(p.project.warned(QStringLiteral("Bu operandı burada değiştiremezsiniz!"), 1));
+    }
+
+    // A slot whose operand is disabled opens nothing; in a walk it is passed.
+    void disabledOperandIsPassed()
+    {
+        Project p;
+        QVERIFY(p.active());
+        _cl_object *object = p.place(2);
+        _cl_operandDataDeger *disabled = declare(p.project.cl_vOperands, "Gizlenen", "Word");
+        disabled->cl_vDisabled = true;
+        object->cl_fSetOperand(2, disabled);
+        p.page->cl_fKomutDblClick(object->cl_vItemNo, 2);
+        QVERIFY(!p.form());
+        p.editor->setFocus();
+        QTest::keyClick(p.editor, Qt::Key_Return);
+        QCOMPARE(p.page->cl_vEditSlot, 0);
+        pressKey(Qt::Key_Escape);
+        settle();
+        QVERIFY(p.form());
+        QCOMPARE(p.page->cl_vEditSlot, 3);
+    }
+
+    // On a sub-program page the candidates are the global operands and that
+    // page's own, never those of another sub-program; constants and other
+    // types are not offered.
+    void candidatesOfASlot()
+    {
+        Project p;
+        _cl_operandManager *operands = p.project.cl_vOperands;
+        declare(operands, "Global_1", "Bit");
+        declare(operands, "Mine", "Bit", "SUBKEY");
+        declare(operands, "Theirs", "Bit", "OTHERKEY");
+        declare(operands, "Count", "Word");
+        declare(operands, "55", "Sbt");
+        QCOMPARE(_cl_operandEntry::cl_fCandidates(operands, {"Bit"}, "SUBKEY"),
+                 (QStringList{"Global_1", "Mine"}));
+        QCOMPARE(_cl_operandEntry::cl_fCandidates(operands, {"Word", "Sbt"}, "OTHERKEY"),
+                 QStringList{"Count"});
+
+        // The pop-up of a slot on the page completes from them.
+        QVERIFY(p.active());
+        _cl_object *object = p.place(0);
+        p.page->cl_fKomutDblClick(object->cl_vItemNo, 0);
+        QVERIFY(p.form());
+        auto *model = p.form()->cl_oCompleter->model();
+        QStringList words;
+        for (int i = 0; i < model->rowCount(); ++i)
+            words.append(model->index(i, 0).data().toString());
+        QCOMPARE(words, QStringList{"Global_1"});
+    }
+
+    // Choosing a PID block in a PID command fills three hidden slots from the
+    // block at once; undo takes back only the block slot.
+    void pidBlockFillsItsSlots()
+    {
+        Project p;
+        FakePids pids;
+        pids.names = QStringList{QStringLiteral("Isi"), QStringLiteral("Basinc")};
+        pids.numbers = {1, 2};
+        p.editor->cl_fSetPidSection(&pids);
+        p.editor->cl_fUpdatePIDComboList();
+        _cl_operandManager *operands = p.project.cl_vOperands;
+        _cl_pidPageList::Page page;
+        page.cl_vPIDNo = 2;
+        page.cl_vOperands = {{13, declare(operands, "pid_Ayar2", "Bit")},
+                             {14, declare(operands, "pid_Kayit2", "Bit")},
+                             {4, declare(operands, "pid_AktifPasif2", "Bit")}};
+        p.editor->cl_fBuildHost()->cl_oPidPages.cl_vPages = {_cl_pidPageList::Page(), page};
+
+        QVERIFY(p.active());
+        _cl_object *object = p.place(123);
+        const int steps = p.page->cl_vUndoStack->count();
+        p.page->cl_fKomutDblClick(object->cl_vItemNo, 0);
+        _cl_adresform4 *form = p.form();
+        QVERIFY(form && form->cl_fIsComboForm());
+        QCOMPARE(form->cl_oChoiceCombo->count(), 2);
+        form->cl_oChoiceCombo->setCurrentIndex(1);
+        emit form->cl_oChoiceCombo->textActivated(QStringLiteral("Basinc"));
+        settle();
+        QCOMPARE(object->cl_fOperand(0)->cl_vPowerOnValue, QStringLiteral("Basinc"));
+        QCOMPARE(object->cl_fOperand(1)->cl_vName, QStringLiteral("pid_Ayar2"));
+        QCOMPARE(object->cl_fOperand(5)->cl_vName, QStringLiteral("pid_Kayit2"));
+        QCOMPARE(object->cl_fOperand(7)->cl_vName, QStringLiteral("pid_AktifPasif2"));
+        QCOMPARE(p.page->cl_vUndoStack->count(), steps + 1);
+        p.page->cl_vUndoStack->undo();
+        QVERIFY(!object->cl_fOperand(0));
+        QCOMPARE(object->cl_fOperand(1)->cl_vName, QStringLiteral("pid_Ayar2"));
+        p.editor->cl_fSetPidSection(nullptr);
+    }
+
+    // The pop-up lies over its slot and is pulled left to end at the right
+    // edge of the view.
+    void popupStaysInsideTheView()
+    {
+        Project p;
+        QVERIFY(p.active());
+        const int lastColumn = int((p.editor->viewport()->width() - 31.2) / 90) - 1;
+        _cl_object *left = p.place(2, 0, 1);
+        p.page->cl_fKomutDblClick(left->cl_vItemNo, 0);
+        const QRect near = p.form()->geometry();
+        const int x = int(left->x() * p.editor->transform().m22()) - p.editor->horizontalScrollBar()->value();
+        QCOMPARE(near.x(), x);
+        pressKey(Qt::Key_Escape);
+        settle();
+
+        _cl_object *right = p.place(2, lastColumn, 1);
+        QVERIFY(right);
+        p.page->cl_fKomutDblClick(right->cl_vItemNo, 0);
+        typeKeys(QStringLiteral("Speed")); // a variable: the wide form
+        QVERIFY(p.form()->cl_fIsWide());
+        QCOMPARE(p.form()->geometry().right() + 1, p.editor->viewport()->width());
+    }
+
+    // The user: Return opens the command keyboard, the contact is chosen in
+    // its category, Return again walks into its operand, which is completed
+    // from the project's names; the coil is chosen by its number and gets a
+    // new operand. Both show on the page, and are there after saving and
+    // reopening.
+    void aUserPlacesAContactAndACoilFromTheKeyboard()
+    {
+        Project p;
+        _cl_operandManager *operands = p.project.cl_vOperands;
+        declare(operands, "Start_1", "Bit");
+        declare(operands, "Stop_1", "Bit");
+        QVERIFY(p.active());
+        QSignalSpy warnings(p.editor, &_cl_editor::cl_fUyar);
+        const QString path = p.project.path(QStringLiteral("Giris.zpr"));
+
+        // The contact from the keyboard's pages.
+        p.editor->setFocus();
+        QTest::keyClick(p.editor, Qt::Key_Return);
+        auto *keyboard = qobject_cast<_cl_pagerm *>(p.page->cl_vCommandKeyboard.data());
+        QVERIFY(keyboard && keyboard->isVisible());
+        const auto finishSlide = [keyboard] {
+            if (keyboard->cl_oAnimation)
+                keyboard->cl_oAnimation->setCurrentTime(keyboard->cl_oAnimation->duration());
+        };
+        finishSlide();
+        // The categories in the order of their names' code units.
+        QCOMPARE(keyboard->cl_oActiveList->currentItem()->text(), QStringLiteral("Boş"));
+        pressKey(Qt::Key_Down);
+        QCOMPARE(keyboard->cl_oActiveList->currentItem()->text(), QStringLiteral("Kontaklar"));
+        pressKey(Qt::Key_Right);
+        finishSlide();
+        QCOMPARE(keyboard->cl_oActiveList->currentItem()->text(), QStringLiteral("0>Açık kontak"));
+        pressKey(Qt::Key_Return);
+        QVERIFY(!keyboard->isVisible());
+        _cl_object *contact = p.page->cl_vCursor->cl_vCurrentObject;
+        QVERIFY(contact);
+        QCOMPARE(contact->cl_vCommandIndex, 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(p.editor));
+        const QImage emptyContact = painted(contact);
+
+        // Its operand, completed from "St".
+        QTest::keyClick(p.editor, Qt::Key_Return);
+        QVERIFY(p.form());
+        typeKeys(QStringLiteral("Sta"));
+        QCompleter *completer = p.form()->cl_oCompleter;
+        QVERIFY(completer->popup()->isVisible());
+        // The list takes the window activation as it opens (the focus stays
+        // with the name field it completes).
+        QCoreApplication::processEvents();
+        QVERIFY(p.form());
+        QCOMPARE(completer->currentCompletion(), QStringLiteral("Start_1"));
+        QTest::keyClick(completer->popup(), Qt::Key_Down);
+        QTest::keyClick(completer->popup(), Qt::Key_Return);
+        QCOMPARE(p.form()->cl_oNameField->text(), QStringLiteral("Start_1"));
+        QVERIFY(!completer->popup()->isVisible());
+        // The offscreen platform leaves the activation with the closed list;
+        // the window takes it back as a desktop gives it back.
+        QApplication::setActiveWindow(&p.window);
+        QVERIFY(p.form());
+        QCOMPARE(QApplication::focusWidget(), p.form()->cl_oNameField);
+        QTest::keyClick(p.form()->cl_oNameField, Qt::Key_Return);
+        settle();
+        QVERIFY(!p.form());
+        QCOMPARE(contact->cl_fOperand(0), operands->cl_fFindOperand(QStringLiteral("Start_1")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(p.editor));
+
+        // The coil by its number, one cell to the right.
+        QTest::keyClick(p.editor, Qt::Key_Right);
+        QTest::keyClick(p.editor, Qt::Key_Return);
+        QVERIFY(keyboard->isVisible());
+        finishSlide();
+        pressKey(Qt::Key_1);
+        pressKey(Qt::Key_Return);
+        _cl_object *coil = p.page->cl_vCursor->cl_vCurrentObject;
+        QVERIFY(coil && coil != contact);
+        QCOMPARE(coil->cl_vCommandIndex, 1);
+        QTest::keyClick(p.editor, Qt::Key_Return);
+        QVERIFY(p.form());
+        typeKeys(QStringLiteral("Motor_1"));
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&p.window);
+        QVERIFY(p.form());
+        QCOMPARE(QApplication::focusWidget(), p.form()->cl_oNameField);
+        QVERIFY(p.form()->cl_fIsWide());
+        QCOMPARE(p.form()->cl_oTypeCombo->currentText(), QStringLiteral("Bit"));
+        QTest::keyClick(p.form()->cl_oNameField, Qt::Key_Return);
+        settle();
+        _cl_operandDataDeger *motor = operands->cl_fFindOperand(QStringLiteral("Motor_1"));
+        QVERIFY(motor);
+        QCOMPARE(motor->cl_vDataType, QStringLiteral("Bit"));
+        QCOMPARE(coil->cl_fOperand(0), motor);
+        QCOMPARE(warnings.count(), 0);
+
+        // On the page.
+        const QImage contactShown = painted(contact);
+        const QImage coilShown = painted(coil);
+        QVERIFY(contactShown != emptyContact);
+
+        // Saved with Ctrl+S and reopened.
+        QTest::keyClick(p.editor, Qt::Key_S, Qt::ControlModifier);
+        EditorProject again(true, entryLibrary());
+        QVERIFY(again.cl_vEditor->cl_fProjeOku(path));
+        _cl_layer *page = again.cl_vEditor->cl_oLayerList.first();
+        QList<_cl_object *> objects;
+        for (int i = 0; i < _cl_layer::cl_cTableSize; ++i)
+            if (_cl_object *object = page->cl_fObject(i))
+                objects.append(object);
+        QCOMPARE(objects.size(), 2);
+        QCOMPARE(objects.at(0)->cl_fOperand(0)->cl_vName, QStringLiteral("Start_1"));
+        QCOMPARE(objects.at(1)->cl_fOperand(0)->cl_vName, QStringLiteral("Motor_1"));
+        QCOMPARE(painted(objects.at(0)), contactShown);
+        QCOMPARE(painted(objects.at(1)), coilShown);
+    }
+};
+
+LUMERA_TEST_MAIN(TestOperandEntry)
+#include "tst_operandentry.moc"
