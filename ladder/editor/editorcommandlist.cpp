@@ -119,8 +119,8 @@ void _cl_editor::cl_fKomutKutusuYap()
         layout->addWidget(button, layout->count(), 0);
         section.cl_vEmptyPage = 0;
         cl_vKomutButonlari.append(button);
-        cl_vQuickSearchEntries.cl_fAddItem(entry->cl_fNameText(), entry->cl_fShortNameText(), entry->cl_vIconPath,
-                                           entry->cl_vKomutIndex);
+        cl_vQuickSearchEntries.cl_fAddItem(entry->cl_fNameText(), entry->cl_fShortNameText(),
+                                           entry->cl_vIconPath, entry->cl_vKomutIndex);
     }
 }
 
