@@ -55,6 +55,9 @@ public:
     void cl_fMousePointer(int handle) override { cl_vMousePointer = handle; }
     void cl_fShowPageProperties(_cl_layer *) override { ++cl_vPagePropertiesShown; }
     void cl_fShowPaletteFor(int pageType) override { cl_vPalettePageType = pageType; }
+    void cl_fShowObjectProperties(_cl_ObjeProperties *bag) override { cl_vShownBags.append(bag); }
+    void cl_fUpdateScadaDevices() override { ++cl_vScadaDeviceUpdates; }
+    int cl_fPanelTextMode() const override { return cl_vPanelTextMode; }
     bool cl_fFindMarksOn() const override { return cl_vFindMarksOn; }
     bool cl_fListLink() const override { return cl_vListLink; }
     QPixmap cl_fCheckBoxPixmap(bool checked) const override;
@@ -86,6 +89,9 @@ public:
     int cl_vMousePointer = 0;
     int cl_vPagePropertiesShown = 0;
     int cl_vPalettePageType = -1;
+    QList<_cl_ObjeProperties *> cl_vShownBags; // what the property grid was given, in order
+    int cl_vScadaDeviceUpdates = 0;
+    int cl_vPanelTextMode = 1;
     bool cl_vFindMarksOn = false;
     bool cl_vListLink = false;
     QWidget *cl_vCommandKeyboard = nullptr; // not owned; handed to the page when shown

@@ -41,6 +41,8 @@ _cl_layer::_cl_layer(_cl_operandManager *operands, _cl_layerHost *host, const QR
     cl_vScrollTimer->setInterval(cl_cScrollTickMs);
     connect(cl_vScrollTimer, &QTimer::timeout, this, &_cl_layer::scrolltimerOK);
 
+    connect(this, &QGraphicsScene::selectionChanged, this, &_cl_layer::cl_fSecimDegisti);
+
     cl_vUndoStack = new QUndoStack(this);
     cl_vUndoStack->clear();
     cl_vUndoStack->setUndoLimit(cl_cUndoLimit);

@@ -4,6 +4,7 @@
 #include "ladder/scene/bandindex.h"
 
 #include <QGraphicsScene>
+#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QPointer>
@@ -244,6 +245,31 @@ public:
     // The drawing of the rung labels follows the width of the first view.
     int cl_fFirstViewWidth() const;
 
+    // Web and panel pages (layerpages.cpp). The page's width and height from
+    // its property bag (0 without one).
+    double cl_fPageWidth() const;
+    double cl_fPageHeight() const;
+    // The property grid shows the selection: the page's own bag when nothing
+    // is selected, the page object's bag for one item, nothing for several.
+    void cl_fShowSelectionProperties();
+    // The six function keys of a panel screen: the item number of the first
+    // key when the bar exists, else 0 after making it.
+    int cl_fEnsureFunctionKeyBar();
+    // Adds the devices (kind 11) of this page to the operand manager's SCADA
+    // device list, in item-number order, and takes the server settings of a
+    // server object (kind 16).
+    void cl_fCollectScadaDevices();
+
+    // Sub-program exchange: writes the page with the operands it needs into a
+    // file of its own; false when the file cannot be written.
+    bool cl_fExportToFile(const QString &fileName);
+    // The same into an open stream.
+    void cl_fWriteExchangeRecord(QDataStream &stream);
+    // Names an imported page record uses for operands that were given other
+    // names in the project (the states of lists and check boxes, which belong
+    // to their object alone); read only while a record is imported by name.
+    QHash<QString, QString> cl_vImportRenames;
+
     // Members (see the class comment).
     bool cl_vClosing = false;
     QString cl_vName;
@@ -273,6 +299,9 @@ public:
     _cl_ObjeProperties *cl_vPageProperties = nullptr;
     int cl_vLayerVersion = 7;
     QString cl_vSifreHash;
+    // Item number of the selection anchor of a web or panel page; the align
+    // operations line the selection up with it.
+    int cl_vReferansObje = -1;
     QGraphicsEllipseItem *cl_vMarker = nullptr;
 
     // Keyboard and mouse state.
@@ -322,6 +351,11 @@ signals:
 public slots:
     // Applies the page property bag to the scene (size and fill).
     void cl_fSetLAyerProperties(int ver = -1);
+    // The selection of a web or panel page changed.
+    void cl_fSecimDegisti();
+    // A controller picked in the device list goes into the one selected
+    // device object of a web configuration page.
+    void cl_fGetMacAdresFromDeviceList(QString macadres, QString devicename, QString password);
 
     void cl_fObjeMouseReleased();
     void cl_fOnlineFrameHide(QString deger, bool hidepanel = false);

@@ -10,6 +10,7 @@
 
 namespace lumera {
 
+class _cl_ObjeProperties;
 class _cl_commandLibrary;
 class _cl_layer;
 class _cl_operandDataDeger;
@@ -145,6 +146,15 @@ public:
     virtual void cl_fShowPageProperties(_cl_layer *layer) = 0;
     // The command palette is shown or hidden for the page type.
     virtual void cl_fShowPaletteFor(int pageType) = 0;
+    // The property grid gets the project path and shows that bag (a page
+    // object's or a page's own); null empties it.
+    virtual void cl_fShowObjectProperties(_cl_ObjeProperties *bag) { (void)bag; }
+    // The SCADA device list and server settings of the operand manager are
+    // collected again from the web configuration pages.
+    virtual void cl_fUpdateScadaDevices() {}
+    // The project's panel text setting: 1 or more draws panel-screen texts in
+    // the panel's pixel fonts.
+    virtual int cl_fPanelTextMode() const { return 1; }
 
     // Drawing of command objects.
     // The find marks of the operand search are on (operands drawn by mark).

@@ -4,6 +4,7 @@
 #include "core/commanddef.h"
 #include "core/objeproperties.h"
 #include "ladder/scene/layer.h"
+#include "ladder/scene/layerhost.h"
 
 #include <QDebug>
 
@@ -101,11 +102,16 @@ void _cl_layer::cl_fCreatePageProperties(int version)
             qDebug().noquote() << QStringLiteral("İç hata sayfa özellik şablonu yok!") << cl_vPageType;
             cl_fAddFixedPageProperties(5);
         }
+        if (!web)
+            cl_fEnsureFunctionKeyBar();
     } else {
         cl_fAddFixedPageProperties(version);
     }
-    connect(cl_vPageProperties, &_cl_ObjeProperties::cl_sDegerDegisti, this,
-            [this] { cl_fSetLAyerProperties(); });
+    connect(cl_vPageProperties, &_cl_ObjeProperties::cl_sDegerDegisti, this, [this] {
+        if (cl_vHost)
+            cl_vHost->cl_fDegisikikOldu();
+        cl_fSetLAyerProperties();
+    });
 }
 
 void _cl_layer::cl_fSetLAyerProperties(int ver)

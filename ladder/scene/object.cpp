@@ -92,6 +92,21 @@ void _cl_object::cl_fCreateProperties()
     setZValue(cl_vProperties->cl_vBagInt2);
     if (cl_vCommandDef->cl_vPropertyTemplate)
         cl_vProperties->cl_fCreateFromDefinition(cl_vCommandDef->cl_vPropertyTemplate->cl_vPropertyMap);
+    connect(cl_vProperties, &_cl_ObjeProperties::cl_sDegerDegisti, this, &_cl_object::cl_fPropertyDegisti);
+
+    // Device choices start at the first device of the project's web
+    // configuration pages.
+    _cl_layerHost *host = cl_vLayer->cl_fHost();
+    if (host && cl_vOperandManager) {
+        host->cl_fUpdateScadaDevices();
+        if (!cl_vOperandManager->cl_vScadaCihazlari.isEmpty()) {
+            const QString first = cl_vOperandManager->cl_vScadaCihazlari.first().cl_vName;
+            for (_cl_objeProperty *property : qAsConst(cl_vProperties->cl_vPropertyMap)) {
+                if (property->cl_vKind == _cl_objeProperty::KindCpu)
+                    property->cl_vValue = first;
+            }
+        }
+    }
 }
 
 bool _cl_object::cl_fIsScadaObject() const
@@ -132,16 +147,22 @@ QRectF _cl_object::cl_fPictureRect() const
 QRectF _cl_object::boundingRect() const
 {
     if (cl_vProperties) {
-        const QSizeF size = cl_vProperties->cl_fSize();
-        return QRectF(QPointF(0, 0), size).normalized().adjusted(-20, -20, 20, 20);
+        // The element, and around it the handles and the band of a line.
+        QSizeF size = cl_vProperties->cl_fSize();
+        if (cl_vProperties->cl_vBagInt == 2) // a polygon is drawn in a circle of the width
+            size.setHeight(qMax(size.height(), size.width()));
+        const double margin = 10 + qMax(10.0, cl_vHandleSize);
+        return QRectF(QPointF(0, 0), size).normalized().adjusted(-margin, -margin, margin, margin);
     }
     return QRectF(0, 0, cl_fPictureWidth(), cl_fPictureHeight()).normalized().adjusted(-5, -5, 5, 5);
 }
 
 QPainterPath _cl_object::shape() const
 {
+    // A page object is hit on its outline, as painted; it is worked out here
+    // too, so an object can be clicked before its first paint.
     if (cl_vProperties)
-        return cl_oHitPath;
+        return cl_fOutlinePath(isSelected());
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     path.addRect(-5, -5, cl_fPictureWidth() + 10, cl_fPictureHeight() + 10);
@@ -154,16 +175,14 @@ void _cl_object::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
         cl_fPaintCommand(painter, option);
         return;
     }
-    // Page objects: picture and frame; their shapes are drawn by the
-    // page-object painter.
-    const QRectF frame(0, 0, cl_fPictureWidth(), cl_fPictureHeight());
+    if (cl_vProperties) {
+        cl_fPaintPageObject(painter, option);
+        return;
+    }
+    // A page object without a bag (its page could not make one) shows its
+    // library picture.
     if (cl_vCommandDef->cl_vPicture && !cl_vCommandDef->cl_vPicture->isNull())
         painter->drawPixmap(QPointF(1, 1), *cl_vCommandDef->cl_vPicture);
-    if (isSelected() || cl_vFindHighlight || !cl_vPlaceFree) {
-        painter->setPen(QPen(cl_vPlaceFree ? QColor(Qt::blue) : QColor(Qt::red), cl_vFindHighlight ? 3 : 1));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(frame);
-    }
 }
 
 void _cl_object::cl_fSetOperand(int slot, _cl_operandDataDeger *operand)
@@ -225,8 +244,13 @@ QVariant _cl_object::itemChange(GraphicsItemChange change, const QVariant &value
         cl_fRerouteConnectors();
         break;
     case ItemSelectedChange:
-        if (!cl_fIsPageObject())
+        if (!cl_fIsPageObject()) {
             setZValue(value.toBool() ? 10 : 0);
+        } else if (cl_vProperties) {
+            cl_vPositionLock = cl_vProperties->cl_fProperty(QStringLiteral("Pozisyon_kilit")) &&
+                               cl_vProperties->cl_fGetBool(QStringLiteral("Pozisyon_kilit"));
+            setFlag(ItemIsMovable, !cl_vPositionLock);
+        }
         break;
     default:
         break;
@@ -299,13 +323,10 @@ void _cl_object::cl_fMirrorPositionIntoBag()
 {
     if (!cl_vProperties)
         return;
-    if (cl_fIsScadaObject()) {
-        cl_vProperties->cl_fSetX(x());
-        cl_vProperties->cl_fSetY(y());
-    } else if (cl_fIsPanelObject()) {
-        cl_vProperties->cl_fSetX(x() - kPanelLeft);
-        cl_vProperties->cl_fSetY(y() - kPanelTop);
-    }
+    if (cl_fIsScadaObject())
+        cl_fWriteBagPosition(x(), y());
+    else if (cl_fIsPanelObject())
+        cl_fWriteBagPosition(x() - kPanelLeft, y() - kPanelTop);
 }
 
 void _cl_object::cl_fRecordPosition()
@@ -323,13 +344,12 @@ void _cl_object::cl_fMoveTo(const QPointF &point)
     if (cl_fIsScadaObject()) {
         if (!cl_vProperties)
             return;
-        cl_vProperties->cl_fSetX(point.x());
-        cl_vProperties->cl_fSetY(point.y());
+        cl_fWriteBagPosition(point.x(), point.y());
     } else if (cl_fIsPanelObject()) {
         if (!cl_vProperties || cl_fIsFixedPageObject())
             return;
-        cl_vProperties->cl_fSetX(qMax(0.0, std::trunc(point.x() - kPanelLeft)));
-        cl_vProperties->cl_fSetY(qMax(0.0, std::trunc(point.y() - kPanelTop)));
+        cl_fWriteBagPosition(qMax(0.0, std::trunc(point.x() - kPanelLeft)),
+                             qMax(0.0, std::trunc(point.y() - kPanelTop)));
     }
     setPos(point);
 }

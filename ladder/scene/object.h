@@ -3,6 +3,8 @@
 #include <QGraphicsObject>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRect>
+#include <QSizeF>
 #include <QVector>
 
 class QDataStream;
@@ -130,6 +132,34 @@ public:
     // The stacking value, kept in the bag of a page object as well.
     void cl_fSetZ(double z);
 
+    // Page objects (objectpage.cpp): the panel-screen bounds, the alignment
+    // helpers that keep the bag position in step with the item, resizing by
+    // the eight handles and the metrics of panel-screen texts.
+    void cl_fClampToPanel();
+    double cl_fCenterX() const;
+    double cl_fCenterY() const;
+    void cl_fSetCenterX(double x);
+    void cl_fSetCenterY(double y);
+    void cl_fSetX(double x);
+    void cl_fSetY(double y);
+    void cl_fCenterOnPageX();
+    void cl_fCenterOnPageY();
+    void cl_fSetSizeFromRect(const QRect &rect);
+    // The handle (1 to 8) whose square holds an item point, 0 for none; also
+    // kept in cl_vHoverHandle. Nothing changes while a handle is pressed.
+    int cl_fHitResizeHandle(const QPointF &point);
+    // The square of handle 1 to 8 at the current handle size.
+    QRectF cl_fHandleRect(int handle, double side) const;
+    QRect cl_fPanelTextRect(const QString &text) const;
+    int cl_fPanelLineHeight() const;
+
+    // Page-object painting (objectpagepainting.cpp): draws the element of the
+    // bag's shape code and rebuilds cl_oHitPath, the item's shape.
+    void cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphicsItem *option);
+    // The outline a click must hit: the element's own outline and, while
+    // selected, the eight handle squares.
+    QPainterPath cl_fOutlinePath(bool selected) const;
+
     _cl_operandManager *cl_vOperandManager;
     double cl_vHandleSize = 10;
     qint32 cl_vInputConnector = -1;
@@ -160,6 +190,12 @@ public:
     bool cl_vLeftDown = false;
     QPointF cl_vReleasePoint; // item point of the last release; slot clicks test it
     int cl_vPressHandle = 0;
+    int cl_vHoverHandle = 0;
+    int cl_vLastHoverHandle = 0;
+    int cl_vPrevPressHandle = 0;
+    QPointF cl_vPressPoint; // scene point of the press
+    QSizeF cl_vPressSize;   // bag width and height at the press
+    QPointF cl_vPressPos;   // item position at the press
     bool cl_vWasSelected = false;
     QTimer *cl_oClickTimer = nullptr;
 
@@ -179,12 +215,15 @@ public slots:
     void cl_fEditorLayerSilinecek(QString layerad);
     void cl_fPIDadlarGuncelle();
     void cl_fSureDoldu();
+    // The bag changed (an edit in the property grid): the item follows it.
+    void cl_fPropertyDegisti();
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 
@@ -198,8 +237,16 @@ private:
     void cl_fReadRecordSlots(QDataStream &stream, bool byName, bool countUse);
     QString cl_fComboValue(int slot, QString &text);
     void cl_fSetPointingCursor(bool on);
+    // Page objects: writes the bag's position or size and tells an open
+    // property grid once, without taking the bag's answer for an edit.
+    void cl_fWriteBagPosition(double x, double y);
+    void cl_fWriteBagSize(double width, double height);
+    void cl_fAnnounceBagChange();
+    bool cl_fPageObjectMove(QGraphicsSceneMouseEvent *event);
+    bool cl_fPanelFonts() const;
 
     bool cl_vCursorOverridden = false;
+    bool cl_vOwnBagChange = false;
 };
 
 } // namespace lumera

@@ -119,6 +119,10 @@ void _cl_object::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
                 kind != KindCall)
                 emit cl_fSignalOperandClicked(cl_vItemNo, slot);
         }
+    } else if (cl_vProperties && cl_vPressHandle == 0) {
+        // The layer shows the resize cursor of the handle under the mouse.
+        emit cl_sMousePointer(cl_fHitResizeHandle(event->pos()));
+        cl_vLastHoverHandle = cl_vHoverHandle;
     }
     QGraphicsObject::hoverMoveEvent(event);
 }
@@ -128,6 +132,11 @@ void _cl_object::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
     if (cl_vPortHover != 0)
         cl_fSetPortHover(0);
     cl_fSetPointingCursor(false);
+    if (cl_vProperties && cl_vPressHandle == 0 && cl_vLastHoverHandle != 0) {
+        cl_vHoverHandle = 0;
+        cl_vLastHoverHandle = 0;
+        emit cl_sMousePointer(0);
+    }
     QGraphicsObject::hoverLeaveEvent(event);
 }
 
@@ -136,7 +145,20 @@ void _cl_object::mousePressEvent(QGraphicsSceneMouseEvent *event)
     cl_vLeftDown = event->buttons() & Qt::LeftButton;
     // A new gesture: only a drag from here on counts as a move.
     cl_vMoved = false;
+    if (cl_vProperties) {
+        cl_vPressPoint = event->pos() + pos();
+        cl_vPressSize = cl_vProperties->cl_fSize();
+        cl_vPressHandle = cl_vHoverHandle;
+        cl_vPressPos = pos();
+    }
     QGraphicsObject::mousePressEvent(event);
+}
+
+void _cl_object::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (cl_vProperties && !cl_fPageObjectMove(event))
+        return;
+    QGraphicsObject::mouseMoveEvent(event);
 }
 
 void _cl_object::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)

@@ -45,7 +45,7 @@ void _cl_object::cl_fReadRecordSlots(QDataStream &stream, bool byName, bool coun
         if (byName) {
             QString name;
             stream >> name;
-            operand = cl_vOperandManager->cl_fFindOperand(name);
+            operand = cl_vOperandManager->cl_fFindOperand(cl_vLayer->cl_vImportRenames.value(name, name));
         } else {
             qint16 number = 0;
             stream >> number;

@@ -1,0 +1,452 @@
+// How a page object looks on its page: one element per shape code of its bag,
+// drawn from the bag's values, and the outline that decides where a click
+// selects it (an empty frame is hit on its edge only, a line on a band along
+// it, a selected object on its handles as well).
+#include "core/commanddef.h"
+#include "core/objeproperties.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/layerhost.h"
+#include "ladder/scene/object.h"
+
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <cmath>
+
+namespace lumera {
+
+namespace {
+
+// Counts taken from a bag for drawing only; a page could hold any number, and
+// a sample or polygon beyond these would only cost memory and time.
+constexpr int kMaxCorners = 1000;
+constexpr int kMaxDigits = 64;
+constexpr double kFrameInset = 4;
+constexpr double kLineBand = 5;
+constexpr double kCornerRadius = 20;
+
+enum Shape {
+    Rectangle = 0,
+    Ellipse = 1,
+    Polygon = 2,
+    Line = 3,
+    RadialGauge = 4,
+    StaticText = 5,
+    NumericDisplay = 6,
+    LinearGauge = 7,
+    PageButton = 8,
+    StaticImage = 9,
+    NumericEdit = 10,
+    DeviceCard = 11,
+    ValueImage = 12,
+    ImageButton = 13,
+    Knob = 14,
+    Slider = 15,
+    ServerCard = 16,
+    Graph = 17,
+    MessageBox = 18,
+    PanelText = 19,
+    PanelVariable = 20,
+    PanelEntry = 21,
+    FunctionKey = 22,
+    PanelFrame = 23,
+    PanelCircle = 24,
+    PanelImage = 25,
+    PanelTwoStateImage = 26,
+    PanelMessage = 27,
+};
+
+QString textOf(const _cl_ObjeProperties *bag, const QString &name)
+{
+    const _cl_objeProperty *property = bag->cl_fProperty(name);
+    return property ? property->cl_vValue : QString();
+}
+
+int intOf(const _cl_ObjeProperties *bag, const QString &name)
+{
+    return bag->cl_fProperty(name) ? bag->cl_fGetInt(name) : 0;
+}
+
+QColor colourOf(const _cl_ObjeProperties *bag, const QString &name)
+{
+    return bag->cl_fProperty(name) ? bag->cl_fGetColor(name) : QColor(Qt::black);
+}
+
+QPixmap pictureOf(const _cl_ObjeProperties *bag, const QString &name)
+{
+    return bag->cl_fProperty(name) ? bag->cl_fGetPixmap(name) : QPixmap();
+}
+
+bool filled(const _cl_ObjeProperties *bag)
+{
+    return textOf(bag, QStringLiteral("Doldurma_tip")) == QLatin1String("Tam");
+}
+
+QPolygonF polygonOf(const _cl_ObjeProperties *bag, double width)
+{
+    const int n = qBound(0, intOf(bag, QStringLiteral("Kenar_adet")), kMaxCorners);
+    const double r = width / 2;
+    QPolygonF polygon;
+    for (int k = 0; k < n; ++k)
+        polygon << QPointF(r + r * std::cos(2 * M_PI * k / n), r + r * std::sin(2 * M_PI * k / n));
+    return polygon;
+}
+
+// The sample a panel number shows: its digits as the format gives them.
+QString numberSample(const _cl_ObjeProperties *bag)
+{
+    const int i = qBound(0, intOf(bag, QStringLiteral("Format_tamsayı adedi")), kMaxDigits);
+    const int d = qBound(0, intOf(bag, QStringLiteral("Format_ondalık adedi")), kMaxDigits);
+    QString sample;
+    if (bag->cl_fProperty(QStringLiteral("Format_tamsayı 0 doldur")) &&
+        bag->cl_fGetBool(QStringLiteral("Format_tamsayı 0 doldur")))
+        sample = QString(qMax(i, 1), QLatin1Char('0'));
+    else
+        sample = QLatin1Char('0') + QString(qMax(0, i - 1), QLatin1Char('X'));
+    if (d > 0)
+        sample += QLatin1Char('.') + QString(d, QLatin1Char('0'));
+    return sample;
+}
+
+QString panelSample(const _cl_ObjeProperties *bag, int shape)
+{
+    switch (shape) {
+    case PanelText:
+        return textOf(bag, QStringLiteral("Yazı_text"));
+    case PanelMessage: {
+        int longest = 0;
+        for (int k = 0; k < 10; ++k)
+            longest = qMax(longest, textOf(bag, QStringLiteral("Mesajlar_%1 değeri").arg(k)).size());
+        return QString(longest, QLatin1Char('X'));
+    }
+    default:
+        return textOf(bag, QStringLiteral("Format_Takı ön")) + numberSample(bag) +
+               textOf(bag, QStringLiteral("Format_Takı arka"));
+    }
+}
+
+bool isPanelText(int shape)
+{
+    return shape == PanelText || shape == PanelVariable || shape == PanelEntry || shape == PanelMessage;
+}
+
+void drawPlaceholder(QPainter *painter, const QRectF &r)
+{
+    painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(r);
+    painter->drawLine(r.topLeft(), r.bottomRight());
+    painter->drawLine(r.topRight(), r.bottomLeft());
+}
+
+// A picture scaled into the element; false when the bag has none.
+bool drawPicture(QPainter *painter, const QRectF &r, const QPixmap &picture)
+{
+    if (picture.isNull())
+        return false;
+    painter->drawPixmap(r.toRect(), picture);
+    return true;
+}
+
+void drawCentred(QPainter *painter, const QRectF &r, const QString &text, const QFont &font,
+                 const QColor &colour)
+{
+    painter->setFont(font);
+    painter->setPen(colour);
+    painter->drawText(r, Qt::AlignCenter, text);
+}
+
+} // namespace
+
+QPainterPath _cl_object::cl_fOutlinePath(bool selected) const
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    if (!cl_vProperties)
+        return path;
+    const _cl_ObjeProperties *bag = cl_vProperties;
+    const QSizeF size = bag->cl_fSize();
+    const QRectF r(0, 0, std::trunc(size.width()), std::trunc(size.height()));
+    const int shape = bag->cl_vBagInt;
+    switch (shape) {
+    case Ellipse:
+    case RadialGauge:
+    case FunctionKey:
+        path.addEllipse(r);
+        break;
+    case Polygon: {
+        const QPolygonF polygon = polygonOf(bag, r.width());
+        if (!polygon.isEmpty()) {
+            path.addPolygon(polygon);
+            path.closeSubpath();
+        }
+        break;
+    }
+    case Line: {
+        path.moveTo(r.topLeft());
+        path.lineTo(r.bottomRight());
+        QPolygonF band;
+        band << r.topLeft() + QPointF(0, kLineBand) << r.bottomRight() + QPointF(0, kLineBand)
+             << r.bottomRight() - QPointF(0, kLineBand) << r.topLeft() - QPointF(0, kLineBand);
+        path.addPolygon(band);
+        path.closeSubpath();
+        break;
+    }
+    case PageButton:
+        path.addRoundedRect(r, kCornerRadius, kCornerRadius);
+        path.addRect(r);
+        break;
+    case PanelFrame:
+    case PanelCircle: {
+        const QRectF inner = r.adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset);
+        QPainterPath outer;
+        outer.setFillRule(Qt::WindingFill);
+        if (shape == PanelFrame)
+            outer.addRect(r);
+        else
+            outer.addEllipse(r);
+        if (!filled(bag) && !selected && inner.isValid()) {
+            // An empty frame is hit on its ring only, so objects inside it
+            // can still be clicked.
+            QPainterPath hole;
+            if (shape == PanelFrame)
+                hole.addRect(inner);
+            else
+                hole.addEllipse(inner);
+            path.addPath(outer.subtracted(hole));
+        } else {
+            path.addPath(outer);
+        }
+        break;
+    }
+    default:
+        if (isPanelText(shape))
+            path.addRect(QRectF(cl_fPanelTextRect(panelSample(bag, shape))));
+        else
+            path.addRect(r);
+        break;
+    }
+    if (selected) {
+        const double side = std::trunc(cl_vHandleSize);
+        for (int handle = 1; handle <= 8; ++handle)
+            path.addRect(cl_fHandleRect(handle, side));
+    }
+    return path;
+}
+
+void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphicsItem *option)
+{
+    _cl_ObjeProperties *bag = cl_vProperties;
+    painter->save();
+    cl_vWasSelected = option && (option->state & QStyle::State_Selected);
+    const QSizeF size = bag->cl_fSize();
+    const QRectF r(0, 0, std::trunc(size.width()), std::trunc(size.height()));
+
+    const QString fill = textOf(bag, QStringLiteral("Doldurma_tip"));
+    if (fill == QLatin1String("Yok"))
+        painter->setBrush(Qt::NoBrush);
+    else if (fill == QLatin1String("Tam"))
+        painter->setBrush(QBrush(colourOf(bag, QStringLiteral("Doldurma_renk")), Qt::SolidPattern));
+    const QString edge = textOf(bag, QStringLiteral("Kenar_tip"));
+    if (edge == QLatin1String("Yok"))
+        painter->setPen(Qt::NoPen);
+    else if (edge == QLatin1String("Tam"))
+        painter->setPen(QPen(colourOf(bag, QStringLiteral("Kenar_renk")),
+                             intOf(bag, QStringLiteral("Kenar_kalınlık")), Qt::SolidLine));
+
+    const QFont font = bag->cl_fProperty(QStringLiteral("Font_tip"))
+                           ? bag->cl_fGetFont(QStringLiteral("Font_tip"))
+                           : QFont();
+    const QColor textColour = colourOf(bag, QStringLiteral("Font_renk"));
+    const int shape = bag->cl_vBagInt;
+    switch (shape) {
+    case Rectangle:
+    case StaticText:
+    case NumericDisplay:
+    case NumericEdit:
+    case DeviceCard:
+    case ServerCard:
+    case Graph:
+    case MessageBox:
+        painter->drawRect(r);
+        break;
+    default:
+        break;
+    }
+
+    switch (shape) {
+    case Ellipse:
+        painter->drawEllipse(r);
+        break;
+    case Polygon: {
+        const QPolygonF polygon = polygonOf(bag, r.width());
+        if (!polygon.isEmpty())
+            painter->drawPolygon(polygon);
+        break;
+    }
+    case Line:
+        painter->drawLine(r.topLeft(), r.bottomRight());
+        break;
+    case RadialGauge:
+    case LinearGauge:
+        drawPicture(painter, r, pictureOf(bag, QStringLiteral("Dosya_Pathimaj")));
+        break;
+    case StaticText:
+        drawCentred(painter, r, textOf(bag, QStringLiteral("Yazı_text")), font, textColour);
+        break;
+    case NumericDisplay:
+        drawCentred(painter, r,
+                    textOf(bag, QStringLiteral("Adres_cihaz")) + QLatin1Char('/') +
+                        textOf(bag, QStringLiteral("Adres_modbus adres")),
+                    font, textColour);
+        break;
+    case PageButton:
+        painter->drawRoundedRect(r, kCornerRadius, kCornerRadius);
+        drawCentred(painter, r, textOf(bag, QStringLiteral("Yazı_text")), font, textColour);
+        break;
+    case StaticImage:
+    case PanelImage:
+        if (!drawPicture(painter, r, pictureOf(bag, QStringLiteral("Dosya_Pathimaj"))))
+            drawPlaceholder(painter, r);
+        break;
+    case NumericEdit:
+        drawCentred(painter, r,
+                    textOf(bag, QStringLiteral("Format_ön takı")) + QStringLiteral("000") +
+                        textOf(bag, QStringLiteral("Format_arka takı")),
+                    font, textColour);
+        break;
+    case DeviceCard:
+    case ServerCard: {
+        painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
+        QFont card(QStringLiteral("Verdana"));
+        card.setWeight(75);
+        card.setPixelSize(13);
+        painter->setFont(card);
+        const auto band = [&r](double top) { return QRectF(r.left(), top, r.width(), 15); };
+        if (shape == DeviceCard) {
+            painter->drawText(band(15), Qt::AlignCenter,
+                              QStringLiteral("PLC:") + textOf(bag, QStringLiteral("Cihaz_ad")));
+            painter->drawText(band(35), Qt::AlignLeft | Qt::AlignVCenter,
+                              QStringLiteral("MAC:") + textOf(bag, QStringLiteral("Cihaz_mac adres")));
+            painter->drawText(band(50), Qt::AlignLeft | Qt::AlignVCenter,
+                              tr("Durum:") + textOf(bag, QStringLiteral("Cihaz_durum")));
+        } else {
+            painter->drawText(band(15), Qt::AlignCenter,
+                              QStringLiteral("Server IP:") + textOf(bag, QStringLiteral("Server_IP")));
+            painter->drawText(band(35), Qt::AlignLeft | Qt::AlignVCenter,
+                              QStringLiteral("Port:") + textOf(bag, QStringLiteral("Server_port")));
+        }
+        break;
+    }
+    case ValueImage:
+        if (textOf(bag, QStringLiteral("Dosya_0 imajı")).isEmpty())
+            drawPlaceholder(painter, r);
+        else
+            drawPicture(painter, r, pictureOf(bag, QStringLiteral("Dosya_0 imajı")));
+        break;
+    case ImageButton: {
+        if (!drawPicture(painter, r, pictureOf(bag, QStringLiteral("Dosya_0 imajı"))))
+            drawPlaceholder(painter, r);
+        const QString caption = textOf(bag, QStringLiteral("Yazı_text"));
+        if (!caption.isEmpty())
+            drawCentred(painter, r, caption, font, textColour);
+        break;
+    }
+    case PanelTwoStateImage: {
+        const QPixmap picture = pictureOf(bag, QStringLiteral("Dosya_0 imajı"));
+        if (picture.width() != 0)
+            drawPicture(painter, r, picture);
+        else
+            drawPlaceholder(painter, r);
+        break;
+    }
+    case Knob: {
+        const QPointF centre = r.center();
+        const double outer = r.width() / 2;
+        painter->drawEllipse(centre, outer, outer);
+        const double ring = bag->cl_fProperty(QStringLiteral("Kalınlık_miktar"))
+                                ? bag->cl_fGetReal(QStringLiteral("Kalınlık_miktar"))
+                                : 0;
+        const double inner = r.width() * (1 - ring) / 2;
+        const _cl_ObjeProperties *page = cl_vLayer->cl_vPageProperties;
+        painter->setBrush(page ? colourOf(page, QStringLiteral("Doldurma_renk")) : QColor(Qt::white));
+        painter->drawEllipse(centre, inner, inner);
+        drawCentred(painter, r, QStringLiteral("0"), font, textColour);
+        break;
+    }
+    case Slider: {
+        const bool across = textOf(bag, QStringLiteral("Görünüm_doğrultu")) == tr("Yatay");
+        drawPicture(painter, r,
+                    pictureOf(bag, across ? QStringLiteral("Dosya_Pathimaj_yatay")
+                                          : QStringLiteral("Dosya_Pathimaj_dusey")));
+        break;
+    }
+    case Graph: {
+        painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
+        const QString title = textOf(bag, QStringLiteral("Grafik_başlık"));
+        if (!title.isEmpty())
+            painter->drawText(QRectF(r.left(), 15, r.width(), 15), Qt::AlignCenter, title);
+        const QPointF origin(r.left() + 20, r.bottom() - 20);
+        painter->drawLine(QPointF(r.left() + 20, r.top() + 20), origin);
+        painter->drawLine(origin, QPointF(r.right() - 20, r.bottom() - 20));
+        painter->setPen(QPen(QColor(250, 0, 0), 1, Qt::SolidLine));
+        painter->drawLine(origin, QPointF(r.right() - 40, r.top() + 40));
+        break;
+    }
+    case MessageBox:
+        drawCentred(painter, r, textOf(bag, QStringLiteral("Mesajlar_0 değeri")), font, textColour);
+        break;
+    case PanelText:
+    case PanelVariable:
+    case PanelEntry:
+    case PanelMessage: {
+        const QString sample = panelSample(bag, shape);
+        const QRect sized = cl_fPanelTextRect(sample);
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->drawRect(sized);
+        painter->restore();
+        cl_fSetSizeFromRect(sized);
+        painter->setFont(bag->cl_fGetFixedFont(QStringLiteral("Font_tip")));
+        painter->setPen(textColour);
+        painter->drawText(QPointF(0, cl_fPanelLineHeight()), sample);
+        break;
+    }
+    case FunctionKey: {
+        painter->drawEllipse(r);
+        QFont key(QStringLiteral("Arial"));
+        key.setWeight(75);
+        key.setPixelSize(12);
+        drawCentred(painter, r, textOf(bag, QStringLiteral("Yazı_text")), key, textColour);
+        break;
+    }
+    case PanelFrame:
+        painter->setPen(QPen(colourOf(bag, QStringLiteral("Doldurma_renk")), 2, Qt::SolidLine));
+        painter->drawRect(r);
+        break;
+    case PanelCircle:
+        painter->setPen(QPen(colourOf(bag, QStringLiteral("Doldurma_renk")), 1, Qt::SolidLine));
+        painter->drawEllipse(r);
+        break;
+    default:
+        break;
+    }
+
+    cl_oHitPath = cl_fOutlinePath(cl_vWasSelected);
+    if (cl_vWasSelected) {
+        // The handles show whatever colour lies below them.
+        painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(Qt::white, 0));
+        const _cl_layerHost *host = cl_vLayer->cl_fHost();
+        const double scale = host ? host->cl_fViewTransform().m11() : 1;
+        cl_vHandleSize = 10 / (scale > 0 ? scale : 1);
+        const double side = std::trunc(cl_vHandleSize);
+        for (int handle = 1; handle <= 8; ++handle)
+            painter->drawRect(cl_fHandleRect(handle, side));
+        cl_oHitPath = cl_fOutlinePath(true);
+    }
+    painter->restore();
+}
+
+} // namespace lumera
