@@ -12,6 +12,7 @@
 #include "core/operandmanager.h"
 #include "hardware/konfigform.h"
 #include "hardware/otumkonfig.h"
+#include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/findlist.h"
 #include "tables/kumewidget.h"
@@ -118,7 +119,7 @@ void _cl_LadderProjeTabItem::cl_fMakeStandIns()
     // editor its own; the tab then places that one instead.
     cl_oWatchTable = cl_fStandIn(tr("İzleme tablosu")); // replaced by the watch table
     cl_oFindList = cl_oEditor->cl_oFindList.data();
-    cl_oPropertyGrid = cl_fStandIn(tr("Ayar"));                  // replaced by the editor's property grid
+    cl_oPropertyGrid = cl_oEditor->cl_fPropertyGrid();
     cl_oStatusPanel = cl_fStandIn(tr("PLC durumu"));             // replaced by the status panel
     auto *properties = new _cl_projekunyesi();
     properties->cl_fSetEditor(cl_oEditor);
@@ -139,7 +140,8 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
     connect(cl_oEditor, &_cl_editor::cl_sLayerSecildi, this, &_cl_LadderProjeTabItem::cl_fTabDuzenle);
     connect(cl_oEditor, &_cl_editor::cl_sParamereTabGoster, this,
             &_cl_LadderProjeTabItem::cl_fParametreTabGoster);
-    // The property grid's cl_sPropertyGoster() comes with the editor's property grid.
+    connect(cl_oEditor->cl_fPropertyGrid(), &_cl_lmdproperty::cl_sPropertyGoster, this,
+            &_cl_LadderProjeTabItem::cl_fPropertyTapGoster);
 
     // 3. Containers of the other parts' pages.
     tightGrid(cl_oPidContainer)->addWidget(cl_fStandIn(tr("PID"))); // replaced by the PID tuning page

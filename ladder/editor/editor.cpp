@@ -8,8 +8,9 @@
 #include "core/operandmanager.h"
 #include "core/projectsettings.h"
 #include "hardware/otumkonfig.h"
-#include "ladder/editor/editorclock.h"
+#include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/editorbuildhost.h"
+#include "ladder/editor/editorclock.h"
 #include "ladder/editor/editorcontent.h"
 #include "ladder/editor/editorresources.h"
 #include "ladder/editor/editorwidget.h"
@@ -208,6 +209,12 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
         return dialog.selectedFiles().first();
     };
 
+    cl_fSetDefaultSubProgramQuestions();
+
+    // The property grid of page objects and of web and panel pages.
+    cl_oPropertyGrid = new _cl_lmdproperty(cl_vOperandManager);
+    cl_oPropertyGrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
     cl_oIcerik = new _cl_editorContent;
     cl_oIcerik->cl_fSetContentWidget(this, false);
 }
@@ -260,6 +267,8 @@ _cl_editor::~_cl_editor()
         delete cl_oKomutKutusu;
     if (cl_oFindList && !cl_oFindList->parent())
         delete cl_oFindList;
+    if (cl_oPropertyGrid && !cl_oPropertyGrid->parent())
+        delete cl_oPropertyGrid;
     cl_oCalismaCercevesi = nullptr;
     cl_oSlideAnimation = nullptr;
 }

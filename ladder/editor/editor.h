@@ -59,6 +59,9 @@ class _cl_editorContent;
 class _cl_groupSection;
 class _cl_kume_widget;
 class _cl_lmdgrid;
+class _cl_lmdproperty;
+class _cl_ladFile;
+class _cl_ObjeProperties;
 class _cl_layer;
 class _cl_logtab;
 class _cl_OprTabloWidget;
@@ -263,9 +266,23 @@ public:
     // ---- Outputs of other parts ----------------------------------------------------
     void cl_fBinaryPackageSave();
     void cl_fHtmlCompile(bool server);
+    // Sub-program exchange (.lad) and the password lock of sub-programs.
     void cl_fLadExport();
     void cl_fLadImport();
+    // Checks a .lad file against the project; true when the import must stop
+    // (a message was given, or the file cannot be opened).
+    bool cl_fLadImportKontrol(const QString &fileName);
+    // Whether a page of the project has that C identifier.
+    bool cl_fProgramAdVarmi(const QString &cIdentifier) const;
     void cl_fLockSubProgram();
+    // Whether a page may be opened: a locked sub-program asks its password.
+    bool cl_fAskSubProgramPassword(_cl_layer *page);
+    // The lock hash of a password: MD5 of its Latin-1 bytes in lower-case hex.
+    static QString cl_fPasswordHash(const QString &password);
+
+    // The property grid of page objects and web and panel pages (made without
+    // a parent; the window of the project shows it).
+    _cl_lmdproperty *cl_fPropertyGrid() const;
 
     // ---- Favourites of the command library (the palette and the digit keys) ----------
     void cl_fFavouritesCleared() override;
@@ -314,6 +331,9 @@ public:
     void cl_fMousePointer(int handle) override;
     void cl_fShowPageProperties(_cl_layer *layer) override;
     void cl_fShowPaletteFor(int pageType) override;
+    void cl_fShowObjectProperties(_cl_ObjeProperties *bag) override;
+    void cl_fUpdateScadaDevices() override { cl_fUpdateSCADAPLCCPUList(); }
+    int cl_fPanelTextMode() const override { return cl_vPanelTextMode; }
     bool cl_fFindMarksOn() const override { return cl_vBulIsaretli; }
     bool cl_fListLink() const override { return cl_vListeLinki != 0; }
     QPixmap cl_fCheckBoxPixmap(bool checked) const override;
@@ -433,6 +453,13 @@ public:
     std::function<QString(const QString &folder)> cl_vSaveAsQuestion;
     // 1 left, 0 right, -1 cancelled.
     std::function<int()> cl_vContactDirectionQuestion;
+    // The password of a locked sub-program (false: cancelled).
+    std::function<bool(QString *password)> cl_vPasswordQuestion;
+    // A new password for locking, entered twice (false: cancelled).
+    std::function<bool(QString *password)> cl_vNewPasswordQuestion;
+    // The .lad file to write (save true) or to read, asked in the project's
+    // folder; empty: cancelled.
+    std::function<QString(bool save, const QString &folder)> cl_vLadFileQuestion;
 
 signals:
     // A warning for the user: level 0 information, 1 a refusal or an error.
@@ -616,6 +643,11 @@ private:
     void cl_fDeletePages();
     void cl_fCProgramKaydet();
 
+    // Sub-program exchange.
+    void cl_fSetDefaultSubProgramQuestions();
+    bool cl_fLadImportKontrol(const QString &fileName, _cl_ladFile *file);
+    void cl_fDropImportedPage(_cl_projeOgesi *item, const QStringList &operands, int itemCounter);
+
     // Tree and pages.
     _cl_layer *cl_fNewPage(int pageType, const QRectF &sceneRect);
     void cl_fShowView();
@@ -623,6 +655,7 @@ private:
     void cl_fClearViewModes();
     void cl_fSetPageButtonText(const QString &text);
     void cl_fSelectTreeRow(int number);
+    void cl_fKeepShownRow();
     QString cl_fKindName(int group, int kind) const;
     QString cl_fIdentifierOr(const QString &name, const QString &fallback) const;
     QStandardItem *cl_fTreeRow(const QString &text, const QString &tooltip, const QString &icon, int number,
@@ -657,6 +690,7 @@ private:
     _cl_parametrewidget *cl_oParametre = nullptr;
     _cl_lmdgrid *cl_oLmdGrid = nullptr;
     QPointer<SceneWidget> cl_oPanelDesigner;
+    QPointer<_cl_lmdproperty> cl_oPropertyGrid;
     QString cl_vReadError; // the first refusal of a project read
     // Code generation reads the project through the build host.
     friend class _cl_editorBuildHost;

@@ -3,6 +3,7 @@
 
 #include "build/codegenerator.h"
 #include "core/operanddatadeger.h"
+#include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/projectsection.h"
@@ -120,9 +121,11 @@ void _cl_editor::cl_fEditorAction(_cl_editorAction action)
     case _cl_editorAction::Link:
         cl_fLinkClicked();
         break;
+    case _cl_editorAction::PropertyGridChanged:
+        if (cl_oPropertyGrid)
+            cl_oPropertyGrid->cl_vChanged = true;
+        break;
     default:
-        // The property grid's changed flag is the grid's once it is part of
-        // the editor.
         qDebug() << "cl_fEditorAction: no receiver yet for" << int(action);
         break;
     }
@@ -177,8 +180,21 @@ void _cl_editor::cl_fMousePointer(int handle)
 
 void _cl_editor::cl_fShowPageProperties(_cl_layer *layer)
 {
-    // The property grid of page objects shows these.
-    Q_UNUSED(layer);
+    if (layer && layer->cl_fIsPageLayer())
+        cl_fShowObjectProperties(layer->cl_vPageProperties);
+}
+
+void _cl_editor::cl_fShowObjectProperties(_cl_ObjeProperties *bag)
+{
+    if (!cl_oPropertyGrid)
+        return;
+    cl_oPropertyGrid->cl_fSetProjectPath(cl_oProjeKunyesi.cl_vDosyaYolu);
+    cl_oPropertyGrid->cl_fSetObject(bag);
+}
+
+_cl_lmdproperty *_cl_editor::cl_fPropertyGrid() const
+{
+    return cl_oPropertyGrid;
 }
 
 void _cl_editor::cl_fShowPaletteFor(int pageType)

@@ -306,8 +306,10 @@ void _cl_editor::cl_fUpdateSCADAPLCCPUList()
 {
     cl_vOperandManager->cl_vScadaCihazlari.clear();
     cl_vOperandManager->cl_vServerIP.clear();
-    // Each SCADA configuration page adds its devices and server once the
-    // page objects collect them.
+    for (_cl_layer *page : qAsConst(cl_oLayerList)) {
+        if (page->cl_vPageType == _cl_layer::PageWebConfig)
+            page->cl_fCollectScadaDevices();
+    }
 }
 
 bool _cl_editor::cl_fPIDPairServed(const QString &first, const QString &second) const

@@ -7,6 +7,7 @@
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
+#include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/editorbuton.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/findlist.h"
@@ -498,6 +499,8 @@ void _cl_editor::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
     emit cl_fEditorShowed();
+    if (cl_oPropertyGrid)
+        cl_oPropertyGrid->cl_fFitToParent();
 }
 
 void _cl_editor::wheelEvent(QWheelEvent *event)

@@ -543,6 +543,9 @@ void _cl_editor::cl_fSetScene(_cl_layer *page)
 
     setScene(page);
     cl_oAktifLayer = page;
+    // The property grid shows the page's own settings, or nothing on a
+    // ladder page.
+    cl_fShowObjectProperties(page->cl_fIsPageLayer() ? page->cl_vPageProperties : nullptr);
     if (!cl_vCProgramAcik && cl_vProjeOgeleri.contains(page->cl_vPageNumber))
         cl_vAcikOge = page->cl_vPageNumber;
     if (cl_oAltProgramCombo && cl_oDetayCombo) {
@@ -667,6 +670,10 @@ void _cl_editor::selectionChangedSlot(const QItemSelection &newSelection, const 
         _cl_projeOgesi *item = cl_fItem(index.parent().data(Qt::UserRole).toInt());
         if (item && item->cl_vTur == _cl_projeOgesi::Ladder && item->cl_oLayer) {
             _cl_layer *page = item->cl_oLayer;
+            if (!cl_fAskSubProgramPassword(page)) {
+                cl_fKeepShownRow();
+                return;
+            }
             cl_fClearViewModes();
             cl_fShowView();
             cl_fSetScene(page);
@@ -681,6 +688,10 @@ void _cl_editor::selectionChangedSlot(const QItemSelection &newSelection, const 
         _cl_projeOgesi *item = cl_fItem(index.data(Qt::UserRole).toInt());
         if (!item)
             return;
+        if (item->cl_vTur != _cl_projeOgesi::CProgram && !cl_fAskSubProgramPassword(item->cl_oLayer)) {
+            cl_fKeepShownRow();
+            return;
+        }
         if (item->cl_vTur != _cl_projeOgesi::Ladder)
             cl_fShowCommandPalette(false);
         cl_fOpenProjectItem(item);
@@ -689,6 +700,15 @@ void _cl_editor::selectionChangedSlot(const QItemSelection &newSelection, const 
     }
     cfPLCButonFrameHide();
     cl_fUpdateToolbarForLayer();
+}
+
+void _cl_editor::cl_fKeepShownRow()
+{
+    // A page that stayed closed: the tree goes back to the row of what is
+    // shown, so the next click on the locked row asks again and the tree's
+    // rename and delete act on what is shown.
+    QMetaObject::invokeMethod(
+        this, [this] { cl_fSelectTreeRow(cl_vAcikOge); }, Qt::QueuedConnection);
 }
 
 void _cl_editor::cl_fScrollToTop()
@@ -992,6 +1012,9 @@ void _cl_editor::cl_fLadderScrolYap(int layerindex, int komutindex)
         if (candidate->cl_vPageNumber == layerindex)
             page = candidate;
     }
+    // A jump to a locked sub-program asks once, unless the page is open.
+    if ((page != cl_oAktifLayer || cl_vCProgramAcik) && !cl_fAskSubProgramPassword(page))
+        return;
     cl_fSelectTreeRow(page->cl_vPageNumber);
     cl_fClearViewModes();
     cl_fShowView();

@@ -1,0 +1,281 @@
+// Sub-programs leaving and entering a project (.lad files) and the password
+// lock that keeps a sub-program page closed to whoever lacks its password.
+#include "ladder/editor/editor.h"
+
+#include "core/operandmanager.h"
+#include "hardware/otumkonfig.h"
+#include "ladder/editor/ladfile.h"
+#include "ladder/editor/passworddialog.h"
+#include "ladder/editor/projeogesi.h"
+#include "ladder/scene/layer.h"
+
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace lumera {
+
+namespace {
+
+const QString kLadFilter = QStringLiteral("KYB PLC ladder files (*.lad)");
+
+// The states of lists and check boxes belong to the object that shows them,
+// never to an operand of the same name that the project already has.
+bool isObjectState(const _cl_operandDataDeger &operand)
+{
+    return operand.cl_vDataType == QLatin1String("Combo") ||
+           operand.cl_vDataType == QLatin1String("CheckBox");
+}
+
+int freeSlots(const _cl_operandManager *operands)
+{
+    int free = 0;
+    for (int slot = 0; slot < cl_vOperandSlotCount; ++slot)
+        free += operands->cl_vSlots[slot] == nullptr;
+    return free;
+}
+
+} // namespace
+
+void _cl_editor::cl_fSetDefaultSubProgramQuestions()
+{
+    cl_vPasswordQuestion = [this](QString *password) {
+        _cl_passwordDialog dialog(_cl_passwordDialog::Ask, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        *password = dialog.cl_fPassword();
+        return true;
+    };
+    cl_vNewPasswordQuestion = [this](QString *password) {
+        _cl_passwordDialog dialog(_cl_passwordDialog::Choose, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        *password = dialog.cl_fPassword();
+        return true;
+    };
+    cl_vLadFileQuestion = [this](bool save, const QString &folder) {
+        QFileDialog dialog(this, save ? tr("Alt programı dışa aktar") : tr("Alt program içe aktar"), folder,
+                           kLadFilter);
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setViewMode(QFileDialog::Detail);
+        if (save)
+            dialog.setDefaultSuffix(QStringLiteral("lad"));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().first();
+    };
+}
+
+// ---- Export and import ------------------------------------------------------------------
+
+void _cl_editor::cl_fLadExport()
+{
+    if (!cl_oAktifLayer || cl_vCProgramAcik)
+        return;
+    const QString folder = QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).path();
+    const QString file = cl_vLadFileQuestion ? cl_vLadFileQuestion(true, folder) : QString();
+    if (file.isEmpty())
+        return;
+    // The names the objects' choices show are brought up to date first.
+    cl_fUpdateKumeComboNames();
+    cl_fUpdateMesajComboNames();
+    updateflashmemList();
+    cl_fUpdatePIDComboList();
+    cl_oKonfig->cl_fOperandDatalarUpdtae();
+    if (cl_oAktifLayer->cl_fExportToFile(file))
+        emit cl_fUyar(tr("Alt program dışa aktarıldı."), 0);
+    else
+        emit cl_fUyar(tr("Alt program kaydedilemedi!!"), 1);
+}
+
+bool _cl_editor::cl_fProgramAdVarmi(const QString &cIdentifier) const
+{
+    for (const _cl_projeOgesi *item : cl_vProjeOgeleri) {
+        if (item->cl_vTur == _cl_projeOgesi::CProgram || !item->cl_oLayer)
+            continue;
+        if (item->cl_oLayer->cl_vCIdentifier == cIdentifier)
+            return true;
+    }
+    return false;
+}
+
+bool _cl_editor::cl_fLadImportKontrol(const QString &fileName)
+{
+    _cl_ladFile file;
+    return cl_fLadImportKontrol(fileName, &file);
+}
+
+bool _cl_editor::cl_fLadImportKontrol(const QString &fileName, _cl_ladFile *file)
+{
+    const auto refuse = [this](const QString &text) {
+        emit cl_fUyar(text, 1);
+        return true;
+    };
+    const QString damaged = tr("Alt program dosyası okunamadı, içeri aktarılmadı!");
+    switch (file->cl_fReadHeader(fileName)) {
+    case _cl_ladFile::CannotOpen:
+        return true;
+    case _cl_ladFile::UnknownVersion:
+        return refuse(tr("Alt program dosyasının sürümü bu programca bilinmiyor, içeri aktarılmadı!"));
+    case _cl_ladFile::Damaged:
+        return refuse(damaged);
+    case _cl_ladFile::Read:
+        break;
+    }
+    if (cl_fProgramAdVarmi(file->cl_vCIdentifier))
+        return refuse(tr("Bu alt program projeye zaten alınmış!"));
+
+    switch (file->cl_fRead(fileName, &cl_oKutuphane)) {
+    case _cl_ladFile::CannotOpen:
+        return true;
+    case _cl_ladFile::UnknownVersion:
+    case _cl_ladFile::Damaged:
+        return refuse(damaged);
+    case _cl_ladFile::Read:
+        break;
+    }
+    int needed = 0;
+    for (const auto &operand : file->cl_vOperands) {
+        const bool known = cl_vOperandManager->cl_fFindOperand(operand->cl_vName) != nullptr;
+        if (known && !operand->cl_vOwner.isEmpty())
+            return refuse(tr("Alt program içinde kullanılan aynı isimli operand var:") + operand->cl_vName);
+        needed += !known || isObjectState(*operand);
+    }
+    if (needed > freeSlots(cl_vOperandManager))
+        return refuse(tr("Projede alt programın operandlarına yer yok, içeri aktarılmadı!"));
+    return false;
+}
+
+void _cl_editor::cl_fLadImport()
+{
+    if (cl_vLinkModu != 0) {
+        emit cl_fUyar(tr("Link modunu kapatınız!"), 1);
+        return;
+    }
+    if (cl_oKutuphane.cl_vBolumListesi.isEmpty()) {
+        emit cl_fUyar(tr("CPU Modülü tanımlanmamış!"), 1);
+        return;
+    }
+    const QString folder = QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).path();
+    const QString fileName = cl_vLadFileQuestion ? cl_vLadFileQuestion(false, folder) : QString();
+    if (fileName.isEmpty())
+        return;
+    _cl_ladFile file;
+    if (cl_fLadImportKontrol(fileName, &file))
+        return;
+
+    // A page of the sub-program kind: the second group's first kind.
+    if (cl_oAltProgramCombo && cl_oDetayCombo) {
+        cl_oAltProgramCombo->setCurrentIndex(cl_oAltProgramCombo->findData(1));
+        cl_fAltProgramSecildi(cl_oAltProgramCombo->currentIndex());
+        cl_oDetayCombo->setCurrentIndex(cl_oDetayCombo->findData(0));
+    }
+    const int itemCounter = cl_vItemCounter;
+    _cl_projeOgesi *item = cl_fAddLayer(file.cl_vPageName, file.cl_vCIdentifier);
+    if (!item || !item->cl_oLayer)
+        return;
+    _cl_layer *page = item->cl_oLayer;
+
+    QStringList created;
+    for (const auto &stored : file.cl_vOperands) {
+        const bool known = cl_vOperandManager->cl_fFindOperand(stored->cl_vName) != nullptr;
+        if (known && !isObjectState(*stored))
+            continue; // the project's operand of that name serves the page
+        _cl_operandDataDeger *operand = cl_vOperandManager->cl_fGetOrCreateOperand(QString());
+        if (!operand)
+            break; // counted before; the page reader then reports what is missing
+        const quint16 slot = operand->cl_vSlot;
+        const QString madeName = operand->cl_vName;
+        *operand = *stored;
+        operand->cl_vSlot = slot;
+        if (known) {
+            QString name = madeName;
+            for (int n = 1; cl_vOperandManager->cl_fFindOperand(name) != nullptr; ++n)
+                name = madeName + QLatin1Char('_') + QString::number(n);
+            operand->cl_vName = name;
+            page->cl_vImportRenames.insert(stored->cl_vName, name);
+        }
+        created.append(operand->cl_vName);
+    }
+    cl_vOperandManager->cl_fRefreshCompleter();
+
+    QDataStream in(file.cl_vPageRecord);
+    page->cl_fLayerOku(in, true, true);
+    page->cl_vImportRenames.clear();
+    if (in.status() != QDataStream::Ok || page->cl_vPageType != _cl_layer::PageSubProgram) {
+        cl_fDropImportedPage(item, created, itemCounter);
+        emit cl_fUyar(tr("Alt program dosyası okunamadı, içeri aktarılmadı!"), 1);
+        return;
+    }
+
+    cl_vDegisiklikVar = true;
+    _cl_layer *first = cl_oLayerList.value(0);
+    if (first)
+        cl_fSetPageButtonText(first->cl_vName);
+    cl_fSetScene(first);
+    cl_fTreeUpdate();
+    cl_fSelectTreeRow(cl_vAcikOge);
+    cl_fProjeListesiniFiltrele();
+    cl_fUpdateSubProgramList();
+    emit cl_sParamereTabGoster(false);
+    emit cl_fUyar(tr("Alt program içeri aktarıldı"), 0);
+}
+
+void _cl_editor::cl_fDropImportedPage(_cl_projeOgesi *item, const QStringList &operands, int itemCounter)
+{
+    _cl_layer *page = item->cl_oLayer;
+    cl_oLayerList.removeAll(page);
+    cl_vProjeOgeleri.remove(cl_vProjeOgeleri.key(item));
+    cl_fShowView();
+    cl_fSetScene(cl_oLayerList.value(0));
+    delete page;
+    delete item;
+    for (const QString &name : operands)
+        cl_vOperandManager->cl_fDeleteOperand(name);
+    cl_vItemCounter = itemCounter;
+    cl_fTreeUpdate();
+    cl_fSelectTreeRow(cl_vAcikOge);
+    cl_fUpdateSubProgramList();
+}
+
+// ---- Password lock ---------------------------------------------------------------------
+
+QString _cl_editor::cl_fPasswordHash(const QString &password)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(password.toLatin1(), QCryptographicHash::Md5).toHex().toLower());
+}
+
+bool _cl_editor::cl_fAskSubProgramPassword(_cl_layer *page)
+{
+    if (!page || page->cl_vPageType != _cl_layer::PageSubProgram || page->cl_vSifreHash.isEmpty())
+        return true;
+    QString password;
+    if (!cl_vPasswordQuestion || !cl_vPasswordQuestion(&password))
+        return false;
+    if (cl_fPasswordHash(password) == page->cl_vSifreHash)
+        return true;
+    emit cl_fUyar(tr("Hatalı şifre!"), 1);
+    return false;
+}
+
+void _cl_editor::cl_fLockSubProgram()
+{
+    _cl_layer *page = cl_oAktifLayer;
+    if (!page || cl_vCProgramAcik || page->cl_vPageType != _cl_layer::PageSubProgram ||
+        !page->cl_vSifreHash.isEmpty())
+        return;
+    QString password;
+    if (!cl_vNewPasswordQuestion || !cl_vNewPasswordQuestion(&password))
+        return;
+    page->cl_vSifreHash = cl_fPasswordHash(password);
+    // The lock is part of the page record: the project must be saved for it.
+    cl_vDegisiklikVar = true;
+    cl_fUpdateToolbarForLayer();
+    emit cl_fUyar(tr("Alt program şifre kilidi devreye alındı. Lütfen şifrenizi not alınız!"), 0);
+}
+
+} // namespace lumera

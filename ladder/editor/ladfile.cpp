@@ -1,0 +1,159 @@
+#include "ladder/editor/ladfile.h"
+
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "ladder/scene/basiclayerhost.h"
+#include "ladder/scene/clipboardtext.h"
+#include "ladder/scene/layer.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDebug>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QVector>
+
+namespace lumera {
+
+namespace {
+
+bool isIdentifier(const QString &name)
+{
+    return _cl_globalEnv::cl_fValidateIdentifier(name, true).isEmpty();
+}
+
+bool readWhole(const QString &fileName, QByteArray *bytes)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > _cl_ladFile::cl_cLargestFile)
+        return false;
+    *bytes = file.readAll();
+    return true;
+}
+
+} // namespace
+
+_cl_ladFile::Result _cl_ladFile::cl_fFail(Result result, const QString &why)
+{
+    cl_vWhy = why;
+    qDebug().noquote() << QStringLiteral("Alt program dosyası reddedildi:") << why;
+    return result;
+}
+
+bool _cl_ladFile::cl_fIsHardwareExpression(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(mem->)?[A-Za-z_][A-Za-z0-9_]*\\[[0-9]{1,6}\\]$"));
+    return pattern.match(text).hasMatch();
+}
+
+_cl_ladFile::Result _cl_ladFile::cl_fReadHeader(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return CannotOpen;
+    QDataStream in(&file);
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok)
+        return cl_fFail(Damaged, QStringLiteral("no version"));
+    if (version != cl_cVersion)
+        return cl_fFail(UnknownVersion, QStringLiteral("version %1").arg(version));
+    in >> cl_vPageName >> cl_vCIdentifier;
+    if (in.status() != QDataStream::Ok)
+        return cl_fFail(Damaged, QStringLiteral("header cut short"));
+    // Both become names of the project and of its generated C.
+    if (!isIdentifier(cl_vPageName) || !isIdentifier(cl_vCIdentifier))
+        return cl_fFail(Damaged, QStringLiteral("page name or C identifier"));
+    return Read;
+}
+
+bool _cl_ladFile::cl_fOperandAcceptable(const _cl_operandDataDeger &operand) const
+{
+    // The clipboard's rules for names, constants, types and power-on values
+    // hold for every operand entering a project from outside.
+    _cl_clipboardOperand entry;
+    entry.cl_vName = operand.cl_vName;
+    entry.cl_vTypeName = operand.cl_vDataType;
+    entry.cl_vPowerOnValue = operand.cl_vPowerOnValue;
+    if (!_cl_clipboardText::cl_fAcceptable(entry))
+        return false;
+    // A hardware point's C expression goes into the program as it stands.
+    if (!operand.cl_vSystemName.isEmpty() && !cl_fIsHardwareExpression(operand.cl_vSystemName))
+        return false;
+    return operand.cl_vOwner.isEmpty() || isIdentifier(operand.cl_vOwner);
+}
+
+_cl_ladFile::Result _cl_ladFile::cl_fRead(const QString &fileName, const _cl_commandLibrary *library)
+{
+    cl_vOperands.clear();
+    cl_vPageRecord.clear();
+    const Result header = cl_fReadHeader(fileName);
+    if (header != Read)
+        return header;
+
+    QByteArray bytes;
+    if (!readWhole(fileName, &bytes))
+        return CannotOpen;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    qint32 version = 0;
+    QString name, identifier;
+    qint32 count = 0;
+    in >> version >> name >> identifier >> count;
+    if (in.status() != QDataStream::Ok || count < 0 || count > cl_vOperandSlotCount)
+        return cl_fFail(Damaged, QStringLiteral("operand count %1").arg(count));
+
+    QSet<QString> names;
+    for (int i = 0; i < count; ++i) {
+        QString given;
+        in >> given;
+        auto operand = std::make_unique<_cl_operandDataDeger>();
+        if (in.status() != QDataStream::Ok || !operand->cl_fLoad(in, true))
+            return cl_fFail(Damaged, QStringLiteral("operand record %1").arg(i));
+        // The name written before a record is the record's own.
+        if (given != operand->cl_vName || names.contains(given) || !cl_fOperandAcceptable(*operand))
+            return cl_fFail(Damaged, QStringLiteral("operand \"%1\"").arg(given));
+        names.insert(given);
+        cl_vOperands.push_back(std::move(operand));
+    }
+    cl_vPageRecord = bytes.mid(int(buffer.pos()));
+    if (!cl_fPageRecordReads(library))
+        return Damaged;
+    return Read;
+}
+
+bool _cl_ladFile::cl_fPageRecordReads(const _cl_commandLibrary *library)
+{
+    // A project of its own holding the file's operands, so the page's objects
+    // find them by name as they will in the real project.
+    QVector<_cl_operandDataDeger *> slotArray(cl_vOperandSlotCount, nullptr);
+    _cl_operandManager operands(slotArray.data());
+    for (size_t i = 0; i < cl_vOperands.size(); ++i) {
+        auto *copy = new _cl_operandDataDeger(*cl_vOperands.at(i));
+        copy->cl_vSlot = quint16(i);
+        operands.cl_vSlots[i] = copy;
+    }
+    operands.cl_vUsedCount = int(cl_vOperands.size());
+    _cl_basicLayerHost host(library, &operands);
+    _cl_layer page(&operands, &host, _cl_layer::cl_fDefaultSceneRect(_cl_layer::PageSubProgram));
+    page.cl_vPageType = _cl_layer::PageSubProgram;
+    QDataStream in(cl_vPageRecord);
+    page.cl_fLayerOku(in, true, true);
+    if (in.status() != QDataStream::Ok) {
+        cl_fFail(Damaged, QStringLiteral("page record"));
+        return false;
+    }
+    // The page becomes a sub-program of this name and key; a record that
+    // says otherwise does not belong to this header.
+    if (page.cl_vPageType != _cl_layer::PageSubProgram || page.cl_vName != cl_vPageName ||
+        (page.cl_vLayerVersion >= 7 && page.cl_vCIdentifier != cl_vCIdentifier)) {
+        cl_fFail(Damaged, QStringLiteral("page record of another page"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace lumera

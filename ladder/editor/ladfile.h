@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/operanddatadeger.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace lumera {
+
+class _cl_commandLibrary;
+
+// A sub-program exchange file (.lad) read and checked as a whole before any of
+// it enters a project: its version, the page's name and C identifier, the
+// operand records and the page record. Names, constants, types and the C
+// expressions of hardware points must be those the program itself writes,
+// every record must read whole, and the page record is read once into a page
+// of its own (with the page reader's range checks) to prove it can be
+// imported. Nothing here touches a project.
+class _cl_ladFile
+{
+public:
+    enum Result {
+        Read,           // everything checked
+        CannotOpen,     // the file cannot be opened (or is far larger than any page)
+        UnknownVersion, // a version this program does not know
+        Damaged,        // cut short, or anything that fails a check
+    };
+
+    static constexpr qint32 cl_cVersion = 1;
+    static constexpr qint64 cl_cLargestFile = 64 * 1024 * 1024;
+
+    // library: the project's command library, which the page record is read against.
+    Result cl_fRead(const QString &fileName, const _cl_commandLibrary *library);
+    // Only the header: version, page name and C identifier. Read or the failure.
+    Result cl_fReadHeader(const QString &fileName);
+
+    QString cl_vPageName;
+    QString cl_vCIdentifier;
+    // The operands of the file in file order (each with the name the file
+    // gave it; slot numbers mean nothing here).
+    std::vector<std::unique_ptr<_cl_operandDataDeger>> cl_vOperands;
+    // The page record, from its first byte to the end of the file.
+    QByteArray cl_vPageRecord;
+    // What made the file fail, for the debug output.
+    QString cl_vWhy;
+
+    // Whether the C expression of a hardware point is one the configuration
+    // writes: an optional "mem->" and an array element with a decimal index.
+    static bool cl_fIsHardwareExpression(const QString &text);
+
+private:
+    Result cl_fFail(Result result, const QString &why);
+    bool cl_fOperandAcceptable(const _cl_operandDataDeger &operand) const;
+    bool cl_fPageRecordReads(const _cl_commandLibrary *library);
+};
+
+} // namespace lumera
