@@ -10,7 +10,6 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 #include <QVector>
 
@@ -39,13 +38,6 @@ _cl_ladFile::Result _cl_ladFile::cl_fFail(Result result, const QString &why)
     cl_vWhy = why;
     qDebug().noquote() << QStringLiteral("Alt program dosyası reddedildi:") << why;
     return result;
-}
-
-bool _cl_ladFile::cl_fIsHardwareExpression(const QString &text)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^(mem->)?[A-Za-z_][A-Za-z0-9_]*\\[[0-9]{1,6}\\]$"));
-    return pattern.match(text).hasMatch();
 }
 
 _cl_ladFile::Result _cl_ladFile::cl_fReadHeader(const QString &fileName)
@@ -78,9 +70,6 @@ bool _cl_ladFile::cl_fOperandAcceptable(const _cl_operandDataDeger &operand) con
     entry.cl_vTypeName = operand.cl_vDataType;
     entry.cl_vPowerOnValue = operand.cl_vPowerOnValue;
     if (!_cl_clipboardText::cl_fAcceptable(entry))
-        return false;
-    // A hardware point's C expression goes into the program as it stands.
-    if (!operand.cl_vSystemName.isEmpty() && !cl_fIsHardwareExpression(operand.cl_vSystemName))
         return false;
     return operand.cl_vOwner.isEmpty() || isIdentifier(operand.cl_vOwner);
 }

@@ -14,11 +14,11 @@ class _cl_commandLibrary;
 
 // A sub-program exchange file (.lad) read and checked as a whole before any of
 // it enters a project: its version, the page's name and C identifier, the
-// operand records and the page record. Names, constants, types and the C
-// expressions of hardware points must be those the program itself writes,
-// every record must read whole, and the page record is read once into a page
-// of its own (with the page reader's range checks) to prove it can be
-// imported. Nothing here touches a project.
+// operand records and the page record. Names, constants, types and power-on
+// values must be those the program itself writes, every record must read
+// whole, and the page record is read once into a page of its own (with the
+// page reader's range checks) to prove it can be imported. Nothing here
+// touches a project.
 class _cl_ladFile
 {
 public:
@@ -46,10 +46,6 @@ public:
     QByteArray cl_vPageRecord;
     // What made the file fail, for the debug output.
     QString cl_vWhy;
-
-    // Whether the C expression of a hardware point is one the configuration
-    // writes: an optional "mem->" and an array element with a decimal index.
-    static bool cl_fIsHardwareExpression(const QString &text);
 
 private:
     Result cl_fFail(Result result, const QString &why);

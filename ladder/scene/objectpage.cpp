@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace lumera {
 
@@ -34,6 +35,21 @@ const QString kLock = QStringLiteral("Pozisyon_kilit");
 bool near(double a, double b)
 {
     return std::fabs(a - b) <= 1e-12;
+}
+
+// The panel's text sizes are told apart by the height of their font: 19, 24
+// and 38 pixels where the panel fonts were drawn first. Other systems draw the
+// same point sizes a few pixels taller or shorter; a height within 3 pixels
+// of one of them counts as that size.
+int panelHeightClass(int height)
+{
+    int best = 0;
+    for (int known : {19, 24, 38}) {
+        if (std::abs(height - known) <= 3 &&
+            (best == 0 || std::abs(height - known) < std::abs(height - best)))
+            best = known;
+    }
+    return best;
 }
 
 bool isTopHandle(int h)
@@ -389,7 +405,7 @@ QRect _cl_object::cl_fPanelTextRect(const QString &text) const
         return QRect(0, 0, width, 18);
     if (kind == QLatin1String("Font2") && pixel)
         return QRect(0, 0, width, 26);
-    switch (m.height()) {
+    switch (panelHeightClass(m.height())) {
     case 19:
         return QRect(0, 0, width - 1, 21);
     case 24:
@@ -414,7 +430,8 @@ int _cl_object::cl_fPanelLineHeight() const
         return 15;
     if (kind == QLatin1String("Font2") && pixel)
         return 20;
-    switch (QFontMetrics(cl_vProperties->cl_fGetFixedFont(QStringLiteral("Font_tip"))).height()) {
+    switch (panelHeightClass(
+        QFontMetrics(cl_vProperties->cl_fGetFixedFont(QStringLiteral("Font_tip"))).height())) {
     case 19:
         return 16;
     case 24:

@@ -205,17 +205,16 @@ QPainterPath _cl_object::cl_fOutlinePath(bool selected) const
             outer.addRect(r);
         else
             outer.addEllipse(r);
+        path.addPath(outer);
         if (!filled(bag) && !selected && inner.isValid()) {
             // An empty frame is hit on its ring only, so objects inside it
-            // can still be clicked.
+            // can still be clicked: the inside runs the other way round.
             QPainterPath hole;
             if (shape == PanelFrame)
                 hole.addRect(inner);
             else
                 hole.addEllipse(inner);
-            path.addPath(outer.subtracted(hole));
-        } else {
-            path.addPath(outer);
+            path.addPath(hole.toReversed());
         }
         break;
     }

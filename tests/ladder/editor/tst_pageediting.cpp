@@ -1,0 +1,508 @@
+// Web and panel pages in the editor window, on the shipped command library:
+// the sixteen buttons that line up, spread and stack the selected objects;
+// the property grid that follows the mouse's selection and whose edits change
+// the object or the page; resizing an object by its handle in the editor's
+// view; and the devices and server the web configuration pages describe.
+#include "core/globalenv.h"
+#include "core/objeproperties.h"
+#include "core/operandmanager.h"
+#include "core/shippeddata.h"
+#include "hmi/propertygrid/lmdproperty.h"
+#include "ladder/editor/editor.h"
+#include "ladder/editor/projeogesi.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
+#include "tables/grid/lmdcelldata.h"
+#include "tables/grid/lmdmodel.h"
+#include "tests/ladder/editor/editorfixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+constexpr int kRectangle = 230, kNumericDisplay = 236, kDevice = 241, kServer = 246;
+
+// A project shown as a user sees it: the toolbar with the page view, and the
+// property grid in a side panel.
+struct Shown
+{
+    Shown()
+    {
+        editor = project.cl_vEditor;
+        editor->cl_fYeniProje(project.path(QStringLiteral("Sayfalar.zpr")));
+        area = editor->cl_fContentArea();
+        area->resize(1100, 800);
+        area->show();
+        side.resize(320, 700);
+        auto *layout = new QVBoxLayout(&side);
+        layout->addWidget(editor->cl_fPropertyGrid());
+        side.show();
+        if (!QTest::qWaitForWindowExposed(area) || !QTest::qWaitForWindowExposed(&side))
+            qWarning("the editor was not shown");
+    }
+
+    // A page of the page-kind group and kind, shown at scale 1.
+    _cl_layer *page(int group, int kind)
+    {
+        _cl_projeOgesi *item = project.add(group, kind);
+        editor->resetTransform();
+        return item ? item->cl_oLayer : nullptr;
+    }
+
+    // A page object placed with its bag's place (page coordinates) and size.
+    _cl_object *place(_cl_layer *page, int command, const QRectF &geometry)
+    {
+        _cl_object *object = page->cl_fCreateObject(command, geometry.topLeft());
+        _cl_ObjeProperties *bag = object->cl_vProperties;
+        bag->cl_fSetReal(QStringLiteral("Pozisyon_x"), geometry.x());
+        bag->cl_fSetReal(QStringLiteral("Pozisyon_y"), geometry.y());
+        bag->cl_fSetSize(geometry.size());
+        if (bag->cl_fProperty(QStringLiteral("Doldurma_tip")))
+            bag->cl_fSetValue(QStringLiteral("Doldurma_tip"), QStringLiteral("Tam"));
+        emit bag->cl_sDegerDegisti();
+        return object;
+    }
+
+    QPoint at(const QPointF &scenePoint) const { return editor->mapFromScene(scenePoint); }
+
+    void mouse(QEvent::Type type, const QPointF &scenePoint, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        const QPointF local = at(scenePoint);
+        QMouseEvent event(type, local, local, editor->viewport()->mapToGlobal(local.toPoint()), button,
+                          buttons, Qt::NoModifier);
+        QApplication::sendEvent(editor->viewport(), &event);
+    }
+    void click(const QPointF &p)
+    {
+        mouse(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    }
+
+    EditorProject project;
+    _cl_editor *editor = nullptr;
+    QWidget *area = nullptr;
+    QWidget side; // destroyed before the project: it holds the grid
+};
+
+_cl_lmd_tableview *tableOf(_cl_lmdproperty *grid)
+{
+    return grid->cl_oTable->cl_oView;
+}
+
+int rowOf(_cl_lmdproperty *grid, const QString &key)
+{
+    for (int row = 0; row < grid->cl_oTable->cl_fRowCount(); ++row) {
+        const _cl_lmdCellData *cell = _cl_lmdModel::cl_fCellOf(tableOf(grid)->model()->index(row, 0));
+        if (cell && cell->cl_vRowKey == key)
+            return row;
+    }
+    return -1;
+}
+
+// Clicks the value cell of a property and types a new value, as the user does.
+void typeInGrid(_cl_lmdproperty *grid, const QString &key, const QString &value)
+{
+    const int row = rowOf(grid, key);
+    QVERIFY2(row >= 0, qPrintable(key));
+    const QModelIndex index = tableOf(grid)->model()->index(row, 1);
+    QTest::mouseClick(tableOf(grid)->viewport(), Qt::LeftButton, {},
+                      tableOf(grid)->visualRect(index).center());
+    auto *line = qobject_cast<QLineEdit *>(tableOf(grid)->indexWidget(index));
+    QVERIFY2(line, qPrintable(key));
+    line->selectAll();
+    QTest::keyClicks(line, value);
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+QAbstractButton *windowButton(_cl_editor *editor, const QString &tooltip)
+{
+    for (const QPointer<QWidget> &window : qAsConst(editor->cl_vToolWindows)) {
+        if (!window)
+            continue;
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+            if (button->toolTip() == tooltip)
+                return button;
+    }
+    return nullptr;
+}
+
+QList<QRectF> parseRects(const QString &text)
+{
+    QList<QRectF> rects;
+    for (const QString &part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList n = part.split(QLatin1Char(','));
+        rects << QRectF(n.at(0).toDouble(), n.at(1).toDouble(), n.at(2).toDouble(), n.at(3).toDouble());
+    }
+    return rects;
+}
+
+QList<QPointF> parsePoints(const QString &text)
+{
+    QList<QPointF> points;
+    for (const QString &part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList n = part.split(QLatin1Char(','));
+        points << QPointF(n.at(0).toDouble(), n.at(1).toDouble());
+    }
+    return points;
+}
+
+} // namespace
+
+class TestPageEditing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void arrangeButtons_data();
+    void arrangeButtons();
+    void functionKeysAreNotSpread();
+    void userSelectsAnObjectAndEditsItInTheGrid();
+    void gridEditOffThePanelScreenIsPulledInside();
+    void pageSizeAndFillFromTheGrid();
+    void userResizesAnObjectByItsHandle();
+    void devicesOfTheConfigurationPages();
+};
+
+void TestPageEditing::initTestCase()
+{
+    // The shipped library takes the place of the editor tests' small one.
+    QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
+                                            cl_oGlobalEnv->cl_vAppDataPath + "PLCData") > 0);
+    cl_oGlobalEnv->cl_vLngPacketCount = 2;
+    cl_oGlobalEnv->cl_vLngIndex = 0;
+}
+
+void TestPageEditing::arrangeButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("objects");  // x,y,w,h of rectangles on a web page, in creation order
+    QTest::addColumn<QString>("selected"); // their positions in the list, the reference first
+    QTest::addColumn<QString>("expected"); // x,y of each object afterwards
+    QTest::addColumn<QString>("stacking"); // z of each object afterwards
+
+    const QString three = "0,1,2";
+    QTest::newRow("right edges, reference at 300 wide 100") << "Sağa hizala"
+                                                            << "300,100,100,40;50,200,150,30"
+                                                            << "0,1"
+                                                            << "300,100;250,200"
+                                                            << "0,1";
+    QTest::newRow("right edges never below 0") << "Sağa hizala"
+                                               << "20,100,100,40;50,200,150,30"
+                                               << "0,1"
+                                               << "20,100;0,200"
+                                               << "0,1";
+    QTest::newRow("left edges, the reference's own included") << "Sola hizala"
+                                                              << "40,100,100,40;200,200,50,30;300,300,20,20"
+                                                              << "0,1,2"
+                                                              << "40,100;40,200;40,300" << three;
+    QTest::newRow("left edges are copied even left of the page") << "Sola hizala"
+                                                                 << "-20,100,100,40;200,200,50,30"
+                                                                 << "0,1"
+                                                                 << "-20,100;-20,200"
+                                                                 << "0,1";
+    QTest::newRow("top edges") << "Üste hizala"
+                               << "100,60,50,40;300,200,50,30"
+                               << "0,1"
+                               << "100,60;300,60"
+                               << "0,1";
+    QTest::newRow("bottom edges, a tall object stops at 0") << "Alt hizala"
+                                                            << "100,100,50,40;300,50,50,30;400,10,50,200"
+                                                            << "0,1,2"
+                                                            << "100,100;300,110;400,0" << three;
+    QTest::newRow("one horizontal line through the centres") << "Orta yatay hizala"
+                                                             << "100,100,50,40;300,10,50,30"
+                                                             << "0,1"
+                                                             << "100,100;300,105"
+                                                             << "0,1";
+    QTest::newRow("one vertical line through the centres, never below 0")
+        << "Orta düşey hizala"
+        << "100,100,50,40;300,10,150,30;400,300,300,20"
+        << "0,1,2"
+        << "100,100;50,10;0,300" << three;
+    QTest::newRow("one object alone is not aligned") << "Sağa hizala"
+                                                     << "300,100,100,40;50,200,150,30"
+                                                     << "1"
+                                                     << "300,100;50,200"
+                                                     << "0,1";
+    QTest::newRow("centred across the page") << "Ekranın yatay merkezine hizala"
+                                             << "10,10,100,40;20,300,51,30"
+                                             << "0,1"
+                                             << "350,10;374,300"
+                                             << "0,1";
+    QTest::newRow("centred down the page, one object is enough") << "Ekran düşey merkezine hizala"
+                                                                 << "10,10,100,40"
+                                                                 << "0"
+                                                                 << "10,280"
+                                                                 << "0";
+    QTest::newRow("equal gaps: gap 65 puts the middle at 115") << "Yatayda boşluklar arası mesafeyi eşitle"
+                                                               << "0,10,50,10;10,50,20,10;200,90,50,10"
+                                                               << "1,0,2"
+                                                               << "0,10;115,50;200,90" << three;
+    QTest::newRow("equal gaps between four") << "Yatayda boşluklar arası mesafeyi eşitle"
+                                             << "0,0,20,10;100,0,30,10;150,0,40,10;400,0,20,10"
+                                             << "2,3,0,1"
+                                             << "0,0;123.333333,0;256.666667,0;400,0"
+                                             << "0,1,2,3";
+    QTest::newRow("equal centre distances: centres 25, 40, 225") << "Yatayda merkezler arası mesafeyi eşitle"
+                                                                 << "0,10,50,10;30,50,20,10;200,90,50,10"
+                                                                 << "0,1,2"
+                                                                 << "0,10;115,50;200,90" << three;
+    QTest::newRow("equal vertical centre distances") << "Düşeyde merkezler arası mesafeyi eşitle"
+                                                     << "10,0,10,50;50,30,10,20;90,200,10,50"
+                                                     << "0,1,2"
+                                                     << "10,0;50,115;90,200" << three;
+    QTest::newRow("equal vertical gaps") << "Düşeyde boşluklar arası mesafeyi eşitle"
+                                         << "10,0,10,50;50,10,10,20;90,200,10,50"
+                                         << "0,1,2"
+                                         << "10,0;50,115;90,200" << three;
+    QTest::newRow("two objects are not spread") << "Yatayda boşluklar arası mesafeyi eşitle"
+                                                << "0,10,50,10;300,50,20,10"
+                                                << "0,1"
+                                                << "0,10;300,50"
+                                                << "0,1";
+    QTest::newRow("of two at the same place only one counts") << "Yatayda merkezler arası mesafeyi eşitle"
+                                                              << "0,10,50,10;0,50,20,10;200,90,50,10"
+                                                              << "0,1,2"
+                                                              << "0,10;0,50;200,90" << three;
+    QTest::newRow("to the front") << "Objeyi en öne çıkart"
+                                  << "0,0,10,10;20,0,10,10;40,0,10,10"
+                                  << "0"
+                                  << "0,0;20,0;40,0"
+                                  << "2,0,1";
+    QTest::newRow("one step forward") << "Objeyi bir öne çıkart"
+                                      << "0,0,10,10;20,0,10,10;40,0,10,10"
+                                      << "0"
+                                      << "0,0;20,0;40,0"
+                                      << "1,0,2";
+    QTest::newRow("to the back") << "Objeyi en arkaya gönder"
+                                 << "0,0,10,10;20,0,10,10;40,0,10,10"
+                                 << "2"
+                                 << "0,0;20,0;40,0"
+                                 << "1,2,0";
+    QTest::newRow("one step back") << "Objeyi bir arkaya gönder"
+                                   << "0,0,10,10;20,0,10,10;40,0,10,10"
+                                   << "2"
+                                   << "0,0;20,0;40,0"
+                                   << "0,2,1";
+    QTest::newRow("the front one stays in front") << "Objeyi bir öne çıkart"
+                                                  << "0,0,10,10;20,0,10,10"
+                                                  << "1"
+                                                  << "0,0;20,0"
+                                                  << "0,1";
+}
+
+void TestPageEditing::arrangeButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, objects);
+    QFETCH(QString, selected);
+    QFETCH(QString, expected);
+    QFETCH(QString, stacking);
+    Shown shown;
+    _cl_layer *page = shown.page(2, 0);
+    QCOMPARE(page->cl_vPageType, int(_cl_layer::PageWeb));
+    QList<_cl_object *> placed;
+    for (const QRectF &geometry : parseRects(objects))
+        placed << shown.place(page, kRectangle, geometry);
+    const QStringList chosen = selected.split(QLatin1Char(','));
+    for (const QString &n : chosen)
+        placed.at(n.toInt())->setSelected(true);
+    // The reference is the object the user picked first.
+    page->cl_vReferansObje = placed.at(chosen.first().toInt())->cl_vItemNo;
+    const int undoSteps = page->cl_vUndoStack->count();
+    shown.editor->cl_vDegisiklikVar = false;
+
+    QAbstractButton *tool = windowButton(shown.editor, button);
+    QVERIFY2(tool, qPrintable(button));
+    tool->click();
+
+    const QList<QPointF> places = parsePoints(expected);
+    const QStringList zs = stacking.split(QLatin1Char(','));
+    bool moved = false;
+    for (int i = 0; i < placed.size(); ++i) {
+        const _cl_object *object = placed.at(i);
+        const QPointF was = parseRects(objects).at(i).topLeft();
+        moved = moved || object->pos() != was;
+        QVERIFY2(qAbs(object->x() - places.at(i).x()) < 1e-3 && qAbs(object->y() - places.at(i).y()) < 1e-3,
+                 qPrintable(QStringLiteral("object %1 at %2,%3").arg(i).arg(object->x()).arg(object->y())));
+        // The bag holds the same place (it is what the project keeps).
+        QVERIFY(qAbs(object->cl_vProperties->cl_fPos().x() - object->x()) < 1e-3);
+        QVERIFY(qAbs(object->cl_vProperties->cl_fPos().y() - object->y()) < 1e-3);
+        QCOMPARE(object->zValue(), zs.at(i).toDouble());
+        QCOMPARE(object->cl_vProperties->cl_vBagInt2, zs.at(i).toInt());
+    }
+    // None of these is an undo step; a move must still be saved.
+    QCOMPARE(page->cl_vUndoStack->count(), undoSteps);
+    if (moved)
+        QVERIFY(shown.editor->cl_vDegisiklikVar);
+}
+
+// The function keys of a panel screen keep their places whatever is spread.
+void TestPageEditing::functionKeysAreNotSpread()
+{
+    Shown shown;
+    _cl_layer *screen = shown.page(3, 1);
+    QCOMPARE(screen->cl_vPageType, int(_cl_layer::PagePanel));
+    QList<_cl_object *> keys;
+    for (int n = 0; n < _cl_layer::cl_cTableSize && keys.size() < 3; ++n)
+        if (_cl_object *key = screen->cl_fObject(n))
+            keys << key;
+    QCOMPARE(keys.size(), 3);
+    QList<QPointF> before;
+    for (_cl_object *key : keys) {
+        QCOMPARE(key->cl_vProperties->cl_vBagInt, 22);
+        key->setSelected(true);
+        before << key->pos();
+    }
+    for (const QString &tooltip :
+         {"Yatayda merkezler arası mesafeyi eşitle", "Yatayda boşluklar arası mesafeyi eşitle",
+          "Düşeyde merkezler arası mesafeyi eşitle", "Düşeyde boşluklar arası mesafeyi eşitle"})
+        windowButton(shown.editor, tooltip)->click();
+    for (int i = 0; i < keys.size(); ++i)
+        QCOMPARE(keys.at(i)->pos(), before.at(i));
+}
+
+void TestPageEditing::userSelectsAnObjectAndEditsItInTheGrid()
+{
+    Shown shown;
+    _cl_lmdproperty *grid = shown.editor->cl_fPropertyGrid();
+    _cl_layer *page = shown.page(2, 0);
+    QCOMPARE(grid->cl_fObject(), page->cl_vPageProperties); // a web page opens with its own settings
+    _cl_object *object = shown.place(page, kRectangle, QRectF(200, 150, 80, 40));
+
+    shown.click(QPointF(240, 170));
+    QVERIFY(object->isSelected());
+    QCOMPARE(grid->cl_fObject(), object->cl_vProperties);
+    QVERIFY(rowOf(grid, QStringLiteral("Pozisyon_x")) >= 0);
+
+    shown.editor->cl_vDegisiklikVar = false;
+    typeInGrid(grid, QStringLiteral("Pozisyon_x"), QStringLiteral("320"));
+    QCOMPARE(object->pos(), QPointF(320, 150));
+    typeInGrid(grid, QStringLiteral("Boyut_en"), QStringLiteral("120"));
+    QCOMPARE(object->cl_vProperties->cl_fSize(), QSizeF(120, 40));
+    QCOMPARE(object->boundingRect().width(), 120.0 + 40);
+    QVERIFY(shown.editor->cl_vDegisiklikVar);
+    QVERIFY(grid->cl_vChanged);
+
+    // A click beside it shows the page's own settings again.
+    shown.click(QPointF(700, 600));
+    QCOMPARE(grid->cl_fObject(), page->cl_vPageProperties);
+}
+
+void TestPageEditing::gridEditOffThePanelScreenIsPulledInside()
+{
+    Shown shown;
+    _cl_lmdproperty *grid = shown.editor->cl_fPropertyGrid();
+    _cl_layer *screen = shown.page(3, 1);
+    _cl_object *frame = shown.place(screen, 143, QRectF(20, 20, 30, 20));
+    QCOMPARE(frame->pos(), QPointF(120, 70));
+    shown.click(QPointF(135, 80));
+    QCOMPARE(grid->cl_fObject(), frame->cl_vProperties);
+    typeInGrid(grid, QStringLiteral("Pozisyon_x"), QStringLiteral("-50"));
+    QCOMPARE(frame->pos(), QPointF(100, 70));
+    QCOMPARE(frame->cl_vProperties->cl_fPos(), QPointF(0, 20));
+    // The grid shows where the object stands.
+    QCOMPARE(grid->cl_oTable->cl_fCellText(1, rowOf(grid, QStringLiteral("Pozisyon_x"))),
+             QStringLiteral("0"));
+}
+
+void TestPageEditing::pageSizeAndFillFromTheGrid()
+{
+    Shown shown;
+    _cl_lmdproperty *grid = shown.editor->cl_fPropertyGrid();
+    _cl_layer *page = shown.page(2, 0);
+    QCOMPARE(page->sceneRect(), QRectF(0, 0, 800, 600));
+    QCOMPARE(grid->cl_fObject(), page->cl_vPageProperties);
+    typeInGrid(grid, QStringLiteral("Boyut_en"), QStringLiteral("1000"));
+    QCOMPARE(page->sceneRect(), QRectF(0, 0, 1000, 600));
+    QCOMPARE(page->cl_fPageWidth(), 1000.0);
+
+    page->cl_vPageProperties->cl_fSetValue(QStringLiteral("Doldurma_renk"), QStringLiteral("#e7e0bb"));
+    page->cl_vPageProperties->cl_fSetValue(QStringLiteral("Doldurma_tip"), QStringLiteral("Tam"));
+    page->cl_fSetLAyerProperties(-1);
+    QCOMPARE(page->backgroundBrush().color(), QColor(QStringLiteral("#e7e0bb")));
+    QCOMPARE(page->backgroundBrush().style(), Qt::SolidPattern);
+}
+
+void TestPageEditing::userResizesAnObjectByItsHandle()
+{
+    Shown shown;
+    _cl_lmdproperty *grid = shown.editor->cl_fPropertyGrid();
+    _cl_layer *page = shown.page(2, 0);
+    _cl_object *object = shown.place(page, kRectangle, QRectF(200, 150, 80, 40));
+    shown.click(QPointF(240, 170));
+    QCOMPARE(grid->cl_fObject(), object->cl_vProperties);
+
+    const QPointF grip = object->pos() + object->cl_fHandleRect(8, 10).center();
+    shown.mouse(QEvent::MouseMove, grip, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(object->cl_vHoverHandle, 8);
+    QCOMPARE(shown.editor->viewport()->cursor().shape(), Qt::SizeFDiagCursor);
+    shown.mouse(QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    shown.mouse(QEvent::MouseMove, grip + QPointF(15, 10), Qt::NoButton, Qt::LeftButton);
+    shown.mouse(QEvent::MouseMove, grip + QPointF(30, 20), Qt::NoButton, Qt::LeftButton);
+    shown.mouse(QEvent::MouseButtonRelease, grip + QPointF(30, 20), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(object->pos(), QPointF(200, 150));
+    QCOMPARE(object->cl_vProperties->cl_fSize(), QSizeF(110, 60));
+    QCOMPARE(grid->cl_oTable->cl_fCellText(1, rowOf(grid, QStringLiteral("Boyut_en"))),
+             QStringLiteral("110"));
+
+    // Afterwards the object moves as a whole again.
+    shown.mouse(QEvent::MouseMove, QPointF(240, 170), Qt::NoButton, Qt::NoButton);
+    shown.mouse(QEvent::MouseButtonPress, QPointF(240, 170), Qt::LeftButton, Qt::LeftButton);
+    shown.mouse(QEvent::MouseMove, QPointF(260, 180), Qt::NoButton, Qt::LeftButton);
+    shown.mouse(QEvent::MouseButtonRelease, QPointF(260, 180), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(object->pos(), QPointF(220, 160));
+    QCOMPARE(object->cl_vProperties->cl_fSize(), QSizeF(110, 60));
+}
+
+void TestPageEditing::devicesOfTheConfigurationPages()
+{
+    Shown shown;
+    _cl_operandManager *operands = shown.project.cl_vOperands;
+    _cl_layer *first = shown.page(2, 1);
+    _cl_layer *web = shown.page(2, 0);
+    _cl_layer *second = shown.page(2, 1);
+    QCOMPARE(first->cl_vPageType, int(_cl_layer::PageWebConfig));
+    const auto device = [&shown](_cl_layer *page, const QString &name, double x) {
+        _cl_object *object = shown.place(page, kDevice, QRectF(x, 20, 150, 70));
+        object->cl_vProperties->cl_fSetValue(QStringLiteral("Cihaz_ad"), name);
+        return object;
+    };
+    _cl_object *kazan = device(first, "Kazan", 20);
+    _cl_object *pompa = device(first, "Pompa", 200);
+    device(web, "Sayilmaz", 20); // only configuration pages describe devices
+    _cl_object *tank = device(second, "Tank", 20);
+    _cl_object *server = shown.place(second, kServer, QRectF(20, 200, 150, 70));
+    server->cl_vProperties->cl_fSetValue(QStringLiteral("Server_IP"), QStringLiteral("127.0.0.5"));
+    server->cl_vProperties->cl_fSetValue(QStringLiteral("Server_kütüphane yeri"), QStringLiteral("Uzak"));
+
+    shown.editor->cl_fUpdateSCADAPLCCPUList();
+    QStringList names;
+    for (const _cl_scadaDevice &entry : operands->cl_vScadaCihazlari)
+        names << entry.cl_vName;
+    QCOMPARE(names, QStringList({"Kazan", "Pompa", "Tank"}));
+    QCOMPARE(kazan->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_index")), QStringLiteral("0"));
+    QCOMPARE(pompa->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_index")), QStringLiteral("1"));
+    QCOMPARE(tank->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_index")), QStringLiteral("2"));
+    QCOMPARE(operands->cl_vServerIP, QStringLiteral("127.0.0.5"));
+    QVERIFY(!operands->cl_vServerLibLocal);
+
+    // A new object that reads from a device starts at the first one.
+    _cl_object *display = web->cl_fCreateObject(kNumericDisplay, QPointF(300, 300));
+    QCOMPARE(display->cl_vProperties->cl_fGetValue(QStringLiteral("Adres_cihaz")), QStringLiteral("Kazan"));
+}
+
+LUMERA_TEST_MAIN(TestPageEditing)
+#include "tst_pageediting.moc"

@@ -1,0 +1,605 @@
+// Page objects of web and panel pages, built from the shipped command
+// library: the panel screen they keep to, resizing by their handles with the
+// mouse, what their outlines let a click hit for every kind of element, the
+// panel text metrics, the function-key bar of a panel screen, the device and
+// server objects collected for the web export, and the property grid following
+// the selection and the bag.
+#include "core/commandlibraryreader.h"
+#include "core/globalenv.h"
+#include "core/objeproperties.h"
+#include "core/operandmanager.h"
+#include "core/shippeddata.h"
+#include "ladder/scene/basiclayerhost.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "tests/ladder/scene/scenefixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <memory>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+// Command indices of the shipped library.
+constexpr int kWebRectangle = 230, kWebEllipse = 231, kWebPolygon = 232, kWebLine = 233, kRadialGauge = 234,
+              kStaticText = 235, kPageButton = 238, kDevice = 241, kServer = 246;
+constexpr int kPanelText = 140, kPanelVariable = 141, kPanelFrame = 143, kPanelCircle = 144,
+              kFunctionKey = 145;
+
+// One project on the shipped command library.
+struct Shipped
+{
+    Shipped()
+    {
+        _cl_commandLibraryReader reader(&library);
+        reader.cl_vFilePath = cl_oGlobalEnv->cl_vAppDataPath + "PLCData/clib_genel.xml";
+        reader.cl_vLanguageCode = QStringLiteral("tr");
+        reader.cl_fKomutKutuphanesiAyarOku();
+        reader.cl_fKomutKutuphanesiOku(&manager, 13, nullptr);
+    }
+
+    std::unique_ptr<_cl_layer> page(int type)
+    {
+        auto layer = std::make_unique<_cl_layer>(&manager, &host, _cl_layer::cl_fDefaultSceneRect(type));
+        layer->cl_vPageType = type;
+        layer->cl_fSetLAyerProperties(-1);
+        return layer;
+    }
+
+    QVector<_cl_operandDataDeger *> slotArray{cl_vOperandSlotCount, nullptr};
+    _cl_operandManager manager{slotArray.data()};
+    _cl_commandLibrary library;
+    _cl_basicLayerHost host{&library, &manager};
+};
+
+// Sets bag values ("key=value;key=value") and, with a geometry, the bag's
+// place (page coordinates of the bag) and size; then tells the object as the
+// property grid does.
+void setBag(_cl_object *object, const QString &values, const QRectF &geometry = QRectF())
+{
+    _cl_ObjeProperties *bag = object->cl_vProperties;
+    for (const QString &pair : values.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int at = pair.indexOf(QLatin1Char('='));
+        QVERIFY2(bag->cl_fProperty(pair.left(at)), qPrintable(pair));
+        bag->cl_fSetValue(pair.left(at), pair.mid(at + 1));
+    }
+    if (geometry.isValid()) {
+        bag->cl_fSetReal(QStringLiteral("Pozisyon_x"), geometry.x());
+        bag->cl_fSetReal(QStringLiteral("Pozisyon_y"), geometry.y());
+        bag->cl_fSetSize(geometry.size());
+    }
+    emit bag->cl_sDegerDegisti();
+}
+
+void paintObject(_cl_object *object, bool selected)
+{
+    QImage image(400, 400, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(100, 100);
+    QStyleOptionGraphicsItem option;
+    option.state = selected ? QStyle::State_Selected : QStyle::State_None;
+    object->paint(&painter, &option, nullptr);
+}
+
+QList<QPointF> points(const QString &text)
+{
+    QList<QPointF> list;
+    for (const QString &pair : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList xy = pair.split(QLatin1Char(','));
+        list << QPointF(xy.at(0).toDouble(), xy.at(1).toDouble());
+    }
+    return list;
+}
+
+QRectF sceneGeometry(const _cl_object *object)
+{
+    return QRectF(object->pos(), object->cl_vProperties->cl_fSize());
+}
+
+} // namespace
+
+class TestPageObjects : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void panelScreenBounds_data();
+    void panelScreenBounds();
+    void moveToKeepsTheBagInStep();
+    void gridEditsMoveTheObject();
+    void resizeByHandle_data();
+    void resizeByHandle();
+    void lockedObjectKeepsItsSize();
+    void outlinePerShape_data();
+    void outlinePerShape();
+    void emptyFrameIsNotSelectedByItsInside();
+    void panelTextMetrics_data();
+    void panelTextMetrics();
+    void panelNumberSizesToItsSample_data();
+    void panelNumberSizesToItsSample();
+    void functionKeyBarOnce();
+    void devicesAndServerCollected();
+    void devicePickedInTheDeviceList();
+    void selectionFillsTheGrid();
+};
+
+void TestPageObjects::initTestCase()
+{
+    QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
+                                            cl_oGlobalEnv->cl_vAppDataPath + "PLCData") > 0);
+    cl_oGlobalEnv->cl_vLngPacketCount = 2;
+    cl_oGlobalEnv->cl_vLngIndex = 0;
+}
+
+void TestPageObjects::panelScreenBounds_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<QPointF>("asked");
+    QTest::addColumn<QPointF>("placed");
+    QTest::newRow("above and left of the screen")
+        << kPanelFrame << QSizeF(20, 20) << QPointF(90, 40) << QPointF(100, 50);
+    QTest::newRow("a 40-wide object stops at 188")
+        << kPanelFrame << QSizeF(40, 20) << QPointF(200, 60) << QPointF(188, 60);
+    QTest::newRow("below the screen")
+        << kPanelFrame << QSizeF(20, 30) << QPointF(120, 300) << QPointF(120, 180);
+    QTest::newRow("a function key is never held")
+        << kFunctionKey << QSizeF(40, 20) << QPointF(10, 300) << QPointF(10, 300);
+}
+
+void TestPageObjects::panelScreenBounds()
+{
+    QFETCH(int, command);
+    QFETCH(QSizeF, size);
+    QFETCH(QPointF, asked);
+    QFETCH(QPointF, placed);
+    Shipped project;
+    auto screen = project.page(_cl_layer::PagePanelMain);
+    _cl_object *object = screen->cl_fCreateObject(command, QPointF(120, 60));
+    // Filled, so a click inside takes it.
+    setBag(object, QStringLiteral("Doldurma_tip=Tam"), QRectF(QPointF(20, 10), size));
+    PageView view(*screen);
+    const QPointF grip = QPointF(size.width(), size.height()) / 2;
+    view.click(object->pos() + grip);
+    QVERIFY(object->isSelected());
+    view.drag(object->pos() + grip, asked + grip);
+    QCOMPARE(object->pos(), placed);
+    // The bag holds the place relative to the screen's origin.
+    QCOMPARE(object->cl_vProperties->cl_fPos(), placed - QPointF(100, 50));
+}
+
+void TestPageObjects::moveToKeepsTheBagInStep()
+{
+    Shipped project;
+    auto screen = project.page(_cl_layer::PagePanelMain);
+    _cl_object *text = screen->cl_fCreateObject(kPanelFrame, QPointF(120, 60));
+    text->cl_vProperties->cl_fSetSize(QSizeF(20, 20));
+    text->cl_fMoveTo(QPointF(110.7, 49));
+    QCOMPARE(text->cl_vProperties->cl_fPos(), QPointF(10, 0));
+    QCOMPARE(text->pos(), QPointF(110, 50));
+    // A place asked in fractions is cut to whole pixels.
+    text->setPos(130.7, 60.9);
+    QCOMPARE(text->pos(), QPointF(130, 60));
+
+    const int keys = screen->cl_fEnsureFunctionKeyBar();
+    _cl_object *key = screen->cl_fObject(keys);
+    QVERIFY(key && key->cl_fIsFixedPageObject());
+    const QPointF before = key->pos();
+    key->cl_fMoveTo(QPointF(150, 100));
+    QCOMPARE(key->pos(), before);
+
+    auto web = project.page(_cl_layer::PageWeb);
+    _cl_object *rectangle = web->cl_fCreateObject(kWebRectangle, QPointF(10, 10));
+    rectangle->cl_fMoveTo(QPointF(300.5, 20.25));
+    QCOMPARE(rectangle->pos(), QPointF(300.5, 20.25));
+    QCOMPARE(rectangle->cl_vProperties->cl_fPos(), QPointF(300.5, 20.25));
+}
+
+// An edit of the bag moves the object; a panel place off the screen is pulled
+// inside and the bag is told where the object stands, once.
+void TestPageObjects::gridEditsMoveTheObject()
+{
+    Shipped project;
+    auto web = project.page(_cl_layer::PageWeb);
+    _cl_object *rectangle = web->cl_fCreateObject(kWebRectangle, QPointF(10, 10));
+    setBag(rectangle, QString(), QRectF(300, 200, 50, 40));
+    QCOMPARE(rectangle->pos(), QPointF(300, 200));
+
+    auto screen = project.page(_cl_layer::PagePanelMain);
+    _cl_object *frame = screen->cl_fCreateObject(kPanelFrame, QPointF(120, 60));
+    QSignalSpy told(frame->cl_vProperties, &_cl_ObjeProperties::cl_sObjedenDegisti);
+    const int changes = project.host.cl_vChangeCount;
+    setBag(frame, QString(), QRectF(-50, 20, 30, 20));
+    QCOMPARE(frame->pos(), QPointF(100, 70));
+    QCOMPARE(frame->cl_vProperties->cl_fPos(), QPointF(0, 20));
+    QCOMPARE(told.size(), 1);
+    QVERIFY(project.host.cl_vChangeCount > changes);
+
+    setBag(frame, QStringLiteral("Pozisyon_kilit=1"));
+    QVERIFY(frame->cl_vPositionLock);
+    QVERIFY(!(frame->flags() & QGraphicsItem::ItemIsMovable));
+}
+
+void TestPageObjects::resizeByHandle_data()
+{
+    QTest::addColumn<int>("pageType");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QRectF>("start"); // scene place and size
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<QPointF>("drag");
+    QTest::addColumn<QRectF>("result");
+    const int web = _cl_layer::PageWeb;
+    const int panel = _cl_layer::PagePanelMain;
+    QTest::newRow("aspect lock: right by 20 grows 20 both ways")
+        << panel << kPanelCircle << QRectF(120, 60, 30, 30) << 5 << QPointF(20, 0) << QRectF(120, 60, 50, 50);
+    QTest::newRow("top handle stops at the screen top")
+        << panel << kPanelFrame << QRectF(120, 70, 40, 30) << 2 << QPointF(0, -50) << QRectF(120, 50, 40, 50);
+    QTest::newRow("bottom handle stops at the screen bottom")
+        << panel << kPanelFrame << QRectF(120, 150, 40, 30) << 7 << QPointF(0, 50)
+        << QRectF(120, 150, 40, 60);
+    QTest::newRow("right handle stops at the screen edge")
+        << panel << kPanelFrame << QRectF(200, 60, 20, 20) << 5 << QPointF(40, 0) << QRectF(200, 60, 28, 20);
+    QTest::newRow("left handle stops at the screen edge")
+        << panel << kPanelFrame << QRectF(110, 60, 20, 20) << 4 << QPointF(-40, 0) << QRectF(100, 60, 30, 20);
+    QTest::newRow("bottom-right on a web page") << web << kWebRectangle << QRectF(100, 100, 80, 40) << 8
+                                                << QPointF(30, 20) << QRectF(100, 100, 110, 60);
+    QTest::newRow("left handle moves the left edge") << web << kWebRectangle << QRectF(100, 100, 80, 40) << 4
+                                                     << QPointF(-25, 0) << QRectF(75, 100, 105, 40);
+    QTest::newRow("top-left inwards") << web << kWebRectangle << QRectF(100, 100, 80, 40) << 1
+                                      << QPointF(10, 10) << QRectF(110, 110, 70, 30);
+    QTest::newRow("bottom-right with the aspect lock, down and right")
+        << panel << kPanelCircle << QRectF(120, 60, 30, 30) << 8 << QPointF(10, 6) << QRectF(120, 60, 40, 40);
+    QTest::newRow("a size of nothing is refused") << web << kWebRectangle << QRectF(100, 100, 80, 40) << 7
+                                                  << QPointF(0, -50) << QRectF(100, 100, 80, 40);
+}
+
+// The user selects the object, points at a handle and drags it.
+void TestPageObjects::resizeByHandle()
+{
+    QFETCH(int, pageType);
+    QFETCH(int, command);
+    QFETCH(QRectF, start);
+    QFETCH(int, handle);
+    QFETCH(QPointF, drag);
+    QFETCH(QRectF, result);
+    Shipped project;
+    auto page = project.page(pageType);
+    _cl_object *object = page->cl_fCreateObject(command, start.topLeft());
+    const QPointF origin = pageType == _cl_layer::PageWeb ? QPointF() : QPointF(100, 50);
+    setBag(object, QStringLiteral("Doldurma_tip=Tam"), QRectF(start.topLeft() - origin, start.size()));
+    QCOMPARE(sceneGeometry(object), start);
+
+    PageView view(*page);
+    view.click(start.center());
+    QVERIFY(object->isSelected());
+    const QPointF grip = object->pos() + object->cl_fHandleRect(handle, 10).center();
+    view.hover(grip);
+    QCOMPARE(object->cl_vHoverHandle, handle);
+    QCOMPARE(project.host.cl_vMousePointer, handle); // the page shows the resize cursor
+    view.press(grip);
+    view.move(grip + drag);
+    view.release(grip + drag);
+    QCOMPARE(sceneGeometry(object), result);
+    QCOMPARE(object->cl_vPressHandle, 0);
+    // The bag holds what the page shows.
+    QCOMPARE(QRectF(object->cl_vProperties->cl_fPos() + origin, object->cl_vProperties->cl_fSize()), result);
+}
+
+void TestPageObjects::lockedObjectKeepsItsSize()
+{
+    Shipped project;
+    auto web = project.page(_cl_layer::PageWeb);
+    _cl_object *object = web->cl_fCreateObject(kWebRectangle, QPointF(100, 100));
+    setBag(object, QStringLiteral("Pozisyon_kilit=1"), QRectF(100, 100, 80, 40));
+    PageView view(*web);
+    view.click(QPointF(140, 120));
+    QVERIFY(object->isSelected());
+    const QPointF grip = object->pos() + object->cl_fHandleRect(8, 10).center();
+    view.hover(grip);
+    QCOMPARE(project.host.cl_vMousePointer, 8); // still reported to the page
+    view.press(grip);
+    view.move(grip + QPointF(30, 30));
+    view.release(grip + QPointF(30, 30));
+    QCOMPARE(sceneGeometry(object), QRectF(100, 100, 80, 40));
+    view.drag(QPointF(140, 120), QPointF(200, 200));
+    QCOMPARE(object->pos(), QPointF(100, 100));
+}
+
+void TestPageObjects::outlinePerShape_data()
+{
+    QTest::addColumn<int>("pageType");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("hit");    // item points the outline holds
+    QTest::addColumn<QString>("missed"); // and those it does not
+    const int web = _cl_layer::PageWeb;
+    const int panel = _cl_layer::PagePanelMain;
+    const QSizeF box(60, 40);
+    QTest::newRow("0 rectangle") << web << kWebRectangle << "" << box << false << "30,20;1,1;59,39"
+                                 << "61,20;30,41";
+    QTest::newRow("1 ellipse") << web << kWebEllipse << "" << box << false << "30,20;2,20"
+                               << "2,2;58,38";
+    QTest::newRow("2 hexagon") << web << kWebPolygon << "Kenar_adet=6" << box << false << "30,30;55,30"
+                               << "2,2;58,2";
+    QTest::newRow("2 polygon without corners") << web << kWebPolygon << "Kenar_adet=0" << box << false << ""
+                                               << "30,30;30,20";
+    QTest::newRow("3 line") << web << kWebLine << "" << box << false << "30,20;30,23;30,17"
+                            << "50,5;5,35;30,30";
+    QTest::newRow("4 gauge") << web << kRadialGauge << "" << box << false << "30,20"
+                             << "1,1;59,39";
+    QTest::newRow("5 text") << web << kStaticText << "" << box << false << "1,1;30,20"
+                            << "61,20";
+    QTest::newRow("8 page button") << web << kPageButton << "" << box << false << "1,1;30,20"
+                                   << "61,41";
+    QTest::newRow("11 device card") << int(_cl_layer::PageWebConfig) << kDevice << "" << QSizeF(150, 70)
+                                    << false << "75,35"
+                                    << "151,35";
+    QTest::newRow("16 server card") << int(_cl_layer::PageWebConfig) << kServer << "" << QSizeF(150, 70)
+                                    << false << "75,35"
+                                    << "151,35";
+    QTest::newRow("19 panel text") << panel << kPanelText << "Yazı_text=ABC;Font_tip=Font1" << box << false
+                                   << "1,1;20,10"
+                                   << "50,10;1,30";
+    QTest::newRow("22 function key") << panel << kFunctionKey << "" << box << false << "30,20"
+                                     << "1,1";
+    QTest::newRow("23 empty frame") << panel << kPanelFrame << "Doldurma_tip=Yok" << box << false
+                                    << "1,1;2,20;58,38"
+                                    << "30,20;10,10";
+    QTest::newRow("23 filled frame") << panel << kPanelFrame << "Doldurma_tip=Tam" << box << false
+                                     << "30,20;1,1"
+                                     << "61,20";
+    QTest::newRow("23 empty frame, selected")
+        << panel << kPanelFrame << "Doldurma_tip=Yok" << box << true << "30,20;75,55;-5,-5;35,-5"
+        << "65,20";
+    QTest::newRow("23 frame too small for a ring")
+        << panel << kPanelFrame << "Doldurma_tip=Yok" << QSizeF(6, 6) << false << "3,3"
+        << "";
+    QTest::newRow("24 empty circle") << panel << kPanelCircle << "Doldurma_tip=Yok" << QSizeF(40, 40) << false
+                                     << "20,1;1,20"
+                                     << "20,20;1,1";
+    QTest::newRow("0 rectangle, selected: the handles too")
+        << web << kWebRectangle << "" << box << true << "-5,-5;35,-5;75,-5;-5,25;75,25;-5,55;35,55;75,55"
+        << "65,20;-15,-15";
+}
+
+// What the painting takes as the object's outline, which is also its shape.
+void TestPageObjects::outlinePerShape()
+{
+    QFETCH(int, pageType);
+    QFETCH(int, command);
+    QFETCH(QString, values);
+    QFETCH(QSizeF, size);
+    QFETCH(bool, selected);
+    QFETCH(QString, hit);
+    QFETCH(QString, missed);
+    Shipped project;
+    auto page = project.page(pageType);
+    _cl_object *object = page->cl_fCreateObject(command, QPointF(120, 60));
+    QVERIFY(object && object->cl_vProperties);
+    object->cl_vProperties->cl_fSetSize(size);
+    setBag(object, values);
+    object->setSelected(selected);
+    paintObject(object, selected);
+    const QPainterPath &outline = object->cl_oHitPath;
+    for (const QPointF &point : points(hit))
+        QVERIFY2(outline.contains(point), qPrintable(QStringLiteral("%1,%2").arg(point.x()).arg(point.y())));
+    for (const QPointF &point : points(missed))
+        QVERIFY2(!outline.contains(point), qPrintable(QStringLiteral("%1,%2").arg(point.x()).arg(point.y())));
+    if (hit.isEmpty())
+        QVERIFY(outline.isEmpty());
+    QCOMPARE(object->shape(), outline);
+}
+
+// The user clicks inside an empty frame and nothing is selected; a click on
+// its edge selects it.
+void TestPageObjects::emptyFrameIsNotSelectedByItsInside()
+{
+    Shipped project;
+    auto screen = project.page(_cl_layer::PagePanelMain);
+    _cl_object *frame = screen->cl_fCreateObject(kPanelFrame, QPointF(120, 60));
+    setBag(frame, QStringLiteral("Doldurma_tip=Yok"), QRectF(20, 10, 40, 30));
+    PageView view(*screen);
+    view.click(QPointF(140, 75));
+    QVERIFY(!frame->isSelected());
+    view.click(QPointF(121, 61));
+    QVERIFY(frame->isSelected());
+}
+
+void TestPageObjects::panelTextMetrics_data()
+{
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("lineHeight");
+    QTest::newRow("Font1 in panel fonts") << "Font1" << 1 << 18 << 15;
+    QTest::newRow("Font2 in panel fonts") << "Font2" << 1 << 26 << 20;
+    // Without the panel fonts, and for the large font, the size goes by the
+    // height of the font drawn.
+    QTest::newRow("Font1 without panel fonts") << "Font1" << 0 << 21 << 16;
+    QTest::newRow("Font2 without panel fonts") << "Font2" << 0 << 28 << 22;
+    QTest::newRow("Font3") << "Font3" << 1 << 40 << 32;
+}
+
+void TestPageObjects::panelTextMetrics()
+{
+    QFETCH(QString, font);
+    QFETCH(int, mode);
+    QFETCH(int, height);
+    QFETCH(int, lineHeight);
+    Shipped project;
+    project.host.cl_vPanelTextMode = mode;
+    auto screen = project.page(_cl_layer::PagePanelMain);
+    _cl_object *text = screen->cl_fCreateObject(kPanelText, QPointF(120, 60));
+    text->cl_vProperties->cl_fSetValue(QStringLiteral("Font_tip"), font);
+    const QRect rect = text->cl_fPanelTextRect(QStringLiteral("ABCDEF"));
+    QCOMPARE(rect.height(), height);
+    QCOMPARE(text->cl_fPanelLineHeight(), lineHeight);
+    // Every letter takes a cell of the same width.
+    QVERIFY(rect.width() > 0);
+    QCOMPARE(rect.width(), text->cl_fPanelTextRect(QStringLiteral("HHHHHH")).width());
+}
+
+void TestPageObjects::panelNumberSizesToItsSample_data()
+{
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<QString>("sample");
+    QTest::newRow("zero fill") << "Format_tamsayı adedi=3;Format_ondalık adedi=2;Format_tamsayı 0 doldur=1"
+                               << "P000.00S";
+    QTest::newRow("no fill") << "Format_tamsayı adedi=3;Format_ondalık adedi=2;Format_tamsayı 0 doldur=0"
+                             << "P0XX.00S";
+    QTest::newRow("one digit, no decimals") << "Format_tamsayı adedi=1;Format_ondalık adedi=0"
+                                            << "P0S";
+    QTest::newRow("a count beyond reason is bounded")
+        << "Format_tamsayı adedi=2000000000;Format_ondalık adedi=0;Format_tamsayı 0 doldur=1"
+        << "P" + QString(64, QLatin1Char('0')) + "S";
+}
+
+void TestPageObjects::panelNumberSizesToItsSample()
+{
+    QFETCH(QString, values);
+    QFETCH(QString, sample);
+    Shipped project;
+    auto screen = project.page(_cl_layer::PagePanelMain);
+    _cl_object *number = screen->cl_fCreateObject(kPanelVariable, QPointF(120, 60));
+    setBag(number, values + ";Format_Takı ön=P;Format_Takı arka=S;Font_tip=Font1");
+    paintObject(number, false);
+    const QRect expected = number->cl_fPanelTextRect(sample);
+    QCOMPARE(number->cl_vProperties->cl_fSize(), QSizeF(expected.size()));
+    QCOMPARE(number->cl_oHitPath.boundingRect(), QRectF(expected));
+}
+
+void TestPageObjects::functionKeyBarOnce()
+{
+    Shipped project;
+    auto screen = project.page(_cl_layer::PagePanelMain);
+    QCOMPARE(screen->cl_fObjectCount(), 6);
+    const QStringList captions{"F1>", "F2>", "F3>", "<F4", "<F5", "<F6"};
+    const QList<QPointF> places{{60, 53}, {60, 117}, {60, 185}, {243, 53}, {243, 117}, {243, 185}};
+    int first = -1;
+    for (int n = 0, k = 0; n < _cl_layer::cl_cTableSize && k < 6; ++n) {
+        const _cl_object *key = screen->cl_fObject(n);
+        if (!key)
+            continue;
+        first = first < 0 ? n : first;
+        QCOMPARE(key->cl_vCommandIndex, kFunctionKey);
+        QCOMPARE(key->cl_vProperties->cl_vBagInt, 22);
+        QCOMPARE(key->cl_vProperties->cl_fGetValue(QStringLiteral("Yazı_text")), captions.at(k));
+        QCOMPARE(key->cl_vProperties->cl_fGetValue(QStringLiteral("Buton_butonindex")), QString::number(k));
+        QCOMPARE(key->pos(), places.at(k));
+        ++k;
+    }
+    QCOMPARE(screen->cl_fEnsureFunctionKeyBar(), first);
+    QCOMPARE(screen->cl_fObjectCount(), 6);
+
+    // The keys come back with a saved screen, and reading makes none more.
+    auto again = std::make_unique<_cl_layer>(&project.manager, &project.host, QRectF(0, 0, 128, 160));
+    readRecord(*again, recordOf(*screen));
+    QCOMPARE(again->cl_fObjectCount(), 6);
+    QCOMPARE(again->cl_fObject(first)->pos(), QPointF(60, 53));
+
+    auto web = project.page(_cl_layer::PageWeb);
+    QCOMPARE(web->cl_fObjectCount(), 0);
+}
+
+void TestPageObjects::devicesAndServerCollected()
+{
+    Shipped project;
+    auto config = project.page(_cl_layer::PageWebConfig);
+    const QStringList names{"Kazan", "Pompa", "Tank"};
+    for (int i = 0; i < 3; ++i) {
+        _cl_object *device = config->cl_fCreateObject(kDevice, QPointF(20 + 160 * i, 20));
+        setBag(device,
+               QStringLiteral("Cihaz_ad=%1;Cihaz_mac adres=00:1%2;Cihaz_şifre=s%2").arg(names.at(i)).arg(i));
+    }
+    _cl_object *server = config->cl_fCreateObject(kServer, QPointF(20, 200));
+    setBag(server, QStringLiteral("Server_IP=127.0.0.9;Server_port=8081;Server_kütüphane versiyonu=3;"
+                                  "Server_kütüphane yeri=Yerel"));
+    project.manager.cl_vScadaCihazlari.clear();
+    config->cl_fCollectScadaDevices();
+    QCOMPARE(project.manager.cl_vScadaCihazlari.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(project.manager.cl_vScadaCihazlari.at(i).cl_vName, names.at(i));
+        QCOMPARE(project.manager.cl_vScadaCihazlari.at(i).cl_vMac, QStringLiteral("00:1%1").arg(i));
+        QCOMPARE(project.manager.cl_vScadaCihazlari.at(i).cl_vPassword, QStringLiteral("s%1").arg(i));
+        QCOMPARE(config->cl_fObject(i)->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_index")),
+                 QString::number(i));
+    }
+    QCOMPARE(project.manager.cl_vServerIP, QStringLiteral("127.0.0.9"));
+    QCOMPARE(project.manager.cl_vServerPort, QStringLiteral("8081"));
+    QCOMPARE(project.manager.cl_vServerLibVersion, QStringLiteral("3"));
+    QVERIFY(project.manager.cl_vServerLibLocal);
+}
+
+void TestPageObjects::devicePickedInTheDeviceList()
+{
+    Shipped project;
+    auto config = project.page(_cl_layer::PageWebConfig);
+    _cl_object *device = config->cl_fCreateObject(kDevice, QPointF(20, 20));
+    _cl_object *server = config->cl_fCreateObject(kServer, QPointF(20, 200));
+    const QString madeName = device->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_ad"));
+    server->setSelected(true);
+    config->cl_fGetMacAdresFromDeviceList("00:aa", "Kazan", "gizli");
+    QCOMPARE(device->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_ad")), madeName);
+
+    server->setSelected(false);
+    device->setSelected(true);
+    const int updates = project.host.cl_vScadaDeviceUpdates;
+    config->cl_fGetMacAdresFromDeviceList("00:aa", "Kazan", "gizli");
+    QCOMPARE(device->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_ad")), QStringLiteral("Kazan"));
+    QCOMPARE(device->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_mac adres")),
+             QStringLiteral("00:aa"));
+    QCOMPARE(device->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_şifre")), QStringLiteral("gizli"));
+    QCOMPARE(project.host.cl_vShownBags.last(), device->cl_vProperties);
+    QVERIFY(project.host.cl_vScadaDeviceUpdates > updates);
+
+    // A web page of the other kind takes nothing.
+    auto web = project.page(_cl_layer::PageWeb);
+    _cl_object *other = web->cl_fCreateObject(kDevice, QPointF(20, 20));
+    other->setSelected(true);
+    web->cl_fGetMacAdresFromDeviceList("00:bb", "Pompa", "x");
+    QVERIFY(other->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_ad")) != QStringLiteral("Pompa"));
+}
+
+void TestPageObjects::selectionFillsTheGrid()
+{
+    Shipped project;
+    auto web = project.page(_cl_layer::PageWeb);
+    _cl_object *a = web->cl_fCreateObject(kWebRectangle, QPointF(100, 100));
+    _cl_object *b = web->cl_fCreateObject(kWebEllipse, QPointF(300, 100));
+    setBag(a, QString(), QRectF(100, 100, 60, 40));
+    setBag(b, QString(), QRectF(300, 100, 60, 40));
+    PageView view(*web);
+    project.host.cl_vShownBags.clear();
+    view.click(QPointF(130, 120));
+    QCOMPARE(project.host.cl_vShownBags.last(), a->cl_vProperties);
+    QCOMPARE(web->cl_vReferansObje, a->cl_vItemNo);
+    b->setSelected(true);
+    QCOMPARE(project.host.cl_vShownBags.last(), nullptr);
+    view.click(QPointF(330, 120));
+    QCOMPARE(project.host.cl_vShownBags.last(), b->cl_vProperties);
+    QCOMPARE(web->cl_vReferansObje, b->cl_vItemNo);
+    view.click(QPointF(600, 500));
+    QCOMPARE(project.host.cl_vShownBags.last(), web->cl_vPageProperties);
+    QCOMPARE(web->cl_vReferansObje, b->cl_vItemNo); // kept while nothing is selected
+
+    // A ladder page has no grid to fill.
+    auto ladder = project.page(_cl_layer::PageSubProgram);
+    project.host.cl_vShownBags.clear();
+    _cl_object *contact = ladder->cl_fCreateObject(1, QPointF(31.2, 50));
+    contact->setSelected(true);
+    QVERIFY(project.host.cl_vShownBags.isEmpty());
+}
+
+LUMERA_TEST_MAIN(TestPageObjects)
+#include "tst_pageobjects.moc"
