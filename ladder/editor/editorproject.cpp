@@ -231,6 +231,8 @@ void _cl_editor::cl_fProjeKaydetOncesi()
 bool _cl_editor::cl_fProjeOku(const QString &fileName)
 {
     cl_vDegisiklikVar = false;
+    // Panel files read from a project have not reached the controller yet.
+    cl_fEditorAction(_cl_editorAction::PropertyGridChanged);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
