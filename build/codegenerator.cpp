@@ -75,10 +75,7 @@ void _cl_codeGenerator::cl_fBuildError(int page, int item, const QString &text)
 
 bool _cl_codeGenerator::cl_fIsCName(const QString &name)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral(
-            "^(?!(?:%1)\\b)[A-Za-z_][A-Za-z0-9_]*(\\[([0-9]+|(?!(?:%1)\\b)[A-Za-z_][A-Za-z0-9_]*)\\])?$")
-            .arg(cl_vCKeywordList));
+    static const QRegularExpression pattern(cl_fVariableRegex());
     return pattern.match(name).hasMatch();
 }
 

@@ -1,5 +1,7 @@
 #include "core/globalenv.h"
 
+#include "core/operandgrammar.h"
+
 #include "core/operanddatadeger.h"
 
 #include <QDateTime>
@@ -255,19 +257,13 @@ namespace {
 
 const QRegularExpressionValidator &identifierValidator()
 {
-    static const QString keywords = QStringLiteral(
-        "alignas|alignof|asm|auto|bool|break|case|catch|char|char16_t|char32_t|class|const|constexpr|"
-        "const_cast|continue|decltype|default|delete|do|double|dynamic_cast|else|enum|explicit|export|"
-        "extern|false|float|for|friend|goto|if|inline|int|long|mutable|namespace|new|noexcept|nullptr|"
-        "operator|private|protected|public|register|reinterpret_cast|return|short|signed|sizeof|static|"
-        "static_assert|static_cast|struct|switch|template|this|thread_local|throw|true|try|typedef|typeid|"
-        "typename|union|unsigned|using|virtual|void|volatile|wchar_t|while|TRUE|FALSE|rct1|rct2|rct3|rct4|"
-        "FAR|far|Far");
+    // Project names also must not be the truth constants, the clock
+    // registers or the pointer qualifiers the generated C and the firmware's
+    // headers declare.
     static const QString pattern =
-        QStringLiteral("^(?<variable>(?<var_name>(?:\\b(?!(?:") + keywords +
-        QStringLiteral(")\\b)(?!\\d)[a-zA-Z0-9_]+\\b))(?<array>(?:\\[(?<variable_body>(?:(?<index>\\d+)|"
-                       "(\\g<var_name>)))\\])?))|((?<const>((0[xX][0-9a-fA-F]{1,8}|(-)?((?:\\d*\\.)?\\d+|"
-                       "#[01]{1,32})(?![a-zA-Z])))))$");
+        QStringLiteral("^") +
+        cl_fOperandRegex(cl_fTruthWords() + cl_fClockRegisterWords() + cl_fPointerQualifierWords()) +
+        QStringLiteral("$");
     static const QRegularExpressionValidator validator{QRegularExpression(pattern)};
     return validator;
 }

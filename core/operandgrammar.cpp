@@ -2,6 +2,12 @@
 
 namespace lumera {
 
+const QStringList &cl_fCKeywords()
+{
+    static const QStringList words = cl_vCKeywordList.split(QLatin1Char('|'));
+    return words;
+}
+
 const QString cl_vCKeywordList = QStringLiteral(
     "alignas|alignof|asm|auto|bool|break|case|catch|char|char16_t|char32_t|class|const|constexpr|const_cast|"
     "continue|decltype|default|delete|do|double|dynamic_cast|else|enum|explicit|export|extern|false|float|"
@@ -11,11 +17,56 @@ const QString cl_vCKeywordList = QStringLiteral(
     "template|this|thread_local|throw|true|try|typedef|typeid|typename|union|unsigned|using|virtual|void|"
     "volatile|wchar_t|while");
 
-const QString cl_vOperandRegex =
-    QStringLiteral("(?<variable>(?<var_name>(?:\\b(?!(?:") + cl_vCKeywordList +
-    QStringLiteral(")\\b)(?!\\d)[a-zA-Z0-9_]+\\b))(?<array>(?:\\[(?<variable_body>(?:(?<index>\\d+)|"
-                   "(\\g<var_name>)))\\])?))|((?<const>((0[xX][0-9a-fA-F]{1,8}|(-)?((?:\\d*\\.)?\\d+|"
-                   "#[01]{1,32})(?![a-zA-Z])))))");
+const QStringList &cl_fTruthWords()
+{
+    static const QStringList words = {QStringLiteral("TRUE"), QStringLiteral("FALSE")};
+    return words;
+}
+
+const QStringList &cl_fClockRegisterWords()
+{
+    static const QStringList words = {QStringLiteral("rct1"), QStringLiteral("rct2"), QStringLiteral("rct3"),
+                                      QStringLiteral("rct4")};
+    return words;
+}
+
+const QStringList &cl_fPointerQualifierWords()
+{
+    static const QStringList words = {QStringLiteral("FAR"), QStringLiteral("far"), QStringLiteral("Far")};
+    return words;
+}
+
+QString cl_fReservedAlternatives(const QStringList &additions)
+{
+    if (additions.isEmpty())
+        return cl_vCKeywordList;
+    return cl_vCKeywordList + QLatin1Char('|') + additions.join(QLatin1Char('|'));
+}
+
+namespace {
+// The name part of a variable: no reserved word, no leading digit.
+QString nameRegex(const QStringList &additions)
+{
+    return QStringLiteral("\\b(?!(?:") + cl_fReservedAlternatives(additions) +
+           QStringLiteral(")\\b)(?!\\d)[a-zA-Z0-9_]+\\b");
+}
+} // namespace
+
+QString cl_fOperandRegex(const QStringList &additions)
+{
+    return QStringLiteral("(?<variable>(?<var_name>(?:") + nameRegex(additions) +
+           QStringLiteral("))(?<array>(?:\\[(?<variable_body>(?:(?<index>\\d+)|"
+                          "(\\g<var_name>)))\\])?))|((?<const>((0[xX][0-9a-fA-F]{1,8}|(-)?((?:\\d*\\.)?\\d+|"
+                          "#[01]{1,32})(?![a-zA-Z])))))");
+}
+
+QString cl_fVariableRegex(const QStringList &additions)
+{
+    return QStringLiteral("^(?<var_name>") + nameRegex(additions) +
+           QStringLiteral(")(?:\\[(?:\\d+|(?&var_name))\\])?$");
+}
+
+const QString cl_vOperandRegex = cl_fOperandRegex();
 
 QRegularExpression cl_fOperandPattern()
 {

@@ -2,22 +2,47 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 namespace lumera {
 
 // The program's operand grammar. An operand is either a variable, a name of
 // letters, digits and underscores that does not start with a digit and is no
-// C keyword, optionally with one index in square brackets (decimal digits or
-// another such name), or a constant: "0x" with 1 to 8 hexadecimal digits, or
-// an optional minus sign before a decimal number ("15", "1.5", ".5") or before
-// "#" and 1 to 32 binary digits; a constant may not run straight into a letter.
-// Named groups: "variable", "var_name", "array", "variable_body", "index",
-// "const".
+// reserved word, optionally with one index in square brackets (decimal digits
+// or another such name), or a constant: "0x" with 1 to 8 hexadecimal digits,
+// or an optional minus sign before a decimal number ("15", "1.5", ".5") or
+// before "#" and 1 to 32 binary digits; a constant may not run straight into
+// a letter. Named groups: "variable", "var_name", "array", "variable_body",
+// "index", "const".
+//
+// The reserved words are the C keywords below; some uses reserve more words
+// beside them (the additions further down). Every check of an operand or
+// variable name in the program takes its words and its pattern from here.
 
-// The C keywords a variable may not be named, joined by "|".
+// The C keywords no variable may be named, in their order.
+const QStringList &cl_fCKeywords();
+// The same, joined by "|".
 extern const QString cl_vCKeywordList;
-// The grammar as a pattern with the named groups above, not anchored.
+
+// Words reserved beside the C keywords by particular uses:
+// the truth constants of the generated C,
+const QStringList &cl_fTruthWords();
+// the clock registers the generated C of the controllers declares,
+const QStringList &cl_fClockRegisterWords();
+// and the pointer qualifiers of the firmware's headers.
+const QStringList &cl_fPointerQualifierWords();
+
+// The C keywords and the given additions, joined by "|".
+QString cl_fReservedAlternatives(const QStringList &additions = {});
+
+// The grammar as a pattern with the named groups above, not anchored, with
+// the C keywords and the given additions reserved.
+QString cl_fOperandRegex(const QStringList &additions = {});
+// The grammar with the C keywords reserved.
 extern const QString cl_vOperandRegex;
+// A variable name with its optional index alone (no constants), anchored to
+// the whole text, with the C keywords and the given additions reserved.
+QString cl_fVariableRegex(const QStringList &additions = {});
 
 // The grammar anchored to the whole text. The alternatives are grouped before
 // anchoring, so that neither a variable followed by anything nor anything

@@ -1,6 +1,7 @@
 // Rewriting a C expression typed into a command: operand names become the C
 // text of their operands, everything else stays as it was typed.
 #include "core/globalenv.h"
+#include "core/operandgrammar.h"
 #include "core/operandmanager.h"
 
 #include <QHash>
@@ -13,93 +14,15 @@ namespace lumera {
 
 QStringList _cl_operandManager::cl_fCExpressionTokens()
 {
-    // Separators first, then keywords; the order decides how a text is cut.
-    return {QStringLiteral("["),
-            QStringLiteral("]"),
-            QStringLiteral(">="),
-            QStringLiteral("<="),
-            QStringLiteral("<"),
-            QStringLiteral(">"),
-            QStringLiteral("\n"),
-            QStringLiteral("!="),
-            QStringLiteral("="),
-            QStringLiteral("{"),
-            QStringLiteral("}"),
-            QStringLiteral(" "),
-            QStringLiteral("+"),
-            QStringLiteral("-"),
-            QStringLiteral("*"),
-            QStringLiteral("/"),
-            QStringLiteral("("),
-            QStringLiteral(")"),
-            QStringLiteral(";"),
-            QStringLiteral("char32_t"),
-            QStringLiteral("char16_t"),
-            QStringLiteral("char"),
-            QStringLiteral("catch"),
-            QStringLiteral("case"),
-            QStringLiteral("break"),
-            QStringLiteral("bool"),
-            QStringLiteral("auto"),
-            QStringLiteral("asm"),
-            QStringLiteral("const"),
-            QStringLiteral("constexpr"),
-            QStringLiteral("const_cast"),
-            QStringLiteral("continue"),
-            QStringLiteral("decltype"),
-            QStringLiteral("default"),
-            QStringLiteral("delete"),
-            QStringLiteral("do"),
-            QStringLiteral("double"),
-            QStringLiteral("dynamic_cast"),
-            QStringLiteral("else"),
-            QStringLiteral("enum"),
-            QStringLiteral("explicit"),
-            QStringLiteral("export"),
-            QStringLiteral("extern"),
-            QStringLiteral("false"),
-            QStringLiteral("float"),
-            QStringLiteral("for"),
-            QStringLiteral("friend"),
-            QStringLiteral("goto"),
-            QStringLiteral("if"),
-            QStringLiteral("inline"),
-            QStringLiteral("int"),
-            QStringLiteral("long"),
-            QStringLiteral("mutable"),
-            QStringLiteral("namespace"),
-            QStringLiteral("new"),
-            QStringLiteral("noexcept"),
-            QStringLiteral("nullptr"),
-            QStringLiteral("operator"),
-            QStringLiteral("private"),
-            QStringLiteral("protected"),
-            QStringLiteral("public"),
-            QStringLiteral("register"),
-            QStringLiteral("reinterpret_cast"),
-            QStringLiteral("return"),
-            QStringLiteral("short"),
-            QStringLiteral("signed"),
-            QStringLiteral("sizeof"),
-            QStringLiteral("static"),
-            QStringLiteral("static_assert"),
-            QStringLiteral("static_cast"),
-            QStringLiteral("template"),
-            QStringLiteral("this"),
-            QStringLiteral("thread_local"),
-            QStringLiteral("true"),
-            QStringLiteral("try"),
-            QStringLiteral("typedef"),
-            QStringLiteral("typeid"),
-            QStringLiteral("typename"),
-            QStringLiteral("union"),
-            QStringLiteral("unsigned"),
-            QStringLiteral("using"),
-            QStringLiteral("virtual"),
-            QStringLiteral("void"),
-            QStringLiteral("volatile"),
-            QStringLiteral("wchar_t"),
-            QStringLiteral("while")};
+    // Separators first, then the C keywords; the order decides how a text is
+    // cut. A keyword is cut only as a whole word, and no operand can be named
+    // like one, so the keywords only keep themselves from being looked up.
+    return QStringList{QStringLiteral("["), QStringLiteral("]"), QStringLiteral(">="), QStringLiteral("<="),
+                       QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("\n"), QStringLiteral("!="),
+                       QStringLiteral("="), QStringLiteral("{"), QStringLiteral("}"),  QStringLiteral(" "),
+                       QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"),  QStringLiteral("/"),
+                       QStringLiteral("("), QStringLiteral(")"), QStringLiteral(";")} +
+           cl_fCKeywords();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "hardware/tablo.h"
 
+#include "core/operandgrammar.h"
 #include "core/operandmanager.h"
 #include "hardware/tagitem.h"
 #include "hardware/tagtablo.h"
@@ -19,16 +20,8 @@ namespace {
 // become member names of the generated C.
 const QRegularExpression &tagNameExpression()
 {
-    static const QString keywords = QStringLiteral(
-        "alignas|alignof|asm|auto|bool|break|case|catch|char|char16_t|char32_t|class|const|constexpr|"
-        "const_cast|continue|decltype|default|delete|do|double|dynamic_cast|else|enum|explicit|export|"
-        "extern|false|FALSE|float|for|friend|goto|if|inline|int|long|mutable|namespace|new|noexcept|nullptr|"
-        "operator|private|protected|public|register|reinterpret_cast|return|short|signed|sizeof|static|"
-        "static_assert|static_cast|struct|switch|template|this|thread_local|throw|true|TRUE|try|typedef|"
-        "typeid|typename|union|unsigned|using|virtual|void|volatile|wchar_t|while|FAR|far|Far");
-    static const QRegularExpression expression(QStringLiteral("^(?<var_name>\\b(?!(?:") + keywords +
-                                               QStringLiteral(")\\b)(?!\\d)[a-zA-Z0-9_]+\\b)"
-                                                              "(?:\\[(?:\\d+|(?&var_name))\\])?$"));
+    static const QRegularExpression expression(
+        cl_fVariableRegex(cl_fTruthWords() + cl_fPointerQualifierWords()));
     return expression;
 }
 

@@ -2,6 +2,7 @@
 // global environment; the shipped-data installer.
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
+#include "core/operandgrammar.h"
 #include "core/shippeddata.h"
 #include "tests/support/testenvironment.h"
 
@@ -25,6 +26,8 @@ private slots:
     void identifierValidation_data();
     void identifierValidation();
     void identifierValidationSurvivesLongInput();
+    void reservedWordsByUse_data();
+    void reservedWordsByUse();
     void controlCharNames();
     void countersAndIds();
     void randomNamesAndUuids();
@@ -80,13 +83,20 @@ void TestGlobalEnv::registerCountsAndPrefixes_data()
     QTest::addColumn<int>("registers");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("cfType");
-    QTest::newRow("Bit") << "Bit" << 1 << "var_bit" << "cf_U8";
-    QTest::newRow("Byte") << "Byte" << 1 << "var_Byte" << "cf_U8";
-    QTest::newRow("Word") << "Word" << 1 << "var_Word" << "cf_U16";
-    QTest::newRow("Integer") << "Integer" << 2 << "var_Int" << "cf_I32";
-    QTest::newRow("Real") << "Real" << 2 << "var_float" << "cf_F32";
-    QTest::newRow("Sbt has size 4") << "Sbt" << 2 << "" << "!!?";
-    QTest::newRow("unknown") << "Combo" << 0 << "" << "";
+    QTest::newRow("Bit") << "Bit" << 1 << "var_bit"
+                         << "cf_U8";
+    QTest::newRow("Byte") << "Byte" << 1 << "var_Byte"
+                          << "cf_U8";
+    QTest::newRow("Word") << "Word" << 1 << "var_Word"
+                          << "cf_U16";
+    QTest::newRow("Integer") << "Integer" << 2 << "var_Int"
+                             << "cf_I32";
+    QTest::newRow("Real") << "Real" << 2 << "var_float"
+                          << "cf_F32";
+    QTest::newRow("Sbt has size 4") << "Sbt" << 2 << ""
+                                    << "!!?";
+    QTest::newRow("unknown") << "Combo" << 0 << ""
+                             << "";
 }
 
 void TestGlobalEnv::registerCountsAndPrefixes()
@@ -197,6 +207,35 @@ void TestGlobalEnv::identifierValidation_data()
     QTest::newRow("letters after number") << "12a" << true << characterError;
     QTest::newRow("non-ASCII letter") << "Sıcaklık" << true << characterError;
     QTest::newRow("line feed") << "ab\ncd" << true << characterError;
+}
+
+void TestGlobalEnv::reservedWordsByUse_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("identifier"); // refused by the environment's identifier check
+    QTest::addColumn<bool>("operand");    // refused by the operand grammar
+    QTest::addColumn<bool>("cName");      // refused as a C name of generated code
+    QTest::newRow("C keyword") << "while" << true << true << true;
+    QTest::newRow("C keyword as index") << "Arr[char32_t]" << true << true << true;
+    QTest::newRow("truth constant") << "TRUE" << true << false << false;
+    QTest::newRow("clock register") << "rct3" << true << false << false;
+    QTest::newRow("pointer qualifier") << "far" << true << false << false;
+    QTest::newRow("plain name") << "Motor" << false << false << false;
+    QTest::newRow("keyword inside a name") << "whiles" << false << false << false;
+}
+
+// One list of C keywords with named additions per use: every use refuses the
+// keywords, and only the uses that reserve the additions refuse those.
+void TestGlobalEnv::reservedWordsByUse()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, identifier);
+    QFETCH(bool, operand);
+    QFETCH(bool, cName);
+    QCOMPARE(!_cl_globalEnv::cl_fValidateIdentifier(name, true).isEmpty(), identifier);
+    QCOMPARE(!cl_fOperandPattern().match(name).hasMatch(), operand);
+    QCOMPARE(!QRegularExpression(cl_fVariableRegex()).match(name).hasMatch(), cName);
+    QCOMPARE(cl_vCKeywordList, cl_fCKeywords().join(QLatin1Char('|')));
 }
 
 void TestGlobalEnv::identifierValidation()

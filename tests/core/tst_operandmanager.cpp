@@ -1,6 +1,7 @@
 // The operand manager: creation with generated names, look-ups, copies,
 // renames, retypes and deletions with their announcements, owner operations,
 // retentive names, completers and the questions answered in place.
+#include "core/operandgrammar.h"
 #include "core/operandmanager.h"
 #include "tests/support/testenvironment.h"
 
@@ -109,7 +110,10 @@ void TestOperandManager::constructionZeroesTheSlots()
     for (int i = 0; i < cl_vOperandSlotCount; ++i)
         QVERIFY(!slotArray[i]);
     QCOMPARE(manager.cl_vUsedCount, 0);
-    QCOMPARE(manager.cl_vCTokens.size(), 86);
+    // Nineteen separators, then every C keyword of the operand grammar.
+    QCOMPARE(manager.cl_vCTokens.size(), 19 + cl_fCKeywords().size());
+    QCOMPARE(manager.cl_vCTokens.mid(19), cl_fCKeywords());
+    QCOMPARE(cl_fCKeywords().size(), 73);
     for (QCompleter *completer : manager.cl_vCompleters)
         QVERIFY(completer && completer->model()->rowCount() == 0);
 }

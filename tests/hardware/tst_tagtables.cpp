@@ -230,6 +230,11 @@ void TestTagTables::nameRule_data()
     QTest::newRow("digit first") << "1abc" << false;
     QTest::newRow("keyword") << "int" << false;
     QTest::newRow("upper-case keyword") << "FALSE" << false;
+    QTest::newRow("truth constant") << "TRUE" << false;
+    QTest::newRow("pointer qualifier") << "Far" << false;
+    QTest::newRow("keyword as index") << "x[while]" << false;
+    // The clock registers are reserved for project names only.
+    QTest::newRow("clock register") << "rct1" << true;
     QTest::newRow("letter outside a-z") << "Tür" << false;
     QTest::newRow("one character") << "a" << false;
     QTest::newRow("empty") << "" << false;
