@@ -12,11 +12,6 @@ using Kind = _cl_objeProperty::Kind;
 
 const QString kNullText = QStringLiteral("_NULL_");
 
-QString realText(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
 bool isBold(const QFont &font)
 {
     return font.weight() > 57;
@@ -85,7 +80,7 @@ void readBinaryValue(QDataStream &stream, _cl_objeProperty &property)
     case Kind::KindReal: {
         double value = 0;
         stream >> value;
-        property.cl_vValue = realText(value);
+        property.cl_fSetReal(value);
         break;
     }
     case Kind::KindFont: {
@@ -226,7 +221,7 @@ bool _cl_ObjeProperties::cl_fLoadFromText(_cl_textFieldReader &reader)
             property->cl_vValue = QString::number(reader.cl_fNextInt());
             break;
         case Kind::KindReal:
-            property->cl_vValue = realText(reader.cl_fNextReal());
+            property->cl_fSetReal(reader.cl_fNextReal());
             break;
         case Kind::KindText: {
             const QString text = reader.cl_fNextText();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "core/bindinggroup.h"
 #include "ladder/scene/bandindex.h"
 
@@ -62,6 +64,8 @@ public:
     static constexpr double cl_cRowPitch = 110;
     static constexpr double cl_cRailX = 25;
     static constexpr double cl_cFirstColumnX = 31.2;
+    // Whether an item at x stands in the first column (next to the left rail).
+    static bool cl_fInFirstColumn(double x) { return std::fabs(x - cl_cFirstColumnX) < 1e-9; }
     // Wait after a mouse release before the placement is checked once more.
     static constexpr int cl_cAnimationCheckMs = 350;
     static constexpr int cl_cScrollTickMs = 1;

@@ -26,11 +26,6 @@ bool isRail(const _cl_layer *layer, int number)
     return connector && connector->cl_vRail;
 }
 
-bool inFirstColumn(double x)
-{
-    return std::fabs(x - _cl_layer::cl_cFirstColumnX) < 1e-9;
-}
-
 // The last command object, other than `self`, whose shape holds a point.
 _cl_object *neighbourAt(const _cl_layer *layer, const QPointF &point, const _cl_object *self)
 {
@@ -136,7 +131,7 @@ void _cl_layer::cl_fConnectToRail(int itemNumber, bool firstColumnOnly)
     const _cl_object *object = cl_fObject(itemNumber);
     if (cl_fIsPageLayer() || !object || isRail(this, object->cl_vInputConnector))
         return;
-    if (firstColumnOnly && !inFirstColumn(object->x()))
+    if (firstColumnOnly && !_cl_layer::cl_fInFirstColumn(object->x()))
         return;
     cl_fDisconnect(itemNumber, true);
     cl_vUndoStack->push(new KomutSolaBagla(this, itemNumber));

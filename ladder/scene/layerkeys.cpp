@@ -37,11 +37,6 @@ bool shiftHeld(const QKeyEvent *event)
     return event->modifiers() & Qt::ShiftModifier;
 }
 
-bool inFirstColumn(double x)
-{
-    return std::fabs(x - _cl_layer::cl_cFirstColumnX) < 1e-9;
-}
-
 } // namespace
 
 void _cl_layer::keyPressEvent(QKeyEvent *event)
@@ -277,7 +272,7 @@ bool _cl_layer::cl_fSpaceKey()
     _cl_object *source = cl_vConnectSource.data();
     if (source && under && under != source) {
         cl_fConnectCommands(under->cl_vItemNo, source->cl_vItemNo);
-    } else if (source && !under && inFirstColumn(cl_vCursor->x())) {
+    } else if (source && !under && _cl_layer::cl_fInFirstColumn(cl_vCursor->x())) {
         cl_fConnectToRail(source->cl_vItemNo, false);
         cl_fRouteConnectors(false);
     }
@@ -444,7 +439,7 @@ void _cl_layer::cl_fFollowConnectionLine()
     QColor colour(Qt::darkGreen);
     if (under && under != source) {
         end = under->cl_fOutputPoint();
-    } else if (inFirstColumn(at.x())) {
+    } else if (_cl_layer::cl_fInFirstColumn(at.x())) {
         end = at + QPointF(0, 55);
     } else {
         end = at + QPointF(cl_cColumnPitch, 55);

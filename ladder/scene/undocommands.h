@@ -26,6 +26,9 @@ struct _cl_rowSnapshot;
 // the operand manager deletes is dropped from the undo history instead of
 // being put back into a slot later.
 
+// Every undo and redo tells the page's host that the project changed.
+void cl_fTellProjectChanged(_cl_layer *layer);
+
 // (slot index, operand record) of the filled slots of an object, in slot order.
 using _cl_rememberedOperands = QList<QPair<int, _cl_operandDataDeger *>>;
 

@@ -15,12 +15,6 @@ namespace lumera {
 
 namespace {
 
-void tellChanged(_cl_layer *layer)
-{
-    if (layer->cl_fHost())
-        layer->cl_fHost()->cl_fDegisikikOldu();
-}
-
 // The connector stored under `number`, made anew (under that number, or the
 // lowest free one when none is stored yet) when its slot is empty. Null when
 // no number is left.
@@ -41,7 +35,7 @@ KomutBagla::KomutBagla(_cl_layer *layer, int itemNo, bool inputSide, int connect
     : QUndoCommand(QStringLiteral("Komut bağlandı")), cl_vLayer(layer), cl_vItemNo(itemNo),
       cl_vInputSide(inputSide), cl_vConnectorNo(connectorNo)
 {
-    tellChanged(layer);
+    cl_fTellProjectChanged(layer);
 }
 
 void KomutBagla::redo()
@@ -94,7 +88,7 @@ void KomutBagla::undo()
 KomutSolaBagla::KomutSolaBagla(_cl_layer *layer, int itemNo)
     : QUndoCommand(QStringLiteral("Komut En sola bağlandı")), cl_vLayer(layer), cl_vItemNo(itemNo)
 {
-    tellChanged(layer);
+    cl_fTellProjectChanged(layer);
 }
 
 void KomutSolaBagla::redo()
@@ -131,7 +125,7 @@ KomutBagSil::KomutBagSil(_cl_layer *layer, int itemNo, bool inputSide, int conne
     : QUndoCommand(QStringLiteral("Komut bağı silindi")), cl_vLayer(layer), cl_vItemNo(itemNo),
       cl_vInputSide(inputSide), cl_vConnectorNo(connectorNo)
 {
-    tellChanged(layer);
+    cl_fTellProjectChanged(layer);
 }
 
 void KomutBagSil::redo()
@@ -176,7 +170,7 @@ InsertKontakCommand::InsertKontakCommand(_cl_layer *layer, int connectorNo, int 
     : QUndoCommand(QStringLiteral("Kontak araya eklendi")), cl_vLayer(layer), cl_vConnectorNo(connectorNo),
       cl_vItemNo(itemNo), cl_vSourceSide(sourceSide)
 {
-    tellChanged(layer);
+    cl_fTellProjectChanged(layer);
     const _cl_connector *connector = layer->cl_fConnector(connectorNo);
     const _cl_object *inserted = layer->cl_fObject(itemNo);
     if (!connector)

@@ -6,18 +6,10 @@
 
 namespace lumera {
 
-namespace {
-void tellChanged(_cl_layer *layer)
-{
-    if (layer->cl_fHost())
-        layer->cl_fHost()->cl_fDegisikikOldu();
-}
-} // namespace
-
 AddEtiketCommand::AddEtiketCommand(_cl_layer *layer, const QPointF &pos, int labelNo)
     : cl_vLayer(layer), cl_vPos(pos), cl_vLabelNo(labelNo), cl_vScroll(layer->cl_fScrollValue())
 {
-    tellChanged(layer);
+    cl_fTellProjectChanged(layer);
 }
 
 void AddEtiketCommand::redo()
@@ -36,7 +28,7 @@ void AddEtiketCommand::undo()
 RemoveEtiket::RemoveEtiket(_cl_layer *layer, int labelNo)
     : cl_vLayer(layer), cl_vLabelNo(labelNo), cl_vScroll(layer->cl_fScrollValue())
 {
-    tellChanged(layer);
+    cl_fTellProjectChanged(layer);
     if (const _cl_ladderetiket *label = layer->cl_fLabel(labelNo)) {
         cl_vPos = label->pos();
         cl_vText = label->cl_vText;
@@ -60,7 +52,7 @@ void RemoveEtiket::undo()
 SetEtiketNotes::SetEtiketNotes(_cl_layer *layer, int labelNo, const QString &text)
     : cl_vLayer(layer), cl_vLabelNo(labelNo), cl_vNew(text)
 {
-    tellChanged(layer);
+    cl_fTellProjectChanged(layer);
     if (const _cl_ladderetiket *label = layer->cl_fLabel(labelNo)) {
         cl_vOld = label->cl_vText;
         cl_vScroll = layer->cl_fScrollValue();

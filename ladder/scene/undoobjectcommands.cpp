@@ -9,12 +9,6 @@ namespace lumera {
 
 namespace {
 
-void tellChanged(_cl_layer *layer)
-{
-    if (layer->cl_fHost())
-        layer->cl_fHost()->cl_fDegisikikOldu();
-}
-
 void raiseUseCounts(const _cl_rememberedOperands &operands)
 {
     for (const auto &entry : operands)
@@ -57,6 +51,12 @@ void cl_fForgetInList(_cl_rememberedOperands &operands, const _cl_operandDataDeg
     }
 }
 
+void cl_fTellProjectChanged(_cl_layer *layer)
+{
+    if (layer->cl_fHost())
+        layer->cl_fHost()->cl_fDegisikikOldu();
+}
+
 // AddKontakCommand --------------------------------------------------------
 
 AddKontakCommand::AddKontakCommand(_cl_layer *layer, bool alreadyPlaced, int commandIndex, const QPointF &pos,
@@ -64,7 +64,7 @@ AddKontakCommand::AddKontakCommand(_cl_layer *layer, bool alreadyPlaced, int com
     : cl_vLayer(layer), cl_vAlreadyPlaced(alreadyPlaced), cl_vCommandIndex(commandIndex), cl_vPos(pos),
       cl_vItemNo(itemNo), cl_vScroll(layer->cl_fScrollValue())
 {
-    tellChanged(layer);
+    cl_fTellProjectChanged(layer);
     if (alreadyPlaced)
         cl_vOperands = cl_fRememberOperands(layer->cl_fObject(itemNo));
 }
@@ -104,7 +104,7 @@ void AddKontakCommand::cl_fForgetOperand(const _cl_operandDataDeger *operand)
 RemoveCommand::RemoveCommand(_cl_layer *layer, int itemNo)
     : cl_vLayer(layer), cl_vItemNo(itemNo), cl_vScroll(layer->cl_fScrollValue())
 {
-    tellChanged(layer);
+    cl_fTellProjectChanged(layer);
     if (const _cl_object *object = layer->cl_fObject(itemNo)) {
         cl_vCommandIndex = object->cl_vCommandIndex;
         cl_vPos = object->pos();
@@ -142,7 +142,7 @@ SetKontakOperand::SetKontakOperand(_cl_layer *layer, int itemNo, int slot, _cl_o
     : cl_vLayer(layer), cl_vItemNo(itemNo), cl_vSlot(slot), cl_vNew(operand),
       cl_vScroll(layer->cl_fScrollValue())
 {
-    tellChanged(layer);
+    cl_fTellProjectChanged(layer);
     if (const _cl_object *object = layer->cl_fObject(itemNo))
         cl_vOld = object->cl_fOperand(slot);
 }
@@ -185,7 +185,7 @@ MoveUndoCommand::MoveUndoCommand(_cl_layer *layer, bool unused, int itemNo, bool
     : cl_vLayer(layer), cl_vItemNo(itemNo), cl_vAnimate(animate)
 {
     Q_UNUSED(unused)
-    tellChanged(layer);
+    cl_fTellProjectChanged(layer);
     if (const _cl_object *object = layer->cl_fObject(itemNo)) {
         cl_vOld = object->cl_vOldPos;
         cl_vNew = object->pos();

@@ -58,12 +58,6 @@ namespace {
 
 constexpr double kRow = _cl_layer::cl_cRowPitch;
 
-void tellChanged(_cl_layer *layer)
-{
-    if (layer->cl_fHost())
-        layer->cl_fHost()->cl_fDegisikikOldu();
-}
-
 bool inRow(double itemY, double y)
 {
     return y <= itemY && itemY <= y + kRow;
@@ -181,7 +175,7 @@ void restoreRow(_cl_layer *layer, double y, const _cl_rowSnapshot &snapshot)
 
 SatrEkle::SatrEkle(_cl_layer *layer, double y) : cl_vLayer(layer), cl_vY(y)
 {
-    tellChanged(layer);
+    cl_fTellProjectChanged(layer);
 }
 
 void SatrEkle::redo()
@@ -198,7 +192,7 @@ void SatrEkle::undo()
 
 SatrSil::SatrSil(_cl_layer *layer, double y) : cl_vLayer(layer), cl_vY(y)
 {
-    tellChanged(layer);
+    cl_fTellProjectChanged(layer);
 }
 
 SatrSil::~SatrSil() = default;
