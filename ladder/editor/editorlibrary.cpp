@@ -2,6 +2,7 @@
 // that follow the project's items, the link state and the link timers.
 #include "ladder/editor/editor.h"
 
+#include "core/commandindex.h"
 #include "core/commandlibraryreader.h"
 #include "core/globalenv.h"
 #include "core/languagetext.h"
@@ -117,19 +118,19 @@ void _cl_editor::cl_fFavouritesDone()
 namespace {
 
 // Sub-program calls and the screen command.
-constexpr int kCallCommands[] = {35, 185};
-constexpr int kScreenCommand = 148;
+constexpr int kCallCommands[] = {cl_cCallCommand, cl_cCallWithParametersCommand};
+constexpr int kScreenCommand = cl_cScreenCommand;
 // Group commands: slot 0 offers every group (76 only the groups not of
 // unsigned char), some also slots 1 and 2.
 constexpr int kGroupCommands[] = {74,  75,  77,  78,  79,  80,  81,  82,  124,
                                   125, 126, 174, 186, 195, 196, 197, 198, 211};
-constexpr int kMessageCommand = 159;
-constexpr int kPidCommands[] = {113, 123};
+constexpr int kMessageCommand = cl_cMessageCommand;
+constexpr int kPidCommands[] = {cl_cPidCommand, 123};
 constexpr int kPidBlockCommand = 162;
 
 bool isCallOrScreenCommand(int index)
 {
-    return index == 35 || index == 148 || index == 185;
+    return index == cl_cCallCommand || index == cl_cScreenCommand || index == cl_cCallWithParametersCommand;
 }
 
 bool isGroupCommand(int index)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/commandindex.h"
+
 namespace lumera {
 
 class _cl_operandDataDeger;
@@ -21,7 +23,10 @@ public:
     // whose parameters are never recreated from the copy.
     _cl_operandDataDeger *cl_fResolve(const _cl_clipboardOperand &entry, bool isCall);
 
-    static bool cl_fIsCall(int commandIndex) { return commandIndex == 185 || commandIndex == 159; }
+    static bool cl_fIsCall(int commandIndex)
+    {
+        return commandIndex == cl_cCallWithParametersCommand || commandIndex == cl_cMessageCommand;
+    }
 
 private:
     _cl_operandDataDeger *cl_fByAddressOrNew(const _cl_clipboardOperand &entry, bool isCall);

@@ -2,6 +2,7 @@
 // library's page template for current records, from the fixed lists that
 // older records were written against, and applied to the scene.
 #include "core/commanddef.h"
+#include "core/commandindex.h"
 #include "core/objeproperties.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/layerhost.h"
@@ -11,9 +12,6 @@
 namespace lumera {
 
 namespace {
-
-constexpr int kWebPageTemplate = 158;
-constexpr int kPanelScreenTemplate = 157;
 
 struct FixedProperty
 {
@@ -91,7 +89,7 @@ void _cl_layer::cl_fCreatePageProperties(int version)
 
     cl_vPageProperties = new _cl_ObjeProperties;
     if (version == -1 || version >= 6) {
-        const _cl_commandDef *entry = cl_fCommandDef(web ? kWebPageTemplate : kPanelScreenTemplate);
+        const _cl_commandDef *entry = cl_fCommandDef(web ? cl_cWebPageTemplate : cl_cPanelScreenTemplate);
         if (entry && entry->cl_vPropertyTemplate) {
             cl_vPageProperties->cl_fCreateFromDefinition(entry->cl_vPropertyTemplate->cl_vPropertyMap);
             if (web)

@@ -2,6 +2,7 @@
 // drops (with the insertion of a free contact into a wire), the checks that
 // follow them, and the keyboard steps and nudges of the selection.
 #include "core/commanddef.h"
+#include "core/commandindex.h"
 #include "core/commandlibrary.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/cursor.h"
@@ -40,7 +41,7 @@ bool sameHeight(double a, double b)
 
 bool isScreenVariable(int commandIndex)
 {
-    return commandIndex == 141 || commandIndex == 142;
+    return commandIndex == cl_cPanelVariableCommand || commandIndex == cl_cPanelValueEntryCommand;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ladder/scene/object.h"
 
 #include "core/commanddef.h"
+#include "core/commandindex.h"
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
@@ -533,7 +534,8 @@ void _cl_object::cl_fDatapointertipdegistiCheckEt()
 
 void _cl_object::cl_fEditorLayerSilinecek(QString layerad)
 {
-    if (cl_vCommandIndex != 35 && cl_vCommandIndex != 148 && cl_vCommandIndex != 185)
+    if (cl_vCommandIndex != cl_cCallCommand && cl_vCommandIndex != cl_cScreenCommand &&
+        cl_vCommandIndex != cl_cCallWithParametersCommand)
         return;
     if (cl_vOperands.isEmpty() || cl_vCommandDef->cl_vOperandDefs.isEmpty())
         return;
@@ -548,7 +550,7 @@ void _cl_object::cl_fEditorLayerSilinecek(QString layerad)
 
 void _cl_object::cl_fPIDadlarGuncelle()
 {
-    if (cl_vCommandIndex != 113 || cl_vOperands.isEmpty() || !cl_vOperands.at(0))
+    if (cl_vCommandIndex != cl_cPidCommand || cl_vOperands.isEmpty() || !cl_vOperands.at(0))
         return;
     _cl_operandDataDeger *choice = cl_vOperands.at(0);
     const _cl_layerHost *host = cl_vLayer->cl_fHost();

@@ -1,6 +1,7 @@
 // The command library reader: page kinds and suite settings, sections,
 // commands with their slots and templates, property templates, favourites,
 // tag filtering by format version, and damaged or missing files.
+#include "core/commandindex.h"
 #include "core/commandlibraryreader.h"
 #include "core/favouritesink.h"
 #include "core/globalenv.h"
@@ -481,6 +482,20 @@ void TestCommandLibrary::shippedLibraryIsValid()
     QVERIFY(reader.cl_fKomutKutuphanesiOku(&cl_vProject.manager, 13, nullptr));
     QVERIFY(!library.cl_vAltProgramListesi.isEmpty());
     QVERIFY(!library.cl_vKomutMap.isEmpty());
+
+    // Every index the program gives a meaning of its own is there, the
+    // commands with the choice slot the program fills, the templates with
+    // their property bags.
+    for (int index : {cl_cCallCommand, cl_cCallWithParametersCommand, cl_cScreenCommand, cl_cPidCommand,
+                      cl_cMessageCommand}) {
+        const _cl_commandDef *entry = library.cl_vKomutMap.value(index);
+        QVERIFY2(entry && !entry->cl_vOperandDefs.isEmpty(), qPrintable(QString::number(index)));
+    }
+    for (int index : {cl_cPanelVariableCommand, cl_cPanelValueEntryCommand, cl_cPanelScreenTemplate,
+                      cl_cWebPageTemplate}) {
+        const _cl_commandDef *entry = library.cl_vKomutMap.value(index);
+        QVERIFY2(entry && entry->cl_vPropertyTemplate, qPrintable(QString::number(index)));
+    }
 }
 
 LUMERA_TEST_MAIN(TestCommandLibrary)
