@@ -8,7 +8,7 @@
 #include "bench/support/ladderrungs.h"
 #include "core/commandlibrary.h"
 #include "core/operandmanager.h"
-#include "ladder/scene/basiclayerhost.h"
+#include "tests/support/scenehost/basiclayerhost.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"

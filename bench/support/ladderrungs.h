@@ -6,7 +6,7 @@
 #include "core/commandlibrary.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
-#include "ladder/scene/basiclayerhost.h"
+#include "tests/support/scenehost/basiclayerhost.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"

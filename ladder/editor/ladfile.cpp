@@ -2,9 +2,9 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
-#include "ladder/scene/basiclayerhost.h"
 #include "ladder/scene/clipboardtext.h"
 #include "ladder/scene/layer.h"
+#include "ladder/scene/offlinelayerhost.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -126,7 +126,7 @@ bool _cl_ladFile::cl_fPageRecordReads(const _cl_commandLibrary *library)
         operands.cl_vSlots[i] = copy;
     }
     operands.cl_vUsedCount = int(cl_vOperands.size());
-    _cl_basicLayerHost host(library, &operands);
+    _cl_offlineLayerHost host(library, &operands);
     _cl_layer page(&operands, &host, _cl_layer::cl_fDefaultSceneRect(_cl_layer::PageSubProgram));
     page.cl_vPageType = _cl_layer::PageSubProgram;
     QDataStream in(cl_vPageRecord);

@@ -67,8 +67,8 @@ enum class _cl_editorAction {
 // The narrow face of the project editor that a page and its items use: the
 // project-wide item counter, the link state, warnings to the user, the view
 // scale, the command library and the few editor services the C generation of
-// a command object needs. The editor window implements it; tests and tools use
-// _cl_basicLayerHost. A host outlives every page it serves: pages and their
+// a command object needs. The editor window implements it; pages outside an
+// editor use _cl_offlineLayerHost. A host outlives every page it serves: pages and their
 // items call it until their destructors have run.
 class _cl_layerHost
 {

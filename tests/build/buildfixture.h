@@ -8,7 +8,7 @@
 #include "core/operandmanager.h"
 #include "hardware/modulbase.h"
 #include "hardware/otumkonfig.h"
-#include "ladder/scene/basiclayerhost.h"
+#include "tests/support/scenehost/basiclayerhost.h"
 #include "ladder/scene/layer.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"

@@ -3,7 +3,7 @@
 #include "core/commandlibrary.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
-#include "ladder/scene/basiclayerhost.h"
+#include "tests/support/scenehost/basiclayerhost.h"
 #include "ladder/scene/layer.h"
 
 #include <QList>

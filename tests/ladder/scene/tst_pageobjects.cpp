@@ -9,7 +9,7 @@
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "core/shippeddata.h"
-#include "ladder/scene/basiclayerhost.h"
+#include "tests/support/scenehost/basiclayerhost.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "tests/ladder/scene/scenefixture.h"

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/callparameters.h"
+#include "core/operanddatadeger.h"
 #include "ladder/scene/layerhost.h"
 
-#include <QList>
 #include <QMap>
-#include <QPair>
 #include <QStringList>
 
 #include <map>
@@ -14,13 +13,16 @@ namespace lumera {
 
 class _cl_operandManager;
 
-// A page host without an editor window: plain members stand for the editor's
-// state. Pages built by tools and tests (and a project read without showing
-// it) use it; warnings are collected instead of shown.
-class _cl_basicLayerHost : public _cl_layerHost
+// A page host without an editor window, for pages that are built or read
+// where no editor shows them (a sub-program file checked before it is
+// imported, the code generation of tools): plain members stand for the
+// editor's state, warnings go to the debug log, and every question that only
+// a user could answer is answered "no" (a contact direction is cancelled, no
+// command is found, no window opens).
+class _cl_offlineLayerHost : public _cl_layerHost
 {
 public:
-    _cl_basicLayerHost(const _cl_commandLibrary *library, _cl_operandManager *operands);
+    _cl_offlineLayerHost(const _cl_commandLibrary *library, _cl_operandManager *operands);
 
     int cl_fItemCounter() const override { return cl_vItemCounter; }
     void cl_fSetItemCounter(int value) override { cl_vItemCounter = value; }
@@ -46,17 +48,15 @@ public:
     QString cl_fPIDName(int index) const override { return cl_vPIDNames.value(index); }
 
     QString cl_fInstanceKey() const override { return cl_vInstanceKey; }
-    void cl_fEditorAction(_cl_editorAction action) override { cl_vActions.append(action); }
-    int cl_fAskContactDirection() override;
+    void cl_fEditorAction(_cl_editorAction) override {}
+    int cl_fAskContactDirection() override { return -1; }
     void cl_fCommandSearch(const QString &typed, bool *exact, QString *result, int *count) override;
-    QWidget *cl_fShowCommandKeyboard(_cl_layer *layer, const QRect &geometry) override;
-    void cl_fOpenOperandEntry(_cl_layer *, int itemNo, int slot) override;
-    void cl_fObjectHasError(_cl_layer *, int itemNo) override { cl_vErrorItems.append(itemNo); }
-    void cl_fMousePointer(int handle) override { cl_vMousePointer = handle; }
-    void cl_fShowPageProperties(_cl_layer *) override { ++cl_vPagePropertiesShown; }
-    void cl_fShowPaletteFor(int pageType) override { cl_vPalettePageType = pageType; }
-    void cl_fShowObjectProperties(_cl_ObjeProperties *bag) override { cl_vShownBags.append(bag); }
-    void cl_fUpdateScadaDevices() override { ++cl_vScadaDeviceUpdates; }
+    QWidget *cl_fShowCommandKeyboard(_cl_layer *, const QRect &) override { return nullptr; }
+    void cl_fOpenOperandEntry(_cl_layer *, int, int) override {}
+    void cl_fObjectHasError(_cl_layer *, int) override {}
+    void cl_fMousePointer(int) override {}
+    void cl_fShowPageProperties(_cl_layer *) override {}
+    void cl_fShowPaletteFor(int) override {}
     int cl_fPanelTextMode() const override { return cl_vPanelTextMode; }
     bool cl_fFindMarksOn() const override { return cl_vFindMarksOn; }
     bool cl_fListLink() const override { return cl_vListLink; }
@@ -68,34 +68,15 @@ public:
     int cl_vLoadedFormatVersion = 13;
     int cl_vLastLayerVersion = 0;
     int cl_vChangeCount = 0;
-    QList<QPair<QString, int>> cl_vWarnings;
     bool cl_vGenHata = false;
     std::map<QString, std::unique_ptr<_cl_operandDataDeger>> cl_vTempVars;
     QMap<QString, QString> cl_vSubPrograms; // page name -> C name
     QMap<QString, _cl_groupInfo> cl_vGroups;
     QStringList cl_vPIDNames;
-
     QString cl_vInstanceKey;
-    QList<_cl_editorAction> cl_vActions;
-    // The answers of the contact-direction question, taken from the front;
-    // -1 (cancelled) when none is left. Every question asked is counted.
-    QList<int> cl_vContactDirectionAnswers;
-    int cl_vContactDirectionQuestions = 0;
-    // Two-letter short names of the quick search; one letter lists a row per
-    // name that starts with it.
-    QMap<QString, int> cl_vShortNames;
-    QList<QPair<int, int>> cl_vOperandEntries; // (item number, slot)
-    QList<int> cl_vErrorItems;
-    int cl_vMousePointer = 0;
-    int cl_vPagePropertiesShown = 0;
-    int cl_vPalettePageType = -1;
-    QList<_cl_ObjeProperties *> cl_vShownBags; // what the property grid was given, in order
-    int cl_vScadaDeviceUpdates = 0;
     int cl_vPanelTextMode = 1;
     bool cl_vFindMarksOn = false;
     bool cl_vListLink = false;
-    QWidget *cl_vCommandKeyboard = nullptr; // not owned; handed to the page when shown
-    QRect cl_vCommandKeyboardGeometry;
 
 private:
     const _cl_commandLibrary *cl_vLibrary;
