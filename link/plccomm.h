@@ -102,6 +102,15 @@ public:
     // Ends every wait at once; used when the connection is being replaced.
     void cl_fAbortWaits();
 
+    // What arrived on the medium, handed on as the socket's and the serial
+    // port's readers hand it on: a chunk of the network console, and bytes of
+    // the serial line (cut into lines, or kept raw for XMODEM). Without a
+    // serial port, bytes written in raw mode go to cl_vRawLine. A peer of our
+    // own (the fuzz targets) drives the link through these.
+    void cl_fConsoleBytesArrived(const QByteArray &bytes);
+    void cl_fSerialBytesArrived(const QByteArray &bytes);
+    std::function<void(int byte)> cl_vRawLine;
+
 signals:
     void PLCConnectionStatus(char status);
     void PLCTCPResponce(const QByteArray &reply);

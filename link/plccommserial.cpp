@@ -64,7 +64,11 @@ void PLCComm::cl_fSeriPortdatageldi()
 {
     if (!cl_oSerial)
         return;
-    const QByteArray bytes = cl_oSerial->readAll();
+    cl_fSerialBytesArrived(cl_oSerial->readAll());
+}
+
+void PLCComm::cl_fSerialBytesArrived(const QByteArray &bytes)
+{
     if (bytes.isEmpty())
         return;
     if (cl_vRawMode) {

@@ -23,6 +23,11 @@ void PLCComm::_fPLCReceived()
 {
     const QByteArray bytes = cl_oSocket->readAll();
     cl_oSocket->flush();
+    cl_fConsoleBytesArrived(bytes);
+}
+
+void PLCComm::cl_fConsoleBytesArrived(const QByteArray &bytes)
+{
     if (bytes.isEmpty() || cl_fDropLateInput(bytes.size()))
         return;
     // Receivers may spin the event loop and bring in the next chunk; this one

@@ -90,11 +90,15 @@ int PLCComm::cl_fInByte(int ms)
 
 void PLCComm::cl_fOutByte(int byte, int wait)
 {
-    if (!cl_oSerial)
+    if (!cl_oSerial && !cl_vRawLine)
         return;
     cl_vSerialBuffer.clear();
-    cl_oSerial->write(QByteArray(1, static_cast<char>(byte)));
-    cl_oSerial->flush();
+    if (cl_oSerial) {
+        cl_oSerial->write(QByteArray(1, static_cast<char>(byte)));
+        cl_oSerial->flush();
+    } else {
+        cl_vRawLine(byte);
+    }
     if (wait != 0)
         cl_fWaitByte(350);
 }
