@@ -51,6 +51,18 @@ template <class T> void track(_clmodulbase *module, T *&member, T *object)
         });
 }
 
+// Takes a list frame out of the window at once and deletes it when control is
+// back in the event loop: a page is rebuilt from the signals of the frame's
+// own buttons, which must outlive their signal.
+void retire(QWidget *frame)
+{
+    if (!frame)
+        return;
+    frame->hide();
+    frame->setParent(nullptr);
+    frame->deleteLater();
+}
+
 const char *const operations[] = {"Oku", "Yaz", "Oku-IB", "Yaz-IB", "Oku-IW", "Yaz-IW"};
 
 // A stored operation as the page shows it: translated in the delegate's
@@ -181,7 +193,7 @@ void _clmodulbase::cl_fTagTabloSayfasi(_cl_tagtablo *table, int gridRow, int tab
 void _clmodulbase::cl_fModbusTabloSayfasi(_cl_modbusmasterliste *list, const QString &title)
 {
     if (cl_vSlaveListe) {
-        delete cl_vSlaveListe;
+        retire(cl_vSlaveListe);
         cl_vSlaveListe = nullptr;
         cl_vModbusTabloView = nullptr;
         if (cl_vModbusDelegate)
@@ -239,7 +251,7 @@ void _clmodulbase::cl_fModbusTabloSayfasi(_cl_modbusmasterliste *list, const QSt
 void _clmodulbase::cl_fEthernetTabloSayfasi(_cl_modbusmasterliste *list)
 {
     if (cl_vSlaveListe) {
-        delete cl_vSlaveListe;
+        retire(cl_vSlaveListe);
         cl_vSlaveListe = nullptr;
     }
     if (!cl_vLayout || !list)
@@ -333,7 +345,7 @@ bool _clmodulbase::eventFilter(QObject *watched, QEvent *event)
 
 void _clmodulbase::cl_fEthernetSlaveListeSil()
 {
-    delete cl_vSlaveListe;
+    retire(cl_vSlaveListe);
     cl_vSlaveListe = nullptr;
 }
 

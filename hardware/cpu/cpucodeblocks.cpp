@@ -349,6 +349,28 @@ void cl_fHscGrupBlogu(_cl_cpuKodOkuyucu &in, int table, int group, bool active, 
     cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("HSC") + g + QStringLiteral("Aktif"));
 }
 
+void cl_fSlaveDurumBlogu(_cl_cpuKodOkuyucu &in, int table, int port, _cl_cpuKodListeleri &out)
+{
+    const QString status = in.cl_fAd(table, 8);
+    const QString error = in.cl_fAd(table, 9);
+    const QString bit = port == 1 ? QStringLiteral("80") : QStringLiteral("81");
+    const int word = port == 1 ? 86 : 88;
+    const QString edge = QStringLiteral("mem->SB") + bit + QStringLiteral("Esk");
+    out.cl_vProc << QStringLiteral("if ( (SB[") + bit + QStringLiteral("]) && (!") + edge +
+                        QStringLiteral(")){\r")
+                 << edge + QStringLiteral("=1;\r")
+                 << QStringLiteral("mem->var_Int.") + status + QStringLiteral("=SI[") + n(word) +
+                        QStringLiteral("];\r")
+                 << QStringLiteral("mem->var_Int.") + error + QStringLiteral("=SI[") + n(word + 1) +
+                        QStringLiteral("];\r")
+                 << QStringLiteral("}\r")
+                 << QStringLiteral("if(SB[") + bit + QStringLiteral("] && (mem->var_Int.") + status +
+                        QStringLiteral("==0)){\r")
+                 << QStringLiteral("mem->var_Int.") + error + QStringLiteral("=0;\r")
+                 << QStringLiteral("SB[") + bit + QStringLiteral("]=0;\r") << edge + QStringLiteral("=0;\r")
+                 << QStringLiteral("}\r");
+}
+
 QString cl_fSensorKoduBul(const QMap<QString, QString> &map, const QString &text)
 {
     const QString trimmed = text.trimmed();

@@ -122,6 +122,13 @@ void cl_fHsoGrupBlogu(_cl_cpuKodOkuyucu &in, int table, int group, bool active, 
 // switched-off group registers the three checkexist texts the build's check
 // step looks for instead.
 void cl_fHscGrupBlogu(_cl_cpuKodOkuyucu &in, int table, int group, bool active, _cl_cpuKodListeleri &out);
+// The status of a serial port in Modbus slave mode (scan): on the rising edge
+// of the port's system bit its status and error words are copied into the
+// status and error rows' operands; when the bit is set and the program has
+// put 0 into the status, the error, the bit and the edge memory are cleared.
+// Port 1 uses system bit 80 and words 86 and 87, port 2 bit 81 and words 88
+// and 89. Every entry ends with a carriage return.
+void cl_fSlaveDurumBlogu(_cl_cpuKodOkuyucu &in, int table, int port, _cl_cpuKodListeleri &out);
 // The sensor driver's constant of a sensor type text: the text without the
 // blanks around it, or failing that with "Tipi" turned into "type" or "type"
 // into "Tipi" (whatever their letter case), so a type chosen under one user

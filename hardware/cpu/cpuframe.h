@@ -21,10 +21,11 @@ class _cl_tagitem;
 enum _cl_cpuTabloYeri {
     cl_cAnalogTablosu = 0, // the first analog channel table; channel k is at this index + k
     cl_cRtcTablosu = 1,
-    cl_cEkranTablosu = 2, // the screen keys
-    cl_cHscTablosu = 3,   // the first high-speed counter group
-    cl_cHsoTablosu = 4,   // the first pulse-output group
-    cl_cSensorTablosu = 5 // the first sensor input table
+    cl_cEkranTablosu = 2,      // the screen keys
+    cl_cHscTablosu = 3,        // the first high-speed counter group
+    cl_cHsoTablosu = 4,        // the first pulse-output group
+    cl_cSensorTablosu = 5,     // the first sensor input table
+    cl_cAnalogCikisTablosu = 6 // the analog output table of a CPU with one
 };
 
 // Where a CPU class keeps its capability bytes among the module base's class
@@ -39,7 +40,7 @@ enum _cl_cpuBayrakYeri {
 };
 
 // Data types of tag rows, as positions in the project's data-type list.
-enum _cl_cpuVeriTipi { cl_cBit = 0, cl_cWord = 2, cl_cInteger = 4, cl_cOperandDegil = -1 };
+enum _cl_cpuVeriTipi { cl_cBit = 0, cl_cWord = 2, cl_cInteger = 4, cl_cReal = 5, cl_cOperandDegil = -1 };
 
 // What every CPU class has beside the module base, and the bodies the CPU
 // classes share: the construction steps, the tables every CPU has (digital

@@ -3,9 +3,12 @@
 #include "hardware/cpu/rlq164r.h"
 #include "hardware/cpu/rlq2118r.h"
 #include "hardware/cpu/rlq2118t.h"
+#include "hardware/cpu/rlq244lv2.h"
 #include "hardware/cpu/rlq276tc.h"
 #include "hardware/cpu/rlq286ua.h"
+#include "hardware/cpu/vrc386r.h"
 #include "hardware/modulsiniflari.h"
+#include "hardware/otumkonfig.h"
 
 namespace lumera::cpusiniflari {
 
@@ -25,6 +28,20 @@ template <class C> _cl_modulSinifi cpuClass()
     return moduleClass;
 }
 
+// A CPU with serial ports also tells the configuration which operands of a
+// deleted list row leave the project.
+template <class C> _cl_modulSinifi cpuClassWithPorts()
+{
+    _cl_modulSinifi moduleClass = cpuClass<C>();
+    moduleClass.cl_fCpuBagla = [](_clmodulbase *module, _cl_oTumKonfig *konfig) {
+        auto *cpu = static_cast<C *>(module);
+        QObject::connect(cpu, &C::cl_vethernettagsilindi, konfig, &_cl_oTumKonfig::cl_fEthernetTagsilindi);
+        QObject::connect(cpu, &C::cl_vmodbustablostatusoperandsil, konfig,
+                         &_cl_oTumKonfig::cl_fisimdenOperandSil);
+    };
+    return moduleClass;
+}
+
 } // namespace
 
 void kaydet()
@@ -34,6 +51,8 @@ void kaydet()
     modulsiniflari::kaydet(QStringLiteral("_rlq2118t"), cpuClass<_rlq2118t>());
     modulsiniflari::kaydet(QStringLiteral("_rlq286ua"), cpuClass<_rlq286ua>());
     modulsiniflari::kaydet(QStringLiteral("_rlq276tc"), cpuClass<_rlq276tc>());
+    modulsiniflari::kaydet(QStringLiteral("_vrc386r"), cpuClassWithPorts<_vrc386r>());
+    modulsiniflari::kaydet(QStringLiteral("_rlq244lv2"), cpuClassWithPorts<_rlq244lv2>());
 }
 
 } // namespace lumera::cpusiniflari
