@@ -8,6 +8,7 @@
 #include "core/operandmanager.h"
 #include "hardware/cpu/cpuframe.h"
 #include "hardware/cpu/cpusiniflari.h"
+#include "hardware/modbusmasterliste.h"
 #include "hardware/modulbase.h"
 #include "hardware/otumkonfig.h"
 #include "hardware/tagitem.h"
@@ -109,10 +110,11 @@ inline QString readFile(const QString &path)
 }
 
 // The C declaration of the variable block for the module's operands (the
-// digital points live in the IP and QP images).
+// digital points live in the IP and QP images), with the edge memories the
+// program templates declare.
 inline QString variableBlock(const _clmodulbase *module)
 {
-    QStringList bits, words, ints;
+    QStringList bits, words, ints, floats;
     for (int t = 0; t < module->cl_vTagTabloSayisi; ++t) {
         const _cl_tagtablo *records = module->cl_vTagTablolari[t];
         for (int r = 0; r < records->cl_vSatirSayisi; ++r) {
@@ -123,15 +125,43 @@ inline QString variableBlock(const _clmodulbase *module)
                 bits << QStringLiteral("U8 %1;").arg(row->cl_vAd);
             else if (row->cl_vTip == QLatin1String("Word"))
                 words << QStringLiteral("U16 %1;").arg(row->cl_vAd);
+            else if (row->cl_vTip == QLatin1String("Real"))
+                floats << QStringLiteral("float %1;").arg(row->cl_vAd);
             else
                 ints << QStringLiteral("I32 %1;").arg(row->cl_vAd);
         }
     }
+    // The operands of the Modbus master and Ethernet tag rows: the data in
+    // its type's part, status and enable as integers.
+    const auto declare = [&](const QString &type, const QString &plc, const QString &status,
+                             const QString &enable) {
+        if (type == QLatin1String("Bit"))
+            bits << QStringLiteral("U8 %1;").arg(plc);
+        else if (type == QLatin1String("Word"))
+            words << QStringLiteral("U16 %1;").arg(plc);
+        else if (type == QLatin1String("Real"))
+            floats << QStringLiteral("float %1;").arg(plc);
+        else
+            ints << QStringLiteral("I32 %1;").arg(plc);
+        ints << QStringLiteral("I32 %1;").arg(status) << QStringLiteral("I32 %1;").arg(enable);
+    };
+    for (const _cl_modbusmasterliste *list : module->cl_vModbusListeleri)
+        for (int r = 0; list && r < list->cl_vModbusSatirlari.size(); ++r) {
+            const _cl_modbusmastersatir *row = list->cl_vModbusSatirlari.at(r);
+            declare(row->cl_vVeriTipi, row->cl_vPlcTag, row->cl_vDurumTag, row->cl_vAktifTag);
+        }
+    for (const _cl_modbusmasterliste *list : module->cl_vEthernetListeleri)
+        for (int r = 0; list && r < list->cl_vEthernetSatirlari.size(); ++r) {
+            const _cl_ethernettagsatir *row = list->cl_vEthernetSatirlari.at(r);
+            declare(row->cl_vVeriTipi, row->cl_vPlcTag, row->cl_vDurumTag, row->cl_vAktifTag);
+        }
     return QStringLiteral(
                "typedef struct {\n U8 IP[280];\n U8 QP[280];\n int plc_lad_delay_sayac;\n U8 SB1SnEsk;\n"
+               " U8 SB80Esk;\n U8 SB81Esk;\n"
                " struct { %1 } var_bit;\n struct { %2 U16 dummy_word; } var_Word;\n"
-               " struct { %3 } var_Int;\n} plcvar_t;\n")
-        .arg(bits.join(QLatin1Char(' ')), words.join(QLatin1Char(' ')), ints.join(QLatin1Char(' ')));
+               " struct { %3 } var_Int;\n struct { %4 float dummy_float; } var_float;\n} plcvar_t;\n")
+        .arg(bits.join(QLatin1Char(' ')), words.join(QLatin1Char(' ')), ints.join(QLatin1Char(' ')),
+             floats.join(QLatin1Char(' ')));
 }
 
 // A ladder.c with the lists where the build writes them: the defines after
