@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the connection drawings of the smart-relay CPUs into
+"""Writes the connection drawings of the CPUs (the smart relays and the RZV
+family) into
 data/electricaldrawings/: one 1050 x 700 device-pixel template per drawing,
 in the subset the drawing printer reads (docs/drawings.md).
 
@@ -252,11 +253,106 @@ def rlq276tc():
                  "thermocouple inputs. Device pixels; the subset of docs/drawings.md.")
 
 
+def rzv():
+    # One drawing for all eight RZV models: nine inputs, six outputs (the
+    # last four on a common), the counter groups' encoders over inputs 3g to
+    # 3g + 2, the analog input and output, the polarity of the inputs.
+    d = Drawing("RZV")
+    d.group("govde")
+    d.rect(LEFT, TOP, RIGHT - LEFT, BOTTOM - TOP, fill="#f4f6f8", width=3)
+    d.text(420, 330, "RZV", size=30, bold=True, ident="cpuad")
+    d.text(420, 365, "RZV", size=16, ident="cpumodelad")
+    d.text(420, 390, "24 V DC", size=16)
+    d.text(850, 260, "SL:0", size=14, ident="slotno")
+    for i in range(9):
+        d.circle(INPUT_X(i), TOP, 8, fill="#ffffff")
+        d.text(INPUT_X(i) - 12, TOP + 30 + (20 if i % 2 else 0), "I%d" % i, size=13)
+    for j in range(6):
+        d.circle(OUTPUT_X(j), BOTTOM, 8, fill="#ffffff")
+        d.text(OUTPUT_X(j) - 14, BOTTOM - 16, "Q%d" % j, size=13)
+    # The inputs' common and the supply; their signs follow the polarity.
+    d.circle(680, TOP, 8, fill="#ffffff")
+    d.text(668, TOP + 30, "COM", size=12)
+    d.text(676, TOP - 14, "-", size=18, ident="com_pol")
+    d.line(INPUT_X(0) - 30, 95, INPUT_X(8) + 10, 95, width=3)
+    d.text(INPUT_X(0) - 55, 90, "+", size=18, ident="tum_pol")
+    d.circle(860, TOP, 8, fill="#ffffff")
+    d.circle(920, TOP, 8, fill="#ffffff")
+    d.text(850, TOP + 30, "+", size=16)
+    d.text(912, TOP + 30, "-", size=16)
+    # Analog terminals.
+    d.circle(760, TOP, 8, fill="#ffffff")
+    d.text(746, TOP + 30, "AI", size=13)
+    d.circle(760, BOTTOM, 8, fill="#ffffff")
+    d.text(746, BOTTOM - 16, "AO", size=13)
+    for i in range(9):
+        x = INPUT_X(i)
+        d.group("ip%d" % i)
+        # A closing contact between the supply line and the terminal.
+        d.line(x, 95, x, 115)
+        d.line(x, 115, x + 12, 140)
+        d.line(x, 145, x, TOP - 8)
+        d.circle(x, 145, 3, fill="#000000")
+        d.text(x - 26, 245 + (18 if i % 2 else 0), "IP%d" % i, size=12, ident="di%d" % i)
+    for g in range(3):
+        a, c = INPUT_X(3 * g), INPUT_X(3 * g + 2)
+        d.group("enkoder%d" % g)
+        # An encoder with its A, B and Z tracks on three inputs.
+        d.rect(a - 20, 20, c - a + 40, 50, fill="#ffffff")
+        d.text(a + 30, 50, "ENC", size=16, bold=True)
+        for n, track in enumerate("abz"):
+            x = INPUT_X(3 * g + n)
+            d.line(x, 70, x, TOP - 8)
+            d.text(x + 4, 88, track.upper(), size=12, ident="enc_%s_ch%d" % (track, g))
+        d.group("enkoder_ab_%d" % g)
+        # An encoder with only its A and B tracks.
+        d.rect(a - 20, 20, INPUT_X(3 * g + 1) - a + 40, 50, fill="#ffffff")
+        d.text(a + 2, 50, "ENC", size=14, bold=True)
+        for n, track in enumerate("ab"):
+            x = INPUT_X(3 * g + n)
+            d.line(x, 70, x, TOP - 8)
+            d.text(x + 4, 88, track.upper(), size=12, ident="enc_ab_%s_ch0%d" % (track, g))
+    for j in range(6):
+        output_symbol_rzv(d, j)
+    d.group("qp_2345_com")
+    d.line(OUTPUT_X(2), 630, OUTPUT_X(5) + 30, 630, width=3)
+    d.text(OUTPUT_X(5) + 36, 635, "COM", size=12)
+    d.group("analoggiris")
+    # A transmitter feeding the analog input.
+    d.rect(735, 30, 50, 50, fill="#ffffff")
+    d.line(760, 80, 760, TOP - 8)
+    d.text(800, 50, "0-10 VDC", size=12, ident="ai_tip")
+    d.text(800, 72, "AI", size=12, ident="ai_ad")
+    d.group("analogout")
+    # A receiver driven by the analog output.
+    d.line(760, BOTTOM + 8, 760, 590)
+    d.rect(735, 590, 50, 40, fill="#ffffff")
+    d.text(800, 605, "0-20 mA", size=12, ident="ao_tip")
+    d.text(800, 627, "AO", size=12, ident="ao_isim")
+    d.group("aovolt")
+    d.text(752, 617, "V", size=14, bold=True)
+    return d.svg("Connection drawing of the RZV CPUs (RZV-196R/T to RZV-496R/T): nine inputs, three of them per "
+                 "counter group, six outputs, the analog input and output. Device pixels; the subset of "
+                 "docs/drawings.md.")
+
+
+def output_symbol_rzv(d, j):
+    d.group("qp%d" % j)
+    x = OUTPUT_X(j)
+    # A load between the terminal and the common line.
+    d.line(x, BOTTOM + 8, x, 566)
+    d.circle(x, 580, 14)
+    d.line(x - 10, 570, x + 10, 590)
+    d.line(x + 10, 570, x - 10, 590)
+    d.line(x, 594, x, 630)
+    d.text(x - 30, 655 + (18 if j % 2 else 0), "QP%d" % j, size=12, ident="do%d" % j)
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..",
                                                                   "electricaldrawings")
     for name, make in (("rlq_164r.svg", rlq164r), ("rlq_2118r.svg", rlq2118r), ("rlq_2108t.svg", rlq2108t),
-                       ("rlq_276tc.svg", rlq276tc)):
+                       ("rlq_276tc.svg", rlq276tc), ("cpu_396r.svg", rzv)):
         with open(os.path.join(folder, name), "w", encoding="utf-8", newline="\n") as f:
             f.write(make())
 
