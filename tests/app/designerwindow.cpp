@@ -9,6 +9,7 @@
 #include "app/panels/frmtaban.h"
 #include "core/globalenv.h"
 #include "core/shippeddata.h"
+#include "hardware/cpu/cpusiniflari.h"
 #include "hmi/element.h"
 #include "hmi/scene.h"
 #include "hmi/scenewidget.h"
@@ -32,6 +33,8 @@ int main(int argc, char *argv[])
         return 2;
     ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
                                     cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"));
+    // The CPU classes the program makes, so the project opens as it does there.
+    cpusiniflari::kaydet();
     MainWindow window{QString()};
     window.showMaximized();
     if (!QTest::qWaitForWindowExposed(&window))

@@ -7,6 +7,7 @@
 #include "app/panels/butonformitem.h"
 #include "app/panels/frmtaban.h"
 #include "app/panels/frmtoppanel.h"
+#include "hardware/cpu/cpusiniflari.h"
 #include "hmi/designersection.h"
 #include "hmi/element.h"
 #include "hmi/scene.h"
@@ -79,7 +80,12 @@ class TestScreenDesigner : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installShippedData(); }
+    void initTestCase()
+    {
+        installShippedData();
+        // The CPU classes the program makes, so the sample opens as it does there.
+        cpusiniflari::kaydet();
+    }
 
     void theSampleProjectThroughTheMainWindow()
     {

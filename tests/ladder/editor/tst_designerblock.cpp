@@ -6,6 +6,7 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "hardware/cpu/cpusiniflari.h"
 #include "hmi/designersection.h"
 #include "hmi/numberproperty.h"
 #include "hmi/scene.h"
@@ -134,6 +135,8 @@ private slots:
     // The sample project shipped beside the program opens with its screens.
     void theShippedSampleOpens()
     {
+        // Its CPU is read by the class the program makes for it.
+        cpusiniflari::kaydet();
         EditorProject reader;
         const QString copy = reader.path(QStringLiteral("PanelOrnegi.zpr"));
         QVERIFY(
