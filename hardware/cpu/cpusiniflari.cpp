@@ -33,7 +33,7 @@ template <class C> _cl_modulSinifi cpuClass()
 template <class C> _cl_modulSinifi cpuClassWithPorts()
 {
     _cl_modulSinifi moduleClass = cpuClass<C>();
-    moduleClass.cl_fCpuBagla = [](_clmodulbase *module, _cl_oTumKonfig *konfig) {
+    moduleClass.cl_fAttachCpu = [](_clmodulbase *module, _cl_oTumKonfig *konfig) {
         auto *cpu = static_cast<C *>(module);
         QObject::connect(cpu, &C::cl_vethernettagsilindi, konfig, &_cl_oTumKonfig::cl_fEthernetTagsilindi);
         QObject::connect(cpu, &C::cl_vmodbustablostatusoperandsil, konfig,
