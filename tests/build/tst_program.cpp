@@ -473,6 +473,9 @@ void TestProgram::realCpuClasses_data()
     QTest::newRow("RLQ-2108T") << "RLQ-2108T" << 3;
     QTest::newRow("RLQ-286UA") << "RLQ-286UA" << 4;
     QTest::newRow("RLQ-276TC") << "RLQ-276TC" << 6;
+    QTest::newRow("RZV-196R") << "RZV-196R" << 0;
+    QTest::newRow("RZV-496T") << "RZV-496T" << 0;
+    QTest::newRow("RLQ-244L") << "RLQ-244L" << 5;
 }
 
 // The CPU classes' own code (their defines, drivers, tables and cycle lines)
