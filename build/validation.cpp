@@ -208,6 +208,12 @@ bool _cl_codeGenerator::cl_fValidateProgram()
     for (const auto &marker : markers)
         if (cl_fHasMarker(QLatin1String(marker.marker)) == marker.present)
             cl_fGeneralFinding(tr(marker.text));
+    // Settings an expansion module could not write into its row (an unknown
+    // sensor or signal type): the marker carries the module's message.
+    const QString moduleError = _clmodulbase::cl_fDerlemeHatasiOneki();
+    for (const QString &marker : qAsConst(cl_oGlobalEnv->cl_vCodeNames))
+        if (marker.startsWith(moduleError))
+            cl_fGeneralFinding(marker.mid(moduleError.size()));
 
     // Clock commands.
     const auto command = [&](int code) { return cl_fHasKey(QStringLiteral("Kom%1_?").arg(code)); };

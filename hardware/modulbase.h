@@ -198,6 +198,13 @@ public:
     QFont cl_vKalinFont;
     QFont cl_vNormalFont;
     QList<int> cl_vPIDListesi; // command indexes handed over by cl_fPIDListesiAta
+    // A build marker with this prefix is a build error a module found in its
+    // settings (an unknown sensor or signal type); the text after the prefix
+    // is the message, which the program validation lists.
+    static QString cl_fDerlemeHatasiOneki() { return QStringLiteral("ModulHata!"); }
+    // The instruction groups an expansion module added to the project's list;
+    // the configuration puts them back when the CPU writes the list anew.
+    QStringList cl_vSunulanKomutGruplari;
 
 signals:
     void cl_vHataMesaj(QString Mesaj, int seviye);

@@ -162,6 +162,8 @@ void _cl_oTumKonfig::cl_fModulSecildi(int ModulSlotIndexNo)
     if (record.cl_oModul) {
         record.cl_oModul->cl_fBaslikSayfasi(record.cl_vModel, cl_oAyarLayout);
         record.cl_oModul->cl_fVarsayilanBolum();
+        if (record.cl_oModul->cl_vCPUIsareti)
+            cl_fRestoreModuleGroups();
     }
     emit cl_sUpdateStyleSheets();
     if (cl_vKanvas && cl_vKanvas->cl_fScene())
@@ -171,6 +173,23 @@ void _cl_oTumKonfig::cl_fModulSecildi(int ModulSlotIndexNo)
         const QSignalBlocker blocker(record.cl_oOge);
         record.cl_oOge->setSelected(true);
     }
+}
+
+void _cl_oTumKonfig::cl_fRestoreModuleGroups()
+{
+    QStringList &groups = cl_vOperandManager->cl_vEnabledTags;
+    bool added = false;
+    for (const _cl_konfigslot &record : qAsConst(cl_oSlotlar)) {
+        if (!record.cl_oModul || record.cl_oModul->cl_vCPUIsareti)
+            continue;
+        for (const QString &group : qAsConst(record.cl_oModul->cl_vSunulanKomutGruplari))
+            if (!groups.contains(group)) {
+                groups.append(group);
+                added = true;
+            }
+    }
+    if (added)
+        cl_vOperandManager->cl_vCpuConfigured = 1;
 }
 
 void _cl_oTumKonfig::cl_fPencereUpdate()

@@ -130,6 +130,9 @@ private:
     void cl_fRefuse(const char *text);
     void cl_fAddPicture(_cl_konfigslot &record, const QString &label, int slot, int kind,
                         const QString &picture);
+    // The CPU writes the project's instruction groups anew when it is made or
+    // shown; the groups the expansion modules added go back behind them.
+    void cl_fRestoreModuleGroups();
     // The catalogue name under a module's picture and the picture's file name.
     QString cl_fPictureLabel(const QString &model) const;
     QString cl_fPictureFile(const _cl_konfigslot &record) const;

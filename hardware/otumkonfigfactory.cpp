@@ -83,6 +83,9 @@ int _cl_oTumKonfig::cl_fModulEkle(const QString &model, int version)
         cl_oSlotlar.insert(0, record);
         module->cl_vStilSayfasi = cl_vStilSayfasi;
         cpuCreated = true;
+        // Modules left behind when the earlier CPU was deleted keep their
+        // instruction groups.
+        cl_fRestoreModuleGroups();
     }
 
     const _clmodulbase *cpu = cl_oSlotlar.value(0).cl_oModul;

@@ -11,31 +11,26 @@ namespace lumera {
 namespace {
 
 // How a stored format is read: whether it carries the project word, the
-// version the configuration takes on and the version each module is brought
-// up to, and whether the CPU is announced afterwards.
+// version the configuration takes on, and whether the CPU is announced
+// afterwards.
 struct FormatRule
 {
     bool projectWord;
     int loadedVersion; // 0: the current version
-    int upgradeTo;     // 0: the version the configuration held before reading
     bool announceCpu;
 };
 
 FormatRule ruleOf(int format)
 {
     if (format == 1 || format == 5)
-        return {false, 0, 0, false};
+        return {false, 0, false};
     if (format <= 7)
-        return {false, 7, 7, true};
-    if (format <= 15)
-        return {false, 0, _cl_oTumKonfig::cl_vFormatVersiyonu, true};
+        return {false, 7, true};
     if (format <= 20)
-        return {true, 0, _cl_oTumKonfig::cl_vFormatVersiyonu, true};
-    if (format == 21)
-        return {true, 0, 21, true};
+        return {format >= 16, 0, true};
     if (format <= 23)
-        return {true, 23, 23, true};
-    return {true, 0, _cl_oTumKonfig::cl_vFormatVersiyonu, true};
+        return {true, format == 21 ? 0 : 23, true};
+    return {true, 0, true};
 }
 
 } // namespace
@@ -90,13 +85,14 @@ bool _cl_oTumKonfig::cl_fKonfigOku(QDataStream &stream)
     }
 
     const FormatRule rule = ruleOf(format);
-    // The opener hands the project file's own format over before reading (the
-    // oldest formats bring their modules up to it). What the configuration is
-    // written back as is always set here, so that hand-over can never label a
-    // current section with a project format.
-    const int handedVersion = cl_vYuklenenVersiyon;
+    // What the configuration is written back as is always set here, so that
+    // the project format the opener hands over can never label a current
+    // section with a project format.
     cl_vYuklenenVersiyon = rule.loadedVersion ? rule.loadedVersion : cl_vGuncelVersiyon;
-    const int upgradeTo = rule.upgradeTo ? rule.upgradeTo : handedVersion;
+    // Module data is read back by row position with the rows of the format
+    // the section names, so every module takes on the rows of the version it
+    // will be written as (a format-21 section is written as the current one).
+    const int upgradeTo = cl_vYuklenenVersiyon;
     qint32 count = 0;
     stream >> count;
     if (rule.projectWord) {

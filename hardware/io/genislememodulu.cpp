@@ -1,6 +1,7 @@
 #include "hardware/io/genislememodulu.h"
 
 #include "core/elektrikcizim.h"
+#include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "hardware/ctext.h"
 #include "hardware/tagitem.h"
@@ -96,6 +97,14 @@ _cl_tagitem *_cl_genislemeModulu::cl_fSatirEkle(_cl_tagtablo *table, const _cl_s
     _cl_tagitem *row = table ? table->cl_fSatirEkle() : nullptr;
     if (!row)
         return nullptr;
+    cl_fSatirTanimla(row, description);
+    return row;
+}
+
+void _cl_genislemeModulu::cl_fSatirTanimla(_cl_tagitem *row, const _cl_satirTanimi &description)
+{
+    if (!row)
+        return;
     row->cl_vTemelAd = description.cl_vTemelAd;
     row->cl_vAciklama = description.cl_vAciklama;
     row->cl_vVarsayilan = description.cl_vVarsayilan;
@@ -111,7 +120,7 @@ _cl_tagitem *_cl_genislemeModulu::cl_fSatirEkle(_cl_tagtablo *table, const _cl_s
     row->cl_vAralikKontrol = description.cl_vAralikKontrol;
     row->cl_fTipEtiketiAta(description.cl_vOperand, description.cl_vTip);
     row->cl_vGorunur = description.cl_vGorunur;
-    return row;
+    row->cl_vModbus = description.cl_vModbus;
 }
 
 void _cl_genislemeModulu::cl_fNumarala()
@@ -143,10 +152,23 @@ bool _cl_genislemeModulu::cl_fKullaniliyor(const QString &tagName) const
 
 void _cl_genislemeModulu::cl_fKomutGrubuEkle(const QString &group)
 {
+    if (!cl_vSunulanKomutGruplari.contains(group))
+        cl_vSunulanKomutGruplari.append(group);
     if (!cl_vOperandManager)
         return;
     cl_vOperandManager->cl_vEnabledTags.append(group);
     cl_vOperandManager->cl_vCpuConfigured = 1;
+}
+
+void _cl_genislemeModulu::cl_fDerlemeHatasi(const QString &message)
+{
+    cl_oGlobalEnv->cl_fAddUniqueName(cl_fDerlemeHatasiOneki() + message);
+    emit cl_vHataMesaj(message, 1);
+}
+
+QString _cl_genislemeModulu::cl_fModulAdi() const
+{
+    return tr("%1 (slot %2)").arg(cl_vModelEtiketi).arg(cl_vSlotNo);
 }
 
 QString _cl_genislemeModulu::cl_fCEtiket(const _cl_tagitem *row)

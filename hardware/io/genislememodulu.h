@@ -30,6 +30,7 @@ struct _cl_satirTanimi
     bool cl_vOperand = false;
     int cl_vTip = 0; // position in the environment's data-type list
     bool cl_vGorunur = true;
+    bool cl_vModbus = false;
 };
 
 // The frame of every expansion-module class (digital, analog, power-meter,
@@ -88,6 +89,9 @@ protected:
     _cl_tagtablo *cl_fTabloYap(int index, const QString &valueHeader);
     // Appends a row made from the description; null when the table is full.
     _cl_tagitem *cl_fSatirEkle(_cl_tagtablo *table, const _cl_satirTanimi &description);
+    // Gives an existing row the description (a row a later format defines
+    // anew): its value becomes the default, its name stays unless empty.
+    void cl_fSatirTanimla(_cl_tagitem *row, const _cl_satirTanimi &description);
     // Numbers every table for the module's slot and the project's tag number.
     void cl_fNumarala();
     // Whether an upgrade to configVersion passes the format step: the
@@ -104,8 +108,18 @@ protected:
 
     // Appends an instruction group to the project's list and marks the list
     // changed, so the editor reads its command library again. The list is
-    // read by membership, so a group appended twice is offered once.
+    // read by membership, so a group appended twice is offered once. The
+    // module remembers the group, so the configuration can put it back when
+    // the CPU writes the list anew.
     void cl_fKomutGrubuEkle(const QString &group);
+
+    // A setting the module cannot turn into its row (an unknown sensor or
+    // signal type): the build must not go on. The message is a build marker
+    // with the build-error prefix, which the program validation lists and
+    // which stops the build, and it is shown by the configuration as well.
+    void cl_fDerlemeHatasi(const QString &message);
+    // Model text and slot, as messages name the module.
+    QString cl_fModulAdi() const;
 
     // Texts of the module's rows as generated C takes them. A stored text
     // reaches the C only in a form that cannot change what the code around

@@ -1,5 +1,6 @@
 #include "hardware/io/kanallimodul.h"
 
+#include "core/elektrikcizim.h"
 #include "core/globalenv.h"
 #include "hardware/gridrows.h"
 #include "hardware/tagtablo.h"
@@ -91,23 +92,43 @@ QCheckBox *_cl_kanalliModul::cl_fAnahtarSatiri(int k, const AnahtarBicimi &style
 
 void _cl_kanalliModul::cl_fKanalAlani(int table, int emptyMinimumWidth)
 {
+    AlanBicimi style;
+    style.cl_vBosGenislik = emptyMinimumWidth;
+    cl_fKanalAlani(table, style);
+}
+
+void _cl_kanalliModul::cl_fKanalAlani(int table, const AlanBicimi &style)
+{
     if (!cl_vLayout)
         return;
     if (cl_oAktifKutusu && cl_oAktifKutusu->isChecked()) {
-        cl_fTagTabloSayfasi(table >= 0 && table < cl_vTagTabloSayisi ? cl_vTagTablolari[table] : nullptr, 5,
-                            table);
+        cl_fTagTabloSayfasi(table >= 0 && table < cl_vTagTabloSayisi ? cl_vTagTablolari[table] : nullptr,
+                            style.cl_vIlkSatir, table);
         return;
     }
-    cl_fTabloTemizle(cl_vLayout, 5);
+    cl_fTabloTemizle(cl_vLayout, style.cl_vTemizlemeSatiri);
     auto *empty = new QFrame;
-    if (emptyMinimumWidth >= 0)
-        empty->setMinimumWidth(scaledX(emptyMinimumWidth));
-    cl_vLayout->addWidget(empty, 5, 0, 1, 3);
-    cl_vLayout->setRowStretch(5, 1);
-    if (cl_vVersiyonCombo) {
+    if (style.cl_vBosGenislik >= 0)
+        empty->setMinimumWidth(scaledX(style.cl_vBosGenislik));
+    cl_vLayout->addWidget(empty, style.cl_vIlkSatir, 0, 1, 3);
+    cl_vLayout->setRowStretch(style.cl_vIlkSatir, 1);
+    if (style.cl_vRevizyonYenile && cl_vVersiyonCombo) {
         cl_vVersiyonCombo->clear();
         cl_vVersiyonCombo->addItems(cl_vRevizyonlar);
     }
+}
+
+void _cl_kanalliModul::cl_fKanalKatmanlariniGizle(_cl_elektrikcizim *drawing, int channels)
+{
+    const auto hide = [drawing](const QString &id) { drawing->cl_fInsert(id, QString(), 0); };
+    const auto n = [](int k) { return QString::number(k); };
+    for (int k = 0; k < channels; ++k)
+        hide(QStringLiteral("ch") + n(k) + QStringLiteral("_mV"));
+    for (int k = channels - 1; k >= 0; --k)
+        hide(QStringLiteral("ch_val_") + n(k));
+    for (const char *layer : {"_Ntc", "_TC", "_PT4Kablo", "_PT3Kablo", "_PT2Kablo"})
+        for (int k = channels - 1; k >= 0; --k)
+            hide(QStringLiteral("Ch") + n(k) + QLatin1String(layer));
 }
 
 } // namespace lumera

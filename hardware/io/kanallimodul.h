@@ -63,11 +63,28 @@ protected:
     // channel is on and connected to CheckClicked; the earlier switch row
     // goes. Null without a settings grid.
     QCheckBox *cl_fAnahtarSatiri(int k, const AnahtarBicimi &style);
+    // How a family lays out the rest of a channel page.
+    struct AlanBicimi
+    {
+        int cl_vIlkSatir = 5;           // grid row of the tag page or the empty area
+        int cl_vTemizlemeSatiri = 5;    // a switched-off page clears the grid from here
+        int cl_vBosGenislik = 150;      // unscaled minimum width of the empty area, none below 0
+        bool cl_vRevizyonYenile = true; // a switched-off page fills the revision combo again
+    };
+
     // The rest of a channel page from grid row 5: the table's tag page when
     // the channel is on, otherwise an empty area that takes the free height
     // (minimum width: the scaled length, none when it is negative) with the
     // revision combo filled again.
     void cl_fKanalAlani(int table, int emptyMinimumWidth);
+    void cl_fKanalAlani(int table, const AlanBicimi &style);
+
+public:
+    // Hides the layers of the universal channel drawing ("vrc-40u.svg") of
+    // channels 0 to channels - 1, in the drawing's order: the millivolt
+    // layers, then the value, NTC, thermocouple and resistance-thermometer
+    // layers, each from the last channel down.
+    static void cl_fKanalKatmanlariniGizle(_cl_elektrikcizim *drawing, int channels);
 };
 
 } // namespace lumera

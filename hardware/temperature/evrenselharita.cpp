@@ -100,20 +100,7 @@ void _cl_sicaklikModulu::cl_fEvrenselHarita(QStringList &moduleMapLines, const Q
     };
 
     // 1 sensor
-    group([&](int i) {
-        if (!at[i].on)
-            return constant(QStringLiteral("SEN_INVALID"));
-        const _cl_tagitem *typeRow = cl_fSatir(i, cl_cTipSatiri);
-        const QString sensor = typeRow ? typeRow->cl_vDeger : QString();
-        const QString code = cl_vSensorKodlari.value(sensor);
-        if (code.isEmpty())
-            cl_fKodUyarisi(tr("%1 (slot %2): %3. kanalın sensör tipi \"%4\" tanınmıyor.")
-                               .arg(cl_vModelEtiketi)
-                               .arg(cl_vSlotNo)
-                               .arg(i)
-                               .arg(sensor));
-        return constant(code);
-    });
+    group([&](int i) { return constant(at[i].on ? cl_fSensorKodu(i) : QStringLiteral("SEN_INVALID")); });
     // 2 filter
     group([&](int i) {
         if (!at[i].on)

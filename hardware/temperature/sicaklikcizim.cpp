@@ -3,30 +3,30 @@
 
 #include "core/elektrikcizim.h"
 #include "hardware/tagitem.h"
+#include "hardware/tagtablo.h"
 
 namespace lumera {
 
 _cl_elektrikcizim *_cl_sicaklikModulu::cl_fKanalCizimi(const QString &file, int channels, int drawnChannels)
 {
     _cl_elektrikcizim *drawing = cl_fCizimYap(file);
-    const auto hide = [drawing](const QString &id) { drawing->cl_fInsert(id, QString(), 0); };
     const auto show = [drawing](const QString &id) { drawing->cl_fInsert(id, QString(), 1); };
     const auto label = [drawing](const QString &id, const QString &text) {
         drawing->cl_fInsert(id, text, 1);
     };
     const auto n = [](int k) { return QString::number(k); };
+    // The drawing reads every table the module built, also the ones of a
+    // module that keeps fewer tables in its settings and module data.
+    const auto rowOf = [this](int k, int r) -> const _cl_tagitem * {
+        const _cl_tagtablo *table = k >= 0 && k < cl_vTagTabloKapasitesi ? cl_vTagTablolari[k] : nullptr;
+        return table && r >= 0 && r < table->cl_vSatirSayisi ? table->cl_oSatirlar[r] : nullptr;
+    };
 
-    for (int k = 0; k < channels; ++k)
-        hide(QStringLiteral("ch") + n(k) + QStringLiteral("_mV"));
-    for (int k = channels - 1; k >= 0; --k)
-        hide(QStringLiteral("ch_val_") + n(k));
-    for (const char *layer : {"_Ntc", "_TC", "_PT4Kablo", "_PT3Kablo", "_PT2Kablo"})
-        for (int k = channels - 1; k >= 0; --k)
-            hide(QStringLiteral("Ch") + n(k) + QLatin1String(layer));
+    cl_fKanalKatmanlariniGizle(drawing, channels);
 
     const int drawn = drawnChannels < 0 ? channels : qMin(drawnChannels, channels);
     for (int k = 0; k < drawn; ++k) {
-        const _cl_tagitem *value = cl_fSatir(k, cl_cDegerSatiri);
+        const _cl_tagitem *value = rowOf(k, cl_cDegerSatiri);
         // The drawing shows what the project uses, whether the channel is on
         // or not.
         if (!value || !cl_fKullaniliyor(value->cl_vAd))
@@ -34,8 +34,8 @@ _cl_elektrikcizim *_cl_sicaklikModulu::cl_fKanalCizimi(const QString &file, int 
         show(QStringLiteral("ch_val_") + n(k));
         label(QStringLiteral("chval_") + n(k), value->cl_vAd);
 
-        const _cl_tagitem *type = cl_fSatir(k, cl_cTipSatiri);
-        const _cl_tagitem *wires = cl_fSatir(k, cl_cKabloSatiri);
+        const _cl_tagitem *type = rowOf(k, cl_cTipSatiri);
+        const _cl_tagitem *wires = rowOf(k, cl_cKabloSatiri);
         const QString sensor = type ? type->cl_vDeger : QString();
         // A channel read from a format without the wire-count row gets no
         // wiring layer for a resistance thermometer.

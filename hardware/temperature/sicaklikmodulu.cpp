@@ -224,4 +224,16 @@ void _cl_sicaklikModulu::cl_fVarsayilanBolum()
     }
 }
 
+QString _cl_sicaklikModulu::cl_fSensorKodu(int k)
+{
+    const _cl_tagitem *type = cl_fSatir(k, cl_cTipSatiri);
+    const QString sensor = type ? type->cl_vDeger : QString();
+    const QString code = cl_vSensorKodlari.value(sensor);
+    if (!code.isEmpty())
+        return code;
+    cl_fDerlemeHatasi(
+        tr("%1: %2. kanalın sensör tipi \"%3\" tanınmıyor.").arg(cl_fModulAdi()).arg(k).arg(sensor));
+    return QStringLiteral("SEN_INVALID");
+}
+
 } // namespace lumera

@@ -75,6 +75,11 @@ protected:
     // sensor's wiring of every channel below drawnChannels (all of them when
     // negative) whose value tag is used.
     _cl_elektrikcizim *cl_fKanalCizimi(const QString &file, int channels, int drawnChannels = -1);
+    // The sensor code of channel k's type for the module-map row. A type that
+    // is none of the family's (a damaged file, or one saved in another
+    // language and not yet rewritten) is a build error naming the module and
+    // the channel, and gives SEN_INVALID, so no empty constant reaches the C.
+    QString cl_fSensorKodu(int k);
     // The module-map row of the universal modules: sensor, filter, PID and
     // the addresses of four channel positions; positions from channels on
     // are written as switched off.

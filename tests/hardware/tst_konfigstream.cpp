@@ -170,7 +170,8 @@ void TestKonfigStream::olderFormats_data()
     QTest::newRow("8") << 8 << 16 << 25 << 25 << 1;
     QTest::newRow("12") << 12 << 16 << 25 << 25 << 1;
     QTest::newRow("16") << 16 << 31 << 25 << 25 << 1;
-    QTest::newRow("21") << 21 << 31 << 21 << 25 << 1;
+    // Written as the current format, so its modules take on the current rows.
+    QTest::newRow("21") << 21 << 31 << 25 << 25 << 1;
     QTest::newRow("22") << 22 << 31 << 23 << 23 << 1;
     QTest::newRow("23") << 23 << 31 << 23 << 23 << 1;
     QTest::newRow("24") << 24 << 31 << 25 << 25 << 1;
@@ -215,9 +216,9 @@ void TestKonfigStream::projectFormatHandedOver_data()
     QTest::addColumn<int>("moduleVersion");
     QTest::addColumn<int>("writtenAs");
 
-    QTest::newRow("1") << 1 << 13 << 25;
+    QTest::newRow("1") << 1 << 25 << 25;
     QTest::newRow("12") << 12 << 25 << 25;
-    QTest::newRow("21") << 21 << 21 << 25;
+    QTest::newRow("21") << 21 << 25 << 25;
     QTest::newRow("23") << 23 << 23 << 23;
     QTest::newRow("25") << 25 << 25 << 25;
 }

@@ -1,31 +1,237 @@
 // What the tests of the expansion-module classes share: an operand manager
-// with an editor's answer to "is this tag used", the eight lists of one code
-// generation call, golden lists read from files written by hand, a count of
-// the words of a module-map row, the generated text compiled by the ARM and
-// host compilers, and a check of drawing files against the printer's subset.
+// with an editor's answer to "is this tag used", modules made by the
+// factory's classes, the eight lists of one code generation call, golden
+// lists read from files written by hand, a count of the words of a
+// module-map row, the generated text compiled by the ARM and host compilers,
+// a check of drawing files against the printer's subset, the build errors
+// modules register, and the settings pages and configuration window driven
+// offscreen as a user drives them.
 #pragma once
 
+#include "core/elektrikcizim.h"
+#include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "hardware/io/genislememodulu.h"
+#include "hardware/konfigform.h"
 #include "hardware/modulbase.h"
+#include "hardware/modulkatalogu.h"
+#include "hardware/modulsiniflari.h"
 #include "hardware/tagitem.h"
 #include "hardware/tagtablo.h"
 #include "tests/hardware/hardwaretestsupport.h"
 #include "tests/support/testenvironment.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGridLayout>
+#include <QLineEdit>
 #include <QMap>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
 #include <memory>
 
 namespace lumera::test {
+
+// A module of the model made by the class the factory makes, with the
+// arguments the factory gives it (the registering kaydet() must have run).
+inline std::unique_ptr<_clmodulbase> makeModule(Project &project, const QString &model, int slot,
+                                                int version = 25)
+{
+    const _cl_modulTanimi *row = modulkatalogu::tanim(model);
+    if (!row)
+        return nullptr;
+    return std::unique_ptr<_clmodulbase>(
+        modulsiniflari::bul(*row).cl_fMake({&project.manager, version, model, slot}));
+}
+
+// Row r of table t.
+inline _cl_tagitem *cell(const _clmodulbase &module, int table, int row)
+{
+    return module.cl_vTagTablolari[table]->cl_oSatirlar[row];
+}
+
+// The entries of a drawing record that are shown (as "id=text") or hidden
+// (as "id"), sorted.
+inline QStringList drawingEntries(const _cl_elektrikcizim &drawing, int visible)
+{
+    QStringList texts;
+    for (auto it = drawing.cl_vLayers.cbegin(); it != drawing.cl_vLayers.cend(); ++it)
+        if (it.value()->cl_vLayerVisible == visible)
+            texts << it.key() + (visible ? QLatin1Char('=') + it.value()->cl_vLayerText : QString());
+    texts.sort();
+    return texts;
+}
+
+// The build errors modules registered since the markers were last emptied:
+// the texts of the build markers with the build-error prefix.
+inline QStringList buildErrors()
+{
+    const QString prefix = _clmodulbase::cl_fDerlemeHatasiOneki();
+    QStringList errors;
+    for (const QString &marker : qAsConst(cl_oGlobalEnv->cl_vCodeNames))
+        if (marker.startsWith(prefix))
+            errors << marker.mid(prefix.size());
+    return errors;
+}
+
+// A module's settings shown in a grid of their own, as the configuration
+// window shows them.
+struct ModulePage
+{
+    QWidget host;
+    QGridLayout *grid = new QGridLayout(&host);
+
+    explicit ModulePage(_clmodulbase &module)
+    {
+        host.resize(1200, 900);
+        module.cl_fBaslikSayfasi(module.cl_vModelEtiketi, grid);
+        host.show();
+        if (!QTest::qWaitForWindowExposed(&host))
+            qWarning("settings page not exposed");
+    }
+    QTableView *view(int gridRow = 5) const
+    {
+        QLayoutItem *item = grid->itemAtPosition(gridRow, 0);
+        return item ? qobject_cast<QTableView *>(item->widget()) : nullptr;
+    }
+    // The tag names the page lists.
+    QStringList names(int gridRow = 5) const
+    {
+        QStringList texts;
+        if (QTableView *page = view(gridRow))
+            for (int r = 0; r < page->model()->rowCount(); ++r)
+                texts << page->model()->index(r, 0).data().toString();
+        return texts;
+    }
+    // The "Aktif" boxes on the page once the widgets given up have gone.
+    QList<QCheckBox *> visibleBoxes() const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QList<QCheckBox *> boxes;
+        for (QCheckBox *box : host.findChildren<QCheckBox *>())
+            if (box->isVisible())
+                boxes << box;
+        return boxes;
+    }
+};
+
+// The user clicks the value cell of a page's row, double-clicks when no
+// editor opened, types the text and presses Return. False when no line edit
+// opened (the cell cannot be edited).
+inline bool typeValue(QTableView *view, int row, const QString &text)
+{
+    const QModelIndex index = view->model()->index(row, 1);
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
+    const auto editor = [view]() -> QLineEdit * {
+        auto *edit = view->viewport()->findChild<QLineEdit *>();
+        return edit && edit->isVisible() ? edit : nullptr;
+    };
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    if (!QTest::qWaitFor([&] { return editor() != nullptr; }, 200))
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    if (!QTest::qWaitFor([&] { return editor() != nullptr; }))
+        return false;
+    QLineEdit *edit = editor();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    const bool closed = QTest::qWaitFor([&] { return editor() == nullptr; });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return closed;
+}
+
+// Picks an entry of a combo box's list with the mouse.
+inline bool pickWithMouse(QComboBox *combo, const QString &text)
+{
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_F4);
+    QAbstractItemView *list = combo->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }))
+        return false;
+    const QModelIndex index = list->model()->index(combo->findText(text), 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
+    const bool closed = QTest::qWaitFor([list] { return !list->isVisible(); });
+    return closed && combo->currentText() == text;
+}
+
+// Clicks a check box on its square.
+inline void clickBox(QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, square.center());
+}
+
+// The configuration window of a project, shown offscreen.
+struct ConfigWindow
+{
+    Project project;
+    _cl_oTumKonfig konfig{&project.manager};
+    _cl_konfigform *form = new _cl_konfigform;
+
+    ConfigWindow()
+    {
+        konfig.cl_fArayuzKur(form->cl_fFirstFrame(), form->cl_fSecondFrame());
+        form->resize(1400, 900);
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form))
+            qWarning("configuration window not exposed");
+    }
+    ~ConfigWindow() { delete form; }
+
+    // Picks the catalogue name in the chooser's list with the mouse, then
+    // clicks Add.
+    bool add(const QString &label)
+    {
+        if (!pickWithMouse(konfig.cl_oModelCombo, label))
+            return false;
+        QTest::mouseClick(konfig.cl_oEkleButon, Qt::LeftButton);
+        return true;
+    }
+    _clmodulbase *module(int slot) const { return konfig.cl_oSlotlar.value(slot).cl_oModul; }
+    QList<QCheckBox *> visibleBoxes() const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QList<QCheckBox *> boxes;
+        for (QCheckBox *box : form->findChildren<QCheckBox *>())
+            if (box->isVisible())
+                boxes << box;
+        return boxes;
+    }
+    QTableView *page(int gridRow = 5) const
+    {
+        QLayoutItem *item = konfig.cl_oAyarLayout->itemAtPosition(gridRow, 0);
+        return item ? qobject_cast<QTableView *>(item->widget()) : nullptr;
+    }
+    QStringList pageNames(int gridRow = 5) const
+    {
+        QStringList names;
+        if (QTableView *view = page(gridRow))
+            for (int r = 0; r < view->model()->rowCount(); ++r)
+                names << view->model()->index(r, 0).data().toString();
+        return names;
+    }
+};
 
 // A project whose editor answers the usage question from a set of names, on
 // the same thread before the signal returns, as the editor does.
@@ -118,11 +324,22 @@ inline bool readGolden(const QString &relativePath, CodeLists &golden, QString &
 
 // The number of words of a module-map row's items after the first: words
 // end with a comma outside parentheses; a comment ("//" to the end) holds
-// none.
+// none; of an "#ifdef" choice only the first branch counts (both give the
+// same number of words, and the compiler sees one of them).
 inline int wordCount(const QStringList &items)
 {
     int words = 0;
+    bool otherBranch = false;
     for (const QString &item : items) {
+        if (item.startsWith(QLatin1Char('#'))) {
+            if (item.startsWith(QLatin1String("#else")))
+                otherBranch = true;
+            else if (item.startsWith(QLatin1String("#endif")))
+                otherBranch = false;
+            continue;
+        }
+        if (otherBranch)
+            continue;
         int depth = 0;
         for (int i = 0; i < item.size(); ++i) {
             const QChar c = item.at(i);

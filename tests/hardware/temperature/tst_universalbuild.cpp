@@ -1,10 +1,14 @@
 // A universal temperature module in a build run by the program's own code
 // generator: the PID pages and ladder PID set-ups it takes over get no
 // driver set-up of their own, the output variable of every page it takes is
-// declared once, and its module-map row carries the loop's operands.
+// declared once, and its module-map row carries the loop's operands; a
+// sensor type the module does not know stops the build with a finding that
+// names the module and the channel.
+#include "core/globalenv.h"
 #include "hardware/tagitem.h"
 #include "hardware/tagtablo.h"
 #include "hardware/temperature/20u.h"
+#include "hardware/temperature/40tc.h"
 #include "hardware/temperature/42u.h"
 #include "tests/build/buildfixture.h"
 #include "tests/support/testenvironment.h"
@@ -23,6 +27,8 @@ private slots:
     void cleanup() { cl_vProject.reset(); }
     void modulesTakeOverTheirLoops();
     void nothingTakenWhenTheChannelIsOff();
+    void unknownSensorStopsTheBuild_data();
+    void unknownSensorStopsTheBuild();
 
 private:
     BuildProject &p() { return *cl_vProject; }
@@ -139,6 +145,47 @@ void TestUniversalBuild::nothingTakenWhenTheChannelIsOff()
     QVERIFY(first > 0);
     QCOMPARE(map.at(first + 3), QStringLiteral("CVal(0),CVal(0),CVal(0),CVal(0),"));
     QVERIFY(!map.join(QString()).contains(QStringLiteral("pidPureOut")));
+}
+
+void TestUniversalBuild::unknownSensorStopsTheBuild_data()
+{
+    QTest::addColumn<QString>("sensor");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("finding");
+    QTest::newRow("known type") << "TC J Tipi" << true << "";
+    QTest::newRow("type of another family")
+        << "PT100" << true << "VRC-40TC (slot 2): 1. kanalın sensör tipi \"PT100\" tanınmıyor.";
+    QTest::newRow("damaged type") << "" << true
+                                  << "VRC-40TC (slot 2): 1. kanalın sensör tipi \"\" tanınmıyor.";
+    QTest::newRow("channel off") << "PT100" << false << "";
+}
+
+void TestUniversalBuild::unknownSensorStopsTheBuild()
+{
+    QFETCH(QString, sensor);
+    QFETCH(bool, on);
+    QFETCH(QString, finding);
+    p().cpu(0);
+    auto *module = new _cl_40tc(2, p().cl_vOperands, 25);
+    p().addModule(2, module);
+    module->cl_vSecimler[1] = on ? 1 : 0;
+    module->cl_vTagTablolari[1]->cl_oSatirlar[0]->cl_vDeger = sensor;
+    // The whole build: its pre-build pass empties the markers of an earlier
+    // build, the module map is written, the program validated.
+    cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("ModulHata!left over"));
+    p().generateLists();
+    // The CPU stand-in writes no presence marker of its own.
+    cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("CPUModulvar"));
+    const bool valid = gen().cl_fValidateProgram();
+    QCOMPARE(valid, finding.isEmpty());
+    QCOMPARE(p().findingTexts(), finding.isEmpty() ? QStringList() : QStringList{finding});
+    const QStringList map = gen().cl_vModuleMapLines;
+    const int first = int(map.indexOf(QStringLiteral("VRC_TYPE_40TC,\t72,")));
+    QVERIFY(first > 0);
+    QVERIFY(!map.join(QString()).contains(QStringLiteral("CVal()")));
+    QCOMPARE(map.at(first + 1).split(',').at(1), on && finding.isEmpty()
+                                                     ? QStringLiteral("CVal(SEN_TC_J)")
+                                                     : QStringLiteral("CVal(SEN_INVALID)"));
 }
 
 LUMERA_TEST_MAIN(TestUniversalBuild)

@@ -127,16 +127,6 @@ void pidSetup(_cl_sicaklikModulu &module, Block &block)
     QVERIFY(module.cl_fPIDOperandBagla(&block.record));
 }
 
-QStringList entries(const _cl_elektrikcizim &drawing, int visible)
-{
-    QStringList texts;
-    for (auto it = drawing.cl_vLayers.cbegin(); it != drawing.cl_vLayers.cend(); ++it)
-        if (it.value()->cl_vLayerVisible == visible)
-            texts << it.key() + (visible ? QLatin1Char('=') + it.value()->cl_vLayerText : QString());
-    texts.sort();
-    return texts;
-}
-
 QStringList allHidden(int channels)
 {
     QStringList ids;
@@ -152,77 +142,6 @@ QStringList allHidden(int channels)
     ids.sort();
     return ids;
 }
-
-// The configuration window of a project, shown offscreen.
-struct Window
-{
-    Project project;
-    _cl_oTumKonfig konfig{&project.manager};
-    _cl_konfigform *form = new _cl_konfigform;
-
-    Window()
-    {
-        konfig.cl_fArayuzKur(form->cl_fFirstFrame(), form->cl_fSecondFrame());
-        form->resize(1400, 900);
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form))
-            qWarning("configuration window not exposed");
-    }
-    ~Window() { delete form; }
-
-    // Picks the catalogue name in the chooser's list with the mouse, then
-    // clicks Add.
-    void add(const QString &label)
-    {
-        pick(konfig.cl_oModelCombo, label);
-        QTest::mouseClick(konfig.cl_oEkleButon, Qt::LeftButton);
-    }
-    static void pick(QComboBox *combo, const QString &text)
-    {
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_F4);
-        QAbstractItemView *list = combo->view();
-        QTRY_VERIFY(list->isVisible());
-        const QModelIndex index = list->model()->index(combo->findText(text), 0);
-        list->scrollTo(index);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
-        QTRY_VERIFY(!list->isVisible());
-        QCOMPARE(combo->currentText(), text);
-    }
-    // Clicks a check box on its square.
-    static void click(QCheckBox *box)
-    {
-        QStyleOptionButton option;
-        option.initFrom(box);
-        const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, square.center());
-    }
-    // The check boxes on the window once the widgets given up have gone and
-    // the new ones are shown (both wait for the event loop).
-    QList<QCheckBox *> visibleBoxes() const
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        QList<QCheckBox *> boxes;
-        for (QCheckBox *box : form->findChildren<QCheckBox *>())
-            if (box->isVisible())
-                boxes << box;
-        return boxes;
-    }
-    QTableView *page() const
-    {
-        QLayoutItem *item = konfig.cl_oAyarLayout->itemAtPosition(5, 0);
-        return item ? qobject_cast<QTableView *>(item->widget()) : nullptr;
-    }
-    QStringList pageNames() const
-    {
-        QStringList names;
-        if (QTableView *view = page())
-            for (int r = 0; r < view->model()->rowCount(); ++r)
-                names << view->model()->index(r, 0).data().toString();
-        return names;
-    }
-};
 
 } // namespace
 
@@ -641,10 +560,16 @@ void TestUniversalModules::storedTextsReachingTheC()
     QVERIFY(module->cl_fPIDOperandBagla(&block.record));
     QCOMPARE(module->cl_fPIDOperandAdDegisti(QStringLiteral("a-b"), QStringLiteral("Exp01_Sen2_Val_00")), 5);
     QSignalSpy messages(module.get(), &_clmodulbase::cl_vHataMesaj);
+    cl_oGlobalEnv->cl_vCodeNames.clear();
     CodeLists lists;
     lists.generate(module.get());
     const QStringList map = lists.map();
-    QCOMPARE(map.at(1), QStringLiteral("CVal(SEN_PT100),CVal(SEN_INVALID),CVal(),CVal(SEN_INVALID),"));
+    // The unknown sensor type is a build error naming module and channel;
+    // no empty constant reaches the C.
+    QCOMPARE(map.at(1),
+             QStringLiteral("CVal(SEN_PT100),CVal(SEN_INVALID),CVal(SEN_INVALID),CVal(SEN_INVALID),"));
+    QCOMPARE(buildErrors(), QStringList{QStringLiteral(
+                                "VRC-42U (slot 1): 2. kanalın sensör tipi \"TC K type\" tanınmıyor.")});
     QCOMPARE(map.at(2), QStringLiteral("CVal(1),CVal(0),CVal(1),CVal(0),"));
     // The position whose PID name cannot be part of a name runs no loop.
     QCOMPARE(map.at(3), QStringLiteral("CVal(1),CVal(0),CVal(0),CVal(0),"));
@@ -768,11 +693,11 @@ void TestUniversalModules::drawingRecords()
     QCOMPARE(project.questions, channels);
     QCOMPARE(drawing->cl_vDrawingFile, QCoreApplication::applicationDirPath() + "/electricaldrawings/" +
                                            (channels == 4 ? "vrc-40u.svg" : "vrc-20u.svg"));
-    QCOMPARE(entries(*drawing, 1), shown);
+    QCOMPARE(drawingEntries(*drawing, 1), shown);
     QStringList stillHidden = allHidden(channels);
     for (const QString &entry : shown)
         stillHidden.removeAll(entry.section('=', 0, 0));
-    QCOMPARE(entries(*drawing, 0), stillHidden);
+    QCOMPARE(drawingEntries(*drawing, 0), stillHidden);
 }
 
 void TestUniversalModules::drawingFiles_data()
@@ -878,9 +803,9 @@ void TestUniversalModules::userSwitchesChannels()
 {
     QFETCH(QString, label);
     QFETCH(int, channels);
-    Window w;
-    w.add(QStringLiteral("RZV-396R"));
-    w.add(label);
+    ConfigWindow w;
+    QVERIFY(w.add(QStringLiteral("RZV-396R")));
+    QVERIFY(w.add(label));
     auto *module = qobject_cast<_cl_sicaklikModulu *>(w.konfig.cl_oSlotlar.value(1).cl_oModul);
     QVERIFY(module);
     // The new module shows channel 0, switched off, with one "Aktif" box.
@@ -893,9 +818,9 @@ void TestUniversalModules::userSwitchesChannels()
     const QString lastSection = QStringLiteral("Sensör Giriş %1.Kanal").arg(last);
 
     // The user shows the last channel and switches it on.
-    Window::pick(module->cl_vBolumCombo, lastSection);
+    QVERIFY(pickWithMouse(module->cl_vBolumCombo, lastSection));
     QCOMPARE(w.visibleBoxes().size(), 1);
-    Window::click(w.visibleBoxes().first());
+    clickBox(w.visibleBoxes().first());
     QCOMPARE(w.visibleBoxes().size(), 1);
     QVERIFY(module->cl_oAktifKutusu->isChecked());
     for (int k = 0; k < channels; ++k)
@@ -909,19 +834,19 @@ void TestUniversalModules::userSwitchesChannels()
     row(*module, last, 2)->cl_vDeger = QStringLiteral("12");
 
     // Channel 0 is still off; back to the last channel, it is on.
-    Window::pick(module->cl_vBolumCombo, QStringLiteral("Sensör Giriş 0.Kanal"));
+    QVERIFY(pickWithMouse(module->cl_vBolumCombo, QStringLiteral("Sensör Giriş 0.Kanal")));
     QCOMPARE(w.visibleBoxes().size(), 1);
     QVERIFY(!w.visibleBoxes().first()->isChecked());
     QVERIFY(!w.page());
-    Window::pick(module->cl_vBolumCombo, lastSection);
+    QVERIFY(pickWithMouse(module->cl_vBolumCombo, lastSection));
     QCOMPARE(w.visibleBoxes().size(), 1);
     QVERIFY(w.visibleBoxes().first()->isChecked());
 
     // Off and on again: the rows keep their values.
-    Window::click(w.visibleBoxes().first());
+    clickBox(w.visibleBoxes().first());
     QCOMPARE(module->cl_vSecimler[last], 0);
     QVERIFY(!w.page());
-    Window::click(w.visibleBoxes().first());
+    clickBox(w.visibleBoxes().first());
     QCOMPARE(module->cl_vSecimler[last], 1);
     QCOMPARE(w.page()->model()->index(2, 1).data().toString(), QStringLiteral("12"));
     QCOMPARE(w.visibleBoxes().size(), 1);
