@@ -290,6 +290,118 @@ def temperature(title, channels):
     return d
 
 
+# ----------------------------------------------------------------- analog modules
+
+def analog_input(d, n, top):
+    """Input n: its two terminals, a transmitter, its signal type and tag."""
+    def body():
+        d.rect(16, top, WIDTH - 32, 80, fill="none", stroke=HOUSING, width=1)
+        d.terminal(40, top + 24)
+        d.terminal(40, top + 56)
+        d.text(14, top + 31, "+", size=18)
+        d.text(16, top + 63, "-", size=18)
+        d.line(48, top + 24, 120, top + 24)
+        d.line(48, top + 56, 120, top + 56)
+        d.circle(140, top + 40, 20, fill="#ffffff", stroke=INK, width=2)
+        d.line(128, top + 52, 152, top + 28)
+        d.polygon([(152, 28 + top), (144, 30 + top), (150, 36 + top)])
+        d.text(180, top + 34, "AI%d" % n, size=20, bold=True)
+        d.text(250, top + 34, "0-10 VDC", size=18, ident="Aitip%d" % n)
+        d.text(180, top + 66, "AI%d_Val" % n, size=18, ident="aival%d" % n)
+    d.layer("AI%d" % n, body)
+
+
+def analog_output(d, m, top):
+    """Output m: the voltage wiring and the current wiring, one of them drawn."""
+    def wiring(unit, type_id, value_id, default_type):
+        def body():
+            d.rect(16, top, WIDTH - 32, 80, fill="none", stroke=HOUSING, width=1)
+            d.terminal(40, top + 24)
+            d.terminal(40, top + 56)
+            d.line(48, top + 24, 130, top + 24)
+            d.line(48, top + 56, 130, top + 56)
+            d.rect(130, top + 16, 40, 48, fill="none", stroke=INK, width=2)
+            d.text(136, top + 46, unit, size=16)
+            d.text(190, top + 34, "AO%d" % m, size=20, bold=True)
+            d.text(260, top + 34, default_type, size=18, ident=type_id)
+            d.text(190, top + 66, "AO%d_Val" % m, size=18, ident=value_id)
+        return body
+    d.layer("AO_Volt_layer_%d" % m, wiring("V", "aovolt_tip%d" % m, "ao_val_volt%d" % m, "0-10 VDC"))
+    d.layer("AO_mA_layer_%d" % m, wiring("mA", "ao0ma_tip%d" % m, "ao_ma_val_%d" % m, "4-20 mA"))
+
+
+def analog(title, inputs, outputs):
+    """The common analog drawing: places for four inputs and two outputs (a
+    model without inputs or outputs keeps their layers empty), or six
+    outputs."""
+    d = Drawing(title, "Connections of the analog module %s: a channel is drawn when the project uses "
+                       "its value tag." % title)
+    d.frame()
+    if outputs == 6:
+        for m in range(6):
+            analog_output(d, m, 70 + m * 100)
+        return d
+    for n in range(4):
+        if n < inputs:
+            analog_input(d, n, 70 + n * 92)
+        else:
+            d.layer("AI%d" % n)
+    for m in range(2):
+        if m < outputs:
+            analog_output(d, m, (70 if inputs == 0 else 450) + m * 100)
+        else:
+            d.layer("AO_Volt_layer_%d" % m)
+            d.layer("AO_mA_layer_%d" % m)
+    return d
+
+
+# ------------------------------------------------------ load-cell and weighing modules
+
+def load_cell(title, channels, drawn, with_wiring=True):
+    """Per channel its value label and the 4-wire and 6-wire connections of a
+    load cell. Channels from drawn on only have empty layers."""
+    d = Drawing(title, "Connections of the load-cell module %s: a channel is drawn when the project uses "
+                       "its value tag, with the wiring of its wire count." % title)
+    d.frame()
+    step = 310
+    for k in range(channels):
+        top = 70 + k * step
+        if k >= drawn:
+            d.layer("Ch%d_Val" % k)
+            d.layer("Ch%d_LC_4Kablolu" % k)
+            d.layer("Ch%d_LC_6Kablolu" % k)
+            continue
+        terminals = [top + 40 + 36 * t for t in range(6)]
+
+        def value(k=k, top=top, terminals=terminals):
+            d.rect(16, top, WIDTH - 32, step - 20, fill="none", stroke=HOUSING, width=1)
+            for y in terminals:
+                d.terminal(40, y)
+            for t, name in enumerate(["EXC+", "EXC-", "SIG+", "SIG-", "SEN+", "SEN-"]):
+                d.text(56, terminals[t] + 6, name, size=14)
+            d.rect(330, top + 90, 120, 90, fill="#eef1f4", stroke=INK, width=2)
+            d.text(350, top + 142, "LC%d" % k, size=22, bold=True)
+            d.text(250, top + 30, "LC%d_Val" % k, size=20, ident="Ch%dVal" % k)
+        d.layer("Ch%d_Val" % k, value)
+
+        def wires(count, k=k, top=top, terminals=terminals):
+            def body():
+                colours = ["#c0392b", "#2c3e50", "#27ae60", "#f1c40f", "#8e44ad", "#7f8c8d"]
+                for t in range(count):
+                    y = terminals[t]
+                    d.line(110, y, 300, y, stroke=colours[t], width=3)
+                    d.line(300, y, 330, top + 100 + t * 14, stroke=colours[t], width=3)
+                d.text(130, top + step - 40, "%d Kablolu" % count, size=16)
+            return body
+        if with_wiring:
+            d.layer("Ch%d_LC_4Kablolu" % k, wires(4))
+            d.layer("Ch%d_LC_6Kablolu" % k, wires(6))
+        else:
+            d.layer("Ch%d_LC_4Kablolu" % k)
+            d.layer("Ch%d_LC_6Kablolu" % k)
+    return d
+
+
 DRAWINGS = {
     "vrc-88r.svg": lambda: digital_io("VRC-88R", 8, True),
     "vrc-44r.svg": lambda: digital_io("VRC-44R", 4, True),
@@ -300,6 +412,16 @@ DRAWINGS = {
     "vrc-08t.svg": digital_outputs8,
     "vrc-40u.svg": lambda: temperature("VRC-40U", 4),
     "vrc-20u.svg": lambda: temperature("VRC-20U", 2),
+    "vrc-42a.svg": lambda: analog("VRC-42A", 4, 2),
+    "vrc-40a.svg": lambda: analog("VRC-40A", 4, 0),
+    "vrc-02a.svg": lambda: analog("VRC-02A", 0, 2),
+    "vrc-06an.svg": lambda: analog("VRC-06AN", 0, 6),
+    "vrc-20l.svg": lambda: load_cell("VRC-20L", 2, 2),
+    "vrc-10l.svg": lambda: load_cell("VRC-10L", 1, 1),
+    "vrc-20lF.svg": lambda: load_cell("VRC-20LF", 2, 2),
+    "vrc-10lF.svg": lambda: load_cell("VRC-10LF", 2, 1),
+    "vrc-20lx.svg": lambda: load_cell("VRC-20LX", 2, 2, with_wiring=False),
+    "vrc-10lx.svg": lambda: load_cell("VRC-10LX", 1, 1, with_wiring=False),
 }
 
 
