@@ -41,9 +41,10 @@ QHash<QString, QString> labelsByDevice(const QString &folder)
 } // namespace
 
 RemovableDrives::RemovableDrives(const QString &mountInfoFile, const QString &sysRoot,
-                                 const QString &labelFolder, const QString &deviceFolder)
+                                 const QString &labelFolder, const QString &deviceFolder,
+                                 const QString &deviceDatabase)
     : cl_vMountInfoFile(mountInfoFile), cl_vSysRoot(sysRoot), cl_vLabelFolder(labelFolder),
-      cl_vDeviceFolder(deviceFolder)
+      cl_vDeviceFolder(deviceFolder), cl_vDeviceDatabase(deviceDatabase)
 {}
 
 RemovableDrives *RemovableDrives::cl_fInstance()
@@ -119,6 +120,7 @@ QList<RemovableDrive> RemovableDrives::cl_fVolumes() const
         while (volume.cl_vRootPath.size() > 1 && volume.cl_vRootPath.endsWith(QLatin1Char('/')))
             volume.cl_vRootPath.chop(1);
         volume.cl_vFileSystemType = fields.at(separator + 1);
+        volume.cl_vMajorMinor = fields.at(2);
 
         // The block device behind the mount, and the disk it is a partition of.
         const QString node =
@@ -136,6 +138,88 @@ QList<RemovableDrive> RemovableDrives::cl_fVolumes() const
         volumes.append(volume);
     }
     return volumes;
+}
+
+QString RemovableDrives::cl_fBootSectorFileSystem(const QByteArray &sector)
+{
+    if (sector.size() < 512 || quint8(sector.at(510)) != 0x55 || quint8(sector.at(511)) != 0xAA)
+        return QString();
+    const auto byte = [&sector](int at) { return quint32(quint8(sector.at(at))); };
+    const auto u16 = [&byte](int at) { return byte(at) | byte(at + 1) << 8; };
+    const auto u32 = [&u16](int at) { return u16(at) | u16(at + 2) << 16; };
+    const QByteArray oem = sector.mid(3, 8);
+    if (oem == "EXFAT   ")
+        return QStringLiteral("exFAT");
+    if (oem == "NTFS    ")
+        return QStringLiteral("NTFS");
+
+    // The FAT kind follows from the number of data clusters alone.
+    const quint32 bytesPerSector = u16(11);
+    const quint32 sectorsPerCluster = byte(13);
+    const quint32 reserved = u16(14);
+    const quint32 fats = byte(16);
+    const quint32 rootEntries = u16(17);
+    const quint32 fatSize = u16(22) != 0 ? u16(22) : u32(36);
+    const quint32 total = u16(19) != 0 ? u16(19) : u32(32);
+    const bool usable = (bytesPerSector == 512 || bytesPerSector == 1024 || bytesPerSector == 2048 ||
+                         bytesPerSector == 4096) &&
+                        sectorsPerCluster != 0 && (sectorsPerCluster & (sectorsPerCluster - 1)) == 0 &&
+                        reserved != 0 && fats != 0 && fatSize != 0;
+    if (usable) {
+        const quint64 rootSectors = (quint64(rootEntries) * 32 + bytesPerSector - 1) / bytesPerSector;
+        const quint64 overhead = quint64(reserved) + quint64(fats) * fatSize + rootSectors;
+        if (total > overhead) {
+            const quint64 clusters = (total - overhead) / sectorsPerCluster;
+            if (clusters < 4085)
+                return QStringLiteral("FAT12");
+            return clusters < 65525 ? QStringLiteral("FAT16") : QStringLiteral("FAT32");
+        }
+    }
+    // Layout numbers that make no sense: the sector's own type text.
+    if (sector.mid(82, 8) == "FAT32   ")
+        return QStringLiteral("FAT32");
+    const QByteArray type = sector.mid(54, 8);
+    if (type == "FAT12   " || type == "FAT16   ")
+        return QString::fromLatin1(type.trimmed());
+    return QString();
+}
+
+QString RemovableDrives::cl_fFileSystemName(const RemovableDrive &drive) const
+{
+    QString fromSector;
+    if (!drive.cl_vDevice.isEmpty()) {
+        QFile device(drive.cl_vDevice);
+        if (device.open(QIODevice::ReadOnly))
+            fromSector = cl_fBootSectorFileSystem(device.read(512));
+    }
+    const QString kernel = drive.cl_vFileSystemType;
+    if (kernel == QLatin1String("vfat") || kernel == QLatin1String("msdos") ||
+        kernel == QLatin1String("fat")) {
+        if (fromSector.startsWith(QLatin1String("FAT")))
+            return fromSector;
+        // The device manager keeps the FAT kind it found when the stick came in.
+        QFile record(cl_vDeviceDatabase + QStringLiteral("/b") + drive.cl_vMajorMinor);
+        if (!drive.cl_vMajorMinor.isEmpty() && record.open(QIODevice::ReadOnly)) {
+            const QStringList lines = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'));
+            for (const QString &line : lines) {
+                if (!line.startsWith(QLatin1String("E:ID_FS_VERSION=")))
+                    continue;
+                const QString version = line.mid(16).trimmed();
+                if (version == QLatin1String("FAT12") || version == QLatin1String("FAT16") ||
+                    version == QLatin1String("FAT32"))
+                    return version;
+            }
+        }
+        return QStringLiteral("FAT");
+    }
+    if (kernel == QLatin1String("exfat"))
+        return QStringLiteral("exFAT");
+    if (kernel == QLatin1String("ntfs") || kernel == QLatin1String("ntfs3"))
+        return QStringLiteral("NTFS");
+    // A file system served by a user-space driver: its boot sector says what it is.
+    if (kernel == QLatin1String("fuseblk") && !fromSector.isEmpty())
+        return fromSector;
+    return kernel;
 }
 
 QList<RemovableDrive> RemovableDrives::cl_fListUSBDisks() const

@@ -3,9 +3,11 @@
  * panel firmware that loads it.
  *
  * A module is Thumb-2 code linked against fixed RAM addresses and copied
- * into a flat image (.app, .text, .rodata). The firmware places the image,
- * sets up .data and .bss from the ABI table, and calls app_main with the
- * load offset. app_main leaves the three entry points (plus the offset) and
+ * into a flat image (.app, .text, .rodata and the initial values of .data).
+ * The firmware places the image, sets up .data and .bss from the ABI table,
+ * and calls app_main with the load offset; app_main copies the initial
+ * values of .data into RAM once more itself, so that a module's initialised
+ * variables start right under any loader. app_main leaves the three entry points (plus the offset) and
  * the address of plcif in the mailbox; from then on the firmware calls
  * app_init once, app_proc every cycle and app_exit at the end. The module
  * reaches drivers and libraries only through the two function tables at
@@ -112,6 +114,23 @@ typedef struct
 /* Symbols the linker script provides. */
 extern char _abi_start[], _sstart[], _data_loadaddr[], _data_start[], _data_end[], _bss_end[];
 extern char _pa_start[], _pa_end[], _ia_start[], _ia_end[], _fia_start[], _fia_end[];
+
+/* Puts the initial values of .data, which the image carries right after its
+ * constants, into RAM: the first thing app_main does. A loader that already
+ * set .data up from the ABI table loses nothing (the same bytes again), and a
+ * module loaded without it (a panel module has no ABI table) still starts
+ * with its initialised variables. The image lies at its link address plus
+ * the load offset. Word copies through volatile pointers, so the compiler
+ * makes no call of a C library function of it: app_main stays in .app
+ * alone. */
+static inline __attribute__((always_inline)) void app_copy_data(U32 load_offset)
+{
+    const volatile U32 *from = (const volatile U32 *)((U32)_data_loadaddr + load_offset);
+    volatile U32 *to = (volatile U32 *)_data_start;
+    volatile U32 *const end = (volatile U32 *)_data_end;
+    while (to < end)
+        *to++ = *from++;
+}
 
 /* Interface record of a controller module, the first variable of .bss. */
 typedef struct

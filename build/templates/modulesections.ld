@@ -3,13 +3,16 @@
  * (ladder.ld, app2.ld, ladderM7.ld, app.ld) give the memory regions and
  * include this file.
  *
- * The flat image is the output sections .app, .text and .rodata, in this
- * order and without gaps. It starts with the ABI table (controller modules),
- * followed by app_main, so a loader finds the table at the first byte of the
- * image. Everything the firmware needs to run the module lies inside the
- * image: code, constants and the three function arrays. .data and .bss
- * live in RAM at link-time addresses; the initial values of .data follow the
- * image at _data_loadaddr.
+ * The flat image is the output sections .app, .text and .rodata and the
+ * initial values of .data, in this order and without gaps. It starts with
+ * the ABI table (controller modules), followed by app_main, so a loader
+ * finds the table at the first byte of the image. Everything the firmware
+ * needs to run the module lies inside the image: code, constants, the three
+ * function arrays and what initialised variables start with (the C library
+ * keeps some of its state there). .data and .bss live in RAM at link-time
+ * addresses; the initial values of .data lie in the image at
+ * _data_loadaddr, right after .rodata, and the module's start-up copies
+ * them into RAM.
  */
 ENTRY(app_main)
 
@@ -50,10 +53,6 @@ SECTIONS
         . = ALIGN(4);
     } > IMAGE
 
-    /* Unwinding tables of run-time helpers: linked, never part of the image. */
-    .ARM.extab : { *(.ARM.extab* .gnu.linkonce.armextab.*) } > IMAGE
-    .ARM.exidx : { *(.ARM.exidx* .gnu.linkonce.armexidx.*) } > IMAGE
-
     .data :
     {
         . = ALIGN(4);
@@ -63,6 +62,11 @@ SECTIONS
         _data_end = .;
     } > RAM AT > IMAGE
     _data_loadaddr = LOADADDR(.data);
+
+    /* Unwinding tables of run-time helpers: linked after the initial values
+     * of .data, never part of the image. */
+    .ARM.extab : { *(.ARM.extab* .gnu.linkonce.armextab.*) } > IMAGE
+    .ARM.exidx : { *(.ARM.exidx* .gnu.linkonce.armexidx.*) } > IMAGE
 
     .bss (NOLOAD) :
     {

@@ -39,12 +39,13 @@ APP_ABI_SECTION const kybplc_abi_t kybplc_abi = {
     (U32)_pa_start, (U32)_pa_end, (U32)_ia_start,      (U32)_ia_end,     (U32)_fia_start, (U32)_fia_end,
 };
 
-/* Called by the loader with the load offset: fills the interface record,
- * clears the variable block and leaves the entry points (plus the offset)
+/* Called by the loader with the load offset: puts the initial values of
+ * .data into RAM, fills the interface record, clears the variable block and leaves the entry points (plus the offset)
  * and the record's address in the mailbox. The two hooks are image
  * addresses handed to the firmware, so they carry the offset too. */
 APP_ENTRY_SECTION void app_main(U32 load_offset)
 {
+    app_copy_data(load_offset);
     plcif.OutImage = (U32)plcvar.QP;
     plcif.OutImage2 = (U32)plcvar.QP;
     plcif.InImage = (U32)plcvar.IP;

@@ -85,6 +85,7 @@ APP_ABI_SECTION const kybplc_abi_t kybplc_abi = {
 
 APP_ENTRY_SECTION void app_main(U32 load_offset)
 {
+    app_copy_data(load_offset);
     plcif.OutImage = (U32)plcvar.QP;
     plcif.OutImage2 = (U32)plcvar.QP;
     plcif.InImage = (U32)plcvar.IP;

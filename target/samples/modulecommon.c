@@ -38,12 +38,17 @@ void event_hso_onfinished(U32 output, I32 value)
 
 void event_enc_onfinished(void) {}
 
+/* The defaults of SI[14] to SI[17], kept as initialised variables: the
+ * samples then carry initial values of .data, as every module does whose C
+ * library keeps state there, and show that they reach RAM. */
+I32 si_default_values[4] = {502, 10000, 1000, 1000};
+
 static void set_si_defaults(void)
 {
-    SI[15] = 10000;
-    SI[16] = 1000;
-    SI[17] = 1000;
-    SI[14] = 502;
+    SI[15] = si_default_values[1];
+    SI[16] = si_default_values[2];
+    SI[17] = si_default_values[3];
+    SI[14] = si_default_values[0];
 }
 
 /* Writes the mailbox and the table pointers; part of app_main. */

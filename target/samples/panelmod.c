@@ -184,6 +184,7 @@ void get_devtag_info(U32 *dev_addr, U32 *dev_size, U32 *tag_addr, U32 *tag_size)
 
 APP_ENTRY_SECTION void app_main(U32 load_offset)
 {
+    app_copy_data(load_offset);
     plcif.OutImage = (U32)plcvar.QP;
     plcif.InImage = (U32)plcvar.IP;
     plcif.IPPrev = (U32)IP_prev;

@@ -312,7 +312,7 @@ void TestProgram::controllerModule()
     failure = run(gcc, steps.link);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     failure = run(tool("arm-none-eabi-objcopy"),
-                  {"-O", "binary", "-j.app", "-j.text", "-j.rodata", "ladder.elf", "ladder.bin"});
+                  {"-O", "binary", "-j.app", "-j.text", "-j.rodata", "-j.data", "ladder.elf", "ladder.bin"});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     // The object: a relocatable ELF32 for ARM, EABI version 5.
@@ -354,7 +354,8 @@ void TestProgram::controllerModule()
 
     // The linked module: the image starts with the ABI table, app_main
     // follows; plcif is the first variable of .bss; the image file is the
-    // three sections without gaps, its first word app_main's Thumb address.
+    // three sections and the initial values of .data without gaps, its first
+    // word app_main's Thumb address.
     const QMap<QString, Symbol> linked = symbolsOf(compilerFolder() + "/ladder.elf");
     QCOMPARE(linked.value("kybplc_abi").value, linked.value("_sstart").value);
     QCOMPARE(linked.value("_abi_start").value, linked.value("_sstart").value);
@@ -365,7 +366,8 @@ void TestProgram::controllerModule()
     const QByteArray bytes = image.readAll();
     const QMap<QString, quint32> sections = sectionSizes(compilerFolder() + "/ladder.elf");
     QCOMPARE(quint32(bytes.size()),
-             sections.value(".app") + sections.value(".text") + sections.value(".rodata"));
+             sections.value(".app") + sections.value(".text") + sections.value(".rodata") +
+                 sections.value(".data"));
     const quint32 first = qFromLittleEndian<quint32>(bytes.constData());
     QCOMPARE(first, linked.value("app_main").value | 1u);
 }

@@ -96,6 +96,51 @@ QStringList roots(const QList<RemovableDrive> &drives)
     return list;
 }
 
+// A boot sector with the FAT layout numbers given (the 16-bit total and FAT
+// size are used when they fit and the layout is not FAT32's), the type text
+// at the place its layout keeps it, and the closing signature.
+QByteArray fatBootSector(quint32 bytesPerSector, quint8 sectorsPerCluster, quint16 reserved, quint8 fats,
+                         quint16 rootEntries, quint32 total, quint32 fatSize, bool fat32Layout,
+                         const QByteArray &typeText)
+{
+    QByteArray sector(512, '\0');
+    const auto put16 = [&sector](int at, quint32 value) {
+        sector[at] = char(value & 0xff);
+        sector[at + 1] = char((value >> 8) & 0xff);
+    };
+    const auto put32 = [&put16](int at, quint32 value) {
+        put16(at, value & 0xffff);
+        put16(at + 2, value >> 16);
+    };
+    sector.replace(0, 11, QByteArray("\xEB\x58\x90MSDOS5.0", 11));
+    put16(11, bytesPerSector);
+    sector[13] = char(sectorsPerCluster);
+    put16(14, reserved);
+    sector[16] = char(fats);
+    put16(17, rootEntries);
+    if (!fat32Layout && total < 0x10000)
+        put16(19, total);
+    else
+        put32(32, total);
+    if (fat32Layout)
+        put32(36, fatSize);
+    else
+        put16(22, fatSize);
+    sector.replace(fat32Layout ? 82 : 54, 8, typeText.leftJustified(8, ' ', true));
+    sector[510] = char(0x55);
+    sector[511] = char(0xAA);
+    return sector;
+}
+
+QByteArray withOem(const QByteArray &oem)
+{
+    QByteArray sector(512, '\0');
+    sector.replace(3, 8, oem);
+    sector[510] = char(0x55);
+    sector[511] = char(0xAA);
+    return sector;
+}
+
 } // namespace
 
 class TestRemovableDrives : public QObject
@@ -146,6 +191,104 @@ private slots:
         QVERIFY(all.at(4).cl_vUsb && !all.at(4).cl_vRemovable);
         QVERIFY(all.at(5).cl_vRemovable && !all.at(5).cl_vUsb);
         QVERIFY(all.at(1).cl_vDevice.isEmpty());
+    }
+
+    void bootSectorTellsTheFileSystem_data()
+    {
+        QTest::addColumn<QByteArray>("sector");
+        QTest::addColumn<QString>("name");
+        // 15 000 000 sectors of a stick, 8 per cluster: 1.87 million clusters.
+        QTest::newRow("FAT32 stick") << fatBootSector(512, 8, 32, 2, 0, 15000000, 14648, true, "FAT32")
+                                     << "FAT32";
+        QTest::newRow("FAT16 card") << fatBootSector(512, 4, 4, 2, 512, 200000, 196, false, "FAT16")
+                                    << "FAT16";
+        QTest::newRow("FAT12 floppy") << fatBootSector(512, 1, 1, 2, 224, 2880, 9, false, "FAT12") << "FAT12";
+        // The cluster count decides, not the text a formatter wrote.
+        QTest::newRow("FAT16 volume calling itself FAT32")
+            << fatBootSector(512, 4, 4, 2, 512, 200000, 196, false, "FAT32") << "FAT16";
+        QTest::newRow("unusable numbers, FAT32 text")
+            << fatBootSector(0, 8, 32, 2, 0, 15000000, 14648, true, "FAT32") << "FAT32";
+        QTest::newRow("unusable numbers, FAT16 text")
+            << fatBootSector(512, 3, 4, 2, 512, 200000, 196, false, "FAT16") << "FAT16";
+        QTest::newRow("unusable numbers, no text")
+            << fatBootSector(512, 0, 4, 2, 512, 200000, 196, false, "") << "";
+        QTest::newRow("exFAT") << withOem("EXFAT   ") << "exFAT";
+        QTest::newRow("NTFS") << withOem("NTFS    ") << "NTFS";
+        QByteArray unsigned_ = fatBootSector(512, 8, 32, 2, 0, 15000000, 14648, true, "FAT32");
+        unsigned_[511] = 0;
+        QTest::newRow("no boot signature") << unsigned_ << "";
+        QTest::newRow("short read") << QByteArray(100, '\0') << "";
+    }
+
+    void bootSectorTellsTheFileSystem()
+    {
+        QFETCH(QByteArray, sector);
+        QFETCH(QString, name);
+        QCOMPARE(RemovableDrives::cl_fBootSectorFileSystem(sector), name);
+    }
+
+    void fileSystemNameOfAVolume_data()
+    {
+        QTest::addColumn<QString>("kernelType");
+        QTest::addColumn<QByteArray>("sector");   // empty: the device cannot be read
+        QTest::addColumn<QByteArray>("database"); // the device manager's record, empty: none
+        QTest::addColumn<QString>("name");
+        const QByteArray fat32 = fatBootSector(512, 8, 32, 2, 0, 15000000, 14648, true, "FAT32");
+        const QByteArray fat16 = fatBootSector(512, 4, 4, 2, 512, 200000, 196, false, "FAT16");
+        QTest::newRow("vfat read from its boot sector") << "vfat" << fat32 << QByteArray() << "FAT32";
+        QTest::newRow("vfat FAT16 read from its boot sector") << "vfat" << fat16 << QByteArray() << "FAT16";
+        QTest::newRow("boot sector before the record")
+            << "vfat" << fat16 << QByteArray("E:ID_FS_VERSION=FAT32\n") << "FAT16";
+        QTest::newRow("unreadable device, record says FAT32")
+            << "vfat" << QByteArray()
+            << QByteArray("S:disk/by-label/STICK\nE:ID_FS_VERSION=FAT32\nE:ID_FS_TYPE=vfat\n") << "FAT32";
+        QTest::newRow("unreadable device, record says FAT16")
+            << "vfat" << QByteArray() << QByteArray("E:ID_FS_VERSION=FAT16\n") << "FAT16";
+        QTest::newRow("unreadable device, no record") << "vfat" << QByteArray() << QByteArray() << "FAT";
+        QTest::newRow("exfat") << "exfat" << withOem("EXFAT   ") << QByteArray() << "exFAT";
+        QTest::newRow("ntfs3") << "ntfs3" << QByteArray() << QByteArray() << "NTFS";
+        QTest::newRow("user-space NTFS") << "fuseblk" << withOem("NTFS    ") << QByteArray() << "NTFS";
+        QTest::newRow("ext4") << "ext4" << QByteArray() << QByteArray() << "ext4";
+    }
+
+    void fileSystemNameOfAVolume()
+    {
+        QFETCH(QString, kernelType);
+        QFETCH(QByteArray, sector);
+        QFETCH(QByteArray, database);
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        QDir().mkpath(folder.path() + QStringLiteral("/dev"));
+        QDir().mkpath(folder.path() + QStringLiteral("/udev"));
+        RemovableDrive drive;
+        drive.cl_vFileSystemType = kernelType;
+        drive.cl_vMajorMinor = QStringLiteral("8:17");
+        drive.cl_vDevice = folder.path() + QStringLiteral("/dev/sdb1");
+        if (!sector.isEmpty()) {
+            QFile device(drive.cl_vDevice);
+            QVERIFY(device.open(QIODevice::WriteOnly));
+            device.write(sector + QByteArray(4096, '\0'));
+        }
+        if (!database.isEmpty()) {
+            QFile record(folder.path() + QStringLiteral("/udev/b8:17"));
+            QVERIFY(record.open(QIODevice::WriteOnly));
+            record.write(database);
+        }
+        const RemovableDrives drives(QStringLiteral("/nonexistent/mountinfo"), QStringLiteral("/nonexistent"),
+                                     QStringLiteral("/nonexistent"), folder.path() + QStringLiteral("/dev"),
+                                     folder.path() + QStringLiteral("/udev"));
+        QCOMPARE(drives.cl_fFileSystemName(drive), name);
+    }
+
+    void mountTableGivesTheDeviceNumber()
+    {
+        FakeMachine machine;
+        machine.disk(QStringLiteral("sdb"), QStringLiteral("usb"), true);
+        machine.partition(QStringLiteral("sdb"), QStringLiteral("sdb1"), QStringLiteral("8:17"));
+        machine.mounts("41 22 8:17 / /media/x rw - vfat /dev/sdb1 rw\n");
+        const QList<RemovableDrive> volumes = machine.drives().cl_fVolumes();
+        QCOMPARE(volumes.size(), 1);
+        QCOMPARE(volumes.first().cl_vMajorMinor, QStringLiteral("8:17"));
     }
 
     void damagedOrMissingTablesGiveNothing_data()

@@ -165,6 +165,8 @@ class TestModuleEmulation : public QObject
 private slots:
     void entryPublishesTheModule_data();
     void entryPublishesTheModule();
+    void initialisedDataReachesRam_data();
+    void initialisedDataReachesRam();
     void controllerInitHandsOverItsAreas_data();
     void controllerInitHandsOverItsAreas();
     void failedOpensSkipTheirControls();
@@ -251,6 +253,47 @@ void TestModuleEmulation::entryPublishesTheModule()
         QVERIFY2(m.word(plcif + 4 * quint32(i)) == expected[i],
                  qPrintable(QStringLiteral("plcif word %1").arg(i)));
     QVERIFY(m.emulator.cl_vCalls.isEmpty());
+}
+
+void TestModuleEmulation::initialisedDataReachesRam_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<quint32>("offset");
+    for (const char *name : {"ladder", "panelmod"})
+        for (quint32 offset : {0x0u, 0x20000u})
+            QTest::addRow("%s at +0x%x", name, offset) << QString::fromLatin1(name) << offset;
+}
+
+// The image carries the initial values of .data; app_main puts them into RAM
+// whatever RAM held, so the module's initialised variables start right also
+// under a loader that leaves .data alone (a panel module has no ABI table to
+// tell one where it is).
+void TestModuleEmulation::initialisedDataReachesRam()
+{
+    QFETCH(QString, name);
+    QFETCH(quint32, offset);
+    auto module = loadModule(name, offset);
+    QVERIFY(module);
+    LoadedModule &m = *module;
+    const quint32 dataStart = m.symbol("_data_start");
+    const quint32 dataSize = m.symbol("_data_end") - dataStart;
+    const quint32 loadAddress = m.symbol("_data_loadaddr");
+    QVERIFY(dataSize >= 16);
+    QCOMPARE(quint32(m.image.size()), loadAddress - m.symbol("_sstart") + dataSize);
+    const QByteArray initial = m.image.mid(int(loadAddress - m.symbol("_sstart")), int(dataSize));
+    QCOMPARE(qFromLittleEndian<quint32>(initial.constData() + (m.symbol("si_default_values") - dataStart)),
+             502u);
+    QVERIFY(m.emulator.cl_fWrite(dataStart, QByteArray(int(dataSize), char(0xA5))));
+
+    QVERIFY2(m.call("app_main", {offset}), qPrintable(m.emulator.cl_fError()));
+    QCOMPARE(m.emulator.cl_fRead(dataStart, int(dataSize)), initial);
+
+    // What the module does with them: the SI defaults come from .data.
+    QVERIFY2(m.call("app_init"), qPrintable(m.emulator.cl_fError()));
+    const quint32 si = m.symbol("SI");
+    const QVector<quint32> defaults{m.word(si + 14 * 4), m.word(si + 15 * 4), m.word(si + 16 * 4),
+                                    m.word(si + 17 * 4)};
+    QCOMPARE(defaults, (QVector<quint32>{502, 10000, 1000, 1000}));
 }
 
 void TestModuleEmulation::controllerInitHandsOverItsAreas_data()

@@ -240,12 +240,17 @@ void TestModuleObjects::dataSymbols()
     QVERIFY(plcif != nullptr);
     QCOMPARE(int(plcif->size), plcifSize);
 
-    // No initialised variables: every variable is in .bss.
+    // One initialised variable, the four SI defaults, in .data; every other
+    // variable is in .bss.
+    const Symbol *defaults = findSymbol(symbols, "si_default_values");
+    QVERIFY(defaults != nullptr);
+    QCOMPARE(defaults->section, QStringLiteral(".data"));
+    QCOMPARE(defaults->size, quint32(16));
     for (const Section &section : sectionsOf(samplesFolder() + object))
         if (section.name == ".data")
-            QCOMPARE(section.size, quint32(0));
+            QCOMPARE(section.size, quint32(16));
     for (const Symbol &symbol : symbols)
-        if (symbol.type == "OBJECT")
+        if (symbol.type == "OBJECT" && symbol.name != "si_default_values")
             QVERIFY2(symbol.section.startsWith(".bss") || symbol.section.startsWith(".rodata") ||
                          symbol.section == ".app_abi_sec",
                      qPrintable(symbol.name + " in " + symbol.section));
@@ -293,7 +298,8 @@ void TestModuleObjects::linkedImage()
     const _cl_elfSection *text = file.cl_fSection(".text");
     const _cl_elfSection *rodata = file.cl_fSection(".rodata");
     QVERIFY(app && text && rodata);
-    // The three image sections follow one another from the family's origin.
+    // The three code and constant sections follow one another from the
+    // family's origin.
     QCOMPARE(app->cl_vAddress, origin);
     QCOMPARE(text->cl_vAddress, app->cl_vAddress + app->cl_vSize);
     QCOMPARE(rodata->cl_vAddress, text->cl_vAddress + text->cl_vSize);
@@ -304,7 +310,20 @@ void TestModuleObjects::linkedImage()
     QFile bin(binPath);
     QVERIFY(bin.open(QIODevice::ReadOnly));
     const QByteArray image = bin.readAll();
-    QCOMPARE(quint32(image.size()), rodata->cl_vAddress + rodata->cl_vSize - origin);
+    // The initial values of .data close the image, right after .rodata, where
+    // _data_loadaddr says; they are the bytes of the .data section.
+    const _cl_elfSection *data = file.cl_fSection(".data");
+    QVERIFY(data != nullptr);
+    QVERIFY(data->cl_vSize >= 16);
+    const quint32 dataLoad = file.cl_fAddress("_data_loadaddr");
+    QCOMPARE(dataLoad, rodata->cl_vAddress + rodata->cl_vSize);
+    QCOMPARE(file.cl_fAddress("_data_start"), data->cl_vAddress);
+    QCOMPARE(file.cl_fAddress("_data_end"), data->cl_vAddress + data->cl_vSize);
+    QCOMPARE(quint32(image.size()), dataLoad + data->cl_vSize - origin);
+    QFile elfFile(elf);
+    QVERIFY(elfFile.open(QIODevice::ReadOnly));
+    const QByteArray elfBytes = elfFile.readAll();
+    QCOMPARE(image.mid(int(dataLoad - origin)), elfBytes.mid(int(data->cl_vOffset), int(data->cl_vSize)));
 
     const quint32 entry = file.cl_fAddress("app_main");
     QVERIFY(entry & 1u); // Thumb
@@ -326,6 +345,7 @@ void TestModuleObjects::linkedImage()
     QCOMPARE(file.cl_fAddress("plcif"), bss->cl_vAddress);
     QCOMPARE(file.cl_fAddress("_bss_end"), bss->cl_vAddress + bss->cl_vSize);
     QVERIFY(bss->cl_vAddress >= 0x20000000u && bss->cl_vAddress + bss->cl_vSize <= 0x2001F000u);
+    QCOMPARE(bss->cl_vAddress, (data->cl_vAddress + data->cl_vSize + 3) & ~3u);
 }
 
 LUMERA_TEST_MAIN_CORE(TestModuleObjects)
