@@ -125,6 +125,9 @@ public:
     // after a Modbus address outside its table, which is reported to the user;
     // the text is then incomplete and must not be compiled.
     bool cl_fLadderCCompile();
+    // The C program whose own text holds a line of the program text (lines
+    // counted from 1); -1 for a line of anything else.
+    int cl_fCProgramAtLine(int line) const;
     // The revision the program is made for ("#define IMG_REVISION"): the
     // linked controller's, else the generator's default of the CPU type.
     int cl_fImageRevision() const;
@@ -161,6 +164,15 @@ public:
     int cl_vFnCounter = 0;
     int cl_vRungStart = 0;
     QString cl_vGeneratedCode;
+    // Where each C program's text lies in the program text: its number and
+    // its first and last line (counted from 1).
+    struct CProgramLines
+    {
+        int cl_vNumber;
+        int cl_vFirst;
+        int cl_vLast;
+    };
+    QList<CProgramLines> cl_vCProgramLines;
 
     // Lists of the pre-build pass.
     QStringList cl_vIncludeNames;

@@ -117,6 +117,7 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
     const QString partAdd =
         cl_fReadTemplate(QStringLiteral("compiler/newplcheaderpartadd.c"), "lmdek dosya yok");
     cl_vGeneratedCode.clear();
+    cl_vCProgramLines.clear();
     const int revision = cl_fImageRevision();
 
     // Head of the file: the revision and the modules' defines, the common
@@ -186,7 +187,11 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
     for (const _cl_buildHost::CProgram &program : cl_vHost->cl_fCPrograms()) {
         cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("sub_program_head"),
                                              {{QStringLiteral("N"), QString::number(program.cl_vNumber)}}));
+        // Where the C program's own lines lie in the file, so that the
+        // compiler's complaints about them lead back to the program.
+        const int first = cl_vGeneratedCode.count(QLatin1Char('\n')) + 1;
         cl_fAppendCodeLine(manager->cl_fExpressionToC(program.cl_vText));
+        cl_vCProgramLines.append({program.cl_vNumber, first, cl_vGeneratedCode.count(QLatin1Char('\n'))});
         cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("function_end")));
     }
 
@@ -300,6 +305,15 @@ void _cl_codeGenerator::cl_fHMICompile()
     cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("panel_tables"), {},
                                          {{QStringLiteral("PAGES"), tables.cl_vPageRows},
                                           {QStringLiteral("OBJECTS"), tables.cl_vObjectRows}}));
+}
+
+int _cl_codeGenerator::cl_fCProgramAtLine(int line) const
+{
+    for (const CProgramLines &program : cl_vCProgramLines) {
+        if (line >= program.cl_vFirst && line <= program.cl_vLast)
+            return program.cl_vNumber;
+    }
+    return -1;
 }
 
 bool _cl_codeGenerator::cl_fWriteCompilerFile(const QString &name)

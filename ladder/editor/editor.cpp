@@ -3,6 +3,7 @@
 #include "ladder/editor/editor.h"
 
 #include "app/panels/frmtoppanel.h"
+#include "build/buildpipeline.h"
 #include "build/codegenerator.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
@@ -100,6 +101,7 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     cl_oKonfig = new _cl_oTumKonfig(cl_vOperandManager, this);
     cl_oBuildHost = std::make_unique<_cl_editorBuildHost>(this);
     cl_oCodeGen = std::make_unique<_cl_codeGenerator>(cl_oBuildHost.get());
+    cl_fBuildDriverYap();
     connect(cl_oKonfig, &_cl_oTumKonfig::cl_sUyarMesaj, this, &_cl_editor::cl_fUyar);
 
     // The restore password a new project's header starts with (a setting).
@@ -226,12 +228,8 @@ _cl_editor::~_cl_editor()
         delete cl_oLinkDevice->cl_oTCPTelnet;
         cl_oLinkDevice->cl_oTCPTelnet = nullptr;
     }
-    if (cl_oSimulatorProcess) {
-        if (cl_oSimulatorProcess->state() != QProcess::NotRunning)
-            cl_oSimulatorProcess->close();
-        delete cl_oSimulatorProcess;
-        cl_oSimulatorProcess = nullptr;
-    }
+    // The simulator goes with the editor, without a report of its end.
+    cl_oPipeline->cl_fCloseSimulatorQuietly();
     delete cl_oKonfig;
     cl_oKonfig = nullptr;
     delete cl_oLogTab;

@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
+#include <QProcess>
 #include <QSet>
 #include <QString>
 
@@ -32,7 +33,6 @@ class QShortcut;
 class QDataStream;
 class QFrame;
 class QListWidget;
-class QProcess;
 class QPropertyAnimation;
 class QStackedWidget;
 class QStandardItem;
@@ -52,6 +52,7 @@ class _cl_findlist;
 class _cl_frmtoppanel;
 class _cl_komutpaleti;
 class _cl_cProgram;
+class _cl_buildPipeline;
 class _cl_codeGenerator;
 class _cl_editorBuildHost;
 class _cl_editorClock;
@@ -264,6 +265,7 @@ public:
     void cl_fPLCBaglantisiniKes();
 
     // ---- Outputs of other parts ----------------------------------------------------
+    // The compiled-file package: asks for the file, rebuilds quietly, writes it.
     void cl_fBinaryPackageSave();
     void cl_fHtmlCompile(bool server);
     // Sub-program exchange (.lad) and the password lock of sub-programs.
@@ -413,7 +415,7 @@ public:
     QTimer *cl_oPLCLinkDelayTimer = nullptr;
     QTimer *cl_oAutoSaveTimer = nullptr;
     unsigned char *cl_vSimulatorMemory = nullptr; // 30720 bytes, null when it could not be mapped
-    QProcess *cl_oSimulatorProcess = nullptr;
+    QPointer<QProcess> cl_oSimulatorProcess; // the build driver's simulator while it is started
     bool cl_vBekle = false; // a wait is running
     QPointer<_cl_DeviceObject> cl_oLinkDevice;
     bool cl_vAktifEditor = false;
@@ -447,6 +449,10 @@ public:
     bool cl_vDownloadBuild = false;
     // The generators of the controller program's C, with their code lists.
     _cl_codeGenerator *cl_fCodeGenerator() const { return cl_oCodeGen.get(); }
+    // The build driver: the tools, the simulator, the package, the USB stick.
+    _cl_buildPipeline *cl_fPipeline() const { return cl_oPipeline.get(); }
+    // True while a build or a download runs; a build refuses to start then.
+    bool cl_vBusy = false;
 
     // Questions the editor asks the user; tests put answers in their place.
     // The file to save as (empty: cancelled), asked in the project's folder.
@@ -460,6 +466,9 @@ public:
     // The .lad file to write (save true) or to read, asked in the project's
     // folder; empty: cancelled.
     std::function<QString(bool save, const QString &folder)> cl_vLadFileQuestion;
+    // The compiled-file package to write (empty: cancelled), asked in the
+    // project's folder.
+    std::function<QString(const QString &folder)> cl_vPackageFileQuestion;
 
 signals:
     // A warning for the user: level 0 information, 1 a refusal or an error.
@@ -482,6 +491,14 @@ signals:
     void cl_sPIDTabAc();
 
 public slots:
+    // The build (the build driver's, see build/buildpipeline.h): the module
+    // image for the configured controller, true when compiler/ladder.bin was
+    // built; the quiet rebuild's image checksum, 0 on failure; the PC
+    // simulator built and started, true when it runs.
+    bool cl_fLadderBinYap();
+    quint32 cl_fChkSumCalCulate();
+    bool cl_fCompileSimulator();
+
     // Project file commands: they report through cl_fUyar.
     void cl_fProjeKaydet();
     void cl_fProjeFarkliKaydet();
@@ -696,6 +713,8 @@ private:
     friend class _cl_editorBuildHost;
     std::unique_ptr<_cl_editorBuildHost> cl_oBuildHost;
     std::unique_ptr<_cl_codeGenerator> cl_oCodeGen;
+    std::unique_ptr<_cl_buildPipeline> cl_oPipeline;
+    void cl_fBuildDriverYap();
     bool cl_vSilentSelection = false;
     int cl_vAcikOge = -1; // item number of the page or C program open
 };

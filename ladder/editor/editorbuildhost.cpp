@@ -48,9 +48,11 @@ void _cl_editorBuildHost::cl_fAddFindEntry(int page, int item, const QString &te
 {
     cl_vFindings.append({page, item, text, kind});
     // The build names a page by its place in the page list; the find list,
-    // whose lines lead to the object, by the page's number.
+    // whose lines lead to the object, by the page's number. Other kinds name
+    // their item (a C program by its number) as they are.
     const QList<_cl_layer *> &pages = cl_oEditor->cl_oLayerList;
-    const int number = page >= 0 && page < pages.size() ? pages.at(page)->cl_vPageNumber : page;
+    const int number =
+        kind == 0 && page >= 0 && page < pages.size() ? pages.at(page)->cl_vPageNumber : page;
     if (_cl_errorList *list = cl_oEditor->cl_fErrorList())
         list->cl_fAddEntry(number, item, text, kind);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "build/buildhost.h"
+#include "build/pipelinehost.h"
 #include "build/sourcestandins.h"
 
 #include <QList>
@@ -14,8 +15,10 @@ class _cl_editor;
 // configuration, linked controller and data panels. The PID pages and the
 // notification messages are the plain stand-ins until their panels are part
 // of the program (no PID page, no message), and so is the panel compiler (a
-// project with panel screens is refused).
-class _cl_editorBuildHost : public _cl_buildHost
+// project with panel screens is refused). It answers the build driver too:
+// the busy flag, the build state in the PLC frame, the simulation mode, the
+// project header and the package and USB-stick questions.
+class _cl_editorBuildHost : public _cl_buildHost, public _cl_pipelineHost
 {
 public:
     // A line of the find list the build reported.
@@ -47,6 +50,26 @@ public:
     _cl_panelTableSource *cl_fPanelTables() const override { return &cl_oPanelTables; }
     bool cl_fDownloadBuild() const override;
     void cl_fRefreshMessageGroupNames() override;
+
+    // ---- The build driver
+    bool cl_fBusy() const override;
+    void cl_fSetBusy(bool busy) override;
+    void cl_fSetBuildStatus(const QString &text) override;
+    void cl_fWaitMs(int ms) override;
+    void cl_fEnablePLCButtons() override;
+    int cl_fFindEntryCount() const override;
+    void cl_fStatusCPUType(int cpuType) override;
+    void cl_fStatusMemoryUsage(int dataBytes, int programBytes) override;
+    int cl_fLinkMode() const override;
+    void cl_fSimulationStarted() override;
+    void cl_fSimulationEnded() override;
+    void cl_fStopSimulation() override;
+    qint32 cl_fProjectNumber() const override;
+    QString cl_fProjectFile() const override;
+    bool cl_fRestorePassword(QString *password) const override;
+    QString cl_fAskPackageFile(const QString &folder) override;
+    QString cl_fChosenUSBDisk() const override;
+    void cl_fCloseToolWindow() override;
 
     // What the build reported, in order; the editor's find list shows them.
     QList<Finding> cl_vFindings;

@@ -387,6 +387,9 @@ void _cl_editor::cl_fLinkStop()
 {
     cl_oSimulationTimer->stop();
     cl_vLinkModu = 0;
+    // The mode is off first, so the simulator's end is not taken for a fault.
+    if (cl_oSimulatorProcess && cl_oSimulatorProcess->state() != QProcess::NotRunning)
+        cl_oSimulatorProcess->close();
 }
 
 void _cl_editor::enginetimerok()

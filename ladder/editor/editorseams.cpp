@@ -110,23 +110,6 @@ void _cl_editor::cl_fOperandTransfer(_cl_operandDataDeger *transferopernad)
     notYet("cl_fOperandTransfer");
 }
 
-// ---- Code generation and the build pipeline fill these. ----------------------------------
-
-void _cl_editor::cl_fSlotCompileProject()
-{
-    notYet("cl_fSlotCompileProject");
-}
-
-void _cl_editor::cl_fBinaryPackageSave()
-{
-    notYet("cl_fBinaryPackageSave");
-}
-
-void _cl_editor::cl_fUSBDriveYap(bool)
-{
-    notYet("cl_fUSBDriveYap");
-}
-
 // ---- The web SCADA export fills this. ------------------------------------------------------
 
 void _cl_editor::cl_fHtmlCompile(bool server)

@@ -255,8 +255,10 @@ void _cl_editor::cl_fUSBListesiDoldur()
         QString root = drive.cl_vRootPath;
         if (root.size() > 1 && root.endsWith(QLatin1Char('/')))
             root.chop(1);
-        cl_oUSBSurucuListesi->addItem(QIcon(),
-                                      drive.cl_vDisplayName + QStringLiteral(" (") + root + QLatin1Char(')'));
+        // The item keeps the root path: the USB-stick command finds its disk
+        // by it, even when the list of disks changed since.
+        cl_oUSBSurucuListesi->addItem(QIcon(), drive.cl_vDisplayName + QStringLiteral(" (") + root + QLatin1Char(')'),
+                                      drive.cl_vRootPath);
     }
 }
 

@@ -240,6 +240,8 @@ void RecordingModule::cl_fKodUret(int imageRevision, QStringList &moduleMapLines
         moduleMapLines << cl_vMapRow;
     if (!cl_vInitLine.isEmpty())
         modulInitLines << cl_vInitLine;
+    for (const QString &marker : qAsConst(cl_vMarkers))
+        cl_oGlobalEnv->cl_fAddUniqueName(marker);
 }
 
 bool RecordingModule::cl_fPIDOperandBagla(_cl_pidBlockInfo *block)

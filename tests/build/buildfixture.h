@@ -162,6 +162,7 @@ public:
     QList<_cl_pidBlockInfo *> cl_vBound; // records it holds
     QString cl_vMapRow;                  // its ModuleMap row, empty for none
     QString cl_vInitLine;                // a line of cl_fModulinit, empty for none
+    QStringList cl_vMarkers;             // build markers it records, as CPU classes do
 };
 
 // Lines as the program generator places them: each followed by a line feed.

@@ -353,9 +353,9 @@ void TestProgram::controllerModule()
                                                4 + (cpu == 0 ? 1242 - 1140 : 250 - 148)));
 
     // The linked module: the image starts with the ABI table, app_main
-    // follows; plcif is the first variable of .bss; the image file is the
-    // three sections and the initial values of .data without gaps, its first
-    // word app_main's Thumb address.
+    // follows; plcif is the first variable of .bss; the image file reaches
+    // from the module's start to the end of the initial values of .data,
+    // which follow .rodata; its first word is app_main's Thumb address.
     const QMap<QString, Symbol> linked = symbolsOf(compilerFolder() + "/ladder.elf");
     QCOMPARE(linked.value("kybplc_abi").value, linked.value("_sstart").value);
     QCOMPARE(linked.value("_abi_start").value, linked.value("_sstart").value);
@@ -365,9 +365,10 @@ void TestProgram::controllerModule()
     QVERIFY(image.open(QIODevice::ReadOnly));
     const QByteArray bytes = image.readAll();
     const QMap<QString, quint32> sections = sectionSizes(compilerFolder() + "/ladder.elf");
+    QVERIFY(linked.value("_data_loadaddr").value >= linked.value("_sstart").value + sections.value(".app") +
+                                                         sections.value(".text") + sections.value(".rodata"));
     QCOMPARE(quint32(bytes.size()),
-             sections.value(".app") + sections.value(".text") + sections.value(".rodata") +
-                 sections.value(".data"));
+             linked.value("_data_loadaddr").value - linked.value("_sstart").value + sections.value(".data"));
     const quint32 first = qFromLittleEndian<quint32>(bytes.constData());
     QCOMPARE(first, linked.value("app_main").value | 1u);
 }

@@ -1,0 +1,505 @@
+// The controller build of _cl_buildPipeline: the compiler folder, the
+// pipeline with its checks, the tool steps and their drivers, the quiet
+// rebuild and the check-only entry.
+#include "build/buildpipeline.h"
+
+#include "build/buildhost.h"
+#include "build/codegenerator.h"
+#include "build/pipelinehost.h"
+#include "build/toolrunner.h"
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "link/deviceobject.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace lumera {
+
+namespace {
+
+const QString kRetentiveFree = QStringLiteral("_bos_");
+
+// The driver messages when its compile, link or copy step fails.
+const char *const kM4Messages[3] = {QT_TRANSLATE_NOOP("lumera::_cl_buildPipeline", "Derleme 1 hatası!"),
+                                    QT_TRANSLATE_NOOP("lumera::_cl_buildPipeline", "Derleme 2 hatası!"),
+                                    QT_TRANSLATE_NOOP("lumera::_cl_buildPipeline", "Link hatası!")};
+const char *const kM3Messages[3] = {QT_TRANSLATE_NOOP("lumera::_cl_buildPipeline", "PLC derleme1 hatası!"),
+                                    QT_TRANSLATE_NOOP("lumera::_cl_buildPipeline", "PLC derleme2 hatası!"),
+                                    QT_TRANSLATE_NOOP("lumera::_cl_buildPipeline", "PLC Link hatası!")};
+
+bool sameContent(const QString &a, const QString &b)
+{
+    QFile first(a), second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) ||
+        !second.open(QIODevice::ReadOnly))
+        return false;
+    while (!first.atEnd()) {
+        if (first.read(1 << 16) != second.read(1 << 16))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+_cl_buildPipeline::_cl_buildPipeline(_cl_codeGenerator *generator, _cl_buildHost *build,
+                                     _cl_pipelineHost *host, QObject *parent)
+    : QObject(parent), cl_vGen(generator), cl_vBuild(build), cl_vHost(host),
+      cl_oRunner(new _cl_toolRunner(this))
+{
+    cl_oRunner->cl_vErrorLine = [this](const QString &line) { cl_fCompilerErrorLine(line); };
+}
+
+_cl_buildPipeline::~_cl_buildPipeline()
+{
+    cl_fCloseSimulatorQuietly();
+}
+
+void _cl_buildPipeline::cl_fMessage(const QString &text, int level)
+{
+    cl_vBuild->cl_fBuildMessage(text, level);
+}
+
+// ---- Folders and tools ----------------------------------------------------------------
+
+QString _cl_buildPipeline::cl_fCompilerFolder()
+{
+    return cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/");
+}
+
+QString _cl_buildPipeline::cl_fShippedCompilerFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/compiler");
+}
+
+bool _cl_buildPipeline::cl_fInstallCompilerFolder()
+{
+    const QDir shipped(cl_fShippedCompilerFolder());
+    const QString target = cl_fCompilerFolder();
+    if (!shipped.exists()) {
+        qDebug().noquote() << QStringLiteral("no compiler folder beside the program:") << shipped.path();
+        return QDir().mkpath(target);
+    }
+    QDirIterator it(shipped.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = shipped.relativeFilePath(source);
+        // The sample modules show the module form; builds do not need them.
+        if (relative.startsWith(QLatin1String("samples/")))
+            continue;
+        const QString destination = target + relative;
+        if (QFileInfo::exists(destination) && sameContent(source, destination))
+            continue;
+        bool copied = QDir().mkpath(QFileInfo(destination).path());
+        if (copied) {
+            QFile from(source);
+            QSaveFile to(destination);
+            copied = from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly) &&
+                     to.write(from.readAll()) == from.size() && to.commit();
+        }
+        if (!copied || !QFile::setPermissions(destination, QFile::permissions(source))) {
+            cl_fMessage(tr("Derleyici klasörü hazırlanamadı: %1").arg(destination), 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+QString _cl_buildPipeline::cl_fToolPath(const QString &name)
+{
+    const QString local = cl_fCompilerFolder() + QStringLiteral("gnu/bin/") + name;
+    return QFileInfo(local).isExecutable() ? local : name;
+}
+
+QStringList _cl_buildPipeline::cl_fStepArguments(Step step, int cpuType)
+{
+    const QStringList common = {QStringLiteral("-O2"), QStringLiteral("-fmessage-length=0"),
+                                QStringLiteral("-ffreestanding"),
+                                QStringLiteral("-fsingle-precision-constant")};
+    const auto hardFloat = [&common](const char *cpu) {
+        return QStringList{QLatin1String(cpu), QStringLiteral("-mthumb"), QStringLiteral("-mfloat-abi=hard"),
+                           QStringLiteral("-mfpu=fpv4-sp-d16")} +
+               common;
+    };
+    const QStringList m3 = QStringList{QStringLiteral("-mcpu=cortex-m3"), QStringLiteral("-mthumb"),
+                                       QStringLiteral("-mlittle-endian")} +
+                           common;
+    const QStringList compileTail = {
+        QStringLiteral("-MP"), QStringLiteral("-MF"),      QStringLiteral("ladder.d"),
+        QStringLiteral("-MT"), QStringLiteral("ladder.o"), QStringLiteral("-c"),
+        QStringLiteral("-o"),  QStringLiteral("ladder.o"), QStringLiteral("ladder.c")};
+    const QStringList floatCompile = QStringList{QStringLiteral("-std=gnu99"), QStringLiteral("-MMD"),
+                                                 QStringLiteral("-Wa,-adhlns=app.o.lst")} +
+                                     compileTail;
+    const auto floatLink = [](const QString &script) {
+        return QStringList{QStringLiteral("-T"),
+                           script,
+                           QStringLiteral("-nostartfiles"),
+                           QStringLiteral("-Wl,-Map,AppPLC.map"),
+                           QStringLiteral("-specs=nano.specs"),
+                           QStringLiteral("-specs=nosys.specs"),
+                           QStringLiteral("-o"),
+                           QStringLiteral("ladder.elf"),
+                           QStringLiteral("ladder.o"),
+                           QStringLiteral("-lm")};
+    };
+    switch (step) {
+    case Step::M4Compile:
+        return hardFloat("-mcpu=cortex-m4") + floatCompile;
+    case Step::M4Link:
+        return hardFloat("-mcpu=cortex-m4") +
+               floatLink(cpuType == 0 ? QStringLiteral("ladder.ld") : QStringLiteral("app2.ld"));
+    case Step::M7Compile:
+        return hardFloat("-mcpu=cortex-m7") + floatCompile;
+    case Step::M7Link:
+        return hardFloat("-mcpu=cortex-m7") + floatLink(QStringLiteral("ladderM7.ld"));
+    case Step::M3Compile:
+        return m3 + QStringList{QStringLiteral("-std=gnu99"), QStringLiteral("-MMD")} + compileTail;
+    case Step::M3Link:
+        return m3 + QStringList{QStringLiteral("-T"),
+                                QStringLiteral("app.ld"),
+                                QStringLiteral("-nostartfiles"),
+                                QStringLiteral("-Wl,-Map,ladder.map"),
+                                QStringLiteral("-o"),
+                                QStringLiteral("ladder.elf"),
+                                QStringLiteral("ladder.o")};
+    case Step::Objcopy:
+        // Every section the module needs at run time: code, constants and the
+        // initial values of .data, in the order the link script lays them.
+        return {QStringLiteral("-O"),         QStringLiteral("binary"),    QStringLiteral("-j.app"),
+                QStringLiteral("-j.text"),    QStringLiteral("-j.rodata"), QStringLiteral("-j.data"),
+                QStringLiteral("ladder.elf"), QStringLiteral("ladder.bin")};
+    case Step::Size:
+        return {QStringLiteral("ladder.elf")};
+    }
+    return {};
+}
+
+int _cl_buildPipeline::cl_fFirmwareVersion(int cpuType)
+{
+    static const int versions[7] = {513, 453, 415, 417, 416, 411, 403};
+    return cpuType >= 0 && cpuType <= 6 ? versions[cpuType] : 0;
+}
+
+qint32 _cl_buildPipeline::cl_fProgramSize() const
+{
+    return cl_oRunner->cl_vProgramSize;
+}
+
+qint32 _cl_buildPipeline::cl_fDataSize() const
+{
+    return cl_oRunner->cl_vDataSize;
+}
+
+// ---- Checks shared by the entries --------------------------------------------------------
+
+bool _cl_buildPipeline::cl_fRefuseWhileRunning() const
+{
+    if (cl_vRunning == 0 && !cl_vHost->cl_fBusy())
+        return false;
+    qDebug().noquote() << QStringLiteral("a build is under way: the new one is not started");
+    return true;
+}
+
+bool _cl_buildPipeline::cl_fCheckCPU(int cpuType)
+{
+    if (cpuType < 0) {
+        cl_fMessage(tr("Donanım yapılandırmasında CPU yok: program derlenemez!"), 1);
+        return false;
+    }
+    if (cpuType > 6) {
+        cl_fMessage(tr("Bu CPU tipi için derleyici yok: %1").arg(cpuType), 1);
+        return false;
+    }
+    return true;
+}
+
+// The generators in the build's order, after the pre-build pass.
+void _cl_buildPipeline::cl_fGenerate()
+{
+    cl_vGen->cl_fKumeCompile();
+    cl_vGen->cl_fModulCompileInit();
+    cl_vGen->cl_fLadderPIDCompile();
+    cl_vGen->cl_fModulCompile();
+    cl_vGen->cl_fUpdateMainPLCDegiskenler();
+}
+
+bool _cl_buildPipeline::cl_fRetentiveLimitOK()
+{
+    const int limit = _cl_codeGenerator::cl_fRetentiveLimit(cl_vGen->cl_fCPUTipKodu());
+    int count = 0;
+    for (const QString &name : cl_vBuild->cl_fBuildOperandManager()->cl_vRetentiveNames) {
+        if (name != kRetentiveFree)
+            ++count;
+    }
+    if (count <= limit)
+        return true;
+    cl_fMessage(tr("Kalıcı operand adedi :") + QString::number(count) + tr(", en fazla ") +
+                    QString::number(limit) + tr(" olabilir."),
+                1);
+    return false;
+}
+
+// A compiler line about ladder.c inside a C program leads to that program;
+// every other one is a plain line of the list.
+void _cl_buildPipeline::cl_fCompilerErrorLine(const QString &line)
+{
+    static const QRegularExpression place(QStringLiteral("^ladder\\.c:(\\d+):"));
+    const QRegularExpressionMatch match = place.match(line);
+    const int program = match.hasMatch() ? cl_vGen->cl_fCProgramAtLine(match.captured(1).toInt()) : -1;
+    if (program >= 0)
+        cl_vBuild->cl_fAddFindEntry(program, 0, line, 1);
+    else
+        cl_vBuild->cl_fAddFindEntry(-1, 0, line, -1);
+}
+
+// ---- The pipeline ------------------------------------------------------------------------
+
+bool _cl_buildPipeline::cl_fLadderBinYap()
+{
+    if (cl_fRefuseWhileRunning())
+        return false;
+    RunningEntry running(cl_vRunning);
+    return cl_fBuildImage();
+}
+
+bool _cl_buildPipeline::cl_fBuildImage()
+{
+    const int cpu = cl_vGen->cl_fCPUTipKodu();
+    if (!cl_fCheckCPU(cpu) || !cl_fInstallCompilerFolder())
+        return false;
+
+    const auto fail = [this](bool clearStatus) {
+        cl_vHost->cl_fSetBusy(false);
+        if (clearStatus)
+            cl_vHost->cl_fSetBuildStatus(QString());
+        cl_vHost->cl_fEnablePLCButtons();
+        return false;
+    };
+    cl_vHost->cl_fSetBusy(true);
+    cl_vHost->cl_fSetBuildStatus(tr("Program derleniyor.."));
+    cl_vHost->cl_fWaitMs(1);
+
+    cl_vGen->cl_fPreBuildPass(_cl_codeGenerator::cl_cBuildMode);
+    if (cl_vGen->cl_vEksikParametre) {
+        cl_vHost->cl_fSetBusy(false);
+        cl_fMessage(tr("Eksik parametre girişi, hata listesini kontrol ediniz!!"), 1);
+        cl_vHost->cl_fSetBuildStatus(QString());
+        cl_vHost->cl_fEnablePLCButtons();
+        return false;
+    }
+    cl_fGenerate();
+    if (!cl_fRetentiveLimitOK())
+        return fail(true);
+    if (!cl_vGen->cl_fLadderCCompile())
+        return fail(false);
+    if (cl_vHost->cl_fFindEntryCount() > 0) {
+        cl_fMessage(tr("Derleme hatası, hata listesini kontrol ediniz!"), 1);
+        return fail(true);
+    }
+    if (!cl_vGen->cl_fValidateProgram())
+        return fail(false);
+    // A program text that could not be written is never compiled: the tools
+    // would build the file of an earlier build.
+    if (!cl_vGen->cl_fWriteCompilerFile(QStringLiteral("ladder.c")))
+        return fail(false);
+    cl_vHost->cl_fStatusCPUType(cpu);
+    if (!cl_fBuildForCPU(cpu))
+        return fail(false);
+    cl_fCalcProgramSize();
+    cl_vHost->cl_fSetBusy(false);
+    cl_vHost->cl_fStatusMemoryUsage(cl_fDataSize(), cl_fProgramSize());
+    return true;
+}
+
+bool _cl_buildPipeline::cl_fBuildForCPU(int cpuType)
+{
+    switch (cpuType) {
+    case 0:
+    case 2:
+    case 3:
+        return cl_fBuildM4();
+    case 4:
+    case 5:
+    case 6:
+        return cl_fBuildM7();
+    case 1:
+        return cl_fBuildM3();
+    default:
+        return false;
+    }
+}
+
+// ---- Steps and drivers -------------------------------------------------------------------
+
+bool _cl_buildPipeline::cl_fRunStep(Step step, int cpuType)
+{
+    const QString tool = step == Step::Objcopy ? QStringLiteral("arm-none-eabi-objcopy")
+                         : step == Step::Size  ? QStringLiteral("arm-none-eabi-size")
+                                               : QStringLiteral("arm-none-eabi-gcc");
+    return cl_oRunner->cl_fRunTool(cl_fToolPath(tool), cl_fStepArguments(step, cpuType),
+                                   cl_fCompilerFolder());
+}
+
+bool _cl_buildPipeline::cl_fM4Compile()
+{
+    return cl_fRunStep(Step::M4Compile);
+}
+
+bool _cl_buildPipeline::cl_fM4Link(int cpuType)
+{
+    return cl_fRunStep(Step::M4Link, cpuType);
+}
+
+bool _cl_buildPipeline::cl_fM7Compile()
+{
+    return cl_fRunStep(Step::M7Compile);
+}
+
+bool _cl_buildPipeline::cl_fM7Link()
+{
+    return cl_fRunStep(Step::M7Link);
+}
+
+bool _cl_buildPipeline::cl_fM3Compile()
+{
+    return cl_fRunStep(Step::M3Compile);
+}
+
+bool _cl_buildPipeline::cl_fM3Link()
+{
+    return cl_fRunStep(Step::M3Link);
+}
+
+bool _cl_buildPipeline::cl_fObjcopyBin()
+{
+    return cl_fRunStep(Step::Objcopy);
+}
+
+bool _cl_buildPipeline::cl_fCalcProgramSize()
+{
+    return cl_fRunStep(Step::Size);
+}
+
+bool _cl_buildPipeline::cl_fDriver(Step compile, Step link, int cpuType, const char *const messages[3])
+{
+    const Step steps[3] = {compile, link, Step::Objcopy};
+    for (int i = 0; i < 3; ++i) {
+        if (!cl_fRunStep(steps[i], cpuType)) {
+            cl_fMessage(tr(messages[i]) + cl_oRunner->cl_vLastOutput, 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool _cl_buildPipeline::cl_fBuildM4()
+{
+    return cl_fDriver(Step::M4Compile, Step::M4Link, cl_vGen->cl_fCPUTipKodu(), kM4Messages);
+}
+
+bool _cl_buildPipeline::cl_fBuildM7()
+{
+    return cl_fDriver(Step::M7Compile, Step::M7Link, 0, kM4Messages);
+}
+
+bool _cl_buildPipeline::cl_fBuildM3()
+{
+    return cl_fDriver(Step::M3Compile, Step::M3Link, 0, kM3Messages);
+}
+
+void _cl_buildPipeline::cl_fDeleteBuildFiles()
+{
+    const QString folder = cl_fCompilerFolder();
+    for (const char *name :
+         {"ladder.bin", "app.o.lst", "AppPLC.map", "ladder.c", "ladder.d", "ladder.elf", "ladder.o"})
+        QFile::remove(folder + QLatin1String(name));
+}
+
+bool _cl_buildPipeline::cl_fReadFileBytes(const QString &path, QByteArray *bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = file.readAll();
+    return true;
+}
+
+// ---- Quiet rebuild and check-only entry --------------------------------------------------
+
+bool _cl_buildPipeline::cl_fQuietRebuild(quint32 *checksum)
+{
+    *checksum = 0;
+    if (cl_fRefuseWhileRunning())
+        return false;
+    RunningEntry running(cl_vRunning);
+    return cl_fRebuildImage(checksum);
+}
+
+bool _cl_buildPipeline::cl_fRebuildImage(quint32 *checksum)
+{
+    *checksum = 0;
+    const int cpu = cl_vGen->cl_fCPUTipKodu();
+    if (!cl_fCheckCPU(cpu) || !cl_fInstallCompilerFolder())
+        return false;
+
+    // No busy flag, no missing-parameter stop, no retentive limit and no
+    // validation; but a program text the generators could not make as the
+    // project says is never built.
+    cl_vGen->cl_fPreBuildPass(_cl_codeGenerator::cl_cBuildMode);
+    cl_fGenerate();
+    if (!cl_vGen->cl_fLadderCCompile())
+        return false;
+    if (cl_vGen->cl_fHasBuildErrors()) {
+        cl_fMessage(tr("Derleme hatası, hata listesini kontrol ediniz!"), 1);
+        return false;
+    }
+    if (!cl_vGen->cl_fWriteCompilerFile(QStringLiteral("ladder.c")))
+        return false;
+    if (!cl_fBuildForCPU(cpu)) {
+        cl_fMessage(tr("Derleme hatası!"), 1);
+        return false;
+    }
+    const QString path = cl_fCompilerFolder() + QStringLiteral("ladder.bin");
+    QByteArray image;
+    if (!cl_fReadFileBytes(path, &image)) {
+        cl_fMessage(QLatin1Char('"') + QFileInfo(path).absoluteFilePath() + tr("\" bulunamadı!"), 2);
+        return false;
+    }
+    // Padded as the controller takes it, and written back for the package
+    // and the download.
+    const int rest = image.size() % 128;
+    if (rest != 0)
+        image.append(QByteArray(128 - rest, '\xff'));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
+        cl_fMessage(tr("Derleme dosyası yazılamadı: %1 (%2)").arg(path, file.errorString()), 1);
+        return false;
+    }
+    *checksum = _cl_DeviceObject::cl_fImageChecksum(image);
+    return true;
+}
+
+quint32 _cl_buildPipeline::cl_fChkSumCalCulate()
+{
+    quint32 checksum = 0;
+    return cl_fQuietRebuild(&checksum) ? checksum : 0;
+}
+
+void _cl_buildPipeline::cl_fSlotCompileProject()
+{
+    if (cl_fRefuseWhileRunning())
+        return;
+    cl_vGen->cl_fPreBuildPass(_cl_codeGenerator::cl_cBuildMode);
+    if (cl_vGen->cl_vEksikParametre)
+        cl_fMessage(tr("Eksik parametre girişi!"), 1);
+}
+
+} // namespace lumera

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QObject>
+#include <QPointer>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+class QDataStream;
+
+namespace lumera {
+
+class _cl_buildHost;
+class _cl_codeGenerator;
+class _cl_pipelineHost;
+class _cl_toolRunner;
+
+// The build driver of one editor: it turns the project into the controller's
+// module image (compiler/ladder.bin) with the ARM toolchain, or into the PC
+// simulator with the host compiler and starts it, rebuilds quietly for the
+// image checksum, and writes the compiled-file package and the USB-stick
+// update folder. Everything runs on the GUI thread: the generators of the
+// code generator fill the program text, which is written to the data
+// folder's compiler folder, and the tools run there one after another
+// through the tool runner.
+//
+// The compiler folder shipped beside the program (templates, module header,
+// linker scripts, the simulator runtime and the cipher tool) is brought into
+// the data folder's "compiler/" before every build; the files a build
+// produces there stay until the next build or the clean-up. The ARM tools
+// are taken from "compiler/gnu/bin/" when they lie there, else from the
+// system's PATH.
+//
+// A build never runs twice at once: every entry refuses while the busy flag
+// or another entry of this driver is active. A project without a CPU, or
+// with a CPU type no toolchain serves, is refused before anything is
+// generated.
+class _cl_buildPipeline : public QObject
+{
+    Q_OBJECT
+
+public:
+    // One step of the controller build, for the argument lists.
+    enum class Step { M4Compile, M4Link, M7Compile, M7Link, M3Compile, M3Link, Objcopy, Size };
+
+    _cl_buildPipeline(_cl_codeGenerator *generator, _cl_buildHost *build, _cl_pipelineHost *host,
+                      QObject *parent = nullptr);
+    ~_cl_buildPipeline() override;
+
+    // ---- Folders and tools ---------------------------------------------------
+    // The data folder's compiler folder, with a trailing '/'.
+    static QString cl_fCompilerFolder();
+    // The compiler folder shipped beside the program.
+    static QString cl_fShippedCompilerFolder();
+    // Brings every shipped file into the data folder's compiler folder where
+    // it is missing or differs; build outputs there are left alone. False,
+    // with a message naming the file, when one cannot be copied.
+    bool cl_fInstallCompilerFolder();
+    // The program of a tool: compiler/gnu/bin/<name> when it lies there,
+    // else the name, found on the PATH when it is started.
+    static QString cl_fToolPath(const QString &name);
+    // The argument list of a step (the link script depends on the CPU type).
+    static QStringList cl_fStepArguments(Step step, int cpuType = 0);
+    // The firmware version an image is built for, by CPU type (0 for others).
+    static int cl_fFirmwareVersion(int cpuType);
+
+    // ---- The controller build ------------------------------------------------------
+    // The full build: pre-build pass, generators, retentive limit, program
+    // text, find list, validation, ladder.c, then the driver of the CPU type
+    // and the size step. True when compiler/ladder.bin was built.
+    bool cl_fLadderBinYap();
+    // The quiet rebuild: the image built again without the pipeline's checks,
+    // padded with 0xFF to a multiple of 128 bytes and written back; its
+    // checksum as the controller computes it. False (checksum 0) when the
+    // program text could not be made as the project says, no toolchain serves
+    // the CPU type, a tool failed or the image cannot be read: a caller never
+    // goes on with an image of an earlier build.
+    bool cl_fQuietRebuild(quint32 *checksum);
+    quint32 cl_fChkSumCalCulate();
+    // The check-only entry: the pre-build pass alone.
+    void cl_fSlotCompileProject();
+
+    bool cl_fM4Compile();
+    bool cl_fM4Link(int cpuType);
+    bool cl_fM7Compile();
+    bool cl_fM7Link();
+    bool cl_fM3Compile();
+    bool cl_fM3Link();
+    bool cl_fObjcopyBin();
+    bool cl_fCalcProgramSize();
+    bool cl_fBuildM4();
+    bool cl_fBuildM7();
+    bool cl_fBuildM3();
+    // Removes the controller build's files from the compiler folder.
+    void cl_fDeleteBuildFiles();
+    // The whole file; false when it cannot be opened for reading.
+    static bool cl_fReadFileBytes(const QString &path, QByteArray *bytes);
+
+    qint32 cl_fProgramSize() const;
+    qint32 cl_fDataSize() const;
+    _cl_toolRunner *cl_fToolRunner() const { return cl_oRunner; }
+
+    // ---- The PC simulator -------------------------------------------------------------
+    // Generates and checks the program, builds the simulator and starts it;
+    // true when it runs (simulation mode is then on).
+    bool cl_fCompileSimulator();
+    bool cl_fSimCompile();
+    bool cl_fSimLink();
+    // Starts compiler/ladder; false, with a message, when it does not start.
+    bool cl_fStartSimulator();
+    // The simulator process of this editor (made at the first start), or null.
+    QProcess *cl_fSimulatorProcess() const { return cl_oSimulator; }
+    // Ends the simulator without reporting it (the editor goes away).
+    void cl_fCloseSimulatorQuietly();
+
+    // ---- Compiled-file package ---------------------------------------------------------
+    // Asks for a file, rebuilds quietly and writes the package there.
+    void cl_fBinaryPackageSave();
+    // The project file compressed as the package and the download carry it.
+    static QByteArray cl_fCompressProjectFile(const QString &projectFile);
+    // Writes the package fields in their order; the panel resources only for
+    // CPU types 1 to 6.
+    static void cl_fWritePackage(QDataStream &stream, qint32 projectNumber,
+                                 const QByteArray &compressedProject, const QString &identity, qint32 cpuType,
+                                 const QByteArray &image);
+    // The compressed project of the last package or download.
+    QByteArray cl_vCompressedProject;
+
+    // ---- USB-stick update folder -------------------------------------------------------
+    // Builds the project and fills the chosen stick's "update" folder.
+    void cl_fUSBDriveYap();
+    // Replaces the destination with the source; false, with a message.
+    bool cl_fUSBFileCopy(const QString &source, const QString &destination);
+    // Copies the panel bitmaps of the last panel compile into the folder.
+    bool cl_fResimleriKopyala(const QString &folder);
+    // Below the data folder: the firmware and bootloader images of a CPU
+    // type (1 to 6), empty for other types.
+    static QString cl_fFirmwareFile(int cpuType);
+    static QString cl_fBootloaderFile(int cpuType);
+    // How long the cipher tool may run.
+    int cl_vCipherWait = 380000;
+
+public slots:
+    void cl_fSimClosed(int exitCode);
+    void stdmesajoku();
+
+private:
+    // Counts an entry of the driver under way for as long as it lives.
+    class RunningEntry
+    {
+    public:
+        explicit RunningEntry(int &count) : cl_vCount(count) { ++cl_vCount; }
+        ~RunningEntry() { --cl_vCount; }
+        RunningEntry(const RunningEntry &) = delete;
+        RunningEntry &operator=(const RunningEntry &) = delete;
+
+    private:
+        int &cl_vCount;
+    };
+
+    bool cl_fRefuseWhileRunning() const;
+    // The bodies of the controller build and the quiet rebuild, for the
+    // entries that already hold the driver.
+    bool cl_fBuildImage();
+    bool cl_fRebuildImage(quint32 *checksum);
+    bool cl_fCheckCPU(int cpuType);
+    void cl_fGenerate();
+    bool cl_fRetentiveLimitOK();
+    bool cl_fBuildForCPU(int cpuType);
+    bool cl_fRunStep(Step step, int cpuType = 0);
+    bool cl_fDriver(Step compile, Step link, int cpuType, const char *const messages[3]);
+    void cl_fCompilerErrorLine(const QString &line);
+    bool cl_fRunCipherTool();
+    void cl_fMessage(const QString &text, int level);
+
+    _cl_codeGenerator *cl_vGen;
+    _cl_buildHost *cl_vBuild;
+    _cl_pipelineHost *cl_vHost;
+    _cl_toolRunner *cl_oRunner;
+    QPointer<QProcess> cl_oSimulator;
+    int cl_vRunning = 0; // entries of this driver under way
+};
+
+} // namespace lumera

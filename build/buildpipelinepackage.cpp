@@ -1,0 +1,127 @@
+// The compiled-file package of _cl_buildPipeline: everything a controller
+// needs of the project in one file (the image, the compressed project, the
+// restore password or the package marker, the CPU type, the panel resources
+// and the firmware version the image is built for), read back by the
+// package download of the device object.
+#include "build/buildhost.h"
+#include "build/buildpipeline.h"
+#include "build/codegenerator.h"
+#include "build/pipelinehost.h"
+#include "core/globalenv.h"
+#include "core/packagemarker.h"
+#include "core/panelimage.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace lumera {
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QByteArray bytes;
+    _cl_buildPipeline::cl_fReadFileBytes(path, &bytes);
+    return bytes;
+}
+
+// One panel resource entry: name, extra text, number, index text, then the
+// file's bytes when the entry carries them.
+void writeEntry(QDataStream &stream, const _cl_panelImageEntry &entry, bool withData)
+{
+    stream << entry.cl_vFileName << entry.cl_vSecondText << qint32(entry.cl_vFlag) << entry.cl_vFirstText;
+    if (withData)
+        stream << fileBytes(entry.cl_vFilePath);
+}
+
+} // namespace
+
+QByteArray _cl_buildPipeline::cl_fCompressProjectFile(const QString &projectFile)
+{
+    QByteArray compressed;
+    QFile file(projectFile);
+    if (file.open(QIODevice::ReadOnly))
+        compressed = qCompress(file.readAll(), 9);
+    // Up to the next multiple of four, and never without a zero byte.
+    compressed.append(QByteArray(4 - compressed.size() % 4, '\0'));
+    return compressed;
+}
+
+void _cl_buildPipeline::cl_fWritePackage(QDataStream &stream, qint32 projectNumber,
+                                         const QByteArray &compressedProject, const QString &identity,
+                                         qint32 cpuType, const QByteArray &image)
+{
+    stream << projectNumber << compressedProject << identity << cpuType;
+    if (cpuType >= 1 && cpuType <= 6) {
+        const _cl_panelImageList &images = cl_oGlobalEnv->cl_vPanelImages;
+        stream << qint32(images.size());
+        for (const _cl_panelImageEntry &entry : images)
+            writeEntry(stream, entry, true);
+        const _cl_panelImageMap &tables = cl_oGlobalEnv->cl_vPanelImageMap;
+        stream << qint32(tables.size());
+        for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
+            stream << it.key() << qint32(it.value().size());
+            for (const _cl_panelImageEntry &entry : it.value())
+                writeEntry(stream, entry, !entry.cl_vFirstText.isEmpty());
+        }
+    }
+    stream << qint32(cl_fFirmwareVersion(cpuType)) << image;
+}
+
+void _cl_buildPipeline::cl_fBinaryPackageSave()
+{
+    if (cl_vHost->cl_fLinkMode() != 0) {
+        cl_fMessage(tr("Link modunda işlem gerçekleştirilemez!"), 1);
+        return;
+    }
+    if (cl_fRefuseWhileRunning())
+        return;
+    RunningEntry running(cl_vRunning);
+    const QString target =
+        cl_vHost->cl_fAskPackageFile(QFileInfo(cl_vHost->cl_fProjectFile()).absolutePath());
+    if (target.isEmpty())
+        return;
+
+    // A package never carries the image of an earlier build.
+    quint32 checksum = 0;
+    if (!cl_fRebuildImage(&checksum)) {
+        cl_fMessage(tr("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1);
+        return;
+    }
+    cl_vHost->cl_fWaitMs(500);
+    QByteArray image;
+    if (!cl_fReadFileBytes(cl_fCompilerFolder() + QStringLiteral("ladder.bin"), &image)) {
+        cl_fMessage(tr("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1);
+        return;
+    }
+    cl_vCompressedProject = cl_fCompressProjectFile(cl_vHost->cl_fProjectFile());
+    QString identity;
+    if (!cl_vHost->cl_fRestorePassword(&identity))
+        identity = QString::fromLatin1(cl_cPackageMarker);
+
+    // Written beside the target and put in its place when complete, so that
+    // an old, longer package leaves nothing behind and a failed write
+    // leaves the old one.
+    QSaveFile file(target);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        QDataStream stream(&file);
+        stream.setVersion(QDataStream::Qt_5_15);
+        cl_fWritePackage(stream, cl_vHost->cl_fProjectNumber(), cl_vCompressedProject, identity,
+                         cl_vGen->cl_fCPUTipKodu(), image);
+        written = stream.status() == QDataStream::Ok && file.commit();
+    }
+    cl_fDeleteBuildFiles();
+    if (!written) {
+        cl_fMessage(
+            tr("Dosya seçilen dizine kaydedilemiyor,lütfen dizinin sadece okuma modunda olmadığına emin "
+               "olunuz!"),
+            1);
+        return;
+    }
+    cl_fMessage(tr("Dosya seçilen dizine kaydedildi."), 0);
+}
+
+} // namespace lumera

@@ -1,0 +1,182 @@
+// The USB-stick update folder of _cl_buildPipeline: the project built, its
+// image sealed by the cipher tool, and the sealed program, the firmware and
+// bootloader images of the CPU type and the panel bitmaps copied into the
+// "update" folder of a FAT32 stick, where a controller takes them without a
+// connection. Paths on the stick are absolute: the program's current folder
+// is never moved there.
+#include "build/buildhost.h"
+#include "build/buildpipeline.h"
+#include "build/codegenerator.h"
+#include "build/pipelinehost.h"
+#include "build/toolrunner.h"
+#include "core/globalenv.h"
+#include "core/panelimage.h"
+#include "platform/removabledrives.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+
+namespace lumera {
+
+namespace {
+
+// The firmware and bootloader images of CPU types 1 to 6 below the data
+// folder: stem, version and extension make the file name.
+const char *const kFirmwareStems[6] = {
+    "plcfirmware/RLQ_X/RLQ_164core_V",   "plcfirmware/RLQ2_X/RLQ_2118core_V",
+    "plcfirmware/RLQ3_X/RLQ_2108core_V", "plcfirmware/RLQ286UA/RLQ_286core_V",
+    "plcfirmware/RLQ244L/RLQ_244core_V", "plcfirmware/RLQ276TC/RLQ_276core_V"};
+const char *const kBootloaderStems[6] = {
+    "plcfirmware/RLQ_X/PLCboot_164_V",   "plcfirmware/RLQ2_X/PLCboot_2118_V",
+    "plcfirmware/RLQ3_X/PLCboot_2108_V", "plcfirmware/RLQ286UA/PLCboot_286_V",
+    "plcfirmware/RLQ244L/PLCboot_244_V", "plcfirmware/RLQ276TC/PLCboot_276_V"};
+const int kBootloaderVersions[6] = {107, 103, 103, 400, 102, 104};
+
+QString sealedProgram()
+{
+    return _cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("app_V0100.usr");
+}
+
+} // namespace
+
+QString _cl_buildPipeline::cl_fFirmwareFile(int cpuType)
+{
+    if (cpuType < 1 || cpuType > 6)
+        return QString();
+    return cl_oGlobalEnv->cl_vAppDataPath + QLatin1String(kFirmwareStems[cpuType - 1]) +
+           QString::number(cl_fFirmwareVersion(cpuType)) + QStringLiteral(".bin");
+}
+
+QString _cl_buildPipeline::cl_fBootloaderFile(int cpuType)
+{
+    if (cpuType < 1 || cpuType > 6)
+        return QString();
+    return cl_oGlobalEnv->cl_vAppDataPath + QLatin1String(kBootloaderStems[cpuType - 1]) +
+           QString::number(kBootloaderVersions[cpuType - 1]) + QStringLiteral(".bot");
+}
+
+bool _cl_buildPipeline::cl_fUSBFileCopy(const QString &source, const QString &destination)
+{
+    if ((QFileInfo::exists(destination) && !QFile::remove(destination)) ||
+        !QFile::copy(source, destination)) {
+        cl_fMessage(tr("USB Disk üzerinde işlem yapılamıyor!"), 1);
+        return false;
+    }
+    return true;
+}
+
+bool _cl_buildPipeline::cl_fResimleriKopyala(const QString &folder)
+{
+    const auto destination = [&folder](const _cl_panelImageEntry &entry) {
+        return folder + QLatin1Char('/') + QFileInfo(entry.cl_vFilePath).baseName().left(40) +
+               QStringLiteral(".bmp");
+    };
+    for (const _cl_panelImageEntry &entry : qAsConst(cl_oGlobalEnv->cl_vPanelImages)) {
+        if (!cl_fUSBFileCopy(entry.cl_vFilePath, destination(entry)))
+            return false;
+    }
+    // Text tables name a bitmap once per use: each name is copied once, and
+    // only the entries of number 0 are files.
+    QSet<QString> copied;
+    const _cl_panelImageMap &tables = cl_oGlobalEnv->cl_vPanelImageMap;
+    for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
+        for (const _cl_panelImageEntry &entry : it.value()) {
+            if (entry.cl_vFlag != 0 || copied.contains(entry.cl_vFileName))
+                continue;
+            copied.insert(entry.cl_vFileName);
+            if (!cl_fUSBFileCopy(entry.cl_vFilePath, destination(entry)))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool _cl_buildPipeline::cl_fRunCipherTool()
+{
+    QFile::remove(sealedProgram());
+    QProcess tool;
+    _cl_toolRunner::cl_fPrepareEnvironment(&tool);
+    tool.setWorkingDirectory(cl_fCompilerFolder());
+    tool.start(cl_fCompilerFolder() + QStringLiteral("blobseal"),
+               {QStringLiteral("-i"), QStringLiteral("ladder.bin"), QStringLiteral("-o"),
+                QStringLiteral("app"), QStringLiteral("-t"), QStringLiteral("0000"), QStringLiteral("-v"),
+                QStringLiteral("0100")},
+               QIODevice::ReadWrite);
+    if (!tool.waitForFinished(cl_vCipherWait) && tool.state() != QProcess::NotRunning) {
+        // Overran its time: stopped, and the stick is not touched.
+        tool.kill();
+        tool.waitForFinished();
+        qDebug().noquote() << QStringLiteral("the cipher tool did not end in time");
+        return false;
+    }
+    qDebug().noquote() << QString::fromLocal8Bit(tool.readAll());
+    return tool.error() != QProcess::FailedToStart && tool.exitStatus() == QProcess::NormalExit &&
+           tool.exitCode() == 0 && QFileInfo::exists(sealedProgram());
+}
+
+void _cl_buildPipeline::cl_fUSBDriveYap()
+{
+    if (cl_fRefuseWhileRunning())
+        return;
+    RunningEntry running(cl_vRunning);
+    const auto stop = [this](const QString &message) {
+        if (!message.isEmpty())
+            cl_fMessage(message, 1);
+        cl_vHost->cl_fCloseToolWindow();
+    };
+
+    // The stick chosen in the list, if it is still there.
+    const QString root = cl_vHost->cl_fChosenUSBDisk();
+    RemovableDrives *drives = RemovableDrives::cl_fInstance();
+    const QList<RemovableDrive> disks = drives->cl_fListUSBDisks();
+    auto disk = disks.cend();
+    for (auto it = disks.cbegin(); it != disks.cend() && !root.isEmpty(); ++it) {
+        if (it->cl_vRootPath == root)
+            disk = it;
+    }
+    if (disk == disks.cend())
+        return stop(tr("Disk kullanılamıyor!"));
+    const QString fileSystem = drives->cl_fFileSystemName(*disk);
+    qDebug().noquote() << QStringLiteral("USB disk file system:") << fileSystem;
+    if (fileSystem != QLatin1String("FAT32"))
+        return stop(tr("Seçili disk FAT32'ye göre formatlanmış olmalıdır!. Şu anki biçim : ") + fileSystem);
+
+    // Everything the folder is made of must be there before anything is
+    // built or the stick is touched.
+    const int cpu = cl_vGen->cl_fCPUTipKodu();
+    if (!cl_fCheckCPU(cpu))
+        return stop(QString());
+    if (cpu == 0)
+        return stop(tr("Bu CPU için USB güncelleme klasörü hazırlanamaz!"));
+    if (!cl_fInstallCompilerFolder())
+        return stop(QString());
+    const QString cipher = cl_fCompilerFolder() + QStringLiteral("blobseal");
+    for (const QString &file : {cl_fFirmwareFile(cpu), cl_fBootloaderFile(cpu), cipher}) {
+        if (!QFileInfo(file).isFile())
+            return stop(tr("Dosya bulunamadı: %1").arg(QDir::toNativeSeparators(file)));
+    }
+
+    if (!cl_fBuildImage())
+        return; // the pipeline has reported; the window stays open
+    if (!cl_fRunCipherTool())
+        return stop(tr("Kripto hatası!"));
+
+    const QString folder = QDir(disk->cl_vRootPath).filePath(QStringLiteral("update"));
+    QDir(folder).removeRecursively();
+    cl_vHost->cl_fWaitMs(500);
+    if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
+        return stop(tr("USB Disk üzerinde işlem yapılamıyor!"));
+    if (!cl_fUSBFileCopy(sealedProgram(), folder + QStringLiteral("/app.usr")) ||
+        !cl_fUSBFileCopy(cl_fFirmwareFile(cpu), folder + QStringLiteral("/firmware.bin")) ||
+        !cl_fUSBFileCopy(cl_fBootloaderFile(cpu), folder + QStringLiteral("/boot.bot")) ||
+        !cl_fResimleriKopyala(folder))
+        return stop(QString());
+    cl_fMessage(tr("Dosyalar başarıyla kopyalandı"), 0);
+    cl_vHost->cl_fCloseToolWindow();
+}
+
+} // namespace lumera

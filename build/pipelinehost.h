@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+namespace lumera {
+
+// What the build driver needs of the editor it builds for, beyond what code
+// generation reads (_cl_buildHost): the busy flag and the build state shown,
+// the wait that keeps the window painting, the PLC tool buttons, the status
+// panel, the simulation mode, the project's header and the questions the
+// package and USB-stick commands ask. The editor implements it; tests use a
+// small stand-in.
+class _cl_pipelineHost
+{
+public:
+    virtual ~_cl_pipelineHost() = default;
+
+    // True while a build or a download runs.
+    virtual bool cl_fBusy() const = 0;
+    virtual void cl_fSetBusy(bool busy) = 0;
+    // The build state the editor shows ("Program derleniyor.." or empty).
+    virtual void cl_fSetBuildStatus(const QString &text) = 0;
+    // Waits, processing events, so that what was just set is painted.
+    virtual void cl_fWaitMs(int ms) = 0;
+    virtual void cl_fEnablePLCButtons() = 0;
+    // How many entries the find list holds.
+    virtual int cl_fFindEntryCount() const = 0;
+
+    // The status panel: the memory sizes of a CPU type, then what the built
+    // program uses of them.
+    virtual void cl_fStatusCPUType(int cpuType) = 0;
+    virtual void cl_fStatusMemoryUsage(int dataBytes, int programBytes) = 0;
+
+    // 0 editing, 1 offline simulation, 2 online link.
+    virtual int cl_fLinkMode() const = 0;
+    // The simulator runs: simulation mode on, values live, the C program
+    // editor read-only, the simulation tick started.
+    virtual void cl_fSimulationStarted() = 0;
+    // The simulator ended while simulation mode was on: leave the mode and
+    // give the keyboard back to the editor.
+    virtual void cl_fSimulationEnded() = 0;
+    // Ends a running simulation without a report (before another simulator
+    // build replaces the program).
+    virtual void cl_fStopSimulation() = 0;
+
+    // The project: its number, its file and its restore password (true when
+    // the restore option is on).
+    virtual qint32 cl_fProjectNumber() const = 0;
+    virtual QString cl_fProjectFile() const = 0;
+    virtual bool cl_fRestorePassword(QString *password) const = 0;
+
+    // The package file to write, asked in that folder; empty when cancelled.
+    virtual QString cl_fAskPackageFile(const QString &folder) = 0;
+    // The root path of the USB disk chosen in the PLC frame; empty when none.
+    virtual QString cl_fChosenUSBDisk() const = 0;
+    // Closes the toolbar window the USB-stick command was started from.
+    virtual void cl_fCloseToolWindow() = 0;
+};
+
+} // namespace lumera

@@ -1,0 +1,176 @@
+// The editor's build commands and its answers to the build driver
+// (build/buildpipeline.h): the module image, the quiet rebuild, the check-only
+// entry of the find list, the PC simulator, the compiled-file package and the
+// USB-stick update folder.
+#include "ladder/editor/editor.h"
+
+#include "app/panels/frmtoppanel.h"
+#include "build/buildpipeline.h"
+#include "ladder/editor/editorbuildhost.h"
+#include "ladder/editor/editorwidget.h"
+#include "ladder/editor/findlist.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTimer>
+
+namespace lumera {
+
+void _cl_editor::cl_fBuildDriverYap()
+{
+    cl_oPipeline =
+        std::make_unique<_cl_buildPipeline>(cl_oCodeGen.get(), cl_oBuildHost.get(), cl_oBuildHost.get());
+    cl_vPackageFileQuestion = [this](const QString &folder) {
+        QFileDialog dialog(this, tr("Derlenmiş dosya üret"), folder, tr("KYB PLC binary files (*.lin)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setViewMode(QFileDialog::Detail);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().first();
+    };
+}
+
+bool _cl_editor::cl_fLadderBinYap()
+{
+    return cl_oPipeline->cl_fLadderBinYap();
+}
+
+quint32 _cl_editor::cl_fChkSumCalCulate()
+{
+    return cl_oPipeline->cl_fChkSumCalCulate();
+}
+
+bool _cl_editor::cl_fCompileSimulator()
+{
+    return cl_oPipeline->cl_fCompileSimulator();
+}
+
+void _cl_editor::cl_fSlotCompileProject()
+{
+    cl_oPipeline->cl_fSlotCompileProject();
+}
+
+void _cl_editor::cl_fBinaryPackageSave()
+{
+    cl_oPipeline->cl_fBinaryPackageSave();
+}
+
+void _cl_editor::cl_fUSBDriveYap(bool)
+{
+    cl_oPipeline->cl_fUSBDriveYap();
+}
+
+// ---- Answers to the build driver ------------------------------------------------------
+
+bool _cl_editorBuildHost::cl_fBusy() const
+{
+    return cl_oEditor->cl_vBusy;
+}
+
+void _cl_editorBuildHost::cl_fSetBusy(bool busy)
+{
+    cl_oEditor->cl_vBusy = busy;
+}
+
+void _cl_editorBuildHost::cl_fSetBuildStatus(const QString &text)
+{
+    if (cl_oEditor->cl_oDurumEtiketi)
+        cl_oEditor->cl_oDurumEtiketi->setText(text);
+}
+
+void _cl_editorBuildHost::cl_fWaitMs(int ms)
+{
+    cl_oEditor->cl_fWaitMs(ms);
+}
+
+void _cl_editorBuildHost::cl_fEnablePLCButtons()
+{
+    cl_oEditor->cl_fsetEnablePLCButonlar();
+}
+
+int _cl_editorBuildHost::cl_fFindEntryCount() const
+{
+    return cl_oEditor->cl_oFindList ? cl_oEditor->cl_oFindList->cl_fEntries().size() : 0;
+}
+
+void _cl_editorBuildHost::cl_fStatusCPUType(int cpuType)
+{
+    // The status panel shows the memory of the CPU type once it is part of
+    // the program.
+    Q_UNUSED(cpuType)
+}
+
+void _cl_editorBuildHost::cl_fStatusMemoryUsage(int dataBytes, int programBytes)
+{
+    // The status panel shows the sizes once it is part of the program.
+    Q_UNUSED(dataBytes)
+    Q_UNUSED(programBytes)
+}
+
+int _cl_editorBuildHost::cl_fLinkMode() const
+{
+    return cl_oEditor->cl_vLinkModu;
+}
+
+void _cl_editorBuildHost::cl_fSimulationStarted()
+{
+    _cl_editor *editor = cl_oEditor;
+    editor->cl_oSimulatorProcess = editor->cl_oPipeline->cl_fSimulatorProcess();
+    editor->cl_vDownloadBuild = false;
+    editor->cl_vLinkModu = 1;
+    // The web-socket value server is told that values are live once it is
+    // part of the editor.
+    if (editor->cl_oCKodEditor)
+        editor->cl_oCKodEditor->cl_fSetReadOnly(true);
+    editor->cl_oSimulationTimer->start(10);
+}
+
+void _cl_editorBuildHost::cl_fSimulationEnded()
+{
+    cl_oEditor->cl_fLinkModeOff();
+    cl_oEditor->setFocus();
+}
+
+void _cl_editorBuildHost::cl_fStopSimulation()
+{
+    cl_oEditor->cl_fLinkStop();
+}
+
+qint32 _cl_editorBuildHost::cl_fProjectNumber() const
+{
+    return cl_oEditor->cl_vProjeNo;
+}
+
+QString _cl_editorBuildHost::cl_fProjectFile() const
+{
+    return cl_oEditor->cl_oProjeKunyesi.cl_vDosyaYolu;
+}
+
+bool _cl_editorBuildHost::cl_fRestorePassword(QString *password) const
+{
+    if (!cl_oEditor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif)
+        return false;
+    *password = cl_oEditor->cl_oProjeKunyesi.cl_vGeriYuklemeSifresi;
+    return true;
+}
+
+QString _cl_editorBuildHost::cl_fAskPackageFile(const QString &folder)
+{
+    return cl_oEditor->cl_vPackageFileQuestion ? cl_oEditor->cl_vPackageFileQuestion(folder) : QString();
+}
+
+QString _cl_editorBuildHost::cl_fChosenUSBDisk() const
+{
+    const QComboBox *disks = cl_oEditor->cl_oUSBSurucuListesi;
+    return disks && disks->currentIndex() >= 0 ? disks->currentData().toString() : QString();
+}
+
+void _cl_editorBuildHost::cl_fCloseToolWindow()
+{
+    if (cl_oEditor->cl_oUstPanel)
+        cl_oEditor->cl_oUstPanel->cl_fDisaridanPencereKapat();
+}
+
+} // namespace lumera
