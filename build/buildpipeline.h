@@ -16,6 +16,7 @@ class _cl_buildHost;
 class _cl_codeGenerator;
 class _cl_pipelineHost;
 class _cl_toolRunner;
+struct RemovableDrive;
 
 // The build driver of one editor: it turns the project into the controller's
 // module image (compiler/ladder.bin) with the ARM toolchain, or into the PC
@@ -139,6 +140,9 @@ public:
     // type (1 to 6), empty for other types.
     static QString cl_fFirmwareFile(int cpuType);
     static QString cl_fBootloaderFile(int cpuType);
+    // The text the PLC frame's list shows for a USB disk: its display name
+    // and its root path.
+    static QString cl_fUSBDiskText(const RemovableDrive &drive);
     // How long the cipher tool may run.
     int cl_vCipherWait = 380000;
 

@@ -43,6 +43,14 @@ QString sealedProgram()
 
 } // namespace
 
+QString _cl_buildPipeline::cl_fUSBDiskText(const RemovableDrive &drive)
+{
+    QString root = drive.cl_vRootPath;
+    if (root.size() > 1 && root.endsWith(QLatin1Char('/')))
+        root.chop(1);
+    return drive.cl_vDisplayName + QStringLiteral(" (") + root + QLatin1Char(')');
+}
+
 QString _cl_buildPipeline::cl_fFirmwareFile(int cpuType)
 {
     if (cpuType < 1 || cpuType > 6)
@@ -129,17 +137,16 @@ void _cl_buildPipeline::cl_fUSBDriveYap()
         cl_vHost->cl_fCloseToolWindow();
     };
 
-    // The stick chosen in the list, if it is still there.
-    const QString root = cl_vHost->cl_fChosenUSBDisk();
+    // The stick chosen in the list: the disk at its place, as long as it is
+    // still the one the list showed there (a stick pulled since could put
+    // another disk at that place).
+    QString shown;
+    const int index = cl_vHost->cl_fChosenUSBDisk(&shown);
     RemovableDrives *drives = RemovableDrives::cl_fInstance();
     const QList<RemovableDrive> disks = drives->cl_fListUSBDisks();
-    auto disk = disks.cend();
-    for (auto it = disks.cbegin(); it != disks.cend() && !root.isEmpty(); ++it) {
-        if (it->cl_vRootPath == root)
-            disk = it;
-    }
-    if (disk == disks.cend())
+    if (index < 0 || index >= disks.size() || cl_fUSBDiskText(disks.at(index)) != shown)
         return stop(tr("Disk kullanılamıyor!"));
+    const auto disk = disks.cbegin() + index;
     const QString fileSystem = drives->cl_fFileSystemName(*disk);
     qDebug().noquote() << QStringLiteral("USB disk file system:") << fileSystem;
     if (fileSystem != QLatin1String("FAT32"))

@@ -51,8 +51,9 @@ public:
 
     // The package file to write, asked in that folder; empty when cancelled.
     virtual QString cl_fAskPackageFile(const QString &folder) = 0;
-    // The root path of the USB disk chosen in the PLC frame; empty when none.
-    virtual QString cl_fChosenUSBDisk() const = 0;
+    // The place of the USB disk chosen in the PLC frame's list (-1 when
+    // none), with the text the list shows for it.
+    virtual int cl_fChosenUSBDisk(QString *shownText) const = 0;
     // Closes the toolbar window the USB-stick command was started from.
     virtual void cl_fCloseToolWindow() = 0;
 };

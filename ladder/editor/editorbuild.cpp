@@ -161,10 +161,13 @@ QString _cl_editorBuildHost::cl_fAskPackageFile(const QString &folder)
     return cl_oEditor->cl_vPackageFileQuestion ? cl_oEditor->cl_vPackageFileQuestion(folder) : QString();
 }
 
-QString _cl_editorBuildHost::cl_fChosenUSBDisk() const
+int _cl_editorBuildHost::cl_fChosenUSBDisk(QString *shownText) const
 {
     const QComboBox *disks = cl_oEditor->cl_oUSBSurucuListesi;
-    return disks && disks->currentIndex() >= 0 ? disks->currentData().toString() : QString();
+    if (!disks)
+        return -1;
+    *shownText = disks->currentText();
+    return disks->currentIndex();
 }
 
 void _cl_editorBuildHost::cl_fCloseToolWindow()

@@ -68,7 +68,7 @@ public:
     QString cl_fProjectFile() const override;
     bool cl_fRestorePassword(QString *password) const override;
     QString cl_fAskPackageFile(const QString &folder) override;
-    QString cl_fChosenUSBDisk() const override;
+    int cl_fChosenUSBDisk(QString *shownText) const override;
     void cl_fCloseToolWindow() override;
 
     // What the build reported, in order; the editor's find list shows them.

@@ -5,6 +5,7 @@
 
 #include "app/panels/butonformitem.h"
 #include "app/panels/frmtoppanel.h"
+#include "build/buildpipeline.h"
 #include "core/globalenv.h"
 #include "ladder/editor/editorcontent.h"
 #include "ladder/editor/editorwidget.h"
@@ -251,15 +252,8 @@ void _cl_editor::cl_fUSBListesiDoldur()
     if (!cl_oUSBSurucuListesi)
         return;
     cl_oUSBSurucuListesi->clear();
-    for (const RemovableDrive &drive : RemovableDrives::cl_fInstance()->cl_fListUSBDisks()) {
-        QString root = drive.cl_vRootPath;
-        if (root.size() > 1 && root.endsWith(QLatin1Char('/')))
-            root.chop(1);
-        // The item keeps the root path: the USB-stick command finds its disk
-        // by it, even when the list of disks changed since.
-        cl_oUSBSurucuListesi->addItem(QIcon(), drive.cl_vDisplayName + QStringLiteral(" (") + root + QLatin1Char(')'),
-                                      drive.cl_vRootPath);
-    }
+    for (const RemovableDrive &drive : RemovableDrives::cl_fInstance()->cl_fListUSBDisks())
+        cl_oUSBSurucuListesi->addItem(QIcon(), _cl_buildPipeline::cl_fUSBDiskText(drive));
 }
 
 void _cl_editor::cl_fSetPageButtonText(const QString &text)

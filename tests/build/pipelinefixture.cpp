@@ -78,6 +78,12 @@ void PipelineProject::smallProgram(int cpuType)
     rung(main, {place(main, 0, 0, 1, {"Basla"}), place(main, 1, 1, 1, {"Calis"})});
 }
 
+int PipelineProject::cl_fChosenUSBDisk(QString *shownText) const
+{
+    *shownText = cl_vDiskList.value(cl_vChosenDisk);
+    return cl_vChosenDisk;
+}
+
 bool PipelineProject::warned(const QString &text, int level) const
 {
     for (const Message &message : cl_vWarnings) {

@@ -36,7 +36,7 @@ public:
     QString cl_fProjectFile() const override { return cl_vProjectFile; }
     bool cl_fRestorePassword(QString *password) const override;
     QString cl_fAskPackageFile(const QString &folder) override;
-    QString cl_fChosenUSBDisk() const override { return cl_vChosenDisk; }
+    int cl_fChosenUSBDisk(QString *shownText) const override;
     void cl_fCloseToolWindow() override { ++cl_vWindowsClosed; }
 
     // The CPU of the project records the marker a real CPU class records.
@@ -65,7 +65,9 @@ public:
     QString cl_vRestorePassword;
     QString cl_vPackageAnswer; // the file the package question answers
     QString cl_vAskedFolder;
-    QString cl_vChosenDisk;
+    // The list of USB disks as the PLC frame shows it, and the place chosen.
+    QStringList cl_vDiskList;
+    int cl_vChosenDisk = -1;
     int cl_vWindowsClosed = 0;
     _cl_buildPipeline cl_vPipeline{&cl_vGen, this, this};
 };

@@ -61,9 +61,12 @@ private slots:
     void argumentsReachTheToolOneByOne()
     {
         // Blanks, quotes and shell characters stay inside their argument: no
-        // shell ever reads them.
+        // shell ever reads them. The tool writes what it got and where it ran.
         const QString tool = compilerFolder() + QStringLiteral("tools/args");
-        QVERIFY(writeScript(tool, QStringLiteral("for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done\npwd")));
+        const QString got = compilerFolder() + QStringLiteral("got");
+        QVERIFY(writeScript(
+            tool,
+            QStringLiteral("{ for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; pwd; } > '%1'").arg(got)));
         const QString marker = compilerFolder() + QStringLiteral("was-run");
         const QStringList arguments{QStringLiteral("-o"),
                                     QStringLiteral("two words"),
@@ -77,7 +80,9 @@ private slots:
         for (const QString &argument : arguments)
             expected << QLatin1Char('[') + argument + QLatin1Char(']');
         expected << QDir(compilerFolder()).canonicalPath();
-        QCOMPARE(runner.cl_vLastOutput.split('\n', Qt::SkipEmptyParts), expected);
+        QFile file(got);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts), expected);
         QVERIFY(!QFile::exists(marker));
     }
 

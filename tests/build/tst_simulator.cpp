@@ -1,0 +1,219 @@
+// The PC simulator: the program built with the host compiler and the
+// simulator runtime, started as a child process that shares the simulator
+// memory with the test (its own LUMERA_SHM_SUFFIX), the values it writes
+// read through the shared-memory layer; its death always leaves simulation
+// mode with the "C Kodu problem" message, a stop from the editor reports
+// nothing, and every failure of the entry leaves the mode at 0.
+#include "build/codegenerator.h"
+#include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
+#include "ladder/scene/layer.h"
+#include "platform/sharedmemory.h"
+#include "tests/build/pipelinefixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+const QString kMemoryName = QStringLiteral("Tgrzd\\DTY_IFA_CAJVL");
+constexpr int kMemorySize = 30720;
+const QString kCodeProblem = QStringLiteral("C Kodu problem (Sıfıra bölme, yanlış pointer kullanımı vs!)");
+
+int offsetOf(PipelineProject &p, const char *name)
+{
+    return p.cl_vOperands->cl_fFindOperand(QLatin1String(name))->cl_vBlockOffset;
+}
+
+} // namespace
+
+class TestSimulator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        clearCompilerFolder();
+        // The editor's view of the memory, made before the simulator starts.
+        QVERIFY2(cl_vMemory.cl_fAttach(kMemoryName, kMemorySize), qPrintable(cl_vMemory.cl_fError()));
+        std::fill_n(cl_vMemory.cl_fData(), kMemorySize, 0);
+    }
+
+    void cleanup() { cl_vMemory.cl_fDetach(); }
+
+    void runsAndSharesItsValues()
+    {
+        PipelineProject p;
+        p.smallProgram(0);
+        QVERIFY2(p.cl_vPipeline.cl_fCompileSimulator(), qPrintable(p.warningTexts().join('\n')));
+        QCOMPARE(p.cl_vMode, 1);
+        QCOMPARE(p.cl_vSimulationsStarted, 1);
+        QProcess *simulator = p.cl_vPipeline.cl_fSimulatorProcess();
+        QVERIFY(simulator && simulator->state() == QProcess::Running);
+        QCOMPARE(simulator->workingDirectory(), compilerFolder());
+        QVERIFY(QFileInfo(compilerFolder() + "ladder").isExecutable());
+
+        unsigned char *block = cl_vMemory.cl_fData();
+        const int contact = offsetOf(p, "Basla");
+        const int coil = offsetOf(p, "Calis");
+        // The contact's operand set in the memory, as the editor's tick sets
+        // it (the program's start-up sets operands to their power-on values
+        // once): the simulator's coil follows.
+        QTRY_VERIFY((block[contact] = 1, block[coil] == 1));
+        block[contact] = 0;
+        QTRY_COMPARE(int(block[coil]), 0);
+        QVERIFY(p.cl_vWarnings.isEmpty());
+    }
+
+    void itsDeathLeavesSimulation_data()
+    {
+        QTest::addColumn<bool>("byTheEditor");
+        QTest::newRow("killed") << false;
+        QTest::newRow("stopped by the editor") << true;
+    }
+
+    void itsDeathLeavesSimulation()
+    {
+        QFETCH(bool, byTheEditor);
+        PipelineProject p;
+        p.smallProgram(1);
+        QVERIFY2(p.cl_vPipeline.cl_fCompileSimulator(), qPrintable(p.warningTexts().join('\n')));
+        QProcess *simulator = p.cl_vPipeline.cl_fSimulatorProcess();
+        if (byTheEditor) {
+            // The editor leaves the mode first and then closes the process.
+            p.cl_fStopSimulation();
+            QCOMPARE(simulator->state(), QProcess::NotRunning);
+            QCoreApplication::processEvents();
+            QVERIFY(p.cl_vWarnings.isEmpty());
+            QCOMPARE(p.cl_vSimulationsEnded, 0);
+        } else {
+            simulator->kill();
+            QTRY_COMPARE(p.cl_vMode, 0);
+            QCOMPARE(p.warningTexts(), QStringList{kCodeProblem + " (1)"});
+            QCOMPARE(p.cl_vSimulationsEnded, 1);
+        }
+    }
+
+    void aSecondBuildReusesTheProcess()
+    {
+        PipelineProject p;
+        p.smallProgram(0);
+        QVERIFY(p.cl_vPipeline.cl_fCompileSimulator());
+        QProcess *first = p.cl_vPipeline.cl_fSimulatorProcess();
+        // A second build while the first runs: the old program is ended
+        // without a report, the same process object runs the new one.
+        QVERIFY2(p.cl_vPipeline.cl_fCompileSimulator(), qPrintable(p.warningTexts().join('\n')));
+        QCOMPARE(p.cl_vPipeline.cl_fSimulatorProcess(), first);
+        QCOMPARE(first->state(), QProcess::Running);
+        QCOMPARE(p.cl_vSimulationsStarted, 2);
+        QVERIFY(p.cl_vWarnings.isEmpty());
+        // One set of notifications: its death is reported once.
+        first->kill();
+        QTRY_COMPARE(p.cl_vMode, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(p.warningTexts(), QStringList{kCodeProblem + " (1)"});
+    }
+
+    void outputLinesWithErrorsReachTheFindList()
+    {
+        // A simulator program of the test's own: what it writes up to a zero
+        // byte on its standard output, and its error output, are read.
+        PipelineProject p;
+        p.smallProgram(0);
+        QVERIFY(writeScript(compilerFolder() + "ladder",
+                            "printf 'scan error: watchdog\\nrunning\\000error after the zero\\n'\n"
+                            "echo 'simulator: error on the error stream' >&2\n"
+                            "exec sleep 60"));
+        QVERIFY(p.cl_vPipeline.cl_fStartSimulator());
+        QTRY_COMPARE(p.findingTexts().size(), 2);
+        QStringList texts = p.findingTexts();
+        texts.sort();
+        QCOMPARE(texts, (QStringList{"scan error: watchdog", "simulator: error on the error stream"}));
+        for (const BuildProject::Finding &finding : p.cl_vFindings)
+            QCOMPARE(finding.kind, -1);
+    }
+
+    void failuresLeaveTheModeAlone_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing parameter") << "missing"
+                                           << "Eksik parametre girişi! (1)";
+        QTest::newRow("51 retentive operands on CPU type 1")
+            << "retentive"
+            << "Kalıcı operand adedi :51, en fazla 50 olabilir. (1)";
+        QTest::newRow("validation") << "validation"
+                                    << "Hata var, lütfen listeyi kontrol ediniz. (1)";
+        QTest::newRow("compile error") << "compile"
+                                       << "Derleme hatası (1)";
+        QTest::newRow("link error") << "link"
+                                    << "Link hatası (1)";
+        QTest::newRow("simulator does not start") << "start"
+                                                  << "Simülatör başlatılamadı: ";
+        QTest::newRow("no CPU") << "nocpu"
+                                << "Donanım yapılandırmasında CPU yok: program derlenemez! (1)";
+    }
+
+    void failuresLeaveTheModeAlone()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        PipelineProject p;
+        if (fault == "nocpu")
+            p.page();
+        else
+            p.smallProgram(1);
+        if (fault == "missing")
+            p.rung(p.cl_vPages.front().get(), {p.place(p.cl_vPages.front().get(), 1, 0, 3, {""})});
+        if (fault == "retentive") {
+            for (int i = 0; i < 51; ++i)
+                p.operand(QStringLiteral("Kalici%1").arg(i), QStringLiteral("Integer"))->cl_vRetentive = true;
+        }
+        if (fault == "validation")
+            static_cast<RecordingModule *>(p.cl_vKonfig->cl_oSlotlar.value(0).cl_oModul)->cl_vMarkers.clear();
+        int program = -1;
+        if (fault == "compile")
+            program = p.cProgram(QStringLiteral("Calis = ;"));
+        // Stand-in compilers that compile for real and fail the link, or
+        // leave a simulator that cannot be started.
+        const QString realCompile = QStringLiteral("case \" $* \" in *\" -c \"*) exec gcc \"$@\";; esac\n");
+        if (fault == "link")
+            QVERIFY(writeScript(compilerFolder() + "gnu/bin/gcc",
+                                realCompile + "echo 'cannot find -lkyb' >&2\nexit 1"));
+        if (fault == "start")
+            QVERIFY(writeScript(compilerFolder() + "gnu/bin/gcc",
+                                realCompile + "echo 'not a program' > ladder\nchmod a-x ladder\nexit 0"));
+
+        QVERIFY(!p.cl_vPipeline.cl_fCompileSimulator());
+        QCOMPARE(p.cl_vMode, 0);
+        QCOMPARE(p.cl_vSimulationsStarted, 0);
+        QVERIFY(!p.cl_vWarnings.isEmpty());
+        const QString last =
+            QStringLiteral("%1 (%2)").arg(p.cl_vWarnings.last().text).arg(p.cl_vWarnings.last().level);
+        QVERIFY2(last.startsWith(message), qPrintable(p.warningTexts().join('\n')));
+        // The simulator entry never touches the busy flag or the build state.
+        QVERIFY(!p.cl_vBusy);
+        QCOMPARE(p.cl_vStatus, QString());
+        const QProcess *simulator = p.cl_vPipeline.cl_fSimulatorProcess();
+        QVERIFY(!simulator || simulator->state() == QProcess::NotRunning);
+        if (fault == "compile") {
+            QVERIFY(!QFileInfo::exists(compilerFolder() + "ladder"));
+            bool found = false;
+            for (const BuildProject::Finding &finding : p.cl_vFindings)
+                found = found || (finding.kind == 1 && finding.page == program);
+            QVERIFY2(found, qPrintable(p.findingTexts().join('\n')));
+        }
+    }
+
+private:
+    SharedMemory cl_vMemory;
+};
+
+LUMERA_TEST_MAIN(TestSimulator)
+
+#include "tst_simulator.moc"
