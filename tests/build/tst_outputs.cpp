@@ -82,8 +82,10 @@ _cl_panelImageEntry imageEntry(const QString &path, const QString &name, const Q
 // into its data folder (none is shipped).
 void installFirmware(int cpu)
 {
-    QVERIFY(writeBytes(_cl_buildPipeline::cl_fFirmwareFile(cpu), "firmware image " + QByteArray::number(cpu)));
-    QVERIFY(writeBytes(_cl_buildPipeline::cl_fBootloaderFile(cpu), "bootloader image " + QByteArray::number(cpu)));
+    QVERIFY(
+        writeBytes(_cl_buildPipeline::cl_fFirmwareFile(cpu), "firmware image " + QByteArray::number(cpu)));
+    QVERIFY(writeBytes(_cl_buildPipeline::cl_fBootloaderFile(cpu),
+                       "bootloader image " + QByteArray::number(cpu)));
 }
 
 struct Sealed
@@ -173,14 +175,16 @@ private slots:
         const QString two = cl_vFolder->filePath(QStringLiteral("res/pump.bmp"));
         QVERIFY(writeBytes(one, "picture one"));
         QVERIFY(writeBytes(two, "picture two, a little longer"));
-        cl_oGlobalEnv->cl_vPanelImages = {imageEntry(one, "logo.png", "", 0, "statik"),
-                                          imageEntry(cl_vFolder->filePath("res/gone.png"), "gone.png", "", 2, "")};
+        cl_oGlobalEnv->cl_vPanelImages = {
+            imageEntry(one, "logo.png", "", 0, "statik"),
+            imageEntry(cl_vFolder->filePath("res/gone.png"), "gone.png", "", 2, "")};
         cl_oGlobalEnv->cl_vPanelImageMap.insert(
             QStringLiteral("txt_durum"),
             {imageEntry(two, "pump.bmp", "idx_3", 0, "metin"), imageEntry(one, "logo.png", "", 1, "")});
 
         p.cl_vPipeline.cl_fBinaryPackageSave();
-        QVERIFY2(p.warned(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0), qPrintable(p.warningTexts().join('\n')));
+        QVERIFY2(p.warned(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0),
+                 qPrintable(p.warningTexts().join('\n')));
         QCOMPARE(p.cl_vAskedFolder, cl_vFolder->path());
         QVERIFY(p.cl_vWaits.contains(500));
         // The build's files are gone afterwards.
@@ -247,16 +251,21 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message"); // empty: none
         QTest::addColumn<bool>("asked");
-        QTest::newRow("simulation running") << "simulation" << "Link modunda işlem gerçekleştirilemez! (1)" << false;
-        QTest::newRow("online link") << "link" << "Link modunda işlem gerçekleştirilemez! (1)" << false;
-        QTest::newRow("file question cancelled") << "cancel" << "" << true;
+        QTest::newRow("simulation running") << "simulation"
+                                            << "Link modunda işlem gerçekleştirilemez! (1)" << false;
+        QTest::newRow("online link") << "link"
+                                     << "Link modunda işlem gerçekleştirilemez! (1)" << false;
+        QTest::newRow("file question cancelled") << "cancel"
+                                                 << "" << true;
         QTest::newRow("the program does not compile")
-            << "compile" << "Program derlenemedi: derlenmiş dosya yazılmadı! (1)" << true;
-        QTest::newRow("no CPU") << "nocpu" << "Program derlenemedi: derlenmiş dosya yazılmadı! (1)" << true;
-        QTest::newRow("folder cannot be written")
-            << "folder"
-            << "Dosya seçilen dizine kaydedilemiyor,lütfen dizinin sadece okuma modunda olmadığına emin olunuz! (1)"
-            << true;
+            << "compile"
+            << "Program derlenemedi: derlenmiş dosya yazılmadı! (1)" << true;
+        QTest::newRow("no CPU") << "nocpu"
+                                << "Program derlenemedi: derlenmiş dosya yazılmadı! (1)" << true;
+        QTest::newRow("folder cannot be written") << "folder"
+                                                  << "Dosya seçilen dizine kaydedilemiyor,lütfen dizinin "
+                                                     "sadece okuma modunda olmadığına emin olunuz! (1)"
+                                                  << true;
     }
 
     void packageRefusals()
@@ -288,8 +297,9 @@ private slots:
         if (message.isEmpty())
             QVERIFY(p.cl_vWarnings.isEmpty());
         else
-            QCOMPARE(QStringLiteral("%1 (%2)").arg(p.cl_vWarnings.last().text).arg(p.cl_vWarnings.last().level),
-                     message);
+            QCOMPARE(
+                QStringLiteral("%1 (%2)").arg(p.cl_vWarnings.last().text).arg(p.cl_vWarnings.last().level),
+                message);
         QVERIFY(!p.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.")));
         QCOMPARE(readAll(target), QByteArray("an older package"));
         QVERIFY(!QFileInfo::exists(cl_vFolder->filePath(QStringLiteral("nofolder/Tank.lin"))));
@@ -361,18 +371,18 @@ private slots:
         // those of number 0; base names cut to 40 characters.
         const QString res = cl_vFolder->filePath(QStringLiteral("res/"));
         const QString longName = QString(45, QLatin1Char('b'));
-        for (const QString &file : QStringList{"logo.small.png", "a/pump.png", "b/pump.png", longName + ".png", "t1.png",
-                                    "t2.png"})
+        for (const QString &file :
+             QStringList{"logo.small.png", "a/pump.png", "b/pump.png", longName + ".png", "t1.png", "t2.png"})
             QVERIFY(writeBytes(res + file, "bitmap " + file.toUtf8()));
         cl_oGlobalEnv->cl_vPanelImages = {imageEntry(res + "logo.small.png", "logo.small.png", "", 0, ""),
                                           imageEntry(res + "a/pump.png", "pump.png", "", 0, ""),
                                           imageEntry(res + "b/pump.png", "pump.png", "", 0, ""),
                                           imageEntry(res + longName + ".png", longName, "", 0, "")};
-        cl_oGlobalEnv->cl_vPanelImageMap.insert(QStringLiteral("txt_a"),
-                                                 {imageEntry(res + "t1.png", "t1", "i", 0, ""),
-                                                  imageEntry(res + "t2.png", "t2", "i", 1, "")});
+        cl_oGlobalEnv->cl_vPanelImageMap.insert(
+            QStringLiteral("txt_a"),
+            {imageEntry(res + "t1.png", "t1", "i", 0, ""), imageEntry(res + "t2.png", "t2", "i", 1, "")});
         cl_oGlobalEnv->cl_vPanelImageMap.insert(QStringLiteral("txt_b"),
-                                                 {imageEntry(res + "t2.png", "t1", "i", 0, "")});
+                                                {imageEntry(res + "t2.png", "t1", "i", 0, "")});
 
         PipelineProject p;
         p.smallProgram(cpu);
@@ -380,7 +390,8 @@ private slots:
         p.cl_vChosenDisk = 0;
         const QString current = QDir::currentPath();
         p.cl_vPipeline.cl_fUSBDriveYap();
-        QVERIFY2(p.warned(QStringLiteral("Dosyalar başarıyla kopyalandı"), 0), qPrintable(p.warningTexts().join('\n')));
+        QVERIFY2(p.warned(QStringLiteral("Dosyalar başarıyla kopyalandı"), 0),
+                 qPrintable(p.warningTexts().join('\n')));
         QCOMPARE(p.cl_vWindowsClosed, 1);
         QCOMPARE(QDir::currentPath(), current);
         QVERIFY(!p.cl_vBusy);
@@ -388,8 +399,8 @@ private slots:
         QDir update(root + "/update");
         QStringList files = update.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         files.sort();
-        QCOMPARE(files, (QStringList{"app.usr", QString(40, QLatin1Char('b')) + ".bmp", "boot.bot", "firmware.bin",
-                                     "logo.bmp", "pump.bmp", "t1.bmp"}));
+        QCOMPARE(files, (QStringList{"app.usr", QString(40, QLatin1Char('b')) + ".bmp", "boot.bot",
+                                     "firmware.bin", "logo.bmp", "pump.bmp", "t1.bmp"}));
         QCOMPARE(readAll(update.filePath("firmware.bin")), readAll(dataPath(firmware)));
         QCOMPARE(readAll(update.filePath("boot.bot")), readAll(dataPath(bootloader)));
         QCOMPARE(readAll(update.filePath("logo.bmp")), QByteArray("bitmap logo.small.png"));
@@ -417,24 +428,35 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("built");        // whether the pipeline ran
         QTest::addColumn<bool>("windowClosed"); // the menu window closed afterwards
-        QTest::newRow("exFAT") << "exfat" << "Seçili disk FAT32'ye göre formatlanmış olmalıdır!. Şu anki biçim : exFAT"
+        QTest::newRow("exFAT") << "exfat"
+                               << "Seçili disk FAT32'ye göre formatlanmış olmalıdır!. Şu anki biçim : exFAT"
                                << false << true;
-        QTest::newRow("FAT16") << "fat16" << "Seçili disk FAT32'ye göre formatlanmış olmalıdır!. Şu anki biçim : FAT16"
+        QTest::newRow("FAT16") << "fat16"
+                               << "Seçili disk FAT32'ye göre formatlanmış olmalıdır!. Şu anki biçim : FAT16"
                                << false << true;
-        QTest::newRow("NTFS") << "ntfs" << "Seçili disk FAT32'ye göre formatlanmış olmalıdır!. Şu anki biçim : NTFS"
+        QTest::newRow("NTFS") << "ntfs"
+                              << "Seçili disk FAT32'ye göre formatlanmış olmalıdır!. Şu anki biçim : NTFS"
                               << false << true;
-        QTest::newRow("no disk in the list") << "nodisk" << "Disk kullanılamıyor!" << false << true;
-        QTest::newRow("the disk shown there was pulled") << "pulled" << "Disk kullanılamıyor!" << false << true;
-        QTest::newRow("firmware image missing") << "firmware" << "Dosya bulunamadı: " << false << true;
-        QTest::newRow("bootloader image missing") << "bootloader" << "Dosya bulunamadı: " << false << true;
-        QTest::newRow("CPU type 0") << "cpu0" << "Bu CPU için USB güncelleme klasörü hazırlanamaz!" << false << true;
-        QTest::newRow("the build fails") << "build" << "Eksik parametre girişi, hata listesini kontrol ediniz!!"
-                                         << true << false;
-        QTest::newRow("the cipher tool fails") << "cipher" << "Kripto hatası!" << true << true;
-        QTest::newRow("update is a file on the stick") << "stuck" << "USB Disk üzerinde işlem yapılamıyor!" << true
-                                                       << true;
-        QTest::newRow("a panel bitmap missing") << "bitmap" << "USB Disk üzerinde işlem yapılamıyor!" << true
-                                                << true;
+        QTest::newRow("no disk in the list") << "nodisk"
+                                             << "Disk kullanılamıyor!" << false << true;
+        QTest::newRow("the disk shown there was pulled") << "pulled"
+                                                         << "Disk kullanılamıyor!" << false << true;
+        QTest::newRow("firmware image missing") << "firmware"
+                                                << "Dosya bulunamadı: " << false << true;
+        QTest::newRow("bootloader image missing") << "bootloader"
+                                                  << "Dosya bulunamadı: " << false << true;
+        QTest::newRow("CPU type 0") << "cpu0"
+                                    << "Bu CPU için USB güncelleme klasörü hazırlanamaz!" << false << true;
+        QTest::newRow("the build fails")
+            << "build"
+            << "Eksik parametre girişi, hata listesini kontrol ediniz!!" << true << false;
+        QTest::newRow("the cipher tool fails") << "cipher"
+                                               << "Kripto hatası!" << true << true;
+        QTest::newRow("update is a file on the stick")
+            << "stuck"
+            << "USB Disk üzerinde işlem yapılamıyor!" << true << true;
+        QTest::newRow("a panel bitmap missing") << "bitmap"
+                                                << "USB Disk üzerinde işlem yapılamıyor!" << true << true;
     }
 
     void usbStickRefusals()
@@ -458,7 +480,8 @@ private slots:
             drives.add(cl_vFolder->filePath(QStringLiteral("OTHER")), "vfat", fat32BootSector());
         QVERIFY(writeBytes(root + (fault == "stuck" ? "/update" : "/update/keep.txt"), "on the stick"));
         if (fault == "bitmap")
-            cl_oGlobalEnv->cl_vPanelImages = {imageEntry(cl_vFolder->filePath("res/none.png"), "none", "", 0, "")};
+            cl_oGlobalEnv->cl_vPanelImages = {
+                imageEntry(cl_vFolder->filePath("res/none.png"), "none", "", 0, "")};
 
         PipelineProject p;
         p.smallProgram(cpu);
@@ -468,7 +491,8 @@ private slots:
         p.cl_vChosenDisk = fault == "nodisk" ? -1 : 0;
         if (fault == "pulled") {
             // The list showed OTHER first; it has gone, STICK now stands there.
-            p.cl_vDiskList.prepend(QStringLiteral("OTHER (") + cl_vFolder->filePath(QStringLiteral("OTHER")) + ")");
+            p.cl_vDiskList.prepend(QStringLiteral("OTHER (") + cl_vFolder->filePath(QStringLiteral("OTHER")) +
+                                   ")");
             drives.cl_vVolumes.removeLast();
         }
         if (fault == "cipher")

@@ -1,0 +1,260 @@
+// The editor's build outputs driven as a user drives them, offscreen, with
+// the real toolchain: the toolbar's package button writes the compiled-file
+// package; the USB window's button fills the update folder of a fake FAT32
+// stick; the find list's "Listele" runs the check-only pass; a compiler
+// error in a C program becomes a line of the find list that opens the
+// program; the simulator's death leaves the editor's simulation mode.
+#include "app/panels/butonformitem.h"
+#include "app/panels/frmtoppanel.h"
+#include "build/buildpipeline.h"
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "hardware/cpu/cpusiniflari.h"
+#include "hardware/otumkonfig.h"
+#include "ladder/editor/editorwidget.h"
+#include "ladder/editor/findlist.h"
+#include "ladder/editor/projeogesi.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "tests/build/pipelinefixture.h"
+#include "tests/ladder/editor/editorfixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+QToolButton *toolButton(_cl_editor *editor, const QString &tooltip)
+{
+    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems())
+        if (item->cl_oButon && item->cl_oButon->toolTip() == tooltip)
+            return item->cl_oButon;
+    return nullptr;
+}
+
+QToolButton *windowButton(QWidget *window, const QString &tooltip)
+{
+    for (QToolButton *button : window->findChildren<QToolButton *>())
+        if (button->toolTip() == tooltip)
+            return button;
+    return nullptr;
+}
+
+// Ends a running slide of the top panel at once.
+void finishSlide(_cl_editor *editor)
+{
+    if (QPropertyAnimation *animation = editor->cl_oUstPanel->cl_fAnimation())
+        animation->setCurrentTime(animation->duration());
+}
+
+// A project of an RLQ-164R shown as its tab shows it, whose waits pass as
+// soon as the event loop turns (the clock moves on by itself).
+struct BuildWindow
+{
+    BuildWindow()
+    {
+        cpusiniflari::kaydet();
+        editor = project.cl_vEditor;
+        QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Hat.zpr"))));
+        QCOMPARE(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
+        editor->cl_oKonfig->cl_fOperandDatalarUpdtae();
+        editor->cl_fUpdateToolbarForLayer();
+        area = editor->cl_fContentArea();
+        area->resize(1100, 700);
+        area->show();
+        QVERIFY(QTest::qWaitForWindowExposed(area));
+        QObject::connect(&ticker, &QTimer::timeout, [this] { project.cl_vClock.advance(1000); });
+        ticker.start(0);
+    }
+
+    EditorProject project;
+    _cl_editor *editor = nullptr;
+    QWidget *area = nullptr;
+    QTimer ticker;
+};
+
+// Types a C program into a new C program item of the project.
+int addCProgram(BuildWindow &window, const QString &text)
+{
+    _cl_projeOgesi *item = window.project.add(1, 1);
+    if (!item || !window.editor->cl_oCKodEditor)
+        return -1;
+    QTest::keyClicks(window.editor->cl_oCKodEditor->cl_oEditor, text);
+    return window.editor->cl_vCProgramListesi.last()->cl_vNo;
+}
+
+} // namespace
+
+class TestEditorBuildOutputs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler")).removeRecursively();
+        cl_oGlobalEnv->cl_vPanelImages.clear();
+        cl_oGlobalEnv->cl_vPanelImageMap.clear();
+    }
+
+    void packageButtonWritesThePackage()
+    {
+        BuildWindow window;
+        _cl_editor *editor = window.editor;
+        const QString target = window.project.path(QStringLiteral("Hat.lin"));
+        QString askedIn;
+        editor->cl_vPackageFileQuestion = [&](const QString &folder) {
+            askedIn = folder;
+            return target;
+        };
+        QToolButton *button = toolButton(editor, QStringLiteral("Derlenmiş dosya üret"));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0),
+                 qPrintable(window.project.cl_vWarnings.value(0).first));
+        QCOMPARE(askedIn, window.project.cl_vFolder.path());
+        QFile package(target);
+        QVERIFY(package.open(QIODevice::ReadOnly));
+        QDataStream stream(&package);
+        stream.setVersion(QDataStream::Qt_5_15);
+        qint32 number = 0, cpu = -1;
+        QByteArray project;
+        QString identity;
+        stream >> number >> project >> identity >> cpu;
+        QCOMPARE(number, editor->cl_vProjeNo);
+        QCOMPARE(cpu, 1);
+        // The project file itself, compressed.
+        QFile file(editor->cl_oProjeKunyesi.cl_vDosyaYolu);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(qUncompress(project), file.readAll());
+        QVERIFY(!editor->cl_vBusy);
+        QVERIFY(button->isEnabled());
+    }
+
+    void aCompilerErrorLeadsToTheCProgram()
+    {
+        BuildWindow window;
+        _cl_editor *editor = window.editor;
+        // The program typed and built as it stands: the rebuild of the
+        // package command fails.
+        QVERIFY(addCProgram(window, QStringLiteral("int x = ;")) >= 0);
+        editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
+        QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
+        QVERIFY(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1));
+        QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
+        // Back on the main page, the user clicks the compiler's line.
+        editor->cl_fOpenProjectItem(editor->cl_fItemOfLayer(editor->cl_oLayerList.first()));
+
+        _cl_findlist *findList = editor->cl_oFindList;
+        findList->resize(400, 500);
+        findList->show();
+        QVERIFY(QTest::qWaitForWindowExposed(findList));
+        auto *list = findList->findChild<QListWidget *>();
+        QVERIFY(list);
+        int row = -1;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().contains(QLatin1String("error")))
+                row = i;
+        QVERIFY2(row >= 0, "no compiler line in the find list");
+        QVERIFY(!editor->cl_vCProgramAcik);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+        QVERIFY(editor->cl_vCProgramAcik);
+        QVERIFY(editor->cl_oCKodEditor);
+        QCOMPARE(editor->cl_oCKodEditor->cl_fText().trimmed(), QStringLiteral("int x = ;"));
+    }
+
+    void listeleRunsTheCheckOnly()
+    {
+        BuildWindow window;
+        _cl_editor *editor = window.editor;
+        _cl_layer *page = editor->cl_oLayerList.first();
+        _cl_object *coil = page->cl_fCreateObject(1, QPointF(31.2, 270));
+        page->cl_fConnectToRail(coil->cl_vItemNo, true);
+        _cl_findlist *findList = editor->cl_oFindList;
+        findList->show();
+        auto *tabs = findList->findChild<QTabWidget *>();
+        QVERIFY(tabs);
+        tabs->setCurrentIndex(tabs->count() - 1);
+        auto *listele = findList->findChild<QPushButton *>(QStringLiteral("pushButton_4"));
+        QVERIFY(listele);
+        QTest::mouseClick(listele, Qt::LeftButton);
+        QVERIFY(window.project.warned(QStringLiteral("Eksik parametre girişi!"), 1));
+        // Nothing was generated or built.
+        QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.c")));
+    }
+
+    void usbButtonFillsTheStick()
+    {
+        FakeDrives drives;
+        const QTemporaryDir media;
+        const QString root = media.filePath(QStringLiteral("PLCSTICK"));
+        drives.add(root, QStringLiteral("vfat"), fat32BootSector());
+        // No firmware is shipped: the test's data folder holds stand-ins.
+        for (const QString &file :
+             {_cl_buildPipeline::cl_fFirmwareFile(1), _cl_buildPipeline::cl_fBootloaderFile(1)}) {
+            QDir().mkpath(QFileInfo(file).path());
+            QFile image(file);
+            QVERIFY(image.open(QIODevice::WriteOnly));
+            image.write("an image of the test");
+        }
+
+        BuildWindow window;
+        _cl_editor *editor = window.editor;
+        QToolButton *usb = toolButton(editor, QStringLiteral("USB Download"));
+        QVERIFY(usb && usb->isVisible());
+        QTest::mouseClick(usb, Qt::LeftButton);
+        finishSlide(editor);
+        QVERIFY(editor->cl_oUstPanel->cl_fIsOpen());
+        QCOMPARE(editor->cl_oUSBSurucuListesi->count(), 1);
+        QCOMPARE(editor->cl_oUSBSurucuListesi->currentText(), QStringLiteral("PLCSTICK (") + root + ")");
+        QToolButton *prepare = windowButton(editor->cl_oUSBPenceresi, QStringLiteral("USB Drive hazırla"));
+        QVERIFY(prepare);
+        QTest::mouseClick(prepare, Qt::LeftButton);
+        QVERIFY2(window.project.warned(QStringLiteral("Dosyalar başarıyla kopyalandı"), 0),
+                 qPrintable(window.project.cl_vWarnings.value(0).first));
+        QStringList files = QDir(root + "/update").entryList(QDir::Files);
+        files.sort();
+        QCOMPARE(files, (QStringList{"app.usr", "boot.bot", "firmware.bin"}));
+        // The window the button was used from is closed again.
+        finishSlide(editor);
+        QVERIFY(editor->cl_oUstPanel->cl_fIsClosed());
+    }
+
+    void simulatorDeathLeavesSimulationMode()
+    {
+        BuildWindow window;
+        _cl_editor *editor = window.editor;
+        QVERIFY2(editor->cl_fCompileSimulator(), qPrintable(window.project.cl_vWarnings.value(0).first));
+        QCOMPARE(editor->cl_vLinkModu, quint8(1));
+        QVERIFY(editor->cl_oSimulatorProcess);
+        editor->cl_oSimulatorProcess->kill();
+        QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
+        QVERIFY(window.project.warned(
+            QStringLiteral("C Kodu problem (Sıfıra bölme, yanlış pointer kullanımı vs!)"), 1));
+
+        // Started again and stopped by the editor: nothing is reported.
+        window.project.cl_vWarnings.clear();
+        QVERIFY(editor->cl_fCompileSimulator());
+        editor->cl_fLinkStop();
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+        QVERIFY(editor->cl_oSimulatorProcess->state() == QProcess::NotRunning);
+        QCoreApplication::processEvents();
+        QVERIFY(window.project.cl_vWarnings.isEmpty());
+    }
+};
+
+LUMERA_TEST_MAIN(TestEditorBuildOutputs)
+
+#include "tst_buildoutputs.moc"
