@@ -10,7 +10,7 @@
 
 namespace lumera::test {
 
-PipelineProject::PipelineProject() = default;
+PipelineProject::PipelineProject(const QString &library) : BuildProject(library) {}
 
 PipelineProject::~PipelineProject()
 {

@@ -17,7 +17,8 @@ namespace lumera::test {
 class PipelineProject : public BuildProject, public _cl_pipelineHost
 {
 public:
-    PipelineProject();
+    // Over the build fixture's command library, or the library file given.
+    explicit PipelineProject(const QString &library = QString());
     ~PipelineProject() override;
 
     bool cl_fBusy() const override { return cl_vBusy; }
