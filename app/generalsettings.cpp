@@ -149,6 +149,12 @@ bool _cl_generalSettings::cl_fRead(const QString &path, QString *workPath)
             } else if (name == QLatin1String("WQDServer")) {
                 cl_oGlobalEnv->cl_vRemoteServer = attribute(a, "server");
                 cl_oGlobalEnv->cl_vRemotePort = attribute(a, "port");
+            } else if (name == QLatin1String("MailRelay")) {
+                cl_oGlobalEnv->cl_vMailRelayAddress = attribute(a, "address").trimmed();
+                // An empty key would encipher nothing; the relay's own key stays then.
+                const QString key = attribute(a, "key");
+                cl_oGlobalEnv->cl_vMailRelayKey =
+                    key.isEmpty() ? QString::fromLatin1(_cl_globalEnv::cl_cDefaultMailRelayKey) : key;
             } else if (name == QLatin1String("DefaultSettings")) {
                 *workPath = attribute(a, "workpath");
             }

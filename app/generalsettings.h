@@ -7,8 +7,9 @@ namespace lumera {
 // The general settings file "PLCData/kybgnrl1.dat": an XML document shipped
 // with the program that names the selected language and theme, describes the
 // languages (name, code, warning text, translation file, index, help file)
-// and themes (name, folder), the remote-access server and the folder last
-// used for new projects.
+// and themes (name, folder), the remote-access server, the mail relay of the
+// notification messages (address and key) and the folder last used for new
+// projects.
 //
 // The program reads it at start into the global environment and writes back
 // only three attribute values: the work path, the selected language and the
@@ -23,7 +24,8 @@ public:
     static QString cl_fPath();
 
     // Reads the file into the environment's language and theme tables and
-    // selections and its remote server; `workPath` receives the work path.
+    // selections, its remote server and its mail relay; `workPath` receives
+    // the work path.
     // Elements are found at any depth; a missing attribute of an element that
     // is present reads as an empty text (Langindex as 0). False when the file
     // cannot be opened: the environment then keeps its defaults.

@@ -59,6 +59,13 @@ public:
     QMap<QString, QString> cl_vThemes;
     QString cl_vRemoteServer;
     QString cl_vRemotePort;
+    // The mail relay of the notification messages (general settings): its
+    // address with its scheme ("https://host[:port][/path]"; a bare host is
+    // taken as https), empty until set, and the key its D1 field is
+    // enciphered with, which the relay decodes with.
+    static constexpr const char *cl_cDefaultMailRelayKey = "Vab5870";
+    QString cl_vMailRelayAddress;
+    QString cl_vMailRelayKey = QString::fromLatin1(cl_cDefaultMailRelayKey);
     // Version of the device list file: 100 until the file is read, then the
     // file's own, which is written back unchanged.
     int cl_vDeviceListVersion = 100;

@@ -3,7 +3,10 @@
  * (they name "kybmesaj"): each writes at `index` of a buffer and returns the
  * index after what it wrote, so that a message is built piece by piece.
  * Buffers are the program's own and sized by the build for the longest
- * message; these helpers do not check bounds beyond a terminating zero.
+ * message; these helpers do not check bounds. None of them ends the text
+ * with a zero: the message code does that once it is complete
+ * (mesaj[mesajindex]=0), and a number may be written over the middle of a
+ * text, as the length field of a mail request is.
  */
 #ifndef KYB_MESAJ_C
 #define KYB_MESAJ_C
@@ -16,7 +19,6 @@ int kybtextEkle(char *buffer, I32 text, int index)
     const char *p = (const char *)text;
     while (*p)
         buffer[index++] = *p++;
-    buffer[index] = 0;
     return index;
 }
 
@@ -43,7 +45,6 @@ int kybnmbrEkle(char *buffer, int value, int index, int is_signed, int digits, i
         buffer[index++] = '-';
     while (length)
         buffer[index++] = text[--length];
-    buffer[index] = 0;
     return index;
 }
 
@@ -83,7 +84,6 @@ int hexEkle(char *buffer, U32 value, int index, int digits, int fill, int letter
         text[length++] = (char)fill;
     while (length)
         buffer[index++] = text[--length];
-    buffer[index] = 0;
     return index;
 }
 
@@ -97,7 +97,6 @@ int kybkumetextEkle(char *buffer, void *group, int count, int index)
             break;
         buffer[index++] = (char)*members[i];
     }
-    buffer[index] = 0;
     return index;
 }
 

@@ -48,8 +48,8 @@
 #define IOCTL_COM_MBMASTERINIT IOCTL_COM_DEVTAGS /* device table, count, tag table, count [, line end] */
 #define IOCTL_COM_ASCIICONFIG                                                                                \
     36 /* port, baud, parity, data bits, stop bits, end char, &status, count [, line end] */
-#define IOCTL_COM_POSTASCII 37    /* port, text address, length: send a text */
-#define IOCTL_COM_MAILSEND 38     /* port, request address, length: a mail request over the serial line */
+#define IOCTL_COM_POSTASCII 37    /* port, text address[, length]: send a text */
+#define IOCTL_COM_MAILSEND 38     /* length + 1, request address: a mail request over the serial line */
 #define IOCTL_COM_ASCIIRECEIVE 39 /* port, &number, 0: returns 1 when a new line was turned into the number  \
                                    */
 #define IOCTL_COM_MBREQUEST 40    /* port, master table row: read or write that row at once */
@@ -163,7 +163,7 @@ extern U8 IP_filt[];
 #define SB_KEY_F1 111     /* F1 to F6, left, right, up, down, OK, escape: 111 to 122 */
 
 #define SI_REMOTE_PORT 14     /* Modbus TCP port of the controller */
-#define SI_MESSAGE_DELAY 18   /* written after a message was handed over */
+#define SI_MESSAGE_DELAY 18   /* written after a message was handed over (SI[18]) */
 #define SI_SCAN_RATE 30       /* program scans per second */
 #define SI_HSO_RESULT 80      /* SI[80 + n]: result of high-speed output n */
 #define SI_SCREEN 90          /* the panel screen shown */

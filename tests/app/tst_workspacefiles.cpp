@@ -54,6 +54,8 @@ void resetEnvironment()
     cl_oGlobalEnv->cl_vThemes.clear();
     cl_oGlobalEnv->cl_vRemoteServer.clear();
     cl_oGlobalEnv->cl_vRemotePort.clear();
+    cl_oGlobalEnv->cl_vMailRelayAddress.clear();
+    cl_oGlobalEnv->cl_vMailRelayKey = QString::fromLatin1(_cl_globalEnv::cl_cDefaultMailRelayKey);
 }
 
 // The environment's languages as "name code index", sorted by name.
@@ -110,6 +112,8 @@ private slots:
     void generalSettingsNeverCreatedOrDamaged_data();
     void generalSettingsNeverCreatedOrDamaged();
     void shippedSettingsNameTheLanguagesAndThemes();
+    void mailRelaySettings_data();
+    void mailRelaySettings();
 };
 
 void TestWorkspaceFiles::init()
@@ -367,6 +371,39 @@ void TestWorkspaceFiles::shippedSettingsNameTheLanguagesAndThemes()
     QCOMPARE(cl_oGlobalEnv->cl_vThemes.keys(),
              (QStringList{QStringLiteral("dark"), QStringLiteral("light")}));
     QVERIFY(workPath.isEmpty());
+    // The shipped relay: no address (nothing is sent until one is set) and
+    // the key the relay decodes with.
+    QCOMPARE(cl_oGlobalEnv->cl_vMailRelayAddress, QString());
+    QCOMPARE(cl_oGlobalEnv->cl_vMailRelayKey, QStringLiteral("Vab5870"));
+    resetEnvironment();
+}
+
+void TestWorkspaceFiles::mailRelaySettings_data()
+{
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("address and key")
+        << QByteArray("<MailRelay address=\" https://relay.example.invalid:8443 \" key=\"Anahtar1\"/>")
+        << "https://relay.example.invalid:8443"
+        << "Anahtar1";
+    QTest::newRow("empty key keeps the relay's own")
+        << QByteArray("<MailRelay address=\"relay.invalid\" key=\"\"/>") << "relay.invalid"
+        << "Vab5870";
+    QTest::newRow("no element") << QByteArray() << ""
+                                << "Vab5870";
+}
+
+void TestWorkspaceFiles::mailRelaySettings()
+{
+    QFETCH(QByteArray, element);
+    resetEnvironment();
+    const QString path = plcData() + QStringLiteral("relay-case.xml");
+    QVERIFY(writeBytes(path, "<?xml version=\"1.0\"?>\n<KYBGeneral>\n    " + element + "\n</KYBGeneral>\n"));
+    QString workPath;
+    QVERIFY(_cl_generalSettings::cl_fRead(path, &workPath));
+    QTEST(cl_oGlobalEnv->cl_vMailRelayAddress, "address");
+    QTEST(cl_oGlobalEnv->cl_vMailRelayKey, "key");
     resetEnvironment();
 }
 

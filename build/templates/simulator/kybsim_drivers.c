@@ -21,6 +21,8 @@
 #define PID_CHANNELS 16
 #define LOG_ITEMS 64
 #define TEXT_LIMIT 512
+/* The longest message a program's buffer holds (mesaj[2034]). */
+#define MESSAGE_LIMIT 2048
 
 /* ------------------------------------------------------------------ clock */
 
@@ -426,21 +428,48 @@ static I32 log_ioctl(I32 code, I32 *p)
 
 /* ------------------------------------------------ serial port and messages */
 
+/* A message as one output line: a backslash and the bytes below 32 and 127
+ * are written as C escapes ("\\", three octal digits), so the header's field
+ * marks and the line breaks of a request stay on the line and can be read
+ * back exactly. Other texts have none of them and print as they are. */
+static void print_message(const char *prefix, const char *text, size_t length)
+{
+    fputs(prefix, stdout);
+    for (size_t i = 0; i < length; i++) {
+        const unsigned char c = (unsigned char)text[i];
+        if (c == '\\')
+            fputs("\\\\", stdout);
+        else if (c < 32 || c == 127)
+            printf("\\%03o", c);
+        else
+            putchar(c);
+    }
+    putchar('\n');
+}
+
 static I32 com_ioctl(I32 code, I32 *p)
 {
-    char text[TEXT_LIMIT];
+    static char text[MESSAGE_LIMIT];
     switch (code) {
-    case IOCTL_COM_POSTASCII:
-    case IOCTL_COM_MAILSEND: {
-        const I32 length = p[2] > 0 && p[2] < TEXT_LIMIT ? p[2] : TEXT_LIMIT - 1;
-        copy_text(text, (size_t)length + 1, p[1]);
+    case IOCTL_COM_POSTASCII: {
+        /* port, text, [length]: the length word comes with newer firmware;
+         * the text ends at its zero either way. */
+        copy_text(text, sizeof text, p[1]);
         /* One output line per text, whatever line end the text brings. */
         size_t n = strlen(text);
         while (n && (text[n - 1] == '\n' || text[n - 1] == '\r'))
             text[--n] = '\0';
-        printf("COM%d> %s\n", (int)p[0], text);
+        char prefix[16];
+        snprintf(prefix, sizeof prefix, "COM%d> ", (int)p[0]);
+        print_message(prefix, text, n);
         return 0;
     }
+    case IOCTL_COM_MAILSEND:
+        /* length + 1, request: the HTTP request to the mail relay that the
+         * serial line carries, printed whole on one line. */
+        copy_text(text, sizeof text, p[1]);
+        print_message("MAILSEND> ", text, strlen(text));
+        return 0;
     case IOCTL_COM_ASCIIRECEIVE:
         return 0; /* nothing arrives on a simulated port */
     default:
@@ -450,9 +479,9 @@ static I32 com_ioctl(I32 code, I32 *p)
 
 static I32 wqd_ioctl(I32 code, I32 *p)
 {
-    char text[TEXT_LIMIT];
+    static char text[MESSAGE_LIMIT];
     copy_text(text, sizeof text, p[0]);
-    printf("%s> %s\n", code == IOCTL_WQD_POSTALR ? "ALARM" : "MAIL", text);
+    print_message(code == IOCTL_WQD_POSTALR ? "ALARM> " : "MAIL> ", text, strlen(text));
     return 0;
 }
 
