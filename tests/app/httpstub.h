@@ -5,6 +5,9 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -15,7 +18,8 @@ namespace lumera::test {
 // A stand-in for the maker's web services on the loopback interface: it
 // takes HTTP/1.1 requests (with or without a body), records each one and
 // answers it as the test's handler says, or not at all. One request per
-// connection; the answer closes the connection.
+// connection; the answer closes the connection. With a certificate it speaks
+// HTTPS (the client must trust the certificate's authority).
 class HttpStub : public QObject
 {
     Q_OBJECT
@@ -45,7 +49,19 @@ public:
         cl_oServer.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
     }
 
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(cl_oServer.serverPort()); }
+    QString base() const
+    {
+        return QStringLiteral("%1://127.0.0.1:%2")
+            .arg(cl_oServer.tls() ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(cl_oServer.serverPort());
+    }
+    quint16 port() const { return cl_oServer.serverPort(); }
+    // Speaks TLS with this certificate and key from the next connection on.
+    void useTls(const QSslCertificate &certificate, const QSslKey &key)
+    {
+        cl_oServer.certificate = certificate;
+        cl_oServer.key = key;
+    }
     bool listening() const { return cl_oServer.isListening(); }
     void close() { cl_oServer.close(); }
 
@@ -100,7 +116,35 @@ private:
         socket->disconnectFromHost();
     }
 
-    QTcpServer cl_oServer;
+    // Hands out plain sockets, or sockets that start TLS as servers.
+    class Server : public QTcpServer
+    {
+    public:
+        QSslCertificate certificate;
+        QSslKey key;
+        bool tls() const { return !certificate.isNull(); }
+
+    protected:
+        void incomingConnection(qintptr descriptor) override
+        {
+            if (!tls()) {
+                QTcpServer::incomingConnection(descriptor);
+                return;
+            }
+            auto *socket = new QSslSocket(this);
+            if (!socket->setSocketDescriptor(descriptor)) {
+                delete socket;
+                return;
+            }
+            socket->setLocalCertificate(certificate);
+            socket->setPrivateKey(key);
+            socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+            addPendingConnection(socket);
+            socket->startServerEncryption();
+        }
+    };
+
+    Server cl_oServer;
     QMap<QTcpSocket *, QByteArray> cl_vBuffers;
 };
 

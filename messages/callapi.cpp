@@ -1,0 +1,197 @@
+#include "messages/callapi.h"
+
+#include "core/globalenv.h"
+#include "messages/mailobject.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEventLoop>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QSslConfiguration>
+
+#include <optional>
+
+namespace lumera {
+
+namespace {
+
+std::optional<QSslConfiguration> &sslConfiguration()
+{
+    static std::optional<QSslConfiguration> configuration;
+    return configuration;
+}
+
+QHttpPart formPart(const char *name, const QByteArray &value)
+{
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                   QStringLiteral("form-data; name=\"%1\"").arg(QLatin1String(name)));
+    part.setBody(value);
+    return part;
+}
+
+QUrl relayBase()
+{
+    QString address = cl_oGlobalEnv->cl_vMailRelayAddress.trimmed();
+    if (address.isEmpty())
+        return QUrl();
+    if (!address.contains(QLatin1String("://")))
+        address.prepend(QStringLiteral("https://"));
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        return QUrl();
+    return url;
+}
+
+// The relay's answers: the code a reply holds, whether it means success, and
+// what the user is told.
+struct ResultCode
+{
+    const char *code;
+    bool ok;
+    const char *text;
+};
+
+const ResultCode kResults[] = {
+    {"KYB 2", true, QT_TRANSLATE_NOOP("lumera::cl_CallApi", "Mail başarı ile gönderildi.")},
+    {"KYB 4", false, QT_TRANSLATE_NOOP("lumera::cl_CallApi", "Mail atma operasyonu zaman aşımı!")},
+    {"KYB 5", false, QT_TRANSLATE_NOOP("lumera::cl_CallApi", "SMTP Port numarası hatalı!")},
+    {"KYB 6", false, QT_TRANSLATE_NOOP("lumera::cl_CallApi", "SSL Protocol hatası!")},
+    {"KYB 7", false, QT_TRANSLATE_NOOP("lumera::cl_CallApi", "Mail server bulunamadı!")},
+    {"KYB 8", false, QT_TRANSLATE_NOOP("lumera::cl_CallApi", "Mail server genel hata!")},
+    {"KYB 9", false,
+     QT_TRANSLATE_NOOP("lumera::cl_CallApi", "Mail server yetki hatası (Kullanıcı adı veya şifre hatalı!")},
+    {"KYB 3", false,
+     QT_TRANSLATE_NOOP("lumera::cl_CallApi", "Mesaj içeriği HTML uyumlu karakter taşımıyor!")},
+};
+
+} // namespace
+
+cl_CallApi::cl_CallApi(cl_mailObject *mail) : cl_oMailObject(mail) {}
+
+cl_CallApi::~cl_CallApi() = default;
+
+QUrl cl_CallApi::cl_fRelayUrl()
+{
+    QUrl url = relayBase();
+    if (!url.isValid())
+        return url;
+    QString path = url.path();
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    url.setPath(path + QStringLiteral("/sendmail"));
+    url.setQuery(QString());
+    url.setFragment(QString());
+    return url;
+}
+
+QString cl_CallApi::cl_fRelayHost()
+{
+    const QUrl url = relayBase();
+    if (!url.isValid())
+        return QString();
+    QString host = url.host(QUrl::FullyEncoded);
+    if (host.contains(QLatin1Char(':')))
+        host = QLatin1Char('[') + host + QLatin1Char(']'); // an IPv6 address
+    if (url.port() != -1)
+        host += QLatin1Char(':') + QString::number(url.port());
+    return host;
+}
+
+void cl_CallApi::cl_fSetSslConfiguration(const QSslConfiguration &configuration)
+{
+    sslConfiguration() = configuration;
+}
+
+void cl_CallApi::cl_fResetSslConfiguration()
+{
+    sslConfiguration().reset();
+}
+
+bool cl_CallApi::cl_fPost()
+{
+    const QUrl url = cl_fRelayUrl();
+    if (!url.isValid() || cl_vPosting || !cl_oMailObject)
+        return false;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(cl_cTransferTimeoutMs);
+    if (sslConfiguration())
+        request.setSslConfiguration(*sslConfiguration());
+
+    auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    body->append(formPart("D1", cl_oMailObject->cl_fEncode(false, cl_mailObject::cl_cEmail).toLatin1()));
+    body->append(formPart("D2", cl_oMailObject->cl_vSubject.toLatin1()));
+    body->append(formPart("D3", cl_oMailObject->cl_vText.toLatin1()));
+
+    cl_vPosting = true;
+    cl_oManager = new QNetworkAccessManager(this);
+    QEventLoop loop;
+    cl_oLoop = &loop;
+    QNetworkReply *reply = cl_oManager->post(request, body);
+    body->setParent(reply);
+    cl_oReply = reply;
+    connect(reply, &QNetworkReply::uploadProgress, this, &cl_CallApi::uploadProgress);
+    connect(reply, &QNetworkReply::errorOccurred, this, &cl_CallApi::onError);
+    connect(reply, &QNetworkReply::finished, this, &cl_CallApi::PostFinished);
+    if (!reply->isFinished())
+        loop.exec();
+    else
+        PostFinished();
+    cl_oLoop = nullptr;
+    disconnect(reply, nullptr, this, nullptr);
+    reply->deleteLater();
+    cl_oManager->deleteLater();
+    cl_oManager = nullptr;
+    cl_vPosting = false;
+    // A deletion asked for while the loop ran happens now, outside it.
+    if (cl_vDeleteWhenDone)
+        deleteLater();
+    return true;
+}
+
+void cl_CallApi::cl_fAbort()
+{
+    if (cl_oReply && cl_oReply->isRunning()) {
+        disconnect(cl_oReply, &QNetworkReply::finished, this, &cl_CallApi::PostFinished);
+        cl_oReply->abort();
+    }
+    if (cl_oLoop)
+        cl_oLoop->quit();
+}
+
+void cl_CallApi::PostFinished()
+{
+    QNetworkReply *reply = cl_oReply;
+    if (!reply)
+        return;
+    // Only an answer of the relay counts; an error page of something between
+    // holds no code of ours, and a failed request reports nothing.
+    const QString text = QString::fromUtf8(reply->readAll());
+    qDebug().noquote() << "Post OK Result=" << text;
+    if (reply->error() == QNetworkReply::NoError) {
+        for (const ResultCode &result : kResults)
+            if (text.contains(QLatin1String(result.code)))
+                emit cl_sSonuc(result.ok, QCoreApplication::translate("lumera::cl_CallApi", result.text));
+    }
+    if (cl_oLoop)
+        cl_oLoop->quit();
+}
+
+void cl_CallApi::uploadProgress(qint64, qint64) {}
+
+void cl_CallApi::onError(QNetworkReply::NetworkError) {}
+
+bool cl_CallApi::event(QEvent *event)
+{
+    if (event->type() == QEvent::DeferredDelete && cl_vPosting) {
+        cl_vDeleteWhenDone = true;
+        return true;
+    }
+    return QObject::event(event);
+}
+
+} // namespace lumera

@@ -1,0 +1,34 @@
+#include "messages/mailmessagebox.h"
+
+#include <QMessageBox>
+
+namespace lumera {
+
+namespace {
+
+_cl_mailMessageBox::Shower &shower()
+{
+    static _cl_mailMessageBox::Shower installed;
+    return installed;
+}
+
+} // namespace
+
+void _cl_mailMessageBox::cl_fShow(QWidget *parent, Kind kind, const QString &title, const QString &text)
+{
+    if (shower()) {
+        shower()(parent, kind, title, text);
+        return;
+    }
+    if (kind == Information)
+        QMessageBox::information(parent, title, text);
+    else
+        QMessageBox::warning(parent, title, text);
+}
+
+void _cl_mailMessageBox::cl_fSetShower(Shower installed)
+{
+    shower() = std::move(installed);
+}
+
+} // namespace lumera

@@ -1,0 +1,599 @@
+#include "messages/mesaj_page.h"
+
+#include "core/globalenv.h"
+#include "core/objeproperties.h"
+#include "core/operandmanager.h"
+#include "messages/callapi.h"
+#include "messages/commitem.h"
+#include "messages/mailobject.h"
+#include "messages/mesajwidget.h"
+#include "messages/messagecode.h"
+#include "messages/messagesresources.h"
+#include "messages/satr.h"
+#include "messages/smtpsetting.h"
+#include "messages/widgetmesaj.h"
+
+#include "ui_mesaj_page.h"
+
+#include <QDataStream>
+#include <QRegularExpression>
+
+namespace lumera {
+
+namespace {
+
+const QString kSmsMask = QStringLiteral("(599)999 99 99");
+
+// Digits a number item may write at most, by its format: the sign and ten
+// digits of a 32-bit number, eight hexadecimal digits, or the whole part,
+// the point and the decimals of a real number; a larger minimum digit count
+// pads to it.
+int numberBound(const _commItem *item)
+{
+    const _cl_ObjeProperties *bag = item->cl_oProperties;
+    const int digits = qBound(0, bag->cl_fGetInt(QStringLiteral("tamsayiadet")), 100000);
+    const int format = bag->cl_fComboIndex(QStringLiteral("numberFormat"));
+    const int decimals = qMax(0, bag->cl_fComboIndex(QStringLiteral("decimalPointLoc")));
+    if (format == 2 || format == 3)
+        return qMax(digits, 8);
+    if (decimals == 0)
+        return qMax(digits, format == 0 ? 11 : 10);
+    return 1 + qMax(digits, 10) + 1 + decimals;
+}
+
+} // namespace
+
+_cl_mesaj_page::_cl_mesaj_page(_cl_operandManager *manager, int number, QWidget *parent)
+    : QWidget(parent), cl_oOperandManager(manager), cl_oMailObject(new cl_mailObject(this)),
+      ui(new Ui::_cl_mesaj_page)
+{
+    cl_fInitMessageResources();
+    ui->setupUi(this);
+    cl_vName = tr("Mesaj") + QString::number(number);
+    cl_oComposer = new _cl_WidgetMesaj(manager, this);
+    ui->gridLayout_2->addWidget(cl_oComposer);
+    ui->radio_database->hide();
+    cl_fUpdateUi();
+}
+
+_cl_mesaj_page::~_cl_mesaj_page()
+{
+    delete ui;
+}
+
+_cl_mesajWidget *_cl_mesaj_page::cl_fComposer() const
+{
+    return cl_oComposer->cl_oMesajWidget;
+}
+
+QList<QLineEdit *> _cl_mesaj_page::cl_fRecipientLines() const
+{
+    return {ui->line_alici1, ui->line_alici2, ui->line_alici3, ui->line_alici4, ui->line_alici5};
+}
+
+void _cl_mesaj_page::cl_fAssignNewId()
+{
+    cl_vPageId = _cl_globalEnv::cl_fUuidText(8);
+}
+
+void _cl_mesaj_page::cl_fSetMasks()
+{
+    for (QLineEdit *line : cl_fRecipientLines())
+        line->setInputMask(cl_vChannel == 0 ? kSmsMask : QString());
+}
+
+// ------------------------------------------------------------------ record
+
+void _cl_mesaj_page::cl_fSave(QDataStream &stream)
+{
+    const qint32 channel = (cl_vChannel >= 1 && cl_vChannel <= 4) ? cl_vChannel : 0;
+    stream << qint32(cl_cRecordVersion) << cl_vName << cl_vSubject << channel;
+    for (int slot = 0; slot < 5; ++slot)
+        stream << cl_vRecipients.value(slot);
+    stream << cl_vPageId;
+    cl_fComposer()->cl_fSave(stream);
+    stream << cl_oMailObject->cl_vUseKybServer << cl_oMailObject->cl_vMode << cl_oMailObject->cl_vPort
+           << cl_oMailObject->cl_vSecurity << cl_oMailObject->cl_vServer << cl_oMailObject->cl_vUser
+           << cl_oMailObject->cl_vSender << cl_oMailObject->cl_vPassword;
+}
+
+_cl_mesaj_page::Read _cl_mesaj_page::cl_fLoad(QDataStream &stream)
+{
+    qint32 version = 0;
+    stream >> version;
+    if (stream.status() != QDataStream::Ok || version < 1)
+        return Read::Damaged;
+    if (version > cl_cRecordVersion)
+        return Read::Newer;
+    QString name, subject, legacy, pageId;
+    qint32 channel = 0;
+    QStringList recipients;
+    stream >> name >> subject;
+    if (version == 1)
+        stream >> legacy;
+    stream >> channel;
+    for (int slot = 0; slot < 5; ++slot) {
+        QString recipient;
+        stream >> recipient;
+        recipients << recipient;
+    }
+    stream >> pageId;
+    if (stream.status() != QDataStream::Ok)
+        return Read::Damaged;
+    if (version >= 2 && !cl_fComposer()->cl_fLoad(stream))
+        return Read::Damaged;
+    if (version >= 3) {
+        bool useKybServer = true;
+        qint32 mode = 1, port = 465, security = 1;
+        QString server, user, sender, password;
+        stream >> useKybServer >> mode >> port >> security >> server >> user >> sender >> password;
+        if (stream.status() != QDataStream::Ok)
+            return Read::Damaged;
+        cl_oMailObject->cl_vUseKybServer = useKybServer;
+        cl_oMailObject->cl_vMode = mode;
+        cl_oMailObject->cl_vPort = port;
+        cl_oMailObject->cl_vSecurity = security;
+        cl_oMailObject->cl_vServer = server;
+        cl_oMailObject->cl_vUser = user;
+        cl_oMailObject->cl_vSender = sender;
+        cl_oMailObject->cl_vPassword = password;
+    }
+    cl_vName = name;
+    cl_vSubject = subject;
+    cl_vLegacyText = legacy;
+    // Older records know the channels up to the printer.
+    if (channel >= 0 && channel <= (version >= 3 ? 4 : 3))
+        cl_vChannel = channel;
+    cl_vRecipients = recipients;
+    cl_vPageId = pageId;
+    cl_fUpdateUi();
+    cl_fUpdateEnvelopeLength();
+    return Read::Whole;
+}
+
+// ------------------------------------------------------------------- form
+
+void _cl_mesaj_page::cl_fUpdateUi()
+{
+    const QList<QLineEdit *> lines = cl_fRecipientLines();
+    for (QLineEdit *line : lines)
+        line->show();
+    ui->line_mesajad->show();
+    ui->line_konu->show();
+    for (QWidget *label : {ui->label_2, ui->label_3, ui->label_4, ui->label_5, ui->label_6, ui->label_7})
+        label->show();
+    cl_fSetMasks();
+    for (int slot = 0; slot < 5; ++slot)
+        lines.at(slot)->setText(cl_vRecipients.value(slot));
+    ui->line_konu->setText(cl_vSubject);
+
+    if (!cl_vLegacyText.isEmpty() && cl_vLegacyText != QLatin1String("_")) {
+        cl_oComposer->cl_fTextToItems(cl_vLegacyText);
+        cl_vLegacyText = QStringLiteral("_");
+    }
+
+    cl_fComposer()->cl_vChannel = cl_vChannel;
+    cl_fUpdateEnvelopeLength();
+    cl_fComposer()->cl_fMakeBufferCalculation();
+    ui->line_mesajad->setText(cl_vName);
+
+    ui->label_2->setText(tr("Alıcı 1"));
+    ui->label_3->setText(tr("Alıcı 2"));
+    ui->label_7->setText(tr("Konu"));
+    for (QLineEdit *line : lines) {
+        line->setEnabled(true);
+        line->setReadOnly(false);
+    }
+    ui->settingsmail->show();
+
+    switch (cl_vChannel) {
+    case 1:
+        ui->radio_email->setChecked(true);
+        break;
+    case 4:
+        ui->radio_telegram->setChecked(true);
+        ui->line_konu->show();
+        ui->label_7->show();
+        ui->label_7->setText(tr("Bot token ID"));
+        ui->settingsmail->hide();
+        break;
+    case 0:
+        ui->settingsmail->hide();
+        break;
+    case 2:
+        ui->line_konu->hide();
+        ui->label_7->hide();
+        ui->radio_database->setChecked(true);
+        ui->label_2->setText(tr("DB Tag"));
+        ui->label_3->setText(tr("PLC ID"));
+        ui->line_alici1->setEnabled(true);
+        ui->line_alici2->setEnabled(true);
+        for (QWidget *hidden :
+             {static_cast<QWidget *>(ui->line_alici3), static_cast<QWidget *>(ui->line_alici4),
+              static_cast<QWidget *>(ui->line_alici5), static_cast<QWidget *>(ui->label_4),
+              static_cast<QWidget *>(ui->label_5), static_cast<QWidget *>(ui->label_6),
+              static_cast<QWidget *>(ui->settingsmail)})
+            hidden->hide();
+        break;
+    case 3:
+        ui->radio_printer->setChecked(true);
+        for (QWidget *hidden :
+             {static_cast<QWidget *>(ui->line_alici1), static_cast<QWidget *>(ui->line_alici2),
+              static_cast<QWidget *>(ui->line_alici3), static_cast<QWidget *>(ui->line_alici4),
+              static_cast<QWidget *>(ui->line_alici5), static_cast<QWidget *>(ui->line_konu),
+              static_cast<QWidget *>(ui->label_2), static_cast<QWidget *>(ui->label_3),
+              static_cast<QWidget *>(ui->label_4), static_cast<QWidget *>(ui->label_5),
+              static_cast<QWidget *>(ui->label_6), static_cast<QWidget *>(ui->label_7),
+              static_cast<QWidget *>(ui->settingsmail)})
+            hidden->hide();
+        break;
+    default:
+        break;
+    }
+}
+
+void _cl_mesaj_page::cl_fuiEdited()
+{
+    const QList<QLineEdit *> lines = cl_fRecipientLines();
+    for (QLineEdit *line : lines)
+        line->setEnabled(true);
+    ui->label_2->setText(tr("Alıcı 1"));
+    ui->label_3->setText(tr("Alıcı 2"));
+
+    if (ui->radio_email->isChecked()) {
+        cl_vChannel = 1;
+    } else if (ui->radio_telegram->isChecked()) {
+        cl_vChannel = 4;
+    } else if (ui->radio_database->isChecked()) {
+        cl_vChannel = 2;
+        ui->label_2->setText(tr("DB Tag"));
+        ui->label_3->setText(tr("PLC ID"));
+        ui->line_alici1->setEnabled(true);
+        ui->line_alici2->setEnabled(true);
+        ui->line_alici3->setEnabled(false);
+        ui->line_alici4->setEnabled(false);
+        ui->line_alici5->setEnabled(false);
+    } else if (ui->radio_printer->isChecked()) {
+        cl_vChannel = 3;
+    }
+    cl_fSetMasks();
+
+    const bool telegram = ui->radio_telegram->isChecked();
+    if (telegram || ui->radio_email->isChecked()) {
+        bool taken = true;
+        for (int slot = 0; slot < 5 && taken; ++slot) {
+            QLineEdit *line = lines.at(slot);
+            taken = telegram ? cl_fSetTelegramRecipient(line->text(), slot)
+                             : cl_fSetEmailRecipient(line->text(), slot);
+            if (!taken)
+                line->setText(cl_vRecipients.value(slot));
+        }
+        // The bot token goes to the relay as Latin-1 bytes; another character
+        // would arrive as "?".
+        if (taken && telegram && !cl_mailObject::cl_fIsLatin1(ui->line_konu->text())) {
+            emit cl_sUyar(tr("Bot token ID'sinde Latin-1 dışı karakter kullanılamaz :") +
+                          ui->line_konu->text());
+            ui->line_konu->setText(cl_vSubject);
+            taken = false;
+        }
+        if (taken) {
+            cl_vSubject = ui->line_konu->text();
+            if (ui->line_mesajad->text().isEmpty()) {
+                emit cl_sUyar(tr("Mesaj ismi boş olamaz!"));
+                return;
+            }
+            // A changed name goes through the rename, which the panel checks
+            // and announces.
+            if (ui->line_mesajad->text() != cl_vName) {
+                const QString before = cl_vName;
+                on_line_mesajad_editingFinished();
+                if (cl_vName != before)
+                    return; // the rename took the form over again
+            }
+        }
+    }
+
+    cl_fUpdateEnvelopeLength();
+    emit cl_sDegisiklikVar();
+}
+
+bool _cl_mesaj_page::cl_fSetEmailRecipient(const QString &text, int slot)
+{
+    if (slot < 0 || slot >= 5)
+        return false;
+    if (text.isEmpty()) {
+        cl_vRecipients[slot].clear();
+        return true;
+    }
+    if (!smtpsetting::cl_fIsEmailAddress(text) || !cl_mailObject::cl_fIsLatin1(text)) {
+        emit cl_sUyar(tr("Yanlış email formatı :") + text);
+        return false;
+    }
+    cl_vRecipients[slot] = text;
+    cl_fUpdateEnvelopeLength();
+    return true;
+}
+
+bool _cl_mesaj_page::cl_fSetTelegramRecipient(const QString &text, int slot)
+{
+    if (slot < 0 || slot >= 5)
+        return false;
+    if (text.isEmpty()) {
+        cl_vRecipients[slot].clear();
+        return true;
+    }
+    static const QRegularExpression userId(QStringLiteral("^-?\\d+$"));
+    if (!userId.match(text).hasMatch()) {
+        emit cl_sUyar(tr("Yanlış User ID'si :") + text);
+        return false;
+    }
+    cl_vRecipients[slot] = text;
+    return true;
+}
+
+void _cl_mesaj_page::cl_fUpdateEnvelopeLength()
+{
+    int length = 0;
+    if (cl_vChannel == 1) {
+        for (int slot = 0; slot < 5; ++slot)
+            length += cl_vRecipients.value(slot).size() + 1;
+        length += cl_vSubject.size() + 3;
+    }
+    cl_fComposer()->cl_fSetExtraLength(length);
+}
+
+void _cl_mesaj_page::on_line_mesajad_editingFinished()
+{
+    const QString name = ui->line_mesajad->text();
+    if (name == cl_vName) {
+        ui->line_mesajad->setText(cl_vName);
+        return;
+    }
+    cl_vNameAccepted = true;
+    emit cl_sPageAdMusitmiBak(name);
+    if (!cl_vNameAccepted) {
+        ui->line_mesajad->setText(cl_vName);
+        return;
+    }
+    const QString old = cl_vName;
+    cl_vName = name;
+    emit cl_sPageAdDegisti(old, name);
+    cl_fuiEdited();
+}
+
+void _cl_mesaj_page::on_line_alici1_editingFinished()
+{
+    cl_fuiEdited();
+}
+
+void _cl_mesaj_page::on_line_alici2_editingFinished()
+{
+    cl_fuiEdited();
+}
+
+void _cl_mesaj_page::on_line_alici3_editingFinished()
+{
+    cl_fuiEdited();
+}
+
+void _cl_mesaj_page::on_line_alici4_editingFinished()
+{
+    cl_fuiEdited();
+}
+
+void _cl_mesaj_page::on_line_alici5_editingFinished()
+{
+    cl_fuiEdited();
+}
+
+void _cl_mesaj_page::on_line_konu_editingFinished()
+{
+    cl_fuiEdited();
+}
+
+void _cl_mesaj_page::on_radio_email_released()
+{
+    cl_vChannel = 1;
+    cl_vRecipients[0].clear();
+    cl_vRecipients[1].clear();
+    cl_fUpdateUi();
+    cl_fUpdateEnvelopeLength();
+}
+
+void _cl_mesaj_page::on_radio_telegram_released()
+{
+    cl_vChannel = 4;
+    cl_vRecipients[0].clear();
+    cl_vRecipients[1].clear();
+    cl_fUpdateUi();
+}
+
+void _cl_mesaj_page::on_radio_database_released()
+{
+    cl_vChannel = 2;
+    cl_vRecipients[1] = cl_vPageId;
+    cl_fUpdateUi();
+}
+
+void _cl_mesaj_page::on_radio_printer_released()
+{
+    cl_vChannel = 3;
+    cl_fUpdateUi();
+}
+
+void _cl_mesaj_page::on_settingsmail_clicked()
+{
+    auto *dialog = new smtpsetting(cl_oMailObject, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    dialog->show();
+}
+
+void _cl_mesaj_page::cl_fSetEmailAvailable(bool available)
+{
+    ui->radio_email->setVisible(available);
+    ui->settingsmail->setVisible(available);
+    if (!available) {
+        ui->radio_printer->setChecked(true);
+        cl_vChannel = 3;
+        cl_fuiEdited();
+        cl_fUpdateUi();
+    }
+}
+
+void _cl_mesaj_page::cl_fSetTelegramAvailable(bool available)
+{
+    ui->radio_telegram->setVisible(available);
+    if (!available) {
+        ui->radio_printer->setChecked(true);
+        cl_fuiEdited();
+        // The form follows the channel, as it does when e-mail is not offered.
+        cl_fUpdateUi();
+    }
+}
+
+// ------------------------------------------------------------ build answers
+
+int _cl_mesaj_page::cl_fTextBound(int lineBreakBytes)
+{
+    _cl_mesajWidget *composer = cl_fComposer();
+    int bound = composer->cl_fUsedCapacity() + composer->cl_vRows->size() * (lineBreakBytes - 1);
+    for (const _cl_satr *row : composer->cl_fRowsInOrder()) {
+        for (const _commItem *item : composer->cl_fItemsOf(row)) {
+            if (item->cl_vKind == numericvar) {
+                bound += numberBound(item) - item->cl_vCharCount;
+            } else if (item->cl_vKind == kumeText && cl_oOperandManager) {
+                // A group text writes at most one character per member.
+                const QString group = item->cl_oProperties->cl_fGetValue(QStringLiteral("kumeTextAd"));
+                for (const _cl_messageGroupChoice &choice :
+                     qAsConst(cl_oOperandManager->cl_vMesajKumeListesi))
+                    if (choice.cl_vName == group) {
+                        bound += qMax(0, choice.cl_vMemberCount);
+                        break;
+                    }
+            }
+        }
+    }
+    return bound;
+}
+
+int _cl_mesaj_page::cl_fRequestBodyBound()
+{
+    if (!_cl_messageCode::cl_fIsSerialRoute(cl_vChannel, cl_oMailObject->cl_vUseKybServer))
+        return 0;
+    _cl_messageCode::Input input;
+    input.cl_vChannel = cl_vChannel;
+    input.cl_vSubject = cl_vSubject;
+    cl_oMailObject->cl_vRecipients = cl_vRecipients;
+    if (cl_vChannel == 4)
+        cl_oMailObject->cl_vSubject = cl_vSubject;
+    input.cl_vD1 = cl_oMailObject->cl_fEncode(true, cl_vChannel == 4 ? cl_mailObject::cl_cTelegram
+                                                                     : cl_mailObject::cl_cEmail);
+    return _cl_messageCode::cl_fFormText(input).toLatin1().size() + cl_fTextBound(3);
+}
+
+int _cl_mesaj_page::cl_fBufferNeed()
+{
+    int need = 0;
+    if (_cl_messageCode::cl_fIsSerialRoute(cl_vChannel, cl_oMailObject->cl_vUseKybServer)) {
+        need = _cl_messageCode::cl_cRequestHeadBytes + cl_CallApi::cl_fRelayHost().toUtf8().size() +
+               cl_fRequestBodyBound() + 1;
+    } else {
+        cl_oGlobalEnv->cl_vMessageGenValue = cl_vChannel;
+        _cl_messageCode::Input input;
+        input.cl_vChannel = cl_vChannel;
+        input.cl_vRecipients = cl_vRecipients;
+        input.cl_vSubject = cl_vSubject;
+        input.cl_vEncodedSubject = _commItem::cl_fEscapeText(cl_vSubject);
+        const int header = _cl_messageCode::cl_fServiceHeaderBytes(input);
+        need = header + cl_fTextBound(1) + (header > 0 ? 1 : 0) + 1;
+    }
+    // At least what the controller has always been given for the channel.
+    int least = cl_fComposer()->cl_fUsedCapacity() + (cl_vChannel == 1 ? cl_fComposer()->cl_vExtraLength : 0);
+    if (cl_vChannel == 0 || cl_vChannel == 4)
+        least = 1024;
+    return qMax(need, least);
+}
+
+QStringList _cl_mesaj_page::cl_fPageChecks()
+{
+    QStringList checks;
+    if (cl_vChannel == 0 || cl_vChannel == 1) {
+        bool any = false;
+        for (const QString &recipient : qAsConst(cl_vRecipients)) {
+            if (cl_vChannel == 0) {
+                QString digits = recipient;
+                digits.remove(QLatin1Char('(')).remove(QLatin1Char(')')).remove(QLatin1Char(' '));
+                any = any || digits.size() == 10;
+            } else {
+                any = any || !recipient.isEmpty();
+            }
+        }
+        if (!any)
+            checks << tr("En az bir alıcı girilmelidir!");
+    }
+    if (cl_vChannel == 1 && cl_vSubject.isEmpty())
+        checks << tr("Mesaj konusu boş olmamalıdır!");
+    if (cl_fComposer()->cl_fUsedCapacity() > 1024)
+        checks << tr("Mesaj metni 1024 karakteri geçmemelidir!");
+    for (const QString &error : cl_fComposer()->cl_fItemErrors())
+        if (!error.isEmpty())
+            checks << error;
+
+    // What the controller's request and buffer can hold.
+    if (_cl_messageCode::cl_fIsSerialRoute(cl_vChannel, cl_oMailObject->cl_vUseKybServer)) {
+        if (!cl_CallApi::cl_fRelayUrl().isValid())
+            checks << tr("\"%1\" mesajı: mail rölesinin adresi genel ayarlarda tanımlı değil.").arg(cl_vName);
+        const int body = cl_fRequestBodyBound();
+        if (body > _cl_messageCode::cl_cMaxRequestBody)
+            checks
+                << tr("\"%1\" mesajı: istek gövdesi %2 bayta kadar çıkabilir; en çok %3 bayt gönderilebilir.")
+                       .arg(cl_vName)
+                       .arg(body)
+                       .arg(_cl_messageCode::cl_cMaxRequestBody);
+    }
+    const int need = cl_fBufferNeed();
+    if (need > cl_cControllerBuffer)
+        checks
+            << tr("\"%1\" mesajı denetleyicinin mesaj alanına sığmayabilir: %2 bayt gerekebilir, en çok %3.")
+                   .arg(cl_vName)
+                   .arg(need)
+                   .arg(cl_cControllerBuffer);
+    return checks;
+}
+
+QString _cl_mesaj_page::cl_fCCode()
+{
+    return cl_fGenerateCode();
+}
+
+QString _cl_mesaj_page::cl_fGenerateCode()
+{
+    cl_oGlobalEnv->cl_vMessageGenValue = cl_vChannel;
+    _cl_messageCode::Input input;
+    input.cl_vChannel = cl_vChannel;
+    input.cl_vRecipients = cl_vRecipients;
+    input.cl_vSubject = cl_vSubject;
+    input.cl_vEncodedSubject = _commItem::cl_fEscapeText(cl_vSubject);
+    input.cl_vUseKybServer = cl_oMailObject->cl_vUseKybServer;
+    const bool serial = _cl_messageCode::cl_fIsSerialRoute(cl_vChannel, cl_oMailObject->cl_vUseKybServer);
+    if (serial) {
+        cl_oMailObject->cl_vRecipients = cl_vRecipients;
+        if (cl_vChannel == 4)
+            cl_oMailObject->cl_vSubject = cl_vSubject;
+        input.cl_vD1 = cl_oMailObject->cl_fEncode(true, cl_vChannel == 4 ? cl_mailObject::cl_cTelegram
+                                                                         : cl_mailObject::cl_cEmail);
+        input.cl_vRelayHost = cl_CallApi::cl_fRelayHost();
+    }
+    _cl_mesajWidget *composer = cl_fComposer();
+    input.cl_vExtraCode = composer->cl_fExtraCode();
+    input.cl_vBodyCode = composer->cl_fBodyCode();
+    input.cl_vCheckCode = composer->cl_fCheckCode();
+    // A request the length field cannot state is not made at all; the page
+    // check names the message for the build.
+    if (serial && cl_fRequestBodyBound() > _cl_messageCode::cl_cMaxRequestBody)
+        return QString();
+    return _cl_messageCode::cl_fFragment(input);
+}
+
+} // namespace lumera

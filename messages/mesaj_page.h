@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QDataStream;
+class QLineEdit;
+
+namespace Ui {
+class _cl_mesaj_page;
+}
+
+namespace lumera {
+
+class _cl_WidgetMesaj;
+class _cl_mesajWidget;
+class _cl_operandManager;
+class cl_mailObject;
+
+// One notification message of a project: its name, channel (0 SMS, 1 e-mail,
+// 2 database, 3 RS-232 printer, 4 Telegram), five recipients, subject, mail
+// settings and the composer that holds its text as rows of items. It keeps
+// its record in the message section of the project, checks itself for the
+// build, says how much of the controller's message buffer it needs, and
+// turns itself into the C fragment the message command runs.
+//
+// Page record (version 3 written; 1 and 2 read): int32 version, name,
+// subject, [v1: the plain message text], int32 channel, five recipients,
+// page id, [v2+: the composer block], [v3: bool maker's server, int32 mode,
+// port, security, server, user, sender, password].
+class _cl_mesaj_page : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int cl_cRecordVersion = 3;
+    // The largest buffer any controller gives a message (firmware revisions
+    // from 529 declare it at this size).
+    static constexpr int cl_cControllerBuffer = 2034;
+
+    enum class Read { Whole, Damaged, Newer };
+
+    _cl_mesaj_page(_cl_operandManager *manager, int number, QWidget *parent = nullptr);
+    ~_cl_mesaj_page() override;
+
+    void cl_fSave(QDataStream &stream);
+    // Reads a record into a new page. Damaged: cut short, a composer block
+    // that cannot be, or a version below 1; Newer: a version this program
+    // does not know. Nothing after such a record could be found.
+    Read cl_fLoad(QDataStream &stream);
+    QStringList cl_fPageChecks();
+    QString cl_fCCode();
+    QString cl_fGenerateCode();
+    void cl_fUpdateUi();
+    void cl_fSetEmailAvailable(bool available);
+    void cl_fSetTelegramAvailable(bool available);
+    void cl_fAssignNewId();
+    bool cl_fSetEmailRecipient(const QString &text, int slot);
+    bool cl_fSetTelegramRecipient(const QString &text, int slot);
+    void cl_fUpdateEnvelopeLength();
+    // The bytes of the controller's buffer the message may fill, every
+    // route's fixed parts and a terminating zero included.
+    int cl_fBufferNeed();
+    // The most bytes the request body of a serial route may take (the form
+    // fields and the text); 0 on the service route.
+    int cl_fRequestBodyBound();
+    _cl_mesajWidget *cl_fComposer() const;
+
+    _cl_operandManager *cl_oOperandManager;
+    QString cl_vName;
+    QStringList cl_vRecipients{QString(), QString(), QString(), QString(), QString()};
+    QString cl_vSubject;
+    int cl_vChannel = 1;
+    QString cl_vLegacyText;
+    QString cl_vPageId;
+    cl_mailObject *cl_oMailObject;
+    bool cl_vNameAccepted = false;
+    _cl_WidgetMesaj *cl_oComposer;
+    Ui::_cl_mesaj_page *ui;
+
+signals:
+    void cl_sUyar(QString text);
+    void cl_sPageAdMusitmiBak(QString name);
+    void cl_sPageAdDegisti(QString oldName, QString newName);
+    void cl_sDegisiklikVar();
+
+public slots:
+    void cl_fuiEdited();
+    void on_line_mesajad_editingFinished();
+    void on_line_alici1_editingFinished();
+    void on_line_alici2_editingFinished();
+    void on_line_alici3_editingFinished();
+    void on_line_alici4_editingFinished();
+    void on_line_alici5_editingFinished();
+    void on_line_konu_editingFinished();
+    void on_radio_database_released();
+    void on_radio_email_released();
+    void on_radio_printer_released();
+    void on_radio_telegram_released();
+    void on_settingsmail_clicked();
+
+private:
+    QList<QLineEdit *> cl_fRecipientLines() const;
+    void cl_fSetMasks();
+    // The message text's bytes at run time, each line break taking
+    // `lineBreakBytes`: the composer's count with numbers and group texts at
+    // their longest.
+    int cl_fTextBound(int lineBreakBytes);
+};
+
+} // namespace lumera

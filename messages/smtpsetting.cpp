@@ -1,0 +1,210 @@
+#include "messages/smtpsetting.h"
+
+#include "messages/callapi.h"
+#include "messages/mailmessagebox.h"
+#include "messages/mailobject.h"
+#include "messages/smtptestprogress.h"
+#include "ui_smtpsetting.h"
+
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace lumera {
+
+smtpsetting::smtpsetting(cl_mailObject *mail, QWidget *parent)
+    : QDialog(parent), cl_oMailObject(mail), ui(new Ui::smtpsetting)
+{
+    ui->setupUi(this);
+    cl_fShowSettings();
+}
+
+smtpsetting::~smtpsetting()
+{
+    cl_fMailSendFinishAndCancel();
+    delete ui;
+}
+
+bool smtpsetting::cl_fIsEmailAddress(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,4}\\b")),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(text).hasMatch();
+}
+
+void smtpsetting::cl_fShowSettings()
+{
+    if (cl_oMailObject->cl_vUseKybServer) {
+        ui->radioButton->setChecked(true);
+        ui->radioButton_2->setChecked(false);
+        ui->frame_setting->setEnabled(false);
+        return;
+    }
+    ui->radioButton->setChecked(false);
+    ui->radioButton_2->setChecked(true);
+    ui->frame_setting->setEnabled(true);
+    ui->lineEdit_server->setFocus();
+    ui->lineEdit_server->setText(cl_oMailObject->cl_vServer);
+    ui->lineEdit_password->setText(cl_oMailObject->cl_vPassword);
+    ui->lineEdit_sender->setText(cl_oMailObject->cl_vSender);
+    ui->lineEdit_username->setText(cl_oMailObject->cl_vUser);
+    ui->comboBox_connsecurity->setCurrentIndex(cl_oMailObject->cl_vSecurity);
+    ui->spinBox_port->setValue(cl_oMailObject->cl_vPort);
+}
+
+void smtpsetting::cl_fReadForm()
+{
+    cl_oMailObject->cl_vUseKybServer = ui->radioButton->isChecked();
+    cl_oMailObject->cl_vServer = ui->lineEdit_server->text();
+    cl_oMailObject->cl_vPassword = ui->lineEdit_password->text();
+    cl_oMailObject->cl_vSender = ui->lineEdit_sender->text();
+    cl_oMailObject->cl_vUser = ui->lineEdit_username->text();
+    cl_oMailObject->cl_vSecurity = ui->comboBox_connsecurity->currentIndex();
+    cl_oMailObject->cl_vPort = ui->spinBox_port->value();
+}
+
+void smtpsetting::cl_fWarn(const QString &text)
+{
+    _cl_mailMessageBox::cl_fShow(this, _cl_mailMessageBox::Warning, tr("Dikkat"), text);
+}
+
+bool smtpsetting::cl_fValidate()
+{
+    if (cl_oMailObject->cl_vUseKybServer)
+        return true;
+    if (!cl_fIsEmailAddress(cl_oMailObject->cl_vSender)) {
+        cl_fWarn(tr("Yanlış email formatı :"));
+        ui->lineEdit_sender->setFocus();
+        return false;
+    }
+    if (cl_oMailObject->cl_vPassword.isEmpty()) {
+        cl_fWarn(tr("Şifre girilmelidir."));
+        ui->lineEdit_password->setFocus();
+        return false;
+    }
+    if (cl_oMailObject->cl_vServer.isEmpty()) {
+        cl_fWarn(tr("Server adı girilmelidir."));
+        ui->lineEdit_server->setFocus();
+        return false;
+    }
+    // The relay carries the account as Latin-1 bytes: another character
+    // would arrive as "?" and the login fail without a word.
+    const struct
+    {
+        const QString &text;
+        QLineEdit *line;
+        QLabel *label;
+    } fields[] = {{cl_oMailObject->cl_vServer, ui->lineEdit_server, ui->label},
+                  {cl_oMailObject->cl_vSender, ui->lineEdit_sender, ui->label_7},
+                  {cl_oMailObject->cl_vPassword, ui->lineEdit_password, ui->label_8},
+                  {cl_oMailObject->cl_vUser, ui->lineEdit_username, ui->label_3}};
+    for (const auto &field : fields) {
+        if (!cl_mailObject::cl_fIsLatin1(field.text)) {
+            cl_fWarn(tr("Bu alanda Türkçe karakterler ve Latin-1 dışı karakterler kullanılamaz: ") +
+                     field.label->text());
+            field.line->setFocus();
+            return false;
+        }
+    }
+    if (cl_oMailObject->cl_vUser.isEmpty())
+        cl_oMailObject->cl_vUser = cl_oMailObject->cl_vSender;
+    return true;
+}
+
+void smtpsetting::on_radioButton_clicked()
+{
+    cl_oMailObject->cl_vUseKybServer = true;
+    cl_fShowSettings();
+}
+
+void smtpsetting::on_radioButton_2_clicked()
+{
+    cl_oMailObject->cl_vUseKybServer = false;
+    cl_fShowSettings();
+}
+
+void smtpsetting::on_pushButton_2_clicked()
+{
+    cl_fReadForm();
+    cl_fValidate();
+    close();
+}
+
+void smtpsetting::on_pushButton_3_clicked()
+{
+    close();
+}
+
+void smtpsetting::on_pushButton_clicked()
+{
+    if (cl_oCallApi)
+        return; // a test is on its way
+    cl_fReadForm();
+    if (!cl_fValidate())
+        return;
+    const QString address = ui->lineEdit_testmailaddress->text();
+    if (!cl_fIsEmailAddress(address) || !cl_mailObject::cl_fIsLatin1(address)) {
+        cl_fWarn(tr("Yanlış email formatı :"));
+        ui->lineEdit_testmailaddress->setFocus();
+        return;
+    }
+    if (!cl_CallApi::cl_fRelayUrl().isValid()) {
+        cl_fWarn(tr("Mail rölesinin adresi genel ayarlarda tanımlı değil; test maili gönderilemez."));
+        return;
+    }
+    cl_oMailObject->cl_vText = QStringLiteral("Lumera Test maili");
+    cl_oMailObject->cl_vSubject = QStringLiteral("Test maili");
+    cl_oMailObject->cl_vRecipients[0] = address;
+
+    cl_oProgress = new smtptestprogress(this);
+    connect(cl_oProgress, &smtptestprogress::cl_sProgressTimeOut, this, &smtpsetting::cl_fTimeOut);
+    connect(cl_oProgress, &smtptestprogress::cl_sProgressCancel, this,
+            &smtpsetting::cl_fMailSendFinishAndCancel);
+    cl_oProgress->setModal(true);
+    cl_oProgress->show();
+
+    // The post waits in its own loop while the progress runs; whatever ends
+    // the test first (a result, the time-out, Cancel) ends it for the others.
+    auto *client = new cl_CallApi(cl_oMailObject);
+    cl_oCallApi = client;
+    connect(client, &cl_CallApi::cl_sSonuc, this, &smtpsetting::cl_fSonuc);
+    // A reply without a code (an unreachable relay) reports nothing: the
+    // progress then runs on to its time-out.
+    client->cl_fPost();
+}
+
+void smtpsetting::cl_fMailSendFinishAndCancel()
+{
+    if (cl_oCallApi) {
+        disconnect(cl_oCallApi, &cl_CallApi::cl_sSonuc, this, &smtpsetting::cl_fSonuc);
+        cl_oCallApi->cl_fAbort();
+        cl_oCallApi->deleteLater(); // waits until its post has returned
+        cl_oCallApi = nullptr;
+    }
+    if (cl_oProgress) {
+        disconnect(cl_oProgress, &smtptestprogress::cl_sProgressTimeOut, this, &smtpsetting::cl_fTimeOut);
+        disconnect(cl_oProgress, &smtptestprogress::cl_sProgressCancel, this,
+                   &smtpsetting::cl_fMailSendFinishAndCancel);
+        cl_oProgress->close();
+        cl_oProgress->cl_oTimer->stop();
+        cl_oProgress->deleteLater();
+        cl_oProgress = nullptr;
+    }
+}
+
+void smtpsetting::cl_fSonuc(bool ok, QString text)
+{
+    cl_fMailSendFinishAndCancel();
+    if (ok)
+        _cl_mailMessageBox::cl_fShow(this, _cl_mailMessageBox::Information, tr("OK"), text);
+    else
+        cl_fWarn(text);
+}
+
+void smtpsetting::cl_fTimeOut()
+{
+    cl_fMailSendFinishAndCancel();
+    cl_fWarn(tr("Mail atma operasyonu zaman aşımı!"));
+}
+
+} // namespace lumera

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+namespace Ui {
+class smtpsetting;
+}
+
+namespace lumera {
+
+class cl_CallApi;
+class cl_mailObject;
+class smtptestprogress;
+
+// The mail settings of an e-mail message page: whether the controller sends
+// through the maker's service or through an SMTP account of the user's own,
+// the account, and a test mail through the mail relay with its progress.
+// Radio buttons change the page's mail object at once; the fields go into it
+// on save and on test. Warnings are message boxes titled "Dikkat".
+class smtpsetting : public QDialog
+{
+    Q_OBJECT
+
+public:
+    smtpsetting(cl_mailObject *mail, QWidget *parent = nullptr);
+    ~smtpsetting() override;
+
+    void cl_fShowSettings();
+    void cl_fReadForm();
+    bool cl_fValidate();
+    static bool cl_fIsEmailAddress(const QString &text);
+
+    cl_mailObject *cl_oMailObject;
+    QPointer<cl_CallApi> cl_oCallApi;
+    QPointer<smtptestprogress> cl_oProgress;
+    Ui::smtpsetting *ui;
+
+public slots:
+    void cl_fSonuc(bool ok, QString text);
+    void cl_fTimeOut();
+    void cl_fMailSendFinishAndCancel();
+
+private slots:
+    void on_radioButton_clicked();
+    void on_radioButton_2_clicked();
+    void on_pushButton_clicked();
+    void on_pushButton_2_clicked();
+    void on_pushButton_3_clicked();
+
+private:
+    void cl_fWarn(const QString &text);
+};
+
+} // namespace lumera

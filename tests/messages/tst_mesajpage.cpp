@@ -1,0 +1,835 @@
+// The message pages and their panel: names and numbers, the section and page
+// records (versions 1 to 3) read and written back, renaming, recipients,
+// channels, the checks for the build and the buffer a message needs; and a
+// user who makes a message with the mouse and the keyboard.
+#include "messages/commitemrecord.h"
+#include "messages/eklebutonu.h"
+#include "messages/mesaj_ana_widget.h"
+#include "messages/smtpsetting.h"
+#include "messages/widgetmesaj.h"
+#include "tests/messages/pagefixture.h"
+#include "tests/support/testenvironment.h"
+
+#include "ui_mesaj_ana_widget.h"
+#include "ui_mesaj_page.h"
+#include "ui_smtpsetting.h"
+
+#include <QBuffer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+// ----------------------------------------------------- an independent reader
+
+struct ParsedItem
+{
+    QString row, id;
+    qint32 kind = 0, x = 0;
+    QByteArray bag;
+    bool operator<(const ParsedItem &o) const { return row != o.row ? row < o.row : x < o.x; }
+    bool operator==(const ParsedItem &o) const
+    {
+        return row == o.row && kind == o.kind && x == o.x && bag == o.bag;
+    }
+};
+
+struct ParsedPage
+{
+    qint32 version = 0;
+    QString name, subject, legacy, id;
+    qint32 channel = 0;
+    QStringList recipients, rows;
+    QList<ParsedItem> items;
+    bool kyb = true;
+    qint32 mode = 0, port = 0, security = 0;
+    QString server, user, sender, password;
+};
+
+struct ParsedSection
+{
+    qint32 version = 0, next = 0;
+    QList<ParsedPage> pages;
+    bool whole = false;
+};
+
+// Reads a section by the record tables; the item bags are kept as the bytes
+// they take.
+ParsedSection parse(const QByteArray &bytes)
+{
+    ParsedSection section;
+    QDataStream in(bytes);
+    qint32 count = 0;
+    in >> section.version >> section.next >> count;
+    for (qint32 p = 0; p < count && in.status() == QDataStream::Ok; ++p) {
+        ParsedPage page;
+        in >> page.version >> page.name >> page.subject;
+        if (page.version == 1)
+            in >> page.legacy;
+        in >> page.channel;
+        for (int slot = 0; slot < 5; ++slot) {
+            QString recipient;
+            in >> recipient;
+            page.recipients << recipient;
+        }
+        in >> page.id;
+        if (page.version >= 2) {
+            qint32 rows = 0, items = 0;
+            in >> rows >> items;
+            for (qint32 r = 0; r < rows; ++r) {
+                QString row;
+                in >> row;
+                page.rows << row;
+            }
+            for (qint32 i = 0; i < items && in.status() == QDataStream::Ok; ++i) {
+                _cl_commItemRecord head;
+                if (!head.cl_fReadHead(in))
+                    return section;
+                ParsedItem item{head.cl_vRowId, head.cl_vItemId, head.cl_vKind, head.cl_vX, QByteArray()};
+                const qint64 start = in.device()->pos();
+                _cl_ObjeProperties bag;
+                _commItem::cl_fBuildProperties(bag, head.cl_vKind);
+                if (!_cl_commItemRecord::cl_fReadBag(in, bag))
+                    return section;
+                item.bag = bytes.mid(int(start), int(in.device()->pos() - start));
+                page.items << item;
+            }
+        }
+        if (page.version >= 3)
+            in >> page.kyb >> page.mode >> page.port >> page.security >> page.server >> page.user >>
+                page.sender >> page.password;
+        section.pages << page;
+    }
+    section.whole = in.status() == QDataStream::Ok && in.atEnd();
+    return section;
+}
+
+// --------------------------------------------------- hand-made record bytes
+
+struct Bytes
+{
+    QByteArray data;
+    QDataStream out{&data, QIODevice::WriteOnly};
+    Bytes &i32(qint32 v) { return out << v, *this; }
+    Bytes &text(const QString &v) { return out << v, *this; }
+    Bytes &flag(bool v) { return out << v, *this; }
+};
+
+// A page record of a version with an empty composer block (from version 2)
+// and the given channel.
+QByteArray pageRecord(qint32 version, qint32 channel, const QString &legacy = QString())
+{
+    Bytes b;
+    b.i32(version).text(QStringLiteral("Eski")).text(QStringLiteral("Konu"));
+    if (version == 1)
+        b.text(legacy);
+    b.i32(channel);
+    for (int slot = 0; slot < 5; ++slot)
+        b.text(slot == 0 ? QStringLiteral("a@b.com") : QString());
+    b.text(QStringLiteral("0A1B2C3D"));
+    if (version >= 2)
+        b.i32(0).i32(0);
+    if (version >= 3)
+        b.flag(false)
+            .i32(1)
+            .i32(587)
+            .i32(3)
+            .text(QStringLiteral("smtp.example.com"))
+            .text(QStringLiteral("u"))
+            .text(QStringLiteral("s@example.com"))
+            .text(QStringLiteral("p"));
+    return b.data;
+}
+
+QByteArray section(qint32 version, qint32 next, const QList<QByteArray> &records)
+{
+    Bytes b;
+    b.i32(version).i32(next).i32(records.size());
+    for (const QByteArray &record : records)
+        b.data += record;
+    return b.data;
+}
+
+QByteArray save(_cl_mesaj_ana_widget &panel)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    panel.cl_fSave(out);
+    return bytes;
+}
+
+_cl_mesaj_ana_widget::Read load(_cl_mesaj_ana_widget &panel, const QByteArray &bytes)
+{
+    QDataStream in(bytes);
+    return panel.cl_fLoad(in);
+}
+
+QStringList tabTexts(const _cl_mesaj_ana_widget &panel)
+{
+    QStringList texts;
+    for (int i = 0; i < panel.ui->tabWidget->count(); ++i)
+        texts << panel.ui->tabWidget->tabText(i);
+    return texts;
+}
+
+// A radio button is hit on its mark, not anywhere in its cell.
+void clickRadio(QRadioButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+}
+
+// A one-row message of exactly n characters in the composer's count.
+void messageOfLength(_cl_mesaj_page *page, int n)
+{
+    page->cl_fComposer()->cl_fAddSatr()->cl_fAppendStaticText(QString(n - 1, QLatin1Char('a')));
+}
+
+} // namespace
+
+using Read = _cl_mesaj_ana_widget::Read;
+Q_DECLARE_METATYPE(Read)
+
+class TestMessagePages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newPagesAreNamedFromTheNextNumber()
+    {
+        MessageProject project;
+        _cl_mesaj_ana_widget panel(&project.manager);
+        panel.show();
+        QSignalSpy styles(&project.manager, &_cl_operandManager::cl_sUpdateStyleSheets);
+        QSignalSpy deleted(&panel, &_cl_mesaj_ana_widget::cl_sMesajSilindi);
+        QSignalSpy changed(&panel, &_cl_mesaj_ana_widget::cl_sDegisiklikVar);
+        QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
+        _cl_mesaj_page *first = panel.cl_vPages.value(0);
+        QVERIFY(first);
+        QCOMPARE(first->cl_vName, QStringLiteral("Mesaj0"));
+        QCOMPARE(first->cl_vChannel, 1);
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{8}$")).match(first->cl_vPageId).hasMatch());
+        QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
+        QCOMPARE(tabTexts(panel), (QStringList{"Mesaj0", "Mesaj1"}));
+        QVERIFY(panel.cl_vPages.at(1)->cl_vPageId != first->cl_vPageId);
+        QCOMPARE(styles.count(), 2);
+        QCOMPARE(changed.count(), 2);
+        QTest::mouseClick(panel.ui->pushButton_2, Qt::LeftButton);
+        QTest::mouseClick(panel.ui->pushButton_2, Qt::LeftButton);
+        QCOMPARE(deleted.count(), 2);
+        QCOMPARE(deleted.at(0).at(0).toString(), QStringLiteral("Mesaj1"));
+        QCOMPARE(deleted.at(1).at(0).toString(), QStringLiteral("Mesaj0"));
+        QVERIFY(panel.cl_vPages.isEmpty());
+        QTest::mouseClick(panel.ui->pushButton_2, Qt::LeftButton); // nothing left to delete
+        QCOMPARE(deleted.count(), 2);
+        QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
+        QCOMPARE(panel.cl_vPages.first()->cl_vName, QStringLiteral("Mesaj2"));
+        // A deleted page is neither saved nor checked.
+        QCOMPARE(parse(save(panel)).pages.size(), 1);
+    }
+
+    // Saved, read into another panel and saved again: the same bytes but
+    // for the next number (grown by the page count) and the items' ids,
+    // which are new and so ordered otherwise.
+    void sectionRoundTrip()
+    {
+        MessageProject project;
+        _cl_mesaj_ana_widget panel(&project.manager);
+        QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
+        QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
+        _cl_mesaj_page *account = panel.cl_vPages.at(0);
+        account->cl_vRecipients[0] = QStringLiteral("a@b.com");
+        account->cl_vRecipients[4] = QStringLiteral("e@f.org");
+        account->cl_vSubject = QStringLiteral("Sıcaklık \"yüksek\"");
+        cl_mailObject *mail = account->cl_oMailObject;
+        mail->cl_vUseKybServer = false;
+        mail->cl_vServer = QStringLiteral("smtp.example.com");
+        mail->cl_vUser = QStringLiteral("plc");
+        mail->cl_vSender = QStringLiteral("plc@example.com");
+        mail->cl_vPassword = QStringLiteral("gizli");
+        mail->cl_vPort = 587;
+        mail->cl_vSecurity = 3;
+        fillPumpRows(account->cl_fComposer());
+        _cl_satr *third = account->cl_fComposer()->cl_fAddSatr();
+        third->cl_fAppendStaticText(QStringLiteral("Motor: "));
+        third->cl_fAppendOperandItem(QStringLiteral("Motor"));
+        account->cl_fUpdateUi();
+        _cl_mesaj_page *telegram = panel.cl_vPages.at(1);
+        telegram->cl_vChannel = 4;
+        telegram->cl_vSubject = QStringLiteral("123:abc");
+        telegram->cl_vRecipients[1] = QStringLiteral("-42");
+        telegram->cl_fComposer()->cl_fAddSatr()->cl_fAppendStaticText(QStringLiteral("Tamam"));
+        telegram->cl_fUpdateUi();
+
+        const QByteArray first = save(panel);
+        const ParsedSection a = parse(first);
+        QVERIFY(a.whole);
+        QCOMPARE(a.version, 1);
+        QCOMPARE(a.next, 2);
+        QCOMPARE(a.pages.size(), 2);
+        const ParsedPage &p = a.pages.at(0);
+        QCOMPARE(p.version, 3);
+        QCOMPARE(p.name, QStringLiteral("Mesaj0"));
+        QCOMPARE(p.subject, account->cl_vSubject);
+        QCOMPARE(p.channel, 1);
+        QCOMPARE(p.recipients, (QStringList{"a@b.com", "", "", "", "e@f.org"}));
+        QCOMPARE(p.id, account->cl_vPageId);
+        QCOMPARE(p.rows.size(), 4);
+        QCOMPARE(p.items.size(), 5);
+        QCOMPARE(p.kyb, false);
+        QCOMPARE(p.mode, 1);
+        QCOMPARE(p.port, 587);
+        QCOMPARE(p.security, 3);
+        QCOMPARE((QStringList{p.server, p.user, p.sender, p.password}),
+                 (QStringList{"smtp.example.com", "plc", "plc@example.com", "gizli"}));
+        QCOMPARE(a.pages.at(1).channel, 4);
+
+        _cl_mesaj_ana_widget again(&project.manager);
+        QSignalSpy changed(&again, &_cl_mesaj_ana_widget::cl_sDegisiklikVar);
+        QCOMPARE(load(again, first), Read::Whole);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(again.cl_vNextNumber, 4);
+        QCOMPARE(tabTexts(again), (QStringList{"Mesaj0", "Mesaj1"}));
+        const QByteArray second = save(again);
+        const ParsedSection b = parse(second);
+        QVERIFY(b.whole);
+        QCOMPARE(b.next, 4);
+        QCOMPARE(b.pages.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            ParsedPage x = a.pages.at(i), y = b.pages.at(i);
+            QCOMPARE(y.rows, x.rows); // rows keep their ids
+            std::sort(x.items.begin(), x.items.end());
+            std::sort(y.items.begin(), y.items.end());
+            QCOMPARE(y.items.size(), x.items.size());
+            for (int k = 0; k < x.items.size(); ++k) {
+                QVERIFY(y.items.at(k) == x.items.at(k));
+                QVERIFY(y.items.at(k).id != x.items.at(k).id);
+            }
+            x.items.clear();
+            y.items.clear();
+            QCOMPARE(y.name, x.name);
+            QCOMPARE(y.subject, x.subject);
+            QCOMPARE(y.recipients, x.recipients);
+            QCOMPARE(y.id, x.id);
+            QCOMPARE((QStringList{y.server, y.user, y.sender, y.password}),
+                     (QStringList{x.server, x.user, x.sender, x.password}));
+            QCOMPARE((QList<qint32>{y.channel, y.mode, y.port, y.security, qint32(y.kyb)}),
+                     (QList<qint32>{x.channel, x.mode, x.port, x.security, qint32(x.kyb)}));
+        }
+        // Byte for byte, once the next number and the item records are set aside.
+        QCOMPARE(second.size(), first.size());
+        QCOMPARE(again.cl_vPages.at(0)->cl_fCCode().size(), account->cl_fCCode().size());
+        QTest::mouseClick(again.ui->pushButton, Qt::LeftButton);
+        QCOMPARE(again.cl_vPages.last()->cl_vName, QStringLiteral("Mesaj4"));
+    }
+
+    // A version-1 record's plain text becomes rows of items; the page is
+    // written back as version 3, without the plain text.
+    void aVersionOneTextBecomesItems()
+    {
+        MessageProject project;
+        _cl_mesaj_ana_widget panel(&project.manager);
+        const QByteArray bytes = section(1, 7, {pageRecord(1, 3, QStringLiteral("Seviye: Seviye m\nTamam"))});
+        QCOMPARE(load(panel, bytes), Read::Whole);
+        _cl_mesaj_page *page = panel.cl_vPages.first();
+        QCOMPARE(page->cl_vLegacyText, QStringLiteral("_"));
+        QCOMPARE(page->cl_vChannel, 3);
+        QCOMPARE(page->cl_vName, QStringLiteral("Eski"));
+        _cl_mesajWidget *composer = page->cl_fComposer();
+        const QList<_cl_satr *> rows = composer->cl_fRowsInOrder();
+        QCOMPARE(rows.size(), 2);
+        QList<int> kinds;
+        for (const _commItem *item : composer->cl_fItemsOf(rows.at(0)))
+            kinds << item->cl_vKind;
+        QCOMPARE(kinds, (QList<int>{numericvar, statikText, numericvar, statikText}));
+        QCOMPARE(composer->cl_fItemsOf(rows.at(1)).size(), 1);
+        // The mail object stays at its start values.
+        QVERIFY(page->cl_oMailObject->cl_vUseKybServer);
+        QCOMPARE(page->cl_oMailObject->cl_vPort, 465);
+
+        const ParsedSection written = parse(save(panel));
+        QVERIFY(written.whole);
+        QCOMPARE(written.next, 8);
+        QCOMPARE(written.pages.first().version, 3);
+        QCOMPARE(written.pages.first().legacy, QString());
+        QCOMPARE(written.pages.first().items.size(), 5);
+        // Read again, the text is not turned into items a second time.
+        _cl_mesaj_ana_widget again(&project.manager);
+        QCOMPARE(load(again, save(panel)), Read::Whole);
+        QCOMPARE(again.cl_vPages.first()->cl_fComposer()->cl_vItems->size(), 5);
+    }
+
+    void channelsAsStored_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("channel");
+        QTest::newRow("v1 printer") << 1 << 3 << 3;
+        QTest::newRow("v1 SMS") << 1 << 0 << 0;
+        QTest::newRow("v1 has no Telegram") << 1 << 4 << 1;
+        QTest::newRow("v2 database") << 2 << 2 << 2;
+        QTest::newRow("v2 has no Telegram") << 2 << 4 << 1;
+        QTest::newRow("v3 Telegram") << 3 << 4 << 4;
+        QTest::newRow("v3 unknown") << 3 << 7 << 1;
+        QTest::newRow("v3 negative") << 3 << -1 << 1;
+    }
+
+    void channelsAsStored()
+    {
+        QFETCH(int, version);
+        QFETCH(int, stored);
+        MessageProject project;
+        _cl_mesaj_ana_widget panel(&project.manager);
+        QCOMPARE(load(panel, section(1, 1, {pageRecord(version, stored)})), Read::Whole);
+        _cl_mesaj_page *page = panel.cl_vPages.first();
+        QTEST(page->cl_vChannel, "channel");
+        QCOMPARE(page->cl_vRecipients.first(), QStringLiteral("a@b.com"));
+        QCOMPARE(page->cl_vPageId, QStringLiteral("0A1B2C3D"));
+        QCOMPARE(page->cl_oMailObject->cl_vUseKybServer, version < 3);
+        // A channel no writer knows is written as SMS.
+        page->cl_vChannel = 7;
+        QCOMPARE(parse(save(panel)).pages.first().channel, 0);
+    }
+
+    void sectionsThatCannotBeRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Read>("read");
+        QTest::newRow("newer section") << section(2, 0, {}) << Read::Newer;
+        QTest::newRow("section version 0") << section(0, 0, {}) << Read::Damaged;
+        QTest::newRow("negative page count") << Bytes().i32(1).i32(0).i32(-1).data << Read::Damaged;
+        QTest::newRow("newer page record") << section(1, 1, {pageRecord(4, 1)}) << Read::Newer;
+        QTest::newRow("page record version 0") << section(1, 1, {pageRecord(0, 1)}) << Read::Damaged;
+        QTest::newRow("cut page record") << section(1, 1, {pageRecord(3, 1).left(60)}) << Read::Damaged;
+        QTest::newRow("second page missing")
+            << section(1, 1, {pageRecord(3, 1)}).replace(11, 1, "\x02") << Read::Damaged;
+        QByteArray unknownKind = pageRecord(2, 1);
+        unknownKind.chop(8);
+        unknownKind += Bytes()
+                           .i32(1)
+                           .i32(1)
+                           .text(QStringLiteral("{r}"))
+                           .text(QStringLiteral("{r}"))
+                           .text(QStringLiteral("{i}"))
+                           .i32(9)
+                           .i32(0)
+                           .data;
+        QTest::newRow("item of an unknown kind") << section(1, 1, {unknownKind}) << Read::Damaged;
+    }
+
+    void sectionsThatCannotBeRead()
+    {
+        QFETCH(QByteArray, bytes);
+        MessageProject project;
+        _cl_mesaj_ana_widget panel(&project.manager);
+        QDataStream in(bytes);
+        QTEST(panel.cl_fLoad(in), "read");
+    }
+
+    void renaming_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("new name") << "Pompa_Alarm"
+                                  << "Pompa_Alarm"
+                                  << "";
+        QTest::newRow("another page's name") << "Mesaj1"
+                                             << "Mesaj0"
+                                             << "Aynı isimli kümeden kullanılmış!";
+        QTest::newRow("its own name") << "Mesaj0"
+                                      << "Mesaj0"
+                                      << "";
+        QTest::newRow("a blank") << "Pompa Alarm"
+                                 << "Mesaj0"
+                                 << _cl_globalEnv::cl_fValidateIdentifier(QStringLiteral("Pompa Alarm"),
+                                                                          true);
+        QTest::newRow("a number") << "123"
+                                  << "Mesaj0" << _cl_globalEnv::cl_fValidateIdentifier("123", true);
+    }
+
+    void renaming()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(QString, warning);
+        MessageProject project;
+        _cl_mesaj_ana_widget panel(&project.manager);
+        QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
+        QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
+        _cl_mesaj_page *page = panel.cl_vPages.first();
+        panel.ui->tabWidget->setCurrentWidget(page);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QSignalSpy warnings(&panel, &_cl_mesaj_ana_widget::cl_sUyar);
+        QSignalSpy renamed(&panel, &_cl_mesaj_ana_widget::cl_sPageAdDegisti);
+        QLineEdit *line = page->ui->line_mesajad;
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, typed);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(page->cl_vName, name);
+        QCOMPARE(line->text(), name);
+        QCOMPARE(tabTexts(panel).first(), name);
+        QCOMPARE(warnings.count(), warning.isEmpty() ? 0 : 1);
+        if (!warning.isEmpty())
+            QCOMPARE(warnings.first().first().toString(), warning);
+        QCOMPARE(renamed.count(), name != QLatin1String("Mesaj0") ? 1 : 0);
+        if (renamed.count())
+            QCOMPARE(renamed.first(), (QVariantList{QStringLiteral("Mesaj0"), name}));
+    }
+
+    void recipientsAreTakenOver_data()
+    {
+        QTest::addColumn<bool>("telegram");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("addresses in any case")
+            << false << QStringList{"Ali@Example.COM", "", "x.y@abc.info"}
+            << QStringList{"Ali@Example.COM", "", "x.y@abc.info", "", ""}
+            << QStringList{"Ali@Example.COM", "", "x.y@abc.info", "", ""} << "";
+        QTest::newRow("an address without its domain's dot stops the pass")
+            << false << QStringList{"ali@example", "veli@example.com"}
+            << QStringList{"eski@example.com", "", "", "", ""}
+            << QStringList{"eski@example.com", "veli@example.com", "", "", ""}
+            << "Yanlış email formatı :ali@example";
+        QTest::newRow("user ids") << true << QStringList{"12345", "-678"}
+                                  << QStringList{"12345", "-678", "", "", ""}
+                                  << QStringList{"12345", "-678", "", "", ""} << "";
+        QTest::newRow("a user id with a letter")
+            << true << QStringList{"12a"} << QStringList{"", "", "", "", ""}
+            << QStringList{"", "", "", "", ""} << "Yanlış User ID'si :12a";
+    }
+
+    void recipientsAreTakenOver()
+    {
+        QFETCH(bool, telegram);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, warning);
+        MessageProject project;
+        _cl_mesaj_ana_widget panel(&project.manager);
+        QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
+        _cl_mesaj_page *page = panel.cl_vPages.first();
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        if (telegram)
+            clickRadio(page->ui->radio_telegram);
+        else
+            page->cl_vRecipients[0] = QStringLiteral("eski@example.com");
+        page->cl_fUpdateUi();
+        const QList<QLineEdit *> lines = {page->ui->line_alici1, page->ui->line_alici2, page->ui->line_alici3,
+                                          page->ui->line_alici4, page->ui->line_alici5};
+        for (int i = 0; i < typed.size(); ++i)
+            lines.at(i)->setText(typed.at(i));
+        QSignalSpy warnings(&panel, &_cl_mesaj_ana_widget::cl_sUyar);
+        lines.first()->setFocus();
+        QTest::keyClick(lines.first(), Qt::Key_Return);
+        QTEST(page->cl_vRecipients, "stored");
+        QStringList shown;
+        for (QLineEdit *line : lines)
+            shown << line->text();
+        QTEST(shown, "shown");
+        QCOMPARE(warnings.count(), warning.isEmpty() ? 0 : 1);
+        if (!warning.isEmpty())
+            QCOMPARE(warnings.first().first().toString(), warning);
+    }
+
+    // The check counts an SMS recipient as typed through the mask: the fixed
+    // 5 and nine digits.
+    void smsRecipientsThroughTheMask_data()
+    {
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<bool>("counts");
+        QTest::newRow("nine digits") << "321234567" << true;
+        QTest::newRow("seven digits") << "3212345" << false;
+    }
+
+    void smsRecipientsThroughTheMask()
+    {
+        QFETCH(QString, digits);
+        QFETCH(bool, counts);
+        QLineEdit masked;
+        masked.setInputMask(QStringLiteral("(599)999 99 99"));
+        masked.show();
+        masked.setFocus();
+        masked.home(false);
+        QTest::keyClicks(&masked, digits);
+        MessageProject project;
+        _cl_mesaj_page page(&project.manager, 0);
+        page.cl_vChannel = 0;
+        page.cl_vRecipients[2] = masked.text();
+        page.cl_fUpdateUi();
+        QVERIFY(page.ui->line_alici3->inputMask().startsWith(QStringLiteral("(599)999 99 99")));
+        QCOMPARE(page.cl_fPageChecks().contains(QStringLiteral("En az bir alıcı girilmelidir!")), !counts);
+    }
+
+    void checks_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QStringList>("checks");
+        const QString tooLong = QStringLiteral("Mesaj metni 1024 karakteri geçmemelidir!");
+        for (int channel : {0, 1, 2, 3}) {
+            QTest::newRow(qPrintable(QStringLiteral("channel %1, 1024").arg(channel)))
+                << channel << 1024 << QStringList();
+            QTest::newRow(qPrintable(QStringLiteral("channel %1, 1025").arg(channel)))
+                << channel << 1025 << QStringList{tooLong};
+        }
+        QTest::newRow("e-mail without recipient and subject")
+            << -1 << 10 << QStringList{"En az bir alıcı girilmelidir!", "Mesaj konusu boş olmamalıdır!"};
+        QTest::newRow("SMS without recipient") << -2 << 10 << QStringList{"En az bir alıcı girilmelidir!"};
+    }
+
+    void checks()
+    {
+        QFETCH(int, channel);
+        QFETCH(int, length);
+        MessageProject project;
+        _cl_mesaj_page page(&project.manager, 0);
+        messageOfLength(&page, length);
+        page.cl_vChannel = qMax(0, channel);
+        if (channel == -1)
+            page.cl_vChannel = 1;
+        if (channel >= 0) {
+            page.cl_vRecipients[0] =
+                channel == 0 ? QStringLiteral("(532)123 45 67") : QStringLiteral("a@b.com");
+            page.cl_vRecipients[1] = QStringLiteral("3F2A9B1C");
+            page.cl_vSubject = QStringLiteral("Konu");
+        }
+        page.cl_fUpdateUi();
+        QTEST(page.cl_fPageChecks(), "checks");
+    }
+
+    // Serial routes: a request body the three-digit length field cannot
+    // state is refused, naming the message, and no fragment is made; a
+    // relay must be set for the Host line.
+    void serialRequestsMustFitTheirLengthField()
+    {
+        MessageProject project;
+        _cl_mesaj_page page(&project.manager, 0);
+        page.cl_vChannel = 4;
+        page.cl_vSubject = QStringLiteral("123:abc");
+        page.cl_vRecipients[0] = QStringLiteral("11");
+        messageOfLength(&page, 700);
+        page.cl_fUpdateUi();
+        {
+            RelaySetting relay(QStringLiteral("relay.example.invalid"));
+            QCOMPARE(page.cl_fPageChecks(), QStringList());
+            QVERIFY(!page.cl_fCCode().isEmpty());
+            QVERIFY(page.cl_fRequestBodyBound() <= 999);
+            messageOfLength(&page, 250);
+            const int bound = page.cl_fRequestBodyBound();
+            QVERIFY(bound > 999);
+            QCOMPARE(page.cl_fPageChecks(),
+                     (QStringList{
+                         QStringLiteral("\"Mesaj0\" mesajı: istek gövdesi %1 bayta kadar çıkabilir; en çok "
+                                        "999 bayt gönderilebilir.")
+                             .arg(bound)}));
+            QCOMPARE(page.cl_fCCode(), QString());
+        }
+        QVERIFY(page.cl_fPageChecks().contains(
+            QStringLiteral("\"Mesaj0\" mesajı: mail rölesinin adresi genel ayarlarda tanımlı değil.")));
+    }
+
+    void bufferNeeds_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("need");
+        // header EMAIL STX a@b.co ETX STX S STX = 16; rows 1 + "Abc" 3 +
+        // a signed number of up to 11 characters; end STX; zero.
+        QTest::newRow("e-mail through the service") << 1 << "Abc|T1" << 16 + 1 + 3 + 11 + 1 + 1;
+        QTest::newRow("SMS never less than 1024") << 0 << "Abc|T1" << 1024;
+        QTest::newRow("Telegram never less than 1024") << 4 << "Abc" << 1024;
+        // two rows, "Abc", twelve hexadecimal digits; zero.
+        QTest::newRow("printer, hexadecimal") << 3 << "Abc;hex12" << 2 + 3 + 12 + 1;
+        // one row, a real number with two decimals: sign, ten digits, point, two.
+        QTest::newRow("printer, real") << 3 << "real2" << 1 + 14 + 1;
+        // one row, a group text of three members.
+        QTest::newRow("printer, group text") << 3 << "group" << 1 + 3 + 1;
+        // header DBS STX T1 STX 3F2A9B1C STX = 16; one row, "Abc"; end STX; zero.
+        QTest::newRow("database") << 2 << "Abc" << 16 + 1 + 3 + 1 + 1;
+    }
+
+    void bufferNeeds()
+    {
+        QFETCH(int, channel);
+        QFETCH(QString, rows);
+        MessageProject project;
+        _cl_mesaj_page page(&project.manager, 0);
+        page.cl_vChannel = channel;
+        page.cl_vRecipients[0] = channel == 2 ? QStringLiteral("T1") : QStringLiteral("a@b.co");
+        page.cl_vRecipients[1] = channel == 2 ? QStringLiteral("3F2A9B1C") : QString();
+        page.cl_vSubject = QStringLiteral("S");
+        _cl_mesajWidget *composer = page.cl_fComposer();
+        for (const QString &row : rows.split(QLatin1Char(';'))) {
+            _cl_satr *satr = composer->cl_fAddSatr();
+            for (const QString &item : row.split(QLatin1Char('|'))) {
+                if (item == QLatin1String("T1")) {
+                    _commItem *number = satr->cl_fAppendOperandItem(QStringLiteral("T1"));
+                    number->cl_oProperties->cl_fSetComboByIndex(QStringLiteral("numberFormat"), 0);
+                    number->cl_fPropertiesChangedFromBar();
+                } else if (item == QLatin1String("hex12")) {
+                    _commItem *number = satr->cl_fAppendOperandItem(QStringLiteral("Seviye"));
+                    number->cl_oProperties->cl_fSetComboByIndex(QStringLiteral("numberFormat"), 3);
+                    number->cl_oProperties->cl_fSetValue(QStringLiteral("tamsayiadet"), QStringLiteral("12"));
+                    number->cl_fPropertiesChangedFromBar();
+                } else if (item == QLatin1String("real2")) {
+                    _commItem *number = satr->cl_fAppendOperandItem(QStringLiteral("Sicaklik"));
+                    number->cl_oProperties->cl_fSetComboByIndex(QStringLiteral("numberFormat"), 0);
+                    number->cl_oProperties->cl_fSetComboByIndex(QStringLiteral("decimalPointLoc"), 2);
+                    number->cl_fPropertiesChangedFromBar();
+                } else if (item == QLatin1String("group")) {
+                    satr->cl_fLabelObjeEkle(kumeText, satr->cl_fInsertPosition(3000), false);
+                    _commItem *text = satr->cl_oLastItem;
+                    text->cl_oProperties->cl_fSetValue(QStringLiteral("kumeTextAd"),
+                                                       QStringLiteral("Alarmlar"));
+                    text->cl_fPropertiesChangedFromBar();
+                } else {
+                    satr->cl_fAppendStaticText(item);
+                }
+            }
+        }
+        page.cl_fUpdateUi();
+        QTEST(page.cl_fBufferNeed(), "need");
+    }
+
+    void panelAnswersTheBuild()
+    {
+        MessageProject project;
+        _cl_mesaj_ana_widget panel(&project.manager);
+        QCOMPARE(panel.cl_fMessageBufferSize(), 1);
+        QVERIFY(!panel.cl_fHasPrinterMessage());
+        QVERIFY(panel.cl_fCheckMessages().isEmpty());
+        QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
+        QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
+        _cl_mesaj_page *printer = panel.cl_vPages.at(1);
+        clickRadio(printer->ui->radio_printer);
+        QCOMPARE(printer->cl_vChannel, 3);
+        QVERIFY(panel.cl_fHasPrinterMessage());
+        messageOfLength(printer, 1500);
+        QCOMPARE(panel.cl_fMessageBufferSize(), 1501);
+        // Page by page, in page order.
+        QCOMPARE(panel.cl_fCheckMessages(),
+                 (QStringList{"En az bir alıcı girilmelidir!", "Mesaj konusu boş olmamalıdır!",
+                              "Mesaj metni 1024 karakteri geçmemelidir!"}));
+    }
+
+    void channelsTheControllerOffers_data()
+    {
+        QTest::addColumn<bool>("email");
+        QTest::addColumn<bool>("telegram");
+        QTest::addColumn<int>("channel");
+        QTest::newRow("both") << true << true << 1;
+        QTest::newRow("no e-mail") << false << true << 3;
+        QTest::newRow("no Telegram") << true << false << 3;
+    }
+
+    void channelsTheControllerOffers()
+    {
+        QFETCH(bool, email);
+        QFETCH(bool, telegram);
+        MessageProject project;
+        _cl_mesaj_ana_widget panel(&project.manager);
+        panel.cl_vEmailAvailable = email;
+        panel.cl_vTelegramAvailable = telegram;
+        panel.show();
+        QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
+        _cl_mesaj_page *page = panel.cl_vPages.first();
+        QTEST(page->cl_vChannel, "channel");
+        QCOMPARE(page->ui->radio_email->isVisible(), email);
+        QCOMPARE(page->ui->radio_telegram->isVisible(), telegram);
+        QVERIFY(!page->ui->radio_database->isVisible());
+        QCOMPARE(page->ui->settingsmail->isVisible(), email && telegram);
+    }
+
+    // A user makes a message: adds it, names it, sends it by e-mail to a
+    // recipient with a subject through an account of their own set in the
+    // mail settings, and writes a line of text; the project keeps all of it.
+    void aUserMakesAMessage()
+    {
+        MessageProject project;
+        BoxRecorder boxes;
+        RelaySetting relay(QStringLiteral("https://relay.example.invalid"));
+        _cl_mesaj_ana_widget panel(&project.manager);
+        panel.resize(1000, 700);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
+        _cl_mesaj_page *page = panel.cl_vPages.first();
+
+        QLineEdit *name = page->ui->line_mesajad;
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Pompa_Alarm"));
+        QTest::keyClick(name, Qt::Key_Tab);
+        QCOMPARE(page->cl_vName, QStringLiteral("Pompa_Alarm"));
+        QCOMPARE(tabTexts(panel), QStringList{"Pompa_Alarm"});
+
+        clickRadio(page->ui->radio_telegram);
+        QCOMPARE(page->cl_vChannel, 4);
+        QCOMPARE(page->ui->label_7->text(), QStringLiteral("Bot token ID"));
+        QVERIFY(!page->ui->settingsmail->isVisible());
+        clickRadio(page->ui->radio_email);
+        QCOMPARE(page->cl_vChannel, 1);
+        QCOMPARE(page->ui->label_7->text(), QStringLiteral("Konu"));
+
+        page->ui->line_alici1->setFocus();
+        QTest::keyClicks(page->ui->line_alici1, QStringLiteral("operator@example.com"));
+        page->ui->line_konu->setFocus();
+        QTest::keyClicks(page->ui->line_konu, QStringLiteral("Pompa durdu"));
+        QTest::keyClick(page->ui->line_konu, Qt::Key_Return);
+        QCOMPARE(page->cl_vRecipients.first(), QStringLiteral("operator@example.com"));
+        QCOMPARE(page->cl_vSubject, QStringLiteral("Pompa durdu"));
+
+        // The mail settings: the user's own account.
+        QTest::mouseClick(page->ui->settingsmail, Qt::LeftButton);
+        smtpsetting *settings = page->findChild<smtpsetting *>();
+        QVERIFY(settings);
+        QVERIFY(settings->isModal());
+        QTRY_VERIFY(settings->isVisible());
+        QTest::mouseClick(settings->ui->radioButton_2, Qt::LeftButton);
+        QTest::keyClicks(settings->ui->lineEdit_server, QStringLiteral("smtp.example.com"));
+        QTest::keyClicks(settings->ui->lineEdit_sender, QStringLiteral("plc@example.com"));
+        QTest::keyClicks(settings->ui->lineEdit_password, QStringLiteral("gizli"));
+        QTest::mouseClick(settings->ui->pushButton_2, Qt::LeftButton);
+        QCOMPARE(boxes.texts(), QStringList());
+        QTRY_VERIFY(!page->findChild<smtpsetting *>()); // it goes when closed
+        QVERIFY(!page->cl_oMailObject->cl_vUseKybServer);
+        QCOMPARE(page->cl_oMailObject->cl_vUser, QStringLiteral("plc@example.com"));
+
+        // A row of text in the composer.
+        _cl_mesajWidget *composer = page->cl_fComposer();
+        QTest::mouseClick(composer->cl_oAddButton, Qt::LeftButton);
+        QCOMPARE(composer->cl_vRows->size(), 1);
+        composer->cl_fRowsInOrder().first()->cl_fAppendStaticText(QStringLiteral("Basınç düştü"));
+
+        // The message is complete and goes out through the relay.
+        QCOMPARE(page->cl_fPageChecks(), QStringList());
+        const QString code = page->cl_fCCode();
+        QVERIFY(code.contains(QStringLiteral("POST /sendmail HTTP/1.1\\r\\n")));
+        QVERIFY(code.contains(QStringLiteral("Host: relay.example.invalid\\r\\n")));
+        QVERIFY(code.contains(QStringLiteral("&D2=Pompa%20durdu&D3=")));
+
+        _cl_mesaj_ana_widget reopened(&project.manager);
+        QCOMPARE(load(reopened, save(panel)), Read::Whole);
+        _cl_mesaj_page *again = reopened.cl_vPages.first();
+        QCOMPARE(again->cl_vName, QStringLiteral("Pompa_Alarm"));
+        QCOMPARE(again->ui->line_alici1->text(), QStringLiteral("operator@example.com"));
+        QCOMPARE(again->ui->line_konu->text(), QStringLiteral("Pompa durdu"));
+        QCOMPARE(again->cl_oMailObject->cl_vServer, QStringLiteral("smtp.example.com"));
+        QCOMPARE(again->cl_fCCode().size(), code.size());
+    }
+};
+
+LUMERA_TEST_MAIN(TestMessagePages)
+
+#include "tst_mesajpage.moc"
