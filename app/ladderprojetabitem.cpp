@@ -15,6 +15,7 @@
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/findlist.h"
+#include "messages/mesaj_ana_widget.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
@@ -147,8 +148,7 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
     tightGrid(cl_oPidContainer)->addWidget(cl_fStandIn(tr("PID"))); // replaced by the PID tuning page
     tightGrid(cl_oLogContainer)->addWidget(cl_oEditor->cl_fLogTab());
     tightGrid(cl_oGroupContainer)->addWidget(cl_oEditor->cl_fKumeWidget());
-    tightGrid(cl_oMessageContainer)
-        ->addWidget(cl_fStandIn(tr("Mesaj tanımları"))); // replaced by the message widget
+    tightGrid(cl_oMessageContainer)->addWidget(cl_oEditor->cl_fMesajWidget());
     tightGrid(cl_oDeviceContainer)->addWidget(cl_oDeviceList, 1, 0);
     // The device list's cl_sPencereKapat() reaches the container's cl_fPencereyiKapat() once it exists.
 
@@ -250,7 +250,12 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
     // Closing the properties window commits it.
     connect(cl_oPropertiesButton, &_botonformitem::pencereclosed, cl_oPropertiesDialog.data(),
             &_cl_projekunyesi::on_buton_tamam_clicked);
-    // The message widget's commit and completer refresh come with the message widget.
+    // The message pages take over what was typed when their window closes
+    // and fit their composers to it when it opens.
+    connect(cl_oMessageButton, &_botonformitem::pencereclosed, editor->cl_fMesajWidget(),
+            &_cl_mesaj_ana_widget::cl_fUpdateUitoMemRecords);
+    connect(cl_oMessageButton, &_botonformitem::pencereacilacak, editor->cl_fMesajWidget(),
+            &_cl_mesaj_ana_widget::cl_fUpdateOperandCompleters);
     connect(cl_oMessageButton, &_botonformitem::pencereacilacak, editor,
             &_cl_editor::cl_fUpdateMesajEditorKumeNames);
     connect(cl_oMessageButton, &_botonformitem::pencereacilacak, editor,

@@ -18,12 +18,14 @@
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/lmdmodel.h"
+#include "ladder/editor/messagepanelsection.h"
 #include "ladder/editor/operandpagesections.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/editor/sectionstandins.h"
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
 #include "link/plccomm.h"
+#include "messages/mesaj_ana_widget.h"
 #include "tables/declgrid/lmdgrid.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
@@ -154,7 +156,6 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     // The blocks of panels this program does not have yet.
     cl_vWatchStandIn = std::make_unique<_cl_watchTablesStandIn>();
     cl_vPidStandIn = std::make_unique<_cl_pidStandIn>();
-    cl_vMessageStandIn = std::make_unique<_cl_messagesStandIn>();
     // The data-logging page and the operand groups keep their own blocks.
     cl_oLogTab = new _cl_logtab(cl_vOperandManager);
     cl_oKumeWidget = new _cl_kume_widget(cl_vOperandManager);
@@ -162,6 +163,15 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     cl_vGroupBlock = std::make_unique<_cl_operandGroupsSection>(cl_oKumeWidget);
     connect(cl_oKumeWidget, &_cl_kume_widget::cl_sDegisiklikvar, this, &_cl_editor::cl_fDegisikikOldu);
     connect(cl_oKumeWidget, &_cl_kume_widget::cl_sUyar, this, &_cl_editor::cl_fUyarSlot);
+    // The notification messages keep their own block; a change of their
+    // pages refreshes what the message command offers (and its code).
+    cl_oMesajWidget = new _cl_mesaj_ana_widget(cl_vOperandManager);
+    cl_vMessageBlock = std::make_unique<_cl_messagePanelSection>(cl_oMesajWidget);
+    connect(cl_oMesajWidget, &_cl_mesaj_ana_widget::cl_sUyar, this, &_cl_editor::cl_fUyarSlot);
+    connect(cl_oMesajWidget, &_cl_mesaj_ana_widget::cl_sDegisiklikVar, this,
+            &_cl_editor::cl_fUpdateMesajComboNames);
+    connect(cl_oMesajWidget, &_cl_mesaj_ana_widget::cl_sPageAdDegisti, this, &_cl_editor::cl_fMesajAdDegisti);
+    connect(cl_oMesajWidget, &_cl_mesaj_ana_widget::cl_sMesajSilindi, this, &_cl_editor::cl_fMesajSilindi);
     cl_oOprTablo = new _cl_OprTabloWidget(cl_vOperandManager);
     connect(cl_oOprTablo, &_cl_OprTabloWidget::cl_sModulAdlarUpdate, cl_oKonfig,
             &_cl_oTumKonfig::cl_fOpernadisimlerUpdate);
@@ -236,6 +246,8 @@ _cl_editor::~_cl_editor()
     cl_oLogTab = nullptr;
     delete cl_oKumeWidget;
     cl_oKumeWidget = nullptr;
+    delete cl_oMesajWidget;
+    cl_oMesajWidget = nullptr;
     delete cl_oOprTablo;
     cl_oOprTablo = nullptr;
     delete cl_oParametre;

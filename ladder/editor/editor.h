@@ -69,6 +69,9 @@ class _cl_OprTabloWidget;
 class _cl_parametrewidget;
 class _cl_object;
 class _cl_messageSection;
+class _cl_messagePanelSection;
+class _cl_messageSource;
+class _cl_mesaj_ana_widget;
 class _cl_oTumKonfig;
 class _cl_operandEntry;
 class _cl_operandManager;
@@ -178,6 +181,10 @@ public:
     // made and kept but shown nowhere.
     _cl_logtab *cl_fLogTab() const { return cl_oLogTab; }
     _cl_kume_widget *cl_fKumeWidget() const { return cl_oKumeWidget; }
+    // The notification messages panel (made with the editor, no parent,
+    // deleted with it) and what code generation asks of it.
+    _cl_mesaj_ana_widget *cl_fMesajWidget() const { return cl_oMesajWidget; }
+    _cl_messageSource *cl_fMessageSource() const;
     _cl_OprTabloWidget *cl_fOperandTablePage() const { return cl_oOprTablo; }
     _cl_parametrewidget *cl_fParameterPage() const { return cl_oParametre; }
     _cl_lmdgrid *cl_fDeclarationGrid() const { return cl_oLmdGrid; }
@@ -695,7 +702,7 @@ private:
     std::unique_ptr<_cl_pidSection> cl_vPidStandIn;
     std::unique_ptr<_cl_projectSection> cl_vLogBlock;
     std::unique_ptr<_cl_groupSection> cl_vGroupBlock;
-    std::unique_ptr<_cl_messageSection> cl_vMessageStandIn;
+    std::unique_ptr<_cl_messagePanelSection> cl_vMessageBlock;
     _cl_projectSection *cl_oWatchSection = nullptr;
     _cl_pidSection *cl_oPidSection = nullptr;
     _cl_projectSection *cl_oLogSection = nullptr;
@@ -703,6 +710,7 @@ private:
     _cl_messageSection *cl_oMessageSection = nullptr;
     _cl_logtab *cl_oLogTab = nullptr;
     _cl_kume_widget *cl_oKumeWidget = nullptr;
+    _cl_mesaj_ana_widget *cl_oMesajWidget = nullptr;
     _cl_OprTabloWidget *cl_oOprTablo = nullptr;
     _cl_parametrewidget *cl_oParametre = nullptr;
     _cl_lmdgrid *cl_oLmdGrid = nullptr;

@@ -67,6 +67,11 @@ _cl_kume_widget *_cl_editorBuildHost::cl_fKumeWidget() const
     return cl_oEditor->cl_fKumeWidget();
 }
 
+_cl_messageSource *_cl_editorBuildHost::cl_fMessages() const
+{
+    return cl_oEditor->cl_fMessageSource();
+}
+
 void _cl_editorBuildHost::cl_fBuildMessage(const QString &text, int level)
 {
     emit cl_oEditor->cl_fUyar(text, level);

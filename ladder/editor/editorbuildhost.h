@@ -12,12 +12,12 @@ namespace lumera {
 class _cl_editor;
 
 // The editor's answers to code generation: its pages, operands,
-// configuration, linked controller and data panels. The PID pages and the
-// notification messages are the plain stand-ins until their panels are part
-// of the program (no PID page, no message), and so is the panel compiler (a
-// project with panel screens is refused). It answers the build driver too:
-// the busy flag, the build state in the PLC frame, the simulation mode, the
-// project header and the package and USB-stick questions.
+// configuration, linked controller, data panels and notification messages.
+// The PID pages are the plain stand-in until their panel is part of the
+// program (no PID page), and so is the panel compiler (a project with panel
+// screens is refused). It answers the build driver too: the busy flag, the
+// build state in the PLC frame, the simulation mode, the project header and
+// the package and USB-stick questions.
 class _cl_editorBuildHost : public _cl_buildHost, public _cl_pipelineHost
 {
 public:
@@ -40,7 +40,7 @@ public:
     void cl_fClearFindList() override;
     void cl_fAddFindEntry(int page, int item, const QString &text, int kind) override;
     _cl_pidPageSource *cl_fPidPages() const override { return &cl_oPidPages; }
-    _cl_messageSource *cl_fMessages() const override { return &cl_oMessages; }
+    _cl_messageSource *cl_fMessages() const override;
     _cl_logtab *cl_fLogTab() const override;
     _cl_kume_widget *cl_fKumeWidget() const override;
     void cl_fBuildMessage(const QString &text, int level) override;
@@ -74,7 +74,6 @@ public:
     // What the build reported, in order; the editor's find list shows them.
     QList<Finding> cl_vFindings;
     mutable _cl_pidPageList cl_oPidPages;
-    mutable _cl_messageStandIn cl_oMessages;
     mutable _cl_panelTableStandIn cl_oPanelTables;
 
 private:

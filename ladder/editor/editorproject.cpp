@@ -11,6 +11,7 @@
 #include "ladder/editor/editorclock.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/findlist.h"
+#include "ladder/editor/messagepanelsection.h"
 #include "ladder/editor/projectsection.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
@@ -598,9 +599,14 @@ void _cl_editor::cl_fSetGroupSection(_cl_groupSection *section)
     cl_oGroupSection = section ? section : cl_vGroupBlock.get();
 }
 
+_cl_messageSource *_cl_editor::cl_fMessageSource() const
+{
+    return cl_vMessageBlock.get();
+}
+
 void _cl_editor::cl_fSetMessageSection(_cl_messageSection *section)
 {
-    cl_oMessageSection = section ? section : cl_vMessageStandIn.get();
+    cl_oMessageSection = section ? section : cl_vMessageBlock.get();
 }
 
 } // namespace lumera

@@ -55,27 +55,4 @@ _cl_sectionRead _cl_pidStandIn::cl_fLoad(QDataStream &stream)
     return outcome(stream, blocks == 0);
 }
 
-void _cl_messagesStandIn::cl_fSave(QDataStream &stream)
-{
-    stream << kVersion << cl_vNextNumber << qint32(0);
-}
-
-_cl_sectionRead _cl_messagesStandIn::cl_fLoad(QDataStream &stream)
-{
-    if (!versionRead(stream))
-        return _cl_sectionRead::Damaged;
-    qint32 next = 0, pages = 0;
-    stream >> next >> pages;
-    const _cl_sectionRead result = outcome(stream, pages == 0);
-    if (result == _cl_sectionRead::Read)
-        cl_vNextNumber = next;
-    return result;
-}
-
-void _cl_messagesStandIn::cl_fSetCpuFlags(bool first, bool second)
-{
-    cl_vCpuFlag1 = first;
-    cl_vCpuFlag2 = second;
-}
-
 } // namespace lumera

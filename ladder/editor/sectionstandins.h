@@ -38,21 +38,4 @@ public:
     bool cl_fLoadedAny() const override { return false; }
 };
 
-// Notification messages: int32 1, int32 next page number, int32 page count.
-// The next number is kept as read. Replaced by the notification messages panel.
-class _cl_messagesStandIn : public _cl_messageSection
-{
-    Q_DECLARE_TR_FUNCTIONS(_cl_messagesStandIn)
-
-public:
-    QString cl_fSectionName() const override { return tr("Bildirim mesajları"); }
-    void cl_fSave(QDataStream &stream) override;
-    _cl_sectionRead cl_fLoad(QDataStream &stream) override;
-    void cl_fSetCpuFlags(bool first, bool second) override;
-
-    qint32 cl_vNextNumber = 0;
-    bool cl_vCpuFlag1 = false;
-    bool cl_vCpuFlag2 = false;
-};
-
 } // namespace lumera

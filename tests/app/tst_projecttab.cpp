@@ -11,6 +11,8 @@
 #include "app/panels/frmtoppanel.h"
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
+#include "messages/mesaj_ana_widget.h"
+#include "messages/mesaj_page.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
@@ -19,6 +21,7 @@
 #include "tests/support/testenvironment.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -58,6 +61,7 @@ private slots:
     void sideButtonsOpenTheirWindows();
     void rightTabsByPageKind_data();
     void rightTabsByPageKind();
+    void messageWindowHoldsTheMessagePages();
     void errorsShowTheFindList();
     void separatorSetsTheSidePaneWidth();
     void screenDesignerSeam();
@@ -179,6 +183,44 @@ void TestProjectTab::sideButtonsOpenTheirWindows()
     QVERIFY(!tab->cl_fEditor()->cl_fKumeWidget()->isVisible());
     emit tab->cl_fEditor()->cl_fLogTab()->cl_fuyar(QStringLiteral("Log dosya adı boş!"), 1);
     QVERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Log dosya adı boş!")));
+}
+
+// The messages side window shows the editor's message pages; a user adds a
+// message and types its recipient, and closing the window takes the form
+// over into the page and the message command's choices.
+void TestProjectTab::messageWindowHoldsTheMessagePages()
+{
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Pump"));
+    tab->cl_fCpuCheckForMenuLock(0);
+    tab->cl_fOperandManager()->cl_vEnabledTags = QStringList{QStringLiteral("MES")};
+    tab->cl_fMenuButonlariGuncelle();
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    QVERIFY(tab->cl_oMessageButton->cl_oButon->isVisibleTo(menu));
+    click(tab->cl_oMessageButton->cl_oButon);
+    finishSide(menu);
+    _cl_mesaj_ana_widget *panel = tab->cl_fEditor()->cl_fMesajWidget();
+    QVERIFY(panel->isVisible());
+    QVERIFY(menu->cl_fSlideFrame()->isAncestorOf(panel));
+
+    auto *add = panel->findChild<QPushButton *>(QStringLiteral("pushButton"));
+    QVERIFY(add);
+    click(add);
+    QCOMPARE(panel->cl_vPages.size(), 1);
+    _cl_mesaj_page *page = panel->cl_vPages.first();
+    auto *recipient = page->findChild<QLineEdit *>(QStringLiteral("line_alici1"));
+    QVERIFY(recipient && recipient->isVisible());
+    recipient->setText(QStringLiteral("operator@example.com")); // typed, not yet confirmed
+    QVERIFY(page->cl_vRecipients.first().isEmpty());
+
+    click(tab->cl_oMessageButton->cl_oButon); // closes the window
+    finishSide(menu);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(page->cl_vRecipients.first(), QStringLiteral("operator@example.com"));
+    // A refused recipient reaches the banner.
+    recipient->setText(QStringLiteral("operator"));
+    panel->cl_fUpdateUitoMemRecords();
+    QVERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Yanlış email formatı :operator")));
 }
 
 void TestProjectTab::rightTabsByPageKind_data()

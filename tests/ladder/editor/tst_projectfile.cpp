@@ -484,8 +484,10 @@ private slots:
             << designer << ProjectStream().i32(1).flag(true).i32(1).i16(2).bytes << "Panel ekranları";
         QTest::newRow("PID blocks") << ProjectStream().i32(1).i16(0).i32(4321).bytes
                                     << ProjectStream().i32(1).i16(1).i32(4321).bytes << "PID blokları";
-        QTest::newRow("messages") << ProjectStream().i32(1).i32(5).i32(0).bytes
-                                  << ProjectStream().i32(1).i32(5).i32(1).bytes << "Bildirim mesajları";
+        // The message panel is part of the program; a section of a newer version is refused by name.
+        QTest::newRow("messages of a newer version")
+            << ProjectStream().i32(1).i32(5).i32(0).bytes << ProjectStream().i32(2).i32(5).i32(0).bytes
+            << "Bildirim mesajları";
     }
 
     void blocksOfMissingPanelsAreRefusedByName()
@@ -516,7 +518,6 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("watch tables") << "watch" << ProjectStream().i32(1).i32(0).bytes;
         QTest::newRow("PID") << "pid" << ProjectStream().i32(1).i16(0).bytes;
-        QTest::newRow("messages, next 9") << "messages" << ProjectStream().i32(1).i32(9).i32(0).bytes;
     }
 
     void standInBlocksWriteAndReadTheEmptyLayout()
@@ -526,10 +527,8 @@ private slots:
         std::unique_ptr<_cl_projectSection> section;
         if (block == QLatin1String("watch"))
             section = std::make_unique<_cl_watchTablesStandIn>();
-        else if (block == QLatin1String("pid"))
-            section = std::make_unique<_cl_pidStandIn>();
         else
-            section = std::make_unique<_cl_messagesStandIn>();
+            section = std::make_unique<_cl_pidStandIn>();
         QDataStream in(bytes);
         QCOMPARE(section->cl_fLoad(in), _cl_sectionRead::Read);
         QVERIFY(in.atEnd());

@@ -1,0 +1,63 @@
+#include "ladder/editor/messagepanelsection.h"
+
+#include "messages/mesaj_ana_widget.h"
+#include "messages/mesaj_page.h"
+
+namespace lumera {
+
+void _cl_messagePanelSection::cl_fSave(QDataStream &stream)
+{
+    cl_oPanel->cl_fSave(stream);
+}
+
+_cl_sectionRead _cl_messagePanelSection::cl_fLoad(QDataStream &stream)
+{
+    switch (cl_oPanel->cl_fLoad(stream)) {
+    case _cl_mesaj_ana_widget::Read::Whole:
+        return _cl_sectionRead::Read;
+    case _cl_mesaj_ana_widget::Read::Newer:
+        return _cl_sectionRead::NotSupported;
+    default:
+        return _cl_sectionRead::Damaged;
+    }
+}
+
+void _cl_messagePanelSection::cl_fSetCpuFlags(bool first, bool second)
+{
+    cl_oPanel->cl_vEmailAvailable = first;
+    cl_oPanel->cl_vTelegramAvailable = second;
+}
+
+int _cl_messagePanelSection::cl_fMessageCount() const
+{
+    return cl_oPanel->cl_vPages.size();
+}
+
+QString _cl_messagePanelSection::cl_fMessageName(int position) const
+{
+    const _cl_mesaj_page *page = cl_oPanel->cl_vPages.value(position);
+    return page ? page->cl_vName : QString();
+}
+
+QString _cl_messagePanelSection::cl_fMessageCode(int position) const
+{
+    _cl_mesaj_page *page = cl_oPanel->cl_vPages.value(position);
+    return page ? page->cl_fCCode() : QString();
+}
+
+int _cl_messagePanelSection::cl_fMessageBufferSize() const
+{
+    return cl_oPanel->cl_fMessageBufferSize();
+}
+
+QStringList _cl_messagePanelSection::cl_fRecipientList() const
+{
+    return cl_oPanel->cl_fCheckMessages();
+}
+
+bool _cl_messagePanelSection::cl_fHasPrinterMessage() const
+{
+    return cl_oPanel->cl_fHasPrinterMessage();
+}
+
+} // namespace lumera

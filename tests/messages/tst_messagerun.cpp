@@ -1,0 +1,299 @@
+// Message pages in the program: the editor offers them to the message
+// command and keeps them in the project file; a controller program with the
+// fragment of every route is generated, compiled for the controller and for
+// the PC simulator, and the simulator's runtime records what each message
+// composed and handed over.
+#include "hardware/cpu/cpusiniflari.h"
+#include "ladder/editor/messagepanelsection.h"
+#include "ladder/scene/object.h"
+#include "messages/mesaj_ana_widget.h"
+#include "tests/build/programfixture.h"
+#include "tests/ladder/editor/editorfixture.h"
+#include "tests/messages/pagefixture.h"
+#include "tests/support/testenvironment.h"
+
+#include "ui_mesaj_ana_widget.h"
+#include "ui_mesaj_page.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+QString shippedLibrary()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData/clib_genel.xml");
+}
+
+QString compilerFolder()
+{
+    return cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler");
+}
+
+// Runs a tool in the compiler folder; empty when it exited with 0, else what
+// it said.
+QString run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QProcess process;
+    process.setWorkingDirectory(compilerFolder());
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        return program + QStringLiteral(" did not finish");
+    if (output)
+        *output = process.readAllStandardOutput();
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return QString();
+    // The errors first: the warnings of the template parts come before them.
+    QStringList errors;
+    for (const QString &line :
+         QString::fromLocal8Bit(process.readAllStandardError()).split(QLatin1Char('\n')))
+        if (line.contains(QLatin1String("error")))
+            errors << line;
+    return program + QStringLiteral(" failed: ") + errors.join(QLatin1Char('\n'));
+}
+
+// Undoes the runtime's escapes of a recorded message.
+QByteArray unescape(const QByteArray &line)
+{
+    QByteArray out;
+    for (int i = 0; i < line.size(); ++i) {
+        if (line.at(i) != '\\') {
+            out += line.at(i);
+        } else if (line.mid(i + 1, 1) == "\\") {
+            out += '\\';
+            ++i;
+        } else {
+            out += char(line.mid(i + 1, 3).toInt(nullptr, 8));
+            i += 3;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+class TestMessageRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(installCompilerFolder());
+        cpusiniflari::kaydet();
+    }
+
+    // The editor's panel: its pages are the message command's choices, each
+    // with its fragment; renames and deletions reach the project; the pages
+    // come back with the project file.
+    void theEditorOffersItsPagesToTheMessageCommand()
+    {
+        EditorProject project(true, shippedLibrary());
+        _cl_editor *editor = project.cl_vEditor;
+        _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
+        QVERIFY(panel);
+        QCOMPARE(editor->cl_fMessageSection()->cl_fSectionName(), QStringLiteral("Bildirim mesajları"));
+        QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Tank.zpr"))));
+        panel->show();
+        QTest::mouseClick(panel->ui->pushButton, Qt::LeftButton);
+        QTest::mouseClick(panel->ui->pushButton, Qt::LeftButton);
+        const _cl_commandOperandDef &choice = editor->cl_oKutuphane.cl_fEntry(159)->cl_vOperandDefs.at(0);
+        QCOMPARE(choice.cl_vItemNames, (QStringList{"Mesaj0", "Mesaj1"}));
+        QCOMPARE(choice.cl_vItemValues.size(), 2);
+        QCOMPARE(choice.cl_vItemValues.at(1), panel->cl_vPages.at(1)->cl_fCCode());
+        QVERIFY(
+            choice.cl_vItemValues.at(0).startsWith(QStringLiteral("char passprintf=0;int mesajindex=0;")));
+
+        // Warnings of the pages reach the editor's banner.
+        _cl_mesaj_page *page = panel->cl_vPages.first();
+        page->ui->line_mesajad->setText(QStringLiteral("Mesaj1"));
+        emit page->ui->line_mesajad->editingFinished();
+        QVERIFY(project.warned(QStringLiteral("Aynı isimli kümeden kullanılmış!"), 1));
+        // A rename reaches the message command's chosen values.
+        _cl_operandDataDeger *chosen = project.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("secim"));
+        chosen->cl_vDataType = QStringLiteral("Combo");
+        chosen->cl_vPowerOnValue = QStringLiteral("Mesaj0");
+        page->ui->line_mesajad->setText(QStringLiteral("Alarm"));
+        emit page->ui->line_mesajad->editingFinished();
+        QCOMPARE(choice.cl_vItemNames, (QStringList{"Alarm", "Mesaj1"}));
+        QCOMPARE(chosen->cl_vPowerOnValue, QStringLiteral("Alarm"));
+
+        // The build asks the panel.
+        QCOMPARE(editor->cl_fMessageSource()->cl_fRecipientList(), panel->cl_fCheckMessages());
+        QCOMPARE(editor->cl_fMessageSource()->cl_fMessageBufferSize(), panel->cl_fMessageBufferSize());
+
+        QVERIFY(editor->cl_fProjeKaydetDosya(project.path(QStringLiteral("Tank.zpr"))));
+        EditorProject reopened(true, shippedLibrary());
+        QVERIFY(reopened.cl_vEditor->cl_fProjeOku(project.path(QStringLiteral("Tank.zpr"))));
+        _cl_mesaj_ana_widget *back = reopened.cl_vEditor->cl_fMesajWidget();
+        QCOMPARE(back->cl_vPages.size(), 2);
+        QCOMPARE(back->cl_vPages.first()->cl_vName, QStringLiteral("Alarm"));
+        QCOMPARE(back->cl_vNextNumber, 4);
+        QCOMPARE(reopened.cl_vEditor->cl_oKutuphane.cl_fEntry(159)->cl_vOperandDefs.at(0).cl_vItemNames,
+                 (QStringList{"Alarm", "Mesaj1"}));
+
+        // Deleting a page drops the operands it owned.
+        QTest::mouseClick(panel->ui->pushButton_2, Qt::LeftButton);
+        QCOMPARE(choice.cl_vItemNames, QStringList{"Alarm"});
+    }
+
+    // One program with a message command for every route behind a contact:
+    // compiled for the controller, built for the simulator, run one scan.
+    void everyRouteRunsInTheSimulator()
+    {
+        RelaySetting relay(QStringLiteral("https://relay.example.invalid"));
+        BuildProject p(shippedLibrary());
+        QCOMPARE(p.cl_vKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
+        p.cl_vKonfig->cl_fOperandDatalarUpdtae();
+        // A controller whose firmware takes messages (the program declares
+        // the message buffer from revision 528 on).
+        p.cl_vLinked = true;
+        p.cl_vLinkedRevision = QStringLiteral("531");
+        p.operand(QStringLiteral("T1"), QStringLiteral("Integer"));
+        p.operand(QStringLiteral("Durum"), QStringLiteral("Integer"));
+        p.operand(QStringLiteral("Gonder"), QStringLiteral("Bit"));
+
+        _cl_mesaj_ana_widget panel(p.cl_vOperands);
+        _cl_messagePanelSection messages(&panel);
+        p.cl_vMessageSource = &messages;
+        const QStringList routes = {"sms",     "email_service", "database",
+                                    "printer", "email_account", "telegram"};
+        for (const QString &route : routes) {
+            panel.cl_vPages << routePage(p.cl_vOperands, route);
+            panel.cl_vPages.last()->cl_vName = route; // the command chooses a message by its name
+        }
+        // Two more whose on/off item can stop them: out of range, nothing is sent.
+        for (const QString &route : {QStringLiteral("database"), QStringLiteral("telegram")}) {
+            _cl_mesaj_page *page = routePage(p.cl_vOperands, route);
+            _cl_satr *row = page->cl_fComposer()->cl_fAddSatr();
+            _commItem *state = row->cl_fLabelObjeEkle(onoff, row->cl_fInsertPosition(3000), false);
+            state->cl_oProperties->cl_fSetValue(QStringLiteral("operandadres"), QStringLiteral("Durum"));
+            state->cl_oProperties->cl_fSetValue(QStringLiteral("Text_falseValue"), QStringLiteral("kapali"));
+            state->cl_oProperties->cl_fSetValue(QStringLiteral("Text_trueValue"), QStringLiteral("acik"));
+            state->cl_fPropertiesChangedFromBar();
+            page->cl_vName = QStringLiteral("Durumlu") + route;
+            panel.cl_vPages << page;
+        }
+        for (_cl_mesaj_page *page : qAsConst(panel.cl_vPages))
+            QCOMPARE(page->cl_fPageChecks(), QStringList());
+
+        // The message command's choices, as the editor fills them.
+        _cl_commandOperandDef &slot = p.BuildProjectData::cl_vLibrary.cl_fEntry(159)->cl_vOperandDefs[0];
+        slot.cl_vItemNames.clear();
+        slot.cl_vItemValues.clear();
+        slot.cl_vItemTexts.clear();
+        _cl_layer *main = p.page();
+        for (int i = 0; i < messages.cl_fMessageCount(); ++i) {
+            slot.cl_vItemNames << messages.cl_fMessageName(i);
+            slot.cl_vItemValues << messages.cl_fMessageCode(i);
+            slot.cl_vItemTexts.insert(i, {messages.cl_fMessageName(i), messages.cl_fMessageName(i)});
+            _cl_object *start = p.place(main, 0, 0, i, {QStringLiteral("Gonder")});
+            _cl_object *send = p.place(main, 159, 1, i);
+            _cl_operandDataDeger *chosen =
+                p.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("kybcombo_msg%1").arg(i));
+            chosen->cl_vDataType = QStringLiteral("Combo");
+            chosen->cl_vPowerOnValue = messages.cl_fMessageName(i);
+            chosen->cl_vText = QString::number(i);
+            chosen->cl_vHidden = true;
+            send->cl_fSetOperand(0, chosen);
+            p.rung(main, {start, send});
+        }
+        p.generateLists();
+        QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+        QVERIFY2(p.cl_vFindings.isEmpty(), qPrintable(p.findingTexts().join('\n')));
+        const QString text = p.cl_vGen.cl_vGeneratedCode;
+        // The buffer the program declares holds the largest message.
+        QVERIFY(
+            text.contains(QStringLiteral("static char mesaj[%1];").arg(panel.cl_fMessageBufferSize() + 10)));
+        QVERIFY(p.cl_vGen.cl_fWriteCompilerFile(QStringLiteral("ladder.c")));
+
+        // The controller's compiler takes it.
+        QString failure =
+            run(QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-gcc")),
+                {"-std=gnu99", "-mcpu=cortex-m3", "-mthumb", "-Wall", "-Werror=implicit-function-declaration",
+                 "-I" + compilerFolder(), "-c", "ladder.c", "-o", "ladder.o"});
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+        // The simulator: the same text with the runtime.
+        failure = run(QStandardPaths::findExecutable(QStringLiteral("gcc")),
+                      {"-m32", "-std=gnu99", "-DPLC_SIM", "-I" + compilerFolder(), "-O0", "-Wall", "-o",
+                       "ladder", "ladder.c", fixturePath(QStringLiteral("build/simdriver.c")),
+                       "-L" + compilerFolder() + "/lib", "-lkyb"});
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const int t1 = p.cl_vGen.cl_fOperandByteOffset(QStringLiteral("T1"));
+        const int state = p.cl_vGen.cl_fOperandByteOffset(QStringLiteral("Durum"));
+        const int go = p.cl_vGen.cl_fOperandByteOffset(QStringLiteral("Gonder"));
+        QVERIFY(t1 > 0 && state > 0 && go > 0);
+
+        for (int durum : {1, 5}) {
+            QByteArray output;
+            failure = run(compilerFolder() + QStringLiteral("/ladder"),
+                          {// The first scan sets the power-on values; then the
+                           // values, and the contact closes: every message goes once.
+                           QStringLiteral("init"), QStringLiteral("scan"), QStringLiteral("i%1=-5").arg(t1),
+                           QStringLiteral("i%1=%2").arg(state).arg(durum), QStringLiteral("b%1=1").arg(go),
+                           QStringLiteral("scan"), QStringLiteral("scan")},
+                          &output);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            QList<QByteArray> lines = output.split('\n');
+            lines.removeAll(QByteArray());
+            // SMS builds its message but sends nothing; the others in rung order.
+            QVERIFY2(lines.size() == (durum == 1 ? 7 : 5), output.constData());
+            const QByteArray body = "Pompa%20%69%2C1\n-05\n\r\x02";
+            QCOMPARE(unescape(lines.at(0)), "MAIL> EMAIL\x02"
+                                            "a@b.com\x03"
+                                            "c@d.org\x03\x02"
+                                            "b%69lg%69\x02" +
+                                                body);
+            QCOMPARE(unescape(lines.at(1)), "ALARM> DBS\x02T1\x02"
+                                            "3F2A9B1C\x02" +
+                                                body);
+            // The printer prints the text itself; the runtime ends its line at the last line end.
+            QCOMPARE(unescape(lines.at(2)), QByteArray("COM1> Pompa i,1\n-05"));
+            for (int serial : {3, 4}) {
+                const QByteArray request = unescape(lines.at(serial));
+                QVERIFY2(request.startsWith(
+                             "MAILSEND> POST /sendmail HTTP/1.1\r\nAccept: */*\r\nContent-Length: "),
+                         request.constData());
+                const QByteArray head = request.mid(10);
+                const int bodyAt = head.indexOf("\r\n\r\n") + 4;
+                QCOMPARE(head.indexOf("Content-Length: ") + 16, 54);
+                QVERIFY(head.contains("\r\nHost: relay.example.invalid\r\n"));
+                // The length field states the body that follows the head.
+                const int stated = head.mid(54, 3).toInt();
+                QCOMPARE(stated, head.size() - bodyAt);
+                QVERIFY(stated <= panel.cl_vPages.at(serial + 1)->cl_fRequestBodyBound());
+                const QByteArray form = head.mid(bodyAt);
+                QVERIFY(form.endsWith("D3=Pompa%20%69%2C1%0A-05%0A\r"));
+                QVERIFY(form.contains(serial == 3 ? "&D2=Alarm%201&D3=" : "&D2=a&D3="));
+                // D1 is the page's settings as the relay reads them.
+                const QString d1 = QString::fromLatin1(form.mid(3, form.indexOf("&D2=") - 3));
+                QString error;
+                const QString settings = decodeD1(d1, QStringLiteral("Vab5870"), &error);
+                QVERIFY2(error.isEmpty(), qPrintable(error));
+                QCOMPARE(
+                    settings,
+                    serial == 3
+                        ? QStringLiteral("smtp.example.com~|~|plc@example.com~|~|gizli~|~|587~|~|2~|~|1~|~|"
+                                         "a@b.com~|~|~|~|~|~|~|~|~|~|")
+                        : QStringLiteral("TypeTlgram~|~|123456:ABC-def~|~|11~|~|-22~|~|~|~|~|~|~|~|"));
+            }
+            if (durum == 1) {
+                QCOMPARE(unescape(lines.at(5)), "ALARM> DBS\x02T1\x02"
+                                                "3F2A9B1C\x02"
+                                                "Pompa%20%69%2C1\n-05\n\r\n"
+                                                "ac%69k%20%20\x02");
+                // (on and off texts are made as long as each other)
+                QVERIFY(unescape(lines.at(6)).endsWith("D3=Pompa%20%69%2C1%0A-05%0A\r%0Aac%69k%20%20"));
+            }
+        }
+    }
+};
+
+LUMERA_TEST_MAIN(TestMessageRun)
+
+#include "tst_messagerun.moc"
