@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/operandname.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -32,7 +34,7 @@ public:
     // read, so a caller may skip it and go on with the next one.
     bool cl_fLoad(QDataStream &stream, bool importing);
 
-    QString cl_vName = QStringLiteral("");
+    _cl_operandName cl_vName = QStringLiteral("");
     QString cl_vText = QStringLiteral("");
     QString cl_vDataType = QStringLiteral("Bit");
     bool cl_vIsArray = false;

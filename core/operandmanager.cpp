@@ -45,12 +45,116 @@ _cl_operandManager::~_cl_operandManager()
     qDeleteAll(cl_vParamBindings);
 }
 
-int _cl_operandManager::cl_fSlotOf(const QString &name) const
+bool _cl_operandManager::cl_fIndexCurrent() const
 {
-    for (int i = 0; i < cl_vOperandSlotCount; ++i)
-        if (cl_vSlots[i] && cl_vSlots[i]->cl_vName == name)
+    return cl_vIndexUsedCount >= 0 && cl_vIndexUsedCount == cl_vUsedCount &&
+           cl_vIndexWrites == _cl_operandName::cl_fWriteCount();
+}
+
+void _cl_operandManager::cl_fBuildIndex() const
+{
+    cl_vNameIndex.clear();
+    cl_vNameIndex.reserve(cl_vUsedCount);
+    cl_vIndexDuplicates = false;
+    cl_vIndexFirstFree = -1;
+    for (int i = 0; i < cl_vOperandSlotCount; ++i) {
+        const _cl_operandDataDeger *r = cl_vSlots[i];
+        if (!r) {
+            if (cl_vIndexFirstFree < 0)
+                cl_vIndexFirstFree = i;
+            continue;
+        }
+        auto it = cl_vNameIndex.find(r->cl_vName);
+        if (it == cl_vNameIndex.end())
+            cl_vNameIndex.insert(r->cl_vName, i);
+        else
+            cl_vIndexDuplicates = true; // the lower slot keeps the name
+    }
+    cl_vIndexUsedCount = cl_vUsedCount;
+    cl_vIndexWrites = _cl_operandName::cl_fWriteCount();
+    cl_vStaleLookups = 0;
+}
+
+void _cl_operandManager::cl_fIndexAdd(int slot, const QString &name)
+{
+    auto it = cl_vNameIndex.find(name);
+    if (it == cl_vNameIndex.end()) {
+        cl_vNameIndex.insert(name, slot);
+        return;
+    }
+    cl_vIndexDuplicates = true;
+    if (*it > slot)
+        *it = slot;
+}
+
+void _cl_operandManager::cl_fIndexRemove(int slot, const QString &name)
+{
+    auto it = cl_vNameIndex.find(name);
+    if (it == cl_vNameIndex.end() || *it != slot)
+        return;
+    if (cl_vIndexDuplicates)
+        cl_vIndexUsedCount = -1; // another slot may hold the name: built afresh when next asked
+    else
+        cl_vNameIndex.erase(it);
+}
+
+void _cl_operandManager::cl_fWriteName(_cl_operandDataDeger *record, const QString &name)
+{
+    const bool current = cl_fIndexCurrent();
+    const int slot = record->cl_vSlot < cl_vOperandSlotCount && cl_vSlots[record->cl_vSlot] == record
+                         ? int(record->cl_vSlot)
+                         : -1;
+    if (current && slot >= 0)
+        cl_fIndexRemove(slot, record->cl_vName);
+    record->cl_vName = name;
+    if (current && cl_vIndexUsedCount >= 0) {
+        if (slot >= 0)
+            cl_fIndexAdd(slot, record->cl_vName);
+        cl_vIndexWrites = _cl_operandName::cl_fWriteCount();
+    }
+}
+
+int _cl_operandManager::cl_fScanForName(const QString &name, int *firstFree) const
+{
+    if (firstFree)
+        *firstFree = -1;
+    for (int i = 0; i < cl_vOperandSlotCount; ++i) {
+        const _cl_operandDataDeger *r = cl_vSlots[i];
+        if (!r) {
+            if (firstFree && *firstFree < 0)
+                *firstFree = i;
+        } else if (r->cl_vName == name) {
             return i;
+        }
+    }
     return -1;
+}
+
+int _cl_operandManager::cl_fSlotOf(const QString &name, int *firstFree) const
+{
+    if (!cl_fIndexCurrent()) {
+        // A name written outside the manager, or slots filled by the project
+        // reader. Code that writes a name before each look-up would pay a
+        // rebuild every time; it gets the plain walk until the rebuild pays.
+        if (++cl_vStaleLookups < cl_cRebuildAfter)
+            return cl_fScanForName(name, firstFree);
+        cl_fBuildIndex();
+    }
+    const auto it = cl_vNameIndex.constFind(name);
+    if (it == cl_vNameIndex.constEnd()) {
+        if (firstFree) {
+            *firstFree = cl_vIndexFirstFree;
+            if (*firstFree >= 0 && cl_vSlots[*firstFree])
+                return cl_fScanForName(name, firstFree); // a slot filled behind the count
+        }
+        return -1;
+    }
+    const _cl_operandDataDeger *r = cl_vSlots[*it];
+    if (r && r->cl_vName == name)
+        return *it;
+    // A record left its slot behind the count; nothing the index says holds.
+    cl_vIndexUsedCount = -1;
+    return cl_fScanForName(name, firstFree);
 }
 
 _cl_operandDataDeger *_cl_operandManager::cl_fFindOperand(const QString &name) const
@@ -61,21 +165,38 @@ _cl_operandDataDeger *_cl_operandManager::cl_fFindOperand(const QString &name) c
 
 _cl_operandDataDeger *_cl_operandManager::cl_fGetOrCreateOperand(const QString &name)
 {
-    if (!name.isEmpty())
-        if (_cl_operandDataDeger *existing = cl_fFindOperand(name))
-            return existing;
-    int slot = 0;
-    while (slot < cl_vOperandSlotCount && cl_vSlots[slot])
-        ++slot;
-    if (slot == cl_vOperandSlotCount) {
+    int slot = -1;
+    if (!name.isEmpty()) {
+        const int existing = cl_fSlotOf(name, &slot);
+        if (existing >= 0)
+            return cl_vSlots[existing];
+    } else if (cl_fIndexCurrent() && (cl_vIndexFirstFree < 0 || !cl_vSlots[cl_vIndexFirstFree])) {
+        slot = cl_vIndexFirstFree;
+    } else {
+        slot = 0;
+        while (slot < cl_vOperandSlotCount && cl_vSlots[slot])
+            ++slot;
+    }
+    if (slot < 0 || slot >= cl_vOperandSlotCount) {
         qDebug() << "Dikkat operand kullanımı limiti aşmış!!";
         return nullptr;
     }
+    const bool current = cl_fIndexCurrent();
     auto *record = new _cl_operandDataDeger;
     record->cl_vName = name.isEmpty() ? QStringLiteral("Tag") + QString::number(slot) : name;
     record->cl_vSlot = quint16(slot);
     cl_vSlots[slot] = record;
     ++cl_vUsedCount;
+    if (current) {
+        cl_fIndexAdd(slot, record->cl_vName);
+        int next = slot + 1;
+        while (next < cl_vOperandSlotCount && cl_vSlots[next])
+            ++next;
+        if (slot == cl_vIndexFirstFree)
+            cl_vIndexFirstFree = next < cl_vOperandSlotCount ? next : -1;
+        cl_vIndexUsedCount = cl_vUsedCount;
+        cl_vIndexWrites = _cl_operandName::cl_fWriteCount();
+    }
     cl_fRefreshCompleter();
     return record;
 }
@@ -91,7 +212,7 @@ _cl_operandDataDeger *_cl_operandManager::cl_fAddOrUpdateOperand(_cl_operandData
     _cl_operandDataDeger *created = cl_fGetOrCreateOperand(source->cl_vName);
     // A nameless source takes the generated name, so the copy below keeps it.
     if (created && source->cl_vName.isEmpty())
-        source->cl_vName = created->cl_vName;
+        cl_fWriteName(source, created->cl_vName);
     return cl_fOprDataEsitle(created, source);
 }
 
@@ -111,7 +232,7 @@ _cl_operandDataDeger *_cl_operandManager::cl_fOprDataEsitle(_cl_operandDataDeger
     destination->cl_vHidden = source->cl_vHidden;
     destination->cl_vDescription = source->cl_vDescription;
     destination->cl_vIsArray = source->cl_vIsArray;
-    destination->cl_vName = source->cl_vName;
+    cl_fWriteName(destination, source->cl_vName);
     destination->cl_vPowerOnValue = source->cl_vPowerOnValue;
     destination->cl_vStoredInt = source->cl_vStoredInt;
     destination->cl_vFixed = source->cl_vFixed;
@@ -162,14 +283,23 @@ _cl_operandDataDeger *_cl_operandManager::cl_fFindOperandByAddress(const QString
 void _cl_operandManager::cl_fFreeSlot(int slot)
 {
     _cl_operandDataDeger *record = cl_vSlots[slot];
+    const bool current = cl_fIndexCurrent();
     // No pool entry nor completer entry may outlive the record.
     cl_oBitPool.cl_fForget(record);
     cl_oWordPool.cl_fForget(record);
     cl_oDWordPool.cl_fForget(record);
-    cl_vCompleterOperands.removeAll(record);
+    if (!cl_vCompletersStale)
+        cl_vCompleterOperands.removeAll(record);
+    if (current)
+        cl_fIndexRemove(slot, record->cl_vName);
     delete record;
     cl_vSlots[slot] = nullptr;
     --cl_vUsedCount;
+    if (current && cl_vIndexUsedCount >= 0) {
+        cl_vIndexUsedCount = cl_vUsedCount;
+        if (cl_vIndexFirstFree < 0 || slot < cl_vIndexFirstFree)
+            cl_vIndexFirstFree = slot;
+    }
 }
 
 void _cl_operandManager::cl_fDeleteOperand(const QString &name)
@@ -186,6 +316,7 @@ void _cl_operandManager::cl_fDeleteOperand(const QString &name)
     const int position = cl_vRetentiveNames.indexOf(record->cl_vName);
     if (position >= 0)
         cl_vRetentiveNames[position] = freePosition;
+    cl_vCompletersStale = true; // rebuilt from the slots, so no entry to take out
     cl_fFreeSlot(slot);
     cl_fRefreshCompleter();
 }
@@ -214,10 +345,12 @@ void _cl_operandManager::cl_fDeleteAllOperands()
         if (!record)
             continue;
         emit cl_sTumLayerObjelerindenOperandSil(record);
+        cl_vCompletersStale = true;
         if (cl_vSlots[i] == record)
             cl_fFreeSlot(i);
     }
     cl_vUsedCount = 0;
+    cl_vIndexUsedCount = -1;
     cl_fRefreshCompleter();
 }
 
@@ -233,7 +366,7 @@ void _cl_operandManager::cl_fRenameOperand(_cl_operandDataDeger *operand, const 
     if (!operand)
         return;
     emit cl_sOperandAdDegisecek(operand->cl_vName, newName);
-    operand->cl_vName = newName;
+    cl_fWriteName(operand, newName);
 }
 
 void _cl_operandManager::cl_fRenameInNameList(const QString &oldName, const QString &newName)
@@ -286,6 +419,31 @@ QList<_cl_operandDataDeger *> _cl_operandManager::cl_fUserOperands() const
 
 void _cl_operandManager::cl_fRefreshCompleter()
 {
+    // Creating or deleting thousands of operands one by one would rebuild the
+    // lists thousands of times; whoever reads them next builds them once.
+    cl_vCompletersStale = true;
+    emit cl_fCompleterUpdated();
+}
+
+const QList<_cl_operandDataDeger *> &_cl_operandManager::cl_fCompleterOperands() const
+{
+    if (cl_vCompletersStale)
+        cl_fBuildCompleters();
+    return cl_vCompleterOperands;
+}
+
+QCompleter *_cl_operandManager::cl_fCompleter(int which) const
+{
+    if (which < 0 || which >= 3)
+        return nullptr;
+    if (cl_vCompletersStale)
+        cl_fBuildCompleters();
+    return cl_vCompleters[which];
+}
+
+void _cl_operandManager::cl_fBuildCompleters() const
+{
+    cl_vCompletersStale = false;
     cl_vCompleterOperands.clear();
     cl_vCompleterOperands.reserve(cl_vUsedCount);
     QStringList names;
@@ -298,13 +456,12 @@ void _cl_operandManager::cl_fRefreshCompleter()
         }
     }
     for (QCompleter *&completer : cl_vCompleters) {
-        // Deferred: the refresh may run from inside one of the old completer's
+        // Deferred: the rebuild may run from inside one of the old completer's
         // own signals (a name picked, then confirmed).
         if (completer)
             completer->deleteLater();
         completer = new QCompleter(names);
     }
-    emit cl_fCompleterUpdated();
 }
 
 void _cl_operandManager::cl_fSyncModbusNameList()
@@ -331,6 +488,7 @@ void _cl_operandManager::cl_fSyncModbusNameList()
 void _cl_operandManager::cl_fSetOperandCount(int count)
 {
     cl_vUsedCount = count;
+    cl_vIndexUsedCount = -1; // the slots were filled by hand
 }
 
 void _cl_operandManager::cl_fSetSimulasyonStatus(bool status)

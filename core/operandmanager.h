@@ -3,6 +3,7 @@
 #include "core/modbusaddresspool.h"
 #include "core/operanddatadeger.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -74,7 +75,15 @@ public:
     int cl_fIndexOfName(const QString &text) const;
     int cl_fRetentiveOperandCount() const;
     QList<_cl_operandDataDeger *> cl_fUserOperands() const;
+    // Announces that the completion lists must be rebuilt. They are rebuilt
+    // when next asked for, so a run of creations or deletions costs one
+    // rebuild instead of one per record.
     void cl_fRefreshCompleter();
+    // The operands the name completers offer, and the three completers over
+    // them; both are rebuilt here when a refresh came since they were last
+    // built.
+    const QList<_cl_operandDataDeger *> &cl_fCompleterOperands() const;
+    QCompleter *cl_fCompleter(int which) const;
     void cl_fSyncModbusNameList();
     void cl_fSetOperandCount(int count);
 
@@ -104,8 +113,6 @@ public:
 
     _cl_operandDataDeger **cl_vSlots;
     QStringList cl_vRetentiveNames; // "_bos_" marks a free position
-    QList<_cl_operandDataDeger *> cl_vCompleterOperands;
-    QCompleter *cl_vCompleters[3] = {nullptr, nullptr, nullptr};
     QStringList cl_vCTokens;
     _cl_modbusAddressPool cl_oBitPool{1, 1, 1025};
     _cl_modbusAddressPool cl_oWordPool{1, 40001, 41025};
@@ -161,10 +168,38 @@ public slots:
     void cl_fSetSimulasyonStatus(bool status);
 
 private:
+    void cl_fBuildCompleters() const;
     static QStringList cl_fCExpressionTokens();
-    int cl_fSlotOf(const QString &name) const;
+    // The lowest slot holding the name, or -1; on a miss firstFree, when
+    // given, gets the lowest empty slot (-1 when all are used).
+    int cl_fSlotOf(const QString &name, int *firstFree = nullptr) const;
     void cl_fFreeSlot(int slot);
     _cl_modbusAddressPool *cl_fPoolOf(const _cl_operandDataDeger *operand);
+
+    // The completion lists, a cache of the slots: built on demand.
+    mutable QList<_cl_operandDataDeger *> cl_vCompleterOperands;
+    mutable QCompleter *cl_vCompleters[3] = {nullptr, nullptr, nullptr};
+    mutable bool cl_vCompletersStale = true;
+
+    // The name index: each name with the lowest slot holding it, so that
+    // looking up a name not yet taken need not read all the records. It is
+    // kept in step by the operations here and trusted while the used count is
+    // the one it was built at (whoever fills slots by hand sets the count
+    // after, as the project reader does) and no operand name was written
+    // elsewhere (the name type counts every write); else it is built afresh.
+    void cl_fWriteName(_cl_operandDataDeger *record, const QString &name);
+    bool cl_fIndexCurrent() const;
+    void cl_fBuildIndex() const;
+    void cl_fIndexAdd(int slot, const QString &name);
+    void cl_fIndexRemove(int slot, const QString &name);
+    int cl_fScanForName(const QString &name, int *firstFree) const;
+    static constexpr int cl_cRebuildAfter = 32;
+    mutable QHash<QString, int> cl_vNameIndex;
+    mutable quint64 cl_vIndexWrites = 0;
+    mutable int cl_vIndexUsedCount = -1; // -1: to be built
+    mutable int cl_vIndexFirstFree = -1; // the lowest empty slot, -1 when all are used
+    mutable bool cl_vIndexDuplicates = false;
+    mutable int cl_vStaleLookups = 0;
 };
 
 } // namespace lumera

@@ -201,7 +201,7 @@ void _cl_WidgetMesaj::cl_fTextToItems(const QString &text)
     QStringList names;
     if (cl_oOwner) {
         cl_oOwner->cl_fRefreshCompleter();
-        for (const _cl_operandDataDeger *operand : qAsConst(cl_oOwner->cl_vCompleterOperands))
+        for (const _cl_operandDataDeger *operand : cl_oOwner->cl_fCompleterOperands())
             if (!operand->cl_vName.isEmpty())
                 names << operand->cl_vName;
     }

@@ -79,8 +79,8 @@ void _cl_logtab::cl_fAddEntryRow(const QString &label, const QString &operand, i
     // Each row offers the operands declared when it was made.
     auto *settings = new _cl_CellEditor;
     QStringList names;
-    names.reserve(cl_oManager->cl_vCompleterOperands.size());
-    for (const _cl_operandDataDeger *known : qAsConst(cl_oManager->cl_vCompleterOperands))
+    names.reserve(cl_oManager->cl_fCompleterOperands().size());
+    for (const _cl_operandDataDeger *known : cl_oManager->cl_fCompleterOperands())
         names << known->cl_vName;
     settings->cl_fSetComboItems(names);
     settings->cl_vEditable = true;

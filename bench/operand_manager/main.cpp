@@ -1,8 +1,12 @@
-// Times the operand manager at its limit: creating 15000 operands, renaming
-// 1000 and deleting 1000, each phase on its own. Run by hand.
+// Times the operand manager at its limit: creating 15000 operands (and the
+// completion lists once after them), renaming 1000 and deleting 1000, each
+// phase on its own. Run by hand.
+#include "bench/support/peakmemory.h"
 #include "core/operandmanager.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QCompleter>
 #include <QElapsedTimer>
 #include <QTextStream>
 
@@ -40,7 +44,15 @@ int main(int argc, char *argv[])
         r->cl_vDataType = QStringLiteral("Word");
         letEventLoopRun(i);
     }
-    out << "create " << cl_vOperandSlotCount << " operands: " << timer.elapsed() << " ms" << Qt::endl;
+    const qint64 create = timer.elapsed();
+    out << "create " << cl_vOperandSlotCount << " operands: " << create << " ms" << Qt::endl;
+
+    // The completion lists are built when an entry field next asks for them.
+    timer.restart();
+    const int offered = manager.cl_fCompleter(0)->model()->rowCount();
+    const qint64 lists = timer.elapsed();
+    out << "completion lists built once after them: " << lists << " ms (" << offered << " names); together "
+        << create + lists << " ms" << Qt::endl;
 
     timer.restart();
     for (int i = 0; i < renamed; ++i) {
@@ -59,5 +71,6 @@ int main(int argc, char *argv[])
     }
     out << "delete " << deleted << " operands: " << timer.elapsed() << " ms" << Qt::endl;
     out << "operands left: " << manager.cl_vUsedCount << Qt::endl;
+    out << "peak resident memory " << lumera::bench::peakResidentMiB() << " MiB" << Qt::endl;
     return manager.cl_vUsedCount == cl_vOperandSlotCount - deleted ? 0 : 1;
 }

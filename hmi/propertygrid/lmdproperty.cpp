@@ -192,7 +192,7 @@ _cl_CellEditor *_cl_lmdproperty::cl_fEditorFor(const _cl_objeProperty &property,
         kind = CellKind::EditableCombo;
         editor->cl_vEditable = true;
         if (cl_oManager)
-            for (const _cl_operandDataDeger *operand : qAsConst(cl_oManager->cl_vCompleterOperands))
+            for (const _cl_operandDataDeger *operand : cl_oManager->cl_fCompleterOperands())
                 editor->cl_oItems.append(operand->cl_vName);
         break;
     case _cl_objeProperty::KindPage:

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace lumera {
 
@@ -90,7 +91,7 @@ _cl_findlist::_cl_findlist(_cl_operandManager *operands, QWidget *parent)
 {
     cl_fBuildForm();
     connect(cl_vOperandManager, &_cl_operandManager::cl_fCompleterUpdated, this,
-            &_cl_findlist::cl_fUpdateCompleter);
+            &_cl_findlist::cl_fOperandsChanged);
     cl_fUpdateCompleter();
 }
 
@@ -242,10 +243,35 @@ void _cl_findlist::cl_fBulSekmesiAc()
     comboBox->setFocus(Qt::OtherFocusReason);
 }
 
+void _cl_findlist::cl_fOperandsChanged()
+{
+    // Refilling the three fields costs as much as the project has operands;
+    // a run of creations or deletions refills them once, and a hidden panel
+    // when it is shown.
+    if (cl_vRefillPending)
+        return;
+    cl_vRefillPending = true;
+    if (isVisible())
+        QTimer::singleShot(0, this, &_cl_findlist::cl_fRefillIfPending);
+}
+
+void _cl_findlist::cl_fRefillIfPending()
+{
+    if (cl_vRefillPending)
+        cl_fUpdateCompleter();
+}
+
+void _cl_findlist::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    cl_fRefillIfPending();
+}
+
 void _cl_findlist::cl_fUpdateCompleter()
 {
+    cl_vRefillPending = false;
     QStringList names;
-    for (const _cl_operandDataDeger *operand : qAsConst(cl_vOperandManager->cl_vCompleterOperands))
+    for (const _cl_operandDataDeger *operand : cl_vOperandManager->cl_fCompleterOperands())
         names.append(operand->cl_vName);
     QComboBox *const combos[] = {comboBox, comboBox_2, comboBox_3};
     for (int i = 0; i < 3; ++i) {
@@ -254,7 +280,7 @@ void _cl_findlist::cl_fUpdateCompleter()
         // name of the list into the field.
         const QString typed = combo->currentText();
         combo->clear();
-        combo->setCompleter(cl_vOperandManager->cl_vCompleters[i]);
+        combo->setCompleter(cl_vOperandManager->cl_fCompleter(i));
         combo->addItems(names);
         combo->setCurrentIndex(-1);
         combo->setEditText(typed);

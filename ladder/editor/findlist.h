@@ -84,12 +84,18 @@ public slots:
     void on_tabWidget_currentChanged(int index);
     void on_listWidget_clicked(const QModelIndex &index);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void cl_fBuildForm();
     void cl_fSearch();
+    void cl_fOperandsChanged();
+    void cl_fRefillIfPending();
 
     QList<_cl_findEntry *> cl_vEntries; // owned, in the order of the rows
     _cl_operandManager *cl_vOperandManager;
+    bool cl_vRefillPending = false; // the operands changed since the fields were filled
 };
 
 } // namespace lumera

@@ -6,6 +6,7 @@
 #include "tests/support/testenvironment.h"
 
 #include <QCompleter>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStringListModel>
 
@@ -70,7 +71,7 @@ struct Project
 
 QStringList completerNames(const _cl_operandManager &manager, int which)
 {
-    return static_cast<QStringListModel *>(manager.cl_vCompleters[which]->model())->stringList();
+    return static_cast<QStringListModel *>(manager.cl_fCompleter(which)->model())->stringList();
 }
 
 } // namespace
@@ -97,6 +98,7 @@ private slots:
     void retentiveNamesKeepTheirPositions();
     void completersOfferGlobalValueOperands();
     void lookUps();
+    void lookUpsFollowEveryKindOfChange();
     void countsAndIndexes();
     void questionsAreAnsweredInPlace();
 };
@@ -114,8 +116,9 @@ void TestOperandManager::constructionZeroesTheSlots()
     QCOMPARE(manager.cl_vCTokens.size(), 19 + cl_fCKeywords().size());
     QCOMPARE(manager.cl_vCTokens.mid(19), cl_fCKeywords());
     QCOMPARE(cl_fCKeywords().size(), 73);
-    for (QCompleter *completer : manager.cl_vCompleters)
-        QVERIFY(completer && completer->model()->rowCount() == 0);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(manager.cl_fCompleter(i) && manager.cl_fCompleter(i)->model()->rowCount() == 0);
+    QVERIFY(!manager.cl_fCompleter(3));
 }
 
 void TestOperandManager::generatedNamesReuseTheLowestSlot()
@@ -406,7 +409,7 @@ void TestOperandManager::ownerOperations()
     QCOMPARE(refreshed.count(), 0);
     QCOMPARE(completerNames(p.manager, 1), offeredBefore);
     // ... but no pointer to a freed record stays behind.
-    QCOMPARE(p.manager.cl_vCompleterOperands, QList<_cl_operandDataDeger *>({keep}));
+    QCOMPARE(p.manager.cl_fCompleterOperands(), QList<_cl_operandDataDeger *>({keep}));
 }
 
 void TestOperandManager::retentiveNamesKeepTheirPositions()
@@ -448,13 +451,13 @@ void TestOperandManager::completersOfferGlobalValueOperands()
     p.make(QStringLiteral("Hidden"), QStringLiteral("Bit"))->cl_vHidden = true;
     p.make(QStringLiteral("HiddenCheck"), QStringLiteral("CheckBox"))->cl_vHidden = true;
 
-    QCompleter *old = p.manager.cl_vCompleters[0];
+    QCompleter *old = p.manager.cl_fCompleter(0);
     QPointer<QCompleter> watch(old);
     p.manager.cl_fRefreshCompleter();
     for (int i = 0; i < 3; ++i)
         QCOMPARE(completerNames(p.manager, i), QStringList({"Word1", "Hidden"}));
-    QVERIFY(p.manager.cl_vCompleters[0] != old);
-    QVERIFY(!p.manager.cl_vCompleters[0]->parent());
+    QVERIFY(p.manager.cl_fCompleter(0) != old);
+    QVERIFY(!p.manager.cl_fCompleter(0)->parent());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(watch.isNull());
 
@@ -488,6 +491,133 @@ void TestOperandManager::lookUps()
     QCOMPARE(p.manager.cl_fFindOperandByAddress(QStringLiteral("mem->QP[2]")), c);
     QVERIFY(!p.manager.cl_fFindOperandByAddress(QString()));
     QVERIFY(!p.manager.cl_fFindOperandByAddress(QStringLiteral("")));
+}
+
+// The lowest slot whose record has the name, found the slow way.
+int slotByWalking(const Project &p, const QString &name)
+{
+    for (int i = 0; i < cl_vOperandSlotCount; ++i)
+        if (p.slotArray[i] && p.slotArray[i]->cl_vName == name)
+            return i;
+    return -1;
+}
+
+int lowestFreeSlot(const Project &p)
+{
+    for (int i = 0; i < cl_vOperandSlotCount; ++i)
+        if (!p.slotArray[i])
+            return i;
+    return -1;
+}
+
+// Names are looked up through an index the manager keeps; whatever changes a
+// name or a slot, through the manager or around it, every look-up must give
+// what walking the slots gives. A fixed sequence of random changes of every
+// kind, each followed by look-ups of every name that can occur.
+void TestOperandManager::lookUpsFollowEveryKindOfChange()
+{
+    Project p;
+    QRandomGenerator random(20260312);
+    QStringList names;
+    for (int i = 0; i < 24; ++i)
+        names << QStringLiteral("N%1").arg(i);
+    for (int i = 0; i < 40; ++i)
+        names << QStringLiteral("Tag%1").arg(i); // generated names, also typed by hand
+    const auto anyName = [&] { return names.at(random.bounded(names.size())); };
+    const auto anyRecord = [&]() -> _cl_operandDataDeger * {
+        QList<_cl_operandDataDeger *> used;
+        for (int i = 0; i < 256; ++i)
+            if (p.slotArray[i])
+                used << p.slotArray[i];
+        return used.isEmpty() ? nullptr : used.at(random.bounded(used.size()));
+    };
+    QStringList kinds;
+    for (int step = 0; step < 600; ++step) {
+        const int kind = random.bounded(11);
+        _cl_operandDataDeger *record = anyRecord();
+        switch (kind) {
+        case 0: { // named creation: the existing record, or the lowest free slot
+            const QString name = anyName();
+            const int existing = slotByWalking(p, name);
+            const int free = lowestFreeSlot(p);
+            _cl_operandDataDeger *got = p.manager.cl_fGetOrCreateOperand(name);
+            QCOMPARE(int(got->cl_vSlot), existing >= 0 ? existing : free);
+            break;
+        }
+        case 1: { // generated name
+            const int free = lowestFreeSlot(p);
+            QCOMPARE(int(p.manager.cl_fGetOrCreateOperand(QString())->cl_vSlot), free);
+            break;
+        }
+        case 2:
+            p.manager.cl_fDeleteOperand(anyName());
+            break;
+        case 3:
+            if (record)
+                p.manager.cl_fRenameOperand(record, anyName());
+            break;
+        case 4: // written around the manager, as forms and importers do
+            if (record)
+                record->cl_vName = anyName();
+            break;
+        case 5: // a whole record copied over another, then put back in its slot
+            if (_cl_operandDataDeger *other = anyRecord()) {
+                if (record && record != other) {
+                    const quint16 slot = record->cl_vSlot;
+                    *record = *other;
+                    record->cl_vSlot = slot;
+                }
+            }
+            break;
+        case 6: { // filled by hand, as the project reader does, then counted
+            const int free = lowestFreeSlot(p);
+            auto *made = new _cl_operandDataDeger;
+            made->cl_vName = anyName();
+            made->cl_vSlot = quint16(free);
+            p.slotArray[free] = made;
+            p.manager.cl_fSetOperandCount(p.manager.cl_vUsedCount + 1);
+            break;
+        }
+        case 7:
+            if (record) {
+                record->cl_vPowerOnValue = QStringLiteral("Grup");
+                p.manager.cl_fDeleteOperandsOfOwner(QStringLiteral("Grup"));
+            }
+            break;
+        case 8: { // copy into the record of the same name, made when missing
+            _cl_operandDataDeger source;
+            source.cl_vName = random.bounded(4) == 0 ? QString() : anyName();
+            p.manager.cl_fAddOrUpdateOperand(&source);
+            break;
+        }
+        case 9:
+            if (record) {
+                _cl_operandDataDeger source;
+                source.cl_vName = anyName();
+                p.manager.cl_fOprDataEsitle(record, &source);
+            }
+            break;
+        case 10: // a run of look-ups with nothing changed between them
+            for (int i = 0; i < 40; ++i)
+                p.manager.cl_fFindOperand(anyName());
+            break;
+        }
+        for (const QString &name : qAsConst(names)) {
+            const int slot = slotByWalking(p, name);
+            _cl_operandDataDeger *found = p.manager.cl_fFindOperand(name);
+            if (found != (slot < 0 ? nullptr : p.slotArray[slot]))
+                QFAIL(qPrintable(QStringLiteral("step %1 (change %2): %3 found in slot %4, walking finds %5")
+                                     .arg(step)
+                                     .arg(kind)
+                                     .arg(name)
+                                     .arg(found ? int(found->cl_vSlot) : -1)
+                                     .arg(slot)));
+        }
+        int used = 0;
+        for (int i = 0; i < cl_vOperandSlotCount; ++i)
+            used += p.slotArray[i] != nullptr;
+        QCOMPARE(p.manager.cl_vUsedCount, used);
+    }
 }
 
 void TestOperandManager::countsAndIndexes()

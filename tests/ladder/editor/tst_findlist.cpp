@@ -258,18 +258,39 @@ private slots:
         QVector<_cl_operandDataDeger *> operandSlots(cl_vOperandSlotCount, nullptr);
         _cl_operandManager operands(operandSlots.data());
         _cl_findlist list(&operands);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
         QTest::keyClicks(list.comboBox->lineEdit(), QStringLiteral("Mo"));
         operands.cl_fGetOrCreateOperand(QStringLiteral("Motor"));
         operands.cl_fGetOrCreateOperand(QStringLiteral("Pompa"));
+        // The fields are refilled once for the two, when control returns to
+        // the event loop.
+        QCOMPARE(list.comboBox->count(), 0);
+        QCoreApplication::processEvents();
         for (QComboBox *combo : {list.comboBox, list.comboBox_2, list.comboBox_3}) {
             QCOMPARE(combo->count(), 2);
             QCOMPARE(combo->itemText(0), QStringLiteral("Motor"));
             QVERIFY(combo->completer());
         }
-        QCOMPARE(list.comboBox->completer(), operands.cl_vCompleters[0]);
-        QCOMPARE(list.comboBox_3->completer(), operands.cl_vCompleters[2]);
+        QCOMPARE(list.comboBox->completer(), operands.cl_fCompleter(0));
+        QCOMPARE(list.comboBox_3->completer(), operands.cl_fCompleter(2));
         QCOMPARE(list.comboBox->currentText(), QStringLiteral("Mo"));
         QCOMPARE(list.comboBox_2->currentText(), QString());
+
+        // A hidden panel is refilled when it is shown again, with what the
+        // project holds then.
+        list.hide();
+        operands.cl_fDeleteOperand(QStringLiteral("Motor"));
+        operands.cl_fGetOrCreateOperand(QStringLiteral("Vana"));
+        QCoreApplication::processEvents();
+        QCOMPARE(list.comboBox_2->count(), 2);
+        list.show();
+        for (QComboBox *combo : {list.comboBox, list.comboBox_2, list.comboBox_3}) {
+            QCOMPARE(combo->count(), 2);
+            QCOMPARE(combo->itemText(0), QStringLiteral("Vana"));
+            QCOMPARE(combo->itemText(1), QStringLiteral("Pompa"));
+        }
+        QCOMPARE(list.comboBox->completer(), operands.cl_fCompleter(0));
     }
 
     // ---- With the editor ------------------------------------------------------------
