@@ -166,7 +166,9 @@ void _cl_frmTaban::cl_fAc(QWidget *window, int width)
     } else {
         const QScreen *s = screen();
         const double factor = s ? _cl_globalEnv::cl_fScaleFactor(s->geometry().width()) : 1.0;
-        w = int(width * factor);
+        // Design widths are scaled to the screen; a window wider than the
+        // room beside the column would hide its own right-hand part.
+        w = qMin(int(width * factor), this->width() - column);
     }
     cl_oSlideFrame->setGeometry(column - w, 0, w, height());
     cl_oColumn->raise();

@@ -88,6 +88,7 @@ private slots:
     void columnIgnoresClicksWhileSlidingOrLocked();
     void hostedWindowAsksToClose();
     void columnWidthIsScaledToTheScreen();
+    void wideColumnWindowStaysBesideTheColumn();
     void rowSlidesDownAndAnnouncesEveryClick();
     void rowContentOwnership();
     void rowAnimatedIcon();
@@ -232,6 +233,20 @@ void TestMenuPanels::columnWidthIsScaledToTheScreen()
     QCOMPARE(m.a->cl_oButon->iconSize(),
              QSize(int(cl_oGlobalEnv->cl_fScaleX(10)), int(cl_oGlobalEnv->cl_fScaleY(10))));
     QCOMPARE(m.a->cl_oButon->font().pixelSize(), int(cl_oGlobalEnv->cl_fScaleY(3)));
+}
+
+void TestMenuPanels::wideColumnWindowStaysBesideTheColumn()
+{
+    Column m;
+    QPointer<QLabel> wide = new QLabel(QStringLiteral("wide"));
+    _botonformitem *d = m.menu->cl_fButonEkle(QStringLiteral("D"), QString(), wide, 700);
+    QCoreApplication::processEvents();
+    click(d->cl_oButon);
+    m.finish();
+    QCOMPARE(m.menu->cl_fSlideFrame()->width(), m.menu->width() - m.menu->cl_fButtonColumn()->width());
+    QVERIFY(m.menu->cl_fSlideFrame()->width() <
+            int(700 * _cl_globalEnv::cl_fScaleFactor(m.menu->screen()->geometry().width())));
+    delete wide;
 }
 
 void TestMenuPanels::rowSlidesDownAndAnnouncesEveryClick()
