@@ -150,6 +150,15 @@ public:
     QString cl_vServerPort;
     QString cl_vServerLibVersion;
     bool cl_vServerLibLocal = false;
+    // The web export's page lists, in project page order: display name, page
+    // name and page key of every SCADA page, and the same for every SCADA
+    // configuration page and panel screen.
+    QStringList cl_vScadaPageTitles;
+    QStringList cl_vScadaPageNames;
+    QStringList cl_vScadaPageKeys;
+    QStringList cl_vDevicePageTitles;
+    QStringList cl_vDevicePageNames;
+    QStringList cl_vDevicePageKeys;
 
 signals:
     void cl_sTumLayerObjelerindenOperandSil(lumera::_cl_operandDataDeger *silinecekoperand);

@@ -6,6 +6,11 @@ set -eu
 cd "$(dirname "$0")"
 
 packages=$(cat packages.d/*.txt | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
+# npm comes from Debian only on a machine without an npm command: a node
+# installed otherwise brings its own npm, which Debian's would conflict with.
+if ! command -v npm >/dev/null 2>&1; then
+    packages="$packages npm"
+fi
 
 missing=""
 for pkg in $packages; do

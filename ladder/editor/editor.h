@@ -64,6 +64,7 @@ class _cl_lmdproperty;
 class _cl_ladFile;
 class _cl_ObjeProperties;
 class _cl_layer;
+class cl_cUploader;
 class _cl_logtab;
 class _cl_OprTabloWidget;
 class _cl_parametrewidget;
@@ -274,7 +275,14 @@ public:
     // ---- Outputs of other parts ----------------------------------------------------
     // The compiled-file package: asks for the file, rebuilds quietly, writes it.
     void cl_fBinaryPackageSave();
+    // The web exports: the pages of types 29 and 30 as HTML pages into the
+    // project's "html" folder, opened in the browser (server false) or
+    // queued for the portal and uploaded (server true), or as QML pages into
+    // its "qdt" folder. Failures go to the find list and cl_fUyar.
     void cl_fHtmlCompile(bool server);
+    void cl_fHtmlDataCompile(bool byId);
+    // Refills the operand manager's six web page lists in page order.
+    void cl_fScadaSayfaListesiGuncelle();
     // Sub-program exchange (.lad) and the password lock of sub-programs.
     void cl_fLadExport();
     void cl_fLadImport();
@@ -378,6 +386,8 @@ public:
     QList<QPointer<QShortcut>> cl_vFavoriKisayollari;
     // Panels the editor makes without a parent; the window places them.
     QPointer<_cl_findlist> cl_oFindList;
+    // The upload of the last portal export while it runs.
+    QPointer<cl_cUploader> cl_oUploader;
     QPointer<_cl_komutpaleti> cl_oKomutPaleti;
     QPointer<ParametreWidget> cl_oParametreWidget;
     _cl_operandEntry *cl_oOperandEntry = nullptr; // a child of the editor
@@ -496,6 +506,8 @@ signals:
     void cl_fPIDUpdated();
     void cl_sBulTabAC();
     void cl_sPIDTabAc();
+    // A line for the status panel's log (the portal upload's progress).
+    void cl_sStatusLog(const QString &text);
 
 public slots:
     // The build (the build driver's, see build/buildpipeline.h): the module
@@ -516,6 +528,11 @@ public slots:
     void memToFileDelayOK();
     void FileToMemDelayOK();
     void plclinkdelayok();
+
+    // Outcome of a portal upload.
+    void cl_fServerFileUploadOK();
+    void cl_fServerUploadError(QString mesaj);
+    void cl_fServerProsesMesaj(QString mesaj);
 
     // Window services.
     void cl_fUyarSlot(QString mesaj);

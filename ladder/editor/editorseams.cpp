@@ -110,14 +110,6 @@ void _cl_editor::cl_fOperandTransfer(_cl_operandDataDeger *transferopernad)
     notYet("cl_fOperandTransfer");
 }
 
-// ---- The web SCADA export fills this. ------------------------------------------------------
-
-void _cl_editor::cl_fHtmlCompile(bool server)
-{
-    Q_UNUSED(server);
-    notYet("cl_fHtmlCompile");
-}
-
 // ---- The electrical drawings' printing fills these. ----------------------------------------
 
 void _cl_editor::pdfelektrikbuttoncliked(bool)

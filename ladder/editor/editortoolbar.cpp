@@ -87,6 +87,7 @@ const ToolButtonRow kToolButtons[] = {
     {QT_TRANSLATE_NOOP("lumera::_cl_editor", "HTML"), ":/icons/images/upgrade.png", 10, nullptr, true},
     {QT_TRANSLATE_NOOP("lumera::_cl_editor", "HTMLServer"), ":/new/prefix1/images/server.png", 10, nullptr,
      true},
+    {QT_TRANSLATE_NOOP("lumera::_cl_editor", "QML"), ":/new/prefix1/images/qml.png", 10, nullptr, true},
     {QT_TRANSLATE_NOOP("lumera::_cl_editor", "Sık kullanılan komutlar"),
      ":/editorikons/images/1391087737_list.png", 10, nullptr, false},
     {QT_TRANSLATE_NOOP("lumera::_cl_editor", "Alt programı dışa aktar"), ":/new/prefix1/images/export.png",
@@ -211,6 +212,7 @@ void _cl_editor::cl_fToolActionsYap()
     add(QT_TR_NOOP("Çevrimdışı simülasyon"), [this] { cl_fOfflineSimulationToggle(); });
     add(QT_TR_NOOP("HTML"), [this] { cl_fHtmlCompile(false); });
     add(QT_TR_NOOP("HTMLServer"), [this] { cl_fHtmlCompile(true); });
+    add(QT_TR_NOOP("QML"), [this] { cl_fHtmlDataCompile(false); });
     add(QT_TR_NOOP("USB Download"), [this] { cl_fUSBListesiDoldur(); });
 }
 

@@ -771,6 +771,7 @@ void _cl_editor::cl_fUpdateToolbarForLayer()
     setAll(ladderTools, !web && !panel);
     cl_fSetToolVisible(tr("HTML"), web);
     cl_fSetToolVisible(tr("HTMLServer"), web && cl_oProjeKunyesi.cl_vPortalAktif);
+    cl_fSetToolVisible(tr("QML"), web);
     setAll(arrangeTools, web || panel);
     if (web || panel)
         setAll(zoomTools, true);

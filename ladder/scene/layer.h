@@ -5,6 +5,7 @@
 #include "core/bindinggroup.h"
 #include "ladder/scene/bandindex.h"
 
+#include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QHash>
 #include <QList>

@@ -1,0 +1,193 @@
+/*
+ * Engine of the exported web SCADA pages: keeps the connection to the value
+ * server named by the page's server_ip and server_port, asks it for the values
+ * of every device in turn, and calls the page back.
+ *
+ * The pages address values by Modbus address; the value server knows the
+ * project's operands by slot. Each page carries the table modbusslot from
+ * every address it reads to the operand's slot, so a device's "readmem"
+ * command becomes "rdmem <slot> ..." for the server, and its answer
+ * "RdMemRp <value> ... " fills rcvbuffer in the order of the addresses.
+ * Addresses without an operand keep their last value. A write command
+ * "writemem <password> <address> <value>" goes to the server as
+ * "wrmem <slot> <value>".
+ *
+ * Globals the pages read: ServerTazele (the server state changed),
+ * ServerConnectionStatus, TumPLClerOK (number of devices off line) and
+ * window.sistemuserreadonly (writes are made only while it is not 0). The
+ * pages' degtazele() and loadvalues() run after new values have arrived,
+ * cl_fSystemOneSecond() once a second.
+ */
+var ServerTazele = false;
+var ServerConnectionStatus = false;
+var TumPLClerOK = 0;
+var TumPLClerOK_esk = 0;
+var gmouseposx = 0;
+var gmouseposy = 0;
+window.sistemuserreadonly = 1;
+
+var kybEngine = (function () {
+    var socket = null;
+    var replies = [];
+    var nextDevice = 0;
+    var pollTimer = null;
+    var reconnectTimer = null;
+
+    function devices() {
+        return typeof cihazlar === "undefined" ? [] : cihazlar;
+    }
+
+    function slotOf(address) {
+        if (typeof modbusslot === "undefined")
+            return undefined;
+        return modbusslot[address];
+    }
+
+    function isOpen() {
+        return socket !== null && socket.readyState === WebSocket.OPEN;
+    }
+
+    function callPage() {
+        if (typeof degtazele === "function")
+            degtazele();
+        if (typeof loadvalues === "function")
+            loadvalues();
+    }
+
+    function valueOf(text) {
+        var number = Number(text);
+        return text !== "" && !isNaN(number) ? number : text;
+    }
+
+    function send(text, onReply) {
+        if (!isOpen())
+            return false;
+        replies.push(onReply);
+        socket.send(text);
+        return true;
+    }
+
+    function schedulePoll(ms) {
+        if (pollTimer !== null)
+            clearTimeout(pollTimer);
+        pollTimer = setTimeout(poll, ms);
+    }
+
+    function poll() {
+        pollTimer = null;
+        var list = devices();
+        if (!isOpen() || list.length === 0)
+            return;
+        if (nextDevice >= list.length)
+            nextDevice = 0;
+        var device = list[nextDevice];
+        var last = nextDevice === list.length - 1;
+        nextDevice += 1;
+        var words = String(device.defaultsendbuffer).split(" ");
+        var slots = [];
+        var places = [];
+        if (words[0] === "readmem") {
+            for (var k = 2; k < words.length; k++) {
+                var slot = slotOf(words[k]);
+                if (slot !== undefined) {
+                    slots.push(slot);
+                    places.push(k - 1);
+                }
+            }
+        }
+        device.online = 1;
+        if (slots.length === 0) {
+            device.packets += 1;
+            if (last)
+                callPage();
+            schedulePoll(last ? 200 : 0);
+            return;
+        }
+        send("rdmem " + slots.join(" "), function (answer) {
+            var prefix = "RdMemRp ";
+            if (answer.indexOf(prefix) === 0) {
+                var values = answer.substring(prefix.length).split(" ");
+                for (var i = 0; i < places.length && i < values.length; i++) {
+                    if (values[i] !== "")
+                        device.rcvbuffer[places[i]] = valueOf(values[i]);
+                }
+                device.packets += 1;
+            }
+            callPage();
+            schedulePoll(last ? 200 : 0);
+        });
+    }
+
+    function connect() {
+        reconnectTimer = null;
+        if (typeof server_ip === "undefined" || typeof server_port === "undefined")
+            return;
+        var host = String(server_ip);
+        if (host.indexOf(":") >= 0 && host.charAt(0) !== "[")
+            host = "[" + host + "]";
+        try {
+            socket = new WebSocket("ws://" + host + ":" + server_port + "/");
+        } catch (error) {
+            socket = null;
+            reconnectTimer = setTimeout(connect, 3000);
+            return;
+        }
+        socket.onopen = function () {
+            replies = [];
+            ServerConnectionStatus = true;
+            ServerTazele = true;
+            schedulePoll(0);
+        };
+        socket.onmessage = function (event) {
+            var onReply = replies.shift();
+            if (onReply)
+                onReply(String(event.data));
+        };
+        socket.onclose = function () {
+            socket = null;
+            replies = [];
+            ServerConnectionStatus = false;
+            ServerTazele = true;
+            var list = devices();
+            for (var i = 0; i < list.length; i++)
+                list[i].online = 0;
+            callPage();
+            if (reconnectTimer === null)
+                reconnectTimer = setTimeout(connect, 3000);
+        };
+    }
+
+    function write(device, text) {
+        var words = String(text).split(" ");
+        if (words[0] !== "writemem" || words.length < 4)
+            return;
+        var slot = slotOf(words[2]);
+        if (slot === undefined)
+            return;
+        send("wrmem " + slot + " " + words.slice(3).join(" "), function () {});
+    }
+
+    function oneSecond() {
+        if (typeof cl_fSystemOneSecond === "function")
+            cl_fSystemOneSecond();
+    }
+    setInterval(oneSecond, 1000);
+
+    return {connect: connect, write: write};
+})();
+
+function initWebSocket() {
+    kybEngine.connect();
+}
+
+function PLCSpeedCalculation() {
+    var offline = 0;
+    var list = typeof cihazlar === "undefined" ? [] : cihazlar;
+    for (var i = 0; i < list.length; i++) {
+        list[i].conSpeed = list[i].packets;
+        list[i].packets = 0;
+        if (list[i].online === 0)
+            offline += 1;
+    }
+    TumPLClerOK = offline;
+}

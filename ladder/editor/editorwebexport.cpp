@@ -1,0 +1,311 @@
+// The web exports of the editor: the HTML export into the project's "html"
+// folder, opened in the browser or queued for the portal and uploaded, and
+// the QML export into its "qdt" folder. One driver serves the local and the
+// portal HTML export; the composers write the pages (web/).
+#include "ladder/editor/editor.h"
+
+#include "core/errorlist.h"
+#include "core/globalenv.h"
+#include "core/objeproperties.h"
+#include "core/operandmanager.h"
+#include "ladder/scene/layer.h"
+#include "platform/pageopener.h"
+#include "web/htmlcomposer.h"
+#include "web/qmlcomposer.h"
+#include "web/uploader.h"
+#include "web/websettings.h"
+#include "web/webtext.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace lumera {
+
+namespace {
+
+bool isWebPage(const _cl_layer *page)
+{
+    return page->cl_vPageType == _cl_layer::PageWeb || page->cl_vPageType == _cl_layer::PageWebConfig;
+}
+
+QString pageValue(const _cl_layer *page, const QString &key)
+{
+    return page->cl_vPageProperties ? page->cl_vPageProperties->cl_fGetValue(key) : QString();
+}
+
+// Writes the pieces one after the other as UTF-8; false when the file cannot
+// be written whole.
+bool writePieces(const QString &path, const QStringList &pieces)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (const QString &piece : pieces) {
+        const QByteArray bytes = piece.toUtf8();
+        if (file.write(bytes) != bytes.size())
+            return false;
+    }
+    return file.flush();
+}
+
+// Empties an export folder by removing it and making it again. A folder that
+// is a link to elsewhere loses only the link, never what it points to.
+bool renewFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (info.isSymLink() || (info.exists() && !info.isDir())) {
+        if (!QFile::remove(folder))
+            return false;
+    } else if (info.exists() && !QDir(folder).removeRecursively()) {
+        return false;
+    }
+    return QDir().mkpath(folder);
+}
+
+// Copies the shipped page scripts and style sheets beside the pages (the
+// image library stays out: the pages' pictures are copied into img/).
+bool copyPageScripts(const QString &from, const QString &to)
+{
+    if (!QFileInfo(from).isDir())
+        return false;
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = QDir(from).relativeFilePath(source);
+        if (relative.startsWith(QLatin1String("lib/")))
+            continue;
+        const QString target = to + QLatin1Char('/') + relative;
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void _cl_editor::cl_fScadaSayfaListesiGuncelle()
+{
+    _cl_operandManager *m = cl_vOperandManager;
+    for (QStringList *list : {&m->cl_vScadaPageTitles, &m->cl_vScadaPageNames, &m->cl_vScadaPageKeys,
+                              &m->cl_vDevicePageTitles, &m->cl_vDevicePageNames, &m->cl_vDevicePageKeys})
+        list->clear();
+    for (const _cl_layer *page : qAsConst(cl_oLayerList)) {
+        const int type = page->cl_vPageType;
+        if (type == _cl_layer::PageWeb) {
+            m->cl_vScadaPageTitles.append(pageValue(page, QStringLiteral("Sayfa_Ad")));
+            m->cl_vScadaPageNames.append(page->cl_vName);
+            m->cl_vScadaPageKeys.append(page->cl_vRandomName);
+        } else if (type == _cl_layer::PageWebConfig || type == _cl_layer::PagePanel ||
+                   type == _cl_layer::PagePanelMain) {
+            m->cl_vDevicePageTitles.append(pageValue(page, QStringLiteral("Sayfa_Ad")));
+            m->cl_vDevicePageNames.append(page->cl_vName);
+            m->cl_vDevicePageKeys.append(page->cl_vRandomName);
+        }
+    }
+}
+
+void _cl_editor::cl_fHtmlCompile(bool server)
+{
+    _cl_errorList *errors = cl_fErrorList();
+    const auto projectError = [this, errors](const QString &text) {
+        emit cl_fUyar(tr("HTML derleme hatası!"), 1);
+        if (errors)
+            errors->cl_fAddEntry(-1, 0, text, -1);
+    };
+    if (errors)
+        errors->cl_fClearitems();
+    const QString projectFile = cl_oProjeKunyesi.cl_vDosyaYolu;
+    if (projectFile.isEmpty()) {
+        // The output folder lies beside the project file.
+        projectError(tr("Proje dosyası kaydedilmeden web sayfaları oluşturulamaz!"));
+        return;
+    }
+    cl_fUpdateSCADAPLCCPUList();
+    if (cl_vOperandManager->cl_vServerIP.isEmpty()) {
+        projectError(tr("Scada konfigürasyonu Server tanımlanmamış!"));
+        return;
+    }
+    if (cl_vOperandManager->cl_vScadaCihazlari.size() > _cl_html_composer::cl_cMaxDevices) {
+        projectError(tr("Scada konfigürasyonunda en fazla %1 cihaz tanımlanabilir!")
+                         .arg(_cl_html_composer::cl_cMaxDevices));
+        return;
+    }
+    cl_fScadaSayfaListesiGuncelle();
+
+    const QString folder = QFileInfo(projectFile).absolutePath() + QStringLiteral("/html");
+    if (!renewFolder(folder)) {
+        projectError(tr("HTML klasörü hazırlanamadı!") + QLatin1Char(' ') + QDir::toNativeSeparators(folder));
+        return;
+    }
+    // A portal export gets an uploader of its own; one still running goes on.
+    QPointer<cl_cUploader> uploader;
+    if (server)
+        uploader = cl_oUploader = new cl_cUploader(this);
+    bool failed = false;
+    if (!server && !copyPageScripts(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data"),
+                                    folder + QStringLiteral("/scada_data"))) {
+        failed = true;
+        if (errors)
+            errors->cl_fAddEntry(-1, 0, tr("Sayfa betikleri HTML klasörüne kopyalanamadı!"), -1);
+    }
+
+    _cl_html_composer composer(cl_vOperandManager);
+    composer.cl_vProjectFile = projectFile;
+    composer.cl_vDataFolder = cl_oGlobalEnv->cl_vAppDataPath;
+    composer.cl_vLibraryServer = WebSettings::cl_fLibraryServer();
+    const QUrl portal(WebSettings::cl_fPortalAddress());
+    composer.cl_vPortalStorage = portal.isValid() && !portal.host().isEmpty()
+                                     ? portal.adjusted(QUrl::RemovePath | QUrl::RemoveQuery |
+                                                       QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+                                           .toString()
+                                     : QString();
+    const QString projectKey = cl_oProjeKunyesi.cl_vProjeAnahtari;
+    QString firstPage;
+    bool mainFound = false;
+    bool menuQueued = false;
+    for (_cl_layer *page : qAsConst(cl_oLayerList)) {
+        if (!isWebPage(page))
+            continue;
+        QStringList pageErrors;
+        bool produced = false;
+        const QStringList lines =
+            composer.cl_fComposePages(page, &produced, false, &pageErrors, folder, server, projectKey);
+        if (!produced) {
+            pageErrors.append(tr("Boş ekran ! :\"") + page->cl_vName + tr("\" oluşturulamadı."));
+        } else {
+            const QString name = server ? page->cl_vRandomName : webtext::fileComponent(page->cl_vName);
+            const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".html");
+            const bool main = pageValue(page, QStringLiteral("Ana_sayfa")) == QLatin1String("1");
+            if (!webtext::isInside(folder, path) || !writePieces(path, lines)) {
+                pageErrors.append(tr("Sayfa dosyası yazılamadı!") + QLatin1Char(' ') + name +
+                                  QStringLiteral(".html"));
+            } else {
+                if (firstPage.isEmpty())
+                    firstPage = path;
+                if (main)
+                    mainFound = true;
+                if (server && uploader) {
+                    if (!menuQueued) {
+                        menuQueued = true;
+                        const QString menu = folder + QStringLiteral("/menu.html");
+                        if (writePieces(menu, composer.cl_vMenuLines))
+                            uploader->cl_fAddFile(QStringLiteral("KybMenu"), menu, false);
+                        else
+                            pageErrors.append(tr("Sayfa dosyası yazılamadı!") + QStringLiteral(" menu.html"));
+                    }
+                    uploader->cl_fAddFile(webtext::fileComponent(pageValue(page, QStringLiteral("Sayfa_Ad"))),
+                                          path, main);
+                    for (const QString &picture : qAsConst(composer.cl_vCopiedFiles))
+                        uploader->cl_fAddFile(QStringLiteral("imaj"), picture, false);
+                }
+            }
+        }
+        for (const QString &text : qAsConst(pageErrors)) {
+            failed = true;
+            if (errors)
+                errors->cl_fAddEntry(page->cl_vPageNumber, 0, text, 0);
+        }
+    }
+
+    if (!mainFound || failed) {
+        if (uploader)
+            uploader->deleteLater();
+        if (!mainFound)
+            projectError(tr("Ana sayfa tanımlanmamış! Scada sayfalarından bir tanesi Ana Sayfa olarak "
+                            "tanımlanmalıdır."));
+        else
+            emit cl_fUyar(tr("HTML derleme hatası!"), 1);
+        return;
+    }
+    if (!server) {
+        PageOpener::cl_fInstance()->cl_fOpen(firstPage);
+        return;
+    }
+    if (!uploader)
+        return;
+    uploader->cl_vPortalUser = cl_oProjeKunyesi.cl_vPortalKullanici;
+    uploader->cl_vPortalPassword = cl_oProjeKunyesi.cl_vPortalSifre;
+    uploader->cl_vPortalProjectKey = projectKey;
+    connect(uploader.data(), &cl_cUploader::cl_sAllFilesUploaded, this, &_cl_editor::cl_fServerFileUploadOK);
+    connect(uploader.data(), &cl_cUploader::cl_sAllFilesUploadError, this, &_cl_editor::cl_fServerUploadError);
+    connect(uploader.data(), &cl_cUploader::cl_sProsesMesaj, this, &_cl_editor::cl_fServerProsesMesaj);
+    emit cl_sStatusLog(tr("Dosyalar servera yükleniyor.."));
+    uploader->cl_fUploadAll();
+}
+
+void _cl_editor::cl_fServerFileUploadOK()
+{
+    emit cl_fUyar(tr("Tüm dosyalar servera başarıyla yüklendi"), 0);
+    emit cl_sStatusLog(tr("Tüm dosyalar yüklendi.."));
+    if (QObject *uploader = sender())
+        uploader->deleteLater();
+}
+
+void _cl_editor::cl_fServerUploadError(QString mesaj)
+{
+    emit cl_fUyar(mesaj, 1);
+    emit cl_sStatusLog(mesaj);
+    if (QObject *uploader = sender())
+        uploader->deleteLater();
+}
+
+void _cl_editor::cl_fServerProsesMesaj(QString mesaj)
+{
+    emit cl_sStatusLog(mesaj);
+}
+
+void _cl_editor::cl_fHtmlDataCompile(bool byId)
+{
+    _cl_errorList *errors = cl_fErrorList();
+    const auto projectError = [this, errors](const QString &text) {
+        emit cl_fUyar(tr("HTML derleme hatası!"), 1);
+        if (errors)
+            errors->cl_fAddEntry(-1, 0, text, -1);
+    };
+    if (errors)
+        errors->cl_fClearitems();
+    const QString projectFile = cl_oProjeKunyesi.cl_vDosyaYolu;
+    if (projectFile.isEmpty()) {
+        projectError(tr("Proje dosyası kaydedilmeden web sayfaları oluşturulamaz!"));
+        return;
+    }
+    cl_fUpdateSCADAPLCCPUList();
+    if (cl_vOperandManager->cl_vServerIP.isEmpty()) {
+        projectError(tr("Scada konfigürasyonu Server tanımlanmamış!"));
+        return;
+    }
+    cl_fScadaSayfaListesiGuncelle();
+    const QString folder = QFileInfo(projectFile).absolutePath() + QStringLiteral("/qdt");
+    if (!renewFolder(folder)) {
+        emit cl_fUyar(tr("Silinemedi!"), 1);
+        return;
+    }
+    _cl_qmlcomposer composer(cl_vOperandManager);
+    bool failed = false;
+    for (_cl_layer *page : qAsConst(cl_oLayerList)) {
+        if (!isWebPage(page))
+            continue;
+        bool produced = false;
+        QStringList pageErrors;
+        const QStringList lines = composer.cl_fComposePages(page, &produced, false, &pageErrors, folder, byId,
+                                                            cl_oProjeKunyesi.cl_vProjeAnahtari);
+        if (!produced)
+            continue;
+        const QString name = byId ? page->cl_vRandomName : webtext::fileComponent(page->cl_vName);
+        const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".dat");
+        if (!webtext::isInside(folder, path) || !writePieces(path, lines)) {
+            failed = true;
+            if (errors)
+                errors->cl_fAddEntry(page->cl_vPageNumber, 0,
+                                     tr("Sayfa dosyası yazılamadı!") + QLatin1Char(' ') + name + QStringLiteral(".dat"),
+                                     0);
+        }
+    }
+    if (failed)
+        emit cl_fUyar(tr("HTML derleme hatası!"), 1);
+}
+
+} // namespace lumera

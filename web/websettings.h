@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace lumera {
+
+// Addresses and limits of the web exports, kept in the user's application
+// settings (organisation "KYB", application "Suite"): the portal the portal
+// export uploads to (an https address of scheme and host; its path "/upload"
+// is the upload page and its "/storage/test/" the place portal pages load
+// their pictures from), the script-library server the pages load their
+// scripts from when the project does not keep them beside the pages, and the
+// time an upload request may go without traffic before it fails. Both
+// addresses are empty until set: without a portal nothing is sent, and
+// without a library server the pages use the scripts beside them.
+class WebSettings
+{
+public:
+    static QString cl_fPortalAddress();
+    static void cl_fSetPortalAddress(const QString &address);
+
+    static QString cl_fLibraryServer();
+    static void cl_fSetLibraryServer(const QString &address);
+
+    // Milliseconds; 30000 by default, at least 1.
+    static int cl_fTransferTimeoutMs();
+    static void cl_fSetTransferTimeoutMs(int ms);
+};
+
+} // namespace lumera

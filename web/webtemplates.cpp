@@ -1,0 +1,56 @@
+#include "web/webtemplates.h"
+
+#include "core/texttemplate.h"
+
+#include <QDebug>
+#include <QMap>
+
+// Resources of a static library are registered by name, outside any namespace.
+static void initWebTemplateResources()
+{
+    Q_INIT_RESOURCE(webtemplates);
+}
+
+namespace lumera::webtemplates {
+
+namespace {
+
+const _cl_textTemplate &find(const QString &file, const QString &name)
+{
+    static QHash<QString, QMap<QString, _cl_textTemplate>> files;
+    auto it = files.find(file);
+    if (it == files.end()) {
+        initWebTemplateResources();
+        QString text;
+        if (!_cl_textTemplate::cl_fReadFile(QStringLiteral(":/webtemplates/") + file, &text))
+            qDebug().noquote() << QStringLiteral("İç hata: şablon dosyası yok:") << file;
+        it = files.insert(file, _cl_textTemplate::cl_fSections(text));
+    }
+    const auto section = it->constFind(name);
+    if (section == it->constEnd()) {
+        static const _cl_textTemplate none;
+        qDebug().noquote() << QStringLiteral("İç hata: şablon yok:") << file << name;
+        return none;
+    }
+    return *section;
+}
+
+} // namespace
+
+QStringList lines(const QString &file, const QString &name, const QHash<QString, QString> &values,
+                  const QHash<QString, QStringList> &lists)
+{
+    QStringList missing;
+    const QStringList out = find(file, name).cl_fFillLines(values, lists, &missing);
+    if (!missing.isEmpty())
+        qDebug().noquote() << QStringLiteral("İç hata: şablonda doldurulmayan yer:") << file << name
+                           << missing.join(QLatin1Char(' '));
+    return out;
+}
+
+QString line(const QString &file, const QString &name, const QHash<QString, QString> &values)
+{
+    return lines(file, name, values).value(0);
+}
+
+} // namespace lumera::webtemplates
