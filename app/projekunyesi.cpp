@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lumera {
 
 _cl_projekunyesi::_cl_projekunyesi(QWidget *parent) : QDialog(parent)
@@ -70,6 +72,12 @@ _cl_projekunyesi::_cl_projekunyesi(QWidget *parent) : QDialog(parent)
     portalForm->addRow(tr("Kullanıcı adı"), lineEdit_kullanici);
     portalForm->addRow(tr("Şifre"), lineEdit_portalsifre);
     portalForm->addRow(tr("Proje anahtarı"), lineEdit_anahtar);
+    label_portaluyari = new QLabel(portal);
+    label_portaluyari->setObjectName(QStringLiteral("label_portaluyari"));
+    label_portaluyari->setStyleSheet(QStringLiteral("color: red;"));
+    label_portaluyari->setWordWrap(true);
+    label_portaluyari->hide();
+    portalForm->addRow(label_portaluyari);
     box->addWidget(portal);
 
     auto *buttons = new QHBoxLayout();
@@ -153,6 +161,19 @@ void _cl_projekunyesi::on_buton_tamam_clicked()
         emit cl_sPencereKapat();
         return;
     }
+    // The portal takes its account as Latin-1 text: another letter would
+    // reach it as "?" and the login would fail. The form keeps what was typed.
+    for (QLineEdit *field : {lineEdit_kullanici, lineEdit_portalsifre, lineEdit_anahtar}) {
+        const QString text = field->text();
+        if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0xff; })) {
+            label_portaluyari->setText(
+                tr("Portal kullanıcı adı, şifre ve proje anahtarı yalnız Latin-1 harfleri içerebilir!"));
+            label_portaluyari->show();
+            field->setFocus();
+            return;
+        }
+    }
+    label_portaluyari->hide();
     _clLastProjectsitem &r = cl_oEditor->cl_oProjeKunyesi;
     bool changed = false;
     auto take = [&changed](auto &field, const auto &value) {

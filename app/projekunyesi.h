@@ -70,6 +70,7 @@ private:
     QLineEdit *lineEdit_kullanici = nullptr;
     QLineEdit *lineEdit_portalsifre = nullptr;
     QLineEdit *lineEdit_anahtar = nullptr;
+    QLabel *label_portaluyari = nullptr; // why the portal account was refused
     QPushButton *buton_iptal = nullptr;
     QPushButton *buton_tamam = nullptr;
 };

@@ -31,17 +31,19 @@ void _cl_html_composer::cl_fWriteChart(QStringList *errors)
         if (!bag->cl_fGetBool(series + QStringLiteral("aktif")))
             continue;
         any = true;
-        const QString reference =
-            cl_fDeviceReadReference(series + QStringLiteral("cihaz"), series + QStringLiteral("cihaz modbus adres"));
+        const QString reference = cl_fDeviceReadReference(series + QStringLiteral("cihaz"),
+                                                          series + QStringLiteral("cihaz modbus adres"));
         sample += reference + QLatin1Char(',');
         cl_fAddTemplate(
             cl_vScriptLines, kChart, QStringLiteral("chart_series"),
-            {{QStringLiteral("MARKER"), webtext::number(bag->cl_fGetInt(series + QStringLiteral("marka çapı")))},
+            {{QStringLiteral("MARKER"),
+              webtext::number(bag->cl_fGetInt(series + QStringLiteral("marka çapı")))},
              {QStringLiteral("TENSION"),
               webtext::number(bag->cl_fGetInt(series + QStringLiteral("interpolasyon çarpanı")))},
              {QStringLiteral("LABEL"), webtext::js(bag->cl_fGetValue(series + QStringLiteral("başlık")))},
              {QStringLiteral("COLOUR"), bag->cl_fGetColor(series + QStringLiteral("çizgi rengi")).name()},
-             {QStringLiteral("WIDTH"), webtext::number(bag->cl_fGetInt(series + QStringLiteral("çizgi kalınlık")))},
+             {QStringLiteral("WIDTH"),
+              webtext::number(bag->cl_fGetInt(series + QStringLiteral("çizgi kalınlık")))},
              {QStringLiteral("END"), k == 4 ? QStringLiteral("}") : QStringLiteral("},")}});
     }
     if (!any) {
@@ -53,14 +55,17 @@ void _cl_html_composer::cl_fWriteChart(QStringList *errors)
     const QString title = bag->cl_fGetValue(QStringLiteral("Grafik_başlık"));
     QHash<QString, QString> values = cl_fGeometry();
     values.insert(QStringLiteral("N"), n);
-    values.insert(QStringLiteral("SHOWN"), title.isEmpty() ? QStringLiteral("false") : QStringLiteral("true"));
+    values.insert(QStringLiteral("SHOWN"),
+                  title.isEmpty() ? QStringLiteral("false") : QStringLiteral("true"));
     values.insert(QStringLiteral("TITLE"), webtext::js(title));
     cl_fAddTemplate(cl_vScriptLines, kChart, QStringLiteral("chart_options"), values);
     if (bag->cl_fGetText(QStringLiteral("Doldurma_tip")) != QLatin1String("Yok"))
-        cl_fAddTemplate(cl_vScriptLines, kChart, QStringLiteral("chart_background"),
-                        {{QStringLiteral("FILL"), bag->cl_fGetColor(QStringLiteral("Doldurma_renk")).name()}});
+        cl_fAddTemplate(
+            cl_vScriptLines, kChart, QStringLiteral("chart_background"),
+            {{QStringLiteral("FILL"), bag->cl_fGetColor(QStringLiteral("Doldurma_renk")).name()}});
     const QString borderWidth = webtext::number(bag->cl_fGetInt(QStringLiteral("Kenar_kalınlık")));
-    if (bag->cl_fGetText(QStringLiteral("Kenar_tip")) != QLatin1String("Yok") && borderWidth != QLatin1String("0"))
+    if (bag->cl_fGetText(QStringLiteral("Kenar_tip")) != QLatin1String("Yok") &&
+        borderWidth != QLatin1String("0"))
         cl_fAddTemplate(cl_vScriptLines, kChart, QStringLiteral("chart_border"),
                         {{QStringLiteral("BW"), borderWidth},
                          {QStringLiteral("EDGE"), bag->cl_fGetColor(QStringLiteral("Kenar_renk")).name()}});

@@ -38,8 +38,7 @@ bool _cl_html_composer::cl_fIsWebObject(const _cl_object *object)
 _cl_html_composer::_cl_html_composer(_cl_operandManager *manager, QObject *parent)
     : QObject(parent), cl_oManager(manager), cl_vDeviceReadLists(cl_cMaxDevices),
       cl_vDeviceReadCounts(cl_cMaxDevices, 0)
-{
-}
+{}
 
 void _cl_html_composer::cl_fAddLine(QStringList &list, const QString &text)
 {
@@ -112,7 +111,8 @@ int _cl_html_composer::cl_fOperandSlot(int modbusAddress)
         cl_vOperandSlotsMade = true;
         for (int slot = 0; slot < cl_vOperandSlotCount; ++slot) {
             const _cl_operandDataDeger *operand = cl_oManager->cl_vSlots[slot];
-            if (operand && operand->cl_vModbusAddress >= 0 && !cl_vOperandSlots.contains(operand->cl_vModbusAddress))
+            if (operand && operand->cl_vModbusAddress >= 0 &&
+                !cl_vOperandSlots.contains(operand->cl_vModbusAddress))
                 cl_vOperandSlots.insert(operand->cl_vModbusAddress, slot);
         }
     }
@@ -124,8 +124,9 @@ QString _cl_html_composer::cl_fRegister(int device, int address, int slot)
     const int k = ++cl_vDeviceReadCounts[device];
     cl_vDeviceReadLists[device] += QLatin1Char(' ') + QString::number(address);
     if (slot >= 0) {
-        const bool known = std::any_of(cl_vSlotTable.cbegin(), cl_vSlotTable.cend(),
-                                       [address](const QPair<int, int> &entry) { return entry.first == address; });
+        const bool known =
+            std::any_of(cl_vSlotTable.cbegin(), cl_vSlotTable.cend(),
+                        [address](const QPair<int, int> &entry) { return entry.first == address; });
         if (!known)
             cl_vSlotTable.append(qMakePair(address, slot));
     }
@@ -187,7 +188,8 @@ QString _cl_html_composer::cl_fResolveImagePath(const QString &path) const
     static const QString projectMacro = QStringLiteral("<PROJEPATH>");
     static const QString dataMacro = QStringLiteral("<DATAPATH>");
     if (path.contains(projectMacro))
-        return QFileInfo(cl_vProjectFile).absolutePath() + QLatin1Char('/') + QString(path).remove(projectMacro);
+        return QFileInfo(cl_vProjectFile).absolutePath() + QLatin1Char('/') +
+               QString(path).remove(projectMacro);
     if (path.contains(dataMacro))
         return cl_vDataFolder + QStringLiteral("scada_data/lib") + QString(path).remove(dataMacro);
     return path;
@@ -233,9 +235,9 @@ void _cl_html_composer::cl_fStartPage()
 {
     cl_vDeviceReadLists.fill(QString());
     cl_vDeviceReadCounts.fill(0);
-    for (QStringList *list : {&cl_vRefreshLines, &cl_vPageLines, &cl_vScriptLines, &cl_vClickLines,
-                              &cl_vMouseMoveLines, &cl_vHeadLines, &cl_vBodyLines, &cl_vLoadValueLines,
-                              &cl_vStyleLines, &cl_vOneSecondLines})
+    for (QStringList *list :
+         {&cl_vRefreshLines, &cl_vPageLines, &cl_vScriptLines, &cl_vClickLines, &cl_vMouseMoveLines,
+          &cl_vHeadLines, &cl_vBodyLines, &cl_vLoadValueLines, &cl_vStyleLines, &cl_vOneSecondLines})
         list->clear();
     cl_vChartHelperDone = false;
     cl_vSlotTable.clear();
@@ -259,14 +261,15 @@ void _cl_html_composer::cl_fPageMenu(QStringList *errors)
             QString shown = titles.value(i);
             if (named && shown.isEmpty())
                 shown = QStringLiteral("Page");
-            out += webtemplates::line(
-                kPage, QStringLiteral("menu_link"),
-                {{QStringLiteral("FILE"), webtext::html(webtext::urlComponent(webtext::fileComponent(names.at(i))))},
-                 {QStringLiteral("TITLE"), webtext::html(shown)}});
+            out += webtemplates::line(kPage, QStringLiteral("menu_link"),
+                                      {{QStringLiteral("FILE"), webtext::html(webtext::urlComponent(
+                                                                    webtext::fileComponent(names.at(i))))},
+                                       {QStringLiteral("TITLE"), webtext::html(shown)}});
         }
         return out;
     };
-    cl_fAddTemplate(cl_vMenuLines, kPage, QStringLiteral("menu_body"), {{QStringLiteral("TITLE"), webtext::html(title)}},
+    cl_fAddTemplate(cl_vMenuLines, kPage, QStringLiteral("menu_body"),
+                    {{QStringLiteral("TITLE"), webtext::html(title)}},
                     {{QStringLiteral("DEVICE_LINKS"),
                       links(cl_oManager->cl_vDevicePageNames, cl_oManager->cl_vDevicePageTitles, false)},
                      {QStringLiteral("PAGE_LINKS"),
@@ -279,10 +282,10 @@ void _cl_html_composer::cl_fSideMenu(QStringList *errors)
     cl_vMenuLines.clear();
     const auto group = [this, errors](const QString &open, const QString &caption, const QStringList &keys,
                                       const QStringList &titles) {
-        cl_fAddTemplate(cl_vMenuLines, kPage, open, {{open == QLatin1String("side_pages_open")
-                                                          ? QStringLiteral("PAGES")
-                                                          : QStringLiteral("DEVICES"),
-                                                      webtext::html(caption)}});
+        cl_fAddTemplate(
+            cl_vMenuLines, kPage, open,
+            {{open == QLatin1String("side_pages_open") ? QStringLiteral("PAGES") : QStringLiteral("DEVICES"),
+              webtext::html(caption)}});
         for (int i = 0; i < keys.size(); ++i) {
             if (titles.value(i).isEmpty()) {
                 errors->append(tr("SCADA/Konfigürasyon sayfa ismi boş olmamalıdır!"));
@@ -358,10 +361,11 @@ void _cl_html_composer::cl_fAssemble()
     const QList<_cl_scadaDevice> &devices = cl_oManager->cl_vScadaCihazlari;
     QStringList deviceLines;
     QString sendBuffers;
-    const QString command =
-        cl_oPage->cl_vPageType == _cl_layer::PageWebConfig ? QStringLiteral("info") : QStringLiteral("readmem");
+    const QString command = cl_oPage->cl_vPageType == _cl_layer::PageWebConfig ? QStringLiteral("info")
+                                                                               : QStringLiteral("readmem");
     for (int i = 0; i < devices.size(); ++i) {
-        const QString mac = devices.at(i).cl_vMac.trimmed().toLower().replace(QLatin1Char(':'), QLatin1Char('_'));
+        const QString mac =
+            devices.at(i).cl_vMac.trimmed().toLower().replace(QLatin1Char(':'), QLatin1Char('_'));
         const QString password = webtext::js(devices.at(i).cl_vPassword);
         deviceLines += webtemplates::line(kPage, QStringLiteral("device"),
                                           {{QStringLiteral("I"), QString::number(i)},
@@ -410,8 +414,8 @@ void _cl_html_composer::cl_fAssemble()
 }
 
 QStringList _cl_html_composer::cl_fComposePages(_cl_layer *page, bool *out, bool compact, QStringList *errors,
-                                               const QString &outputFolder, bool portalMode,
-                                               const QString &projectKey)
+                                                const QString &outputFolder, bool portalMode,
+                                                const QString &projectKey)
 {
     QStringList scratch;
     if (!errors)

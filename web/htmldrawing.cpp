@@ -24,7 +24,8 @@ void _cl_html_composer::cl_fWriteBackground(QStringList *)
         cl_fAddTemplate(cl_vRefreshLines, kDrawing, QStringLiteral("background_fill"), values);
     }
     if (bag->cl_fGetText(QStringLiteral("Kenar_tip")) == QLatin1String("Tam")) {
-        values.insert(QStringLiteral("T"), QString::number(bag->cl_fGetInt(QStringLiteral("Kenar_kalınlık"))));
+        values.insert(QStringLiteral("T"),
+                      QString::number(bag->cl_fGetInt(QStringLiteral("Kenar_kalınlık"))));
         values.insert(QStringLiteral("EDGE"), bag->cl_fGetColor(QStringLiteral("Kenar_renk")).name());
         cl_fAddTemplate(cl_vRefreshLines, kDrawing, QStringLiteral("background_border"), values);
     }
@@ -36,8 +37,9 @@ void _cl_html_composer::cl_fWriteEllipse(QStringList *)
     QHash<QString, QString> values = cl_fGeometry();
     cl_fAddTemplate(cl_vRefreshLines, kDrawing, QStringLiteral("ellipse"), values);
     if (bag->cl_fGetText(QStringLiteral("Doldurma_tip")) == QLatin1String("Tam"))
-        cl_fAddTemplate(cl_vRefreshLines, kDrawing, QStringLiteral("shape_fill"),
-                        {{QStringLiteral("FILL"), bag->cl_fGetColor(QStringLiteral("Doldurma_renk")).name()}});
+        cl_fAddTemplate(
+            cl_vRefreshLines, kDrawing, QStringLiteral("shape_fill"),
+            {{QStringLiteral("FILL"), bag->cl_fGetColor(QStringLiteral("Doldurma_renk")).name()}});
     if (bag->cl_fGetText(QStringLiteral("Kenar_tip")) == QLatin1String("Tam"))
         cl_fAddTemplate(
             cl_vRefreshLines, kDrawing, QStringLiteral("shape_stroke"),
@@ -58,12 +60,14 @@ void _cl_html_composer::cl_fWritePolygon(QStringList *)
                      {QStringLiteral("CY"), webtext::number(pos.y() + w * 0.5)},
                      {QStringLiteral("R"), webtext::number(r)}});
     if (bag->cl_fGetText(QStringLiteral("Doldurma_tip")) == QLatin1String("Tam"))
-        cl_fAddTemplate(cl_vRefreshLines, kDrawing, QStringLiteral("shape_fill"),
-                        {{QStringLiteral("FILL"), bag->cl_fGetColor(QStringLiteral("Doldurma_renk")).name()}});
+        cl_fAddTemplate(
+            cl_vRefreshLines, kDrawing, QStringLiteral("shape_fill"),
+            {{QStringLiteral("FILL"), bag->cl_fGetColor(QStringLiteral("Doldurma_renk")).name()}});
     if (bag->cl_fGetText(QStringLiteral("Kenar_tip")) == QLatin1String("Tam"))
-        cl_fAddTemplate(cl_vRefreshLines, kDrawing, QStringLiteral("shape_stroke"),
-                        {{QStringLiteral("T"), webtext::number(bag->cl_fGetReal(QStringLiteral("Kenar_kalınlık")))},
-                         {QStringLiteral("EDGE"), bag->cl_fGetColor(QStringLiteral("Kenar_renk")).name()}});
+        cl_fAddTemplate(
+            cl_vRefreshLines, kDrawing, QStringLiteral("shape_stroke"),
+            {{QStringLiteral("T"), webtext::number(bag->cl_fGetReal(QStringLiteral("Kenar_kalınlık")))},
+             {QStringLiteral("EDGE"), bag->cl_fGetColor(QStringLiteral("Kenar_renk")).name()}});
     cl_fAddTemplate(cl_vRefreshLines, kDrawing, QStringLiteral("reset_transform"));
 }
 
@@ -72,13 +76,14 @@ void _cl_html_composer::cl_fWriteLine(QStringList *)
     _cl_ObjeProperties *bag = cl_oObject->cl_vProperties;
     const QPointF pos = bag->cl_fPos();
     const QSizeF size = bag->cl_fSize();
-    cl_fAddTemplate(cl_vRefreshLines, kDrawing, QStringLiteral("line"),
-                    {{QStringLiteral("X"), webtext::number(pos.x())},
-                     {QStringLiteral("Y"), webtext::number(pos.y())},
-                     {QStringLiteral("X2"), webtext::number(pos.x() + size.width())},
-                     {QStringLiteral("Y2"), webtext::number(pos.y() + size.height())},
-                     {QStringLiteral("T"), QString::number(bag->cl_fGetInt(QStringLiteral("Kenar_kalınlık")))},
-                     {QStringLiteral("EDGE"), bag->cl_fGetColor(QStringLiteral("Kenar_renk")).name()}});
+    cl_fAddTemplate(
+        cl_vRefreshLines, kDrawing, QStringLiteral("line"),
+        {{QStringLiteral("X"), webtext::number(pos.x())},
+         {QStringLiteral("Y"), webtext::number(pos.y())},
+         {QStringLiteral("X2"), webtext::number(pos.x() + size.width())},
+         {QStringLiteral("Y2"), webtext::number(pos.y() + size.height())},
+         {QStringLiteral("T"), QString::number(bag->cl_fGetInt(QStringLiteral("Kenar_kalınlık")))},
+         {QStringLiteral("EDGE"), bag->cl_fGetColor(QStringLiteral("Kenar_renk")).name()}});
 }
 
 void _cl_html_composer::cl_fWriteStaticText(QStringList *)
@@ -86,9 +91,11 @@ void _cl_html_composer::cl_fWriteStaticText(QStringList *)
     _cl_ObjeProperties *bag = cl_oObject->cl_vProperties;
     const QPointF pos = bag->cl_fPos();
     const QSizeF size = bag->cl_fSize();
-    QHash<QString, QString> values = cl_fFontValues(QStringLiteral("bold "), QString(), QStringLiteral("italic "), QString());
-    values.insert(QStringLiteral("TXT"),
-                  QLatin1Char('"') + webtext::js(bag->cl_fGetValue(QStringLiteral("Yazı_text"))) + QLatin1Char('"'));
+    QHash<QString, QString> values =
+        cl_fFontValues(QStringLiteral("bold "), QString(), QStringLiteral("italic "), QString());
+    values.insert(QStringLiteral("TXT"), QLatin1Char('"') +
+                                             webtext::js(bag->cl_fGetValue(QStringLiteral("Yazı_text"))) +
+                                             QLatin1Char('"'));
     values.insert(QStringLiteral("COLOUR"), bag->cl_fGetColor(QStringLiteral("Font_renk")).name());
     values.insert(QStringLiteral("CX"), webtext::number(pos.x() + size.width() * 0.5));
     values.insert(QStringLiteral("CY"), webtext::number(pos.y() + size.height() * 0.5));

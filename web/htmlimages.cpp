@@ -42,7 +42,8 @@ void _cl_html_composer::cl_fWriteImageButton(QStringList *errors)
         if (!failure.isEmpty())
             errors->append(failure + QLatin1Char(' ') + QFileInfo(picture).fileName());
     }
-    const QString writeAddress = cl_oManager->cl_fOperandAtModbusText(bag->cl_fGetValue(QStringLiteral("Adres_yazma adresi")));
+    const QString writeAddress =
+        cl_oManager->cl_fOperandAtModbusText(bag->cl_fGetValue(QStringLiteral("Adres_yazma adresi")));
 
     QHash<QString, QString> values = cl_fGeometry();
     values.insert(QStringLiteral("N"), QString::number(cl_oObject->cl_vItemNo));
@@ -52,10 +53,11 @@ void _cl_html_composer::cl_fWriteImageButton(QStringList *errors)
     values.insert(QStringLiteral("D"), QString::number(device));
     values.insert(QStringLiteral("PW"), webtext::js(cl_oManager->cl_vScadaCihazlari.at(device).cl_vPassword));
     values.insert(QStringLiteral("WA"), writeAddress);
-    values.insert(QStringLiteral("OPEN"),
-                  ask ? webtemplates::line(kImages, QStringLiteral("image_button_asked"),
-                                           {{QStringLiteral("QUESTION"), webtext::js(tr("Değer değiştirilsin mi?"))}})
-                      : webtemplates::line(kImages, QStringLiteral("image_button_plain")));
+    values.insert(
+        QStringLiteral("OPEN"),
+        ask ? webtemplates::line(kImages, QStringLiteral("image_button_asked"),
+                                 {{QStringLiteral("QUESTION"), webtext::js(tr("Değer değiştirilsin mi?"))}})
+            : webtemplates::line(kImages, QStringLiteral("image_button_plain")));
     cl_fAddTemplate(cl_vScriptLines, kImages, QStringLiteral("two_images_script"), values);
     cl_fAddTemplate(cl_vRefreshLines, kImages, QStringLiteral("two_images_refresh"), values);
     cl_fAddTemplate(cl_vScriptLines, kImages, QStringLiteral("two_images_sources"), values);
@@ -67,7 +69,8 @@ void _cl_html_composer::cl_fWriteImageButton(QStringList *errors)
         return;
     const QPointF pos = bag->cl_fPos();
     const QSizeF size = bag->cl_fSize();
-    QHash<QString, QString> text = cl_fFontValues(QStringLiteral("bold "), QString(), QStringLiteral("italic "), QString());
+    QHash<QString, QString> text =
+        cl_fFontValues(QStringLiteral("bold "), QString(), QStringLiteral("italic "), QString());
     text.insert(QStringLiteral("TXT"), QLatin1Char('"') + webtext::js(caption) + QLatin1Char('"'));
     text.insert(QStringLiteral("COLOUR"), bag->cl_fGetColor(QStringLiteral("Font_renk")).name());
     text.insert(QStringLiteral("CX"), webtext::number(pos.x() + size.width() * 0.5 - 4));
@@ -134,14 +137,16 @@ void _cl_html_composer::cl_fWriteMessageBox(QStringList *errors)
     }
     QStringList texts;
     for (int i = 0; i < 10; ++i)
-        texts += QLatin1Char('"') + webtext::js(bag->cl_fGetValue(QStringLiteral("Mesajlar_%1 değeri").arg(i))) +
+        texts += QLatin1Char('"') +
+                 webtext::js(bag->cl_fGetValue(QStringLiteral("Mesajlar_%1 değeri").arg(i))) +
                  QLatin1Char('"');
     const QString n = QString::number(cl_oObject->cl_vItemNo);
     cl_fAddTemplate(cl_vScriptLines, kImages, QStringLiteral("message_box_script"),
                     {{QStringLiteral("N"), n}, {QStringLiteral("LIST"), texts.join(QLatin1Char(','))}});
     const QPointF pos = bag->cl_fPos();
     const QSizeF size = bag->cl_fSize();
-    QHash<QString, QString> values = cl_fFontValues(QStringLiteral("bold "), QString(), QStringLiteral("italic "), QString());
+    QHash<QString, QString> values =
+        cl_fFontValues(QStringLiteral("bold "), QString(), QStringLiteral("italic "), QString());
     values.insert(QStringLiteral("TXT"), QStringLiteral("MesajListe_%1[%2]").arg(n, reference));
     values.insert(QStringLiteral("COLOUR"), bag->cl_fGetColor(QStringLiteral("Font_renk")).name());
     values.insert(QStringLiteral("CX"), webtext::number(pos.x() + size.width() * 0.5));

@@ -64,11 +64,12 @@ void _cl_html_composer::cl_fWriteNumericEdit(QStringList *errors)
             : webtemplates::line(kValues, QStringLiteral("edit_write"), {{QStringLiteral("WRITE"), write}});
 
     QHash<QString, QString> values = cl_fGeometry();
-    const QHash<QString, QString> font =
-        cl_fFontValues(QStringLiteral("bold "), QStringLiteral("normal"), QStringLiteral("italic "), QStringLiteral("normal"));
+    const QHash<QString, QString> font = cl_fFontValues(QStringLiteral("bold "), QStringLiteral("normal"),
+                                                        QStringLiteral("italic "), QStringLiteral("normal"));
     for (auto it = font.cbegin(); it != font.cend(); ++it)
         values.insert(it.key(), it.value());
-    values.insert(QStringLiteral("FAMILY"), webtext::css(bag->cl_fGetFont(QStringLiteral("Font_tip")).family()));
+    values.insert(QStringLiteral("FAMILY"),
+                  webtext::css(bag->cl_fGetFont(QStringLiteral("Font_tip")).family()));
     values.insert(QStringLiteral("E"), e);
     values.insert(QStringLiteral("CLS"), cls);
     values.insert(QStringLiteral("V"), v);
@@ -112,12 +113,14 @@ void _cl_html_composer::cl_fWriteNumericDisplay(QStringList *errors)
 
 void _cl_html_composer::cl_fWriteRadialGauge(QStringList *errors)
 {
-    cl_fWriteGauge(QStringLiteral("RadialGauge"), tr("Yuvarlak gösterge objesi, geçersiz operand adresi!"), errors);
+    cl_fWriteGauge(QStringLiteral("RadialGauge"), tr("Yuvarlak gösterge objesi, geçersiz operand adresi!"),
+                   errors);
 }
 
 void _cl_html_composer::cl_fWriteLinearGauge(QStringList *errors)
 {
-    cl_fWriteGauge(QStringLiteral("LinearGauge"), tr("Lineer gösterge objesi, geçersiz operand adresi!"), errors);
+    cl_fWriteGauge(QStringLiteral("LinearGauge"), tr("Lineer gösterge objesi, geçersiz operand adresi!"),
+                   errors);
 }
 
 void _cl_html_composer::cl_fWriteGauge(const QString &gaugeClass, const QString &error, QStringList *errors)
@@ -137,7 +140,8 @@ void _cl_html_composer::cl_fWriteGauge(const QString &gaugeClass, const QString 
     if (divisions < 0)
         divisions = 2;
     if (divisions > cl_cMaxGaugeDivisions) {
-        errors->append(tr("Gösterge bölüntüsü en fazla %1 olabilir; %1 bölüntü yazıldı.").arg(cl_cMaxGaugeDivisions));
+        errors->append(
+            tr("Gösterge bölüntüsü en fazla %1 olabilir; %1 bölüntü yazıldı.").arg(cl_cMaxGaugeDivisions));
         divisions = cl_cMaxGaugeDivisions;
     }
     double step = (hi - lo) / divisions;
@@ -182,14 +186,18 @@ void _cl_html_composer::cl_fWriteKnob(QStringList *errors)
     QHash<QString, QString> values = cl_fGeometry();
     values.insert(QStringLiteral("K"), QStringLiteral("knob_") + n);
     values.insert(QStringLiteral("P"), QStringLiteral("knobpass_") + n);
-    values.insert(QStringLiteral("MIN"), webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_minimum"))));
-    values.insert(QStringLiteral("MAX"), webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_maximum"))));
-    values.insert(QStringLiteral("STEP"), webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_miktar"))));
+    values.insert(QStringLiteral("MIN"),
+                  webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_minimum"))));
+    values.insert(QStringLiteral("MAX"),
+                  webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_maximum"))));
+    values.insert(QStringLiteral("STEP"),
+                  webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_miktar"))));
     values.insert(QStringLiteral("TH"), webtext::number(bag->cl_fGetReal(QStringLiteral("Kalınlık_miktar"))));
     values.insert(QStringLiteral("FILL"), bag->cl_fGetColor(QStringLiteral("Doldurma_renk")).name());
     values.insert(QStringLiteral("COLOUR"), bag->cl_fGetColor(QStringLiteral("Font_renk")).name());
     values.insert(QStringLiteral("FAMILY"), webtext::js(font.family()));
-    values.insert(QStringLiteral("FW"), font.weight() > 57 ? QStringLiteral("Bold ") : QStringLiteral("Normal"));
+    values.insert(QStringLiteral("FW"),
+                  font.weight() > 57 ? QStringLiteral("Bold ") : QStringLiteral("Normal"));
     values.insert(QStringLiteral("WP"), prefix);
     values.insert(QStringLiteral("REF"), reference);
     cl_fAddTemplate(cl_vBodyLines, kValues, QStringLiteral("knob_body"), values);
@@ -212,9 +220,12 @@ void _cl_html_composer::cl_fWriteSlider(QStringList *errors)
     QHash<QString, QString> values = cl_fGeometry();
     values.insert(QStringLiteral("S"), QStringLiteral("sliderdiv_") + n);
     values.insert(QStringLiteral("SV"), QStringLiteral("sliderVar_") + n);
-    values.insert(QStringLiteral("MIN"), webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_minimum"))));
-    values.insert(QStringLiteral("MAX"), webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_maximum"))));
-    values.insert(QStringLiteral("STEP"), webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_miktar"))));
+    values.insert(QStringLiteral("MIN"),
+                  webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_minimum"))));
+    values.insert(QStringLiteral("MAX"),
+                  webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_maximum"))));
+    values.insert(QStringLiteral("STEP"),
+                  webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_miktar"))));
     values.insert(QStringLiteral("OR"), vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal"));
     values.insert(QStringLiteral("DIR"), bag->cl_fGetText(QStringLiteral("Değişim_yön")) == tr("Artan")
                                              ? QStringLiteral("ltr")
@@ -224,8 +235,10 @@ void _cl_html_composer::cl_fWriteSlider(QStringList *errors)
                                              : QStringLiteral("false"));
     values.insert(QStringLiteral("DIM"), vertical ? QStringLiteral("height") : QStringLiteral("width"));
     values.insert(QStringLiteral("LEN"), webtext::number(vertical ? size.height() : size.width()));
-    values.insert(QStringLiteral("FULL"), bag->cl_fGetColor(QStringLiteral("Görünüm_dolu kısım renk")).name());
-    values.insert(QStringLiteral("EMPTY"), bag->cl_fGetColor(QStringLiteral("Görünüm_boş kısım renk")).name());
+    values.insert(QStringLiteral("FULL"),
+                  bag->cl_fGetColor(QStringLiteral("Görünüm_dolu kısım renk")).name());
+    values.insert(QStringLiteral("EMPTY"),
+                  bag->cl_fGetColor(QStringLiteral("Görünüm_boş kısım renk")).name());
     values.insert(QStringLiteral("WP"), prefix);
     values.insert(QStringLiteral("REF"), reference);
     cl_fAddTemplate(cl_vBodyLines, kValues, QStringLiteral("slider_body"), values);

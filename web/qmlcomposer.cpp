@@ -32,11 +32,10 @@ QHash<QString, QString> boxOf(const _cl_ObjeProperties *bag)
 
 _cl_qmlcomposer::_cl_qmlcomposer(_cl_operandManager *manager, QObject *parent)
     : QObject(parent), cl_oManager(manager)
-{
-}
+{}
 
-QStringList _cl_qmlcomposer::cl_fComposePages(_cl_layer *page, bool *out, bool, QStringList *, const QString &,
-                                              bool, const QString &)
+QStringList _cl_qmlcomposer::cl_fComposePages(_cl_layer *page, bool *out, bool, QStringList *,
+                                              const QString &, bool, const QString &)
 {
     cl_oPage = page;
     cl_vLines.clear();

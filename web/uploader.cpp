@@ -43,8 +43,7 @@ cl_cUploader::cl_cUploader(QObject *parent)
       cl_vTimeoutMs(WebSettings::cl_fTransferTimeoutMs()),
       cl_vSslConfiguration(QSslConfiguration::defaultConfiguration()),
       cl_vClock([] { return QDateTime::currentMSecsSinceEpoch(); })
-{
-}
+{}
 
 void cl_cUploader::cl_fAddFile(const QString &role, const QString &path, bool mainPage)
 {
@@ -151,14 +150,16 @@ QString cl_cUploader::cl_fRequest(const QString &command, const Entry *file)
         if (!content->open(QIODevice::ReadOnly)) {
             delete form;
             cl_oLoop = nullptr;
-            return tr("Yüklenecek dosya okunamadı!") + QLatin1Char(' ') + QFileInfo(file->cl_vPath).fileName();
+            return tr("Yüklenecek dosya okunamadı!") + QLatin1Char(' ') +
+                   QFileInfo(file->cl_vPath).fileName();
         }
         QHttpPart filePart;
         const QString name = cl_fHeaderFileName(QFileInfo(file->cl_vPath).fileName());
         filePart.setRawHeader("Content-Disposition",
-                              "form-data; type=\"file\" ; name=\"preview_file\"; filename=\"" + name.toLatin1() +
-                                  '"');
-        filePart.setRawHeader("Content-Type", QMimeDatabase().mimeTypeForFile(file->cl_vPath).name().toLatin1());
+                              "form-data; type=\"file\" ; name=\"preview_file\"; filename=\"" +
+                                  name.toLatin1() + '"');
+        filePart.setRawHeader("Content-Type",
+                              QMimeDatabase().mimeTypeForFile(file->cl_vPath).name().toLatin1());
         filePart.setBodyDevice(content);
         form->append(filePart);
     }
@@ -189,7 +190,7 @@ QString cl_cUploader::cl_fRequest(const QString &command, const Entry *file)
 void cl_cUploader::upload1Finished()
 {
     QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
-    if (reply && reply->error() == QNetworkReply::NoError) {
+    if (reply && reply->error() == QNetworkReply::NoError && reply->isOpen()) {
         bool complete = false;
         cl_vFormToken = portalanswer::formToken(reply->readAll(), &complete);
         cl_vTokenComplete = complete;
@@ -204,7 +205,7 @@ void cl_cUploader::upload1Finished()
 void cl_cUploader::uploadFinished()
 {
     QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
-    const QByteArray body = reply ? reply->readAll() : QByteArray();
+    const QByteArray body = reply && reply->isOpen() ? reply->readAll() : QByteArray();
     qDebug().noquote() << QStringLiteral("upldata:") << QString::fromUtf8(body);
     const bool failed = cl_vTransferError || !reply || reply->error() != QNetworkReply::NoError;
     cl_vResult = portalanswer::postResult(body, failed, cl_vCommandPost);
@@ -224,7 +225,8 @@ void cl_cUploader::onError(QNetworkReply::NetworkError err)
 {
     cl_vTransferError = true;
     cl_vResult = tr("Dosya yükleme hatası");
-    qDebug().noquote() << QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(err));
+    qDebug().noquote() << QString::fromLatin1(
+        QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(err));
 }
 
 void cl_cUploader::uploadProgress(qlonglong a, qlonglong b)

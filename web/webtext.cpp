@@ -140,7 +140,8 @@ QString resolved(const QString &path)
         rest.prepend(existing.mid(slash));
         existing.truncate(slash);
     }
-    const QString canonical = existing.isEmpty() ? QStringLiteral("/") : QFileInfo(existing).canonicalFilePath();
+    const QString canonical =
+        existing.isEmpty() ? QStringLiteral("/") : QFileInfo(existing).canonicalFilePath();
     return QDir::cleanPath(canonical + rest);
 }
 

@@ -386,8 +386,10 @@ public:
     QList<QPointer<QShortcut>> cl_vFavoriKisayollari;
     // Panels the editor makes without a parent; the window places them.
     QPointer<_cl_findlist> cl_oFindList;
-    // The upload of the last portal export while it runs.
+    // The upload of the last portal export while it runs, and what is done
+    // to every new uploader before it sends (nothing by default).
     QPointer<cl_cUploader> cl_oUploader;
+    std::function<void(cl_cUploader *)> cl_vUploaderSetup;
     QPointer<_cl_komutpaleti> cl_oKomutPaleti;
     QPointer<ParametreWidget> cl_oParametreWidget;
     _cl_operandEntry *cl_oOperandEntry = nullptr; // a child of the editor

@@ -142,8 +142,11 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     }
     // A portal export gets an uploader of its own; one still running goes on.
     QPointer<cl_cUploader> uploader;
-    if (server)
+    if (server) {
         uploader = cl_oUploader = new cl_cUploader(this);
+        if (cl_vUploaderSetup)
+            cl_vUploaderSetup(uploader);
+    }
     bool failed = false;
     if (!server && !copyPageScripts(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data"),
                                     folder + QStringLiteral("/scada_data"))) {
@@ -158,8 +161,9 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     composer.cl_vLibraryServer = WebSettings::cl_fLibraryServer();
     const QUrl portal(WebSettings::cl_fPortalAddress());
     composer.cl_vPortalStorage = portal.isValid() && !portal.host().isEmpty()
-                                     ? portal.adjusted(QUrl::RemovePath | QUrl::RemoveQuery |
-                                                       QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+                                     ? portal
+                                           .adjusted(QUrl::RemovePath | QUrl::RemoveQuery |
+                                                     QUrl::RemoveFragment | QUrl::RemoveUserInfo)
                                            .toString()
                                      : QString();
     const QString projectKey = cl_oProjeKunyesi.cl_vProjeAnahtari;
@@ -230,7 +234,8 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     uploader->cl_vPortalPassword = cl_oProjeKunyesi.cl_vPortalSifre;
     uploader->cl_vPortalProjectKey = projectKey;
     connect(uploader.data(), &cl_cUploader::cl_sAllFilesUploaded, this, &_cl_editor::cl_fServerFileUploadOK);
-    connect(uploader.data(), &cl_cUploader::cl_sAllFilesUploadError, this, &_cl_editor::cl_fServerUploadError);
+    connect(uploader.data(), &cl_cUploader::cl_sAllFilesUploadError, this,
+            &_cl_editor::cl_fServerUploadError);
     connect(uploader.data(), &cl_cUploader::cl_sProsesMesaj, this, &_cl_editor::cl_fServerProsesMesaj);
     emit cl_sStatusLog(tr("Dosyalar servera yükleniyor.."));
     uploader->cl_fUploadAll();
@@ -299,9 +304,9 @@ void _cl_editor::cl_fHtmlDataCompile(bool byId)
         if (!webtext::isInside(folder, path) || !writePieces(path, lines)) {
             failed = true;
             if (errors)
-                errors->cl_fAddEntry(page->cl_vPageNumber, 0,
-                                     tr("Sayfa dosyası yazılamadı!") + QLatin1Char(' ') + name + QStringLiteral(".dat"),
-                                     0);
+                errors->cl_fAddEntry(
+                    page->cl_vPageNumber, 0,
+                    tr("Sayfa dosyası yazılamadı!") + QLatin1Char(' ') + name + QStringLiteral(".dat"), 0);
         }
     }
     if (failed)

@@ -9,6 +9,7 @@
 #include "tests/support/testenvironment.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -30,7 +31,14 @@ void type(QLineEdit *field, const QString &text)
     QTest::mouseClick(field, Qt::LeftButton);
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
+    // Letters beyond ASCII come as key events carrying their text, as a
+    // keyboard layout gives them.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClicks(field, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     QCOMPARE(field->text(), text);
 }
 
@@ -50,6 +58,8 @@ private slots:
     void dialogCases();
     void defaultPasswordFromTheSettings();
     void passwordsAreMasked();
+    void portalAccountOutsideLatin1IsRefused_data();
+    void portalAccountOutsideLatin1IsRefused();
 
 private:
     struct Open
@@ -250,6 +260,49 @@ void TestProjectProperties::passwordsAreMasked()
     QTest::mouseRelease(show, Qt::LeftButton, Qt::NoModifier, show->rect().center());
     QCOMPARE(restore->echoMode(), QLineEdit::Password);
     QCOMPARE(portal->echoMode(), QLineEdit::Password);
+}
+
+void TestProjectProperties::portalAccountOutsideLatin1IsRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("accepted");
+    QTest::newRow("user") << "lineEdit_kullanici" << "şule" << "süle";
+    QTest::newRow("password") << "lineEdit_portalsifre" << "ığdır-1" << "igdir-1";
+    QTest::newRow("project key") << "lineEdit_anahtar" << "PRJ-Ğ" << "PRJ-G";
+}
+
+void TestProjectProperties::portalAccountOutsideLatin1IsRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, refused);
+    QFETCH(QString, accepted);
+    Open o = openProperties(false, QString(), true);
+    _cl_projekunyesi *d = o.dialog;
+    const _clLastProjectsitem &record = o.tab->cl_fEditor()->cl_oProjeKunyesi;
+    QLineEdit *line = d->cl_fField(field.toLatin1().constData());
+    type(d->cl_fField("lineEdit_yazan"), QStringLiteral("Mehmet"));
+    type(line, refused);
+    click(d->findChild<QPushButton *>(QStringLiteral("buton_tamam")));
+    // Refused with the reason, nothing taken, the window still out.
+    auto *warning = d->findChild<QLabel *>(QStringLiteral("label_portaluyari"));
+    QVERIFY(warning->isVisible());
+    QCOMPARE(warning->text(),
+             QStringLiteral("Portal kullanıcı adı, şifre ve proje anahtarı yalnız Latin-1 harfleri içerebilir!"));
+    QCOMPARE(record.cl_vYazan, QStringLiteral("Ayşe"));
+    QCOMPARE(record.cl_vPortalKullanici, QStringLiteral("kullanici"));
+    QCOMPARE(record.cl_vPortalSifre, QStringLiteral("portal-gizli"));
+    QVERIFY(o.menu->cl_fIsOpen());
+    QCOMPARE(line->text(), refused);
+
+    type(line, accepted);
+    click(d->findChild<QPushButton *>(QStringLiteral("buton_tamam")));
+    QVERIFY(!warning->isVisible());
+    QCOMPARE(record.cl_vYazan, QStringLiteral("Mehmet"));
+    const QString taken = field == QLatin1String("lineEdit_kullanici")     ? record.cl_vPortalKullanici
+                          : field == QLatin1String("lineEdit_portalsifre") ? record.cl_vPortalSifre
+                                                                           : record.cl_vProjeAnahtari;
+    QCOMPARE(taken, accepted);
 }
 
 LUMERA_TEST_MAIN(TestProjectProperties)

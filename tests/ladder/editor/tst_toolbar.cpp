@@ -61,6 +61,7 @@ const QStringList kButtons{"Alt program",
                            "Dağıt",
                            "HTML",
                            "HTMLServer",
+                           "QML",
                            "Sık kullanılan komutlar",
                            "Alt programı dışa aktar",
                            "Yeni bir alt program içe aktar",
@@ -172,7 +173,7 @@ private slots:
         QCOMPARE(items.at(20)->cl_oPencere.data(), static_cast<QWidget *>(editor->cl_oHafizaPenceresi));
         QCOMPARE(items.first()->cl_oPencere.data(), static_cast<QWidget *>(editor->cl_oAltProgramPenceresi));
         // The kept buttons: all but the edit buttons, the palette and the help.
-        QCOMPARE(editor->cl_vAracButonlari.size(), 25);
+        QCOMPARE(editor->cl_vAracButonlari.size(), 26);
         QVERIFY(!editor->cl_vAracButonlari.contains(QStringLiteral("Kopyala")));
         QVERIFY(editor->cl_vAracButonlari.contains(QStringLiteral("HTMLServer")));
     }

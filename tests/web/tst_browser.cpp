@@ -1,0 +1,265 @@
+// Exported pages in a real browser: headless Chromium loads the pages the
+// editor exported, with the page scripts copied beside them, and must log no
+// uncaught script error; hostile texts stay text in the page the browser
+// builds; and values a web-socket stand-in of the value server sends reach
+// the page through the device script and the page's address-to-slot table.
+#include "core/objeproperties.h"
+#include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "platform/pageopener.h"
+#include "tests/support/testenvironment.h"
+#include "tests/web/webfixture.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+class SilentOpener : public PageOpener
+{
+protected:
+    bool cl_fOpenUrl(const QUrl &) override { return true; }
+};
+
+struct Run
+{
+    QString dom;
+    QString log;
+    bool finished = false;
+};
+
+// Loads a page in headless Chromium and returns the page the browser built
+// (after the scripts ran for the given virtual time) and its log. Nothing but
+// the page's own files and loopback is reachable: the tests run in a
+// loopback-only network namespace.
+Run browse(const QString &page, int virtualMs = 3000)
+{
+    QTemporaryDir profile;
+    QProcess chromium;
+    chromium.start(QStringLiteral("chromium"),
+                   {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                    QStringLiteral("--disable-gpu"), QStringLiteral("--disable-background-networking"),
+                    QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+                    QStringLiteral("--no-first-run"), QStringLiteral("--user-data-dir=") + profile.path(),
+                    QStringLiteral("--enable-logging=stderr"),
+                    QStringLiteral("--virtual-time-budget=%1").arg(virtualMs), QStringLiteral("--dump-dom"),
+                    QUrl::fromLocalFile(page).toString()});
+    // The event loop keeps running meanwhile, so stand-ins in this process answer.
+    QEventLoop loop;
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&chromium, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+                     &QEventLoop::quit);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bound.start(120000);
+    if (chromium.state() != QProcess::NotRunning)
+        loop.exec();
+    Run run;
+    run.finished = chromium.state() == QProcess::NotRunning && chromium.exitStatus() == QProcess::NormalExit;
+    if (!run.finished) {
+        chromium.kill();
+        chromium.waitForFinished();
+    }
+    run.dom = QString::fromUtf8(chromium.readAllStandardOutput());
+    run.log = QString::fromUtf8(chromium.readAllStandardError());
+    return run;
+}
+
+QStringList uncaught(const QString &log)
+{
+    QStringList lines;
+    for (const QString &line : log.split(QLatin1Char('\n')))
+        if (line.contains(QLatin1String("Uncaught")))
+            lines << line;
+    return lines;
+}
+
+void setFont(_cl_object *object, const QString &family, int points, int weight)
+{
+    object->cl_vProperties->cl_fProperty(QStringLiteral("Font_tip"))
+        ->cl_fSetFont(QFont(family, points, weight));
+}
+
+// A project whose main page holds one element of every kind, a second page
+// with hostile texts, and the configuration page; exported by a click on
+// "HTML" as a user would.
+struct Exported
+{
+    explicit Exported(quint16 serverPort = 1234)
+    {
+        PageOpener::cl_fSetInstance(&opener);
+        ana = project.page(QStringLiteral("Ana"), QStringLiteral("Ana Sayfa"), false, true);
+        other = project.page(QStringLiteral("Diger"), QStringLiteral("<script>alert(1)</script>\"'"));
+        config = project.page(QStringLiteral("Ayarlar"), QStringLiteral("Ayarlar"), true);
+        project.device(config, QStringLiteral("Kazan"), QStringLiteral("00:1A:2B:3C:4D:5E"),
+                       QStringLiteral("gizli1"));
+        project.server(config, QStringLiteral("127.0.0.1"), QString::number(serverPort));
+        seviye = project.operand(QStringLiteral("Seviye"), QStringLiteral("Integer"), 40001);
+        project.operand(QStringLiteral("Sicaklik"), QStringLiteral("Real"), 42001);
+        project.operand(QStringLiteral("Pompa"), QStringLiteral("Bit"), 101);
+
+        const auto add = [this](int command, const QRectF &box, const QStringList &pairs) {
+            _cl_object *object = project.place(ana, command, box);
+            for (const QString &pair : pairs) {
+                const int eq = pair.indexOf(QLatin1Char('='));
+                WebProject::set(object, pair.left(eq), pair.mid(eq + 1));
+            }
+            if (object->cl_vProperties->cl_fProperty(QStringLiteral("Font_tip")))
+                setFont(object, QStringLiteral("DejaVu Sans"), 10, 50);
+            return object;
+        };
+        const QStringList device{QStringLiteral("Adres_cihaz=Kazan")};
+        add(kRectangle, QRectF(0, 0, 800, 50), {});
+        add(kEllipse, QRectF(10, 60, 60, 40), {});
+        add(kPolygon, QRectF(80, 60, 40, 40), {});
+        add(kLine, QRectF(130, 60, 50, 40), {});
+        add(kStaticText, QRectF(190, 60, 120, 30), {QStringLiteral("Yazı_text=Kazan \"1\" </script>")});
+        add(kNumericEdit, QRectF(10, 120, 120, 30),
+            device + QStringList{"Adres_modbus adres=40001", "Format_arka takı= bar"});
+        add(kNumericDisplay, QRectF(140, 120, 120, 30),
+            device + QStringList{"Adres_modbus adres=42001", "Adres_tipi=Real", "Format_ondalık format=2"});
+        add(kRadialGauge, QRectF(10, 160, 150, 150), device + QStringList{"Adres_modbus adres=40001"});
+        add(kLinearGauge, QRectF(170, 160, 60, 160), device + QStringList{"Adres_modbus adres=40001"});
+        add(kKnob, QRectF(240, 160, 100, 100), device + QStringList{"Adres_modbus adres=40001"});
+        add(kSlider, QRectF(350, 160, 200, 40), device + QStringList{"Adres_modbus adres=40001"});
+        add(kImageButton, QRectF(10, 330, 64, 64),
+            device + QStringList{"Adres_okuma adresi=101", "Adres_yazma adresi=101",
+                                 "Dosya_0 imajı=<DATAPATH>/pompa/p1.svg",
+                                 "Dosya_1 imajı=<DATAPATH>/pompa/p2.svg", "Yazı_text=P1"});
+        add(kValueImage, QRectF(80, 330, 64, 64),
+            device + QStringList{"Adres_modbus adres=101", "Dosya_0 imajı=<DATAPATH>/vana/v1.svg",
+                                 "Dosya_1 imajı=<DATAPATH>/vana/v2.svg"});
+        add(kStaticImage, QRectF(150, 330, 64, 64),
+            {QStringLiteral("Dosya_Pathimaj=<DATAPATH>/vana/v3.png")});
+        add(kMessageBox, QRectF(220, 330, 200, 30),
+            device + QStringList{"Adres_modbus adres=40001", "Mesajlar_0 değeri=Kapalı",
+                                 "Mesajlar_1 değeri=Açık"});
+        add(kPageButton, QRectF(430, 330, 100, 35),
+            {QStringLiteral("Fonksiyon_sayfa=Diger"), QStringLiteral("Yazı_text=Diğer")});
+        add(kChart, QRectF(10, 400, 400, 200),
+            device + QStringList{"Grafik_başlık=Eğri", "Seri 1_aktif=1", "Seri 1_cihaz=Kazan",
+                                 "Seri 1_cihaz modbus adres=40001"});
+
+        _cl_object *label = project.place(other, kStaticText, QRectF(10, 10, 200, 30));
+        WebProject::set(label, QStringLiteral("Yazı_text"),
+                        QStringLiteral("</script><img src=x onerror=alert(2)>"));
+        _cl_object *back = project.place(other, kPageButton, QRectF(10, 60, 100, 30));
+        WebProject::set(back, QStringLiteral("Fonksiyon_sayfa"), QStringLiteral("Ana"));
+        WebProject::set(back, QStringLiteral("Yazı_text"), QStringLiteral("\"><script>alert(3)</script>"));
+
+        project.cl_oEditor->cl_fHtmlCompile(false);
+    }
+    ~Exported() { PageOpener::cl_fSetInstance(nullptr); }
+
+    QString html(const QString &file) const { return project.folder() + QStringLiteral("/html/") + file; }
+
+    SilentOpener opener;
+    WebProject project;
+    _cl_layer *ana = nullptr;
+    _cl_layer *other = nullptr;
+    _cl_layer *config = nullptr;
+    _cl_operandDataDeger *seviye = nullptr;
+};
+
+} // namespace
+
+class TestBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyPageLoadsWithoutScriptErrors();
+    void hostileTextsStayText();
+    void valuesArriveFromTheValueServer();
+};
+
+void TestBrowser::initTestCase()
+{
+    installShippedData();
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty(),
+             "chromium is missing: run scripts/install-deps.sh");
+}
+
+void TestBrowser::everyPageLoadsWithoutScriptErrors()
+{
+    Exported e;
+    for (const char *page : {"Ana.html", "Diger.html", "Ayarlar.html"}) {
+        QVERIFY2(QFile::exists(e.html(QLatin1String(page))), page);
+        const Run run = browse(e.html(QLatin1String(page)));
+        QVERIFY2(run.finished, page);
+        QCOMPARE(uncaught(run.log), QStringList());
+        // The scripts ran: the libraries built their widgets over the canvas.
+        QVERIFY2(run.dom.contains(QLatin1String("id=\"myCanvas\"")), page);
+    }
+    const Run run = browse(e.html(QStringLiteral("Ana.html")));
+    QVERIFY(run.dom.contains(QLatin1String("noUi-base")));            // the slider
+    QVERIFY(run.dom.contains(QLatin1String("chartjs-size-monitor"))); // the chart
+    QVERIFY(run.dom.contains(QLatin1String("<canvas width=")));       // the knob's canvas
+}
+
+void TestBrowser::hostileTextsStayText()
+{
+    Exported e;
+    const Run run = browse(e.html(QStringLiteral("Diger.html")));
+    QVERIFY(run.finished);
+    QCOMPARE(uncaught(run.log), QStringList());
+    // The display name is the menu's text, the button's caption its value:
+    // no element came out of either.
+    QVERIFY(run.dom.contains(
+        QLatin1String("<label class=\"scadapagetitle\">&lt;script&gt;alert(1)&lt;/script&gt;\"'</label>")));
+    QVERIFY(run.dom.contains(QLatin1String("value=\"&quot;&gt;&lt;script&gt;alert(3)&lt;/script&gt;\"")));
+    // The static text's "</script><img ...>" stayed inside its script literal:
+    // the browser made no image element of it (it would write its attributes
+    // in quotes), and the script element was not cut short.
+    QVERIFY(run.dom.contains(QLatin1String("var txt=\"<\\/script><img src=x onerror=alert(2)>\";")));
+    QVERIFY(!run.dom.contains(QLatin1String("<img src=\"x\"")));
+    QCOMPARE(run.dom.count(QLatin1String("<script")), 11);
+    QVERIFY(!run.log.contains(QLatin1String("alert")));
+}
+
+void TestBrowser::valuesArriveFromTheValueServer()
+{
+    // A stand-in of the value server: it answers "rdmem" with a value per slot.
+    QWebSocketServer server(QStringLiteral("value server"), QWebSocketServer::NonSecureMode);
+    QVERIFY(server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    QStringList requests;
+    int slotOfSeviye = -1;
+    QObject::connect(&server, &QWebSocketServer::newConnection, &server, [&] {
+        QWebSocket *socket = server.nextPendingConnection();
+        QObject::connect(socket, &QWebSocket::textMessageReceived, socket, [&, socket](const QString &text) {
+            requests << text;
+            QString reply = QStringLiteral("RdMemRp ");
+            const QStringList words = text.split(QLatin1Char(' '));
+            for (int i = 1; i < words.size() && words.first() == QLatin1String("rdmem"); ++i)
+                reply +=
+                    (words.at(i).toInt() == slotOfSeviye ? QStringLiteral("12") : QStringLiteral("3.5")) +
+                    QLatin1Char(' ');
+            socket->sendTextMessage(reply);
+        });
+    });
+    Exported e(server.serverPort());
+    slotOfSeviye = e.seviye->cl_vSlot;
+    const Run run = browse(e.html(QStringLiteral("Ana.html")), 5000);
+    QVERIFY(run.finished);
+    QCOMPARE(uncaught(run.log), QStringList());
+    // The device's read command went to the server by operand slot.
+    QVERIFY2(!requests.isEmpty(), qPrintable(run.log.right(2000)));
+    QVERIFY(requests.first().startsWith(QStringLiteral("rdmem %1").arg(slotOfSeviye)));
+    // The value reached the number entry's placeholder.
+    QVERIFY2(run.dom.contains(QLatin1String("placeholder=\"12 bar\"")), qPrintable(run.dom.left(3000)));
+}
+
+LUMERA_TEST_MAIN(TestBrowser)
+#include "tst_browser.moc"

@@ -1,0 +1,1064 @@
+// The page composer's element writers and its frame, on pages of the real
+// editor with the shipped command library: the exact lines of every element
+// kind, the references and the read lists they register, the pictures they
+// copy, and what an element that cannot work reports instead of writing a
+// broken script.
+#include "core/globalenv.h"
+#include "core/objeproperties.h"
+#include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "tests/support/testenvironment.h"
+#include "tests/web/webfixture.h"
+#include "web/htmlcomposer.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+QStringList lines(const QStringList &pieces)
+{
+    QStringList out;
+    for (QString piece : pieces) {
+        if (piece.endsWith(QLatin1Char('\n')))
+            piece.chop(1);
+        out << piece;
+    }
+    return out;
+}
+
+// "key=value|key=value" onto an object's bag.
+void apply(_cl_object *object, const QString &properties)
+{
+    for (const QString &pair : properties.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const int eq = pair.indexOf(QLatin1Char('='));
+        WebProject::set(object, pair.left(eq), pair.mid(eq + 1));
+    }
+}
+
+// "family,points,weight[,italic]" as the object's font.
+void setFont(_cl_object *object, const QString &spec)
+{
+    const QStringList f = spec.split(QLatin1Char(','));
+    QFont font(f.value(0), f.value(1).toInt(), f.value(2).toInt(), f.value(3) == QLatin1String("italic"));
+    object->cl_vProperties->cl_fProperty(QStringLiteral("Font_tip"))->cl_fSetFont(font);
+}
+
+// A project with one configuration page of two devices ("Kazan" with
+// password "pw0" and "Pompa" with "pw1") and a server, and one web page.
+struct Fixture
+{
+    Fixture()
+    {
+        config = project.page(QStringLiteral("Ayarlar"), QStringLiteral("Ayarlar"), true);
+        project.device(config, QStringLiteral("Kazan"), QStringLiteral(" 00:1A:2B:3C:4D:5E "),
+                       QStringLiteral("pw0"));
+        project.device(config, QStringLiteral("Pompa"), QStringLiteral("00:1a:2b:3c:4d:5f"),
+                       QStringLiteral("pw1"));
+        project.server(config, QStringLiteral("127.0.0.1"), QStringLiteral("1234"));
+        web = project.page(QStringLiteral("Ana"), QStringLiteral("Ana Sayfa"), false, true);
+        composer.cl_oPage = web;
+        composer.cl_vOutputFolder = project.folder() + QStringLiteral("/html");
+        composer.cl_vProjectFile = project.projectFile();
+        composer.cl_vDataFolder = cl_oGlobalEnv->cl_vAppDataPath;
+    }
+    // Collects the devices and page lists, as an export does first.
+    void refresh()
+    {
+        project.cl_oEditor->cl_fUpdateSCADAPLCCPUList();
+        project.cl_oEditor->cl_fScadaSayfaListesiGuncelle();
+    }
+    _cl_object *place(int command, const QRectF &geometry, const QString &properties = QString())
+    {
+        _cl_object *object = project.place(web, command, geometry);
+        apply(object, properties);
+        return object;
+    }
+    // Writes one object through the dispatch, with the devices collected.
+    QStringList write(_cl_object *object)
+    {
+        refresh();
+        composer.cl_oObject = object;
+        composer.cl_fComposeObject(&errors);
+        return errors;
+    }
+    QString n(_cl_object *object) const { return QString::number(object->cl_vItemNo); }
+
+    WebProject project;
+    _cl_layer *config = nullptr;
+    _cl_layer *web = nullptr;
+    _cl_html_composer composer{project.cl_vProject.cl_vOperands};
+    QStringList errors;
+};
+
+bool nothingWritten(const _cl_html_composer &c)
+{
+    return c.cl_vScriptLines.isEmpty() && c.cl_vRefreshLines.isEmpty() && c.cl_vBodyLines.isEmpty() &&
+           c.cl_vStyleLines.isEmpty() && c.cl_vLoadValueLines.isEmpty() && c.cl_vClickLines.isEmpty() &&
+           c.cl_vMouseMoveLines.isEmpty() && c.cl_vOneSecondLines.isEmpty();
+}
+
+} // namespace
+
+class TestComposer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installShippedData(); }
+    void drawingElements_data();
+    void drawingElements();
+    void deviceStatusCard();
+    void numericEdit();
+    void shownValueOfARealAddress_data();
+    void shownValueOfARealAddress();
+    void numericDisplay();
+    void gaugeTicks_data();
+    void gaugeTicks();
+    void knobAndSlider();
+    void sliderDirections_data();
+    void sliderDirections();
+    void elementWithoutValueIsReportedNotWritten_data();
+    void elementWithoutValueIsReportedNotWritten();
+    void imageButton();
+    void picturesAreCopied();
+    void messageBox();
+    void pageButton();
+    void chartSeries();
+    void twoChartsShareTheHelper();
+    void pageFrame();
+    void stackingOrderGivesDrawingOrderAndSlots();
+    void portalFragment();
+};
+
+void TestComposer::drawingElements_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QRectF>("geometry");
+    QTest::addColumn<QString>("properties");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("rectangle filled, no frame")
+        << int(kRectangle) << QRectF(10, 20, 100, 50)
+        << "Doldurma_tip=Tam|Doldurma_renk=#336699|Kenar_tip=Yok"
+        << "" << QStringList{"ctx.fillStyle=\"#336699\";", "ctx.fillRect(10,20,100,50);"};
+    QTest::newRow("rectangle framed only")
+        << int(kRectangle) << QRectF(0, 0, 120.25, 1234567)
+        << "Doldurma_tip=Yok|Kenar_tip=Tam|Kenar_renk=#000000|Kenar_kalınlık=3"
+        << ""
+        << QStringList{"ctx.lineWidth=\"3\";", "ctx.strokeStyle=\"#000000\";",
+                       "ctx.strokeRect(0,0,120.25,1.23457e+06);"};
+    QTest::newRow("ellipse")
+        << int(kEllipse) << QRectF(10, 20, 100, 60)
+        << "Doldurma_tip=Tam|Doldurma_renk=#ff0000|Kenar_tip=Tam|Kenar_renk=#0000ff|Kenar_kalınlık=2"
+        << ""
+        << QStringList{"var kappa = .5522848,",
+                       "ox = (100 / 2) * kappa, // control point offset horizontal",
+                       "oy = (60 / 2) * kappa, // control point offset vertical",
+                       "xe = 10 + 100,           // x-end",
+                       "ye = 20 + 60,           // y-end",
+                       "xm = 10 + 100 / 2,       // x-middle",
+                       "ym = 20 + 60 / 2;       // y-middle",
+                       "ctx.beginPath();",
+                       "ctx.moveTo(10, ym);",
+                       "ctx.bezierCurveTo(10, ym - oy, xm - ox, 20, xm, 20);",
+                       "ctx.bezierCurveTo(xm + ox, 20, xe, ym - oy, xe, ym);",
+                       "ctx.bezierCurveTo(xe, ym + oy, xm + ox, ye, xm, ye);",
+                       "ctx.bezierCurveTo(xm - ox, ye, 10, ym + oy, 10, ym);",
+                       "ctx.fillStyle=\"#ff0000\";",
+                       "ctx.fill();",
+                       "ctx.lineWidth=\"2\";",
+                       "ctx.strokeStyle=\"#0000ff\";",
+                       "ctx.stroke();"};
+    QTest::newRow("hexagon, whatever its height")
+        << int(kPolygon) << QRectF(100, 40, 80, 33)
+        << "Kenar_adet=6|Doldurma_tip=Yok|Kenar_tip=Tam|Kenar_renk=#112233|Kenar_kalınlık=2"
+        << ""
+        << QStringList{"var a = ((Math.PI * 2)/ 6 );",
+                       "ctx.beginPath();",
+                       "ctx.translate(140, 80 );",
+                       "ctx.moveTo(40,0);",
+                       "for (var i = 1; i < 6 ; i++) {",
+                       "ctx.lineTo(40*Math.cos(a*i), 40 *Math.sin(a*i));",
+                       "}",
+                       "ctx.closePath();",
+                       "ctx.lineWidth=\"2\";",
+                       "ctx.strokeStyle=\"#112233\";",
+                       "ctx.stroke();",
+                       "ctx.setTransform(1, 0, 0, 1, 0, 0);"};
+    QTest::newRow("line, drawn whatever the frame choice")
+        << int(kLine) << QRectF(10, 30, 50, 20) << "Kenar_tip=Yok|Kenar_renk=#00ff00|Kenar_kalınlık=4"
+        << ""
+        << QStringList{"ctx.beginPath();",
+                       "ctx.moveTo(10,30);",
+                       "ctx.lineTo(60,50);",
+                       "ctx.lineWidth=\"4\";",
+                       "ctx.strokeStyle=\"#00ff00\";",
+                       "ctx.stroke();",
+                       "ctx.setTransform(1, 0, 0, 1, 0, 0);"};
+    const QStringList boldItalic{
+        "ctx.beginPath();",          "ctx.font='bold italic 12pt Arial';", "var txt=\"Sıcaklık\";",
+        "ctx.textAlign=\"center\";", "ctx.textBaseline=\"middle\";",       "ctx.fillStyle=\"#102030\";",
+        "ctx.fillText(txt,60,45);",  "ctx.setTransform(1, 0, 0, 1, 0, 0);"};
+    QTest::newRow("static text without background, bold italic")
+        << int(kStaticText) << QRectF(10, 30, 100, 30)
+        << "Doldurma_tip=Yok|Kenar_tip=Yok|Yazı_text=Sıcaklık|Font_renk=#102030"
+        << "Arial,12,75,italic" << boldItalic;
+    QTest::newRow("static text with its background first")
+        << int(kStaticText) << QRectF(10, 30, 100, 30)
+        << "Doldurma_tip=Tam|Doldurma_renk=#ffffff|Kenar_tip=Yok|Yazı_text=Sıcaklık|Font_renk=#102030"
+        << "Arial,12,75,italic"
+        << QStringList{"ctx.fillStyle=\"#ffffff\";", "ctx.fillRect(10,30,100,30);"} + boldItalic;
+    QTest::newRow("weight 57 is not bold") << int(kStaticText) << QRectF(0, 0, 10, 10)
+                                           << "Doldurma_tip=Yok|Kenar_tip=Yok|Yazı_text=a|Font_renk=#000000"
+                                           << "Verdana,9,57"
+                                           << QStringList{"ctx.beginPath();",
+                                                          "ctx.font='9pt Verdana';",
+                                                          "var txt=\"a\";",
+                                                          "ctx.textAlign=\"center\";",
+                                                          "ctx.textBaseline=\"middle\";",
+                                                          "ctx.fillStyle=\"#000000\";",
+                                                          "ctx.fillText(txt,5,5);",
+                                                          "ctx.setTransform(1, 0, 0, 1, 0, 0);"};
+    QTest::newRow("weight 58 is bold, a quote stays in its literal")
+        << int(kStaticText) << QRectF(0, 0, 10, 10)
+        << "Doldurma_tip=Yok|Kenar_tip=Yok|Yazı_text=\"</script>|Font_renk=#000000"
+        << "Verdana,9,58" << QStringList{"ctx.beginPath();",
+                                         "ctx.font='bold 9pt Verdana';",
+                                         "var txt=\"\\\"<\\/script>\";",
+                                         "ctx.textAlign=\"center\";",
+                                         "ctx.textBaseline=\"middle\";",
+                                         "ctx.fillStyle=\"#000000\";",
+                                         "ctx.fillText(txt,5,5);",
+                                         "ctx.setTransform(1, 0, 0, 1, 0, 0);"};
+}
+
+void TestComposer::drawingElements()
+{
+    QFETCH(int, command);
+    QFETCH(QRectF, geometry);
+    QFETCH(QString, properties);
+    QFETCH(QString, font);
+    QFETCH(QStringList, expected);
+    Fixture f;
+    _cl_object *object = f.place(command, geometry, properties);
+    if (!font.isEmpty())
+        setFont(object, font);
+    QCOMPARE(f.write(object), QStringList());
+    QCOMPARE(lines(f.composer.cl_vRefreshLines), expected);
+    QVERIFY(f.composer.cl_vScriptLines.isEmpty() && f.composer.cl_vBodyLines.isEmpty());
+}
+
+void TestComposer::deviceStatusCard()
+{
+    Fixture f;
+    f.project.device(f.config, QStringLiteral("Tank"), QStringLiteral("00:11:22:33:44:55"),
+                     QStringLiteral("x"));
+    f.refresh();
+    // The third device's card, placed at the origin.
+    _cl_object *card = nullptr;
+    for (int n = 0; n < _cl_layer::cl_cTableSize && !card; ++n) {
+        _cl_object *object = f.config->cl_fObject(n);
+        if (object &&
+            object->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_ad")) == QLatin1String("Tank"))
+            card = object;
+    }
+    QVERIFY(card);
+    apply(card, QStringLiteral("Pozisyon_x=0|Pozisyon_y=0|Kenar_kalınlık=2"));
+    f.composer.cl_oObject = card;
+    f.composer.cl_fComposeObject(&f.errors);
+    QCOMPARE(card->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_index")), QStringLiteral("2"));
+    QCOMPARE(lines(f.composer.cl_vRefreshLines),
+             (QStringList{"if (cihazlar[2].online == 0)",
+                          "ctx.fillStyle=\"#e60000\";",
+                          " else",
+                          "ctx.fillStyle=\"#00e600\";",
+                          "ctx.fillRect(0,0,200,150);",
+                          "ctx.lineWidth=\"2\";",
+                          "ctx.strokeStyle=\"#000000\";",
+                          "ctx.strokeRect(0,0,200,150);",
+                          "ctx.font='12px Verdana';",
+                          "var txt=\"Tank\";",
+                          "ctx.textAlign=\"left\";",
+                          "ctx.fillStyle=\"#000000\";",
+                          "ctx.fillText(txt,5,20);",
+                          "var txt=\"Mac : 00:11:22:33:44:55\";",
+                          "ctx.textAlign=\"left\";",
+                          "ctx.fillStyle=\"#000000\";",
+                          "ctx.fillText(txt,5,35);",
+                          "var txtdurum=\"Durum: Aktif\";",
+                          "if (cihazlar[2].online == 0) {",
+                          " txtdurum=\"Durum: Pasif\";}",
+                          " else",
+                          " {txtdurum=\"Durum: Aktif\";",
+                          "ctx.fillText(cihazlar[2].info[1],5,65);",
+                          "ctx.fillText(cihazlar[2].info[2],5,80);",
+                          "ctx.fillText(cihazlar[2].info[3],5,95);",
+                          "ctx.fillText(cihazlar[2].info[4],5,110);",
+                          "ctx.fillText(cihazlar[2].info[5],5,125);",
+                          "ctx.fillText(\"Haberleşme hızı:\"+cihazlar[2].conSpeed +\"paket/sn\",5,140);",
+                          " }",
+                          "ctx.textAlign=\"left\";",
+                          "ctx.fillStyle=\"#000000\";",
+                          "ctx.fillText(txtdurum,5,50);"}));
+}
+
+void TestComposer::numericEdit()
+{
+    Fixture f;
+    _cl_object *first =
+        f.place(kNumericEdit, QRectF(10, 20, 100, 30),
+                "Adres_cihaz=Kazan|Adres_modbus adres=40001|Adres_tipi=Integer|"
+                "Değişim_miktar=0.5|Değişim_minimum=-10|Değişim_maximum=100|"
+                "Değişim_onaylı değişim=1|Font_renk=#123456|Format_ön takı=T=|Format_arka takı= °C");
+    setFont(first, QStringLiteral("Arial,14,75"));
+    _cl_object *second = f.place(kNumericEdit, QRectF(10, 60, 100, 30),
+                                 "Adres_cihaz=Kazan|Adres_modbus adres=40002|Değişim_onaylı değişim=0");
+    setFont(second, QStringLiteral("Arial,14,50,italic"));
+    QCOMPARE(f.write(first), QStringList());
+    QCOMPARE(f.write(second), QStringList());
+    // Two edits on one device: slots 1 and 2, in that order.
+    QCOMPARE(f.composer.cl_vDeviceReadLists.at(0), QStringLiteral(" 40001 40002"));
+    QCOMPARE(f.composer.cl_vDeviceReadCounts.at(0), 2);
+
+    const QString e = "editbox_" + f.n(first), v = "val" + e, cls = "cssedit_" + f.n(first);
+    const QString asked =
+        "if (confirm(\"Değer set edilsin mi?\") == true)cihazlar[0].yazbuffer=\"writemem pw0 40001 \"+" + v +
+        ";  }}";
+    const QStringList script = lines(f.composer.cl_vScriptLines);
+    QCOMPARE(
+        script.mid(0, 27),
+        (QStringList{"    $(\"#" + e + "\").css({",
+                     "         position:'absolute',",
+                     "         top: c.getBoundingClientRect().top + 20,",
+                     "         left: c.getBoundingClientRect().left + 10,",
+                     "         width : 100,",
+                     "         height : 30, ",
+                     "         });",
+                     "document.getElementById(\"" + e + "\").className=\"" + cls + "\";",
+                     " " + v + "=0;",
+                     "function keyp_" + e + "(e){if(e.keyCode === 13){",
+                     "        " + v + "=document.getElementById(\"" + e + "\").value;",
+                     "        document.getElementById(\"" + e + "\").blur();",
+                     "if (window.sistemuserreadonly!=0){",
+                     asked,
+                     "}",
+                     "function mclick_" + e + "(){",
+                     "if (" + v + "!=document.getElementById('" + e + "').value){",
+                     v + "=document.getElementById(\"" + e + "\").value;",
+                     "document.getElementById(\"" + e + "\").blur();",
+                     "if (window.sistemuserreadonly!=0){",
+                     asked,
+                     "}",
+                     "function focus_" + e + "() {document.getElementById(\"" + e + "\").value = " + v + ";}",
+                     "function blur_" + e + "() {",
+                     v + "=document.getElementById(\"" + e + "\").value;",
+                     "document.getElementById(\"" + e + "\").value = '';",
+                     "document.getElementById(\"" + e + "\").placeholder =  \"T=\" + " + v +
+                         ".toString() + \" °C\";}"}));
+    // Without confirmation both handlers write at once.
+    const QString v2 = "valeditbox_" + f.n(second);
+    QCOMPARE(script.count("cihazlar[0].yazbuffer=\"writemem pw0 40002 \"+" + v2 + ";  }}"), 2);
+    QCOMPARE(script.size(), 54);
+
+    const QStringList body = lines(f.composer.cl_vBodyLines);
+    QCOMPARE(
+        body.mid(0, 2),
+        (QStringList{"<input type=\"number\" placeholder=\"0\" step=\"0.5\" min=\"-10\" max=\"100\" id=\"" +
+                         e + "\" onkeypress=\"keyp_" + e + "(event)\"",
+                     "onclick=\"mclick_" + e +
+                         "()\" style=\"z-index:2; position:absolute; top:0; left:0\" "
+                         "onblur=\"blur_" +
+                         e + "()\"  onfocus=\"focus_" + e + "()\" />"}));
+    const QStringList style = lines(f.composer.cl_vStyleLines);
+    QCOMPARE(style.mid(0, 9),
+             (QStringList{"." + cls + " {", "  --main-bg-color: #123456;", "  color:  var(--main-bg-color);",
+                          "  font-size: 14px;", "  height: font-size + 10px;", "  font-family: \"Arial\";",
+                          "  font-style: normal;", "  font-weight: bold ;", "  padding: 1 5px;} "}));
+    QCOMPARE(style.at(15), QStringLiteral("  font-style: italic ;"));
+    QCOMPARE(style.at(16), QStringLiteral("  font-weight: normal;"));
+    QCOMPARE(
+        lines(f.composer.cl_vRefreshLines).mid(0, 2),
+        (QStringList{v + "=cihazlar[0].rcvbuffer[1];",
+                     "document.getElementById(\"" + e + "\").placeholder =  \"T=\" + " + v + " + \" °C\";"}));
+}
+
+void TestComposer::shownValueOfARealAddress_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("registered");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("integer") << "Integer" << 2 << "40"
+                             << " 40"
+                             << "cihazlar[0].rcvbuffer[1]";
+    QTest::newRow("real, two decimals") << "Real" << 2 << "40"
+                                        << " 3040"
+                                        << "Number(cihazlar[0].rcvbuffer[1]).toFixed(2)";
+    QTest::newRow("real, seven decimals") << "Real" << 7 << "40"
+                                          << " 3040"
+                                          << "Number(cihazlar[0].rcvbuffer[1]).toFixed(0)";
+    QTest::newRow("real, minus one") << "Real" << -1 << "40"
+                                     << " 3040"
+                                     << "Number(cihazlar[0].rcvbuffer[1]).toFixed(0)";
+    QTest::newRow("address not a number") << "Real" << 1 << "4o"
+                                          << " 0"
+                                          << "Number(cihazlar[0].rcvbuffer[1]).toFixed(1)";
+}
+
+void TestComposer::shownValueOfARealAddress()
+{
+    QFETCH(QString, type);
+    QFETCH(int, decimals);
+    QFETCH(QString, address);
+    QFETCH(QString, registered);
+    QFETCH(QString, shown);
+    Fixture f;
+    _cl_object *edit = f.place(kNumericEdit, QRectF(0, 0, 80, 20),
+                               "Adres_cihaz=Kazan|Adres_modbus adres=" + address + "|Adres_tipi=" + type +
+                                   "|Format_ondalık format=" + QString::number(decimals));
+    QCOMPARE(f.write(edit), QStringList());
+    QCOMPARE(f.composer.cl_vDeviceReadLists.at(0), registered);
+    QCOMPARE(lines(f.composer.cl_vRefreshLines).value(0), "valeditbox_" + f.n(edit) + "=" + shown + ";");
+}
+
+void TestComposer::numericDisplay()
+{
+    Fixture f;
+    _cl_object *display = f.place(kNumericDisplay, QRectF(10, 10, 100, 40),
+                                  "Doldurma_tip=Yok|Kenar_tip=Yok|Adres_cihaz=Pompa|Adres_modbus adres=40|"
+                                  "Adres_tipi=Real|Format_ondalık format=1|Format_ön takı=P \"1\"|"
+                                  "Format_arka takı=bar|Font_renk=#ff00ff");
+    setFont(display, QStringLiteral("Verdana,10,58,italic"));
+    QCOMPARE(f.write(display), QStringList());
+    QCOMPARE(f.composer.cl_vDeviceReadLists.at(1), QStringLiteral(" 3040"));
+    QCOMPARE(
+        lines(f.composer.cl_vRefreshLines),
+        (QStringList{
+            "ctx.beginPath();", "ctx.font='bold italic 10pt Verdana';", "ctx.textBaseline=\"middle\";",
+            "ctx.textAlign=\"center\";", "ctx.fillStyle=\"#ff00ff\";",
+            "ctx.fillText(\"P \\\"1\\\"\" + Number(cihazlar[1].rcvbuffer[1]).toFixed(1)+ \"bar\" ,60,30);",
+            "ctx.setTransform(1, 0, 0, 1, 0, 0);"}));
+}
+
+void TestComposer::gaugeTicks_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("divisions");
+    QTest::addColumn<QString>("ticks");
+    QTest::addColumn<QString>("maximum");
+    QTest::addColumn<int>("errorCount");
+    QTest::newRow("four divisions") << int(kRadialGauge) << 0.0 << 100.0 << 4.0 << "0,25,50,75,100"
+                                    << "100" << 0;
+    QTest::newRow("thirds") << int(kLinearGauge) << 0.0 << 10.0 << 3.0 << "0,3.33333,6.66667,10"
+                            << "10" << 0;
+    QTest::newRow("negative divisions count as two")
+        << int(kRadialGauge) << 0.0 << 100.0 << -1.0 << "0,50,100"
+        << "100" << 0;
+    QTest::newRow("maximum below minimum") << int(kRadialGauge) << 10.0 << 0.0 << 5.0 << "10,12,14,16,18,20"
+                                           << "20" << 0;
+    QTest::newRow("one value") << int(kLinearGauge) << 5.0 << 5.0 << 3.0 << "5"
+                               << "5" << 0;
+    QTest::newRow("no division") << int(kRadialGauge) << 0.0 << 100.0 << 0.0 << "0"
+                                 << "100" << 0;
+    QString capped;
+    for (int i = 0; i <= 100; ++i)
+        capped += (i ? "," : "") + QString::number(i);
+    QTest::newRow("a million divisions are capped")
+        << int(kRadialGauge) << 0.0 << 100.0 << 1000000.0 << capped << "100" << 1;
+}
+
+void TestComposer::gaugeTicks()
+{
+    QFETCH(int, command);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, divisions);
+    QFETCH(QString, ticks);
+    QFETCH(QString, maximum);
+    QFETCH(int, errorCount);
+    Fixture f;
+    _cl_object *gauge =
+        f.place(command, QRectF(5, 6, 150, 150),
+                QStringLiteral("Adres_cihaz=Kazan|Adres_modbus adres=40005|Format_arka takı=°C|"
+                               "Display_minimum=%1|Display_maximum=%2|Display_bölüntü=%3")
+                    .arg(low)
+                    .arg(high)
+                    .arg(divisions));
+    QCOMPARE(f.write(gauge).size(), errorCount);
+    const QString n = f.n(gauge);
+    const QString gaugeClass = command == kRadialGauge ? "RadialGauge" : "LinearGauge";
+    QCOMPARE(lines(f.composer.cl_vBodyLines),
+             QStringList{"<canvas id=\"canvas_" + n + "\" hidden ></canvas>"});
+    QCOMPARE(lines(f.composer.cl_vScriptLines),
+             (QStringList{
+                 " var gauge_" + n + " = new " + gaugeClass + "({", "renderTo: 'canvas_" + n + "',",
+                 "width: 150,", "height: 150,", "minValue: " + QString::number(low) + ",",
+                 "maxValue: " + maximum + ",", "units: '°C',", "majorTicks:[" + ticks + "],",
+                 "highlights:[{from: " + QString::number(low) + ", to: " + maximum +
+                     ", color: 'rgba(0,255,0,.15)'}],",
+                 "minorTicks: 1, strokeTicks: true, animation: true, animationRule: \"linear\", valueBox: "
+                 "true, borders: true, borderShadowWidth: 2, value: 0,",
+                 "animateOnInit: true, animatedValue: true, animationDuration: 20", "}).draw();"}));
+    QCOMPARE(lines(f.composer.cl_vRefreshLines),
+             (QStringList{"gauge_" + n + ".value= cihazlar[0].rcvbuffer[1];",
+                          "ctx.drawImage(canvas_" + n + ",5,6,150,150);", "gauge_" + n + ".update();"}));
+}
+
+void TestComposer::knobAndSlider()
+{
+    Fixture f;
+    _cl_object *knob =
+        f.place(kKnob, QRectF(30, 40, 120, 120),
+                "Adres_cihaz=Pompa|Adres_modbus adres=40007|Değişim_minimum=0|Değişim_maximum=50|"
+                "Değişim_miktar=2|Kalınlık_miktar=0.3|Doldurma_renk=#3c8dbc|Font_renk=#222222");
+    setFont(knob, QStringLiteral("Arial,10,75"));
+    QCOMPARE(f.write(knob), QStringList());
+    const QString k = "knob_" + f.n(knob), p = "knobpass_" + f.n(knob);
+    QCOMPARE(lines(f.composer.cl_vBodyLines),
+             QStringList{"<input id=\"" + k + "\" type=\"text\" value=\"0\"></input>"});
+    QCOMPARE(
+        lines(f.composer.cl_vScriptLines),
+        (QStringList{
+            "var " + p + "=false;",
+            "var t1=  $(\"#" + k + "\").knob({",
+            "min:0,",
+            "max:50,",
+            "width :120,",
+            "height : 120,",
+            "stopper : false,displayPrevious : true,angleOffset : 180,linecap : 'round', cursor : false, "
+            "displayInput : true,",
+            "fgColor : \"#3c8dbc\",",
+            "inputColor : \"#222222\",",
+            "step : 2,",
+            "thickness : 0.3,",
+            "font : 'Arial',",
+            "fontWeight : 'Bold ',",
+            "'release' : function (v) { if (!" + p + "){",
+            " {",
+            "if (window.sistemuserreadonly!=0){",
+            "cihazlar[1].yazbuffer=\"writemem pw1 40007 \" + v ; }}} " + p + "=false;}",
+            "});",
+            "$(t1).css({ ",
+            "top: 40 + c.getBoundingClientRect().top,",
+            "left: 30 + c.getBoundingClientRect().left,",
+            "position: 'absolute',",
+            "});"}));
+    QCOMPARE(lines(f.composer.cl_vLoadValueLines),
+             QStringList{"$(\"#" + k + "\").val(cihazlar[1].rcvbuffer[1]).trigger(\"change\");"});
+
+    Fixture g;
+    _cl_object *slider =
+        g.place(kSlider, QRectF(10, 300, 200, 40),
+                "Adres_cihaz=Kazan|Adres_modbus adres=40008|Değişim_minimum=-5|Değişim_maximum=5|"
+                "Değişim_miktar=0.5|Görünüm_doğrultu=Yatay|Değişim_yön=Artan|"
+                "Görünüm_numerik gösterge görünür=1|Görünüm_dolu kısım renk=#3c8dbc|"
+                "Görünüm_boş kısım renk=#d2d6de");
+    QCOMPARE(g.write(slider), QStringList());
+    const QString s = "sliderdiv_" + g.n(slider), sv = "sliderVar_" + g.n(slider);
+    QCOMPARE(
+        lines(g.composer.cl_vBodyLines),
+        QStringList{"<div id=\"" + s + "\" style=\"z-index:2; position:absolute; top:0; left:0\" ></div>"});
+    QCOMPARE(lines(g.composer.cl_vScriptLines),
+             (QStringList{"var " + sv + " = document.getElementById('" + s + "');",
+                          "    $(\"#" + s + "\").css({",
+                          "         position:'absolute',",
+                          "         top: c.getBoundingClientRect().top + 300,",
+                          "         left: c.getBoundingClientRect().left + 10,",
+                          "         });",
+                          "noUiSlider.create(" + sv + ", {",
+                          "start: 0,",
+                          "range: {",
+                          "min: -5,",
+                          "max: 5",
+                          "},",
+                          "connect: [true, false],",
+                          "orientation: \"horizontal\",",
+                          "tooltips: [true],",
+                          "step: 0.5,",
+                          "direction: 'ltr',",
+                          "pips: {",
+                          "mode: 'values',",
+                          "values: [-5,5],",
+                          "density: 4",
+                          "}",
+                          "});",
+                          sv + ".noUiSlider.on('end', function(){",
+                          "if (window.sistemuserreadonly!=0){",
+                          "cihazlar[0].yazbuffer=\"writemem pw0 40008 \" + " + sv + ".noUiSlider.get();",
+                          "};",
+                          "});"}));
+    QCOMPARE(lines(g.composer.cl_vStyleLines),
+             (QStringList{"#" + s + " {", "margin: 0px;", "display: inline-block;", "width: 200px;",
+                          "background: #3c8dbc;", "}", "#" + s + " .noUi-connect {", "background: #d2d6de;",
+                          "}"}));
+    QCOMPARE(lines(g.composer.cl_vLoadValueLines),
+             QStringList{sv + ".noUiSlider.set(cihazlar[0].rcvbuffer[1]);"});
+}
+
+void TestComposer::sliderDirections_data()
+{
+    QTest::addColumn<QString>("orientation");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("orientationText");
+    QTest::addColumn<QString>("directionText");
+    QTest::addColumn<QString>("length");
+    QTest::newRow("vertical, decreasing") << "Düşey"
+                                          << "Azalan"
+                                          << "vertical"
+                                          << "rtl"
+                                          << "height: 90px;";
+    QTest::newRow("horizontal, increasing") << "Yatay"
+                                            << "Artan"
+                                            << "horizontal"
+                                            << "ltr"
+                                            << "width: 30px;";
+    QTest::newRow("unknown words") << "yan"
+                                   << "?"
+                                   << "horizontal"
+                                   << "rtl"
+                                   << "width: 30px;";
+}
+
+void TestComposer::sliderDirections()
+{
+    QFETCH(QString, orientation);
+    QFETCH(QString, direction);
+    QFETCH(QString, orientationText);
+    QFETCH(QString, directionText);
+    QFETCH(QString, length);
+    Fixture f;
+    _cl_object *slider =
+        f.place(kSlider, QRectF(0, 0, 30, 90),
+                "Adres_cihaz=Kazan|Görünüm_doğrultu=" + orientation + "|Değişim_yön=" + direction);
+    QCOMPARE(f.write(slider), QStringList());
+    const QStringList script = lines(f.composer.cl_vScriptLines);
+    QVERIFY(script.contains("orientation: \"" + orientationText + "\","));
+    QVERIFY(script.contains("direction: '" + directionText + "',"));
+    QCOMPARE(lines(f.composer.cl_vStyleLines).value(3), length);
+}
+
+void TestComposer::elementWithoutValueIsReportedNotWritten_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("numeric edit") << int(kNumericEdit) << "Numerik giriş objesi, geçersiz operand adresi!";
+    QTest::newRow("numeric display") << int(kNumericDisplay)
+                                     << "Numerik display objesi, geçersiz operanad adresi!";
+    QTest::newRow("knob") << int(kKnob) << "Döner düğme objesi, geçersiz operand adresi!";
+    QTest::newRow("slider") << int(kSlider) << "Sürgü objesi, geçersiz operand adresi!";
+    QTest::newRow("value image") << int(kValueImage) << "Değere göre imaj objesi, geçersiz operand adresi!";
+    QTest::newRow("radial gauge") << int(kRadialGauge)
+                                  << "Yuvarlak gösterge objesi, geçersiz operand adresi!";
+    QTest::newRow("linear gauge") << int(kLinearGauge) << "Lineer gösterge objesi, geçersiz operand adresi!";
+    QTest::newRow("image button") << int(kImageButton) << "Adres PLC silinmiş!";
+    QTest::newRow("message box") << int(kMessageBox)
+                                 << "Mesaj kutusu objesi geçersiz operand adresi modbus adresi!";
+}
+
+void TestComposer::elementWithoutValueIsReportedNotWritten()
+{
+    QFETCH(int, command);
+    QFETCH(QString, error);
+    Fixture f;
+    // The device was deleted from the configuration page.
+    _cl_object *object =
+        f.place(command, QRectF(0, 0, 50, 50),
+                "Doldurma_tip=Yok|Kenar_tip=Yok|Adres_cihaz=Silinen|Adres_modbus adres=40001");
+    QCOMPARE(f.write(object), QStringList{error});
+    QVERIFY(nothingWritten(f.composer));
+    QCOMPARE(f.composer.cl_vDeviceReadCounts.at(0), 0);
+    QCOMPARE(f.composer.cl_vDeviceReadCounts.at(1), 0);
+}
+
+void TestComposer::imageButton()
+{
+    Fixture f;
+    f.project.operand(QStringLiteral("Pompa_calis"), QStringLiteral("Bit"), 101);
+    for (bool ask : {false, true}) {
+        Fixture g;
+        g.project.operand(QStringLiteral("Pompa_calis"), QStringLiteral("Bit"), 101);
+        _cl_object *button =
+            g.place(kImageButton, QRectF(20, 40, 64, 32),
+                    QStringLiteral("Adres_cihaz=Kazan|Adres_okuma adresi=100|Adres_yazma adresi=101|"
+                                   "Dosya_0 imajı=<DATAPATH>/pompa/p1.svg|"
+                                   "Dosya_1 imajı=<DATAPATH>/pompa/p2.svg|Yazı_text=Pompa|"
+                                   "Font_renk=#000000|Adres_onaylı değişim=") +
+                        (ask ? "1" : "0"));
+        setFont(button, QStringLiteral("Arial,8,50"));
+        QCOMPARE(g.write(button), QStringList());
+        const QString n = g.n(button);
+        // Read and write address are both in the device's read command.
+        QCOMPARE(g.composer.cl_vDeviceReadLists.at(0), QStringLiteral(" 100 101"));
+        QCOMPARE(lines(g.composer.cl_vScriptLines),
+                 (QStringList{
+                     "var kybimaj_on" + n + " = new Image();", "var kybimaj_off" + n + " = new Image();",
+                     "kybimaj_off" + n + ".onload = function() {degtazele();};",
+                     "kybimaj_off" + n + ".src = 'img/p1.svg';", "kybimaj_on" + n + ".src = 'img/p2.svg';"}));
+        QCOMPARE(lines(g.composer.cl_vRefreshLines),
+                 (QStringList{"if (cihazlar[0].rcvbuffer[1]==0)",
+                              "ctx.drawImage(kybimaj_off" + n + ",20,40,64,32);", "else",
+                              "ctx.drawImage(kybimaj_on" + n + ",20,40,64,32);", "ctx.beginPath();",
+                              "ctx.font='8pt Arial';", "var txt=\"Pompa\";", "ctx.textAlign=\"center\";",
+                              "ctx.textBaseline=\"middle\";", "ctx.fillStyle=\"#000000\";",
+                              "ctx.fillText(txt,48,60);", "ctx.setTransform(1, 0, 0, 1, 0, 0);"}));
+        QCOMPARE(lines(g.composer.cl_vMouseMoveLines),
+                 (QStringList{"if (isInside(gmouseposx,gmouseposy,20,40,64,32))",
+                              "{c.style.cursor = \"pointer\";}"}));
+        QCOMPARE(lines(g.composer.cl_vClickLines),
+                 (QStringList{
+                     "if (isInside(gmouseposx,gmouseposy,20,40,64,32))", "if (window.sistemuserreadonly!=0){",
+                     ask ? "{ if (confirm(\"Değer değiştirilsin mi?\") == true){" : "{{",
+                     " if (cihazlar[0].rcvbuffer[1]==0) cihazlar[0].yazbuffer=\"writemem pw0 101 1\"; else",
+                     "    cihazlar[0].yazbuffer=\"writemem pw0 101 0\";} } }"}));
+        // Read address 100 has no operand, write address 101 has one: the
+        // page's table leads the value server to that operand's slot.
+        const _cl_operandDataDeger *operand =
+            g.project.cl_vProject.cl_vOperands->cl_fFindOperand("Pompa_calis");
+        QCOMPARE(g.composer.cl_vSlotTable, (QList<QPair<int, int>>{{101, int(operand->cl_vSlot)}}));
+    }
+    // Without a caption there are no text lines.
+    _cl_object *plain = f.place(kImageButton, QRectF(0, 0, 10, 10), "Adres_cihaz=Kazan|Yazı_text=");
+    f.write(plain);
+    QCOMPARE(lines(f.composer.cl_vRefreshLines).size(), 4);
+}
+
+void TestComposer::picturesAreCopied()
+{
+    Fixture f;
+    // A picture beside the project, one from the image library, one missing,
+    // and one whose target in img/ is taken by a folder.
+    QFile own(f.project.folder() + QStringLiteral("/resim.png"));
+    QVERIFY(own.open(QIODevice::WriteOnly));
+    own.write("png");
+    own.close();
+    _cl_object *a = f.place(kStaticImage, QRectF(1, 2, 3, 4), "Dosya_Pathimaj=<PROJEPATH>resim.png");
+    _cl_object *b = f.place(kStaticImage, QRectF(1, 2, 3, 4), "Dosya_Pathimaj=<DATAPATH>/vana/v3.png");
+    _cl_object *c = f.place(kStaticImage, QRectF(1, 2, 3, 4), "Dosya_Pathimaj=<DATAPATH>/vana/yok.png");
+    QCOMPARE(f.write(a), QStringList());
+    QCOMPARE(lines(f.composer.cl_vScriptLines),
+             (QStringList{"var kybimaj_" + f.n(a) + " = new Image();",
+                          "kybimaj_" + f.n(a) + ".onload = function() {degtazele();};",
+                          "kybimaj_" + f.n(a) + ".src = 'img/resim.png';"}));
+    QCOMPARE(lines(f.composer.cl_vRefreshLines),
+             QStringList{"ctx.drawImage(kybimaj_" + f.n(a) + ",1,2,3,4);"});
+    QCOMPARE(f.write(b), QStringList());
+    QCOMPARE(f.write(c), QStringList{"Imaj objesi dosyası silinmiş veya tanımlı değil!"});
+    const QString img = f.composer.cl_vOutputFolder + QStringLiteral("/img/");
+    QCOMPARE(readText(img + "resim.png"), QStringLiteral("png"));
+    QVERIFY(QFile::exists(img + "v3.png"));
+    QCOMPARE(f.composer.cl_vCopiedFiles, (QStringList{img + "resim.png", img + "v3.png"}));
+
+    QVERIFY(QDir().mkpath(img + "p1.svg/engel"));
+    f.errors.clear();
+    _cl_object *d = f.place(kStaticImage, QRectF(1, 2, 3, 4), "Dosya_Pathimaj=<DATAPATH>/pompa/p1.svg");
+    QCOMPARE(f.write(d), QStringList{"Var olan dosya üzerine kopyalanamadı! p1.svg"});
+}
+
+void TestComposer::messageBox()
+{
+    Fixture f;
+    f.project.operand(QStringLiteral("Durum"), QStringLiteral("Word"), 40010);
+    _cl_object *box = f.place(kMessageBox, QRectF(0, 100, 200, 40),
+                              "Doldurma_tip=Yok|Kenar_tip=Yok|Adres_cihaz=Pompa|Adres_modbus adres=40010|"
+                              "Font_renk=#0000ff|Mesajlar_0 değeri=Kapalı|Mesajlar_1 değeri=Açık \"tam\"|"
+                              "Mesajlar_2 değeri=</script>");
+    setFont(box, QStringLiteral("Verdana,11,50"));
+    QCOMPARE(f.write(box), QStringList());
+    const QString n = f.n(box);
+    QCOMPARE(lines(f.composer.cl_vScriptLines),
+             QStringList{"var MesajListe_" + n +
+                         "=new Array(\"Kapalı\",\"Açık "
+                         "\\\"tam\\\"\",\"<\\/script>\",\"\",\"\",\"\",\"\",\"\",\"\",\"\");"});
+    QCOMPARE(
+        lines(f.composer.cl_vRefreshLines),
+        (QStringList{"ctx.beginPath();", "ctx.font='11pt Verdana';",
+                     "var txt=MesajListe_" + n + "[cihazlar[1].rcvbuffer[1]];", "ctx.textAlign=\"center\";",
+                     "ctx.textBaseline=\"middle\";", "ctx.fillStyle=\"#0000ff\";",
+                     "ctx.fillText(txt,100,120);", "ctx.setTransform(1, 0, 0, 1, 0, 0);"}));
+
+    // An address no operand has registers nothing; the next reference still
+    // gets the next slot.
+    Fixture g;
+    _cl_object *none =
+        g.place(kMessageBox, QRectF(0, 0, 10, 10), "Adres_cihaz=Kazan|Adres_modbus adres=40099");
+    QCOMPARE(g.write(none), QStringList{"Mesaj kutusu objesi geçersiz operand adresi modbus adresi!"});
+    _cl_object *edit = g.place(kNumericEdit, QRectF(0, 0, 10, 10), "Adres_cihaz=Kazan|Adres_modbus adres=7");
+    QCOMPARE(g.write(edit).size(), 1);
+    QCOMPARE(g.composer.cl_vDeviceReadLists.at(0), QStringLiteral(" 7"));
+    QVERIFY(lines(g.composer.cl_vRefreshLines)
+                .contains("valeditbox_" + g.n(edit) + "=cihazlar[0].rcvbuffer[1];"));
+}
+
+void TestComposer::pageButton()
+{
+    Fixture f;
+    _cl_layer *trend = f.project.page(QStringLiteral("Trend"), QStringLiteral("Eğilim"));
+    trend->cl_vRandomName = QStringLiteral("abcdefghijklmnopqrstuvwxyzabcdef");
+    _cl_object *button =
+        f.place(kPageButton, QRectF(5, 10, 100, 35), "Fonksiyon_sayfa=Trend|Yazı_text=Eğilim \"1\" <b>");
+    QCOMPARE(f.write(button), QStringList());
+    const QString n = f.n(button);
+    QCOMPARE(
+        lines(f.composer.cl_vScriptLines),
+        (QStringList{"    $(\"#buton_" + n + "\").css({", "         position:'absolute',",
+                     "         top: c.getBoundingClientRect().top + 10,",
+                     "         left: c.getBoundingClientRect().left + 5,", "         width : 100,",
+                     "         height : 35, ", "         });",
+                     "document.getElementById(\"buton_" + n +
+                         "\").className=\"button button-normal button-glow button-rounded button-royal\";",
+                     "function butoncl_" + n + "(){window.open(\"Trend.html\",\"_self\")};"}));
+    QCOMPARE(
+        lines(f.composer.cl_vBodyLines),
+        QStringList{"<input  id=\"buton_" + n +
+                    "\" type=\"button\" style=\"z-index:2; position:absolute; top:0; left:0\" value=\"Eğilim "
+                    "&quot;1&quot; &lt;b&gt;\" onclick=\"butoncl_" +
+                    n + "()\" />"});
+
+    // A portal page opens the target's page key.
+    Fixture g;
+    _cl_layer *other = g.project.page(QStringLiteral("Trend"), QStringLiteral("Eğilim"));
+    other->cl_vRandomName = QStringLiteral("abcdefghijklmnopqrstuvwxyzabcdef");
+    _cl_object *portalButton = g.place(kPageButton, QRectF(0, 0, 10, 10), "Fonksiyon_sayfa=Trend");
+    g.composer.cl_vPortalMode = true;
+    QCOMPARE(g.write(portalButton), QStringList());
+    QVERIFY(lines(g.composer.cl_vScriptLines)
+                .contains("function butoncl_" + g.n(portalButton) +
+                          "(){window.open(\"abcdefghijklmnopqrstuvwxyzabcdef\",\"_self\")};"));
+
+    // A target that is no page: reported, the button still written.
+    Fixture h;
+    _cl_object *lost = h.place(kPageButton, QRectF(0, 0, 10, 10), "Fonksiyon_sayfa=Silinen");
+    QCOMPARE(h.write(lost), QStringList{"Sayfa atlama butonu objesi, sayfa seçimi hatalı!"});
+    QCOMPARE(h.composer.cl_vBodyLines.size(), 1);
+}
+
+void TestComposer::chartSeries()
+{
+    Fixture f;
+    f.project.operand(QStringLiteral("Basinc"), QStringLiteral("Real"), 42001);
+    _cl_object *chart =
+        f.place(kChart, QRectF(10, 20, 400, 250),
+                "Grafik_başlık=|Data_pencere data adet=30|Data_periyot (sn)=5|Doldurma_tip=Yok|"
+                "Kenar_tip=Tam|Kenar_kalınlık=0|Seri 1_aktif=0|Seri 2_aktif=1|Seri 2_başlık=Basınç|"
+                "Seri 2_marka çapı=3|Seri 2_interpolasyon çarpanı=1|Seri 2_çizgi rengi=#0050e6|"
+                "Seri 2_çizgi kalınlık=2|Seri 2_cihaz=Pompa|Seri 2_cihaz modbus adres=42001");
+    QCOMPARE(f.write(chart), QStringList());
+    const QString n = f.n(chart);
+    QCOMPARE(f.composer.cl_vDeviceReadLists.at(1), QStringLiteral(" 45001"));
+    QCOMPARE(lines(f.composer.cl_vBodyLines),
+             QStringList{"<div id=\"chartcontainer_" + n +
+                         "\" style=\"z-index:2; position:absolute; top:0; left:0\">"
+                         "<canvas id=\"chartcanvas_" +
+                         n + "\"></canvas></div>"});
+    QCOMPARE(
+        lines(f.composer.cl_vScriptLines),
+        (QStringList{"var chartVarCtx_" + n + " = document.getElementById(\"chartcanvas_" + n +
+                         "\").getContext('2d');",
+                     "var chartVar_" + n + " = new Chart(chartVarCtx_" + n + ", {type: 'line',",
+                     "data: {labels: [],datasets: [",
+                     "{",
+                     "pointRadius: 3,",
+                     "lineTension: 1,",
+                     "label: 'Basınç',",
+                     "data: [],backgroundColor: ['rgba(50, 99, 132, 0'],",
+                     "borderColor: [",
+                     "'#0050e6'",
+                     "],",
+                     "borderWidth: 2",
+                     "},",
+                     "]},options: {responsive: true,title: {",
+                     "display: false,",
+                     "text: ''},",
+                     "scales: {yAxes: [{ticks: {beginAtZero: true}}],xAxes: [{time: {unit: 'second'}}]}}});",
+                     "$(\"#chartcontainer_" + n + "\").css({",
+                     "         position:'absolute',",
+                     "         top: c.getBoundingClientRect().top + 20,",
+                     "         left: c.getBoundingClientRect().left + 10,",
+                     "         width : 400,",
+                     "         height : 250,",
+                     "         });",
+                     "var charttag = document.getElementById('chartcontainer_" + n + "');",
+                     "function addData_toChart(obje,adddata,pencereen){var zamanlabel = "
+                     "moment().format(\"HH:mm:ss\");var seriadet = obje.data.datasets.length;",
+                     "if (obje.data.labels.length > pencereen) obje.data.labels.shift();",
+                     "obje.data.labels.push(zamanlabel);",
+                     "for (i = 0; i < seriadet; i++){if (obje.data.datasets[i].data.length > pencereen) {",
+                     "obje.data.datasets[i].data.shift();}",
+                     "obje.data.datasets[i].data.push(adddata[i]);",
+                     "}obje.update();}",
+                     "var chartVarCounter_" + n + " =0;"}));
+    // One-second statements stand on one line.
+    QCOMPARE(f.composer.cl_vOneSecondLines.join(QString()),
+             " var enterdata = [];if (chartVarCounter_" + n +
+                 ">=5){enterdata = [cihazlar[1].rcvbuffer[1],]; "
+                 "addData_toChart(chartVar_" +
+                 n + ",enterdata,30);chartVarCounter_" + n + "=0;}chartVarCounter_" + n + "++;");
+
+    // No active series: reported, the chart left incomplete.
+    Fixture g;
+    _cl_object *empty = g.place(kChart, QRectF(0, 0, 10, 10), "Seri 1_aktif=0");
+    QCOMPARE(g.write(empty), QStringList{"En az bir adet tanımlı eksen olmalıdır!"});
+    QCOMPARE(g.composer.cl_vScriptLines.size(), 3);
+    QVERIFY(g.composer.cl_vOneSecondLines.isEmpty());
+}
+
+void TestComposer::twoChartsShareTheHelper()
+{
+    Fixture f;
+    f.project.operand(QStringLiteral("A"), QStringLiteral("Word"), 40001);
+    const QString series =
+        "Seri 1_aktif=1|Seri 1_cihaz=Kazan|Seri 1_cihaz modbus adres=40001|Grafik_başlık=Eğri '1'|"
+        "Kenar_tip=Tam|Kenar_kalınlık=2|Kenar_renk=#000000|Doldurma_tip=Tam|Doldurma_renk=#fafafa";
+    _cl_object *first = f.place(kChart, QRectF(0, 0, 100, 100), series);
+    _cl_object *second = f.place(kChart, QRectF(0, 100, 100, 100), series + "|Seri 4_aktif=1");
+    QCOMPARE(f.write(first), QStringList());
+    QCOMPARE(f.write(second), QStringList());
+    const QStringList script = lines(f.composer.cl_vScriptLines);
+    QCOMPARE(script.count("obje.data.labels.push(zamanlabel);"), 1);
+    QCOMPARE(script.count("display: true,"), 2);
+    QCOMPARE(script.count("text: 'Eğri \\'1\\''},"), 2);
+    QCOMPARE(script.count("charttag.style.backgroundColor = '#fafafa';"), 2);
+    QCOMPARE(script.count("charttag.style.border = \"2px solid #000000\";"), 2);
+    // The last series of a dataset list closes without a comma.
+    QCOMPARE(script.count("}"), 1);
+    const QString once = f.composer.cl_vOneSecondLines.join(QString());
+    QCOMPARE(once.count(" var enterdata = [];"), 1);
+    QVERIFY(once.indexOf("chartVarCounter_" + f.n(first)) < once.indexOf("chartVarCounter_" + f.n(second)));
+    // Series 4 of the second chart names no device: an empty place, nothing registered.
+    QVERIFY(once.contains("enterdata = [cihazlar[0].rcvbuffer[2],,];"));
+    QCOMPARE(f.composer.cl_vDeviceReadLists.at(0), QStringLiteral(" 40001 40001"));
+}
+
+void TestComposer::pageFrame()
+{
+    Fixture f;
+    f.project.operand(QStringLiteral("Seviye"), QStringLiteral("Integer"), 40001);
+    f.place(kNumericEdit, QRectF(10, 10, 80, 20), "Adres_cihaz=Kazan|Adres_modbus adres=40001");
+    f.place(kNumericDisplay, QRectF(10, 40, 80, 20),
+            "Adres_cihaz=Kazan|Adres_modbus adres=40|Adres_tipi=Real|Doldurma_tip=Yok|Kenar_tip=Yok");
+    f.web->cl_vPageProperties->cl_fSetValue(QStringLiteral("Doldurma_tip"), QStringLiteral("Yok"));
+    f.web->cl_vPageProperties->cl_fSetValue(QStringLiteral("Kenar_tip"), QStringLiteral("Yok"));
+    f.refresh();
+    QStringList errors;
+    bool out = false;
+    const QStringList document = f.composer.cl_fComposePages(f.web, &out, false, &errors,
+                                                             f.composer.cl_vOutputFolder, false, QString());
+    QVERIFY(out);
+    QCOMPARE(errors, QStringList());
+    const QString page = document.join(QString());
+    // The device objects and their read commands.
+    QVERIFY(page.contains("var plc_adet=2;\nvar cihazlar= new Array();\n"
+                          "cihazlar[0] = new cl_CPU(\"00_1a_2b_3c_4d_5e\", \"pw0\");\n"
+                          "cihazlar[1] = new cl_CPU(\"00_1a_2b_3c_4d_5f\", \"pw1\");\n"
+                          "setInterval(PLCSpeedCalculation, 1000);\nvar server_port=1234;\n"
+                          "var server_ip=\"127.0.0.1\";\n"));
+    const int slot = f.project.cl_vProject.cl_vOperands->cl_fFindOperand("Seviye")->cl_vSlot;
+    QVERIFY(page.contains(QStringLiteral("var modbusslot={40001:%1};\n").arg(slot)));
+    QVERIFY(page.contains("cihazlar[0].defaultsendbuffer = \"readmem pw0 40001 3040\";"
+                          "cihazlar[1].defaultsendbuffer = \"readmem pw1\";function cl_fSystemOneSecond(){}"
+                          "initWebSocket();degtazele();\n"));
+    // The page's own fill when not "Tam", and no border.
+    QVERIFY(page.contains("ctx.lineJoin=\"round\";\nctx.fillStyle=\"#ffffff\";\n"));
+    QVERIFY(page.contains("style=\"z-index:1 border:0px solid "));
+    // Scripts from beside the page.
+    QVERIFY(page.contains("<script src=\"scada_data/jslib/jquery-3.2.1.min.js\"></script>"));
+    QVERIFY(page.startsWith("<html><head>\n"));
+    QVERIFY(page.endsWith("} </script>\n</body></html>"));
+
+    // A configuration page asks for its devices' information; scripts from
+    // the library server with its version.
+    f.composer.cl_vLibraryServer = QStringLiteral("https://kutuphane.example");
+    f.project.cl_vProject.cl_vOperands->cl_vServerLibLocal = false;
+    f.project.cl_vProject.cl_vOperands->cl_vServerLibVersion = QStringLiteral("2.1");
+    const QString configPage =
+        f.composer
+            .cl_fComposePages(f.config, &out, false, &errors, f.composer.cl_vOutputFolder, false, QString())
+            .join(QString());
+    QVERIFY(configPage.contains("cihazlar[0].defaultsendbuffer = \"info pw0\";"));
+    QVERIFY(configPage.contains(
+        "<script src=\"https://kutuphane.example/lmd/libs/ver2.1/scada_data/jslib/Chart.min.js\"></script>"));
+
+    // A page without a display name: reported, its menu only the opening.
+    f.web->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_Ad"), QString());
+    errors.clear();
+    f.composer.cl_fComposePages(f.web, &out, false, &errors, f.composer.cl_vOutputFolder, false, QString());
+    QCOMPARE(errors, QStringList{"SCADA/Konfigürasyon sayfa ismi boş olmamalıdır!"});
+    QCOMPARE(f.composer.cl_vMenuLines, (QStringList{"<lmdmenu>", "<ul>"}));
+}
+
+void TestComposer::stackingOrderGivesDrawingOrderAndSlots()
+{
+    Fixture f;
+    // Placed first but stacked above: written second.
+    _cl_object *top = f.place(kNumericDisplay, QRectF(1, 1, 10, 10),
+                              "Adres_cihaz=Kazan|Adres_modbus adres=500|Doldurma_tip=Yok|Kenar_tip=Yok");
+    _cl_object *bottom = f.place(kNumericDisplay, QRectF(2, 2, 10, 10),
+                                 "Adres_cihaz=Kazan|Adres_modbus adres=600|Doldurma_tip=Yok|Kenar_tip=Yok");
+    top->cl_vProperties->cl_vBagInt2 = 7;
+    bottom->cl_vProperties->cl_vBagInt2 = 3;
+    // A SCADA server card on a web page writes nothing but makes the page count.
+    f.refresh();
+    bool out = false;
+    const QString page =
+        f.composer
+            .cl_fComposePages(f.web, &out, false, &f.errors, f.composer.cl_vOutputFolder, false, QString())
+            .join(QString());
+    QVERIFY(page.contains("readmem pw0 600 500"));
+    const int first = page.indexOf("\"\" + cihazlar[0].rcvbuffer[1]+ \"\" ,7,7);");
+    const int second = page.indexOf("\"\" + cihazlar[0].rcvbuffer[2]+ \"\" ,6,6);");
+    QVERIFY(first > 0 && second > first);
+
+    Fixture g;
+    g.project.server(g.web, QStringLiteral("1.2.3.4"), QStringLiteral("1"));
+    g.refresh();
+    g.composer.cl_fComposePages(g.web, &out, false, &g.errors, g.composer.cl_vOutputFolder, false, QString());
+    QVERIFY(out);
+    Fixture h;
+    h.refresh();
+    h.composer.cl_fComposePages(h.web, &out, false, &h.errors, h.composer.cl_vOutputFolder, false, QString());
+    QVERIFY(!out);
+}
+
+void TestComposer::portalFragment()
+{
+    Fixture f;
+    _cl_layer *second = f.project.page(QStringLiteral("Trend"), QStringLiteral("Eğilim <1>"));
+    f.web->cl_vRandomName = QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
+    second->cl_vRandomName = QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb");
+    f.config->cl_vRandomName = QStringLiteral("cccccccccccccccccccccccccccccccc");
+    f.place(kRectangle, QRectF(0, 0, 10, 10));
+    f.refresh();
+    bool out = false;
+    const QString page = f.composer
+                             .cl_fComposePages(f.web, &out, false, &f.errors, f.composer.cl_vOutputFolder,
+                                               true, QStringLiteral("proje1"))
+                             .join(QString());
+    QCOMPARE(f.errors, QStringList());
+    QVERIFY(page.startsWith("<style>"));
+    for (const char *absent :
+         {"<html>", "<head>", "<lmdmenu>", "<script src=", "</body></html>", "TumPLClerOK"})
+        QVERIFY2(!page.contains(QLatin1String(absent)), absent);
+    QVERIFY(page.endsWith("} </script>\n"));
+    QCOMPARE(lines(f.composer.cl_vMenuLines),
+             (QStringList{
+                 "<li><a><i class=\"fas fa-images\"></i> Sayfalar <span class=\"fas fa-chevron-down\"></span>"
+                 "</a><ul class=\"nav child_menu\">",
+                 "<li><a href=\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">Ana Sayfa</a></li>",
+                 "<li><a href=\"bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\">Eğilim &lt;1&gt;</a></li>", "</ul></li>",
+                 "<li><a><i class=\"fas fa-hdd\"></i> Cihazlar <span class=\"fas fa-chevron-down\"></span>"
+                 "</a><ul class=\"nav child_menu\">",
+                 "<li><a href=\"cccccccccccccccccccccccccccccccc\">Ayarlar</a></li>", "</ul></li>"}));
+}
+
+LUMERA_TEST_MAIN(TestComposer)
+#include "tst_composer.moc"

@@ -1,0 +1,515 @@
+// The web exports driven from the real editor, as a user clicks the "HTML",
+// "HTMLServer" and "QML" buttons: pages equal to golden files, the browser
+// opened on the first page or not at all, the portal export's fragments,
+// menu and queue uploaded to an HTTPS stand-in of the portal, the QML pages,
+// and what each export refuses or reports. Hostile names and texts keep the
+// output inside the export folder and reach the pages as text.
+#include "app/panels/butonformitem.h"
+#include "app/panels/frmtoppanel.h"
+#include "core/globalenv.h"
+#include "core/objeproperties.h"
+#include "core/operandmanager.h"
+#include "ladder/editor/findentry.h"
+#include "ladder/editor/findlist.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "platform/pageopener.h"
+#include "tests/support/testenvironment.h"
+#include "tests/support/tlsstub.h"
+#include "tests/web/webfixture.h"
+#include "web/uploader.h"
+#include "web/websettings.h"
+
+#include <QDirIterator>
+#include <QSignalSpy>
+#include <QToolButton>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+// Records what would have been opened in the browser.
+class FakeOpener : public PageOpener
+{
+public:
+    QStringList opened;
+
+protected:
+    bool cl_fOpenUrl(const QUrl &url) override
+    {
+        opened << url.toLocalFile();
+        return true;
+    }
+};
+
+void setFont(_cl_object *object, const QString &family, int points, int weight)
+{
+    object->cl_vProperties->cl_fProperty(QStringLiteral("Font_tip"))
+        ->cl_fSetFont(QFont(family, points, weight));
+}
+
+// The fixture project of the goldens: a main page with a title bar, a
+// heading, a number entry, a number display and a button to the second page,
+// the second page with one rectangle, and the configuration page with one
+// device and the server.
+struct Tesis
+{
+    Tesis()
+    {
+        _cl_editor *editor = project.cl_oEditor;
+        ana = project.page(QStringLiteral("Ana"), QStringLiteral("Ana Sayfa"), false, true);
+        trend = project.page(QStringLiteral("Trend"), QStringLiteral("Eğilim"));
+        config = project.page(QStringLiteral("Ayarlar"), QStringLiteral("Ayarlar"), true);
+        ana->cl_vRandomName = QStringLiteral("anaanaanaanaanaanaanaanaanaanaan");
+        trend->cl_vRandomName = QStringLiteral("trendtrendtrendtrendtrendtrendtr");
+        config->cl_vRandomName = QStringLiteral("ayarlarayarlarayarlarayarlaraya");
+        project.device(config, QStringLiteral("Kazan"), QStringLiteral(" 00:1A:2B:3C:4D:5E "),
+                       QStringLiteral("gizli1"));
+        project.server(config, QStringLiteral("127.0.0.1"), QStringLiteral("1234"));
+        project.operand(QStringLiteral("Seviye"), QStringLiteral("Integer"), 40001);
+
+        _cl_object *bar = project.place(ana, kRectangle, QRectF(0, 0, 800, 60));
+        WebProject::set(bar, QStringLiteral("Doldurma_tip"), QStringLiteral("Tam"));
+        WebProject::set(bar, QStringLiteral("Doldurma_renk"), QStringLiteral("#2c3e50"));
+        WebProject::set(bar, QStringLiteral("Kenar_tip"), QStringLiteral("Yok"));
+        _cl_object *heading = project.place(ana, kStaticText, QRectF(20, 15, 300, 30));
+        WebProject::set(heading, QStringLiteral("Yazı_text"), QStringLiteral("Kazan Dairesi"));
+        WebProject::set(heading, QStringLiteral("Font_renk"), QStringLiteral("#ffffff"));
+        setFont(heading, QStringLiteral("Verdana"), 16, 75);
+        _cl_object *edit = project.place(ana, kNumericEdit, QRectF(20, 100, 120, 30));
+        WebProject::set(edit, QStringLiteral("Adres_cihaz"), QStringLiteral("Kazan"));
+        WebProject::set(edit, QStringLiteral("Adres_modbus adres"), QStringLiteral("40001"));
+        WebProject::set(edit, QStringLiteral("Format_arka takı"), QStringLiteral(" bar"));
+        setFont(edit, QStringLiteral("Verdana"), 12, 50);
+        _cl_object *display = project.place(ana, kNumericDisplay, QRectF(200, 100, 120, 30));
+        WebProject::set(display, QStringLiteral("Adres_cihaz"), QStringLiteral("Kazan"));
+        WebProject::set(display, QStringLiteral("Adres_modbus adres"), QStringLiteral("40"));
+        WebProject::set(display, QStringLiteral("Adres_tipi"), QStringLiteral("Real"));
+        WebProject::set(display, QStringLiteral("Format_ondalık format"), QStringLiteral("1"));
+        WebProject::set(display, QStringLiteral("Format_arka takı"), QStringLiteral(" °C"));
+        setFont(display, QStringLiteral("Verdana"), 12, 50);
+        _cl_object *button = project.place(ana, kPageButton, QRectF(20, 200, 120, 35));
+        WebProject::set(button, QStringLiteral("Fonksiyon_sayfa"), QStringLiteral("Trend"));
+        WebProject::set(button, QStringLiteral("Yazı_text"), QStringLiteral("Eğilim"));
+        project.place(trend, kRectangle, QRectF(10, 10, 200, 100));
+
+        area = editor->cl_fContentArea();
+        area->resize(1200, 700);
+        area->show();
+        if (!QTest::qWaitForWindowExposed(area))
+            qWarning("the editor was not shown");
+        PageOpener::cl_fSetInstance(&opener);
+    }
+    ~Tesis() { PageOpener::cl_fSetInstance(nullptr); }
+
+    // Clicks a tool button of the editor's toolbar, as the user does.
+    bool click(const QString &tooltip)
+    {
+        for (_butonformitem *item : project.cl_oEditor->cl_oUstPanel->cl_fItems()) {
+            QToolButton *button = item->cl_oButon;
+            if (button && button->toolTip() == tooltip && button->isVisible()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return true;
+            }
+        }
+        return false;
+    }
+    QStringList entries() const
+    {
+        QStringList texts;
+        for (const _cl_findEntry *entry : project.cl_oEditor->cl_oFindList->cl_fEntries())
+            texts << entry->cl_vText;
+        return texts;
+    }
+    QString html(const QString &file) const { return project.folder() + QStringLiteral("/html/") + file; }
+
+    WebProject project;
+    _cl_layer *ana = nullptr;
+    _cl_layer *trend = nullptr;
+    _cl_layer *config = nullptr;
+    QWidget *area = nullptr;
+    FakeOpener opener;
+};
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing " + path.toUtf8() + ")");
+}
+
+// Every file below a folder, relative to it.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class TestExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void localExportMatchesTheGoldenPage();
+    void noMainPageIsReportedAndNothingOpens();
+    void refusals_data();
+    void refusals();
+    void pageThatCannotBeWrittenIsReported();
+    void portalExportUploadsFragmentsMenuAndPictures();
+    void portalRefusingTheProjectStopsTheUpload();
+    void qmlExportOfThePageExample();
+    void hostileTexts_data();
+    void hostileTexts();
+
+private:
+    std::unique_ptr<TestCertificates> cl_vCertificates;
+};
+
+void TestExport::initTestCase()
+{
+    installShippedData();
+    cl_vCertificates = std::make_unique<TestCertificates>();
+    QVERIFY(cl_vCertificates->ok());
+}
+
+void TestExport::init()
+{
+    QSettings(QStringLiteral("KYB"), QStringLiteral("Suite")).clear();
+}
+
+void TestExport::localExportMatchesTheGoldenPage()
+{
+    Tesis t;
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    QCOMPARE(t.entries(), QStringList());
+    QCOMPARE(t.project.cl_vProject.cl_vWarnings, (QList<QPair<QString, int>>{}));
+    QCOMPARE(bytesOf(t.html(QStringLiteral("Ana.html"))),
+             bytesOf(fixturePath(QStringLiteral("web/Ana.html"))));
+    QCOMPARE(bytesOf(t.html(QStringLiteral("Trend.html"))),
+             bytesOf(fixturePath(QStringLiteral("web/Trend.html"))));
+    QVERIFY(QFile::exists(t.html(QStringLiteral("Ayarlar.html"))));
+    // The first page written is opened, and the page scripts lie beside the
+    // pages (the image library does not).
+    QCOMPARE(t.opener.opened, QStringList{t.html(QStringLiteral("Ana.html"))});
+    for (const char *script :
+         {"jslib/cpuclass.js", "jslib/kyb_engine01.js", "jslib/jquery-3.2.1.min.js", "jslib/Chart.min.js",
+          "csslib/kyb01.css", "font-awesome-4.7.0/css/font-awesome.min.css"})
+        QVERIFY2(QFile::exists(t.html(QStringLiteral("scada_data/") + QLatin1String(script))), script);
+    QVERIFY(!QFile::exists(t.html(QStringLiteral("scada_data/lib"))));
+
+    // A second export clears the folder first.
+    QFile stale(t.html(QStringLiteral("eski.html")));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    QVERIFY(!QFile::exists(t.html(QStringLiteral("eski.html"))));
+    QCOMPARE(t.opener.opened.size(), 2);
+}
+
+void TestExport::noMainPageIsReportedAndNothingOpens()
+{
+    Tesis t;
+    t.ana->cl_vPageProperties->cl_fSetValue(QStringLiteral("Ana_sayfa"), QStringLiteral("0"));
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    QCOMPARE(t.entries(),
+             QStringList{"Ana sayfa tanımlanmamış! Scada sayfalarından bir tanesi Ana Sayfa olarak "
+                         "tanımlanmalıdır."});
+    QVERIFY(t.project.cl_vProject.warned(QStringLiteral("HTML derleme hatası!"), 1));
+    QCOMPARE(t.opener.opened, QStringList());
+    // The pages written stay.
+    QVERIFY(QFile::exists(t.html(QStringLiteral("Ana.html"))));
+}
+
+void TestExport::refusals_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("folderMade");
+    QTest::newRow("no server card") << "server" << QStringList{"Scada konfigürasyonu Server tanımlanmamış!"}
+                                    << false;
+    QTest::newRow("project never saved")
+        << "file" << QStringList{"Proje dosyası kaydedilmeden web sayfaları oluşturulamaz!"} << false;
+    QTest::newRow("256 devices") << "devices"
+                                 << QStringList{"Scada konfigürasyonunda en fazla 255 cihaz tanımlanabilir!"}
+                                 << false;
+    QTest::newRow("a page without objects")
+        << "empty" << QStringList{"Boş ekran ! :\"Bos\" oluşturulamadı."} << true;
+    QTest::newRow("server port that is no number")
+        << "port"
+        << QStringList{"Scada server port numarası geçersiz!", "Scada server port numarası geçersiz!",
+                       "Scada server port numarası geçersiz!"}
+        << true;
+}
+
+void TestExport::refusals()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, folderMade);
+    Tesis t;
+    const QString before = QDir::currentPath();
+    if (change == QLatin1String("server")) {
+        for (int n = 0; n < _cl_layer::cl_cTableSize; ++n)
+            if (_cl_object *object = t.config->cl_fObject(n))
+                if (object->cl_vProperties->cl_vBagInt == 16)
+                    WebProject::set(object, QStringLiteral("Server_IP"), QString());
+    } else if (change == QLatin1String("file")) {
+        t.project.cl_oEditor->cl_oProjeKunyesi.cl_vDosyaYolu.clear();
+    } else if (change == QLatin1String("devices")) {
+        for (int i = 0; i < 255; ++i)
+            t.project.device(t.config, QStringLiteral("D%1").arg(i),
+                             QStringLiteral("00:00:00:00:00:%1").arg(i), "p");
+    } else if (change == QLatin1String("empty")) {
+        t.project.page(QStringLiteral("Bos"), QStringLiteral("Boş"));
+    } else if (change == QLatin1String("port")) {
+        for (int n = 0; n < _cl_layer::cl_cTableSize; ++n)
+            if (_cl_object *object = t.config->cl_fObject(n))
+                if (object->cl_vProperties->cl_vBagInt == 16)
+                    WebProject::set(object, QStringLiteral("Server_port"), QStringLiteral("1;alert(1)"));
+    }
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    QCOMPARE(t.entries(), entries);
+    QVERIFY(t.project.cl_vProject.warned(QStringLiteral("HTML derleme hatası!"), 1));
+    QCOMPARE(t.opener.opened, QStringList());
+    QCOMPARE(QFileInfo::exists(t.html(QString())), folderMade);
+    // Nothing was made beside the program either.
+    QCOMPARE(QDir::currentPath(), before);
+    QVERIFY(!QFileInfo::exists(before + QStringLiteral("/html")));
+    if (change == QLatin1String("port"))
+        QVERIFY(readText(t.html(QStringLiteral("Ana.html"))).contains("var server_port=0;\n"));
+}
+
+void TestExport::pageThatCannotBeWrittenIsReported()
+{
+    Tesis t;
+    // A page name longer than a file name may be: the file cannot be opened.
+    const QString longName = QString(300, QLatin1Char('u'));
+    t.trend->cl_vName = longName;
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    QCOMPARE(t.entries(), QStringList{"Sayfa dosyası yazılamadı! " + longName + ".html"});
+    QVERIFY(t.project.cl_vProject.warned(QStringLiteral("HTML derleme hatası!"), 1));
+    QCOMPARE(t.opener.opened, QStringList());
+    QCOMPARE(t.project.cl_oEditor->cl_oFindList->cl_fEntries().at(0)->cl_vFirst, t.trend->cl_vPageNumber);
+}
+
+void TestExport::portalExportUploadsFragmentsMenuAndPictures()
+{
+    TlsHttpStub portal(cl_vCertificates->cl_vServer, cl_vCertificates->cl_vServerKey);
+    portal.handler = [](const TlsHttpStub::Request &request) {
+        TlsHttpStub::Response response;
+        if (request.method == "GET")
+            response.body = "<i a=\"1\" b=\"2\" c=\"3\" d=\"4\" t=\"jeton\" x=\"\">";
+        else
+            response.body = request.body.contains("name=\"command\"") ? "initok" : "uploadok";
+        return response;
+    };
+    WebSettings::cl_fSetPortalAddress(portal.base());
+    Tesis t;
+    _cl_editor *editor = t.project.cl_oEditor;
+    editor->cl_oProjeKunyesi.cl_vPortalAktif = true;
+    editor->cl_oProjeKunyesi.cl_vPortalKullanici = QStringLiteral("ali");
+    editor->cl_oProjeKunyesi.cl_vPortalSifre = QStringLiteral("gizli-2");
+    editor->cl_oProjeKunyesi.cl_vProjeAnahtari = QStringLiteral("PRJ1");
+    editor->cl_vUploaderSetup = [this](cl_cUploader *uploader) {
+        uploader->cl_vSslConfiguration = cl_vCertificates->caConfiguration();
+    };
+    // A picture on the second page.
+    _cl_object *picture = t.project.place(t.trend, kStaticImage, QRectF(5, 5, 40, 40));
+    WebProject::set(picture, QStringLiteral("Dosya_Pathimaj"), QStringLiteral("<DATAPATH>/pompa/p1.svg"));
+    editor->cl_fUpdateToolbarForLayer();
+    QSignalSpy log(editor, &_cl_editor::cl_sStatusLog);
+    QVERIFY(t.click(QStringLiteral("HTMLServer")));
+
+    QCOMPARE(t.entries(), QStringList());
+    QVERIFY(t.project.cl_vProject.warned(QStringLiteral("Tüm dosyalar servera başarıyla yüklendi"), 0));
+    QStringList logged;
+    for (const auto &arguments : log)
+        logged << arguments.at(0).toString();
+    QCOMPARE(logged,
+             (QStringList{"Dosyalar servera yükleniyor..", "%16 yüklendi.", "%33 yüklendi.", "%50 yüklendi.",
+                          "%66 yüklendi.", "%83 yüklendi.", "%100 yüklendi.", "Tüm dosyalar yüklendi.."}));
+    QCOMPARE(t.opener.opened, QStringList());
+    QCOMPARE(filesBelow(t.html(QString())),
+             (QStringList{"anaanaanaanaanaanaanaanaanaanaan.html", "ayarlarayarlarayarlarayarlaraya.html",
+                          "img/p1.svg", "menu.html", "trendtrendtrendtrendtrendtrendtr.html"}));
+    QCOMPARE(bytesOf(t.html(QStringLiteral("anaanaanaanaanaanaanaanaanaanaan.html"))),
+             bytesOf(fixturePath(QStringLiteral("web/portal/anaanaanaanaanaanaanaanaanaanaan.html"))));
+    QCOMPARE(bytesOf(t.html(QStringLiteral("menu.html"))),
+             bytesOf(fixturePath(QStringLiteral("web/portal/menu.html"))));
+
+    // The queue, in order, with roles and main-page flags; the page scripts
+    // never go up.
+    QStringList sent;
+    for (const auto &request : portal.requests) {
+        if (request.method != "POST" || request.body.contains("name=\"command\""))
+            continue;
+        const QByteArray body = request.body;
+        const int name = body.indexOf("filename=\"") + 10;
+        const QByteArray file = body.mid(name, body.indexOf('"', name) - name);
+        const auto field = [&body](const QByteArray &key) {
+            const int at = body.indexOf("name=\"" + key + "\"");
+            const int start = body.indexOf("\r\n\r\n", at) + 4;
+            return QString::fromLatin1(body.mid(start, body.indexOf("\r\n", start) - start));
+        };
+        sent << QString::fromLatin1(file) + " " + field("fileorjname") + " " + field("fileanasayfa");
+    }
+    QCOMPARE(sent, (QStringList{"menu.html KybMenu 0", "anaanaanaanaanaanaanaanaanaanaan.html Ana Sayfa 1",
+                                // The role goes as Latin-1 text, as the portal takes it.
+                                "trendtrendtrendtrendtrendtrendtr.html E?ilim 0", "p1.svg imaj 0",
+                                "ayarlarayarlarayarlarayarlaraya.html Ayarlar 0"}));
+    QTRY_VERIFY(!editor->cl_oUploader);
+}
+
+void TestExport::portalRefusingTheProjectStopsTheUpload()
+{
+    TlsHttpStub portal(cl_vCertificates->cl_vServer, cl_vCertificates->cl_vServerKey);
+    portal.handler = [](const TlsHttpStub::Request &request) {
+        TlsHttpStub::Response response;
+        response.body = request.method == "GET" ? "0\"1\"2\"3\"4\"5\"6\"7\"8\"j\"" : "noproject";
+        return response;
+    };
+    WebSettings::cl_fSetPortalAddress(portal.base());
+    Tesis t;
+    _cl_editor *editor = t.project.cl_oEditor;
+    editor->cl_oProjeKunyesi.cl_vPortalAktif = true;
+    editor->cl_vUploaderSetup = [this](cl_cUploader *uploader) {
+        uploader->cl_vSslConfiguration = cl_vCertificates->caConfiguration();
+    };
+    editor->cl_fUpdateToolbarForLayer();
+    QSignalSpy log(editor, &_cl_editor::cl_sStatusLog);
+    QVERIFY(t.click(QStringLiteral("HTMLServer")));
+    QVERIFY(t.project.cl_vProject.warned(QStringLiteral("Proje anahtarı tanımlı değil/hatalı girilmiş!"), 1));
+    QCOMPARE(log.last().at(0).toString(), QStringLiteral("Proje anahtarı tanımlı değil/hatalı girilmiş!"));
+    int posts = 0;
+    for (const auto &request : portal.requests)
+        posts += request.method == "POST";
+    QCOMPARE(posts, 1);
+}
+
+void TestExport::qmlExportOfThePageExample()
+{
+    Tesis t;
+    _cl_layer *ornek = t.project.page(QStringLiteral("Ornek"), QStringLiteral("Örnek"));
+    ornek->cl_vPageProperties->cl_fSetSize(QSizeF(800, 600));
+    ornek->cl_vPageProperties->cl_fSetValue(QStringLiteral("Doldurma_renk"), QStringLiteral("#ffffff"));
+    _cl_object *box = t.project.place(ornek, kRectangle, QRectF(10, 20, 100, 50));
+    WebProject::set(box, QStringLiteral("Doldurma_renk"), QStringLiteral("#ff0000"));
+    WebProject::set(box, QStringLiteral("Kenar_tip"), QStringLiteral("Tam"));
+    WebProject::set(box, QStringLiteral("Kenar_renk"), QStringLiteral("#000000"));
+    WebProject::set(box, QStringLiteral("Kenar_kalınlık"), QStringLiteral("2"));
+    _cl_layer *oval = t.project.page(QStringLiteral("Oval"), QStringLiteral("Oval"));
+    t.project.place(oval, kEllipse, QRectF(0, 0, 10, 10));
+    t.project.page(QStringLiteral("Bos"), QStringLiteral("Boş"));
+    QVERIFY(t.click(QStringLiteral("QML")));
+    QCOMPARE(t.entries(), QStringList());
+    const QString qdt = t.project.folder() + QStringLiteral("/qdt/");
+    QCOMPARE(bytesOf(qdt + "Ornek.dat"), bytesOf(fixturePath(QStringLiteral("web/qml/Ornek.dat"))));
+    // A page with only an ellipse has its root rectangle; an empty page no file.
+    QCOMPARE(readText(qdt + "Oval.dat").count(QLatin1Char('\n')), 9);
+    QVERIFY(!QFile::exists(qdt + "Bos.dat"));
+    QVERIFY(QFile::exists(qdt + "Ana.dat"));
+}
+
+void TestExport::hostileTexts_data()
+{
+    QTest::addColumn<QString>("pageName");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("fragments"); // in the hostile page
+    QTest::addColumn<QString>("link");          // in the main page's menu
+    QTest::newRow("parent folders") << "../../kacak"
+                                    << "../Ana"
+                                    << "../cihaz"
+                                    << "../metin"
+                                    << "______kacak.html"
+                                    << QStringList{"<li><label class=\"scadapagetitle\">../Ana</label></li>",
+                                                   "var txt=\"../metin\";",
+                                                   "new cl_CPU(\"00_00_00_00_00_01\", \"../cihaz\");"}
+                                    << "<a href=\"______kacak.html\">../Ana</a>";
+    QTest::newRow("script elements")
+        << "<script>x"
+        << "<script>alert(1)</script>"
+        << "</script><script>alert(2)//"
+        << "</script><b>kalın</b>"
+        << "<script>x.html"
+        << QStringList{"<li><label "
+                       "class=\"scadapagetitle\">&lt;script&gt;alert(1)&lt;/script&gt;</label></li>",
+                       "var txt=\"<\\/script><b>kalın<\\/b>\";",
+                       "new cl_CPU(\"00_00_00_00_00_01\", \"<\\/script><script>alert(2)//\");"}
+        << "<a href=\"%3Cscript%3Ex.html\">&lt;script&gt;alert(1)&lt;/script&gt;</a>";
+    QTest::newRow("quotes")
+        << "a\"b'c"
+        << "\"onmouseover=\"alert(3)"
+        << "x\";alert(4);//"
+        << "'+alert(5)+'"
+        << "a\"b'c.html"
+        << QStringList{"<li><label class=\"scadapagetitle\">&quot;onmouseover=&quot;alert(3)</label></li>",
+                       "var txt=\"\\'+alert(5)+\\'\";",
+                       "new cl_CPU(\"00_00_00_00_00_01\", \"x\\\";alert(4);//\");",
+                       "cihazlar[1].yazbuffer=\"writemem x\\\";alert(4);// 0 \"+"}
+        << "<a href=\"a%22b%27c.html\">&quot;onmouseover=&quot;alert(3)</a>";
+    QTest::newRow("separators and control")
+        << "a/b\\c:d"
+        << "satır\nsonu"
+        << "ta\tb"
+        << "\\\""
+        << "a_b_c_d.html"
+        << QStringList{"var txt=\"\\\\\\\"\";", "new cl_CPU(\"00_00_00_00_00_01\", \"ta\\tb\");"}
+        << "<a href=\"a_b_c_d.html\">satır\nsonu</a>";
+}
+
+void TestExport::hostileTexts()
+{
+    QFETCH(QString, pageName);
+    QFETCH(QString, title);
+    QFETCH(QString, device);
+    QFETCH(QString, text);
+    QFETCH(QString, file);
+    QFETCH(QStringList, fragments);
+    QFETCH(QString, link);
+    Tesis t;
+    // Names the project tree would refuse, set on the pages themselves.
+    t.trend->cl_vName = pageName;
+    t.trend->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_Ad"), title);
+    t.project.device(t.config, device, QStringLiteral("00:00:00:00:00:01"), device);
+    _cl_object *label = t.project.place(t.trend, kStaticText, QRectF(0, 0, 50, 20));
+    WebProject::set(label, QStringLiteral("Yazı_text"), text);
+    _cl_object *edit = t.project.place(t.trend, kNumericEdit, QRectF(0, 40, 50, 20));
+    WebProject::set(edit, QStringLiteral("Adres_cihaz"), device);
+    WebProject::set(edit, QStringLiteral("Format_ön takı"), text);
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    QCOMPARE(t.entries(), QStringList());
+
+    // Everything written lies in html/; the hostile page is one file there.
+    for (const QString &written : filesBelow(t.project.folder()))
+        QVERIFY2(written.startsWith(QLatin1String("html/")) || written.startsWith(QLatin1String("Tesis")),
+                 qPrintable(written));
+    QStringList pages;
+    for (const QString &written : filesBelow(t.html(QString())))
+        if (!written.startsWith(QLatin1String("scada_data/")))
+            pages << written;
+    QStringList expected{"Ana.html", "Ayarlar.html", file};
+    expected.sort();
+    QCOMPARE(pages, expected);
+
+    // No text ends a literal or the script element: the page closes its ten
+    // script includes and its one script, and holds the texts as text.
+    const QString page = readText(t.html(file));
+    QCOMPARE(page.count(QStringLiteral("</script"), Qt::CaseInsensitive), 11);
+    for (const QString &fragment : fragments)
+        QVERIFY2(page.contains(fragment), qPrintable(fragment));
+    QVERIFY(readText(t.html(QStringLiteral("Ana.html"))).contains(link));
+}
+
+LUMERA_TEST_MAIN(TestExport)
+#include "tst_export.moc"
