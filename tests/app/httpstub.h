@@ -38,6 +38,7 @@ public:
         QByteArray body;
         QByteArray contentType = "text/html; charset=utf-8"; // empty: no header
         bool silent = false;                                 // keep the connection, never answer
+        QByteArray headers; // further header lines, each ending in CRLF
     };
 
     std::function<Response(const Request &)> handler = [](const Request &) { return Response(); };
@@ -109,6 +110,7 @@ private:
         if (!response.contentType.isEmpty())
             reply += "Content-Type: " + response.contentType + "\r\n";
         reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+        reply += response.headers;
         reply += "Connection: close\r\n\r\n";
         if (request.method != "HEAD")
             reply += response.body;

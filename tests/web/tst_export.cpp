@@ -14,8 +14,9 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "platform/pageopener.h"
+#include "tests/app/httpstub.h"
+#include "tests/support/testca.h"
 #include "tests/support/testenvironment.h"
-#include "tests/support/tlsstub.h"
 #include "tests/web/webfixture.h"
 #include "web/uploader.h"
 #include "web/websettings.h"
@@ -28,6 +29,14 @@ using namespace lumera;
 using namespace lumera::test;
 
 namespace {
+
+// A client configuration that trusts the test authority and nothing else.
+QSslConfiguration trusting(const TestCertificates &certificates)
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setCaCertificates({certificates.authority});
+    return configuration;
+}
 
 // Records what would have been opened in the browser.
 class FakeOpener : public PageOpener
@@ -170,14 +179,15 @@ private slots:
     void hostileTexts();
 
 private:
+    QTemporaryDir cl_vCertificateFolder;
     std::unique_ptr<TestCertificates> cl_vCertificates;
 };
 
 void TestExport::initTestCase()
 {
     installShippedData();
-    cl_vCertificates = std::make_unique<TestCertificates>();
-    QVERIFY(cl_vCertificates->ok());
+    cl_vCertificates = std::make_unique<TestCertificates>(cl_vCertificateFolder.path());
+    QVERIFY2(cl_vCertificates->valid(), qPrintable(cl_vCertificates->error));
 }
 
 void TestExport::init()
@@ -302,9 +312,10 @@ void TestExport::pageThatCannotBeWrittenIsReported()
 
 void TestExport::portalExportUploadsFragmentsMenuAndPictures()
 {
-    TlsHttpStub portal(cl_vCertificates->cl_vServer, cl_vCertificates->cl_vServerKey);
-    portal.handler = [](const TlsHttpStub::Request &request) {
-        TlsHttpStub::Response response;
+    HttpStub portal;
+    portal.useTls(cl_vCertificates->server, cl_vCertificates->serverKey);
+    portal.handler = [](const HttpStub::Request &request) {
+        HttpStub::Response response;
         if (request.method == "GET")
             response.body = "<i a=\"1\" b=\"2\" c=\"3\" d=\"4\" t=\"jeton\" x=\"\">";
         else
@@ -319,7 +330,7 @@ void TestExport::portalExportUploadsFragmentsMenuAndPictures()
     editor->cl_oProjeKunyesi.cl_vPortalSifre = QStringLiteral("gizli-2");
     editor->cl_oProjeKunyesi.cl_vProjeAnahtari = QStringLiteral("PRJ1");
     editor->cl_vUploaderSetup = [this](cl_cUploader *uploader) {
-        uploader->cl_vSslConfiguration = cl_vCertificates->caConfiguration();
+        uploader->cl_vSslConfiguration = trusting(*cl_vCertificates);
     };
     // A picture on the second page.
     _cl_object *picture = t.project.place(t.trend, kStaticImage, QRectF(5, 5, 40, 40));
@@ -370,9 +381,10 @@ void TestExport::portalExportUploadsFragmentsMenuAndPictures()
 
 void TestExport::portalRefusingTheProjectStopsTheUpload()
 {
-    TlsHttpStub portal(cl_vCertificates->cl_vServer, cl_vCertificates->cl_vServerKey);
-    portal.handler = [](const TlsHttpStub::Request &request) {
-        TlsHttpStub::Response response;
+    HttpStub portal;
+    portal.useTls(cl_vCertificates->server, cl_vCertificates->serverKey);
+    portal.handler = [](const HttpStub::Request &request) {
+        HttpStub::Response response;
         response.body = request.method == "GET" ? "0\"1\"2\"3\"4\"5\"6\"7\"8\"j\"" : "noproject";
         return response;
     };
@@ -381,7 +393,7 @@ void TestExport::portalRefusingTheProjectStopsTheUpload()
     _cl_editor *editor = t.project.cl_oEditor;
     editor->cl_oProjeKunyesi.cl_vPortalAktif = true;
     editor->cl_vUploaderSetup = [this](cl_cUploader *uploader) {
-        uploader->cl_vSslConfiguration = cl_vCertificates->caConfiguration();
+        uploader->cl_vSslConfiguration = trusting(*cl_vCertificates);
     };
     editor->cl_fUpdateToolbarForLayer();
     QSignalSpy log(editor, &_cl_editor::cl_sStatusLog);

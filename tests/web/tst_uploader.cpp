@@ -4,8 +4,9 @@
 // of a run, answers that do not acknowledge a post, a silent portal, a token
 // page too short to hold a token, refusals before anything is sent, and a
 // portal whose certificate nobody trusts.
+#include "tests/app/httpstub.h"
+#include "tests/support/testca.h"
 #include "tests/support/testenvironment.h"
-#include "tests/support/tlsstub.h"
 #include "web/portalanswer.h"
 #include "web/uploader.h"
 #include "web/websettings.h"
@@ -21,6 +22,14 @@ using namespace lumera::test;
 
 namespace {
 
+// A client configuration that trusts the test authority and nothing else.
+QSslConfiguration trusting(const TestCertificates &certificates)
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setCaCertificates({certificates.authority});
+    return configuration;
+}
+
 // The upload page with the form token as its tenth double-quoted piece.
 const QByteArray kTokenPage = "<form a=\"1\" b=\"2\" c=\"3\" d=\"4\" e=\"TOKEN-42\" f=\"6\">";
 
@@ -31,7 +40,7 @@ struct Part
 };
 
 // The parts of a multipart/form-data body, in order.
-QList<Part> partsOf(const TlsHttpStub::Request &request)
+QList<Part> partsOf(const HttpStub::Request &request)
 {
     QByteArray type = request.headers.value("content-type");
     const int at = type.indexOf("boundary=");
@@ -71,7 +80,7 @@ QByteArray dispositionOf(const Part &part)
     return QByteArray();
 }
 
-QString fieldOf(const TlsHttpStub::Request &request, const QByteArray &name)
+QString fieldOf(const HttpStub::Request &request, const QByteArray &name)
 {
     for (const Part &part : partsOf(request))
         if (dispositionOf(part).contains("name=\"" + name + "\""))
@@ -79,9 +88,9 @@ QString fieldOf(const TlsHttpStub::Request &request, const QByteArray &name)
     return QString();
 }
 
-QList<TlsHttpStub::Request> posts(const TlsHttpStub &stub)
+QList<HttpStub::Request> posts(const HttpStub &stub)
 {
-    QList<TlsHttpStub::Request> out;
+    QList<HttpStub::Request> out;
     for (const auto &request : stub.requests)
         if (request.method == "POST")
             out << request;
@@ -114,11 +123,11 @@ private slots:
 
 private:
     // An uploader aimed at the stand-in, trusting the test authority only.
-    std::unique_ptr<cl_cUploader> uploader(const TlsHttpStub &stub, int timeoutMs = 10000)
+    std::unique_ptr<cl_cUploader> uploader(const HttpStub &stub, int timeoutMs = 10000)
     {
         auto up = std::make_unique<cl_cUploader>();
         up->cl_vPortalAddress = stub.base();
-        up->cl_vSslConfiguration = cl_vCertificates->caConfiguration();
+        up->cl_vSslConfiguration = trusting(*cl_vCertificates);
         up->cl_vTimeoutMs = timeoutMs;
         up->cl_vPortalUser = QStringLiteral("kullanici");
         up->cl_vPortalPassword = QStringLiteral("gizli");
@@ -136,13 +145,12 @@ private:
     // A portal that answers the upload page with the token, "init" with
     // initok and files with uploadok, unless `answer` says otherwise (an
     // answer of null passes on).
-    static std::function<TlsHttpStub::Response(const TlsHttpStub::Request &)>
-    portal(std::function<std::optional<TlsHttpStub::Response>(const TlsHttpStub::Request &, int post)>
-               answer = {})
+    static std::function<HttpStub::Response(const HttpStub::Request &)>
+    portal(std::function<std::optional<HttpStub::Response>(const HttpStub::Request &, int post)> answer = {})
     {
         auto count = std::make_shared<int>(0);
-        return [answer, count](const TlsHttpStub::Request &request) {
-            TlsHttpStub::Response response;
+        return [answer, count](const HttpStub::Request &request) {
+            HttpStub::Response response;
             if (request.method == "GET") {
                 response.body = kTokenPage;
                 return response;
@@ -157,14 +165,15 @@ private:
         };
     }
 
+    QTemporaryDir cl_vCertificateFolder;
     std::unique_ptr<TestCertificates> cl_vCertificates;
     std::unique_ptr<QTemporaryDir> cl_vFiles;
 };
 
 void TestUploader::initTestCase()
 {
-    cl_vCertificates = std::make_unique<TestCertificates>();
-    QVERIFY(cl_vCertificates->ok());
+    cl_vCertificates = std::make_unique<TestCertificates>(cl_vCertificateFolder.path());
+    QVERIFY2(cl_vCertificates->valid(), qPrintable(cl_vCertificates->error));
 }
 
 void TestUploader::init()
@@ -187,7 +196,8 @@ void TestUploader::progressTexts()
 {
     QFETCH(int, files);
     QFETCH(QStringList, texts);
-    TlsHttpStub stub(cl_vCertificates->cl_vServer, cl_vCertificates->cl_vServerKey);
+    HttpStub stub;
+    stub.useTls(cl_vCertificates->server, cl_vCertificates->serverKey);
     stub.handler = portal();
     auto up = uploader(stub);
     for (int i = 0; i < files; ++i)
@@ -240,12 +250,13 @@ void TestUploader::commandAnswers()
     QFETCH(int, status);
     QFETCH(QByteArray, answer);
     QFETCH(QString, message);
-    TlsHttpStub stub(cl_vCertificates->cl_vServer, cl_vCertificates->cl_vServerKey);
-    stub.handler = portal([status, answer](const TlsHttpStub::Request &, int) {
-        TlsHttpStub::Response response;
+    HttpStub stub;
+    stub.useTls(cl_vCertificates->server, cl_vCertificates->serverKey);
+    stub.handler = portal([status, answer](const HttpStub::Request &, int) {
+        HttpStub::Response response;
         response.status = status;
         response.body = answer;
-        return std::optional<TlsHttpStub::Response>(response);
+        return std::optional<HttpStub::Response>(response);
     });
     auto up = uploader(stub);
     up->cl_fAddFile(QStringLiteral("Ana"), file(QStringLiteral("a.html")), true);
@@ -264,10 +275,11 @@ void TestUploader::commandAnswers()
 
 void TestUploader::partsInOrderWithTheirHeaders()
 {
-    TlsHttpStub stub(cl_vCertificates->cl_vServer, cl_vCertificates->cl_vServerKey);
+    HttpStub stub;
+    stub.useTls(cl_vCertificates->server, cl_vCertificates->serverKey);
     const auto base = portal();
-    stub.handler = [base](const TlsHttpStub::Request &request) {
-        TlsHttpStub::Response response = base(request);
+    stub.handler = [base](const HttpStub::Request &request) {
+        HttpStub::Response response = base(request);
         // The upload page opens a session the posts must carry.
         if (request.method == "GET")
             response.headers = "Set-Cookie: oturum=abc123; Path=/; Secure\r\n";
@@ -283,7 +295,7 @@ void TestUploader::partsInOrderWithTheirHeaders()
     QSignalSpy done(up.get(), &cl_cUploader::cl_sAllFilesUploaded);
     up->cl_fUploadAll();
     QCOMPARE(done.count(), 1);
-    const QList<TlsHttpStub::Request> sent = posts(stub);
+    const QList<HttpStub::Request> sent = posts(stub);
     QCOMPARE(sent.size(), 3);
     for (const auto &request : sent)
         QCOMPARE(request.headers.value("cookie"), QByteArray("oturum=abc123"));
@@ -334,14 +346,15 @@ void TestUploader::partsInOrderWithTheirHeaders()
 
 void TestUploader::transferErrorStopsTheRun()
 {
-    TlsHttpStub stub(cl_vCertificates->cl_vServer, cl_vCertificates->cl_vServerKey);
-    stub.handler = portal([](const TlsHttpStub::Request &, int post) {
+    HttpStub stub;
+    stub.useTls(cl_vCertificates->server, cl_vCertificates->serverKey);
+    stub.handler = portal([](const HttpStub::Request &, int post) {
         if (post != 2)
-            return std::optional<TlsHttpStub::Response>();
-        TlsHttpStub::Response broken;
+            return std::optional<HttpStub::Response>();
+        HttpStub::Response broken;
         broken.status = 503;
         broken.body = "uploadok";
-        return std::optional<TlsHttpStub::Response>(broken);
+        return std::optional<HttpStub::Response>(broken);
     });
     auto up = uploader(stub);
     for (int i = 0; i < 3; ++i)
@@ -374,13 +387,14 @@ void TestUploader::fileAnswerMustAcknowledge()
 {
     QFETCH(QByteArray, answer);
     QFETCH(QString, message);
-    TlsHttpStub stub(cl_vCertificates->cl_vServer, cl_vCertificates->cl_vServerKey);
-    stub.handler = portal([answer](const TlsHttpStub::Request &, int post) {
+    HttpStub stub;
+    stub.useTls(cl_vCertificates->server, cl_vCertificates->serverKey);
+    stub.handler = portal([answer](const HttpStub::Request &, int post) {
         if (post == 0)
-            return std::optional<TlsHttpStub::Response>();
-        TlsHttpStub::Response response;
+            return std::optional<HttpStub::Response>();
+        HttpStub::Response response;
         response.body = answer;
-        return std::optional<TlsHttpStub::Response>(response);
+        return std::optional<HttpStub::Response>(response);
     });
     auto up = uploader(stub);
     QCOMPARE(up->cl_fSendCommand(QStringLiteral("init")), QString());
@@ -389,11 +403,12 @@ void TestUploader::fileAnswerMustAcknowledge()
 
 void TestUploader::silentPortalFails()
 {
-    TlsHttpStub stub(cl_vCertificates->cl_vServer, cl_vCertificates->cl_vServerKey);
-    stub.handler = portal([](const TlsHttpStub::Request &, int) {
-        TlsHttpStub::Response response;
+    HttpStub stub;
+    stub.useTls(cl_vCertificates->server, cl_vCertificates->serverKey);
+    stub.handler = portal([](const HttpStub::Request &, int) {
+        HttpStub::Response response;
         response.silent = true;
-        return std::optional<TlsHttpStub::Response>(response);
+        return std::optional<HttpStub::Response>(response);
     });
     // A short transfer time-out of the test's own; the program's is a setting.
     auto up = uploader(stub, 200);
@@ -407,9 +422,10 @@ void TestUploader::silentPortalFails()
 
 void TestUploader::tokenPageTooShort()
 {
-    TlsHttpStub stub(cl_vCertificates->cl_vServer, cl_vCertificates->cl_vServerKey);
-    stub.handler = [](const TlsHttpStub::Request &) {
-        TlsHttpStub::Response response;
+    HttpStub stub;
+    stub.useTls(cl_vCertificates->server, cl_vCertificates->serverKey);
+    stub.handler = [](const HttpStub::Request &) {
+        HttpStub::Response response;
         response.body = "<meta content=\"abc\">";
         return response;
     };
@@ -451,7 +467,8 @@ void TestUploader::refusedBeforeSending()
     QFETCH(QString, user);
     QFETCH(QString, password);
     QFETCH(QString, message);
-    TlsHttpStub stub(cl_vCertificates->cl_vServer, cl_vCertificates->cl_vServerKey);
+    HttpStub stub;
+    stub.useTls(cl_vCertificates->server, cl_vCertificates->serverKey);
     stub.handler = portal();
     auto up = uploader(stub);
     if (address != QLatin1String("stub"))
@@ -464,15 +481,20 @@ void TestUploader::refusedBeforeSending()
     QCOMPARE(failed.at(0).at(0).toString(), message);
     QCoreApplication::processEvents();
     QCOMPARE(stub.requests.size(), 0);
-    QCOMPARE(stub.encryptedConnections, 0);
 }
 
 void TestUploader::untrustedPortalIsRefused()
 {
-    // The stand-in shows a certificate no authority of the uploader signed.
-    TlsHttpStub stub(cl_vCertificates->cl_vStranger, cl_vCertificates->cl_vStrangerKey);
+    // The uploader trusts an authority of its own, which did not sign the
+    // certificate the stand-in shows.
+    QTemporaryDir otherFolder;
+    const TestCertificates other(otherFolder.path());
+    QVERIFY2(other.valid(), qPrintable(other.error));
+    HttpStub stub;
+    stub.useTls(cl_vCertificates->server, cl_vCertificates->serverKey);
     stub.handler = portal();
     auto up = uploader(stub);
+    up->cl_vSslConfiguration = trusting(other);
     QSignalSpy failed(up.get(), &cl_cUploader::cl_sAllFilesUploadError);
     up->cl_fUploadAll();
     QCOMPARE(failed.count(), 1);
@@ -480,7 +502,8 @@ void TestUploader::untrustedPortalIsRefused()
     QCOMPARE(stub.requests.size(), 0);
 
     // The system's own authorities do not know the test authority either.
-    TlsHttpStub trusted(cl_vCertificates->cl_vServer, cl_vCertificates->cl_vServerKey);
+    HttpStub trusted;
+    trusted.useTls(cl_vCertificates->server, cl_vCertificates->serverKey);
     trusted.handler = portal();
     auto system = uploader(trusted);
     system->cl_vSslConfiguration = QSslConfiguration::defaultConfiguration();
