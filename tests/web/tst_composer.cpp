@@ -42,9 +42,9 @@ void apply(_cl_object *object, const QString &properties)
 }
 
 // "family,points,weight[,italic]" as the object's font.
-void setFont(_cl_object *object, const QString &spec)
+void setFont(_cl_object *object, const QString &description)
 {
-    const QStringList f = spec.split(QLatin1Char(','));
+    const QStringList f = description.split(QLatin1Char(','));
     QFont font(f.value(0), f.value(1).toInt(), f.value(2).toInt(), f.value(3) == QLatin1String("italic"));
     object->cl_vProperties->cl_fProperty(QStringLiteral("Font_tip"))->cl_fSetFont(font);
 }
