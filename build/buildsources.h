@@ -11,6 +11,7 @@ namespace lumera {
 
 class _cl_layer;
 class _cl_operandDataDeger;
+class _cl_operandManager;
 class _cl_pidBlockInfo;
 
 // What code generation asks of the PID pages of a project (the PID tuning
@@ -50,24 +51,35 @@ public:
 
 // What the build asks of the panel compiler: the C tables of the panel
 // screen pages of a controller with an operator screen, which the program
-// hands to the firmware.
+// hands to the firmware. The build empties the environment's panel resources
+// and the operand manager's list of screen names before it asks.
 class _cl_panelTableSource
 {
 public:
     struct Tables
     {
-        QStringList cl_vPageRows;                  // rows of page_table
-        QStringList cl_vObjectRows;                // rows of obj_table
-        QMap<QString, QStringList> cl_vTextTables; // C array head -> entry names
-        QStringList cl_vImageNames;                // entries of statik_img_table
+        QStringList cl_vPageRows;   // rows of page_table
+        QStringList cl_vObjectRows; // rows of obj_table
+        // C array head -> the C string content of each entry
+        QMap<QString, QStringList> cl_vTextTables;
+        QStringList cl_vImageNames; // C string content of the statik_img_table entries
+    };
+    // An error entry: the page number of the screen (or -1), the object's
+    // slot on it (or -1), the text and the find list's entry kind.
+    struct Finding
+    {
+        int cl_vPage = -1;
+        int cl_vItem = -1;
+        QString cl_vText;
+        int cl_vKind = 2;
     };
 
     virtual ~_cl_panelTableSource() = default;
     // Compiles the screens (panel screen pages in page order, screen index
-    // counting from 0) into the tables. False when the compiler found errors;
-    // they are in `errors` (or already in the project's find list).
-    virtual bool cl_fCompileScreens(const QList<_cl_layer *> &screens, Tables *tables,
-                                    QStringList *errors) = 0;
+    // counting from 0) with one compiler on the operand manager. False when
+    // the compiler's error flag is set; its entries are in `findings`.
+    virtual bool cl_fCompileScreens(_cl_operandManager *manager, const QList<_cl_layer *> &screens,
+                                    Tables *tables, QList<Finding> *findings) = 0;
 };
 
 } // namespace lumera

@@ -67,10 +67,15 @@ void _cl_codeGenerator::cl_fBuildError(int page, int item, const QString &text)
     if (cl_vReported.contains(text))
         return;
     cl_vReported.insert(text);
-    cl_vBuildErrors.append(text);
-    cl_vBuildFindings.append({page, item, text});
     const bool atObject = page >= 0 && item >= 0;
-    cl_vHost->cl_fAddFindEntry(atObject ? page : -1, atObject ? item : -1, text, atObject ? 0 : -1);
+    cl_fBuildFinding(atObject ? page : -1, atObject ? item : -1, text, atObject ? 0 : -1);
+}
+
+void _cl_codeGenerator::cl_fBuildFinding(int page, int item, const QString &text, int kind)
+{
+    cl_vBuildErrors.append(text);
+    cl_vBuildFindings.append({page, item, text, kind});
+    cl_vHost->cl_fAddFindEntry(page, item, text, kind);
 }
 
 bool _cl_codeGenerator::cl_fIsCName(const QString &name)

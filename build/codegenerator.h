@@ -67,6 +67,10 @@ public:
     // item, else -1) and cl_vBuildErrors. One text is entered once per build.
     // Validation, which starts the find list afresh, enters them again.
     void cl_fBuildError(int page, int item, const QString &text);
+    // An error entry another part of the build made with its own place and
+    // entry kind (the panel compiler's, at a screen's number and an object's
+    // slot): entered as it is, every time, and kept as build errors are.
+    void cl_fBuildFinding(int page, int item, const QString &text, int kind);
     bool cl_fHasBuildErrors() const { return !cl_vBuildErrors.isEmpty(); }
     // A C name: an identifier that is no C keyword, optionally with one index
     // in square brackets (digits or such a name).
@@ -251,6 +255,7 @@ private:
     {
         int page, item;
         QString text;
+        int kind;
     };
     QList<BuildFinding> cl_vBuildFindings; // the build errors, where they were found
     // The PID block records handed to modules; a module keeps its pointer

@@ -10,7 +10,6 @@
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/texttemplate.h"
-#include "hardware/ctext.h"
 #include "ladder/scene/layer.h"
 
 #include <QDebug>
@@ -48,6 +47,12 @@ struct ModbusTable
     int base;
     int step;
 };
+
+// C string content between double quotes.
+QString quoted(const QString &content)
+{
+    return QLatin1Char('"') + content + QLatin1Char('"');
+}
 
 QString templateName(const char *section)
 {
@@ -277,29 +282,46 @@ void _cl_codeGenerator::cl_fHMICompile()
 {
     cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("panel_tables_simulator")));
     QList<_cl_layer *> screens;
-    for (_cl_layer *page : cl_vHost->cl_fBuildPages())
-        if (page->cl_vPageType == 31 || page->cl_vPageType == 32)
+    QStringList names;
+    for (_cl_layer *page : cl_vHost->cl_fBuildPages()) {
+        if (page->cl_vPageType == _cl_layer::PagePanel || page->cl_vPageType == _cl_layer::PagePanelMain) {
             screens.append(page);
+            names.append(page->cl_vName);
+        }
+    }
+    // The panel resources always hold the last run's, whichever project it
+    // was for; page buttons find their screens by name.
+    cl_oGlobalEnv->cl_vPanelImageMap.clear();
+    cl_oGlobalEnv->cl_vPanelImages.clear();
+    cl_oGlobalEnv->cl_vPanelCounter = 0;
+    _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
+    if (manager)
+        manager->cl_vEkranListesi = names;
+
     _cl_panelTableSource::Tables tables;
-    QStringList errors;
-    const bool compiled = cl_vHost->cl_fPanelTables()->cl_fCompileScreens(screens, &tables, &errors);
-    for (const QString &error : qAsConst(errors))
-        cl_fBuildError(-1, -1, error);
+    QList<_cl_panelTableSource::Finding> findings;
+    const bool compiled =
+        cl_vHost->cl_fPanelTables()->cl_fCompileScreens(manager, screens, &tables, &findings);
+    for (const _cl_panelTableSource::Finding &finding : qAsConst(findings))
+        cl_fBuildFinding(finding.cl_vPage, finding.cl_vItem, finding.cl_vText, finding.cl_vKind);
     // A screen that did not compile leaves the controller's tables out; the
     // errors stop the build before the file is compiled.
-    if (!compiled)
+    if (!compiled) {
+        if (findings.isEmpty())
+            cl_fBuildError(-1, -1, tr("Panel ekranları derlenemedi."));
         return;
+    }
     for (auto it = tables.cl_vTextTables.cbegin(); it != tables.cl_vTextTables.cend(); ++it) {
         cl_fAppendCodeLine(it.key());
-        for (const QString &name : it.value())
+        for (const QString &content : it.value())
             cl_fAppendCodeLine(codetemplates::line(kFile, QStringLiteral("panel_text_entry"),
-                                                   {{QStringLiteral("TEXT"), ctext::stringLiteral(name)}}));
+                                                   {{QStringLiteral("TEXT"), quoted(content)}}));
         cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("panel_text_table_end")));
     }
     QStringList images;
-    for (const QString &name : qAsConst(tables.cl_vImageNames))
+    for (const QString &content : qAsConst(tables.cl_vImageNames))
         images += codetemplates::line(kFile, QStringLiteral("panel_text_entry"),
-                                      {{QStringLiteral("TEXT"), ctext::stringLiteral(name)}});
+                                      {{QStringLiteral("TEXT"), quoted(content)}});
     cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("panel_images"), {},
                                          {{QStringLiteral("ENTRIES"), images}}));
     cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("panel_tables"), {},

@@ -58,13 +58,4 @@ std::unique_ptr<_cl_pidBlockInfo> _cl_pidPageList::cl_fPIDBlockInfo(int i)
     return record;
 }
 
-bool _cl_panelTableStandIn::cl_fCompileScreens(const QList<_cl_layer *> &screens, Tables *,
-                                               QStringList *errors)
-{
-    if (screens.isEmpty())
-        return true;
-    errors->append(tr("Panel ekranları derlenemiyor: bu sürümde ekran derleyicisi yok."));
-    return false;
-}
-
 } // namespace lumera

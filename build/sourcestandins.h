@@ -2,7 +2,6 @@
 
 #include "build/buildsources.h"
 
-#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 
@@ -38,17 +37,6 @@ public:
     int cl_fMessageBufferSize() const override { return 1; }
     QStringList cl_fRecipientList() const override { return {}; }
     bool cl_fHasPrinterMessage() const override { return false; }
-};
-
-// The panel compiler while it is not part of the program: a project without
-// panel screens gets empty tables; screens it cannot compile are refused, so
-// that no program is built without the screens the user drew.
-class _cl_panelTableStandIn : public _cl_panelTableSource
-{
-    Q_DECLARE_TR_FUNCTIONS(_cl_panelTableStandIn)
-
-public:
-    bool cl_fCompileScreens(const QList<_cl_layer *> &screens, Tables *tables, QStringList *errors) override;
 };
 
 } // namespace lumera

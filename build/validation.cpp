@@ -150,9 +150,7 @@ bool _cl_codeGenerator::cl_fValidateProgram()
     // What generating the text found stays in the list and keeps the program
     // from being compiled: a line of it was left out.
     for (const BuildFinding &finding : qAsConst(cl_vBuildFindings)) {
-        const bool atObject = finding.page >= 0 && finding.item >= 0;
-        cl_vHost->cl_fAddFindEntry(atObject ? finding.page : -1, atObject ? finding.item : -1, finding.text,
-                                   atObject ? 0 : -1);
+        cl_vHost->cl_fAddFindEntry(finding.page, finding.item, finding.text, finding.kind);
         cl_vBlocking = true;
     }
     cl_fCollectUsage();

@@ -3,6 +3,7 @@
 #include "build/buildhost.h"
 #include "build/pipelinehost.h"
 #include "build/sourcestandins.h"
+#include "hmi/panel/hmitablesource.h"
 
 #include <QList>
 #include <QString>
@@ -14,10 +15,10 @@ class _cl_editor;
 // The editor's answers to code generation: its pages, operands,
 // configuration, linked controller, data panels and notification messages.
 // The PID pages are the plain stand-in until their panel is part of the
-// program (no PID page), and so is the panel compiler (a project with panel
-// screens is refused). It answers the build driver too: the busy flag, the
-// build state in the PLC frame, the simulation mode, the project header and
-// the package and USB-stick questions.
+// program (no PID page); the panel compiler is the real one. It answers the
+// build driver too: the busy flag, the build state in the PLC frame, the
+// simulation mode, the project header and the package and USB-stick
+// questions.
 class _cl_editorBuildHost : public _cl_buildHost, public _cl_pipelineHost
 {
 public:
@@ -74,7 +75,7 @@ public:
     // What the build reported, in order; the editor's find list shows them.
     QList<Finding> cl_vFindings;
     mutable _cl_pidPageList cl_oPidPages;
-    mutable _cl_panelTableStandIn cl_oPanelTables;
+    mutable _cl_hmiTableSource cl_oPanelTables;
 
 private:
     _cl_editor *cl_oEditor;

@@ -8,10 +8,11 @@
 #include "core/operandmanager.h"
 #include "hardware/modulbase.h"
 #include "hardware/otumkonfig.h"
-#include "tests/support/scenehost/basiclayerhost.h"
+#include "hmi/panel/hmitablesource.h"
 #include "ladder/scene/layer.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
+#include "tests/support/scenehost/basiclayerhost.h"
 
 #include <QList>
 #include <QStringList>
@@ -124,8 +125,8 @@ public:
     QList<Message> cl_vWarnings;
     QList<CProgram> cl_vCPrograms;
     bool cl_vPanelDesigner = false;
-    mutable _cl_panelTableStandIn cl_vPanelStandIn;
-    _cl_panelTableSource *cl_vPanelTables = &cl_vPanelStandIn;
+    mutable _cl_hmiTableSource cl_vPanelCompiler;
+    _cl_panelTableSource *cl_vPanelTables = &cl_vPanelCompiler;
     bool cl_vDownload = false;
     int cl_vGroupNameRefreshes = 0;
     int cl_vNextNumber = 100;

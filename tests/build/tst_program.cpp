@@ -250,7 +250,7 @@ public:
     _cl_oTumKonfig cl_vKonfig;
     mutable _cl_pidPageList cl_vPid;
     mutable _cl_messageStandIn cl_vMessages;
-    mutable _cl_panelTableStandIn cl_vPanel;
+    mutable _cl_hmiTableSource cl_vPanel;
     std::unique_ptr<_cl_kume_widget> cl_vGroups;
     std::unique_ptr<_cl_codeGenerator> cl_vGen;
     QStringList cl_vFindings;

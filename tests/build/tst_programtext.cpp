@@ -34,20 +34,28 @@ void writeMarkerTemplates()
                           QStringLiteral("/* common part */\n")));
 }
 
-// A panel compiler that answers with fixed tables.
+// A panel compiler that answers with fixed tables, and records what the
+// build had prepared when it asked.
 class FixedPanelTables : public _cl_panelTableSource
 {
 public:
-    bool cl_fCompileScreens(const QList<_cl_layer *> &screens, Tables *tables, QStringList *errors) override
+    bool cl_fCompileScreens(_cl_operandManager *manager, const QList<_cl_layer *> &screens, Tables *tables,
+                            QList<Finding> *findings) override
     {
         cl_vScreens = screens.size();
+        cl_vScreenNames = manager->cl_vEkranListesi;
+        cl_vResourcesEmpty = cl_oGlobalEnv->cl_vPanelImages.isEmpty() &&
+                             cl_oGlobalEnv->cl_vPanelImageMap.isEmpty() &&
+                             cl_oGlobalEnv->cl_vPanelCounter == 0;
         *tables = cl_vTables;
-        *errors = cl_vErrors;
-        return cl_vErrors.isEmpty();
+        *findings = cl_vFindings;
+        return cl_vFindings.isEmpty();
     }
     Tables cl_vTables;
-    QStringList cl_vErrors;
+    QList<Finding> cl_vFindings;
     int cl_vScreens = -1;
+    QStringList cl_vScreenNames;
+    bool cl_vResourcesEmpty = false;
 };
 
 QString between(const QString &text, const QString &from, const QString &to)
@@ -78,7 +86,7 @@ private slots:
     void withoutPowerOnPages();
     void pagesWithoutFunctions();
     void panelTables();
-    void panelScreensNeedTheirCompiler();
+    void onlyControllersWithAScreenGetPanelTables();
     void theTextIsWrittenToTheCompilerFolder();
     void aFailedWriteLeavesNoOldFile();
 };
@@ -332,18 +340,25 @@ void TestProgramText::panelTables()
     BuildProject p;
     p.cpu(4);
     p.page();
-    p.page(_cl_layer::PagePanelMain);
-    p.page(_cl_layer::PagePanel);
+    p.page(_cl_layer::PagePanelMain)->cl_vName = "Ana";
+    p.page(_cl_layer::PagePanel)->cl_vName = "Ayar";
+    // What an earlier run left behind goes before the compiler is asked.
+    cl_oGlobalEnv->cl_vPanelImages = {_cl_panelImageEntry{"/eski.bmp", "eski.bmp", "0", 0, ""}};
+    cl_oGlobalEnv->cl_vPanelImageMap.insert("static const char * const eski[]={", {});
+    cl_oGlobalEnv->cl_vPanelCounter = 4;
     FixedPanelTables tables;
     tables.cl_vTables.cl_vPageRows = QStringList({"{0, \"A\", 0, 0, {0}},", "{1, \"B\", 0, 0, {0}},"});
     tables.cl_vTables.cl_vObjectRows = QStringList({"{0, OBJ_LABEL},"});
+    // Entries arrive as C string content and are written as they come.
     tables.cl_vTables.cl_vTextTables = {{"static const char * const tbl_b[]={", {"iki"}},
-                                        {"static const char * const tbl_a[]={", {"bir", "\"on\""}}};
+                                        {"static const char * const tbl_a[]={", {"bir", "\\\"on\\\" \\375"}}};
     tables.cl_vTables.cl_vImageNames = QStringList({"logo.bmp"});
     p.cl_vPanelTables = &tables;
     p.generateLists();
     QVERIFY(p.cl_vGen.cl_fLadderCCompile());
     QCOMPARE(tables.cl_vScreens, 2);
+    QCOMPARE(tables.cl_vScreenNames, QStringList({"Ana", "Ayar"}));
+    QVERIFY(tables.cl_vResourcesEmpty);
     QCOMPARE(between(p.cl_vGen.cl_vGeneratedCode, "#ifdef PLC_SIM\nstatic const page_t", "/* part 3"),
              QStringLiteral("#ifdef PLC_SIM\n"
                             "static const page_t page_table[]={};\n"
@@ -351,7 +366,7 @@ void TestProgramText::panelTables()
                             "#else\n"
                             "static const char * const tbl_a[]={\n"
                             "\"bir\",\n"
-                            "\"\\\"on\\\"\",\n"
+                            "\"\\\"on\\\" \\375\",\n"
                             "0,\n"
                             "};\n"
                             "static const char * const tbl_b[]={\n"
@@ -370,19 +385,32 @@ void TestProgramText::panelTables()
                             "};\n"
                             "#endif \n"));
 
-    // A compiler error: nothing after "#else", the error in the find list.
-    tables.cl_vErrors = QStringList({"Ekran 1: resim yok"});
+    // A compiler error: nothing after "#else", the entry in the find list at
+    // the screen's number and the object's slot, and still there after
+    // validation has started the list afresh.
+    _cl_panelTableSource::Finding finding;
+    finding.cl_vPage = 7;
+    finding.cl_vItem = 12;
+    finding.cl_vText = "Ekran 1: resim yok";
+    tables.cl_vFindings = {finding};
     p.generateLists();
     QVERIFY(p.cl_vGen.cl_fLadderCCompile());
     QVERIFY(p.cl_vGen.cl_vGeneratedCode.contains(
         "static const obj_t obj_table[]={};\n#else\n/* part 3: compiler/RLQ186UA/ */\n"));
-    QCOMPARE(p.findingTexts(), QStringList({"Ekran 1: resim yok"}));
+    QCOMPARE(p.cl_vFindings.size(), 1);
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(p.cl_vFindings.first().page, 7);
+        QCOMPARE(p.cl_vFindings.first().item, 12);
+        QCOMPARE(p.cl_vFindings.first().text, QStringLiteral("Ekran 1: resim yok"));
+        QCOMPARE(p.cl_vFindings.first().kind, 2);
+        QVERIFY(!p.cl_vGen.cl_fValidateProgram());
+    }
 }
 
-void TestProgramText::panelScreensNeedTheirCompiler()
+void TestProgramText::onlyControllersWithAScreenGetPanelTables()
 {
-    // Until the panel compiler is part of the program, screens are refused,
-    // never left out silently; a controller without a screen never asks.
+    // The panel step runs for CPU types 1 to 6 only; a project with a screen
+    // and no object gets its page row from the panel compiler.
     for (int cpu : {1, 0}) {
         BuildProject p;
         p.cpu(cpu);
@@ -390,7 +418,11 @@ void TestProgramText::panelScreensNeedTheirCompiler()
         p.page(_cl_layer::PagePanel);
         p.generateLists();
         QVERIFY(p.cl_vGen.cl_fLadderCCompile());
-        QCOMPARE(p.findingTexts().size(), cpu == 1 ? 1 : 0);
+        QVERIFY2(p.cl_vFindings.isEmpty(), qPrintable(p.findingTexts().join('\n')));
+        QCOMPARE(p.cl_vGen.cl_vGeneratedCode.contains(
+                     "static const page_t page_table[]={\n"
+                     "{0,\"\",0x000000, NULL,{ -1,-1,-1,-1,-1,-1, -1, -1, -1, -1, -1, -1 } },\n};\n"),
+                 cpu == 1);
         QCOMPARE(p.cl_vGen.cl_vGeneratedCode.contains("page_table"), cpu == 1);
     }
 }

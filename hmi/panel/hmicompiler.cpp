@@ -1,0 +1,306 @@
+// The screen walk of the panel compiler, its page row, the C text of panel
+// texts, image paths and bitmap files. The object rows are in
+// hmicompilerrows.cpp.
+#include "hmi/panel/hmicompiler.h"
+
+#include "build/codetemplates.h"
+#include "core/commanddef.h"
+#include "core/globalenv.h"
+#include "core/objeproperties.h"
+#include "core/operandmanager.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+
+#include <QColor>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTextCodec>
+
+#include <algorithm>
+
+namespace lumera {
+
+namespace {
+
+const QString kFile = QStringLiteral("panel.in");
+const QString kProjectMacro = QStringLiteral("<PROJEPATH>");
+const QString kDataMacro = QStringLiteral("<DATAPATH>");
+
+enum Kind {
+    StaticText = 19,
+    Variable = 20,
+    VariableRange = 21,
+    PageButton = 22,
+    Rectangle = 23,
+    Circle = 24,
+    StaticImage = 25,
+    DynamicImage = 26,
+    Message = 27
+};
+
+// The project's folder with a trailing slash; empty while the project has
+// no file (its folder would be the working folder).
+QString projectFolder()
+{
+    const QString &project = cl_oGlobalEnv->cl_vProjectPath;
+    return project.isEmpty() ? QString() : QFileInfo(project).absolutePath() + QLatin1Char('/');
+}
+
+} // namespace
+
+_cl_hmicompiler::_cl_hmicompiler(_cl_operandManager *manager) : cl_vManager(manager) {}
+
+void _cl_hmicompiler::cl_fCompilePage(_cl_layer *layer, int pageNumber)
+{
+    cl_vTargets = QStringList(QVector<QString>(6, QStringLiteral("-1")).toList());
+    cl_vRows.clear();
+    cl_vAddressed = 0;
+    cl_vLayer = layer;
+    cl_vPageNumber = pageNumber;
+    cl_vObject = nullptr;
+    cl_vBag = nullptr;
+    if (!layer)
+        return;
+
+    // The panel objects in table order: "Tablo_sirano" first, then the
+    // stacking number; of two with equal keys the later slot comes first.
+    struct Entry
+    {
+        qint64 order;
+        qint64 stacking;
+        int slot;
+        _cl_object *object;
+    };
+    QList<Entry> entries;
+    for (int slot = _cl_layer::cl_cTableSize - 1; slot >= 0; --slot) {
+        _cl_object *object = layer->cl_fObject(slot);
+        if (!object || !object->cl_vCommandDef || !object->cl_vProperties ||
+            object->cl_vCommandDef->cl_vKomutTipi != QLatin1String("RLQ"))
+            continue;
+        const _cl_ObjeProperties *bag = object->cl_vProperties;
+        const QString orderKey = QStringLiteral("Tablo_sirano");
+        entries.append(
+            {bag->cl_fProperty(orderKey) ? bag->cl_fGetInt(orderKey) : 0, bag->cl_vBagInt2, slot, object});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return a.order != b.order ? a.order < b.order : a.stacking < b.stacking;
+    });
+
+    cl_vOrdinal = 0;
+    for (const Entry &entry : qAsConst(entries)) {
+        cl_vObject = entry.object;
+        cl_vBag = entry.object->cl_vProperties;
+        cl_vSlot = entry.slot;
+        const int kind = cl_vBag->cl_vBagInt;
+        if (kind == Variable || kind == VariableRange || kind == DynamicImage || kind == Message)
+            ++cl_vAddressed;
+        switch (kind) {
+        case StaticText:
+            cl_fStaticTextRow();
+            break;
+        case Variable:
+            cl_fVariableRow();
+            break;
+        case VariableRange:
+            cl_fVariableRangeRow();
+            break;
+        case PageButton:
+            cl_fPageButton();
+            break;
+        case Rectangle:
+            cl_fRectRow();
+            break;
+        case Circle:
+            cl_fCircleRow();
+            break;
+        case StaticImage:
+            cl_fStaticImageRow();
+            break;
+        case DynamicImage:
+            cl_fDynamicImageRow();
+            break;
+        case Message:
+            cl_fMessageRow();
+            break;
+        default:
+            break;
+        }
+        ++cl_vOrdinal;
+    }
+    if (cl_vAddressed > 10)
+        cl_fAddError(tr("HMI derleme hatası! Bir ekranda 10 adetten fazla adresli obje kullanılamaz!"));
+}
+
+QString _cl_hmicompiler::cl_fPageRow() const
+{
+    const _cl_ObjeProperties *page = cl_vLayer ? cl_vLayer->cl_vPageProperties : nullptr;
+    const QString title = page ? page->cl_fGetValue(QStringLiteral("Sayfa_başlık")) : QString();
+    const bool taskbar = page && page->cl_fGetBool(QStringLiteral("Sayfa_başlık görünür"));
+    QString targets;
+    for (const QString &target : cl_vTargets)
+        targets += target + QLatin1Char(',');
+    return codetemplates::line(
+        kFile, QStringLiteral("page_row"),
+        {{QStringLiteral("PAGE"), QString::number(cl_vPageNumber)},
+         {QStringLiteral("TITLE"), cl_fC1254Text(title)},
+         {QStringLiteral("FILL"), cl_fScreenFillCode()},
+         {QStringLiteral("TASKBAR"), taskbar ? QStringLiteral("SHOW_TASKBAR") : QStringLiteral("NULL")},
+         {QStringLiteral("TARGETS"), targets}});
+}
+
+void _cl_hmicompiler::cl_fPageButton()
+{
+    const int button = cl_vBag->cl_fGetInt(QStringLiteral("Buton_butonindex"));
+    if (button < 0 || button >= cl_vTargets.size()) {
+        cl_fAddError(tr("Fonksiyon tuşunun numarası 0 ile 5 arasında olmalı: %1").arg(button));
+        return;
+    }
+    const QString screen = cl_vBag->cl_fGetValue(QStringLiteral("Fonksiyon_sayfa"));
+    const int target = cl_vManager ? cl_vManager->cl_vEkranListesi.lastIndexOf(screen) : -1;
+    cl_vTargets[button] = QString::number(target);
+}
+
+void _cl_hmicompiler::cl_fAddError(const QString &text)
+{
+    cl_vErrorFlag = true;
+    Finding finding;
+    finding.cl_vPage = cl_vLayer ? cl_vLayer->cl_vPageNumber : -1;
+    finding.cl_vItem = cl_vSlot;
+    finding.cl_vText = text;
+    finding.cl_vKind = 2;
+    cl_vErrors.append(finding);
+}
+
+QString _cl_hmicompiler::cl_fC1254Text(const QString &text)
+{
+    static QTextCodec *const codec = QTextCodec::codecForName("Windows-1254");
+    const QByteArray bytes = codec ? codec->fromUnicode(text) : text.toLatin1();
+    QString out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\\')
+            out += QLatin1String("\\\\");
+        else if (byte == '"')
+            out += QLatin1String("\\\"");
+        // A line break would end the C literal; the firmware gets the same
+        // byte through its octal escape.
+        else if (byte >= 0x80 || byte == '\n' || byte == '\r')
+            out += QString::asprintf("\\%03o", byte);
+        else
+            out += QLatin1Char(c);
+    }
+    return out;
+}
+
+QString _cl_hmicompiler::cl_fImagePath(const QString &path)
+{
+    if (path.contains(kProjectMacro)) {
+        const QString folder = projectFolder();
+        return folder.isEmpty() ? QString() : folder + QString(path).remove(kProjectMacro);
+    }
+    if (path.contains(kDataMacro))
+        return cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data/lib") +
+               QString(path).remove(kDataMacro);
+    return path;
+}
+
+QString _cl_hmicompiler::cl_fBitmapName(const QString &sourcePath, const QSize &size)
+{
+    const QString base =
+        QFileInfo(sourcePath).baseName().trimmed().left(21).simplified().remove(QLatin1Char(' '));
+    return base + QString::number(size.width()) + QLatin1Char('_') + QString::number(size.height()) +
+           QStringLiteral(".bmp");
+}
+
+bool _cl_hmicompiler::cl_fBitmapFromImage(const QString &source, const QString &target, const QSize &size,
+                                          const QColor &background)
+{
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    image.fill(background);
+    // An image that cannot be read leaves the background alone.
+    const QImage picture(source);
+    if (!picture.isNull()) {
+        QPainter painter(&image);
+        painter.drawImage(QRect(QPoint(0, 0), size), picture);
+    }
+    return image.save(target, "BMP");
+}
+
+bool _cl_hmicompiler::cl_fBitmapFromSvg(const QString &source, const QString &target, const QSize &size,
+                                        const QColor &background)
+{
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    image.fill(background);
+    QSvgRenderer renderer(source);
+    if (renderer.isValid()) {
+        QPainter painter(&image);
+        renderer.render(&painter);
+    }
+    return image.save(target, "BMP");
+}
+
+bool _cl_hmicompiler::cl_fMakeBitmap(const QString &source, QString *name, QString *path)
+{
+    const QSize size = cl_fBitmapSize();
+    *name = cl_fBitmapName(source, size);
+    const QString folder = projectFolder();
+    *path = folder + *name;
+    // One bitmap name stands for one picture in the controller: a second
+    // source drawn under the same name would replace the first one's file.
+    const QString canonical = QFileInfo(source).canonicalFilePath();
+    const auto known = cl_vBitmapSources.constFind(*name);
+    if (known != cl_vBitmapSources.constEnd() && *known != canonical) {
+        cl_fAddError(tr("Imaj objesinin bitmap adı %1 başka bir resmin bitmap adıyla aynı; resmin adını "
+                        "değiştiriniz!")
+                         .arg(*name));
+        return false;
+    }
+    bool saved = false;
+    if (!folder.isEmpty() && size.width() >= 1 && size.height() >= 1 && size.width() <= cl_cBitmapSideLimit &&
+        size.height() <= cl_cBitmapSideLimit) {
+        const QColor background =
+            cl_vLayer && cl_vLayer->cl_vPageProperties
+                ? cl_vLayer->cl_vPageProperties->cl_fGetColor(QStringLiteral("Doldurma_renk"))
+                : QColor(Qt::black);
+        saved = source.endsWith(QLatin1String(".svg")) ? cl_fBitmapFromSvg(source, *path, size, background)
+                                                       : cl_fBitmapFromImage(source, *path, size, background);
+    }
+    if (!saved) {
+        cl_fAddError(
+            tr("Imaj objesinin bitmap dosyası kaydedilemedi: %1").arg(folder.isEmpty() ? *name : *path));
+        return false;
+    }
+    cl_vBitmapSources.insert(*name, canonical);
+    return true;
+}
+
+QString _cl_hmicompiler::cl_fTableName() const
+{
+    // Four digits tell page and ordinal apart while both stay below 100;
+    // beyond, a separator keeps two objects from sharing one name.
+    if (cl_vPageNumber < 100 && cl_vOrdinal < 100)
+        return QString::asprintf("table_%02d%02d", cl_vPageNumber, cl_vOrdinal);
+    return QString::asprintf("table_%02d_%02d", cl_vPageNumber, cl_vOrdinal);
+}
+
+QString _cl_hmicompiler::cl_fScreenFillCode() const
+{
+    const _cl_ObjeProperties *page = cl_vLayer ? cl_vLayer->cl_vPageProperties : nullptr;
+    return page ? page->cl_fGetValueCode(QStringLiteral("Doldurma_renk")) : QStringLiteral("0x000000");
+}
+
+QString _cl_hmicompiler::cl_fBackgroundCode() const
+{
+    if (cl_vBag->cl_fGetText(QStringLiteral("Doldurma_tip")) == QLatin1String("Tam"))
+        return cl_vBag->cl_fGetValueCode(QStringLiteral("Doldurma_renk"));
+    return cl_fScreenFillCode();
+}
+
+} // namespace lumera

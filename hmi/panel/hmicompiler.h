@@ -1,0 +1,129 @@
+#pragma once
+
+#include "build/buildsources.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QColor;
+
+namespace lumera {
+
+class _cl_layer;
+class _cl_object;
+class _cl_ObjeProperties;
+class _cl_operandDataDeger;
+class _cl_operandManager;
+
+// The panel compiler: turns the panel screens of a project, one at a time,
+// into the rows of the panel firmware's page and object tables. It adds the
+// string tables of multi-state objects and the static image list to the
+// environment's panel resources (emptied by the build before a run), writes
+// the bitmap files of image objects into the project's folder, and records
+// an error entry (kind 2, at the screen and the object's slot) for every
+// object it cannot turn into a row. One compiler serves one generation run.
+class _cl_hmicompiler
+{
+    Q_DECLARE_TR_FUNCTIONS(_cl_hmicompiler)
+
+public:
+    using Finding = _cl_panelTableSource::Finding;
+
+    // Bitmaps are made at most this many pixels wide and high; an image
+    // object larger than any panel screen is refused rather than allocated.
+    static constexpr int cl_cBitmapSideLimit = 4096;
+
+    explicit _cl_hmicompiler(_cl_operandManager *manager);
+
+    // The screen's setting the build hands over before each screen; the
+    // tables do not depend on it.
+    void cl_fSetScreenSetting(int setting) { cl_vScreenSetting = setting; }
+    // Compiles one screen: afterwards the row list holds its object rows and
+    // the six button targets are final. The previous screen's rows go.
+    void cl_fCompilePage(_cl_layer *layer, int pageNumber);
+    // The page_table row of the screen compiled last.
+    QString cl_fPageRow() const;
+    // The obj_table rows of the screen compiled last, in compile order.
+    const QStringList &cl_fRows() const { return cl_vRows; }
+    // Set by every error entry of the run; the build then leaves the tables out.
+    bool cl_fErrorFlag() const { return cl_vErrorFlag; }
+    // The error entries of the run, in the order they were found.
+    const QList<Finding> &cl_fErrors() const { return cl_vErrors; }
+
+    // Text as C string content: Windows-1254 bytes (Latin-1 where the codec
+    // is missing), backslash and double quote escaped, every byte of 0x80 and
+    // above and the line breaks as a backslash and three octal digits.
+    static QString cl_fC1254Text(const QString &text);
+    // A stored image path ("<PROJEPATH>…", "<DATAPATH>…" or a plain path)
+    // as a path of this computer; empty when it names the project folder but
+    // the project has no file yet.
+    static QString cl_fImagePath(const QString &path);
+    // The name of the bitmap made of an image at a size.
+    static QString cl_fBitmapName(const QString &sourcePath, const QSize &size);
+    // Draw an image (any format Qt reads; SVG by its renderer) over a
+    // background into a Windows bitmap file of the given size. False when
+    // the file could not be written.
+    static bool cl_fBitmapFromImage(const QString &source, const QString &target, const QSize &size,
+                                    const QColor &background);
+    static bool cl_fBitmapFromSvg(const QString &source, const QString &target, const QSize &size,
+                                  const QColor &background);
+
+    // The firmware's value type of an operand ("cf_U8" …) and its number
+    // format for panel variables; an empty format when a digit count is not
+    // a number (reported).
+    static QString cl_fValueType(const _cl_operandDataDeger *operand);
+    QString cl_fNumberFormat(const _cl_operandDataDeger *operand);
+
+private:
+    // Row builders, one per element kind; each acts on the current object
+    // and adds at most one row.
+    void cl_fStaticTextRow();
+    void cl_fVariableRow();
+    void cl_fVariableRangeRow();
+    void cl_fPageButton();
+    void cl_fRectRow();
+    void cl_fCircleRow();
+    void cl_fStaticImageRow();
+    void cl_fDynamicImageRow();
+    void cl_fMessageRow();
+
+    void cl_fAddError(const QString &text);
+    // The operand of the current object and its address expression; null,
+    // with an error entry, when there is none usable.
+    _cl_operandDataDeger *cl_fOperand(QString *address);
+    // A value text that must be a C number (change step and limits).
+    bool cl_fNumberText(const QString &key, QString *text);
+    static QString cl_fNotANumber(const QString &key, const QString &text);
+    // Converts one image of the current object into its bitmap in the
+    // project folder; false, with an error entry, when that fails.
+    bool cl_fMakeBitmap(const QString &source, QString *name, QString *path);
+    QString cl_fTableName() const;
+    QString cl_fScreenFillCode() const;
+    QString cl_fBackgroundCode() const;
+    QHash<QString, QString> cl_fCommonValues() const;
+    QSize cl_fBitmapSize() const;
+
+    QString cl_vPageRow;
+    QStringList cl_vRows;
+    _cl_layer *cl_vLayer = nullptr;
+    _cl_operandManager *cl_vManager;
+    int cl_vPageNumber = 0;
+    _cl_object *cl_vObject = nullptr;
+    _cl_ObjeProperties *cl_vBag = nullptr;
+    int cl_vSlot = 0;
+    int cl_vAddressed = 0;
+    int cl_vOrdinal = 0;
+    QStringList cl_vTargets;
+    int cl_vScreenSetting = 0;
+    bool cl_vErrorFlag = false;
+    QList<Finding> cl_vErrors;
+    // The source each bitmap file name of the run was made from: one name
+    // must not stand for two pictures.
+    QHash<QString, QString> cl_vBitmapSources;
+};
+
+} // namespace lumera

@@ -1,0 +1,958 @@
+// The panel compiler on screens made from the shipped command library: the
+// panel block of a fixture project against its hand-written golden file
+// (and compiled for the controller against the firmware-side header), the
+// page row, each kind's object row with its edge cases, the compile order,
+// the addressed-object limit, page buttons, string-table names, image
+// objects with their bitmap files (read back by an independent reader), and
+// every object that cannot become a row.
+#include "build/codegenerator.h"
+#include "core/globalenv.h"
+#include "core/objeproperties.h"
+#include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
+#include "hmi/panel/hmicompiler.h"
+#include "ladder/scene/object.h"
+#include "tests/hmi/panel/panelfixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One screen, compiled alone as the build's first screen.
+struct OneScreen
+{
+    OneScreen() : layer(p.screen(QStringLiteral("Ekran0"))) {}
+
+    _cl_hmicompiler &compile()
+    {
+        p.cl_vOperands->cl_vEkranListesi = QStringList{layer->cl_vName};
+        compiler.cl_fCompilePage(layer, 0);
+        return compiler;
+    }
+    QStringList errorTexts() const
+    {
+        QStringList texts;
+        for (const auto &finding : compiler.cl_fErrors())
+            texts << finding.cl_vText;
+        return texts;
+    }
+
+    PanelProject p;
+    _cl_layer *layer;
+    _cl_hmicompiler compiler{p.cl_vOperands};
+};
+
+// The fixture project of the golden block: a main screen and the screen
+// "Sıcaklık" with one object of every drawing kind.
+void buildFixture(PanelProject &p)
+{
+    p.operand(QStringLiteral("Seviye"), QStringLiteral("Integer"));
+    p.operand(QStringLiteral("Sicaklik"), QStringLiteral("Real"));
+    p.operand(QStringLiteral("Durum"), QStringLiteral("Integer"));
+    p.operand(QStringLiteral("giris"), QStringLiteral("Bit"))->cl_vSystemName = QStringLiteral("mem->IP[2]");
+    QVERIFY(writeRasterPicture(p.projectFolder() + "resim/pompa kapali.png", QSize(8, 8), "#00ff00"));
+    QVERIFY(writeSvgPicture(p.projectFolder() + "resim/pompa acik.svg", "#ff0000"));
+    QVERIFY(writeRasterPicture(PanelProject::libraryFolder() + "pompa/Pompa motoru.png", QSize(16, 8),
+                               "#0000ff"));
+
+    _cl_layer *main = p.screen(QStringLiteral("Ekran0"), _cl_layer::PagePanelMain);
+    main->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_başlık"), QStringLiteral("Ana Ekran"));
+    main->cl_vPageProperties->cl_fSetValue(QStringLiteral("Doldurma_renk"), QStringLiteral("#e7e0bb"));
+
+    _cl_layer *screen = p.screen(QStringLiteral("Ekran1"));
+    screen->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_başlık"), QStringLiteral("Sıcaklık"));
+    screen->cl_vPageProperties->cl_fSetValue(QStringLiteral("Doldurma_renk"), QStringLiteral("#c0c0c0"));
+    screen->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_başlık görünür"), QStringLiteral("1"));
+    PanelProject::set(p.functionKey(screen, 0), {{"Fonksiyon_sayfa", "Ekran0"}});
+    PanelProject::set(p.functionKey(screen, 5), {{"Fonksiyon_sayfa", "Yok"}});
+
+    p.place(screen, kStaticText,
+            {{"Tablo_sirano", "1"},
+             {"Pozisyon_x", "2"},
+             {"Pozisyon_y", "0"},
+             {"Yazı_text", "Fırın \"1\""},
+             {"Font_tip", "Font1"},
+             {"Font_renk", "#000000"},
+             {"Doldurma_tip", "Yok"}});
+    p.place(screen, kVariableRange,
+            {{"Tablo_sirano", "2"},
+             {"Pozisyon_x", "10"},
+             {"Pozisyon_y", "40"},
+             {"Adres_değişken", "Seviye"},
+             {"Font_tip", "Font2"},
+             {"Font_renk", "#ffffff"},
+             {"Doldurma_tip", "Yok"},
+             {"Format_Takı ön", "T="},
+             {"Format_Takı arka", " C"},
+             {"Format_tamsayı adedi", "3"},
+             {"Format_ondalık adedi", "0"},
+             {"Format_tamsayı 0 doldur", "0"},
+             {"Değişim_miktar", "1"},
+             {"Değişim_minimum", "0"},
+             {"Değişim_maximum", "150"}});
+    p.place(screen, kVariable,
+            {{"Tablo_sirano", "3"},
+             {"Pozisyon_x", "10"},
+             {"Pozisyon_y", "60"},
+             {"Boyut_en", "60"},
+             {"Boyut_boy", "18"},
+             {"Adres_değişken", "Sicaklik"},
+             {"Font_tip", "Font1"},
+             {"Font_renk", "#0000ff"},
+             {"Doldurma_tip", "Tam"},
+             {"Doldurma_renk", "#ffff00"},
+             {"Format_Takı ön", ""},
+             {"Format_Takı arka", "°C"},
+             {"Format_tamsayı adedi", "3"},
+             {"Format_ondalık adedi", "2"},
+             {"Format_tamsayı 0 doldur", "1"}});
+    p.place(screen, kDynamicImage,
+            {{"Tablo_sirano", "4"},
+             {"Pozisyon_x", "90"},
+             {"Pozisyon_y", "20"},
+             {"Boyut_en", "32"},
+             {"Boyut_boy", "32"},
+             {"Adres_değişken", "giris"},
+             {"Dosya_0 imajı", "<PROJEPATH>resim/pompa kapali.png"},
+             {"Dosya_1 imajı", "<PROJEPATH>resim/pompa acik.svg"}});
+    p.place(screen, kMessage,
+            {{"Tablo_sirano", "5"},
+             {"Pozisyon_x", "4"},
+             {"Pozisyon_y", "100"},
+             {"Adres_değişken", "Durum"},
+             {"Font_tip", "Font1"},
+             {"Font_renk", "#000000"},
+             {"Doldurma_tip", "Tam"},
+             {"Doldurma_renk", "#ffffff"},
+             {"Font_hiza", "1"},
+             {"Mesajlar_0 değeri", "AÇIK"},
+             {"Mesajlar_1 değeri", "KAPALI"}});
+    p.place(screen, kStaticImage,
+            {{"Tablo_sirano", "6"},
+             {"Pozisyon_x", "60"},
+             {"Pozisyon_y", "120"},
+             {"Boyut_en", "64"},
+             {"Boyut_boy", "32"},
+             {"Dosya_Pathimaj", "<DATAPATH>/pompa/Pompa motoru.png"}});
+    p.place(screen, kRectangle,
+            {{"Tablo_sirano", "7"},
+             {"Pozisyon_x", "0"},
+             {"Pozisyon_y", "140"},
+             {"Boyut_en", "100"},
+             {"Boyut_boy", "12.5"},
+             {"Doldurma_tip", "Tam"},
+             {"Doldurma_renk", "#ff8000"}});
+    p.place(screen, kCircle,
+            {{"Tablo_sirano", "8"},
+             {"Pozisyon_x", "90"},
+             {"Pozisyon_y", "70"},
+             {"Boyut_en", "31"},
+             {"Boyut_boy", "31"},
+             {"Doldurma_tip", "Yok"},
+             {"Doldurma_renk", "#000000"}});
+}
+
+} // namespace
+
+class TestPanelCompiler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void panelBlock();
+    void cText_data();
+    void cText();
+    void pageRow();
+    void rows_data();
+    void rows();
+    void compileOrder_data();
+    void compileOrder();
+    void addressedLimit_data();
+    void addressedLimit();
+    void pageButtons_data();
+    void pageButtons();
+    void tableNames_data();
+    void tableNames();
+    void failingObjects_data();
+    void failingObjects();
+    void bitmaps_data();
+    void bitmaps();
+    void staticImagesShareOneEntryPerPicture();
+    void bitmapsThatCannotBeWritten_data();
+    void bitmapsThatCannotBeWritten();
+    void imagePaths_data();
+    void imagePaths();
+};
+
+void TestPanelCompiler::initTestCase()
+{
+    QVERIFY(QFileInfo::exists(QCoreApplication::applicationDirPath() + "/PLCData/clib_genel.xml"));
+    QVERIFY2(!QStandardPaths::findExecutable("python3").isEmpty(), "python3 reads the bitmaps");
+    cl_oGlobalEnv->cl_vLngIndex = 0;
+}
+
+void TestPanelCompiler::init()
+{
+    cl_oGlobalEnv->cl_vPanelImages.clear();
+    cl_oGlobalEnv->cl_vPanelImageMap.clear();
+    cl_oGlobalEnv->cl_vPanelCounter = 0;
+    QDir(PanelProject::libraryFolder()).removeRecursively();
+}
+
+void TestPanelCompiler::panelBlock()
+{
+    PanelProject p;
+    buildFixture(p);
+    if (QTest::currentTestFailed())
+        return;
+    p.cpu(1);
+    p.cl_vGen.cl_vGeneratedCode.clear();
+    p.cl_vGen.cl_fHMICompile();
+    QVERIFY2(p.cl_vFindings.isEmpty(), qPrintable(p.findingTexts().join('\n')));
+    const QByteArray block = p.cl_vGen.cl_vGeneratedCode.toUtf8();
+    const QByteArray golden = readFile(fixturePath("hmi/panel/panelblock.c"));
+    QVERIFY(!golden.isEmpty());
+    QCOMPARE(QString::fromLatin1(block), QString::fromLatin1(golden));
+    QCOMPARE(block, golden);
+
+    // The page buttons found their screens by the names the build listed.
+    QCOMPARE(p.cl_vOperands->cl_vEkranListesi, QStringList({"Ekran0", "Ekran1"}));
+
+    // The resources the package and the download send: the static image
+    // list, the two-state image's table with its running numbers, the
+    // message table (texts, flag 1) and the counter two higher.
+    const QString folder = p.projectFolder();
+    const _cl_panelImageList &images = cl_oGlobalEnv->cl_vPanelImages;
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images[0].cl_vFilePath, folder + "Pompamotoru64_32.bmp");
+    QCOMPARE(images[0].cl_vFileName, QStringLiteral("Pompamotoru64_32.bmp"));
+    QCOMPARE(images[0].cl_vFirstText, QStringLiteral("0"));
+    QCOMPARE(images[0].cl_vFlag, 0);
+    const _cl_panelImageMap &tables = cl_oGlobalEnv->cl_vPanelImageMap;
+    QCOMPARE(tables.keys(), QStringList({"static const char * const table_0109[]={",
+                                         "static const char * const table_0110[]={"}));
+    const _cl_panelImageList dynamic = tables.first();
+    QCOMPARE(dynamic.size(), 2);
+    QCOMPARE(dynamic[0].cl_vFilePath, folder + "pompakapali32_32.bmp");
+    QCOMPARE(dynamic[0].cl_vFirstText, QStringLiteral("0"));
+    QCOMPARE(dynamic[1].cl_vFilePath, folder + "pompaacik32_32.bmp");
+    QCOMPARE(dynamic[1].cl_vFirstText, QStringLiteral("1"));
+    QCOMPARE(dynamic[1].cl_vFlag, 0);
+    const _cl_panelImageList messages = tables.last();
+    QCOMPARE(messages.size(), 10);
+    QCOMPARE(messages[0].cl_vFileName, QStringLiteral(" A\\307IK "));
+    QCOMPARE(messages[0].cl_vFlag, 1);
+    QVERIFY(messages[0].cl_vFilePath.isEmpty());
+    QCOMPARE(cl_oGlobalEnv->cl_vPanelCounter, 2);
+
+    // The bitmaps in the project folder, read by an independent reader: the
+    // object's size, 24 bits; what the picture leaves transparent shows the
+    // screen's fill colour.
+    QCOMPARE(readBitmap(folder + "Pompamotoru64_32.bmp", {{10, 16}, {54, 16}}),
+             QStringList({"64 32 24", "0000ff", "c0c0c0"}));
+    QCOMPARE(readBitmap(folder + "pompakapali32_32.bmp", {{4, 4}, {28, 28}}),
+             QStringList({"32 32 24", "00ff00", "c0c0c0"}));
+    QCOMPARE(readBitmap(folder + "pompaacik32_32.bmp", {{4, 4}, {28, 28}}),
+             QStringList({"32 32 24", "ff0000", "c0c0c0"}));
+
+    // The block compiles for the controller against the firmware-side
+    // header, with the variable block its addresses name; the tables have
+    // two page rows of 64 bytes and eight object rows.
+    const QString compiler = QStandardPaths::findExecutable("arm-none-eabi-gcc");
+    const QString nm = QStandardPaths::findExecutable("arm-none-eabi-nm");
+    QVERIFY2(!compiler.isEmpty() && !nm.isEmpty(), "the ARM toolchain is missing");
+    QTemporaryDir work;
+    const QString source = work.filePath("panel.c");
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#include \"plcfirmware.h\"\n"
+               "typedef struct {\n"
+               "    U8 IP[32];\n"
+               "    U8 QP[32];\n"
+               "    struct { int Seviye; int Durum; } var_Int;\n"
+               "    struct { float Sicaklik; } var_float;\n"
+               "} plcvar_t;\n"
+               "plcvar_t plcvar;\n");
+    file.write(golden);
+    file.write("const void *const panel_tables[] = {page_table, obj_table};\n"
+               "const U32 panel_sizes[] = {sizeof(page_table), sizeof(obj_table), sizeof(obj_t)};\n");
+    file.close();
+    QProcess gcc;
+    gcc.start(compiler, {"-c", "-O0", "-std=gnu99", "-Wall", "-Werror", "-mcpu=cortex-m3", "-mthumb",
+                         "-I" + QCoreApplication::applicationDirPath() + "/compiler", "-o",
+                         work.filePath("panel.o"), source});
+    QVERIFY(gcc.waitForFinished(60000));
+    QVERIFY2(gcc.exitCode() == 0, gcc.readAllStandardError().constData());
+    QProcess symbols;
+    symbols.start(nm, {"-S", work.filePath("panel.o")});
+    QVERIFY(symbols.waitForFinished(30000));
+    const QString listing = QString::fromLatin1(symbols.readAllStandardOutput());
+    const auto sizeOf = [&listing](const QString &symbol) {
+        const QRegularExpression line("^[0-9a-f]+ ([0-9a-f]+) \\w " + symbol + "$",
+                                      QRegularExpression::MultilineOption);
+        return line.match(listing).captured(1).toInt(nullptr, 16);
+    };
+    QCOMPARE(sizeOf("page_table"), 2 * 64);
+    QCOMPARE(sizeOf("obj_table"), 8 * 80);
+    QCOMPARE(sizeOf("statik_img_table"), 4);
+    QCOMPARE(sizeOf("table_0110"), 11 * 4);
+}
+
+void TestPanelCompiler::cText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("content");
+    QTest::newRow("dotless i") << "Sıcaklık"
+                               << "S\\375cakl\\375k";
+    QTest::newRow("s cedilla, three digits") << "ş"
+                                             << "\\376";
+    QTest::newRow("C cedilla") << "AÇIK"
+                               << "A\\307IK";
+    QTest::newRow("degree sign") << "°C"
+                                 << "\\260C";
+    QTest::newRow("quote and backslash") << "a\"b\\c"
+                                         << "a\\\"b\\\\c";
+    QTest::newRow("ASCII unchanged") << "Pompa 1"
+                                     << "Pompa 1";
+    QTest::newRow("a tab stays") << "a\tb"
+                                 << "a\tb";
+    QTest::newRow("line breaks as octal") << "a\nb\rc"
+                                          << "a\\012b\\015c";
+    QTest::newRow("outside the code page") << "€→"
+                                           << "\\200?";
+}
+
+void TestPanelCompiler::cText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, content);
+    QCOMPARE(_cl_hmicompiler::cl_fC1254Text(text), content);
+}
+
+void TestPanelCompiler::pageRow()
+{
+    PanelProject p;
+    _cl_layer *main = p.screen("Ana");
+    main->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_başlık"), QStringLiteral("Ana Ekran"));
+    main->cl_vPageProperties->cl_fSetValue(QStringLiteral("Doldurma_renk"), QStringLiteral("#e7e0bb"));
+    _cl_layer *second = p.screen("İkinci");
+    second->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_başlık görünür"), QStringLiteral("1"));
+    PanelProject::set(p.functionKey(second, 2), {{"Fonksiyon_sayfa", "İkinci"}});
+    PanelProject::set(p.functionKey(second, 4), {{"Fonksiyon_sayfa", "Ana"}});
+    p.cl_vOperands->cl_vEkranListesi = QStringList({"Ana", "İkinci"});
+    _cl_hmicompiler compiler(p.cl_vOperands);
+    compiler.cl_fCompilePage(main, 0);
+    QCOMPARE(
+        compiler.cl_fPageRow(),
+        QStringLiteral("{0,\"Ana Ekran\",0xbbe0e7, NULL,{ -1,-1,-1,-1,-1,-1, -1, -1, -1, -1, -1, -1 } },"));
+    QVERIFY(compiler.cl_fRows().isEmpty());
+    compiler.cl_fCompilePage(second, 1);
+    QCOMPARE(compiler.cl_fPageRow(),
+             QStringLiteral("{1,\"\",0xffffff, SHOW_TASKBAR,{ -1,-1,1,-1,0,-1, -1, -1, -1, -1, -1, -1 } },"));
+    QVERIFY(!compiler.cl_fErrorFlag());
+}
+
+void TestPanelCompiler::rows_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("operandType");
+    QTest::addColumn<BagValues>("values");
+    QTest::addColumn<QString>("row");
+
+    const BagValues text{{"Pozisyon_x", "3.9"}, {"Pozisyon_y", "7"}, {"Font_tip", "Font3"}};
+    QTest::newRow("static text with a quote, filled")
+        << int(kStaticText) << ""
+        << (text +
+            BagValues{{"Yazı_text", "Su \"sıcak\""}, {"Doldurma_tip", "Tam"}, {"Doldurma_renk", "#102030"}})
+        << "{0,OBJ_STATICTEXT,0,3,7,0,0,0,0x000000,0x302010,(U32)3,NULL,\tNULL,\"Su \\\"s\\375cak\\\"\",NULL,"
+           "\t(U32)0,(U32)0,0,0,0},";
+    QTest::newRow("variable on a Bit: cf_U8, integer format, screen colour")
+        << int(kVariable) << "Bit"
+        << BagValues{{"Pozisyon_x", "0"},          {"Pozisyon_y", "0"},     {"Boyut_en", "40"},
+                     {"Boyut_boy", "18"},          {"Adres_değişken", "v"}, {"Font_tip", "Font1"},
+                     {"Format_tamsayı adedi", "1"}}
+        << "{0,OBJ_VARIABLE,cf_U8,0,0,40,18,0,0x000000,0xffffff,(U32)1,\"\",\"\",NULL,\"%1d\","
+           "MEM_GETADDRHMI(var_bit.v),(U32)0,0,0,0},";
+    QTest::newRow("variable on a Word, zero fill, no font")
+        << int(kVariable) << "Word"
+        << BagValues{{"Adres_değişken", "v"},          {"Font_tip", "Font9"}, {"Format_tamsayı adedi", "3"},
+                     {"Format_tamsayı 0 doldur", "1"}, {"Boyut_en", "40"},    {"Boyut_boy", "18"}}
+        << "{0,OBJ_VARIABLE,cf_U16,0,0,40,18,0,0x000000,0xffffff,(U32)0,\"\",\"\",NULL,\"%03d\","
+           "MEM_GETADDRHMI(var_Word.v),(U32)0,0,0,0},";
+    QTest::newRow("variable on a Double word, empty digit count")
+        << int(kVariable) << "Double word"
+        << BagValues{{"Adres_değişken", "v"},
+                     {"Format_tamsayı adedi", ""},
+                     {"Boyut_en", "40"},
+                     {"Boyut_boy", "18"}}
+        << "{0,OBJ_VARIABLE,cf_U32,0,0,40,18,0,0x000000,0xffffff,(U32)1,\"\",\"\",NULL,\"%d\","
+           "MEM_GETADDRHMI(var_DWord.v),(U32)0,0,0,0},";
+    QTest::newRow("variable on a Real: N + D + 1 wide, digits written back in decimal")
+        << int(kVariable) << "Real"
+        << BagValues{{"Adres_değişken", "v"},
+                     {"Format_tamsayı adedi", "03"},
+                     {"Format_ondalık adedi", "2"},
+                     {"Boyut_en", "40"},
+                     {"Boyut_boy", "18"}}
+        << "{0,OBJ_VARIABLE,cf_F32,0,0,40,18,0,0x000000,0xffffff,(U32)1,\"\",\"\",NULL,\"%6.2f\","
+           "MEM_GETADDRHMI(var_float.v),(U32)0,0,0,0},";
+    QTest::newRow("variable on a Real without decimals")
+        << int(kVariable) << "Real"
+        << BagValues{{"Adres_değişken", "v"},
+                     {"Format_tamsayı adedi", "4"},
+                     {"Format_ondalık adedi", ""},
+                     {"Boyut_en", "40"},
+                     {"Boyut_boy", "18"}}
+        << "{0,OBJ_VARIABLE,cf_F32,0,0,40,18,0,0x000000,0xffffff,(U32)1,\"\",\"\",NULL,\"%5.f\","
+           "MEM_GETADDRHMI(var_float.v),(U32)0,0,0,0},";
+    QTest::newRow("change limits as C numbers, an input point")
+        << int(kVariableRange) << "input"
+        << BagValues{{"Adres_değişken", "v"},
+                     {"Değişim_miktar", "0.5"},
+                     {"Değişim_minimum", "-10"},
+                     {"Değişim_maximum", "2e3"},
+                     {"Format_tamsayı adedi", "2"}}
+        << "{0,OBJ_VARIABLE,cf_U8,0,0,0,0,1,0x000000,0xffffff,(U32)1,\"\",\"\",NULL,\"%2d\",MEM_GETADDR(IP[5]"
+           "),"
+           "(U32)0,0.5,-10,2e3,},";
+    QTest::newRow("rectangle of 100 x 12.5, outline")
+        << int(kRectangle) << ""
+        << BagValues{{"Pozisyon_x", "1"},   {"Pozisyon_y", "2"},     {"Boyut_en", "100"},
+                     {"Boyut_boy", "12.5"}, {"Doldurma_tip", "Yok"}, {"Doldurma_renk", "#ff8000"}}
+        << "{0,OBJ_DRAWRECT,0,1,2,100,12.5,0,0x0080ff,0x000000,(U32)0,\"\",\"\",NULL,\"\",(U32)0,(U32)0,0,0,"
+           "0,},";
+    QTest::newRow("filled circle 31 wide at x 10")
+        << int(kCircle) << ""
+        << BagValues{{"Pozisyon_x", "10"}, {"Pozisyon_y", "5"},     {"Boyut_en", "31"},
+                     {"Boyut_boy", "31"},  {"Doldurma_tip", "Tam"}, {"Doldurma_renk", "#00ff00"}}
+        << "{0,OBJ_FILLCIRC,0,25,20,15,15,0,0x00ff00,0x000000,(U32)0,\"\",\"\",NULL,\"\",(U32)0,(U32)0,0,0,0,"
+           "},";
+    QTest::newRow("circle 100.9 wide counts 100 pixels")
+        << int(kCircle) << ""
+        << BagValues{{"Pozisyon_x", "0"},
+                     {"Pozisyon_y", "0"},
+                     {"Boyut_en", "100.9"},
+                     {"Boyut_boy", "100.9"},
+                     {"Doldurma_tip", "Yok"}}
+        << "{0,OBJ_DRAWCIRC,0,50,50,50,50,0,0x000000,0x000000,(U32)0,\"\",\"\",NULL,\"\",(U32)0,(U32)0,0,0,0,"
+           "},";
+    QTest::newRow("message aligned left")
+        << int(kMessage) << "Integer"
+        << BagValues{{"Adres_değişken", "v"},
+                     {"Font_hiza", "0"},
+                     {"Mesajlar_0 değeri", "A"},
+                     {"Mesajlar_1 değeri", "BBB"}}
+        << "{0,OBJ_MSG_DYNAMIC,cf_I32,0,0,0,0,0,0x000000,0xffffff,(U32)1,NULL,NULL,NULL,NULL,"
+           "MEM_GETADDRHMI(var_Int.v),(U32)table_0006,0,0,0},";
+}
+
+void TestPanelCompiler::rows()
+{
+    QFETCH(int, command);
+    QFETCH(QString, operandType);
+    QFETCH(BagValues, values);
+    QFETCH(QString, row);
+    OneScreen s;
+    if (operandType == QLatin1String("input"))
+        s.p.operand("v", "Bit")->cl_vSystemName = "mem->IP[5]";
+    else if (!operandType.isEmpty())
+        s.p.operand("v", operandType);
+    QVERIFY(s.p.place(s.layer, command, values));
+    s.compile();
+    QCOMPARE(s.errorTexts(), QStringList());
+    QCOMPARE(s.compiler.cl_fRows(), QStringList({row}));
+}
+
+void TestPanelCompiler::compileOrder_data()
+{
+    QTest::addColumn<QStringList>("orders");
+    QTest::addColumn<QList<int>>("stacking");
+    QTest::addColumn<QStringList>("rowsX");
+    // Each object is a rectangle at x = its position in the list; the rows
+    // tell the order by their x.
+    QTest::newRow("order 2, absent, 1")
+        << QStringList({"2", "", "1"}) << QList<int>({1, 2, 3}) << QStringList({"1", "2", "0"});
+    QTest::newRow("no order: ascending stacking")
+        << QStringList({"", "", ""}) << QList<int>({9, 3, 5}) << QStringList({"1", "2", "0"});
+    QTest::newRow("negative order first")
+        << QStringList({"0", "-4", ""}) << QList<int>({1, 2, 3}) << QStringList({"1", "0", "2"});
+    QTest::newRow("equal keys: the later slot first")
+        << QStringList({"1", "1", "1"}) << QList<int>({4, 4, 4}) << QStringList({"2", "1", "0"});
+}
+
+void TestPanelCompiler::compileOrder()
+{
+    QFETCH(QStringList, orders);
+    QFETCH(QList<int>, stacking);
+    QFETCH(QStringList, rowsX);
+    OneScreen s;
+    for (int i = 0; i < orders.size(); ++i) {
+        // An absent order is an object whose bag has no such key: the page
+        // button lacks it, so a rectangle without it stands for one here.
+        _cl_object *object = s.p.place(s.layer, kRectangle, {{"Pozisyon_x", QString::number(i)}});
+        QVERIFY(object);
+        if (orders[i].isEmpty()) {
+            delete object->cl_vProperties->cl_vPropertyMap.take(QStringLiteral("Tablo_sirano"));
+        } else {
+            object->cl_vProperties->cl_fSetValue(QStringLiteral("Tablo_sirano"), orders[i]);
+        }
+        object->cl_vProperties->cl_vBagInt2 = stacking[i];
+    }
+    // The six function keys (order 0, stacked below) come into the count
+    // but write no row.
+    for (int key = 0; key < 6; ++key)
+        s.p.functionKey(s.layer, key)->cl_vProperties->cl_vBagInt2 = -100;
+    QStringList xs;
+    for (const QString &row : s.compile().cl_fRows())
+        xs << row.section(QLatin1Char(','), 3, 3);
+    QCOMPARE(xs, rowsX);
+}
+
+void TestPanelCompiler::addressedLimit_data()
+{
+    QTest::addColumn<int>("variables");
+    QTest::addColumn<int>("missingOperands");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("limitErrors");
+    QTest::newRow("ten") << 10 << 0 << 10 << 0;
+    QTest::newRow("eleven") << 11 << 0 << 11 << 1;
+    QTest::newRow("eleven, one without its operand") << 11 << 1 << 10 << 1;
+    QTest::newRow("twelve") << 12 << 0 << 12 << 1;
+}
+
+void TestPanelCompiler::addressedLimit()
+{
+    QFETCH(int, variables);
+    QFETCH(int, missingOperands);
+    QFETCH(int, rows);
+    QFETCH(int, limitErrors);
+    OneScreen s;
+    s.p.operand("v", "Integer");
+    // Addressed objects of all four kinds, and a static text that does not
+    // count.
+    const int kinds[] = {kVariable, kVariableRange, kMessage, kVariable};
+    s.p.place(s.layer, kStaticText, {{"Tablo_sirano", "1"}});
+    _cl_object *last = nullptr;
+    for (int i = 0; i < variables; ++i) {
+        const QString operand = i < missingOperands ? QStringLiteral("yok") : QStringLiteral("v");
+        last = s.p.place(s.layer, kinds[i % 4],
+                         {{"Adres_değişken", operand}, {"Tablo_sirano", QString::number(2 + i)}});
+    }
+    s.compile();
+    QCOMPARE(s.compiler.cl_fRows().size(), rows + 1);
+    const QString limit =
+        QStringLiteral("HMI derleme hatası! Bir ekranda 10 adetten fazla adresli obje kullanılamaz!");
+    QCOMPARE(s.errorTexts().count(limit), limitErrors);
+    QCOMPARE(s.errorTexts().size(), limitErrors + missingOperands);
+    QCOMPARE(s.compiler.cl_fErrorFlag(), limitErrors + missingOperands > 0);
+    for (const auto &finding : s.compiler.cl_fErrors()) {
+        QCOMPARE(finding.cl_vKind, 2);
+        QCOMPARE(finding.cl_vPage, s.layer->cl_vPageNumber);
+    }
+    if (limitErrors)
+        QCOMPARE(s.compiler.cl_fErrors().last().cl_vItem, last->cl_vItemNo);
+}
+
+void TestPanelCompiler::pageButtons_data()
+{
+    QTest::addColumn<QStringList>("screens");
+    QTest::addColumn<BagValues>("firstKey");
+    QTest::addColumn<BagValues>("secondKey");
+    QTest::addColumn<QString>("targets");
+    QTest::addColumn<QStringList>("errors");
+    const QStringList three{"A", "B", "C"};
+    QTest::newRow("a name of no screen leaves -1") << three << BagValues{{"Fonksiyon_sayfa", "D"}}
+                                                   << BagValues{} << "-1,-1,-1,-1,-1,-1," << QStringList();
+    QTest::newRow("names compare exactly") << three << BagValues{{"Fonksiyon_sayfa", "c"}} << BagValues{}
+                                           << "-1,-1,-1,-1,-1,-1," << QStringList();
+    QTest::newRow("screen C") << three << BagValues{{"Fonksiyon_sayfa", "C"}} << BagValues{}
+                              << "2,-1,-1,-1,-1,-1," << QStringList();
+    QTest::newRow("a name twice: the last place")
+        << QStringList({"A", "B", "A"}) << BagValues{{"Fonksiyon_sayfa", "A"}} << BagValues{}
+        << "2,-1,-1,-1,-1,-1," << QStringList();
+    QTest::newRow("two keys in one slot: the later one's target")
+        << three << BagValues{{"Fonksiyon_sayfa", "B"}}
+        << BagValues{{"Fonksiyon_sayfa", "C"}, {"Buton_butonindex", "0"}} << "2,-1,-1,-1,-1,-1,"
+        << QStringList();
+    QTest::newRow("slot 6 is ignored and reported")
+        << three << BagValues{{"Fonksiyon_sayfa", "B"}}
+        << BagValues{{"Fonksiyon_sayfa", "C"}, {"Buton_butonindex", "6"}} << "1,-1,-1,-1,-1,-1,"
+        << QStringList({"Fonksiyon tuşunun numarası 0 ile 5 arasında olmalı: 6"});
+    QTest::newRow("slot -1 is ignored and reported")
+        << three << BagValues{{"Fonksiyon_sayfa", "B"}, {"Buton_butonindex", "-1"}} << BagValues{}
+        << "-1,-1,-1,-1,-1,-1," << QStringList({"Fonksiyon tuşunun numarası 0 ile 5 arasında olmalı: -1"});
+}
+
+void TestPanelCompiler::pageButtons()
+{
+    QFETCH(QStringList, screens);
+    QFETCH(BagValues, firstKey);
+    QFETCH(BagValues, secondKey);
+    QFETCH(QString, targets);
+    QFETCH(QStringList, errors);
+    OneScreen s;
+    // The editor's first key and, later in the compile order, its second.
+    _cl_object *first = s.p.functionKey(s.layer, 0);
+    _cl_object *second = s.p.functionKey(s.layer, 1);
+    QVERIFY(first && second);
+    PanelProject::set(first, firstKey);
+    PanelProject::set(second, secondKey);
+    first->cl_vProperties->cl_vBagInt2 = 1;
+    second->cl_vProperties->cl_vBagInt2 = 2;
+    s.p.cl_vOperands->cl_vEkranListesi = screens;
+    s.compiler.cl_fCompilePage(s.layer, 0);
+    QCOMPARE(s.compiler.cl_fPageRow(),
+             "{0,\"\",0xffffff, NULL,{ " + targets + " -1, -1, -1, -1, -1, -1 } },");
+    QCOMPARE(s.errorTexts(), errors);
+    QVERIFY(s.compiler.cl_fRows().isEmpty());
+}
+
+void TestPanelCompiler::tableNames_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("ordinal");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("page 0, ordinal 3") << 0 << 3 << "table_0003";
+    QTest::newRow("page 12, ordinal 99") << 12 << 99 << "table_1299";
+    QTest::newRow("page 10, ordinal 101") << 10 << 101 << "table_10_101";
+    QTest::newRow("page 101, ordinal 1") << 101 << 1 << "table_101_01";
+    QTest::newRow("page 1, ordinal 101") << 1 << 101 << "table_01_101";
+}
+
+void TestPanelCompiler::tableNames()
+{
+    QFETCH(int, page);
+    QFETCH(int, ordinal);
+    QFETCH(QString, name);
+    OneScreen s;
+    s.p.operand("v", "Integer");
+    // Ordinals count every panel object: the rectangles before the message
+    // (the function keys are taken away, so that any ordinal can be had).
+    for (int key = 0; key < 6; ++key)
+        s.layer->cl_fRemoveObject(s.p.functionKey(s.layer, key)->cl_vItemNo);
+    for (int i = 0; i < ordinal; ++i)
+        s.p.place(s.layer, kRectangle, {{"Tablo_sirano", "1"}});
+    s.p.place(s.layer, kMessage, {{"Adres_değişken", "v"}, {"Tablo_sirano", "2"}});
+    s.p.cl_vOperands->cl_vEkranListesi = QStringList{s.layer->cl_vName};
+    s.compiler.cl_fCompilePage(s.layer, page);
+    QVERIFY(s.compiler.cl_fRows().last().contains("(U32)" + name + ","));
+    QCOMPARE(cl_oGlobalEnv->cl_vPanelImageMap.keys(),
+             QStringList({"static const char * const " + name + "[]={"}));
+}
+
+void TestPanelCompiler::failingObjects_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<BagValues>("values");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("counter");
+    QTest::addColumn<int>("tables");
+
+    const QString operand = "Belirtilen operand bulunamadı!";
+    const BagValues images{{"Dosya_0 imajı", "<PROJEPATH>a.png"}, {"Dosya_1 imajı", "<PROJEPATH>b.png"}};
+    QTest::newRow("variable without its operand")
+        << int(kVariable) << BagValues{{"Adres_değişken", "yok"}} << operand << 0 << 0;
+    QTest::newRow("change limits without the operand")
+        << int(kVariableRange) << BagValues{{"Adres_değişken", ""}} << operand << 0 << 0;
+    QTest::newRow("message without its operand")
+        << int(kMessage) << BagValues{{"Adres_değişken", "yok"}} << operand << 0 << 0;
+    QTest::newRow("two-state image without the operand: no numbers, no bitmaps")
+        << int(kDynamicImage) << (images + BagValues{{"Adres_değişken", "yok"}}) << operand << 0 << 0;
+    QTest::newRow("two-state image 0 deleted")
+        << int(kDynamicImage)
+        << BagValues{{"Dosya_0 imajı", "<PROJEPATH>yok.png"},
+                     {"Dosya_1 imajı", "<PROJEPATH>b.png"},
+                     {"Adres_değişken", "v"}}
+        << "Imaj 0 objesi dosyası silinmiş veya tanımlı değil!" << 0 << 0;
+    QTest::newRow("two-state image 1 is a folder")
+        << int(kDynamicImage)
+        << BagValues{{"Dosya_0 imajı", "<PROJEPATH>a.png"},
+                     {"Dosya_1 imajı", "<PROJEPATH>resim"},
+                     {"Adres_değişken", "v"}}
+        << "Imaj 1 objesi dosyası silinmiş veya tanımlı değil!" << 0 << 0;
+    QTest::newRow("static image not chosen") << int(kStaticImage) << BagValues{{"Dosya_Pathimaj", ""}}
+                                             << "Imaj objesi dosyası silinmiş veya tanımlı değil!" << 0 << 0;
+    QTest::newRow("a step that is no number")
+        << int(kVariableRange) << BagValues{{"Adres_değişken", "v"}, {"Değişim_miktar", "1;x"}}
+        << "Panel objesinde sayı olması gereken değer sayı değil: Değişim_miktar \"1;x\"" << 0 << 0;
+    QTest::newRow("an empty maximum")
+        << int(kVariableRange) << BagValues{{"Adres_değişken", "v"}, {"Değişim_maximum", ""}}
+        << "Panel objesinde sayı olması gereken değer sayı değil: Değişim_maximum \"\"" << 0 << 0;
+    QTest::newRow("a C expression as minimum")
+        << int(kVariableRange) << BagValues{{"Adres_değişken", "v"}, {"Değişim_minimum", "0),0,0},{0"}}
+        << "Panel objesinde sayı olması gereken değer sayı değil: Değişim_minimum \"0),0,0},{0\"" << 0 << 0;
+    QTest::newRow("a digit count that is no number")
+        << int(kVariable) << BagValues{{"Adres_değişken", "v"}, {"Format_tamsayı adedi", "3d\",x,\""}}
+        << "Panel objesinde sayı olması gereken değer sayı değil: Format_tamsayı adedi \"3d\",x,\"\"" << 0
+        << 0;
+    QTest::newRow("a negative digit count")
+        << int(kVariable) << BagValues{{"Adres_değişken", "v"}, {"Format_tamsayı adedi", "-3"}}
+        << "Panel objesinde sayı olması gereken değer sayı değil: Format_tamsayı adedi \"-3\"" << 0 << 0;
+    QTest::newRow("decimals of a Real that are no number")
+        << int(kVariable) << BagValues{{"Adres_değişken", "r"}, {"Format_ondalık adedi", "2x"}}
+        << "Panel objesinde sayı olması gereken değer sayı değil: Format_ondalık adedi \"2x\"" << 0 << 0;
+    QTest::newRow("an operand whose name C cannot take")
+        << int(kVariable) << BagValues{{"Adres_değişken", "a)+(b"}} << "Operand adı C'de kullanılamaz: a)+(b"
+        << 0 << 0;
+    QTest::newRow("a constant has no address") << int(kMessage) << BagValues{{"Adres_değişken", "k"}}
+                                               << "Operandın panelde gösterilecek adresi yok: k" << 0 << 0;
+}
+
+void TestPanelCompiler::failingObjects()
+{
+    QFETCH(int, command);
+    QFETCH(BagValues, values);
+    QFETCH(QString, error);
+    QFETCH(int, counter);
+    QFETCH(int, tables);
+    OneScreen s;
+    s.p.operand("v", "Integer");
+    s.p.operand("r", "Real");
+    s.p.operand("a)+(b", "Integer");
+    s.p.operand("k", "Sbt");
+    QDir().mkpath(s.p.projectFolder() + "resim");
+    QVERIFY(writeRasterPicture(s.p.projectFolder() + "a.png", QSize(4, 4), "#ff0000"));
+    QVERIFY(writeRasterPicture(s.p.projectFolder() + "b.png", QSize(4, 4), "#00ff00"));
+    s.p.operand("after", "Integer");
+    _cl_object *failing = s.p.place(s.layer, command, values + BagValues{{"Tablo_sirano", "1"}});
+    QVERIFY(failing);
+    // The object after it keeps its ordinal (its table is named after it).
+    s.p.place(s.layer, kMessage, {{"Adres_değişken", "after"}, {"Tablo_sirano", "2"}});
+    s.compile();
+    QCOMPARE(s.errorTexts(), QStringList({error}));
+    QVERIFY(s.compiler.cl_fErrorFlag());
+    QCOMPARE(s.compiler.cl_fErrors().first().cl_vItem, failing->cl_vItemNo);
+    QCOMPARE(s.compiler.cl_fErrors().first().cl_vKind, 2);
+    QCOMPARE(s.compiler.cl_fRows().size(), 1);
+    QVERIFY(s.compiler.cl_fRows().first().contains("(U32)table_0007,"));
+    QCOMPARE(cl_oGlobalEnv->cl_vPanelCounter, counter);
+    QCOMPARE(cl_oGlobalEnv->cl_vPanelImageMap.size(), tables + 1);
+    QVERIFY(cl_oGlobalEnv->cl_vPanelImages.isEmpty());
+    QCOMPARE(QDir(s.p.projectFolder()).entryList({"*.bmp"}), QStringList());
+}
+
+void TestPanelCompiler::bitmaps_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("bitmap");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("the documented example") << "<PROJEPATH>Pompa motoru.png"
+                                            << "Pompa motoru.png"
+                                            << "64"
+                                            << "32"
+                                            << "Pompamotoru64_32.bmp"
+                                            << "64 32 24";
+    QTest::newRow("sizes rounded down") << "<PROJEPATH>p.png"
+                                        << "p.png"
+                                        << "20.9"
+                                        << "10.2"
+                                        << "p20_10.bmp"
+                                        << "20 10 24";
+    QTest::newRow("the base name ends at the first dot") << "<PROJEPATH>vana.kapali.png"
+                                                         << "vana.kapali.png"
+                                                         << "8"
+                                                         << "8"
+                                                         << "vana8_8.bmp"
+                                                         << "8 8 24";
+    QTest::newRow("21 characters of the base name, then blanks out")
+        << "<PROJEPATH>  a very long  picture name here.png"
+        << "  a very long  picture name here.png"
+        << "4"
+        << "4"
+        << "averylongpicture4_4.bmp"
+        << "4 4 24";
+    QTest::newRow("an SVG from the library") << "<DATAPATH>/ok/sağ ok.svg"
+                                             << "lib:ok/sağ ok.svg"
+                                             << "30"
+                                             << "12"
+                                             << "sağok30_12.bmp"
+                                             << "30 12 24";
+    QTest::newRow("a picture that cannot be read shows the fill") << "<PROJEPATH>bozuk.png"
+                                                                  << "bozuk.png"
+                                                                  << "6"
+                                                                  << "6"
+                                                                  << "bozuk6_6.bmp"
+                                                                  << "6 6 24";
+}
+
+void TestPanelCompiler::bitmaps()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, file);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(QString, bitmap);
+    QFETCH(QString, size);
+    OneScreen s;
+    s.layer->cl_vPageProperties->cl_fSetValue(QStringLiteral("Doldurma_renk"), QStringLiteral("#123456"));
+    const QString path =
+        file.startsWith("lib:") ? PanelProject::libraryFolder() + file.mid(4) : s.p.projectFolder() + file;
+    if (file.startsWith("bozuk")) {
+        QFile broken(path);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+    } else if (file.endsWith(".svg")) {
+        QVERIFY(writeSvgPicture(path, "#ff0000"));
+    } else {
+        QVERIFY(writeRasterPicture(path, QSize(2, 2), "#ff0000"));
+    }
+    s.p.place(s.layer, kStaticImage,
+              {{"Dosya_Pathimaj", stored},
+               {"Boyut_en", width},
+               {"Boyut_boy", height},
+               {"Pozisyon_x", "0"},
+               {"Pozisyon_y", "0"}});
+    s.compile();
+    QCOMPARE(s.errorTexts(), QStringList());
+    QCOMPARE(cl_oGlobalEnv->cl_vPanelImages.size(), 1);
+    QCOMPARE(cl_oGlobalEnv->cl_vPanelImages.first().cl_vFileName, bitmap);
+    const QStringList read =
+        readBitmap(s.p.projectFolder() + bitmap, {{0, 0}, {size.section(' ', 0, 0).toInt() - 1, 0}});
+    QCOMPARE(read.value(0), size);
+    // Left half the picture's red, right half the screen's fill; a picture
+    // that cannot be read leaves only the fill.
+    QCOMPARE(read.value(1), file.startsWith("bozuk") ? QStringLiteral("123456") : QStringLiteral("ff0000"));
+    QCOMPARE(read.value(2), QStringLiteral("123456"));
+    // In the table the name is C string content.
+    QCOMPARE(s.compiler.cl_fRows().size(), 1);
+}
+
+void TestPanelCompiler::staticImagesShareOneEntryPerPicture()
+{
+    OneScreen s;
+    QVERIFY(writeRasterPicture(s.p.projectFolder() + "a/pompa.png", QSize(2, 2), "#ff0000"));
+    QVERIFY(writeRasterPicture(s.p.projectFolder() + "b/pompa.png", QSize(2, 2), "#00ff00"));
+    QVERIFY(writeRasterPicture(s.p.projectFolder() + "a/vana.png", QSize(2, 2), "#0000ff"));
+    const auto image = [&s](const QString &path, const QString &size, int order) {
+        return s.p.place(s.layer, kStaticImage,
+                         {{"Dosya_Pathimaj", "<PROJEPATH>" + path},
+                          {"Boyut_en", size},
+                          {"Boyut_boy", size},
+                          {"Tablo_sirano", QString::number(order)}});
+    };
+    image("a/pompa.png", "16", 1);
+    image("a/vana.png", "16", 2);
+    image("a/pompa.png", "16", 3);                     // the same picture: the first entry
+    image("a/pompa.png", "8", 4);                      // another size: an entry of its own
+    _cl_object *other = image("b/pompa.png", "16", 5); // another picture under the first one's name
+    s.compile();
+    QStringList names;
+    for (const _cl_panelImageEntry &entry : cl_oGlobalEnv->cl_vPanelImages)
+        names << entry.cl_vFileName + "=" + entry.cl_vFirstText;
+    QCOMPARE(names, QStringList({"pompa16_16.bmp=0", "vana16_16.bmp=1", "pompa8_8.bmp=2"}));
+    QStringList indexes;
+    for (const QString &row : s.compiler.cl_fRows())
+        indexes << row.section(QLatin1Char(','), 15, 15);
+    QCOMPARE(indexes, QStringList({"(U32)0", "(U32)1", "(U32)0", "(U32)2"}));
+    // The clash is reported at the second picture's object, and the first
+    // picture's bitmap stays red.
+    QCOMPARE(
+        s.errorTexts(),
+        QStringList({"Imaj objesinin bitmap adı pompa16_16.bmp başka bir resmin bitmap adıyla aynı; resmin "
+                     "adını değiştiriniz!"}));
+    QCOMPARE(s.compiler.cl_fErrors().first().cl_vItem, other->cl_vItemNo);
+    QCOMPARE(readBitmap(s.p.projectFolder() + "pompa16_16.bmp", {{1, 1}}).value(1), QStringLiteral("ff0000"));
+}
+
+void TestPanelCompiler::bitmapsThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the project folder is gone") << "gone/demo.zpr"
+                                                << "8"
+                                                << "path";
+    QTest::newRow("the project has no file yet") << ""
+                                                 << "8"
+                                                 << "name";
+    QTest::newRow("a width of 0") << "proje/demo.zpr"
+                                  << "0"
+                                  << "path";
+    QTest::newRow("larger than any panel") << "proje/demo.zpr"
+                                           << "5000"
+                                           << "path";
+}
+
+void TestPanelCompiler::bitmapsThatCannotBeWritten()
+{
+    QFETCH(QString, project);
+    QFETCH(QString, width);
+    QFETCH(QString, shown);
+    OneScreen s;
+    // The picture lies in the library, so that only the bitmap fails.
+    QVERIFY(writeRasterPicture(PanelProject::libraryFolder() + "p.png", QSize(2, 2), "#ff0000"));
+    s.p.place(s.layer, kStaticImage,
+              {{"Dosya_Pathimaj", "<DATAPATH>/p.png"}, {"Boyut_en", width}, {"Boyut_boy", "8"}});
+    cl_oGlobalEnv->cl_vProjectPath = project.isEmpty() ? project : cl_oGlobalEnv->cl_vAppDataPath + project;
+    s.compile();
+    const QString name = QStringLiteral("p%1_8.bmp").arg(width);
+    const QString target =
+        shown == "name" ? name : QFileInfo(cl_oGlobalEnv->cl_vProjectPath).absolutePath() + "/" + name;
+    QCOMPARE(s.errorTexts(), QStringList({"Imaj objesinin bitmap dosyası kaydedilemedi: " + target}));
+    QVERIFY(s.compiler.cl_fRows().isEmpty());
+    QVERIFY(cl_oGlobalEnv->cl_vPanelImages.isEmpty());
+    QVERIFY(!QFileInfo::exists(target));
+}
+
+void TestPanelCompiler::imagePaths_data()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("resolved");
+    const QString data = cl_oGlobalEnv->cl_vAppDataPath;
+    QTest::newRow("below the project") << "/p/demo.zpr"
+                                       << "<PROJEPATH>resim/a.png"
+                                       << "/p/resim/a.png";
+    QTest::newRow("every project macro goes") << "/p/demo.zpr"
+                                              << "<PROJEPATH>x<PROJEPATH>.png"
+                                              << "/p/x.png";
+    QTest::newRow("in the library") << "/p/demo.zpr"
+                                    << "<DATAPATH>/pompa/p1.svg" << data + "scada_data/lib/pompa/p1.svg";
+    QTest::newRow("plain") << "/p/demo.zpr"
+                           << "/tmp/a.png"
+                           << "/tmp/a.png";
+    QTest::newRow("macros are case-sensitive") << "/p/demo.zpr"
+                                               << "<projepath>a.png"
+                                               << "<projepath>a.png";
+    QTest::newRow("no project file yet") << ""
+                                         << "<PROJEPATH>a.png"
+                                         << "";
+}
+
+void TestPanelCompiler::imagePaths()
+{
+    QFETCH(QString, project);
+    QFETCH(QString, stored);
+    QFETCH(QString, resolved);
+    const QString before = cl_oGlobalEnv->cl_vProjectPath;
+    cl_oGlobalEnv->cl_vProjectPath = project;
+    const QString result = _cl_hmicompiler::cl_fImagePath(stored);
+    cl_oGlobalEnv->cl_vProjectPath = before;
+    QCOMPARE(result, resolved);
+}
+
+LUMERA_TEST_MAIN(TestPanelCompiler)
+#include "tst_panelcompiler.moc"
