@@ -52,6 +52,23 @@ QString sha256(const QByteArray &bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
+// Stands in for the panel compiler's run in the build: the panel resources
+// it leaves in the environment, whatever the screens (the build empties
+// them before it asks).
+class PanelResources : public _cl_panelTableSource
+{
+public:
+    bool cl_fCompileScreens(_cl_operandManager *, const QList<_cl_layer *> &, Tables *,
+                            QList<Finding> *) override
+    {
+        cl_oGlobalEnv->cl_vPanelImages = cl_vImages;
+        cl_oGlobalEnv->cl_vPanelImageMap = cl_vTables;
+        return true;
+    }
+    _cl_panelImageList cl_vImages;
+    _cl_panelImageMap cl_vTables;
+};
+
 // The package as the Python reader sees it.
 QJsonObject readPackage(const QString &path, QString *failure)
 {
@@ -175,12 +192,13 @@ private slots:
         const QString two = cl_vFolder->filePath(QStringLiteral("res/pump.bmp"));
         QVERIFY(writeBytes(one, "picture one"));
         QVERIFY(writeBytes(two, "picture two, a little longer"));
-        cl_oGlobalEnv->cl_vPanelImages = {
-            imageEntry(one, "logo.png", "", 0, "statik"),
-            imageEntry(cl_vFolder->filePath("res/gone.png"), "gone.png", "", 2, "")};
-        cl_oGlobalEnv->cl_vPanelImageMap.insert(
+        PanelResources resources;
+        resources.cl_vImages = {imageEntry(one, "logo.png", "", 0, "statik"),
+                                imageEntry(cl_vFolder->filePath("res/gone.png"), "gone.png", "", 2, "")};
+        resources.cl_vTables.insert(
             QStringLiteral("txt_durum"),
             {imageEntry(two, "pump.bmp", "idx_3", 0, "metin"), imageEntry(one, "logo.png", "", 1, "")});
+        p.cl_vPanelTables = &resources;
 
         p.cl_vPipeline.cl_fBinaryPackageSave();
         QVERIFY2(p.warned(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0),
@@ -374,18 +392,18 @@ private slots:
         for (const QString &file :
              QStringList{"logo.small.png", "a/pump.png", "b/pump.png", longName + ".png", "t1.png", "t2.png"})
             QVERIFY(writeBytes(res + file, "bitmap " + file.toUtf8()));
-        cl_oGlobalEnv->cl_vPanelImages = {imageEntry(res + "logo.small.png", "logo.small.png", "", 0, ""),
-                                          imageEntry(res + "a/pump.png", "pump.png", "", 0, ""),
-                                          imageEntry(res + "b/pump.png", "pump.png", "", 0, ""),
-                                          imageEntry(res + longName + ".png", longName, "", 0, "")};
-        cl_oGlobalEnv->cl_vPanelImageMap.insert(
-            QStringLiteral("txt_a"),
-            {imageEntry(res + "t1.png", "t1", "i", 0, ""), imageEntry(res + "t2.png", "t2", "i", 1, "")});
-        cl_oGlobalEnv->cl_vPanelImageMap.insert(QStringLiteral("txt_b"),
-                                                {imageEntry(res + "t2.png", "t1", "i", 0, "")});
+        PanelResources resources;
+        resources.cl_vImages = {imageEntry(res + "logo.small.png", "logo.small.png", "", 0, ""),
+                                imageEntry(res + "a/pump.png", "pump.png", "", 0, ""),
+                                imageEntry(res + "b/pump.png", "pump.png", "", 0, ""),
+                                imageEntry(res + longName + ".png", longName, "", 0, "")};
+        resources.cl_vTables.insert(QStringLiteral("txt_a"), {imageEntry(res + "t1.png", "t1", "i", 0, ""),
+                                                              imageEntry(res + "t2.png", "t2", "i", 1, "")});
+        resources.cl_vTables.insert(QStringLiteral("txt_b"), {imageEntry(res + "t2.png", "t1", "i", 0, "")});
 
         PipelineProject p;
         p.smallProgram(cpu);
+        p.cl_vPanelTables = &resources;
         p.cl_vDiskList = QStringList{QStringLiteral("STICK (") + root + QLatin1Char(')')};
         p.cl_vChosenDisk = 0;
         const QString current = QDir::currentPath();
@@ -479,12 +497,13 @@ private slots:
         if (fault == "pulled")
             drives.add(cl_vFolder->filePath(QStringLiteral("OTHER")), "vfat", fat32BootSector());
         QVERIFY(writeBytes(root + (fault == "stuck" ? "/update" : "/update/keep.txt"), "on the stick"));
+        PanelResources resources;
         if (fault == "bitmap")
-            cl_oGlobalEnv->cl_vPanelImages = {
-                imageEntry(cl_vFolder->filePath("res/none.png"), "none", "", 0, "")};
+            resources.cl_vImages = {imageEntry(cl_vFolder->filePath("res/none.png"), "none", "", 0, "")};
 
         PipelineProject p;
         p.smallProgram(cpu);
+        p.cl_vPanelTables = &resources;
         if (fault == "build")
             p.rung(p.cl_vPages.front().get(), {p.place(p.cl_vPages.front().get(), 1, 0, 3, {""})});
         p.cl_vDiskList = QStringList{QStringLiteral("STICK (") + root + QLatin1Char(')')};

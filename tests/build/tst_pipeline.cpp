@@ -233,7 +233,7 @@ private slots:
                                                           << "MODBUS adresi yanlış! Adres:1026 (1)"
                                                           << "Program derleniyor.." << false;
         QTest::newRow("find-list entries after generation")
-            << "screens"
+            << "cname"
             << "Derleme hatası, hata listesini kontrol ediniz! (1)"
             << "" << false;
         QTest::newRow("validation") << "group"
@@ -258,7 +258,7 @@ private slots:
         QFETCH(bool, generated);
         PipelineProject p;
         int program = -1;
-        if (fault == "retentive1" || fault == "screens") {
+        if (fault == "retentive1" || fault == "cname") {
             p.smallProgram(1);
         } else if (fault != "nocpu") {
             p.smallProgram(0);
@@ -274,8 +274,12 @@ private slots:
             retentiveOperands(p, 51);
         if (fault == "modbus")
             p.cl_vOperands->cl_oBitPool.cl_vOutputMap.insert(1026, p.operand("Uzak", "Bit"));
-        if (fault == "screens")
-            p.page(_cl_layer::PagePanel);
+        if (fault == "cname") {
+            // An operand C cannot name: the generator leaves its line out
+            // and enters the name in the find list.
+            _cl_layer *main = p.cl_vPages.front().get();
+            p.rung(main, {p.place(main, NO, 0, 3, {"int"})});
+        }
         if (fault == "group")
             p.cl_vKumeWidget->cl_fAddGroup();
         if (fault == "unwritable") {

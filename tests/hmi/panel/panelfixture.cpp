@@ -15,8 +15,12 @@
 
 namespace lumera::test {
 
-PanelProject::PanelProject()
-    : BuildProject(QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData/clib_genel.xml"))
+QString shippedLibrary()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData/clib_genel.xml");
+}
+
+void useProjectFolder()
 {
     const QString folder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("proje/");
     QDir(folder).removeRecursively();
@@ -24,23 +28,33 @@ PanelProject::PanelProject()
     cl_oGlobalEnv->cl_vProjectPath = folder + QStringLiteral("demo.zpr");
 }
 
-_cl_layer *PanelProject::screen(const QString &name, int pageType)
+QString projectFolder()
 {
-    _cl_layer *layer = page(pageType);
+    return QFileInfo(cl_oGlobalEnv->cl_vProjectPath).absolutePath() + QLatin1Char('/');
+}
+
+QString libraryFolder()
+{
+    return cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data/lib/");
+}
+
+_cl_layer *addScreen(BuildProject &p, const QString &name, int pageType)
+{
+    _cl_layer *layer = p.page(pageType);
     layer->cl_vName = name;
     layer->cl_fSetLAyerProperties(-1);
     return layer;
 }
 
-_cl_object *PanelProject::place(_cl_layer *screen, int command, const BagValues &values)
+_cl_object *placeOn(_cl_layer *screen, int command, const BagValues &values)
 {
     _cl_object *object = screen->cl_fCreateObject(command, QPointF(100, 50));
     if (object)
-        set(object, values);
+        setBag(object, values);
     return object;
 }
 
-_cl_object *PanelProject::functionKey(_cl_layer *screen, int index) const
+_cl_object *functionKey(_cl_layer *screen, int index)
 {
     for (int slot = 0; slot < _cl_layer::cl_cTableSize; ++slot) {
         _cl_object *object = screen->cl_fObject(slot);
@@ -51,7 +65,7 @@ _cl_object *PanelProject::functionKey(_cl_layer *screen, int index) const
     return nullptr;
 }
 
-void PanelProject::set(_cl_object *object, const BagValues &values)
+void setBag(_cl_object *object, const BagValues &values)
 {
     _cl_ObjeProperties *bag = object->cl_vProperties;
     for (const auto &value : values) {
@@ -61,14 +75,116 @@ void PanelProject::set(_cl_object *object, const BagValues &values)
     emit bag->cl_sDegerDegisti();
 }
 
-QString PanelProject::projectFolder() const
+void buildFixtureScreens(BuildProject &p)
 {
-    return QFileInfo(cl_oGlobalEnv->cl_vProjectPath).absolutePath() + QLatin1Char('/');
+    p.operand(QStringLiteral("Seviye"), QStringLiteral("Integer"));
+    p.operand(QStringLiteral("Sicaklik"), QStringLiteral("Real"));
+    p.operand(QStringLiteral("Durum"), QStringLiteral("Integer"));
+    p.operand(QStringLiteral("giris"), QStringLiteral("Bit"))->cl_vSystemName = QStringLiteral("mem->IP[2]");
+    QVERIFY(writeRasterPicture(projectFolder() + "resim/pompa kapali.png", QSize(8, 8), "#00ff00"));
+    QVERIFY(writeSvgPicture(projectFolder() + "resim/pompa acik.svg", "#ff0000"));
+    QVERIFY(writeRasterPicture(libraryFolder() + "pompa/Pompa motoru.png", QSize(16, 8), "#0000ff"));
+
+    _cl_layer *main = addScreen(p, QStringLiteral("Ekran0"), _cl_layer::PagePanelMain);
+    main->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_başlık"), QStringLiteral("Ana Ekran"));
+    main->cl_vPageProperties->cl_fSetValue(QStringLiteral("Doldurma_renk"), QStringLiteral("#e7e0bb"));
+
+    _cl_layer *screen = addScreen(p, QStringLiteral("Ekran1"));
+    screen->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_başlık"), QStringLiteral("Sıcaklık"));
+    screen->cl_vPageProperties->cl_fSetValue(QStringLiteral("Doldurma_renk"), QStringLiteral("#c0c0c0"));
+    screen->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_başlık görünür"), QStringLiteral("1"));
+    setBag(functionKey(screen, 0), {{"Fonksiyon_sayfa", "Ekran0"}});
+    setBag(functionKey(screen, 5), {{"Fonksiyon_sayfa", "Yok"}});
+
+    placeOn(screen, kStaticText,
+            {{"Tablo_sirano", "1"},
+             {"Pozisyon_x", "2"},
+             {"Pozisyon_y", "0"},
+             {"Yazı_text", "Fırın \"1\""},
+             {"Font_tip", "Font1"},
+             {"Font_renk", "#000000"},
+             {"Doldurma_tip", "Yok"}});
+    placeOn(screen, kVariableRange,
+            {{"Tablo_sirano", "2"},
+             {"Pozisyon_x", "10"},
+             {"Pozisyon_y", "40"},
+             {"Adres_değişken", "Seviye"},
+             {"Font_tip", "Font2"},
+             {"Font_renk", "#ffffff"},
+             {"Doldurma_tip", "Yok"},
+             {"Format_Takı ön", "T="},
+             {"Format_Takı arka", " C"},
+             {"Format_tamsayı adedi", "3"},
+             {"Format_ondalık adedi", "0"},
+             {"Format_tamsayı 0 doldur", "0"},
+             {"Değişim_miktar", "1"},
+             {"Değişim_minimum", "0"},
+             {"Değişim_maximum", "150"}});
+    placeOn(screen, kVariable,
+            {{"Tablo_sirano", "3"},
+             {"Pozisyon_x", "10"},
+             {"Pozisyon_y", "60"},
+             {"Boyut_en", "60"},
+             {"Boyut_boy", "18"},
+             {"Adres_değişken", "Sicaklik"},
+             {"Font_tip", "Font1"},
+             {"Font_renk", "#0000ff"},
+             {"Doldurma_tip", "Tam"},
+             {"Doldurma_renk", "#ffff00"},
+             {"Format_Takı ön", ""},
+             {"Format_Takı arka", "°C"},
+             {"Format_tamsayı adedi", "3"},
+             {"Format_ondalık adedi", "2"},
+             {"Format_tamsayı 0 doldur", "1"}});
+    placeOn(screen, kDynamicImage,
+            {{"Tablo_sirano", "4"},
+             {"Pozisyon_x", "90"},
+             {"Pozisyon_y", "20"},
+             {"Boyut_en", "32"},
+             {"Boyut_boy", "32"},
+             {"Adres_değişken", "giris"},
+             {"Dosya_0 imajı", "<PROJEPATH>resim/pompa kapali.png"},
+             {"Dosya_1 imajı", "<PROJEPATH>resim/pompa acik.svg"}});
+    placeOn(screen, kMessage,
+            {{"Tablo_sirano", "5"},
+             {"Pozisyon_x", "4"},
+             {"Pozisyon_y", "100"},
+             {"Adres_değişken", "Durum"},
+             {"Font_tip", "Font1"},
+             {"Font_renk", "#000000"},
+             {"Doldurma_tip", "Tam"},
+             {"Doldurma_renk", "#ffffff"},
+             {"Font_hiza", "1"},
+             {"Mesajlar_0 değeri", "AÇIK"},
+             {"Mesajlar_1 değeri", "KAPALI"}});
+    placeOn(screen, kStaticImage,
+            {{"Tablo_sirano", "6"},
+             {"Pozisyon_x", "60"},
+             {"Pozisyon_y", "120"},
+             {"Boyut_en", "64"},
+             {"Boyut_boy", "32"},
+             {"Dosya_Pathimaj", "<DATAPATH>/pompa/Pompa motoru.png"}});
+    placeOn(screen, kRectangle,
+            {{"Tablo_sirano", "7"},
+             {"Pozisyon_x", "0"},
+             {"Pozisyon_y", "140"},
+             {"Boyut_en", "100"},
+             {"Boyut_boy", "12.5"},
+             {"Doldurma_tip", "Tam"},
+             {"Doldurma_renk", "#ff8000"}});
+    placeOn(screen, kCircle,
+            {{"Tablo_sirano", "8"},
+             {"Pozisyon_x", "90"},
+             {"Pozisyon_y", "70"},
+             {"Boyut_en", "31"},
+             {"Boyut_boy", "31"},
+             {"Doldurma_tip", "Yok"},
+             {"Doldurma_renk", "#000000"}});
 }
 
-QString PanelProject::libraryFolder()
+PanelProject::PanelProject() : BuildProject(shippedLibrary())
 {
-    return cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data/lib/");
+    useProjectFolder();
 }
 
 bool writeRasterPicture(const QString &path, const QSize &size, const QString &colour)

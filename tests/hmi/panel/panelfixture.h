@@ -12,27 +12,45 @@ namespace lumera::test {
 // Property values to set in a bag, in order.
 using BagValues = QList<QPair<QString, QString>>;
 
-// A project on the shipped command library whose panel screens are made as
-// the editor makes them (page bag and the six function keys), with a
-// project file in a folder of its own for the bitmaps.
+// The shipped command library beside the test programs.
+QString shippedLibrary();
+// Gives the environment a project file in a folder of its own (emptied),
+// where the panel compiler writes its bitmaps.
+void useProjectFolder();
+// That folder (with a trailing slash) and the image library folder below the
+// data folder.
+QString projectFolder();
+QString libraryFolder();
+
+// A panel screen of that name, made as the editor makes it: page bag and the
+// six function keys (pages of type 32 come first in a project).
+_cl_layer *addScreen(BuildProject &p, const QString &name, int pageType = _cl_layer::PagePanel);
+// A panel object of a library command on a screen, its bag set to the
+// values given and the object told as the property grid tells it.
+_cl_object *placeOn(_cl_layer *screen, int command, const BagValues &values);
+// The function key of a screen with that key number.
+_cl_object *functionKey(_cl_layer *screen, int index);
+void setBag(_cl_object *object, const BagValues &values);
+
+// The screens of the golden panel block: a main screen "Ekran0" and the
+// screen "Ekran1" titled "Sıcaklık" with one object of every drawing kind,
+// its operands and its pictures.
+void buildFixtureScreens(BuildProject &p);
+
+// A project on the shipped command library with its project folder.
 class PanelProject : public BuildProject
 {
 public:
     PanelProject();
 
-    // A panel screen of that name (pages of type 32 first in a project).
-    _cl_layer *screen(const QString &name, int pageType = _cl_layer::PagePanel);
-    // A panel object of a library command on a screen, its bag set to the
-    // values given and the object told as the property grid tells it.
-    _cl_object *place(_cl_layer *screen, int command, const BagValues &values);
-    // The function key of a screen with that key number.
-    _cl_object *functionKey(_cl_layer *screen, int index) const;
-    static void set(_cl_object *object, const BagValues &values);
-
-    // The folder of the project file (with a trailing slash) and the image
-    // library folder below the data folder.
-    QString projectFolder() const;
-    static QString libraryFolder();
+    _cl_layer *screen(const QString &name, int pageType = _cl_layer::PagePanel)
+    {
+        return addScreen(*this, name, pageType);
+    }
+    _cl_object *place(_cl_layer *screen, int command, const BagValues &values)
+    {
+        return placeOn(screen, command, values);
+    }
 };
 
 // Library commands of the panel objects.

@@ -60,116 +60,6 @@ struct OneScreen
     _cl_hmicompiler compiler{p.cl_vOperands};
 };
 
-// The fixture project of the golden block: a main screen and the screen
-// "Sıcaklık" with one object of every drawing kind.
-void buildFixture(PanelProject &p)
-{
-    p.operand(QStringLiteral("Seviye"), QStringLiteral("Integer"));
-    p.operand(QStringLiteral("Sicaklik"), QStringLiteral("Real"));
-    p.operand(QStringLiteral("Durum"), QStringLiteral("Integer"));
-    p.operand(QStringLiteral("giris"), QStringLiteral("Bit"))->cl_vSystemName = QStringLiteral("mem->IP[2]");
-    QVERIFY(writeRasterPicture(p.projectFolder() + "resim/pompa kapali.png", QSize(8, 8), "#00ff00"));
-    QVERIFY(writeSvgPicture(p.projectFolder() + "resim/pompa acik.svg", "#ff0000"));
-    QVERIFY(writeRasterPicture(PanelProject::libraryFolder() + "pompa/Pompa motoru.png", QSize(16, 8),
-                               "#0000ff"));
-
-    _cl_layer *main = p.screen(QStringLiteral("Ekran0"), _cl_layer::PagePanelMain);
-    main->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_başlık"), QStringLiteral("Ana Ekran"));
-    main->cl_vPageProperties->cl_fSetValue(QStringLiteral("Doldurma_renk"), QStringLiteral("#e7e0bb"));
-
-    _cl_layer *screen = p.screen(QStringLiteral("Ekran1"));
-    screen->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_başlık"), QStringLiteral("Sıcaklık"));
-    screen->cl_vPageProperties->cl_fSetValue(QStringLiteral("Doldurma_renk"), QStringLiteral("#c0c0c0"));
-    screen->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_başlık görünür"), QStringLiteral("1"));
-    PanelProject::set(p.functionKey(screen, 0), {{"Fonksiyon_sayfa", "Ekran0"}});
-    PanelProject::set(p.functionKey(screen, 5), {{"Fonksiyon_sayfa", "Yok"}});
-
-    p.place(screen, kStaticText,
-            {{"Tablo_sirano", "1"},
-             {"Pozisyon_x", "2"},
-             {"Pozisyon_y", "0"},
-             {"Yazı_text", "Fırın \"1\""},
-             {"Font_tip", "Font1"},
-             {"Font_renk", "#000000"},
-             {"Doldurma_tip", "Yok"}});
-    p.place(screen, kVariableRange,
-            {{"Tablo_sirano", "2"},
-             {"Pozisyon_x", "10"},
-             {"Pozisyon_y", "40"},
-             {"Adres_değişken", "Seviye"},
-             {"Font_tip", "Font2"},
-             {"Font_renk", "#ffffff"},
-             {"Doldurma_tip", "Yok"},
-             {"Format_Takı ön", "T="},
-             {"Format_Takı arka", " C"},
-             {"Format_tamsayı adedi", "3"},
-             {"Format_ondalık adedi", "0"},
-             {"Format_tamsayı 0 doldur", "0"},
-             {"Değişim_miktar", "1"},
-             {"Değişim_minimum", "0"},
-             {"Değişim_maximum", "150"}});
-    p.place(screen, kVariable,
-            {{"Tablo_sirano", "3"},
-             {"Pozisyon_x", "10"},
-             {"Pozisyon_y", "60"},
-             {"Boyut_en", "60"},
-             {"Boyut_boy", "18"},
-             {"Adres_değişken", "Sicaklik"},
-             {"Font_tip", "Font1"},
-             {"Font_renk", "#0000ff"},
-             {"Doldurma_tip", "Tam"},
-             {"Doldurma_renk", "#ffff00"},
-             {"Format_Takı ön", ""},
-             {"Format_Takı arka", "°C"},
-             {"Format_tamsayı adedi", "3"},
-             {"Format_ondalık adedi", "2"},
-             {"Format_tamsayı 0 doldur", "1"}});
-    p.place(screen, kDynamicImage,
-            {{"Tablo_sirano", "4"},
-             {"Pozisyon_x", "90"},
-             {"Pozisyon_y", "20"},
-             {"Boyut_en", "32"},
-             {"Boyut_boy", "32"},
-             {"Adres_değişken", "giris"},
-             {"Dosya_0 imajı", "<PROJEPATH>resim/pompa kapali.png"},
-             {"Dosya_1 imajı", "<PROJEPATH>resim/pompa acik.svg"}});
-    p.place(screen, kMessage,
-            {{"Tablo_sirano", "5"},
-             {"Pozisyon_x", "4"},
-             {"Pozisyon_y", "100"},
-             {"Adres_değişken", "Durum"},
-             {"Font_tip", "Font1"},
-             {"Font_renk", "#000000"},
-             {"Doldurma_tip", "Tam"},
-             {"Doldurma_renk", "#ffffff"},
-             {"Font_hiza", "1"},
-             {"Mesajlar_0 değeri", "AÇIK"},
-             {"Mesajlar_1 değeri", "KAPALI"}});
-    p.place(screen, kStaticImage,
-            {{"Tablo_sirano", "6"},
-             {"Pozisyon_x", "60"},
-             {"Pozisyon_y", "120"},
-             {"Boyut_en", "64"},
-             {"Boyut_boy", "32"},
-             {"Dosya_Pathimaj", "<DATAPATH>/pompa/Pompa motoru.png"}});
-    p.place(screen, kRectangle,
-            {{"Tablo_sirano", "7"},
-             {"Pozisyon_x", "0"},
-             {"Pozisyon_y", "140"},
-             {"Boyut_en", "100"},
-             {"Boyut_boy", "12.5"},
-             {"Doldurma_tip", "Tam"},
-             {"Doldurma_renk", "#ff8000"}});
-    p.place(screen, kCircle,
-            {{"Tablo_sirano", "8"},
-             {"Pozisyon_x", "90"},
-             {"Pozisyon_y", "70"},
-             {"Boyut_en", "31"},
-             {"Boyut_boy", "31"},
-             {"Doldurma_tip", "Yok"},
-             {"Doldurma_renk", "#000000"}});
-}
-
 } // namespace
 
 class TestPanelCompiler : public QObject
@@ -216,13 +106,13 @@ void TestPanelCompiler::init()
     cl_oGlobalEnv->cl_vPanelImages.clear();
     cl_oGlobalEnv->cl_vPanelImageMap.clear();
     cl_oGlobalEnv->cl_vPanelCounter = 0;
-    QDir(PanelProject::libraryFolder()).removeRecursively();
+    QDir(libraryFolder()).removeRecursively();
 }
 
 void TestPanelCompiler::panelBlock()
 {
     PanelProject p;
-    buildFixture(p);
+    buildFixtureScreens(p);
     if (QTest::currentTestFailed())
         return;
     p.cpu(1);
@@ -241,7 +131,7 @@ void TestPanelCompiler::panelBlock()
     // The resources the package and the download send: the static image
     // list, the two-state image's table with its running numbers, the
     // message table (texts, flag 1) and the counter two higher.
-    const QString folder = p.projectFolder();
+    const QString folder = projectFolder();
     const _cl_panelImageList &images = cl_oGlobalEnv->cl_vPanelImages;
     QCOMPARE(images.size(), 1);
     QCOMPARE(images[0].cl_vFilePath, folder + "Pompamotoru64_32.bmp");
@@ -357,8 +247,8 @@ void TestPanelCompiler::pageRow()
     main->cl_vPageProperties->cl_fSetValue(QStringLiteral("Doldurma_renk"), QStringLiteral("#e7e0bb"));
     _cl_layer *second = p.screen("İkinci");
     second->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_başlık görünür"), QStringLiteral("1"));
-    PanelProject::set(p.functionKey(second, 2), {{"Fonksiyon_sayfa", "İkinci"}});
-    PanelProject::set(p.functionKey(second, 4), {{"Fonksiyon_sayfa", "Ana"}});
+    setBag(functionKey(second, 2), {{"Fonksiyon_sayfa", "İkinci"}});
+    setBag(functionKey(second, 4), {{"Fonksiyon_sayfa", "Ana"}});
     p.cl_vOperands->cl_vEkranListesi = QStringList({"Ana", "İkinci"});
     _cl_hmicompiler compiler(p.cl_vOperands);
     compiler.cl_fCompilePage(main, 0);
@@ -521,7 +411,7 @@ void TestPanelCompiler::compileOrder()
     // The six function keys (order 0, stacked below) come into the count
     // but write no row.
     for (int key = 0; key < 6; ++key)
-        s.p.functionKey(s.layer, key)->cl_vProperties->cl_vBagInt2 = -100;
+        functionKey(s.layer, key)->cl_vProperties->cl_vBagInt2 = -100;
     QStringList xs;
     for (const QString &row : s.compile().cl_fRows())
         xs << row.section(QLatin1Char(','), 3, 3);
@@ -612,11 +502,11 @@ void TestPanelCompiler::pageButtons()
     QFETCH(QStringList, errors);
     OneScreen s;
     // The editor's first key and, later in the compile order, its second.
-    _cl_object *first = s.p.functionKey(s.layer, 0);
-    _cl_object *second = s.p.functionKey(s.layer, 1);
+    _cl_object *first = functionKey(s.layer, 0);
+    _cl_object *second = functionKey(s.layer, 1);
     QVERIFY(first && second);
-    PanelProject::set(first, firstKey);
-    PanelProject::set(second, secondKey);
+    setBag(first, firstKey);
+    setBag(second, secondKey);
     first->cl_vProperties->cl_vBagInt2 = 1;
     second->cl_vProperties->cl_vBagInt2 = 2;
     s.p.cl_vOperands->cl_vEkranListesi = screens;
@@ -649,7 +539,7 @@ void TestPanelCompiler::tableNames()
     // Ordinals count every panel object: the rectangles before the message
     // (the function keys are taken away, so that any ordinal can be had).
     for (int key = 0; key < 6; ++key)
-        s.layer->cl_fRemoveObject(s.p.functionKey(s.layer, key)->cl_vItemNo);
+        s.layer->cl_fRemoveObject(functionKey(s.layer, key)->cl_vItemNo);
     for (int i = 0; i < ordinal; ++i)
         s.p.place(s.layer, kRectangle, {{"Tablo_sirano", "1"}});
     s.p.place(s.layer, kMessage, {{"Adres_değişken", "v"}, {"Tablo_sirano", "2"}});
@@ -730,9 +620,9 @@ void TestPanelCompiler::failingObjects()
     s.p.operand("r", "Real");
     s.p.operand("a)+(b", "Integer");
     s.p.operand("k", "Sbt");
-    QDir().mkpath(s.p.projectFolder() + "resim");
-    QVERIFY(writeRasterPicture(s.p.projectFolder() + "a.png", QSize(4, 4), "#ff0000"));
-    QVERIFY(writeRasterPicture(s.p.projectFolder() + "b.png", QSize(4, 4), "#00ff00"));
+    QDir().mkpath(projectFolder() + "resim");
+    QVERIFY(writeRasterPicture(projectFolder() + "a.png", QSize(4, 4), "#ff0000"));
+    QVERIFY(writeRasterPicture(projectFolder() + "b.png", QSize(4, 4), "#00ff00"));
     s.p.operand("after", "Integer");
     _cl_object *failing = s.p.place(s.layer, command, values + BagValues{{"Tablo_sirano", "1"}});
     QVERIFY(failing);
@@ -748,7 +638,7 @@ void TestPanelCompiler::failingObjects()
     QCOMPARE(cl_oGlobalEnv->cl_vPanelCounter, counter);
     QCOMPARE(cl_oGlobalEnv->cl_vPanelImageMap.size(), tables + 1);
     QVERIFY(cl_oGlobalEnv->cl_vPanelImages.isEmpty());
-    QCOMPARE(QDir(s.p.projectFolder()).entryList({"*.bmp"}), QStringList());
+    QCOMPARE(QDir(projectFolder()).entryList({"*.bmp"}), QStringList());
 }
 
 void TestPanelCompiler::bitmaps_data()
@@ -808,8 +698,7 @@ void TestPanelCompiler::bitmaps()
     QFETCH(QString, size);
     OneScreen s;
     s.layer->cl_vPageProperties->cl_fSetValue(QStringLiteral("Doldurma_renk"), QStringLiteral("#123456"));
-    const QString path =
-        file.startsWith("lib:") ? PanelProject::libraryFolder() + file.mid(4) : s.p.projectFolder() + file;
+    const QString path = file.startsWith("lib:") ? libraryFolder() + file.mid(4) : projectFolder() + file;
     if (file.startsWith("bozuk")) {
         QFile broken(path);
         QVERIFY(broken.open(QIODevice::WriteOnly));
@@ -830,7 +719,7 @@ void TestPanelCompiler::bitmaps()
     QCOMPARE(cl_oGlobalEnv->cl_vPanelImages.size(), 1);
     QCOMPARE(cl_oGlobalEnv->cl_vPanelImages.first().cl_vFileName, bitmap);
     const QStringList read =
-        readBitmap(s.p.projectFolder() + bitmap, {{0, 0}, {size.section(' ', 0, 0).toInt() - 1, 0}});
+        readBitmap(projectFolder() + bitmap, {{0, 0}, {size.section(' ', 0, 0).toInt() - 1, 0}});
     QCOMPARE(read.value(0), size);
     // Left half the picture's red, right half the screen's fill; a picture
     // that cannot be read leaves only the fill.
@@ -843,9 +732,9 @@ void TestPanelCompiler::bitmaps()
 void TestPanelCompiler::staticImagesShareOneEntryPerPicture()
 {
     OneScreen s;
-    QVERIFY(writeRasterPicture(s.p.projectFolder() + "a/pompa.png", QSize(2, 2), "#ff0000"));
-    QVERIFY(writeRasterPicture(s.p.projectFolder() + "b/pompa.png", QSize(2, 2), "#00ff00"));
-    QVERIFY(writeRasterPicture(s.p.projectFolder() + "a/vana.png", QSize(2, 2), "#0000ff"));
+    QVERIFY(writeRasterPicture(projectFolder() + "a/pompa.png", QSize(2, 2), "#ff0000"));
+    QVERIFY(writeRasterPicture(projectFolder() + "b/pompa.png", QSize(2, 2), "#00ff00"));
+    QVERIFY(writeRasterPicture(projectFolder() + "a/vana.png", QSize(2, 2), "#0000ff"));
     const auto image = [&s](const QString &path, const QString &size, int order) {
         return s.p.place(s.layer, kStaticImage,
                          {{"Dosya_Pathimaj", "<PROJEPATH>" + path},
@@ -874,7 +763,7 @@ void TestPanelCompiler::staticImagesShareOneEntryPerPicture()
         QStringList({"Imaj objesinin bitmap adı pompa16_16.bmp başka bir resmin bitmap adıyla aynı; resmin "
                      "adını değiştiriniz!"}));
     QCOMPARE(s.compiler.cl_fErrors().first().cl_vItem, other->cl_vItemNo);
-    QCOMPARE(readBitmap(s.p.projectFolder() + "pompa16_16.bmp", {{1, 1}}).value(1), QStringLiteral("ff0000"));
+    QCOMPARE(readBitmap(projectFolder() + "pompa16_16.bmp", {{1, 1}}).value(1), QStringLiteral("ff0000"));
 }
 
 void TestPanelCompiler::bitmapsThatCannotBeWritten_data()
@@ -903,7 +792,7 @@ void TestPanelCompiler::bitmapsThatCannotBeWritten()
     QFETCH(QString, shown);
     OneScreen s;
     // The picture lies in the library, so that only the bitmap fails.
-    QVERIFY(writeRasterPicture(PanelProject::libraryFolder() + "p.png", QSize(2, 2), "#ff0000"));
+    QVERIFY(writeRasterPicture(libraryFolder() + "p.png", QSize(2, 2), "#ff0000"));
     s.p.place(s.layer, kStaticImage,
               {{"Dosya_Pathimaj", "<DATAPATH>/p.png"}, {"Boyut_en", width}, {"Boyut_boy", "8"}});
     cl_oGlobalEnv->cl_vProjectPath = project.isEmpty() ? project : cl_oGlobalEnv->cl_vAppDataPath + project;
