@@ -1,0 +1,268 @@
+// A panel screen built in the real editor as a user builds it, offscreen,
+// with the real toolchain: the user adds a screen, clicks a panel variable
+// on it, types its operand and prefix and the screen's title in the property
+// grid and presses the package button; the package is written and the panel
+// tables the build made hold the typed values. A variable whose operand the
+// user mistyped fails the build; its line in the find list, clicked, opens
+// the screen with the object selected.
+#include "app/panels/butonformitem.h"
+#include "app/panels/frmtoppanel.h"
+#include "build/codegenerator.h"
+#include "core/globalenv.h"
+#include "core/objeproperties.h"
+#include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
+#include "core/shippeddata.h"
+#include "hardware/cpu/cpusiniflari.h"
+#include "hardware/otumkonfig.h"
+#include "hmi/propertygrid/lmdproperty.h"
+#include "ladder/editor/editor.h"
+#include "ladder/editor/findlist.h"
+#include "ladder/editor/projeogesi.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
+#include "tables/grid/lmdcelldata.h"
+#include "tables/grid/lmdmodel.h"
+#include "tests/ladder/editor/editorfixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+constexpr int kPanelVariable = 141;
+
+QToolButton *toolButton(_cl_editor *editor, const QString &tooltip)
+{
+    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems())
+        if (item->cl_oButon && item->cl_oButon->toolTip() == tooltip)
+            return item->cl_oButon;
+    return nullptr;
+}
+
+_cl_lmd_tableview *tableOf(_cl_lmdproperty *grid)
+{
+    return grid->cl_oTable->cl_oView;
+}
+
+int rowOf(_cl_lmdproperty *grid, const QString &key)
+{
+    for (int row = 0; row < grid->cl_oTable->cl_fRowCount(); ++row) {
+        const _cl_lmdCellData *cell = _cl_lmdModel::cl_fCellOf(tableOf(grid)->model()->index(row, 0));
+        if (cell && cell->cl_vRowKey == key)
+            return row;
+    }
+    return -1;
+}
+
+// Clicks the value cell of a property and types a new value, as the user
+// does: into the cell's text editor, or the edit of its editable combo.
+void typeInGrid(_cl_lmdproperty *grid, const QString &key, const QString &value)
+{
+    const int row = rowOf(grid, key);
+    QVERIFY2(row >= 0, qPrintable(key));
+    const QModelIndex index = tableOf(grid)->model()->index(row, 1);
+    QTest::mouseClick(tableOf(grid)->viewport(), Qt::LeftButton, {},
+                      tableOf(grid)->visualRect(index).center());
+    QWidget *editor = tableOf(grid)->indexWidget(index);
+    QLineEdit *line = qobject_cast<QLineEdit *>(editor);
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        combo->hidePopup();
+        line = combo->lineEdit();
+    }
+    QVERIFY2(line, qPrintable(key));
+    line->selectAll();
+    // Letters one key press each; Turkish letters come as the text of a key
+    // the test's key table does not name.
+    for (const QChar letter : value)
+        QTest::sendKeyEvent(QTest::Click, line,
+                            letter.unicode() < 128 ? QTest::asciiToKey(letter.toLatin1()) : Qt::Key_unknown,
+                            QString(letter), Qt::NoModifier);
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+// An RLQ-164R project shown with its property grid beside it, whose waits
+// pass as soon as the event loop turns.
+struct PanelWindow
+{
+    PanelWindow()
+    {
+        cpusiniflari::kaydet();
+        editor = project.cl_vEditor;
+        QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Pano.zpr"))));
+        QCOMPARE(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
+        editor->cl_oKonfig->cl_fOperandDatalarUpdtae();
+        editor->cl_fUpdateToolbarForLayer();
+        _cl_operandDataDeger level;
+        level.cl_vName = QStringLiteral("Seviye");
+        level.cl_vDataType = QStringLiteral("Integer");
+        project.cl_vOperands->cl_fAddOrUpdateOperand(&level);
+        project.cl_vOperands->cl_fRefreshCompleter();
+        area = editor->cl_fContentArea();
+        area->resize(1100, 800);
+        area->show();
+        side.resize(320, 700);
+        auto *layout = new QVBoxLayout(&side);
+        layout->addWidget(editor->cl_fPropertyGrid());
+        side.show();
+        QVERIFY(QTest::qWaitForWindowExposed(area));
+        QVERIFY(QTest::qWaitForWindowExposed(&side));
+        QObject::connect(&ticker, &QTimer::timeout, [this] { project.cl_vClock.advance(1000); });
+        ticker.start(0);
+    }
+
+    // A panel screen added as the user adds it, shown at scale 1.
+    _cl_layer *addScreen()
+    {
+        _cl_projeOgesi *item = project.add(3, 1);
+        editor->resetTransform();
+        return item ? item->cl_oLayer : nullptr;
+    }
+
+    void click(const QPointF &scenePoint)
+    {
+        const QPoint local = editor->mapFromScene(scenePoint);
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, local);
+    }
+
+    // Presses the package button; the package goes to the project's folder.
+    void pressPackageButton()
+    {
+        editor->cl_vPackageFileQuestion = [this](const QString &) { return project.path("Pano.lin"); };
+        QToolButton *button = toolButton(editor, QStringLiteral("Derlenmiş dosya üret"));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    EditorProject project;
+    _cl_editor *editor = nullptr;
+    QWidget *area = nullptr;
+    QWidget side; // destroyed before the project: it holds the grid
+    QTimer ticker;
+};
+
+} // namespace
+
+class TestPanelEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void userBuildsAPanelScreen();
+    void aMistypedOperandLeadsBackToTheObject();
+};
+
+void TestPanelEditor::initTestCase()
+{
+    // The shipped library takes the place of the editor tests' small one.
+    QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
+                                            cl_oGlobalEnv->cl_vAppDataPath + "PLCData") > 0);
+    cl_oGlobalEnv->cl_vLngPacketCount = 2;
+    cl_oGlobalEnv->cl_vLngIndex = 0;
+}
+
+void TestPanelEditor::init()
+{
+    QDir(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler")).removeRecursively();
+}
+
+void TestPanelEditor::userBuildsAPanelScreen()
+{
+    PanelWindow window;
+    _cl_editor *editor = window.editor;
+    _cl_lmdproperty *grid = editor->cl_fPropertyGrid();
+    _cl_layer *screen = window.addScreen();
+    QVERIFY(screen);
+    QCOMPARE(screen->cl_vPageType, int(_cl_layer::PagePanel));
+    _cl_object *variable = screen->cl_fCreateObject(kPanelVariable, QPointF(120, 80));
+    QVERIFY(variable);
+
+    // The user picks the variable and gives it its operand and a prefix.
+    window.click(variable->sceneBoundingRect().center());
+    QVERIFY(variable->isSelected());
+    QCOMPARE(grid->cl_fObject(), variable->cl_vProperties);
+    typeInGrid(grid, QStringLiteral("Adres_değişken"), QStringLiteral("Seviye"));
+    typeInGrid(grid, QStringLiteral("Format_Takı ön"), QStringLiteral("T="));
+    QCOMPARE(variable->cl_vProperties->cl_fGetValue(QStringLiteral("Adres_değişken")),
+             QStringLiteral("Seviye"));
+    // A click beside the screen shows the screen's own settings: its title.
+    window.click(QPointF(400, 400));
+    QCOMPARE(grid->cl_fObject(), screen->cl_vPageProperties);
+    typeInGrid(grid, QStringLiteral("Sayfa_başlık"), QStringLiteral("Sıcaklık"));
+
+    window.pressPackageButton();
+    QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0),
+             qPrintable(window.project.cl_vWarnings.value(0).first));
+    QVERIFY(QFileInfo(window.project.path("Pano.lin")).size() > 0);
+    QCOMPARE(editor->cl_oFindList->cl_fEntries().size(), 0);
+
+    // The tables the build made: the screen's row with its title, the
+    // variable's row with what was typed, at the place it was put.
+    const QString text = editor->cl_fCodeGenerator()->cl_vGeneratedCode;
+    QVERIFY2(
+        text.contains(QStringLiteral("static const page_t page_table[]={\n"
+                                     "{0,\"S\\375cakl\\375k\",0xffffff, NULL,{ -1,-1,-1,-1,-1,-1, -1, -1, "
+                                     "-1, -1, -1, -1 } },\n};\n")),
+        qPrintable(text.right(1500)));
+    const QPointF place = variable->cl_vProperties->cl_fPos();
+    const QRegularExpression row(QStringLiteral("\\{0,OBJ_VARIABLE,cf_I32,%1,%2,[0-9.]+,[0-9.]+,0,0x000000,"
+                                                "0xffffff,\\(U32\\)1,\"T=\",\"\",NULL,\"%3d\","
+                                                "MEM_GETADDRHMI\\(var_Int\\.Seviye\\),\\(U32\\)0,0,0,0\\},\n")
+                                     .arg(int(place.x()))
+                                     .arg(int(place.y())));
+    QVERIFY2(row.match(text).hasMatch(), qPrintable(text.right(1500)));
+}
+
+void TestPanelEditor::aMistypedOperandLeadsBackToTheObject()
+{
+    PanelWindow window;
+    _cl_editor *editor = window.editor;
+    _cl_lmdproperty *grid = editor->cl_fPropertyGrid();
+    _cl_layer *screen = window.addScreen();
+    QVERIFY(screen);
+    _cl_object *variable = screen->cl_fCreateObject(kPanelVariable, QPointF(120, 80));
+    window.click(variable->sceneBoundingRect().center());
+    typeInGrid(grid, QStringLiteral("Adres_değişken"), QStringLiteral("Sevye"));
+
+    window.pressPackageButton();
+    QVERIFY(!QFileInfo::exists(window.project.path("Pano.lin")));
+    QVERIFY(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1));
+
+    // Back on the main page, the user clicks the screen's line.
+    editor->cl_fOpenProjectItem(editor->cl_fItemOfLayer(editor->cl_oLayerList.first()));
+    QVERIFY(editor->cl_oAktifLayer != screen);
+    variable->setSelected(false);
+    _cl_findlist *findList = editor->cl_oFindList;
+    findList->resize(400, 500);
+    findList->show();
+    QVERIFY(QTest::qWaitForWindowExposed(findList));
+    auto *list = findList->findChild<QListWidget *>();
+    QVERIFY(list);
+    int line = -1;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == QStringLiteral("Belirtilen operand bulunamadı!"))
+            line = i;
+    QVERIFY2(line >= 0, "no line of the panel compiler in the find list");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
+    QCOMPARE(editor->cl_oAktifLayer, screen);
+    QVERIFY(variable->isSelected());
+}
+
+LUMERA_TEST_MAIN(TestPanelEditor)
+#include "tst_paneleditor.moc"
