@@ -50,7 +50,9 @@ QString projectFolder()
 
 } // namespace
 
-_cl_hmicompiler::_cl_hmicompiler(_cl_operandManager *manager) : cl_vManager(manager) {}
+_cl_hmicompiler::_cl_hmicompiler(_cl_operandManager *manager)
+    : cl_vManager(manager), cl_vTargets(QVector<QString>(6, QStringLiteral("-1")).toList())
+{}
 
 void _cl_hmicompiler::cl_fCompilePage(_cl_layer *layer, int pageNumber)
 {
