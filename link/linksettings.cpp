@@ -1,5 +1,6 @@
 #include "link/linksettings.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QtMath>
 
@@ -13,6 +14,9 @@ const char *const protectPasswordDefault = "519Tav_q";
 const char *const discoveryTargetKey = "link/discoveryTarget";
 const char *const discoveryTargetDefault = "255.255.255.255";
 const char *const discoveryAddressesKey = "link/discoveryAddresses";
+const char *const macVendorPrefixKey = "link/macVendorPrefix";
+// A locally administered prefix: no maker owns it.
+const char *const macVendorPrefixDefault = "02:00:00:";
 double timeScale = 1.0;
 
 QSettings linkSettingsStore()
@@ -65,6 +69,18 @@ QStringList LinkSettings::cl_fDiscoveryAddresses()
 void LinkSettings::cl_fSetDiscoveryAddresses(const QStringList &addresses)
 {
     linkSettingsStore().setValue(QLatin1String(discoveryAddressesKey), addresses);
+}
+
+QString LinkSettings::cl_fMacVendorPrefix()
+{
+    static const QRegularExpression form(QStringLiteral("^([0-9a-f]{2}:){3}$"));
+    const QString stored = linkSettingsStore().value(QLatin1String(macVendorPrefixKey)).toString();
+    return form.match(stored).hasMatch() ? stored : QString::fromLatin1(macVendorPrefixDefault);
+}
+
+void LinkSettings::cl_fSetMacVendorPrefix(const QString &prefix)
+{
+    linkSettingsStore().setValue(QLatin1String(macVendorPrefixKey), prefix);
 }
 
 int LinkSettings::cl_fMs(int ms)

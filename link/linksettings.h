@@ -9,9 +9,9 @@ namespace lumera {
 // fixed console password that USB controllers of a known model expect and the
 // protect password of the project copies kept in controllers (both kept in the
 // user's settings, with the factory values as defaults), where the network
-// discovery sends its broadcast and from which local addresses, and the time
-// scale applied to every link time-out so that tests run the time-outs in a
-// fraction of their real length.
+// discovery sends its broadcast and from which local addresses, the MAC vendor
+// prefix of the controllers, and the time scale applied to every link time-out
+// so that tests run the time-outs in a fraction of their real length.
 class LinkSettings
 {
 public:
@@ -28,6 +28,12 @@ public:
     static void cl_fSetDiscoveryTarget(const QString &address);
     static QStringList cl_fDiscoveryAddresses();
     static void cl_fSetDiscoveryAddresses(const QStringList &addresses);
+
+    // The first three octets of the maker's controllers' MAC addresses, as
+    // nine characters ("02:00:00:"): lower-case hex pairs each followed by a
+    // colon. A stored value of another form gives the default.
+    static QString cl_fMacVendorPrefix();
+    static void cl_fSetMacVendorPrefix(const QString &prefix);
 
     // A time-out of `ms` milliseconds as the link uses it: scaled, at least 1.
     static int cl_fMs(int ms);

@@ -1,0 +1,230 @@
+#include "link/views/pager.h"
+
+#include "link/linksettings.h"
+#include "link/views/linkviewresources.h"
+
+#include <QEasingCurve>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lumera {
+
+namespace {
+// The length of one slide; the link's time scale shortens it in tests.
+constexpr int slideMs = 500;
+
+const char *const successSheet =
+    "background-color: qlineargradient(spread:pad, x1:1, y1:0.999955, x2:0.324, y2:0.341, stop:0 rgba(11, "
+    "65, 14, 255), stop:1 rgba(14, 156, 19, 255));";
+const char *const failureSheet =
+    "background-color: qlineargradient(spread:pad, x1:1, y1:0.999955, x2:0.324, y2:0.341, stop:0 rgba(65, "
+    "11, 14, 255), stop:1 rgba(156, 14, 19, 255));";
+const char *const successText = "<html><head/><body><p align='center'><span style=' font-size:13px; "
+                                "font-weight:600; color:#000000;'>";
+const char *const failureText = "<html><head/><body><p align='center'><span style=' font-size:13px; "
+                                "font-weight:600; color:#ffffff;'>";
+} // namespace
+
+_cl_pager::_cl_pager(QWidget *parent) : QWidget(parent)
+{
+    cl_fInitLinkViewResources();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    cl_oHeader = new QFrame(this);
+    cl_oHeader->setObjectName(QStringLiteral("pagerHeader"));
+    auto *headerRow = new QHBoxLayout(cl_oHeader);
+    headerRow->setContentsMargins(0, 0, 0, 0);
+    headerRow->setSpacing(0);
+    cl_oTitle = new QLabel(QStringLiteral("Settings"), cl_oHeader);
+    cl_oTitle->setObjectName(QStringLiteral("pagerTitle"));
+    cl_oTitle->setFixedHeight(20);
+    headerRow->addWidget(cl_oTitle);
+    cl_oBackButton =
+        new QPushButton(QIcon(QStringLiteral(":/icons/images/geri.png")), tr("Geri"), cl_oHeader);
+    cl_oBackButton->setObjectName(QStringLiteral("pagerBack"));
+    cl_oBackButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    cl_oBackButton->setEnabled(false);
+    headerRow->addWidget(cl_oBackButton);
+    connect(cl_oBackButton, &QPushButton::clicked, this, &_cl_pager::cl_fBBackButonClicked);
+    column->addWidget(cl_oHeader);
+
+    cl_oBody = new QFrame(this);
+    cl_oBody->setObjectName(QStringLiteral("pagerBody"));
+    cl_oBody->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    column->addWidget(cl_oBody);
+
+    cl_oNoticeFrame = new QFrame(cl_oBody);
+    cl_oNoticeFrame->setObjectName(QStringLiteral("pagerNotice"));
+    auto *noticeGrid = new QGridLayout(cl_oNoticeFrame);
+    cl_oNoticeLabel = new QLabel(cl_oNoticeFrame);
+    cl_oNoticeLabel->setObjectName(QStringLiteral("pagerNoticeText"));
+    cl_oNoticeLabel->setWordWrap(true);
+    noticeGrid->addWidget(cl_oNoticeLabel, 0, 0);
+    cl_fAddPage(tr("Uyar"), cl_oNoticeFrame);
+}
+
+_cl_pager::~_cl_pager()
+{
+    if (cl_oAnimation)
+        cl_oAnimation->stop();
+}
+
+void _cl_pager::cl_fAddPage(const QString &name, QWidget *page)
+{
+    if (!page)
+        return;
+    cl_oPages.insert(name, page);
+    // Every page lives in the body from now on, so it dies with the pager.
+    page->setParent(cl_oBody);
+    page->hide();
+}
+
+void _cl_pager::cl_fSetRootPage(const QString &name)
+{
+    cl_vRootPage = name;
+    cl_fShowPage(name);
+}
+
+void _cl_pager::cl_fShowPage(const QString &name)
+{
+    if (cl_fBusy())
+        return;
+    cl_vHistory.append(name);
+    QWidget *page = cl_oPages.value(name);
+    if (!page)
+        return;
+    cl_fSlideIn(page);
+    cl_fUpdateTitle();
+}
+
+void _cl_pager::cl_fGoToRoot()
+{
+    if (cl_fBusy())
+        return;
+    cl_vHistory.clear();
+    cl_oBackButton->setEnabled(false);
+    cl_fShowPage(cl_vRootPage);
+}
+
+void _cl_pager::cl_fShowNotice(const QString &firstLine, int kind, const QString &secondLine)
+{
+    const QString lines =
+        firstLine + QStringLiteral("<br/>") + secondLine + QStringLiteral("</span></p></body></html>");
+    if (kind == 0) {
+        cl_oNoticeFrame->setStyleSheet(QLatin1String(successSheet));
+        cl_oNoticeLabel->setText(QLatin1String(successText) + lines);
+    } else if (kind == 1) {
+        cl_oNoticeFrame->setStyleSheet(QLatin1String(failureSheet));
+        cl_oNoticeLabel->setText(QLatin1String(failureText) + lines);
+    } else {
+        cl_oNoticeLabel->setText(QString());
+    }
+    cl_fShowPage(tr("Uyar"));
+}
+
+QString _cl_pager::cl_fTitle() const
+{
+    return cl_oTitle->text();
+}
+
+QWidget *_cl_pager::cl_fCurrentPage() const
+{
+    return cl_vHistory.isEmpty() ? nullptr : cl_oPages.value(cl_vHistory.last());
+}
+
+void _cl_pager::cl_fBBackButonClicked()
+{
+    if (!cl_fBusy()) {
+        if (cl_vBackSteps == -1) {
+            cl_vHistory.clear();
+            cl_oBackButton->setEnabled(false);
+            cl_fShowPage(cl_vRootPage);
+        } else if (cl_vHistory.size() > 1) {
+            // The root entry always stays.
+            const int steps = qBound(1, cl_vBackSteps, cl_vHistory.size() - 1);
+            for (int i = 1; i < steps; ++i) {
+                const QString name = cl_vHistory.takeLast();
+                if (QWidget *page = cl_oPages.value(name))
+                    page->lower();
+            }
+            const QString name = cl_vHistory.takeLast();
+            if (QWidget *page = cl_oPages.value(name))
+                cl_fSlideOut(page);
+            cl_fUpdateTitle();
+        }
+        cl_vBackSteps = 1;
+    }
+    cl_oBackButton->setEnabled(cl_vHistory.size() >= 2);
+}
+
+QSize _cl_pager::cl_fBodySize()
+{
+    // A card not yet shown has not laid its pager out.
+    if (layout())
+        layout()->activate();
+    return cl_oBody->size();
+}
+
+void _cl_pager::cl_fSlideIn(QWidget *page)
+{
+    if (cl_fBusy())
+        return;
+    const QSize body = cl_fBodySize();
+    page->setGeometry(body.width(), 0, body.width(), body.height());
+    page->show();
+    page->raise();
+    cl_oAnimation = new QPropertyAnimation(page, "pos", this);
+    cl_oAnimation->setDuration(LinkSettings::cl_fMs(slideMs));
+    cl_oAnimation->setStartValue(page->pos());
+    cl_oAnimation->setEndValue(QPoint(0, page->pos().y()));
+    cl_oAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(cl_oAnimation, &QPropertyAnimation::finished, this, &_cl_pager::cl_fpenceresolageldi);
+    cl_oAnimation->start();
+}
+
+void _cl_pager::cl_fSlideOut(QWidget *page)
+{
+    if (cl_fBusy())
+        return;
+    const QSize body = cl_fBodySize();
+    cl_oAnimation = new QPropertyAnimation(page, "pos", this);
+    cl_oAnimation->setDuration(LinkSettings::cl_fMs(slideMs));
+    cl_oAnimation->setStartValue(page->pos());
+    cl_oAnimation->setEndValue(QPoint(body.width(), page->pos().y()));
+    cl_oAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(cl_oAnimation, &QPropertyAnimation::finished, this, &_cl_pager::cl_fpenceresagageldi);
+    cl_oAnimation->start();
+}
+
+void _cl_pager::cl_fpenceresolageldi()
+{
+    if (cl_oAnimation)
+        cl_oAnimation->deleteLater();
+    cl_oAnimation = nullptr;
+    emit cl_fpencereacildi();
+}
+
+void _cl_pager::cl_fpenceresagageldi()
+{
+    if (cl_oAnimation)
+        cl_oAnimation->deleteLater();
+    cl_oAnimation = nullptr;
+}
+
+void _cl_pager::cl_fUpdateTitle()
+{
+    QString title;
+    for (const QString &name : qAsConst(cl_vHistory))
+        title += QLatin1Char('/') + name;
+    cl_oTitle->setText(title);
+    cl_oBackButton->setEnabled(cl_vHistory.size() > 1);
+}
+
+} // namespace lumera

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPropertyAnimation;
+class QPushButton;
+
+namespace lumera {
+
+// The small page container inside a device card: one page shows at a time, a
+// new page slides in from the right over the current one, the back button
+// slides the top page out again, and the header shows the path of the pages
+// opened so far. A notice page with a green or red banner reports the outcome
+// of an operation. The history holds page names, not widgets; pages are
+// registered once by name. While a slide runs the pager is busy and drops
+// every show, back and root request.
+class _cl_pager : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit _cl_pager(QWidget *parent = nullptr);
+    ~_cl_pager() override;
+
+    // How many history entries the next back press removes; -1 returns to the
+    // root page. Back to 1 after every back press.
+    int cl_vBackSteps = 1;
+
+    void cl_fAddPage(const QString &name, QWidget *page);
+    void cl_fSetRootPage(const QString &name);
+    void cl_fShowPage(const QString &name);
+    void cl_fGoToRoot();
+    // Kind 0: success (green, black text), 1: failure (red, white text).
+    void cl_fShowNotice(const QString &firstLine, int kind, const QString &secondLine = QString());
+
+    QStringList cl_fHistory() const { return cl_vHistory; }
+    QString cl_fTitle() const;
+    bool cl_fBusy() const { return cl_oAnimation != nullptr; }
+    QWidget *cl_fPage(const QString &name) const { return cl_oPages.value(name); }
+    // The page on top of the history, or null.
+    QWidget *cl_fCurrentPage() const;
+    QPushButton *cl_fBackButton() const { return cl_oBackButton; }
+    QFrame *cl_fNoticeFrame() const { return cl_oNoticeFrame; }
+    QLabel *cl_fNoticeLabel() const { return cl_oNoticeLabel; }
+
+signals:
+    // A page has finished sliding in.
+    void cl_fpencereacildi();
+
+public slots:
+    void cl_fpenceresolageldi();
+    void cl_fpenceresagageldi();
+    void cl_fBBackButonClicked();
+
+private:
+    void cl_fSlideIn(QWidget *page);
+    void cl_fSlideOut(QWidget *page);
+    void cl_fUpdateTitle();
+    QSize cl_fBodySize();
+
+    QFrame *cl_oHeader = nullptr;
+    QFrame *cl_oBody = nullptr;
+    QLabel *cl_oTitle = nullptr;
+    QPushButton *cl_oBackButton = nullptr;
+    QMap<QString, QWidget *> cl_oPages;
+    QStringList cl_vHistory;
+    QString cl_vRootPage;
+    QFrame *cl_oNoticeFrame = nullptr;
+    QLabel *cl_oNoticeLabel = nullptr;
+    QPropertyAnimation *cl_oAnimation = nullptr;
+};
+
+} // namespace lumera

@@ -1,0 +1,670 @@
+#include "link/views/plc_item.h"
+
+#include "core/globalenv.h"
+#include "link/deviceobject.h"
+#include "link/views/linkviewresources.h"
+#include "link/views/pager.h"
+#include "ui_plc_item.h"
+
+#include <QFileDialog>
+#include <QMap>
+#include <QMessageBox>
+#include <QStackedWidget>
+
+namespace lumera {
+
+namespace {
+// Devices whose move to another address is being asked about, and the
+// address the user refused for each: one question per move, whichever card
+// hears of it first.
+QMap<const _cl_DeviceObject *, QString> &addressQuestions()
+{
+    static QMap<const _cl_DeviceObject *, QString> questions;
+    return questions;
+}
+} // namespace
+
+_plc_item::_plc_item(bool editorMode, QWidget *parent) : QWidget(parent), cl_vEditorMode(editorMode)
+{
+    cl_vChooseFile = [](QWidget *owner, const QString &folder, const QString &filter, bool save) {
+        QFileDialog dialog(owner);
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.setNameFilter(filter);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        if (!folder.isEmpty())
+            dialog.setDirectory(folder);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    };
+    cl_vAsk = [](QWidget *owner, const QString &text) {
+        return QMessageBox::question(owner, tr("Cihaz"), text) == QMessageBox::Yes;
+    };
+    cl_vNow = [] { return QDateTime::currentDateTime(); };
+    cl_fInitLinkViewResources();
+    // Cards travel by pointer in queued calls and signal spies.
+    qRegisterMetaType<lumera::_plc_item *>("lumera::_plc_item*");
+
+    // 1. The form.
+    cl_oForm = new Ui::_plc_item;
+    cl_oForm->setupUi(this);
+    setObjectName(QStringLiteral("devicetaban"));
+
+    // 2. The pager over the whole card.
+    cl_oPager = new _cl_pager(this);
+    connect(cl_oPager, &_cl_pager::cl_fpencereacildi, this, &_plc_item::cl_fPencereAcildi);
+    cl_oPager->move(0, 0);
+    cl_oPager->resize(int(cl_oGlobalEnv->cl_fScaleX(85)), int(cl_oGlobalEnv->cl_fScaleX(90)));
+    cl_oPager->show();
+
+    // 3. The pages, out of the designer's stack into the pager.
+    const QList<QPair<QString, QWidget *>> pages = {
+        {tr("PLC"), cl_oForm->page_plc},
+        {tr("Ayarlar"), cl_oForm->page_ayarlar},
+        {tr("IPAyar"), cl_oForm->page_ipayar},
+        {tr("RTC"), cl_oForm->page_rtc},
+        {tr("Upload"), cl_oForm->page_upload},
+        {tr("Run teyid"), cl_oForm->page_runteyid},
+        {tr("Firmware upgrade"), cl_oForm->page_firmwareupgrade},
+        {tr("Upgrade"), cl_oForm->page_upgrade},
+        {tr("Upload ayarlar"), cl_oForm->page_uploadayarlar},
+        {tr("WQD Ayar"), cl_oForm->page_wqdayar},
+        {tr("Statik IP"), cl_oForm->page_statikip},
+        {tr("Program yükle"), cl_oForm->page_programyukle},
+        {tr("Ladder yükleme"), cl_oForm->page_ladderyukleme},
+        {tr("Firmware update"), cl_oForm->page_firmwareupdate},
+    };
+    for (const auto &page : pages) {
+        cl_oForm->stackedWidget->removeWidget(page.second);
+        cl_oPager->cl_fAddPage(page.first, page.second);
+    }
+    cl_oForm->stackedWidget->hide();
+    cl_oPager->cl_fSetRootPage(tr("PLC"));
+
+    // 4. Locked until the device is logged in.
+    cl_oForm->toolButton_3->setVisible(!cl_vEditorMode);
+    cl_oForm->toolButton->hide();
+    cl_oForm->push_ayarlar->setEnabled(false);
+    cl_oForm->push_set->setEnabled(false);
+    cl_oForm->lineEdit->setReadOnly(true);
+
+    // 5. As high as the pager, as wide as the list.
+    setMinimumHeight(cl_oPager->height());
+    setMaximumHeight(cl_oPager->height());
+    setSizePolicy(QSizePolicy::Expanding, sizePolicy().verticalPolicy());
+
+    // 6.
+    cl_oForm->comboBox->addItem(tr("Dinamik IP"));
+    cl_oForm->comboBox->addItem(tr("USB Bağlantı"));
+    cl_oForm->comboBox->setCurrentIndex(0);
+    cl_oForm->pushButton_11->hide();
+
+    cl_fConnectForms();
+}
+
+_plc_item::~_plc_item()
+{
+    delete cl_oForm;
+}
+
+void _plc_item::cl_fSetDevice(_cl_DeviceObject *device)
+{
+    if (cl_oDevice && cl_oDevice != device)
+        disconnect(cl_oDevice, nullptr, this, nullptr);
+    cl_oDevice = device;
+    if (!device)
+        return;
+    connect(device, &_cl_DeviceObject::cl_fDeviceStatus, this, &_plc_item::cl_sEditorCihazStatusChanged,
+            Qt::UniqueConnection);
+    connect(device, &_cl_DeviceObject::cl_sAddressChangePending, this, &_plc_item::cl_fAskAddressChange,
+            Qt::UniqueConnection);
+    if (device->cl_vCommStatus == 7)
+        cl_fSetControlsEnabled(true);
+    cl_oForm->toolButton_8->setVisible(cl_oGlobalEnv->cl_fPlcModel(device->cl_vPlcModel).cl_vCardFlag);
+}
+
+void _plc_item::cl_fUpdateFromDevice(bool withName)
+{
+    _cl_DeviceObject *device = cl_oDevice;
+    if (!device)
+        return;
+    Ui::_plc_item &f = *cl_oForm;
+    switch (device->cl_vLinkType) {
+    case 1:
+        f.comboBox->setCurrentText(tr("Statik IP"));
+        f.lineEdit_18->setText(device->cl_vIp);
+        f.label_8->setText(device->cl_vIp);
+        f.line_statikport->setText(device->cl_vPortText);
+        f.line_downloadport->setText(QString::number(device->cl_vDownloadPort));
+        f.line_uploadport->setText(QString::number(device->cl_vUploadPort));
+        break;
+    case 2:
+        f.lineEdit_20->setPlaceholderText(cl_oGlobalEnv->cl_vRemoteServer);
+        f.comboBox->setCurrentText(tr("WQD Bağlantı"));
+        f.lineEdit_20->setText(device->cl_vBrokerHost);
+        f.lineEdit_4->setText(device->cl_vMac);
+        device->cl_vIp.clear();
+        f.label_7->setText(device->cl_vMac);
+        f.label_8->setText(device->cl_vIp);
+        break;
+    case 0:
+        f.comboBox->setCurrentText(tr("Dinamik IP"));
+        f.label_7->setText(device->cl_vMac);
+        f.label_8->setText(device->cl_vIp);
+        break;
+    case 3:
+        f.comboBox->setCurrentIndex(1);
+        f.pushButton_12->setText(tr("Port"));
+        f.label_7->setText(device->cl_vPortText);
+        f.label_4->setText(tr("Revizyon"));
+        f.label_8->setText(device->cl_vRevision);
+        f.toolButton_5->hide();
+        f.label_12->setText(tr("Menü şifresini değiştir"));
+        f.label_11->setVisible(device->cl_vUsbModel == 0);
+        f.lineEdit_2->setVisible(device->cl_vUsbModel == 0);
+        break;
+    default:
+        break;
+    }
+    if (withName) {
+        f.lineEdit->setText(device->cl_vName);
+        setStyleSheet(cl_vSelected ? cl_vSelectedSheet : cl_vNormalSheet);
+        update();
+    }
+    const _cl_plcModel model = cl_oGlobalEnv->cl_fPlcModel(device->cl_vPlcModel);
+    f.label_9->setText(model.cl_vModelName.isEmpty()
+                           ? device->cl_vFirmware
+                           : device->cl_vFirmware + QLatin1Char(' ') + model.cl_vModelName);
+    f.label_33->setText(device->cl_vLoader);
+    if (device->cl_vLoader == QLatin1String("0"))
+        f.lineEdit->setText(tr("Bootloader yükleyiniz!"));
+    if (device->cl_vRunState == QLatin1String("0") || device->cl_vRunState == QLatin1String("2"))
+        f.label_10->setText(tr("Stop"));
+    else if (device->cl_vRunState == QLatin1String("1") || device->cl_vRunState == QLatin1String("3"))
+        f.label_10->setText(tr("Run"));
+    f.toolButton_8->setVisible(model.cl_vCardFlag);
+}
+
+void _plc_item::cl_fSetControlsEnabled(bool on)
+{
+    Ui::_plc_item &f = *cl_oForm;
+    if (cl_vManual) {
+        f.push_ayarlar->setEnabled(true);
+        f.push_set->setEnabled(true);
+        f.lineEdit->setReadOnly(true);
+        if (cl_fLinkKind() == 1 || cl_fLinkKind() == 2)
+            f.toolButton_3->hide();
+        return;
+    }
+    f.push_ayarlar->setEnabled(on);
+    f.push_set->setEnabled(on);
+    f.lineEdit->setReadOnly(!on);
+}
+
+void _plc_item::cl_fSetSelected(bool selected)
+{
+    cl_vSelected = selected;
+    if (selected != cl_vPreviousSelected || cl_vNoStyleYet) {
+        setStyleSheet(selected ? cl_vSelectedSheet : cl_vNormalSheet);
+        update();
+    }
+    cl_vPreviousSelected = selected;
+    cl_vNoStyleYet = false;
+}
+
+void _plc_item::cl_fSetStyleSheets(const QString &normal, const QString &selected)
+{
+    cl_vNormalSheet = normal;
+    cl_vSelectedSheet = selected;
+    setStyleSheet(cl_vSelected ? cl_vSelectedSheet : cl_vNormalSheet);
+    cl_vPreviousSelected = cl_vSelected;
+}
+
+void _plc_item::cl_fSetManual()
+{
+    Ui::_plc_item &f = *cl_oForm;
+    cl_vManual = 1;
+    f.push_ayarlar->setEnabled(true);
+    f.push_set->setEnabled(true);
+    f.lineEdit->setReadOnly(true);
+    if (cl_fLinkKind() == 1 || cl_fLinkKind() == 2)
+        f.toolButton_3->hide();
+    f.comboBox->clear();
+    f.comboBox->addItem(tr("Statik IP"));
+    f.comboBox->addItem(tr("WQD Bağlantı"));
+    f.comboBox->setCurrentIndex(0);
+    f.pushButton_11->show();
+}
+
+int _plc_item::cl_fLinkKind() const
+{
+    const QString text = cl_oForm->comboBox->currentText();
+    if (text == tr("Statik IP"))
+        return 1;
+    if (text == tr("WQD Bağlantı"))
+        return 2;
+    if (text == tr("USB Bağlantı"))
+        return 3;
+    return 0;
+}
+
+bool _plc_item::cl_fHasConsole() const
+{
+    return cl_oDevice && cl_oDevice->cl_oTCPTelnet;
+}
+
+void _plc_item::cl_fRed(const QString &text, const QString &second)
+{
+    cl_oPager->cl_fShowNotice(text, 1, second);
+}
+
+void _plc_item::cl_fGreen(const QString &text)
+{
+    cl_oPager->cl_fShowNotice(text, 0);
+}
+
+void _plc_item::cl_fFinishedLike33(const QString &text)
+{
+    cl_oForm->push_ayarlar->setEnabled(false);
+    cl_oForm->push_set->setEnabled(false);
+    cl_oForm->lineEdit->setReadOnly(true);
+    cl_oPager->cl_vBackSteps = -1;
+    cl_fGreen(text);
+}
+
+void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
+{
+    _cl_DeviceObject *device = cl_oDevice;
+    Ui::_plc_item &f = *cl_oForm;
+    const bool startPage = !cl_vEditorMode;
+    switch (status) {
+    case cl_eLinkClosed:
+        cl_fSetControlsEnabled(false);
+        break;
+    case cl_eConnected:
+        cl_fSetControlsEnabled(true);
+        if (cl_vConnectRequest) {
+            cl_vConnectRequest = 0;
+            cl_fGreen(tr("Bağlantı sağlandı"));
+            cl_fSetSelected(true);
+        }
+        cl_fUpdateFromDevice(true);
+        break;
+    case cl_eWrongPassword:
+        cl_fSetControlsEnabled(false);
+        if (cl_vConnectRequest)
+            cl_fRed(tr("Hatalı şifre"));
+        cl_vConnectRequest = 0;
+        break;
+    case cl_eWrongMacAddress:
+        cl_vConnectRequest = 0;
+        break;
+    case cl_eStopped:
+        if (cl_vStopRequest) {
+            cl_vStopRequest = 0;
+            cl_fGreen(tr("PLC Durdu"));
+        }
+        break;
+    case cl_eRunning:
+        if (cl_vRunRequest) {
+            cl_vRunRequest = 0;
+            cl_fGreen(tr("PLC Çalıştı"));
+        }
+        break;
+    case cl_eCannotRun:
+        cl_vRunRequest = 0;
+        cl_fRed(tr("PLC çalışamıyor"));
+        break;
+    case cl_eLogicLoaded:
+    case cl_eDownloadFinished:
+        f.label_41->setText(tr("Lojik yüklendi."));
+        break;
+    case cl_eProgramNotLoaded:
+        if (cl_vPending == 3) {
+            cl_vPending = 0;
+            cl_oPager->cl_vBackSteps = 3;
+            cl_fRed(tr("Program yüklenemedi!!"));
+        }
+        break;
+    case cl_eProgramLoaded:
+        if (cl_vPending == 3) {
+            cl_vPending = 0;
+            cl_oPager->cl_vBackSteps = 3;
+            cl_fGreen(tr("Program yüklendi."));
+        }
+        break;
+    case cl_eUploadFailed:
+        if (startPage) {
+            cl_oPager->cl_vBackSteps = 2;
+            cl_fRed(tr("Geri yükleme iptal edilmiş!"));
+        }
+        break;
+    case cl_eUploadFinished:
+        if (startPage) {
+            cl_oPager->cl_fGoToRoot();
+            cl_fSetControlsEnabled(false);
+            emit cl_fUploadOK(this);
+        }
+        break;
+    case cl_eUploadStarted:
+        if (startPage)
+            f.progressBar->setValue(0);
+        break;
+    case cl_eUploadProgress:
+        if (startPage && device)
+            f.progressBar->setValue(device->cl_vReceivePercent);
+        break;
+    case cl_eClockRead:
+        if (device)
+            f.label_21->setText(device->cl_vClockText);
+        cl_oPager->cl_fShowPage(tr("RTC"));
+        break;
+    case cl_eClockNotRead:
+        cl_fRed(tr("PLC RTC Okunamadı!"));
+        break;
+    case cl_eClockSet:
+        cl_oPager->cl_vBackSteps = 2;
+        cl_fGreen(tr("RTC Set edildi"));
+        break;
+    case cl_eClockNotSet:
+        cl_fRed(tr("RTC Set edilemedi!"));
+        break;
+    case cl_eNetSettingsRead:
+        cl_fShowNetworkPage();
+        break;
+    case cl_eNetSettingsWritten:
+        cl_fGreen(tr("IP Konfigürasyonu set edildi"));
+        cl_oPager->cl_vBackSteps = 2;
+        break;
+    case cl_eNetSettingsNotWritten:
+        cl_fRed(tr("Adresleri tekrar kontrol ediniz!"));
+        break;
+    case cl_ePasswordChanged:
+        cl_fGreen(tr("PLC Şifresi değiştirildi."));
+        break;
+    case cl_ePasswordNotChanged:
+        cl_fRed(tr("PLC şifresi değiştirilemedi!"));
+        break;
+    case cl_eFirmwareLoaded:
+        cl_fFinishedLike33(tr("Firmware yüklendi.."));
+        break;
+    case cl_eFirmwareNotLoaded:
+        cl_fRed(tr("Firmware yüklenemedi!"));
+        break;
+    case cl_eBootloaderLoaded:
+        cl_fFinishedLike33(tr("Bootloader yüklendi.."));
+        break;
+    case cl_eNameWritten:
+        cl_fGreen(tr("PLC Adı yazıldı."));
+        break;
+    case cl_eNameNotWritten:
+        cl_fRed(tr("PLC Adı yazılamadı!"));
+        break;
+    case cl_eBootloaderNotLoaded:
+        cl_fRed(tr("Bootloader yüklenemedi!"));
+        break;
+    case cl_eLogicLoading:
+        f.label_41->setText(tr("Lojik yükleniyor.."));
+        break;
+    case cl_eMemoryReset:
+        cl_fFinishedLike33(tr("PLC Hafıza sıfırlandı"));
+        break;
+    case cl_eMemoryNotReset:
+        cl_fRed(tr("PLC Hafıza sıfırlanamadı!"));
+        break;
+    case cl_eRestorePasswordWrong:
+        if (startPage) {
+            cl_oPager->cl_vBackSteps = 2;
+            cl_fRed(tr("Geri yükleme şifresi yanlış!"));
+        }
+        break;
+    case cl_eSendProgress:
+        if (device) {
+            f.progressBar_2->setValue(device->cl_vSendPercent);
+            f.progressBar_3->setValue(device->cl_vSendPercent);
+            if (device->cl_vTransferKind == 1)
+                f.label_41->setText(tr("Program yükleniyor..%") + QString::number(device->cl_vSendPercent));
+            else if (device->cl_vTransferKind == 2)
+                f.label_41->setText(tr("İmaj yükleniyor..%") + QString::number(device->cl_vSendPercent));
+        }
+        break;
+    case cl_eRemoteServerNotFound:
+        cl_fRed(tr("WQD Host bulunamadı!"));
+        break;
+    case cl_eRemoteLinkNotSupported:
+        cl_fRed(tr("WQD 19x,29x serisi CPU'larda çalışmaz!"));
+        break;
+    case cl_eSerialPortNotOpened:
+        cl_fRed(tr("PC Com Portu açılamadı!"));
+        break;
+    case cl_eFirmwareUpdateNeeded:
+        if (cl_vPending == 3) {
+            cl_oPager->cl_vBackSteps = 2;
+            cl_oPager->cl_fShowPage(tr("Firmware update"));
+        }
+        break;
+    case cl_ePackageForOtherModel:
+        if (cl_vPending == 3) {
+            cl_vPending = 0;
+            cl_oPager->cl_vBackSteps = 3;
+            cl_fRed(tr("Bu dosya yüklenmek istenilen CPU modeline uygun değildir!"));
+        }
+        break;
+    case cl_ePackageFileMissing:
+        if (cl_vPending == 3) {
+            cl_vPending = 0;
+            cl_oPager->cl_vBackSteps = 3;
+            cl_fRed(tr("Bu dosya bulunamıyor?! Lütfen tekrar deneyiniz."));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void _plc_item::cl_fPencereAcildi()
+{
+    if (!cl_oDevice)
+        return;
+    if (cl_vPending == 1) {
+        cl_vPending = 0;
+        cl_vUploadPath = cl_oForm->lineEdit_17->text();
+        const QString password = cl_oForm->lineEdit_16->text();
+        cl_oForm->lineEdit_16->clear();
+        cl_oDevice->cl_fUploadProjectFile(cl_vUploadPath, password);
+    } else if (cl_vPending == 2) {
+        cl_vPending = 3;
+        cl_oForm->label_41->clear();
+        cl_oForm->progressBar_3->setValue(0);
+        cl_oDevice->cl_fDownloadPackage(cl_oForm->lineEdit_19->text());
+    }
+}
+
+void _plc_item::cl_fAskAddressChange()
+{
+    // Asked once the discovery pass that noticed the move has returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            _cl_DeviceObject *device = cl_oDevice;
+            if (!device || device->cl_vPendingIp.isEmpty())
+                return;
+            QMap<const _cl_DeviceObject *, QString> &questions = addressQuestions();
+            const QString address = device->cl_vPendingIp;
+            // Being asked right now, or refused already.
+            if (questions.contains(device) &&
+                (questions.value(device).isEmpty() || questions.value(device) == address))
+                return;
+            questions.insert(device, QString());
+            // The question runs its own event loop, in which a list refresh
+            // may delete this card; device objects are never deleted.
+            const QPointer<_plc_item> self(this);
+            const bool yes = cl_vAsk(
+                this, tr("%1 (%2) bu kez %3 adresinden cevap veriyor. PLC bu adreste kabul edilsin mi?")
+                          .arg(device->cl_vName, device->cl_vIp, address));
+            if (yes && device->cl_vPendingIp == address) {
+                questions.remove(device);
+                device->cl_fConfirmAddress();
+                if (self)
+                    cl_fUpdateFromDevice(false);
+            } else {
+                questions.insert(device, address);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+// Front page and settings menu.
+
+void _plc_item::on_push_baglan_clicked()
+{
+    cl_vConnectRequest = 1;
+    emit cl_fsigCihazBaglan(this);
+    if (cl_oDevice) {
+        cl_oDevice->cl_vPassword = cl_oForm->lineEdit_2->text();
+        cl_oForm->lineEdit_2->clear();
+        cl_oDevice->cl_fConnect();
+    } else {
+        cl_oForm->lineEdit_2->clear();
+    }
+}
+
+void _plc_item::on_push_ayarlar_clicked()
+{
+    Ui::_plc_item &f = *cl_oForm;
+    f.toolButton_9->show();
+    f.toolButton_5->show();
+    f.toolButton_3->setVisible(!cl_vEditorMode);
+    const int kind = cl_fLinkKind();
+    switch (kind) {
+    case 1:
+        f.toolButton->show();
+        f.toolButton->setIcon(QIcon(QStringLiteral(":/icons/images/statikipadr.png")));
+        f.toolButton->setText(tr("Statik IP"));
+        break;
+    case 2:
+        f.toolButton->show();
+        f.toolButton->setIcon(QIcon(QStringLiteral(":/icons/images/wqd_ikon.png")));
+        f.toolButton->setText(tr("WQD Ayar"));
+        f.toolButton_9->hide();
+        f.toolButton_5->hide();
+        f.toolButton_3->hide();
+        break;
+    case 3:
+        f.toolButton_5->hide();
+        f.toolButton->show();
+        f.toolButton->setIcon(QIcon(QStringLiteral(":/plc/plcimages/Download_32x32.png")));
+        f.toolButton->setText(tr("Program\nYükle"));
+        break;
+    default:
+        f.toolButton->show();
+        f.toolButton->setIcon(QIcon(QStringLiteral(":/plc/plcimages/Download_32x32.png")));
+        f.toolButton->setText(tr("Program\nYükle"));
+        break;
+    }
+    f.toolButton_7->setEnabled(cl_fHasConsole());
+    f.toolButton_6->setEnabled(cl_fHasConsole());
+    if (cl_oDevice)
+        cl_oDevice->cl_vLinkType = kind;
+    cl_oPager->cl_fShowPage(tr("Ayarlar"));
+}
+
+void _plc_item::on_push_set_clicked()
+{
+    if (!cl_oDevice)
+        return;
+    if (cl_oDevice->cl_vLoader == QLatin1String("0")) {
+        cl_oForm->lineEdit->setText(tr("Bootloader yükleyiniz!"));
+        return;
+    }
+    const QString name = cl_oForm->lineEdit->text();
+    if (!_cl_globalEnv::cl_fValidateIdentifier(name, true).isEmpty()) {
+        cl_fRed(tr("Girilen PLC ismi uygun değil!"));
+        return;
+    }
+    cl_oDevice->cl_fSetLabel(name);
+}
+
+void _plc_item::on_pushButton_11_clicked()
+{
+    cl_vDeleteRequested = 1;
+}
+
+void _plc_item::on_pushButton_12_clicked()
+{
+    // The page object keeps the device's MAC address and name; its password
+    // stays with the device and is looked up by the MAC address when needed.
+    if (cl_oDevice)
+        emit cl_fSendMacAdresi(cl_oDevice->cl_vMac, cl_oDevice->cl_vName, QString());
+}
+
+void _plc_item::on_toolButton_7_clicked()
+{
+    if (!cl_fHasConsole()) {
+        cl_fRed(tr("PLC'ye bağlantı yapınız.."));
+        return;
+    }
+    cl_vStopRequest = 1;
+    cl_oDevice->cl_fStop();
+}
+
+void _plc_item::on_toolButton_6_clicked()
+{
+    if (!cl_fHasConsole()) {
+        cl_fRed(tr("PLC'ye bağlantı yapınız.."));
+        return;
+    }
+    cl_oPager->cl_fShowPage(tr("Run teyid"));
+}
+
+void _plc_item::on_pushButton_5_clicked()
+{
+    if (!cl_fHasConsole()) {
+        cl_fRed(tr("PLC'ye bağlantı yapınız.."));
+        return;
+    }
+    cl_vRunRequest = 1;
+    cl_oPager->cl_vBackSteps = 2;
+    cl_oDevice->cl_fRun();
+}
+
+void _plc_item::on_toolButton_4_clicked()
+{
+    if (cl_oDevice)
+        cl_oDevice->cl_fMemoryReset(true);
+}
+
+void _plc_item::on_toolButton_9_clicked()
+{
+    cl_oPager->cl_fShowPage(tr("Upgrade"));
+}
+
+void _plc_item::on_toolButton_3_clicked()
+{
+    cl_oPager->cl_fShowPage(tr("Upload ayarlar"));
+}
+
+void _plc_item::on_toolButton_clicked()
+{
+    const QString text = cl_oForm->toolButton->text();
+    if (text == tr("Statik IP"))
+        cl_oPager->cl_fShowPage(tr("Statik IP"));
+    else if (text == tr("WQD Ayar"))
+        cl_oPager->cl_fShowPage(tr("WQD Ayar"));
+    else if (text == tr("Program\nYükle"))
+        cl_oPager->cl_fShowPage(tr("Program yükle"));
+}
+
+void _plc_item::on_pushButton_13_clicked()
+{
+    if (cl_oDevice)
+        cl_oDevice->cl_fDownloadIptal();
+}
+
+QString _plc_item::cl_fChoose(const QString &folder, const QString &filter, bool save)
+{
+    return cl_vChooseFile ? cl_vChooseFile(this, folder, filter, save) : QString();
+}
+
+} // namespace lumera

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "link/devicestatus.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace Ui {
+class _plc_item;
+}
+
+namespace lumera {
+
+class _cl_DeviceObject;
+class _cl_pager;
+
+// The card of one controller in a device list: its front page shows what the
+// program knows about the controller and holds the connect button; behind it
+// the settings menu, the forms for the network, fixed-address and remote
+// settings, the clock, upgrades, package download and project upload, the
+// run confirmation, progress pages and the outcome notices slide in through
+// the card's pager. The card never talks to the controller itself: each
+// action calls one operation of its bound device object, and the outcome
+// comes back as a DeviceStatus event. Passwords typed here go only to the
+// device object; they are never shown in clear nor written anywhere else.
+class _plc_item : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // What the file choosers of the forms ask: title, start folder, name
+    // filter and whether a file is to be written; returns the chosen path or
+    // an empty text. Replaceable so that no test blocks on a dialog.
+    using FileChooser =
+        std::function<QString(QWidget *parent, const QString &folder, const QString &filter, bool save)>;
+    // Asks the user a yes/no question; true for yes.
+    using Question = std::function<bool(QWidget *parent, const QString &text)>;
+
+    explicit _plc_item(bool editorMode, QWidget *parent = nullptr);
+    ~_plc_item() override;
+
+    quint8 cl_vStale = 0;
+    quint8 cl_vDeleteRequested = 0;
+    quint8 cl_vEditorLinked = 0;
+    bool cl_vSelected = false;
+    QString cl_vUploadPath;
+    bool cl_vEditorMode = false;
+    quint8 cl_vManual = 0;
+    // 0 nothing pending; 1 an upload and 2 a package download wait for their
+    // progress page; 3 a package download runs and its results are this card's.
+    int cl_vPending = 0;
+    quint8 cl_vConnectRequest = 0;
+    quint8 cl_vRunRequest = 0;
+    quint8 cl_vStopRequest = 0;
+
+    FileChooser cl_vChooseFile;
+    Question cl_vAsk;
+    // The computer's clock, for "PC Saatinden al".
+    std::function<QDateTime()> cl_vNow;
+
+    void cl_fSetDevice(_cl_DeviceObject *device);
+    _cl_DeviceObject *cl_fDevice() const { return cl_oDevice; }
+    void cl_fUpdateFromDevice(bool withName);
+    void cl_fSetControlsEnabled(bool on);
+    void cl_fSetSelected(bool selected);
+    void cl_fSetStyleSheets(const QString &normal, const QString &selected);
+    void cl_fSetManual();
+    int cl_fLinkKind() const;
+    void cl_fFillNetworkPage(bool automatic);
+    _cl_pager *cl_fPager() const { return cl_oPager; }
+    Ui::_plc_item *cl_fForm() const { return cl_oForm; }
+
+    // The number after "_V" in a firmware or bootloader file name, up to the
+    // four-character suffix ("RLQ_164core_V125.bin" gives 125); 0 when there is none.
+    static int cl_fFileVersion(const QString &path);
+    // Dotted IPv4 text as the controller's settings take it: four numbers
+    // from 0 to 255, blanks around them allowed.
+    static bool cl_fIsAddress(const QString &text);
+
+signals:
+    void cl_fsigCihazBaglan(lumera::_plc_item *item);
+    void cl_fUploadOK(lumera::_plc_item *item);
+    void cl_fSendMacAdresi(const QString &mac, const QString &name, const QString &password);
+
+public slots:
+    void cl_sEditorCihazStatusChanged(lumera::DeviceStatus status);
+    void cl_fPencereAcildi();
+
+    // Front page and settings menu (connected by name by the form).
+    void on_push_baglan_clicked();
+    void on_push_ayarlar_clicked();
+    void on_push_set_clicked();
+    void on_pushButton_11_clicked();
+    void on_pushButton_12_clicked();
+    void on_toolButton_7_clicked();
+    void on_toolButton_6_clicked();
+    void on_pushButton_5_clicked();
+    void on_toolButton_4_clicked();
+    void on_toolButton_9_clicked();
+    void on_toolButton_3_clicked();
+    void on_toolButton_clicked();
+    void on_pushButton_13_clicked();
+
+private:
+    // The forms behind the settings menu.
+    void cl_fConnectForms();
+    void cl_fAutomaticAddress();
+    void cl_fFixedAddress();
+    void cl_fDnsFixed();
+    void cl_fDnsDefault();
+    void cl_fNetworkApply();
+    void cl_fFixedAddressApply();
+    void cl_fDefaultServer();
+    void cl_fRemoteApply();
+    void cl_fClockFromComputer();
+    void cl_fClockApply();
+    void cl_fPasswordSet();
+    void cl_fReadNetSettings();
+    void cl_fReadClock();
+    void cl_fFirmwareUpgrade();
+    void cl_fBootloaderUpgrade();
+    void cl_fUpgrade(bool firmware);
+    void cl_fChoosePackage();
+    void cl_fPackageContinue();
+    void cl_fFirmwareUpdateContinue();
+    void cl_fFirmwareUpdateCancel();
+    void cl_fChooseUploadTarget();
+    void cl_fUploadContinue();
+
+    void cl_fShowNetworkPage();
+    void cl_fFinishedLike33(const QString &text);
+    void cl_fRed(const QString &text, const QString &second = QString());
+    void cl_fGreen(const QString &text);
+    bool cl_fHasConsole() const;
+    void cl_fAskAddressChange();
+    QString cl_fChoose(const QString &folder, const QString &filter, bool save);
+
+    Ui::_plc_item *cl_oForm = nullptr;
+    _cl_pager *cl_oPager = nullptr;
+    // Not owned; device objects live as long as the program.
+    _cl_DeviceObject *cl_oDevice = nullptr;
+    bool cl_vPreviousSelected = false;
+    bool cl_vNoStyleYet = true;
+    QString cl_vNormalSheet;
+    QString cl_vSelectedSheet;
+};
+
+} // namespace lumera

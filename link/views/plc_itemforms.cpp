@@ -1,0 +1,484 @@
+// The forms behind a device card's settings menu: network settings, fixed
+// address, remote access, clock, connection password, firmware and
+// bootloader upgrades, package download and project upload. Each form checks
+// what was typed before anything reaches the device; a refused value ends in a
+// red notice that names the field.
+
+#include "core/globalenv.h"
+#include "link/deviceobject.h"
+#include "link/views/pager.h"
+#include "link/views/plc_item.h"
+#include "ui_plc_item.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace lumera {
+
+namespace {
+const char *const googleDns = "  8.  8.  8.  8";
+
+// A port number as the forms take it: decimal, 1 to 65535.
+enum class PortCheck { Ok, NotANumber, OutOfRange };
+PortCheck checkPort(const QString &text, int &port)
+{
+    int value = 0;
+    if (!cl_fParseInt(text, value, false))
+        return PortCheck::NotANumber;
+    if (value < 1 || value > 65535)
+        return PortCheck::OutOfRange;
+    port = value;
+    return PortCheck::Ok;
+}
+
+bool isMacText(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9a-fA-F]{2}(:[0-9a-fA-F]{2}){5}$"));
+    return form.match(text).hasMatch();
+}
+
+// A host name or address that can go into the broker link: letters, digits,
+// dots, dashes and colons, nothing else.
+bool isHostText(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9.:\\-]{1,253}$"));
+    return form.match(text).hasMatch();
+}
+} // namespace
+
+int _plc_item::cl_fFileVersion(const QString &path)
+{
+    const int at = path.indexOf(QLatin1String("_V"));
+    if (at < 0)
+        return 0;
+    const int length = path.size() - 4 - (at + 2);
+    if (length <= 0)
+        return 0;
+    bool ok = false;
+    const int version = path.mid(at + 2, length).toInt(&ok, 10);
+    return ok ? version : 0;
+}
+
+bool _plc_item::cl_fIsAddress(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString &part : parts) {
+        const QString number = part.trimmed();
+        bool ok = false;
+        const int value = number.toInt(&ok, 10);
+        if (number.isEmpty() || !ok || value < 0 || value > 255 || number.startsWith(QLatin1Char('+')) ||
+            number.startsWith(QLatin1Char('-')))
+            return false;
+    }
+    return true;
+}
+
+void _plc_item::cl_fConnectForms()
+{
+    Ui::_plc_item &f = *cl_oForm;
+    connect(f.radioButton, &QRadioButton::clicked, this, &_plc_item::cl_fAutomaticAddress);
+    connect(f.radioButton_2, &QRadioButton::clicked, this, &_plc_item::cl_fFixedAddress);
+    connect(f.radioButton_3, &QRadioButton::clicked, this, &_plc_item::cl_fDnsFixed);
+    connect(f.radioButton_4, &QRadioButton::clicked, this, &_plc_item::cl_fDnsDefault);
+    connect(f.pushButton, &QPushButton::clicked, this, &_plc_item::cl_fNetworkApply);
+    connect(f.pushButton_7, &QPushButton::clicked, this, &_plc_item::cl_fFixedAddressApply);
+    connect(f.pushButton_8, &QPushButton::clicked, this, &_plc_item::cl_fDefaultServer);
+    connect(f.pushButton_10, &QPushButton::clicked, this, &_plc_item::cl_fRemoteApply);
+    connect(f.pushButton_4, &QPushButton::clicked, this, &_plc_item::cl_fClockFromComputer);
+    connect(f.pushButton_3, &QPushButton::clicked, this, &_plc_item::cl_fClockApply);
+    connect(f.pushButton_9, &QPushButton::clicked, this, &_plc_item::cl_fPasswordSet);
+    connect(f.toolButton_5, &QToolButton::clicked, this, &_plc_item::cl_fReadNetSettings);
+    connect(f.toolButton_8, &QToolButton::clicked, this, &_plc_item::cl_fReadClock);
+    connect(f.toolButton_10, &QToolButton::clicked, this, &_plc_item::cl_fFirmwareUpgrade);
+    connect(f.toolButton_11, &QToolButton::clicked, this, &_plc_item::cl_fBootloaderUpgrade);
+    connect(f.pushButton_14, &QPushButton::clicked, this, &_plc_item::cl_fChoosePackage);
+    connect(f.pushButton_15, &QPushButton::clicked, this, &_plc_item::cl_fPackageContinue);
+    connect(f.pushButton_16, &QPushButton::clicked, this, &_plc_item::cl_fFirmwareUpdateContinue);
+    connect(f.pushButton_17, &QPushButton::clicked, this, &_plc_item::cl_fFirmwareUpdateCancel);
+    connect(f.pushButton_2, &QPushButton::clicked, this, &_plc_item::cl_fChooseUploadTarget);
+    connect(f.pushButton_6, &QPushButton::clicked, this, &_plc_item::cl_fUploadContinue);
+}
+
+// Network settings.
+
+void _plc_item::cl_fFillNetworkPage(bool automatic)
+{
+    Ui::_plc_item &f = *cl_oForm;
+    f.radioButton->setChecked(automatic);
+    f.radioButton_2->setChecked(!automatic);
+    f.lineEdit_6->setEnabled(!automatic);
+    f.lineEdit_7->setEnabled(!automatic);
+    f.lineEdit_8->setEnabled(!automatic);
+    if (!cl_oDevice)
+        return;
+    if (automatic) {
+        f.lineEdit_6->clear();
+        f.lineEdit_7->clear();
+        f.lineEdit_8->clear();
+        cl_oDevice->cl_vDhcp = true;
+    } else {
+        f.lineEdit_6->setText(cl_oDevice->cl_vNetIp);
+        f.lineEdit_7->setText(cl_oDevice->cl_vNetMask);
+        f.lineEdit_8->setText(cl_oDevice->cl_vNetGateway);
+        cl_oDevice->cl_vDhcp = false;
+    }
+}
+
+void _plc_item::cl_fShowNetworkPage()
+{
+    if (!cl_oDevice)
+        return;
+    Ui::_plc_item &f = *cl_oForm;
+    cl_fFillNetworkPage(cl_oDevice->cl_vDhcp);
+    f.lineEdit_5->setEnabled(false);
+    if (cl_oDevice->cl_vDnsDefault)
+        f.lineEdit_5->clear();
+    else
+        f.lineEdit_5->setText(cl_oDevice->cl_vNetDns);
+    f.radioButton_4->setChecked(true);
+    f.radioButton_3->setChecked(false);
+    cl_oPager->cl_fShowPage(tr("IPAyar"));
+}
+
+void _plc_item::cl_fAutomaticAddress()
+{
+    cl_fFillNetworkPage(true);
+}
+
+void _plc_item::cl_fFixedAddress()
+{
+    if (cl_oDevice) {
+        cl_oDevice->cl_vNetMask.clear();
+        cl_oDevice->cl_vNetGateway.clear();
+    }
+    cl_fFillNetworkPage(false);
+}
+
+void _plc_item::cl_fDnsFixed()
+{
+    Ui::_plc_item &f = *cl_oForm;
+    f.radioButton_4->setChecked(false);
+    f.lineEdit_5->setEnabled(true);
+    if (cl_oDevice) {
+        cl_oDevice->cl_vDnsDefault = false;
+        f.lineEdit_5->setText(cl_oDevice->cl_vNetDns);
+    }
+}
+
+void _plc_item::cl_fDnsDefault()
+{
+    Ui::_plc_item &f = *cl_oForm;
+    f.radioButton_3->setChecked(false);
+    f.lineEdit_5->setEnabled(false);
+    f.lineEdit_5->clear();
+    if (cl_oDevice) {
+        cl_oDevice->cl_vDnsDefault = true;
+        cl_oDevice->cl_vNetDns = QLatin1String(googleDns);
+    }
+}
+
+void _plc_item::cl_fNetworkApply()
+{
+    _cl_DeviceObject *device = cl_oDevice;
+    if (!device)
+        return;
+    Ui::_plc_item &f = *cl_oForm;
+    if (!device->cl_vDhcp) {
+        if (!cl_fIsAddress(f.lineEdit_6->text()))
+            return cl_fRed(tr("IP adresi geçersiz!"));
+        if (!cl_fIsAddress(f.lineEdit_7->text()))
+            return cl_fRed(tr("Alt ağ maskesi geçersiz!"));
+        if (!cl_fIsAddress(f.lineEdit_8->text()))
+            return cl_fRed(tr("Varsayılan ağ geçidi geçersiz!"));
+    }
+    if (!device->cl_vDnsDefault && !cl_fIsAddress(f.lineEdit_5->text()))
+        return cl_fRed(tr("DNS sunucu adresi geçersiz!"));
+    if (device->cl_vDhcp) {
+        device->cl_vNetIp = QStringLiteral("000.000.000.000");
+        device->cl_vNetMask = QStringLiteral("000.000.000.000");
+        device->cl_vNetGateway = QStringLiteral("000.000.000.000");
+    } else {
+        device->cl_vNetIp = f.lineEdit_6->text();
+        device->cl_vNetMask = f.lineEdit_7->text();
+        device->cl_vNetGateway = f.lineEdit_8->text();
+    }
+    device->cl_vNetDns = device->cl_vDnsDefault ? QString::fromLatin1(googleDns) : f.lineEdit_5->text();
+    device->cl_fWriteNetSettings();
+}
+
+void _plc_item::cl_fReadNetSettings()
+{
+    if (cl_oDevice)
+        cl_oDevice->cl_fReadNetSettings();
+}
+
+// Fixed address and remote access.
+
+void _plc_item::cl_fFixedAddressApply()
+{
+    _cl_DeviceObject *device = cl_oDevice;
+    if (!device)
+        return;
+    Ui::_plc_item &f = *cl_oForm;
+    int port = 0;
+    switch (checkPort(f.line_statikport->text(), port)) {
+    case PortCheck::NotANumber:
+        return cl_fRed(tr("Data port numarası numerik olmalıdır!"));
+    case PortCheck::OutOfRange:
+        return cl_fRed(tr("Data port numarası 1..65535 arasında olmalıdır!"));
+    case PortCheck::Ok:
+        break;
+    }
+    switch (checkPort(f.line_downloadport->text(), port)) {
+    case PortCheck::NotANumber:
+        return cl_fRed(tr("Download port numarası numerik olmalıdır!"));
+    case PortCheck::OutOfRange:
+        return cl_fRed(tr("Download port numarası 1..65535 arasında olmalıdır!"));
+    case PortCheck::Ok:
+        device->cl_vDownloadPort = port;
+        break;
+    }
+    switch (checkPort(f.line_uploadport->text(), port)) {
+    case PortCheck::NotANumber:
+        return cl_fRed(tr("Upload port numarası numerik olmalıdır!"));
+    case PortCheck::OutOfRange:
+        return cl_fRed(tr("Upload port numarası 1..65535 arasında olmalıdır!"));
+    case PortCheck::Ok:
+        device->cl_vUploadPort = port;
+        break;
+    }
+    if (!cl_fIsAddress(f.lineEdit_18->text()))
+        return cl_fRed(tr("PLC bağlantı IP adresi geçersiz!"));
+    device->cl_vIp = f.lineEdit_18->text().trimmed();
+    device->cl_vPortText = f.line_statikport->text();
+    cl_fUpdateFromDevice(false);
+    cl_oPager->cl_fBBackButonClicked();
+}
+
+void _plc_item::cl_fDefaultServer()
+{
+    cl_oForm->lineEdit_20->setText(cl_oGlobalEnv->cl_vRemoteServer);
+    cl_oForm->lineEdit_20->setPlaceholderText(cl_oGlobalEnv->cl_vRemoteServer);
+}
+
+void _plc_item::cl_fRemoteApply()
+{
+    _cl_DeviceObject *device = cl_oDevice;
+    if (!device)
+        return;
+    Ui::_plc_item &f = *cl_oForm;
+    // The MAC address becomes part of the broker's topic names.
+    const QString mac = f.lineEdit_4->text().trimmed().toLower();
+    if (!isMacText(mac))
+        return cl_fRed(tr("MAC adresi geçersiz!"));
+    const QString host = f.lineEdit_20->text().trimmed();
+    if (!isHostText(host))
+        return cl_fRed(tr("WQD Server adresi geçersiz!"));
+    device->cl_vBrokerHost = host;
+    cl_oDeviceMap.remove(device->cl_vMac);
+    device->cl_vMac = mac;
+    device->cl_vIp.clear();
+    cl_oDeviceMap.insert(mac, device);
+    cl_fUpdateFromDevice(false);
+    cl_oPager->cl_fBBackButonClicked();
+}
+
+// Clock.
+
+void _plc_item::cl_fReadClock()
+{
+    if (cl_oDevice)
+        cl_oDevice->cl_fReadClock();
+}
+
+void _plc_item::cl_fClockFromComputer()
+{
+    Ui::_plc_item &f = *cl_oForm;
+    const QDateTime now = cl_vNow ? cl_vNow() : QDateTime::currentDateTime();
+    const QTime time = now.time();
+    const QDate date = now.date();
+    f.lineEdit_9->setText(QString::number(time.hour()));
+    f.lineEdit_10->setText(QString::number(time.minute()));
+    f.lineEdit_11->setText(QString::number(time.second()));
+    f.lineEdit_12->setText(QString::number(date.day()));
+    f.lineEdit_13->setText(QString::number(date.month()));
+    f.lineEdit_14->setText(QString::number(date.year() - 2000));
+    f.lineEdit_15->setText(QString::number(date.dayOfWeek()));
+}
+
+void _plc_item::cl_fClockApply()
+{
+    Ui::_plc_item &f = *cl_oForm;
+    struct Field
+    {
+        QLineEdit *edit;
+        int low, high;
+        QString refusal;
+    };
+    const Field fields[] = {
+        {f.lineEdit_9, 0, 23, tr("Saat değeri 0..23 arasında olmalıdır!")},
+        {f.lineEdit_10, 0, 59, tr("Dakika değeri 0..59 arasında olmalıdır!")},
+        {f.lineEdit_11, 0, 59, tr("Saniye değeri 0..59 arasında olmalıdır!")},
+        {f.lineEdit_12, 1, 31, tr("Gün değeri 1..31 arasında olmalıdır!")},
+        {f.lineEdit_13, 1, 12, tr("Ay değeri 1..12 arasında olmalıdır!")},
+        {f.lineEdit_14, 15, 99, tr("Yıl değeri 15..99 arasında olmalıdır!")},
+        {f.lineEdit_15, 1, 7, tr("Haftanın günü nosu değeri 1..7 arasında olmalıdır!")},
+    };
+    int values[7];
+    for (int i = 0; i < 7; ++i) {
+        bool ok = false;
+        values[i] = fields[i].edit->text().trimmed().toInt(&ok, 10);
+        if (!ok || values[i] < fields[i].low || values[i] > fields[i].high)
+            return cl_fRed(fields[i].refusal);
+    }
+    if (cl_oDevice)
+        cl_oDevice->cl_fSetClock(QString::asprintf("%02d:%02d:%02d %02d-%02d-%02d %02d", values[0], values[1],
+                                                   values[2], values[3], values[4], values[5], values[6]));
+}
+
+// Connection password.
+
+void _plc_item::cl_fPasswordSet()
+{
+    const QString password = cl_oForm->lineEdit_3->text();
+    cl_oForm->lineEdit_3->clear();
+    if (cl_oDevice)
+        cl_oDevice->cl_fSetPassword(password);
+}
+
+// Firmware and bootloader upgrades.
+
+void _plc_item::cl_fFirmwareUpgrade()
+{
+    cl_fUpgrade(true);
+}
+
+void _plc_item::cl_fBootloaderUpgrade()
+{
+    cl_fUpgrade(false);
+}
+
+void _plc_item::cl_fUpgrade(bool firmware)
+{
+    _cl_DeviceObject *device = cl_oDevice;
+    if (!device)
+        return;
+    if (firmware)
+        cl_oForm->progressBar_2->setValue(0);
+    bool firmwareOk = false;
+    bool loaderOk = false;
+    const int firmwareNo = device->cl_vFirmware.toInt(&firmwareOk, 10);
+    const int loaderNo = device->cl_vLoader.toInt(&loaderOk, 10);
+
+    static const char *const folders[] = {
+        "plcfirmware/RZV_X96",  "plcfirmware/RLQ_X",   "plcfirmware/RLQ2_X",  "plcfirmware/RLQ3_X",
+        "plcfirmware/RLQ286UA", "plcfirmware/RLQ244L", "plcfirmware/RLQ276TC"};
+    const int usb = device->cl_vUsbModel;
+    QString folder;
+    if (firmwareOk && firmwareNo > 600 && (!firmware || loaderOk))
+        folder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("plcfirmware/RZV_Art1");
+    else if (usb >= 0 && usb <= 6)
+        folder = cl_oGlobalEnv->cl_vAppDataPath + QLatin1String(folders[usb]);
+    else if (!firmware)
+        folder = cl_oGlobalEnv->cl_vAppDataPath + QLatin1String(folders[0]);
+
+    const QString path = cl_fChoose(
+        folder, firmware ? tr("KYB PLC firmware files (*.bin)") : tr("KYB PLC bootloader files (*.bot)"),
+        false);
+    if (path.isEmpty())
+        return;
+
+    // The model is told by the file's own name, not by the folders above it.
+    static const char *const modelMarks[] = {nullptr, "164", "2118", "2108", "286", "244", "276"};
+    if (usb >= 1 && usb <= 6 && !QFileInfo(path).fileName().contains(QLatin1String(modelMarks[usb]))) {
+        if (firmware)
+            cl_fRed(usb == 1 ? tr("Firmware ile cihazın<br> modelleri uyuşmuyor!")
+                             : tr("Firmware ile bağlı cihazın<br> modelleri uyuşmuyor!"));
+        else
+            cl_fRed(usb == 1 ? tr("Bootloader ile cihazın<br> modelleri uyuşmuyor!")
+                             : tr("Bootloader ile bağlı cihazın<br> modelleri uyuşmuyor!"));
+        return;
+    }
+
+    const int version = cl_fFileVersion(path);
+    const _cl_plcModel model = cl_oGlobalEnv->cl_fPlcModel(device->cl_vPlcModel);
+    if (firmware) {
+        const auto rule = model.cl_vMinBootloaderByFirmware.constFind(version);
+        if (rule != model.cl_vMinBootloaderByFirmware.constEnd() && loaderNo < rule->cl_vMinBootloader)
+            return cl_fRed(tr("Olması gereken Bootloader no en az"),
+                           QString::number(rule->cl_vMinBootloader));
+    } else {
+        const auto rule = model.cl_vMinFirmwareByBootloader.constFind(version);
+        if (rule != model.cl_vMinFirmwareByBootloader.constEnd() && firmwareNo < rule->cl_vMinFirmware)
+            return cl_fRed(tr("Olması gereken Firmware no en az:"), QString::number(rule->cl_vMinFirmware));
+    }
+
+    cl_oPager->cl_vBackSteps = 3;
+    cl_oPager->cl_fShowPage(tr("Firmware upgrade"));
+    if (firmware)
+        device->cl_fDownloadFirmware(path, usb != 0);
+    else
+        device->cl_fDownloadBootloader(path);
+}
+
+// Package download and project upload.
+
+void _plc_item::cl_fChoosePackage()
+{
+    cl_oForm->progressBar_3->setValue(0);
+    const QString path = cl_fChoose(QString(), tr("KYB PLC binary files (*.lin)"), false);
+    if (!path.isEmpty())
+        cl_oForm->lineEdit_19->setText(path);
+}
+
+void _plc_item::cl_fPackageContinue()
+{
+    if (cl_oForm->lineEdit_19->text().isEmpty())
+        return cl_fRed(tr("Dosya yolu ve adını giriniz"));
+    cl_vPending = 2;
+    cl_oPager->cl_fShowPage(tr("Ladder yükleme"));
+}
+
+void _plc_item::cl_fFirmwareUpdateContinue()
+{
+    _cl_DeviceObject *device = cl_oDevice;
+    if (!device)
+        return;
+    // The package named no firmware file for this model: nothing to flash.
+    if (device->cl_vFirmwareFile.isEmpty()) {
+        cl_vPending = 0;
+        cl_oPager->cl_vBackSteps = 4;
+        return cl_fRed(tr("Firmware dosyası bulunamadı!"));
+    }
+    cl_oPager->cl_vBackSteps = 4;
+    cl_oPager->cl_fShowPage(tr("Firmware upgrade"));
+    device->cl_fDownloadFirmware(device->cl_vFirmwareFile, device->cl_vUsbModel != 0);
+}
+
+void _plc_item::cl_fFirmwareUpdateCancel()
+{
+    if (cl_vPending != 3)
+        return;
+    cl_vPending = 0;
+    cl_oPager->cl_vBackSteps = 4;
+    cl_fGreen(tr("İşlem iptal edildi."));
+}
+
+void _plc_item::cl_fChooseUploadTarget()
+{
+    const QString path = cl_fChoose(QString(), tr("KYB PLC files (*.zpr)"), true);
+    if (!path.isEmpty())
+        cl_oForm->lineEdit_17->setText(path);
+}
+
+void _plc_item::cl_fUploadContinue()
+{
+    if (cl_oForm->lineEdit_17->text().isEmpty())
+        return cl_fRed(tr("Dosya yolu ve adını giriniz"));
+    cl_vPending = 1;
+    cl_oPager->cl_fShowPage(tr("Upload"));
+}
+
+} // namespace lumera

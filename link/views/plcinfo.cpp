@@ -1,0 +1,227 @@
+#include "link/views/plcinfo.h"
+
+#include "link/views/linkviewresources.h"
+#include "ui_plcinfo.h"
+
+#include <QMovie>
+
+namespace lumera {
+
+_cl_plcinfo::_cl_plcinfo(QWidget *parent) : QWidget(parent)
+{
+    cl_fInitLinkViewResources();
+    cl_vClock = [] { return QTime::currentTime(); };
+    cl_oForm = new Ui::_cl_plcinfo;
+    cl_oForm->setupUi(this);
+    setMaximumHeight(200);
+
+    cl_fMakeMovie(cl_oRunMovie, QStringLiteral(":/animatediconlar/play.gif"), &_cl_plcinfo::set_runicon);
+    cl_oForm->toolButton->setIcon(QIcon(cl_oRunMovie->currentPixmap()));
+    cl_fMakeMovie(cl_oStopMovie, QStringLiteral(":/animatediconlar/stop.gif"), &_cl_plcinfo::set_stopicon);
+    cl_fMakeMovie(cl_oErrorMovie, QStringLiteral(":/animatediconlar/error.gif"), &_cl_plcinfo::set_erroricon);
+    cl_fMakeMovie(cl_oOfflineMovie, QStringLiteral(":/animatediconlar/offline.gif"),
+                  &_cl_plcinfo::set_offlineicon);
+
+    cl_vState = 3;
+    cl_vRemoteConnected = false;
+    cl_vVarSize = 32688;
+    cl_vVarBase = 22584;
+    cl_vProgSize = 0x30000;
+    cl_vCPUType = -1;
+    cl_vScanText.clear();
+}
+
+_cl_plcinfo::~_cl_plcinfo()
+{
+    delete cl_oForm;
+}
+
+void _cl_plcinfo::cl_fMakeMovie(QMovie *&movie, const QString &file, void (_cl_plcinfo::*slot)(int))
+{
+    // The member is set first: starting shows the first frame at once.
+    movie = new QMovie(file, QByteArray(), this);
+    movie->setCacheMode(QMovie::CacheAll);
+    connect(movie, &QMovie::frameChanged, this, slot);
+    movie->start();
+}
+
+void _cl_plcinfo::set_runicon(int frame)
+{
+    Q_UNUSED(frame)
+    if (cl_vState == 1)
+        cl_oForm->toolButton->setIcon(QIcon(cl_oRunMovie->currentPixmap()));
+}
+
+void _cl_plcinfo::set_stopicon(int frame)
+{
+    Q_UNUSED(frame)
+    if (cl_vState == 0)
+        cl_oForm->toolButton->setIcon(QIcon(cl_oStopMovie->currentPixmap()));
+}
+
+void _cl_plcinfo::set_erroricon(int frame)
+{
+    Q_UNUSED(frame)
+    if (cl_vState == 2)
+        cl_oForm->toolButton->setIcon(QIcon(cl_oErrorMovie->currentPixmap()));
+}
+
+void _cl_plcinfo::set_offlineicon(int frame)
+{
+    Q_UNUSED(frame)
+    if (cl_vState == 3)
+        cl_oForm->toolButton->setIcon(QIcon(cl_oOfflineMovie->currentPixmap()));
+}
+
+void _cl_plcinfo::cl_fSetState(int state, const QString &text)
+{
+    cl_vState = state;
+    cl_oForm->toolButton->setToolTip(text);
+    if (state == 3) {
+        cl_vPLCName.clear();
+        cl_vIPText.clear();
+        cl_vMACText.clear();
+        cl_vRemoteConnected = false;
+        cl_fRefresh();
+    }
+}
+
+void _cl_plcinfo::cl_fSetCPUType(int type)
+{
+    struct Row
+    {
+        int varSize, varBase, progSize, progBase;
+    };
+    static const Row rows[] = {
+        {32688, 22584, 0x30000, 0},    {4000, 1896, 0xC000, 0},   {32688, 5888, 0x30000, 0},
+        {32688, 5884, 0x30000, 14880}, {32688, 5772, 0x30000, 0}, {32688, 22564, 0x30000, 0},
+        {32688, 5772, 0x30000, 0},
+    };
+    cl_vProgBase = 0;
+    cl_vCPUType = type;
+    if (type < 0 || type > 6)
+        return;
+    const Row &row = rows[type];
+    cl_vVarSize = row.varSize;
+    cl_vVarBase = row.varBase;
+    cl_vProgSize = row.progSize;
+    cl_vProgBase = row.progBase;
+}
+
+void _cl_plcinfo::cl_fSetMemoryUsage(int variableBytes, int programBytes)
+{
+    if (cl_vCPUType == -1 || programBytes == 0)
+        return;
+    cl_vVarBytes = variableBytes - cl_vVarBase;
+    if (cl_vVarSize != cl_vVarBase)
+        cl_vVarPercent = (variableBytes - cl_vVarBase) * 100 / (cl_vVarSize - cl_vVarBase);
+    cl_vProgBytes = programBytes > cl_vProgBase ? programBytes - cl_vProgBase : 0;
+    if (cl_vProgSize != 0)
+        cl_vProgPercent = int(qint64(cl_vProgBytes) * 100 / cl_vProgSize);
+    cl_fRefresh();
+}
+
+void _cl_plcinfo::cl_fSetLatestFirmwareNo(int number)
+{
+    cl_vLatestFirmware = number;
+    cl_fRefresh();
+}
+
+void _cl_plcinfo::cl_fSetVersions(const QString &firmware, const QString &loader)
+{
+    cl_vFirmwareText = firmware;
+    cl_vLoaderText = loader;
+    cl_fRefresh();
+}
+
+void _cl_plcinfo::cl_fSetPLCName(const QString &name)
+{
+    cl_vPLCName = name;
+    cl_fRefresh();
+}
+
+void _cl_plcinfo::cl_fSetIPText(const QString &text)
+{
+    cl_vIPText = text;
+    cl_fRefresh();
+}
+
+void _cl_plcinfo::cl_fSetMACText(const QString &text)
+{
+    cl_vMACText = text;
+    cl_fRefresh();
+}
+
+void _cl_plcinfo::cl_fSetRemoteConnected(bool connected)
+{
+    cl_vRemoteConnected = connected;
+    cl_fRefresh();
+}
+
+void _cl_plcinfo::cl_fSetRemoteHost(const QString &host)
+{
+    cl_vRemoteHost = host;
+    cl_fRefresh();
+}
+
+void _cl_plcinfo::cl_fSetScanFrequency(const QString &text)
+{
+    cl_vScanText.clear();
+    bool ok = false;
+    const int f = text.toInt(&ok, 10);
+    if (text.isEmpty() || !ok)
+        return;
+    cl_vScanText = QString::number(1000.0 / f, 'f', 6);
+    cl_fRefresh();
+}
+
+void _cl_plcinfo::cl_fLogMessage(const QString &text)
+{
+    const QString entry = cl_vClock().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("> ") +
+                          text.toHtmlEscaped() + QStringLiteral("<br>");
+    cl_vLogHtml = entry + cl_vLogHtml;
+    cl_oForm->textBrowser->setHtml(cl_vLogHtml);
+}
+
+void _cl_plcinfo::cl_fRefresh()
+{
+    Ui::_cl_plcinfo &f = *cl_oForm;
+    if (cl_vProgBytes < 0 || cl_vState == 3 || cl_vCPUType == -1 || cl_vProgPercent > 100) {
+        f.label->clear();
+        f.label_3->clear();
+    } else {
+        f.label->setText(tr("Değişken kullanımı :") + QString::number(cl_vVarBytes) + QStringLiteral(" /") +
+                         QString::number(cl_vVarSize - cl_vVarBase) + QStringLiteral(" Byte  %") +
+                         QString::number(cl_vVarPercent));
+        f.label_3->setText(tr("Program boyutu :") + QString::number(cl_vProgBytes) + QStringLiteral(" /") +
+                           QString::number(cl_vProgSize) + QStringLiteral(" Byte  %") +
+                           QString::number(cl_vProgPercent));
+    }
+    f.label_4->setText(cl_vMACText + QStringLiteral(" - ") + cl_vIPText);
+    if (cl_vLoaderText == QLatin1String("0"))
+        f.label_2->setText(tr("PLC'ye bootloader dosyasını yükleyiniz!"));
+    else
+        f.label_2->setText(tr("PLC Adı: ") + cl_vPLCName);
+    f.label_5->setText(tr("Firmware: ") + cl_vFirmwareText + tr("  Bootloader no:") + cl_vLoaderText);
+    bool ok = false;
+    const int firmware = cl_vFirmwareText.trimmed().toInt(&ok, 10);
+    if (ok && cl_vLatestFirmware >= 0) {
+        if (firmware < cl_vLatestFirmware) {
+            f.label_6->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+            f.label_6->setText(tr("PLC Firmware Eski! Güncelleyiniz.."));
+        } else {
+            f.label_6->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
+            f.label_6->setText(tr("Firmware güncel"));
+        }
+    }
+    if (cl_vCPUType != 0)
+        f.label_7->clear();
+    else if (cl_vRemoteConnected)
+        f.label_7->setText(tr("WQD Server: ") + cl_vRemoteHost + tr("  / Bağlı."));
+    else
+        f.label_7->setText(tr("WQD Server:Bağlı değil!"));
+    f.label_8->setText(cl_vScanText.isEmpty() ? QString()
+                                              : tr("Tarama hızı:") + cl_vScanText + QStringLiteral(" ms"));
+}
+
+} // namespace lumera

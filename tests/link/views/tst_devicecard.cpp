@@ -1,0 +1,1464 @@
+// The device card: its pages and their widgets, its answer to every device
+// event with and without its own requests, the checks of its forms, and a
+// user driving it with mouse and keys against the simulated controller
+// (127.0.0.40 for the form commands, 127.0.0.41 for connect and run).
+
+#include "core/globalenv.h"
+#include "link/deviceobject.h"
+#include "link/linksettings.h"
+#include "link/views/pager.h"
+#include "link/views/plc_item.h"
+#include "tests/link/linkpeers.h"
+#include "tests/support/testenvironment.h"
+#include "ui_plc_item.h"
+
+#include <QSignalSpy>
+#include <QTextDocument>
+
+using namespace lumera;
+using lumera::test::LinkedController;
+using lumera::test::SimctlPeer;
+
+Q_DECLARE_METATYPE(QStringList)
+
+namespace {
+const QString formsAddress = QStringLiteral("127.0.0.40");
+const QString driveAddress = QStringLiteral("127.0.0.41");
+
+// A card on screen in a window of its own.
+struct CardWindow
+{
+    explicit CardWindow(bool editorMode)
+    {
+        window.resize(340, 340);
+        card = new _plc_item(editorMode, &window);
+        card->resize(340, card->maximumHeight());
+        window.show();
+    }
+    QWidget window;
+    _plc_item *card = nullptr;
+};
+
+QString plainNotice(_plc_item *card)
+{
+    QTextDocument document;
+    document.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
+    return document.toPlainText().trimmed();
+}
+} // namespace
+
+class TestDeviceCard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void pagesShowTheirWidgets_data();
+    void pagesShowTheirWidgets();
+    void events_data();
+    void events();
+    void eventsCarryingDeviceFields();
+    void packageDownloadPending();
+    void startPageUploadEvents_data();
+    void startPageUploadEvents();
+    void frontPageFollowsTheDevice_data();
+    void frontPageFollowsTheDevice();
+    void clockApply_data();
+    void clockApply();
+    void fixedAddressApply_data();
+    void fixedAddressApply();
+    void networkApplyAgainstTheController();
+    void networkFieldRefusals_data();
+    void networkFieldRefusals();
+    void remoteApply_data();
+    void remoteApply();
+    void fileVersion_data();
+    void fileVersion();
+    void upgrades_data();
+    void upgrades();
+    void addressMoveIsAsked_data();
+    void addressMoveIsAsked();
+    void userConnectsRunsAndNames();
+
+private:
+    void waitIdle(_plc_item *card);
+    // Opens the settings menu with a click and waits for it.
+    void openSettings(_plc_item *card);
+
+    QScopedPointer<LinkedController> cl_oController;
+};
+
+void TestDeviceCard::initTestCase()
+{
+    LinkSettings::cl_fSetTimeScale(0.02);
+    cl_oController.reset(new LinkedController(0, formsAddress));
+    QVERIFY(cl_oController->cl_fStart());
+}
+
+void TestDeviceCard::init()
+{
+    LinkSettings::cl_fSetTimeScale(0.02);
+}
+
+void TestDeviceCard::cleanupTestCase()
+{
+    cl_oController.reset();
+}
+
+void TestDeviceCard::waitIdle(_plc_item *card)
+{
+    QTRY_VERIFY(!card->cl_fPager()->cl_fBusy());
+}
+
+void TestDeviceCard::openSettings(_plc_item *card)
+{
+    waitIdle(card);
+    QVERIFY(card->cl_fForm()->push_ayarlar->isEnabled());
+    QTest::mouseClick(card->cl_fForm()->push_ayarlar, Qt::LeftButton);
+    waitIdle(card);
+    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Ayarlar"));
+}
+
+void TestDeviceCard::pagesShowTheirWidgets_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("widgets");
+
+    QTest::newRow("PLC")
+        << "PLC"
+        << QStringList{"label_5=Firmware No",      "label_9",           "label=Cihaz portu", "comboBox",
+                       "label_6=Run durumu",       "label_10",          "label_4=IP Adresi", "label_8",
+                       "pushButton_12=Mac adresi", "label_7",           "label_11=Şifre",    "lineEdit_2",
+                       "label_32=Boot Loader",     "label_33",          "lineEdit",          "push_set=Set",
+                       "push_ayarlar=Ayarlar",     "push_baglan=Bağlan"};
+    QTest::newRow("Ayarlar") << "Ayarlar"
+                             << QStringList{"toolButton_9=Güncelle",
+                                            "toolButton_7=PLC Dur",
+                                            "toolButton_8=RTC ",
+                                            "toolButton=Program\nYükle",
+                                            "toolButton_5=IP\nAyarları",
+                                            "toolButton_4=Sıfırla",
+                                            "toolButton_6=PLC çalış",
+                                            "toolButton_3=Upload",
+                                            "label_12=Bağlantı şifre değiştir",
+                                            "lineEdit_3",
+                                            "pushButton_9=Set"};
+    QTest::newRow("IPAyar") << "IPAyar"
+                            << QStringList{"groupBox=IP Adres",
+                                           "radioButton=Otomatik",
+                                           "radioButton_2=Aşağıdaki adresleri kullan",
+                                           "label_17=IP ADresi",
+                                           "lineEdit_6",
+                                           "label_18=Alt ağ maskesi",
+                                           "lineEdit_7",
+                                           "label_19=Varsayılan ağ geçidi",
+                                           "lineEdit_8",
+                                           "groupBox_2=DNS Sunucusu",
+                                           "radioButton_4=Otomatik",
+                                           "radioButton_3=Aşağıdaki adresi kullan",
+                                           "label_20=DNS Sunucu adresi",
+                                           "lineEdit_5",
+                                           "pushButton=Uygula"};
+    QTest::newRow("Statik IP")
+        << "Statik IP"
+        << QStringList{"label_2=Data portu",    "line_statikport~23",     "label_13=PLC Bağlantı IP adresi",
+                       "lineEdit_18",           "label_3=Download portu", "line_downloadport~61163",
+                       "label_38=Upload portu", "line_uploadport~61164",  "pushButton_7=Uygula"};
+    QTest::newRow("WQD Ayar") << "WQD Ayar"
+                              << QStringList{"label_37=MAC Adresi",
+                                             "lineEdit_4",
+                                             "label_36=<html><head/><body><p>WQD Server IP</p></body></html>",
+                                             "lineEdit_20",
+                                             "pushButton_8=KYB Server",
+                                             "pushButton_10=Uygula"};
+    QTest::newRow("RTC") << "RTC"
+                         << QStringList{"groupBox_3=RTC",
+                                        "label_21",
+                                        "groupBox_4=Set",
+                                        "lineEdit_9~Saat (0..23)",
+                                        "lineEdit_10~Dakika (0.59)",
+                                        "lineEdit_11~Saniye (0..59)",
+                                        "lineEdit_12~Gün (1..31)",
+                                        "lineEdit_13~Ay (1..12)",
+                                        "lineEdit_14~Yıl (15..99)",
+                                        "lineEdit_15~Haftanın gün nosu (1..7)",
+                                        "pushButton_4=PC Saatinden al",
+                                        "pushButton_3=Uygula"};
+    QTest::newRow("Upgrade") << "Upgrade"
+                             << QStringList{"toolButton_10=Firmware", "toolButton_11=Bootloader"};
+    QTest::newRow("Program yükle") << "Program yükle"
+                                   << QStringList{"label_40=Dosya konumu", "lineEdit_19", "pushButton_14=..",
+                                                  "pushButton_15=Devam"};
+    QTest::newRow("Firmware update")
+        << "Firmware update"
+        << QStringList{"label_43=PLC firmware ile program farklıdır ve uyumlu hale getirilecektir. Firmware "
+                       "yüklenmesinden sonra programı tekrar yükleyiniz. Devam?",
+                       "pushButton_16=Devam", "pushButton_17=İptal"};
+    QTest::newRow("Upload ayarlar") << "Upload ayarlar"
+                                    << QStringList{"label_34=Upload şifresi", "lineEdit_16",
+                                                   "label_35=Dosya konumu",   "lineEdit_17",
+                                                   "pushButton_2=..",         "pushButton_6=Devam"};
+    QTest::newRow("Run teyid") << "Run teyid" << QStringList{"label_30", "pushButton_5=Devam"};
+    QTest::newRow("Upload") << "Upload" << QStringList{"label_16=Ladder programı okunuyor..", "progressBar"};
+    QTest::newRow("Firmware upgrade")
+        << "Firmware upgrade"
+        << QStringList{"label_31=İmaj yükleniyor..", "progressBar_2", "pushButton_13=İptal"};
+    QTest::newRow("Ladder yükleme") << "Ladder yükleme"
+                                    << QStringList{"label_41", "label_39=Ladder programı yükleniyor..",
+                                                   "progressBar_3"};
+}
+
+void TestDeviceCard::pagesShowTheirWidgets()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, widgets);
+
+    // A start-page card of a model with a clock, logged in.
+    _cl_DeviceObject device;
+    device.cl_vPlcModel = 36;
+    device.cl_vCommStatus = 7;
+    CardWindow shown(false);
+    _plc_item *card = shown.card;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    card->cl_fSetDevice(&device);
+    waitIdle(card);
+    if (page == QLatin1String("Ayarlar")) {
+        openSettings(card);
+    } else if (page != QLatin1String("PLC")) {
+        card->cl_fPager()->cl_fShowPage(page);
+        waitIdle(card);
+    }
+    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), page);
+    QWidget *shownPage = card->cl_fPager()->cl_fCurrentPage();
+    QVERIFY(shownPage);
+    QCOMPARE(shownPage->pos(), QPoint(0, 0));
+    for (const QString &entry : widgets) {
+        const int equals = entry.indexOf(QLatin1Char('='));
+        const int tilde = entry.indexOf(QLatin1Char('~'));
+        const int cut = equals >= 0 ? equals : tilde;
+        const QString name = cut >= 0 ? entry.left(cut) : entry;
+        QWidget *widget = shownPage->findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        QVERIFY2(widget->isVisible(), qPrintable(name));
+        QVERIFY2(widget->width() > 0 && widget->height() > 0, qPrintable(name));
+        if (cut < 0)
+            continue;
+        const QString expected = entry.mid(cut + 1);
+        QString actual;
+        if (tilde >= 0)
+            actual = qobject_cast<QLineEdit *>(widget)->placeholderText();
+        else if (auto *label = qobject_cast<QLabel *>(widget))
+            actual = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            actual = button->text();
+        else if (auto *box = qobject_cast<QGroupBox *>(widget))
+            actual = box->title();
+        QCOMPARE(actual, expected);
+    }
+    // Passwords are never shown in clear.
+    for (QLineEdit *edit :
+         {card->cl_fForm()->lineEdit_2, card->cl_fForm()->lineEdit_3, card->cl_fForm()->lineEdit_16})
+        QCOMPARE(edit->echoMode(), QLineEdit::Password);
+}
+
+void TestDeviceCard::events_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("editorMode");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<int>("pending");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("backSteps");
+    QTest::addColumn<int>("pendingAfter");
+    QTest::addColumn<bool>("requestCleared");
+
+    const QString none;
+    // code, editor, request, pending, notice, kind (0 green, 1 red), back steps, pending after, request
+    // cleared
+    QTest::newRow("1 asked for") << 1 << true << "connect" << 0 << "Bağlantı sağlandı" << 0 << 1 << 0 << true;
+    QTest::newRow("1 not asked for") << 1 << true << "" << 0 << none << -1 << 1 << 0 << true;
+    QTest::newRow("1 while running asked") << 1 << true << "run" << 0 << none << -1 << 1 << 0 << false;
+    QTest::newRow("2 asked for") << 2 << false << "connect" << 0 << "Hatalı şifre" << 1 << 1 << 0 << true;
+    QTest::newRow("2 not asked for") << 2 << false << "" << 0 << none << -1 << 1 << 0 << true;
+    QTest::newRow("3 clears the request") << 3 << false << "connect" << 0 << none << -1 << 1 << 0 << true;
+    QTest::newRow("5 asked for") << 5 << false << "stop" << 0 << "PLC Durdu" << 0 << 1 << 0 << true;
+    QTest::newRow("5 not asked for") << 5 << false << "" << 0 << none << -1 << 1 << 0 << true;
+    QTest::newRow("5 with a run request") << 5 << false << "run" << 0 << none << -1 << 1 << 0 << false;
+    QTest::newRow("7 asked for") << 7 << true << "run" << 0 << "PLC Çalıştı" << 0 << 1 << 0 << true;
+    QTest::newRow("7 not asked for") << 7 << true << "" << 0 << none << -1 << 1 << 0 << true;
+    QTest::newRow("7 with a stop request") << 7 << true << "stop" << 0 << none << -1 << 1 << 0 << false;
+    QTest::newRow("8 asked for") << 8 << true << "run" << 0 << "PLC çalışamıyor" << 1 << 1 << 0 << true;
+    QTest::newRow("8 on every card") << 8 << false << "" << 0 << "PLC çalışamıyor" << 1 << 1 << 0 << true;
+    QTest::newRow("10 package pending")
+        << 10 << false << "" << 3 << "Program yüklenemedi!!" << 1 << 3 << 0 << true;
+    QTest::newRow("10 from the editor") << 10 << true << "" << 0 << none << -1 << 1 << 0 << true;
+    QTest::newRow("10 waiting for its page") << 10 << true << "" << 2 << none << -1 << 1 << 2 << true;
+    QTest::newRow("12 package pending")
+        << 12 << true << "" << 3 << "Program yüklendi." << 0 << 3 << 0 << true;
+    QTest::newRow("12 from the editor") << 12 << true << "" << 0 << none << -1 << 1 << 0 << true;
+    QTest::newRow("16 start page") << 16 << false << "" << 0 << "Geri yükleme iptal edilmiş!" << 1 << 2 << 0
+                                   << true;
+    QTest::newRow("16 editor card") << 16 << true << "" << 0 << none << -1 << 1 << 0 << true;
+    QTest::newRow("47 start page") << 47 << false << "" << 0 << "Geri yükleme şifresi yanlış!" << 1 << 2 << 0
+                                   << true;
+    QTest::newRow("47 editor card") << 47 << true << "" << 0 << none << -1 << 1 << 0 << true;
+    QTest::newRow("23") << 23 << true << "" << 0 << "PLC RTC Okunamadı!" << 1 << 1 << 0 << true;
+    QTest::newRow("24") << 24 << true << "" << 0 << "RTC Set edildi" << 0 << 2 << 0 << true;
+    QTest::newRow("25") << 25 << true << "" << 0 << "RTC Set edilemedi!" << 1 << 1 << 0 << true;
+    QTest::newRow("27") << 27 << true << "" << 0 << "IP Konfigürasyonu set edildi" << 0 << 2 << 0 << true;
+    QTest::newRow("28") << 28 << true << "" << 0 << "Adresleri tekrar kontrol ediniz!" << 1 << 1 << 0 << true;
+    QTest::newRow("30") << 30 << true << "" << 0 << "PLC Şifresi değiştirildi." << 0 << 1 << 0 << true;
+    QTest::newRow("31") << 31 << true << "" << 0 << "PLC şifresi değiştirilemedi!" << 1 << 1 << 0 << true;
+    QTest::newRow("33") << 33 << false << "" << 0 << "Firmware yüklendi.." << 0 << -1 << 0 << true;
+    QTest::newRow("34") << 34 << false << "" << 0 << "Firmware yüklenemedi!" << 1 << 1 << 0 << true;
+    QTest::newRow("35") << 35 << false << "" << 0 << "Bootloader yüklendi.." << 0 << -1 << 0 << true;
+    QTest::newRow("36") << 36 << false << "" << 0 << "PLC Adı yazıldı." << 0 << 1 << 0 << true;
+    QTest::newRow("37") << 37 << false << "" << 0 << "PLC Adı yazılamadı!" << 1 << 1 << 0 << true;
+    QTest::newRow("38") << 38 << false << "" << 0 << "Bootloader yüklenemedi!" << 1 << 1 << 0 << true;
+    QTest::newRow("44") << 44 << false << "" << 0 << "PLC Hafıza sıfırlandı" << 0 << -1 << 0 << true;
+    QTest::newRow("45") << 45 << false << "" << 0 << "PLC Hafıza sıfırlanamadı!" << 1 << 1 << 0 << true;
+    QTest::newRow("49") << 49 << false << "" << 0 << "WQD Host bulunamadı!" << 1 << 1 << 0 << true;
+    QTest::newRow("51") << 51 << false << "" << 0 << "WQD 19x,29x serisi CPU'larda çalışmaz!" << 1 << 1 << 0
+                        << true;
+    QTest::newRow("53") << 53 << false << "" << 0 << "PC Com Portu açılamadı!" << 1 << 1 << 0 << true;
+    QTest::newRow("56 package pending")
+        << 56 << false << "" << 3 << "Bu dosya yüklenmek istenilen CPU modeline uygun değildir!" << 1 << 3
+        << 0 << true;
+    QTest::newRow("56 not pending") << 56 << false << "" << 0 << none << -1 << 1 << 0 << true;
+    QTest::newRow("57 package pending")
+        << 57 << false << "" << 3 << "Bu dosya bulunamıyor?! Lütfen tekrar deneyiniz." << 1 << 3 << 0 << true;
+    // Codes that show nothing on a card.
+    QTest::newRow("4") << 4 << false << "connect" << 0 << none << -1 << 1 << 0 << false;
+    QTest::newRow("6") << 6 << false << "stop" << 0 << none << -1 << 1 << 0 << false;
+    QTest::newRow("11") << 11 << false << "" << 3 << none << -1 << 1 << 3 << true;
+    QTest::newRow("29") << 29 << false << "" << 0 << none << -1 << 1 << 0 << true;
+    QTest::newRow("40 never reported") << 40 << false << "" << 0 << none << -1 << 1 << 0 << true;
+    QTest::newRow("43") << 43 << false << "run" << 0 << none << -1 << 1 << 0 << false;
+}
+
+void TestDeviceCard::events()
+{
+    QFETCH(int, code);
+    QFETCH(bool, editorMode);
+    QFETCH(QString, request);
+    QFETCH(int, pending);
+    QFETCH(QString, notice);
+    QFETCH(int, kind);
+    QFETCH(int, backSteps);
+    QFETCH(int, pendingAfter);
+    QFETCH(bool, requestCleared);
+
+    _cl_DeviceObject device;
+    device.cl_vName = QStringLiteral("Mixer");
+    CardWindow shown(editorMode);
+    _plc_item *card = shown.card;
+    card->cl_fSetDevice(&device);
+    // Binding twice never doubles the calls.
+    card->cl_fSetDevice(&device);
+    waitIdle(card);
+    quint8 *flag = request == QLatin1String("connect") ? &card->cl_vConnectRequest
+                   : request == QLatin1String("run")   ? &card->cl_vRunRequest
+                   : request == QLatin1String("stop")  ? &card->cl_vStopRequest
+                                                       : nullptr;
+    if (flag)
+        *flag = 1;
+    card->cl_vPending = pending;
+
+    emit device.cl_fDeviceStatus(DeviceStatus(code));
+    const QStringList history = card->cl_fPager()->cl_fHistory();
+    if (notice.isEmpty()) {
+        QCOMPARE(history, QStringList{"PLC"});
+    } else {
+        QCOMPARE(history, QStringList({"PLC", "Uyar"}));
+        QCOMPARE(plainNotice(card), notice);
+        QVERIFY(card->cl_fPager()->cl_fNoticeLabel()->text().contains(
+            kind == 0 ? QLatin1String("color:#000000") : QLatin1String("color:#ffffff")));
+    }
+    QCOMPARE(card->cl_fPager()->cl_vBackSteps, backSteps);
+    QCOMPARE(card->cl_vPending, pendingAfter);
+    if (flag)
+        QCOMPARE(*flag == 0, requestCleared);
+    waitIdle(card);
+
+    // A second, identical event on a card whose request was answered shows
+    // nothing new (codes that need no request show their notice again).
+    if (flag && requestCleared && !notice.isEmpty() && code != 8) {
+        emit device.cl_fDeviceStatus(DeviceStatus(code));
+        QCOMPARE(card->cl_fPager()->cl_fHistory(), history);
+    }
+}
+
+void TestDeviceCard::eventsCarryingDeviceFields()
+{
+    _cl_DeviceObject device;
+    device.cl_vName = QStringLiteral("Mixer");
+    device.cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:5f");
+    device.cl_vIp = formsAddress;
+    device.cl_vFirmware = QStringLiteral("520");
+    device.cl_vLoader = QStringLiteral("14");
+    device.cl_vPlcModel = 36;
+    device.cl_vRunState = QStringLiteral("3");
+    CardWindow shown(true);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    card->cl_fSetDevice(&device);
+    waitIdle(card);
+    QVERIFY(!f.push_ayarlar->isEnabled());
+    QVERIFY(f.lineEdit->isReadOnly());
+
+    // 1 releases the edit controls, highlights the card that asked and fills it.
+    card->cl_fSetStyleSheets(QStringLiteral("color: black;"), QStringLiteral("color: blue;"));
+    card->cl_vConnectRequest = 1;
+    emit device.cl_fDeviceStatus(cl_eConnected);
+    QVERIFY(f.push_ayarlar->isEnabled());
+    QVERIFY(!f.lineEdit->isReadOnly());
+    QVERIFY(card->cl_vSelected);
+    QCOMPARE(card->styleSheet(), QStringLiteral("color: blue;"));
+    QCOMPARE(f.lineEdit->text(), QStringLiteral("Mixer"));
+    QCOMPARE(f.label_9->text(), QStringLiteral("520 RLQ-164R"));
+    QCOMPARE(f.label_10->text(), QStringLiteral("Run"));
+    QCOMPARE(f.label_7->text(), device.cl_vMac);
+    QCOMPARE(f.label_8->text(), formsAddress);
+    waitIdle(card);
+
+    // 0 locks them again.
+    emit device.cl_fDeviceStatus(cl_eLinkClosed);
+    QVERIFY(!f.push_ayarlar->isEnabled());
+    QVERIFY(f.lineEdit->isReadOnly());
+
+    // Progress lines.
+    emit device.cl_fDeviceStatus(cl_eLogicLoading);
+    QCOMPARE(f.label_41->text(), QStringLiteral("Lojik yükleniyor.."));
+    device.cl_vSendPercent = 42;
+    device.cl_vTransferKind = 1;
+    emit device.cl_fDeviceStatus(cl_eSendProgress);
+    QCOMPARE(f.label_41->text(), QStringLiteral("Program yükleniyor..%42"));
+    QCOMPARE(f.progressBar_2->value(), 42);
+    QCOMPARE(f.progressBar_3->value(), 42);
+    device.cl_vTransferKind = 2;
+    device.cl_vSendPercent = 77;
+    emit device.cl_fDeviceStatus(cl_eSendProgress);
+    QCOMPARE(f.label_41->text(), QStringLiteral("İmaj yükleniyor..%77"));
+    emit device.cl_fDeviceStatus(cl_eLogicLoaded);
+    QCOMPARE(f.label_41->text(), QStringLiteral("Lojik yüklendi."));
+
+    // 22 shows the clock on its page.
+    device.cl_vClockText = QStringLiteral("13:45:10 02-03-24 6");
+    emit device.cl_fDeviceStatus(cl_eClockRead);
+    QCOMPARE(f.label_21->text(), device.cl_vClockText);
+    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("RTC"));
+    waitIdle(card);
+
+    // 26 fills and opens the network page; the name server shows as
+    // automatic even when the device reported a fixed one.
+    device.cl_vNetIp = QStringLiteral("192.168.  1.  5");
+    device.cl_vNetMask = QStringLiteral("255.255.255.  0");
+    device.cl_vNetGateway = QStringLiteral("192.168.  1.  1");
+    device.cl_vNetDns = QStringLiteral("192.168.  1.  2");
+    device.cl_vDhcp = false;
+    device.cl_vDnsDefault = false;
+    emit device.cl_fDeviceStatus(cl_eNetSettingsRead);
+    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("IPAyar"));
+    QVERIFY(f.radioButton_2->isChecked());
+    QVERIFY(!f.radioButton->isChecked());
+    QCOMPARE(f.lineEdit_6->text(), device.cl_vNetIp);
+    QCOMPARE(f.lineEdit_7->text(), device.cl_vNetMask);
+    QCOMPARE(f.lineEdit_8->text(), device.cl_vNetGateway);
+    QVERIFY(f.lineEdit_6->isEnabled());
+    QVERIFY(f.radioButton_4->isChecked());
+    QVERIFY(!f.radioButton_3->isChecked());
+    QVERIFY(!f.lineEdit_5->isEnabled());
+    QCOMPARE(f.lineEdit_5->text(), device.cl_vNetDns);
+    waitIdle(card);
+
+    // The radio buttons change the device at once.
+    QTest::mouseClick(f.radioButton, Qt::LeftButton);
+    QVERIFY(device.cl_vDhcp);
+    QVERIFY(f.lineEdit_6->text().isEmpty());
+    QVERIFY(!f.lineEdit_6->isEnabled());
+    QTest::mouseClick(f.radioButton_2, Qt::LeftButton);
+    QVERIFY(!device.cl_vDhcp);
+    QVERIFY(device.cl_vNetMask.isEmpty());
+    QVERIFY(device.cl_vNetGateway.isEmpty());
+    QCOMPARE(f.lineEdit_6->text(), device.cl_vNetIp);
+    QTest::mouseClick(f.radioButton_3, Qt::LeftButton);
+    QVERIFY(!device.cl_vDnsDefault);
+    QVERIFY(f.lineEdit_5->isEnabled());
+    QVERIFY(!f.radioButton_4->isChecked());
+    QTest::mouseClick(f.radioButton_4, Qt::LeftButton);
+    QVERIFY(device.cl_vDnsDefault);
+    QCOMPARE(device.cl_vNetDns, QStringLiteral("  8.  8.  8.  8"));
+    QVERIFY(f.lineEdit_5->text().isEmpty());
+    QVERIFY(!f.lineEdit_5->isEnabled());
+}
+
+void TestDeviceCard::packageDownloadPending()
+{
+    // The package download waits for its page, then runs; its result ends
+    // it and the back button leaves the pages of the operation.
+    _cl_DeviceObject device;
+    device.cl_vLinkType = 0;
+    device.cl_vCommStatus = 7;
+    CardWindow shown(false);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    card->cl_fSetDevice(&device);
+    QTemporaryDir folder;
+    const QString missing = folder.path() + QStringLiteral("/missing.lin");
+    QStringList filters;
+    card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &filter, bool save) {
+        filters << filter + (save ? QStringLiteral(" save") : QString());
+        return missing;
+    };
+
+    openSettings(card);
+    QCOMPARE(f.toolButton->text(), QStringLiteral("Program\nYükle"));
+    QTest::mouseClick(f.toolButton, Qt::LeftButton);
+    waitIdle(card);
+    QCOMPARE(card->cl_fPager()->cl_fTitle(), QStringLiteral("/PLC/Ayarlar/Program yükle"));
+
+    // Nothing chosen yet.
+    QTest::mouseClick(f.pushButton_15, Qt::LeftButton);
+    QCOMPARE(plainNotice(card), QStringLiteral("Dosya yolu ve adını giriniz"));
+    QCOMPARE(card->cl_vPending, 0);
+    waitIdle(card);
+    QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+    waitIdle(card);
+
+    f.progressBar_3->setValue(50);
+    QTest::mouseClick(f.pushButton_14, Qt::LeftButton);
+    QCOMPARE(filters, QStringList{"KYB PLC binary files (*.lin)"});
+    QCOMPARE(f.lineEdit_19->text(), missing);
+    QCOMPARE(f.progressBar_3->value(), 0);
+
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    QTest::mouseClick(f.pushButton_15, Qt::LeftButton);
+    QCOMPARE(card->cl_vPending, 2);
+    QCOMPARE(events.count(), 0);
+    waitIdle(card);
+    // The page has slid in: the download ran and its result was this card's.
+    QCOMPARE(test::cl_fStatusCodes(events), QList<int>{int(cl_ePackageFileMissing)});
+    QCOMPARE(card->cl_vPending, 0);
+    QCOMPARE(card->cl_fPager()->cl_fTitle(),
+             QStringLiteral("/PLC/Ayarlar/Program yükle/Ladder yükleme/Uyar"));
+    QCOMPARE(plainNotice(card), QStringLiteral("Bu dosya bulunamıyor?! Lütfen tekrar deneyiniz."));
+    waitIdle(card);
+    QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+    waitIdle(card);
+    QCOMPARE(card->cl_fPager()->cl_fTitle(), QStringLiteral("/PLC/Ayarlar"));
+
+    // 55 opens the firmware page and keeps the download pending; "İptal" ends it.
+    card->cl_vPending = 3;
+    emit device.cl_fDeviceStatus(cl_eFirmwareUpdateNeeded);
+    QCOMPARE(card->cl_vPending, 3);
+    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Firmware update"));
+    QCOMPARE(card->cl_fPager()->cl_vBackSteps, 2);
+    waitIdle(card);
+    QTest::mouseClick(f.pushButton_17, Qt::LeftButton);
+    QCOMPARE(card->cl_vPending, 0);
+    QCOMPARE(plainNotice(card), QStringLiteral("İşlem iptal edildi."));
+    QCOMPARE(card->cl_fPager()->cl_vBackSteps, 4);
+    waitIdle(card);
+
+    // No firmware file was named for this model: nothing is flashed.
+    card->cl_vPending = 3;
+    device.cl_vFirmwareFile.clear();
+    card->cl_fPager()->cl_fShowPage(QStringLiteral("Firmware update"));
+    waitIdle(card);
+    events.clear();
+    QTest::mouseClick(f.pushButton_16, Qt::LeftButton);
+    QCOMPARE(events.count(), 0);
+    QCOMPARE(card->cl_vPending, 0);
+    QCOMPARE(plainNotice(card), QStringLiteral("Firmware dosyası bulunamadı!"));
+}
+
+void TestDeviceCard::startPageUploadEvents_data()
+{
+    QTest::addColumn<bool>("editorMode");
+    QTest::newRow("start page") << false;
+    QTest::newRow("editor") << true;
+}
+
+void TestDeviceCard::startPageUploadEvents()
+{
+    QFETCH(bool, editorMode);
+    _cl_DeviceObject device;
+    device.cl_vCommStatus = 7;
+    CardWindow shown(editorMode);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    card->cl_fSetDevice(&device);
+    QTemporaryDir folder;
+    const QString target = folder.path() + QStringLiteral("/restored.zpr");
+    card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &filter, bool save) {
+        return save && filter == QLatin1String("KYB PLC files (*.zpr)") ? target : QString();
+    };
+    QSignalSpy uploaded(card, &_plc_item::cl_fUploadOK);
+
+    openSettings(card);
+    QCOMPARE(f.toolButton_3->isVisible(), !editorMode);
+    if (!editorMode) {
+        QTest::mouseClick(f.toolButton_3, Qt::LeftButton);
+        waitIdle(card);
+        QTest::mouseClick(f.pushButton_2, Qt::LeftButton);
+        QCOMPARE(f.lineEdit_17->text(), target);
+        f.lineEdit_16->setFocus();
+        QTest::keyClicks(f.lineEdit_16, QStringLiteral("secret1"));
+        QCOMPARE(f.lineEdit_16->displayText(),
+                 QString(7, QChar(f.lineEdit_16->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter))));
+        // The device has no console: the upload fails at once, on this card's progress page.
+        QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+        QTest::mouseClick(f.pushButton_6, Qt::LeftButton);
+        QCOMPARE(card->cl_vPending, 1);
+        waitIdle(card);
+        QCOMPARE(card->cl_vPending, 0);
+        QCOMPARE(card->cl_vUploadPath, target);
+        QVERIFY(f.lineEdit_16->text().isEmpty());
+        QVERIFY(events.count() >= 1);
+        QCOMPARE(card->cl_fPager()->cl_fHistory().mid(0, 4),
+                 QStringList({"PLC", "Ayarlar", "Upload ayarlar", "Upload"}));
+    }
+    waitIdle(card);
+
+    f.progressBar->setValue(10);
+    emit device.cl_fDeviceStatus(cl_eUploadStarted);
+    QCOMPARE(f.progressBar->value(), editorMode ? 10 : 0);
+    device.cl_vReceivePercent = 64;
+    emit device.cl_fDeviceStatus(cl_eUploadProgress);
+    QCOMPARE(f.progressBar->value(), editorMode ? 10 : 64);
+    const QStringList before = card->cl_fPager()->cl_fHistory();
+    emit device.cl_fDeviceStatus(cl_eUploadFinished);
+    QCOMPARE(uploaded.count(), editorMode ? 0 : 1);
+    if (!editorMode) {
+        QCOMPARE(uploaded.at(0).at(0).value<_plc_item *>(), card);
+        QCOMPARE(card->cl_fPager()->cl_fHistory(), QStringList{"PLC"});
+        QVERIFY(!f.push_ayarlar->isEnabled());
+    } else {
+        QCOMPARE(card->cl_fPager()->cl_fHistory(), before);
+        QVERIFY(f.push_ayarlar->isEnabled());
+    }
+}
+
+void TestDeviceCard::frontPageFollowsTheDevice_data()
+{
+    QTest::addColumn<int>("linkType");
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<int>("usbModel");
+    QTest::addColumn<QString>("runState");
+    QTest::addColumn<QString>("loader");
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<QString>("macCaption");
+    QTest::addColumn<QString>("macLine");
+    QTest::addColumn<QString>("addressCaption");
+    QTest::addColumn<QString>("addressLine");
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("passwordRow");
+
+    QTest::newRow("discovered") << 0 << false << 0 << "3"
+                                << "14"
+                                << "Dinamik IP"
+                                << "Mac adresi"
+                                << "0a:1b:2c:3d:4e:5f"
+                                << "IP Adresi"
+                                << "127.0.0.40"
+                                << "Run"
+                                << "Mixer" << true;
+    QTest::newRow("run state 1 reads Run") << 0 << false << 0 << "1"
+                                           << "14"
+                                           << "Dinamik IP"
+                                           << "Mac adresi"
+                                           << "0a:1b:2c:3d:4e:5f"
+                                           << "IP Adresi"
+                                           << "127.0.0.40"
+                                           << "Run"
+                                           << "Mixer" << true;
+    QTest::newRow("run state 0 reads Stop") << 0 << false << 0 << "0"
+                                            << "14"
+                                            << "Dinamik IP"
+                                            << "Mac adresi"
+                                            << "0a:1b:2c:3d:4e:5f"
+                                            << "IP Adresi"
+                                            << "127.0.0.40"
+                                            << "Stop"
+                                            << "Mixer" << true;
+    QTest::newRow("no bootloader") << 0 << false << 0 << "2"
+                                   << "0"
+                                   << "Dinamik IP"
+                                   << "Mac adresi"
+                                   << "0a:1b:2c:3d:4e:5f"
+                                   << "IP Adresi"
+                                   << "127.0.0.40"
+                                   << "Stop"
+                                   << "Bootloader yükleyiniz!" << true;
+    QTest::newRow("usb, model 1") << 3 << false << 1 << "2"
+                                  << "14"
+                                  << "USB Bağlantı"
+                                  << "Port"
+                                  << "/dev/ttyACM0"
+                                  << "Revizyon"
+                                  << "7"
+                                  << "Stop"
+                                  << "Mixer" << false;
+    QTest::newRow("usb, model 0") << 3 << false << 0 << "3"
+                                  << "14"
+                                  << "USB Bağlantı"
+                                  << "Port"
+                                  << "/dev/ttyACM0"
+                                  << "Revizyon"
+                                  << "7"
+                                  << "Run"
+                                  << "Mixer" << true;
+    QTest::newRow("fixed address") << 1 << true << 0 << "3"
+                                   << "14"
+                                   << "Statik IP"
+                                   << "Mac adresi"
+                                   << ""
+                                   << "IP Adresi"
+                                   << "127.0.0.40"
+                                   << "Run"
+                                   << "Mixer" << true;
+    // A remote card empties the device's address at every refresh.
+    QTest::newRow("remote") << 2 << true << 0 << "3"
+                            << "14"
+                            << "WQD Bağlantı"
+                            << "Mac adresi"
+                            << "0a:1b:2c:3d:4e:5f"
+                            << "IP Adresi"
+                            << ""
+                            << "Run"
+                            << "Mixer" << true;
+}
+
+void TestDeviceCard::frontPageFollowsTheDevice()
+{
+    QFETCH(int, linkType);
+    QFETCH(bool, manual);
+    QFETCH(int, usbModel);
+    QFETCH(QString, runState);
+    QFETCH(QString, loader);
+    QFETCH(QString, combo);
+    QFETCH(QString, macCaption);
+    QFETCH(QString, macLine);
+    QFETCH(QString, addressCaption);
+    QFETCH(QString, addressLine);
+    QFETCH(QString, run);
+    QFETCH(QString, name);
+    QFETCH(bool, passwordRow);
+
+    _cl_DeviceObject device;
+    device.cl_vLinkType = linkType;
+    device.cl_vName = QStringLiteral("Mixer");
+    device.cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:5f");
+    device.cl_vIp = formsAddress;
+    device.cl_vPortText = QStringLiteral("/dev/ttyACM0");
+    device.cl_vRevision = QStringLiteral("7");
+    device.cl_vUsbModel = usbModel;
+    device.cl_vRunState = runState;
+    device.cl_vLoader = loader;
+    device.cl_vFirmware = QStringLiteral("520");
+    device.cl_vBrokerHost = QStringLiteral("broker.local");
+    CardWindow shown(false);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    if (manual)
+        card->cl_fSetManual();
+    card->cl_fSetDevice(&device);
+    card->cl_fUpdateFromDevice(true);
+    if (linkType == 1)
+        QCOMPARE(f.label_7->text(), QString());
+
+    QCOMPARE(f.comboBox->currentText(), combo);
+    QCOMPARE(card->cl_fLinkKind(), linkType);
+    QCOMPARE(f.pushButton_12->text(), macCaption);
+    if (linkType != 1)
+        QCOMPARE(f.label_7->text(), macLine);
+    QCOMPARE(f.label_4->text(), addressCaption);
+    QCOMPARE(f.label_8->text(), addressLine);
+    QCOMPARE(f.label_10->text(), run);
+    QCOMPARE(f.lineEdit->text(), name);
+    QCOMPARE(f.lineEdit_2->isVisible(), passwordRow);
+    QCOMPARE(f.label_11->isVisible(), passwordRow);
+    QCOMPARE(f.pushButton_11->isVisible(), manual);
+    if (linkType == 2) {
+        QVERIFY(device.cl_vIp.isEmpty());
+        QCOMPARE(f.lineEdit_20->text(), QStringLiteral("broker.local"));
+        QCOMPARE(f.lineEdit_4->text(), device.cl_vMac);
+    }
+    if (linkType == 1) {
+        QCOMPARE(f.lineEdit_18->text(), formsAddress);
+        QCOMPARE(f.line_downloadport->text(), QStringLiteral("61163"));
+        QCOMPARE(f.line_uploadport->text(), QStringLiteral("61164"));
+    }
+
+    // The settings menu follows the link kind.
+    waitIdle(card);
+    device.cl_vCommStatus = 7;
+    card->cl_fSetControlsEnabled(true);
+    openSettings(card);
+    const QString expectedMode = linkType == 1   ? QStringLiteral("Statik IP")
+                                 : linkType == 2 ? QStringLiteral("WQD Ayar")
+                                                 : QStringLiteral("Program\nYükle");
+    QCOMPARE(f.toolButton->text(), expectedMode);
+    QCOMPARE(f.toolButton_5->isVisible(), linkType != 2 && linkType != 3);
+    QCOMPARE(f.toolButton_9->isVisible(), linkType != 2);
+    QCOMPARE(f.label_12->text(), linkType == 3 ? QStringLiteral("Menü şifresini değiştir")
+                                               : QStringLiteral("Bağlantı şifre değiştir"));
+    QCOMPARE(device.cl_vLinkType, linkType);
+    // Without a console, run and stop say so and send nothing.
+    QVERIFY(!f.toolButton_7->isEnabled());
+    QTest::mouseClick(f.toolButton_7, Qt::LeftButton);
+    QCOMPARE(card->cl_vStopRequest, quint8(0));
+    QTest::mouseClick(f.toolButton, Qt::LeftButton);
+    waitIdle(card);
+    QCOMPARE(card->cl_fPager()->cl_fHistory().last(),
+             linkType == 1 ? QStringLiteral("Statik IP")
+                           : (linkType == 2 ? QStringLiteral("WQD Ayar") : QStringLiteral("Program yükle")));
+    card->cl_fPager()->cl_vBackSteps = 2;
+    card->cl_fPager()->cl_fBBackButonClicked();
+    waitIdle(card);
+    card->on_pushButton_5_clicked();
+    QCOMPARE(plainNotice(card), QStringLiteral("PLC'ye bağlantı yapınız.."));
+    QCOMPARE(card->cl_vRunRequest, quint8(0));
+}
+
+void TestDeviceCard::clockApply_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("sent");
+
+    QTest::newRow("leading blank and leading zero")
+        << QStringList{" 7", "05", "9", "1", "2", "24", "4"} << QString() << "settime 07:05:09 01-02-24 04";
+    QTest::newRow("last values of every range") << QStringList{"23", "59", "59", "31", "12", "99", "7"}
+                                                << QString() << "settime 23:59:59 31-12-99 07";
+    QTest::newRow("hour 24") << QStringList{"24", "0", "0", "1", "1", "24", "1"}
+                             << "Saat değeri 0..23 arasında olmalıdır!" << QString();
+    QTest::newRow("minute not a number") << QStringList{"1", "5a", "0", "1", "1", "24", "1"}
+                                         << "Dakika değeri 0..59 arasında olmalıdır!" << QString();
+    QTest::newRow("second 60") << QStringList{"1", "5", "60", "1", "1", "24", "1"}
+                               << "Saniye değeri 0..59 arasında olmalıdır!" << QString();
+    QTest::newRow("day 0") << QStringList{"1", "5", "6", "0", "1", "24", "1"}
+                           << "Gün değeri 1..31 arasında olmalıdır!" << QString();
+    QTest::newRow("month 13") << QStringList{"1", "5", "6", "1", "13", "24", "1"}
+                              << "Ay değeri 1..12 arasında olmalıdır!" << QString();
+    QTest::newRow("year 14") << QStringList{"1", "5", "6", "1", "1", "14", "1"}
+                             << "Yıl değeri 15..99 arasında olmalıdır!" << QString();
+    QTest::newRow("weekday 8") << QStringList{"1", "5", "6", "1", "1", "24", "8"}
+                               << "Haftanın günü nosu değeri 1..7 arasında olmalıdır!" << QString();
+    QTest::newRow("empty hour") << QStringList{"", "5", "6", "1", "1", "24", "1"}
+                                << "Saat değeri 0..23 arasında olmalıdır!" << QString();
+    // The first field that fails is named.
+    QTest::newRow("two wrong") << QStringList{"1", "5", "6", "40", "1", "10", "1"}
+                               << "Gün değeri 1..31 arasında olmalıdır!" << QString();
+}
+
+void TestDeviceCard::clockApply()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, refusal);
+    QFETCH(QString, sent);
+
+    _cl_DeviceObject &device = cl_oController->device();
+    SimctlPeer &peer = cl_oController->peer();
+    CardWindow shown(true);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    card->cl_fSetDevice(&device);
+    card->cl_fPager()->cl_fShowPage(QStringLiteral("RTC"));
+    waitIdle(card);
+    QLineEdit *edits[] = {f.lineEdit_9,  f.lineEdit_10, f.lineEdit_11, f.lineEdit_12,
+                          f.lineEdit_13, f.lineEdit_14, f.lineEdit_15};
+    for (int i = 0; i < 7; ++i) {
+        edits[i]->clear();
+        QTest::keyClicks(edits[i], fields.at(i));
+    }
+    const int before = peer.cl_fCount(QStringLiteral("rx tcp settime"));
+    QTest::mouseClick(f.pushButton_3, Qt::LeftButton);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(plainNotice(card), refusal);
+        QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp settime")), before);
+        return;
+    }
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp ") + sent).isEmpty());
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("RTC Set edildi"));
+    QCOMPARE(card->cl_fPager()->cl_vBackSteps, 2);
+}
+
+void TestDeviceCard::fixedAddressApply_data()
+{
+    QTest::addColumn<QString>("dataPort");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("downloadPort");
+    QTest::addColumn<QString>("uploadPort");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<int>("storedDownload");
+    QTest::addColumn<int>("storedUpload");
+
+    QTest::newRow("all good, port as typed") << "00023"
+                                             << "192.168.1.7"
+                                             << "61170"
+                                             << "61171" << QString() << 61170 << 61171;
+    QTest::newRow("data port 0") << "0"
+                                 << "192.168.1.7"
+                                 << "61170"
+                                 << "61171"
+                                 << "Data port numarası numerik olmalıdır!" << 1 << 2;
+    QTest::newRow("data port letters") << "2x"
+                                       << "192.168.1.7"
+                                       << "61170"
+                                       << "61171"
+                                       << "Data port numarası numerik olmalıdır!" << 1 << 2;
+    QTest::newRow("data port too large") << "70000"
+                                         << "192.168.1.7"
+                                         << "61170"
+                                         << "61171"
+                                         << "Data port numarası 1..65535 arasında olmalıdır!" << 1 << 2;
+    QTest::newRow("download port empty") << "23"
+                                         << "192.168.1.7"
+                                         << ""
+                                         << "61171"
+                                         << "Download port numarası numerik olmalıdır!" << 1 << 2;
+    QTest::newRow("download port negative")
+        << "23"
+        << "192.168.1.7"
+        << "-5"
+        << "61171"
+        << "Download port numarası 1..65535 arasında olmalıdır!" << 1 << 2;
+    // A download port that passed stays when the upload port fails.
+    QTest::newRow("upload port letters") << "23"
+                                         << "192.168.1.7"
+                                         << "61170"
+                                         << "up"
+                                         << "Upload port numarası numerik olmalıdır!" << 61170 << 2;
+    QTest::newRow("upload port too large")
+        << "23"
+        << "192.168.1.7"
+        << "61170"
+        << "65536"
+        << "Upload port numarası 1..65535 arasında olmalıdır!" << 61170 << 2;
+    QTest::newRow("address short") << "23"
+                                   << "192.168.1"
+                                   << "61170"
+                                   << "61171"
+                                   << "PLC bağlantı IP adresi geçersiz!" << 61170 << 61171;
+    QTest::newRow("address 256") << "23"
+                                 << "192.168.1.256"
+                                 << "61170"
+                                 << "61171"
+                                 << "PLC bağlantı IP adresi geçersiz!" << 61170 << 61171;
+    QTest::newRow("address with a command") << "23"
+                                            << "1.2.3.4 reboot"
+                                            << "61170"
+                                            << "61171"
+                                            << "PLC bağlantı IP adresi geçersiz!" << 61170 << 61171;
+}
+
+void TestDeviceCard::fixedAddressApply()
+{
+    QFETCH(QString, dataPort);
+    QFETCH(QString, address);
+    QFETCH(QString, downloadPort);
+    QFETCH(QString, uploadPort);
+    QFETCH(QString, refusal);
+    QFETCH(int, storedDownload);
+    QFETCH(int, storedUpload);
+
+    _cl_DeviceObject device;
+    device.cl_vLinkType = 1;
+    device.cl_vMac = QStringLiteral("02:00:00:0a:00:00");
+    device.cl_vIp = QStringLiteral("10.0.0.1");
+    device.cl_vDownloadPort = 1;
+    device.cl_vUploadPort = 2;
+    CardWindow shown(false);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    card->cl_fSetManual();
+    card->cl_fSetDevice(&device);
+    card->cl_fUpdateFromDevice(true);
+    openSettings(card);
+    QTest::mouseClick(f.toolButton, Qt::LeftButton);
+    waitIdle(card);
+    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Statik IP"));
+
+    for (QLineEdit *edit : {f.line_statikport, f.lineEdit_18, f.line_downloadport, f.line_uploadport})
+        edit->clear();
+    QTest::keyClicks(f.line_statikport, dataPort);
+    QTest::keyClicks(f.lineEdit_18, address);
+    QTest::keyClicks(f.line_downloadport, downloadPort);
+    QTest::keyClicks(f.line_uploadport, uploadPort);
+    QTest::mouseClick(f.pushButton_7, Qt::LeftButton);
+
+    QCOMPARE(device.cl_vDownloadPort, storedDownload);
+    QCOMPARE(device.cl_vUploadPort, storedUpload);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(plainNotice(card), refusal);
+        QCOMPARE(device.cl_vIp, QStringLiteral("10.0.0.1"));
+        QCOMPARE(device.cl_vPortText, QStringLiteral("23"));
+        return;
+    }
+    QCOMPARE(device.cl_vIp, address);
+    QCOMPARE(device.cl_vPortText, dataPort);
+    QCOMPARE(f.label_8->text(), address);
+    waitIdle(card);
+    QCOMPARE(card->cl_fPager()->cl_fHistory(), QStringList({"PLC", "Ayarlar"}));
+}
+
+void TestDeviceCard::networkApplyAgainstTheController()
+{
+    _cl_DeviceObject &device = cl_oController->device();
+    SimctlPeer &peer = cl_oController->peer();
+    device.cl_vLinkType = 0;
+    CardWindow shown(true);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    card->cl_fSetDevice(&device);
+    QVERIFY(f.push_ayarlar->isEnabled());
+    openSettings(card);
+    QTest::mouseClick(f.toolButton_5, Qt::LeftButton);
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp ifconfig")).isEmpty());
+    QTRY_COMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("IPAyar"));
+    waitIdle(card);
+    QCOMPARE(f.lineEdit_6->text(), QStringLiteral("192.168.  1.  5"));
+    QCOMPARE(f.lineEdit_7->text(), QStringLiteral("255.255.255.  0"));
+    QCOMPARE(f.lineEdit_8->text(), QStringLiteral("192.168.  1.  1"));
+    QVERIFY(f.radioButton_2->isChecked());
+
+    QTest::mouseClick(f.pushButton, Qt::LeftButton);
+    QVERIFY(
+        !peer.cl_fWaitFor(QStringLiteral("rx tcp ifconfig 0501A8C0 00FFFFFF 0101A8C0 08080808")).isEmpty());
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("IP Konfigürasyonu set edildi"));
+    QCOMPARE(card->cl_fPager()->cl_vBackSteps, 2);
+    waitIdle(card);
+    QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+    waitIdle(card);
+    QCOMPARE(card->cl_fPager()->cl_fTitle(), QStringLiteral("/PLC/Ayarlar"));
+
+    // Automatic addresses go as zeros.
+    card->cl_fPager()->cl_fShowPage(QStringLiteral("IPAyar"));
+    waitIdle(card);
+    QTest::mouseClick(f.radioButton, Qt::LeftButton);
+    QTest::mouseClick(f.pushButton, Qt::LeftButton);
+    QVERIFY(
+        !peer.cl_fWaitFor(QStringLiteral("rx tcp ifconfig 00000000 00000000 00000000 08080808")).isEmpty());
+}
+
+void TestDeviceCard::networkFieldRefusals_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fixedDns");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("address 300") << 6 << "192.168.1.300" << false << "IP adresi geçersiz!";
+    QTest::newRow("address three parts") << 6 << "192.168.1" << false << "IP adresi geçersiz!";
+    QTest::newRow("mask letters") << 7 << "255.255.x.0" << false << "Alt ağ maskesi geçersiz!";
+    QTest::newRow("gateway empty") << 8 << "" << false << "Varsayılan ağ geçidi geçersiz!";
+    QTest::newRow("name server") << 5 << "8.8.8" << true << "DNS sunucu adresi geçersiz!";
+    QTest::newRow("name server with a line break")
+        << 5 << "8.8.8.8\r\nreboot" << true << "DNS sunucu adresi geçersiz!";
+}
+
+void TestDeviceCard::networkFieldRefusals()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(bool, fixedDns);
+    QFETCH(QString, refusal);
+
+    _cl_DeviceObject &device = cl_oController->device();
+    SimctlPeer &peer = cl_oController->peer();
+    CardWindow shown(true);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    card->cl_fSetDevice(&device);
+    device.cl_vNetIp = QStringLiteral("192.168.  1.  5");
+    device.cl_vNetMask = QStringLiteral("255.255.255.  0");
+    device.cl_vNetGateway = QStringLiteral("192.168.  1.  1");
+    device.cl_vNetDns = QStringLiteral("  8.  8.  8.  8");
+    device.cl_vDhcp = false;
+    device.cl_vDnsDefault = true;
+    emit device.cl_fDeviceStatus(cl_eNetSettingsRead);
+    waitIdle(card);
+    if (fixedDns)
+        QTest::mouseClick(f.radioButton_3, Qt::LeftButton);
+    QLineEdit *edit = field == 6   ? f.lineEdit_6
+                      : field == 7 ? f.lineEdit_7
+                      : field == 8 ? f.lineEdit_8
+                                   : f.lineEdit_5;
+    edit->setText(text);
+    const int before = peer.cl_fCount(QStringLiteral("rx tcp ifconfig"));
+    QTest::mouseClick(f.pushButton, Qt::LeftButton);
+    QCOMPARE(plainNotice(card), refusal);
+    QCOMPARE(device.cl_vNetIp, QStringLiteral("192.168.  1.  5"));
+    QTest::qWait(LinkSettings::cl_fMs(200));
+    QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp ifconfig")), before);
+}
+
+void TestDeviceCard::remoteApply_data()
+{
+    QTest::addColumn<QString>("mac");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("upper case becomes lower case") << "0A:1B:2C:3D:4E:60"
+                                                   << "broker.local" << QString() << "0a:1b:2c:3d:4e:60";
+    QTest::newRow("topic wildcard") << "0a:1b:2c:3d:4e:+"
+                                    << "broker.local"
+                                    << "MAC adresi geçersiz!" << QString();
+    QTest::newRow("five pairs") << "0a:1b:2c:3d:4e"
+                                << "broker.local"
+                                << "MAC adresi geçersiz!" << QString();
+    QTest::newRow("slash") << "0a/1b:2c:3d:4e:5f"
+                           << "broker.local"
+                           << "MAC adresi geçersiz!" << QString();
+    QTest::newRow("server with a blank") << "0a:1b:2c:3d:4e:60"
+                                         << "broker local"
+                                         << "WQD Server adresi geçersiz!" << QString();
+    QTest::newRow("no server") << "0a:1b:2c:3d:4e:60"
+                               << ""
+                               << "WQD Server adresi geçersiz!" << QString();
+}
+
+void TestDeviceCard::remoteApply()
+{
+    QFETCH(QString, mac);
+    QFETCH(QString, host);
+    QFETCH(QString, refusal);
+    QFETCH(QString, key);
+
+    const QString oldKey = QStringLiteral("02:00:00:0b:00:00");
+    auto *device = new _cl_DeviceObject; // device objects are never deleted
+    device->cl_vLinkType = 2;
+    device->cl_vMac = oldKey;
+    device->cl_vBrokerHost = QStringLiteral("old.broker");
+    cl_oDeviceMap.insert(oldKey, device);
+    cl_oGlobalEnv->cl_vRemoteServer = QStringLiteral("default.broker");
+    CardWindow shown(false);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    card->cl_fSetManual();
+    card->cl_fSetDevice(device);
+    card->cl_fUpdateFromDevice(true);
+    QCOMPARE(f.lineEdit_20->placeholderText(), QStringLiteral("default.broker"));
+    openSettings(card);
+    QTest::mouseClick(f.toolButton, Qt::LeftButton);
+    waitIdle(card);
+    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("WQD Ayar"));
+    QTest::mouseClick(f.pushButton_8, Qt::LeftButton);
+    QCOMPARE(f.lineEdit_20->text(), QStringLiteral("default.broker"));
+
+    f.lineEdit_4->clear();
+    QTest::keyClicks(f.lineEdit_4, mac);
+    f.lineEdit_20->clear();
+    QTest::keyClicks(f.lineEdit_20, host);
+    QTest::mouseClick(f.pushButton_10, Qt::LeftButton);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(plainNotice(card), refusal);
+        QCOMPARE(device->cl_vMac, oldKey);
+        QCOMPARE(cl_oDeviceMap.value(oldKey), device);
+        QCOMPARE(device->cl_vBrokerHost, QStringLiteral("old.broker"));
+        cl_oDeviceMap.remove(oldKey);
+        return;
+    }
+    QVERIFY(!cl_oDeviceMap.contains(oldKey));
+    QCOMPARE(cl_oDeviceMap.value(key), device);
+    QCOMPARE(device->cl_vMac, key);
+    QCOMPARE(device->cl_vBrokerHost, host);
+    QCOMPARE(f.label_7->text(), key);
+    waitIdle(card);
+    QCOMPARE(card->cl_fPager()->cl_fHistory(), QStringList({"PLC", "Ayarlar"}));
+    cl_oDeviceMap.remove(key);
+}
+
+void TestDeviceCard::fileVersion_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("version");
+    QTest::newRow("firmware") << "/data/plcfirmware/RLQ_X/RLQ_164core_V125.bin" << 125;
+    QTest::newRow("bootloader") << "RLQ2118boot_V103.bot" << 103;
+    QTest::newRow("no _V") << "/data/firmware.bin" << 0;
+    QTest::newRow("not a number") << "RLQ_164core_Vbeta.bin" << 0;
+    QTest::newRow("nothing between") << "RLQ_V.bin" << 0;
+    QTest::newRow("first _V counts") << "/a_V2/RLQ_V520.bin" << 0;
+}
+
+void TestDeviceCard::fileVersion()
+{
+    QFETCH(QString, path);
+    QFETCH(int, version);
+    QCOMPARE(_plc_item::cl_fFileVersion(path), version);
+}
+
+void TestDeviceCard::upgrades_data()
+{
+    QTest::addColumn<bool>("firmware");
+    QTest::addColumn<int>("usbModel");
+    QTest::addColumn<int>("plcModel");
+    QTest::addColumn<QString>("firmwareNo");
+    QTest::addColumn<QString>("loaderNo");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("secondLine");
+
+    QTest::newRow("164 firmware") << true << 1 << 36 << "520"
+                                  << "14"
+                                  << "/fw/RLQ_164core_V520.bin"
+                                  << "plcfirmware/RLQ_X" << QString() << QString();
+    QTest::newRow("other model's firmware") << true << 1 << 36 << "520"
+                                            << "14"
+                                            << "/fw/RLQ_2118_V520.bin"
+                                            << "plcfirmware/RLQ_X"
+                                            << "Firmware ile cihazın<br> modelleri uyuşmuyor!" << QString();
+    // The model is told by the file's name; a folder named like a model does not count.
+    QTest::newRow("model only in the folder")
+        << true << 2 << 37 << "520"
+        << "14"
+        << "/fw/2118/RLQ_164core_V520.bin"
+        << "plcfirmware/RLQ2_X"
+        << "Firmware ile bağlı cihazın<br> modelleri uyuşmuyor!" << QString();
+    QTest::newRow("bootloader too old") << true << 2 << 37 << "400"
+                                        << "102"
+                                        << "/fw/RLQ2118_V411.bin"
+                                        << "plcfirmware/RLQ2_X"
+                                        << "Olması gereken Bootloader no en az"
+                                        << "103";
+    QTest::newRow("bootloader new enough") << true << 2 << 37 << "400"
+                                           << "103"
+                                           << "/fw/RLQ2118_V411.bin"
+                                           << "plcfirmware/RLQ2_X" << QString() << QString();
+    QTest::newRow("newer controller") << true << 0 << 0 << "601"
+                                      << "20"
+                                      << "/fw/anything.bin"
+                                      << "plcfirmware/RZV_Art1" << QString() << QString();
+    QTest::newRow("no model test for code 0") << true << 0 << 0 << "300"
+                                              << "x"
+                                              << "/fw/anything.bin"
+                                              << "plcfirmware/RZV_X96" << QString() << QString();
+    QTest::newRow("firmware too old for the bootloader") << false << 2 << 37 << "410"
+                                                         << "100"
+                                                         << "/fw/RLQ2118boot_V103.bot"
+                                                         << "plcfirmware/RLQ2_X"
+                                                         << "Olması gereken Firmware no en az:"
+                                                         << "411";
+    QTest::newRow("bootloader other model") << false << 1 << 36 << "520"
+                                            << "14"
+                                            << "/fw/RLQ2118boot_V103.bot"
+                                            << "plcfirmware/RLQ_X"
+                                            << "Bootloader ile cihazın<br> modelleri uyuşmuyor!" << QString();
+    QTest::newRow("bootloader, newer controller") << false << 9 << 0 << "601"
+                                                  << "x"
+                                                  << "/fw/b.bot"
+                                                  << "plcfirmware/RZV_Art1" << QString() << QString();
+    QTest::newRow("bootloader, unknown usb code") << false << 9 << 0 << "300"
+                                                  << "x"
+                                                  << "/fw/b.bot"
+                                                  << "plcfirmware/RZV_X96" << QString() << QString();
+    QTest::newRow("cancelled") << true << 1 << 36 << "520"
+                               << "14" << QString() << "plcfirmware/RLQ_X" << QString() << QString();
+}
+
+void TestDeviceCard::upgrades()
+{
+    QFETCH(bool, firmware);
+    QFETCH(int, usbModel);
+    QFETCH(int, plcModel);
+    QFETCH(QString, firmwareNo);
+    QFETCH(QString, loaderNo);
+    QFETCH(QString, chosen);
+    QFETCH(QString, folder);
+    QFETCH(QString, refusal);
+    QFETCH(QString, secondLine);
+
+    // No console link: an update that starts fails at once, on its own page.
+    _cl_DeviceObject device;
+    device.cl_vUsbModel = usbModel;
+    device.cl_vPlcModel = plcModel;
+    device.cl_vFirmware = firmwareNo;
+    device.cl_vLoader = loaderNo;
+    device.cl_vCommStatus = 7;
+    CardWindow shown(true);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    card->cl_fSetDevice(&device);
+    QStringList asked;
+    card->cl_vChooseFile = [&](QWidget *, const QString &start, const QString &filter, bool save) {
+        asked << start << filter << (save ? QStringLiteral("save") : QStringLiteral("open"));
+        return chosen;
+    };
+    openSettings(card);
+    QTest::mouseClick(f.toolButton_9, Qt::LeftButton);
+    waitIdle(card);
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    f.progressBar_2->setValue(30);
+    QTest::mouseClick(firmware ? f.toolButton_10 : f.toolButton_11, Qt::LeftButton);
+
+    QCOMPARE(asked, QStringList({cl_oGlobalEnv->cl_vAppDataPath + folder,
+                                 firmware ? QStringLiteral("KYB PLC firmware files (*.bin)")
+                                          : QStringLiteral("KYB PLC bootloader files (*.bot)"),
+                                 QStringLiteral("open")}));
+    if (firmware)
+        QCOMPARE(f.progressBar_2->value(), 0);
+    const QStringList history = card->cl_fPager()->cl_fHistory();
+    if (chosen.isEmpty()) {
+        QCOMPARE(history.last(), QStringLiteral("Upgrade"));
+        QCOMPARE(events.count(), 0);
+    } else if (!refusal.isEmpty()) {
+        QCOMPARE(history.last(), QStringLiteral("Uyar"));
+        // The notice shows the texts' line breaks as lines.
+        QCOMPARE(plainNotice(card), QString(refusal).replace(QLatin1String("<br> "), QLatin1String("\n")) +
+                                        (secondLine.isEmpty() ? QString() : QLatin1Char('\n') + secondLine));
+        QCOMPARE(events.count(), 0);
+    } else {
+        QCOMPARE(history.last(), QStringLiteral("Firmware upgrade"));
+        QCOMPARE(card->cl_fPager()->cl_vBackSteps, 3);
+        QCOMPARE(test::cl_fStatusCodes(events).last(),
+                 int(firmware ? cl_eFirmwareNotLoaded : cl_eBootloaderNotLoaded));
+    }
+}
+
+void TestDeviceCard::addressMoveIsAsked_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void TestDeviceCard::addressMoveIsAsked()
+{
+    QFETCH(bool, answer);
+    _cl_DeviceObject device;
+    device.cl_vName = QStringLiteral("Mixer");
+    device.cl_vIp = QStringLiteral("127.0.0.40");
+    device.cl_vPassword = QStringLiteral("1234");
+    // Two cards of one device (the start page's and an editor's): one question.
+    CardWindow first(false);
+    CardWindow second(true);
+    QStringList questions;
+    for (_plc_item *card : {first.card, second.card}) {
+        card->cl_fSetDevice(&device);
+        card->cl_vAsk = [&](QWidget *, const QString &text) {
+            questions << text;
+            return answer;
+        };
+    }
+    device.cl_vPendingIp = QStringLiteral("127.0.0.44");
+    emit device.cl_sAddressChangePending(device.cl_vPendingIp);
+    // Asked only after the discovery's own call has returned.
+    QVERIFY(questions.isEmpty());
+    QTRY_COMPARE(questions.size(), 1);
+    QTest::qWait(20);
+    QCOMPARE(questions.size(), 1);
+    QVERIFY(questions.first().contains(QStringLiteral("127.0.0.44")));
+    QVERIFY(!questions.first().contains(QStringLiteral("1234")));
+    QCOMPARE(device.cl_vIp, answer ? QStringLiteral("127.0.0.44") : QStringLiteral("127.0.0.40"));
+    QCOMPARE(device.cl_vPendingIp, answer ? QString() : QStringLiteral("127.0.0.44"));
+    if (answer)
+        QCOMPARE(first.card->cl_fForm()->label_8->text(), QStringLiteral("127.0.0.44"));
+
+    // A refused address is not asked again; another one is.
+    emit device.cl_sAddressChangePending(QStringLiteral("127.0.0.44"));
+    QTest::qWait(20);
+    QCOMPARE(questions.size(), 1);
+    device.cl_vPendingIp = QStringLiteral("127.0.0.45");
+    emit device.cl_sAddressChangePending(device.cl_vPendingIp);
+    QTRY_COMPARE(questions.size(), 2);
+}
+
+void TestDeviceCard::userConnectsRunsAndNames()
+{
+    SimctlPeer peer({QStringLiteral("--address"), driveAddress, QStringLiteral("--name"),
+                     QStringLiteral("Press"), QStringLiteral("--run-state"), QStringLiteral("2")});
+    QVERIFY(peer.cl_fStart());
+    _cl_DeviceObject device;
+    device.cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:5f");
+    device.cl_vIp = driveAddress;
+    device.cl_vConnected = true;
+    CardWindow shown(true);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    card->cl_fSetDevice(&device);
+    card->cl_fUpdateFromDevice(true);
+    waitIdle(card);
+    QSignalSpy asked(card, &_plc_item::cl_fsigCihazBaglan);
+
+    // A wrong password.
+    QTest::mouseClick(f.lineEdit_2, Qt::LeftButton);
+    QTest::keyClicks(f.lineEdit_2, QStringLiteral("9999"));
+    QVERIFY(!f.lineEdit_2->displayText().contains(QLatin1String("9999")));
+    QTest::mouseClick(f.push_baglan, Qt::LeftButton);
+    QCOMPARE(asked.count(), 1);
+    QVERIFY(f.lineEdit_2->text().isEmpty());
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("Hatalı şifre"));
+    QVERIFY(!f.push_ayarlar->isEnabled());
+    waitIdle(card);
+    QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+    waitIdle(card);
+
+    // The right one.
+    QTest::mouseClick(f.lineEdit_2, Qt::LeftButton);
+    QTest::keyClicks(f.lineEdit_2, QStringLiteral("1234"));
+    QTest::mouseClick(f.push_baglan, Qt::LeftButton);
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("Bağlantı sağlandı"));
+    QCOMPARE(device.cl_vPassword, QStringLiteral("1234"));
+    QVERIFY(f.lineEdit_2->text().isEmpty());
+    QVERIFY(card->cl_vSelected);
+    QCOMPARE(f.lineEdit->text(), QStringLiteral("Press"));
+    QCOMPARE(f.label_10->text(), QStringLiteral("Stop"));
+    QVERIFY(f.push_ayarlar->isEnabled());
+    waitIdle(card);
+    QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+    waitIdle(card);
+
+    // Run, after the confirmation page.
+    openSettings(card);
+    QVERIFY(f.toolButton_6->isEnabled());
+    QTest::mouseClick(f.toolButton_6, Qt::LeftButton);
+    waitIdle(card);
+    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Run teyid"));
+    QTest::mouseClick(f.pushButton_5, Qt::LeftButton);
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp run")).isEmpty());
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("PLC Çalıştı"));
+    QCOMPARE(card->cl_vRunRequest, quint8(0));
+    waitIdle(card);
+    QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+    waitIdle(card);
+    QCOMPARE(card->cl_fPager()->cl_fTitle(), QStringLiteral("/PLC/Ayarlar"));
+
+    // Stop.
+    QTest::mouseClick(f.toolButton_7, Qt::LeftButton);
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("PLC Durdu"));
+    waitIdle(card);
+    card->cl_fPager()->cl_vBackSteps = -1;
+    QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+    waitIdle(card);
+
+    // A name that is no identifier is refused before anything is sent.
+    f.lineEdit->clear();
+    QTest::keyClicks(f.lineEdit, QStringLiteral("2nd line"));
+    QTest::mouseClick(f.push_set, Qt::LeftButton);
+    QCOMPARE(plainNotice(card), QStringLiteral("Girilen PLC ismi uygun değil!"));
+    QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp label")), 0);
+    waitIdle(card);
+    QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+    waitIdle(card);
+    f.lineEdit->clear();
+    QTest::keyClicks(f.lineEdit, QStringLiteral("Press_2"));
+    QTest::mouseClick(f.push_set, Qt::LeftButton);
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp label Press_2")).isEmpty());
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("PLC Adı yazıldı."));
+
+    // The password never reached the controller's event log in clear.
+    for (const QString &line : peer.cl_fLines())
+        QVERIFY2(!line.contains(QLatin1String("1234")), qPrintable(line));
+}
+
+LUMERA_TEST_MAIN(TestDeviceCard)
+#include "tst_devicecard.moc"

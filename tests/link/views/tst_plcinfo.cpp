@@ -1,0 +1,276 @@
+// The status panel: memory lines per CPU type, the firmware verdict, the name
+// and server lines, the scan rate, the log and the state icon.
+
+#include "link/views/plcinfo.h"
+#include "tests/support/testenvironment.h"
+#include "ui_plcinfo.h"
+
+#include <QLabel>
+#include <QMovie>
+#include <QTextBrowser>
+#include <QToolButton>
+
+using namespace lumera;
+
+class TestPlcInfo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newPanelIsOffline();
+    void memory_data();
+    void memory();
+    void firmwareVerdict_data();
+    void firmwareVerdict();
+    void nameAndServerLines_data();
+    void nameAndServerLines();
+    void scanFrequency_data();
+    void scanFrequency();
+    void logNewestFirst();
+    void stateIcons_data();
+    void stateIcons();
+};
+
+void TestPlcInfo::newPanelIsOffline()
+{
+    _cl_plcinfo panel;
+    QCOMPARE(panel.cl_fState(), 3);
+    QCOMPARE(panel.maximumHeight(), 200);
+    for (QMovie *movie :
+         {panel.cl_oRunMovie, panel.cl_oStopMovie, panel.cl_oErrorMovie, panel.cl_oOfflineMovie}) {
+        QVERIFY(movie->isValid());
+        QVERIFY(movie->frameCount() > 1);
+        QCOMPARE(movie->cacheMode(), QMovie::CacheAll);
+        QCOMPARE(movie->state(), QMovie::Running);
+    }
+    Ui::_cl_plcinfo &f = *panel.cl_fForm();
+    for (QLabel *label :
+         {f.label, f.label_2, f.label_3, f.label_4, f.label_5, f.label_6, f.label_7, f.label_8}) {
+        QVERIFY(label->text().isEmpty());
+        QCOMPARE(int(label->alignment()), 132);
+    }
+    QVERIFY(!f.toolButton->icon().isNull());
+}
+
+void TestPlcInfo::memory_data()
+{
+    QTest::addColumn<int>("cpu");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("variableBytes");
+    QTest::addColumn<int>("programBytes");
+    QTest::addColumn<QString>("variableLine");
+    QTest::addColumn<QString>("programLine");
+
+    QTest::newRow("cpu 0") << 0 << 0 << 25000 << 20480 << "Değişken kullanımı :2416 /10104 Byte  %23"
+                           << "Program boyutu :20480 /196608 Byte  %10";
+    QTest::newRow("cpu 0 running") << 0 << 1 << 25000 << 20480 << "Değişken kullanımı :2416 /10104 Byte  %23"
+                                   << "Program boyutu :20480 /196608 Byte  %10";
+    QTest::newRow("cpu 3 below its program base")
+        << 3 << 0 << 6000 << 14000 << "Değişken kullanımı :116 /26804 Byte  %0"
+        << "Program boyutu :0 /196608 Byte  %0";
+    QTest::newRow("cpu 3 above its program base")
+        << 3 << 2 << 6000 << 34540 << "Değişken kullanımı :116 /26804 Byte  %0"
+        << "Program boyutu :19660 /196608 Byte  %9";
+    QTest::newRow("cpu 1 program too large") << 1 << 0 << 3000 << 60000 << QString() << QString();
+    QTest::newRow("cpu 1 fits") << 1 << 0 << 3000 << 24576 << "Değişken kullanımı :1104 /2104 Byte  %52"
+                                << "Program boyutu :24576 /49152 Byte  %50";
+    QTest::newRow("offline") << 0 << 3 << 25000 << 20480 << QString() << QString();
+    QTest::newRow("no cpu type") << -1 << 0 << 25000 << 20480 << QString() << QString();
+}
+
+void TestPlcInfo::memory()
+{
+    QFETCH(int, cpu);
+    QFETCH(int, state);
+    QFETCH(int, variableBytes);
+    QFETCH(int, programBytes);
+    QFETCH(QString, variableLine);
+    QFETCH(QString, programLine);
+
+    _cl_plcinfo panel;
+    panel.cl_fSetState(state, QStringLiteral("x"));
+    if (cpu >= 0)
+        panel.cl_fSetCPUType(cpu);
+    panel.cl_fSetMemoryUsage(variableBytes, programBytes);
+    QCOMPARE(panel.cl_fForm()->label->text(), variableLine);
+    QCOMPARE(panel.cl_fForm()->label_3->text(), programLine);
+
+    // A report without program bytes changes nothing.
+    panel.cl_fSetMemoryUsage(1, 0);
+    QCOMPARE(panel.cl_fForm()->label->text(), variableLine);
+    QCOMPARE(panel.cl_fForm()->label_3->text(), programLine);
+}
+
+void TestPlcInfo::firmwareVerdict_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<int>("latest");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("sheet");
+
+    QTest::newRow("older, blanks around") << " 12 " << 13 << "PLC Firmware Eski! Güncelleyiniz.."
+                                          << "color: rgb(255, 0, 0);";
+    QTest::newRow("newest") << "13" << 13 << "Firmware güncel"
+                            << "color: rgb(0, 0, 0);";
+    QTest::newRow("newer") << "14" << 13 << "Firmware güncel"
+                           << "color: rgb(0, 0, 0);";
+    QTest::newRow("not a number keeps the verdict") << "v12" << 13 << "before"
+                                                    << "before";
+    QTest::newRow("no newest number known") << "12" << -1 << "before"
+                                            << "before";
+}
+
+void TestPlcInfo::firmwareVerdict()
+{
+    QFETCH(QString, firmware);
+    QFETCH(int, latest);
+    QFETCH(QString, verdict);
+    QFETCH(QString, sheet);
+
+    _cl_plcinfo panel;
+    QLabel *label = panel.cl_fForm()->label_6;
+    label->setText(QStringLiteral("before"));
+    label->setStyleSheet(QStringLiteral("before"));
+    panel.cl_fSetLatestFirmwareNo(latest);
+    panel.cl_fSetVersions(firmware, QStringLiteral("14"));
+    QCOMPARE(label->text(), verdict);
+    QCOMPARE(label->styleSheet(), sheet);
+    QCOMPARE(panel.cl_fForm()->label_5->text(),
+             QStringLiteral("Firmware: ") + firmware + QStringLiteral("  Bootloader no:14"));
+}
+
+void TestPlcInfo::nameAndServerLines_data()
+{
+    QTest::addColumn<int>("cpu");
+    QTest::addColumn<QString>("loader");
+    QTest::addColumn<bool>("remote");
+    QTest::addColumn<QString>("nameLine");
+    QTest::addColumn<QString>("serverLine");
+
+    QTest::newRow("cpu 0, no server") << 0 << "14" << false << "PLC Adı: Mixer"
+                                      << "WQD Server:Bağlı değil!";
+    QTest::newRow("cpu 0, server") << 0 << "14" << true << "PLC Adı: Mixer"
+                                   << "WQD Server: broker.local  / Bağlı.";
+    QTest::newRow("cpu 2") << 2 << "14" << true << "PLC Adı: Mixer" << QString();
+    QTest::newRow("no bootloader") << 0 << "0" << false << "PLC'ye bootloader dosyasını yükleyiniz!"
+                                   << "WQD Server:Bağlı değil!";
+}
+
+void TestPlcInfo::nameAndServerLines()
+{
+    QFETCH(int, cpu);
+    QFETCH(QString, loader);
+    QFETCH(bool, remote);
+    QFETCH(QString, nameLine);
+    QFETCH(QString, serverLine);
+
+    _cl_plcinfo panel;
+    panel.cl_fSetState(0, QStringLiteral("PLC duruyor."));
+    panel.cl_fSetCPUType(cpu);
+    panel.cl_fSetPLCName(QStringLiteral("Mixer"));
+    panel.cl_fSetRemoteHost(QStringLiteral("broker.local"));
+    panel.cl_fSetRemoteConnected(remote);
+    panel.cl_fSetMACText(QStringLiteral("0a:1b:2c:3d:4e:5f"));
+    panel.cl_fSetIPText(QStringLiteral("127.0.0.40"));
+    panel.cl_fSetVersions(QStringLiteral("520"), loader);
+    Ui::_cl_plcinfo &f = *panel.cl_fForm();
+    QCOMPARE(f.label_2->text(), nameLine);
+    QCOMPARE(f.label_7->text(), serverLine);
+    QCOMPARE(f.label_4->text(), QStringLiteral("0a:1b:2c:3d:4e:5f - 127.0.0.40"));
+    QCOMPARE(f.toolButton->toolTip(), QStringLiteral("PLC duruyor."));
+
+    // Losing the controller forgets who it was.
+    panel.cl_fSetState(3, QStringLiteral("PLC çevrimdışı"));
+    QCOMPARE(f.label_4->text(), QStringLiteral(" - "));
+    QVERIFY(!panel.cl_vRemoteConnected);
+    if (loader != QLatin1String("0"))
+        QCOMPARE(f.label_2->text(), QStringLiteral("PLC Adı: "));
+}
+
+void TestPlcInfo::scanFrequency_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("4") << "4"
+                       << "Tarama hızı:250.000000 ms";
+    QTest::newRow("3") << "3"
+                       << "Tarama hızı:333.333333 ms";
+    QTest::newRow("0") << "0"
+                       << "Tarama hızı:inf ms";
+    // Not a number: the text is cleared, the line shows it at the next refresh.
+    QTest::newRow("not a number") << "fast" << QString();
+    QTest::newRow("empty") << "" << QString();
+}
+
+void TestPlcInfo::scanFrequency()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+
+    _cl_plcinfo panel;
+    panel.cl_fSetScanFrequency(QStringLiteral("8"));
+    QCOMPARE(panel.cl_fForm()->label_8->text(), QStringLiteral("Tarama hızı:125.000000 ms"));
+    panel.cl_fSetScanFrequency(text);
+    if (line.isEmpty()) {
+        QCOMPARE(panel.cl_fForm()->label_8->text(), QStringLiteral("Tarama hızı:125.000000 ms"));
+        panel.cl_fSetPLCName(QStringLiteral("refresh"));
+    }
+    QCOMPARE(panel.cl_fForm()->label_8->text(), line);
+}
+
+void TestPlcInfo::logNewestFirst()
+{
+    _cl_plcinfo panel;
+    QTime clock(9, 5, 7);
+    panel.cl_vClock = [&clock] { return clock; };
+    panel.cl_fLogMessage(QStringLiteral("PLC çalışıyor"));
+    clock = clock.addSecs(2);
+    panel.cl_fLogMessage(QStringLiteral("PLC duruyor."));
+    clock = clock.addSecs(60);
+    panel.cl_fLogMessage(QStringLiteral("<b>upload</b> & more"));
+
+    QCOMPARE(panel.cl_vLogHtml, QStringLiteral("09:06:09> &lt;b&gt;upload&lt;/b&gt; &amp; more<br>"
+                                               "09:05:09> PLC duruyor.<br>"
+                                               "09:05:07> PLC çalışıyor<br>"));
+    QCOMPARE(
+        panel.cl_fForm()->textBrowser->toPlainText(),
+        QStringLiteral("09:06:09> <b>upload</b> & more\n09:05:09> PLC duruyor.\n09:05:07> PLC çalışıyor\n"));
+}
+
+void TestPlcInfo::stateIcons_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::newRow("stopped") << 0;
+    QTest::newRow("running") << 1;
+    QTest::newRow("error") << 2;
+    QTest::newRow("offline") << 3;
+}
+
+void TestPlcInfo::stateIcons()
+{
+    QFETCH(int, state);
+    _cl_plcinfo panel;
+    QMovie *movies[] = {panel.cl_oStopMovie, panel.cl_oRunMovie, panel.cl_oErrorMovie,
+                        panel.cl_oOfflineMovie};
+    // Frames the other movies offer are not shown.
+    for (QMovie *movie : movies)
+        movie->stop();
+    panel.cl_fForm()->toolButton->setIcon(QIcon());
+    panel.cl_fSetState(state, QStringLiteral("tip"));
+    QVERIFY(panel.cl_fForm()->toolButton->icon().isNull());
+    for (int i = 0; i < 4; ++i) {
+        if (i != state)
+            movies[i]->jumpToNextFrame();
+    }
+    QVERIFY(panel.cl_fForm()->toolButton->icon().isNull());
+    // The state's own movie turns the icon on its next frame.
+    movies[state]->jumpToFrame(3);
+    const QImage shown = panel.cl_fForm()->toolButton->icon().pixmap(32, 32).toImage();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+             movies[state]->currentImage().convertToFormat(QImage::Format_ARGB32));
+}
+
+LUMERA_TEST_MAIN(TestPlcInfo)
+#include "tst_plcinfo.moc"
