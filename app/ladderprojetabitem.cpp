@@ -15,6 +15,8 @@
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/findlist.h"
+#include "link/views/devicelist.h"
+#include "link/views/plcinfo.h"
 #include "messages/mesaj_ana_widget.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
@@ -121,11 +123,12 @@ void _cl_LadderProjeTabItem::cl_fMakeStandIns()
     cl_oWatchTable = cl_fStandIn(tr("İzleme tablosu")); // replaced by the watch table
     cl_oFindList = cl_oEditor->cl_oFindList.data();
     cl_oPropertyGrid = cl_oEditor->cl_fPropertyGrid();
-    cl_oStatusPanel = cl_fStandIn(tr("PLC durumu"));             // replaced by the status panel
+    // The editor feeds its status panel once it links to a controller.
+    cl_oStatusPanel = new _cl_plcinfo();
     auto *properties = new _cl_projekunyesi();
     properties->cl_fSetEditor(cl_oEditor);
     cl_oPropertiesDialog = properties;
-    cl_oDeviceList = cl_fStandIn(tr("Cihaz listesi"));           // replaced by the device list
+    cl_oDeviceList = new _cl_devicelist(true);
 }
 
 void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
@@ -427,8 +430,28 @@ void _cl_LadderProjeTabItem::cl_fParametreTabGoster(bool goster)
 
 void _cl_LadderProjeTabItem::cl_fRefreshDeviceList()
 {
-    // The device list is given the CPU type and the linked device's key and
-    // rebuilt here once it exists.
+    _cl_devicelist *list = cl_fDeviceList();
+    if (!list || !cl_oEditor)
+        return;
+    list->cl_vFilterCode = cl_oEditor->cl_oKonfig->cl_fCPUTipKodu();
+    cl_fRefreshDeviceListAfterScan();
+}
+
+void _cl_LadderProjeTabItem::cl_fRefreshDeviceListAfterScan()
+{
+    // The editor links to no controller yet, so no card is highlighted.
+    if (_cl_devicelist *list = cl_fDeviceList())
+        list->cl_fRefreshList(QString());
+}
+
+_cl_devicelist *_cl_LadderProjeTabItem::cl_fDeviceList() const
+{
+    return qobject_cast<_cl_devicelist *>(cl_oDeviceList.data());
+}
+
+_cl_plcinfo *_cl_LadderProjeTabItem::cl_fStatusPanel() const
+{
+    return qobject_cast<_cl_plcinfo *>(cl_oStatusPanel.data());
 }
 
 void _cl_LadderProjeTabItem::cl_fKonfigPencereKapandi()

@@ -25,6 +25,9 @@ class QToolButton;
 
 namespace lumera {
 
+class _cl_devicelist;
+class _cl_plcinfo;
+
 class _botonformitem;
 class _butonformitem;
 class _cl_Ayrac;
@@ -118,6 +121,11 @@ public slots:
     void cl_fSagAnaTabDegisti(int tabindex);
     void cl_fParametreTabGoster(bool goster);
     void cl_fRefreshDeviceList();
+    // After a discovery pass or a USB scan: the device list rebuilt with the
+    // filter it has, highlighting the device the editor is linked to.
+    void cl_fRefreshDeviceListAfterScan();
+    _cl_devicelist *cl_fDeviceList() const;
+    _cl_plcinfo *cl_fStatusPanel() const;
     void cl_fKonfigPencereKapandi();
     void cl_fTimerKonfigAc();
     void cl_fCpuCheckForMenuLock(int cputype);

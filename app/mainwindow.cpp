@@ -2,6 +2,7 @@
 
 #include "app/devicelistfile.h"
 #include "app/devicescanner.h"
+#include "app/discoveryscanner.h"
 #include "app/generalsettings.h"
 #include "app/ladderprojetabitem.h"
 #include "app/lastprojeler.h"
@@ -15,10 +16,13 @@
 #include "app/settings.h"
 #include "app/sharedmemmanager.h"
 #include "app/stylesheets.h"
+#include "app/usbscanner.h"
 #include "app/versionoku.h"
 #include "core/globalenv.h"
 #include "ladder/editor/editor.h"
 #include "link/deviceobject.h"
+#include "link/views/devicelist.h"
+#include "link/views/plc_item.h"
 #include "platform/helpviewer.h"
 #include "platform/singleinstancesegment.h"
 #include "resources/resources.h"
@@ -107,9 +111,10 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     cl_oBannerTimer->setSingleShot(true);
     connect(cl_oBannerTimer, &QTimer::timeout, this, &MainWindow::uyartimerok);
 
-    // Discovery and the USB serial scan: stand-ins that send nothing until
-    // the link procedures provide the real scanners.
-    cl_fSetScanners(std::make_unique<_cl_idleScanner>(), std::make_unique<_cl_idleScanner>());
+    // Discovery (to the target and from the addresses the link settings
+    // name) and the USB serial scan, one pass after the other for as long as
+    // the program runs.
+    cl_fSetScanners(std::make_unique<_cl_discoveryScanner>(), std::make_unique<_cl_usbScanner>());
     cl_oUdpScanner->cl_fStart();
     cl_oSerialScanner->cl_fStart();
 
@@ -352,9 +357,9 @@ void MainWindow::cl_fBaslangicSayfasiKur()
     auto *deviceGrid = new QGridLayout(cl_oDevicePanel);
     deviceGrid->setSpacing(0);
     deviceGrid->setContentsMargins(0, 0, 0, 0);
-    auto *devices = new QLabel(tr("Cihaz listesi"), cl_oDevicePanel); // replaced by the device list
-    devices->setAlignment(Qt::AlignCenter);
-    deviceGrid->addWidget(devices, 0, 0);
+    cl_oDeviceList = new _cl_devicelist(false, cl_oDevicePanel);
+    deviceGrid->addWidget(cl_oDeviceList, 0, 0);
+    connect(cl_oDeviceList, &_cl_devicelist::cl_fUploadProsesOK, this, &MainWindow::cl_fUploadOK);
     _botonformitem *deviceItem = cl_oStartPage->cl_fButonEkle(
         tr("Cihazlar"), QStringLiteral(":/laddermenuicons/laddermenuikonlar/device_offline.png"),
         cl_oDevicePanel, 100);
@@ -483,7 +488,15 @@ void MainWindow::cl_fDeviceListKaydet()
 
 void MainWindow::cl_fRefreshDeviceList()
 {
-    // The start page's device list is shown unfiltered and rebuilt here once it exists.
+    cl_oDeviceList->cl_vFilterCode = 9999;
+    cl_oDeviceList->cl_fRefreshList(QString());
+}
+
+void MainWindow::cl_fUploadOK(_plc_item *card)
+{
+    // The restored project opens in a tab of its own.
+    card->cl_fSetControlsEnabled(false);
+    cl_fProjeAc(card->cl_vUploadPath, 1);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -594,8 +607,12 @@ void MainWindow::cl_fCihazTaramaYenile()
         return;
     cl_vUdpScanDone = false;
     cl_vSerialScanDone = false;
-    // Each editor's device list and the start page's are refreshed here once
-    // the device list exists.
+    for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems))
+        item->cl_fRefreshDeviceListAfterScan();
+    if (cl_oDeviceList) {
+        cl_oDeviceList->cl_vFilterCode = 9999;
+        cl_oDeviceList->cl_fRefreshList(QString());
+    }
     if (cl_oUdpScanner)
         cl_oUdpScanner->cl_fStart();
     if (cl_oSerialScanner)

@@ -32,6 +32,7 @@ class _botonformitem;
 class _cl_LadderProjeTabItem;
 class _cl_about;
 class _cl_deviceScanner;
+class _cl_devicelist;
 class _cl_formwatch;
 class _cl_frmTaban;
 class _cl_lastprojeler;
@@ -39,6 +40,7 @@ class _cl_operandManager;
 class _cl_settings;
 class _cl_sharedMemManager;
 class StartPageView;
+class _plc_item;
 
 // The one top-level window of the program. Its tab widget holds the start
 // page (tab 0) and one tab per open project (_cl_LadderProjeTabItem). It
@@ -100,6 +102,7 @@ public:
     QTabWidget *cl_fTabs() const { return anatabFrame; }
     const QList<_cl_LadderProjeTabItem *> &cl_fTabItems() const { return cl_oTabItems; }
     _cl_frmTaban *cl_fStartPage() const { return cl_oStartPage; }
+    _cl_devicelist *cl_fDeviceList() const { return cl_oDeviceList; }
     _cl_lastprojeler *cl_fRecentProjects() const { return cl_oRecentProjects; }
     _cl_about *cl_fAboutForm() const { return cl_oAboutForm; }
     _cl_settings *cl_fSettingsForm() const { return cl_oSettingsForm; }
@@ -185,6 +188,7 @@ public slots:
     void on_anatabFrame_currentChanged(int index);
     void cl_fUDPResponceOK();
     void cl_fRefreshDeviceList();
+    void cl_fUploadOK(lumera::_plc_item *card);
     void cl_fSeriPortsTaramaOK();
     void cl_fSharedReadVars();
     void on_buton_1_clicked();
@@ -253,6 +257,7 @@ private:
     QString cl_vWebdeskFile;
     bool cl_vInternalNavigation = false;
     QPointer<_cl_versionoku> cl_oVersionCheck;
+    _cl_devicelist *cl_oDeviceList = nullptr;
 
     std::unique_ptr<_cl_deviceScanner> cl_oUdpScanner;
     std::unique_ptr<_cl_deviceScanner> cl_oSerialScanner;

@@ -6,13 +6,16 @@
 #   scripts/screenshots.sh [output folder] [build folder]
 #
 # Defaults: screenshots/ and out/. Needs Xvfb and ImageMagick (install-deps)
-# and the test helpers of the build (projectmaker, designerwindow). Views:
+# and the test helpers of the build (projectmaker, designerwindow,
+# devicewindow). Views:
 #   mainwindow-project.png   the main window with a project tab open
 #   screen-designer.png      the sample project's screen designer, a value
 #                            display selected and its property page shown
 #   startpage-dark.png       the start page in the shipped theme ("dark")
 #   startpage-light.png      the start page after "light" was chosen and the
 #                            program started again
+#   device-cards.png         device cards, one with its settings menu open,
+#                            and a status panel of a running controller
 # Later views are added as further steps at the end.
 set -eu
 
@@ -45,6 +48,9 @@ trap cleanup EXIT INT TERM
 export XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache"
 export XDG_RUNTIME_DIR="$WORK/runtime" TMPDIR="$WORK"
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+# The program's network discovery pings loopback only.
+mkdir -p "$XDG_CONFIG_HOME/KYB"
+printf '[link]\ndiscoveryTarget=127.0.0.1\ndiscoveryAddresses=127.0.0.1\n' >"$XDG_CONFIG_HOME/KYB/Suite.conf"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 # A display number nobody uses here (the namespace has its own abstract
@@ -132,6 +138,20 @@ sed -i 's/<Themes selected="[^"]*"/<Themes selected="light"/' "$SETTINGS"
 APP_PID=$!
 sleep 2
 shoot startpage-light.png
+kill "$APP_PID" 2>/dev/null || true
+wait "$APP_PID" 2>/dev/null || true
+APP_PID=""
+
+# Device cards (one with its settings menu open) and a status panel.
+"$BUILD/bin/devicewindow" >"$WORK/devicewindow.log" 2>&1 &
+APP_PID=$!
+i=0
+until grep -q '^ready' "$WORK/devicewindow.log" 2>/dev/null; do
+    i=$((i + 1))
+    [ $i -gt 300 ] && { echo "screenshots: the device window did not come up" >&2; cat "$WORK/devicewindow.log" >&2; exit 1; }
+    sleep 0.2
+done
+shoot device-cards.png
 kill "$APP_PID" 2>/dev/null || true
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=""

@@ -4,8 +4,14 @@
 #include "app/devicescanner.h"
 #include "app/lastprojeler.h"
 #include "app/lastprojelist.h"
+#include "app/panels/botonformitem.h"
+#include "app/panels/frmtaban.h"
 #include "app/sharedmemmanager.h"
 #include "core/checkeddatafile.h"
+#include "link/deviceobject.h"
+#include "link/views/devicelist.h"
+#include "link/views/plc_item.h"
+#include "link/views/plcinfo.h"
 #include "platform/singleinstancesegment.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/testenvironment.h"
@@ -87,6 +93,7 @@ private slots:
     void recoveryCopiesOnlyOfModifiedProjects();
     void ctrlOverlay();
     void scanCycle();
+    void deviceListsFollowTheScans();
 };
 
 void TestMainWindow::initTestCase()
@@ -510,6 +517,50 @@ void TestMainWindow::scanCycle()
     f.newProject(QStringLiteral("Pump"));
     f.window->on_anatabFrame_tabCloseRequested(1);
     QCOMPARE(udpScanner->cl_fStartCount(), 2);
+}
+
+void TestMainWindow::deviceListsFollowTheScans()
+{
+    auto *device = new _cl_DeviceObject; // device objects live for the whole program
+    device->cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:70");
+    device->cl_vName = QStringLiteral("Mixer");
+    device->cl_vIp = QStringLiteral("127.0.0.70");
+    device->cl_vConnected = true;
+    cl_oDeviceMap.insert(device->cl_vMac, device);
+
+    MainWindowFixture f;
+    auto udp = std::make_unique<ManualScanner>();
+    ManualScanner *udpScanner = udp.get();
+    f.window->cl_fSetScanners(std::move(udp), std::make_unique<ManualScanner>());
+    _cl_devicelist *list = f.window->cl_fDeviceList();
+    QVERIFY(list);
+    QVERIFY(list->cl_fCards().isEmpty());
+
+    // Opening the start page's device window shows every reachable device.
+    _botonformitem *devices = nullptr;
+    for (_botonformitem *item : f.window->cl_fStartPage()->cl_fItems())
+        if (item->cl_oButon->text() == QStringLiteral("Cihazlar"))
+            devices = item;
+    QVERIFY(devices);
+    QTest::mouseClick(devices->cl_oButon, Qt::LeftButton);
+    QCOMPARE(list->cl_fCards().size(), 1);
+    QCOMPARE(list->cl_fCards().first()->cl_fDevice(), device);
+    QCOMPARE(list->cl_fCards().first()->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text(),
+             QStringLiteral("Mixer"));
+
+    // After a discovery pass that no longer sees it, its card goes.
+    device->cl_vConnected = false;
+    udpScanner->finish();
+    QVERIFY(list->cl_fCards().isEmpty());
+    cl_oDeviceMap.remove(device->cl_vMac);
+
+    // A project tab has its own device list and the status panel.
+    _cl_LadderProjeTabItem *item = f.newProject(QStringLiteral("Pump"));
+    QVERIFY(item);
+    QVERIFY(item->cl_fDeviceList());
+    QVERIFY(item->cl_fDeviceList()->cl_vEditorMode);
+    QVERIFY(item->cl_fStatusPanel());
+    QCOMPARE(item->cl_fStatusPanel()->cl_fState(), 3);
 }
 
 LUMERA_TEST_MAIN(TestMainWindow)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QSettings>
 
 namespace lumera::test {
 
@@ -22,6 +23,13 @@ TestEnvironment::TestEnvironment()
                         .arg(QCoreApplication::applicationPid())
                         .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     qputenv("LUMERA_SHM_SUFFIX", cl_vShmSuffix.toLatin1());
+
+    // The network discovery of every window a test builds, and of the
+    // programs it starts (they share this configuration folder), pings a
+    // loopback address from a loopback address: nothing leaves the machine.
+    QSettings settings(QStringLiteral("KYB"), QStringLiteral("Suite"));
+    settings.setValue(QStringLiteral("link/discoveryTarget"), QStringLiteral("127.0.0.1"));
+    settings.setValue(QStringLiteral("link/discoveryAddresses"), QStringList{QStringLiteral("127.0.0.1")});
 }
 
 TestEnvironment::~TestEnvironment()
