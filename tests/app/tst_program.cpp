@@ -361,22 +361,23 @@ void TestProgram::screenshotShowsTheMainWindow()
     QVERIFY2(lightness(light) > 200, qPrintable(QString::number(lightness(light))));
 
     // The device cards' shot: the open settings menu shows its icons (the
-    // run icon's green and the stop icon's red among them).
+    // blue arrows of the update and network buttons among them) and the
+    // status panel its green run animation.
     QImage cards(shots.path() + QStringLiteral("/device-cards.png"));
     QVERIFY(!cards.isNull());
     int green = 0;
-    int red = 0;
-    for (int y = 0; y < 400; ++y) {
-        for (int x = 0; x < 400; ++x) {
+    int arrows = 0;
+    for (int y = 0; y < 760 && y < cards.height(); ++y) {
+        for (int x = 0; x < 660 && x < cards.width(); ++x) {
             const QColor c = cards.pixelColor(x, y);
             if (c.green() > 130 && c.red() < 80 && c.blue() < 100)
                 ++green;
-            else if (c.red() > 170 && c.green() < 80 && c.blue() < 80)
-                ++red;
+            else if (c.blue() > 170 && c.red() < 90 && c.green() > 100 && c.green() < 160)
+                ++arrows;
         }
     }
     QVERIFY2(green > 20, qPrintable(QString::number(green)));
-    QVERIFY2(red > 20, qPrintable(QString::number(red)));
+    QVERIFY2(arrows > 20, qPrintable(QString::number(arrows)));
 }
 
 void TestProgram::cleanupTestCase()

@@ -135,11 +135,13 @@ void TestWorkspaceFiles::deviceListRewrittenByTheWindow_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<int>("devices");
     // Kept devices only, sorted, version-112 records: the same bytes come back,
-    // file version 99 included.
+    // file version 99 included. (Remote devices carry no address: the start
+    // page's device card of a remote controller empties it.)
     QTest::newRow("kept v112 round trip") << "kept_v112.dat"
                                           << "kept_v112.dat" << 99 << 3;
     // Version-111 records, a device not kept and an unsorted list: only kept
-    // devices, as version 112 with the data ports 61163/61164, by MAC.
+    // devices, as version 112 with the data ports 61163/61164, by MAC; the
+    // remote device's address emptied by its card.
     QTest::newRow("mixed rewritten") << "mixed_in.dat"
                                      << "mixed_out.dat" << 100 << 4;
 }

@@ -25,9 +25,9 @@ Q_DECLARE_METATYPE(QStringList)
 
 namespace {
 // One device of a refresh case: "mac/reachable/usb model/link type".
-_cl_DeviceObject *deviceFromSpec(const QString &spec)
+_cl_DeviceObject *deviceFromRow(const QString &row)
 {
-    const QStringList parts = spec.split(QLatin1Char('/'));
+    const QStringList parts = row.split(QLatin1Char('/'));
     auto *device = new _cl_DeviceObject; // device objects live for the whole program
     device->cl_vMac = parts.at(0);
     device->cl_vConnected = parts.at(1) == QLatin1String("1");
@@ -111,8 +111,8 @@ void TestDeviceList::refresh()
     QFETCH(QString, linked);
     QFETCH(QStringList, cards);
 
-    for (const QString &spec : devices) {
-        _cl_DeviceObject *device = deviceFromSpec(spec);
+    for (const QString &row : devices) {
+        _cl_DeviceObject *device = deviceFromRow(row);
         // The list makes its saved cards for link types 1 and 2 only at construction.
         cl_oDeviceMap.insert(device->cl_vMac, device);
     }
@@ -137,8 +137,8 @@ void TestDeviceList::refresh()
 
 void TestDeviceList::staleAndHandEnteredCards()
 {
-    _cl_DeviceObject *near = deviceFromSpec(QStringLiteral("0a:00:00:00:00:01/1/0/0"));
-    _cl_DeviceObject *far = deviceFromSpec(QStringLiteral("0a:00:00:00:00:02/1/0/0"));
+    _cl_DeviceObject *near = deviceFromRow(QStringLiteral("0a:00:00:00:00:01/1/0/0"));
+    _cl_DeviceObject *far = deviceFromRow(QStringLiteral("0a:00:00:00:00:02/1/0/0"));
     cl_oDeviceMap.insert(near->cl_vMac, near);
     cl_oDeviceMap.insert(far->cl_vMac, far);
     _cl_devicelist list(true);
@@ -191,10 +191,10 @@ void TestDeviceList::staleAndHandEnteredCards()
 
 void TestDeviceList::savedHandEnteredDevicesGetCards()
 {
-    for (const QString &spec :
+    for (const QString &row :
          {QStringLiteral("0a:00:00:00:00:01/0/0/1"), QStringLiteral("0a:00:00:00:00:02/0/0/2"),
           QStringLiteral("0a:00:00:00:00:03/1/0/0"), QStringLiteral("0a:00:00:00:00:04/0/2/3")}) {
-        _cl_DeviceObject *device = deviceFromSpec(spec);
+        _cl_DeviceObject *device = deviceFromRow(row);
         cl_oDeviceMap.insert(device->cl_vMac, device);
     }
     _cl_devicelist list(false);
@@ -269,7 +269,7 @@ void TestDeviceList::manualAdd()
 
 void TestDeviceList::cardSignalsReachTheList()
 {
-    _cl_DeviceObject *device = deviceFromSpec(QStringLiteral("0a:00:00:00:00:01/1/0/0"));
+    _cl_DeviceObject *device = deviceFromRow(QStringLiteral("0a:00:00:00:00:01/1/0/0"));
     device->cl_vPassword = QStringLiteral("1234");
     cl_oDeviceMap.insert(device->cl_vMac, device);
     _cl_devicelist list(true);
