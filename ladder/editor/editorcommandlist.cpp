@@ -151,6 +151,7 @@ void _cl_editor::cl_fKomutListesiYap(QString operandisim, bool matchcase, bool w
     cl_vBulIsaretli = true;
     const QString wanted = operandisim.toLower();
     for (_cl_layer *page : qAsConst(cl_oLayerList)) {
+        page->cl_fFindMarksSet();
         for (int n = 0; n < _cl_layer::cl_cTableSize; ++n) {
             _cl_object *object = page->cl_fObject(n);
             if (!object)

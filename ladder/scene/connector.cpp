@@ -143,6 +143,7 @@ bool _cl_connector::cl_fCollides(bool check)
     cl_vSegments.clear();
     Extent extent;
     bool collided = false;
+    cl_vLastCollided = false;
     if (!cl_vLayer)
         return false;
 
@@ -153,7 +154,7 @@ bool _cl_connector::cl_fCollides(bool check)
                 return false;
             const QPointF t = target->cl_fInputPoint();
             const QLineF segment(QPointF(_cl_layer::cl_cRailX, t.y()), t);
-            if (check && cl_vLayer->cl_fObjectOnSegment(segment.x1(), t.y(), t.x(), t.y()) != -1)
+            if (cl_vLayer->cl_fObjectOnSegment(segment.x1(), t.y(), t.x(), t.y()) != -1)
                 collided = true;
             cl_vSegments.append(segment);
             cl_fAddSegmentRect(segment);
@@ -207,6 +208,7 @@ bool _cl_connector::cl_fCollides(bool check)
         cl_vLeft = int(extent.minX);
         cl_vTop = int(extent.minY);
     }
+    cl_vLastCollided = collided;
     cl_vLayer->cl_fConnectorRouted(this);
     update();
     if (check && collided) {

@@ -65,6 +65,8 @@ public:
     double cl_vHeight = 0;
     int cl_vTop = 0;
     int cl_vLeft = 0;
+    // Whether the last routing met an object or a wire, checked or not.
+    bool cl_vLastCollided = false;
 
 protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;

@@ -13,6 +13,7 @@
 #include "ladder/scene/layerhost.h"
 #include "ladder/scene/object.h"
 #include "ladder/scene/onlineforcemenu.h"
+#include "ladder/scene/placementcheck.h"
 #include "ladder/scene/undocommands.h"
 
 #include <QDebug>
@@ -36,6 +37,7 @@ _cl_layer::_cl_layer(_cl_operandManager *operands, _cl_layerHost *host, const QR
     setObjectName(QStringLiteral("Ad_cl_layer"));
     setStickyFocus(false);
     setSceneRect(sceneRect);
+    cl_vPlacement = std::make_unique<_cl_placementCheck>(this);
 
     cl_vScrollTimer = new QTimer(this);
     cl_vScrollTimer->setInterval(cl_cScrollTickMs);
@@ -257,6 +259,7 @@ void _cl_layer::cl_fRemoveObject(int itemNo)
     removeItem(object);
     cl_vObjects[itemNo] = nullptr;
     cl_vObjectBands.cl_fRemove(itemNo);
+    cl_vPlacement->cl_fObjectChanged(itemNo);
     if (cl_vCursor->cl_vCurrentObject == object)
         cl_vCursor->cl_vCurrentObject = nullptr;
     delete object;
@@ -352,6 +355,7 @@ void _cl_layer::cl_fObjectMoved(const _cl_object *object)
     if (!cl_vClosing && cl_fObject(object->cl_vItemNo) == object) {
         const QRectF r = object->cl_fPictureRect();
         cl_vObjectBands.cl_fSet(object->cl_vItemNo, r.top(), r.bottom());
+        cl_vPlacement->cl_fObjectChanged(object->cl_vItemNo);
     }
 }
 
@@ -496,6 +500,8 @@ int _cl_layer::cl_fMaxZ() const
 
 bool _cl_layer::cl_fRouteConnectors(bool check)
 {
+    if (!cl_vWholePageChecks)
+        return cl_vPlacement->cl_fRoute(check);
     for (int i = 0; i < cl_cTableSize; ++i) {
         _cl_connector *connector = cl_vConnectors.at(i);
         if (connector && connector->cl_fCollides(check) && check)
@@ -506,10 +512,34 @@ bool _cl_layer::cl_fRouteConnectors(bool check)
 
 bool _cl_layer::cl_fCheckPlacement()
 {
+    if (cl_vWholePageChecks)
+        return cl_fCheckPlacementWhole();
+    return cl_vPlacement->cl_fCheck();
+}
+
+bool _cl_layer::cl_fCheckPlacementWhole()
+{
     cl_vPlacementOk = true;
     emit cl_fObjelerYerMusaitmiCheckEt();
-    cl_fRouteConnectors(true);
+    for (int i = 0; i < cl_cTableSize; ++i) {
+        _cl_connector *connector = cl_vConnectors.at(i);
+        if (connector && connector->cl_fCollides(true))
+            break;
+    }
     return cl_vPlacementOk;
+}
+
+void _cl_layer::cl_fFindMarksSet()
+{
+    cl_vPlacement->cl_fFindMarksSet();
+}
+
+void _cl_layer::cl_fCheckObjectPlaces()
+{
+    if (cl_vWholePageChecks)
+        emit cl_fObjelerYerMusaitmiCheckEt();
+    else
+        cl_vPlacement->cl_fCheckObjectPlaces();
 }
 
 void _cl_layer::cl_fRevertLastStep()

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
 #include <optional>
 
 class QDataStream;
@@ -40,6 +41,7 @@ class _cl_layerHost;
 class _cl_object;
 class _cl_operandDataDeger;
 class _cl_operandManager;
+class _cl_placementCheck;
 
 // Items the keyboard and mouse handling keep between events (the selection
 // taken for Ctrl steps, a drag, a row removal). Guarded, so an item deleted in
@@ -165,8 +167,24 @@ public:
 
     // Placement check: every object checks its place, then the connectors
     // route themselves with collision checking until the first collision.
+    // Only what changed since the last check, and what depends on it, is
+    // visited (see _cl_placementCheck); verdict and routes are those of
+    // cl_fCheckPlacementWhole.
     bool cl_fCheckPlacement();
-    // Rebuilds every connector's route (checking stops at the first collision).
+    // The same check visiting every item of the page: the reference the
+    // check above is held to.
+    bool cl_fCheckPlacementWhole();
+    // With whole set, every check and every routing of the page visits every
+    // item, as the reference does.
+    void cl_fSetWholePageChecks(bool whole) { cl_vWholePageChecks = whole; }
+    // The first part of the placement check alone: every object checks its
+    // place (the placement flag is cleared when one is taken).
+    void cl_fCheckObjectPlaces();
+    // The find list marked objects of this page; the next placement check
+    // clears the marks, as every check does.
+    void cl_fFindMarksSet();
+    // Rebuilds every connector's route (checking stops at the first collision),
+    // again visiting only the connectors whose route can have changed.
     bool cl_fRouteConnectors(bool check);
     // Takes back the step on top of the undo stack so that it cannot be redone.
     void cl_fRevertLastStep();
@@ -424,6 +442,8 @@ private:
     _cl_bandIndex cl_vObjectBands;
     _cl_bandIndex cl_vConnectorBands;
     _cl_bandIndex cl_vLabelBands;
+    std::unique_ptr<_cl_placementCheck> cl_vPlacement;
+    bool cl_vWholePageChecks = false;
     int cl_vMacroDepth = 0;
 };
 

@@ -195,7 +195,7 @@ void _cl_layer::cl_fObjeMouseReleased()
 
     if (cl_fIsPageLayer()) {
         cl_vPlacementOk = true;
-        emit cl_fObjelerYerMusaitmiCheckEt();
+        cl_fCheckObjectPlaces();
         if (!cl_vPlacementOk) {
             emit cl_fObjelerEskiYerlere();
             clearSelection();
@@ -244,7 +244,7 @@ void _cl_layer::cl_fObjeMouseReleased()
 
     cl_vPlacementOk = true;
     if (!inserted) {
-        emit cl_fObjelerYerMusaitmiCheckEt();
+        cl_fCheckObjectPlaces();
         cl_fRouteConnectors(true);
         if (cl_fCancelConnectionDrag())
             cl_vPlacementOk = false;
