@@ -9,7 +9,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test fuzz clean
 
 all: build
 
@@ -29,6 +29,13 @@ run: build
 
 test: build
 	scripts/run-tests.sh $(OUT)
+
+# libFuzzer targets (clang) for every reader of outside input, each run for
+# FUZZ_SECONDS on a corpus seeded from the project's own writers.
+FUZZ_OUT ?= out-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	scripts/run-fuzz.sh $(FUZZ_OUT) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(OUT)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 #include "core/bindinggroup.h"
 #include "ladder/scene/bandindex.h"
 
@@ -15,6 +13,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 

@@ -1,0 +1,61 @@
+#include "fuzz/scenefixture.h"
+
+#include "core/commandlibraryreader.h"
+#include "core/globalenv.h"
+#include "fuzz/fuzzsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+namespace lumera::fuzz {
+
+FuzzProject::FuzzProject() : cl_vSlotArray(cl_vOperandSlotCount, nullptr)
+{
+    const QString pictures = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/tr/commandimages/");
+    QDir().mkpath(pictures);
+    for (const char *name : {"kontak.png", "bobin.png"}) {
+        QImage image(68, 58, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        image.save(pictures + QLatin1String(name));
+    }
+    cl_vOperands = std::make_unique<_cl_operandManager>(cl_vSlotArray.data());
+    _cl_commandLibraryReader reader(&cl_vLibrary);
+    reader.cl_vFilePath = cl_fSourceFile(QStringLiteral("tests/fixtures/ladder/scene/clib_scene.xml"));
+    reader.cl_fKomutKutuphanesiAyarOku();
+    reader.cl_fKomutKutuphanesiOku(cl_vOperands.get(), 13, nullptr);
+    cl_vHost = std::make_unique<_cl_offlineLayerHost>(&cl_vLibrary, cl_vOperands.get());
+}
+
+std::unique_ptr<_cl_layer> FuzzProject::newPage(int pageType)
+{
+    auto page = std::make_unique<_cl_layer>(cl_vOperands.get(), cl_vHost.get(),
+                                            _cl_layer::cl_fDefaultSceneRect(pageType));
+    page->cl_vPageType = pageType;
+    page->cl_vName = QStringLiteral("Sayfa");
+    return page;
+}
+
+void FuzzProject::cl_fForgetNewOperands()
+{
+    QStringList names;
+    for (int slot = 0; slot < cl_vOperandSlotCount; ++slot)
+        if (cl_vSlotArray[slot])
+            names << cl_vSlotArray[slot]->cl_vName;
+    for (const QString &name : qAsConst(names))
+        cl_vOperands->cl_fDeleteOperand(name);
+    cl_vHost->cl_vItemCounter = 0;
+}
+
+void FuzzProject::paint(_cl_layer &page)
+{
+    QImage image(160, 160, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    page.render(&painter);
+    painter.end();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace lumera::fuzz
