@@ -155,6 +155,11 @@ void MqttClient::cl_fOnMessage(mosquitto *, void *self, const mosquitto_message 
         client, [client, message] { emit client->cl_sReceived(message); }, Qt::QueuedConnection);
 }
 
+int MqttClient::cl_fSocket() const
+{
+    return cl_vMosq ? mosquitto_socket(cl_vMosq) : -1;
+}
+
 void MqttClient::cl_fReadReady()
 {
     if (!cl_vMosq)

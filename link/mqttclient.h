@@ -61,6 +61,8 @@ public:
     bool cl_fIsConnected() const { return cl_vConnected; }
 
     void cl_fConnectToHost();
+    // The connection's socket, -1 while there is none.
+    int cl_fSocket() const;
     void cl_fDisconnectFromHost();
     // Both return the message id, 0 when nothing could be queued.
     int cl_fSubscribe(const QString &topic, quint8 qos = 0);

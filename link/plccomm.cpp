@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include <poll.h>
+
 namespace lumera {
 
 namespace {
@@ -40,7 +42,7 @@ PLCComm::PLCComm(int mode, QObject *parent, int unused, quint16 port, const QStr
     connect(cl_oQueryTimer, &QTimer::timeout, this, &PLCComm::cl_fSorguTimeOut);
     connect(cl_oLinkTimer, &QTimer::timeout, this, &PLCComm::cl_fLinkTimeOut);
     cl_oSettleTimer = singleShotTimer(this);
-    connect(cl_oSettleTimer, &QTimer::timeout, this, &PLCComm::cl_fForgetLateReply);
+    connect(cl_oSettleTimer, &QTimer::timeout, this, &PLCComm::cl_fSettlingTimeOver);
 
     if (cl_vMode == 0) {
         cl_oAliveTimer = singleShotTimer(this);
@@ -297,6 +299,37 @@ void PLCComm::cl_fForgetLateReply()
     cl_vLateReplyOwed = false;
     if (cl_oSettleTimer)
         cl_oSettleTimer->stop();
+}
+
+// A late reply that has come but waits unread is still the late one: while
+// input waits, the console gets a moment more to read (and drop) it before it
+// counts as quiet.
+void PLCComm::cl_fSettlingTimeOver()
+{
+    if (cl_fInputWaiting())
+        cl_oSettleTimer->start(LinkSettings::cl_fMs(lateReplyGapMs));
+    else
+        cl_fForgetLateReply();
+}
+
+bool PLCComm::cl_fInputWaiting() const
+{
+    int fd = -1;
+    if (cl_oSocket) {
+        if (cl_oSocket->bytesAvailable() > 0)
+            return true;
+        fd = int(cl_oSocket->socketDescriptor());
+    } else if (cl_oSerial) {
+        if (cl_oSerial->bytesAvailable() > 0)
+            return true;
+        fd = int(cl_oSerial->handle());
+    } else if (cl_oMqtt) {
+        fd = cl_oMqtt->cl_fSocket();
+    }
+    if (fd < 0)
+        return false;
+    pollfd waiting{fd, POLLIN, 0};
+    return ::poll(&waiting, 1, 0) > 0 && (waiting.revents & POLLIN);
 }
 
 bool PLCComm::cl_fDropLateInput(int bytes)

@@ -134,6 +134,8 @@ private:
     // until it came or the settling time passed.
     void cl_fOweLateReply();
     void cl_fForgetLateReply();
+    void cl_fSettlingTimeOver();
+    bool cl_fInputWaiting() const;
     // Drops the input when a late reply is owed; true when it was dropped.
     bool cl_fDropLateInput(int bytes);
     void cl_fEndReplyWait() { cl_vReplyWait = false; }
