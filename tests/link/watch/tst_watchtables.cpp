@@ -1,0 +1,351 @@
+// The watch tables: their block (written, read back and written again byte
+// for byte; hand-written bytes read), rows that follow the operand records,
+// what the value column shows and asks for in link mode, and a user who
+// adds tables and rows and sets, writes and forces values with the mouse and
+// keys.
+#include "core/operandmanager.h"
+#include "link/watch/editbuton.h"
+#include "link/watch/lmdmodel.h"
+#include "link/watch/oprwatchtablo.h"
+#include "link/watch/oprwatchtabwidget.h"
+#include "link/watch/wbitsetreset.h"
+#include "link/watch/wipforcebitsetreset.h"
+#include "tests/support/testenvironment.h"
+
+#include <QComboBox>
+#include <QDataStream>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace lumera;
+
+namespace {
+
+QByteArray blockOf(const _cl_oprwatch_tablo &panel)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    panel.cl_fSave(out);
+    return bytes;
+}
+
+_cl_operandDataDeger *operand(_cl_operandManager &manager, const QString &name, const QString &type)
+{
+    _cl_operandDataDeger *record = manager.cl_fGetOrCreateOperand(name);
+    record->cl_vDataType = type;
+    return record;
+}
+
+// The centre of a cell of the view, in the view port's coordinates.
+QPoint cellCentre(QTableView *view, int row, int column)
+{
+    return view->visualRect(view->model()->index(row, column)).center();
+}
+
+} // namespace
+
+class TestWatchTables : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        cl_oManager.reset(new _cl_operandManager(cl_vSlots.data()));
+        cl_oMotor = operand(*cl_oManager, QStringLiteral("Motor"), QStringLiteral("Bit"));
+        cl_oSpeed = operand(*cl_oManager, QStringLiteral("Hiz"), QStringLiteral("Word"));
+        cl_oSpeed->cl_vDescription = QStringLiteral("Bant hızı");
+        cl_oStart = operand(*cl_oManager, QStringLiteral("Start"), QStringLiteral("Bit"));
+        cl_oStart->cl_vSystemName = QStringLiteral("mem->IP[0]");
+        cl_oLimit = operand(*cl_oManager, QStringLiteral("Limit"), QStringLiteral("Sbt"));
+    }
+
+    void cleanup() { cl_oManager.reset(); }
+
+    void theBlockIsWrittenAsItWasRead()
+    {
+        // Two tables, one with an empty row and one named nothing.
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << qint32(1) << qint32(2);
+            out << QStringLiteral("Pompa") << qint32(3) << QStringLiteral("Hiz") << QStringLiteral("_NULL_")
+                << QStringLiteral("Motor");
+            out << QStringLiteral("") << qint32(1) << QStringLiteral("Start");
+        }
+        _cl_oprwatch_tablo panel(cl_oManager.get());
+        QDataStream in(bytes);
+        QVERIFY(panel.cl_fLoad(in));
+        QVERIFY(in.atEnd());
+        QCOMPARE(panel.cl_fTableCount(), 2);
+        QCOMPARE(panel.cl_oTabs->tabText(0), QStringLiteral("Pompa"));
+        QCOMPARE(panel.cl_oTabs->tabText(1), QStringLiteral("Tablo "));
+        QCOMPARE(panel.cl_fTable(1)->cl_oNameEdit->text(), QString());
+        const LMdModel *first = panel.cl_fTable(0)->cl_oModel;
+        QCOMPARE(first->rowCount(), 3);
+        QCOMPARE(first->cl_fOperand(0), cl_oSpeed);
+        QCOMPARE(first->cl_fOperand(1), nullptr);
+        QCOMPARE(first->cl_fOperand(2), cl_oMotor);
+        QCOMPARE(blockOf(panel), bytes);
+
+        // Read into another panel and written again: the same bytes.
+        _cl_oprwatch_tablo again(cl_oManager.get());
+        QDataStream second(bytes);
+        QVERIFY(again.cl_fLoad(second));
+        QCOMPARE(blockOf(again), bytes);
+    }
+
+    void anOperandNoLongerThereIsAnEmptyRow()
+    {
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << qint32(1) << qint32(1) << QStringLiteral("T") << qint32(2) << QStringLiteral("Yok")
+                << QStringLiteral("Motor");
+        }
+        _cl_oprwatch_tablo panel(cl_oManager.get());
+        QDataStream in(bytes);
+        QVERIFY(panel.cl_fLoad(in));
+        QByteArray expected;
+        {
+            QDataStream out(&expected, QIODevice::WriteOnly);
+            out << qint32(1) << qint32(1) << QStringLiteral("T") << qint32(2) << QStringLiteral("_NULL_")
+                << QStringLiteral("Motor");
+        }
+        QCOMPARE(blockOf(panel), expected);
+    }
+
+    void aBlockThatCannotBeReadLeavesNoTable_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray whole;
+        {
+            QDataStream out(&whole, QIODevice::WriteOnly);
+            out << qint32(1) << qint32(1) << QStringLiteral("T") << qint32(2) << QStringLiteral("Hiz")
+                << QStringLiteral("Motor");
+        }
+        QByteArray version2 = whole;
+        version2[3] = 2;
+        QTest::newRow("version 2") << version2;
+        QTest::newRow("cut in a name") << whole.left(whole.size() - 3);
+        QTest::newRow("cut after the count") << whole.left(8);
+        QByteArray negative;
+        {
+            QDataStream out(&negative, QIODevice::WriteOnly);
+            out << qint32(1) << qint32(-1);
+        }
+        QTest::newRow("negative count") << negative;
+    }
+
+    void aBlockThatCannotBeReadLeavesNoTable()
+    {
+        QFETCH(QByteArray, bytes);
+        _cl_oprwatch_tablo panel(cl_oManager.get());
+        panel.cl_faddTabWidget(QStringLiteral("eski"));
+        QDataStream in(bytes);
+        QVERIFY(!panel.cl_fLoad(in));
+        QCOMPARE(panel.cl_fTableCount(), 0);
+    }
+
+    void addingARowTakesTheNextOperand_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("added");
+        QTest::newRow("after Motor comes Hiz") << "Motor"
+                                               << "Hiz";
+        QTest::newRow("after Hiz comes Start") << "Hiz"
+                                               << "Start";
+        QTest::newRow("after Start a constant: empty") << "Start"
+                                                       << "";
+        QTest::newRow("nothing selected: empty") << ""
+                                                 << "";
+    }
+
+    void addingARowTakesTheNextOperand()
+    {
+        QFETCH(QString, selected);
+        QFETCH(QString, added);
+        _cl_oprwatch_tablo panel(cl_oManager.get());
+        _cl_oprwatch_tabWidget *page = panel.cl_faddTabWidget(QString());
+        LMdModel *model = page->cl_oModel;
+        model->cl_fAktifTabloyaOperandEkle(cl_oLimit); // a row that is not the selected one
+        if (!selected.isEmpty()) {
+            model->cl_fAktifTabloyaOperandEkle(cl_oManager->cl_fFindOperand(selected));
+            page->cl_oView->setCurrentIndex(model->index(1, 0));
+        }
+        const int rows = model->rowCount();
+        QTest::mouseClick(page->cl_oAddButton, Qt::LeftButton);
+        QCOMPARE(model->rowCount(), rows + 1);
+        const _cl_operandDataDeger *last = model->cl_fOperand(rows);
+        QCOMPARE(last ? last->cl_vName : QString(), added);
+    }
+
+    void deletedOperandsLeaveEmptyRowsInEveryTable()
+    {
+        _cl_oprwatch_tablo panel(cl_oManager.get());
+        for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")}) {
+            _cl_oprwatch_tabWidget *page = panel.cl_faddTabWidget(name);
+            page->cl_oModel->cl_fAktifTabloyaOperandEkle(cl_oSpeed);
+            page->cl_oModel->cl_fAktifTabloyaOperandEkle(cl_oMotor);
+        }
+        cl_oManager->cl_fDeleteOperand(QStringLiteral("Hiz"));
+        for (int t = 0; t < 2; ++t) {
+            const LMdModel *model = panel.cl_fTable(t)->cl_oModel;
+            QCOMPARE(model->rowCount(), 2);
+            QCOMPARE(model->cl_fOperand(0), nullptr);
+            QCOMPARE(model->cl_fOperand(1), cl_oMotor);
+        }
+    }
+
+    void theValueColumnAsksForValuesOnlyInLinkMode()
+    {
+        _cl_oprwatch_tablo panel(cl_oManager.get());
+        LMdModel *model = panel.cl_faddTabWidget(QString())->cl_oModel;
+        model->cl_fAktifTabloyaOperandEkle(cl_oSpeed);
+        model->cl_fAktifTabloyaOperandEkle(cl_oStart);
+        model->insertRows(-1, 1);
+        cl_oSpeed->cl_vLiveValue = QStringLiteral("1234");
+        cl_oStart->cl_vLiveValue = QStringLiteral("1");
+
+        QCOMPARE(model->index(0, 1).data().toString(), QString());
+        QCOMPARE(int(cl_oSpeed->cl_vLinkRequest), 0);
+        QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("Bant hızı"));
+        QVERIFY(!(model->flags(model->index(0, 1)) & Qt::ItemIsEditable));
+
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        emit cl_oManager->cl_fOnlineSimulasyonSet(true);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);
+        QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("1234"));
+        QCOMPARE(int(cl_oSpeed->cl_vLinkRequest), 1);
+        // An input shows its force: force image 1 holds 1.
+        QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("1"));
+        cl_oStart->cl_vStreamText2 = QStringLiteral("01");
+        QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("F1"));
+        QCOMPARE(model->index(2, 1).data().toString(), QString());
+        QVERIFY(!model->index(0, 1).data(Qt::EditRole).isValid());
+
+        // New values: the value column is shown again.
+        emit cl_oManager->cl_fLinkValuesUpdate();
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.last().at(0).toModelIndex().column(), 1);
+        emit cl_oManager->cl_fOnlineSimulasyonSet(false);
+        emit cl_oManager->cl_fLinkValuesUpdate();
+        QCOMPARE(changed.count(), 3);
+    }
+
+    void aUserWatchesSetsAndForces()
+    {
+        _cl_oprwatch_tablo panel(cl_oManager.get());
+        panel.resize(700, 500);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+        // A table is added and named.
+        QTest::mouseClick(panel.cl_oAddTableButton, Qt::LeftButton);
+        QCOMPARE(panel.cl_fTableCount(), 1);
+        _cl_oprwatch_tabWidget *page = panel.cl_fTable(0);
+        page->cl_oNameEdit->selectAll();
+        QTest::keyClicks(page->cl_oNameEdit, QStringLiteral("Hat 1"));
+        QTest::keyClick(page->cl_oNameEdit, Qt::Key_Return);
+        QCOMPARE(panel.cl_oTabs->tabText(0), QStringLiteral("Hat 1"));
+
+        // Three rows; the operand column is typed in.
+        QTableView *view = page->cl_oView;
+        LMdModel *model = page->cl_oModel;
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(page->cl_oAddButton, Qt::LeftButton);
+        QCOMPARE(model->rowCount(), 3);
+        const QStringList names = {QStringLiteral("Hiz"), QStringLiteral("Motor"), QStringLiteral("Start")};
+        for (int row = 0; row < 3; ++row) {
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(view, row, 0));
+            auto *combo = view->viewport()->findChild<QComboBox *>();
+            QVERIFY(combo);
+            QVERIFY(combo->findText(QStringLiteral("Limit")) < 0); // constants are not watched
+            combo->lineEdit()->selectAll();
+            QTest::keyClicks(combo->lineEdit(), names.at(row));
+            QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+            QTRY_VERIFY(!view->viewport()->findChild<QComboBox *>());
+        }
+        QCOMPARE(model->cl_fOperand(0), cl_oSpeed);
+        QCOMPARE(model->cl_fOperand(1), cl_oMotor);
+        QCOMPARE(model->cl_fOperand(2), cl_oStart);
+
+        // Link mode: a value is written from the value column.
+        cl_oSpeed->cl_vLiveValue = QStringLiteral("17");
+        emit cl_oManager->cl_fOnlineSimulasyonSet(true);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(view, 0, 1));
+        QTRY_VERIFY(view->viewport()->findChild<_cl_editButon *>());
+        auto *edit = view->viewport()->findChild<_cl_editButon *>();
+        QCOMPARE(edit->cl_oEdit->text(), QStringLiteral("17"));
+        edit->cl_oEdit->selectAll();
+        QTest::keyClicks(edit->cl_oEdit, QStringLiteral("2,5"));
+        QCOMPARE(edit->cl_oEdit->text(), QStringLiteral("2.5"));
+        QTest::mouseClick(edit->cl_oSet, Qt::LeftButton);
+        QCOMPARE(cl_oSpeed->cl_vWriteValue, QStringLiteral("2.5"));
+        QVERIFY(cl_oSpeed->cl_vWriteRequest);
+        QVERIFY(cl_oSpeed->cl_vWritePending);
+
+        // A Bit is set and reset.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(view, 1, 1));
+        QTRY_VERIFY(view->viewport()->findChild<_cl_wbitsetreset *>());
+        auto *bit = view->viewport()->findChild<_cl_wbitsetreset *>();
+        QTest::mouseClick(bit->cl_oReset, Qt::LeftButton);
+        QCOMPARE(cl_oMotor->cl_vWriteValue, QStringLiteral("0"));
+        QTest::mouseClick(bit->cl_oSet, Qt::LeftButton);
+        QCOMPARE(cl_oMotor->cl_vWriteValue, QStringLiteral("1"));
+        QVERIFY(cl_oMotor->cl_vWriteRequest && cl_oMotor->cl_vWritePending);
+
+        // An input is forced to 1, then given back.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(view, 2, 1));
+        QTRY_VERIFY(view->viewport()->findChild<_cl_wIPForcebitsetreset *>());
+        auto *force = view->viewport()->findChild<_cl_wIPForcebitsetreset *>();
+        QTest::mouseClick(force->cl_oButtons.at(1), Qt::LeftButton); // F1
+        QVERIFY(cl_oStart->cl_vForce0Set && cl_oStart->cl_vForce1Set && cl_oStart->cl_vWritePending);
+        QVERIFY(!cl_oStart->cl_vForce0Clear && !cl_oStart->cl_vForce1Clear);
+        cl_oStart->cl_vForce0Set = cl_oStart->cl_vForce1Set = false;
+        QTest::mouseClick(force->cl_oButtons.at(2), Qt::LeftButton); // Nrm
+        QVERIFY(cl_oStart->cl_vForce0Set && cl_oStart->cl_vForce1Clear);
+        QVERIFY(!cl_oStart->cl_vWriteRequest); // forces are no value write
+
+        // "Sil" takes the current row away; "Tablo sil" the table.
+        view->setCurrentIndex(model->index(0, 0));
+        QTest::mouseClick(page->cl_oDeleteButton, Qt::LeftButton);
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->cl_fOperand(0), cl_oMotor);
+        QTest::mouseClick(panel.cl_oRemoveTableButton, Qt::LeftButton);
+        QCOMPARE(panel.cl_fTableCount(), 0);
+    }
+
+    void anEmptyRowOpensNoValueEditor()
+    {
+        _cl_oprwatch_tablo panel(cl_oManager.get());
+        _cl_oprwatch_tabWidget *page = panel.cl_faddTabWidget(QString());
+        page->cl_oModel->insertRows(-1, 1);
+        emit cl_oManager->cl_fOnlineSimulasyonSet(true);
+        panel.resize(500, 300);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTest::mouseClick(page->cl_oView->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          cellCentre(page->cl_oView, 0, 1));
+        QTest::qWait(20);
+        QVERIFY(!page->cl_oView->viewport()->findChild<_cl_editButon *>());
+        QVERIFY(!page->cl_oView->viewport()->findChild<_cl_wbitsetreset *>());
+    }
+
+private:
+    QVector<_cl_operandDataDeger *> cl_vSlots =
+        QVector<_cl_operandDataDeger *>(cl_vOperandSlotCount, nullptr);
+    std::unique_ptr<_cl_operandManager> cl_oManager;
+    _cl_operandDataDeger *cl_oMotor = nullptr;
+    _cl_operandDataDeger *cl_oSpeed = nullptr;
+    _cl_operandDataDeger *cl_oStart = nullptr;
+    _cl_operandDataDeger *cl_oLimit = nullptr;
+};
+
+LUMERA_TEST_MAIN(TestWatchTables)
+#include "tst_watchtables.moc"
