@@ -125,6 +125,8 @@ void runControl(const QString &line, SimController &controller, SimSerial *seria
         controller.cl_vInputs.replace(0, bytes.size(), bytes);
     } else if (command == QLatin1String("file") && parts.size() == 3) {
         controller.cl_fPutFile(arg, QByteArray::fromHex(parts.at(2).toLatin1()));
+    } else if (command == QLatin1String("runstate") && parts.size() == 2) {
+        controller.cl_fChangeRunState(arg);
     } else if (command == QLatin1String("mute")) {
         controller.cl_vMute = on;
     } else if (command == QLatin1String("extraacks")) {

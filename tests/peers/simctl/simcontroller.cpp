@@ -71,6 +71,13 @@ bool SimController::cl_fPacketMode(const QString &medium) const
     return firmware >= 374;
 }
 
+void SimController::cl_fChangeRunState(const QString &state)
+{
+    cl_vOptions.cl_vRunState = state;
+    cl_fUpdateCycling();
+    emit cl_sAnnounce(cl_fInfoText() + "\r\n");
+}
+
 QDateTime SimController::cl_fClock() const
 {
     return QDateTime::currentDateTime().addSecs(cl_vClockOffset);

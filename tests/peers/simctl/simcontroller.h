@@ -149,6 +149,14 @@ public:
     static quint32 cl_fCrc32(const QByteArray &data);
     static void cl_fLog(const QString &line);
 
+    // The run state changed at the controller itself (a stop switch, a
+    // fault): it runs or stops the module and reports its info text, with the
+    // new "Run Stat", on the network consoles that are logged in.
+    void cl_fChangeRunState(const QString &state);
+
+signals:
+    void cl_sAnnounce(const QByteArray &text);
+
 private:
     SimReply cl_fRun(const QString &word, const QString &args, const QString &medium);
     QByteArray cl_fReadMemory(const QString &args);

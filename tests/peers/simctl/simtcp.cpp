@@ -27,7 +27,18 @@ QStringList takeLines(QByteArray &buffer)
 }
 } // namespace
 
-SimTcp::SimTcp(SimController *controller, QObject *parent) : QObject(parent), cl_oController(controller) {}
+SimTcp::SimTcp(SimController *controller, QObject *parent) : QObject(parent), cl_oController(controller)
+{
+    connect(controller, &SimController::cl_sAnnounce, this, &SimTcp::cl_fAnnounce);
+}
+
+void SimTcp::cl_fAnnounce(const QByteArray &text)
+{
+    for (Session *session : qAsConst(cl_vConsoles)) {
+        if (session->cl_vLoggedIn && session->cl_vSocket)
+            session->cl_vSocket->write(text);
+    }
+}
 
 bool SimTcp::cl_fListen()
 {
@@ -73,10 +84,12 @@ void SimTcp::cl_fConsoleConnection()
     while (QTcpSocket *socket = cl_oConsole->nextPendingConnection()) {
         auto *session = new Session;
         session->cl_vSocket = socket;
+        cl_vConsoles.append(session);
         SimController::cl_fLog(QStringLiteral("console connected"));
         connect(socket, &QTcpSocket::readyRead, this, [this, session] { cl_fConsoleData(session); });
-        connect(socket, &QTcpSocket::disconnected, this, [session, socket] {
+        connect(socket, &QTcpSocket::disconnected, this, [this, session, socket] {
             SimController::cl_fLog(QStringLiteral("console disconnected"));
+            cl_vConsoles.removeAll(session);
             socket->deleteLater();
             delete session;
         });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTcpSocket>
@@ -45,11 +46,13 @@ private:
     void cl_fProjectLoggedIn(Session *session);
     void cl_fProjectData(Session *session);
     void cl_fReply(QTcpSocket *socket, const QByteArray &bytes, int delayMs);
+    void cl_fAnnounce(const QByteArray &text);
 
     SimController *cl_oController;
     QTcpServer *cl_oConsole = nullptr;
     QTcpServer *cl_oDownload = nullptr;
     QTcpServer *cl_oUpload = nullptr;
+    QList<Session *> cl_vConsoles;
 };
 
 } // namespace lumera::sim
