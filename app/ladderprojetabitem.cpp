@@ -16,7 +16,9 @@
 #include "ladder/editor/editor.h"
 #include "ladder/editor/findlist.h"
 #include "link/views/devicelist.h"
+#include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
+#include "link/watch/oprwatchtablo.h"
 #include "messages/mesaj_ana_widget.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
@@ -120,15 +122,18 @@ void _cl_LadderProjeTabItem::cl_fMakeStandIns()
 {
     // Each of these stands in until the part that owns the view gives the
     // editor its own; the tab then places that one instead.
-    cl_oWatchTable = cl_fStandIn(tr("İzleme tablosu")); // replaced by the watch table
+    cl_oWatchTable = cl_oEditor->cl_fWatchPanel();
     cl_oFindList = cl_oEditor->cl_oFindList.data();
     cl_oPropertyGrid = cl_oEditor->cl_fPropertyGrid();
-    // The editor feeds its status panel once it links to a controller.
-    cl_oStatusPanel = new _cl_plcinfo();
+    // The editor feeds its status panel from the controller it links to.
+    cl_oStatusPanel = cl_oEditor->cl_fStatusPanel();
     auto *properties = new _cl_projekunyesi();
     properties->cl_fSetEditor(cl_oEditor);
     cl_oPropertiesDialog = properties;
-    cl_oDeviceList = new _cl_devicelist(true);
+    auto *devices = new _cl_devicelist(true);
+    cl_oDeviceList = devices;
+    // A card of the list links the editor to its controller.
+    connect(devices, &_cl_devicelist::cl_clsignalPLCBaglan, cl_oEditor, &_cl_editor::cl_fCihazBaglan);
 }
 
 void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
@@ -418,8 +423,10 @@ void _cl_LadderProjeTabItem::cl_fPropertyTapGoster()
 
 void _cl_LadderProjeTabItem::cl_fSagAnaTabDegisti(int tabindex)
 {
-    // Kept here until the editor keeps the flag itself.
     cl_vRightTab1Current = tabindex == 1;
+    // The simulation announces new values while this page is shown.
+    if (cl_oEditor)
+        cl_oEditor->cl_vEmitValueUpdates = cl_vRightTab1Current;
 }
 
 void _cl_LadderProjeTabItem::cl_fParametreTabGoster(bool goster)
@@ -439,9 +446,9 @@ void _cl_LadderProjeTabItem::cl_fRefreshDeviceList()
 
 void _cl_LadderProjeTabItem::cl_fRefreshDeviceListAfterScan()
 {
-    // The editor links to no controller yet, so no card is highlighted.
+    // The card of the controller the editor is linked to is highlighted.
     if (_cl_devicelist *list = cl_fDeviceList())
-        list->cl_fRefreshList(QString());
+        list->cl_fRefreshList(cl_oEditor ? cl_oEditor->cl_oProjeKunyesi.cl_vBagliCihaz : QString());
 }
 
 _cl_devicelist *_cl_LadderProjeTabItem::cl_fDeviceList() const

@@ -22,9 +22,13 @@
 #include "ladder/editor/operandpagesections.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/editor/sectionstandins.h"
+#include "ladder/editor/watchtablessection.h"
+#include "ladder/editor/websocketserver.h"
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
 #include "link/plccomm.h"
+#include "link/views/plcinfo.h"
+#include "link/watch/oprwatchtablo.h"
 #include "messages/mesaj_ana_widget.h"
 #include "tables/declgrid/lmdgrid.h"
 #include "tables/kumewidget.h"
@@ -153,8 +157,14 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &_cl_editor::customContextMenuRequested, this, &_cl_editor::cl_fPopUpGoster);
 
+    cl_oSimBlock.cl_fSetBlock(cl_vSimulatorMemory, cl_vSimulatorMemory ? cl_cSimulatorMemorySize : 0);
+    cl_oWebSocketServer = new _cl_websocket_server(this);
+    cl_oPlcInfo = new _cl_plcinfo();
+
+    // The watch tables keep their own block.
+    cl_oWatchPanel = new _cl_oprwatch_tablo(cl_vOperandManager);
+    cl_vWatchBlock = std::make_unique<_cl_watchTablesSection>(cl_oWatchPanel);
     // The blocks of panels this program does not have yet.
-    cl_vWatchStandIn = std::make_unique<_cl_watchTablesStandIn>();
     cl_vPidStandIn = std::make_unique<_cl_pidStandIn>();
     // The data-logging page and the operand groups keep their own blocks.
     cl_oLogTab = new _cl_logtab(cl_vOperandManager);
@@ -193,6 +203,8 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
             &_cl_findlist::cl_fClearitems);
     connect(cl_oKumeWidget, &_cl_kume_widget::cl_sKumeAdDegisti, this, &_cl_editor::cl_fKumeAdDegisti);
     connect(cl_oKumeWidget, &_cl_kume_widget::cl_sKumeSilindi, this, &_cl_editor::cl_fKumeSilindi);
+    connect(cl_oKumeWidget, &_cl_kume_widget::cl_fOperandWatchEkle, cl_oWatchPanel,
+            &_cl_oprwatch_tablo::cl_fAktifTabloyaOperandEkle);
     cl_fSetWatchTablesSection(nullptr);
     cl_fSetPidSection(nullptr);
     cl_fSetDataLogSection(nullptr);
@@ -254,6 +266,8 @@ _cl_editor::~_cl_editor()
     cl_oParametre = nullptr;
     delete cl_oLmdGrid;
     cl_oLmdGrid = nullptr;
+    delete cl_oWatchPanel;
+    cl_oWatchPanel = nullptr;
     // Pages call their host until their destructors have run.
     setScene(nullptr);
     cl_fDeletePages();
@@ -279,6 +293,8 @@ _cl_editor::~_cl_editor()
         delete cl_oFindList;
     if (cl_oPropertyGrid && !cl_oPropertyGrid->parent())
         delete cl_oPropertyGrid;
+    if (cl_oPlcInfo && !cl_oPlcInfo->parent())
+        delete cl_oPlcInfo;
     cl_oCalismaCercevesi = nullptr;
     cl_oSlideAnimation = nullptr;
 }

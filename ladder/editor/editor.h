@@ -8,8 +8,10 @@
 #include "ladder/editor/commandsearchlist.h"
 #include "ladder/scene/layerhost.h"
 #include "link/devicestatus.h"
+#include "link/simulationblock.h"
 #include "platform/sharedmemory.h"
 
+#include <QByteArray>
 #include <QGraphicsView>
 #include <QHash>
 #include <QItemSelection>
@@ -19,6 +21,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QSet>
 #include <QString>
 
@@ -77,6 +80,12 @@ class _cl_oTumKonfig;
 class _cl_operandEntry;
 class _cl_operandManager;
 class _cl_pidSection;
+class _cl_oprwatch_tablo;
+class _cl_plcrunframe;
+class _cl_statuslink;
+class _cl_websocket_server;
+class _cl_plcinfo;
+class _plc_item;
 class _cl_projeOgesi;
 class _cl_projectSection;
 class _lmdModel;
@@ -264,13 +273,51 @@ public:
     // Whether any module of the configuration serves the PID operand pair.
     bool cl_fPIDPairServed(const QString &first, const QString &second) const;
 
-    // ---- Link state -------------------------------------------------------------
+    // ---- Online work with the linked controller and the simulator -----------------
+    // The state is cl_vLinkModu: 0 editing, 1 offline simulation, 2 online
+    // link. The two live modes exclude each other.
+    //
+    // Leaves online link mode (the device's polling off, the views back to
+    // their editing form), then cl_fLinkStop.
     void cl_fLinkModeOff();
+    // Stops every live display, the simulation tick and the simulator.
     void cl_fLinkStop();
-    // Switches the online link on or off; true when it is on afterwards.
+    // Switches the online link on or off after its checks (a linked device,
+    // no simulation, the program the controller runs, the controller
+    // running); true only when it was switched on.
     bool cl_fOnlineLinkToggle();
+    void cl_fLinkModeOn(bool keepFrameHidden);
     void cl_fOfflineSimulationToggle();
+    // Drops the link to the controller: the editor and its cards see it
+    // offline, the console link itself stays open.
     void cl_fPLCBaglantisiniKes();
+    // After a build: the checks of the controller's loader and firmware, then
+    // the download of compiler/ladder.bin with the project stamp.
+    void cl_fProgramDownload();
+    // Whether the controller runs this project's program (always true with
+    // the online checksum check off).
+    bool cl_fProgramMatchesPLC();
+    // After a download (or a package): the memory reset it asked for, then
+    // the question whether the program is to start.
+    void cl_fRunOffer();
+    // Sets the link state and tells the web-socket value server.
+    void cl_fSetLinkState(quint8 state);
+    // The simulator's variable block, read and written by data type.
+    QString cl_fSimReadValue(int offset, const QString &typeName) const;
+    void cl_fSimWriteValue(int offset, const QString &typeName, const QString &text);
+    _cl_simulationBlock &cl_fSimulationBlock() { return cl_oSimBlock; }
+    // The watch tables of the project (made with the editor, no parent,
+    // deleted with it); the window of the project shows them.
+    _cl_oprwatch_tablo *cl_fWatchPanel() const { return cl_oWatchPanel; }
+    _cl_websocket_server *cl_fWebSocketServer() const { return cl_oWebSocketServer; }
+    // The status panel of the linked controller (made with the editor, no
+    // parent; the window of the project shows it).
+    _cl_plcinfo *cl_fStatusPanel() const;
+    _cl_plcrunframe *cl_fRunFrame() const { return cl_oRunFrame; }
+    _cl_statuslink *cl_fStatusLink() const { return cl_oStatusLink; }
+    // The transfer set of the value workbooks: retentive user operands that
+    // have a value, in slot order.
+    QList<_cl_operandDataDeger *> cl_fTransferSet() const;
 
     // ---- Outputs of other parts ----------------------------------------------------
     // The compiled-file package: asks for the file, rebuilds quietly, writes it.
@@ -434,8 +481,8 @@ public:
     QTimer *cl_oPLCLinkDelayTimer = nullptr;
     QTimer *cl_oAutoSaveTimer = nullptr;
     unsigned char *cl_vSimulatorMemory = nullptr; // 30720 bytes, null when it could not be mapped
-    QPointer<QProcess> cl_oSimulatorProcess; // the build driver's simulator while it is started
-    bool cl_vBekle = false; // a wait is running
+    QPointer<QProcess> cl_oSimulatorProcess;      // the build driver's simulator while it is started
+    bool cl_vBekle = false;                       // a wait is running
     QPointer<_cl_DeviceObject> cl_oLinkDevice;
     bool cl_vAktifEditor = false;
     bool cl_vBulIsaretli = false;
@@ -488,6 +535,24 @@ public:
     // The compiled-file package to write (empty: cancelled), asked in the
     // project's folder.
     std::function<QString(const QString &folder)> cl_vPackageFileQuestion;
+    // The value workbook to write (save true) or to read, asked in the
+    // project's folder; empty: cancelled.
+    std::function<QString(bool save, const QString &folder)> cl_vValueFileQuestion;
+    // Whether a workbook read from a controller whose program had another
+    // checksum may still be written into this one (true: go on).
+    std::function<bool(quint32 fileChecksum, quint32 controllerChecksum)> cl_vChecksumMismatchQuestion;
+
+    // Online work.
+    QByteArray cl_oCompressedProject;       // the project file as the controller keeps it
+    bool cl_vMemResetAfterDownload = false; // the controller held another project's program
+    bool cl_vLinkToggleBusy = false;
+    int cl_vSimTickCount = 0;
+    // The project tab shows its second right-hand page: the simulation tick
+    // also announces new values then.
+    bool cl_vEmitValueUpdates = false;
+    QString cl_vLastRunState; // the run state last written into the status log
+    int cl_vTransferRetries = 0;
+    QPointer<QProgressDialog> cl_oTransferProgress;
 
 signals:
     // A warning for the user: level 0 information, 1 a refusal or an error.
@@ -625,6 +690,15 @@ public slots:
     void cl_fMesajAdDegisti(QString eskiad, QString yeniad);
     void cl_fMesajSilindi(QString mesaj);
 
+    // The online operations on the linked controller, its events, link mode
+    // and the simulation, the value workbooks.
+    // A card of the editor's device list asks to link the editor to its controller.
+    void cl_fCihazBaglan(lumera::_plc_item *card);
+    void cl_fProgramImageDownload();
+    void cl_fSentFrame(QString frame);
+    void cl_fGrafWatchLinkEmir(bool on);
+    void cl_fMemReadCancel();
+
     // Slots of other parts of the program (bodies in editorseams.cpp until
     // those parts fill them).
     void cl_fStopClicked();
@@ -709,6 +783,25 @@ private:
     _cl_editorSignals cl_oEditorSignals;
     _cl_callParameters cl_oCallParameters;
     SharedMemory cl_oSimulatorMemory;
+    _cl_simulationBlock cl_oSimBlock;
+    _cl_oprwatch_tablo *cl_oWatchPanel = nullptr; // deleted with the editor
+    std::unique_ptr<_cl_projectSection> cl_vWatchBlock;
+    _cl_websocket_server *cl_oWebSocketServer = nullptr;
+    // Children of the view area.
+    _cl_plcrunframe *cl_oRunFrame = nullptr;
+    _cl_statuslink *cl_oStatusLink = nullptr;
+    QPointer<_cl_plcinfo> cl_oPlcInfo;
+    // Online work.
+    void cl_fOnlineFramesYap();
+    void cl_fPollGeometry();
+    void cl_fSlideOverView(QWidget *frame);
+    void cl_fSetLinkButtonsEnabled(bool enabled);
+    void cl_fAnimateToolButton(const QString &tooltip, bool animated);
+    void cl_fEndValueTransfer();
+    void cl_fWriteValueFile();
+    // Device events.
+    void cl_fFrameColour(const QString &style);
+    void cl_fLinkIcon(bool online);
     QPointer<_cl_editorContent> cl_oIcerik;
     _cl_editorClock *cl_vClock;
     std::unique_ptr<_cl_editorClock> cl_vRealClock;
@@ -717,7 +810,6 @@ private:
     QPixmap cl_vUncheckedPixmap;
 
     // Blocks of the project file: the stand-ins, and what is in use.
-    std::unique_ptr<_cl_projectSection> cl_vWatchStandIn;
     std::unique_ptr<_cl_pidSection> cl_vPidStandIn;
     std::unique_ptr<_cl_projectSection> cl_vLogBlock;
     std::unique_ptr<_cl_groupSection> cl_vGroupBlock;

@@ -9,6 +9,7 @@
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/findlist.h"
+#include "link/views/plcinfo.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -97,16 +98,14 @@ int _cl_editorBuildHost::cl_fFindEntryCount() const
 
 void _cl_editorBuildHost::cl_fStatusCPUType(int cpuType)
 {
-    // The status panel shows the memory of the CPU type once it is part of
-    // the program.
-    Q_UNUSED(cpuType)
+    if (_cl_plcinfo *panel = cl_oEditor->cl_fStatusPanel())
+        panel->cl_fSetCPUType(cpuType);
 }
 
 void _cl_editorBuildHost::cl_fStatusMemoryUsage(int dataBytes, int programBytes)
 {
-    // The status panel shows the sizes once it is part of the program.
-    Q_UNUSED(dataBytes)
-    Q_UNUSED(programBytes)
+    if (_cl_plcinfo *panel = cl_oEditor->cl_fStatusPanel())
+        panel->cl_fSetMemoryUsage(dataBytes, programBytes);
 }
 
 int _cl_editorBuildHost::cl_fLinkMode() const
@@ -119,12 +118,11 @@ void _cl_editorBuildHost::cl_fSimulationStarted()
     _cl_editor *editor = cl_oEditor;
     editor->cl_oSimulatorProcess = editor->cl_oPipeline->cl_fSimulatorProcess();
     editor->cl_vDownloadBuild = false;
-    editor->cl_vLinkModu = 1;
-    // The web-socket value server is told that values are live once it is
-    // part of the editor.
+    editor->cl_fSetLinkState(1);
     if (editor->cl_oCKodEditor)
         editor->cl_oCKodEditor->cl_fSetReadOnly(true);
     editor->cl_oSimulationTimer->start(10);
+    editor->cl_vSimTickCount = 0;
 }
 
 void _cl_editorBuildHost::cl_fSimulationEnded()

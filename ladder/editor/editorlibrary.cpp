@@ -375,39 +375,6 @@ int _cl_editor::cl_fUstBolumindexnoVerClassidden(int layerclassid)
 
 // ---- Link state ------------------------------------------------------------------
 
-void _cl_editor::cl_fLinkModeOff()
-{
-    cl_vLinkModu = 0;
-    if (cl_oCKodEditor)
-        cl_oCKodEditor->cl_fSetReadOnly(false);
-    cl_fLinkStop();
-}
-
-void _cl_editor::cl_fLinkStop()
-{
-    cl_oSimulationTimer->stop();
-    cl_vLinkModu = 0;
-    // The mode is off first, so the simulator's end is not taken for a fault.
-    if (cl_oSimulatorProcess && cl_oSimulatorProcess->state() != QProcess::NotRunning)
-        cl_oSimulatorProcess->close();
-}
-
-void _cl_editor::enginetimerok()
-{
-    // The simulation tick reads the simulator's values once the offline
-    // simulation is part of the editor.
-}
-
-void _cl_editor::memToFileDelayOK()
-{
-    // A step of the memory-to-file transfer of the link.
-}
-
-void _cl_editor::FileToMemDelayOK()
-{
-    // A step of the file-to-memory transfer of the link.
-}
-
 void _cl_editor::plclinkdelayok()
 {
     cl_fSetToolsEnabled({tr("Çevrimiçi bağlantı")}, true);

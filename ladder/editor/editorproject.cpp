@@ -581,7 +581,7 @@ bool _cl_editor::cl_fCProgramlariOku(QDataStream &in)
 
 void _cl_editor::cl_fSetWatchTablesSection(_cl_projectSection *section)
 {
-    cl_oWatchSection = section ? section : cl_vWatchStandIn.get();
+    cl_oWatchSection = section ? section : cl_vWatchBlock.get();
 }
 
 void _cl_editor::cl_fSetPidSection(_cl_pidSection *section)

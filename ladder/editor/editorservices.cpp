@@ -400,8 +400,7 @@ void _cl_editor::cl_fSetActiveEditor(bool active)
     cl_fLinkStop();
     if (cl_oSimulatorProcess && cl_oSimulatorProcess->state() != QProcess::NotRunning)
         cl_oSimulatorProcess->close();
-    cl_vLinkModu = 0;
-    // The web-socket value server stops sending when it is part of the editor.
+    cl_fSetLinkState(0);
     if (cl_oCKodEditor)
         cl_oCKodEditor->cl_fSetReadOnly(false);
     if (cl_oAktifLayer && cl_oAktifLayer->cl_vForceMenuProxy)

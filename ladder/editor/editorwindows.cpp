@@ -221,8 +221,9 @@ void _cl_editor::cl_fPencereleriYap()
     // 8. The sub-program window (page kinds, tree, add / delete / rename).
     cl_fAltProgramPenceresiYap();
 
-    // 9. The run-after-download and link-status frames of the PLC window are
-    // made by the link's online operations, which slide them in and out.
+    // 9. The run question after a download and the frame of link mode, which
+    // slide in over the page view.
+    cl_fOnlineFramesYap();
 
     cl_vToolWindows.clear();
     for (QWidget *window :

@@ -27,20 +27,6 @@ _cl_sectionRead outcome(const QDataStream &stream, bool empty)
 
 } // namespace
 
-void _cl_watchTablesStandIn::cl_fSave(QDataStream &stream)
-{
-    stream << kVersion << qint32(0);
-}
-
-_cl_sectionRead _cl_watchTablesStandIn::cl_fLoad(QDataStream &stream)
-{
-    if (!versionRead(stream))
-        return _cl_sectionRead::Damaged;
-    qint32 tables = 0;
-    stream >> tables;
-    return outcome(stream, tables == 0);
-}
-
 void _cl_pidStandIn::cl_fSave(QDataStream &stream)
 {
     stream << kVersion << qint16(0);

@@ -12,17 +12,6 @@ namespace lumera {
 // skipped, blocks carry no length), so such a project is never opened
 // half-read and never overwritten by a save that would drop that content.
 
-// Watch tables: int32 1, int32 table count. Replaced by the watch tables panel.
-class _cl_watchTablesStandIn : public _cl_projectSection
-{
-    Q_DECLARE_TR_FUNCTIONS(_cl_watchTablesStandIn)
-
-public:
-    QString cl_fSectionName() const override { return tr("İzleme tabloları"); }
-    void cl_fSave(QDataStream &stream) override;
-    _cl_sectionRead cl_fLoad(QDataStream &stream) override;
-};
-
 // PID blocks: int32 1, int16 block count. Replaced by the PID panel.
 class _cl_pidStandIn : public _cl_pidSection
 {

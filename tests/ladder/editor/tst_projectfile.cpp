@@ -477,9 +477,6 @@ private slots:
         QTest::addColumn<QByteArray>("to");
         QTest::addColumn<QString>("section");
         const QByteArray designer = ProjectStream().i32(1).flag(false).i32(1).i16(2).bytes;
-        QTest::newRow("watch tables")
-            << ProjectStream().i32(1).i32(0).i32(1).flag(false).bytes
-            << ProjectStream().i32(1).i32(1).i32(1).flag(false).bytes << "İzleme tabloları";
         QTest::newRow("panel screens")
             << designer << ProjectStream().i32(1).flag(true).i32(1).i16(2).bytes << "Panel ekranları";
         QTest::newRow("PID blocks") << ProjectStream().i32(1).i16(0).i32(4321).bytes
@@ -512,23 +509,25 @@ private slots:
         QVERIFY(project.cl_vEditor->cl_oLayerList.isEmpty());
     }
 
-    void standInBlocksWriteAndReadTheEmptyLayout_data()
+    void emptyBlocksWriteAndReadTheEmptyLayout_data()
     {
         QTest::addColumn<QString>("block");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("watch tables") << "watch" << ProjectStream().i32(1).i32(0).bytes;
-        QTest::newRow("PID") << "pid" << ProjectStream().i32(1).i16(0).bytes;
+        QTest::newRow("PID stand-in") << "pid" << ProjectStream().i32(1).i16(0).bytes;
     }
 
-    void standInBlocksWriteAndReadTheEmptyLayout()
+    void emptyBlocksWriteAndReadTheEmptyLayout()
     {
         QFETCH(QString, block);
         QFETCH(QByteArray, bytes);
-        std::unique_ptr<_cl_projectSection> section;
-        if (block == QLatin1String("watch"))
-            section = std::make_unique<_cl_watchTablesStandIn>();
-        else
-            section = std::make_unique<_cl_pidStandIn>();
+        EditorProject project;
+        std::unique_ptr<_cl_projectSection> owned;
+        _cl_projectSection *section = project.cl_vEditor->cl_fWatchTablesSection();
+        if (block == QLatin1String("pid")) {
+            owned = std::make_unique<_cl_pidStandIn>();
+            section = owned.get();
+        }
         QDataStream in(bytes);
         QCOMPARE(section->cl_fLoad(in), _cl_sectionRead::Read);
         QVERIFY(in.atEnd());
@@ -615,8 +614,8 @@ private slots:
         QTest::addColumn<QByteArray>("from");
         QTest::addColumn<QByteArray>("to");
         QTest::addColumn<QString>("message");
-        const QString newer =
-            QStringLiteral("Bu proje, bu sürümün henüz açamadığı bir bölüm içeriyor: \"%1\". Proje açılmadı.");
+        const QString newer = QStringLiteral(
+            "Bu proje, bu sürümün henüz açamadığı bir bölüm içeriyor: \"%1\". Proje açılmadı.");
         const QString damaged = QStringLiteral("Proje dosyası bozuk, açılamadı: \"%1\" bölümü okunamıyor.");
         QTest::newRow("data log of a newer version")
             << ProjectStream().i32(4321).i32(1).bytes << ProjectStream().i32(4321).i32(2).bytes

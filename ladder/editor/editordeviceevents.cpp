@@ -1,0 +1,314 @@
+// What the editor makes of the events of the controller bound to it: the
+// colours and texts of the PLC control frame, the link icon of the toolbar,
+// the status panel and its log, and the follow-ups (leaving link mode when
+// the controller stops or refuses the password, the project copy after the
+// program, the run offer, the memory reset after another project's program).
+#include "ladder/editor/editor.h"
+
+#include "app/panels/butonformitem.h"
+#include "build/buildpipeline.h"
+#include "core/operandmanager.h"
+#include "hardware/otumkonfig.h"
+#include "hmi/propertygrid/lmdproperty.h"
+#include "ladder/editor/editorwidget.h"
+#include "ladder/editor/statuslink.h"
+#include "ladder/scene/forcemenu.h"
+#include "ladder/scene/layer.h"
+#include "link/deviceobject.h"
+#include "link/linksettings.h"
+#include "link/views/plcinfo.h"
+
+#include <QFrame>
+#include <QGraphicsProxyWidget>
+#include <QLabel>
+#include <QTimer>
+
+namespace lumera {
+
+namespace {
+
+const QString kGreen = QStringLiteral("background-color: rgba(0, 255, 0, 255); color:black;");
+const QString kYellow = QStringLiteral("background-color: rgba(255, 255, 0, 255); color:black;");
+const QString kRed = QStringLiteral("background-color: rgba(255, 0, 0, 255); color:black;");
+const QString kGrey = QStringLiteral("background-color: rgba(192, 192, 192, 255); color:black;");
+const QString kDarkRed = QStringLiteral("background-color: rgba(100, 0, 0, 255); color:white;");
+const QString kDarkGreen = QStringLiteral("background-color: rgba(0, 100, 0, 255); color:white;");
+const QString kPurple = QStringLiteral("background-color: rgba(100, 0, 100, 255); color:white;");
+
+} // namespace
+
+void _cl_editor::cl_fFrameColour(const QString &style)
+{
+    for (QWidget *widget :
+         {static_cast<QWidget *>(cl_oPLCAdEtiketi), static_cast<QWidget *>(cl_oDurumEtiketi),
+          static_cast<QWidget *>(cl_oStopEtiketi)}) {
+        if (widget)
+            widget->setStyleSheet(style);
+    }
+    if (style != kGreen)
+        cl_fClearStatusTexts();
+}
+
+void _cl_editor::cl_fLinkIcon(bool online)
+{
+    if (_butonformitem *item = cl_vAracButonlari.value(tr("Cihaz")))
+        item->cl_fSetIcon(online ? QStringLiteral(":/newicons/newicons/online.png")
+                                 : QStringLiteral(":/newicons/newicons/offline.png"));
+}
+
+void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
+{
+    auto *device = qobject_cast<_cl_DeviceObject *>(sender());
+    if (!device)
+        device = cl_oLinkDevice;
+    _cl_plcinfo *panel = cl_oPlcInfo;
+    const auto status = [this](const QString &text) {
+        if (cl_oDurumEtiketi)
+            cl_oDurumEtiketi->setText(text);
+    };
+    const auto runLabel = [this](const QString &style, const QString &text) {
+        if (!cl_oStopEtiketi)
+            return;
+        cl_oStopEtiketi->setStyleSheet(style);
+        if (!text.isNull())
+            cl_oStopEtiketi->setText(text);
+    };
+    const auto ready = [this](bool on) { emit cl_vOperandManager->cl_fPLCReadyForLink(on); };
+    const auto log = [panel](const QString &text) {
+        if (panel)
+            panel->cl_fLogMessage(text);
+    };
+    const auto panelState = [panel, device](int state, const QString &text) {
+        if (!panel)
+            return;
+        panel->cl_fSetState(state, text);
+        if (device)
+            panel->cl_fSetPLCName(device->cl_vName);
+    };
+    // True when the controller's run state changed since it was last told.
+    const auto announce = [this, device, &log](const QString &text) {
+        const QString state = device ? device->cl_vRunState : QString();
+        if (state == cl_vLastRunState)
+            return false;
+        cl_vLastRunState = state;
+        log(text);
+        return true;
+    };
+    const bool busy = cl_vBusy;
+
+    switch (DeviceDurum) {
+    case cl_eLinkClosed:
+        if (cl_oPropertyGrid)
+            cl_oPropertyGrid->cl_vChanged = true;
+        cl_fFrameColour(kGrey);
+        cl_fLinkIcon(false);
+        status(QString());
+        ready(false);
+        if (cl_vLinkModu == 2) {
+            cl_fSetLinkState(0);
+            if (cl_oCKodEditor)
+                cl_oCKodEditor->cl_fSetReadOnly(false);
+            if (device)
+                device->cl_fSetLink(false);
+            emit cl_vOperandManager->cl_fOnlineSimulasyonSet(false);
+            if (cl_oAktifLayer && cl_oAktifLayer->cl_vForceMenuProxy)
+                cl_oAktifLayer->cl_vForceMenuProxy->hide();
+            cl_fAnimateToolButton(tr("Çevrimiçi bağlantı"), false);
+            if (cl_oStatusLink)
+                cl_fSmallWindowSlideOut(cl_oStatusLink);
+        }
+        if (panel) {
+            panel->cl_fSetCPUType(cl_oKonfig->cl_fCPUTipKodu());
+            panel->cl_fSetState(3, tr("PLC çevrimdışı"));
+        }
+        cl_vLastRunState.clear();
+        break;
+    case cl_eConnected: {
+        cl_fFrameColour(kGreen);
+        cl_fsetEnablePLCButonlar();
+        cl_fLinkIcon(true);
+        status(QString());
+        if (device)
+            device->cl_vKeepInList = true;
+        emit cl_sDeviceListKaydet();
+        ready(true);
+        if (panel && device) {
+            const int cpu = cl_oKonfig->cl_fCPUTipKodu();
+            if (cpu >= 0 && cpu <= 6)
+                panel->cl_fSetLatestFirmwareNo(cl_vFirmwareNo[cpu]);
+            panel->cl_fSetIPText(device->cl_vIp);
+            panel->cl_fSetMACText(device->cl_vMac);
+            panel->cl_fSetVersions(device->cl_vFirmware, device->cl_vLoader);
+            panel->cl_fSetRemoteConnected(device->cl_vServerConnected);
+            panel->cl_fSetRemoteHost(device->cl_vHost);
+        }
+        break;
+    }
+    case cl_eWrongPassword:
+        cl_vLinkToggleBusy = true;
+        cl_fLinkModeOff();
+        cl_vLinkToggleBusy = false;
+        cl_fFrameColour(kRed);
+        cl_fLinkIcon(false);
+        status(tr("Şifre hatalı!"));
+        ready(false);
+        break;
+    case cl_eWrongMacAddress:
+        cl_fFrameColour(kRed);
+        cl_fLinkIcon(false);
+        status(tr("Yanlış PLC Mac adresi!"));
+        ready(false);
+        break;
+    case cl_eLoggingIn:
+        cl_fFrameColour(kYellow);
+        cl_fLinkIcon(false);
+        ready(false);
+        break;
+    case cl_eStopped:
+        if (busy)
+            break;
+        runLabel(kDarkRed, tr("STOP"));
+        status(tr("PLC duruyor.."));
+        if (cl_vLinkModu == 2)
+            cl_cfLinkKapat();
+        ready(false);
+        panelState(0, tr("PLC duruyor."));
+        announce(tr("PLC durdu.."));
+        break;
+    case cl_eRunning:
+        if (busy)
+            break;
+        runLabel(kDarkGreen, QStringLiteral("RUN"));
+        status(tr("PLC çalışıyor.."));
+        ready(true);
+        panelState(1, tr("PLC çalışıyor"));
+        if (announce(tr("PLC çalıştı.."))) {
+            cl_oPLCLinkDelayTimer->start(LinkSettings::cl_fMs(4000));
+            cl_fSetLinkButtonsEnabled(false);
+        }
+        if (panel && device)
+            panel->cl_fSetScanFrequency(device->cl_vCpuFreq);
+        break;
+    case cl_eCannotRun:
+        if (busy)
+            break;
+        runLabel(kPurple, tr("Donanım eşleşme hata!"));
+        panelState(2, tr("Donanım eşleşme hatası. PLC duruyor."));
+        announce(tr("Donanım eşleşme hatası!"));
+        break;
+    case cl_eLogicLoaded:
+        status(tr("Lojik yüklendi.."));
+        log(tr("Program yüklendi."));
+        break;
+    case cl_eProgramNotLoaded:
+        status(tr("Program yüklenemedi!!"));
+        cl_fsetEnablePLCButonlar();
+        log(tr("Program yüklenemedi!!"));
+        break;
+    case cl_eProjectAreaErased:
+        status(tr("Hafıza silindi.."));
+        break;
+    case cl_eProgramLoaded: {
+        runLabel(kDarkRed, tr("STOP"));
+        status(tr("PLC duruyor.."));
+        QPointer<_cl_editor> alive(this);
+        cl_fRunOffer();
+        if (!alive)
+            return;
+        panelState(0, tr("PLC duruyor."));
+        if (announce(tr("PLC durdu..")))
+            cl_fSetLinkButtonsEnabled(false);
+        if (cl_oPropertyGrid)
+            cl_oPropertyGrid->cl_vChanged = false;
+        break;
+    }
+    case cl_eProjectFileNotLoaded:
+        status(tr("Flash yazma hatası.."));
+        cl_fsetEnablePLCButonlar();
+        break;
+    case cl_eUploadFailed:
+        status(tr("Geri yükleme iptal edilmiş!"));
+        cl_fsetEnablePLCButonlar();
+        break;
+    case cl_eUploadFinished:
+        status(tr("Geri yükleme OK"));
+        cl_fsetEnablePLCButonlar();
+        break;
+    case cl_eUploadTargetNotWritable:
+        status(tr("Upload File Write error!"));
+        cl_fsetEnablePLCButonlar();
+        break;
+    case cl_eUploadNotDecompressible:
+        status(tr("Upload kompress error!"));
+        cl_fsetEnablePLCButonlar();
+        break;
+    case cl_eUploadStarted:
+        status(tr("Program uploading.."));
+        break;
+    case cl_eLinkStepDone:
+        emit cl_vOperandManager->cl_fLinkValuesUpdate();
+        break;
+    case cl_eDownloadFinished:
+        if (cl_oProjeKunyesi.cl_vGeriYuklemeAktif) {
+            cl_oCompressedProject =
+                _cl_buildPipeline::cl_fCompressProjectFile(cl_oProjeKunyesi.cl_vDosyaYolu);
+            if (_cl_DeviceObject *bound = cl_fDeviceObject(false))
+                bound->cl_fDownloadProjectFile(cl_oCompressedProject,
+                                               cl_oProjeKunyesi.cl_vGeriYuklemeSifresi);
+        } else {
+            cl_fRunOffer();
+        }
+        break;
+    case cl_eLogicLoading:
+        status(tr("Lojik yükleniyor.."));
+        break;
+    case cl_ePanelProgramLoaded:
+        status(tr("HMI yüklendi.."));
+        break;
+    case cl_ePanelProgramNotLoaded:
+        status(tr("HMI yüklenemedi!!"));
+        break;
+    case cl_ePanelProgramLoading:
+        status(tr("HMI yükleniyor.."));
+        break;
+    case cl_eHardwareMismatch:
+        if (busy)
+            break;
+        runLabel(kPurple, tr("STOP"));
+        status(tr("Donanım eşleşme hata!"));
+        ready(false);
+        panelState(2, tr("Donanım eşleşme hatası. PLC duruyor."));
+        announce(tr("Donanım eşleşme hatası!"));
+        break;
+    case cl_eProjectStampChanged:
+        cl_vMemResetAfterDownload = true;
+        break;
+    case cl_eRestorePasswordWrong:
+        status(tr("Geri yükleme şifresi yanlış!"));
+        cl_fsetEnablePLCButonlar();
+        break;
+    case cl_eSendProgress:
+        if (!device)
+            break;
+        if (device->cl_vTransferKind == 1)
+            status(tr("Program yükleniyor..%") + QString::number(device->cl_vSendPercent));
+        else if (device->cl_vTransferKind == 2)
+            status(tr("İmaj yükleniyor..%") + QString::number(device->cl_vSendPercent));
+        break;
+    case cl_eRemoteLinkNotSupported:
+        cl_fFrameColour(kRed);
+        cl_fLinkIcon(false);
+        status(tr("19x,296x serisi WQD desteklemez!"));
+        ready(false);
+        break;
+    case cl_eCompiling:
+        runLabel(kDarkGreen, QString());
+        status(tr("Program derleniyor.."));
+        log(tr("Program derleniyor.."));
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace lumera

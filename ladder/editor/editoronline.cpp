@@ -1,0 +1,345 @@
+// The editor's operations on the controller bound to it: binding a card's
+// controller, the download with its checks and the project copy after it,
+// the run offer, run and stop, verify, dropping the link, and the slots the
+// bound device reports to.
+#include "ladder/editor/editor.h"
+
+#include "app/panels/frmtoppanel.h"
+#include "build/buildpipeline.h"
+#include "core/globalenv.h"
+#include "core/plcmodel.h"
+#include "hardware/otumkonfig.h"
+#include "hmi/propertygrid/lmdproperty.h"
+#include "ladder/editor/findlist.h"
+#include "ladder/editor/plconlinebuttons.h"
+#include "ladder/editor/plcrunframe.h"
+#include "ladder/editor/statuslink.h"
+#include "link/deviceobject.h"
+#include "link/linksettings.h"
+#include "link/views/plc_item.h"
+#include "link/views/plcinfo.h"
+#include "link/watch/oprwatchtablo.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QTimer>
+
+namespace lumera {
+
+namespace {
+
+int numberOf(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+_cl_plcinfo *_cl_editor::cl_fStatusPanel() const
+{
+    return cl_oPlcInfo;
+}
+
+// ---- The frames over the view ------------------------------------------------------------
+
+void _cl_editor::cl_fOnlineFramesYap()
+{
+    if (!cl_oRunFrame) {
+        cl_oRunFrame = new _cl_plcrunframe(viewport());
+        cl_oRunFrame->hide();
+        connect(cl_oRunFrame, &_cl_plcrunframe::cl_fPLCRun, this, &_cl_editor::cl_fPLCRUN);
+        connect(cl_oRunFrame, &_cl_plcrunframe::cl_fHide, this, &_cl_editor::cl_cAnimasyonPencereKapat);
+        cl_oCalismaCercevesi = cl_oRunFrame;
+    }
+    if (!cl_oStatusLink) {
+        cl_oStatusLink = new _cl_statuslink(viewport());
+        cl_oStatusLink->hide();
+        connect(cl_oStatusLink, &_cl_statuslink::cl_fLinkClose, this, &_cl_editor::cl_cfLinkKapat);
+    }
+}
+
+void _cl_editor::cl_fSlideOverView(QWidget *frame)
+{
+    if (!frame)
+        return;
+    // A slide still under way ends at once: the new frame must not be lost.
+    if (QPropertyAnimation *running = cl_oSlideAnimation)
+        running->setCurrentTime(running->duration());
+    frame->setGeometry(900, 0, viewport()->width(), viewport()->height());
+    frame->show();
+    frame->raise();
+    cl_fSmallWindowSlideIn(frame);
+}
+
+void _cl_editor::cl_fSetLinkButtonsEnabled(bool enabled)
+{
+    cl_fSetToolsEnabled({tr("Çevrimiçi bağlantı")}, enabled);
+}
+
+// ---- Binding a controller ----------------------------------------------------------------
+
+void _cl_editor::cl_fCihazBaglan(_plc_item *card)
+{
+    if (!card || !card->cl_fDevice())
+        return;
+    card->cl_vEditorLinked = 1;
+    cl_fSetLinkDevice(card->cl_fDevice());
+}
+
+// ---- Download ----------------------------------------------------------------------------
+
+void _cl_editor::cl_fDownloadClicked()
+{
+    _cl_DeviceObject *device = cl_fDeviceObject(false);
+    if (!device) {
+        emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
+        return;
+    }
+    if (!device->cl_vConnected)
+        return;
+    if (!device->cl_oTCPTelnet) {
+        emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
+        return;
+    }
+    cl_vDownloadBuild = true;
+    const QString deviceModel = cl_oGlobalEnv->cl_fPlcModel(device->cl_vPlcModel).cl_vModelName;
+    const QString configModel = cl_oKonfig->cl_fCPUModelAdi();
+    if ((deviceModel.contains(QLatin1String("RLQ")) || configModel.contains(QLatin1String("RLQ"))) &&
+        deviceModel != configModel) {
+        emit cl_fUyar(tr("Konfigürasyon CPU modeli ile bağlı cihaz modeli uyuşmuyor!"), 1);
+        return;
+    }
+    // A console on port 23 answers whoever asks: only the maker's own
+    // controllers take a program from here.
+    if (device->cl_vLinkType == 0 && !device->cl_vMac.contains(LinkSettings::cl_fMacVendorPrefix()))
+        return;
+    cl_fsetDisablePLCButonlar();
+    emit cl_fUyar(tr("Program yükleniyor.."), 0);
+    if (cl_fLadderBinYap())
+        cl_fProgramDownload();
+}
+
+void _cl_editor::cl_fProgramDownload()
+{
+    const auto refuse = [this](const QString &text, int level) {
+        cl_vBusy = false;
+        if (cl_oDurumEtiketi)
+            cl_oDurumEtiketi->clear();
+        cl_fsetEnablePLCButonlar();
+        emit cl_fUyar(text, level);
+    };
+    const auto missing = [&refuse](const QString &path) {
+        // The message bar shows a failure in red.
+        refuse(QLatin1Char('"') + QFileInfo(path).absoluteFilePath() + QStringLiteral("\"") +
+                   tr(" bulunamadı!"),
+               1);
+    };
+
+    cl_vBusy = true;
+    if (cl_oDurumEtiketi)
+        cl_oDurumEtiketi->setText(tr("Program yükleniyor.."));
+    QPointer<_cl_editor> alive(this);
+    cl_fWaitMs(1);
+    if (!alive)
+        return;
+    cl_fProjeKaydetDosya(cl_oProjeKunyesi.cl_vDosyaYolu);
+
+    const QString imagePath = _cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.bin");
+    QByteArray image;
+    if (!_cl_buildPipeline::cl_fReadFileBytes(imagePath, &image)) {
+        missing(imagePath);
+        return;
+    }
+    _cl_DeviceObject *device = cl_fDeviceObject(true);
+    if (!device) {
+        refuse(tr("PLC'ye bağlantı yapınız.."), 1);
+        return;
+    }
+
+    const int firmware = numberOf(device->cl_vFirmware);
+    const int loader = numberOf(device->cl_vLoader);
+    const _cl_plcModel model = cl_oGlobalEnv->cl_fPlcModel(device->cl_vPlcModel);
+    const auto byLoader = model.cl_vMinFirmwareByBootloader.constFind(loader);
+    if (byLoader != model.cl_vMinFirmwareByBootloader.constEnd() && firmware < byLoader->cl_vMinFirmware) {
+        refuse(tr("Bu Bootloader için olması gereken minimum firmware numarası:") +
+                   QString::number(byLoader->cl_vMinFirmware) + tr(" Lütfen firmware'yi güncelleyiniz!"),
+               1);
+        return;
+    }
+    const auto byFirmware = model.cl_vMinBootloaderByFirmware.constFind(firmware);
+    if (byFirmware != model.cl_vMinBootloaderByFirmware.constEnd() &&
+        loader < byFirmware->cl_vMinBootloader) {
+        refuse(tr("Bu Firmware için olması gereken minimum bootloader numarası:") +
+                   QString::number(byFirmware->cl_vMinBootloader) + tr(" Lütfen bootloader'ı güncelleyiniz!"),
+               1);
+        return;
+    }
+
+    const quint16 stamp = static_cast<quint16>(cl_vProjeNo);
+    if (!cl_oPanelDesigner) {
+        cl_oCompressedProject = _cl_buildPipeline::cl_fCompressProjectFile(cl_oProjeKunyesi.cl_vDosyaYolu);
+        device->cl_fSetServer(cl_oKonfig->cl_fCPUSeciliAd(), cl_oKonfig->cl_fCPUSeciliAd2(),
+                              cl_oKonfig->cl_fCPUEkranVarmi());
+        const bool panelFiles = cl_oPropertyGrid && cl_oPropertyGrid->cl_vChanged;
+        device->cl_fDownloadProgram(image, stamp, panelFiles, cl_oCompressedProject.size());
+    } else {
+        const QString boardPath =
+            _cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("panelboard-F205.bin");
+        QByteArray board;
+        if (!_cl_buildPipeline::cl_fReadFileBytes(boardPath, &board)) {
+            missing(boardPath);
+            return;
+        }
+        device->cl_fSetServer(cl_oKonfig->cl_fCPUSeciliAd(), cl_oKonfig->cl_fCPUSeciliAd2(),
+                              cl_oKonfig->cl_fCPUEkranVarmi());
+        device->cl_fDownloadProgram(image, stamp, false, 0);
+    }
+    if (alive)
+        cl_vBusy = false;
+}
+
+void _cl_editor::cl_fProgramImageDownload()
+{
+    _cl_DeviceObject *device = cl_fDeviceObject(true);
+    if (!device)
+        return;
+    cl_oCompressedProject = _cl_buildPipeline::cl_fCompressProjectFile(cl_oProjeKunyesi.cl_vDosyaYolu);
+    device->cl_fDownloadProjectFile(cl_oCompressedProject, cl_oProjeKunyesi.cl_vGeriYuklemeSifresi);
+}
+
+void _cl_editor::cl_fRunOffer()
+{
+    if (cl_vMemResetAfterDownload) {
+        if (_cl_DeviceObject *device = cl_fDeviceObject(false))
+            device->cl_fMemoryReset(false);
+    }
+    cl_vMemResetAfterDownload = false;
+    if (cl_oDurumEtiketi)
+        cl_oDurumEtiketi->setText(tr("İmaj yüklendi.."));
+    cl_fSlideOverView(cl_oRunFrame);
+    emit cl_fUyar(tr("Program yüklendi..<br>PLC Stop konumunda!"), 0);
+    cl_fsetEnablePLCButonlar();
+    // The link cannot start during the first seconds after a download.
+    cl_oPLCLinkDelayTimer->start(LinkSettings::cl_fMs(4000));
+    cl_fSetLinkButtonsEnabled(false);
+}
+
+// ---- Run, stop, verify --------------------------------------------------------------------
+
+void _cl_editor::cl_fRunClicked()
+{
+    if (!cl_fDeviceObject(true)) {
+        emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
+        return;
+    }
+    cl_fSlideOverView(cl_oRunFrame);
+}
+
+void _cl_editor::cl_fPLCRUN()
+{
+    _cl_DeviceObject *device = cl_fDeviceObject(false);
+    if (!device) {
+        emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
+        return;
+    }
+    QPointer<_cl_editor> alive(this);
+    device->cl_fRun();
+    if (!alive || !cl_fDeviceObject(false))
+        return;
+    if (cl_oRunFrame)
+        cl_fSmallWindowSlideOut(cl_oRunFrame);
+    if (cl_oPLCCalisButonu)
+        cl_oPLCCalisButonu->setFocus(Qt::OtherFocusReason);
+    if (cl_oUstPanel)
+        cl_oUstPanel->cl_fMenuKapat();
+}
+
+void _cl_editor::cl_fStopClicked()
+{
+    _cl_DeviceObject *device = cl_fDeviceObject(true);
+    if (!device) {
+        emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
+        return;
+    }
+    device->cl_fStop();
+}
+
+bool _cl_editor::cl_fProgramMatchesPLC()
+{
+    if (!cl_oGlobalEnv->cl_vOnlineChksumKontrol)
+        return true;
+    _cl_DeviceObject *device = cl_fDeviceObject(true);
+    if (!device)
+        return false;
+    const quint32 controller = device->cl_fGetPLCProgramChksum();
+    if (controller == 0)
+        return false; // not read: nothing is known to match
+    // A rebuild that failed gives 0 as well, never a match.
+    const quint32 own = cl_fChkSumCalCulate();
+    return own != 0 && controller == own;
+}
+
+void _cl_editor::cl_fVerifyClicked()
+{
+    if (!cl_oGlobalEnv->cl_vOnlineChksumKontrol || (cl_fDeviceObject(true) && cl_fProgramMatchesPLC()))
+        emit cl_fUyar(tr("Program PLC'de çalışan ile uyuşuyor.."), 0);
+    else
+        emit cl_fUyar(tr("Program PLC'de çalışan ile uyuşmuyor!"), 1);
+}
+
+// ---- Dropping the link --------------------------------------------------------------------
+
+void _cl_editor::cl_fPLCBaglantisiniKes()
+{
+    _cl_DeviceObject *device = cl_fDeviceObject(false);
+    if (!device)
+        return;
+    if (cl_oUstPanel)
+        cl_oUstPanel->cl_fMenuKapat();
+    // The editor and every card bound to the device show it offline.
+    emit device->cl_fDeviceStatus(cl_eLinkClosed);
+    cl_fSetLinkDevice(nullptr);
+}
+
+void _cl_editor::cl_fUploadClicked()
+{
+    cl_fPLCBaglantisiniKes();
+}
+
+// ---- What the bound device reports -------------------------------------------------------
+
+void _cl_editor::cl_sEditorCihazOnlineStatusChanged(bool status)
+{
+    if (!status)
+        return;
+    if (cl_oPropertyGrid)
+        cl_oPropertyGrid->cl_vChanged = true;
+    cl_fReconnectLinkDevice();
+}
+
+void _cl_editor::cl_sEditorCihazWQDStatusChanged(bool status)
+{
+    if (cl_oPlcInfo)
+        cl_oPlcInfo->cl_fSetRemoteConnected(status);
+}
+
+void _cl_editor::cl_fPLCDataGeldi()
+{
+    viewport()->update();
+}
+
+void _cl_editor::cl_fSentFrame(QString frame)
+{
+    Q_UNUSED(frame)
+}
+
+void _cl_editor::cl_fOperandTransfer(_cl_operandDataDeger *transferopernad)
+{
+    if (cl_oWatchPanel)
+        cl_oWatchPanel->cl_fAktifTabloyaOperandEkle(transferopernad);
+}
+
+} // namespace lumera

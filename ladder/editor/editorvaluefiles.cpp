@@ -1,0 +1,320 @@
+// The values of the retentive operands, from the controller into a workbook
+// and back. Both run over the online link: link mode on, the records marked
+// for the online query, a check timer watching them until the query has read
+// or written them all, link mode off again.
+#include "ladder/editor/editor.h"
+
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "link/deviceobject.h"
+#include "link/linksettings.h"
+#include "tables/operandchecks.h"
+#include "tables/oprtablowidget.h"
+#include "tables/workbook/workbook.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
+
+namespace lumera {
+
+namespace {
+
+constexpr int kMaxChecks = 50;
+
+bool hasValue(const _cl_operandDataDeger *operand)
+{
+    const QString &type = operand->cl_vDataType;
+    return type != QLatin1String("Sbt") && type != QLatin1String("Combo") &&
+           type != QLatin1String("CheckBox");
+}
+
+QString askValueFile(QWidget *parent, bool save, const QString &folder)
+{
+    QFileDialog dialog(parent,
+                       save ? _cl_editor::tr("Değişken değerlerini dosyaya yaz.")
+                            : _cl_editor::tr("Değişken değerlerini dosyadan oku."),
+                       folder, QStringLiteral("KYB PLC data files (*.xlsx)"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setViewMode(QFileDialog::Detail);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+} // namespace
+
+QList<_cl_operandDataDeger *> _cl_editor::cl_fTransferSet() const
+{
+    QList<_cl_operandDataDeger *> set;
+    for (int slot = 0; slot < cl_vOperandSlotCount; ++slot) {
+        _cl_operandDataDeger *operand = cl_vOperandManager->cl_vSlots[slot];
+        if (operand && operand->cl_vRetentive && !operand->cl_vFixed && !operand->cl_vHidden &&
+            hasValue(operand))
+            set.append(operand);
+    }
+    return set;
+}
+
+void _cl_editor::cl_fEndValueTransfer()
+{
+    cl_vListeLinki = 0;
+    if (_cl_DeviceObject *device = cl_fDeviceObject(false))
+        device->cl_fSingleQuery(false);
+    cl_fLinkModeOff();
+    cl_oOprTablo->cl_vLinkState = cl_vLinkModu;
+}
+
+namespace {
+
+QProgressDialog *transferProgress(int maximum)
+{
+    auto *progress =
+        new QProgressDialog(_cl_editor::tr("Değerler okunuyor..."), QStringLiteral("Cancel"), 0, maximum);
+    progress->setWhatsThis(_cl_editor::tr("PLC Hafızasından kalıcı operandlar okunuyor..."));
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->resize(300, 100);
+    progress->setModal(true);
+    return progress;
+}
+
+// Closes the dialog without its cancel: closing it emits the same signal.
+void closeProgress(QPointer<QProgressDialog> &progress)
+{
+    if (!progress)
+        return;
+    QProgressDialog *dialog = progress;
+    progress = nullptr;
+    QObject::disconnect(dialog, nullptr, nullptr, nullptr);
+    dialog->close();
+    dialog->deleteLater();
+}
+
+} // namespace
+
+// ---- Controller to workbook --------------------------------------------------------------
+
+void _cl_editor::cl_fMemToFile(bool)
+{
+    if (!cl_fDeviceObject(true)) {
+        emit cl_fUyar(tr("Lütfen PLC'ye bağlantı sağlayınız."), 1);
+        return;
+    }
+    QPointer<_cl_editor> alive(this);
+    const bool on = cl_fOnlineLinkToggle();
+    if (!alive)
+        return;
+    if (!on || cl_vLinkModu != 2) {
+        emit cl_fUyar(tr("PLC Online değil!"), 1);
+        return;
+    }
+    cl_vListeLinki = 1;
+    cl_oOprTablo->cl_vLinkState = 2;
+    _cl_DeviceObject *device = cl_fDeviceObject(true);
+    if (!device || !device->cl_fSingleQuery(true)) {
+        emit cl_fUyar(tr("Lütfen PLC'ye bağlantı sağlayınız."), 1);
+        cl_fEndValueTransfer();
+        return;
+    }
+    const QList<_cl_operandDataDeger *> set = cl_fTransferSet();
+    for (int slot = 0; slot < cl_vOperandSlotCount; ++slot) {
+        _cl_operandDataDeger *operand = cl_vOperandManager->cl_vSlots[slot];
+        if (!operand)
+            continue;
+        if (set.contains(operand)) {
+            operand->cl_vLinkRequest = 1;
+            operand->cl_vWriteRequest = false;
+            operand->cl_vWritePending = false;
+            operand->cl_vForce0Clear = false;
+            operand->cl_vForce0Set = false;
+            operand->cl_vForce1Set = false;
+            operand->cl_vForce1Clear = false;
+        } else {
+            operand->cl_vLinkRequest = 0;
+            operand->cl_vWriteRequest = false;
+        }
+    }
+    closeProgress(cl_oTransferProgress);
+    cl_oTransferProgress = transferProgress(set.size());
+    connect(cl_oTransferProgress, &QProgressDialog::canceled, this, &_cl_editor::cl_fMemReadCancel);
+    cl_oTransferProgress->show();
+    cl_vTransferRetries = 0;
+    cl_oMemToFileTimer->start(LinkSettings::cl_fMs(2000));
+}
+
+void _cl_editor::memToFileDelayOK()
+{
+    const QList<_cl_operandDataDeger *> set = cl_fTransferSet();
+    int answered = 0;
+    bool pending = false;
+    for (_cl_operandDataDeger *operand : set) {
+        if (operand->cl_vLinkRequest == 0) {
+            ++answered;
+            continue;
+        }
+        // A read the query gave up on ("?") is asked for again.
+        if (operand->cl_vLinkRequest == 3)
+            operand->cl_vLinkRequest = 1;
+        pending = true;
+        break;
+    }
+    if (cl_oTransferProgress)
+        cl_oTransferProgress->setValue(answered);
+    if (pending) {
+        if (++cl_vTransferRetries <= kMaxChecks) {
+            cl_oMemToFileTimer->start(LinkSettings::cl_fMs(300));
+            return;
+        }
+        closeProgress(cl_oTransferProgress);
+        emit cl_fUyar(tr("Değerler PLC'den okunamıyor!"), 1);
+        cl_fEndValueTransfer();
+        return;
+    }
+    cl_fEndValueTransfer();
+    closeProgress(cl_oTransferProgress);
+    cl_fWriteValueFile();
+}
+
+void _cl_editor::cl_fWriteValueFile()
+{
+    _cl_DeviceObject *device = cl_fDeviceObject(true);
+    if (!device) {
+        emit cl_fUyar(tr("Lütfen PLC'ye bağlantı sağlayınız."), 1);
+        return;
+    }
+    QPointer<_cl_editor> alive(this);
+    const quint32 checksum = device->cl_fGetPLCProgramChksum();
+    if (!alive)
+        return;
+    const QString folder = QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).absolutePath();
+    const QString path =
+        cl_vValueFileQuestion ? cl_vValueFileQuestion(true, folder) : askValueFile(this, true, folder);
+    if (path.isEmpty())
+        return;
+    _cl_workbook book;
+    book.cl_fWrite(1, 1, tr("Yan hücreyi değiştirmeyiniz!"));
+    book.cl_fWrite(1, 2, double(checksum));
+    int row = 2;
+    for (const _cl_operandDataDeger *operand : cl_fTransferSet()) {
+        book.cl_fWrite(row, 1, operand->cl_vName);
+        book.cl_fWrite(row, 2, operand->cl_vLiveValue.toDouble());
+        ++row;
+    }
+    if (book.cl_fSaveAs(path))
+        emit cl_fUyar(tr("Dosya başarıyla oluşturuldu"), 0);
+    else
+        emit cl_fUyar(tr("Dosya oluşturulamıyor!"), 1);
+}
+
+// ---- Workbook to controller --------------------------------------------------------------
+
+void _cl_editor::cl_fFileToMem(bool)
+{
+    cl_vTransferRetries = 0;
+    const QString folder = QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).absolutePath();
+    const QString path =
+        cl_vValueFileQuestion ? cl_vValueFileQuestion(false, folder) : askValueFile(this, false, folder);
+    if (path.isEmpty())
+        return;
+    _cl_workbook book;
+    if (!book.cl_fLoad(path)) {
+        emit cl_fUyar(tr("Dosya açılamadı!") + QLatin1Char(' ') + book.cl_fErrorText(), 1);
+        return;
+    }
+
+    // The values belong to the program whose checksum the workbook keeps:
+    // into another program they go only when the user says so.
+    QPointer<_cl_editor> alive(this);
+    if (_cl_DeviceObject *device = cl_fDeviceObject(true)) {
+        const quint32 controller = device->cl_fGetPLCProgramChksum();
+        if (!alive)
+            return;
+        bool ok = false;
+        const double stored = book.cl_fRead(1, 2).toDouble(&ok);
+        const quint32 file = ok && stored >= 0 && stored <= 4294967295.0 ? quint32(stored) : 0;
+        if (!ok || file != controller) {
+            const bool goOn =
+                cl_vChecksumMismatchQuestion
+                    ? cl_vChecksumMismatchQuestion(file, controller)
+                    : QMessageBox::question(this, tr("Değişken değerlerini dosyadan oku."),
+                                            tr("Dosyadaki değerler başka bir programdan okunmuş (program "
+                                               "sağlaması %1, PLC'deki %2). Değerler yine de yazılsın mı?")
+                                                .arg(file)
+                                                .arg(controller)) == QMessageBox::Yes;
+            if (!alive)
+                return;
+            if (!goOn) {
+                emit cl_fUyar(tr("Değerler PLC'ye yazılmadı."), 1);
+                return;
+            }
+        }
+    }
+
+    const bool on = cl_fOnlineLinkToggle();
+    if (!alive)
+        return;
+    if (!on || cl_vLinkModu != 2) {
+        emit cl_fUyar(tr("PLC Online değil!"), 1);
+        return;
+    }
+    cl_vListeLinki = 1;
+    cl_oOprTablo->cl_vLinkState = 2;
+
+    // Only the operands a value workbook is made of are written.
+    const QList<_cl_operandDataDeger *> set = cl_fTransferSet();
+    int rows = 0;
+    for (int row = 2; !book.cl_fReadText(row, 1).isEmpty(); ++row) {
+        ++rows;
+        _cl_operandDataDeger *operand = cl_vOperandManager->cl_fFindOperand(book.cl_fReadText(row, 1));
+        if (!operand || !set.contains(operand))
+            continue;
+        QString value;
+        if (!_cl_operandChecks::cl_fWriteValueText(operand->cl_vDataType, book.cl_fReadText(row, 2), &value))
+            continue;
+        operand->cl_vWriteValue = value;
+        operand->cl_vWriteRequest = true;
+        operand->cl_vWritePending = true;
+    }
+    closeProgress(cl_oTransferProgress);
+    cl_oTransferProgress = transferProgress(rows);
+    connect(cl_oTransferProgress, &QProgressDialog::canceled, this, &_cl_editor::cl_fMemReadCancel);
+    cl_oTransferProgress->show();
+    cl_oFileToMemTimer->start(LinkSettings::cl_fMs(100));
+}
+
+void _cl_editor::FileToMemDelayOK()
+{
+    int pending = 0;
+    for (const _cl_operandDataDeger *operand : cl_fTransferSet())
+        if (operand->cl_vWriteRequest)
+            ++pending;
+    if (cl_oTransferProgress)
+        cl_oTransferProgress->setValue(qMax(0, cl_oTransferProgress->maximum() - pending));
+    if (pending > 0) {
+        if (++cl_vTransferRetries <= kMaxChecks) {
+            cl_oFileToMemTimer->start(LinkSettings::cl_fMs(100));
+            return;
+        }
+        closeProgress(cl_oTransferProgress);
+        emit cl_fUyar(tr("Değerler PLC'ye yazılamıyor!"), 1);
+        cl_fEndValueTransfer();
+        return;
+    }
+    cl_fEndValueTransfer();
+    closeProgress(cl_oTransferProgress);
+    emit cl_fUyar(tr("Değerler PLC'ye başarıyla yazıldı..."), 0);
+}
+
+void _cl_editor::cl_fMemReadCancel()
+{
+    cl_oMemToFileTimer->stop();
+    cl_oFileToMemTimer->stop();
+    closeProgress(cl_oTransferProgress);
+    cl_fEndValueTransfer();
+}
+
+} // namespace lumera

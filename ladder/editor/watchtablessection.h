@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ladder/editor/projectsection.h"
+
+#include <QCoreApplication>
+
+namespace lumera {
+
+class _cl_oprwatch_tablo;
+
+// The watch tables' block of the project file. A block of another version or
+// one cut short refuses the project as damaged: blocks carry no length, so
+// nothing after it could be found.
+class _cl_watchTablesSection : public _cl_projectSection
+{
+    Q_DECLARE_TR_FUNCTIONS(_cl_watchTablesSection)
+
+public:
+    explicit _cl_watchTablesSection(_cl_oprwatch_tablo *panel) : cl_oPanel(panel) {}
+    QString cl_fSectionName() const override { return tr("İzleme tabloları"); }
+    void cl_fSave(QDataStream &stream) override;
+    _cl_sectionRead cl_fLoad(QDataStream &stream) override;
+
+private:
+    _cl_oprwatch_tablo *cl_oPanel;
+};
+
+} // namespace lumera
