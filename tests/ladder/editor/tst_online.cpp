@@ -1,0 +1,691 @@
+// The editor's online work without a controller on the other end: the
+// refusals of the download and of link mode, what each event of the bound
+// controller does to the PLC frame, the status panel and the link state, the
+// offline simulation over a variable block that another process (standing in
+// for the PC simulator) writes, and the watch tables' block in the project
+// file.
+#include "app/panels/butonformitem.h"
+#include "build/buildpipeline.h"
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "hardware/cpu/cpusiniflari.h"
+#include "hardware/otumkonfig.h"
+#include "hmi/propertygrid/lmdproperty.h"
+#include "ladder/editor/editorbuildhost.h"
+#include "ladder/editor/findlist.h"
+#include "ladder/editor/plconlinebuttons.h"
+#include "ladder/editor/plcrunframe.h"
+#include "ladder/editor/projectsection.h"
+#include "ladder/editor/statuslink.h"
+#include "ladder/editor/websocketserver.h"
+#include "link/deviceobject.h"
+#include "link/linksettings.h"
+#include "link/plccomm.h"
+#include "link/views/plcinfo.h"
+#include "link/watch/lmdmodel.h"
+#include "link/watch/oprwatchtablo.h"
+#include "link/watch/oprwatchtabwidget.h"
+#include "tests/ladder/editor/editorfixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QDataStream>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPropertyAnimation>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+const QString kOwnMac = QStringLiteral("02:00:00:11:22:33");
+
+// A controller of the device map bound to the editor, with a console
+// transport that talks to nobody (nothing here reaches it).
+struct BoundDevice
+{
+    BoundDevice(_cl_editor *editor, const QString &mac = kOwnMac) : cl_vKey(mac)
+    {
+        device = new _cl_DeviceObject;
+        device->cl_vMac = mac;
+        device->cl_vName = QStringLiteral("Hat1");
+        device->cl_vIp = QStringLiteral("127.0.0.40");
+        device->cl_vFirmware = QStringLiteral("520");
+        device->cl_vLoader = QStringLiteral("14");
+        device->cl_vConnected = true;
+        device->cl_oTCPTelnet = new PLCComm(0, device, 0, 23, QString());
+        cl_oDeviceMap.insert(cl_vKey, device);
+        editor->cl_fSetLinkDevice(device);
+    }
+    ~BoundDevice()
+    {
+        cl_oDeviceMap.remove(cl_vKey);
+        delete device;
+    }
+    void emitStatus(DeviceStatus status) { emit device->cl_fDeviceStatus(status); }
+
+    QString cl_vKey;
+    _cl_DeviceObject *device;
+};
+
+// A project of one CPU model, its waits passing as soon as the event loop
+// turns.
+struct OnlineProject
+{
+    explicit OnlineProject(const QString &cpu = QStringLiteral("RLQ-164R"))
+    {
+        cpusiniflari::kaydet();
+        editor = project.cl_vEditor;
+        if (!editor->cl_fYeniProje(project.path(QStringLiteral("Hat.zpr"))))
+            qWarning("the project could not be made");
+        if (!cpu.isEmpty() && editor->cl_oKonfig->cl_fModulEkle(cpu, 25) != 0)
+            qWarning("the CPU could not be placed");
+        editor->cl_oKonfig->cl_fOperandDatalarUpdtae();
+        // The command library read with the project sets the checksum check;
+        // the tests that want it set it again.
+        cl_oGlobalEnv->cl_vOnlineChksumKontrol = false;
+        // A copy of the project kept in the controller is a test's own choice.
+        editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = false;
+        QObject::connect(&ticker, &QTimer::timeout, [this] { project.cl_vClock.advance(1000); });
+        ticker.start(0);
+    }
+
+    bool warnedAnything() const { return !project.cl_vWarnings.isEmpty(); }
+
+    EditorProject project;
+    _cl_editor *editor = nullptr;
+    QTimer ticker;
+};
+
+QString shmPeer()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/shm_peer");
+}
+
+// The stand-in for the simulator, in a process of its own: one byte of the
+// simulator memory read or written.
+int peerRead(int offset)
+{
+    QProcess peer;
+    peer.start(shmPeer(), {_cl_editor::cl_cSimulatorMemoryName, QString::number(_cl_editor::cl_cSimulatorMemorySize),
+                           QStringLiteral("read"), QString::number(offset)});
+    if (!peer.waitForFinished(5000) || peer.exitCode() != 0)
+        return -1;
+    return peer.readAllStandardOutput().trimmed().toInt();
+}
+
+bool peerWrite(int offset, const QByteArray &bytes)
+{
+    for (int i = 0; i < bytes.size(); ++i) {
+        QProcess peer;
+        peer.start(shmPeer(),
+                   {_cl_editor::cl_cSimulatorMemoryName, QString::number(_cl_editor::cl_cSimulatorMemorySize),
+                    QStringLiteral("write"), QString::number(offset + i),
+                    QString::number(static_cast<unsigned char>(bytes.at(i)))});
+        if (!peer.waitForFinished(5000) || peer.exitCode() != 0)
+            return false;
+    }
+    return true;
+}
+
+bool buttonEnabled(_cl_editor *editor, const QString &tooltip)
+{
+    _butonformitem *item = editor->cl_vAracButonlari.value(tooltip);
+    return item && item->cl_oButon && item->cl_oButon->isEnabled();
+}
+
+} // namespace
+
+class TestEditorOnline : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { LinkSettings::cl_fSetTimeScale(0.01); }
+
+    void init()
+    {
+        cl_oGlobalEnv->cl_vOnlineChksumKontrol = false;
+        QDir(_cl_buildPipeline::cl_fCompilerFolder()).removeRecursively();
+    }
+
+    // ---- Download --------------------------------------------------------------------
+
+    void downloadRefusals_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("cpu");
+        QTest::addColumn<QString>("message"); // empty: refused without a word
+        QTest::newRow("no controller") << "none" << "RLQ-164R" << "PLC'ye bağlantı yapınız..";
+        QTest::newRow("not connected") << "offline" << "RLQ-164R" << "";
+        QTest::newRow("no console") << "noconsole" << "RLQ-164R" << "PLC'ye bağlantı yapınız..";
+        QTest::newRow("another RLQ model") << "model37" << "RLQ-164R"
+                                           << "Konfigürasyon CPU modeli ile bağlı cihaz modeli uyuşmuyor!";
+        QTest::newRow("an RLQ configuration, a controller of no model")
+            << "model0" << "RLQ-164R" << "Konfigürasyon CPU modeli ile bağlı cihaz modeli uyuşmuyor!";
+        QTest::newRow("port 23 without the maker's prefix") << "foreign" << "RLQ-164R" << "";
+    }
+
+    void downloadRefusals()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, cpu);
+        QFETCH(QString, message);
+        OnlineProject online(cpu);
+        _cl_editor *editor = online.editor;
+        std::unique_ptr<BoundDevice> bound;
+        if (setup != QLatin1String("none")) {
+            bound = std::make_unique<BoundDevice>(
+                editor, setup == QLatin1String("foreign") ? QStringLiteral("0a:1b:2c:3d:4e:5f") : kOwnMac);
+            bound->device->cl_vPlcModel = setup == QLatin1String("model37") ? 37
+                                          : setup == QLatin1String("model0") ? 0
+                                                                              : 36;
+            if (setup == QLatin1String("offline"))
+                bound->device->cl_vConnected = false;
+            if (setup == QLatin1String("noconsole")) {
+                delete bound->device->cl_oTCPTelnet;
+                bound->device->cl_oTCPTelnet = nullptr;
+            }
+        }
+        editor->cl_fsetEnablePLCButonlar();
+        online.project.cl_vWarnings.clear();
+        QTest::mouseClick(editor->cl_oPLCYukleButonu, Qt::LeftButton);
+
+        if (message.isEmpty())
+            QVERIFY(online.project.cl_vWarnings.isEmpty());
+        else
+            QCOMPARE(online.project.cl_vWarnings, (QList<QPair<QString, int>>{{message, 1}}));
+        // Nothing was built, the buttons stay as they were.
+        QVERIFY(!QFile::exists(_cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.c")));
+        QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+        QVERIFY(!editor->cl_vBusy);
+    }
+
+    void downloadRefusedBelowTheVersionMinimums_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("loader");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("loader 103 needs firmware 411")
+            << "400" << "103"
+            << "Bu Bootloader için olması gereken minimum firmware numarası:411 Lütfen firmware'yi güncelleyiniz!";
+        QTest::newRow("firmware 411 needs loader 103")
+            << "411" << "102"
+            << "Bu Firmware için olması gereken minimum bootloader numarası:103 Lütfen bootloader'ı "
+               "güncelleyiniz!";
+        QTest::newRow("an image not built") << "411" << "103" << "";
+    }
+
+    void downloadRefusedBelowTheVersionMinimums()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(QString, loader);
+        QFETCH(QString, message);
+        OnlineProject online(QStringLiteral("RLQ-2118R"));
+        _cl_editor *editor = online.editor;
+        BoundDevice bound(editor);
+        bound.device->cl_vPlcModel = 37;
+        bound.device->cl_vFirmware = firmware;
+        bound.device->cl_vLoader = loader;
+        const QString image = _cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.bin");
+        if (!message.isEmpty()) {
+            QDir().mkpath(_cl_buildPipeline::cl_fCompilerFolder());
+            QFile file(image);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(256, '\x5a'));
+        }
+        editor->cl_fsetDisablePLCButonlar();
+        editor->cl_oDurumEtiketi->setText(QStringLiteral("..."));
+        online.project.cl_vWarnings.clear();
+        QSignalSpy events(bound.device, &_cl_DeviceObject::cl_fDeviceStatus);
+
+        editor->cl_fProgramDownload();
+        const QString expected =
+            message.isEmpty() ? QLatin1Char('"') + QFileInfo(image).absoluteFilePath() + QStringLiteral("\" bulunamadı!")
+                              : message;
+        QCOMPARE(online.project.cl_vWarnings, (QList<QPair<QString, int>>{{expected, 1}}));
+        QCOMPARE(events.count(), 0); // the controller was asked nothing
+        QVERIFY(!editor->cl_vBusy);
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), QString());
+        QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+    }
+
+    // ---- Device events -------------------------------------------------------------
+
+    void deviceEvents_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<QString>("status");   // status label; "-" left as it was
+        QTest::addColumn<QString>("runLabel"); // RUN/STOP label; "-" left as it was
+        QTest::addColumn<QString>("style");    // style of the RUN/STOP label; "-" left as it was
+        QTest::addColumn<int>("panelState");   // -1 left as it was
+        QTest::addColumn<int>("ready");        // -1 not told
+        QTest::addColumn<QString>("logged");   // newest line of the status log; "-" nothing logged
+        QTest::addColumn<bool>("buttons");     // PLC buttons enabled afterwards
+
+        const QString red = QStringLiteral("background-color: rgba(255, 0, 0, 255); color:black;");
+        const QString darkRed = QStringLiteral("background-color: rgba(100, 0, 0, 255); color:white;");
+        const QString darkGreen = QStringLiteral("background-color: rgba(0, 100, 0, 255); color:white;");
+        const QString purple = QStringLiteral("background-color: rgba(100, 0, 100, 255); color:white;");
+        const QString grey = QStringLiteral("background-color: rgba(192, 192, 192, 255); color:black;");
+        const QString green = QStringLiteral("background-color: rgba(0, 255, 0, 255); color:black;");
+        const QString yellow = QStringLiteral("background-color: rgba(255, 255, 0, 255); color:black;");
+        // clang-format off
+        QTest::newRow("0 link closed") << 0 << false << "" << " " << grey << 3 << 0 << "-" << false;
+        QTest::newRow("1 connected") << 1 << false << "" << "-" << green << -1 << 1 << "-" << true;
+        QTest::newRow("2 wrong password") << 2 << false << "Şifre hatalı!" << " " << red << -1 << 0 << "-" << false;
+        QTest::newRow("3 wrong MAC") << 3 << false << "Yanlış PLC Mac adresi!" << " " << red << -1 << 0 << "-" << false;
+        QTest::newRow("4 logging in") << 4 << false << "" << " " << yellow << -1 << 0 << "-" << false;
+        QTest::newRow("5 stopped") << 5 << false << "PLC duruyor.." << "STOP" << darkRed << 0 << 0 << "PLC durdu.." << true;
+        QTest::newRow("5 stopped while busy") << 5 << true << "-" << "-" << "-" << -1 << -1 << "-" << true;
+        QTest::newRow("7 running") << 7 << false << "PLC çalışıyor.." << "RUN" << darkGreen << 1 << 1 << "PLC çalıştı.." << true;
+        QTest::newRow("7 running while busy") << 7 << true << "-" << "-" << "-" << -1 << -1 << "-" << true;
+        QTest::newRow("8 cannot run") << 8 << false << "-" << "Donanım eşleşme hata!" << purple << 2 << -1 << "Donanım eşleşme hatası!" << true;
+        QTest::newRow("9 logic loaded") << 9 << false << "Lojik yüklendi.." << "-" << "-" << -1 << -1 << "Program yüklendi." << true;
+        QTest::newRow("10 not loaded") << 10 << false << "Program yüklenemedi!!" << "-" << "-" << -1 << -1 << "Program yüklenemedi!!" << true;
+        QTest::newRow("11 erased") << 11 << false << "Hafıza silindi.." << "-" << "-" << -1 << -1 << "-" << true;
+        QTest::newRow("15 flash") << 15 << false << "Flash yazma hatası.." << "-" << "-" << -1 << -1 << "-" << true;
+        QTest::newRow("16 restore cancelled") << 16 << false << "Geri yükleme iptal edilmiş!" << "-" << "-" << -1 << -1 << "-" << true;
+        QTest::newRow("17 restore OK") << 17 << false << "Geri yükleme OK" << "-" << "-" << -1 << -1 << "-" << true;
+        QTest::newRow("18 upload write") << 18 << false << "Upload File Write error!" << "-" << "-" << -1 << -1 << "-" << true;
+        QTest::newRow("19 upload compress") << 19 << false << "Upload kompress error!" << "-" << "-" << -1 << -1 << "-" << true;
+        QTest::newRow("20 uploading") << 20 << false << "Program uploading.." << "-" << "-" << -1 << -1 << "-" << true;
+        QTest::newRow("39 logic loading") << 39 << false << "Lojik yükleniyor.." << "-" << "-" << -1 << -1 << "-" << true;
+        QTest::newRow("40 panel loaded") << 40 << false << "HMI yüklendi.." << "-" << "-" << -1 << -1 << "-" << true;
+        QTest::newRow("41 panel not loaded") << 41 << false << "HMI yüklenemedi!!" << "-" << "-" << -1 << -1 << "-" << true;
+        QTest::newRow("42 panel loading") << 42 << false << "HMI yükleniyor.." << "-" << "-" << -1 << -1 << "-" << true;
+        QTest::newRow("43 mismatch") << 43 << false << "Donanım eşleşme hata!" << "STOP" << purple << 2 << 0 << "Donanım eşleşme hatası!" << true;
+        QTest::newRow("43 mismatch while busy") << 43 << true << "-" << "-" << "-" << -1 << -1 << "-" << true;
+        QTest::newRow("47 restore password") << 47 << false << "Geri yükleme şifresi yanlış!" << "-" << "-" << -1 << -1 << "-" << true;
+        QTest::newRow("51 remote link unsupported") << 51 << false << "19x,296x serisi WQD desteklemez!" << " " << red << -1 << 0 << "-" << false;
+        QTest::newRow("52 compiling") << 52 << false << "Program derleniyor.." << "-" << darkGreen << -1 << -1 << "Program derleniyor.." << true;
+        QTest::newRow("a code the editor ignores") << 26 << false << "-" << "-" << "-" << -1 << -1 << "-" << true;
+        // clang-format on
+    }
+
+    void deviceEvents()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, busy);
+        QFETCH(QString, status);
+        QFETCH(QString, runLabel);
+        QFETCH(QString, style);
+        QFETCH(int, panelState);
+        QFETCH(int, ready);
+        QFETCH(QString, logged);
+        QFETCH(bool, buttons);
+        OnlineProject online;
+        _cl_editor *editor = online.editor;
+        BoundDevice bound(editor);
+        bound.device->cl_vRunState = QStringLiteral("3");
+        _cl_plcinfo *panel = editor->cl_fStatusPanel();
+        QVERIFY(panel);
+        panel->cl_fSetState(1, QStringLiteral("vorher"));
+        const QString logBefore = panel->cl_vLogHtml;
+        editor->cl_oDurumEtiketi->setText(QStringLiteral("vorher"));
+        editor->cl_oStopEtiketi->setText(QStringLiteral("vorher"));
+        editor->cl_oStopEtiketi->setStyleSheet(QStringLiteral("vorher"));
+        editor->cl_fsetEnablePLCButonlar();
+        editor->cl_vBusy = busy;
+        QSignalSpy readySpy(editor->cl_vOperandManager, &_cl_operandManager::cl_fPLCReadyForLink);
+
+        bound.emitStatus(static_cast<DeviceStatus>(code));
+
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), status == QLatin1String("-") ? QStringLiteral("vorher") : status);
+        QCOMPARE(editor->cl_oStopEtiketi->text(), runLabel == QLatin1String("-") ? QStringLiteral("vorher") : runLabel);
+        QCOMPARE(editor->cl_oStopEtiketi->styleSheet(), style == QLatin1String("-") ? QStringLiteral("vorher") : style);
+        QCOMPARE(panel->cl_fState(), panelState < 0 ? 1 : panelState);
+        if (ready < 0) {
+            QCOMPARE(readySpy.count(), 0);
+        } else {
+            QCOMPARE(readySpy.count(), 1);
+            QCOMPARE(readySpy.first().first().toBool(), ready == 1);
+        }
+        if (logged == QLatin1String("-"))
+            QCOMPARE(panel->cl_vLogHtml, logBefore);
+        else
+            QVERIFY2(panel->cl_vLogHtml.contains(logged), qPrintable(panel->cl_vLogHtml));
+        QCOMPARE(editor->cl_oPLCYukleButonu->isEnabled(), buttons);
+    }
+
+    void connectedAndLostShowTheControllerOnTheIconAndThePanel()
+    {
+        OnlineProject online;
+        _cl_editor *editor = online.editor;
+        BoundDevice bound(editor);
+        bound.device->cl_vFirmware = QStringLiteral("452");
+        bound.device->cl_vHost = QStringLiteral("uzak.example");
+        QSignalSpy saveList(editor, &_cl_editor::cl_sDeviceListKaydet);
+        _butonformitem *icon = editor->cl_vAracButonlari.value(QStringLiteral("Cihaz"));
+        QVERIFY(icon);
+
+        bound.emitStatus(cl_eConnected);
+        _cl_plcinfo *panel = editor->cl_fStatusPanel();
+        QCOMPARE(saveList.count(), 1);
+        QVERIFY(bound.device->cl_vKeepInList);
+        QCOMPARE(panel->cl_vIPText, QStringLiteral("127.0.0.40"));
+        QCOMPARE(panel->cl_vMACText, kOwnMac);
+        QCOMPARE(panel->cl_vFirmwareText, QStringLiteral("452"));
+        QCOMPARE(panel->cl_vRemoteHost, QStringLiteral("uzak.example"));
+        QCOMPARE(panel->cl_vLatestFirmware, 453); // the newest firmware of CPU type 1
+        const auto iconIs = [icon](const QString &path) {
+            return icon->cl_oButon->icon().pixmap(16).toImage() == QIcon(path).pixmap(16).toImage();
+        };
+        QVERIFY(!QIcon(QStringLiteral(":/newicons/newicons/online.png")).isNull());
+        QVERIFY(iconIs(QStringLiteral(":/newicons/newicons/online.png")));
+
+        // The run state is logged once per change.
+        bound.device->cl_vRunState = QStringLiteral("2");
+        bound.emitStatus(cl_eStopped);
+        bound.emitStatus(cl_eStopped);
+        QCOMPARE(panel->cl_vLogHtml.count(QStringLiteral("PLC durdu..")), 1);
+        bound.device->cl_vRunState = QStringLiteral("3");
+        bound.emitStatus(cl_eRunning);
+        bound.emitStatus(cl_eRunning);
+        QCOMPARE(panel->cl_vLogHtml.count(QStringLiteral("PLC çalıştı..")), 1);
+        // A start keeps the link from starting for a while.
+        QVERIFY(editor->cl_oPLCLinkDelayTimer->isActive());
+        QCOMPARE(editor->cl_oPLCLinkDelayTimer->interval(), LinkSettings::cl_fMs(4000));
+        QVERIFY(!editor->cl_oPLCLinkButonu->isEnabled());
+        QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+
+        // The user drops the link: the editor hears it as a lost link.
+        editor->cl_fPLCBaglantisiniKes();
+        QCOMPARE(panel->cl_fState(), 3);
+        QVERIFY(panel->cl_vLogHtml.contains(QStringLiteral("PLC çalıştı..")));
+        QVERIFY(!editor->cl_fDeviceObject(false));
+        QVERIFY(iconIs(QStringLiteral(":/newicons/newicons/offline.png")));
+        QVERIFY(editor->cl_oProjeKunyesi.cl_vBagliCihaz.isEmpty());
+        QVERIFY(editor->cl_fPropertyGrid()->cl_vChanged);
+        // Events of the device no longer reach the editor.
+        editor->cl_oDurumEtiketi->setText(QStringLiteral("sonra"));
+        bound.emitStatus(cl_eLogicLoaded);
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("sonra"));
+    }
+
+    void aDownloadEndsWithTheRunOffer_data()
+    {
+        QTest::addColumn<int>("transferKind");
+        QTest::addColumn<QString>("progress");
+        QTest::newRow("program") << 1 << "Program yükleniyor..%40";
+        QTest::newRow("image") << 2 << "İmaj yükleniyor..%40";
+    }
+
+    void aDownloadEndsWithTheRunOffer()
+    {
+        QFETCH(int, transferKind);
+        QFETCH(QString, progress);
+        OnlineProject online;
+        _cl_editor *editor = online.editor;
+        editor->cl_fContentArea()->resize(1000, 700);
+        editor->cl_fContentArea()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor->cl_fContentArea()));
+        BoundDevice bound(editor);
+        bound.device->cl_vTransferKind = transferKind;
+        bound.device->cl_vSendPercent = 40;
+        bound.emitStatus(cl_eSendProgress);
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), progress);
+
+        online.project.cl_vWarnings.clear();
+        bound.emitStatus(cl_eDownloadFinished); // no copy of the project kept in the controller
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("İmaj yüklendi.."));
+        QVERIFY(online.project.warned(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!"), 0));
+        QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+        // Both link buttons wait for the delay (4 s, time-scaled here).
+        QVERIFY(!editor->cl_oPLCLinkButonu->isEnabled());
+        QVERIFY(!buttonEnabled(editor, QStringLiteral("Çevrimiçi bağlantı")));
+        QVERIFY(editor->cl_oPLCLinkDelayTimer->isActive());
+        QCOMPARE(editor->cl_oPLCLinkDelayTimer->interval(), LinkSettings::cl_fMs(4000));
+        QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+        QVERIFY(buttonEnabled(editor, QStringLiteral("Çevrimiçi bağlantı")));
+        _cl_plcrunframe *frame = editor->cl_fRunFrame();
+        QVERIFY(frame->isVisible());
+        QTRY_COMPARE(frame->pos(), QPoint(0, 0));
+        QCOMPARE(frame->size(), editor->viewport()->size());
+
+        // "İptal" leaves the frame without running anything.
+        QSignalSpy events(bound.device, &_cl_DeviceObject::cl_fDeviceStatus);
+        QTest::mouseClick(frame->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+        QTRY_COMPARE(frame->x(), editor->viewport()->width());
+        QCOMPARE(events.count(), 0);
+    }
+
+    // ---- Link mode ------------------------------------------------------------------
+
+    void linkModeRefusals_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no controller") << "none" << "PLC'ye bağlantı yapınız..";
+        QTest::newRow("simulation on") << "simulation" << "Offline simulasyonu kapatınız!";
+        QTest::newRow("controller in STOP") << "stop" << "PLC Stop konumunda. Önce Programı çalıştırınız..";
+        QTest::newRow("checksum not read") << "checksum" << "Program PLC'de çalışan ile uyuşmuyor, önce programı yükleyiniz..";
+    }
+
+    void linkModeRefusals()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        OnlineProject online;
+        _cl_editor *editor = online.editor;
+        std::unique_ptr<BoundDevice> bound;
+        if (setup != QLatin1String("none"))
+            bound = std::make_unique<BoundDevice>(editor);
+        editor->cl_fStatusPanel()->cl_fSetState(setup == QLatin1String("stop") ? 0 : 1, QString());
+        if (setup == QLatin1String("simulation"))
+            editor->cl_fSetLinkState(1);
+        if (setup == QLatin1String("checksum")) {
+            // The controller answers nothing: no checksum to match.
+            cl_oGlobalEnv->cl_vOnlineChksumKontrol = true;
+            editor->cl_oFindList->cl_fErrorTextEkle(QStringLiteral("eski bulgu"));
+        }
+        const quint8 state = editor->cl_vLinkModu;
+        online.project.cl_vWarnings.clear();
+
+        QVERIFY(!editor->cl_fOnlineLinkToggle());
+        QCOMPARE(online.project.cl_vWarnings, (QList<QPair<QString, int>>{{message, 1}}));
+        QCOMPARE(editor->cl_vLinkModu, state);
+        QVERIFY(!editor->cl_vLinkToggleBusy);
+        if (bound)
+            QVERIFY(!bound->device->cl_vLinkActive);
+        if (setup == QLatin1String("checksum"))
+            QCOMPARE(editor->cl_oFindList->cl_fEntries().size(), 0);
+    }
+
+    void linkModeOnAndOff()
+    {
+        OnlineProject online;
+        _cl_editor *editor = online.editor;
+        editor->cl_fContentArea()->resize(1000, 700);
+        editor->cl_fContentArea()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor->cl_fContentArea()));
+        BoundDevice bound(editor);
+        editor->cl_fStatusPanel()->cl_fSetState(1, QString());
+        QSignalSpy live(editor->cl_vOperandManager, &_cl_operandManager::cl_fOnlineSimulasyonSet);
+
+        QVERIFY(editor->cl_fOnlineLinkToggle());
+        QCOMPARE(editor->cl_vLinkModu, quint8(2));
+        QCOMPARE(editor->cl_fWebSocketServer()->cl_fLinkState(), quint8(2));
+        QCOMPARE(bound.device->cl_oOperandManager, editor->cl_vOperandManager);
+        QCOMPARE(cl_oGlobalEnv->cl_vIOOffset, 32);
+        QCOMPARE(cl_oGlobalEnv->cl_vQueryItemMax, 2);
+        QCOMPARE(live.last().first().toBool(), true);
+        QTRY_COMPARE(editor->cl_fStatusLink()->pos(), QPoint(0, 0));
+
+        // The frame's "İptal" ends link mode.
+        QTest::mouseClick(editor->cl_fStatusLink()->findChild<QPushButton *>(QStringLiteral("pushButton")),
+                          Qt::LeftButton);
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+        QCOMPARE(editor->cl_fWebSocketServer()->cl_fLinkState(), quint8(0));
+        QVERIFY(!bound.device->cl_vLinkActive);
+        QCOMPARE(live.last().first().toBool(), false);
+        QTRY_COMPARE(editor->cl_fStatusLink()->x(), editor->viewport()->width());
+
+        // A second toggle while on switches off and says no.
+        QVERIFY(editor->cl_fOnlineLinkToggle());
+        QVERIFY(!editor->cl_fOnlineLinkToggle());
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+
+        // A wrong password while on: link mode goes first.
+        QVERIFY(editor->cl_fOnlineLinkToggle());
+        bound.emitStatus(cl_eWrongPassword);
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("Şifre hatalı!"));
+        QVERIFY(!editor->cl_vLinkToggleBusy);
+
+        // The controller stops while on: link mode ends.
+        editor->cl_fStatusPanel()->cl_fSetState(1, QString());
+        QVERIFY(editor->cl_fOnlineLinkToggle());
+        bound.device->cl_vRunState = QStringLiteral("2");
+        bound.emitStatus(cl_eStopped);
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+        // Lost on the way: link mode ends too.
+        editor->cl_fStatusPanel()->cl_fSetState(1, QString());
+        QVERIFY(editor->cl_fOnlineLinkToggle());
+        bound.emitStatus(cl_eLinkClosed);
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+        QCOMPARE(editor->cl_fWebSocketServer()->cl_fLinkState(), quint8(0));
+    }
+
+    // ---- Offline simulation ------------------------------------------------------------
+
+    void offlineSimulationOverTheSimulatorsBlock()
+    {
+        OnlineProject online;
+        _cl_editor *editor = online.editor;
+        _cl_operandManager *operands = editor->cl_vOperandManager;
+        QVERIFY(editor->cl_vSimulatorMemory);
+        const int n = 32; // CPU type 1
+        const auto declare = [operands](const QString &name, const QString &type, int blockOffset) {
+            _cl_operandDataDeger *record = operands->cl_fGetOrCreateOperand(name);
+            record->cl_vDataType = type;
+            record->cl_vBlockOffset = blockOffset;
+            return record;
+        };
+        _cl_operandDataDeger *count = declare(QStringLiteral("Adet"), QStringLiteral("Byte"), 600);
+        _cl_operandDataDeger *heat = declare(QStringLiteral("Isi"), QStringLiteral("Real"), 604);
+        _cl_operandDataDeger *far = declare(QStringLiteral("Uzak"), QStringLiteral("Word"), 30719);
+        _cl_operandDataDeger *input = declare(QStringLiteral("Giris"), QStringLiteral("Bit"), 0);
+        input->cl_vSystemName = QStringLiteral("mem->IP[3]");
+        input->cl_vHwOffset = 3;
+
+        // The watch table shows them.
+        _cl_oprwatch_tablo *watch = editor->cl_fWatchPanel();
+        LMdModel *table = watch->cl_faddTabWidget(QStringLiteral("Sim"))->cl_oModel;
+        for (_cl_operandDataDeger *record : {count, heat, far, input})
+            watch->cl_fAktifTabloyaOperandEkle(record);
+
+        // Switched on as the build driver does once the simulator runs.
+        editor->cl_fBuildHost()->cl_fSimulationStarted();
+        editor->cl_oSimulationTimer->stop(); // the test ticks by hand
+        emit operands->cl_fOnlineSimulasyonSet(true);
+        QCOMPARE(editor->cl_vLinkModu, quint8(1));
+        QCOMPARE(editor->cl_fWebSocketServer()->cl_fLinkState(), quint8(1));
+        cl_oGlobalEnv->cl_vIOOffset = n;
+
+        // The simulator writes; the next tick shows it.
+        QVERIFY(peerWrite(600, QByteArray::fromHex("c8")));
+        QVERIFY(peerWrite(604, QByteArray::fromHex("00005040")));
+        QVERIFY(peerWrite(30719, QByteArray::fromHex("77")));
+        editor->enginetimerok();
+        QCOMPARE(table->index(0, 1).data().toString(), QStringLiteral("200"));
+        QCOMPARE(table->index(1, 1).data().toString(), QStringLiteral("3.25"));
+        QCOMPARE(table->index(2, 1).data().toString(), QStringLiteral("?"));
+
+        // "F1" takes three ticks: force image 0, force image 1, done.
+        table->cl_fForceBitSet(3, QStringLiteral("F1"));
+        editor->enginetimerok();
+        QCOMPARE(peerRead(3 + 2 * n), 1);
+        QCOMPARE(peerRead(3 + 3 * n), 0);
+        editor->enginetimerok();
+        QCOMPARE(peerRead(3 + 3 * n), 1);
+        QVERIFY(input->cl_vWritePending);
+        editor->enginetimerok();
+        QVERIFY(!input->cl_vWritePending);
+
+        // A write out of the block is skipped; the byte there stays.
+        table->cl_fNumerikSet(2, QStringLiteral("5"));
+        editor->enginetimerok();
+        QCOMPARE(peerRead(30719), 0x77);
+
+        // The reference integer goes back to 0 every 20 ticks.
+        editor->cl_vSimTickCount = 0;
+        QVERIFY(peerWrite(4 * n, QByteArray::fromHex("07")));
+        for (int tick = 1; tick < 20; ++tick)
+            editor->enginetimerok();
+        QCOMPARE(peerRead(4 * n), 7);
+        editor->enginetimerok();
+        QCOMPARE(peerRead(4 * n), 0);
+        QCOMPARE(editor->cl_vSimTickCount, 0);
+
+        // Link mode is refused while the simulation runs; the simulation
+        // toggle ends it.
+        BoundDevice bound(editor);
+        QVERIFY(!editor->cl_fOnlineLinkToggle());
+        editor->cl_fOfflineSimulationToggle();
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+        QVERIFY(!editor->cl_oSimulationTimer->isActive());
+        QCOMPARE(table->index(0, 1).data().toString(), QString());
+    }
+
+    void theSimulationIsRefusedInLinkMode()
+    {
+        OnlineProject online;
+        _cl_editor *editor = online.editor;
+        BoundDevice bound(editor);
+        editor->cl_fStatusPanel()->cl_fSetState(1, QString());
+        QVERIFY(editor->cl_fOnlineLinkToggle());
+        online.project.cl_vWarnings.clear();
+        editor->cl_vDownloadBuild = true;
+        editor->cl_fOfflineSimulationToggle();
+        QCOMPARE(online.project.cl_vWarnings,
+                 (QList<QPair<QString, int>>{{QStringLiteral("Online link modunu kapatınız.."), 1}}));
+        QCOMPARE(editor->cl_vLinkModu, quint8(2));
+        QVERIFY(editor->cl_vDownloadBuild);
+    }
+
+    // ---- The watch tables in the project file --------------------------------------
+
+    void watchTablesTravelWithTheProject()
+    {
+        QByteArray written;
+        EditorProject again;
+        const QString path = again.path(QStringLiteral("Izle.zpr"));
+        {
+            OnlineProject online;
+            _cl_editor *editor = online.editor;
+            _cl_operandDataDeger *speed =
+                editor->cl_vOperandManager->cl_fGetOrCreateOperand(QStringLiteral("Hiz"));
+            speed->cl_vDataType = QStringLiteral("Word");
+            _cl_oprwatch_tablo *watch = editor->cl_fWatchPanel();
+            watch->cl_faddTabWidget(QStringLiteral("Pompa"))->cl_oModel->cl_fAktifTabloyaOperandEkle(speed);
+            watch->cl_fAktifTabloyaOperandEkle(nullptr);
+            watch->cl_faddTabWidget(QString());
+            QVERIFY(editor->cl_fProjeKaydetDosya(path));
+            QDataStream out(&written, QIODevice::WriteOnly);
+            editor->cl_fWatchTablesSection()->cl_fSave(out);
+        }
+        QVERIFY2(again.cl_vEditor->cl_fProjeOku(path),
+                 qPrintable(again.cl_vWarnings.isEmpty() ? QString() : again.cl_vWarnings.last().first));
+        _cl_oprwatch_tablo *watch = again.cl_vEditor->cl_fWatchPanel();
+        QCOMPARE(watch->cl_fTableCount(), 2);
+        QCOMPARE(watch->cl_oTabs->tabText(0), QStringLiteral("Pompa"));
+        const LMdModel *first = watch->cl_fTable(0)->cl_oModel;
+        QCOMPARE(first->rowCount(), 2);
+        QCOMPARE(first->cl_fOperand(0), again.cl_vOperands->cl_fFindOperand(QStringLiteral("Hiz")));
+        QCOMPARE(first->cl_fOperand(1), nullptr);
+        QByteArray rewritten;
+        QDataStream out(&rewritten, QIODevice::WriteOnly);
+        again.cl_vEditor->cl_fWatchTablesSection()->cl_fSave(out);
+        QCOMPARE(rewritten, written);
+    }
+};
+
+LUMERA_TEST_MAIN(TestEditorOnline)
+#include "tst_online.moc"
