@@ -145,7 +145,13 @@ QString cl_fValueToHexBytes(const _cl_operandDataDeger *operand)
         qToLittleEndian(quint16(operand->cl_vWriteValue.toInt()), bytes);
         return hexPairs(bytes, 2);
     }
-    if (type == QLatin1String("Double word") || type == QLatin1String("Integer")) {
+    if (type == QLatin1String("Double word")) {
+        // The whole unsigned range: a signed conversion would send 0 for
+        // values from 2147483648 on.
+        qToLittleEndian(quint32(operand->cl_vWriteValue.toLongLong()), bytes);
+        return hexPairs(bytes, 4);
+    }
+    if (type == QLatin1String("Integer")) {
         qToLittleEndian(qint32(operand->cl_vWriteValue.toInt()), bytes);
         return hexPairs(bytes, 4);
     }

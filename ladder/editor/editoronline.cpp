@@ -219,6 +219,14 @@ void _cl_editor::cl_fRunOffer()
     cl_vMemResetAfterDownload = false;
     if (cl_oDurumEtiketi)
         cl_oDurumEtiketi->setText(tr("İmaj yüklendi.."));
+    // The controller stopped for the download, which its events could not
+    // show while the download ran.
+    if (cl_oStopEtiketi) {
+        cl_oStopEtiketi->setStyleSheet(QStringLiteral("background-color: rgba(100, 0, 0, 255); color:white;"));
+        cl_oStopEtiketi->setText(tr("STOP"));
+    }
+    if (cl_oPlcInfo)
+        cl_oPlcInfo->cl_fSetState(0, tr("PLC duruyor."));
     cl_fSlideOverView(cl_oRunFrame);
     emit cl_fUyar(tr("Program yüklendi..<br>PLC Stop konumunda!"), 0);
     cl_fsetEnablePLCButonlar();

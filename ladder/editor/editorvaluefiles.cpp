@@ -18,6 +18,8 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <cmath>
+
 namespace lumera {
 
 namespace {
@@ -272,8 +274,16 @@ void _cl_editor::cl_fFileToMem(bool)
         _cl_operandDataDeger *operand = cl_vOperandManager->cl_fFindOperand(book.cl_fReadText(row, 1));
         if (!operand || !set.contains(operand))
             continue;
+        // A number cell is taken whole (its shortest text may be "4e+09").
+        const QVariant cell = book.cl_fRead(row, 2);
+        QString text = book.cl_fReadText(row, 2);
+        if (cell.type() == QVariant::Double) {
+            const double number = cell.toDouble();
+            text = std::trunc(number) == number && std::fabs(number) < 9.0e15 ? QString::number(qint64(number))
+                                                                              : QString::number(number, 'g', 17);
+        }
         QString value;
-        if (!_cl_operandChecks::cl_fWriteValueText(operand->cl_vDataType, book.cl_fReadText(row, 2), &value))
+        if (!_cl_operandChecks::cl_fWriteValueText(operand->cl_vDataType, text, &value))
             continue;
         operand->cl_vWriteValue = value;
         operand->cl_vWriteRequest = true;

@@ -439,6 +439,9 @@ void TestOperandRecord::valueToHex_data()
     QTest::newRow("Double word 305419896") << "Double word"
                                            << "305419896"
                                            << "78563412";
+    QTest::newRow("Double word 4000000000") << "Double word"
+                                            << "4000000000"
+                                            << "00286bee";
     QTest::newRow("Integer -1") << "Integer"
                                 << "-1"
                                 << "ffffffff";

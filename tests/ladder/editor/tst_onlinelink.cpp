@@ -1,0 +1,549 @@
+// The editor against the simulated controller, driven as a user drives it:
+// the program built with the real toolchain and downloaded from the PLC
+// window, the run question, link mode with live values in a watch table and
+// on the ladder page, a value set from the watch table, the controller
+// stopping by itself, the refusals of link mode, and the retentive values
+// carried through a workbook that an independent reader checks.
+#include "app/panels/butonformitem.h"
+#include "app/panels/frmtoppanel.h"
+#include "build/buildpipeline.h"
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "core/shippeddata.h"
+#include "hardware/cpu/cpusiniflari.h"
+#include "hardware/otumkonfig.h"
+#include "ladder/editor/editorbuildhost.h"
+#include "ladder/editor/plconlinebuttons.h"
+#include "ladder/editor/plcrunframe.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "link/deviceobject.h"
+#include "link/linksettings.h"
+#include "link/views/plc_item.h"
+#include "link/views/plcinfo.h"
+#include "link/watch/editbuton.h"
+#include "link/watch/lmdmodel.h"
+#include "link/watch/oprwatchtablo.h"
+#include "link/watch/oprwatchtabwidget.h"
+#include "tests/ladder/editor/editorfixture.h"
+#include "tests/link/linkpeers.h"
+#include "tests/support/testenvironment.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProcess>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+const QString kMac = QStringLiteral("02:00:00:3d:4e:5f");
+
+QToolButton *toolButton(_cl_editor *editor, const QString &tooltip)
+{
+    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems())
+        if (item->cl_oButon && item->cl_oButon->toolTip() == tooltip)
+            return item->cl_oButon;
+    return nullptr;
+}
+
+void finishSlide(_cl_editor *editor)
+{
+    if (QPropertyAnimation *animation = editor->cl_oUstPanel->cl_fAnimation())
+        animation->setCurrentTime(animation->duration());
+    if (QPropertyAnimation *animation = editor->cl_oSlideAnimation)
+        animation->setCurrentTime(animation->duration());
+}
+
+// The little-endian hex text of a value of `bytes` bytes, as simctl takes it.
+QString le(quint32 value, int bytes)
+{
+    QByteArray raw;
+    for (int i = 0; i < bytes; ++i)
+        raw.append(char((value >> (8 * i)) & 0xff));
+    return QString::fromLatin1(raw.toHex());
+}
+
+// A project of an RLQ-164R with a contact on the first input driving a coil
+// on the first output, a Word and three retentive operands, shown as its tab
+// shows it, linked to a simulated controller through a card of its device
+// list. The editor's waits pass as the event loop turns.
+struct ControllerProject
+{
+    explicit ControllerProject(const QString &address, const QStringList &simctlOptions = {})
+        : peerProcess(QStringList{QStringLiteral("--address"), address, QStringLiteral("--mac"), kMac,
+                                  QStringLiteral("--plc-model"), QStringLiteral("36")} +
+                      simctlOptions)
+    {
+        LinkSettings::cl_fSetTimeScale(0.05);
+        cpusiniflari::kaydet();
+        editor = project.cl_vEditor;
+        QDir(_cl_buildPipeline::cl_fCompilerFolder()).removeRecursively();
+        ready = editor->cl_fYeniProje(project.path(QStringLiteral("Hat.zpr"))) &&
+                editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25) == 0;
+        editor->cl_oKonfig->cl_fOperandDatalarUpdtae();
+        cl_oGlobalEnv->cl_vOnlineChksumKontrol = false;
+        editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = false;
+        QObject::connect(&ticker, &QTimer::timeout, [this] { project.cl_vClock.advance(1000); });
+        ticker.start(0);
+
+        _cl_operandManager *operands = editor->cl_vOperandManager;
+        for (int slot = 0; slot < cl_vOperandSlotCount; ++slot) {
+            _cl_operandDataDeger *record = operands->cl_vSlots[slot];
+            if (!record || record->cl_vDataType != QLatin1String("Bit"))
+                continue;
+            if (!input && record->cl_vSystemName.contains(QLatin1String("IP[0]")))
+                input = record;
+            if (!output && record->cl_vSystemName.contains(QLatin1String("QP[0]")))
+                output = record;
+        }
+        ready = ready && input && output;
+        counter = declare(QStringLiteral("Sayac"), QStringLiteral("Word"), false);
+        kept[0] = declare(QStringLiteral("KalanAdet"), QStringLiteral("Word"), true);
+        kept[1] = declare(QStringLiteral("KalanIsi"), QStringLiteral("Real"), true);
+        kept[2] = declare(QStringLiteral("KalanSure"), QStringLiteral("Double word"), true);
+        _cl_layer *page = editor->cl_oLayerList.value(0);
+        ready = ready && page;
+        if (ready) {
+            // The shipped library: 0 a normally open contact, 6 a coil.
+            contact = page->cl_fCreateObject(0, QPointF(31.2, 160));
+            contact->cl_fSetOperand(0, input);
+            page->cl_fConnectToRail(contact->cl_vItemNo, true);
+            _cl_object *coil = page->cl_fCreateObject(6, QPointF(131.2, 160));
+            coil->cl_fSetOperand(0, output);
+            page->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
+        }
+
+        editor->cl_fUpdateToolbarForLayer();
+        area = editor->cl_fContentArea();
+        area->resize(1100, 700);
+        area->show();
+        watch = editor->cl_fWatchPanel();
+        watch->resize(500, 400);
+        watch->show();
+        table = watch->cl_faddTabWidget(QStringLiteral("Hat"));
+        watch->cl_fAktifTabloyaOperandEkle(counter);
+
+        // The controller's card: the user types its password and connects,
+        // which links the editor to it (as the editor's device list does).
+        ready = ready && peerProcess.cl_fStart();
+        device = new _cl_DeviceObject;
+        device->cl_vMac = kMac;
+        device->cl_vIp = address;
+        device->cl_vConnected = true; // the discovery has seen it
+        cl_oDeviceMap.insert(kMac, device);
+        card.cl_fSetDevice(device);
+        QObject::connect(&card, &_plc_item::cl_fsigCihazBaglan, editor, &_cl_editor::cl_fCihazBaglan);
+        if (!ready)
+            return;
+        QSignalSpy events(device, &_cl_DeviceObject::cl_fDeviceStatus);
+        auto *password = card.findChild<QLineEdit *>(QStringLiteral("lineEdit_2"));
+        auto *connectButton = card.findChild<QAbstractButton *>(QStringLiteral("push_baglan"));
+        ready = password && connectButton;
+        if (!ready)
+            return;
+        password->setText(QStringLiteral("1234"));
+        QTest::mouseClick(connectButton, Qt::LeftButton);
+        ready = cl_fWaitUntil([&] { return cl_fStatusCodes(events).contains(int(cl_eConnected)); }, 10000) &&
+                cl_fWaitUntil([&] { return editor->cl_fStatusPanel()->cl_fState() == 1; }, 10000);
+    }
+
+    ~ControllerProject()
+    {
+        cl_oDeviceMap.remove(kMac);
+        // The editor goes first, then the controller it was linked to.
+        delete project.cl_vEditor;
+        delete device;
+    }
+
+    _cl_operandDataDeger *declare(const QString &name, const QString &type, bool retentive)
+    {
+        _cl_operandDataDeger *record = editor->cl_vOperandManager->cl_fGetOrCreateOperand(name);
+        record->cl_vDataType = type;
+        record->cl_vRetentive = retentive;
+        if (retentive)
+            record->cl_vPowerOnValue.clear();
+        return record;
+    }
+
+    SimctlPeer &peer() { return peerProcess; }
+
+    // Opens the PLC window from the toolbar and clicks one of its buttons.
+    void plcButton(QAbstractButton *button)
+    {
+        if (!editor->cl_oUstPanel->cl_fIsOpen()) {
+            QTest::mouseClick(toolButton(editor, QStringLiteral("Cihaz")), Qt::LeftButton);
+            finishSlide(editor);
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Downloads the program from the PLC window and runs it from the run
+    // question; true once the controller runs it.
+    bool downloadAndRun()
+    {
+        plcButton(editor->cl_oPLCYukleButonu);
+        if (!cl_fWaitUntil([this] { return editor->cl_fRunFrame()->isVisible(); }, 60000))
+            return false;
+        finishSlide(editor);
+        if (editor->cl_fStatusPanel()->cl_fState() != 0)
+            return false; // stopped for the download
+        QTest::mouseClick(editor->cl_fRunFrame()->findChild<QPushButton *>(QStringLiteral("pushButton_2")),
+                          Qt::LeftButton);
+        return cl_fWaitUntil([this] { return editor->cl_fStatusPanel()->cl_fState() == 1; }, 10000);
+    }
+
+    // The byte offset of an operand in the controller's variable block, in hex.
+    static QString address(const _cl_operandDataDeger *operand)
+    {
+        const int offset = operand->cl_vHwOffset != -1 ? operand->cl_vHwOffset : operand->cl_vBlockOffset;
+        return QString::number(offset, 16);
+    }
+
+    QString memory(const _cl_operandDataDeger *operand, int bytes)
+    {
+        peer().cl_fControl(QStringLiteral("get %1 %2").arg(address(operand)).arg(bytes));
+        return peer().cl_fWaitFor(QStringLiteral("mem "), 5000).mid(4);
+    }
+
+    SimctlPeer peerProcess;
+    EditorProject project;
+    _cl_editor *editor = nullptr;
+    _cl_DeviceObject *device = nullptr;
+    _plc_item card{true};
+    QTimer ticker;
+    QWidget *area = nullptr;
+    _cl_oprwatch_tablo *watch = nullptr;
+    _cl_oprwatch_tabWidget *table = nullptr;
+    _cl_operandDataDeger *input = nullptr;
+    _cl_operandDataDeger *output = nullptr;
+    _cl_operandDataDeger *counter = nullptr;
+    _cl_operandDataDeger *kept[3] = {nullptr, nullptr, nullptr};
+    _cl_object *contact = nullptr;
+    bool ready = false;
+};
+
+// Debian's own workbook reader: the first sheet's cells as text, row by row.
+QList<QStringList> readWithOpenpyxl(const QString &path)
+{
+    const QString script = QStringLiteral(
+        "import json, sys, openpyxl\n"
+        "sheet = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+        "print(json.dumps([[repr(c.value) for c in row] for row in sheet.iter_rows()]))\n");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        return {};
+    QList<QStringList> rows;
+    for (const QJsonValue &row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        QStringList cells;
+        for (const QJsonValue &cell : row.toArray())
+            cells.append(cell.toString());
+        rows.append(cells);
+    }
+    return rows;
+}
+
+// The colour of the value box of the contact as the page paints it.
+QColor valueBoxColour(_cl_object *object)
+{
+    const QRectF box = object->mapRectToScene(object->cl_fValueBox(0));
+    QImage image(box.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    object->scene()->render(&painter, QRectF(QPointF(0, 0), box.size()), box);
+    painter.end();
+    return image.pixelColor(3, 3);
+}
+
+} // namespace
+
+class TestEditorOnlineLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The shipped command library: the program must compile.
+        QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
+                                                cl_oGlobalEnv->cl_vAppDataPath + "PLCData") > 0);
+    }
+
+    void init() { cl_oGlobalEnv->cl_vPanelImages.clear(); }
+
+    void downloadLinkModeAndTheControllerStopping()
+    {
+        ControllerProject p(QStringLiteral("127.0.0.80"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = true;
+        editor->cl_oProjeKunyesi.cl_vGeriYuklemeSifresi = QStringLiteral("Abc12345");
+        QCOMPARE(p.card.cl_vEditorLinked, quint8(1));
+        QCOMPARE(editor->cl_fDeviceObject(true), p.device);
+        QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("RUN"));
+        QCOMPARE(editor->cl_oProjeKunyesi.cl_vBagliCihaz, kMac);
+
+        // What the status label says while the image goes out.
+        QStringList progress;
+        QObject::connect(p.device, &_cl_DeviceObject::cl_fDeviceStatus, editor, [&](DeviceStatus status) {
+            if (status == cl_eSendProgress)
+                progress.append(editor->cl_oDurumEtiketi->text());
+        });
+        p.plcButton(editor->cl_oPLCYukleButonu);
+        QVERIFY2(!p.peer().cl_fWaitFor(QStringLiteral("program "), 60000).isEmpty(),
+                 qPrintable(p.project.cl_vWarnings.isEmpty() ? QString() : p.project.cl_vWarnings.last().first));
+        QVERIFY(p.peer().cl_fLinesStartingWith(QStringLiteral("program ")).last().endsWith(QLatin1String(" ok")));
+        QVERIFY(!progress.isEmpty());
+        for (const QString &text : progress)
+            QVERIFY2(QRegularExpression(QStringLiteral("^Program yükleniyor..%\\d+$")).match(text).hasMatch(),
+                     qPrintable(text));
+        QVERIFY(p.project.warned(QStringLiteral("Program yükleniyor.."), 0));
+
+        // The project copy follows, then the run question.
+        QTRY_VERIFY_WITH_TIMEOUT(editor->cl_fRunFrame()->isVisible(), 30000);
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("İmaj yüklendi.."));
+        QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("STOP"));
+        QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 0);
+        QVERIFY(!editor->cl_oPLCLinkButonu->isEnabled());
+        QCOMPARE(editor->cl_oPLCLinkDelayTimer->interval(), LinkSettings::cl_fMs(4000));
+        QFile copy(p.peer().cl_fOutDir() + QStringLiteral("/ladderfile.dat"));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QFile saved(editor->cl_oProjeKunyesi.cl_vDosyaYolu);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(qUncompress(copy.readAll()), saved.readAll());
+        finishSlide(editor);
+        QCOMPARE(editor->cl_fRunFrame()->pos(), QPoint(0, 0));
+        QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+
+        // "Devam": the controller runs the program.
+        QTest::mouseClick(editor->cl_fRunFrame()->findChild<QPushButton *>(QStringLiteral("pushButton_2")),
+                          Qt::LeftButton);
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp run"), 5000).isEmpty());
+        QTRY_COMPARE(editor->cl_fStatusPanel()->cl_fState(), 1);
+        QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("RUN"));
+
+        // Link mode with the program check: the controller runs this very program.
+        cl_oGlobalEnv->cl_vOnlineChksumKontrol = true;
+        QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+        p.plcButton(editor->cl_oPLCLinkButonu);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->cl_vLinkModu, quint8(2), 60000);
+        QVERIFY(p.device->cl_vLinkActive);
+
+        // The Word the watch table shows comes from the controller's memory.
+        LMdModel *model = p.table->cl_oModel;
+        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(p.counter), le(4660, 2)));
+        QTRY_COMPARE(model->index(0, 1).data().toString(), QStringLiteral("4660"));
+
+        // The ladder page shows the contact's live state.
+        QTRY_COMPARE(p.input->cl_vLiveValue, QStringLiteral("0"));
+        QCOMPARE(valueBoxColour(p.contact), QColor(QStringLiteral("#f79696")));
+        p.peer().cl_fControl(QStringLiteral("input 01"));
+        QTRY_COMPARE(p.input->cl_vLiveValue, QStringLiteral("1"));
+        QCOMPARE(valueBoxColour(p.contact), QColor(QStringLiteral("#96f7b8")));
+
+        // "Set" in the watch table writes the value into the controller.
+        QTableView *view = p.table->cl_oView;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(model->index(0, 1)).center());
+        QTRY_VERIFY(view->viewport()->findChild<_cl_editButon *>());
+        auto *edit = view->viewport()->findChild<_cl_editButon *>();
+        edit->cl_oEdit->selectAll();
+        QTest::keyClicks(edit->cl_oEdit, QStringLiteral("1234"));
+        QTest::mouseClick(edit->cl_oSet, Qt::LeftButton);
+        const QString written = p.peer().cl_fWaitFor(QStringLiteral("rx tcp wrmem "), 10000);
+        QCOMPARE(written, QStringLiteral("rx tcp wrmem %1%2")
+                              .arg(ControllerProject::address(p.counter).toUpper().rightJustified(4, QLatin1Char('0')))
+                              .arg(QStringLiteral("02") + le(1234, 2)));
+        QCOMPARE(p.memory(p.counter, 2), le(1234, 2));
+        QTRY_COMPARE(model->index(0, 1).data().toString(), QStringLiteral("1234"));
+
+        // The controller stops by itself: link mode ends.
+        p.peer().cl_fControl(QStringLiteral("runstate 2"));
+        QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
+        QVERIFY(!p.device->cl_vLinkActive);
+        QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 0);
+        QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("STOP"));
+        QCOMPARE(model->index(0, 1).data().toString(), QString());
+    }
+
+    void linkModeRefusals_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("simulation on") << "simulation" << "Offline simulasyonu kapatınız!";
+        QTest::newRow("controller in STOP") << "stop" << "PLC Stop konumunda. Önce Programı çalıştırınız..";
+        QTest::newRow("another program in the controller")
+            << "checksum" << "Program PLC'de çalışan ile uyuşmuyor, önce programı yükleyiniz..";
+    }
+
+    void linkModeRefusals()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        ControllerProject p(QStringLiteral("127.0.0.81"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        if (setup == QLatin1String("simulation"))
+            editor->cl_fBuildHost()->cl_fSimulationStarted();
+        if (setup == QLatin1String("stop")) {
+            p.plcButton(editor->cl_oPLCDurButonu);
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp stop"), 5000).isEmpty());
+            QTRY_COMPARE(editor->cl_fStatusPanel()->cl_fState(), 0);
+        }
+        if (setup == QLatin1String("checksum"))
+            cl_oGlobalEnv->cl_vOnlineChksumKontrol = true; // simctl holds no program of this project
+        const quint8 state = editor->cl_vLinkModu;
+        p.project.cl_vWarnings.clear();
+        QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+        p.plcButton(editor->cl_oPLCLinkButonu);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty(), 60000);
+        QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(message, 1));
+        QCOMPARE(editor->cl_vLinkModu, state);
+        QVERIFY(!p.device->cl_vLinkActive);
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp rdmem")), 0);
+        editor->cl_fLinkStop();
+    }
+
+    void retentiveValuesThroughAWorkbook()
+    {
+        ControllerProject p(QStringLiteral("127.0.0.82"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        QVERIFY(p.downloadAndRun());
+        const QString chks = QString::number(p.device->cl_fGetPLCProgramChksum());
+        QVERIFY(chks != QLatin1String("0"));
+        QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+
+        // Values in the controller: 4660, 3.25, 4000000000.
+        editor->cl_fLinkModeOn(true); // lays the operands out
+        editor->cl_fLinkModeOff();
+        const quint32 realBits = 0x40500000;
+        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[0]), le(4660, 2)));
+        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[1]), le(realBits, 4)));
+        p.peer().cl_fControl(
+            QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[2]), le(4000000000u, 4)));
+
+        const QString path = p.project.path(QStringLiteral("Kalici.xlsx"));
+        QString askedFolder;
+        editor->cl_vValueFileQuestion = [&](bool save, const QString &folder) {
+            askedFolder = folder;
+            return save || QFile::exists(path) ? path : QString();
+        };
+        QTest::mouseClick(toolButton(editor, QStringLiteral("Hafıza<->Dosya")), Qt::LeftButton);
+        finishSlide(editor);
+        QToolButton *toFile = nullptr;
+        QToolButton *fromFile = nullptr;
+        for (QToolButton *button : editor->cl_oHafizaPenceresi->findChildren<QToolButton *>()) {
+            if (button->toolTip() == QStringLiteral("Değişken değerlerini dosyaya yaz."))
+                toFile = button;
+            if (button->toolTip() == QStringLiteral("Değişken değerlerini dosyadan oku."))
+                fromFile = button;
+        }
+        QVERIFY(toFile && fromFile);
+        QTest::mouseClick(toFile, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu"), 0), 30000);
+        QCOMPARE(askedFolder, p.project.cl_vFolder.path());
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+        QVERIFY(!p.device->cl_vLinkActive && !p.device->cl_vSingleQuery);
+
+        const QList<QStringList> cells = readWithOpenpyxl(path);
+        const QList<QStringList> expected = {
+            {QStringLiteral("'Yan hücreyi değiştirmeyiniz!'"), chks},
+            {QStringLiteral("'KalanAdet'"), QStringLiteral("4660")},
+            {QStringLiteral("'KalanIsi'"), QStringLiteral("3.25")},
+            {QStringLiteral("'KalanSure'"), QStringLiteral("4000000000")},
+        };
+        QStringList shown;
+        for (const QStringList &row : cells)
+            shown.append(row.join(QLatin1Char('|')));
+        QVERIFY2(cells == expected, qPrintable(shown.join(QLatin1Char(';'))));
+
+        // The controller's values change; the workbook puts them back.
+        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[0]), le(1, 2)));
+        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[1]), le(0, 4)));
+        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[2]), le(7, 4)));
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(fromFile, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı..."), 0), 30000);
+        QCOMPARE(p.memory(p.kept[0], 2), le(4660, 2));
+        QCOMPARE(p.memory(p.kept[1], 4), le(realBits, 4));
+        QCOMPARE(p.memory(p.kept[2], 4), le(4000000000u, 4));
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+    }
+
+    void aWorkbookOfAnotherProgramIsWrittenOnlyWhenConfirmed_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("declined") << false;
+        QTest::newRow("confirmed") << true;
+    }
+
+    void aWorkbookOfAnotherProgramIsWrittenOnlyWhenConfirmed()
+    {
+        QFETCH(bool, confirm);
+        ControllerProject p(QStringLiteral("127.0.0.83"), {QStringLiteral("--chks"), QStringLiteral("1234567")});
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        editor->cl_fLinkModeOn(true);
+        editor->cl_fLinkModeOff();
+        QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+
+        // A workbook read from a controller whose program had checksum 99;
+        // it also names an operand that is not retentive.
+        const QString path = p.project.path(QStringLiteral("Eski.xlsx"));
+        const QString script = QStringLiteral(
+            "import sys, openpyxl\n"
+            "book = openpyxl.Workbook()\n"
+            "sheet = book.active\n"
+            "sheet['A1'] = 'Yan hücreyi değiştirmeyiniz!'\n"
+            "sheet['B1'] = 99\n"
+            "sheet['A2'] = 'KalanAdet'\n"
+            "sheet['B2'] = 321\n"
+            "sheet['A3'] = 'Sayac'\n"
+            "sheet['B3'] = 5\n"
+            "book.save(sys.argv[1])\n");
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+        QVERIFY(python.waitForFinished(30000) && python.exitCode() == 0);
+        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[0]), le(1, 2)));
+        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(p.counter), le(1, 2)));
+        QVERIFY(!p.memory(p.counter, 2).isEmpty());
+
+        QList<QPair<quint32, quint32>> asked;
+        editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
+        editor->cl_vChecksumMismatchQuestion = [&](quint32 file, quint32 controller) {
+            asked.append(qMakePair(file, controller));
+            return confirm;
+        };
+        p.project.cl_vWarnings.clear();
+        editor->cl_fFileToMem(false);
+        QCOMPARE(asked, (QList<QPair<quint32, quint32>>{qMakePair(99u, 1234567u)}));
+        if (confirm) {
+            QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı..."), 0),
+                                     30000);
+            QCOMPARE(p.memory(p.kept[0], 2), le(321, 2));
+        } else {
+            QVERIFY(p.project.warned(QStringLiteral("Değerler PLC'ye yazılmadı."), 1));
+            QCOMPARE(editor->cl_vLinkModu, quint8(0));
+            QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp wrmem")), 0);
+            QCOMPARE(p.memory(p.kept[0], 2), le(1, 2));
+        }
+        // Only the operands a value workbook is made of are written.
+        QCOMPARE(p.memory(p.counter, 2), le(1, 2));
+    }
+};
+
+LUMERA_TEST_MAIN(TestEditorOnlineLink)
+#include "tst_onlinelink.moc"
