@@ -127,7 +127,7 @@ void _cl_oprwatch_tablo::cl_fSave(QDataStream &stream) const
         stream << page->cl_oNameEdit->text() << qint32(model->rowCount());
         for (int row = 0; row < model->rowCount(); ++row) {
             const _cl_operandDataDeger *operand = model->cl_fOperand(row);
-            stream << (operand ? operand->cl_vName : kEmptyRow);
+            stream << (operand ? QString(operand->cl_vName) : kEmptyRow);
         }
     }
 }

@@ -181,7 +181,7 @@ private slots:
         QTest::mouseClick(page->cl_oAddButton, Qt::LeftButton);
         QCOMPARE(model->rowCount(), rows + 1);
         const _cl_operandDataDeger *last = model->cl_fOperand(rows);
-        QCOMPARE(last ? last->cl_vName : QString(), added);
+        QCOMPARE(last ? QString(last->cl_vName) : QString(), added);
     }
 
     void deletedOperandsLeaveEmptyRowsInEveryTable()
