@@ -81,17 +81,19 @@ QString le(quint32 value, int bytes)
 // list. The editor's waits pass as the event loop turns.
 struct ControllerProject
 {
-    explicit ControllerProject(const QString &address, const QStringList &simctlOptions = {})
-        : peerProcess(QStringList{QStringLiteral("--address"), address, QStringLiteral("--mac"), kMac,
+    explicit ControllerProject(const QString &address, const QStringList &simctlOptions = {},
+                               const QString &cpu = QStringLiteral("RLQ-164R"), const QString &macText = kMac)
+        : peerProcess(QStringList{QStringLiteral("--address"), address, QStringLiteral("--mac"), macText,
                                   QStringLiteral("--plc-model"), QStringLiteral("36")} +
-                      simctlOptions)
+                      simctlOptions),
+          mac(macText)
     {
         LinkSettings::cl_fSetTimeScale(0.05);
         cpusiniflari::kaydet();
         editor = project.cl_vEditor;
         QDir(_cl_buildPipeline::cl_fCompilerFolder()).removeRecursively();
         ready = editor->cl_fYeniProje(project.path(QStringLiteral("Hat.zpr"))) &&
-                editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25) == 0;
+                editor->cl_oKonfig->cl_fModulEkle(cpu, 25) == 0;
         editor->cl_oKonfig->cl_fOperandDatalarUpdtae();
         cl_oGlobalEnv->cl_vOnlineChksumKontrol = false;
         editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = false;
@@ -139,10 +141,10 @@ struct ControllerProject
         // which links the editor to it (as the editor's device list does).
         ready = ready && peerProcess.cl_fStart();
         device = new _cl_DeviceObject;
-        device->cl_vMac = kMac;
+        device->cl_vMac = mac;
         device->cl_vIp = address;
         device->cl_vConnected = true; // the discovery has seen it
-        cl_oDeviceMap.insert(kMac, device);
+        cl_oDeviceMap.insert(mac, device);
         card.cl_fSetDevice(device);
         QObject::connect(&card, &_plc_item::cl_fsigCihazBaglan, editor, &_cl_editor::cl_fCihazBaglan);
         if (!ready)
@@ -161,7 +163,7 @@ struct ControllerProject
 
     ~ControllerProject()
     {
-        cl_oDeviceMap.remove(kMac);
+        cl_oDeviceMap.remove(mac);
         // The editor goes first, then the controller it was linked to.
         delete project.cl_vEditor;
         delete device;
@@ -218,6 +220,7 @@ struct ControllerProject
     }
 
     SimctlPeer peerProcess;
+    QString mac;
     EditorProject project;
     _cl_editor *editor = nullptr;
     _cl_DeviceObject *device = nullptr;
@@ -237,10 +240,10 @@ struct ControllerProject
 // Debian's own workbook reader: the first sheet's cells as text, row by row.
 QList<QStringList> readWithOpenpyxl(const QString &path)
 {
-    const QString script = QStringLiteral(
-        "import json, sys, openpyxl\n"
-        "sheet = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
-        "print(json.dumps([[repr(c.value) for c in row] for row in sheet.iter_rows()]))\n");
+    const QString script =
+        QStringLiteral("import json, sys, openpyxl\n"
+                       "sheet = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                       "print(json.dumps([[repr(c.value) for c in row] for row in sheet.iter_rows()]))\n");
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
     if (!python.waitForFinished(30000) || python.exitCode() != 0)
@@ -273,13 +276,21 @@ class TestEditorOnlineLink : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir cl_vProgramFolder;
+
 private slots:
     void initTestCase()
     {
         // The shipped command library: the program must compile.
         QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
                                                 cl_oGlobalEnv->cl_vAppDataPath + "PLCData") > 0);
+        // The image a download leaves in the program's folder goes to one of
+        // this test's own, not beside the test programs that others install from.
+        QVERIFY(cl_vProgramFolder.isValid());
+        _cl_DeviceObject::cl_vProgramFolder = cl_vProgramFolder.path() + QLatin1Char('/');
     }
+
+    void cleanupTestCase() { _cl_DeviceObject::cl_vProgramFolder.clear(); }
 
     void init() { cl_oGlobalEnv->cl_vPanelImages.clear(); }
 
@@ -302,9 +313,11 @@ private slots:
                 progress.append(editor->cl_oDurumEtiketi->text());
         });
         p.plcButton(editor->cl_oPLCYukleButonu);
-        QVERIFY2(!p.peer().cl_fWaitFor(QStringLiteral("program "), 60000).isEmpty(),
-                 qPrintable(p.project.cl_vWarnings.isEmpty() ? QString() : p.project.cl_vWarnings.last().first));
-        QVERIFY(p.peer().cl_fLinesStartingWith(QStringLiteral("program ")).last().endsWith(QLatin1String(" ok")));
+        QVERIFY2(
+            !p.peer().cl_fWaitFor(QStringLiteral("program "), 60000).isEmpty(),
+            qPrintable(p.project.cl_vWarnings.isEmpty() ? QString() : p.project.cl_vWarnings.last().first));
+        QVERIFY(
+            p.peer().cl_fLinesStartingWith(QStringLiteral("program ")).last().endsWith(QLatin1String(" ok")));
         QVERIFY(!progress.isEmpty());
         for (const QString &text : progress)
             QVERIFY2(QRegularExpression(QStringLiteral("^Program yükleniyor..%\\d+$")).match(text).hasMatch(),
@@ -343,7 +356,8 @@ private slots:
 
         // The Word the watch table shows comes from the controller's memory.
         LMdModel *model = p.table->cl_oModel;
-        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(p.counter), le(4660, 2)));
+        p.peer().cl_fControl(
+            QStringLiteral("set %1 %2").arg(ControllerProject::address(p.counter), le(4660, 2)));
         QTRY_COMPARE(model->index(0, 1).data().toString(), QStringLiteral("4660"));
 
         // The ladder page shows the contact's live state.
@@ -363,9 +377,10 @@ private slots:
         QTest::keyClicks(edit->cl_oEdit, QStringLiteral("1234"));
         QTest::mouseClick(edit->cl_oSet, Qt::LeftButton);
         const QString written = p.peer().cl_fWaitFor(QStringLiteral("rx tcp wrmem "), 10000);
-        QCOMPARE(written, QStringLiteral("rx tcp wrmem %1%2")
-                              .arg(ControllerProject::address(p.counter).toUpper().rightJustified(4, QLatin1Char('0')))
-                              .arg(QStringLiteral("02") + le(1234, 2)));
+        QCOMPARE(written,
+                 QStringLiteral("rx tcp wrmem %1%2")
+                     .arg(ControllerProject::address(p.counter).toUpper().rightJustified(4, QLatin1Char('0')))
+                     .arg(QStringLiteral("02") + le(1234, 2)));
         QCOMPARE(p.memory(p.counter, 2), le(1234, 2));
         QTRY_COMPARE(model->index(0, 1).data().toString(), QStringLiteral("1234"));
 
@@ -378,14 +393,86 @@ private slots:
         QCOMPARE(model->index(0, 1).data().toString(), QString());
     }
 
+    // Refusals of a controller that answers: it is connected and would take a
+    // program, yet none is announced to it.
+    void downloadRefusals_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("cpu");
+        QTest::addColumn<QStringList>("simctl");
+        QTest::addColumn<QString>("mac");
+        QTest::addColumn<QString>("message"); // empty: refused without a word
+        QTest::newRow("a controller of another model")
+            << "127.0.0.84"
+            << "RLQ-164R" << QStringList{QStringLiteral("--plc-model"), QStringLiteral("37")} << QString(kMac)
+            << "Konfigürasyon CPU modeli ile bağlı cihaz modeli uyuşmuyor!";
+        QTest::newRow("a console on port 23 without the maker's prefix")
+            << "127.0.0.85"
+            << "RLQ-164R" << QStringList() << "0a:1b:2c:3d:4e:5f"
+            << "";
+        QTest::newRow("loader 103 under firmware 400")
+            << "127.0.0.86"
+            << "RLQ-2118R" << QStringList{QStringLiteral("--plc-model"), QStringLiteral("37"),
+                                          QStringLiteral("--firmware"),  QStringLiteral("400"),
+                                          QStringLiteral("--loader"),    QStringLiteral("103")}
+            << QString(kMac)
+            << "Bu Bootloader için olması gereken minimum firmware numarası:411 Lütfen firmware'yi "
+               "güncelleyiniz!";
+        QTest::newRow("firmware 411 under loader 102")
+            << "127.0.0.87"
+            << "RLQ-2118R" << QStringList{QStringLiteral("--plc-model"), QStringLiteral("37"),
+                                          QStringLiteral("--firmware"),  QStringLiteral("411"),
+                                          QStringLiteral("--loader"),    QStringLiteral("102")}
+            << QString(kMac)
+            << "Bu Firmware için olması gereken minimum bootloader numarası:103 Lütfen bootloader'ı "
+               "güncelleyiniz!";
+    }
+
+    void downloadRefusals()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, cpu);
+        QFETCH(QStringList, simctl);
+        QFETCH(QString, mac);
+        QFETCH(QString, message);
+        ControllerProject p(address, simctl, cpu, mac);
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+        p.project.cl_vWarnings.clear();
+
+        p.plcButton(editor->cl_oPLCYukleButonu);
+        if (message.isEmpty()) {
+            QVERIFY(p.project.cl_vWarnings.isEmpty());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty() &&
+                                         p.project.cl_vWarnings.last().first !=
+                                             QStringLiteral("Program yükleniyor.."),
+                                     60000);
+            QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(message, 1));
+        }
+        // The controller heard of no program and still runs; the user may try again.
+        p.peer().cl_fControl(QStringLiteral("get 0 1")); // what it received before is logged by now
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("mem "), 5000).isEmpty());
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp program")), 0);
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("download connected")), 0);
+        QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 1);
+        QVERIFY(!editor->cl_vBusy);
+        QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+        QVERIFY(!editor->cl_fRunFrame()->isVisible());
+    }
+
     void linkModeRefusals_data()
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("message");
-        QTest::newRow("simulation on") << "simulation" << "Offline simulasyonu kapatınız!";
-        QTest::newRow("controller in STOP") << "stop" << "PLC Stop konumunda. Önce Programı çalıştırınız..";
+        QTest::newRow("simulation on") << "simulation"
+                                       << "Offline simulasyonu kapatınız!";
+        QTest::newRow("controller in STOP") << "stop"
+                                            << "PLC Stop konumunda. Önce Programı çalıştırınız..";
         QTest::newRow("another program in the controller")
-            << "checksum" << "Program PLC'de çalışan ile uyuşmuyor, önce programı yükleyiniz..";
+            << "checksum"
+            << "Program PLC'de çalışan ile uyuşmuyor, önce programı yükleyiniz..";
     }
 
     void linkModeRefusals()
@@ -430,8 +517,10 @@ private slots:
         editor->cl_fLinkModeOn(true); // lays the operands out
         editor->cl_fLinkModeOff();
         const quint32 realBits = 0x40500000;
-        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[0]), le(4660, 2)));
-        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[1]), le(realBits, 4)));
+        p.peer().cl_fControl(
+            QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[0]), le(4660, 2)));
+        p.peer().cl_fControl(
+            QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[1]), le(realBits, 4)));
         p.peer().cl_fControl(
             QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[2]), le(4000000000u, 4)));
 
@@ -471,15 +560,20 @@ private slots:
         QVERIFY2(cells == expected, qPrintable(shown.join(QLatin1Char(';'))));
 
         // The controller's values change; the workbook puts them back.
-        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[0]), le(1, 2)));
-        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[1]), le(0, 4)));
-        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[2]), le(7, 4)));
+        p.peer().cl_fControl(
+            QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[0]), le(1, 2)));
+        p.peer().cl_fControl(
+            QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[1]), le(0, 4)));
+        p.peer().cl_fControl(
+            QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[2]), le(7, 4)));
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(fromFile, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı..."), 0), 30000);
-        QCOMPARE(p.memory(p.kept[0], 2), le(4660, 2));
-        QCOMPARE(p.memory(p.kept[1], 4), le(realBits, 4));
-        QCOMPARE(p.memory(p.kept[2], 4), le(4000000000u, 4));
+        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı..."), 0),
+                                 30000);
+        // The last write may still be on its way when the check has seen it sent.
+        QTRY_COMPARE(p.memory(p.kept[0], 2), le(4660, 2));
+        QTRY_COMPARE(p.memory(p.kept[1], 4), le(realBits, 4));
+        QTRY_COMPARE(p.memory(p.kept[2], 4), le(4000000000u, 4));
         QCOMPARE(editor->cl_vLinkModu, quint8(0));
     }
 
@@ -493,7 +587,8 @@ private slots:
     void aWorkbookOfAnotherProgramIsWrittenOnlyWhenConfirmed()
     {
         QFETCH(bool, confirm);
-        ControllerProject p(QStringLiteral("127.0.0.83"), {QStringLiteral("--chks"), QStringLiteral("1234567")});
+        ControllerProject p(QStringLiteral("127.0.0.83"),
+                            {QStringLiteral("--chks"), QStringLiteral("1234567")});
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
         editor->cl_fLinkModeOn(true);
@@ -503,22 +598,23 @@ private slots:
         // A workbook read from a controller whose program had checksum 99;
         // it also names an operand that is not retentive.
         const QString path = p.project.path(QStringLiteral("Eski.xlsx"));
-        const QString script = QStringLiteral(
-            "import sys, openpyxl\n"
-            "book = openpyxl.Workbook()\n"
-            "sheet = book.active\n"
-            "sheet['A1'] = 'Yan hücreyi değiştirmeyiniz!'\n"
-            "sheet['B1'] = 99\n"
-            "sheet['A2'] = 'KalanAdet'\n"
-            "sheet['B2'] = 321\n"
-            "sheet['A3'] = 'Sayac'\n"
-            "sheet['B3'] = 5\n"
-            "book.save(sys.argv[1])\n");
+        const QString script = QStringLiteral("import sys, openpyxl\n"
+                                              "book = openpyxl.Workbook()\n"
+                                              "sheet = book.active\n"
+                                              "sheet['A1'] = 'Yan hücreyi değiştirmeyiniz!'\n"
+                                              "sheet['B1'] = 99\n"
+                                              "sheet['A2'] = 'KalanAdet'\n"
+                                              "sheet['B2'] = 321\n"
+                                              "sheet['A3'] = 'Sayac'\n"
+                                              "sheet['B3'] = 5\n"
+                                              "book.save(sys.argv[1])\n");
         QProcess python;
         python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
         QVERIFY(python.waitForFinished(30000) && python.exitCode() == 0);
-        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[0]), le(1, 2)));
-        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(p.counter), le(1, 2)));
+        p.peer().cl_fControl(
+            QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[0]), le(1, 2)));
+        p.peer().cl_fControl(
+            QStringLiteral("set %1 %2").arg(ControllerProject::address(p.counter), le(1, 2)));
         QVERIFY(!p.memory(p.counter, 2).isEmpty());
 
         QList<QPair<quint32, quint32>> asked;
@@ -531,9 +627,9 @@ private slots:
         editor->cl_fFileToMem(false);
         QCOMPARE(asked, (QList<QPair<quint32, quint32>>{qMakePair(99u, 1234567u)}));
         if (confirm) {
-            QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı..."), 0),
-                                     30000);
-            QCOMPARE(p.memory(p.kept[0], 2), le(321, 2));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı..."), 0), 30000);
+            QTRY_COMPARE(p.memory(p.kept[0], 2), le(321, 2));
         } else {
             QVERIFY(p.project.warned(QStringLiteral("Değerler PLC'ye yazılmadı."), 1));
             QCOMPARE(editor->cl_vLinkModu, quint8(0));
