@@ -222,7 +222,8 @@ void _cl_editor::cl_fRunOffer()
     // The controller stopped for the download, which its events could not
     // show while the download ran.
     if (cl_oStopEtiketi) {
-        cl_oStopEtiketi->setStyleSheet(QStringLiteral("background-color: rgba(100, 0, 0, 255); color:white;"));
+        cl_oStopEtiketi->setStyleSheet(
+            QStringLiteral("background-color: rgba(100, 0, 0, 255); color:white;"));
         cl_oStopEtiketi->setText(tr("STOP"));
     }
     if (cl_oPlcInfo)

@@ -279,8 +279,9 @@ void _cl_editor::cl_fFileToMem(bool)
         QString text = book.cl_fReadText(row, 2);
         if (cell.type() == QVariant::Double) {
             const double number = cell.toDouble();
-            text = std::trunc(number) == number && std::fabs(number) < 9.0e15 ? QString::number(qint64(number))
-                                                                              : QString::number(number, 'g', 17);
+            text = std::trunc(number) == number && std::fabs(number) < 9.0e15
+                       ? QString::number(qint64(number))
+                       : QString::number(number, 'g', 17);
         }
         QString value;
         if (!_cl_operandChecks::cl_fWriteValueText(operand->cl_vDataType, text, &value))

@@ -112,8 +112,9 @@ QString shmPeer()
 int peerRead(int offset)
 {
     QProcess peer;
-    peer.start(shmPeer(), {_cl_editor::cl_cSimulatorMemoryName, QString::number(_cl_editor::cl_cSimulatorMemorySize),
-                           QStringLiteral("read"), QString::number(offset)});
+    peer.start(shmPeer(),
+               {_cl_editor::cl_cSimulatorMemoryName, QString::number(_cl_editor::cl_cSimulatorMemorySize),
+                QStringLiteral("read"), QString::number(offset)});
     if (!peer.waitForFinished(5000) || peer.exitCode() != 0)
         return -1;
     return peer.readAllStandardOutput().trimmed().toInt();
@@ -161,14 +162,25 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("cpu");
         QTest::addColumn<QString>("message"); // empty: refused without a word
-        QTest::newRow("no controller") << "none" << "RLQ-164R" << "PLC'ye bağlantı yapınız..";
-        QTest::newRow("not connected") << "offline" << "RLQ-164R" << "";
-        QTest::newRow("no console") << "noconsole" << "RLQ-164R" << "PLC'ye bağlantı yapınız..";
-        QTest::newRow("another RLQ model") << "model37" << "RLQ-164R"
+        QTest::newRow("no controller") << "none"
+                                       << "RLQ-164R"
+                                       << "PLC'ye bağlantı yapınız..";
+        QTest::newRow("not connected") << "offline"
+                                       << "RLQ-164R"
+                                       << "";
+        QTest::newRow("no console") << "noconsole"
+                                    << "RLQ-164R"
+                                    << "PLC'ye bağlantı yapınız..";
+        QTest::newRow("another RLQ model") << "model37"
+                                           << "RLQ-164R"
                                            << "Konfigürasyon CPU modeli ile bağlı cihaz modeli uyuşmuyor!";
         QTest::newRow("an RLQ configuration, a controller of no model")
-            << "model0" << "RLQ-164R" << "Konfigürasyon CPU modeli ile bağlı cihaz modeli uyuşmuyor!";
-        QTest::newRow("port 23 without the maker's prefix") << "foreign" << "RLQ-164R" << "";
+            << "model0"
+            << "RLQ-164R"
+            << "Konfigürasyon CPU modeli ile bağlı cihaz modeli uyuşmuyor!";
+        QTest::newRow("port 23 without the maker's prefix") << "foreign"
+                                                            << "RLQ-164R"
+                                                            << "";
     }
 
     void downloadRefusals()
@@ -182,9 +194,9 @@ private slots:
         if (setup != QLatin1String("none")) {
             bound = std::make_unique<BoundDevice>(
                 editor, setup == QLatin1String("foreign") ? QStringLiteral("0a:1b:2c:3d:4e:5f") : kOwnMac);
-            bound->device->cl_vPlcModel = setup == QLatin1String("model37") ? 37
+            bound->device->cl_vPlcModel = setup == QLatin1String("model37")  ? 37
                                           : setup == QLatin1String("model0") ? 0
-                                                                              : 36;
+                                                                             : 36;
             if (setup == QLatin1String("offline"))
                 bound->device->cl_vConnected = false;
             if (setup == QLatin1String("noconsole")) {
@@ -212,13 +224,18 @@ private slots:
         QTest::addColumn<QString>("loader");
         QTest::addColumn<QString>("message");
         QTest::newRow("loader 103 needs firmware 411")
-            << "400" << "103"
-            << "Bu Bootloader için olması gereken minimum firmware numarası:411 Lütfen firmware'yi güncelleyiniz!";
+            << "400"
+            << "103"
+            << "Bu Bootloader için olması gereken minimum firmware numarası:411 Lütfen firmware'yi "
+               "güncelleyiniz!";
         QTest::newRow("firmware 411 needs loader 103")
-            << "411" << "102"
+            << "411"
+            << "102"
             << "Bu Firmware için olması gereken minimum bootloader numarası:103 Lütfen bootloader'ı "
                "güncelleyiniz!";
-        QTest::newRow("an image not built") << "411" << "103" << "";
+        QTest::newRow("an image not built") << "411"
+                                            << "103"
+                                            << "";
     }
 
     void downloadRefusedBelowTheVersionMinimums()
@@ -245,9 +262,9 @@ private slots:
         QSignalSpy events(bound.device, &_cl_DeviceObject::cl_fDeviceStatus);
 
         editor->cl_fProgramDownload();
-        const QString expected =
-            message.isEmpty() ? QLatin1Char('"') + QFileInfo(image).absoluteFilePath() + QStringLiteral("\" bulunamadı!")
-                              : message;
+        const QString expected = message.isEmpty() ? QLatin1Char('"') + QFileInfo(image).absoluteFilePath() +
+                                                         QStringLiteral("\" bulunamadı!")
+                                                   : message;
         QCOMPARE(online.project.cl_vWarnings, (QList<QPair<QString, int>>{{expected, 1}}));
         QCOMPARE(events.count(), 0); // the controller was asked nothing
         QVERIFY(!editor->cl_vBusy);
@@ -337,9 +354,12 @@ private slots:
 
         bound.emitStatus(static_cast<DeviceStatus>(code));
 
-        QCOMPARE(editor->cl_oDurumEtiketi->text(), status == QLatin1String("-") ? QStringLiteral("vorher") : status);
-        QCOMPARE(editor->cl_oStopEtiketi->text(), runLabel == QLatin1String("-") ? QStringLiteral("vorher") : runLabel);
-        QCOMPARE(editor->cl_oStopEtiketi->styleSheet(), style == QLatin1String("-") ? QStringLiteral("vorher") : style);
+        QCOMPARE(editor->cl_oDurumEtiketi->text(),
+                 status == QLatin1String("-") ? QStringLiteral("vorher") : status);
+        QCOMPARE(editor->cl_oStopEtiketi->text(),
+                 runLabel == QLatin1String("-") ? QStringLiteral("vorher") : runLabel);
+        QCOMPARE(editor->cl_oStopEtiketi->styleSheet(),
+                 style == QLatin1String("-") ? QStringLiteral("vorher") : style);
         QCOMPARE(panel->cl_fState(), panelState < 0 ? 1 : panelState);
         if (ready < 0) {
             QCOMPARE(readySpy.count(), 0);
@@ -462,10 +482,15 @@ private slots:
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no controller") << "none" << "PLC'ye bağlantı yapınız..";
-        QTest::newRow("simulation on") << "simulation" << "Offline simulasyonu kapatınız!";
-        QTest::newRow("controller in STOP") << "stop" << "PLC Stop konumunda. Önce Programı çalıştırınız..";
-        QTest::newRow("checksum not read") << "checksum" << "Program PLC'de çalışan ile uyuşmuyor, önce programı yükleyiniz..";
+        QTest::newRow("no controller") << "none"
+                                       << "PLC'ye bağlantı yapınız..";
+        QTest::newRow("simulation on") << "simulation"
+                                       << "Offline simulasyonu kapatınız!";
+        QTest::newRow("controller in STOP") << "stop"
+                                            << "PLC Stop konumunda. Önce Programı çalıştırınız..";
+        QTest::newRow("checksum not read")
+            << "checksum"
+            << "Program PLC'de çalışan ile uyuşmuyor, önce programı yükleyiniz..";
     }
 
     void linkModeRefusals()
