@@ -5,27 +5,8 @@
 #include "tables/logtab.h"
 
 #include <QDataStream>
-#include <QtEndian>
 
 namespace lumera {
-
-namespace {
-
-// The block's version before its reader takes it; 0 when there is none.
-qint32 peekVersion(QDataStream &stream)
-{
-    if (!stream.device())
-        return 0;
-    const QByteArray bytes = stream.device()->peek(4);
-    return bytes.size() == 4 ? qFromBigEndian<qint32>(bytes.constData()) : 0;
-}
-
-_cl_sectionRead refusal(qint32 version, qint32 known)
-{
-    return version > known ? _cl_sectionRead::NotSupported : _cl_sectionRead::Damaged;
-}
-
-} // namespace
 
 void _cl_dataLogSection::cl_fSave(QDataStream &stream)
 {
@@ -34,10 +15,10 @@ void _cl_dataLogSection::cl_fSave(QDataStream &stream)
 
 _cl_sectionRead _cl_dataLogSection::cl_fLoad(QDataStream &stream)
 {
-    const qint32 version = peekVersion(stream);
+    const qint32 version = cl_fPeekVersion(stream);
     if (cl_oPage->cl_fLoad(stream))
         return _cl_sectionRead::Read;
-    return refusal(version, _cl_logtab::cl_vBlockVersion);
+    return cl_fRefusal(version, _cl_logtab::cl_vBlockVersion);
 }
 
 void _cl_operandGroupsSection::cl_fSave(QDataStream &stream)
@@ -47,10 +28,10 @@ void _cl_operandGroupsSection::cl_fSave(QDataStream &stream)
 
 _cl_sectionRead _cl_operandGroupsSection::cl_fLoad(QDataStream &stream)
 {
-    const qint32 version = peekVersion(stream);
+    const qint32 version = cl_fPeekVersion(stream);
     if (cl_oGroups->cl_fLoad(stream))
         return _cl_sectionRead::Read;
-    return refusal(version, _cl_kume_widget::cl_vBlockVersion);
+    return cl_fRefusal(version, _cl_kume_widget::cl_vBlockVersion);
 }
 
 _cl_groupInfo _cl_operandGroupsSection::cl_fGroupInfo(const QString &groupName) const

@@ -3,10 +3,11 @@
 #include "ladder/scene/layerhost.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
-
-class QDataStream;
+#include <QtEndian>
 
 namespace lumera {
 
@@ -31,6 +32,22 @@ public:
     virtual QString cl_fSectionName() const = 0;
     virtual void cl_fSave(QDataStream &stream) = 0;
     virtual _cl_sectionRead cl_fLoad(QDataStream &stream) = 0;
+
+protected:
+    // The block's version before its reader takes it; 0 when there is none.
+    static qint32 cl_fPeekVersion(QDataStream &stream)
+    {
+        if (!stream.device())
+            return 0;
+        const QByteArray bytes = stream.device()->peek(4);
+        return bytes.size() == 4 ? qFromBigEndian<qint32>(bytes.constData()) : 0;
+    }
+    // A block its reader refused: one of a newer version than the reader
+    // knows is one this program cannot open yet, any other is damaged.
+    static _cl_sectionRead cl_fRefusal(qint32 version, qint32 known)
+    {
+        return version > known ? _cl_sectionRead::NotSupported : _cl_sectionRead::Damaged;
+    }
 };
 
 // The PID blocks: their block, and the names the commands offer.

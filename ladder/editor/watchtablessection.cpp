@@ -11,7 +11,10 @@ void _cl_watchTablesSection::cl_fSave(QDataStream &stream)
 
 _cl_sectionRead _cl_watchTablesSection::cl_fLoad(QDataStream &stream)
 {
-    return cl_oPanel->cl_fLoad(stream) ? _cl_sectionRead::Read : _cl_sectionRead::Damaged;
+    const qint32 version = cl_fPeekVersion(stream);
+    if (cl_oPanel->cl_fLoad(stream))
+        return _cl_sectionRead::Read;
+    return cl_fRefusal(version, _cl_oprwatch_tablo::cl_vBlockVersion);
 }
 
 } // namespace lumera

@@ -8,9 +8,10 @@ namespace lumera {
 
 class _cl_oprwatch_tablo;
 
-// The watch tables' block of the project file. A block of another version or
-// one cut short refuses the project as damaged: blocks carry no length, so
-// nothing after it could be found.
+// The watch tables' block of the project file. A block that cannot be read
+// whole refuses the project (one of a newer version as one this program
+// cannot open yet, any other as damaged): blocks carry no length, so nothing
+// after it could be found.
 class _cl_watchTablesSection : public _cl_projectSection
 {
     Q_DECLARE_TR_FUNCTIONS(_cl_watchTablesSection)

@@ -17,7 +17,6 @@ namespace lumera {
 
 namespace {
 
-constexpr qint32 kVersion = 1;
 const QString kEmptyRow = QStringLiteral("_NULL_");
 
 QToolButton *tableButton(const QString &text, const QString &icon, QWidget *parent)
@@ -120,7 +119,7 @@ void _cl_oprwatch_tablo::cl_fClear()
 
 void _cl_oprwatch_tablo::cl_fSave(QDataStream &stream) const
 {
-    stream << kVersion << qint32(cl_oTabs->count());
+    stream << cl_vBlockVersion << qint32(cl_oTabs->count());
     for (int i = 0; i < cl_oTabs->count(); ++i) {
         const _cl_oprwatch_tabWidget *page = cl_fTable(i);
         const LMdModel *model = page->cl_oModel;
@@ -137,7 +136,7 @@ bool _cl_oprwatch_tablo::cl_fLoad(QDataStream &stream)
     cl_fClear();
     qint32 version = 0;
     stream >> version;
-    if (stream.status() != QDataStream::Ok || version != kVersion)
+    if (stream.status() != QDataStream::Ok || version != cl_vBlockVersion)
         return false;
     qint32 tables = 0;
     stream >> tables;

@@ -23,6 +23,9 @@ class _cl_oprwatch_tablo : public QWidget
 public:
     explicit _cl_oprwatch_tablo(_cl_operandManager *manager, QWidget *parent = nullptr);
 
+    // The version of the block this program writes and reads.
+    static constexpr qint32 cl_vBlockVersion = 1;
+
     // The block: int32 version 1, int32 table count, per table its name, its
     // int32 row count and per row the operand's name or "_NULL_".
     void cl_fSave(QDataStream &stream) const;

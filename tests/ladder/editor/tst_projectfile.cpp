@@ -11,6 +11,7 @@
 #include "ladder/editor/sectionstandins.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "link/watch/oprwatchtablo.h"
 #include "tables/kumepage.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
@@ -513,14 +514,18 @@ private slots:
     {
         QTest::addColumn<QString>("block");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("watch tables") << "watch" << ProjectStream().i32(1).i32(0).bytes;
-        QTest::newRow("PID stand-in") << "pid" << ProjectStream().i32(1).i16(0).bytes;
+        QTest::addColumn<int>("newer"); // how a block of a newer version is taken
+        QTest::newRow("watch tables")
+            << "watch" << ProjectStream().i32(1).i32(0).bytes << int(_cl_sectionRead::NotSupported);
+        QTest::newRow("PID stand-in")
+            << "pid" << ProjectStream().i32(1).i16(0).bytes << int(_cl_sectionRead::Damaged);
     }
 
     void emptyBlocksWriteAndReadTheEmptyLayout()
     {
         QFETCH(QString, block);
         QFETCH(QByteArray, bytes);
+        QFETCH(int, newer);
         EditorProject project;
         std::unique_ptr<_cl_projectSection> owned;
         _cl_projectSection *section = project.cl_vEditor->cl_fWatchTablesSection();
@@ -539,7 +544,7 @@ private slots:
         QByteArray other = bytes;
         other[3] = 2; // a version its panel never wrote
         QDataStream wrong(other);
-        QCOMPARE(section->cl_fLoad(wrong), _cl_sectionRead::Damaged);
+        QCOMPARE(int(section->cl_fLoad(wrong)), newer);
         QDataStream cut(bytes.left(bytes.size() - 1));
         QCOMPARE(section->cl_fLoad(cut), _cl_sectionRead::Damaged);
     }
@@ -647,6 +652,43 @@ private slots:
         QVERIFY(project.warned(message, 1));
         QVERIFY(project.cl_vEditor->cl_fKumeWidget()->cl_vPages.isEmpty());
         QVERIFY(project.cl_vEditor->cl_fLogTab()->cl_oEntries.isEmpty());
+    }
+
+    // The watch tables' block is followed by the panel screens' block; a
+    // watch block that cannot be read refuses the project by name.
+    void refusedWatchBlocks_data()
+    {
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a newer version")
+            << ProjectStream().i32(2).i32(0).i32(1).flag(false).bytes
+            << QStringLiteral(
+                   "Bu proje, bu sürümün henüz açamadığı bir bölüm içeriyor: \"İzleme tabloları\". "
+                   "Proje açılmadı.");
+        QTest::newRow("version 0") << ProjectStream().i32(0).i32(0).i32(1).flag(false).bytes
+                                   << QStringLiteral(
+                                          "Proje dosyası bozuk, açılamadı: \"İzleme tabloları\" bölümü "
+                                          "okunamıyor.");
+    }
+
+    void refusedWatchBlocks()
+    {
+        QFETCH(QByteArray, to);
+        QFETCH(QString, message);
+        ProjectStream s = projectOf(13);
+        const QByteArray from = ProjectStream().i32(1).i32(0).i32(1).flag(false).bytes;
+        const int at = s.bytes.indexOf(from);
+        QVERIFY(at >= 0);
+        QCOMPARE(s.bytes.indexOf(from, at + 1), -1);
+        s.bytes.replace(at, from.size(), to);
+        EditorProject project;
+        const QString path = project.path(QStringLiteral("Izleme.zpr"));
+        writeFile(path, s.trailer().bytes);
+        QVERIFY(!project.cl_vEditor->cl_fProjeOku(path));
+        QVERIFY2(project.warned(message, 1),
+                 qPrintable(project.cl_vWarnings.isEmpty() ? QString() : project.cl_vWarnings.last().first));
+        QCOMPARE(project.cl_vEditor->cl_fWatchPanel()->cl_fTableCount(), 0);
+        QVERIFY(project.cl_vEditor->cl_oLayerList.isEmpty());
     }
 
     void aWidePageIsReadWithItsWidth()
