@@ -48,7 +48,8 @@ std::unique_ptr<_cl_pidBlockInfo> _cl_pidPageList::cl_fPIDBlockInfo(int i)
             continue;
         }
         if (!operand->cl_vRetentive)
-            operand->cl_vPowerOnValue = page.cl_vPowerOnTexts.value(key);
+            operand->cl_vPowerOnValue =
+                _cl_pidBlockInfo::cl_fChoiceValue(key, page.cl_vPowerOnTexts.value(key));
     }
     for (auto it = page.cl_vPowerOnTexts.cbegin(); it != page.cl_vPowerOnTexts.cend(); ++it) {
         const int position = _cl_pidBlockInfo::cl_fPowerOnPosition(it.key());

@@ -7,9 +7,8 @@
 
 namespace lumera {
 
-// The PID pages as plain data, for projects while the PID tuning panel is
-// not part of the program (the editor's list stays empty) and for tests.
-// The block record is made as the panel makes it.
+// The PID pages as plain data, for a build host without a PID panel (the
+// build's own tests). The block record is made as the panel makes it.
 class _cl_pidPageList : public _cl_pidPageSource
 {
 public:

@@ -1,5 +1,7 @@
 #include "core/pidblockinfo.h"
 
+#include <QCoreApplication>
+
 namespace lumera {
 
 namespace {
@@ -10,6 +12,16 @@ namespace {
 constexpr int kNameKeys[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 10, 14, 15, 16};
 constexpr int kPowerOnKeys[] = {2, 3, 4, 5, 6, 7, 8, 9, -1, -1, 12, 13, 10, 14, 15, 16};
 constexpr int kFirstPowerOnPosition = 15;
+
+struct Choice
+{
+    int key;
+    const char *text;
+    const char *value;
+};
+const Choice kChoices[] = {{9, "Isıtma", "0"},   {9, "Soğutma", "1"},  {10, "On/Off", "0"},
+                           {10, "Oransal", "1"}, {15, "Optimum", "0"}, {15, "Agresif", "1"},
+                           {15, "Yumuşak", "2"}};
 
 } // namespace
 
@@ -29,6 +41,19 @@ int _cl_pidBlockInfo::cl_fPowerOnPosition(int key)
         if (kPowerOnKeys[i] == key)
             return kFirstPowerOnPosition + i;
     return -1;
+}
+
+QString _cl_pidBlockInfo::cl_fChoiceValue(int key, const QString &text)
+{
+    for (const Choice &choice : kChoices) {
+        if (choice.key != key)
+            continue;
+        // The PID page shows its choices in its own translation context.
+        if (text == QString::fromUtf8(choice.text) ||
+            text == QCoreApplication::translate("_cl_wPIDTab", choice.text))
+            return QLatin1String(choice.value);
+    }
+    return text;
 }
 
 } // namespace lumera

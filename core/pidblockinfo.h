@@ -25,6 +25,13 @@ public:
     static int cl_fNamePosition(int key);
     static int cl_fPowerOnPosition(int key);
 
+    // The value a choice parameter's text stands for, as the operand of the
+    // parameter starts with it: direction (key 9) "Isıtma" 0, "Soğutma" 1;
+    // output type (10) "On/Off" 0, "Oransal" 1; hardness (15) "Optimum" 0,
+    // "Agresif" 1, "Yumuşak" 2 (each also in the PID page's language). Any
+    // other key or text is its own value.
+    static QString cl_fChoiceValue(int key, const QString &text);
+
     QString cl_vParamText[cl_cTextCount];
     int cl_vPIDNo = 0;
 };

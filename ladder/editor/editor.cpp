@@ -20,12 +20,13 @@
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/messagepanelsection.h"
 #include "ladder/editor/operandpagesections.h"
+#include "ladder/editor/pidpanelsection.h"
 #include "ladder/editor/projeogesi.h"
-#include "ladder/editor/sectionstandins.h"
 #include "ladder/editor/watchtablessection.h"
 #include "ladder/editor/websocketserver.h"
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
+#include "link/pid/pid_main_widget.h"
 #include "link/plccomm.h"
 #include "link/views/plcinfo.h"
 #include "link/watch/oprwatchtablo.h"
@@ -164,13 +165,19 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     // The watch tables keep their own block.
     cl_oWatchPanel = new _cl_oprwatch_tablo(cl_vOperandManager);
     cl_vWatchBlock = std::make_unique<_cl_watchTablesSection>(cl_oWatchPanel);
-    // The blocks of panels this program does not have yet.
-    cl_vPidStandIn = std::make_unique<_cl_pidStandIn>();
     // The data-logging page and the operand groups keep their own blocks.
     cl_oLogTab = new _cl_logtab(cl_vOperandManager);
     cl_oKumeWidget = new _cl_kume_widget(cl_vOperandManager);
     cl_vLogBlock = std::make_unique<_cl_dataLogSection>(cl_oLogTab);
     cl_vGroupBlock = std::make_unique<_cl_operandGroupsSection>(cl_oKumeWidget);
+    // The PID blocks: their panel keeps their block and asks the project
+    // about the operands it deletes.
+    cl_oPidPanel = new _cl_pid_main_widget(cl_vOperandManager);
+    cl_vPidBlock = std::make_unique<_cl_pidPanelSection>(cl_oPidPanel);
+    connect(cl_oPidPanel, &_cl_pid_main_widget::cl_sOperandSilinecek, this, &_cl_editor::cl_fOperandSilinecek);
+    connect(cl_oPidPanel, &_cl_pid_main_widget::cl_fLinkButonPressed, this, &_cl_editor::cl_fLinkClicked);
+    connect(cl_oPidPanel, &_cl_pid_main_widget::cl_sOperandKonfigdeVarmi, this,
+            &_cl_editor::cl_fOperandKonfigdeVarmi);
     connect(cl_oKumeWidget, &_cl_kume_widget::cl_sDegisiklikvar, this, &_cl_editor::cl_fDegisikikOldu);
     connect(cl_oKumeWidget, &_cl_kume_widget::cl_sUyar, this, &_cl_editor::cl_fUyarSlot);
     // The notification messages keep their own block; a change of their
@@ -256,6 +263,8 @@ _cl_editor::~_cl_editor()
     cl_oKonfig = nullptr;
     delete cl_oLogTab;
     cl_oLogTab = nullptr;
+    delete cl_oPidPanel;
+    cl_oPidPanel = nullptr;
     delete cl_oKumeWidget;
     cl_oKumeWidget = nullptr;
     delete cl_oMesajWidget;

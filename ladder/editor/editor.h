@@ -69,6 +69,7 @@ class _cl_ObjeProperties;
 class _cl_layer;
 class cl_cUploader;
 class _cl_logtab;
+class _cl_pid_main_widget;
 class _cl_OprTabloWidget;
 class _cl_parametrewidget;
 class _cl_object;
@@ -190,6 +191,7 @@ public:
     // with it); the window of the project shows them. The declaration grid is
     // made and kept but shown nowhere.
     _cl_logtab *cl_fLogTab() const { return cl_oLogTab; }
+    _cl_pid_main_widget *cl_fPidPanel() const { return cl_oPidPanel; }
     _cl_kume_widget *cl_fKumeWidget() const { return cl_oKumeWidget; }
     // The notification messages panel (made with the editor, no parent,
     // deleted with it) and what code generation asks of it.
@@ -810,7 +812,7 @@ private:
     QPixmap cl_vUncheckedPixmap;
 
     // Blocks of the project file: the stand-ins, and what is in use.
-    std::unique_ptr<_cl_pidSection> cl_vPidStandIn;
+    std::unique_ptr<_cl_pidSection> cl_vPidBlock;
     std::unique_ptr<_cl_projectSection> cl_vLogBlock;
     std::unique_ptr<_cl_groupSection> cl_vGroupBlock;
     std::unique_ptr<_cl_messagePanelSection> cl_vMessageBlock;
@@ -820,6 +822,7 @@ private:
     _cl_groupSection *cl_oGroupSection = nullptr;
     _cl_messageSection *cl_oMessageSection = nullptr;
     _cl_logtab *cl_oLogTab = nullptr;
+    _cl_pid_main_widget *cl_oPidPanel = nullptr;
     _cl_kume_widget *cl_oKumeWidget = nullptr;
     _cl_mesaj_ana_widget *cl_oMesajWidget = nullptr;
     _cl_OprTabloWidget *cl_oOprTablo = nullptr;

@@ -5,6 +5,7 @@
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
+#include "link/pid/pid_main_widget.h"
 
 namespace lumera {
 
@@ -55,6 +56,11 @@ void _cl_editorBuildHost::cl_fAddFindEntry(int page, int item, const QString &te
         kind == 0 && page >= 0 && page < pages.size() ? pages.at(page)->cl_vPageNumber : page;
     if (_cl_errorList *list = cl_oEditor->cl_fErrorList())
         list->cl_fAddEntry(number, item, text, kind);
+}
+
+_cl_pidPageSource *_cl_editorBuildHost::cl_fPidPages() const
+{
+    return cl_oEditor->cl_fPidPanel();
 }
 
 _cl_logtab *_cl_editorBuildHost::cl_fLogTab() const

@@ -13,12 +13,11 @@ namespace lumera {
 class _cl_editor;
 
 // The editor's answers to code generation: its pages, operands,
-// configuration, linked controller, data panels and notification messages.
-// The PID pages are the plain stand-in until their panel is part of the
-// program (no PID page); the panel compiler is the real one. It answers the
-// build driver too: the busy flag, the build state in the PLC frame, the
-// simulation mode, the project header and the package and USB-stick
-// questions.
+// configuration, linked controller, data panels and notification messages
+// (the PID pages are the editor's PID panel); the panel compiler is the real
+// one. It answers the build driver too: the busy flag, the build state in the
+// PLC frame, the simulation mode, the project header and the package and
+// USB-stick questions.
 class _cl_editorBuildHost : public _cl_buildHost, public _cl_pipelineHost
 {
 public:
@@ -40,7 +39,7 @@ public:
     void cl_fStoreOpenCProgram() override;
     void cl_fClearFindList() override;
     void cl_fAddFindEntry(int page, int item, const QString &text, int kind) override;
-    _cl_pidPageSource *cl_fPidPages() const override { return &cl_oPidPages; }
+    _cl_pidPageSource *cl_fPidPages() const override;
     _cl_messageSource *cl_fMessages() const override;
     _cl_logtab *cl_fLogTab() const override;
     _cl_kume_widget *cl_fKumeWidget() const override;
@@ -74,7 +73,6 @@ public:
 
     // What the build reported, in order; the editor's find list shows them.
     QList<Finding> cl_vFindings;
-    mutable _cl_pidPageList cl_oPidPages;
     mutable _cl_hmiTableSource cl_oPanelTables;
 
 private:

@@ -4,6 +4,8 @@
 // window of sub-program calls.
 #include "ladder/editor/editor.h"
 
+#include "link/pid/pid_main_widget.h"
+
 #include "core/commanddef.h"
 #include "core/languagetext.h"
 #include "ladder/editor/editorbuildhost.h"
@@ -13,6 +15,7 @@
 #include "ladder/editor/parametrewidget.h"
 #include "ladder/editor/projectsection.h"
 #include "ladder/scene/layer.h"
+#include "link/pid/pid_main_widget.h"
 
 #include <QStyle>
 
@@ -104,7 +107,7 @@ int _cl_editor::cl_fPIDIndexOf(const QString &name) const
 
 _cl_operandDataDeger *_cl_editor::cl_fPIDParamObject(int i, int key) const
 {
-    return cl_oBuildHost ? cl_oBuildHost->cl_fPidPages()->cl_fPIDParamObject(i, key) : nullptr;
+    return cl_oPidPanel ? cl_oPidPanel->cl_fPIDParamObject(i, key) : nullptr;
 }
 
 } // namespace lumera

@@ -13,6 +13,7 @@
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/messagepanelsection.h"
 #include "ladder/editor/projectsection.h"
+#include "link/pid/pid_main_widget.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
 #include "ladder/editor/projeogesi.h"
@@ -409,6 +410,7 @@ void _cl_editor::cl_fProjeyiBosalt()
     cl_fDeletePages();
     cl_oLogTab->cl_fClear();
     cl_oKumeWidget->cl_fClear();
+    cl_oPidPanel->cl_fClear();
     cl_fOperandlariTemizle();
     cl_vDegisiklikVar = false;
 }
@@ -586,7 +588,7 @@ void _cl_editor::cl_fSetWatchTablesSection(_cl_projectSection *section)
 
 void _cl_editor::cl_fSetPidSection(_cl_pidSection *section)
 {
-    cl_oPidSection = section ? section : cl_vPidStandIn.get();
+    cl_oPidSection = section ? section : cl_vPidBlock.get();
 }
 
 void _cl_editor::cl_fSetDataLogSection(_cl_projectSection *section)

@@ -196,8 +196,9 @@ void TestPidModules::pageChoicesBecomePowerOnValues_data()
                              << "1";
     QTest::newRow("no choice") << "" << false << "0"
                                << "1";
-    // A page a module runs keeps what its page gave its operands.
-    QTest::newRow("taken over") << "Soğutma" << true << "Soğutma"
+    // A page a module runs keeps what its page gave its operands: the value
+    // its choice stands for.
+    QTest::newRow("taken over") << "Soğutma" << true << "1"
                                 << "0";
 }
 

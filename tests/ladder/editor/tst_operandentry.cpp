@@ -19,6 +19,8 @@
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "link/pid/pid_main_widget.h"
+#include "link/pid/wpidtab.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/ladder/editor/fakesections.h"
 #include "tests/support/testenvironment.h"
@@ -676,18 +678,10 @@ private slots:
     void pidBlockFillsItsSlots()
     {
         Project p;
-        FakePids pids;
-        pids.names = QStringList{QStringLiteral("Isi"), QStringLiteral("Basinc")};
-        pids.numbers = {1, 2};
-        p.editor->cl_fSetPidSection(&pids);
+        _cl_pid_main_widget *pids = p.editor->cl_fPidPanel();
+        pids->cl_fAddPIDTab(true)->cl_fSetName(QStringLiteral("Isi"));
+        pids->cl_fAddPIDTab(true)->cl_fSetName(QStringLiteral("Basinc"));
         p.editor->cl_fUpdatePIDComboList();
-        _cl_operandManager *operands = p.project.cl_vOperands;
-        _cl_pidPageList::Page page;
-        page.cl_vPIDNo = 2;
-        page.cl_vOperands = {{13, declare(operands, "pid_Ayar2", "Bit")},
-                             {14, declare(operands, "pid_Kayit2", "Bit")},
-                             {4, declare(operands, "pid_AktifPasif2", "Bit")}};
-        p.editor->cl_fBuildHost()->cl_oPidPages.cl_vPages = {_cl_pidPageList::Page(), page};
 
         QVERIFY(p.active());
         _cl_object *object = p.place(123);
@@ -700,14 +694,13 @@ private slots:
         emit form->cl_oChoiceCombo->textActivated(QStringLiteral("Basinc"));
         settle();
         QCOMPARE(object->cl_fOperand(0)->cl_vPowerOnValue, QStringLiteral("Basinc"));
-        QCOMPARE(object->cl_fOperand(1)->cl_vName, QStringLiteral("pid_Ayar2"));
-        QCOMPARE(object->cl_fOperand(5)->cl_vName, QStringLiteral("pid_Kayit2"));
-        QCOMPARE(object->cl_fOperand(7)->cl_vName, QStringLiteral("pid_AktifPasif2"));
+        QCOMPARE(object->cl_fOperand(1)->cl_vName, QStringLiteral("pid_Durumu1"));
+        QCOMPARE(object->cl_fOperand(5)->cl_vName, QStringLiteral("pid_guncelle1"));
+        QCOMPARE(object->cl_fOperand(7)->cl_vName, QStringLiteral("pid_AktifPasif1"));
         QCOMPARE(p.page->cl_vUndoStack->count(), steps + 1);
         p.page->cl_vUndoStack->undo();
         QVERIFY(!object->cl_fOperand(0));
-        QCOMPARE(object->cl_fOperand(1)->cl_vName, QStringLiteral("pid_Ayar2"));
-        p.editor->cl_fSetPidSection(nullptr);
+        QCOMPARE(object->cl_fOperand(1)->cl_vName, QStringLiteral("pid_Durumu1"));
     }
 
     // The pop-up lies over its slot and is pulled left to end at the right

@@ -7,8 +7,8 @@
 #include "ladder/editor/editor.h"
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/projectfilecheck.h"
+#include "ladder/editor/projectsection.h"
 #include "ladder/editor/projeogesi.h"
-#include "ladder/editor/sectionstandins.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "link/watch/oprwatchtablo.h"
@@ -480,9 +480,11 @@ private slots:
         const QByteArray designer = ProjectStream().i32(1).flag(false).i32(1).i16(2).bytes;
         QTest::newRow("panel screens")
             << designer << ProjectStream().i32(1).flag(true).i32(1).i16(2).bytes << "Panel ekranları";
-        QTest::newRow("PID blocks") << ProjectStream().i32(1).i16(0).i32(4321).bytes
-                                    << ProjectStream().i32(1).i16(1).i32(4321).bytes << "PID blokları";
-        // The message panel is part of the program; a section of a newer version is refused by name.
+        // The PID and message panels are part of the program; a section of a
+        // newer version is refused by name.
+        QTest::newRow("PID blocks of a newer version")
+            << ProjectStream().i32(1).i16(0).i32(4321).bytes << ProjectStream().i32(2).i16(0).i32(4321).bytes
+            << "PID blokları";
         QTest::newRow("messages of a newer version")
             << ProjectStream().i32(1).i32(5).i32(0).bytes << ProjectStream().i32(2).i32(5).i32(0).bytes
             << "Bildirim mesajları";
@@ -517,8 +519,8 @@ private slots:
         QTest::addColumn<int>("newer"); // how a block of a newer version is taken
         QTest::newRow("watch tables")
             << "watch" << ProjectStream().i32(1).i32(0).bytes << int(_cl_sectionRead::NotSupported);
-        QTest::newRow("PID stand-in")
-            << "pid" << ProjectStream().i32(1).i16(0).bytes << int(_cl_sectionRead::Damaged);
+        QTest::newRow("PID blocks") << "pid" << ProjectStream().i32(1).i16(0).bytes
+                                    << int(_cl_sectionRead::NotSupported);
     }
 
     void emptyBlocksWriteAndReadTheEmptyLayout()
@@ -527,12 +529,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, newer);
         EditorProject project;
-        std::unique_ptr<_cl_projectSection> owned;
-        _cl_projectSection *section = project.cl_vEditor->cl_fWatchTablesSection();
-        if (block == QLatin1String("pid")) {
-            owned = std::make_unique<_cl_pidStandIn>();
-            section = owned.get();
-        }
+        _cl_projectSection *section = block == QLatin1String("pid")
+                                          ? project.cl_vEditor->cl_fPidSection()
+                                          : project.cl_vEditor->cl_fWatchTablesSection();
         QDataStream in(bytes);
         QCOMPARE(section->cl_fLoad(in), _cl_sectionRead::Read);
         QVERIFY(in.atEnd());

@@ -1,0 +1,744 @@
+#include "link/pid/wpidtab.h"
+
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "link/pid/pidtimeticker.h"
+#include "tables/grid/celleditor.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/tablecol.h"
+#include "ui_wpidtab.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDebug>
+#include <QSpacerItem>
+#include <QTimer>
+#include <qcustomplot.h>
+
+#include <cmath>
+
+namespace lumera {
+
+namespace {
+
+// The panel's texts, in the context code generation compares the choice
+// texts in.
+QString pidText(const char *text)
+{
+    return QCoreApplication::translate("_cl_wPIDTab", text);
+}
+
+struct RowDef
+{
+    const char *label;
+    const char *stem; // operand name without the PID number; null for a heading
+    const char *type;
+    bool retentive;
+    const char *powerOn;
+    bool translateLabel;
+};
+
+// The rows in key order.
+const RowDef kRows[_cl_wPIDTab::cl_eRowCount] = {
+    {"PID katsayıları", nullptr, nullptr, false, nullptr, true},
+    {"Proses değeri", "pid_ProsesDeger", "Integer", false, "0", true},
+    {"Set değeri", "pid_SetDeger", "Integer", true, "0", true},
+    {"PID Çıkışı", "pid_Cikis", "Integer", false, "0", true},
+    {"Aktif/Pasif", "pid_AktifPasif", "Bit", true, "0", true},
+    {"kP", "pid_kp", "Real", true, "0", false},
+    {"ki", "pid_ki", "Real", true, "0", false},
+    {"kd", "pid_kd", "Real", true, "0", false},
+    {"Çevrim süresi (ms)", "pid_CevrimSure", "Integer", false, "1000", true},
+    {"Çalışma yönü", "pid_Yon", "Integer", false, "Isıtma", true},
+    {"Çıkış tipi", "pid_CikisTip", "Integer", false, "On/Off", true},
+    {"Autotune katsayıları", nullptr, nullptr, false, nullptr, true},
+    {"Emniyet sıcaklığı", "pid_EmniyetSic", "Integer", false, "1000", true},
+    {"Autotune durumu", "pid_Durumu", "Integer", false, "0", true},
+    {"Parametreleri kaydet", "pid_guncelle", "Bit", false, "0", true},
+    {"Sertlik derecesi", "pid_Sertlik", "Integer", false, "Optimum", true},
+    {"Adaptif Tune Aktif", "pid_AdaptifTuneEnable", "Bit", false, "0", true},
+};
+
+// The choices of the choice rows, item texts with the values they stand for.
+struct Choice
+{
+    const char *text;
+    const char *value;
+};
+const Choice kDirection[] = {{"Isıtma", "0"}, {"Soğutma", "1"}};
+const Choice kOutputType[] = {{"On/Off", "0"}, {"Oransal", "1"}};
+const Choice kHardness[] = {{"Optimum", "0"}, {"Agresif", "1"}, {"Yumuşak", "2"}};
+
+QList<Choice> choicesOf(int key)
+{
+    switch (key) {
+    case _cl_wPIDTab::cl_eDirection:
+        return {std::begin(kDirection), std::end(kDirection)};
+    case _cl_wPIDTab::cl_eOutputType:
+        return {std::begin(kOutputType), std::end(kOutputType)};
+    case _cl_wPIDTab::cl_eHardness:
+        return {std::begin(kHardness), std::end(kHardness)};
+    default:
+        return {};
+    }
+}
+
+bool isHeading(int key)
+{
+    return key == _cl_wPIDTab::cl_eHeading || key == _cl_wPIDTab::cl_eAutotuneHeading;
+}
+
+// Live cells that are check boxes, and live cells that take coefficients.
+bool isCheckLive(int key)
+{
+    return key == _cl_wPIDTab::cl_eActive || key == _cl_wPIDTab::cl_eSave || key == _cl_wPIDTab::cl_eAdaptive;
+}
+
+bool isCoefficient(int key)
+{
+    return key == _cl_wPIDTab::cl_eKp || key == _cl_wPIDTab::cl_eKi || key == _cl_wPIDTab::cl_eKd;
+}
+
+constexpr int kAlignRight = Qt::AlignRight | Qt::AlignVCenter; // 130
+constexpr int kAlignLeft = Qt::AlignLeft | Qt::AlignVCenter;   // 129
+
+// The live column's range for the rows without one of their own.
+constexpr double kLiveMin = 0;
+constexpr double kLiveMax = 100000;
+constexpr double kCoefficientMax = 1000;
+
+// The value range an operand of the type can hold in the controller.
+bool fitsType(const QString &type, double value)
+{
+    if (type == QLatin1String("Bit"))
+        return value == 0 || value == 1;
+    if (type == QLatin1String("Integer"))
+        return value >= -2147483648.0 && value <= 2147483647.0 && value == std::floor(value);
+    if (type == QLatin1String("Real"))
+        return std::isfinite(value) && std::fabs(value) <= 3.4028234663852886e38;
+    return false;
+}
+
+double nowSeconds()
+{
+    return QDateTime::currentMSecsSinceEpoch() / 1000.0;
+}
+
+} // namespace
+
+_cl_wPIDTab::_cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget *parent)
+    : QWidget(parent), cl_oOperandManager(operandManager), ui(new Ui::_cl_wPIDTab), cl_vNow(&nowSeconds)
+{
+    // 1.
+    cl_vPIDNo = pidNo;
+    cl_vPIDNoText = QString::number(pidNo);
+    cl_vName = pidText("PID") + cl_vPIDNoText;
+    ui->setupUi(this);
+    ui->lineEdit->setText(cl_vName);
+
+    // 2.
+    cl_oTable = new _cl_lmd_grid(this);
+    ui->gridLayout->addItem(new QSpacerItem(2, 2, QSizePolicy::Expanding, QSizePolicy::Fixed), 0, 1);
+    ui->gridLayout->addWidget(cl_oTable, 0, 2);
+    ui->gridLayout->addItem(new QSpacerItem(2, 2, QSizePolicy::Expanding, QSizePolicy::Fixed), 0, 4);
+
+    // 3.
+    connect(cl_oTable, &_cl_lmd_grid::cl_sCellValidate, this, &_cl_wPIDTab::cl_sCellValidate);
+    cl_oTable->cl_fSetRowHeight(int(cl_oGlobalEnv->cl_fScaleY(7)));
+    _cl_TableCol *label = cl_oTable->cl_fAddColumn(pidText("Açıklama"));
+    label->cl_fSetKind(CellKind::None);
+    label->cl_fSetReadOnly(true);
+    label->cl_fSetAlignment(kAlignRight);
+    label->cl_fSetWidth(160);
+    label->cl_oCellBackground = QColor(220, 220, 220);
+    _cl_TableCol *name = cl_oTable->cl_fAddColumn(pidText("Ad"));
+    name->cl_fSetKind(CellKind::Text);
+    name->cl_fSetAlignment(kAlignLeft);
+    name->cl_fSetWidth(150);
+    name->cl_oEditor->cl_vMaxLength = 20;
+    _cl_TableCol *powerOn = cl_oTable->cl_fAddColumn(pidText("Enerjilenme değeri"));
+    powerOn->cl_fSetKind(CellKind::Numeric);
+    powerOn->cl_fSetAlignment(kAlignLeft);
+    powerOn->cl_fSetWidth(100);
+    powerOn->cl_oEditor->cl_fSetNumberFormat(0, 1000, powerOn->cl_oEditor->cl_vDigits, 0);
+    _cl_TableCol *live = cl_oTable->cl_fAddColumn(pidText("Link"));
+    live->cl_fSetKind(CellKind::Numeric);
+    live->cl_fSetAlignment(kAlignLeft);
+    live->cl_fSetWidth(100);
+    live->cl_oEditor->cl_fSetNumberFormat(kLiveMin, kLiveMax, live->cl_oEditor->cl_vDigits, 0);
+    cl_oTable->cl_fSetHeaderVisible(false);
+    cl_oTable->cl_fSetSortable(false);
+    cl_oTable->cl_fSetFilterRow(false);
+    cl_oTable->cl_fCreateTable();
+    cl_oTable->setMinimumHeight(200);
+
+    // 4.
+    if (cl_oOperandManager) {
+        connect(cl_oOperandManager, &_cl_operandManager::cl_fLinkValuesUpdate, this,
+                &_cl_wPIDTab::cl_fLinkValuesUpdate);
+        connect(cl_oOperandManager, &_cl_operandManager::cl_fOnlineSimulasyonSet, this,
+                &_cl_wPIDTab::cl_fSimulationStartedStoped);
+        // A record deleted elsewhere must not stay bound: every reader of the
+        // bindings would reach freed memory.
+        connect(cl_oOperandManager, &_cl_operandManager::cl_sTumLayerObjelerindenOperandSil, this,
+                &_cl_wPIDTab::cl_fOperandGone);
+    }
+
+    // 5.
+    cl_fSetupPlot();
+
+    // 6.
+    cl_vLastStatus = 0;
+    cl_oStatusTexts = QStringList{pidText("0>Stop"),
+                                  pidText("1>Started"),
+                                  pidText("2>Aktif"),
+                                  pidText("3>Bitti..Başarılı"),
+                                  pidText("4>Bitti..Proses değeri limiti aştı!"),
+                                  pidText("5>Bitti..Sistem aşırı yavaş!"),
+                                  pidText("6>Bitti..Çıkış yüzdesi yetersiz!"),
+                                  pidText("7>Bitti..Sonuç hesaplanamıyor!")};
+
+    // 7. The link-off state.
+    cl_fEmptyLiveCells();
+    ui->checkBox_2->setEnabled(false);
+    ui->checkBox_3->setEnabled(false);
+    ui->pushButton_3->setEnabled(false);
+    ui->pushButton->setEnabled(true);
+    ui->lineEdit->setEnabled(true);
+    cl_oLogTimer->stop();
+    ui->checkBox_2->setChecked(false);
+}
+
+_cl_wPIDTab::~_cl_wPIDTab()
+{
+    // The grid's cells point at the row settings.
+    delete cl_oTable;
+    cl_oTable = nullptr;
+    qDeleteAll(cl_oCellEditors);
+    delete ui;
+}
+
+void _cl_wPIDTab::cl_fSetupPlot()
+{
+    cl_vYMin = std::numeric_limits<double>::max();
+    cl_vYMax = std::numeric_limits<double>::lowest();
+    cl_oPlot = new QCustomPlot(this);
+    cl_oPlot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    ui->frame_4->layout()->addWidget(cl_oPlot);
+    cl_oPlot->clearGraphs();
+    cl_oPlot->clearItems();
+    cl_oPlot->addGraph();
+    cl_oPlot->graph(0)->setName(pidText("Proses Değeri"));
+    cl_oPlot->graph(0)->setPen(QPen(Qt::red));
+    cl_oPlot->graph(0)->setAntialiasedFill(false);
+    cl_oPlot->addGraph();
+    cl_oPlot->graph(1)->setName(pidText("Set Değeri"));
+    cl_oPlot->graph(1)->setPen(QPen(Qt::blue));
+    cl_oPlot->legend->setVisible(false);
+    // Clock labels every ten seconds.
+    QSharedPointer<_cl_pidTimeTicker> ticker(new _cl_pidTimeTicker(QStringLiteral("hh:mm:ss")));
+    ticker->setTickStep(2);
+    cl_oPlot->xAxis->setTicker(ticker);
+    cl_oPlot->axisRect()->setupFullAxesBox(false);
+    ticker->setTickStep(10);
+    cl_vLastPointTime = 0;
+    cl_oPlot->yAxis->setRange(10, 60);
+    cl_oLogTimer = new QTimer(this);
+    connect(cl_oLogTimer, &QTimer::timeout, this, &_cl_wPIDTab::cl_fLogal);
+}
+
+QStringList _cl_wPIDTab::cl_fDefaultOperandNames(int pidNo)
+{
+    QStringList names;
+    for (const RowDef &row : kRows)
+        if (row.stem)
+            names.append(QLatin1String(row.stem) + QString::number(pidNo));
+    return names;
+}
+
+void _cl_wPIDTab::cl_fBuildRows(bool create)
+{
+    for (int key = 0; key < cl_eRowCount; ++key) {
+        const RowDef &def = kRows[key];
+        const QString label = def.translateLabel ? pidText(def.label) : QString::fromUtf8(def.label);
+        QStringList texts{label};
+        if (key == cl_eHeading) {
+            texts << pidText("Operand") << pidText("Enerjilenme") << pidText("Link");
+        } else if (def.stem) {
+            const QString powerOnText =
+                choicesOf(key).isEmpty() ? QString::fromUtf8(def.powerOn) : pidText(def.powerOn);
+            texts << QLatin1String(def.stem) + cl_vPIDNoText << powerOnText;
+        }
+        const int row = cl_oTable->cl_fAddRow(texts, QString());
+        if (row < 0)
+            continue;
+        if (isHeading(key)) {
+            cl_oTable->cl_fSetRowReadOnly(row, true);
+            QFont bold = cl_oTable->cl_fCellFont(cl_eColLabel, row);
+            bold.setWeight(75);
+            cl_oTable->cl_fSetCellFont(cl_eColLabel, row, bold);
+        } else if (create) {
+            // Without a free slot the key stays unbound.
+            if (_cl_operandDataDeger *operand =
+                    cl_fBindOperand(texts.at(cl_eColOperand), QLatin1String(def.type), def.retentive))
+                cl_oRowOperand.insert(key, operand);
+            cl_oRowPowerOn.insert(key, texts.at(cl_eColPowerOn));
+        }
+        cl_fSetCellEditors(key);
+    }
+    // The heading row edits nothing; the active flag has no power-on value
+    // of its own to show (its entry keeps "0").
+    auto *none = new _cl_CellEditor;
+    cl_oCellEditors.append(none);
+    cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, cl_eHeading, CellKind::None, none);
+    cl_oTable->cl_fSetCellEditor(cl_eColLive, cl_eHeading, CellKind::None, none);
+    cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, cl_eActive, CellKind::None, none);
+    cl_oTable->cl_fSetCellReadOnly(cl_eColPowerOn, cl_eActive, true);
+    cl_oTable->cl_fSetCellText(cl_eColPowerOn, cl_eActive, QString(), true);
+}
+
+void _cl_wPIDTab::cl_fSetCellEditors(int key)
+{
+    const int row = key;
+    const auto own = [this]() {
+        auto *settings = new _cl_CellEditor;
+        cl_oCellEditors.append(settings);
+        return settings;
+    };
+    const auto choiceEditor = [&](int choiceKey) {
+        _cl_CellEditor *settings = own();
+        for (const Choice &choice : choicesOf(choiceKey))
+            settings->cl_fAddComboItem(pidText(choice.text), QLatin1String(choice.value));
+        return settings;
+    };
+    switch (key) {
+    case cl_eProcess: {
+        _cl_CellEditor *settings = own();
+        QStringList names;
+        if (cl_oOperandManager)
+            for (const _cl_operandDataDeger *known : qAsConst(cl_oOperandManager->cl_vCompleterOperands))
+                names << known->cl_vName;
+        settings->cl_fSetComboItems(names);
+        settings->cl_vEditable = true;
+        settings->cl_vMaxLength = 20;
+        cl_oTable->cl_fSetCellEditor(cl_eColOperand, row, CellKind::EditableCombo, settings);
+        break;
+    }
+    case cl_eActive: {
+        cl_oTable->cl_fSetCellEditor(cl_eColLive, row, CellKind::Check, own());
+        break;
+    }
+    case cl_eKp:
+    case cl_eKi:
+    case cl_eKd: {
+        _cl_CellEditor *settings = own();
+        settings->cl_fSetNumberFormat(0, kCoefficientMax, 1, 4);
+        cl_oTable->cl_fSetCellEditor(cl_eColLive, row, CellKind::Numeric, settings);
+        break;
+    }
+    case cl_eDirection:
+        cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, row, CellKind::Combo, choiceEditor(key));
+        break;
+    case cl_eOutputType:
+    case cl_eHardness:
+        cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, row, CellKind::Combo, choiceEditor(key));
+        cl_oTable->cl_fSetCellReadOnly(cl_eColLive, row, true);
+        break;
+    case cl_eSafety: {
+        _cl_CellEditor *settings = own();
+        settings->cl_fSetNumberFormat(-100000, 100000, settings->cl_vDigits, 0);
+        cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, row, CellKind::Numeric, settings);
+        break;
+    }
+    case cl_eAutotuneState: {
+        _cl_CellEditor *settings = own();
+        settings->cl_fSetNumberFormat(0, 1, settings->cl_vDigits, 0);
+        cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, row, CellKind::Numeric, settings);
+        break;
+    }
+    case cl_eSave:
+    case cl_eAdaptive: {
+        _cl_CellEditor *check = own();
+        cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, row, CellKind::Check, check);
+        cl_oTable->cl_fSetCellEditor(cl_eColLive, row, CellKind::Check, check);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+_cl_operandDataDeger *_cl_wPIDTab::cl_fBindOperand(const QString &name, const QString &typeName,
+                                                   bool retentive)
+{
+    const bool existed = cl_oOperandManager->cl_fFindOperand(name) != nullptr;
+    _cl_operandDataDeger *operand = cl_oOperandManager->cl_fGetOrCreateOperand(name);
+    if (!operand) {
+        qDebug().noquote() << QStringLiteral("Bu hata olmamalı önlem al!");
+        return nullptr;
+    }
+    // An operand taken over changes its type in the open: pages and scenes
+    // that show it hear of it.
+    if (existed && operand->cl_vDataType != typeName)
+        cl_oOperandManager->cl_fChangeOperandDataType(operand, typeName);
+    else
+        operand->cl_vDataType = typeName;
+    operand->cl_vFixed = true;
+    operand->cl_vRetentive = retentive;
+    return operand;
+}
+
+void _cl_wPIDTab::cl_fSetName(const QString &name)
+{
+    cl_vName = name;
+    emit cl_fSetTabName(name);
+    if (ui->lineEdit->text() != name)
+        ui->lineEdit->setText(name);
+}
+
+// ---- Stream -------------------------------------------------------------------
+
+void _cl_wPIDTab::cl_fSaveBlock(QDataStream &stream) const
+{
+    // Counts go out signed and are read back unsigned; unbound keys are left
+    // out (there is no name to write for them).
+    QList<int> keys;
+    for (auto it = cl_oRowOperand.cbegin(); it != cl_oRowOperand.cend(); ++it)
+        if (it.value())
+            keys.append(it.key());
+    stream << qint16(keys.size());
+    for (int key : qAsConst(keys))
+        stream << qint16(key) << cl_oRowOperand.value(key)->cl_vName;
+    stream << qint16(cl_oRowPowerOn.size());
+    for (auto it = cl_oRowPowerOn.cbegin(); it != cl_oRowPowerOn.cend(); ++it)
+        stream << qint16(it.key()) << it.value();
+}
+
+bool _cl_wPIDTab::cl_fLoadBlock(QDataStream &stream)
+{
+    quint16 count = 0;
+    stream >> count;
+    for (int i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        qint16 key = 0;
+        QString name;
+        stream >> key >> name;
+        if (stream.status() != QDataStream::Ok)
+            break;
+        _cl_operandDataDeger *operand = cl_oOperandManager->cl_fFindOperand(name);
+        if (!operand) {
+            qDebug().noquote() << QStringLiteral("hata operand bulnamadı!!!");
+            continue;
+        }
+        operand->cl_vFixed = true;
+        cl_oRowOperand.insert(key, operand);
+        if (key > 0 && key < cl_eRowCount)
+            cl_oTable->cl_fSetCellText(cl_eColOperand, key, name, true);
+    }
+    quint16 powerOnCount = 0;
+    stream >> powerOnCount;
+    for (int i = 0; i < powerOnCount && stream.status() == QDataStream::Ok; ++i) {
+        qint16 key = 0;
+        QString text;
+        stream >> key >> text;
+        if (stream.status() != QDataStream::Ok)
+            break;
+        cl_oRowPowerOn.insert(key, text);
+        // The active flag's cell shows nothing (its power-on text is kept).
+        if (key > 0 && key < cl_eRowCount && key != cl_eActive)
+            cl_oTable->cl_fSetCellText(cl_eColPowerOn, key, text, true);
+    }
+    return stream.status() == QDataStream::Ok;
+}
+
+// ---- Edits --------------------------------------------------------------------
+
+bool _cl_wPIDTab::cl_fUsedByConfiguration(const QString &name)
+{
+    cl_oOperandManager->cl_vKonfigdeVar = 0;
+    emit cl_sOperandkonfigdevarmi(name);
+    return cl_oOperandManager->cl_vKonfigdeVar != 0;
+}
+
+bool _cl_wPIDTab::cl_fValidateProcessName(const QString &value)
+{
+    _cl_operandDataDeger *bound = cl_oRowOperand.value(cl_eProcess, nullptr);
+    const QString old = bound ? bound->cl_vName : QString();
+    if (value == old)
+        return true;
+    const bool valueUsed = cl_fUsedByConfiguration(value);
+    if (bound && cl_fUsedByConfiguration(old)) {
+        // The old operand belongs to the configuration: it stays.
+        _cl_operandDataDeger *found = valueUsed ? cl_oOperandManager->cl_fFindOperand(value) : nullptr;
+        if (!found)
+            found = cl_fBindOperand(value, QStringLiteral("Integer"), false);
+        if (!found)
+            return false;
+        cl_oRowOperand.insert(cl_eProcess, found);
+        return true;
+    }
+    if (valueUsed) {
+        _cl_operandDataDeger *found = cl_oOperandManager->cl_fFindOperand(value);
+        if (!found)
+            return false;
+        if (bound) {
+            cl_oRowOperand.remove(cl_eProcess);
+            emit cl_sOperandSilinecek(old);
+            cl_oOperandManager->cl_fDeleteOperand(old);
+        }
+        cl_oRowOperand.insert(cl_eProcess, found);
+        return true;
+    }
+    if (!bound) {
+        _cl_operandDataDeger *operand = cl_fBindOperand(value, QStringLiteral("Integer"), false);
+        if (!operand)
+            return false;
+        cl_oRowOperand.insert(cl_eProcess, operand);
+        return true;
+    }
+    // A name another operand already has would give the project two
+    // operands of one name.
+    if (cl_oOperandManager->cl_fFindOperand(value))
+        return false;
+    cl_oOperandManager->cl_fRenameOperand(bound, value);
+    cl_oOperandManager->cl_fRefreshCompleter();
+    return true;
+}
+
+bool _cl_wPIDTab::cl_fValidateLiveValue(int key, QString value)
+{
+    _cl_operandDataDeger *operand = cl_oRowOperand.value(key, nullptr);
+    if (!operand)
+        return false;
+    // A running controller gets only a value the row can take: an empty
+    // text (what the cell editor leaves of a number out of range) or one out
+    // of the row's or the operand's range is never sent.
+    value = value.trimmed();
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (value.isEmpty() || !ok || !std::isfinite(number))
+        return false;
+    double min = kLiveMin;
+    double max = kLiveMax;
+    if (isCheckLive(key)) {
+        min = 0;
+        max = 1;
+    } else if (isCoefficient(key)) {
+        max = kCoefficientMax;
+    }
+    if (number < min || number > max || !fitsType(operand->cl_vDataType, number))
+        return false;
+    cl_fRequestWrite(operand, value);
+    // A new coefficient or cycle time takes effect in the controller's store
+    // only when it is told to save its parameters.
+    if (key == cl_eKp || key == cl_eKi || key == cl_eKd || key == cl_eCycle)
+        if (_cl_operandDataDeger *save = cl_oRowOperand.value(cl_eSave, nullptr))
+            cl_fRequestWrite(save, QStringLiteral("1"));
+    return true;
+}
+
+void _cl_wPIDTab::cl_fRequestWrite(_cl_operandDataDeger *operand, const QString &value)
+{
+    operand->cl_vWriteValue = value;
+    operand->cl_vWriteRequest = true;
+    operand->cl_vWritePending = true;
+}
+
+void _cl_wPIDTab::cl_sCellValidate(int col, int row, QString value, QString uniqval)
+{
+    Q_UNUSED(uniqval);
+    const int key = row;
+    switch (col) {
+    case cl_eColOperand:
+        if (!_cl_globalEnv::cl_fValidateIdentifier(value, true).isEmpty()) {
+            cl_oTable->cl_fSetEditAccepted(false);
+            return;
+        }
+        if (key == cl_eProcess && !cl_fValidateProcessName(value)) {
+            cl_oTable->cl_fSetEditAccepted(false);
+            return;
+        }
+        cl_oTable->cl_fSetEditAccepted(true);
+        return;
+    case cl_eColPowerOn: {
+        qDebug() << row << value;
+        // Numbers come padded to the field width; the texts are kept bare.
+        // A number the editor could not take arrives empty and is not kept.
+        const QString text = choicesOf(key).isEmpty() ? value.trimmed() : value;
+        if (text.isEmpty()) {
+            cl_oTable->cl_fSetEditAccepted(false);
+            return;
+        }
+        if (cl_oRowPowerOn.contains(key))
+            cl_oRowPowerOn.insert(key, text);
+        cl_oTable->cl_fSetEditAccepted(true);
+        return;
+    }
+    case cl_eColLive:
+        if (!cl_oOperandManager->cl_vSimulasyonStatus || !cl_fValidateLiveValue(key, value)) {
+            cl_oTable->cl_fSetEditAccepted(false);
+            return;
+        }
+        cl_oTable->cl_fSetEditAccepted(true);
+        return;
+    default:
+        cl_oTable->cl_fSetEditAccepted(false);
+        return;
+    }
+}
+
+// ---- Live values ----------------------------------------------------------------
+
+void _cl_wPIDTab::cl_fLinkValuesUpdate()
+{
+    for (auto it = cl_oRowOperand.cbegin(); it != cl_oRowOperand.cend(); ++it) {
+        if (!it.value())
+            continue;
+        cl_oTable->cl_fSetCellText(cl_eColLive, it.key(), it.value()->cl_vLiveValue, false);
+        it.value()->cl_vLinkRequest = 1;
+    }
+    cl_oTable->cl_fRepaint();
+    if (!cl_vLinkOn)
+        return;
+    const _cl_operandDataDeger *state = cl_oRowOperand.value(cl_eAutotuneState, nullptr);
+    const QString stateText = state ? state->cl_vLiveValue : QString();
+    ++cl_vLinkUpdates;
+    // The first update may still carry a state from before the link.
+    if (cl_vLinkUpdates > 1)
+        ui->checkBox_3->setChecked(stateText == QLatin1String("2"));
+    bool ok = false;
+    int status = stateText.toInt(&ok, 10);
+    if (!ok)
+        status = 0;
+    if (status == cl_vLastStatus)
+        return;
+    cl_vLastStatus = status >= 8 || status < 0 ? 7 : status;
+    ui->label_3->setText(cl_oStatusTexts.at(cl_vLastStatus));
+    if (cl_vLastStatus != 1 && cl_vLastStatus != 2)
+        ui->checkBox_3->setChecked(false);
+}
+
+void _cl_wPIDTab::cl_fEmptyLiveCells()
+{
+    for (int key = cl_eProcess; key <= cl_eDirection; ++key)
+        cl_oTable->cl_fSetCellText(cl_eColLive, key, QString(), false);
+    cl_oTable->cl_fRepaint();
+}
+
+void _cl_wPIDTab::cl_fSimulationStartedStoped(bool on)
+{
+    if (on) {
+        ui->checkBox_2->setEnabled(true);
+        ui->checkBox_3->setEnabled(true);
+        ui->pushButton_3->setEnabled(true);
+        ui->pushButton->setEnabled(false);
+        ui->lineEdit->setEnabled(false);
+        cl_vLinkOn = true;
+        cl_vLinkUpdates = 0;
+        return;
+    }
+    cl_fEmptyLiveCells();
+    ui->checkBox_2->setEnabled(false);
+    ui->checkBox_3->setEnabled(false);
+    ui->pushButton_3->setEnabled(false);
+    ui->pushButton->setEnabled(true);
+    ui->lineEdit->setEnabled(true);
+    cl_oLogTimer->stop();
+    ui->checkBox_2->setChecked(false);
+}
+
+double _cl_wPIDTab::cl_fNumber(const _cl_operandDataDeger *operand)
+{
+    if (!operand)
+        return 0;
+    bool ok = false;
+    const double value = operand->cl_vLiveValue.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0;
+}
+
+void _cl_wPIDTab::cl_fLogal()
+{
+    const double t = cl_vNow();
+    if (t - cl_vLastPointTime > 0.01) {
+        const double p = cl_fNumber(cl_oRowOperand.value(cl_eProcess, nullptr));
+        const double s = cl_fNumber(cl_oRowOperand.value(cl_eSet, nullptr));
+        for (double v : {p, s}) {
+            cl_vYMin = qMin(cl_vYMin, v);
+            cl_vYMax = qMax(cl_vYMax, v);
+        }
+        cl_oPlot->graph(0)->addData(t, p);
+        cl_oPlot->graph(1)->addData(t, s);
+        cl_oPlot->graph(0)->data()->removeBefore(t - 90);
+        cl_oPlot->graph(1)->data()->removeBefore(t - 90);
+        cl_oPlot->graph(0)->rescaleValueAxis(false);
+        cl_oPlot->graph(1)->rescaleValueAxis(false);
+        cl_vLastPointTime = t;
+    }
+    // Before the first point the range is still empty.
+    if (cl_vYMin <= cl_vYMax)
+        cl_oPlot->yAxis->setRange(cl_vYMin - 10, cl_vYMax + 10);
+    cl_oPlot->xAxis->setRange(t + 0.5, 90, Qt::AlignRight);
+    cl_oPlot->replot(QCustomPlot::rpRefreshHint);
+}
+
+// ---- Form -----------------------------------------------------------------------
+
+void _cl_wPIDTab::on_lineEdit_textChanged(const QString &text)
+{
+    cl_fSetName(text);
+}
+
+void _cl_wPIDTab::on_pushButton_clicked()
+{
+    const QList<int> keys = cl_oRowOperand.keys();
+    for (int key : keys) {
+        _cl_operandDataDeger *operand = cl_oRowOperand.value(key, nullptr);
+        if (!operand)
+            continue;
+        const QString name = operand->cl_vName;
+        if (!cl_oOperandManager->cl_fFindOperand(name))
+            continue;
+        cl_oOperandManager->cl_vKonfigdeVar = 0;
+        emit cl_sOperandSilinecek(name);
+        if (!cl_oOperandManager->cl_vKonfigdeVar)
+            cl_oOperandManager->cl_fDeleteOperand(name);
+    }
+    // Nothing reads the bindings of a block on its way out.
+    cl_oRowOperand.clear();
+    emit cl_sDeleteThisPIDTab();
+    deleteLater();
+}
+
+void _cl_wPIDTab::on_checkBox_2_clicked(bool checked)
+{
+    if (!checked) {
+        cl_oLogTimer->stop();
+        return;
+    }
+    cl_oLogTimer->setSingleShot(false);
+    cl_oLogTimer->start(0);
+}
+
+void _cl_wPIDTab::on_pushButton_3_clicked()
+{
+    cl_oPlot->graph(0)->data()->clear();
+    cl_oPlot->graph(1)->data()->clear();
+}
+
+void _cl_wPIDTab::on_checkBox_3_clicked(bool checked)
+{
+    if (_cl_operandDataDeger *state = cl_oRowOperand.value(cl_eAutotuneState, nullptr))
+        cl_fRequestWrite(state, checked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void _cl_wPIDTab::cl_fOperandGone(_cl_operandDataDeger *operand)
+{
+    for (auto it = cl_oRowOperand.begin(); it != cl_oRowOperand.end();) {
+        if (it.value() == operand)
+            it = cl_oRowOperand.erase(it);
+        else
+            ++it;
+    }
+}
+
+} // namespace lumera

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <limits>
+
+class QCustomPlot;
+class QDataStream;
+class QTimer;
+
+namespace Ui {
+class _cl_wPIDTab;
+}
+
+namespace lumera {
+
+class _cl_CellEditor;
+class _cl_lmd_grid;
+class _cl_operandDataDeger;
+class _cl_operandManager;
+
+// One PID block: a control loop the controller's firmware runs with its
+// parameters kept in operands of the project. The tab shows the parameters
+// in a table (label, operand, power-on value and, while the online link or
+// the simulation runs, the live value), creates the block's operands with
+// fixed names, types and retentive flags, sends the values typed into the
+// live column to the controller, starts and stops the controller's autotune
+// and shows its state, and draws the process and set values against time.
+//
+// A row's key is its row index; keys 0 and 11 are headings, the others are
+// the parameter keys that the panel's accessors and the block record use.
+class _cl_wPIDTab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Parameter keys (rows of the table).
+    enum Key {
+        cl_eHeading = 0,
+        cl_eProcess = 1,
+        cl_eSet = 2,
+        cl_eOutput = 3,
+        cl_eActive = 4,
+        cl_eKp = 5,
+        cl_eKi = 6,
+        cl_eKd = 7,
+        cl_eCycle = 8,
+        cl_eDirection = 9,
+        cl_eOutputType = 10,
+        cl_eAutotuneHeading = 11,
+        cl_eSafety = 12,
+        cl_eAutotuneState = 13,
+        cl_eSave = 14,
+        cl_eHardness = 15,
+        cl_eAdaptive = 16,
+        cl_eRowCount = 17
+    };
+
+    // Table columns.
+    enum Column { cl_eColLabel = 0, cl_eColOperand = 1, cl_eColPowerOn = 2, cl_eColLive = 3 };
+
+    _cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget *parent = nullptr);
+    ~_cl_wPIDTab() override;
+
+    // Adds the rows; with create set also gets or creates the operands and
+    // binds them with their power-on texts (a new block). Without it the
+    // rows show the default names until a loaded block binds them.
+    void cl_fBuildRows(bool create);
+    // Gets or creates the operand and marks it as the block's; null when the
+    // operand manager has no free slot.
+    _cl_operandDataDeger *cl_fBindOperand(const QString &name, const QString &typeName, bool retentive);
+    void cl_fSetName(const QString &name);
+    void cl_fSaveBlock(QDataStream &stream) const;
+    // Reads the block into rows built without create; false when the stream
+    // ran out.
+    bool cl_fLoadBlock(QDataStream &stream);
+
+    // The operand names a new block of that number gets.
+    static QStringList cl_fDefaultOperandNames(int pidNo);
+
+    QMap<int, _cl_operandDataDeger *> cl_oRowOperand;
+    QMap<int, QString> cl_oRowPowerOn;
+    _cl_lmd_grid *cl_oTable = nullptr;
+    QString cl_vName;
+    int cl_vPIDNo = 0;
+    QString cl_vPIDNoText;
+    _cl_operandManager *cl_oOperandManager;
+    QCustomPlot *cl_oPlot = nullptr;
+    QTimer *cl_oLogTimer = nullptr;
+    int cl_vLastStatus = 0;
+    QStringList cl_oStatusTexts;
+    double cl_vLastPointTime = 0;
+    double cl_vYMin = std::numeric_limits<double>::max();
+    double cl_vYMax = std::numeric_limits<double>::lowest();
+    bool cl_vLinkOn = false;
+    int cl_vLinkUpdates = 0;
+    Ui::_cl_wPIDTab *ui;
+
+    // The chart's clock: seconds since the Unix epoch. Tests put their own.
+    std::function<double()> cl_vNow;
+
+signals:
+    void cl_fSetTabName(QString name);
+    void cl_sDeleteThisPIDTab();
+    void cl_sOperandSilinecek(QString name);
+    void cl_sOperandkonfigdevarmi(QString name);
+
+public slots:
+    void cl_sCellValidate(int col, int row, QString value, QString uniqval);
+    void cl_fLinkValuesUpdate();
+    void cl_fSimulationStartedStoped(bool on);
+    void cl_fLogal();
+    void on_lineEdit_textChanged(const QString &text);
+    void on_pushButton_clicked();
+    void on_checkBox_2_clicked(bool checked);
+    void on_pushButton_3_clicked();
+    void on_checkBox_3_clicked(bool checked);
+
+private:
+    void cl_fSetupPlot();
+    void cl_fSetCellEditors(int key);
+    // Whether the configuration uses an operand of that name (asked of the
+    // editor through the panel; the answer is in the operand manager).
+    bool cl_fUsedByConfiguration(const QString &name);
+    bool cl_fValidateProcessName(const QString &value);
+    bool cl_fValidateLiveValue(int key, QString value);
+    void cl_fRequestWrite(_cl_operandDataDeger *operand, const QString &value);
+    void cl_fEmptyLiveCells();
+    void cl_fOperandGone(_cl_operandDataDeger *operand);
+    static double cl_fNumber(const _cl_operandDataDeger *operand);
+
+    QList<_cl_CellEditor *> cl_oCellEditors; // owned, shared by the grid's cells
+};
+
+} // namespace lumera
