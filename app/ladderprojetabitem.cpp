@@ -15,6 +15,7 @@
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/findlist.h"
+#include "link/pid/pid_main_widget.h"
 #include "link/views/devicelist.h"
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
@@ -69,8 +70,8 @@ _cl_LadderProjeTabItem::_cl_LadderProjeTabItem(const QString &projectPath, QWidg
     cl_oKonfigForm = new _cl_konfigform();
     cl_oOperandTableForm = new _cl_taglisteform();
     cl_oParameterForm = new _cl_taglisteform();
-    // Two of the containers stay empty; the screen designer area and the
-    // PID page are the only ones that are not side windows of their own.
+    // The screen designer area is the only container that is not a side
+    // window of its own.
     cl_oDeviceContainer = new _cl_formwatch();
     cl_oScreenContainer = new _cl_formwatch();
     cl_oGroupContainer = new _cl_formwatch();
@@ -153,7 +154,7 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
             &_cl_LadderProjeTabItem::cl_fPropertyTapGoster);
 
     // 3. Containers of the other parts' pages.
-    tightGrid(cl_oPidContainer)->addWidget(cl_fStandIn(tr("PID"))); // replaced by the PID tuning page
+    tightGrid(cl_oPidContainer)->addWidget(cl_oEditor->cl_fPidPanel());
     tightGrid(cl_oLogContainer)->addWidget(cl_oEditor->cl_fLogTab());
     tightGrid(cl_oGroupContainer)->addWidget(cl_oEditor->cl_fKumeWidget());
     tightGrid(cl_oMessageContainer)->addWidget(cl_oEditor->cl_fMesajWidget());
@@ -188,6 +189,9 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
     cl_oMessageButton =
         cl_oSideMenu->cl_fButonEkle(tr("Mesaj") + QLatin1Char('\n') + tr("tanımları"),
                                     QStringLiteral(":/new/prefix1/img/mesaj.png"), cl_oMessageContainer, -1);
+    // The PID tuning page slides out of the side menu like the other pages.
+    cl_oPidButton = cl_oSideMenu->cl_fButonEkle(
+        tr("PID"), QStringLiteral(":/laddermenuicons/laddermenuikonlar/lojik.png"), cl_oPidContainer, -1);
 
     // 5.
     cl_oPageGrid->addWidget(cl_oSideMenu, 0, 0);

@@ -109,6 +109,7 @@ public:
     _botonformitem *cl_oGroupButton = nullptr;
     _botonformitem *cl_oLogButton = nullptr;
     _botonformitem *cl_oMessageButton = nullptr;
+    _botonformitem *cl_oPidButton = nullptr;
 
     int cl_vRightPanelWidth = 0;
     int cl_vAvailableWidth = 0; // written by the main window at every resize

@@ -11,6 +11,7 @@
 #include "app/panels/frmtoppanel.h"
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
+#include "link/pid/pid_main_widget.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/mesaj_page.h"
 #include "tables/grid/lmd_grid.h"
@@ -136,8 +137,8 @@ void TestProjectTab::sideButtonsOpenTheirWindows()
             shown << item->cl_oButon->text();
     }
     // Parameters show on sub-program pages only; log and messages with their groups.
-    QCOMPARE(shown,
-             QStringList({"Özellikler", "Konfigürasyon", "Operandlar", "Cihazlar", "Küme\ntanımları"}));
+    QCOMPARE(shown, QStringList({"Özellikler", "Konfigürasyon", "Operandlar", "Cihazlar", "Küme\ntanımları",
+                                 "PID"}));
     emit tab->cl_fEditor()->cl_sParamereTabGoster(true);
     QVERIFY(tab->cl_oParameterButton->cl_oButon->isVisibleTo(menu));
 
@@ -183,6 +184,12 @@ void TestProjectTab::sideButtonsOpenTheirWindows()
     QVERIFY(!tab->cl_fEditor()->cl_fKumeWidget()->isVisible());
     emit tab->cl_fEditor()->cl_fLogTab()->cl_fuyar(QStringLiteral("Log dosya adı boş!"), 1);
     QVERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Log dosya adı boş!")));
+    // The PID tuning page is the editor's own panel.
+    click(tab->cl_oPidButton->cl_oButon);
+    finishSide(menu);
+    finishSide(menu);
+    QVERIFY(tab->cl_fEditor()->cl_fPidPanel()->isVisible());
+    QVERIFY(menu->cl_fSlideFrame()->isAncestorOf(tab->cl_fEditor()->cl_fPidPanel()));
 }
 
 // The messages side window shows the editor's message pages; a user adds a
