@@ -317,7 +317,7 @@ void _cl_wPIDTab::cl_fSetCellEditors(int key)
         _cl_CellEditor *settings = own();
         QStringList names;
         if (cl_oOperandManager)
-            for (const _cl_operandDataDeger *known : qAsConst(cl_oOperandManager->cl_vCompleterOperands))
+            for (const _cl_operandDataDeger *known : cl_oOperandManager->cl_fCompleterOperands())
                 names << known->cl_vName;
         settings->cl_fSetComboItems(names);
         settings->cl_vEditable = true;
