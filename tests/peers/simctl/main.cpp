@@ -127,6 +127,11 @@ void runControl(const QString &line, SimController &controller, SimSerial *seria
         controller.cl_fPutFile(arg, QByteArray::fromHex(parts.at(2).toLatin1()));
     } else if (command == QLatin1String("runstate") && parts.size() == 2) {
         controller.cl_fChangeRunState(arg);
+    } else if (command == QLatin1String("sequence")) {
+        if (!controller.cl_fSetSequence(parts.mid(1))) {
+            SimController::cl_fLog(QStringLiteral("error sequence"));
+            return;
+        }
     } else if (command == QLatin1String("mute")) {
         controller.cl_vMute = on;
     } else if (command == QLatin1String("extraacks")) {

@@ -122,6 +122,7 @@ SimReply SimController::cl_fRun(const QString &word, const QString &args, const 
             cl_vNextPollReply.clear();
             cl_fLog(QStringLiteral("replaced rdmem"));
         } else {
+            cl_fSequenceRead(args);
             reply.cl_vBytes = cl_fReadMemory(args);
         }
     } else if (word == QLatin1String("wrmem")) {
@@ -380,7 +381,63 @@ QByteArray SimController::cl_fWriteMemory(const QString &args)
         !cl_fWriteBlock(address, bytes))
         return "wrmem error\r\n";
     cl_fLog(QStringLiteral("wrote %1 %2").arg(item.left(4), QString::fromLatin1(bytes.toHex())));
+    cl_fSequenceWritten(address, bytes);
     return "wrmem OK\r\n";
+}
+
+bool SimController::cl_fSetSequence(const QStringList &arguments)
+{
+    SimSequence sequence;
+    bool ok = arguments.size() >= 3;
+    if (ok)
+        sequence.cl_vWatch = arguments.at(0).toInt(&ok, 16);
+    if (ok) {
+        sequence.cl_vTrigger = QByteArray::fromHex(arguments.at(1).toLatin1());
+        ok = !sequence.cl_vTrigger.isEmpty();
+    }
+    for (int i = 2; ok && i < arguments.size(); ++i) {
+        QList<QPair<int, QByteArray>> step;
+        for (const QString &write : arguments.at(i).split(QLatin1Char(','))) {
+            const QString address = write.section(QLatin1Char('='), 0, 0);
+            const QByteArray bytes = QByteArray::fromHex(write.section(QLatin1Char('='), 1).toLatin1());
+            const int at = address.toInt(&ok, 16);
+            ok = ok && !bytes.isEmpty() && at >= 0 && at + bytes.size() <= cl_fBlockSize();
+            step.append({at, bytes});
+        }
+        sequence.cl_vSteps.append(step);
+    }
+    if (ok)
+        cl_vSequence = sequence;
+    return ok;
+}
+
+void SimController::cl_fSequenceWritten(int address, const QByteArray &bytes)
+{
+    if (address != cl_vSequence.cl_vWatch || bytes != cl_vSequence.cl_vTrigger ||
+        cl_vSequence.cl_vSteps.isEmpty())
+        return;
+    cl_vSequence.cl_vArmed = true;
+    cl_vSequence.cl_vNext = 0;
+    cl_fLog(QStringLiteral("sequence armed"));
+}
+
+void SimController::cl_fSequenceRead(const QString &args)
+{
+    if (!cl_vSequence.cl_vArmed)
+        return;
+    bool watched = false;
+    for (const QString &item : args.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        watched = watched || item.left(4).toInt(nullptr, 16) == cl_vSequence.cl_vWatch;
+    if (!watched)
+        return;
+    const int step = cl_vSequence.cl_vNext++;
+    for (const auto &write : cl_vSequence.cl_vSteps.at(step))
+        cl_fWriteBlock(write.first, write.second);
+    cl_fLog(QStringLiteral("sequence step %1").arg(step + 1));
+    if (cl_vSequence.cl_vNext == cl_vSequence.cl_vSteps.size()) {
+        cl_vSequence.cl_vArmed = false;
+        cl_fLog(QStringLiteral("sequence done"));
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -60,6 +60,20 @@ struct SimTransfer
     QString cl_vStamp;
 };
 
+// What the controller's firmware does on its own once an operand is written
+// (an autotune the engineer started): when a wrmem writes exactly the trigger
+// bytes at the watched address, each later rdmem that reads the watched
+// address first writes the next step's values into the variable block, so
+// every read of it sees one step further, however fast the link polls.
+struct SimSequence
+{
+    int cl_vWatch = -1;
+    QByteArray cl_vTrigger;
+    QList<QList<QPair<int, QByteArray>>> cl_vSteps; // per step: (address, bytes)
+    bool cl_vArmed = false;
+    int cl_vNext = 0;
+};
+
 // One console reply: the bytes to send (none when `send` is false) and what
 // the medium does afterwards.
 struct SimReply
@@ -114,6 +128,7 @@ public:
     bool cl_vDisableFails = false;   // "firmware disable" is refused
     bool cl_vClockFails = false;     // the clock commands answer "FAIL"
     bool cl_vDiscoveryOn = true;     // discovery answers
+    SimSequence cl_vSequence;        // the firmware's own steps after a write
 
     // The transfer announced on the console.
     SimTransfer cl_vPending;
@@ -154,6 +169,11 @@ public:
     // new "Run Stat", on the network consoles that are logged in.
     void cl_fChangeRunState(const QString &state);
 
+    // "sequence <watched address> <trigger bytes> <step> ...", a step being
+    // "address=bytes" pairs joined by commas (all hexadecimal); false for a
+    // line that does not read so.
+    bool cl_fSetSequence(const QStringList &arguments);
+
 signals:
     void cl_sAnnounce(const QByteArray &text);
 
@@ -161,6 +181,8 @@ private:
     SimReply cl_fRun(const QString &word, const QString &args, const QString &medium);
     QByteArray cl_fReadMemory(const QString &args);
     QByteArray cl_fWriteMemory(const QString &args);
+    void cl_fSequenceWritten(int address, const QByteArray &bytes);
+    void cl_fSequenceRead(const QString &args);
     QByteArray cl_fListing() const;
     void cl_fLoadModule(const QByteArray &image);
     void cl_fCycle();

@@ -1,0 +1,805 @@
+// The PID panel and its tabs offscreen: block numbers, the operands a block
+// makes, the block record's places, the PID section of the project file, the
+// checks of the three editable columns, the autotune state, the chart on a
+// clock of the test's own, and the link-off state.
+
+#include "core/operandmanager.h"
+#include "core/pidblockinfo.h"
+#include "link/pid/pid_main_widget.h"
+#include "link/pid/wpidtab.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
+#include "tests/support/testenvironment.h"
+#include "ui_pid_main_widget.h"
+#include "ui_wpidtab.h"
+
+#include <QCheckBox>
+#include <QDataStream>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <qcustomplot.h>
+
+#include <vector>
+
+using namespace lumera;
+
+namespace {
+
+// A project's operand manager and PID panel; the configuration answers the
+// panel's questions from a list of operand names it uses.
+struct Project
+{
+    Project()
+    {
+        operandSlots.assign(cl_vOperandSlotCount, nullptr);
+        manager.reset(new _cl_operandManager(operandSlots.data()));
+        panel.reset(new _cl_pid_main_widget(manager.data()));
+        const auto answer = [this](const QString &name) {
+            manager->cl_vKonfigdeVar = configuration.contains(name) ? 1 : 0;
+        };
+        QObject::connect(panel.data(), &_cl_pid_main_widget::cl_sOperandKonfigdeVarmi, answer);
+        QObject::connect(panel.data(), &_cl_pid_main_widget::cl_sOperandSilinecek, answer);
+    }
+    ~Project()
+    {
+        panel.reset();
+        manager.reset();
+    }
+
+    _cl_operandDataDeger *operand(const QString &name) const { return manager->cl_fFindOperand(name); }
+    QByteArray section() const
+    {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        panel->cl_fSave(out);
+        return bytes;
+    }
+
+    std::vector<_cl_operandDataDeger *> operandSlots;
+    QScopedPointer<_cl_operandManager> manager;
+    QScopedPointer<_cl_pid_main_widget> panel;
+    QStringList configuration;
+};
+
+// The block of one tab as an outside reader sees it.
+struct Block
+{
+    QString name;
+    QList<QPair<int, QString>> operands;
+    QList<QPair<int, QString>> powerOn;
+};
+
+QList<Block> readSection(const QByteArray &bytes, qint32 *version)
+{
+    QDataStream in(bytes);
+    qint16 count = 0;
+    in >> *version >> count;
+    QList<Block> blocks;
+    for (int i = 0; i < count; ++i) {
+        Block block;
+        qint16 n = 0;
+        in >> block.name >> n;
+        for (int k = 0; k < n; ++k) {
+            qint16 key = 0;
+            QString text;
+            in >> key >> text;
+            block.operands.append({key, text});
+        }
+        in >> n;
+        for (int k = 0; k < n; ++k) {
+            qint16 key = 0;
+            QString text;
+            in >> key >> text;
+            block.powerOn.append({key, text});
+        }
+        blocks.append(block);
+    }
+    return in.status() == QDataStream::Ok && in.atEnd() ? blocks : QList<Block>();
+}
+
+const QList<int> kParameterKeys{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16};
+
+// The table's accept flag after a validation the test sent as the grid does.
+bool edit(_cl_wPIDTab *tab, int col, int row, const QString &value)
+{
+    tab->cl_oTable->cl_fcellValidate(col, row, value, QString());
+    return tab->cl_oTable->cl_oView->cl_vAccepted;
+}
+
+} // namespace
+
+class TestPidPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newPanelIsEmpty();
+    void numbersAreNeverGivenTwice();
+    void newBlockBindsItsOperands_data();
+    void newBlockBindsItsOperands();
+    void recordPlaces_data();
+    void recordPlaces();
+    void recordGivesStartValues_data();
+    void recordGivesStartValues();
+    void sectionLayout();
+    void sectionRoundTrip();
+    void loadedBlockMissingAnOperand();
+    void sectionOfAnotherVersionMakesNothing_data();
+    void sectionOfAnotherVersionMakesNothing();
+    void addAfterLoadSkipsTakenNumbers();
+    void processValueName_data();
+    void processValueName();
+    void powerOnEdits_data();
+    void powerOnEdits();
+    void liveEdits_data();
+    void liveEdits();
+    void autotuneStates_data();
+    void autotuneStates();
+    void autotuneCheckFollowsRunningState();
+    void chartGate_data();
+    void chartGate();
+    void chartRangeOutlivesClearing();
+    void chartDropsOldPoints();
+    void linkOffEmptiesTheFirstRows();
+    void deleteKeepsConfigurationOperands();
+    void operandDeletedElsewhereIsUnbound();
+};
+
+void TestPidPanel::newPanelIsEmpty()
+{
+    Project p;
+    QCOMPARE(p.panel->cl_fPIDCount(), 0);
+    QCOMPARE(p.panel->cl_fPIDIndexOf(QStringLiteral("PID0")), -1);
+    QCOMPARE(p.panel->cl_fPIDName(0), QString());
+    QVERIFY(!p.panel->ui->buton_link->isEnabled());
+    // The controller reports it is ready, then that it is not.
+    emit p.manager->cl_fPLCReadyForLink(true);
+    QVERIFY(p.panel->ui->buton_link->isEnabled());
+    emit p.manager->cl_fPLCReadyForLink(false);
+    QVERIFY(!p.panel->ui->buton_link->isEnabled());
+    // The record of a block that does not exist is empty.
+    const auto record = p.panel->cl_fPIDBlockInfo(0);
+    for (const QString &text : record->cl_vParamText)
+        QVERIFY(text.isEmpty());
+}
+
+void TestPidPanel::numbersAreNeverGivenTwice()
+{
+    Project p;
+    p.panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.panel.data()));
+    QTabWidget *tabs = p.panel->ui->cl_wAnaTabWidget;
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(p.panel->ui->cl_wButonPIDEkle, Qt::LeftButton);
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE((QStringList{tabs->tabText(0), tabs->tabText(1), tabs->tabText(2)}),
+             (QStringList{"PID0", "PID1", "PID2"}));
+    QVERIFY(p.operand(QStringLiteral("pid_ki1")));
+
+    // PID1's own button deletes it with its operands.
+    tabs->setCurrentIndex(1);
+    _cl_wPIDTab *second = p.panel->cl_fTab(1);
+    QTest::mouseClick(second->ui->pushButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(tabs->count(), 2);
+    QVERIFY(!p.operand(QStringLiteral("pid_ki1")));
+    QVERIFY(p.operand(QStringLiteral("pid_ki2")));
+
+    QTest::mouseClick(p.panel->ui->cl_wButonPIDEkle, Qt::LeftButton);
+    QCOMPARE((QStringList{tabs->tabText(0), tabs->tabText(1), tabs->tabText(2)}),
+             (QStringList{"PID0", "PID2", "PID3"}));
+    QCOMPARE(p.panel->cl_fPIDNumber(2), 3);
+    QCOMPARE(p.panel->cl_fPIDIndexOf(QStringLiteral("PID3")), 2);
+
+    // Typing a name retitles the page; the first of two equal names counts.
+    QLineEdit *name = p.panel->cl_fTab(2)->ui->lineEdit;
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("PID0"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("PID0"));
+    QCOMPARE(p.panel->cl_fPIDIndexOf(QStringLiteral("PID0")), 0);
+    QCOMPARE(p.panel->cl_fPIDName(3), QString());
+}
+
+void TestPidPanel::newBlockBindsItsOperands_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("retentive");
+    QTest::addColumn<QString>("powerOn");
+    const struct
+    {
+        int key;
+        const char *name, *type;
+        bool retentive;
+        const char *powerOn;
+    } rows[] = {{1, "pid_ProsesDeger3", "Integer", false, "0"},
+                {2, "pid_SetDeger3", "Integer", true, "0"},
+                {3, "pid_Cikis3", "Integer", false, "0"},
+                {4, "pid_AktifPasif3", "Bit", true, "0"},
+                {5, "pid_kp3", "Real", true, "0"},
+                {6, "pid_ki3", "Real", true, "0"},
+                {7, "pid_kd3", "Real", true, "0"},
+                {8, "pid_CevrimSure3", "Integer", false, "1000"},
+                {9, "pid_Yon3", "Integer", false, "Isıtma"},
+                {10, "pid_CikisTip3", "Integer", false, "On/Off"},
+                {12, "pid_EmniyetSic3", "Integer", false, "1000"},
+                {13, "pid_Durumu3", "Integer", false, "0"},
+                {14, "pid_guncelle3", "Bit", false, "0"},
+                {15, "pid_Sertlik3", "Integer", false, "Optimum"},
+                {16, "pid_AdaptifTuneEnable3", "Bit", false, "0"}};
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << row.key << row.name << row.type << row.retentive << row.powerOn;
+}
+
+void TestPidPanel::newBlockBindsItsOperands()
+{
+    QFETCH(int, key);
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(bool, retentive);
+    QFETCH(QString, powerOn);
+    Project p;
+    // An operand of that name that was there before is taken over: its type
+    // and flags are the block's.
+    _cl_operandDataDeger *before = p.manager->cl_fGetOrCreateOperand(name);
+    before->cl_vDataType = QStringLiteral("Word");
+    before->cl_vRetentive = !retentive;
+    _cl_wPIDTab tab(p.manager.data(), 3);
+    QCOMPARE(tab.cl_vName, QStringLiteral("PID3"));
+    tab.cl_fBuildRows(true);
+
+    QCOMPARE(tab.cl_oRowOperand.keys(), kParameterKeys);
+    QCOMPARE(tab.cl_oRowPowerOn.keys(), kParameterKeys);
+    _cl_operandDataDeger *bound = tab.cl_oRowOperand.value(key);
+    QCOMPARE(bound, p.operand(name));
+    QCOMPARE(bound, before);
+    QCOMPARE(bound->cl_vDataType, type);
+    QCOMPARE(bound->cl_vRetentive, retentive);
+    QVERIFY(bound->cl_vFixed);
+    QCOMPARE(tab.cl_oRowPowerOn.value(key), powerOn);
+    QCOMPARE(tab.cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColOperand, key), name);
+    // The active flag's cell shows nothing, its entry keeps "0".
+    QCOMPARE(tab.cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColPowerOn, key), key == 4 ? QString() : powerOn);
+}
+
+void TestPidPanel::recordPlaces_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("namePlace");
+    QTest::addColumn<int>("powerOnPlace");
+    const int places[][3] = {{1, 0, -1},   {2, 1, 15},   {3, 2, 16},   {4, 3, 17},   {5, 4, 18},
+                             {6, 5, 19},   {7, 6, 20},   {8, 7, 21},   {9, 8, 22},   {12, 9, 25},
+                             {13, 10, 26}, {10, 11, 27}, {14, 12, 28}, {15, 13, 29}, {16, 14, 30}};
+    for (const auto &row : places)
+        QTest::addRow("key %d", row[0]) << row[0] << row[1] << row[2];
+}
+
+void TestPidPanel::recordPlaces()
+{
+    QFETCH(int, key);
+    QFETCH(int, namePlace);
+    QFETCH(int, powerOnPlace);
+    Project p;
+    p.panel->cl_fAddPIDTab(true);
+    _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
+    for (int k : kParameterKeys)
+        tab->cl_oRowPowerOn.insert(k, QStringLiteral("t%1").arg(k));
+    const auto record = p.panel->cl_fPIDBlockInfo(1);
+    QCOMPARE(record->cl_vPIDNo, 1);
+    QCOMPARE(record->cl_vParamText[namePlace], tab->cl_oRowOperand.value(key)->cl_vName);
+    if (powerOnPlace >= 0)
+        QCOMPARE(record->cl_vParamText[powerOnPlace], QStringLiteral("t%1").arg(key));
+    QVERIFY(record->cl_vParamText[23].isEmpty());
+    QVERIFY(record->cl_vParamText[24].isEmpty());
+    // The process value rebound to another operand: its name is at place 0.
+    _cl_operandDataDeger *other = p.manager->cl_fGetOrCreateOperand(QStringLiteral("Firin"));
+    tab->cl_oRowOperand.insert(1, other);
+    QCOMPARE(p.panel->cl_fPIDBlockInfo(1)->cl_vParamText[0], QStringLiteral("Firin"));
+    QCOMPARE(p.panel->cl_fPIDParamObject(1, 1), other);
+    QCOMPARE(p.panel->cl_fPIDParamText(1, key), QStringLiteral("t%1").arg(key));
+    QCOMPARE(p.panel->cl_fPIDParamText(1, 11), QString());
+    QVERIFY(!p.panel->cl_fPIDParamObject(1, 11));
+}
+
+void TestPidPanel::recordGivesStartValues_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("startValue");
+    // Non-retentive rows start with their power-on text, a choice with the
+    // value its text stands for; retentive rows keep their own start value.
+    QTest::newRow("cycle time") << 8 << "1000"
+                                << "1000";
+    QTest::newRow("safety temperature") << 12 << "250"
+                                        << "250";
+    QTest::newRow("cooling") << 9 << "Soğutma"
+                             << "1";
+    QTest::newRow("heating") << 9 << "Isıtma"
+                             << "0";
+    QTest::newRow("proportional") << 10 << "Oransal"
+                                  << "1";
+    QTest::newRow("soft") << 15 << "Yumuşak"
+                          << "2";
+    QTest::newRow("aggressive") << 15 << "Agresif"
+                                << "1";
+    QTest::newRow("set value (retentive)") << 2 << "55"
+                                           << "keep";
+    QTest::newRow("kP (retentive)") << 5 << "2.5"
+                                    << "keep";
+}
+
+void TestPidPanel::recordGivesStartValues()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(QString, startValue);
+    Project p;
+    _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
+    _cl_operandDataDeger *operand = tab->cl_oRowOperand.value(key);
+    operand->cl_vPowerOnValue = QStringLiteral("keep");
+    tab->cl_oRowPowerOn.insert(key, text);
+    const auto record = p.panel->cl_fPIDBlockInfo(0);
+    QCOMPARE(operand->cl_vPowerOnValue, startValue);
+    // The record carries the text as the table shows it.
+    QCOMPARE(record->cl_vParamText[_cl_pidBlockInfo::cl_fPowerOnPosition(key)], text);
+}
+
+void TestPidPanel::sectionLayout()
+{
+    Project p;
+    p.panel->cl_fAddPIDTab(true)->cl_fSetName(QStringLiteral("Oven"));
+    p.panel->cl_fAddPIDTab(true);
+    qint32 version = 0;
+    const QList<Block> blocks = readSection(p.section(), &version);
+    QCOMPARE(version, 1);
+    QCOMPARE(blocks.size(), 2);
+    QCOMPARE(blocks[0].name, QStringLiteral("Oven"));
+    QCOMPARE(blocks[1].name, QStringLiteral("PID1"));
+    QList<int> keys, powerOnKeys;
+    for (const auto &entry : blocks[1].operands)
+        keys.append(entry.first);
+    for (const auto &entry : blocks[1].powerOn)
+        powerOnKeys.append(entry.first);
+    QCOMPARE(keys, kParameterKeys);
+    QCOMPARE(powerOnKeys, kParameterKeys);
+    QCOMPARE(blocks[1].operands.at(5), (QPair<int, QString>(6, QStringLiteral("pid_ki1"))));
+    // The active flag's cell is empty, its power-on text is stored.
+    QCOMPARE(blocks[1].powerOn.at(3), (QPair<int, QString>(4, QStringLiteral("0"))));
+    QCOMPARE(blocks[1].powerOn.at(7), (QPair<int, QString>(8, QStringLiteral("1000"))));
+}
+
+void TestPidPanel::sectionRoundTrip()
+{
+    Project p;
+    _cl_wPIDTab *oven = p.panel->cl_fAddPIDTab(true);
+    oven->cl_fSetName(QStringLiteral("Oven"));
+    QVERIFY(edit(oven, 2, 9, QStringLiteral("Soğutma")));
+    QVERIFY(edit(oven, 2, 8, QStringLiteral("       250")));
+    QVERIFY(edit(oven, 1, 1, QStringLiteral("FirinSicak")));
+    p.panel->cl_fAddPIDTab(true);
+    p.panel->cl_fAddPIDTab(true);
+    p.panel->cl_fTab(1)->on_pushButton_clicked(); // PID1 goes: numbers 0 and 2 stay
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QByteArray saved = p.section();
+
+    // A project opened anew: its operands are there, the panel is new.
+    QScopedPointer<_cl_pid_main_widget> reopened(new _cl_pid_main_widget(p.manager.data()));
+    QDataStream in(saved);
+    QVERIFY(reopened->cl_fLoad(in));
+    QVERIFY(in.atEnd());
+    QVERIFY(reopened->cl_vLoadedAny);
+    QByteArray again;
+    QDataStream out(&again, QIODevice::WriteOnly);
+    reopened->cl_fSave(out);
+    QCOMPARE(again, saved);
+
+    QCOMPARE(reopened->cl_fPIDCount(), 2);
+    QCOMPARE(reopened->ui->cl_wAnaTabWidget->tabText(0), QStringLiteral("Oven"));
+    QCOMPARE(reopened->ui->cl_wAnaTabWidget->tabText(1), QStringLiteral("PID2"));
+    // Numbers follow the pages; the operand names are the stored ones.
+    QCOMPARE(reopened->cl_fPIDNumber(0), 0);
+    QCOMPARE(reopened->cl_fPIDNumber(1), 1);
+    QCOMPARE(reopened->cl_fPIDParamObject(1, 6)->cl_vName, QStringLiteral("pid_ki2"));
+    QCOMPARE(reopened->cl_fPIDParamObject(0, 1)->cl_vName, QStringLiteral("FirinSicak"));
+    QCOMPARE(reopened->cl_fPIDParamText(0, 9), QStringLiteral("Soğutma"));
+    QCOMPARE(reopened->cl_fPIDParamText(0, 8), QStringLiteral("250"));
+    _cl_wPIDTab *first = reopened->cl_fTab(0);
+    QCOMPARE(first->cl_oTable->cl_fCellText(1, 1), QStringLiteral("FirinSicak"));
+    QCOMPARE(first->cl_oTable->cl_fCellText(2, 9), QStringLiteral("Soğutma"));
+    QCOMPARE(first->cl_oTable->cl_fCellText(2, 4), QString());
+}
+
+void TestPidPanel::loadedBlockMissingAnOperand()
+{
+    Project p;
+    p.panel->cl_fAddPIDTab(true);
+    p.panel->cl_fAddPIDTab(true);
+    const QByteArray saved = p.section();
+    p.panel->cl_fClear();
+    p.manager->cl_fDeleteOperand(QStringLiteral("pid_kp1"));
+    // A panel of a project opened anew numbers from 0 again.
+    QCOMPARE(p.panel->cl_fPIDCount(), 0);
+    QDataStream in(saved);
+    QVERIFY(p.panel->cl_fLoad(in));
+    _cl_wPIDTab *second = p.panel->cl_fTab(1);
+    QVERIFY(!second->cl_oRowOperand.contains(5));
+    QCOMPARE(second->cl_oTable->cl_fCellText(1, 5), QStringLiteral("pid_kp1"));
+    QCOMPARE(second->cl_oRowOperand.size(), 14);
+    // The live update skips the unbound key.
+    emit p.manager->cl_fLinkValuesUpdate();
+    QCOMPARE(second->cl_oTable->cl_fCellText(3, 5), QString());
+    QCOMPARE(second->cl_oTable->cl_fCellText(3, 6), QStringLiteral("0"));
+    qint32 version = 0;
+    QCOMPARE(readSection(p.section(), &version).at(1).operands.size(), 14);
+}
+
+void TestPidPanel::sectionOfAnotherVersionMakesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray newer;
+    QDataStream(&newer, QIODevice::WriteOnly) << qint32(2) << qint16(1) << QStringLiteral("PID0");
+    QTest::newRow("version 2") << newer;
+    QByteArray cut;
+    QDataStream(&cut, QIODevice::WriteOnly) << qint32(1) << qint16(1) << QStringLiteral("PID0") << qint16(3);
+    QTest::newRow("cut short") << cut;
+}
+
+void TestPidPanel::sectionOfAnotherVersionMakesNothing()
+{
+    QFETCH(QByteArray, bytes);
+    Project p;
+    QDataStream in(bytes);
+    QVERIFY(!p.panel->cl_fLoad(in));
+    if (bytes.at(3) == 2) {
+        QCOMPARE(p.panel->cl_fPIDCount(), 0);
+        QVERIFY(!p.panel->cl_vLoadedAny);
+    }
+}
+
+void TestPidPanel::addAfterLoadSkipsTakenNumbers()
+{
+    Project p;
+    for (int i = 0; i < 3; ++i)
+        p.panel->cl_fAddPIDTab(true);
+    p.panel->cl_fTab(0)->on_pushButton_clicked();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QByteArray saved = p.section(); // blocks with the operands of 1 and 2
+
+    QScopedPointer<_cl_pid_main_widget> reopened(new _cl_pid_main_widget(p.manager.data()));
+    QDataStream in(saved);
+    QVERIFY(reopened->cl_fLoad(in));
+    // Loaded as 0 and 1; a new block must not get the operands of the block
+    // saved as number 1, nor of 2.
+    _cl_wPIDTab *added = reopened->cl_fAddPIDTab(true);
+    QCOMPARE(added->cl_vPIDNo, 3);
+    QCOMPARE(added->cl_oRowOperand.value(6)->cl_vName, QStringLiteral("pid_ki3"));
+    QSet<_cl_operandDataDeger *> shared;
+    for (int i = 0; i < 2; ++i)
+        for (_cl_operandDataDeger *operand : reopened->cl_fTab(i)->cl_oRowOperand)
+            shared.insert(operand);
+    for (_cl_operandDataDeger *operand : added->cl_oRowOperand)
+        QVERIFY(!shared.contains(operand));
+}
+
+void TestPidPanel::processValueName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("configuration");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("bound");
+    QTest::addColumn<bool>("oldKept");
+    // The old name is "pid_ProsesDeger0"; "Giris" is an operand of the configuration.
+    QTest::newRow("not a name") << "3abc" << QStringList() << false << "pid_ProsesDeger0" << true;
+    QTest::newRow("one character") << "x" << QStringList() << false << "pid_ProsesDeger0" << true;
+    QTest::newRow("a keyword") << "int" << QStringList() << false << "pid_ProsesDeger0" << true;
+    QTest::newRow("new name renames") << "Sicaklik" << QStringList() << true << "Sicaklik" << false;
+    QTest::newRow("configuration input rebinds")
+        << "Giris" << QStringList{"Giris"} << true << "Giris" << false;
+    QTest::newRow("old one belongs to the configuration")
+        << "Sicaklik" << QStringList{"pid_ProsesDeger0"} << true << "Sicaklik" << true;
+    QTest::newRow("another operand's name")
+        << "Baska" << QStringList() << false << "pid_ProsesDeger0" << true;
+}
+
+void TestPidPanel::processValueName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, configuration);
+    QFETCH(bool, accepted);
+    QFETCH(QString, bound);
+    QFETCH(bool, oldKept);
+    Project p;
+    p.configuration = configuration;
+    p.manager->cl_fGetOrCreateOperand(QStringLiteral("Giris"))->cl_vDataType = QStringLiteral("Integer");
+    p.manager->cl_fGetOrCreateOperand(QStringLiteral("Baska"));
+    _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
+    QSignalSpy renames(p.manager.data(), &_cl_operandManager::cl_sOperandAdDegisecek);
+
+    QCOMPARE(edit(tab, 1, 1, typed), accepted);
+    QCOMPARE(tab->cl_oRowOperand.value(1)->cl_vName, bound);
+    QCOMPARE(p.operand(QStringLiteral("pid_ProsesDeger0")) != nullptr, oldKept);
+    QCOMPARE(renames.count(), typed == QLatin1String("Sicaklik") && !oldKept ? 1 : 0);
+    // Names of the other rows only change what the cell shows.
+    QVERIFY(edit(tab, 1, 6, QStringLiteral("Katsayi")));
+    QCOMPARE(tab->cl_oRowOperand.value(6)->cl_vName, QStringLiteral("pid_ki0"));
+}
+
+void TestPidPanel::powerOnEdits_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("cycle time padded") << 8 << "       250" << true << "250";
+    QTest::newRow("out of range arrives empty") << 8 << "" << false << "1000";
+    QTest::newRow("direction") << 9 << "Soğutma" << true << "Soğutma";
+    QTest::newRow("save flag") << 14 << "1" << true << "1";
+    QTest::newRow("heading row has no entry") << 0 << "5" << true << "";
+}
+
+void TestPidPanel::powerOnEdits()
+{
+    QFETCH(int, row);
+    QFETCH(QString, value);
+    QFETCH(bool, accepted);
+    QFETCH(QString, stored);
+    Project p;
+    _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
+    QCOMPARE(edit(tab, 2, row, value), accepted);
+    QCOMPARE(tab->cl_oRowPowerOn.value(row), stored);
+}
+
+void TestPidPanel::liveEdits_data()
+{
+    QTest::addColumn<bool>("linkOn");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("saveTriggered");
+    QTest::newRow("link off") << false << 6 << "0.5000" << false << false;
+    QTest::newRow("ki") << true << 6 << "0.5000" << true << true;
+    QTest::newRow("kP") << true << 5 << "12.0000" << true << true;
+    QTest::newRow("cycle time") << true << 8 << "       500" << true << true;
+    QTest::newRow("set value") << true << 2 << "        60" << true << false;
+    QTest::newRow("empty (no number)") << true << 6 << "" << false << false;
+    QTest::newRow("not a number") << true << 6 << "abc" << false << false;
+    QTest::newRow("ki above 1000") << true << 6 << "1500" << false << false;
+    QTest::newRow("negative set value") << true << 2 << "-5" << false << false;
+    QTest::newRow("set value beyond the column") << true << 2 << "100001" << false << false;
+    QTest::newRow("fraction into an Integer") << true << 8 << "2.5" << false << false;
+    QTest::newRow("active on") << true << 4 << "1" << true << false;
+    QTest::newRow("active 2") << true << 4 << "2" << false << false;
+    QTest::newRow("infinite") << true << 6 << "inf" << false << false;
+}
+
+void TestPidPanel::liveEdits()
+{
+    QFETCH(bool, linkOn);
+    QFETCH(int, row);
+    QFETCH(QString, value);
+    QFETCH(bool, accepted);
+    QFETCH(bool, saveTriggered);
+    Project p;
+    _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
+    emit p.manager->cl_fOnlineSimulasyonSet(linkOn);
+    _cl_operandDataDeger *operand = tab->cl_oRowOperand.value(row);
+    _cl_operandDataDeger *save = tab->cl_oRowOperand.value(14);
+
+    QCOMPARE(edit(tab, 3, row, value), accepted);
+    QCOMPARE(operand->cl_vWriteRequest, accepted);
+    QCOMPARE(operand->cl_vWritePending, accepted);
+    QCOMPARE(operand->cl_vWriteValue, accepted ? value.trimmed() : QString());
+    QCOMPARE(save->cl_vWriteRequest, saveTriggered);
+    QCOMPARE(save->cl_vWritePending, saveTriggered);
+    // Saving is triggered by a 1, whatever the value was.
+    QCOMPARE(save->cl_vWriteValue, saveTriggered ? QStringLiteral("1") : QString());
+}
+
+void TestPidPanel::autotuneStates_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("running") << "2"
+                             << "2>Aktif";
+    QTest::newRow("success") << "3"
+                             << "3>Bitti..Başarılı";
+    QTest::newRow("limit") << "4"
+                           << "4>Bitti..Proses değeri limiti aştı!";
+    QTest::newRow("too slow") << "5"
+                              << "5>Bitti..Sistem aşırı yavaş!";
+    QTest::newRow("output") << "6"
+                            << "6>Bitti..Çıkış yüzdesi yetersiz!";
+    QTest::newRow("no result") << "7"
+                               << "7>Bitti..Sonuç hesaplanamıyor!";
+    QTest::newRow("9 is no result") << "9"
+                                    << "7>Bitti..Sonuç hesaplanamıyor!";
+    QTest::newRow("-1 is no result") << "-1"
+                                     << "7>Bitti..Sonuç hesaplanamıyor!";
+    // No number counts as 0, the state shown at the start: nothing changes.
+    QTest::newRow("not read") << "?"
+                              << "Autotune durumu:";
+}
+
+void TestPidPanel::autotuneStates()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, label);
+    Project p;
+    _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
+    emit p.manager->cl_fOnlineSimulasyonSet(true);
+    tab->ui->checkBox_3->setChecked(true);
+    tab->cl_oRowOperand.value(13)->cl_vLiveValue = state;
+    emit p.manager->cl_fLinkValuesUpdate();
+    QCOMPARE(tab->ui->label_3->text(), label);
+    const bool running = state == QLatin1String("2");
+    // Only a start requested or running keeps the box (the first update
+    // after link start does not check it).
+    QCOMPARE(tab->ui->checkBox_3->isChecked(), running || state == QLatin1String("?"));
+    QCOMPARE(tab->cl_oTable->cl_fCellText(3, 13), state);
+}
+
+void TestPidPanel::autotuneCheckFollowsRunningState()
+{
+    Project p;
+    _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
+    emit p.manager->cl_fOnlineSimulasyonSet(true);
+    _cl_operandDataDeger *state = tab->cl_oRowOperand.value(13);
+    state->cl_vLiveValue = QStringLiteral("2");
+    emit p.manager->cl_fLinkValuesUpdate();
+    QVERIFY(!tab->ui->checkBox_3->isChecked()); // first update after the start
+    emit p.manager->cl_fLinkValuesUpdate();
+    QVERIFY(tab->ui->checkBox_3->isChecked());
+    state->cl_vLiveValue = QStringLiteral("1");
+    emit p.manager->cl_fLinkValuesUpdate();
+    QVERIFY(!tab->ui->checkBox_3->isChecked());
+    QCOMPARE(tab->ui->label_3->text(), QStringLiteral("1>Started"));
+    // Every update asks the poll for every bound operand again.
+    for (_cl_operandDataDeger *operand : tab->cl_oRowOperand)
+        QCOMPARE(operand->cl_vLinkRequest, quint8(1));
+}
+
+void TestPidPanel::chartGate_data()
+{
+    QTest::addColumn<double>("step");
+    QTest::addColumn<int>("points");
+    QTest::newRow("5 ms apart") << 0.005 << 1;
+    QTest::newRow("20 ms apart") << 0.020 << 2;
+}
+
+void TestPidPanel::chartGate()
+{
+    QFETCH(double, step);
+    QFETCH(int, points);
+    Project p;
+    _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
+    double now = 1.7e9;
+    tab->cl_vNow = [&now] { return now; };
+    tab->cl_fLogal();
+    now += step;
+    tab->cl_fLogal();
+    QCOMPARE(tab->cl_oPlot->graph(0)->dataCount(), points);
+    QCOMPARE(tab->cl_oPlot->graph(1)->dataCount(), points);
+    // The time axis ends half a second after now and spans 90 seconds.
+    QCOMPARE(tab->cl_oPlot->xAxis->range().upper, now + 0.5);
+    QCOMPARE(tab->cl_oPlot->xAxis->range().size(), 90.0);
+}
+
+void TestPidPanel::chartRangeOutlivesClearing()
+{
+    Project p;
+    _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
+    double now = 1.7e9;
+    tab->cl_vNow = [&now] { return now; };
+    _cl_operandDataDeger *process = tab->cl_oRowOperand.value(1);
+    _cl_operandDataDeger *set = tab->cl_oRowOperand.value(2);
+    const QList<QPair<QString, QString>> values{{"20", "25"}, {"30", "25"}, {"22.5", "abc"}};
+    for (const auto &value : values) {
+        process->cl_vLiveValue = value.first;
+        set->cl_vLiveValue = value.second;
+        tab->cl_fLogal();
+        now += 0.02;
+    }
+    // "abc" plots as 0.
+    QCOMPARE(tab->cl_oPlot->yAxis->range().lower, -10.0);
+    QCOMPARE(tab->cl_oPlot->yAxis->range().upper, 40.0);
+    QCOMPARE(tab->cl_oPlot->graph(1)->data()->at(2)->value, 0.0);
+
+    emit p.manager->cl_fOnlineSimulasyonSet(true);
+    QTest::mouseClick(tab->ui->pushButton_3, Qt::LeftButton); // "Grafik temizle"
+    QCOMPARE(tab->cl_oPlot->graph(0)->dataCount(), 0);
+    process->cl_vLiveValue = QStringLiteral("26");
+    set->cl_vLiveValue = QStringLiteral("26");
+    tab->cl_fLogal();
+    QCOMPARE(tab->cl_oPlot->yAxis->range().lower, -10.0);
+    QCOMPARE(tab->cl_oPlot->yAxis->range().upper, 40.0);
+}
+
+void TestPidPanel::chartDropsOldPoints()
+{
+    Project p;
+    _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
+    double now = 1.7e9;
+    tab->cl_vNow = [&now] { return now; };
+    for (int i = 0; i < 200; ++i) {
+        tab->cl_fLogal();
+        now += 1.0;
+    }
+    // One point a second: the last 91 seconds stay.
+    QCOMPARE(tab->cl_oPlot->graph(0)->dataCount(), 91);
+    QCOMPARE(tab->cl_oPlot->graph(0)->data()->constBegin()->key, now - 1.0 - 90.0);
+}
+
+void TestPidPanel::linkOffEmptiesTheFirstRows()
+{
+    Project p;
+    p.panel->cl_fAddPIDTab(true);
+    _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
+    tab->show();
+    emit p.manager->cl_fOnlineSimulasyonSet(true);
+    QVERIFY(tab->ui->checkBox_2->isEnabled());
+    QVERIFY(!tab->ui->pushButton->isEnabled());
+    QVERIFY(!tab->ui->lineEdit->isEnabled());
+    for (_cl_operandDataDeger *operand : tab->cl_oRowOperand)
+        operand->cl_vLiveValue = QStringLiteral("7");
+    emit p.manager->cl_fLinkValuesUpdate();
+    QTest::mouseClick(tab->ui->checkBox_2, Qt::LeftButton); // "Grafik çiz"
+    QVERIFY(tab->cl_oLogTimer->isActive());
+    QCOMPARE(tab->cl_oLogTimer->interval(), 0);
+
+    // The controller stops being ready: every tab goes link-off.
+    emit p.manager->cl_fPLCReadyForLink(false);
+    for (int row = 0; row < 17; ++row) {
+        const QString live = tab->cl_oTable->cl_fCellText(3, row);
+        if (row == 0)
+            QCOMPARE(live, QStringLiteral("Link"));
+        else if (row <= 9)
+            QCOMPARE(live, QString());
+        else if (row != 11)
+            QCOMPARE(live, QStringLiteral("7"));
+    }
+    QVERIFY(!tab->cl_oLogTimer->isActive());
+    QVERIFY(!tab->ui->checkBox_2->isChecked());
+    QVERIFY(!tab->ui->checkBox_2->isEnabled());
+    QVERIFY(!tab->ui->checkBox_3->isEnabled());
+    QVERIFY(tab->ui->pushButton->isEnabled());
+    QVERIFY(tab->ui->lineEdit->isEnabled());
+    QVERIFY(p.panel->cl_fTab(0)->ui->pushButton->isEnabled());
+}
+
+void TestPidPanel::deleteKeepsConfigurationOperands()
+{
+    Project p;
+    _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
+    p.manager->cl_fGetOrCreateOperand(QStringLiteral("Giris"));
+    p.configuration = QStringList{QStringLiteral("Giris")};
+    QVERIFY(edit(tab, 1, 1, QStringLiteral("Giris")));
+    QSignalSpy asked(p.panel.data(), &_cl_pid_main_widget::cl_sOperandSilinecek);
+    QSignalSpy deleted(tab, &_cl_wPIDTab::cl_sDeleteThisPIDTab);
+    tab->on_pushButton_clicked();
+    QCOMPARE(asked.count(), 15);
+    QCOMPARE(deleted.count(), 1);
+    QVERIFY(p.operand(QStringLiteral("Giris")));
+    QVERIFY(!p.operand(QStringLiteral("pid_ki0")));
+    QVERIFY(!p.operand(QStringLiteral("pid_ProsesDeger0")));
+    QCOMPARE(p.panel->cl_fPIDCount(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestPidPanel::operandDeletedElsewhereIsUnbound()
+{
+    Project p;
+    _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
+    p.manager->cl_fDeleteOperand(QStringLiteral("pid_kd0"));
+    QVERIFY(!tab->cl_oRowOperand.contains(7));
+    QVERIFY(!p.panel->cl_fPIDParamObject(0, 7));
+    // The record leaves its place empty; the chart and the live update go on.
+    QVERIFY(p.panel->cl_fPIDBlockInfo(0)->cl_vParamText[6].isEmpty());
+    emit p.manager->cl_fLinkValuesUpdate();
+    tab->cl_fLogal();
+}
+
+LUMERA_TEST_MAIN(TestPidPanel)
+#include "tst_pidpanel.moc"
