@@ -5,10 +5,13 @@
 
 #include "core/operandmanager.h"
 #include "core/pidblockinfo.h"
+#include "ladder/editor/editor.h"
+#include "ladder/editor/projectsection.h"
 #include "link/pid/pid_main_widget.h"
 #include "link/pid/wpidtab.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
+#include "tests/ladder/editor/editorfixture.h"
 #include "tests/support/testenvironment.h"
 #include "ui_pid_main_widget.h"
 #include "ui_wpidtab.h"
@@ -145,6 +148,7 @@ private slots:
     void linkOffEmptiesTheFirstRows();
     void deleteKeepsConfigurationOperands();
     void operandDeletedElsewhereIsUnbound();
+    void projectFileKeepsTheBlocks();
 };
 
 void TestPidPanel::newPanelIsEmpty()
@@ -799,6 +803,41 @@ void TestPidPanel::operandDeletedElsewhereIsUnbound()
     QVERIFY(p.panel->cl_fPIDBlockInfo(0)->cl_vParamText[6].isEmpty());
     emit p.manager->cl_fLinkValuesUpdate();
     tab->cl_fLogal();
+}
+
+// The editor writes the panel's section into the project file and reads it
+// back into the panel of the project opened anew; the ladder's PID commands
+// are offered the blocks by name and number, and the build reads the panel.
+void TestPidPanel::projectFileKeepsTheBlocks()
+{
+    test::EditorProject first;
+    _cl_pid_main_widget *pids = first.cl_vEditor->cl_fPidPanel();
+    pids->cl_fAddPIDTab(true)->cl_fSetName(QStringLiteral("Firin"));
+    _cl_wPIDTab *second = pids->cl_fAddPIDTab(true);
+    QVERIFY(edit(second, 2, 10, QStringLiteral("Oransal")));
+    const QString path = first.path(QStringLiteral("Pid.zpr"));
+    QVERIFY(first.cl_vEditor->cl_fProjeKaydetDosya(path));
+    QByteArray saved;
+    QDataStream stream(&saved, QIODevice::WriteOnly);
+    pids->cl_fSave(stream);
+
+    test::EditorProject reopened;
+    QSignalSpy opened(reopened.cl_vEditor.data(), &_cl_editor::cl_sPIDTabAc);
+    QVERIFY2(reopened.cl_vEditor->cl_fProjeOku(path), qPrintable(reopened.cl_vWarnings.value(0).first));
+    QCOMPARE(opened.count(), 1);
+    _cl_pid_main_widget *read = reopened.cl_vEditor->cl_fPidPanel();
+    QByteArray again;
+    QDataStream out(&again, QIODevice::WriteOnly);
+    read->cl_fSave(out);
+    QCOMPARE(again, saved);
+    QCOMPARE(reopened.cl_vEditor->cl_fPIDCount(), 2);
+    QCOMPARE(reopened.cl_vEditor->cl_fPIDName(0), QStringLiteral("Firin"));
+    QCOMPARE(reopened.cl_vEditor->cl_fPidSection()->cl_fPIDNumber(1), 1);
+    QCOMPARE(reopened.cl_vEditor->cl_fPIDIndexOf(QStringLiteral("PID1")), 1);
+    QCOMPARE(reopened.cl_vEditor->cl_fPIDParamObject(1, 13)->cl_vName, QStringLiteral("pid_Durumu1"));
+    QCOMPARE(read->cl_fPIDParamText(1, 10), QStringLiteral("Oransal"));
+    // The operands the blocks use are system operands of the project.
+    QVERIFY(reopened.cl_vOperands->cl_fFindOperand(QStringLiteral("pid_kp0"))->cl_vFixed);
 }
 
 LUMERA_TEST_MAIN(TestPidPanel)

@@ -1,0 +1,293 @@
+// A PID tab shown offscreen while its operands are polled from the simulated
+// controller on 127.0.0.127, as the editor's online link does: a coefficient
+// typed into the live column reaches the controller together with the save
+// trigger, a value out of range never leaves, the autotune the user starts
+// runs as the controller's firmware plays it, and the chart draws the values
+// the poll brought.
+
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "link/deviceobject.h"
+#include "link/linksettings.h"
+#include "link/pid/pid_main_widget.h"
+#include "link/pid/wpidtab.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
+#include "tests/link/linkpeers.h"
+#include "tests/support/testenvironment.h"
+#include "ui_wpidtab.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <qcustomplot.h>
+
+#include <vector>
+
+using namespace lumera;
+using lumera::test::SimctlPeer;
+
+namespace {
+
+const QString kAddress = QStringLiteral("127.0.0.127");
+
+// Where the build would lay each parameter in the variable block.
+int offsetOf(int key)
+{
+    return 0x0400 + 4 * key;
+}
+
+QString hex4(int value)
+{
+    return QString::asprintf("%04x", value);
+}
+
+} // namespace
+
+class TestPidOnline : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void liveCoefficientReachesTheController();
+    void valueOutOfRangeNeverLeaves();
+    void autotune_data();
+    void autotune();
+    void chartDrawsPolledValues();
+
+private:
+    // Makes a cell current, which opens its editor.
+    QLineEdit *openLiveCell(int row);
+    int wrmemLinesTo(int key) const;
+    QString memory(int key, int bytes);
+
+    std::vector<_cl_operandDataDeger *> cl_vSlots;
+    QScopedPointer<_cl_operandManager> cl_oManager;
+    QScopedPointer<_cl_pid_main_widget> cl_oPanel;
+    _cl_wPIDTab *cl_oTab = nullptr;
+    QScopedPointer<SimctlPeer> cl_oPeer;
+    QScopedPointer<_cl_DeviceObject> cl_oDevice;
+};
+
+void TestPidOnline::init()
+{
+    LinkSettings::cl_fSetTimeScale(0.1);
+    cl_oGlobalEnv->cl_vIOOffset = 32;
+    cl_oGlobalEnv->cl_vQueryItemMax = 16;
+    cl_vSlots.assign(cl_vOperandSlotCount, nullptr);
+    cl_oManager.reset(new _cl_operandManager(cl_vSlots.data()));
+    cl_oPanel.reset(new _cl_pid_main_widget(cl_oManager.data()));
+    cl_oTab = cl_oPanel->cl_fAddPIDTab(true);
+    for (auto it = cl_oTab->cl_oRowOperand.cbegin(); it != cl_oTab->cl_oRowOperand.cend(); ++it)
+        it.value()->cl_vBlockOffset = offsetOf(it.key());
+    cl_oPanel->resize(900, 800);
+    cl_oPanel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cl_oPanel.data()));
+
+    cl_oPeer.reset(new SimctlPeer({QStringLiteral("--address"), kAddress}));
+    QVERIFY(cl_oPeer->cl_fStart());
+    // Process value 25, set value 30, ki 1.5.
+    cl_oPeer->cl_fControl(QStringLiteral("set %1 19000000").arg(hex4(offsetOf(1))));
+    cl_oPeer->cl_fControl(QStringLiteral("set %1 1e000000").arg(hex4(offsetOf(2))));
+    cl_oPeer->cl_fControl(QStringLiteral("set %1 0000c03f").arg(hex4(offsetOf(6))));
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok set")).isEmpty());
+    QCOMPARE(cl_oPeer->cl_fCount(QStringLiteral("ok set")), 3);
+
+    cl_oDevice.reset(new _cl_DeviceObject);
+    cl_oDevice->cl_vIp = kAddress;
+    cl_oDevice->cl_vPassword = QStringLiteral("1234");
+    QSignalSpy events(cl_oDevice.data(), &_cl_DeviceObject::cl_fDeviceStatus);
+    cl_oDevice->cl_fConnect();
+    QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).contains(1); }));
+    cl_oDevice->cl_vConnected = true;
+    cl_oDevice->cl_oOperandManager = cl_oManager.data();
+    // What the editor does in link mode: every poll step announces new
+    // values to the views, and the views hear that the link is on.
+    connect(cl_oDevice.data(), &_cl_DeviceObject::cl_fDeviceStatus, cl_oManager.data(),
+            [this](DeviceStatus s) {
+                if (s == cl_eLinkStepDone)
+                    emit cl_oManager->cl_fLinkValuesUpdate();
+            });
+    cl_oDevice->cl_fSetLink(true);
+    emit cl_oManager->cl_fOnlineSimulasyonSet(true);
+    emit cl_oManager->cl_fLinkValuesUpdate();
+    QVERIFY(test::cl_fWaitUntil([this] {
+        return cl_oTab->cl_oTable->cl_fCellText(3, 1) == QLatin1String("25") &&
+               cl_oTab->cl_oTable->cl_fCellText(3, 6) == QLatin1String("1.5");
+    }));
+}
+
+void TestPidOnline::cleanup()
+{
+    if (cl_oDevice)
+        cl_oDevice->cl_fSetLink(false);
+    cl_oDevice.reset();
+    cl_oPeer.reset();
+    cl_oPanel.reset();
+    cl_oManager.reset();
+    LinkSettings::cl_fSetTimeScale(1.0);
+}
+
+QLineEdit *TestPidOnline::openLiveCell(int row)
+{
+    _cl_lmd_tableview *view = cl_oTab->cl_oTable->cl_oView;
+    const QModelIndex index = view->model()->index(row, 3);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    if (!view->indexWidget(index))
+        view->edit(index);
+    return qobject_cast<QLineEdit *>(view->indexWidget(index));
+}
+
+int TestPidOnline::wrmemLinesTo(int key) const
+{
+    return cl_oPeer->cl_fCount(QStringLiteral("rx tcp wrmem ") + hex4(offsetOf(key)).toUpper());
+}
+
+QString TestPidOnline::memory(int key, int bytes)
+{
+    cl_oPeer->cl_fControl(QStringLiteral("get %1 %2").arg(hex4(offsetOf(key))).arg(bytes));
+    return cl_oPeer->cl_fWaitFor(QStringLiteral("mem "));
+}
+
+void TestPidOnline::liveCoefficientReachesTheController()
+{
+    _cl_operandDataDeger *ki = cl_oTab->cl_oRowOperand.value(6);
+    _cl_operandDataDeger *save = cl_oTab->cl_oRowOperand.value(14);
+    // The flags as the tab leaves them, before the poll takes them.
+    QList<bool> flags;
+    connect(cl_oTab->cl_oTable, &_cl_lmd_grid::cl_sCellValidate, this, [&] {
+        flags = {ki->cl_vWriteRequest, ki->cl_vWritePending, save->cl_vWriteRequest, save->cl_vWritePending};
+    });
+
+    QLineEdit *cell = openLiveCell(6);
+    QVERIFY(cell);
+    cell->selectAll();
+    QTest::keyClicks(cell, QStringLiteral("2,75")); // a comma becomes a point
+    QTest::keyClick(cell, Qt::Key_Return);
+    QTRY_COMPARE(flags, (QList<bool>{true, true, true, true}));
+    QCOMPARE(ki->cl_vWriteValue, QStringLiteral("2.7500"));
+    QCOMPARE(save->cl_vWriteValue, QStringLiteral("1"));
+
+    // 2.75 as a float, and the save trigger.
+    QVERIFY(
+        !cl_oPeer->cl_fWaitFor(QStringLiteral("rx tcp wrmem 041804") + QStringLiteral("00003040")).isEmpty());
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("rx tcp wrmem 04380101")).isEmpty());
+    QCOMPARE(memory(6, 4), QStringLiteral("mem 00003040"));
+    QVERIFY(test::cl_fWaitUntil([&] { return !ki->cl_vWritePending && !save->cl_vWritePending; }));
+    // The controller's value comes back into the cell.
+    QVERIFY(
+        test::cl_fWaitUntil([&] { return cl_oTab->cl_oTable->cl_fCellText(3, 6) == QLatin1String("2.75"); }));
+}
+
+void TestPidOnline::valueOutOfRangeNeverLeaves()
+{
+    _cl_operandDataDeger *ki = cl_oTab->cl_oRowOperand.value(6);
+    QLineEdit *cell = openLiveCell(6);
+    QVERIFY(cell);
+    cell->selectAll();
+    QTest::keyClicks(cell, QStringLiteral("5000"));
+    QTest::keyClick(cell, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QVERIFY(!ki->cl_vWriteRequest && !ki->cl_vWritePending);
+    // Two more poll rounds: nothing was written anywhere.
+    const int polls = cl_oDevice->cl_vQueryCount;
+    QVERIFY(test::cl_fWaitUntil([&] { return cl_oDevice->cl_vQueryCount >= polls + 2; }));
+    QCOMPARE(cl_oPeer->cl_fCount(QStringLiteral("rx tcp wrmem")), 0);
+    QCOMPARE(memory(6, 4), QStringLiteral("mem 0000c03f"));
+    QCOMPARE(cl_oTab->cl_oTable->cl_fCellText(3, 6), QStringLiteral("1.5"));
+}
+
+void TestPidOnline::autotune_data()
+{
+    QTest::addColumn<QString>("finalStep");
+    QTest::addColumn<QString>("finalLabel");
+    QTest::addColumn<QStringList>("coefficients");
+    // kP 1.5, ki 2.5, kd 0.2 as the firmware computed them.
+    QTest::newRow("success") << "0434=03000000,0414=0000c03f,0418=00002040,041c=cdcc4c3e"
+                             << "3>Bitti..Başarılı" << QStringList{"1.5", "2.5", "0.2"};
+    QTest::newRow("system too slow") << "0434=05000000"
+                                     << "5>Bitti..Sistem aşırı yavaş!" << QStringList{"0", "1.5", "0"};
+}
+
+void TestPidOnline::autotune()
+{
+    QFETCH(QString, finalStep);
+    QFETCH(QString, finalLabel);
+    QFETCH(QStringList, coefficients);
+    // The firmware, once the state operand is written 1: running, running, done.
+    cl_oPeer->cl_fControl(QStringLiteral("sequence 0434 01000000 0434=02000000 0434=02000000 ") + finalStep);
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok sequence")).isEmpty());
+    // What the user sees after each update.
+    QStringList labels;
+    QList<bool> checked;
+    connect(cl_oManager.data(), &_cl_operandManager::cl_fLinkValuesUpdate, this, [&] {
+        if (labels.isEmpty() || labels.last() != cl_oTab->ui->label_3->text()) {
+            labels.append(cl_oTab->ui->label_3->text());
+            checked.append(cl_oTab->ui->checkBox_3->isChecked());
+        }
+    });
+
+    QVERIFY(cl_oTab->ui->checkBox_3->isEnabled());
+    QTest::mouseClick(cl_oTab->ui->checkBox_3, Qt::LeftButton); // "Autotune Start"
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("rx tcp wrmem 04340401000000")).isEmpty());
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("sequence armed")).isEmpty());
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("sequence done")).isEmpty());
+    QVERIFY(test::cl_fWaitUntil([&] { return cl_oTab->ui->label_3->text() == finalLabel; }));
+
+    QCOMPARE(labels.mid(labels.indexOf(QStringLiteral("2>Aktif"))), (QStringList{"2>Aktif", finalLabel}));
+    QCOMPARE(checked.mid(labels.indexOf(QStringLiteral("2>Aktif"))), (QList<bool>{true, false}));
+    QVERIFY(!cl_oTab->ui->checkBox_3->isChecked());
+    // The results are read back into the live column.
+    QVERIFY(test::cl_fWaitUntil([&] {
+        return QStringList{cl_oTab->cl_oTable->cl_fCellText(3, 5), cl_oTab->cl_oTable->cl_fCellText(3, 6),
+                           cl_oTab->cl_oTable->cl_fCellText(3, 7)} == coefficients;
+    }));
+    // The tab wrote only the start: the firmware's results are not
+    // overwritten, nor is a save of the parameters triggered.
+    QCOMPARE(cl_oPeer->cl_fCount(QStringLiteral("rx tcp wrmem")), 1);
+    for (int key : {5, 6, 7, 14}) {
+        const _cl_operandDataDeger *operand = cl_oTab->cl_oRowOperand.value(key);
+        QVERIFY(!operand->cl_vWriteRequest && !operand->cl_vWritePending);
+    }
+    QCOMPARE(wrmemLinesTo(6), 0);
+
+    // Stopping it writes 0.
+    cl_oTab->ui->checkBox_3->setChecked(true);
+    QTest::mouseClick(cl_oTab->ui->checkBox_3, Qt::LeftButton);
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("rx tcp wrmem 04340400000000")).isEmpty());
+}
+
+void TestPidOnline::chartDrawsPolledValues()
+{
+    // The chart's clock moves 20 ms a pass, so every pass adds a point.
+    double now = 1.7e9;
+    cl_oTab->cl_vNow = [&now] { return now += 0.02; };
+    QTest::mouseClick(cl_oTab->ui->checkBox_2, Qt::LeftButton); // "Grafik çiz"
+    QVERIFY(cl_oTab->cl_oLogTimer->isActive());
+    QCPGraph *process = cl_oTab->cl_oPlot->graph(0);
+    QCPGraph *set = cl_oTab->cl_oPlot->graph(1);
+    QVERIFY(test::cl_fWaitUntil([&] { return process->dataCount() > 3; }));
+    cl_oPeer->cl_fControl(QStringLiteral("set %1 23000000").arg(hex4(offsetOf(1)))); // 35
+    QVERIFY(test::cl_fWaitUntil([&] { return (process->data()->constEnd() - 1)->value == 35; }));
+    QTest::mouseClick(cl_oTab->ui->checkBox_2, Qt::LeftButton);
+    QVERIFY(!cl_oTab->cl_oLogTimer->isActive());
+
+    QSet<double> processValues, setValues;
+    for (auto it = process->data()->constBegin(); it != process->data()->constEnd(); ++it)
+        processValues.insert(it->value);
+    for (auto it = set->data()->constBegin(); it != set->data()->constEnd(); ++it)
+        setValues.insert(it->value);
+    QCOMPARE(processValues, (QSet<double>{25, 35}));
+    QCOMPARE(setValues, QSet<double>{30});
+    QCOMPARE(cl_oTab->cl_oPlot->yAxis->range().lower, 15.0);
+    QCOMPARE(cl_oTab->cl_oPlot->yAxis->range().upper, 45.0);
+    // The time labels are the clock's, every ten seconds.
+    QCOMPARE(cl_oTab->cl_oPlot->xAxis->range().upper, (process->data()->constEnd() - 1)->key + 0.5);
+}
+
+LUMERA_TEST_MAIN(TestPidOnline)
+#include "tst_pidonline.moc"
