@@ -174,7 +174,8 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     // about the operands it deletes.
     cl_oPidPanel = new _cl_pid_main_widget(cl_vOperandManager);
     cl_vPidBlock = std::make_unique<_cl_pidPanelSection>(cl_oPidPanel);
-    connect(cl_oPidPanel, &_cl_pid_main_widget::cl_sOperandSilinecek, this, &_cl_editor::cl_fOperandSilinecek);
+    connect(cl_oPidPanel, &_cl_pid_main_widget::cl_sOperandSilinecek, this,
+            &_cl_editor::cl_fOperandSilinecek);
     connect(cl_oPidPanel, &_cl_pid_main_widget::cl_fLinkButonPressed, this, &_cl_editor::cl_fLinkClicked);
     connect(cl_oPidPanel, &_cl_pid_main_widget::cl_sOperandKonfigdeVarmi, this,
             &_cl_editor::cl_fOperandKonfigdeVarmi);

@@ -4,8 +4,6 @@
 // window of sub-program calls.
 #include "ladder/editor/editor.h"
 
-#include "link/pid/pid_main_widget.h"
-
 #include "core/commanddef.h"
 #include "core/languagetext.h"
 #include "ladder/editor/editorbuildhost.h"

@@ -137,8 +137,8 @@ void TestProjectTab::sideButtonsOpenTheirWindows()
             shown << item->cl_oButon->text();
     }
     // Parameters show on sub-program pages only; log and messages with their groups.
-    QCOMPARE(shown, QStringList({"Özellikler", "Konfigürasyon", "Operandlar", "Cihazlar", "Küme\ntanımları",
-                                 "PID"}));
+    QCOMPARE(shown, QStringList(
+                        {"Özellikler", "Konfigürasyon", "Operandlar", "Cihazlar", "Küme\ntanımları", "PID"}));
     emit tab->cl_fEditor()->cl_sParamereTabGoster(true);
     QVERIFY(tab->cl_oParameterButton->cl_oButon->isVisibleTo(menu));
 

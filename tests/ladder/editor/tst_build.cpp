@@ -10,6 +10,10 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "link/deviceobject.h"
+#include "link/pid/pid_main_widget.h"
+#include "link/pid/wpidtab.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
 #include "tables/kumepage.h"
 #include "tables/kumewidget.h"
 #include "tests/ladder/editor/editorfixture.h"
@@ -20,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -172,6 +177,65 @@ private slots:
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier,
                           rows->visualItemRect(rows->item(0)).center());
         QCOMPARE(editor->cl_oAktifLayer, sub);
+    }
+
+    void pidBlocksOfThePanelReachTheProgram()
+    {
+        // The user adds two PID blocks in the editor's PID panel, deletes the
+        // first and sets the other to cooling: the program opens one channel
+        // of the PID driver for the block left, under its own number and
+        // operands, whatever its place in the panel.
+        EditorProject project;
+        _cl_editor *editor = project.cl_vEditor;
+        _cl_pid_main_widget *panel = editor->cl_fPidPanel();
+        panel->resize(900, 700);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        auto *add = panel->findChild<QPushButton *>(QStringLiteral("cl_wButonPIDEkle"));
+        QVERIFY(add);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(panel->cl_fPIDCount(), 2);
+        auto *remove = panel->cl_fTab(0)->findChild<QPushButton *>(QStringLiteral("pushButton"));
+        QVERIFY(remove);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(panel->cl_fPIDCount(), 1);
+        _cl_wPIDTab *tab = panel->cl_fTab(0);
+        QCOMPARE(tab->cl_vPIDNo, 1);
+
+        // The direction's power-on cell is a choice.
+        _cl_lmd_tableview *view = tab->cl_oTable->cl_oView;
+        const QModelIndex direction = view->model()->index(_cl_wPIDTab::cl_eDirection, 2);
+        view->setCurrentIndex(direction);
+        if (!view->indexWidget(direction))
+            view->edit(direction);
+        auto *combo = qobject_cast<QComboBox *>(view->indexWidget(direction));
+        QVERIFY(combo);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        QCOMPARE(panel->cl_fPIDParamText(0, _cl_wPIDTab::cl_eDirection), QStringLiteral("Soğutma"));
+
+        _cl_codeGenerator *generator = editor->cl_fCodeGenerator();
+        generator->cl_fLadderPIDCompile();
+        QCOMPARE(generator->cl_vBuildErrors, QStringList());
+        const QString init = generator->cl_vPidInitLines.join(QLatin1Char('\n'));
+        QVERIFY2(init.contains(
+                     QStringLiteral("params[0] = 0;\nparams[1] = (I32)(&mem->var_Int.pid_ProsesDeger1);\n"
+                                    "params[2] = (I32)(&mem->var_Int.pid_SetDeger1);")),
+                 qPrintable(init));
+        QVERIFY(init.contains(QStringLiteral("mem->var_Int.pid_Yon1=1;")));
+        QCOMPARE(init.count(QStringLiteral("IOCTL_PID_INIT")), 1);
+        QVERIFY(!init.contains(QStringLiteral("pid_ProsesDeger0")));
+        QVERIFY(generator->cl_vPidFunctionLines.contains(QStringLiteral("void pidOutfn1(void)")));
+
+        // An operand of the block deleted in the operand table leaves its row
+        // unbound: the build names the block and the row instead of reading
+        // a record that is gone.
+        project.cl_vOperands->cl_fDeleteOperand(QStringLiteral("pid_kd1"));
+        generator->cl_fLadderPIDCompile();
+        QCOMPARE(generator->cl_vBuildErrors,
+                 QStringList(QStringLiteral("PID1: \"kd\" satırına operand bağlı değil.")));
     }
 
     void groupsAndLinkComeFromTheEditor()
