@@ -1,0 +1,548 @@
+// The road a new user takes from an empty project to a running controller,
+// through the real main window only, with the mouse and the keyboard: a new
+// project from the start page, its CPU chosen in the hardware configuration,
+// a contact, an on-delay timer and a coil typed on the main page with their
+// operands entered in the pop-up, the build with the real cross-compiler,
+// then saving, closing and reopening the project, whose next save differs
+// from the one before only in its save count, save time and checksum.
+#include "app/ladderprojetabitem.h"
+#include "app/mainwindow.h"
+#include "app/panels/botonformitem.h"
+#include "app/panels/butonformitem.h"
+#include "app/panels/frmtaban.h"
+#include "app/panels/frmtoppanel.h"
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "core/shippeddata.h"
+#include "hardware/cpu/cpusiniflari.h"
+#include "hardware/io/iosiniflari.h"
+#include "hardware/konfigform.h"
+#include "hardware/otumkonfig.h"
+#include "hardware/temperature/sicakliksiniflari.h"
+#include "ladder/editor/adresform4.h"
+#include "ladder/editor/editor.h"
+#include "ladder/editor/findentry.h"
+#include "ladder/editor/findlist.h"
+#include "ladder/editor/lmdmodel.h"
+#include "ladder/editor/widgetcombo.h"
+#include "ladder/editor/widgetlineedit.h"
+#include "ladder/scene/cursor.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "tests/support/testenvironment.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QGraphicsScene>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QStandardItem>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs the slides of the side menus and the editor's panels to their ends
+// (an ended slide may start the next one, or delete what it moved).
+void finishSlides()
+{
+    for (int round = 0; round < 3; ++round) {
+        QList<QPointer<QPropertyAnimation>> animations;
+        for (QPropertyAnimation *animation : qApp->findChildren<QPropertyAnimation *>())
+            animations.append(animation);
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (QPropertyAnimation *animation : top->findChildren<QPropertyAnimation *>())
+                animations.append(animation);
+        for (const QPointer<QPropertyAnimation> &animation : qAsConst(animations))
+            if (animation && animation->state() == QAbstractAnimation::Running)
+                animation->setCurrentTime(animation->totalDuration());
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+void clickButton(QAbstractButton *button)
+{
+    QVERIFY(button);
+    QVERIFY2(button->isVisible(), qPrintable(button->text() + button->toolTip()));
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    finishSlides();
+}
+
+// The side-menu button whose text (line breaks aside) is the one given.
+QToolButton *sideButton(_cl_frmTaban *menu, const QString &text)
+{
+    for (_botonformitem *item : menu->cl_fItems())
+        if (item->cl_oButon && item->cl_oButon->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) == text)
+            return item->cl_oButon;
+    return nullptr;
+}
+
+QToolButton *toolButton(_cl_editor *editor, const QString &tooltip)
+{
+    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems())
+        if (item->cl_oButon && item->cl_oButon->toolTip() == tooltip)
+            return item->cl_oButon;
+    return nullptr;
+}
+
+// Keys typed one by one into whatever has the focus, as a user types them.
+void typeKeys(const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY2(target, "nothing has the focus");
+        QTest::keyClick(target, c.toLatin1());
+    }
+}
+
+void pressKey(Qt::Key key)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY2(target, "nothing has the focus");
+    QTest::keyClick(target, key);
+}
+
+// The objects of a ladder page in item order.
+QList<_cl_object *> objectsOf(const _cl_layer *page)
+{
+    QList<_cl_object *> objects;
+    for (int i = 0; i < _cl_layer::cl_cTableSize; ++i)
+        if (_cl_object *object = page->cl_fObject(i))
+            objects.append(object);
+    return objects;
+}
+
+// The byte range a project file's header record gives its save time and save
+// count: the record follows the format word; its fields up to the save time
+// are written with QDataStream, as the reader reads them.
+QPair<int, int> saveStampRange(const QByteArray &file)
+{
+    QDataStream in(file);
+    in.setVersion(QDataStream::Qt_5_15);
+    qint32 format = 0, recordVersion = 0;
+    QString name, path, author, created, saved;
+    qint32 count = 0;
+    in >> format >> recordVersion >> name >> path >> author >> created;
+    const int start = int(in.device()->pos());
+    in >> saved >> count;
+    if (in.status() != QDataStream::Ok)
+        return {-1, -1};
+    return {start, int(in.device()->pos())};
+}
+
+qint32 saveCountOf(const QByteArray &file)
+{
+    QDataStream in(file);
+    in.setVersion(QDataStream::Qt_5_15);
+    qint32 format = 0, recordVersion = 0, count = -1;
+    QString skipped;
+    in >> format >> recordVersion;
+    for (int i = 0; i < 5; ++i)
+        in >> skipped;
+    in >> count;
+    return count;
+}
+
+} // namespace
+
+class TestRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // What the program's start does before it shows its window.
+        QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
+                                                cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData")) >
+                0);
+        cpusiniflari::kaydet();
+        iosiniflari::kaydet();
+        sicakliksiniflari::kaydet();
+        cl_oGlobalEnv->cl_vIdCounter = 100;
+    }
+
+    void fromAnEmptyProjectToARunningController();
+
+    // The window goes before the application does.
+    void cleanupTestCase() { cl_oWindow.reset(); }
+
+private:
+    void newProjectWithItsCpu();
+    void typeTheProgram();
+    void build();
+    void saveCloseAndReopen();
+    void mouse(QEvent::Type type, const QPointF &scenePoint, Qt::MouseButton button,
+               Qt::MouseButtons buttons);
+    void dragWire(const QPointF &from, const QPointF &to);
+
+    QTemporaryDir cl_vProjects;
+    std::unique_ptr<MainWindow> cl_oWindow;
+    QString cl_vProjectPath;
+    _cl_LadderProjeTabItem *cl_oTab = nullptr;
+    _cl_editor *cl_oEditor = nullptr;
+    _cl_object *cl_oContact = nullptr;
+    _cl_object *cl_oTimer = nullptr;
+    _cl_object *cl_oCoil = nullptr;
+};
+
+// A mouse event on the page view at a point of the page.
+void TestRoad::mouse(QEvent::Type type, const QPointF &scenePoint, Qt::MouseButton button,
+                     Qt::MouseButtons buttons)
+{
+    QWidget *viewport = cl_oEditor->viewport();
+    const QPointF local = cl_oEditor->mapFromScene(scenePoint);
+    QMouseEvent event(type, local, local, viewport->mapToGlobal(local.toPoint()), button, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+// The mouse over a port, pressed, moved in steps to the other port, released.
+void TestRoad::dragWire(const QPointF &from, const QPointF &to)
+{
+    // The mouse comes from the free space below the rung onto the port.
+    for (int i = 0; i <= 4; ++i)
+        mouse(QEvent::MouseMove, from + QPointF(0, 200) * (4 - i) / 4, Qt::NoButton, Qt::NoButton);
+    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i)
+        mouse(QEvent::MouseMove, from + (to - from) * i / 4, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    finishSlides();
+}
+
+void TestRoad::fromAnEmptyProjectToARunningController()
+{
+    cl_oWindow = std::make_unique<MainWindow>(QString());
+    cl_oWindow->cl_vQuit = [] {};
+    cl_oWindow->resize(1280, 800);
+    cl_oWindow->show();
+    QVERIFY(QTest::qWaitForWindowActive(cl_oWindow.get()));
+
+    newProjectWithItsCpu();
+    if (QTest::currentTestFailed())
+        return;
+    typeTheProgram();
+    if (QTest::currentTestFailed())
+        return;
+    build();
+    if (QTest::currentTestFailed())
+        return;
+    saveCloseAndReopen();
+}
+
+// Step 1: "Yeni" on the start page, the file dialog answered with a name; the
+// configuration window opens by itself for a project without a CPU; the
+// RLQ-164R is chosen in its list and added, and the window closed again.
+void TestRoad::newProjectWithItsCpu()
+{
+    _cl_frmTaban *start = cl_oWindow->findChild<_cl_frmTaban *>();
+    QVERIFY(start);
+    cl_vProjectPath = cl_vProjects.path() + QStringLiteral("/Yol/Yol.zpr");
+    cl_oWindow->cl_vNewDialog = [this](const QString &, const QString &) {
+        return cl_vProjects.path() + QStringLiteral("/Yol.zpr");
+    };
+    clickButton(sideButton(start, QStringLiteral("Yeni")));
+    QCOMPARE(cl_oWindow->cl_fTabItems().size(), 1);
+    cl_oTab = cl_oWindow->cl_fTabItems().first();
+    cl_oEditor = cl_oTab->cl_fEditor();
+    QVERIFY(cl_oEditor);
+    QVERIFY(QFileInfo::exists(cl_vProjectPath));
+
+    QTRY_VERIFY(cl_oTab->cl_fKonfigForm() && cl_oTab->cl_fKonfigForm()->isVisible());
+    finishSlides();
+    _cl_konfigform *form = cl_oTab->cl_fKonfigForm();
+    auto *chooser = form->findChild<QComboBox *>();
+    QVERIFY(chooser);
+    const int at = chooser->findText(QStringLiteral("RLQ-164R"));
+    QVERIFY(at >= 0);
+    // The list opened from the keyboard, the model clicked in it.
+    chooser->setFocus();
+    QTest::keyClick(chooser, Qt::Key_F4);
+    QAbstractItemView *list = chooser->view();
+    QTRY_VERIFY(list->isVisible());
+    const QModelIndex index = list->model()->index(at, 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(chooser->currentText(), QStringLiteral("RLQ-164R"));
+    QPushButton *add = nullptr;
+    for (QPushButton *button : form->findChildren<QPushButton *>())
+        if (button->toolTip() == QStringLiteral("Seçili modülü konfigürasyona ekle"))
+            add = button;
+    clickButton(add);
+    QCOMPARE(cl_oEditor->cl_oKonfig->cl_fCPUTipKodu(), 1);
+
+    // The side menu's button closes the window again.
+    clickButton(sideButton(cl_oTab->cl_fSideMenu(), QStringLiteral("Konfigürasyon")));
+    QTRY_VERIFY(!form->isVisible());
+}
+
+// Step 2: on the main page the user types the short names of the commands
+// (a normally open contact, an on-delay timer, a coil), and enters each
+// operand in the pop-up: the input and the output of the CPU with the help of
+// the completion, the timer's preset as a constant and its time base from
+// the choice list.
+void TestRoad::typeTheProgram()
+{
+    _cl_layer *page = cl_oEditor->cl_oLayerList.value(0);
+    QVERIFY(page);
+    // The page button of the toolbar slides the project tree out; the main
+    // page is clicked in it.
+    clickButton(cl_oEditor->cl_oSayfaButonu->cl_oButon);
+    QTreeView *tree = cl_oEditor->cl_oProjeAgaci;
+    QVERIFY(tree && tree->isVisible());
+    const QList<QStandardItem *> rows = cl_oEditor->cl_oAgacModeli->findItems(page->cl_vName);
+    QVERIFY2(!rows.isEmpty(), qPrintable(page->cl_vName));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree->visualRect(rows.first()->index()).center());
+    finishSlides();
+    QCOMPARE(cl_oEditor->scene(), static_cast<QGraphicsScene *>(page));
+    QApplication::setActiveWindow(cl_oWindow.get());
+    cl_oEditor->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(cl_oEditor));
+
+    const auto form = [page] { return qobject_cast<_cl_adresform4 *>(page->cl_vAdresForm.data()); };
+    // Types into the pop-up's first field; when a completion is named, it is
+    // taken from the list that opens; Return accepts.
+    const auto enter = [&](const QString &typed, const QString &completion) {
+        QVERIFY(form());
+        QCOMPARE(QApplication::focusWidget(), form()->cl_fFirstFocus());
+        typeKeys(typed);
+        QVERIFY(form());
+        if (!completion.isEmpty()) {
+            QCompleter *completer = form()->cl_oCompleter;
+            QVERIFY(completer->popup()->isVisible());
+            QCoreApplication::processEvents();
+            QAbstractItemView *list = completer->popup();
+            QModelIndex row;
+            for (int i = 0; i < list->model()->rowCount(); ++i)
+                if (list->model()->index(i, 0).data().toString() == completion)
+                    row = list->model()->index(i, 0);
+            QVERIFY2(row.isValid(), qPrintable(completion));
+            for (int i = 0; i <= row.row(); ++i)
+                QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+            QVERIFY(!list->isVisible());
+            // The offscreen platform leaves the activation with the closed
+            // list; the window takes it back as a desktop gives it back.
+            QApplication::setActiveWindow(cl_oWindow.get());
+            QVERIFY(form());
+            QCOMPARE(form()->cl_oNameField->text(), completion);
+        }
+        QApplication::setActiveWindow(cl_oWindow.get());
+        QVERIFY(form());
+        pressKey(Qt::Key_Return);
+        finishSlides();
+    };
+
+    // The contact, on the CPU's first input.
+    typeKeys(QStringLiteral("na"));
+    _cl_object *contact = page->cl_vCursor->cl_vCurrentObject;
+    QVERIFY(contact);
+    QCOMPARE(contact->cl_vCommandIndex, 0);
+    QTest::keyClick(cl_oEditor, Qt::Key_Return);
+    enter(QStringLiteral("CPU_IP"), QStringLiteral("CPU_IP0"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!form());
+    _cl_operandManager *operands = cl_oEditor->cl_vOperandManager;
+    QCOMPARE(contact->cl_fOperand(0), operands->cl_fFindOperand(QStringLiteral("CPU_IP0")));
+
+    // The on-delay timer in the next cell; Return walks through its slots.
+    QTest::keyClick(cl_oEditor, Qt::Key_Right);
+    typeKeys(QStringLiteral("zr"));
+    _cl_object *timer = page->cl_vCursor->cl_vCurrentObject;
+    QVERIFY(timer && timer != contact);
+    QCOMPARE(timer->cl_vCommandIndex, 22);
+    QTest::keyClick(cl_oEditor, Qt::Key_Return);
+    for (int step = 0; form() && step < 8; ++step) {
+        if (page->cl_vEditSlot == 0)
+            enter(QStringLiteral("Sure_doldu"), QString());
+        else if (page->cl_vEditSlot == 1)
+            enter(QStringLiteral("20"), QString());
+        else if (page->cl_vEditSlot == 3)
+            enter(QStringLiteral("Gecen"), QString());
+        else if (page->cl_vEditSlot == 5)
+            enter(QStringLiteral("Sayac"), QString());
+        else {
+            pressKey(Qt::Key_Escape); // the time base is chosen below, with the mouse
+            finishSlides();
+        }
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(!form());
+    // The time base: a double click on its slot opens the combo form; Return
+    // opens its list, the arrow keys walk to the choice, Return takes it.
+    {
+        const QPoint at = cl_oEditor->mapFromScene(timer->mapToScene(timer->cl_fLabelBox(2).center()));
+        // A double click: press and release, then the second press.
+        QTest::mouseClick(cl_oEditor->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(cl_oEditor->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(form());
+        QCOMPARE(page->cl_vEditSlot, 2);
+        QComboBox *choices = form()->cl_oChoiceCombo;
+        QVERIFY(choices);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(choices));
+        pressKey(Qt::Key_Return);
+        QAbstractItemView *list = choices->view();
+        QVERIFY(list->isVisible());
+        const int wanted = choices->findText(QStringLiteral("100 ms"));
+        QVERIFY(wanted >= 0);
+        while (list->currentIndex().row() < wanted)
+            pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(cl_oWindow.get());
+        finishSlides();
+        QVERIFY(!form());
+    }
+    // What the slots hold: a new Bit, the constant, the third choice of
+    // the time base, two new Integers.
+    QCOMPARE(timer->cl_fOperand(0), operands->cl_fFindOperand(QStringLiteral("Sure_doldu")));
+    QCOMPARE(timer->cl_fOperand(0)->cl_vDataType, QStringLiteral("Bit"));
+    QVERIFY(timer->cl_fOperand(1));
+    QCOMPARE(timer->cl_fOperand(1)->cl_vName, QStringLiteral("20"));
+    QVERIFY(timer->cl_fOperand(2));
+    QCOMPARE(timer->cl_fOperand(2)->cl_vText, QStringLiteral("2"));
+    QCOMPARE(timer->cl_fOperand(3), operands->cl_fFindOperand(QStringLiteral("Gecen")));
+    QCOMPARE(timer->cl_fOperand(3)->cl_vDataType, QStringLiteral("Integer"));
+    QCOMPARE(timer->cl_fOperand(5), operands->cl_fFindOperand(QStringLiteral("Sayac")));
+
+    // The coil after the timer, on the CPU's first output.
+    QTest::keyClick(cl_oEditor, Qt::Key_Right);
+    typeKeys(QStringLiteral("bo"));
+    _cl_object *coil = page->cl_vCursor->cl_vCurrentObject;
+    QVERIFY(coil && coil != timer);
+    QCOMPARE(coil->cl_vCommandIndex, 6);
+    QTest::keyClick(cl_oEditor, Qt::Key_Return);
+    enter(QStringLiteral("CPU_QP"), QStringLiteral("CPU_QP0"));
+    QVERIFY(!form());
+    QCOMPARE(coil->cl_fOperand(0), operands->cl_fFindOperand(QStringLiteral("CPU_QP0")));
+    // The coil joined the timer by itself; the timer is joined to the
+    // contact with a wire drawn with the mouse from port to port.
+    QVERIFY(coil->cl_vInputConnector != -1);
+    QCOMPARE(coil->cl_vInputConnector, timer->cl_vOutputConnector);
+    dragWire(contact->cl_fOutputPoint(), timer->cl_fInputPoint());
+    QVERIFY(contact->cl_vOutputConnector != -1);
+    QCOMPARE(timer->cl_vInputConnector, contact->cl_vOutputConnector);
+    QCOMPARE(objectsOf(page).size(), 3);
+    cl_oContact = contact;
+    cl_oTimer = timer;
+    cl_oCoil = coil;
+}
+
+// Step 3: the package button of the toolbar runs the whole build (the
+// generated C through the ARM cross-compiler into ladder.bin) and writes the
+// package where the file dialog answers; the find list stays empty.
+// (Whether the image is a module the controller runs, the controller shows.)
+void TestRoad::build()
+{
+    const QString package = cl_vProjects.path() + QStringLiteral("/Yol/Yol.lin");
+    cl_oEditor->cl_vPackageFileQuestion = [package](const QString &) { return package; };
+    QToolButton *button = toolButton(cl_oEditor, QStringLiteral("Derlenmiş dosya üret"));
+    clickButton(button);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(package), 120000);
+    QStringList found;
+    for (const _cl_findEntry *entry : cl_oEditor->cl_oFindList->cl_fEntries())
+        found.append(entry->cl_vText);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+
+    // The package as a reader of its own reads it: this project, the CPU's
+    // type, and an image padded to whole blocks as the controller takes it.
+    QProcess reader;
+    reader.start(QStringLiteral("python3"), {fixturePath(QStringLiteral("build/linreader.py")), package});
+    QVERIFY(reader.waitForFinished(30000));
+    QCOMPARE(reader.exitCode(), 0);
+    const QJsonObject read = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    QCOMPARE(read.value(QStringLiteral("cpu")).toInt(), 1);
+    QCOMPARE(read.value(QStringLiteral("left_over")).toInt(), 0);
+    const int imageLength = read.value(QStringLiteral("image_length")).toInt();
+    QVERIFY(imageLength > 0);
+    QCOMPARE(imageLength % 128, 0);
+    QCOMPARE(read.value(QStringLiteral("project")).toObject().value(QStringLiteral("sha256")).toString(),
+             QString::fromLatin1(
+                 QCryptographicHash::hash(fileBytes(cl_vProjectPath), QCryptographicHash::Sha256).toHex()));
+}
+
+// Step 7: Ctrl+S, the tab closed with its cross, the project opened again
+// from the start page; its next save differs from the last one only in the
+// save time, the save count and the checksum at the end.
+void TestRoad::saveCloseAndReopen()
+{
+    cl_oEditor->setFocus();
+    QTest::keyClick(cl_oEditor, Qt::Key_S, Qt::ControlModifier);
+    finishSlides();
+    const QByteArray saved = fileBytes(cl_vProjectPath);
+    QVERIFY(!saved.isEmpty());
+    QVERIFY(!cl_oEditor->cl_vDegisiklikVar);
+
+    QTabWidget *tabs = cl_oWindow->cl_fTabs();
+    QWidget *close = tabs->tabBar()->tabButton(1, QTabBar::RightSide);
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
+    finishSlides();
+    QTRY_VERIFY(cl_oWindow->cl_fTabItems().isEmpty());
+    cl_oEditor = nullptr;
+    cl_oTab = nullptr;
+    QCOMPARE(fileBytes(cl_vProjectPath), saved);
+
+    _cl_frmTaban *start = cl_oWindow->findChild<_cl_frmTaban *>();
+    cl_oWindow->cl_vOpenDialog = [this](const QString &, const QStringList &) {
+        return QStringList{cl_vProjectPath};
+    };
+    clickButton(sideButton(start, QStringLiteral("Aç")));
+    QTRY_COMPARE(cl_oWindow->cl_fTabItems().size(), 1);
+    cl_oTab = cl_oWindow->cl_fTabItems().first();
+    cl_oEditor = cl_oTab->cl_fEditor();
+    QVERIFY(cl_oEditor);
+    finishSlides();
+    _cl_layer *page = cl_oEditor->cl_oLayerList.value(0);
+    QVERIFY(page);
+    const QList<_cl_object *> objects = objectsOf(page);
+    QCOMPARE(objects.size(), 3);
+
+    clickButton(toolButton(cl_oEditor, QStringLiteral("Kaydet")));
+    const QByteArray again = fileBytes(cl_vProjectPath);
+    QCOMPARE(again.size(), saved.size());
+    QCOMPARE(saveCountOf(again), saveCountOf(saved) + 1);
+    const QPair<int, int> stamp = saveStampRange(saved);
+    QVERIFY(stamp.first > 0);
+    QCOMPARE(saveStampRange(again), stamp);
+    const int trailer = saved.size() - 16; // the MD5 of everything before it
+    for (int i = 0; i < saved.size(); ++i) {
+        if (saved.at(i) == again.at(i) || i >= trailer || (i >= stamp.first && i < stamp.second))
+            continue;
+        QFAIL(qPrintable(QStringLiteral("the saves differ at byte %1 of %2").arg(i).arg(saved.size())));
+    }
+}
+
+LUMERA_TEST_MAIN(TestRoad)
+#include "tst_road.moc"
