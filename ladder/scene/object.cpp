@@ -273,6 +273,20 @@ bool shapeOverlaps(const QGraphicsItem *item, const QRectF &rect)
 {
     return item->shape().translated(item->pos()).intersects(rect);
 }
+
+// The same question for an item whose shape is its bounding rectangle (a
+// command object without a bag, a rung label). Building the path of every
+// neighbour made the check of a large page slow; only where the two
+// rectangles meet at their edges, within a pixel, is the path asked.
+bool rectShapeOverlaps(const QGraphicsItem *item, const QRectF &rect)
+{
+    const QRectF bounds = item->boundingRect().translated(item->pos());
+    if (!bounds.adjusted(-1, -1, 1, 1).intersects(rect))
+        return false;
+    if (rect.isValid() && bounds.adjusted(1, 1, -1, -1).intersects(rect))
+        return true;
+    return shapeOverlaps(item, rect);
+}
 } // namespace
 
 bool _cl_object::cl_fIsPlaceFree(double x, double y) const
@@ -287,14 +301,15 @@ bool _cl_object::cl_fIsPlaceFree(double x, double y) const
         const QRectF near = rect.adjusted(0, -5, 0, 5);
         for (int number : cl_vLayer->cl_fObjectsNear(near.top(), near.bottom())) {
             const _cl_object *other = cl_vLayer->cl_fObject(number);
-            if (other && number != cl_vItemNo && shapeOverlaps(other, rect)) {
+            if (other && number != cl_vItemNo &&
+                (other->cl_vProperties ? shapeOverlaps(other, rect) : rectShapeOverlaps(other, rect))) {
                 free = false;
                 break;
             }
         }
         for (int number : cl_vLayer->cl_fLabelsNear(rect.top(), rect.bottom())) {
             const _cl_ladderetiket *label = cl_vLayer->cl_fLabel(number);
-            if (free && label && shapeOverlaps(label, rect))
+            if (free && label && rectShapeOverlaps(label, rect))
                 free = false;
         }
     }

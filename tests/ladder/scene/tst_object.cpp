@@ -53,6 +53,8 @@ private slots:
     void rowOfTheRecordedPosition();
     void placeCheck_data();
     void placeCheck();
+    void placeCheckAtTheEdgesOfShapes_data();
+    void placeCheckAtTheEdgesOfShapes();
     void animatedMoves();
     void recordVersion2();
     void recordVersion1DoesNotCount();
@@ -189,6 +191,57 @@ void TestObject::placeCheck()
     object->cl_fSuAnkiPozMusaitmiCheckEt();
     QVERIFY(cl_vLayer->cl_vPlacementOk);
     QVERIFY(!object->cl_vFindHighlight);
+}
+
+void TestObject::placeCheckAtTheEdgesOfShapes_data()
+{
+    QTest::addColumn<QString>("neighbour");
+    QTest::addColumn<QString>("side");
+    for (const char *side : {"left", "right", "above", "below"})
+        QTest::newRow(qPrintable(QStringLiteral("object %1").arg(side))) << "object" << side;
+    // A rung label spans the page: it has only an upper and a lower edge.
+    for (const char *side : {"above", "below"})
+        QTest::newRow(qPrintable(QStringLiteral("label %1").arg(side))) << "label" << side;
+}
+
+// Near a neighbour's edge, in steps of a quarter pixel, the check answers as
+// the neighbour's shape does (what the picture's rectangle at that place
+// meets), overlapping, touching and clear of it.
+void TestObject::placeCheckAtTheEdgesOfShapes()
+{
+    QFETCH(QString, neighbour);
+    QFETCH(QString, side);
+    _cl_object *object = cl_vLayer->cl_fCreateObject(0, QPointF(31.2, 50), 1);
+    QGraphicsItem *other = nullptr;
+    if (neighbour == "object")
+        other = cl_vLayer->cl_fCreateObject(0, QPointF(211.2, 270), 2);
+    else
+        other = cl_vLayer->cl_fCreateLabel(QPointF(0, 270));
+    const QRectF shape = other->shape().translated(other->pos()).boundingRect();
+    const double width = object->cl_fPictureWidth();
+    const double height = object->cl_fPictureHeight();
+    const QPointF middle = shape.center() - QPointF(width / 2, height / 2);
+    int blocked = 0, free = 0;
+    for (double d = -3; d <= 3; d += 0.25) {
+        QPointF at = middle;
+        if (side == "left")
+            at.setX(shape.left() - width + d);
+        else if (side == "right")
+            at.setX(shape.right() + d);
+        else if (side == "above")
+            at.setY(shape.top() - height + d);
+        else
+            at.setY(shape.bottom() + d);
+        const QRectF rect(at, QSizeF(width, height));
+        const bool expected = !other->shape().translated(other->pos()).intersects(rect) && at.x() >= 10 &&
+                              at.y() >= 0 && at.x() + width <= cl_vLayer->sceneRect().width();
+        QVERIFY2(object->cl_fIsPlaceFree(at.x(), at.y()) == expected,
+                 qPrintable(QStringLiteral("%1 pixels from the edge").arg(d)));
+        ++(expected ? free : blocked);
+    }
+    // The steps crossed the edge: both answers were met.
+    QVERIFY(blocked > 0);
+    QVERIFY(free > 0);
 }
 
 void TestObject::animatedMoves()
