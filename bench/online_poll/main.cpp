@@ -10,6 +10,7 @@
 // Run it inside a loopback-only namespace:
 //   unshare -n sh -c 'ip link set lo up; out/bench/bench_online_poll'
 
+#include "bench/support/peakmemory.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "link/deviceobject.h"
@@ -17,9 +18,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 using namespace lumera;
@@ -38,6 +42,77 @@ bool waitUntil(const std::function<bool()> &condition, int ms)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
     return true;
+}
+// The read lines the poll sends for Word operands 0 .. count - 1 at byte
+// offsets 2i, itemMax to a line.
+QList<QByteArray> readLines(int count, int itemMax)
+{
+    QList<QByteArray> lines;
+    QByteArray line;
+    int items = 0;
+    for (int i = 0; i < count; ++i) {
+        line += QString::asprintf("%04X%02d ", 2 * i, 2).toLatin1();
+        if (++items >= itemMax || i == count - 1) {
+            lines.append("rdmem " + line + "\r\n");
+            line.clear();
+            items = 0;
+        }
+    }
+    return lines;
+}
+
+struct BareRun
+{
+    int cycles = 0;
+    double cycleMs = 0;
+    bool ok = false;
+};
+
+// A client with nothing behind it: logs in on the console, then sends the
+// lines one after another, each when the reply to the last one is complete.
+BareRun bareClient(int seconds, int itemMax, int pauseUs)
+{
+    BareRun run;
+    QTcpSocket socket;
+    socket.connectToHost(QLatin1String(address), 2300);
+    if (!socket.waitForConnected(5000))
+        return run;
+    QByteArray in;
+    const auto readLine = [&]() -> QByteArray {
+        while (!in.contains("\r\n")) {
+            if (!socket.waitForReadyRead(5000))
+                return QByteArray();
+            in += socket.readAll();
+        }
+        const int end = in.indexOf("\r\n") + 2;
+        const QByteArray line = in.left(end);
+        in.remove(0, end);
+        return line;
+    };
+    if (!readLine().startsWith("Password:"))
+        return run;
+    socket.write("1234\r\n");
+    if (!readLine().startsWith("Password accepted"))
+        return run;
+    const QList<QByteArray> lines = readLines(operandCount, itemMax);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < seconds * 1000) {
+        for (const QByteArray &line : lines) {
+            socket.write(line);
+            const QByteArray reply = readLine();
+            if (!reply.startsWith("rdmem ")) {
+                fprintf(stderr, "bare client: unexpected reply \"%s\"\n", reply.trimmed().constData());
+                return run;
+            }
+            if (pauseUs > 0)
+                QThread::usleep(pauseUs);
+        }
+        ++run.cycles;
+    }
+    run.cycleMs = clock.nsecsElapsed() / 1e6 / run.cycles;
+    run.ok = true;
+    return run;
 }
 } // namespace
 
@@ -145,7 +220,34 @@ int main(int argc, char *argv[])
     printf("poll queries answered:         %d\n", device.cl_vQueryCount);
     printf("values match the controller:   %s\n", valuesRight ? "yes" : "NO");
 
+    // Let the last query of the poll be answered before the bare client talks.
+    waitUntil([] { return false; }, 100);
+    // The client runs on a thread of its own, so that this one keeps reading
+    // what simctl writes (a full pipe would stop it).
+    const auto onThread = [&](int pauseUs) {
+        BareRun run;
+        const int itemMax = cl_oGlobalEnv->cl_vQueryItemMax;
+        std::unique_ptr<QThread> thread(QThread::create(
+            [&run, seconds, itemMax, pauseUs] { run = bareClient(seconds, itemMax, pauseUs); }));
+        thread->start();
+        waitUntil([&] { return thread->isFinished(); }, seconds * 1000 + 20000);
+        thread->wait();
+        return run;
+    };
+    const BareRun bare = onThread(0);
+    const BareRun paused = onThread(1000);
+    const double pollCycleMs = fullCycles > 0 ? elapsed * 1000.0 / fullCycles : 0.0;
+    printf("bare client, same exchanges:   %.1f ms a cycle (average over %d)%s\n", bare.cycleMs, bare.cycles,
+           bare.ok ? "" : " FAILED");
+    printf("  with a 1 ms pause per reply: %.1f ms a cycle (average over %d)%s\n", paused.cycleMs,
+           paused.cycles, paused.ok ? "" : " FAILED");
+    if (pollCycleMs > 0) {
+        printf("poll against the bare client:  %.0f%% of its rate (%.0f%% of the paused one)\n",
+               100.0 * bare.cycleMs / pollCycleMs, 100.0 * paused.cycleMs / pollCycleMs);
+    }
+    printf("peak resident memory:          %ld MiB\n", lumera::bench::peakResidentMiB());
+
     simctl.closeWriteChannel();
     simctl.waitForFinished(2000);
-    return valuesRight ? 0 : 2;
+    return valuesRight && bare.ok && paused.ok ? 0 : 2;
 }
