@@ -6,8 +6,9 @@
 // generation (pre-build pass, the generators, the program text, validation,
 // writing ladder.c) against the tool steps (compile, link, image copy, size),
 // and then the whole pipeline end to end and the PC simulator's compile and
-// link. Figures are the median of the runs; the peak resident memory is
-// printed last.
+// link. The same four tool commands are also run bare, by a plain process, to
+// show what the pipeline adds. Figures are the median of the runs; the peak
+// resident memory is printed last.
 //
 // Usage: bench_build_pipeline [rungs] [runs]   (defaults 2000 and 3)
 
@@ -23,12 +24,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <string>
 #include <sys/resource.h>
 #include <vector>
 
@@ -91,6 +94,31 @@ void quietDebug(QtMsgType type, const QMessageLogContext &, const QString &messa
 
 } // namespace
 
+// The commands of the Cortex-M4 build (compile, link, image copy, size) run
+// one after another by a plain process, as a person would run them by hand:
+// what the pipeline adds to them is what the bench compares.
+bool bareToolchain()
+{
+    using Step = _cl_buildPipeline::Step;
+    const std::pair<const char *, Step> commands[] = {{"arm-none-eabi-gcc", Step::M4Compile},
+                                                      {"arm-none-eabi-gcc", Step::M4Link},
+                                                      {"arm-none-eabi-objcopy", Step::Objcopy},
+                                                      {"arm-none-eabi-size", Step::Size}};
+    for (const auto &command : commands) {
+        QProcess process;
+        process.setWorkingDirectory(_cl_buildPipeline::cl_fCompilerFolder());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(_cl_buildPipeline::cl_fToolPath(QString::fromLatin1(command.first)),
+                      _cl_buildPipeline::cl_fStepArguments(command.second, 0));
+        if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0) {
+            std::fprintf(stderr, "%s\n", process.readAll().constData());
+            return false;
+        }
+    }
+    return true;
+}
+
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(quietDebug);
@@ -138,11 +166,12 @@ int main(int argc, char *argv[])
         {"tool: link", [&] { return pipeline.cl_fM4Link(0); }},
         {"tool: image copy", [&] { return pipeline.cl_fObjcopyBin(); }},
         {"tool: size", [&] { return pipeline.cl_fCalcProgramSize(); }},
+        {"bare toolchain", [&] { return bareToolchain(); }},
         {"whole pipeline", [&] { return pipeline.cl_fLadderBinYap(); }},
         {"simulator: compile", [&] { return pipeline.cl_fSimCompile(); }},
         {"simulator: link", [&] { return pipeline.cl_fSimLink(); }},
     };
-    std::map<const char *, std::vector<double>> times;
+    std::map<std::string, std::vector<double>> times;
     for (int run = 0; run < runs; ++run) {
         for (const auto &part : parts) {
             timer.restart();
@@ -166,13 +195,20 @@ int main(int argc, char *argv[])
         const QString name = QString::fromLatin1(part.first);
         if (name.startsWith(QLatin1String("tool:")))
             tools += ms;
-        else if (!name.startsWith(QLatin1String("whole")) && !name.startsWith(QLatin1String("simulator")))
+        else if (!name.startsWith(QLatin1String("whole")) && !name.startsWith(QLatin1String("simulator")) &&
+                 !name.startsWith(QLatin1String("bare")))
             generation += ms;
     }
     std::printf("generation %.1f ms against the tool steps %.1f ms (%.0f%% of the build in the tools)\n",
                 generation, tools, generation + tools > 0 ? 100.0 * tools / (generation + tools) : 0.0);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    const double compile = median(times["tool: compile"]);
+    const double bare = median(times["bare toolchain"]);
+    const double whole = median(times["whole pipeline"]);
+    std::printf("generation is %.1f%% of compiling ladder.c; the whole pipeline takes %.2f times the bare "
+                "toolchain commands\n",
+                compile > 0 ? 100.0 * generation / compile : 0.0, bare > 0 ? whole / bare : 0.0);
     std::printf("peak resident memory: %ld KiB\n", usage.ru_maxrss);
     return 0;
 }
