@@ -1,9 +1,10 @@
 // Times a ladder page near the size limit of its tables: 2000 rungs of two
 // rows each (six contacts and a coil per row, every row on the rail), built,
 // routed, written as a page record, read into a new page (with the placement
-// check every read of a current record ends with) and written again. Run by
-// hand: bench_scene_build [rungs].
+// check every read of a current record ends with) and written again; the peak
+// resident memory comes last. Run by hand: bench_scene_build [rungs].
 #include "bench/support/ladderrungs.h"
+#include "bench/support/peakmemory.h"
 #include "core/commandlibrary.h"
 #include "core/operandmanager.h"
 #include "tests/support/scenehost/basiclayerhost.h"
@@ -79,5 +80,6 @@ int main(int argc, char *argv[])
     out << "write " << write << " ms\n";
     out << "read (with its placement check) " << read << " ms\n";
     out << "read back identical: " << (again == record ? "yes" : "NO") << "\n";
+    out << "peak resident memory " << peakResidentMiB() << " MiB\n";
     return again == record ? 0 : 1;
 }
