@@ -106,6 +106,7 @@ private slots:
     void theRememberingCheckAgreesWithTheWholeCheck();
     void aClashMadeAroundTheEditorIsFound_data();
     void aClashMadeAroundTheEditorIsFound();
+    void aUserEditingInAViewGetsTheVerdictsOfTheWholeCheck();
 };
 
 void TestPlacementCheck::theRememberingCheckAgreesWithTheWholeCheck()
@@ -400,6 +401,84 @@ void TestPlacementCheck::aClashMadeAroundTheEditorIsFound()
         side.project.cl_vHost->cl_vLinkModu = 0;
     QVERIFY(page.cl_fCheckPlacement());
     QVERIFY(page.cl_fCheckPlacementWhole());
+}
+
+// A user works on two copies of a small page through offscreen views, with
+// the mouse and the keys; after every step both pages hold the same items
+// and routes and both checks agree, and each step did what the user meant.
+void TestPlacementCheck::aUserEditingInAViewGetsTheVerdictsOfTheWholeCheck()
+{
+    Side remembering(false);
+    Side whole(true);
+    const auto centre = [](int column, int row) { return cell(column, row) + QPointF(45, 55); };
+    for (Side *side : {&remembering, &whole}) {
+        _cl_layer &page = *side->page;
+        _cl_object *a = page.cl_fCreateObject(kContact, cell(0, 0));
+        _cl_object *b = page.cl_fCreateObject(kContact, cell(1, 0));
+        _cl_object *coil = page.cl_fCreateObject(kCoil, cell(6, 0));
+        page.cl_fConnectToRail(a->cl_vItemNo, false);
+        page.cl_fConnectCommands(a->cl_vItemNo, b->cl_vItemNo);
+        page.cl_fConnectCommands(b->cl_vItemNo, coil->cl_vItemNo);
+        _cl_object *lone = page.cl_fCreateObject(kContact, cell(2, 2));
+        page.cl_fConnectToRail(lone->cl_vItemNo, false);
+        page.cl_fRouteConnectors(false);
+        page.cl_vUndoStack->clear();
+        QVERIFY(page.cl_fCheckPlacement());
+    }
+    PageView rememberingView(*remembering.page);
+    PageView wholeView(*whole.page);
+
+    const auto both = [&](const std::function<void(PageView &)> &step) {
+        for (auto side :
+             {std::make_pair(&remembering, &rememberingView), std::make_pair(&whole, &wholeView)}) {
+            step(*side.second);
+            finishAnimations(*side.first->page);
+        }
+    };
+    // 1 when both pages are clean, 0 when both are refused, -1 when the
+    // pages or the verdicts differ.
+    const auto agree = [&]() {
+        const bool verdict = remembering.page->cl_fCheckPlacement();
+        if (verdict != whole.page->cl_fCheckPlacement() || remembering.state() != whole.state())
+            return -1;
+        return verdict ? 1 : 0;
+    };
+    // The item numbers run alike on both pages.
+    const QList<int> numbers = remembering.objects();
+    QCOMPARE(numbers, whole.objects());
+    QCOMPARE(numbers.size(), 4);
+    const int first = numbers.at(0), second = numbers.at(1), lone = numbers.at(3);
+    const auto posOf = [&](int number) {
+        const _cl_object *object = remembering.page->cl_fObject(number);
+        return object ? object->pos() : QPointF(-1, -1);
+    };
+
+    // Dropped on the second contact's cell, the lone contact goes back.
+    both([&](PageView &view) { view.drag(centre(2, 2), centre(1, 0)); });
+    QCOMPARE(agree(), 1);
+    QCOMPARE(posOf(lone), cell(2, 2));
+
+    // Dropped on a free cell of the row between, it stays there.
+    both([&](PageView &view) { view.drag(centre(2, 2), centre(3, 1)); });
+    QCOMPARE(agree(), 1);
+    QCOMPARE(posOf(lone), cell(3, 1));
+
+    // The second contact clicked and deleted with the Delete key, then the
+    // deletion undone with Ctrl+Z.
+    both([&](PageView &view) {
+        view.click(centre(1, 0));
+        view.key(Qt::Key_Delete);
+    });
+    QCOMPARE(agree(), 1);
+    QVERIFY(!remembering.page->cl_fObject(second));
+    both([&](PageView &view) { view.keyHeld(Qt::Key_Z, Qt::ControlModifier); });
+    QCOMPARE(agree(), 1);
+    QCOMPARE(posOf(second), cell(1, 0));
+
+    // The first contact dragged down onto the lone one's new cell: refused.
+    both([&](PageView &view) { view.drag(centre(0, 0), centre(3, 1)); });
+    QCOMPARE(agree(), 1);
+    QCOMPARE(posOf(first), cell(0, 0));
 }
 
 LUMERA_TEST_MAIN(TestPlacementCheck)
