@@ -19,16 +19,21 @@
 #include "ladder/scene/object.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
+#include "link/pid/pid_main_widget.h"
+#include "link/pid/wpidtab.h"
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
 #include "link/watch/editbuton.h"
 #include "link/watch/lmdmodel.h"
 #include "link/watch/oprwatchtablo.h"
 #include "link/watch/oprwatchtabwidget.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/link/linkpeers.h"
 #include "tests/support/testenvironment.h"
 
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -391,6 +396,72 @@ private slots:
         QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 0);
         QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("STOP"));
         QCOMPARE(model->index(0, 1).data().toString(), QString());
+    }
+
+    // A PID block made before the download: the PID page's own "Link" button
+    // switches the editor's online link, the page shows the controller's
+    // process value, a coefficient typed into its live column reaches the
+    // controller with the save trigger, and the same button ends the link.
+    void pidPageOnTheEditorsLink()
+    {
+        ControllerProject p(QStringLiteral("127.0.0.88"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        _cl_pid_main_widget *pids = editor->cl_fPidPanel();
+        pids->resize(900, 700);
+        pids->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pids));
+        QTest::mouseClick(pids->findChild<QPushButton *>(QStringLiteral("cl_wButonPIDEkle")), Qt::LeftButton);
+        QCOMPARE(pids->cl_fPIDCount(), 1);
+        _cl_wPIDTab *tab = pids->cl_fTab(0);
+        auto *link = pids->findChild<QPushButton *>(QStringLiteral("buton_link"));
+        auto *autotune = tab->findChild<QCheckBox *>(QStringLiteral("checkBox_3"));
+        QVERIFY(link && autotune);
+        QVERIFY2(
+            p.downloadAndRun(),
+            qPrintable(p.project.cl_vWarnings.isEmpty() ? QString() : p.project.cl_vWarnings.last().first));
+
+        QTRY_VERIFY(link->isEnabled());
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->cl_vLinkModu, quint8(2), 60000);
+        QVERIFY(autotune->isEnabled());
+        QVERIFY(!tab->findChild<QPushButton *>(QStringLiteral("pushButton"))->isEnabled()); // "PID Sil"
+
+        // The program has started once the power-on cycle time is in place.
+        const _cl_operandDataDeger *cycle = tab->cl_oRowOperand.value(_cl_wPIDTab::cl_eCycle);
+        QTRY_COMPARE(p.memory(cycle, 4), le(1000, 4));
+        const _cl_operandDataDeger *process = tab->cl_oRowOperand.value(_cl_wPIDTab::cl_eProcess);
+        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(process), le(37, 4)));
+        QTRY_COMPARE(tab->cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColLive, _cl_wPIDTab::cl_eProcess),
+                     QStringLiteral("37"));
+
+        _cl_operandDataDeger *ki = tab->cl_oRowOperand.value(_cl_wPIDTab::cl_eKi);
+        _cl_operandDataDeger *save = tab->cl_oRowOperand.value(_cl_wPIDTab::cl_eSave);
+        _cl_lmd_tableview *view = tab->cl_oTable->cl_oView;
+        const QModelIndex cell = view->model()->index(_cl_wPIDTab::cl_eKi, _cl_wPIDTab::cl_eColLive);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        if (!view->indexWidget(cell))
+            view->edit(cell);
+        auto *entry = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+        QVERIFY(entry);
+        entry->selectAll();
+        QTest::keyClicks(entry, QStringLiteral("2,5"));
+        QTest::keyClick(entry, Qt::Key_Return);
+        const auto wrmemTo = [&](const _cl_operandDataDeger *operand) {
+            return QStringLiteral("rx tcp wrmem ") +
+                   ControllerProject::address(operand).toUpper().rightJustified(4, QLatin1Char('0'));
+        };
+        QVERIFY(!p.peer().cl_fWaitFor(wrmemTo(ki), 10000).isEmpty());
+        QVERIFY(!p.peer().cl_fWaitFor(wrmemTo(save), 10000).isEmpty());
+        QCOMPARE(p.memory(ki, 4), QStringLiteral("00002040")); // 2.5 as a float
+        QCOMPARE(p.memory(save, 1), QStringLiteral("01"));
+        QTRY_COMPARE(tab->cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColLive, _cl_wPIDTab::cl_eKi),
+                     QStringLiteral("2.5"));
+
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
+        QCOMPARE(tab->cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColLive, _cl_wPIDTab::cl_eProcess), QString());
+        QVERIFY(!autotune->isEnabled());
     }
 
     // Refusals of a controller that answers: it is connected and would take a
