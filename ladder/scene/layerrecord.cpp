@@ -122,6 +122,15 @@ private:
     bool cl_fReadConnectors();
     bool cl_fReadLabels();
     void cl_fRewire();
+    // Only an imported page is renumbered, and so needs to know where each
+    // stored number went; a page read as it was keeps its numbers.
+    void cl_fRememberObject(int stored, int number)
+    {
+        if (!cl_vImporting)
+            return;
+        cl_vObjectMap.insert(stored, number);
+        cl_vReadObjects.append(number);
+    }
     void cl_fReadPageProperties();
     void cl_fStop(const char *text, int number) const;
     void cl_fMarkDamaged();
@@ -138,6 +147,7 @@ private:
     // read cleanly it holds for the rest of the page.
     bool cl_vEncodingFixed = false;
     bool cl_vWithV3Properties = true;
+    // Filled when importing only.
     QHash<int, int> cl_vObjectMap;    // stored item number -> number in this page
     QHash<int, int> cl_vConnectorMap; // stored connector number -> number in this page
     QList<int> cl_vReadObjects;
@@ -284,13 +294,11 @@ bool _cl_layerRecordReader::cl_fReadObjects()
                 releaseOperands(object);
                 cl_vLayer.cl_fRemoveObject(number);
             } else {
-                cl_vObjectMap.insert(stored, number);
-                cl_vReadObjects.append(number);
+                cl_fRememberObject(stored, number);
             }
             return false;
         }
-        cl_vObjectMap.insert(stored, number);
-        cl_vReadObjects.append(number);
+        cl_fRememberObject(stored, number);
         cl_vRightEdge = qMax(cl_vRightEdge, object->x() + object->cl_fPictureWidth());
     }
     return true;
@@ -317,8 +325,10 @@ bool _cl_layerRecordReader::cl_fReadConnectors()
             return false;
         }
         _cl_connector *connector = cl_vLayer.cl_fCreateConnector(number);
-        cl_vConnectorMap.insert(stored, number);
-        cl_vReadConnectors.append(number);
+        if (cl_vImporting) {
+            cl_vConnectorMap.insert(stored, number);
+            cl_vReadConnectors.append(number);
+        }
         // A record of another version has no known length: nothing after it
         // can be found.
         if (!connector->cl_fLoad(cl_vStream)) {
