@@ -1,7 +1,6 @@
 #include "ladder/scene/bandindex.h"
 
-#include <QSet>
-
+#include <algorithm>
 #include <cmath>
 
 namespace lumera {
@@ -67,17 +66,20 @@ QVector<int> _cl_bandIndex::cl_fCandidates(double top, double bottom) const
     }
     if (first == last)
         return cl_vBands.value(first);
-    QSet<int> seen;
+    // A number filed under several of the bands comes once: the lists are
+    // joined, then sorted and made unique, which costs far less than a set
+    // for the few numbers of a handful of rows.
+    int bandsFound = 0;
     for (int band = first; band <= last; ++band) {
         const auto entry = cl_vBands.constFind(band);
         if (entry == cl_vBands.constEnd())
             continue;
-        for (int number : entry.value()) {
-            if (!seen.contains(number)) {
-                seen.insert(number);
-                numbers.append(number);
-            }
-        }
+        numbers += entry.value();
+        ++bandsFound;
+    }
+    if (bandsFound > 1) {
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     }
     return numbers;
 }

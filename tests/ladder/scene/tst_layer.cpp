@@ -2,6 +2,7 @@
 // link-mode rule, and the edit cursor (snap, bounds, scene growth, selection,
 // blink).
 #include "core/globalenv.h"
+#include "ladder/scene/bandindex.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/ladderetiket.h"
@@ -41,6 +42,8 @@ private slots:
     void cursorBlinks();
     void deletingClearsTheCursor();
     void scrollsOnlyToRowsOutOfView();
+    void heightIndexFindsEachItemOnce_data();
+    void heightIndexFindsEachItemOnce();
 
 private:
     std::unique_ptr<SceneProject> cl_vProject;
@@ -351,6 +354,44 @@ void TestLayer::scrollsOnlyToRowsOutOfView()
     QCOMPARE(bar->value(), 5000);
     layer->cl_fScrollToY(200);
     QCOMPARE(bar->value(), 200);
+}
+
+void TestLayer::heightIndexFindsEachItemOnce_data()
+{
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("bottom");
+    QTest::addColumn<QList<int>>("found");
+    // Filed: 1 in the first row, 2 across rows one to three, 3 in row two,
+    // 4 across rows zero and one, 5 moved from row nine into row three, 6
+    // filed and removed again.
+    QTest::newRow("one row") << 10.0 << 100.0 << QList<int>{1, 4};
+    QTest::newRow("two rows") << 50.0 << 150.0 << QList<int>{1, 2, 4};
+    QTest::newRow("upside down") << 150.0 << 50.0 << QList<int>{1, 2, 4};
+    QTest::newRow("rows one to three") << 115.0 << 400.0 << QList<int>{2, 3, 4, 5};
+    QTest::newRow("the whole page") << -1000.0 << 2000.0 << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("beyond every item") << 1200.0 << 1500.0 << QList<int>{};
+    QTest::newRow("where the moved item was") << 1000.0 << 1050.0 << QList<int>{};
+}
+
+// The index of a page's items by height answers every item whose height
+// meets the asked one, each once, whichever rows they span.
+void TestLayer::heightIndexFindsEachItemOnce()
+{
+    QFETCH(double, top);
+    QFETCH(double, bottom);
+    QFETCH(QList<int>, found);
+    _cl_bandIndex index;
+    index.cl_fSet(1, 20, 90);
+    index.cl_fSet(2, 120, 420);
+    index.cl_fSet(3, 230, 300);
+    index.cl_fSet(4, 60, 160);
+    index.cl_fSet(5, 1000, 1010);
+    index.cl_fSet(5, 340, 350);
+    index.cl_fSet(6, 100, 300);
+    index.cl_fRemove(6);
+    QVector<int> numbers = index.cl_fCandidates(top, bottom);
+    std::sort(numbers.begin(), numbers.end());
+    QCOMPARE(QList<int>(numbers.begin(), numbers.end()), found);
 }
 
 LUMERA_TEST_MAIN(TestLayer)
