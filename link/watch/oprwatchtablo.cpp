@@ -146,7 +146,11 @@ bool _cl_oprwatch_tablo::cl_fLoad(QDataStream &stream)
         QString name;
         qint32 rows = 0;
         stream >> name >> rows;
-        if (stream.status() != QDataStream::Ok || rows < 0)
+        // No writer makes a negative row count; stopping there without a
+        // failure would leave the stream inside the block for the next one.
+        if (stream.status() == QDataStream::Ok && rows < 0)
+            stream.setStatus(QDataStream::ReadCorruptData);
+        if (stream.status() != QDataStream::Ok)
             break;
         _cl_oprwatch_tabWidget *page = cl_faddTabWidget(name);
         LMdModel *model = page->cl_oModel;

@@ -139,6 +139,17 @@ private slots:
             out << qint32(1) << qint32(-1);
         }
         QTest::newRow("negative count") << negative;
+        // A negative row count in the second table, after a whole first one
+        // (the case the block reader once took as the block's end).
+        QByteArray negativeRows;
+        {
+            QDataStream out(&negativeRows, QIODevice::WriteOnly);
+            out << qint32(1) << qint32(2) << QStringLiteral("T") << qint32(1) << QStringLiteral("Motor")
+                << QStringLiteral("U") << qint32(-1) << QStringLiteral("Hiz");
+        }
+        QTest::newRow("negative row count") << negativeRows;
+        QTest::newRow("fuzzed block with a negative row count") << QByteArray::fromBase64(
+            "AAAAAQAAAAIAAAAKSksAYQB6AGEAbr6+vr6+vr6+AAAAAQAAAAAAADhlAHYKdgAADAAMAFMAZQB6AGEAbgAAXw==");
     }
 
     void aBlockThatCannotBeReadLeavesNoTable()
