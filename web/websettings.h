@@ -12,7 +12,10 @@ namespace lumera {
 // scripts from when the project does not keep them beside the pages, and the
 // time an upload request may go without traffic before it fails. Both
 // addresses are empty until set: without a portal nothing is sent, and
-// without a library server the pages use the scripts beside them.
+// without a library server the pages use the scripts beside them. The value
+// server's port (1234, or what the setting or the environment variable
+// LUMERA_WS_PORT names) and whether it listens on every address of the
+// computer instead of the loopback address alone (off until set).
 class WebSettings
 {
 public:
@@ -25,6 +28,14 @@ public:
     // Milliseconds; 30000 by default, at least 1.
     static int cl_fTransferTimeoutMs();
     static void cl_fSetTransferTimeoutMs(int ms);
+
+    // LUMERA_WS_PORT when it holds a port number (0 to 65535; 0 takes any
+    // free port), else the setting when it holds one, else 1234.
+    static quint16 cl_fValueServerPort();
+    static void cl_fSetValueServerPort(int port);
+
+    static bool cl_fValueServerAllAddresses();
+    static void cl_fSetValueServerAllAddresses(bool on);
 };
 
 } // namespace lumera

@@ -23,6 +23,9 @@ TestEnvironment::TestEnvironment()
                         .arg(QCoreApplication::applicationPid())
                         .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     qputenv("LUMERA_SHM_SUFFIX", cl_vShmSuffix.toLatin1());
+    // Every editor runs a value server for web pages: in tests each takes a
+    // free port of its own instead of all of them meeting on the fixed one.
+    qputenv("LUMERA_WS_PORT", "0");
 
     // The network discovery of every window a test builds, and of the
     // programs it starts (they share this configuration folder), pings a

@@ -10,7 +10,8 @@ namespace lumera::test {
 // folders and the program's data path point into a temporary folder that is
 // removed when the test ends, and LUMERA_SHM_SUFFIX gets a value of this
 // process, so tests running side by side never meet in a shared-memory
-// mapping; the mappings made under it are removed at the end. The global
+// mapping; the mappings made under it are removed at the end. LUMERA_WS_PORT
+// is 0, so every value server of the test takes a free port. The global
 // environment exists before main(), so its data path is redirected here rather
 // than through environment variables.
 class TestEnvironment

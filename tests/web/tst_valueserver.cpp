@@ -1,0 +1,364 @@
+// The value server of the web pages, spoken to by web-socket clients over
+// loopback: the replies of the request table in each link state, one reply
+// per text message to the client that sent it, writes answered but never
+// made, the Origin check at the handshake, the port a second server cannot
+// take, the listening address and the port the settings give.
+#include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
+#include "tests/support/testenvironment.h"
+#include "web/websettings.h"
+#include "web/websocketserver.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QWebSocket>
+
+#include <memory>
+
+using namespace lumera;
+
+namespace {
+
+// A web-socket client of the value server at a loopback address.
+struct Client
+{
+    explicit Client(const QString &origin = QString())
+        : socket(origin), replies(&socket, &QWebSocket::textMessageReceived)
+    {}
+
+    // Opens the connection; true once the handshake went through, false when
+    // the server closed it instead.
+    bool open(quint16 port, const QString &host = QStringLiteral("127.0.0.1"))
+    {
+        QSignalSpy connected(&socket, &QWebSocket::connected);
+        QSignalSpy disconnected(&socket, &QWebSocket::disconnected);
+        socket.open(QUrl(QStringLiteral("ws://%1:%2/").arg(host).arg(port)));
+        for (int round = 0; round < 100 && connected.isEmpty() && disconnected.isEmpty(); ++round)
+            connected.wait(100);
+        return !connected.isEmpty() && disconnected.isEmpty();
+    }
+
+    // Sends a text message and waits for the next reply.
+    QString ask(const QString &text)
+    {
+        const int before = replies.size();
+        socket.sendTextMessage(text);
+        while (replies.size() == before)
+            if (!replies.wait(10000))
+                return QStringLiteral("<no reply>");
+        return replies.at(before).first().toString();
+    }
+
+    QWebSocket socket;
+    QSignalSpy replies;
+};
+
+} // namespace
+
+class TestValueServer : public QObject
+{
+    Q_OBJECT
+
+    _cl_operandDataDeger *cl_vSlots[cl_vOperandSlotCount];
+    _cl_operandManager *cl_oManager = nullptr;
+    std::unique_ptr<_cl_websocket_server> cl_oServer;
+
+    _cl_operandDataDeger *put(int slot, const QString &name, const QString &value)
+    {
+        auto *record = new _cl_operandDataDeger;
+        record->cl_vName = name;
+        record->cl_vDataType = QStringLiteral("Word");
+        record->cl_vSlot = quint16(slot);
+        record->cl_vLiveValue = value;
+        cl_oManager->cl_vSlots[slot] = record;
+        return record;
+    }
+
+private slots:
+    void init();
+    void cleanup();
+    void replies_data();
+    void replies();
+    void clientsAreAnsweredInTurn();
+    void writesAreAnsweredButNotMade();
+    void origins_data();
+    void origins();
+    void aSecondServerOnThePortStaysSilent();
+    void clientsComeAndGo();
+    void listeningAddress_data();
+    void listeningAddress();
+    void port_data();
+    void port();
+};
+
+void TestValueServer::init()
+{
+    cl_oManager = new _cl_operandManager(cl_vSlots);
+    put(3, QStringLiteral("Seviye"), QStringLiteral("12"));
+    put(7, QStringLiteral("Debi"), QStringLiteral("0.5"));
+    put(14999, QStringLiteral("Son"), QStringLiteral("?"));
+    cl_oServer = std::make_unique<_cl_websocket_server>(cl_oManager, 0);
+    QVERIFY2(cl_oServer->cl_fIsListening(), qPrintable(cl_oServer->cl_fListenError()));
+    QVERIFY(cl_oServer->cl_fPort() != 0);
+    QCOMPARE(cl_oServer->cl_fLinkState(), quint8(0));
+}
+
+void TestValueServer::cleanup()
+{
+    cl_oServer.reset();
+    delete cl_oManager;
+    cl_oManager = nullptr;
+    QSettings(QStringLiteral("KYB"), QStringLiteral("Suite")).remove(QStringLiteral("web"));
+}
+
+void TestValueServer::replies_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("complains"); // a piece that is not a number
+
+    QTest::newRow("simulator") << 1 << "rdmem 3 7"
+                               << "RdMemRp 12 0.5 " << false;
+    QTest::newRow("controller link") << 2 << "rdmem 3 7"
+                                     << "RdMemRp 0 0 " << false;
+    QTest::newRow("no link") << 0 << "rdmem 3 7"
+                             << "RdMemRp 0 0 " << false;
+    QTest::newRow("unknown state") << 3 << "rdmem 3 7"
+                                   << "RdMemRp 0 0 " << false;
+    QTest::newRow("bad slots, simulator") << 1 << "rdmem 3 99999 -1 x 7"
+                                          << "RdMemRp 12 0.5 " << true;
+    QTest::newRow("bad slots, controller") << 2 << "rdmem 3 99999 -1 x 7"
+                                           << "RdMemRp 0 0 " << true;
+    QTest::newRow("out of range only") << 1 << "rdmem 3 99999 -1 7"
+                                       << "RdMemRp 12 0.5 " << false;
+    QTest::newRow("last slot") << 1 << "rdmem 3 15000 14999"
+                               << "RdMemRp 12 ? " << false;
+    QTest::newRow("number too large") << 1 << "rdmem 99999999999 3"
+                                      << "RdMemRp 12 " << true;
+    QTest::newRow("two blanks") << 1 << "rdmem  3"
+                                << "RdMemRp 12 " << true;
+    QTest::newRow("trailing blank") << 1 << "rdmem 3 7 "
+                                    << "RdMemRp 12 0.5 " << true;
+    QTest::newRow("empty slot skipped") << 1 << "rdmem 5 7"
+                                        << "RdMemRp 0.5 " << false;
+    QTest::newRow("order and repeats") << 1 << "rdmem 7 3 7"
+                                       << "RdMemRp 0.5 12 0.5 " << false;
+    QTest::newRow("bare") << 1 << "rdmem"
+                          << "RdMemRp " << false;
+    QTest::newRow("empty") << 1 << ""
+                           << "RdMemRp " << false;
+    QTest::newRow("other word") << 1 << "info 3"
+                                << "RdMemRp " << false;
+    QTest::newRow("capitals") << 1 << "RDMEM 3"
+                              << "RdMemRp " << false;
+    QTest::newRow("leading blank") << 1 << " rdmem 3"
+                                   << "RdMemRp " << false;
+    QTest::newRow("word glued on") << 1 << "rdmem3 7"
+                                   << "RdMemRp " << false;
+    QTest::newRow("hex is no number") << 1 << "rdmem 0x3 7"
+                                      << "RdMemRp 0.5 " << true;
+    QTest::newRow("write") << 1 << "wrmem 3 55"
+                           << "RdMemRp " << false;
+}
+
+void TestValueServer::replies()
+{
+    QFETCH(int, state);
+    QFETCH(QString, request);
+    QFETCH(QString, reply);
+    QFETCH(bool, complains);
+    cl_oServer->cl_fSetLinkActive(quint8(state));
+    if (complains)
+        QTest::ignoreMessage(QtDebugMsg, "iç hata websocket kyb protokol hatası!");
+    QCOMPARE(cl_oServer->cl_fReadMemReply(request), reply);
+}
+
+void TestValueServer::clientsAreAnsweredInTurn()
+{
+    Client first;
+    Client second;
+    QVERIFY(first.open(cl_oServer->cl_fPort()));
+    QVERIFY(second.open(cl_oServer->cl_fPort()));
+    QCOMPARE(cl_oServer->cl_fClientCount(), 2);
+
+    cl_oServer->cl_fSetLinkActive(1);
+    QTest::ignoreMessage(QtDebugMsg, "iç hata websocket kyb protokol hatası!");
+    QCOMPARE(first.ask(QStringLiteral("rdmem 3 99999 -1 x 7")), QStringLiteral("RdMemRp 12 0.5 "));
+    cl_oServer->cl_fSetLinkActive(2);
+    QTest::ignoreMessage(QtDebugMsg, "iç hata websocket kyb protokol hatası!");
+    QCOMPARE(first.ask(QStringLiteral("rdmem 3 99999 -1 x 7")), QStringLiteral("RdMemRp 0 0 "));
+
+    // A frame of bytes gets no reply; the text sent after it gets the next one.
+    cl_oServer->cl_fSetLinkActive(1);
+    second.socket.sendBinaryMessage(QByteArray("rdmem 3"));
+    QCOMPARE(second.ask(QStringLiteral("rdmem 7")), QStringLiteral("RdMemRp 0.5 "));
+    // The value texts are read when the request comes.
+    cl_oManager->cl_vSlots[7]->cl_vLiveValue = QStringLiteral("0.75");
+    QCOMPARE(second.ask(QStringLiteral("rdmem 7 3")), QStringLiteral("RdMemRp 0.75 12 "));
+
+    // Each reply went to its sender only, and every message got exactly one:
+    // a last request on each connection finds nothing else before its reply.
+    QCOMPARE(first.ask(QStringLiteral("rdmem 3")), QStringLiteral("RdMemRp 12 "));
+    QCOMPARE(second.ask(QStringLiteral("rdmem 3")), QStringLiteral("RdMemRp 12 "));
+    QCOMPARE(first.replies.size(), 3);
+    QCOMPARE(second.replies.size(), 3);
+}
+
+void TestValueServer::writesAreAnsweredButNotMade()
+{
+    // Pages send their writes as "wrmem <slot> <value>": the server has no
+    // write path, so it answers (the pages count on one reply per message)
+    // and leaves the operand as it is.
+    Client page(QStringLiteral("null"));
+    QVERIFY(page.open(cl_oServer->cl_fPort()));
+    cl_oServer->cl_fSetLinkActive(1);
+    _cl_operandDataDeger *seviye = cl_oManager->cl_vSlots[3];
+    QCOMPARE(page.ask(QStringLiteral("wrmem 3 55")), QStringLiteral("RdMemRp "));
+    QCOMPARE(page.ask(QStringLiteral("rdmem 3")), QStringLiteral("RdMemRp 12 "));
+    QCOMPARE(seviye->cl_vLiveValue, QStringLiteral("12"));
+    QCOMPARE(seviye->cl_vWriteValue, QString());
+    QVERIFY(!seviye->cl_vWriteRequest);
+    QVERIFY(!seviye->cl_vWritePending);
+}
+
+void TestValueServer::origins_data()
+{
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<bool>("allowed");
+
+    QTest::newRow("no origin") << QString() << true;
+    QTest::newRow("file page") << "null" << true;
+    QTest::newRow("file address") << "file://" << true;
+    QTest::newRow("localhost") << "http://localhost" << true;
+    QTest::newRow("localhost with port") << "http://localhost:8080" << true;
+    QTest::newRow("LOCALHOST") << "HTTP://LOCALHOST:8080" << true;
+    QTest::newRow("loopback") << "http://127.0.0.1:5500" << true;
+    QTest::newRow("other loopback") << "https://127.0.0.9" << true;
+    QTest::newRow("loopback v6") << "http://[::1]:3000" << true;
+    QTest::newRow("foreign site") << "https://example.com" << false;
+    QTest::newRow("localhost as a prefix") << "http://localhost.example.com" << false;
+    QTest::newRow("loopback as a prefix") << "http://127.0.0.1.example.com" << false;
+    QTest::newRow("network address") << "http://192.168.1.5" << false;
+    QTest::newRow("any address") << "http://0.0.0.0" << false;
+    QTest::newRow("other scheme") << "chrome-extension://abcdef" << false;
+    QTest::newRow("user part") << "http://evil@localhost" << false;
+    QTest::newRow("no host") << "http://" << false;
+    QTest::newRow("garbage") << "::::" << false;
+}
+
+void TestValueServer::origins()
+{
+    QFETCH(QString, origin);
+    QFETCH(bool, allowed);
+    QCOMPARE(_cl_websocket_server::cl_fOriginAllowed(origin), allowed);
+
+    // At the handshake: a refused page never gets a connection.
+    Client page(origin);
+    QCOMPARE(page.open(cl_oServer->cl_fPort()), allowed);
+    QCOMPARE(cl_oServer->cl_fClientCount(), allowed ? 1 : 0);
+    if (allowed) {
+        cl_oServer->cl_fSetLinkActive(1);
+        QCOMPARE(page.ask(QStringLiteral("rdmem 3")), QStringLiteral("RdMemRp 12 "));
+    }
+}
+
+void TestValueServer::aSecondServerOnThePortStaysSilent()
+{
+    // Another project's editor comes second to the same port; its slot 3
+    // holds another value.
+    _cl_operandDataDeger *otherSlots[cl_vOperandSlotCount];
+    _cl_operandManager other(otherSlots);
+    auto *foreign = new _cl_operandDataDeger;
+    foreign->cl_vSlot = 3;
+    foreign->cl_vLiveValue = QStringLiteral("99");
+    other.cl_vSlots[3] = foreign;
+    _cl_websocket_server second(&other, cl_oServer->cl_fPort());
+    QVERIFY(!second.cl_fIsListening());
+    QCOMPARE(second.cl_fPort(), quint16(0));
+    QVERIFY(!second.cl_fListenError().isEmpty());
+    second.cl_fSetLinkActive(1);
+
+    // The first one serves its own project.
+    cl_oServer->cl_fSetLinkActive(1);
+    Client page;
+    QVERIFY(page.open(cl_oServer->cl_fPort()));
+    QCOMPARE(page.ask(QStringLiteral("rdmem 3")), QStringLiteral("RdMemRp 12 "));
+    QCOMPARE(cl_oServer->cl_fClientCount(), 1);
+    QCOMPARE(second.cl_fClientCount(), 0);
+}
+
+void TestValueServer::clientsComeAndGo()
+{
+    Client page;
+    QVERIFY(page.open(cl_oServer->cl_fPort()));
+    QCOMPARE(cl_oServer->cl_fClientCount(), 1);
+    page.socket.close();
+    QTRY_COMPARE(cl_oServer->cl_fClientCount(), 0);
+
+    // A server that goes closes the connections it still has.
+    Client last;
+    QVERIFY(last.open(cl_oServer->cl_fPort()));
+    QSignalSpy closed(&last.socket, &QWebSocket::disconnected);
+    cl_oServer.reset();
+    QVERIFY(closed.wait(10000));
+}
+
+void TestValueServer::listeningAddress_data()
+{
+    QTest::addColumn<bool>("allAddresses");
+    QTest::newRow("loopback address only") << false;
+    QTest::newRow("every address") << true;
+}
+
+void TestValueServer::listeningAddress()
+{
+    QFETCH(bool, allAddresses);
+    WebSettings::cl_fSetValueServerAllAddresses(allAddresses);
+    _cl_websocket_server server(cl_oManager, 0);
+    QVERIFY(server.cl_fIsListening());
+    // 127.0.0.2 is another address of this computer (the test's network has
+    // no other): only a server on every address answers there.
+    Client viaLoopback;
+    QVERIFY(viaLoopback.open(server.cl_fPort()));
+    Client viaOtherAddress;
+    QCOMPARE(viaOtherAddress.open(server.cl_fPort(), QStringLiteral("127.0.0.2")), allAddresses);
+}
+
+void TestValueServer::port_data()
+{
+    QTest::addColumn<QByteArray>("environment");
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<int>("port");
+
+    QTest::newRow("default") << QByteArray() << QVariant() << 1234;
+    QTest::newRow("setting") << QByteArray() << QVariant(2345) << 2345;
+    QTest::newRow("environment") << QByteArray("4321") << QVariant() << 4321;
+    QTest::newRow("environment first") << QByteArray("4321") << QVariant(2345) << 4321;
+    QTest::newRow("any free port") << QByteArray("0") << QVariant(2345) << 0;
+    QTest::newRow("bad environment") << QByteArray("12ab") << QVariant(2345) << 2345;
+    QTest::newRow("environment too large") << QByteArray("70000") << QVariant() << 1234;
+    QTest::newRow("bad setting") << QByteArray() << QVariant(QStringLiteral("port")) << 1234;
+    QTest::newRow("negative setting") << QByteArray() << QVariant(-5) << 1234;
+}
+
+void TestValueServer::port()
+{
+    QFETCH(QByteArray, environment);
+    QFETCH(QVariant, setting);
+    QFETCH(int, port);
+    const QByteArray saved = qgetenv("LUMERA_WS_PORT");
+    if (environment.isNull())
+        qunsetenv("LUMERA_WS_PORT");
+    else
+        qputenv("LUMERA_WS_PORT", environment);
+    if (setting.isValid())
+        QSettings(QStringLiteral("KYB"), QStringLiteral("Suite"))
+            .setValue(QStringLiteral("web/valueServerPort"), setting);
+    const quint16 got = WebSettings::cl_fValueServerPort();
+    qputenv("LUMERA_WS_PORT", saved);
+    QCOMPARE(int(got), port);
+}
+
+LUMERA_TEST_MAIN(TestValueServer)
+#include "tst_valueserver.moc"
