@@ -14,6 +14,7 @@
 #include "web/qmlcomposer.h"
 #include "web/uploader.h"
 #include "web/websettings.h"
+#include "web/websocketserver.h"
 #include "web/webtext.h"
 
 #include <QDir>
@@ -133,6 +134,17 @@ void _cl_editor::cl_fHtmlCompile(bool server)
                          .arg(_cl_html_composer::cl_cMaxDevices));
         return;
     }
+    // The pages still go out: the address may be meant for a server opened
+    // to the network later, or for another computer's program.
+    const QString serverAddress = cl_vOperandManager->cl_vServerIP;
+    if (!WebSettings::cl_fValueServerAllAddresses() && !cl_fIsLoopbackHost(serverAddress) && errors)
+        errors->cl_fAddEntry(
+            -1, 0,
+            tr("Uyarı: Server IP \"%1\" bu bilgisayarın kendi adresi (127.0.0.1, localhost) "
+               "değil; değer sunucusu yalnızca bu bilgisayardaki sayfalara cevap verir. "
+               "Diğer adreslerden bağlantı için web/valueServerAllAddresses ayarı açılmalıdır.")
+                .arg(serverAddress),
+            -1);
     cl_fScadaSayfaListesiGuncelle();
 
     const QString folder = QFileInfo(projectFile).absolutePath() + QStringLiteral("/html");

@@ -1,8 +1,8 @@
 // Exported pages in a real browser: headless Chromium loads the pages the
 // editor exported, with the page scripts copied beside them, and must log no
 // uncaught script error; hostile texts stay text in the page the browser
-// builds; and values a web-socket stand-in of the value server sends reach
-// the page through the device script and the page's address-to-slot table.
+// builds; and values the project's value server sends reach the page through
+// the device script and the page's address-to-slot table.
 #include "core/objeproperties.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -11,6 +11,7 @@
 #include "platform/pageopener.h"
 #include "tests/support/testenvironment.h"
 #include "tests/web/webfixture.h"
+#include "web/websocketserver.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -18,8 +19,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWebSocket>
-#include <QWebSocketServer>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -96,7 +95,9 @@ void setFont(_cl_object *object, const QString &family, int points, int weight)
 // "HTML" as a user would.
 struct Exported
 {
-    explicit Exported(quint16 serverPort = 1234)
+    // exportNow: exported at once for a server on port 1234; else
+    // exportPages exports them later.
+    explicit Exported(bool exportNow = true)
     {
         PageOpener::cl_fSetInstance(&opener);
         ana = project.page(QStringLiteral("Ana"), QStringLiteral("Ana Sayfa"), false, true);
@@ -104,7 +105,6 @@ struct Exported
         config = project.page(QStringLiteral("Ayarlar"), QStringLiteral("Ayarlar"), true);
         project.device(config, QStringLiteral("Kazan"), QStringLiteral("00:1A:2B:3C:4D:5E"),
                        QStringLiteral("gizli1"));
-        project.server(config, QStringLiteral("127.0.0.1"), QString::number(serverPort));
         seviye = project.operand(QStringLiteral("Seviye"), QStringLiteral("Integer"), 40001);
         project.operand(QStringLiteral("Sicaklik"), QStringLiteral("Real"), 42001);
         project.operand(QStringLiteral("Pompa"), QStringLiteral("Bit"), 101);
@@ -158,11 +158,19 @@ struct Exported
         WebProject::set(back, QStringLiteral("Fonksiyon_sayfa"), QStringLiteral("Ana"));
         WebProject::set(back, QStringLiteral("Yazı_text"), QStringLiteral("\"><script>alert(3)</script>"));
 
-        project.cl_oEditor->cl_fHtmlCompile(false);
+        if (exportNow)
+            exportPages(1234);
     }
     ~Exported() { PageOpener::cl_fSetInstance(nullptr); }
 
     QString html(const QString &file) const { return project.folder() + QStringLiteral("/html/") + file; }
+
+    // Exports the pages for a value server on this computer at that port.
+    void exportPages(quint16 serverPort)
+    {
+        project.server(config, QStringLiteral("127.0.0.1"), QString::number(serverPort));
+        project.cl_oEditor->cl_fHtmlCompile(false);
+    }
 
     SilentOpener opener;
     WebProject project;
@@ -231,34 +239,26 @@ void TestBrowser::hostileTextsStayText()
 
 void TestBrowser::valuesArriveFromTheValueServer()
 {
-    // A stand-in of the value server: it answers "rdmem" with a value per slot.
-    QWebSocketServer server(QStringLiteral("value server"), QWebSocketServer::NonSecureMode);
-    QVERIFY(server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
-    QStringList requests;
-    int slotOfSeviye = -1;
-    QObject::connect(&server, &QWebSocketServer::newConnection, &server, [&] {
-        QWebSocket *socket = server.nextPendingConnection();
-        QObject::connect(socket, &QWebSocket::textMessageReceived, socket, [&, socket](const QString &text) {
-            requests << text;
-            QString reply = QStringLiteral("RdMemRp ");
-            const QStringList words = text.split(QLatin1Char(' '));
-            for (int i = 1; i < words.size() && words.first() == QLatin1String("rdmem"); ++i)
-                reply +=
-                    (words.at(i).toInt() == slotOfSeviye ? QStringLiteral("12") : QStringLiteral("3.5")) +
-                    QLatin1Char(' ');
-            socket->sendTextMessage(reply);
-        });
-    });
-    Exported e(server.serverPort());
-    slotOfSeviye = e.seviye->cl_vSlot;
+    // The project's value server, as the editor runs it while the PC
+    // simulator runs: the page is a local file, so the browser's handshake
+    // carries a file page's origin, which the server lets in.
+    Exported e(false);
+    _cl_websocket_server server(e.project.cl_vProject.cl_vOperands, 0);
+    QVERIFY2(server.cl_fIsListening(), qPrintable(server.cl_fListenError()));
+    server.cl_fSetLinkActive(1);
+    e.exportPages(server.cl_fPort());
+    e.seviye->cl_vLiveValue = QStringLiteral("12");
     const Run run = browse(e.html(QStringLiteral("Ana.html")), 5000);
     QVERIFY(run.finished);
     QCOMPARE(uncaught(run.log), QStringList());
-    // The device's read command went to the server by operand slot.
-    QVERIFY2(!requests.isEmpty(), qPrintable(run.log.right(2000)));
-    QVERIFY(requests.first().startsWith(QStringLiteral("rdmem %1").arg(slotOfSeviye)));
     // The value reached the number entry's placeholder.
-    QVERIFY2(run.dom.contains(QLatin1String("placeholder=\"12 bar\"")), qPrintable(run.dom.left(3000)));
+    QVERIFY2(run.dom.contains(QLatin1String("placeholder=\"12 bar\"")), qPrintable(run.log.right(2000)));
+
+    // With a controller link the server sends 0 for every slot.
+    server.cl_fSetLinkActive(2);
+    const Run linked = browse(e.html(QStringLiteral("Ana.html")), 5000);
+    QVERIFY(linked.finished);
+    QVERIFY2(linked.dom.contains(QLatin1String("placeholder=\"0 bar\"")), qPrintable(linked.log.right(2000)));
 }
 
 LUMERA_TEST_MAIN(TestBrowser)

@@ -3,7 +3,8 @@
 // opened on the first page or not at all, the portal export's fragments,
 // menu and queue uploaded to an HTTPS stand-in of the portal, the QML pages,
 // and what each export refuses or reports. Hostile names and texts keep the
-// output inside the export folder and reach the pages as text.
+// output inside the export folder and reach the pages as text. A server
+// address the value server does not listen on is warned of.
 #include "app/panels/butonformitem.h"
 #include "app/panels/frmtoppanel.h"
 #include "core/globalenv.h"
@@ -177,6 +178,8 @@ private slots:
     void qmlExportOfThePageExample();
     void hostileTexts_data();
     void hostileTexts();
+    void serverAddressOutsideThisComputerIsWarnedOf_data();
+    void serverAddressOutsideThisComputerIsWarnedOf();
 
 private:
     QTemporaryDir cl_vCertificateFolder;
@@ -521,6 +524,46 @@ void TestExport::hostileTexts()
     for (const QString &fragment : fragments)
         QVERIFY2(page.contains(fragment), qPrintable(fragment));
     QVERIFY(readText(t.html(QStringLiteral("Ana.html"))).contains(link));
+}
+
+void TestExport::serverAddressOutsideThisComputerIsWarnedOf_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("allAddresses");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("loopback") << "127.0.0.1" << false << false;
+    QTest::newRow("other loopback") << "127.0.0.5" << false << false;
+    QTest::newRow("localhost") << "localhost" << false << false;
+    QTest::newRow("loopback v6") << "::1" << false << false;
+    QTest::newRow("network address") << "192.168.1.10" << false << true;
+    QTest::newRow("host name") << "kazan.example" << false << true;
+    QTest::newRow("network address, server open") << "192.168.1.10" << true << false;
+}
+
+void TestExport::serverAddressOutsideThisComputerIsWarnedOf()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, allAddresses);
+    QFETCH(bool, warned);
+    WebSettings::cl_fSetValueServerAllAddresses(allAddresses);
+    Tesis t;
+    for (int n = 0; n < _cl_layer::cl_cTableSize; ++n)
+        if (_cl_object *object = t.config->cl_fObject(n))
+            if (object->cl_vProperties->cl_vBagInt == 16)
+                WebProject::set(object, QStringLiteral("Server_IP"), address);
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    const QString warning =
+        QStringLiteral(
+            "Uyarı: Server IP \"%1\" bu bilgisayarın kendi adresi (127.0.0.1, localhost) değil; değer "
+            "sunucusu yalnızca bu bilgisayardaki sayfalara cevap verir. Diğer adreslerden bağlantı için "
+            "web/valueServerAllAddresses ayarı açılmalıdır.")
+            .arg(address);
+    QCOMPARE(t.entries(), warned ? QStringList{warning} : QStringList());
+    // A warning only: the pages are written and the first one opens.
+    QCOMPARE(t.opener.opened, QStringList{t.html(QStringLiteral("Ana.html"))});
+    QVERIFY(readText(t.html(QStringLiteral("Ana.html")))
+                .contains(QStringLiteral("var server_ip=\"%1\";").arg(address)));
+    QCOMPARE(t.project.cl_vProject.cl_vWarnings, (QList<QPair<QString, int>>{}));
 }
 
 LUMERA_TEST_MAIN(TestExport)
