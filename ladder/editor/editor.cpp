@@ -23,7 +23,6 @@
 #include "ladder/editor/pidpanelsection.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/editor/watchtablessection.h"
-#include "ladder/editor/websocketserver.h"
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
 #include "link/pid/pid_main_widget.h"
@@ -36,6 +35,8 @@
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
 #include "tables/parametrewidget.h"
+#include "web/websettings.h"
+#include "web/websocketserver.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -159,8 +160,18 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     connect(this, &_cl_editor::customContextMenuRequested, this, &_cl_editor::cl_fPopUpGoster);
 
     cl_oSimBlock.cl_fSetBlock(cl_vSimulatorMemory, cl_vSimulatorMemory ? cl_cSimulatorMemorySize : 0);
-    cl_oWebSocketServer = new _cl_websocket_server(this);
     cl_oPlcInfo = new _cl_plcinfo();
+    connect(this, &_cl_editor::cl_sStatusLog, cl_oPlcInfo.data(), &_cl_plcinfo::cl_fLogMessage);
+    // The web pages read this project's values from here. With several
+    // projects open only the first editor gets the port; the others say so
+    // in their status log and serve nothing.
+    const quint16 valuePort = WebSettings::cl_fValueServerPort();
+    cl_oWebSocketServer = new _cl_websocket_server(cl_vOperandManager, valuePort, this);
+    if (!cl_oWebSocketServer->cl_fIsListening())
+        emit cl_sStatusLog(tr("Web değer sunucusu %1 portunu açamadı (%2); web sayfaları bu projenin "
+                              "değerlerini okuyamaz.")
+                               .arg(valuePort)
+                               .arg(cl_oWebSocketServer->cl_fListenError()));
 
     // The watch tables keep their own block.
     cl_oWatchPanel = new _cl_oprwatch_tablo(cl_vOperandManager);

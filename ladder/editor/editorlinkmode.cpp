@@ -13,11 +13,11 @@
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/statuslink.h"
-#include "ladder/editor/websocketserver.h"
 #include "ladder/scene/forcemenu.h"
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
 #include "link/views/plcinfo.h"
+#include "web/websocketserver.h"
 
 #include <QGraphicsProxyWidget>
 #include <QProcess>

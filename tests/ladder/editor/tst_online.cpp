@@ -17,7 +17,6 @@
 #include "ladder/editor/plcrunframe.h"
 #include "ladder/editor/projectsection.h"
 #include "ladder/editor/statuslink.h"
-#include "ladder/editor/websocketserver.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/plccomm.h"
@@ -27,6 +26,7 @@
 #include "link/watch/oprwatchtabwidget.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/support/testenvironment.h"
+#include "web/websocketserver.h"
 
 #include <QDataStream>
 #include <QLabel>
