@@ -10,15 +10,13 @@
 #include "ladder/scene/object.h"
 #include "platform/pageopener.h"
 #include "tests/support/testenvironment.h"
+#include "tests/web/chromium.h"
 #include "tests/web/webfixture.h"
 #include "web/websocketserver.h"
 
 #include <QDir>
-#include <QEventLoop>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -30,59 +28,6 @@ class SilentOpener : public PageOpener
 protected:
     bool cl_fOpenUrl(const QUrl &) override { return true; }
 };
-
-struct Run
-{
-    QString dom;
-    QString log;
-    bool finished = false;
-};
-
-// Loads a page in headless Chromium and returns the page the browser built
-// (after the scripts ran for the given virtual time) and its log. Nothing but
-// the page's own files and loopback is reachable: the tests run in a
-// loopback-only network namespace.
-Run browse(const QString &page, int virtualMs = 3000)
-{
-    QTemporaryDir profile;
-    QProcess chromium;
-    chromium.start(QStringLiteral("chromium"),
-                   {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                    QStringLiteral("--disable-gpu"), QStringLiteral("--disable-background-networking"),
-                    QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
-                    QStringLiteral("--no-first-run"), QStringLiteral("--user-data-dir=") + profile.path(),
-                    QStringLiteral("--enable-logging=stderr"),
-                    QStringLiteral("--virtual-time-budget=%1").arg(virtualMs), QStringLiteral("--dump-dom"),
-                    QUrl::fromLocalFile(page).toString()});
-    // The event loop keeps running meanwhile, so stand-ins in this process answer.
-    QEventLoop loop;
-    QTimer bound;
-    bound.setSingleShot(true);
-    QObject::connect(&chromium, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
-                     &QEventLoop::quit);
-    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    bound.start(120000);
-    if (chromium.state() != QProcess::NotRunning)
-        loop.exec();
-    Run run;
-    run.finished = chromium.state() == QProcess::NotRunning && chromium.exitStatus() == QProcess::NormalExit;
-    if (!run.finished) {
-        chromium.kill();
-        chromium.waitForFinished();
-    }
-    run.dom = QString::fromUtf8(chromium.readAllStandardOutput());
-    run.log = QString::fromUtf8(chromium.readAllStandardError());
-    return run;
-}
-
-QStringList uncaught(const QString &log)
-{
-    QStringList lines;
-    for (const QString &line : log.split(QLatin1Char('\n')))
-        if (line.contains(QLatin1String("Uncaught")))
-            lines << line;
-    return lines;
-}
 
 void setFont(_cl_object *object, const QString &family, int points, int weight)
 {
@@ -205,13 +150,13 @@ void TestBrowser::everyPageLoadsWithoutScriptErrors()
     Exported e;
     for (const char *page : {"Ana.html", "Diger.html", "Ayarlar.html"}) {
         QVERIFY2(QFile::exists(e.html(QLatin1String(page))), page);
-        const Run run = browse(e.html(QLatin1String(page)));
+        const BrowserRun run = browse(e.html(QLatin1String(page)));
         QVERIFY2(run.finished, page);
         QCOMPARE(uncaught(run.log), QStringList());
         // The scripts ran: the libraries built their widgets over the canvas.
         QVERIFY2(run.dom.contains(QLatin1String("id=\"myCanvas\"")), page);
     }
-    const Run run = browse(e.html(QStringLiteral("Ana.html")));
+    const BrowserRun run = browse(e.html(QStringLiteral("Ana.html")));
     QVERIFY(run.dom.contains(QLatin1String("noUi-base")));            // the slider
     QVERIFY(run.dom.contains(QLatin1String("chartjs-size-monitor"))); // the chart
     QVERIFY(run.dom.contains(QLatin1String("<canvas width=")));       // the knob's canvas
@@ -220,7 +165,7 @@ void TestBrowser::everyPageLoadsWithoutScriptErrors()
 void TestBrowser::hostileTextsStayText()
 {
     Exported e;
-    const Run run = browse(e.html(QStringLiteral("Diger.html")));
+    const BrowserRun run = browse(e.html(QStringLiteral("Diger.html")));
     QVERIFY(run.finished);
     QCOMPARE(uncaught(run.log), QStringList());
     // The display name is the menu's text, the button's caption its value:
@@ -248,17 +193,18 @@ void TestBrowser::valuesArriveFromTheValueServer()
     server.cl_fSetLinkActive(1);
     e.exportPages(server.cl_fPort());
     e.seviye->cl_vLiveValue = QStringLiteral("12");
-    const Run run = browse(e.html(QStringLiteral("Ana.html")), 5000);
-    QVERIFY(run.finished);
-    QCOMPARE(uncaught(run.log), QStringList());
+    // The page stays open and is read while it runs: its values come over a
+    // connection the browser's virtual clock does not wait for.
+    OpenPage page(e.html(QStringLiteral("Ana.html")));
+    QVERIFY2(page.cl_fIsOpen(), qPrintable(page.cl_fError()));
+    const QString shown = QStringLiteral("document.querySelector('input[type=number]').placeholder");
     // The value reached the number entry's placeholder.
-    QVERIFY2(run.dom.contains(QLatin1String("placeholder=\"12 bar\"")), qPrintable(run.log.right(2000)));
+    QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("12 bar")), QStringLiteral("12 bar"));
 
     // With a controller link the server sends 0 for every slot.
     server.cl_fSetLinkActive(2);
-    const Run linked = browse(e.html(QStringLiteral("Ana.html")), 5000);
-    QVERIFY(linked.finished);
-    QVERIFY2(linked.dom.contains(QLatin1String("placeholder=\"0 bar\"")), qPrintable(linked.log.right(2000)));
+    QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("0 bar")), QStringLiteral("0 bar"));
+    QCOMPARE(uncaught(page.cl_fLog()), QStringList());
 }
 
 LUMERA_TEST_MAIN(TestBrowser)

@@ -1,0 +1,218 @@
+#include "tests/web/chromium.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+namespace lumera::test {
+
+namespace {
+
+QStringList browserArguments(const QString &profile)
+{
+    return {QStringLiteral("--headless"),
+            QStringLiteral("--no-sandbox"),
+            QStringLiteral("--disable-gpu"),
+            QStringLiteral("--disable-background-networking"),
+            QStringLiteral("--disable-component-update"),
+            QStringLiteral("--disable-sync"),
+            QStringLiteral("--no-first-run"),
+            QStringLiteral("--user-data-dir=") + profile,
+            QStringLiteral("--enable-logging=stderr")};
+}
+
+// Runs the event loop until the condition holds or the bound passes.
+template <typename Condition> bool waitUntil(Condition condition, int boundMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > boundMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return true;
+}
+
+} // namespace
+
+BrowserRun browse(const QString &page, int virtualMs)
+{
+    QTemporaryDir profile;
+    QProcess chromium;
+    chromium.start(QStringLiteral("chromium"),
+                   browserArguments(profile.path()) +
+                       QStringList{QStringLiteral("--virtual-time-budget=%1").arg(virtualMs),
+                                   QStringLiteral("--dump-dom"), QUrl::fromLocalFile(page).toString()});
+    QEventLoop loop;
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&chromium, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+                     &QEventLoop::quit);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bound.start(120000);
+    if (chromium.state() != QProcess::NotRunning)
+        loop.exec();
+    BrowserRun run;
+    run.finished = chromium.state() == QProcess::NotRunning && chromium.exitStatus() == QProcess::NormalExit;
+    if (!run.finished) {
+        chromium.kill();
+        chromium.waitForFinished();
+    }
+    run.dom = QString::fromUtf8(chromium.readAllStandardOutput());
+    run.log = QString::fromUtf8(chromium.readAllStandardError());
+    return run;
+}
+
+QStringList uncaught(const QString &log)
+{
+    QStringList lines;
+    for (const QString &line : log.split(QLatin1Char('\n')))
+        if (line.contains(QLatin1String("Uncaught")))
+            lines << line;
+    return lines;
+}
+
+OpenPage::OpenPage(const QString &page, int width, int height)
+{
+    // The browser logs much; read as it comes, so it never waits on a full pipe.
+    QObject::connect(&cl_vBrowser, &QProcess::readyReadStandardError,
+                     [this] { cl_vLog += QString::fromUtf8(cl_vBrowser.readAllStandardError()); });
+    cl_vBrowser.setStandardOutputFile(QProcess::nullDevice());
+    // Port 0: the browser takes a free port of loopback and writes it into
+    // the profile's DevToolsActivePort file.
+    cl_vBrowser.start(QStringLiteral("chromium"),
+                      browserArguments(cl_vProfile.path()) +
+                          QStringList{QStringLiteral("--remote-debugging-address=127.0.0.1"),
+                                      QStringLiteral("--remote-debugging-port=0"),
+                                      QStringLiteral("--window-size=%1,%2").arg(width).arg(height),
+                                      QUrl::fromLocalFile(page).toString()});
+    if (!cl_vBrowser.waitForStarted(30000)) {
+        cl_vError = QStringLiteral("chromium did not start: ") + cl_vBrowser.errorString();
+        return;
+    }
+    QFile portFile(cl_vProfile.filePath(QStringLiteral("DevToolsActivePort")));
+    if (!waitUntil([&] { return portFile.exists() && portFile.size() > 0; }, 60000) ||
+        !portFile.open(QIODevice::ReadOnly)) {
+        cl_vError = QStringLiteral("chromium gave no debugging port: ") + cl_fLog().right(2000);
+        return;
+    }
+    const int port = QString::fromLatin1(portFile.readLine()).trimmed().toInt();
+
+    // The page's own debugging connection, from the list of targets.
+    QNetworkAccessManager network;
+    QString debuggerUrl;
+    waitUntil(
+        [&] {
+            QNetworkReply *reply =
+                network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/json/list").arg(port))));
+            waitUntil([&] { return reply->isFinished(); }, 10000);
+            const QJsonArray targets = QJsonDocument::fromJson(reply->readAll()).array();
+            reply->deleteLater();
+            for (const QJsonValue &target : targets) {
+                const QJsonObject object = target.toObject();
+                if (object.value(QStringLiteral("type")).toString() == QLatin1String("page"))
+                    debuggerUrl = object.value(QStringLiteral("webSocketDebuggerUrl")).toString();
+            }
+            return !debuggerUrl.isEmpty();
+        },
+        30000);
+    if (debuggerUrl.isEmpty()) {
+        cl_vError = QStringLiteral("chromium lists no page");
+        return;
+    }
+    cl_vDebugger.open(QUrl(debuggerUrl));
+    if (!waitUntil([&] { return cl_vDebugger.state() == QAbstractSocket::ConnectedState; }, 30000))
+        cl_vError = QStringLiteral("the page's debugging connection failed: ") + cl_vDebugger.errorString();
+}
+
+OpenPage::~OpenPage()
+{
+    cl_vDebugger.close();
+    if (cl_vBrowser.state() != QProcess::NotRunning) {
+        cl_vBrowser.terminate();
+        if (!cl_vBrowser.waitForFinished(10000)) {
+            cl_vBrowser.kill();
+            cl_vBrowser.waitForFinished();
+        }
+    }
+}
+
+QJsonObject OpenPage::cl_fCommand(const QString &method, const QJsonObject &params)
+{
+    if (!cl_fIsOpen())
+        return {};
+    const int id = cl_vNextId++;
+    QJsonObject result;
+    bool answered = false;
+    const QMetaObject::Connection listening =
+        QObject::connect(&cl_vDebugger, &QWebSocket::textMessageReceived, [&](const QString &text) {
+            const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+            if (message.value(QStringLiteral("id")).toInt() != id)
+                return; // an event or another command's answer
+            result = message.value(QStringLiteral("result")).toObject();
+            answered = true;
+        });
+    const QJsonObject command{
+        {QStringLiteral("id"), id}, {QStringLiteral("method"), method}, {QStringLiteral("params"), params}};
+    cl_vDebugger.sendTextMessage(QString::fromUtf8(QJsonDocument(command).toJson(QJsonDocument::Compact)));
+    waitUntil([&] { return answered; }, 30000);
+    QObject::disconnect(listening);
+    return result;
+}
+
+QString OpenPage::cl_fEvaluate(const QString &expression)
+{
+    const QJsonObject answer =
+        cl_fCommand(QStringLiteral("Runtime.evaluate"),
+                    {{QStringLiteral("expression"), expression}, {QStringLiteral("returnByValue"), true}});
+    const QJsonObject value = answer.value(QStringLiteral("result")).toObject();
+    if (value.isEmpty() || answer.contains(QStringLiteral("exceptionDetails")))
+        return QString();
+    const QJsonValue plain = value.value(QStringLiteral("value"));
+    return plain.isString() ? plain.toString() : plain.toVariant().toString();
+}
+
+QString OpenPage::cl_fWaitFor(const QString &expression, const QString &expected, int boundMs)
+{
+    QString last;
+    waitUntil(
+        [&] {
+            last = cl_fEvaluate(expression);
+            if (last == expected)
+                return true;
+            // Let the page and the servers of this process work a little.
+            QElapsedTimer pause;
+            pause.start();
+            while (pause.elapsed() < 100)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            return false;
+        },
+        boundMs);
+    return last;
+}
+
+QByteArray OpenPage::cl_fScreenshot()
+{
+    const QJsonObject answer = cl_fCommand(QStringLiteral("Page.captureScreenshot"),
+                                           {{QStringLiteral("format"), QStringLiteral("png")}});
+    return QByteArray::fromBase64(answer.value(QStringLiteral("data")).toString().toLatin1());
+}
+
+QString OpenPage::cl_fLog()
+{
+    cl_vLog += QString::fromUtf8(cl_vBrowser.readAllStandardError());
+    return cl_vLog;
+}
+
+} // namespace lumera::test

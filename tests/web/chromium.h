@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWebSocket>
+
+namespace lumera::test {
+
+// What headless Chromium made of a page: the page the browser built after
+// its scripts ran, and its log.
+struct BrowserRun
+{
+    QString dom;
+    QString log;
+    bool finished = false;
+};
+
+// Loads a page in headless Chromium and returns the page the browser built
+// (after the scripts ran for the given virtual time) and its log. Nothing but
+// the page's own files and loopback is reachable: the tests run in a
+// loopback-only network namespace. The event loop keeps running meanwhile,
+// so servers in the calling process answer the page.
+BrowserRun browse(const QString &page, int virtualMs = 3000);
+
+// The log lines of uncaught script errors.
+QStringList uncaught(const QString &log);
+
+// A page kept open in headless Chromium and read while it runs, through the
+// browser's remote debugging port on loopback: for pages whose content
+// depends on traffic the browser's virtual clock does not wait for.
+class OpenPage
+{
+public:
+    // Starts the browser on the page; cl_fError() tells why it is not open.
+    explicit OpenPage(const QString &page, int width = 800, int height = 600);
+    ~OpenPage();
+
+    bool cl_fIsOpen() const { return cl_vError.isEmpty(); }
+    QString cl_fError() const { return cl_vError; }
+
+    // The value of a script expression in the page as text; a null string
+    // when it could not be evaluated.
+    QString cl_fEvaluate(const QString &expression);
+    // Evaluates the expression until it gives the expected text or the
+    // bound passes; the last value it gave.
+    QString cl_fWaitFor(const QString &expression, const QString &expected, int boundMs = 60000);
+    // The page as the browser shows it, as PNG bytes (empty on failure).
+    QByteArray cl_fScreenshot();
+    // The browser's log so far.
+    QString cl_fLog();
+
+private:
+    // Sends a command of the debugging protocol and waits for its result.
+    QJsonObject cl_fCommand(const QString &method, const QJsonObject &params);
+
+    QTemporaryDir cl_vProfile;
+    QProcess cl_vBrowser;
+    QWebSocket cl_vDebugger;
+    QString cl_vError;
+    QString cl_vLog;
+    int cl_vNextId = 1;
+};
+
+} // namespace lumera::test

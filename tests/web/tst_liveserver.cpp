@@ -1,0 +1,138 @@
+// The editor's value server at work: a page exported from the editor and
+// kept open in headless Chromium shows the value the project's PC simulator
+// computes once the user has started the simulation from the toolbar, and
+// zero again when the simulation stops; of two projects open
+// on one port the first serves, and the second says in its status panel's
+// log that it could not.
+#include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
+#include "link/views/plcinfo.h"
+#include "tests/support/testenvironment.h"
+#include "tests/web/chromium.h"
+#include "tests/web/liveproject.h"
+#include "web/websocketserver.h"
+
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QWebSocket>
+#include <QtTest>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+// What the page's number entry shows of the operand.
+const QString kShown = QStringLiteral("document.querySelector('input[type=number]').placeholder");
+
+// One reply of the server at that port to a request, asked as a local file
+// page asks it; "<closed>" when the server refused the connection.
+QString ask(quint16 port, const QString &request)
+{
+    QWebSocket page(QStringLiteral("null"));
+    QSignalSpy connected(&page, &QWebSocket::connected);
+    QSignalSpy disconnected(&page, &QWebSocket::disconnected);
+    QSignalSpy replies(&page, &QWebSocket::textMessageReceived);
+    page.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(port)));
+    if (!connected.wait(10000) && connected.isEmpty())
+        return QStringLiteral("<closed>");
+    page.sendTextMessage(request);
+    if (!replies.wait(10000) && replies.isEmpty())
+        return QStringLiteral("<no reply>");
+    return replies.first().first().toString();
+}
+
+QString unavailable(quint16 port, const QString &reason)
+{
+    return QStringLiteral("Web değer sunucusu %1 portunu açamadı (%2); web sayfaları bu projenin "
+                          "değerlerini okuyamaz.")
+        .arg(port)
+        .arg(reason);
+}
+
+} // namespace
+
+class TestLiveServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        installShippedData();
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty(),
+                 "chromium is missing: run scripts/install-deps.sh");
+    }
+
+    void thePageShowsWhatTheSimulatorComputes()
+    {
+        LiveProject p;
+        QVERIFY2(p.cl_vReady, qPrintable(p.problems().join('\n')));
+        _cl_websocket_server *server = p.cl_oEditor->cl_fWebSocketServer();
+        QVERIFY(server->cl_fIsListening());
+        // The pages name the editor's own server, on this computer: nothing
+        // to warn of, and the page opens in the browser.
+        QVERIFY2(p.exportPages(), qPrintable(p.problems().join('\n')));
+        QCOMPARE(p.problems(), QStringList());
+        QCOMPARE(p.cl_vOpener.cl_vOpened, QStringList{p.page()});
+
+        // The page opened before the simulation runs gets zeros.
+        OpenPage page(p.page());
+        QVERIFY2(page.cl_fIsOpen(), qPrintable(page.cl_fError()));
+        QCOMPARE(page.cl_fWaitFor(kShown, QStringLiteral("0 cm")), QStringLiteral("0 cm"));
+
+        // The user starts the simulation: the open page shows the value the
+        // program moves into the operand.
+        QVERIFY2(p.startSimulation(), qPrintable(p.problems().join('\n')));
+        QCOMPARE(server->cl_fLinkState(), quint8(1));
+        QCOMPARE(page.cl_fWaitFor(kShown, QStringLiteral("42 cm")), QStringLiteral("42 cm"));
+        QCOMPARE(p.cl_oSeviye->cl_vLiveValue, QStringLiteral("42"));
+
+        // The user stops the simulation: the server answers zeros again.
+        const QString request = QStringLiteral("rdmem %1").arg(p.cl_oSeviye->cl_vSlot);
+        QCOMPARE(ask(server->cl_fPort(), request), QStringLiteral("RdMemRp 42 "));
+        QToolButton *simulation = p.button(QStringLiteral("Çevrimdışı simülasyon"));
+        QVERIFY(simulation);
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QCOMPARE(p.cl_oEditor->cl_fLinkModu(), 0);
+        QCOMPARE(server->cl_fLinkState(), quint8(0));
+        QCOMPARE(ask(server->cl_fPort(), request), QStringLiteral("RdMemRp 0 "));
+        QCOMPARE(page.cl_fWaitFor(kShown, QStringLiteral("0 cm")), QStringLiteral("0 cm"));
+        QCOMPARE(uncaught(page.cl_fLog()), QStringList());
+    }
+
+    void theSecondProjectOnThePortSaysItCannotServe()
+    {
+        const QByteArray saved = qgetenv("LUMERA_WS_PORT");
+        EditorProject first;
+        _cl_websocket_server *serving = first.cl_vEditor->cl_fWebSocketServer();
+        QVERIFY2(serving->cl_fIsListening(), qPrintable(serving->cl_fListenError()));
+        const quint16 port = serving->cl_fPort();
+        _cl_operandDataDeger *mine = first.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("Seviye"));
+        mine->cl_vLiveValue = QStringLiteral("12");
+        // The second editor is given the port the first one holds, as every
+        // editor of the program is when nothing overrides the port.
+        qputenv("LUMERA_WS_PORT", QByteArray::number(port));
+        EditorProject second;
+        qputenv("LUMERA_WS_PORT", saved);
+        _cl_websocket_server *silent = second.cl_vEditor->cl_fWebSocketServer();
+        QVERIFY(!silent->cl_fIsListening());
+        _cl_operandDataDeger *theirs = second.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("Seviye"));
+        theirs->cl_vLiveValue = QStringLiteral("99");
+        QCOMPARE(theirs->cl_vSlot, mine->cl_vSlot);
+
+        // Said in the second project's status log, not as a warning.
+        const QString log = second.cl_vEditor->cl_fStatusPanel()->cl_vLogHtml;
+        QVERIFY2(log.contains(unavailable(port, silent->cl_fListenError()).toHtmlEscaped()), qPrintable(log));
+        QCOMPARE(second.cl_vWarnings, (QList<QPair<QString, int>>{}));
+        QVERIFY(!first.cl_vEditor->cl_fStatusPanel()->cl_vLogHtml.contains(QStringLiteral("değer sunucusu")));
+
+        // Pages on that port read the first project.
+        first.cl_vEditor->cl_fSetLinkState(1);
+        second.cl_vEditor->cl_fSetLinkState(1);
+        QCOMPARE(ask(port, QStringLiteral("rdmem %1").arg(mine->cl_vSlot)), QStringLiteral("RdMemRp 12 "));
+    }
+};
+
+LUMERA_TEST_MAIN(TestLiveServer)
+#include "tst_liveserver.moc"
