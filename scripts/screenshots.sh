@@ -7,7 +7,7 @@
 #
 # Defaults: screenshots/ and out/. Needs Xvfb and ImageMagick (install-deps)
 # and the test helpers of the build (projectmaker, designerwindow,
-# devicewindow). Views:
+# devicewindow, livepage) and Chromium. Views:
 #   mainwindow-project.png   the main window with a project tab open
 #   screen-designer.png      the sample project's screen designer, a value
 #                            display selected and its property page shown
@@ -16,6 +16,9 @@
 #                            program started again
 #   device-cards.png         device cards, one with its settings menu open,
 #                            and a status panel of a running controller
+#   live-web-page.png        an exported web page in headless Chromium showing
+#                            the value the project's PC simulator computes,
+#                            read from the editor's value server
 # Later views are added as further steps at the end.
 set -eu
 
@@ -155,3 +158,14 @@ shoot device-cards.png
 kill "$APP_PID" 2>/dev/null || true
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=""
+
+# An exported web page with the PC simulator's value: the helper builds the
+# project, exports it, starts the simulator and saves the page as headless
+# Chromium shows it.
+if "$BUILD/bin/livepage" "$OUTDIR/live-web-page.png" >"$WORK/livepage.log" 2>&1; then
+    echo "$OUTDIR/live-web-page.png"
+else
+    echo "screenshots: the live web page could not be taken" >&2
+    tail -n 40 "$WORK/livepage.log" >&2
+    exit 1
+fi

@@ -378,6 +378,25 @@ void TestProgram::screenshotShowsTheMainWindow()
     }
     QVERIFY2(green > 20, qPrintable(QString::number(green)));
     QVERIFY2(arrows > 20, qPrintable(QString::number(arrows)));
+
+    // The live web page's shot: the page's dark title bar and the gauge's
+    // needle, drawn by the browser (the value itself is read from the page
+    // by the web tests).
+    QImage live(shots.path() + QStringLiteral("/live-web-page.png"));
+    QVERIFY(!live.isNull());
+    int bar = 0;
+    int needle = 0;
+    for (int y = 0; y < live.height(); ++y) {
+        for (int x = 0; x < live.width(); ++x) {
+            const QColor c = live.pixelColor(x, y);
+            if (c == QColor(0x2c, 0x3e, 0x50))
+                ++bar;
+            else if (c.red() > 200 && c.green() > 90 && c.green() < 170 && c.blue() > 90 && c.blue() < 170)
+                ++needle;
+        }
+    }
+    QVERIFY2(bar > 20000, qPrintable(QString::number(bar)));
+    QVERIFY2(needle > 20, qPrintable(QString::number(needle)));
 }
 
 void TestProgram::cleanupTestCase()
