@@ -9,7 +9,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: all deps configure build run test fuzz clean
+.PHONY: all deps configure build run test test-sanitize fuzz clean
 
 all: build
 
@@ -29,6 +29,15 @@ run: build
 
 test: build
 	scripts/run-tests.sh $(OUT)
+
+# The tree built with AddressSanitizer and UndefinedBehaviorSanitizer into its
+# own folder, and tests run there as `make test` runs them. By default the
+# tests of the readers of outside input, the ladder scene and the controller
+# link, which keeps a cold CI run within its time; SANITIZE_TESTS=. runs all.
+SANITIZE_OUT ?= out-sanitize
+SANITIZE_TESTS ?= ^test_(core_|scene_|link_|linkviews_|hardware_(konfigstream|modbuslists|modbusdevicefile)$$)
+test-sanitize: deps
+	scripts/run-sanitize.sh $(SANITIZE_OUT) '$(SANITIZE_TESTS)'
 
 # libFuzzer targets (clang) for every reader of outside input, each run for
 # FUZZ_SECONDS on a corpus seeded from the project's own writers.
