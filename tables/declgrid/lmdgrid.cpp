@@ -158,14 +158,15 @@ _cl_lmdgrid::_cl_lmdgrid(_cl_operandManager *manager, const QStringList &dataTyp
     // An operand deleted elsewhere must not stay behind as an entry.
     connect(manager, &_cl_operandManager::cl_sTumLayerObjelerindenOperandSil, this,
             [this](_cl_operandDataDeger *operand) {
+                // The rows let go of the entry first: it is freed just below.
+                for (_cl_rowtabloWidgetitem *row : qAsConst(cl_vRows))
+                    if (row->cl_oEntry && row->cl_oEntry->cl_oOperand == operand)
+                        row->cl_oEntry = nullptr;
                 for (int i = cl_vEntries.size() - 1; i >= 0; --i)
                     if (cl_vEntries.at(i)->cl_oOperand == operand)
                         delete cl_vEntries.takeAt(i);
                 cl_vFiltered.clear();
                 cl_vIndex.clear();
-                for (_cl_rowtabloWidgetitem *row : qAsConst(cl_vRows))
-                    if (row->cl_oEntry && row->cl_oEntry->cl_oOperand == operand)
-                        row->cl_oEntry = nullptr;
                 if (!cl_vDeleting)
                     cl_fRefresh();
             });
