@@ -19,6 +19,10 @@ _cl_mesaj_ana_widget::_cl_mesaj_ana_widget(_cl_operandManager *manager, QWidget 
 
 _cl_mesaj_ana_widget::~_cl_mesaj_ana_widget()
 {
+    // Pages still emit while they go (an edit finished as its field is
+    // destroyed); the slots of this part must not run once it is gone.
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
     delete ui;
 }
 

@@ -81,6 +81,14 @@ _cl_operandDegerForm::_cl_operandDegerForm(_cl_operandDataDeger *operand,
     }
 }
 
+_cl_operandDegerForm::~_cl_operandDegerForm()
+{
+    // The entry line still emits while it goes (its focus leaving as it is
+    // destroyed); the slots of this form must not run once its part is gone.
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+}
+
 void _cl_operandDegerForm::cl_fBuildLayout()
 {
     auto *grid = new QGridLayout(this);

@@ -40,6 +40,7 @@ public:
     _cl_operandDegerForm(_cl_operandDataDeger *operand, const QMap<QString, _cl_dataTypeRange> &typeRanges,
                          const QStringList &words, _cl_operandManager *manager, bool wholeArrayAllowed,
                          const QString &styleSheet, QWidget *parent = nullptr);
+    ~_cl_operandDegerForm() override;
 
     // Entry check as the engineer types: "," becomes ".", the text turns red
     // and the buttons off while it breaks the grammar.

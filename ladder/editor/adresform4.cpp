@@ -108,7 +108,17 @@ _cl_adresform4::_cl_adresform4(_cl_operandDataDeger *record, const QStringList &
     setObjectName(QStringLiteral("AdrForm"));
 }
 
-_cl_adresform4::~_cl_adresform4() = default;
+_cl_adresform4::~_cl_adresform4()
+{
+    // Fields still emit while they go (a field losing its focus as it is
+    // destroyed); the slots of this part must not run once it is gone.
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+    // A form of one row (a choice, a key catcher) never lays out the others.
+    for (QHBoxLayout *row : {cl_oRow1, cl_oRow2, cl_oRow3})
+        if (!row->parent())
+            delete row;
+}
 
 QString _cl_adresform4::cl_fBuiltInStyle()
 {

@@ -14,6 +14,9 @@ _cl_editorContent::_cl_editorContent(QWidget *parent) : QWidget(parent)
 _cl_editorContent::~_cl_editorContent()
 {
     cl_vClosing = true;
+    // The editor inside asks this area whether it is closing as it goes: it
+    // goes while the area is still whole.
+    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void _cl_editorContent::cl_fSetContentWidget(QWidget *content, bool owned)
