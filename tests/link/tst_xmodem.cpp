@@ -108,6 +108,10 @@ void TestXmodem::sendPadsTheLastBlock()
 {
     QFETCH(int, size);
     QFETCH(int, result);
+    // The byte count below holds only while no block is sent again: the
+    // acknowledgement wait keeps its full length, so a slow run (the
+    // sanitizer pass) does not time a block out.
+    LinkSettings::cl_fSetTimeScale(1.0);
     QVERIFY(startPeer());
     const QByteArray data = pattern(size);
     cl_oPeer->cl_fControl(QStringLiteral("xrecv"));

@@ -16,6 +16,7 @@
 
 #include <QHostAddress>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 
 using namespace lumera;
@@ -24,11 +25,21 @@ using lumera::test::SimctlPeer;
 Q_DECLARE_METATYPE(QStringList)
 
 namespace {
+// Device objects live for the whole program, and so do the test's: each case
+// empties the device map, and this list keeps them where the leak check of
+// the sanitizer pass still finds them.
+QSet<_cl_DeviceObject *> &keptDevices()
+{
+    static auto *const kept = new QSet<_cl_DeviceObject *>;
+    return *kept;
+}
+
 // One device of a refresh case: "mac/reachable/usb model/link type".
 _cl_DeviceObject *deviceFromRow(const QString &row)
 {
     const QStringList parts = row.split(QLatin1Char('/'));
-    auto *device = new _cl_DeviceObject; // device objects live for the whole program
+    auto *device = new _cl_DeviceObject;
+    keptDevices().insert(device);
     device->cl_vMac = parts.at(0);
     device->cl_vConnected = parts.at(1) == QLatin1String("1");
     device->cl_vUsbModel = parts.at(2).toInt();
@@ -72,6 +83,8 @@ void TestDeviceList::init()
 
 void TestDeviceList::cleanup()
 {
+    for (_cl_DeviceObject *device : qAsConst(cl_oDeviceMap))
+        keptDevices().insert(device);
     cl_oDeviceMap.clear();
 }
 

@@ -91,8 +91,10 @@ void SimTcp::cl_fConsoleConnection()
             SimController::cl_fLog(QStringLiteral("console disconnected"));
             cl_vConsoles.removeAll(session);
             socket->deleteLater();
-            delete session;
         });
+        // The session goes with its socket, also when the controller ends
+        // while a console is still connected (the server deletes its sockets).
+        connect(socket, &QObject::destroyed, socket, [session] { delete session; });
         if (!cl_oController->cl_vOptions.cl_vSilent)
             socket->write("Password:\r\n");
     }
@@ -139,10 +141,8 @@ void SimTcp::cl_fDataConnection(QTcpServer *server, bool program)
                                        : QStringLiteral("upload connected"));
         connect(socket, &QTcpSocket::readyRead, this,
                 [this, session, program] { cl_fDataData(session, program); });
-        connect(socket, &QTcpSocket::disconnected, this, [session, socket] {
-            socket->deleteLater();
-            delete session;
-        });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QObject::destroyed, socket, [session] { delete session; });
         socket->write("Password:\r\n");
     }
 }
