@@ -94,7 +94,8 @@ void _cl_object::cl_fLoad(QDataStream &stream, bool byName)
     if (version != 2 || !cl_vProperties)
         return;
     cl_vProperties->cl_fLoad(stream);
-    if (stream.status() == QDataStream::ReadCorruptData)
+    // A bag cut short was never checked for its place: it is damage as well.
+    if (stream.status() != QDataStream::Ok)
         return;
     const QPointF bagPos = cl_vProperties->cl_fPos();
     setPos(cl_fIsPanelObject() ? bagPos + QPointF(100, 50) : bagPos);

@@ -127,6 +127,8 @@ private slots:
     void pageObjectBagEncodings();
     void placesOffThePageRefuseTheRecord_data();
     void placesOffThePageRefuseTheRecord();
+    void bagCutShortKeepsTheRecordPlace_data();
+    void bagCutShortKeepsTheRecordPlace();
 
 private:
     std::unique_ptr<SceneProject> cl_vProject;
@@ -564,7 +566,10 @@ void TestRecord::placesOffThePageRefuseTheRecord_data()
     QTest::newRow("label NaN") << ladderPageWithContactAt(121.2, 160, nan)
                                << "objects 2 wires 1 labels 0 damaged";
 
-    QTest::newRow("lamp in place") << webPageWithLamp(320, 40, 40, 30) << "objects 1 wires 0 labels 0 read";
+    // The lamp pages end after their lists (no page properties follow), so
+    // even a lamp in place leaves the reading cut short after it.
+    QTest::newRow("lamp in place") << webPageWithLamp(320, 40, 40, 30)
+                                   << "objects 1 wires 0 labels 0 cut short";
     QTest::newRow("lamp bag 1e9 right")
         << webPageWithLamp(1e9, 40, 40, 30) << "objects 0 wires 0 labels 0 damaged";
     QTest::newRow("lamp bag NaN") << webPageWithLamp(320, nan, 40, 30)
@@ -591,11 +596,50 @@ void TestRecord::placesOffThePageRefuseTheRecord()
             .arg(page->cl_fObjectCount())
             .arg(page->cl_fConnectorCount())
             .arg(page->cl_fLabelCount())
-            .arg(in.status() == QDataStream::ReadCorruptData ? "damaged" : "read")
+            .arg(in.status() == QDataStream::ReadCorruptData ? "damaged"
+                 : in.status() == QDataStream::ReadPastEnd   ? "cut short"
+                                                             : "read")
             .toUtf8();
     });
     QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
     QCOMPARE(QString::fromUtf8(result.cl_vOutput), expected);
+}
+
+void TestRecord::bagCutShortKeepsTheRecordPlace_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    const double inf = std::numeric_limits<double>::infinity();
+    // The lamp's bag ends inside a later value, after a place no page reaches:
+    // a bag cut short is never checked for its place, so the lamp must keep
+    // the checked place of its object record (200, 150).
+    QByteArray cutAfterPlace = webPageWithLamp(320, 1e300, 40, 30);
+    cutAfterPlace.chop(12);
+    QTest::newRow("1e300 down, cut in the next value") << cutAfterPlace;
+    QByteArray cutInPlace = webPageWithLamp(inf, 40, 40, 30);
+    cutInPlace.chop(20);
+    QTest::newRow("inf right, cut in its own place") << cutInPlace;
+    QByteArray cutWhole = webPageWithLamp(320, 40, 40, 30);
+    cutWhole.chop(12);
+    QTest::newRow("in place, cut in the next value") << cutWhole;
+}
+
+void TestRecord::bagCutShortKeepsTheRecordPlace()
+{
+    QFETCH(QByteArray, record);
+    const test::BoundedChildResult result = test::cl_fRunBounded([&] {
+        auto page = cl_vProject->newLayer(-1);
+        QDataStream in(record);
+        page->cl_fLayerOku(in, false, false);
+        paintPage(*page);
+        QStringList places;
+        for (int i = 0; i < page->cl_fObjectCount(); ++i)
+            places << QStringLiteral("%1,%2")
+                          .arg(page->cl_fObject(i)->pos().x())
+                          .arg(page->cl_fObject(i)->pos().y());
+        return places.join(QLatin1Char(' ')).toUtf8();
+    });
+    QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
+    QCOMPARE(QString::fromUtf8(result.cl_vOutput), QStringLiteral("200,150"));
 }
 
 LUMERA_TEST_MAIN(TestRecord)
