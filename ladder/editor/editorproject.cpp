@@ -13,11 +13,11 @@
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/messagepanelsection.h"
 #include "ladder/editor/projectsection.h"
+#include "ladder/editor/projeogesi.h"
+#include "ladder/scene/layer.h"
 #include "link/pid/pid_main_widget.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
-#include "ladder/editor/projeogesi.h"
-#include "ladder/scene/layer.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -214,7 +214,10 @@ bool _cl_editor::cl_fYeniProje(const QString &fileName)
 {
     cl_oProjeKunyesi.cl_vDosyaYolu = fileName;
     cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(fileName).baseName();
-    cl_fSelectFirstLayer();
+    // The project tab may have made the first page already; a project has
+    // one main program.
+    if (cl_oLayerList.isEmpty())
+        cl_fSelectFirstLayer();
     const QDateTime now = cl_vClock->cl_fNow();
     cl_vProjeNo = qint32((now.toMSecsSinceEpoch() / 10000) & 0xFFFF);
     cl_oProjeKunyesi.cl_vOlusturmaTarihi = timeText(now);

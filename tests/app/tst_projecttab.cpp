@@ -11,6 +11,7 @@
 #include "app/panels/frmtoppanel.h"
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
+#include "ladder/editor/lmdmodel.h"
 #include "link/pid/pid_main_widget.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/mesaj_page.h"
@@ -388,6 +389,10 @@ void TestProjectTab::startPageAboutAndRecent()
     };
     click(start->cl_fItems().at(0)->cl_oButon);
     QVERIFY(QFileInfo::exists(base + QStringLiteral("/Tank/Tank.zpr")));
+    // The new project has its one main program page, in the tree too.
+    _cl_editor *made = f.window->cl_fTabItems().last()->cl_fEditor();
+    QCOMPARE(made->cl_oLayerList.size(), 1);
+    QCOMPARE(made->cl_oAgacModeli->rowCount(), 1);
     QCOMPARE(f.window->cl_vWorkPath, base);
     QTabBar *bar = f.window->cl_fTabs()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
