@@ -315,8 +315,8 @@ public:
     // The status panel of the linked controller (made with the editor, no
     // parent; the window of the project shows it).
     _cl_plcinfo *cl_fStatusPanel() const;
-    _cl_plcrunframe *cl_fRunFrame() const { return cl_oRunFrame; }
-    _cl_statuslink *cl_fStatusLink() const { return cl_oStatusLink; }
+    _cl_plcrunframe *cl_fRunFrame() const;
+    _cl_statuslink *cl_fStatusLink() const;
     // The transfer set of the value workbooks: retentive user operands that
     // have a value, in slot order.
     QList<_cl_operandDataDeger *> cl_fTransferSet() const;
@@ -789,9 +789,10 @@ private:
     _cl_oprwatch_tablo *cl_oWatchPanel = nullptr; // deleted with the editor
     std::unique_ptr<_cl_projectSection> cl_vWatchBlock;
     _cl_websocket_server *cl_oWebSocketServer = nullptr;
-    // Children of the view area.
-    _cl_plcrunframe *cl_oRunFrame = nullptr;
-    _cl_statuslink *cl_oStatusLink = nullptr;
+    // Children of the PLC window, gone with it.
+    QPointer<_cl_plcrunframe> cl_oRunFrame;
+    QPointer<_cl_statuslink> cl_oStatusLink;
+    // The status panel, placed by the project tab.
     QPointer<_cl_plcinfo> cl_oPlcInfo;
     // Online work.
     void cl_fOnlineFramesYap();

@@ -139,7 +139,8 @@ void _cl_editor::cl_fLinkModeOff()
         cl_oAktifLayer->cl_vForceMenuProxy->hide();
     cl_fAnimateToolButton(tr("Çevrimiçi bağlantı"), false);
     // Only a frame that is in view slides out.
-    if (cl_oStatusLink && cl_oStatusLink->isVisible() && cl_oStatusLink->x() < viewport()->width())
+    if (cl_oStatusLink && cl_oStatusLink->isVisible() &&
+        cl_oStatusLink->x() < cl_oStatusLink->parentWidget()->width())
         cl_fSmallWindowSlideOut(cl_oStatusLink);
     cl_fLinkStop();
 }

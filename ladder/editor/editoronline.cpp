@@ -43,19 +43,34 @@ _cl_plcinfo *_cl_editor::cl_fStatusPanel() const
     return cl_oPlcInfo;
 }
 
-// ---- The frames over the view ------------------------------------------------------------
+// ---- The frames of the PLC window -------------------------------------------------------
+
+_cl_plcrunframe *_cl_editor::cl_fRunFrame() const
+{
+    return cl_oRunFrame;
+}
+
+_cl_statuslink *_cl_editor::cl_fStatusLink() const
+{
+    return cl_oStatusLink;
+}
 
 void _cl_editor::cl_fOnlineFramesYap()
 {
+    // The run question and the link frame slide in over the PLC window they
+    // belong to, never over the page: in link mode the page shows the live
+    // values, and a page covered by a frame is never painted, so its
+    // operands are never asked for.
+    QWidget *host = cl_oPLCPenceresi ? static_cast<QWidget *>(cl_oPLCPenceresi.data()) : viewport();
     if (!cl_oRunFrame) {
-        cl_oRunFrame = new _cl_plcrunframe(viewport());
+        cl_oRunFrame = new _cl_plcrunframe(host);
         cl_oRunFrame->hide();
         connect(cl_oRunFrame, &_cl_plcrunframe::cl_fPLCRun, this, &_cl_editor::cl_fPLCRUN);
         connect(cl_oRunFrame, &_cl_plcrunframe::cl_fHide, this, &_cl_editor::cl_cAnimasyonPencereKapat);
-        cl_oCalismaCercevesi = cl_oRunFrame;
+        cl_oCalismaCercevesi = cl_oRunFrame.data();
     }
     if (!cl_oStatusLink) {
-        cl_oStatusLink = new _cl_statuslink(viewport());
+        cl_oStatusLink = new _cl_statuslink(host);
         cl_oStatusLink->hide();
         connect(cl_oStatusLink, &_cl_statuslink::cl_fLinkClose, this, &_cl_editor::cl_cfLinkKapat);
     }
@@ -68,7 +83,8 @@ void _cl_editor::cl_fSlideOverView(QWidget *frame)
     // A slide still under way ends at once: the new frame must not be lost.
     if (QPropertyAnimation *running = cl_oSlideAnimation)
         running->setCurrentTime(running->duration());
-    frame->setGeometry(900, 0, viewport()->width(), viewport()->height());
+    const QWidget *host = frame->parentWidget();
+    frame->setGeometry(900, 0, host->width(), host->height());
     frame->show();
     frame->raise();
     cl_fSmallWindowSlideIn(frame);

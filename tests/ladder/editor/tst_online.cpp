@@ -464,15 +464,17 @@ private slots:
         QCOMPARE(editor->cl_oPLCLinkDelayTimer->interval(), LinkSettings::cl_fMs(4000));
         QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
         QVERIFY(buttonEnabled(editor, QStringLiteral("Çevrimiçi bağlantı")));
+        // It slides in over the PLC window, which it fills; the page stays in view.
         _cl_plcrunframe *frame = editor->cl_fRunFrame();
-        QVERIFY(frame->isVisible());
+        QCOMPARE(frame->parentWidget(), static_cast<QWidget *>(editor->cl_oPLCPenceresi));
+        QVERIFY(frame->isVisibleTo(editor->cl_oPLCPenceresi));
         QTRY_COMPARE(frame->pos(), QPoint(0, 0));
-        QCOMPARE(frame->size(), editor->viewport()->size());
+        QCOMPARE(frame->size(), editor->cl_oPLCPenceresi->size());
 
         // "İptal" leaves the frame without running anything.
         QSignalSpy events(bound.device, &_cl_DeviceObject::cl_fDeviceStatus);
         QTest::mouseClick(frame->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
-        QTRY_COMPARE(frame->x(), editor->viewport()->width());
+        QTRY_COMPARE(frame->x(), editor->cl_oPLCPenceresi->width());
         QCOMPARE(events.count(), 0);
     }
 
@@ -542,6 +544,9 @@ private slots:
         QCOMPARE(cl_oGlobalEnv->cl_vQueryItemMax, 2);
         QCOMPARE(live.last().first().toBool(), true);
         QTRY_COMPARE(editor->cl_fStatusLink()->pos(), QPoint(0, 0));
+        // Over the PLC window: the page, whose values link mode shows, stays in view.
+        QCOMPARE(editor->cl_fStatusLink()->parentWidget(), static_cast<QWidget *>(editor->cl_oPLCPenceresi));
+        QCOMPARE(editor->viewport()->childAt(editor->viewport()->rect().center()), nullptr);
 
         // The frame's "İptal" ends link mode.
         QTest::mouseClick(editor->cl_fStatusLink()->findChild<QPushButton *>(QStringLiteral("pushButton")),
@@ -550,7 +555,7 @@ private slots:
         QCOMPARE(editor->cl_fWebSocketServer()->cl_fLinkState(), quint8(0));
         QVERIFY(!bound.device->cl_vLinkActive);
         QCOMPARE(live.last().first().toBool(), false);
-        QTRY_COMPARE(editor->cl_fStatusLink()->x(), editor->viewport()->width());
+        QTRY_COMPARE(editor->cl_fStatusLink()->x(), editor->cl_oPLCPenceresi->width());
 
         // A second toggle while on switches off and says no.
         QVERIFY(editor->cl_fOnlineLinkToggle());
