@@ -536,7 +536,7 @@ void SimController::cl_fCycle()
         return;
     const QByteArray before = cl_vOutputs;
     QString reason;
-    if (!cl_oModule->cl_fCycle(&reason)) {
+    if (!cl_oModule->cl_fCycle(cl_vOptions.cl_vCycleMs, &reason)) {
         // A module that faults stops, as the firmware stops a broken program.
         cl_fLog(QStringLiteral("module fault %1").arg(reason));
         cl_oModule.reset();

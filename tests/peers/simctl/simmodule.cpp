@@ -23,6 +23,14 @@ constexpr qint32 driverDin = 0, driverDout = 1, driverRtc = 9, driverCom = 10, d
 constexpr qint32 libraryMath = 0, libraryMemi = 1;
 constexpr qint32 dinInit = 0, doutInit = 3, rtcFields = 30;
 
+// The oscillators of the system bits: index and period in milliseconds.
+constexpr struct
+{
+    int index;
+    int periodMs;
+} oscillators[] = {{5, 1}, {6, 10}, {2, 100}, {3, 500}, {4, 1000}};
+constexpr int systemBitCount = 128;
+
 bool isDriver(qint32 id)
 {
     return id == driverDin || id == driverDout || id == driverRtc || id == driverCom || id == driverNet;
@@ -100,6 +108,9 @@ bool SimModule::cl_fLoad(const QByteArray &image, QString *reason)
     quint32 result = 0;
     if (!cl_fCall(cl_vAppInit, {}, reason, &result))
         return false;
+    const quint32 systemBits = cl_oEmulator->cl_fReadWord(plcif + 7 * 4);
+    cl_vSystemBits = systemBits >= ramStart && systemBits + systemBitCount <= mailbox ? systemBits : 0;
+    cl_vTimeMs = 0;
     cl_vBlock = cl_oEmulator->cl_fReadWord(plcif + 8 * 4);
     const quint32 length = cl_oEmulator->cl_fReadWord(plcif + 10 * 4);
     if (cl_vBlock < ramStart || cl_vBlock >= mailbox) {
@@ -112,8 +123,21 @@ bool SimModule::cl_fLoad(const QByteArray &image, QString *reason)
     return true;
 }
 
-bool SimModule::cl_fCycle(QString *reason)
+bool SimModule::cl_fCycle(int cycleMs, QString *reason)
 {
+    // The oscillators: bit 0 of each changes every period, counted in the
+    // controller's time. A period shorter than the cycle changes at every
+    // cycle, the quickest a program can see it change; so a program's
+    // millisecond routine runs once per cycle, and its timers keep time when
+    // the cycle is 1 ms.
+    cl_vTimeMs += qMax(1, cycleMs);
+    if (cl_vSystemBits != 0) {
+        for (const auto &oscillator : oscillators) {
+            const qint64 period = qMax<qint64>(oscillator.periodMs, qMax(1, cycleMs));
+            const char bit = char((cl_vTimeMs / period) & 1);
+            cl_oEmulator->cl_fWrite(cl_vSystemBits + quint32(oscillator.index), QByteArray(1, bit));
+        }
+    }
     // The input driver: the controller's inputs into the module's image.
     if (cl_vInputImage != 0 && cl_vInputCount > 0) {
         QByteArray inputs = cl_oController->cl_vInputs.left(cl_vInputCount);

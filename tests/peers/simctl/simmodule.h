@@ -21,8 +21,9 @@ class SimController;
 // does it (ABI table, .data and .bss, app_main, app_init), then one app_proc
 // per cycle. Around every cycle the firmware services the module opened do
 // their part: the input driver copies the controller's inputs into the
-// module's input image, the clock driver writes the clock fields, and the
-// output driver reads the output image back. The module's variable block is
+// module's input image, the clock driver writes the clock fields, the
+// system bits get their oscillators, and the output driver reads the output
+// image back. The module's variable block is
 // the controller's variable block while it runs.
 class SimModule
 {
@@ -35,7 +36,8 @@ public:
     // False with the reason when the image is no controller module or its
     // start-up faults.
     bool cl_fLoad(const QByteArray &image, QString *reason);
-    bool cl_fCycle(QString *reason);
+    // One cycle of `cycleMs` milliseconds of the controller's time.
+    bool cl_fCycle(int cycleMs, QString *reason);
     void cl_fExit();
 
     int cl_fBlockLength() const { return cl_vBlockLength; }
@@ -55,6 +57,8 @@ private:
     quint32 cl_vAppExit = 0;
     quint32 cl_vBlock = 0;
     int cl_vBlockLength = 0;
+    quint32 cl_vSystemBits = 0; // the module's SB array
+    qint64 cl_vTimeMs = 0;      // the controller's time since the module was loaded
 
     // What the module handed to the services.
     quint32 cl_vInputImage = 0;
