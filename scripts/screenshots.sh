@@ -5,9 +5,9 @@
 #
 #   scripts/screenshots.sh [output folder] [build folder]
 #
-# Defaults: screenshots/ and out/. Needs Xvfb and ImageMagick (install-deps)
+# Defaults: docs/screenshots/ and out/. Needs Xvfb and ImageMagick (install-deps)
 # and the test helpers of the build (projectmaker, designerwindow,
-# devicewindow, livepage) and Chromium. Views:
+# devicewindow, livepage, test_e2e_road with simctl) and Chromium. Views:
 #   mainwindow-project.png   the main window with a project tab open
 #   screen-designer.png      the sample project's screen designer, a value
 #                            display selected and its property page shown
@@ -19,11 +19,17 @@
 #   live-web-page.png        an exported web page in headless Chromium showing
 #                            the value the project's PC simulator computes,
 #                            read from the editor's value server
+#   editor-program.png, hardware-configuration.png, device-card.png and
+#   link-mode.png: the road from a new project to a running controller (the
+#   road test, run on this screen against the simulated controller): the
+#   program on the main page, the CPU in the configuration window, the
+#   controller's card in the project's device list, link mode with live values
+#   in the page and the watch table
 # Later views are added as further steps at the end.
 set -eu
 
 if [ -z "${LUMERA_SHOTS_INSIDE:-}" ]; then
-    OUTDIR=$(realpath -m "${1:-screenshots}")
+    OUTDIR=$(realpath -m "${1:-docs/screenshots}")
     BUILD=$(realpath -m "${2:-out}")
     mkdir -p "$OUTDIR"
     if ! unshare -n true 2>/dev/null; then
@@ -169,3 +175,10 @@ else
     tail -n 40 "$WORK/livepage.log" >&2
     exit 1
 fi
+# The road: the road test saves the main window at each of its views.
+LUMERA_ROAD_SHOTS="$OUTDIR" "$BUILD/bin/test_e2e_road" >"$WORK/road.log" 2>&1 ||
+    { echo "screenshots: the road did not run through" >&2; tail -n 40 "$WORK/road.log" >&2; exit 1; }
+for view in editor-program hardware-configuration device-card link-mode; do
+    [ -f "$OUTDIR/$view.png" ] || { echo "screenshots: the road left no $view.png" >&2; exit 1; }
+    echo "$OUTDIR/$view.png"
+done

@@ -292,7 +292,7 @@ void TestProgram::screenshotShowsTheMainWindow()
     run.start(QStringLiteral("/bin/sh"),
               {script, shots.path(),
                QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))});
-    QVERIFY(run.waitForFinished(240000));
+    QVERIFY(run.waitForFinished(540000));
     const QByteArray output = run.readAll();
     if (run.exitCode() == 2)
         QSKIP("no loopback-only namespace here: the program is not started");
@@ -397,6 +397,12 @@ void TestProgram::screenshotShowsTheMainWindow()
     }
     QVERIFY2(bar > 20000, qPrintable(QString::number(bar)));
     QVERIFY2(needle > 20, qPrintable(QString::number(needle)));
+
+    // The road's views are pictures of the whole main window.
+    for (const char *view : {"editor-program", "hardware-configuration", "device-card", "link-mode"}) {
+        const QImage road(shots.path() + QLatin1Char('/') + QLatin1String(view) + QStringLiteral(".png"));
+        QVERIFY2(road.size() == QSize(1280, 800), view);
+    }
 }
 
 void TestProgram::cleanupTestCase()

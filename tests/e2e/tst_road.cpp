@@ -5,12 +5,14 @@
 // operands entered in the pop-up, the build with the real cross-compiler,
 // then saving, closing and reopening the project, whose next save differs
 // from the one before only in its save count, save time and checksum.
+#include "app/discoveryscanner.h"
 #include "app/ladderprojetabitem.h"
 #include "app/mainwindow.h"
 #include "app/panels/botonformitem.h"
 #include "app/panels/butonformitem.h"
 #include "app/panels/frmtaban.h"
 #include "app/panels/frmtoppanel.h"
+#include "app/usbscanner.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/shippeddata.h"
@@ -24,11 +26,25 @@
 #include "ladder/editor/findentry.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/lmdmodel.h"
+#include "ladder/editor/plconlinebuttons.h"
+#include "ladder/editor/plcrunframe.h"
 #include "ladder/editor/widgetcombo.h"
 #include "ladder/editor/widgetlineedit.h"
 #include "ladder/scene/cursor.h"
+#include "ladder/scene/forcemenu.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "ladder/scene/onlineforcemenu.h"
+#include "link/deviceobject.h"
+#include "link/linksettings.h"
+#include "link/sericihazlistesi.h"
+#include "link/views/devicelist.h"
+#include "link/views/plc_item.h"
+#include "link/views/plcinfo.h"
+#include "link/watch/lmdmodel.h"
+#include "link/watch/oprwatchtablo.h"
+#include "link/watch/oprwatchtabwidget.h"
+#include "tests/link/linkpeers.h"
 #include "tests/support/testenvironment.h"
 
 #include <QAbstractItemView>
@@ -45,9 +61,11 @@
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardItem>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
@@ -59,6 +77,11 @@ using namespace lumera;
 using namespace lumera::test;
 
 namespace {
+
+// Loopback addresses of this test's own for the main window's network
+// discovery (nothing answers there: the controller is on USB).
+const QString kPinger = QStringLiteral("127.0.0.100");
+const QString kController = QStringLiteral("127.0.0.101");
 
 QByteArray fileBytes(const QString &path)
 {
@@ -100,6 +123,14 @@ QToolButton *sideButton(_cl_frmTaban *menu, const QString &text)
     for (_botonformitem *item : menu->cl_fItems())
         if (item->cl_oButon && item->cl_oButon->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) == text)
             return item->cl_oButon;
+    return nullptr;
+}
+
+QToolButton *buttonByText(QWidget *window, const QString &text)
+{
+    for (QToolButton *button : window->findChildren<QToolButton *>())
+        if (button->text() == text)
+            return button;
     return nullptr;
 }
 
@@ -186,6 +217,12 @@ private slots:
         iosiniflari::kaydet();
         sicakliksiniflari::kaydet();
         cl_oGlobalEnv->cl_vIdCounter = 100;
+        // The main window's discovery looks for controllers on this test's
+        // own loopback addresses; the link's slides and pauses run quicker.
+        QSettings settings(QStringLiteral("KYB"), QStringLiteral("Suite"));
+        settings.setValue(QStringLiteral("link/discoveryTarget"), kController);
+        settings.setValue(QStringLiteral("link/discoveryAddresses"), QStringList{kPinger});
+        LinkSettings::cl_fSetTimeScale(0.05);
     }
 
     void fromAnEmptyProjectToARunningController();
@@ -197,7 +234,14 @@ private:
     void newProjectWithItsCpu();
     void typeTheProgram();
     void build();
+    void connectAndDownload();
+    void linkMode();
+    void pcSimulator();
     void saveCloseAndReopen();
+    void openPlcWindowAndClick(QAbstractButton *button);
+    void pointAtValueBox(_cl_object *object);
+    _cl_onlineForceMenu *forceMenu() const;
+    void shot(const QString &name);
     void mouse(QEvent::Type type, const QPointF &scenePoint, Qt::MouseButton button,
                Qt::MouseButtons buttons);
     void dragWire(const QPointF &from, const QPointF &to);
@@ -210,7 +254,22 @@ private:
     _cl_object *cl_oContact = nullptr;
     _cl_object *cl_oTimer = nullptr;
     _cl_object *cl_oCoil = nullptr;
+    std::unique_ptr<SimctlPeer> cl_oController;
+    _cl_oprwatch_tabWidget *cl_oWatch = nullptr;
 };
+
+// With LUMERA_ROAD_SHOTS naming a folder (the screenshot script runs this
+// road on a virtual screen), the main window as it stands is saved there.
+void TestRoad::shot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("LUMERA_ROAD_SHOTS");
+    if (folder.isEmpty())
+        return;
+    finishSlides();
+    QTest::qWait(200); // the last paint of what the slides moved
+    QVERIFY2(cl_oWindow->grab().save(folder + QLatin1Char('/') + name),
+             qPrintable(folder + QLatin1Char('/') + name));
+}
 
 // A mouse event on the page view at a point of the page.
 void TestRoad::mouse(QEvent::Type type, const QPointF &scenePoint, Qt::MouseButton button,
@@ -251,6 +310,15 @@ void TestRoad::fromAnEmptyProjectToARunningController()
     if (QTest::currentTestFailed())
         return;
     build();
+    if (QTest::currentTestFailed())
+        return;
+    connectAndDownload();
+    if (QTest::currentTestFailed())
+        return;
+    linkMode();
+    if (QTest::currentTestFailed())
+        return;
+    pcSimulator();
     if (QTest::currentTestFailed())
         return;
     saveCloseAndReopen();
@@ -297,6 +365,7 @@ void TestRoad::newProjectWithItsCpu()
             add = button;
     clickButton(add);
     QCOMPARE(cl_oEditor->cl_oKonfig->cl_fCPUTipKodu(), 1);
+    shot(QStringLiteral("hardware-configuration.png"));
 
     // The side menu's button closes the window again.
     clickButton(sideButton(cl_oTab->cl_fSideMenu(), QStringLiteral("Konfigürasyon")));
@@ -317,6 +386,12 @@ void TestRoad::typeTheProgram()
     clickButton(cl_oEditor->cl_oSayfaButonu->cl_oButon);
     QTreeView *tree = cl_oEditor->cl_oProjeAgaci;
     QVERIFY(tree && tree->isVisible());
+    // One main program, and the CPU's main screen.
+    int mainPrograms = 0;
+    for (const _cl_layer *each : qAsConst(cl_oEditor->cl_oLayerList))
+        mainPrograms += each->cl_vPageType == _cl_layer::PageMain;
+    QCOMPARE(mainPrograms, 1);
+    QCOMPARE(page->cl_vPageType, int(_cl_layer::PageMain));
     const QList<QStandardItem *> rows = cl_oEditor->cl_oAgacModeli->findItems(page->cl_vName);
     QVERIFY2(!rows.isEmpty(), qPrintable(page->cl_vName));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -454,6 +529,7 @@ void TestRoad::typeTheProgram()
     QVERIFY(contact->cl_vOutputConnector != -1);
     QCOMPARE(timer->cl_vInputConnector, contact->cl_vOutputConnector);
     QCOMPARE(objectsOf(page).size(), 3);
+    shot(QStringLiteral("editor-program.png"));
     cl_oContact = contact;
     cl_oTimer = timer;
     cl_oCoil = coil;
@@ -490,6 +566,209 @@ void TestRoad::build()
     QCOMPARE(read.value(QStringLiteral("project")).toObject().value(QStringLiteral("sha256")).toString(),
              QString::fromLatin1(
                  QCryptographicHash::hash(fileBytes(cl_vProjectPath), QCryptographicHash::Sha256).toHex()));
+}
+
+// The PLC window slides out under the toolbar's "Cihaz" button; a button of
+// it is clicked.
+void TestRoad::openPlcWindowAndClick(QAbstractButton *button)
+{
+    QVERIFY(button);
+    if (!button->isVisible()) {
+        clickButton(toolButton(cl_oEditor, QStringLiteral("Cihaz")));
+        finishSlides();
+    }
+    QTRY_VERIFY(button->isEnabled());
+    clickButton(button);
+}
+
+// The mouse comes onto an object's value box, as link mode and the
+// simulation show it: pointing at it opens the page's force menu there. The
+// box of a contact lies just below the contact's frame, and only the part of
+// it within the frame's margin answers the mouse: the mouse goes there.
+void TestRoad::pointAtValueBox(_cl_object *object)
+{
+    const QRectF box = object->cl_fValueBox(0);
+    const QPointF at = object->mapToScene(QPointF(box.center().x(), box.top() + 2));
+    for (int i = 0; i <= 4; ++i)
+        mouse(QEvent::MouseMove, at + QPointF(0, 150) * (4 - i) / 4, Qt::NoButton, Qt::NoButton);
+    finishSlides();
+}
+
+_cl_onlineForceMenu *TestRoad::forceMenu() const
+{
+    auto *page = qobject_cast<_cl_layer *>(cl_oEditor->scene());
+    return page && page->cl_vForceMenuProxy && page->cl_vForceMenuProxy->isVisible() ? page->cl_vForceMenu
+                                                                                     : nullptr;
+}
+
+// Step 4: the RLQ-164R (model 36) is a USB controller: the simulated one serves its
+// console on a pseudo-terminal, which the main window's USB scan finds as the
+// system would list the controller's port (with its USB identifiers and
+// serial number); its card shows in the project's device list ("Cihazlar"),
+// where the user connects. The PLC window's download builds the program,
+// sends it and offers to run it; "Devam" runs it in the controller's ARM
+// emulator.
+void TestRoad::connectAndDownload()
+{
+    cl_oController = std::make_unique<SimctlPeer>(
+        QStringList{QStringLiteral("--no-tcp"), QStringLiteral("--pty"), QStringLiteral("--plc-model"),
+                    QStringLiteral("36"), QStringLiteral("--name"), QStringLiteral("Yol"),
+                    QStringLiteral("--cycle-ms"), QStringLiteral("1")});
+    QVERIFY(cl_oController->cl_fStart());
+    const QString port = cl_oController->cl_fPtyPath();
+    QVERIFY(!port.isEmpty());
+    auto usb = std::make_unique<_cl_usbScanner>();
+    usb->cl_fScan()->cl_fSetPortLister([port] {
+        _cl_serialPortListing listing;
+        listing.cl_vPortName = port;
+        listing.cl_vHasIdentifiers = true;
+        listing.cl_vVendorId = _cl_sericihazlistesi::cl_cVendorId;
+        listing.cl_vProductId = _cl_sericihazlistesi::cl_cProductId;
+        listing.cl_vSerialNumber = QStringLiteral("DEADBEEFCAFE");
+        return QList<_cl_serialPortListing>{listing};
+    });
+    // The scanners taking over start their first pass here; every pass that
+    // ends starts the next, as the window's own do.
+    auto discovery = std::make_unique<_cl_discoveryScanner>();
+    _cl_deviceScanner *first = discovery.get();
+    _cl_deviceScanner *serial = usb.get();
+    cl_oWindow->cl_fSetScanners(std::move(discovery), std::move(usb));
+    first->cl_fStart();
+    serial->cl_fStart();
+
+    clickButton(sideButton(cl_oTab->cl_fSideMenu(), QStringLiteral("Cihazlar")));
+    _cl_devicelist *list = cl_oTab->cl_fDeviceList();
+    QVERIFY(list);
+    _plc_item *card = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (_plc_item *each : list->cl_fCards())
+                if (each->cl_fDevice() && each->cl_fDevice()->cl_vMac == port && each->isVisible())
+                    card = each;
+            return card != nullptr;
+        }(),
+        30000);
+    finishSlides();
+    clickButton(card->findChild<QAbstractButton *>(QStringLiteral("push_baglan")));
+    QTRY_COMPARE_WITH_TIMEOUT(cl_oEditor->cl_fDeviceObject(true), card->cl_fDevice(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(cl_oEditor->cl_fStatusPanel()->cl_fState() >= 0, 20000);
+    shot(QStringLiteral("device-card.png"));
+    // The side window closes again.
+    clickButton(sideButton(cl_oTab->cl_fSideMenu(), QStringLiteral("Cihazlar")));
+
+    openPlcWindowAndClick(cl_oEditor->cl_oPLCYukleButonu);
+    QVERIFY(!cl_oController->cl_fWaitFor(QStringLiteral("program "), 120000).isEmpty());
+    QVERIFY(cl_oController->cl_fLinesStartingWith(QStringLiteral("program "))
+                .last()
+                .endsWith(QLatin1String(" ok")));
+    QVERIFY(!cl_oController->cl_fWaitFor(QStringLiteral("module loaded"), 30000).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(cl_oEditor->cl_fRunFrame()->isVisible(), 60000);
+    finishSlides();
+    clickButton(cl_oEditor->cl_fRunFrame()->findChild<QPushButton *>(QStringLiteral("pushButton_2")));
+    QVERIFY(!cl_oController->cl_fWaitFor(QStringLiteral("rx serial run"), 10000).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(cl_oEditor->cl_fStatusPanel()->cl_fState(), 1, 20000);
+}
+
+// Step 5: a watch table gets the coil's output; link mode; the input set in
+// the controller shows on the contact at once, the coil comes on after the
+// timer's 2 s, on the page and in the watch table, and the controller's
+// output with it. The page's force menu forces the coil's input off: the
+// coil and the controller's output go off.
+void TestRoad::linkMode()
+{
+    // "İzleme" on the right: a table with two rows, the coil's output and the
+    // timer's elapsed time typed into them.
+    QTabWidget *right = cl_oTab->cl_fRightTabs();
+    _cl_oprwatch_tablo *watch = cl_oEditor->cl_fWatchPanel();
+    const int watchTab = right->indexOf(watch);
+    QVERIFY(watchTab >= 0);
+    QTest::mouseClick(right->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                      right->tabBar()->tabRect(watchTab).center());
+    QTRY_VERIFY(watch->isVisible());
+    clickButton(buttonByText(watch, QStringLiteral("Tablo ekle")));
+    QTRY_COMPARE(watch->cl_fTableCount(), 1);
+    cl_oWatch = watch->cl_fTable(0);
+    LMdModel *model = cl_oWatch->cl_oModel;
+    QTableView *view = cl_oWatch->cl_oView;
+    const QStringList watched{QStringLiteral("CPU_QP0"), QStringLiteral("Gecen")};
+    for (int row = 0; row < watched.size(); ++row) {
+        clickButton(cl_oWatch->cl_oAddButton);
+        QCOMPARE(model->rowCount(), row + 1);
+        const QRect cell = view->visualRect(model->index(row, LMdModel::ColOperand));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QComboBox *name = nullptr;
+        QTRY_VERIFY((name = view->viewport()->findChild<QComboBox *>()));
+        name->lineEdit()->selectAll();
+        QTest::keyClicks(name->lineEdit(), watched.at(row));
+        QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(model->index(row, LMdModel::ColOperand).data().toString(), watched.at(row));
+    }
+    const auto watchValue = [model](int row) {
+        return model->index(row, LMdModel::ColValue).data().toString();
+    };
+
+    // Link mode, from the PLC window.
+    openPlcWindowAndClick(cl_oEditor->cl_oPLCLinkButonu);
+    QTRY_COMPARE_WITH_TIMEOUT(cl_oEditor->cl_vLinkModu, quint8(2), 60000);
+    _cl_operandManager *operands = cl_oEditor->cl_vOperandManager;
+    _cl_operandDataDeger *input = operands->cl_fFindOperand(QStringLiteral("CPU_IP0"));
+    _cl_operandDataDeger *output = operands->cl_fFindOperand(QStringLiteral("CPU_QP0"));
+    QTRY_COMPARE_WITH_TIMEOUT(input->cl_vLiveValue, QStringLiteral("0"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(watchValue(0), QStringLiteral("0"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(watchValue(1), QStringLiteral("0"), 20000);
+
+    // The input in the controller: the contact shows it; the timer counts
+    // its 2 s (20 steps of 100 ms, where it stops) and the coil comes on, in
+    // the page, in the watch table and at the controller's output.
+    cl_oController->cl_fControl(QStringLiteral("input 01"));
+    QTRY_COMPARE_WITH_TIMEOUT(input->cl_vLiveValue, QStringLiteral("1"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(watchValue(1), QStringLiteral("20"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(output->cl_vLiveValue, QStringLiteral("1"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(watchValue(0), QStringLiteral("1"), 20000);
+    QVERIFY(!cl_oController->cl_fWaitFor(QStringLiteral("outputs 01"), 10000).isEmpty());
+    shot(QStringLiteral("link-mode.png"));
+
+    // The force menu of the contact: forced off, the coil and the output go off.
+    pointAtValueBox(cl_oContact);
+    _cl_onlineForceMenu *menu = nullptr;
+    QTRY_VERIFY((menu = forceMenu()));
+    QVERIFY(menu->cl_oForce0Button->isVisible());
+    clickButton(menu->cl_oForce0Button);
+    QVERIFY(!cl_oController->cl_fWaitFor(QStringLiteral("outputs 00"), 30000).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(output->cl_vLiveValue, QStringLiteral("0"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(model->index(0, LMdModel::ColValue).data().toString(), QStringLiteral("0"),
+                              20000);
+
+    // Back to editing.
+    openPlcWindowAndClick(cl_oEditor->cl_oPLCLinkButonu);
+    QTRY_COMPARE_WITH_TIMEOUT(cl_oEditor->cl_vLinkModu, quint8(0), 20000);
+}
+
+// Step 6: the toolbar's offline simulation builds the program for the PC and
+// runs it; the contact's input forced on from the page's force menu turns
+// the coil on after the timer's time, forced off turns it off; the same
+// button stops the simulator.
+void TestRoad::pcSimulator()
+{
+    QToolButton *simulation = toolButton(cl_oEditor, QStringLiteral("Çevrimdışı simülasyon"));
+    clickButton(simulation);
+    QTRY_COMPARE_WITH_TIMEOUT(cl_oEditor->cl_vLinkModu, quint8(1), 120000);
+    _cl_operandManager *operands = cl_oEditor->cl_vOperandManager;
+    _cl_operandDataDeger *output = operands->cl_fFindOperand(QStringLiteral("CPU_QP0"));
+    QTRY_COMPARE_WITH_TIMEOUT(output->cl_vLiveValue, QStringLiteral("0"), 20000);
+
+    pointAtValueBox(cl_oContact);
+    _cl_onlineForceMenu *menu = nullptr;
+    QTRY_VERIFY((menu = forceMenu()));
+    clickButton(menu->cl_oForce1Button);
+    QTRY_COMPARE_WITH_TIMEOUT(output->cl_vLiveValue, QStringLiteral("1"), 30000);
+    pointAtValueBox(cl_oContact);
+    QTRY_VERIFY((menu = forceMenu()));
+    clickButton(menu->cl_oForce0Button);
+    QTRY_COMPARE_WITH_TIMEOUT(output->cl_vLiveValue, QStringLiteral("0"), 30000);
+
+    clickButton(simulation);
+    QTRY_COMPARE_WITH_TIMEOUT(cl_oEditor->cl_vLinkModu, quint8(0), 20000);
 }
 
 // Step 7: Ctrl+S, the tab closed with its cross, the project opened again
