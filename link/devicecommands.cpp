@@ -1,6 +1,7 @@
 // Console commands of _cl_DeviceObject: checksum, network settings, name,
 // password and remote server; the image checksum and the image file.
 
+#include "core/globalenv.h"
 #include "link/consoletext.h"
 #include "link/deviceobject.h"
 #include "link/plccomm.h"
@@ -182,7 +183,7 @@ void _cl_DeviceObject::cl_fWriteImageFile(QByteArray &image)
     if (rest != 0)
         image.append(QByteArray(128 - rest, '\xff'));
     const QString folder = cl_vProgramFolder.isEmpty()
-                               ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                               ? cl_oGlobalEnv->cl_vAppDataPath
                                : cl_vProgramFolder;
     QDir().mkpath(folder + QStringLiteral("compiler"));
     QFile file(folder + QStringLiteral("compiler/ladder.bin"));

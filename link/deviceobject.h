@@ -108,7 +108,9 @@ public:
     QList<_cl_operandDataDeger *> cl_oQueryList;
 
     // Folder below which the image file "compiler/ladder.bin" is written; the
-    // program's own folder when empty.
+    // data folder when empty, whose compiler folder the build writes too (the
+    // program's own folder holds the shipped compiler folder, which every
+    // build installs from, so a stray image there would pass for new).
     static QString cl_vProgramFolder;
 
     // Device record.

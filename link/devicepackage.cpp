@@ -23,7 +23,7 @@ constexpr qint32 largestCount = 100000;
 QString programFolder()
 {
     return _cl_DeviceObject::cl_vProgramFolder.isEmpty()
-               ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
+               ? cl_oGlobalEnv->cl_vAppDataPath
                : _cl_DeviceObject::cl_vProgramFolder;
 }
 
