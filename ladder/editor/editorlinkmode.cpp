@@ -139,7 +139,7 @@ void _cl_editor::cl_fLinkModeOff()
         cl_oAktifLayer->cl_vForceMenuProxy->hide();
     cl_fAnimateToolButton(tr("Çevrimiçi bağlantı"), false);
     // Only a frame that is in view slides out.
-    if (cl_oStatusLink && cl_oStatusLink->isVisible() &&
+    if (cl_oStatusLink && !cl_oStatusLink->isHidden() &&
         cl_oStatusLink->x() < cl_oStatusLink->parentWidget()->width())
         cl_fSmallWindowSlideOut(cl_oStatusLink);
     cl_fLinkStop();

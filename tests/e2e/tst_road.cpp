@@ -301,7 +301,12 @@ void TestRoad::fromAnEmptyProjectToARunningController()
     cl_oWindow->cl_vQuit = [] {};
     cl_oWindow->resize(1280, 800);
     cl_oWindow->show();
-    QVERIFY(QTest::qWaitForWindowActive(cl_oWindow.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(cl_oWindow.get()));
+    // On a screen without a window manager nothing activates a window: it is
+    // asked for, as a desktop gives it to a new main window.
+    cl_oWindow->activateWindow();
+    QApplication::setActiveWindow(cl_oWindow.get());
+    QTRY_VERIFY(cl_oWindow->isActiveWindow());
 
     newProjectWithItsCpu();
     if (QTest::currentTestFailed())
@@ -662,9 +667,17 @@ void TestRoad::connectAndDownload()
                 .last()
                 .endsWith(QLatin1String(" ok")));
     QVERIFY(!cl_oController->cl_fWaitFor(QStringLiteral("module loaded"), 30000).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(cl_oEditor->cl_fRunFrame()->isVisible(), 60000);
+    // The image the controller took is the build's, in the data folder; the
+    // shipped compiler folder beside the program stays as it was shipped.
+    QVERIFY(QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.bin")));
+    QVERIFY(
+        !QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/compiler/ladder.bin")));
+    // The run question slides into the PLC window; where the window closed
+    // meanwhile (it closes when the focus leaves it), the user opens it again.
+    _cl_plcrunframe *question = cl_oEditor->cl_fRunFrame();
+    QTRY_VERIFY_WITH_TIMEOUT(question->isVisibleTo(question->parentWidget()), 60000);
     finishSlides();
-    clickButton(cl_oEditor->cl_fRunFrame()->findChild<QPushButton *>(QStringLiteral("pushButton_2")));
+    openPlcWindowAndClick(question->findChild<QPushButton *>(QStringLiteral("pushButton_2")));
     QVERIFY(!cl_oController->cl_fWaitFor(QStringLiteral("rx serial run"), 10000).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(cl_oEditor->cl_fStatusPanel()->cl_fState(), 1, 20000);
 }
