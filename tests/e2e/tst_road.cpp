@@ -2,9 +2,14 @@
 // through the real main window only, with the mouse and the keyboard: a new
 // project from the start page, its CPU chosen in the hardware configuration,
 // a contact, an on-delay timer and a coil typed on the main page with their
-// operands entered in the pop-up, the build with the real cross-compiler,
-// then saving, closing and reopening the project, whose next save differs
-// from the one before only in its save count, save time and checksum.
+// operands entered in the pop-up, the build with the real cross-compiler;
+// the simulated controller found by the USB scan in the project's device
+// list, connected from its card, the program downloaded and run in its ARM
+// emulator; link mode with the timer's coil coming on in the page, a watch
+// table and the controller's output, and going off from the page's force
+// menu; the same program in the PC simulator; then saving, closing and
+// reopening the project, whose next save differs from the one before only
+// in its save count, save time and checksum.
 #include "app/discoveryscanner.h"
 #include "app/ladderprojetabitem.h"
 #include "app/mainwindow.h"
