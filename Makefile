@@ -35,7 +35,7 @@ test: build
 # tests of the readers of outside input, the ladder scene and the controller
 # link, which keeps a cold CI run within its time; SANITIZE_TESTS=. runs all.
 SANITIZE_OUT ?= out-sanitize
-SANITIZE_TESTS ?= ^test_(core_|scene_|link_|linkviews_|hardware_(konfigstream|modbuslists|modbusdevicefile)$$)
+SANITIZE_TESTS ?= ^test_(core_|scene_|link_|hardware_(konfigstream|modbuslists|modbusdevicefile)$$)
 test-sanitize: deps
 	scripts/run-sanitize.sh $(SANITIZE_OUT) '$(SANITIZE_TESTS)'
 

@@ -94,8 +94,9 @@ void TestPidOnline::init()
     cl_oPeer->cl_fControl(QStringLiteral("set %1 19000000").arg(hex4(offsetOf(1))));
     cl_oPeer->cl_fControl(QStringLiteral("set %1 1e000000").arg(hex4(offsetOf(2))));
     cl_oPeer->cl_fControl(QStringLiteral("set %1 0000c03f").arg(hex4(offsetOf(6))));
+    // The first answer may come before the others are written out.
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok set")).isEmpty());
-    QCOMPARE(cl_oPeer->cl_fCount(QStringLiteral("ok set")), 3);
+    QTRY_COMPARE(cl_oPeer->cl_fCount(QStringLiteral("ok set")), 3);
 
     cl_oDevice.reset(new _cl_DeviceObject);
     cl_oDevice->cl_vIp = kAddress;
