@@ -66,12 +66,16 @@ bool _cl_ladderetiket::cl_fLoad(QDataStream &stream)
         return false;
     double x = 0, y = 0;
     stream >> cl_vText >> x >> y;
-    if (stream.status() == QDataStream::Ok && !cl_fIsScenePoint(QPointF(x, y))) {
+    // A record cut short leaves its place half read and unchecked: the label
+    // stays where it is.
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    if (!cl_fIsScenePoint(QPointF(x, y))) {
         stream.setStatus(QDataStream::ReadCorruptData);
         return false;
     }
     setPos(x, y);
-    return stream.status() == QDataStream::Ok;
+    return true;
 }
 
 QVariant _cl_ladderetiket::itemChange(GraphicsItemChange change, const QVariant &value)

@@ -127,8 +127,8 @@ private slots:
     void pageObjectBagEncodings();
     void placesOffThePageRefuseTheRecord_data();
     void placesOffThePageRefuseTheRecord();
-    void bagCutShortKeepsTheRecordPlace_data();
-    void bagCutShortKeepsTheRecordPlace();
+    void cutRecordsKeepCheckedPlaces_data();
+    void cutRecordsKeepCheckedPlaces();
 
 private:
     std::unique_ptr<SceneProject> cl_vProject;
@@ -522,7 +522,7 @@ QByteArray webPageWithLamp(double x, double y, double width, double height)
 
 // A ladder page with a contact at a good place, then one at the given place,
 // a wire between them and a label.
-QByteArray ladderPageWithContactAt(double x, double y, double labelY = 50)
+QByteArray ladderPageWithContactAt(double x, double y, double labelY = 50, double labelX = 0)
 {
     RecordWriter record(7);
     record.header("Uzun", 1, "", "AnaProgram", 10, 1, 1, 0);
@@ -532,7 +532,7 @@ QByteArray ladderPageWithContactAt(double x, double y, double labelY = 50)
     record.count(1);
     record.connector(0, {2}, {1});
     record.count(1);
-    record.label(0, "Etiket", 0, labelY);
+    record.label(0, "Etiket", labelX, labelY);
     record.out << QString() << QString();
     return record.bytes;
 }
@@ -605,41 +605,54 @@ void TestRecord::placesOffThePageRefuseTheRecord()
     QCOMPARE(QString::fromUtf8(result.cl_vOutput), expected);
 }
 
-void TestRecord::bagCutShortKeepsTheRecordPlace_data()
+void TestRecord::cutRecordsKeepCheckedPlaces_data()
 {
     QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("expected");
     const double inf = std::numeric_limits<double>::infinity();
-    // The lamp's bag ends inside a later value, after a place no page reaches:
-    // a bag cut short is never checked for its place, so the lamp must keep
-    // the checked place of its object record (200, 150).
+    // A record cut short inside or after a place no page reaches was never
+    // checked for its place: the item keeps the checked place it had, the
+    // lamp that of its object record (200, 150), a label where it was made.
     QByteArray cutAfterPlace = webPageWithLamp(320, 1e300, 40, 30);
     cutAfterPlace.chop(12);
-    QTest::newRow("1e300 down, cut in the next value") << cutAfterPlace;
+    QTest::newRow("lamp bag 1e300 down, cut in the next value") << cutAfterPlace << "200,150 |";
     QByteArray cutInPlace = webPageWithLamp(inf, 40, 40, 30);
     cutInPlace.chop(20);
-    QTest::newRow("inf right, cut in its own place") << cutInPlace;
+    QTest::newRow("lamp bag inf right, cut in its own place") << cutInPlace << "200,150 |";
     QByteArray cutWhole = webPageWithLamp(320, 40, 40, 30);
     cutWhole.chop(12);
-    QTest::newRow("in place, cut in the next value") << cutWhole;
+    QTest::newRow("lamp bag in place, cut in the next value") << cutWhole << "200,150 |";
+    QByteArray cutLabel = ladderPageWithContactAt(121.2, 160, 50, -1e300);
+    cutLabel.chop(12);
+    QTest::newRow("label -1e300 left, cut in its height") << cutLabel << "31.2,160 121.2,160 | 0,0";
 }
 
-void TestRecord::bagCutShortKeepsTheRecordPlace()
+void TestRecord::cutRecordsKeepCheckedPlaces()
 {
     QFETCH(QByteArray, record);
+    QFETCH(QString, expected);
     const test::BoundedChildResult result = test::cl_fRunBounded([&] {
         auto page = cl_vProject->newLayer(-1);
         QDataStream in(record);
         page->cl_fLayerOku(in, false, false);
         paintPage(*page);
+        const auto place = [](const QGraphicsItem *item) {
+            return QStringLiteral("%1,%2").arg(item->pos().x()).arg(item->pos().y());
+        };
+        // Numbers may have gaps (the records here use the first few); the
+        // places are listed in number order.
         QStringList places;
-        for (int i = 0; i < page->cl_fObjectCount(); ++i)
-            places << QStringLiteral("%1,%2")
-                          .arg(page->cl_fObject(i)->pos().x())
-                          .arg(page->cl_fObject(i)->pos().y());
+        for (int number = 0; number < 16; ++number)
+            if (const _cl_object *object = page->cl_fObject(number))
+                places << place(object);
+        places << QStringLiteral("|");
+        for (int number = 0; number < 16; ++number)
+            if (const _cl_ladderetiket *label = page->cl_fLabel(number))
+                places << place(label);
         return places.join(QLatin1Char(' ')).toUtf8();
     });
     QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
-    QCOMPARE(QString::fromUtf8(result.cl_vOutput), QStringLiteral("200,150"));
+    QCOMPARE(QString::fromUtf8(result.cl_vOutput), expected);
 }
 
 LUMERA_TEST_MAIN(TestRecord)
