@@ -26,14 +26,17 @@ const QString kRed = QStringLiteral("background-color: qlineargradient(spread:pa
 const QString kLabelStyle = QStringLiteral("background-color: none;");
 
 // The message as rich text; the message itself is plain text (file and
-// operand names may hold '<' or '&').
+// operand names may hold '<' or '&'), apart from the line breaks some of the
+// program's own messages carry as "<br>", which stay line breaks.
 QString markup(const QString &message, bool white)
 {
     return QStringLiteral(
                "<html><head/><body><p align='center'><span style=' font-size:16px; font-weight:600; "
                "font-style:italic;") +
            (white ? QStringLiteral("color:#ffffff;") : QStringLiteral("color:#000000;")) +
-           QStringLiteral("'>") + message.toHtmlEscaped() + QStringLiteral("</span></p></body></html>");
+           QStringLiteral("'>") +
+           message.toHtmlEscaped().replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>")) +
+           QStringLiteral("</span></p></body></html>");
 }
 
 } // namespace

@@ -176,6 +176,10 @@ void TestMainWindow::warningKinds()
     QVERIFY(text.contains(textColour));
     // The message is shown as text: markup in it is escaped.
     QVERIFY2(text.contains(QStringLiteral("Operand &lt;Pump&amp;1&gt; yok")), qPrintable(text));
+    // The line break the program's own messages carry stays a line break.
+    f.window->cl_fUyar(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!"), kind);
+    const QString twoLines = f.window->cl_fWarningLabel()->text();
+    QVERIFY2(twoLines.contains(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!")), qPrintable(twoLines));
     if (frameColour.isEmpty())
         QCOMPARE(f.window->cl_fWarningBanner()->styleSheet(), before);
     else
