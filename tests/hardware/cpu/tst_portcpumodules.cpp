@@ -10,6 +10,7 @@
 #include "hardware/cpu/vrc386r.h"
 #include "hardware/elektrikbaski.h"
 #include "tests/hardware/cpu/cpufixture.h"
+#include "tests/hardware/cpu/drawingchecks.h"
 
 #include <QDataStream>
 #include <QPainter>
@@ -28,14 +29,6 @@ QStringList baseNames(const _clmodulbase *module, int table)
     for (int r = 0; records && r < records->cl_vSatirSayisi; ++r)
         names << records->cl_oSatirlar[r]->cl_vTemelAd;
     return names;
-}
-
-QStringList range(const QString &prefix, int first, int last)
-{
-    QStringList ids;
-    for (int i = first; i <= last; ++i)
-        ids << prefix + QString::number(i);
-    return ids;
 }
 
 // Every row of every table as "table/row base=name:value", the state the
@@ -59,17 +52,6 @@ QStringList allRows(const _clmodulbase *module)
 const QStringList baseGroups{"Timer1", "PID1",   "Counter", "Dizin",  "HSC",
                              "Mat2",   "mat1_1", "system1", "system2"};
 
-// A drawing record as "id=text/shown" entries in id order.
-QStringList entries(const _cl_elektrikcizim *drawing)
-{
-    QStringList list;
-    for (auto it = drawing->cl_vLayers.cbegin(); it != drawing->cl_vLayers.cend(); ++it)
-        list << QStringLiteral("%1=%2/%3")
-                    .arg(it.key(), it.value()->cl_vLayerText)
-                    .arg(it.value()->cl_vLayerVisible);
-    return list;
-}
-
 // The record the RZV drawing should give: the ids hidden first, then the
 // shown ones (the last entry of an id wins).
 QStringList expectedRzvEntries(const QString &model, const QList<QPair<QString, QString>> &shown)
@@ -91,62 +73,6 @@ QStringList expectedRzvEntries(const QString &model, const QList<QPair<QString, 
 }
 
 // Answers the editor's question whether the program uses an operand.
-struct UsedOperands
-{
-    explicit UsedOperands(_cl_operandManager &manager, const QStringList &names)
-    {
-        QObject::connect(&manager, &_cl_operandManager::cl_fisOperandUsedinProject, &manager,
-                         [&manager, names](const QString &name) {
-                             if (names.contains(name))
-                                 manager.cl_vProjedeVar = 1;
-                         });
-    }
-};
-
-struct Template
-{
-    QStringList ids;
-    QStringList elements;
-    QString firstElementAfterRoot;
-    QMap<QString, QRect> boxes; // the outline of each group's shapes
-};
-
-Template readTemplate(const QString &path)
-{
-    Template t;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return t;
-    QXmlStreamReader reader(&file);
-    QString group;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (!reader.isStartElement())
-            continue;
-        const QString name = reader.name().toString();
-        const QXmlStreamAttributes a = reader.attributes();
-        if (name != QLatin1String("svg") && t.firstElementAfterRoot.isEmpty())
-            t.firstElementAfterRoot = name;
-        t.elements << name;
-        if (a.hasAttribute(QLatin1String("id")))
-            t.ids << a.value(QLatin1String("id")).toString();
-        if (name == QLatin1String("g")) {
-            group = a.value(QLatin1String("id")).toString();
-            continue;
-        }
-        QRect box;
-        if (name == QLatin1String("rect"))
-            box = QRect(a.value("x").toInt(), a.value("y").toInt(), a.value("width").toInt(),
-                        a.value("height").toInt());
-        else if (name == QLatin1String("line"))
-            box = QRect(QPoint(a.value("x1").toInt(), a.value("y1").toInt()),
-                        QPoint(a.value("x2").toInt(), a.value("y2").toInt()))
-                      .normalized();
-        if (!group.isEmpty() && !box.isNull())
-            t.boxes[group] = t.boxes.value(group).united(box);
-    }
-    return t;
-}
 
 } // namespace
 
