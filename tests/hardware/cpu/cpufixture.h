@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace lumera::test {
 
@@ -102,6 +103,28 @@ struct Lists
         return out;
     }
 };
+
+// Another build appends the same set after what the lists already hold,
+// leaves the module map and the declarations alone and registers no name
+// twice. Reports through QCOMPARE: callers return when the test failed.
+inline void checkSecondBuildAppends(_clmodulbase *module, const Lists &first, int revision)
+{
+    const QString earlier = QStringLiteral("/* earlier module */");
+    Lists again;
+    for (QStringList *list : {&again.moduleMap, &again.modulInit, &again.decl, &again.func, &again.proc,
+                              &again.define, &again.init})
+        *list << earlier;
+    const QStringList names = cl_oGlobalEnv->cl_vCodeNames;
+    again.generate(module, revision);
+    QCOMPARE(again.moduleMap, QStringList{earlier});
+    QCOMPARE(again.decl, QStringList{earlier});
+    QCOMPARE(again.modulInit, QStringList{earlier} + first.modulInit);
+    QCOMPARE(again.func, QStringList{earlier} + first.func);
+    QCOMPARE(again.proc, QStringList{earlier} + first.proc);
+    QCOMPARE(again.init, QStringList{earlier} + first.init);
+    QCOMPARE(again.define, QStringList{earlier} + first.define);
+    QCOMPARE(cl_oGlobalEnv->cl_vCodeNames, names);
+}
 
 inline QString readFile(const QString &path)
 {

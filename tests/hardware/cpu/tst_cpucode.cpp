@@ -245,23 +245,7 @@ void TestCpuCode::goldenLists()
              counts);
     QCOMPARE(cpu->cl_vImajRevizyonu, 531);
 
-    // Another build appends the same set after what the lists hold, leaves
-    // the module map and the declarations alone, whatever the revision, and
-    // registers no name twice.
-    Lists again;
-    for (QStringList *list : {&again.moduleMap, &again.modulInit, &again.decl, &again.func, &again.proc,
-                              &again.define, &again.init})
-        *list << QStringLiteral("/* earlier module */");
-    const QStringList names = cl_oGlobalEnv->cl_vCodeNames;
-    again.generate(cpu, 0);
-    QCOMPARE(again.moduleMap, QStringList{"/* earlier module */"});
-    QCOMPARE(again.decl, QStringList{"/* earlier module */"});
-    QCOMPARE(again.modulInit, QStringList{"/* earlier module */"} + lists.modulInit);
-    QCOMPARE(again.proc, QStringList{"/* earlier module */"} + lists.proc);
-    QCOMPARE(again.init, QStringList{"/* earlier module */"} + lists.init);
-    QCOMPARE(again.func, QStringList{"/* earlier module */"} + lists.func);
-    QCOMPARE(again.define, QStringList{"/* earlier module */"} + lists.define);
-    QCOMPARE(cl_oGlobalEnv->cl_vCodeNames, names);
+    checkSecondBuildAppends(cpu, lists, 0);
 }
 
 void TestCpuCode::compilesForControllerAndSimulator_data()

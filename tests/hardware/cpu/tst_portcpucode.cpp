@@ -191,22 +191,7 @@ void TestPortCpuCode::goldenLists()
     QCOMPARE(::counts(lists), counts);
     QCOMPARE(cpu->cl_vImajRevizyonu, 531);
 
-    // Another build appends the same set after what the lists hold and
-    // registers no name twice.
-    Lists again;
-    for (QStringList *list : {&again.moduleMap, &again.modulInit, &again.decl, &again.func, &again.proc,
-                              &again.define, &again.init})
-        *list << QStringLiteral("/* earlier module */");
-    const QStringList names = cl_oGlobalEnv->cl_vCodeNames;
-    again.generate(cpu, 531);
-    QCOMPARE(again.moduleMap, QStringList{"/* earlier module */"});
-    QCOMPARE(again.decl, QStringList{"/* earlier module */"});
-    QCOMPARE(again.modulInit, QStringList{"/* earlier module */"} + lists.modulInit);
-    QCOMPARE(again.func, QStringList{"/* earlier module */"} + lists.func);
-    QCOMPARE(again.proc, QStringList{"/* earlier module */"} + lists.proc);
-    QCOMPARE(again.init, QStringList{"/* earlier module */"} + lists.init);
-    QCOMPARE(again.define, QStringList{"/* earlier module */"} + lists.define);
-    QCOMPARE(cl_oGlobalEnv->cl_vCodeNames, names);
+    checkSecondBuildAppends(cpu, lists, 531);
 }
 
 void TestPortCpuCode::compiles_data()
