@@ -3,6 +3,8 @@
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "hardware/cpu/cpuframe.h"
+#include "hardware/cpu/cpuhaberlesme.h"
+#include "hardware/modbusmasterliste.h"
 #include "hardware/ctext.h"
 #include "hardware/modulbase.h"
 #include "hardware/tagitem.h"
@@ -369,6 +371,23 @@ void cl_fSlaveDurumBlogu(_cl_cpuKodOkuyucu &in, int table, int port, _cl_cpuKodL
                  << QStringLiteral("mem->var_Int.") + error + QStringLiteral("=0;\r")
                  << QStringLiteral("SB[") + bit + QStringLiteral("]=0;\r") << edge + QStringLiteral("=0;\r")
                  << QStringLiteral("}\r");
+}
+
+void cl_fSeriPortBloklari(_cl_cpuKodOkuyucu &in, const _cl_cpuHaberlesme &ports, const bool portOn[2],
+                          const _cl_modbusmasterliste *const lists[2], _cl_cpuKodListeleri &out)
+{
+    for (int port = 1; port <= 2; ++port) {
+        if (!portOn[port - 1])
+            continue;
+        const int protocol = ports.cl_fProtokol(port);
+        const _cl_modbusmasterliste *list = lists[port - 1];
+        if (protocol == 1 && (!list || list->cl_vModbusSatirlari.isEmpty()))
+            cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("Com%1MasterVarTagYok!").arg(port));
+        if (protocol == 0)
+            cl_fSlaveDurumBlogu(in, ports.cl_fTablo(port), port, out);
+        if (protocol == 2 && port == 1)
+            cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("Com1RS232SettedtoASCII"));
+    }
 }
 
 QString cl_fSensorKoduBul(const QMap<QString, QString> &map, const QString &text)

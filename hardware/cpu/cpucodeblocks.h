@@ -9,6 +9,8 @@ namespace lumera {
 
 class _clmodulbase;
 class _cl_cpuframe;
+class _cl_cpuHaberlesme;
+class _cl_modbusmasterliste;
 class _cl_tagitem;
 
 // The seven line lists a module's code generation appends to, as the build
@@ -129,6 +131,11 @@ void cl_fHscGrupBlogu(_cl_cpuKodOkuyucu &in, int table, int group, bool active, 
 // Port 1 uses system bit 80 and words 86 and 87, port 2 bit 81 and words 88
 // and 89. Every entry ends with a carriage return.
 void cl_fSlaveDurumBlogu(_cl_cpuKodOkuyucu &in, int table, int port, _cl_cpuKodListeleri &out);
+// The serial ports that are on (portOn[0] COM1, portOn[1] COM2): a master
+// port with an empty list registers "Com<n>MasterVarTagYok!", a slave port
+// gets its status block, an ASCII COM1 registers "Com1RS232SettedtoASCII".
+void cl_fSeriPortBloklari(_cl_cpuKodOkuyucu &in, const _cl_cpuHaberlesme &ports, const bool portOn[2],
+                          const _cl_modbusmasterliste *const lists[2], _cl_cpuKodListeleri &out);
 // The sensor driver's constant of a sensor type text: the text without the
 // blanks around it, or failing that with "Tipi" turned into "type" or "type"
 // into "Tipi" (whatever their letter case), so a type chosen under one user

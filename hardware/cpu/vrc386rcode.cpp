@@ -130,19 +130,9 @@ void _vrc386r::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QStri
 
     // The serial ports that are on: an empty master list, the slave's status,
     // a free ASCII port (the messages' port).
-    for (int port = 1; port <= 2; ++port) {
-        if (cl_vSecimler[port == 1 ? cl_cCom1Secimi : cl_cCom2Secimi] == 0)
-            continue;
-        const int table = cl_oHaberlesme.cl_fTablo(port);
-        const int protocol = cl_oHaberlesme.cl_fProtokol(port);
-        const _cl_modbusmasterliste *list = cl_vModbusListeleri[port - 1];
-        if (protocol == 1 && (!list || list->cl_vModbusSatirlari.isEmpty()))
-            cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("Com%1MasterVarTagYok!").arg(port));
-        if (protocol == 0)
-            cpukod::cl_fSlaveDurumBlogu(in, table, port, out);
-        if (protocol == 2 && port == 1)
-            cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("Com1RS232SettedtoASCII"));
-    }
+    const bool portOn[2] = {cl_vSecimler[cl_cCom1Secimi] != 0, cl_vSecimler[cl_cCom2Secimi] != 0};
+    const _cl_modbusmasterliste *const lists[2] = {cl_vModbusListeleri[0], cl_vModbusListeleri[1]};
+    cpukod::cl_fSeriPortBloklari(in, cl_oHaberlesme, portOn, lists, out);
 
     // The Modbus code of COM1, COM2 and Ethernet. The COM driver block is
     // opened on every build, whatever the ports are set to.
