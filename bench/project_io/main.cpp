@@ -2,15 +2,22 @@
 // operands, two pages of 2000 rungs (a row of six contacts and a coil each,
 // wired in series from the rail) and 18 small pages of 10 rungs. The save is
 // the editor's whole writer through the safe save; the open is a fresh editor
-// reading the file (with the placement check of every page). For scale, the
-// same bytes are written and read with a bare QDataStream on a file. Prints
-// the times, the file size and the peak resident memory. Run by hand:
+// reading the file (with the placement check of every page). The yardstick is
+// a bare data-stream writer and reader of the same bytes (barestream.h): the
+// records' values in plain arrays through the stream's operators, through the
+// same safe-save file; its written file must equal the editor's byte for byte.
+// A copy of the bytes whole is printed for scale. Prints the times, the ratio,
+// the file size and the peak resident memory. Run by hand:
 // bench_project_io [rungs of the two large pages].
+#include "bench/project_io/barestream.h"
 #include "bench/support/ladderrungs.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "hardware/otumkonfig.h"
+#include "hmi/designersection.h"
 #include "ladder/editor/editor.h"
+#include "ladder/editor/projectsection.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 
@@ -113,6 +120,20 @@ int main(int argc, char *argv[])
         return 1;
     }
     const qint64 save = timer.elapsed();
+    // The lengths of the raw blocks ahead of the operands and of the pages,
+    // from the editor's own block writers (the format does not record them).
+    QByteArray head, middle;
+    {
+        QDataStream stream(&head, QIODevice::WriteOnly);
+        stream << qint32(13);
+        editor->cl_oProjeKunyesi.cl_fYaz(stream);
+    }
+    {
+        QDataStream stream(&middle, QIODevice::WriteOnly);
+        editor->cl_oKonfig->cl_fKonfigYaz(stream);
+        editor->cl_fWatchTablesSection()->cl_fSave(stream);
+        DesignerSection::write(stream, editor->cl_fPanelDesigner());
+    }
     editor.reset();
     operands.reset();
 
@@ -129,38 +150,72 @@ int main(int argc, char *argv[])
     for (const _cl_layer *page : qAsConst(reader->cl_oLayerList))
         readObjects += page->cl_fObjectCount();
 
-    // The same bytes through a bare data stream.
+    // The yardstick: the values taken out into plain arrays before the clock
+    // starts, then written and read back one by one.
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
     file.close();
-    const QString barePath = folder.path() + QStringLiteral("/bare.dat");
+    BareProject values;
+    QString why;
+    if (!bareRead(path, head.size(), middle.size(), &values, &why)) {
+        out << "the bare reader cannot parse the editor's file: " << why << "\n";
+        return 1;
+    }
+    QDir().mkpath(folder.path() + QStringLiteral("/bare"));
+    const QString bareProject = folder.path() + QStringLiteral("/bare/Buyuk.zpr");
+    timer.restart();
+    const bool bareWritten = bareWrite(values, bareProject);
+    const double bareWrite = timer.nsecsElapsed() / 1e6;
+    QFile bareFile(bareProject);
+    bareFile.open(QIODevice::ReadOnly);
+    const bool sameBytes = bareWritten && bareFile.readAll() == bytes;
+    bareFile.close();
+    BareProject readBack;
+    timer.restart();
+    const bool bareParsed = bareRead(bareProject, head.size(), middle.size(), &readBack, &why);
+    const double bareRead = timer.nsecsElapsed() / 1e6;
+    int bareObjects = 0;
+    for (const BarePage &page : readBack.pages)
+        bareObjects += int(page.objects.size());
+
+    // For scale: the bytes copied whole, as the bench measured before.
+    const QString rawPath = folder.path() + QStringLiteral("/raw.dat");
     timer.restart();
     {
-        QFile bare(barePath);
-        bare.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        QDataStream stream(&bare);
+        QFile raw(rawPath);
+        raw.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QDataStream stream(&raw);
         stream.writeRawData(bytes.constData(), bytes.size());
-        bare.flush();
+        raw.flush();
     }
-    const double bareWrite = timer.nsecsElapsed() / 1e6;
+    const double rawWrite = timer.nsecsElapsed() / 1e6;
     timer.restart();
     QByteArray back(bytes.size(), Qt::Uninitialized);
     {
-        QFile bare(barePath);
-        bare.open(QIODevice::ReadOnly);
-        QDataStream stream(&bare);
+        QFile raw(rawPath);
+        raw.open(QIODevice::ReadOnly);
+        QDataStream stream(&raw);
         stream.readRawData(back.data(), back.size());
     }
-    const double bareRead = timer.nsecsElapsed() / 1e6;
+    const double rawRead = timer.nsecsElapsed() / 1e6;
 
     out << "operands " << kOperands << ", pages " << 2 + kSmallPages << ", objects " << objects
         << " (read back " << readObjects << ")\n";
     out << "save " << save << " ms\n";
     out << "open " << open << " ms" << (opened ? "" : " (REFUSED)") << "\n";
     out << "file " << bytes.size() << " bytes\n";
-    out << "bare QDataStream write " << QString::number(bareWrite, 'f', 2) << " ms, read "
-        << QString::number(bareRead, 'f', 2) << " ms" << (back == bytes ? "" : " (DIFFERENT)") << "\n";
+    out << "save + open " << save + open << " ms\n";
+    out << "bare QDataStream write " << QString::number(bareWrite, 'f', 2) << " ms"
+        << (sameBytes ? " (same bytes as the editor's file)" : " (BYTES DIFFER from the editor's file)")
+        << ", read " << QString::number(bareRead, 'f', 2) << " ms"
+        << (bareParsed ? QString() : QStringLiteral(" (FAILED: %1)").arg(why)) << " (" << bareObjects
+        << " objects)\n";
+    const double bare = bareWrite + bareRead;
+    out << "bare write + read " << QString::number(bare, 'f', 2) << " ms; editor / bare "
+        << QString::number((save + open) / bare, 'f', 2) << "x\n";
+    out << "for scale, the bytes copied whole: write " << QString::number(rawWrite, 'f', 2) << " ms, read "
+        << QString::number(rawRead, 'f', 2) << " ms" << (back == bytes ? "" : " (DIFFERENT)") << "\n";
     out << "peak resident memory " << peakKiB() / 1024 << " MiB\n";
-    return opened && readObjects == objects ? 0 : 1;
+    return opened && readObjects == objects && sameBytes && bareParsed && bareObjects == objects ? 0 : 1;
 }
