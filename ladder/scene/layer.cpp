@@ -77,6 +77,12 @@ _cl_layer::_cl_layer(_cl_operandManager *operands, _cl_layerHost *host, const QR
         connect(cl_vOperandManager, &_cl_operandManager::cl_sOperandAdDegisecek, this,
                 &_cl_layer::cl_fOperandAdDegisecek);
     }
+    if (_cl_editorSignals *editor = cl_vHost ? cl_vHost->cl_fEditorSignals() : nullptr) {
+        connect(editor, &_cl_editorSignals::cl_sLAyerSilinecek, this, &_cl_layer::cl_fEditorLayerSilinecek);
+        connect(editor, &_cl_editorSignals::cl_fPIDUpdated, this, &_cl_layer::cl_fEditorPIDUpdated);
+        connect(editor, &_cl_editorSignals::cl_fOperandTipDegisti, this,
+                &_cl_layer::cl_fEditorOperandTipDegisti);
+    }
 }
 
 _cl_layer::~_cl_layer()
@@ -209,24 +215,60 @@ _cl_object *_cl_layer::cl_fMakeObject(int commandIndex, int itemNo)
         return nullptr;
     }
     auto *object = new _cl_object(cl_vOperandManager, commandIndex, itemNo, this);
+    object->cl_vMadeOrder = cl_vObjectsMade++;
     cl_vObjects[itemNo] = object;
     addItem(object);
     cl_fObjectMoved(object);
-    cl_fConnectObject(object);
     return object;
 }
 
-void _cl_layer::cl_fConnectObject(_cl_object *object)
+void _cl_layer::cl_fAskObjectsTheirPlaces()
 {
-    connect(object, &_cl_object::cl_fSignalMouseRelease, this, &_cl_layer::cl_fObjeMouseReleased);
-    connect(object, &_cl_object::cl_fSignalDblClick, this, &_cl_layer::cl_fKomutDblClick);
-    connect(object, &_cl_object::cl_fSignalOperandClicked, this, &_cl_layer::cl_fOperandDataClicked);
-    connect(object, &_cl_object::cl_fSignalCompilerHataBuObjedevar, this,
-            &_cl_layer::cl_fLadderHataListesiEkle);
-    connect(object, &_cl_object::cl_sMousePointer, this, &_cl_layer::cl_fMousePointer);
-    if (cl_vHost && cl_vHost->cl_fEditorSignals())
-        connect(cl_vHost->cl_fEditorSignals(), &_cl_editorSignals::cl_fOperandTipDegisti, object,
-                &_cl_object::cl_fDatapointertipdegistiCheckEt);
+    emit cl_fObjelerYerMusaitmiCheckEt();
+    for (_cl_object *object : qAsConst(cl_vObjects)) {
+        if (object)
+            object->cl_fSuAnkiPozMusaitmiCheckEt();
+    }
+}
+
+void _cl_layer::cl_fSendObjectsBack()
+{
+    emit cl_fObjelerEskiYerlere();
+    // In the order the objects were made, so their moves back start (and
+    // step, and end) in the order they always have.
+    QVector<_cl_object *> objects;
+    for (_cl_object *object : qAsConst(cl_vObjects)) {
+        if (object)
+            objects.append(object);
+    }
+    std::sort(objects.begin(), objects.end(),
+              [](const _cl_object *a, const _cl_object *b) { return a->cl_vMadeOrder < b->cl_vMadeOrder; });
+    for (_cl_object *object : qAsConst(objects))
+        object->cl_fSetEskiPoz();
+}
+
+void _cl_layer::cl_fEditorLayerSilinecek(QString layerad)
+{
+    for (_cl_object *object : qAsConst(cl_vObjects)) {
+        if (object)
+            object->cl_fEditorLayerSilinecek(layerad);
+    }
+}
+
+void _cl_layer::cl_fEditorPIDUpdated()
+{
+    for (_cl_object *object : qAsConst(cl_vObjects)) {
+        if (object)
+            object->cl_fPIDadlarGuncelle();
+    }
+}
+
+void _cl_layer::cl_fEditorOperandTipDegisti()
+{
+    for (_cl_object *object : qAsConst(cl_vObjects)) {
+        if (object)
+            object->cl_fDatapointertipdegistiCheckEt();
+    }
 }
 
 _cl_object *_cl_layer::cl_fCreateObject(int commandIndex, const QPointF &pos, int itemNo)
@@ -244,8 +286,7 @@ _cl_object *_cl_layer::cl_fCreateObject(int commandIndex, const QPointF &pos, in
         return nullptr;
     if (cl_vHost && itemNo >= cl_vHost->cl_fItemCounter())
         cl_vHost->cl_fSetItemCounter(itemNo + 1);
-    object->setPos(pos);
-    object->cl_fRecordPosition();
+    object->cl_fSetRecordedPos(pos);
     return object;
 }
 
@@ -520,7 +561,7 @@ bool _cl_layer::cl_fCheckPlacement()
 bool _cl_layer::cl_fCheckPlacementWhole()
 {
     cl_vPlacementOk = true;
-    emit cl_fObjelerYerMusaitmiCheckEt();
+    cl_fAskObjectsTheirPlaces();
     for (int i = 0; i < cl_cTableSize; ++i) {
         _cl_connector *connector = cl_vConnectors.at(i);
         if (connector && connector->cl_fCollides(true))
@@ -537,7 +578,7 @@ void _cl_layer::cl_fFindMarksSet()
 void _cl_layer::cl_fCheckObjectPlaces()
 {
     if (cl_vWholePageChecks)
-        emit cl_fObjelerYerMusaitmiCheckEt();
+        cl_fAskObjectsTheirPlaces();
     else
         cl_vPlacement->cl_fCheckObjectPlaces();
 }

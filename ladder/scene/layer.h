@@ -405,12 +405,19 @@ protected:
 private slots:
     void cl_fOperandSilinecek(lumera::_cl_operandDataDeger *operand);
     void cl_fOperandAdDegisecek(QString eskiad, QString yeniad);
+    void cl_fEditorLayerSilinecek(QString layerad);
+    void cl_fEditorPIDUpdated();
+    void cl_fEditorOperandTipDegisti();
 
 private:
     friend class _cl_layerRecordReader;
 
-    void cl_fConnectObject(_cl_object *object);
     _cl_object *cl_fMakeObject(int commandIndex, int itemNo);
+    // The page tells its objects what it and the editor announce by calling
+    // them, one connection per page instead of several per object; the
+    // signals are still emitted for anyone else listening.
+    void cl_fAskObjectsTheirPlaces();
+    void cl_fSendObjectsBack();
     void cl_fForgetOperandInUndo(const _cl_operandDataDeger *operand);
     void cl_fAddFixedPageProperties(int version);
     void cl_fCreateCarriedWidgets();
@@ -444,6 +451,7 @@ private:
     std::unique_ptr<_cl_placementCheck> cl_vPlacement;
     bool cl_vWholePageChecks = false;
     int cl_vMacroDepth = 0;
+    quint64 cl_vObjectsMade = 0;
 };
 
 } // namespace lumera

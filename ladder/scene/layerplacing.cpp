@@ -197,7 +197,7 @@ void _cl_layer::cl_fObjeMouseReleased()
         cl_vPlacementOk = true;
         cl_fCheckObjectPlaces();
         if (!cl_vPlacementOk) {
-            emit cl_fObjelerEskiYerlere();
+            cl_fSendObjectsBack();
             clearSelection();
             cl_vAnimationTimer->start(cl_cAnimationCheckMs);
             return;
@@ -250,7 +250,7 @@ void _cl_layer::cl_fObjeMouseReleased()
             cl_vPlacementOk = false;
     }
     if (!cl_vPlacementOk) {
-        emit cl_fObjelerEskiYerlere();
+        cl_fSendObjectsBack();
     } else {
         for (_cl_object *object : selection) {
             const int itemNo = object->cl_vItemNo;

@@ -16,7 +16,6 @@
 #include <QDebug>
 #include <QPainter>
 #include <QPropertyAnimation>
-#include <QTimer>
 
 #include <cmath>
 
@@ -55,22 +54,10 @@ _cl_object::_cl_object(_cl_operandManager *operands, int commandIndex, int itemN
 
     cl_vOperands.fill(nullptr, cl_vCommandDef->cl_vOperandDefs.size());
 
-    connect(layer, &_cl_layer::cl_fObjelerYerMusaitmiCheckEt, this,
-            &_cl_object::cl_fSuAnkiPozMusaitmiCheckEt);
-    connect(layer, &_cl_layer::cl_fObjelerEskiYerlere, this, &_cl_object::cl_fSetEskiPoz);
-
+    // The page passes on its own calls and the editor's signals to its
+    // objects (see _cl_layer), so the object connects to neither.
     if (cl_fIsPageObject())
         cl_fCreateProperties();
-
-    if (_cl_editorSignals *editor = layer->cl_fHost() ? layer->cl_fHost()->cl_fEditorSignals() : nullptr) {
-        connect(editor, &_cl_editorSignals::cl_sLAyerSilinecek, this, &_cl_object::cl_fEditorLayerSilinecek);
-        connect(editor, &_cl_editorSignals::cl_fPIDUpdated, this, &_cl_object::cl_fPIDadlarGuncelle);
-    }
-
-    // Nothing starts it: the release handler runs the click handling itself.
-    cl_oClickTimer = new QTimer(this);
-    cl_oClickTimer->setSingleShot(true);
-    connect(cl_oClickTimer, &QTimer::timeout, this, &_cl_object::cl_fSureDoldu);
 }
 
 _cl_object::~_cl_object()
@@ -232,6 +219,8 @@ QVariant _cl_object::itemChange(GraphicsItemChange change, const QVariant &value
         if (cl_vAnimating)
             return value;
         const QPointF made = cl_fMakePosition(value.toPointF());
+        if (cl_vRecordingMove)
+            return made;
         const bool free = cl_fIsPlaceFree(made.x(), made.y());
         if (free != cl_vPlaceFree) {
             cl_vPlaceFree = free;
@@ -355,6 +344,14 @@ void _cl_object::cl_fRecordPosition()
     cl_fMirrorPositionIntoBag();
 }
 
+void _cl_object::cl_fSetRecordedPos(const QPointF &point)
+{
+    cl_vRecordingMove = true;
+    setPos(point);
+    cl_vRecordingMove = false;
+    cl_fRecordPosition();
+}
+
 void _cl_object::cl_fMoveTo(const QPointF &point)
 {
     if (cl_fIsScadaObject()) {
@@ -388,7 +385,9 @@ void _cl_object::cl_fAnimateTo(const QPointF &point, bool animate)
     if (cl_fIsFixedPageObject())
         return;
     if (!animate) {
+        cl_vRecordingMove = true;
         cl_fMoveTo(point);
+        cl_vRecordingMove = false;
         cl_fRecordPosition();
         return;
     }

@@ -9,7 +9,6 @@
 
 class QDataStream;
 class QPropertyAnimation;
-class QTimer;
 
 namespace lumera {
 
@@ -79,6 +78,8 @@ public:
 
     // Positions.
     void cl_fRecordPosition();
+    // Puts the object at point and records that as its place.
+    void cl_fSetRecordedPos(const QPointF &point);
     void cl_fMoveTo(const QPointF &point);
     void cl_fAnimateTo(const QPointF &point, bool animate);
     void cl_fStopAnimation();
@@ -197,7 +198,9 @@ public:
     QSizeF cl_vPressSize;   // bag width and height at the press
     QPointF cl_vPressPos;   // item position at the press
     bool cl_vWasSelected = false;
-    QTimer *cl_oClickTimer = nullptr;
+    // Where the object stands in the order its page made its objects (the
+    // order the page tells them of a refused move).
+    quint64 cl_vMadeOrder = 0;
 
 signals:
     void cl_fSignalMouseRelease();
@@ -228,6 +231,15 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    // What the object tells: each goes to its page by a direct call (a page
+    // of many thousand objects would otherwise carry a connection per object
+    // and signal), and is emitted for whoever else listens.
+    void cl_fTellMouseRelease();
+    void cl_fTellDblClick(int slot);
+    void cl_fTellOperandClicked(int slot);
+    void cl_fTellCompilerError();
+    void cl_fTellMousePointer(int handle);
+
     void cl_fCreateProperties();
     QPointF cl_fMakePosition(const QPointF &requested) const;
     void cl_fStartAnimation(const QPointF &from, const QPointF &to);
@@ -247,6 +259,10 @@ private:
 
     bool cl_vCursorOverridden = false;
     bool cl_vOwnBagChange = false;
+    // Set while the object is moved to a place that is recorded at once (a
+    // record read, a placing, a row shift): the recording makes the place
+    // count as free, so asking the neighbours on the way is skipped.
+    bool cl_vRecordingMove = false;
 };
 
 } // namespace lumera

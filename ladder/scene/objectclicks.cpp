@@ -13,7 +13,6 @@
 #include <QDebug>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
-#include <QTimer>
 
 #include <cmath>
 
@@ -117,11 +116,11 @@ void _cl_object::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
             const quint8 kind = slot >= 0 ? defs.at(slot).cl_vKind : 0;
             if (operand && !isConstant(operand) && kind != KindPowerOn && kind != KindCheckBox &&
                 kind != KindCall)
-                emit cl_fSignalOperandClicked(cl_vItemNo, slot);
+                cl_fTellOperandClicked(slot);
         }
     } else if (cl_vProperties && cl_vPressHandle == 0) {
         // The layer shows the resize cursor of the handle under the mouse.
-        emit cl_sMousePointer(cl_fHitResizeHandle(event->pos()));
+        cl_fTellMousePointer(cl_fHitResizeHandle(event->pos()));
         cl_vLastHoverHandle = cl_vHoverHandle;
     }
     QGraphicsObject::hoverMoveEvent(event);
@@ -135,7 +134,7 @@ void _cl_object::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
     if (cl_vProperties && cl_vPressHandle == 0 && cl_vLastHoverHandle != 0) {
         cl_vHoverHandle = 0;
         cl_vLastHoverHandle = 0;
-        emit cl_sMousePointer(0);
+        cl_fTellMousePointer(0);
     }
     QGraphicsObject::hoverLeaveEvent(event);
 }
@@ -171,7 +170,6 @@ void _cl_object::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 void _cl_object::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *)
 {
     qDebug().noquote() << QStringLiteral("ObjemouseDoubleClickEvent");
-    cl_oClickTimer->stop();
     cl_fSlotDblClick();
 }
 
@@ -184,7 +182,7 @@ void _cl_object::cl_fSlotDblClick()
         const _cl_operandDataDeger *operand = cl_vOperands.at(slot);
         if (defs.at(slot).cl_vVisible && cl_fLabelBox(slot).contains(cl_vReleasePoint) &&
             (!operand || !operand->cl_vDisabled)) {
-            emit cl_fSignalDblClick(cl_vItemNo, slot);
+            cl_fTellDblClick(slot);
             return;
         }
     }
@@ -193,7 +191,7 @@ void _cl_object::cl_fSlotDblClick()
 void _cl_object::cl_fSureDoldu()
 {
     cl_vPressHandle = 0;
-    emit cl_sMousePointer(0);
+    cl_fTellMousePointer(0);
     if (!cl_vLeftDown)
         return;
     const int linkModu = cl_fLinkModu();
@@ -229,9 +227,33 @@ void _cl_object::cl_fSureDoldu()
         const _cl_operandDataDeger *operand = slot >= 0 ? cl_vOperands.at(slot) : nullptr;
         const quint8 kind = slot >= 0 ? defs.at(slot).cl_vKind : 0;
         if (operand && kind != KindCheckBox && kind != KindPowerOn && !isConstant(operand))
-            emit cl_fSignalOperandClicked(cl_vItemNo, slot);
+            cl_fTellOperandClicked(slot);
     }
+    cl_fTellMouseRelease();
+}
+
+void _cl_object::cl_fTellMouseRelease()
+{
     emit cl_fSignalMouseRelease();
+    cl_vLayer->cl_fObjeMouseReleased();
+}
+
+void _cl_object::cl_fTellDblClick(int slot)
+{
+    emit cl_fSignalDblClick(cl_vItemNo, slot);
+    cl_vLayer->cl_fKomutDblClick(cl_vItemNo, slot);
+}
+
+void _cl_object::cl_fTellOperandClicked(int slot)
+{
+    emit cl_fSignalOperandClicked(cl_vItemNo, slot);
+    cl_vLayer->cl_fOperandDataClicked(cl_vItemNo, slot);
+}
+
+void _cl_object::cl_fTellMousePointer(int handle)
+{
+    emit cl_sMousePointer(handle);
+    cl_vLayer->cl_fMousePointer(handle);
 }
 
 void _cl_object::cl_fSetZ(double z)

@@ -88,7 +88,9 @@ void _cl_object::cl_fLoad(QDataStream &stream, bool byName)
     // Only -1 marks a free side; a connector number is never negative.
     cl_vInputConnector = in < 0 ? -1 : in;
     cl_vOutputConnector = out < 0 ? -1 : out;
+    cl_vRecordingMove = true;
     cl_fMoveTo(QPointF(px, py));
+    cl_vRecordingMove = false;
     cl_fRecordPosition();
     cl_fReadRecordSlots(stream, version == 2 && byName, version == 2);
     if (version != 2 || !cl_vProperties)
@@ -98,7 +100,9 @@ void _cl_object::cl_fLoad(QDataStream &stream, bool byName)
     if (stream.status() != QDataStream::Ok)
         return;
     const QPointF bagPos = cl_vProperties->cl_fPos();
+    cl_vRecordingMove = true;
     setPos(cl_fIsPanelObject() ? bagPos + QPointF(100, 50) : bagPos);
+    cl_vRecordingMove = false;
     setZValue(cl_vProperties->cl_vBagInt2);
     cl_fRecordPosition();
 }

@@ -108,7 +108,13 @@ void _cl_object::cl_fReportMissingOperand()
     cl_vHataVar = true;
     if (_cl_layerHost *host = cl_vLayer->cl_fHost())
         host->cl_fSetGenHata();
+    cl_fTellCompilerError();
+}
+
+void _cl_object::cl_fTellCompilerError()
+{
     emit cl_fSignalCompilerHataBuObjedevar(cl_vItemNo);
+    cl_vLayer->cl_fLadderHataListesiEkle(cl_vItemNo);
 }
 
 // The value of a Combo slot: the item value of the chosen item, or, for an
