@@ -78,8 +78,8 @@ void _cl_placementCheck::cl_fScan(bool clearHighlights)
         cl_vShapeFollowsBag.clear();
         if (clearHighlights)
             cl_vFindMarks = false;
-        cl_vConnectorsToRoute.clear();
-        cl_vCollided.clear();
+        cl_vConnectorsToRoute.cl_fClear();
+        cl_vCollided.cl_fClear();
         cl_vReach.cl_fClear();
         cl_vTakenObjects = 0;
         for (int i = 0; i < _cl_layer::cl_cTableSize; ++i) {
@@ -235,10 +235,10 @@ void _cl_placementCheck::cl_fTakeLabel(int number, const _cl_ladderetiket *label
 
 void _cl_placementCheck::cl_fTakeConnector(int number, const _cl_connector *connector)
 {
-    cl_vCollided.erase(number);
+    cl_vCollided.cl_fErase(number);
     if (!connector) {
         cl_vConnectors.cl_fRemove(number);
-        cl_vConnectorsToRoute.erase(number);
+        cl_vConnectorsToRoute.cl_fErase(number);
         cl_vReach.cl_fRemove(number);
         return;
     }
@@ -250,7 +250,7 @@ void _cl_placementCheck::cl_fTakeConnector(int number, const _cl_connector *conn
     seen.cl_vSegments = connector->cl_vSegments;
     seen.cl_vCollided = connector->cl_vLastCollided;
     if (seen.cl_vCollided)
-        cl_vCollided.insert(number);
+        cl_vCollided.cl_fInsert(number);
     // The heights its routing looks at: those of its ends and of its route.
     double top = 0, bottom = 0;
     bool any = cl_fSegmentSpan(connector->cl_vSegments, &top, &bottom);
@@ -297,7 +297,7 @@ void _cl_placementCheck::cl_fMarkConnector(int number)
     if (!cl_vConnectors.cl_fHas(number))
         return;
     cl_vConnectors.cl_fAt(number).cl_vDirty = true;
-    cl_vConnectorsToRoute.insert(number);
+    cl_vConnectorsToRoute.cl_fInsert(number);
 }
 
 void _cl_placementCheck::cl_fCheckObjects()
@@ -327,10 +327,10 @@ bool _cl_placementCheck::cl_fRouteMarked(bool check)
 {
     int next = 0;
     for (;;) {
-        const auto marked = cl_vConnectorsToRoute.lower_bound(next);
-        const auto collided = cl_vCollided.lower_bound(next);
-        const int routeNext = marked == cl_vConnectorsToRoute.end() ? INT_MAX : *marked;
-        const int collidedNext = collided == cl_vCollided.end() ? INT_MAX : *collided;
+        const int marked = cl_vConnectorsToRoute.cl_fNext(next);
+        const int collided = cl_vCollided.cl_fNext(next);
+        const int routeNext = marked < 0 ? INT_MAX : marked;
+        const int collidedNext = collided < 0 ? INT_MAX : collided;
         if (routeNext == INT_MAX && collidedNext == INT_MAX)
             return false;
         if (collidedNext < routeNext) {
@@ -345,20 +345,20 @@ bool _cl_placementCheck::cl_fRouteMarked(bool check)
         }
         const int number = routeNext;
         next = number + 1;
-        cl_vConnectorsToRoute.erase(marked);
+        cl_vConnectorsToRoute.cl_fErase(number);
         _cl_connector *connector = cl_vLayer->cl_fConnector(number);
         if (!connector || !cl_vConnectors.cl_fHas(number) ||
             connector != cl_vConnectors.cl_fAt(number).cl_vConnector) {
             cl_fTakeConnector(number, connector);
             if (!connector)
                 continue;
-            cl_vConnectorsToRoute.erase(number);
+            cl_vConnectorsToRoute.cl_fErase(number);
         }
         const QList<QLineF> before = connector->cl_vSegments;
         const bool hit = connector->cl_fCollides(check);
         cl_fTakeConnector(number, connector);
         cl_vConnectors.cl_fAt(number).cl_vDirty = false;
-        cl_vConnectorsToRoute.erase(number);
+        cl_vConnectorsToRoute.cl_fErase(number);
         if (connector->cl_vSegments != before) {
             double top = 0, bottom = 0;
             if (cl_fSegmentSpan(before, &top, &bottom))

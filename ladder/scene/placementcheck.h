@@ -1,13 +1,13 @@
 #pragma once
 
 #include "ladder/scene/bandindex.h"
+#include "ladder/scene/numberset.h"
 
 #include <QLineF>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
 
-#include <set>
 #include <vector>
 
 namespace lumera {
@@ -165,10 +165,10 @@ private:
     std::vector<int> cl_vObjectsChanged;  // reported by the page since the last pass
     std::vector<int> cl_vShapeFollowsBag; // objects whose shape can change in place
     bool cl_vFindMarks = true;
-    std::set<int> cl_vConnectorsToRoute;
-    std::set<int> cl_vCollided; // connectors whose last route collided
-    int cl_vTakenObjects = 0;   // objects whose answer is not free
-    _cl_bandIndex cl_vReach;    // connectors by the heights their routing looks at
+    _cl_numberSet cl_vConnectorsToRoute{_cl_layer_tableSize};
+    _cl_numberSet cl_vCollided{_cl_layer_tableSize}; // connectors whose last route collided
+    int cl_vTakenObjects = 0;                        // objects whose answer is not free
+    _cl_bandIndex cl_vReach;                         // connectors by the heights their routing looks at
 };
 
 } // namespace lumera

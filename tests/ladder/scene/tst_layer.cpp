@@ -6,15 +6,20 @@
 #include "ladder/scene/connector.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/ladderetiket.h"
+#include "ladder/scene/numberset.h"
 #include "ladder/scene/object.h"
 #include "tests/ladder/scene/scenefixture.h"
 #include "tests/support/testenvironment.h"
 
 #include <QGraphicsView>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 #include <QUndoStack>
+
+#include <cmath>
+#include <set>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -44,6 +49,8 @@ private slots:
     void scrollsOnlyToRowsOutOfView();
     void heightIndexFindsEachItemOnce_data();
     void heightIndexFindsEachItemOnce();
+    void heightIndexAgreesWithAPlainSearch();
+    void numberSetAgreesWithAnOrderedSet();
 
 private:
     std::unique_ptr<SceneProject> cl_vProject;
@@ -392,6 +399,102 @@ void TestLayer::heightIndexFindsEachItemOnce()
     QVector<int> numbers = index.cl_fCandidates(top, bottom);
     std::sort(numbers.begin(), numbers.end());
     QCOMPARE(QList<int>(numbers.begin(), numbers.end()), found);
+}
+
+// Items filed, moved and removed at random heights, above the page's top and
+// far below it, some reaching over many rows: every search answers exactly
+// the items whose rows meet the searched rows (every filed item for a search
+// over more rows than the index walks), each once.
+void TestLayer::heightIndexAgreesWithAPlainSearch()
+{
+    constexpr double kRow = 110;
+    constexpr int kNumbers = 300;
+    const auto row = [](double y) { return int(std::floor(y / kRow)); };
+    QRandomGenerator random(4711);
+    const auto height = [&random] { return random.bounded(65000.0) - 6000; };
+    _cl_bandIndex index;
+    QMap<int, QPair<double, double>> filed;
+    for (int step = 0; step < 3000; ++step) {
+        const int number = int(random.bounded(kNumbers));
+        const int what = int(random.bounded(10));
+        if (what < 6) {
+            const double top = height();
+            const double bottom = top + (what == 0 ? random.bounded(30000.0) : random.bounded(300.0));
+            // Either order: the index takes the lower as the top.
+            if (what == 1)
+                index.cl_fSet(number, bottom, top);
+            else
+                index.cl_fSet(number, top, bottom);
+            filed.insert(number, qMakePair(top, bottom));
+        } else if (what < 8) {
+            index.cl_fRemove(number);
+            filed.remove(number);
+        } else if (step % 500 == 499) {
+            index.cl_fClear();
+            filed.clear();
+        }
+
+        const double top = height();
+        const double bottom = top + (step % 97 == 0 ? 600000.0 : random.bounded(500.0));
+        QList<int> expected;
+        const bool everything = row(bottom) - row(top) > 4096;
+        for (auto it = filed.cbegin(); it != filed.cend(); ++it) {
+            if (everything || (row(it.value().first) <= row(bottom) && row(top) <= row(it.value().second)))
+                expected << it.key();
+        }
+        QVector<int> found = index.cl_fCandidates(top, bottom);
+        std::sort(found.begin(), found.end());
+        QCOMPARE(QList<int>(found.begin(), found.end()), expected);
+    }
+}
+
+// The set of numbers the placement check routes in order: after each of a
+// few thousand random insertions, removals and clearings it holds what an
+// ordered set holds, and the next number from any point is the same.
+void TestLayer::numberSetAgreesWithAnOrderedSet()
+{
+    constexpr int kSize = _cl_layer::cl_cTableSize;
+    QRandomGenerator random(815);
+    _cl_numberSet numbers(kSize);
+    std::set<int> reference;
+    // Crowded stretches and lone numbers far apart, the ends of the table included.
+    const auto pick = [&random] {
+        switch (random.bounded(4)) {
+        case 0:
+            return int(random.bounded(200));
+        case 1:
+            return kSize - 1 - int(random.bounded(70));
+        case 2:
+            return 4096 * int(random.bounded(9)) + int(random.bounded(3)) - 1;
+        default:
+            return int(random.bounded(kSize));
+        }
+    };
+    for (int step = 0; step < 5000; ++step) {
+        const int number = qBound(0, pick(), kSize - 1);
+        const int what = int(random.bounded(100));
+        if (what < 55) {
+            numbers.cl_fInsert(number);
+            reference.insert(number);
+        } else if (what < 99) {
+            numbers.cl_fErase(number);
+            reference.erase(number);
+        } else {
+            numbers.cl_fClear();
+            reference.clear();
+        }
+        QCOMPARE(numbers.cl_fContains(number), reference.count(number) == 1);
+        QCOMPARE(numbers.cl_fIsEmpty(), reference.empty());
+        for (int from : {0, number, number + 1, qBound(0, pick(), kSize), kSize}) {
+            const auto next = reference.lower_bound(from);
+            QCOMPARE(numbers.cl_fNext(from), next == reference.end() ? -1 : *next);
+        }
+    }
+    // Walking the set from its start meets every number once, in order.
+    QList<int> walked;
+    for (int n = numbers.cl_fNext(0); n >= 0; n = numbers.cl_fNext(n + 1))
+        walked << n;
+    QCOMPARE(walked, QList<int>(reference.begin(), reference.end()));
 }
 
 LUMERA_TEST_MAIN(TestLayer)
