@@ -146,6 +146,11 @@ int main(int argc, char *argv[])
     timer.restart();
     const bool opened = reader->cl_fProjeOku(path);
     const qint64 open = timer.elapsed();
+    // Pages opened but not shown yet are kept as their records until first
+    // needed; counting the objects below builds them.
+    int kept = 0;
+    for (const _cl_layer *page : qAsConst(reader->cl_oLayerList))
+        kept += page->cl_fIsPending();
     int readObjects = 0;
     for (const _cl_layer *page : qAsConst(reader->cl_oLayerList))
         readObjects += page->cl_fObjectCount();
@@ -203,7 +208,8 @@ int main(int argc, char *argv[])
     out << "operands " << kOperands << ", pages " << 2 + kSmallPages << ", objects " << objects
         << " (read back " << readObjects << ")\n";
     out << "save " << save << " ms\n";
-    out << "open " << open << " ms" << (opened ? "" : " (REFUSED)") << "\n";
+    out << "open " << open << " ms" << (opened ? "" : " (REFUSED)") << ", " << kept << " of "
+        << reader->cl_oLayerList.size() << " pages kept unbuilt until first needed\n";
     out << "file " << bytes.size() << " bytes\n";
     out << "save + open " << save + open << " ms\n";
     out << "bare QDataStream write " << QString::number(bareWrite, 'f', 2) << " ms"

@@ -489,6 +489,9 @@ public:
     bool cl_vAktifEditor = false;
     bool cl_vBulIsaretli = false;
     bool cl_vDegisiklikVar = false;
+    // Pages of an opened project make their items when first needed (shown,
+    // built, searched, saved by name...); off, every page is built at open.
+    bool cl_vPagesOnDemand = true;
     bool cl_vKayitMesgul = false;
     int cl_vFirmwareNo[7] = {513, 453, 415, 417, 416, 411, 403};
     int cl_vImageRevizyon[7] = {531, 516, 517, 524, 524, 530, 525};

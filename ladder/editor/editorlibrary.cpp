@@ -326,6 +326,9 @@ void _cl_editor::cl_fUpdateDisabledOperansd()
 {
     static const QString placeholder = QStringLiteral("nullandhidedvariable");
     for (_cl_layer *page : qAsConst(cl_oLayerList)) {
+        // Runs at every open: pages without the block stay unbuilt.
+        if (!page->cl_fHoldsCommand(kPidBlockCommand))
+            continue;
         for (int n = 0; n < _cl_layer::cl_cTableSize; ++n) {
             _cl_object *object = page->cl_fObject(n);
             if (!object || object->cl_vCommandIndex != kPidBlockCommand || object->cl_fSlotCount() < 8)

@@ -525,7 +525,8 @@ bool _cl_editor::cl_fLayerlariOku(QDataStream &in)
         cl_oAktifLayer = page;
         cl_oLayerList.append(page);
         setScene(page);
-        const double edge = page->cl_fLayerOku(in, false, false);
+        const double edge =
+            cl_vPagesOnDemand ? page->cl_fLayerOkuOnDemand(in) : page->cl_fLayerOku(in, false, false);
         if (in.status() != QDataStream::Ok)
             return cl_fHasarli(tr("sayfalar"));
         // Page names become file names and C names: they must be identifiers.
@@ -543,7 +544,9 @@ bool _cl_editor::cl_fLayerlariOku(QDataStream &in)
         if (cl_vProjeOgeleri.contains(page->cl_vPageNumber))
             return cl_fHasarli(tr("sayfa numarası %1").arg(page->cl_vPageNumber));
         cl_vProjeOgeleri.insert(page->cl_vPageNumber, item.release());
-        page->cl_fCheckPlacement();
+        // A page kept as its record is checked when it is built.
+        if (!page->cl_fIsPending())
+            page->cl_fCheckPlacement();
     }
     return true;
 }

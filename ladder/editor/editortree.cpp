@@ -15,6 +15,7 @@
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/layer.h"
+#include "ladder/scene/pendingpage.h"
 #include "ladder/scene/object.h"
 
 #include <QComboBox>
@@ -256,19 +257,17 @@ QStandardItem *_cl_editor::cl_fTreeRow(const QString &text, const QString &toolt
 
 void _cl_editor::cl_fAddLabelRows(QStandardItem *row, const _cl_layer *page) const
 {
-    QList<const _cl_ladderetiket *> labels;
-    for (int n = 0; n < _cl_layer::cl_cTableSize && labels.size() < page->cl_fLabelCount(); ++n) {
-        if (const _cl_ladderetiket *label = page->cl_fLabel(n))
-            labels.append(label);
-    }
+    // From the page's rows, which a page not built yet also knows: the tree
+    // is drawn at every open and must not build every page.
+    QVector<_cl_labelRow> labels = page->cl_fLabelRows();
     std::stable_sort(labels.begin(), labels.end(),
-                     [](const _cl_ladderetiket *a, const _cl_ladderetiket *b) { return a->y() < b->y(); });
-    for (const _cl_ladderetiket *label : qAsConst(labels)) {
-        QString text = label->cl_vText.trimmed().left(50);
+                     [](const _cl_labelRow &a, const _cl_labelRow &b) { return a.cl_vY < b.cl_vY; });
+    for (const _cl_labelRow &label : qAsConst(labels)) {
+        QString text = label.cl_vText.trimmed().left(50);
         if (text.isEmpty())
             text = QStringLiteral("Etiket");
         QStandardItem *child =
-            cl_fTreeRow(text, tr("Etiket"), QStringLiteral("etiket.png"), label->cl_vNumber, 9);
+            cl_fTreeRow(text, tr("Etiket"), QStringLiteral("etiket.png"), label.cl_vNumber, 9);
         child->setEditable(false); // labels are not renamed from the tree
         row->appendRow(child);
     }
@@ -541,6 +540,8 @@ void _cl_editor::cl_fSetScene(_cl_layer *page)
     if (panel)
         scale(cl_vEkranOlcegi, cl_vEkranOlcegi);
 
+    // A page opened from a file makes its items when it is first shown.
+    page->cl_fEnsureBuilt();
     setScene(page);
     cl_oAktifLayer = page;
     // The property grid shows the page's own settings, or nothing on a

@@ -12,6 +12,7 @@
 #include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/layerhost.h"
 #include "ladder/scene/object.h"
+#include "ladder/scene/pendingpage.h"
 #include "ladder/scene/onlineforcemenu.h"
 #include "ladder/scene/placementcheck.h"
 #include "ladder/scene/undocommands.h"
@@ -159,16 +160,19 @@ bool _cl_layer::cl_fRefusedInLinkMode()
 
 _cl_object *_cl_layer::cl_fObject(int itemNo) const
 {
+    cl_fNeedItems();
     return cl_fIsValidNumber(itemNo) ? cl_vObjects.at(itemNo) : nullptr;
 }
 
 _cl_connector *_cl_layer::cl_fConnector(int number) const
 {
+    cl_fNeedItems();
     return cl_fIsValidNumber(number) ? cl_vConnectors.at(number) : nullptr;
 }
 
 _cl_ladderetiket *_cl_layer::cl_fLabel(int number) const
 {
+    cl_fNeedItems();
     return cl_fIsValidNumber(number) ? cl_vLabels.at(number) : nullptr;
 }
 
@@ -184,21 +188,25 @@ template <typename T> int occupied(const QVector<T *> &table)
 
 int _cl_layer::cl_fObjectCount() const
 {
+    cl_fNeedItems();
     return occupied(cl_vObjects);
 }
 
 int _cl_layer::cl_fConnectorCount() const
 {
+    cl_fNeedItems();
     return occupied(cl_vConnectors);
 }
 
 int _cl_layer::cl_fLabelCount() const
 {
+    cl_fNeedItems();
     return occupied(cl_vLabels);
 }
 
 bool _cl_layer::cl_fHasItemNumbersFor(int count)
 {
+    cl_fNeedItems();
     const int counter = cl_vHost ? cl_vHost->cl_fItemCounter() : 0;
     if (counter >= 0 && count >= 0 && counter + count <= cl_cTableSize)
         return true;
@@ -273,6 +281,7 @@ void _cl_layer::cl_fEditorOperandTipDegisti()
 
 _cl_object *_cl_layer::cl_fCreateObject(int commandIndex, const QPointF &pos, int itemNo)
 {
+    cl_fNeedItems();
     if (itemNo == -1) {
         if (!cl_fHasItemNumbersFor(1))
             return nullptr;
@@ -308,6 +317,7 @@ void _cl_layer::cl_fRemoveObject(int itemNo)
 
 _cl_ladderetiket *_cl_layer::cl_fCreateLabel(const QPointF &pos, int labelNo)
 {
+    cl_fNeedItems();
     if (labelNo == -1)
         labelNo = cl_vLabelCounter++;
     if (!cl_fIsValidNumber(labelNo) || cl_vLabels.at(labelNo)) {
@@ -339,6 +349,7 @@ void _cl_layer::cl_fRemoveLabel(int labelNo)
 
 _cl_connector *_cl_layer::cl_fCreateConnector(int number)
 {
+    cl_fNeedItems();
     if (!cl_fIsValidNumber(number) || cl_vConnectors.at(number)) {
         qDebug().noquote() << QStringLiteral("!İç Hata") << number;
         return nullptr;
@@ -383,11 +394,13 @@ void _cl_layer::cl_fConnectorGone(_cl_connector *connector)
 
 QVector<int> _cl_layer::cl_fObjectsNear(double top, double bottom) const
 {
+    cl_fNeedItems();
     return cl_vObjectBands.cl_fCandidates(top, bottom);
 }
 
 QVector<int> _cl_layer::cl_fLabelsNear(double top, double bottom) const
 {
+    cl_fNeedItems();
     return cl_vLabelBands.cl_fCandidates(top, bottom);
 }
 
@@ -415,6 +428,7 @@ void _cl_layer::cl_fLabelMoved(const _cl_ladderetiket *label)
 
 int _cl_layer::cl_fFreeConnectorNumber()
 {
+    cl_fNeedItems();
     const int free = cl_vConnectors.indexOf(nullptr);
     if (free >= 0)
         return free;
@@ -425,6 +439,7 @@ int _cl_layer::cl_fFreeConnectorNumber()
 
 bool _cl_layer::cl_fJoinAllowed(int number, int moreTargets, int moreSources)
 {
+    cl_fNeedItems();
     const _cl_connector *connector = cl_fConnector(number);
     const int targets = (connector ? connector->cl_vTargets.size() : 0) + moreTargets;
     const int sources = (connector ? connector->cl_vSources.size() : 0) + moreSources;
@@ -440,6 +455,7 @@ bool _cl_layer::cl_fJoinAllowed(int number, int moreTargets, int moreSources)
 // proportional to its wires, not to the size of the tables.
 int _cl_layer::cl_fObjectOnSegment(double x1, double y1, double x2, double y2) const
 {
+    cl_fNeedItems();
     Q_UNUSED(y2)
     const double low = qMin(x1, x2) - 4;
     const double high = qMax(x1, x2) + 4;
@@ -457,6 +473,7 @@ int _cl_layer::cl_fObjectOnSegment(double x1, double y1, double x2, double y2) c
 
 int _cl_layer::cl_fConnectorOnSegment(int ownNumber, double x1, double y1, double x2, double y2) const
 {
+    cl_fNeedItems();
     int found = -1;
     for (int number : cl_vConnectorBands.cl_fCandidates(y1, y2)) {
         const _cl_connector *connector = cl_fConnector(number);
@@ -500,6 +517,8 @@ int _cl_layer::cl_fScrollValue() const
 
 int _cl_layer::cl_fFirstViewWidth() const
 {
+    if (cl_vBuildViewWidth >= 0)
+        return cl_vBuildViewWidth;
     const QGraphicsView *view = views().value(0, nullptr);
     return view ? view->width() : int(sceneRect().width());
 }
@@ -528,6 +547,7 @@ void _cl_layer::cl_fRestoreBindings(int itemNo, const std::optional<_cl_bindingG
 
 int _cl_layer::cl_fMaxZ() const
 {
+    cl_fNeedItems();
     bool any = false;
     double highest = 0;
     for (const _cl_object *object : cl_vObjects) {
@@ -541,6 +561,7 @@ int _cl_layer::cl_fMaxZ() const
 
 bool _cl_layer::cl_fRouteConnectors(bool check)
 {
+    cl_fNeedItems();
     if (!cl_vWholePageChecks)
         return cl_vPlacement->cl_fRoute(check);
     for (int i = 0; i < cl_cTableSize; ++i) {
@@ -553,6 +574,7 @@ bool _cl_layer::cl_fRouteConnectors(bool check)
 
 bool _cl_layer::cl_fCheckPlacement()
 {
+    cl_fNeedItems();
     if (cl_vWholePageChecks)
         return cl_fCheckPlacementWhole();
     return cl_vPlacement->cl_fCheck();
@@ -560,6 +582,7 @@ bool _cl_layer::cl_fCheckPlacement()
 
 bool _cl_layer::cl_fCheckPlacementWhole()
 {
+    cl_fNeedItems();
     cl_vPlacementOk = true;
     cl_fAskObjectsTheirPlaces();
     for (int i = 0; i < cl_cTableSize; ++i) {
@@ -577,6 +600,7 @@ void _cl_layer::cl_fFindMarksSet()
 
 void _cl_layer::cl_fCheckObjectPlaces()
 {
+    cl_fNeedItems();
     if (cl_vWholePageChecks)
         cl_fAskObjectsTheirPlaces();
     else
@@ -640,6 +664,7 @@ _cl_object *_cl_layer::cl_fObjectAt(const QPointF &scenePos) const
 
 QList<_cl_object *> _cl_layer::cl_fSelectedObjects() const
 {
+    cl_fNeedItems();
     // The scene keeps no selection order; item numbers give a stable one.
     QList<_cl_object *> objects;
     for (QGraphicsItem *item : selectedItems()) {
@@ -653,6 +678,7 @@ QList<_cl_object *> _cl_layer::cl_fSelectedObjects() const
 
 void _cl_layer::cl_fShiftRows(double y, double dy)
 {
+    cl_fNeedItems();
     for (_cl_object *object : qAsConst(cl_vObjects)) {
         if (object && object->y() >= y)
             object->cl_fAnimateTo(QPointF(object->x(), object->y() + dy), false);
@@ -666,6 +692,10 @@ void _cl_layer::cl_fShiftRows(double y, double dy)
 
 void _cl_layer::cl_fOperandSilinecek(_cl_operandDataDeger *operand)
 {
+    // A kept page names its operands by slot: once the slot is free or
+    // taken by another operand, the record no longer says what it said.
+    if (cl_vPending && operand && cl_vPending->cl_fUsesSlot(operand->cl_vSlot))
+        cl_fEnsureBuilt();
     for (_cl_object *object : qAsConst(cl_vObjects)) {
         if (object)
             object->cl_sDataPointerSilindi(operand);

@@ -40,7 +40,9 @@ class _cl_layerHost;
 class _cl_object;
 class _cl_operandDataDeger;
 class _cl_operandManager;
+class _cl_pendingPage;
 class _cl_placementCheck;
+struct _cl_labelRow;
 
 // Items the keyboard and mouse handling keep between events (the selection
 // taken for Ctrl steps, a drag, a row removal). Guarded, so an item deleted in
@@ -75,6 +77,9 @@ public:
     static constexpr int cl_cKeyboardEntryMs = 5000;
     // Commands that show a panel-screen variable; a page holds at most ten.
     static constexpr int cl_cScreenVariableLimit = 10;
+    // Projects of an older format than this write their pages in the old
+    // record layout.
+    static constexpr int cl_cCurrentLayoutFormat = 10;
 
     // Page types.
     enum PageType {
@@ -253,6 +258,21 @@ public:
     // damaged (ReadCorruptData, unless it already ran out).
     void cl_fLayerYaz(QDataStream &stream, bool byName);
     double cl_fLayerOku(QDataStream &stream, bool importing, bool byName);
+    // The read of a project's page at open: a ladder record of the current
+    // layout is only skimmed and kept (_cl_pendingPage), anything else is
+    // read in full. Refuses and reports what cl_fLayerOku refuses.
+    double cl_fLayerOkuOnDemand(QDataStream &stream);
+    // Makes the items of a page kept as its record. Every way to the page's
+    // items (the tables' accessors, the checks, the writers by name, showing
+    // the page) passes here first, so callers never see a page without them.
+    void cl_fEnsureBuilt();
+    bool cl_fIsPending() const { return cl_vPending != nullptr; }
+    // Whether an object of the page is of that command, asked without
+    // building a page kept as its record (walks after an open that look for
+    // a few commands build only the pages that hold them).
+    bool cl_fHoldsCommand(int commandIndex) const;
+    // The rung labels, also of a page not built yet (the project tree).
+    QVector<_cl_labelRow> cl_fLabelRows() const;
     void cl_fCreatePageProperties(int version);
 
     // Drops the sub-program call bindings kept for a deleted object.
@@ -412,6 +432,14 @@ private slots:
 private:
     friend class _cl_layerRecordReader;
 
+    // The gate of the accessors, which are const: a kept page is built on
+    // its first use.
+    void cl_fNeedItems() const
+    {
+        if (Q_UNLIKELY(cl_vPending != nullptr))
+            const_cast<_cl_layer *>(this)->cl_fEnsureBuilt();
+    }
+
     _cl_object *cl_fMakeObject(int commandIndex, int itemNo);
     // The page tells its objects what it and the editor announce by calling
     // them, one connection per page instead of several per object; the
@@ -449,6 +477,10 @@ private:
     _cl_bandIndex cl_vConnectorBands;
     _cl_bandIndex cl_vLabelBands;
     std::unique_ptr<_cl_placementCheck> cl_vPlacement;
+    std::unique_ptr<_cl_pendingPage> cl_vPending;
+    // While a kept page is built: the width of the view it was read under,
+    // which the rung labels take as the read at open gave it them.
+    int cl_vBuildViewWidth = -1;
     bool cl_vWholePageChecks = false;
     int cl_vMacroDepth = 0;
     quint64 cl_vObjectsMade = 0;

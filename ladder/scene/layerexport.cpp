@@ -19,6 +19,7 @@ constexpr qint32 kExchangeVersion = 1;
 
 void _cl_layer::cl_fWriteExchangeRecord(QDataStream &stream)
 {
+    cl_fNeedItems();
     QSet<const _cl_operandDataDeger *> used;
     for (const _cl_object *object : qAsConst(cl_vObjects)) {
         if (!object)

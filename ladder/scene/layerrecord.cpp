@@ -10,12 +10,12 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/layerhost.h"
 #include "ladder/scene/object.h"
+#include "ladder/scene/pendingpage.h"
 
 #include <QDataStream>
 #include <QDebug>
 #include <QHash>
 #include <QIODevice>
-#include <QTime>
 #include <QtEndian>
 
 namespace lumera {
@@ -24,7 +24,7 @@ namespace {
 
 constexpr qint32 kCurrentVersion = 7;
 constexpr qint32 kOldLayoutVersion = 5;
-constexpr int kOldFormatBelow = 10;
+constexpr int kOldFormatBelow = _cl_layer::cl_cCurrentLayoutFormat;
 
 int pageTypeOfKind(const _cl_commandLibrary *library, const QString &groupName, const QString &kindName)
 {
@@ -75,8 +75,14 @@ bool nextRecordAligned(QDataStream &stream)
 
 void _cl_layer::cl_fLayerYaz(QDataStream &stream, bool byName)
 {
-    qDebug() << QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")) << "cl_fLayerYaz";
     const bool oldLayout = cl_vHost && cl_vHost->cl_fLoadedFormatVersion() < kOldFormatBelow;
+    // A page kept as its record writes it back as it was read; by name or
+    // in the old layout it needs its items.
+    if (cl_vPending && !byName && !oldLayout) {
+        cl_vPending->cl_fWrite(*this, stream);
+        return;
+    }
+    cl_fEnsureBuilt();
     const qint32 version = oldLayout ? kOldLayoutVersion : kCurrentVersion;
     stream << version << cl_vName << qint32(cl_vPageType) << cl_vKindName
            << qint16(cl_vHost ? cl_vHost->cl_fItemCounter() : 0) << qint16(cl_vLabelCounter)

@@ -1,0 +1,343 @@
+// The skim of a ladder page record at open, and the page's first build from
+// the bytes the skim kept.
+#include "ladder/scene/pendingpage.h"
+
+#include "core/commanddef.h"
+#include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
+#include "core/sceneposition.h"
+#include "ladder/scene/ladderetiket.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/layerhost.h"
+#include "ladder/scene/object.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QIODevice>
+
+#include <algorithm>
+
+namespace lumera {
+
+namespace {
+
+// The record versions the skim knows: what this program writes today.
+constexpr qint32 kPageVersion = 7;
+constexpr qint32 kObjectVersion = 2;
+constexpr qint32 kConnectorVersion = 1;
+constexpr qint32 kLabelVersion = 1;
+
+struct Header
+{
+    qint32 version = 0;
+    QString name;
+    qint32 type = 0;
+    QString kindName;
+    quint16 itemCounter = 0;
+    quint16 labelCounter = 0;
+    quint16 connectorCounter = 0;
+    quint16 pageNumber = 0;
+    QString hash;
+    QString identifier;
+    int itemsBelow = 0; // one past the highest item number
+};
+
+// Reads a boolean as the byte it is, so that only 0 and 1 pass: any other
+// byte would be written back as 1.
+bool readBool(QDataStream &stream, bool *value)
+{
+    quint8 byte = 0;
+    stream >> byte;
+    *value = byte != 0;
+    return byte <= 1;
+}
+
+bool readEnds(QDataStream &stream)
+{
+    quint8 count = 0;
+    stream >> count;
+    for (int i = 0; i < count; ++i) {
+        quint16 number = 0;
+        stream >> number;
+        // The full read drops a number outside the tables, so the record
+        // would not be written back as it is.
+        if (!_cl_layer::cl_fIsValidNumber(number))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Reads the record, checking what the full read checks and that writing the
+// built page would give back the same bytes: numbers inside the tables and
+// rising (the writer walks its tables in order), places on the page, slots
+// of the command each holding an operand that exists, no property bags.
+class _cl_pendingSkim
+{
+public:
+    _cl_pendingSkim(_cl_layer &layer, QDataStream &stream) : cl_vLayer(layer), cl_vStream(stream) {}
+
+    bool cl_fRead(_cl_pendingPage &page, Header &header);
+
+private:
+    bool cl_fOk() const { return cl_vStream.status() == QDataStream::Ok; }
+    bool cl_fReadObjects(_cl_pendingPage &page, QVector<quint16> &held, Header &header);
+    bool cl_fReadConnectors();
+    bool cl_fReadLabels(_cl_pendingPage &page);
+
+    _cl_layer &cl_vLayer;
+    QDataStream &cl_vStream;
+};
+
+bool _cl_pendingSkim::cl_fReadObjects(_cl_pendingPage &page, QVector<quint16> &held, Header &header)
+{
+    const _cl_operandManager *operands = cl_vLayer.cl_vOperandManager;
+    quint16 count = 0;
+    cl_vStream >> count;
+    int previous = -1;
+    for (int i = 0; i < count; ++i) {
+        quint16 number = 0, command = 0;
+        qint32 version = 0;
+        cl_vStream >> number >> command >> version;
+        if (!cl_fOk() || !_cl_layer::cl_fIsValidNumber(number) || number <= previous ||
+            version != kObjectVersion)
+            return false;
+        const _cl_commandDef *def = cl_vLayer.cl_fCommandDef(qint16(command));
+        if (!def || def->cl_vKomutTipi.contains(QLatin1String("SCADA")) ||
+            def->cl_vKomutTipi.contains(QLatin1String("RLQ")))
+            return false;
+        double x = 0, y = 0;
+        qint16 in = 0, out = 0, filled = 0;
+        cl_vStream >> x >> y >> in >> out >> filled;
+        if (!cl_fOk() || !cl_fIsScenePoint(QPointF(x, y)) || in < -1 || out < -1 || filled < 0)
+            return false;
+        int lastSlot = -1;
+        for (int j = 0; j < filled; ++j) {
+            qint16 slot = 0, operand = 0;
+            cl_vStream >> slot >> operand;
+            if (!cl_fOk() || slot <= lastSlot || slot >= def->cl_vOperandDefs.size() || operand < 0 ||
+                operand >= cl_vOperandSlotCount || !operands->cl_vSlots[operand])
+                return false;
+            held.append(quint16(operand));
+            lastSlot = slot;
+        }
+        page.cl_vRightEdge = qMax(page.cl_vRightEdge, x + def->cl_vPictureWidth);
+        page.cl_vCommands.append(qint16(command));
+        header.itemsBelow = number + 1;
+        previous = number;
+    }
+    return true;
+}
+
+bool _cl_pendingSkim::cl_fReadConnectors()
+{
+    quint16 count = 0;
+    cl_vStream >> count;
+    int previous = -1;
+    for (int i = 0; i < count; ++i) {
+        quint16 number = 0;
+        qint32 version = 0;
+        bool rail = false;
+        cl_vStream >> number >> version;
+        if (!cl_fOk() || !_cl_layer::cl_fIsValidNumber(number) || number <= previous ||
+            version != kConnectorVersion || !readBool(cl_vStream, &rail) || !readEnds(cl_vStream) ||
+            !readEnds(cl_vStream) || !cl_fOk())
+            return false;
+        previous = number;
+    }
+    return true;
+}
+
+bool _cl_pendingSkim::cl_fReadLabels(_cl_pendingPage &page)
+{
+    quint16 count = 0;
+    cl_vStream >> count;
+    int previous = -1;
+    for (int i = 0; i < count; ++i) {
+        quint16 number = 0;
+        qint32 version = 0;
+        cl_vStream >> number >> version;
+        if (!cl_fOk() || !_cl_layer::cl_fIsValidNumber(number) || number <= previous ||
+            version != kLabelVersion)
+            return false;
+        _cl_labelRow row;
+        double x = 0;
+        cl_vStream >> row.cl_vText >> x >> row.cl_vY;
+        // The writer turns an empty text into a blank.
+        if (!cl_fOk() || !cl_fIsScenePoint(QPointF(x, row.cl_vY)) || row.cl_vText.isEmpty())
+            return false;
+        row.cl_vNumber = number;
+        page.cl_vLabels.append(row);
+        previous = number;
+    }
+    return true;
+}
+
+bool _cl_pendingSkim::cl_fRead(_cl_pendingPage &page, Header &header)
+{
+    QIODevice *device = cl_vStream.device();
+    cl_vStream >> header.version;
+    if (!cl_fOk() || header.version != kPageVersion)
+        return false;
+    cl_vStream >> header.name >> header.type >> header.kindName >> header.itemCounter >>
+        header.labelCounter >> header.connectorCounter >> header.pageNumber;
+    // Web and panel pages carry bags; they are read in full.
+    if (!cl_fOk() || _cl_layer::cl_fIsPageLayerType(header.type))
+        return false;
+    const qint64 bodyStart = device->pos();
+    QVector<quint16> held;
+    if (!cl_fReadObjects(page, held, header) || !cl_fReadConnectors() || !cl_fReadLabels(page))
+        return false;
+    const qint64 bodyEnd = device->pos();
+    cl_vStream >> header.hash >> header.identifier;
+    if (!cl_fOk())
+        return false;
+    const qint64 end = device->pos();
+    if (!device->seek(bodyStart))
+        return false;
+    page.cl_vBody = device->read(bodyEnd - bodyStart);
+    if (page.cl_vBody.size() != bodyEnd - bodyStart || !device->seek(end))
+        return false;
+    page.cl_vHeldSlots = held;
+    std::sort(held.begin(), held.end());
+    held.erase(std::unique(held.begin(), held.end()), held.end());
+    page.cl_vSortedSlots = held;
+    std::sort(page.cl_vCommands.begin(), page.cl_vCommands.end());
+    page.cl_vCommands.erase(std::unique(page.cl_vCommands.begin(), page.cl_vCommands.end()),
+                            page.cl_vCommands.end());
+    return true;
+}
+
+std::unique_ptr<_cl_pendingPage> _cl_pendingPage::cl_fSkim(_cl_layer &layer, QDataStream &stream)
+{
+    QIODevice *device = stream.device();
+    _cl_layerHost *host = layer.cl_fHost();
+    if (!device || device->isSequential() || !host || !layer.cl_vOperandManager ||
+        stream.status() != QDataStream::Ok)
+        return nullptr;
+    const qint64 start = device->pos();
+    std::unique_ptr<_cl_pendingPage> page(new _cl_pendingPage);
+    Header header;
+    if (!_cl_pendingSkim(layer, stream).cl_fRead(*page, header)) {
+        stream.resetStatus();
+        device->seek(start);
+        return nullptr;
+    }
+
+    // What the full read gives the page and the project.
+    layer.cl_vLayerVersion = header.version;
+    host->cl_fSetLastLayerVersion(header.version);
+    layer.cl_vName = header.name;
+    layer.cl_vKindName = header.kindName;
+    layer.cl_vPageType = header.type;
+    const int counter = qMax<int>(header.itemCounter, header.itemsBelow);
+    if (counter > host->cl_fItemCounter())
+        host->cl_fSetItemCounter(counter);
+    layer.cl_vLabelCounter = header.labelCounter;
+    layer.cl_vConnectorCounter = header.connectorCounter;
+    layer.cl_vPageNumber = header.pageNumber;
+    for (quint16 slot : qAsConst(page->cl_vHeldSlots))
+        ++layer.cl_vOperandManager->cl_vSlots[slot]->cl_vUseCount;
+    layer.cl_vSifreHash = header.hash;
+    layer.cl_vCIdentifier = header.identifier;
+    return page;
+}
+
+void _cl_pendingPage::cl_fWrite(const _cl_layer &layer, QDataStream &stream) const
+{
+    const _cl_layerHost *host = layer.cl_fHost();
+    stream << kPageVersion << layer.cl_vName << qint32(layer.cl_vPageType) << layer.cl_vKindName
+           << qint16(host ? host->cl_fItemCounter() : 0) << qint16(layer.cl_vLabelCounter)
+           << qint16(layer.cl_vConnectorCounter) << qint16(layer.cl_vPageNumber);
+    stream.writeRawData(cl_vBody.constData(), cl_vBody.size());
+    stream << layer.cl_vSifreHash << layer.cl_vCIdentifier;
+}
+
+QByteArray _cl_pendingPage::cl_fRecord(const _cl_layer &layer) const
+{
+    QByteArray record;
+    QDataStream stream(&record, QIODevice::WriteOnly);
+    cl_fWrite(layer, stream);
+    return record;
+}
+
+bool _cl_pendingPage::cl_fUsesSlot(int slot) const
+{
+    return std::binary_search(cl_vSortedSlots.cbegin(), cl_vSortedSlots.cend(), slot);
+}
+
+bool _cl_pendingPage::cl_fHoldsCommand(int commandIndex) const
+{
+    return std::binary_search(cl_vCommands.cbegin(), cl_vCommands.cend(), qint16(commandIndex));
+}
+
+void _cl_pendingPage::cl_fReleaseUses(const _cl_layer &layer) const
+{
+    for (quint16 slot : cl_vHeldSlots) {
+        if (_cl_operandDataDeger *operand = layer.cl_vOperandManager->cl_vSlots[slot])
+            operand->cl_vUseCount = qMax(0, operand->cl_vUseCount - 1);
+    }
+}
+
+// ---- The page's side ----------------------------------------------------------
+
+double _cl_layer::cl_fLayerOkuOnDemand(QDataStream &stream)
+{
+    // Only a project of the current format keeps its records as they were
+    // written; an older one is written back in another layout.
+    if (cl_vHost && cl_vHost->cl_fLoadedFormatVersion() >= cl_cCurrentLayoutFormat && !cl_vPending) {
+        if (std::unique_ptr<_cl_pendingPage> pending = _cl_pendingPage::cl_fSkim(*this, stream)) {
+            pending->cl_vViewWidth = cl_fFirstViewWidth();
+            const double edge = pending->cl_vRightEdge;
+            cl_vPending = std::move(pending);
+            return edge;
+        }
+    }
+    return cl_fLayerOku(stream, false, false);
+}
+
+void _cl_layer::cl_fEnsureBuilt()
+{
+    if (!cl_vPending)
+        return;
+    // Taken first: everything the read calls finds the page as an ordinary
+    // one being read.
+    const std::unique_ptr<_cl_pendingPage> pending = std::move(cl_vPending);
+    const QByteArray record = pending->cl_fRecord(*this);
+    pending->cl_fReleaseUses(*this);
+    QDataStream stream(record);
+    cl_vBuildViewWidth = pending->cl_vViewWidth;
+    cl_fLayerOku(stream, false, false);
+    // The open checks every page it reads once more (the read itself ends
+    // with a check): the page is left as the open would have left it.
+    cl_fCheckPlacement();
+    cl_vBuildViewWidth = -1;
+    if (stream.status() != QDataStream::Ok || !stream.atEnd())
+        qDebug().noquote() << QStringLiteral("HATA: Sayfa kaydi yeniden okunamadi:") << cl_vName;
+}
+
+bool _cl_layer::cl_fHoldsCommand(int commandIndex) const
+{
+    if (cl_vPending)
+        return cl_vPending->cl_fHoldsCommand(commandIndex);
+    for (const _cl_object *object : cl_vObjects) {
+        if (object && object->cl_vCommandIndex == commandIndex)
+            return true;
+    }
+    return false;
+}
+
+QVector<_cl_labelRow> _cl_layer::cl_fLabelRows() const
+{
+    if (cl_vPending)
+        return cl_vPending->cl_vLabels;
+    QVector<_cl_labelRow> rows;
+    for (const _cl_ladderetiket *label : cl_vLabels) {
+        if (label)
+            rows.append({label->cl_vNumber, label->cl_vText, label->y()});
+    }
+    return rows;
+}
+
+} // namespace lumera

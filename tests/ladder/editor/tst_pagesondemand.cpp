@@ -1,0 +1,541 @@
+// Pages of an opened project make their items when first needed. Every kind
+// of walk over a page's items, run on a project whose pages are still kept as
+// their records, must give what it gives on the same project read with every
+// page built at once; damaged records are refused at open as before.
+#include "build/codegenerator.h"
+#include "core/checkeddatafile.h"
+#include "core/globalenv.h"
+#include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
+#include "ladder/editor/editor.h"
+#include "ladder/editor/findlist.h"
+#include "ladder/editor/lmdmodel.h"
+#include "ladder/editor/projeogesi.h"
+#include "ladder/scene/connector.h"
+#include "ladder/scene/cursor.h"
+#include "ladder/scene/ladderetiket.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "tests/ladder/editor/editorfixture.h"
+#include "tests/ladder/editor/projectstream.h"
+#include "tests/support/testenvironment.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QTreeView>
+#include <QtTest>
+
+#include <limits>
+#include <memory>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+// Everything a page holds that a walk or a save can see.
+QStringList describe(const _cl_layer *page)
+{
+    QStringList lines;
+    page->cl_fObjectCount(); // a page kept as its record is built by its first use
+    lines << QStringLiteral("page %1 type %2 number %3 labels %4 wires %5 hash %6 id %7 ok %8")
+                 .arg(page->cl_vName)
+                 .arg(page->cl_vPageType)
+                 .arg(page->cl_vPageNumber)
+                 .arg(page->cl_vLabelCounter)
+                 .arg(page->cl_vConnectorCounter)
+                 .arg(page->cl_vSifreHash, page->cl_vCIdentifier)
+                 .arg(int(page->cl_vPlacementOk));
+    for (int n = 0; n < _cl_layer::cl_cTableSize; ++n) {
+        if (const _cl_object *object = page->cl_fObject(n)) {
+            QStringList operands;
+            for (int slot = 0; slot < object->cl_fSlotCount(); ++slot)
+                operands << (object->cl_fOperand(slot) ? object->cl_fOperand(slot)->cl_vName
+                                                       : QStringLiteral("-"));
+            lines << QStringLiteral("object %1 command %2 at %3,%4 in %5 out %6 [%7]")
+                         .arg(n)
+                         .arg(object->cl_vCommandIndex)
+                         .arg(number(object->x()), number(object->y()))
+                         .arg(object->cl_vInputConnector)
+                         .arg(object->cl_vOutputConnector)
+                         .arg(operands.join(QLatin1Char(',')));
+        }
+        if (const _cl_connector *wire = page->cl_fConnector(n)) {
+            QStringList targets, sources;
+            for (int target : wire->cl_vTargets)
+                targets << QString::number(target);
+            for (int source : wire->cl_vSources)
+                sources << QString::number(source);
+            lines << QStringLiteral("wire %1 rail %2 to %3 from %4")
+                         .arg(n)
+                         .arg(wire->cl_vRail)
+                         .arg(targets.join(QLatin1Char(',')), sources.join(QLatin1Char(',')));
+        }
+        if (const _cl_ladderetiket *label = page->cl_fLabel(n))
+            lines << QStringLiteral("label %1 '%2' at %3,%4 w %5")
+                         .arg(n)
+                         .arg(label->cl_vText, number(label->x()), number(label->y()))
+                         .arg(label->boundingRect().width());
+    }
+    return lines;
+}
+
+QStringList describeAll(const _cl_editor *editor)
+{
+    QStringList lines;
+    for (const _cl_layer *page : editor->cl_oLayerList)
+        lines << describe(page);
+    return lines;
+}
+
+QStringList useCounts(const _cl_operandManager *operands)
+{
+    QStringList counts;
+    for (int slot = 0; slot < cl_vOperandSlotCount; ++slot) {
+        if (const _cl_operandDataDeger *operand = operands->cl_vSlots[slot])
+            counts << QStringLiteral("%1@%2:%3").arg(operand->cl_vName).arg(slot).arg(operand->cl_vUseCount);
+    }
+    return counts;
+}
+
+int pendingPages(const _cl_editor *editor)
+{
+    int count = 0;
+    for (const _cl_layer *page : editor->cl_oLayerList)
+        count += page->cl_fIsPending();
+    return count;
+}
+
+// A saved project of three ladder pages: the main program and two
+// sub-programs, each with rungs of a contact and a coil wired from the rail,
+// and a rung label. "Dolum" uses X1 and X2, "Bosalt" X1 and X3 (X3 nowhere
+// else).
+struct SavedProject
+{
+    SavedProject()
+    {
+        _cl_editor *editor = source.cl_vEditor;
+        path = source.path(QStringLiteral("Hat.zpr"));
+        if (!editor->cl_fYeniProje(path))
+            return;
+        _cl_layer *main = editor->cl_oLayerList.first();
+        _cl_projeOgesi *dolum = source.add(1, 0, QStringLiteral("Dolum"));
+        _cl_projeOgesi *bosalt = source.add(1, 0, QStringLiteral("Bosalt"));
+        if (!dolum || !bosalt)
+            return;
+        rungs(main, {"X1", "Y0"}, 2, QStringLiteral("Ana basi"));
+        rungs(dolum->cl_oLayer, {"X1", "X2"}, 3, QStringLiteral("Dolum basi"));
+        rungs(bosalt->cl_oLayer, {"X3", "X1"}, 4, QStringLiteral("Bosalt basi"));
+        saved = editor->cl_fProjeKaydetDosya(path);
+    }
+
+    void rungs(_cl_layer *page, const QStringList &operands, int count, const QString &labelText)
+    {
+        for (int row = 0; row < count; ++row) {
+            const double y = 160 + 110 * row;
+            _cl_object *contact = page->cl_fCreateObject(0, QPointF(31.2, y));
+            _cl_object *coil = page->cl_fCreateObject(1, QPointF(121.2, y));
+            contact->cl_fSetOperand(0, operand(operands.at(0)));
+            ++contact->cl_fOperand(0)->cl_vUseCount;
+            coil->cl_fSetOperand(0, operand(operands.at(1)));
+            ++coil->cl_fOperand(0)->cl_vUseCount;
+            page->cl_fConnectToRail(contact->cl_vItemNo, true);
+            page->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
+        }
+        _cl_ladderetiket *label = page->cl_fCreateLabel(QPointF(30, 130));
+        label->cl_fSetText(labelText);
+        page->cl_fCheckPlacement();
+    }
+
+    _cl_operandDataDeger *operand(const QString &name)
+    {
+        return source.cl_vOperands->cl_fGetOrCreateOperand(name);
+    }
+
+    EditorProject source;
+    QString path;
+    bool saved = false;
+};
+
+// The same file opened twice: once as the editor opens projects, once with
+// every page built at open.
+struct TwoOpenings
+{
+    explicit TwoOpenings(const QString &path)
+    {
+        eager.cl_vEditor->cl_vPagesOnDemand = false;
+        lazyOpened = lazy.cl_vEditor->cl_fProjeOku(path);
+        eagerOpened = eager.cl_vEditor->cl_fProjeOku(path);
+    }
+
+    EditorProject lazy;
+    EditorProject eager;
+    bool lazyOpened = false;
+    bool eagerOpened = false;
+};
+
+QStringList findRows(const _cl_editor *editor)
+{
+    QStringList rows;
+    for (int i = 0; i < editor->cl_oFindList->listWidget->count(); ++i)
+        rows << editor->cl_oFindList->listWidget->item(i)->text();
+    return rows;
+}
+
+_cl_layer *pageNamed(const _cl_editor *editor, const QString &name)
+{
+    for (_cl_layer *page : editor->cl_oLayerList) {
+        if (page->cl_vName == name)
+            return page;
+    }
+    return nullptr;
+}
+
+// Runs one kind of walk over the pages and says what it gave.
+QStringList walk(const QString &kind, EditorProject &project, const QString &folder)
+{
+    _cl_editor *editor = project.cl_vEditor;
+    QStringList result;
+    if (kind == QLatin1String("show")) {
+        // What the view draws: the scene's own items, not the tables.
+        _cl_layer *page = pageNamed(editor, QStringLiteral("Bosalt"));
+        editor->cl_fSetScene(page);
+        for (const QGraphicsItem *item : editor->scene()->items(Qt::AscendingOrder)) {
+            if (item->type() == _cl_object::Type || item->type() == _cl_ladderetiket::Type)
+                result << QStringLiteral("%1 at %2,%3").arg(item->type()).arg(item->x()).arg(item->y());
+        }
+        result.sort();
+    } else if (kind == QLatin1String("build")) {
+        editor->cl_fCodeGenerator()->cl_fPreBuildPass(2);
+        for (const _cl_layer *page : editor->cl_oLayerList)
+            result << page->cl_vName << page->cl_vFunctionLines << page->cl_vProgramLines
+                   << page->cl_vResetLines;
+    } else if (kind == QLatin1String("find")) {
+        editor->cl_fKomutListesiYap(QStringLiteral("X1"), true, true);
+        result = findRows(editor);
+    } else if (kind == QLatin1String("replace")) {
+        project.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("Y9"));
+        editor->cl_fKomutDegistir(QStringLiteral("X1"), QStringLiteral("Y9"));
+        for (const auto &warning : qAsConst(project.cl_vWarnings))
+            result << warning.first;
+        result << findRows(editor);
+    } else if (kind == QLatin1String("operand removal")) {
+        project.cl_vOperands->cl_fDeleteOperand(QStringLiteral("X3"));
+        result << QString::number(project.cl_vOperands->cl_fFindOperand(QStringLiteral("X3")) != nullptr);
+        // A new operand may take the freed slot: the page must not take it
+        // for the one it held.
+        project.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("Yeni"));
+    } else if (kind == QLatin1String("export")) {
+        const QString file = folder + QStringLiteral("/Bosalt.lad");
+        result << QString::number(pageNamed(editor, QStringLiteral("Bosalt"))->cl_fExportToFile(file));
+        result << QString::fromLatin1(fileBytes(file).toHex());
+    } else if (kind == QLatin1String("save")) {
+        const QString file = folder + QStringLiteral("/Kopya.zpr");
+        result << QString::number(editor->cl_fProjeKaydetDosya(file));
+        result << QString::fromLatin1(fileBytes(file).toHex());
+    }
+    return result;
+}
+
+// The command objects the page's scene holds (what the view draws), by place.
+QList<QPointF> objectPlaces(const QGraphicsScene *scene)
+{
+    QList<QPointF> places;
+    for (const QGraphicsItem *item : scene->items()) {
+        if (item->type() == _cl_object::Type)
+            places << item->pos();
+    }
+    std::sort(places.begin(), places.end(), [](const QPointF &a, const QPointF &b) {
+        return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x());
+    });
+    return places;
+}
+
+void clickTreeRow(_cl_editor *editor, const QString &text)
+{
+    QTreeView *tree = editor->cl_oProjeAgaci;
+    const QList<QStandardItem *> found = editor->cl_oAgacModeli->findItems(text);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    tree->scrollTo(found.first()->index());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree->visualRect(found.first()->index()).center());
+}
+
+// Shows a page as a click in the tree does, in an editor without a window.
+void showPage(_cl_editor *editor, _cl_layer *page)
+{
+    editor->cl_fSetScene(page);
+}
+
+// The file's bytes before its trailer, changed, with a new matching trailer.
+QByteArray withTrailer(const QByteArray &data)
+{
+    ProjectStream stream;
+    stream.bytes = data;
+    return stream.trailer().bytes;
+}
+
+QByteArray encoded(const std::function<void(QDataStream &)> &write)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    write(stream);
+    return bytes;
+}
+
+} // namespace
+
+class TestPagesOnDemand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { cl_oGlobalEnv->cl_vIdCounter = 100; }
+
+    void walksSeeThePagesAsTheyWereRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("showing a page") << "show";
+        QTest::newRow("the build's program text") << "build";
+        QTest::newRow("find") << "find";
+        QTest::newRow("replace") << "replace";
+        QTest::newRow("operand removal") << "operand removal";
+        QTest::newRow("export to a sub-program file") << "export";
+        QTest::newRow("save") << "save";
+    }
+
+    void walksSeeThePagesAsTheyWereRead()
+    {
+        QFETCH(QString, kind);
+        SavedProject project;
+        QVERIFY(project.saved);
+        TwoOpenings opened(project.path);
+        QVERIFY(opened.lazyOpened);
+        QVERIFY(opened.eagerOpened);
+        // The main program is shown at open; the two sub-programs wait.
+        QCOMPARE(pendingPages(opened.lazy.cl_vEditor), 2);
+        QCOMPARE(pendingPages(opened.eager.cl_vEditor), 0);
+        QCOMPARE(useCounts(opened.lazy.cl_vOperands), useCounts(opened.eager.cl_vOperands));
+        QCOMPARE(opened.lazy.cl_vEditor->cl_fItemCounter(), opened.eager.cl_vEditor->cl_fItemCounter());
+
+        QTemporaryDir lazyFolder, eagerFolder;
+        const QStringList lazyResult = walk(kind, opened.lazy, lazyFolder.path());
+        const QStringList eagerResult = walk(kind, opened.eager, eagerFolder.path());
+        QVERIFY(!eagerResult.isEmpty());
+        QCOMPARE(lazyResult, eagerResult);
+        if (kind == QLatin1String("save")) // a save writes kept pages as they are
+            QCOMPARE(pendingPages(opened.lazy.cl_vEditor), 2);
+        QCOMPARE(useCounts(opened.lazy.cl_vOperands), useCounts(opened.eager.cl_vOperands));
+        QCOMPARE(describeAll(opened.lazy.cl_vEditor), describeAll(opened.eager.cl_vEditor));
+        QCOMPARE(pendingPages(opened.lazy.cl_vEditor), 0);
+    }
+
+    void aPageClickedInTheTreeShowsItsRungsAndKeepsItsEdits()
+    {
+        SavedProject project;
+        QVERIFY(project.saved);
+        const QList<QPointF> made =
+            objectPlaces(pageNamed(project.source.cl_vEditor, QStringLiteral("Dolum")));
+        QCOMPARE(made.size(), 6);
+
+        // The project tab: the sub-program window with the tree beside the
+        // page view.
+        EditorProject opened;
+        _cl_editor *editor = opened.cl_vEditor;
+        QWidget tab;
+        auto *layout = new QHBoxLayout(&tab);
+        layout->addWidget(editor->cl_oAltProgramPenceresi);
+        layout->addWidget(editor->cl_fContentArea());
+        editor->cl_oAltProgramPenceresi->show();
+        tab.resize(1100, 700);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QVERIFY(editor->cl_fProjeOku(project.path));
+        _cl_layer *dolum = pageNamed(editor, QStringLiteral("Dolum"));
+        QVERIFY(dolum->cl_fIsPending());
+        QVERIFY(dolum->items().isEmpty() || objectPlaces(dolum).isEmpty());
+
+        clickTreeRow(editor, QStringLiteral("Dolum"));
+        QCOMPARE(editor->scene(), dolum);
+        QCOMPARE(objectPlaces(dolum), made);
+
+        // An edit on the page shown (a row inserted at the top rung), saved
+        // with Ctrl+S, is there when the project is opened again.
+        dolum->cl_vCursor->setPos(31.2, 160);
+        editor->setFocus();
+        QTest::keyClick(editor->viewport(), Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(editor->cl_vDegisiklikVar);
+        const QList<QPointF> edited = objectPlaces(dolum);
+        QCOMPARE(edited.size(), 6);
+        QVERIFY(edited != made);
+        QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(opened.warned(QStringLiteral("Kaydedildi"), 0));
+
+        EditorProject again;
+        QVERIFY(again.cl_vEditor->cl_fProjeOku(project.path));
+        _cl_layer *reread = pageNamed(again.cl_vEditor, QStringLiteral("Dolum"));
+        QVERIFY(reread->cl_fIsPending());
+        showPage(again.cl_vEditor, reread);
+        QCOMPARE(objectPlaces(reread), edited);
+    }
+
+    void pagesNeverShownAreSavedAsTheyWereRead()
+    {
+        SavedProject project;
+        QVERIFY(project.saved);
+        const QByteArray original = fileBytes(project.path);
+        EditorProject reopened;
+        reopened.cl_vClock.cl_vStart = project.source.cl_vClock.cl_vStart;
+        _cl_editor *editor = reopened.cl_vEditor;
+        QVERIFY(editor->cl_fProjeOku(project.path));
+        _cl_layer *dolum = pageNamed(editor, QStringLiteral("Dolum"));
+        QVERIFY(dolum->cl_fIsPending());
+        // The tree lists a kept page's labels.
+        QVERIFY(
+            !editor->cl_oAgacModeli->findItems(QStringLiteral("Dolum basi"), Qt::MatchRecursive).isEmpty());
+
+        // Renamed before it was ever built: the record carries the new name.
+        dolum->cl_vName = QStringLiteral("Doldur");
+        const QString copy = reopened.path(QStringLiteral("Kopya.zpr"));
+        QVERIFY(editor->cl_fProjeKaydetDosya(copy));
+        QCOMPARE(pendingPages(editor), 2);
+        dolum->cl_fEnsureBuilt();
+        dolum->cl_fCheckPlacement();
+        QCOMPARE(dolum->cl_vName, QStringLiteral("Doldur"));
+        QCOMPARE(dolum->cl_fObjectCount(), 6);
+        const QString built = reopened.path(QStringLiteral("Kurulu.zpr"));
+        QVERIFY(editor->cl_fProjeKaydetDosya(built));
+        // Built or not, the page writes the same record; only the save count
+        // in the header differs between the two saves.
+        const QByteArray keptBytes = fileBytes(copy);
+        const QByteArray builtBytes = fileBytes(built);
+        QCOMPARE(keptBytes.size(), builtBytes.size());
+        const QByteArray renamed = encoded([](QDataStream &s) { s << QStringLiteral("Doldur"); });
+        QVERIFY(keptBytes.contains(renamed));
+        int differing = 0;
+        for (int i = 0; i < keptBytes.size() - 20; ++i)
+            differing += keptBytes.at(i) != builtBytes.at(i);
+        QCOMPARE(differing, 1);
+        QCOMPARE(keptBytes.size(), original.size() + 2); // one letter more in UTF-16
+    }
+
+    void damagedPageRecordsAreTreatedAsBefore_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("object number outside the tables") << "number" << false;
+        QTest::newRow("two objects of one number") << "duplicate" << false;
+        QTest::newRow("object placed off the page") << "place" << false;
+        QTest::newRow("object record of an unknown version") << "object version" << false;
+        QTest::newRow("label placed off the page") << "label" << false;
+        QTest::newRow("page cut inside its objects") << "cut" << false;
+        // Not refused: read in full, as always.
+        QTest::newRow("operand slot outside the operands") << "operand" << true;
+        QTest::newRow("object of a command the library lacks") << "command" << true;
+        QTest::newRow("objects stored out of order") << "order" << true;
+    }
+
+    void damagedPageRecordsAreTreatedAsBefore()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, opens);
+        SavedProject project;
+        QVERIFY(project.saved);
+        const QByteArray file = fileBytes(project.path);
+        QByteArray data = file.left(file.size() - _cl_checkedDataFile::cl_cTrailerSize);
+
+        // The objects of "Bosalt": contact, coil, contact, coil... from the
+        // first item number of that page on.
+        const _cl_layer *bosalt = pageNamed(project.source.cl_vEditor, QStringLiteral("Bosalt"));
+        int first = -1, second = -1;
+        for (int n = 0; n < _cl_layer::cl_cTableSize && second < 0; ++n) {
+            if (bosalt->cl_fObject(n))
+                (first < 0 ? first : second) = n;
+        }
+        const auto objectAt = [&](int item) {
+            const _cl_object *object = bosalt->cl_fObject(item);
+            return data.indexOf(encoded([&](QDataStream &s) {
+                s << qint16(item) << qint16(object->cl_vCommandIndex) << qint32(2) << object->x()
+                  << object->y();
+            }));
+        };
+        const int at = objectAt(first);
+        const int next = objectAt(second);
+        QVERIFY(at > 0 && next > at);
+        const auto put = [&](int offset, const QByteArray &bytes) {
+            data.replace(offset, bytes.size(), bytes);
+        };
+        const double inf = std::numeric_limits<double>::infinity();
+        if (damage == QLatin1String("number")) {
+            put(at, encoded([](QDataStream &s) { s << quint16(40001); }));
+        } else if (damage == QLatin1String("duplicate")) {
+            put(next, encoded([&](QDataStream &s) { s << qint16(first); }));
+        } else if (damage == QLatin1String("place")) {
+            put(at + 8, encoded([&](QDataStream &s) { s << inf; }));
+        } else if (damage == QLatin1String("object version")) {
+            put(at + 4, encoded([](QDataStream &s) { s << qint32(9); }));
+        } else if (damage == QLatin1String("label")) {
+            const int text =
+                data.indexOf(encoded([](QDataStream &s) { s << QStringLiteral("Bosalt basi"); }));
+            QVERIFY(text > 0);
+            put(text + 4 + 2 * QStringLiteral("Bosalt basi").size(),
+                encoded([&](QDataStream &s) { s << inf; }));
+        } else if (damage == QLatin1String("cut")) {
+            data.truncate(next + 10);
+        } else if (damage == QLatin1String("operand")) {
+            // The record's first (slot, operand) pair follows its fixed 30 bytes.
+            put(at + 32, encoded([](QDataStream &s) { s << qint16(20000); }));
+        } else if (damage == QLatin1String("command")) {
+            put(at + 2, encoded([](QDataStream &s) { s << qint16(999); }));
+        } else if (damage == QLatin1String("order")) {
+            // The first two records swapped: the writer never stores them so.
+            const QByteArray one = data.mid(at, next - at);
+            const QByteArray two = data.mid(next, next - at); // contact and coil records have one length
+            put(at, two + one);
+        }
+        const QByteArray bytes = withTrailer(data);
+        QTemporaryDir folder;
+        const QString path = folder.path() + QStringLiteral("/Hat.zpr");
+        QVERIFY(writeFile(path, bytes));
+
+        TwoOpenings opened(path);
+        QCOMPARE(opened.eagerOpened, opens);
+        QCOMPARE(opened.lazyOpened, opens);
+        QCOMPARE(fileBytes(path), bytes); // never touched
+        QVERIFY(!opened.lazy.cl_vWarnings.isEmpty() || opens);
+        if (!opens) {
+            QCOMPARE(opened.lazy.cl_vWarnings.last(), opened.eager.cl_vWarnings.last());
+            QCOMPARE(opened.lazy.cl_vWarnings.last().second, 1);
+            QVERIFY(opened.lazy.cl_vEditor->cl_oLayerList.isEmpty());
+            QVERIFY(opened.lazy.cl_vEditor->cl_vProjeOgeleri.isEmpty());
+            QVERIFY(!opened.lazy.cl_vOperands->cl_fFindOperand(QStringLiteral("X1")));
+            return;
+        }
+        // Read in full at open, so nothing waits.
+        QCOMPARE(pageNamed(opened.lazy.cl_vEditor, QStringLiteral("Bosalt"))->cl_fIsPending(), false);
+        QCOMPARE(useCounts(opened.lazy.cl_vOperands), useCounts(opened.eager.cl_vOperands));
+        QCOMPARE(describeAll(opened.lazy.cl_vEditor), describeAll(opened.eager.cl_vEditor));
+    }
+};
+
+LUMERA_TEST_MAIN(TestPagesOnDemand)
+#include "tst_pagesondemand.moc"
