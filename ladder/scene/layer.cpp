@@ -2,6 +2,7 @@
 // the routing queries, the placement check and the row shift.
 #include "ladder/scene/layer.h"
 
+#include "core/commandindex.h"
 #include "core/commandlibrary.h"
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
@@ -257,6 +258,11 @@ void _cl_layer::cl_fSendObjectsBack()
 
 void _cl_layer::cl_fEditorLayerSilinecek(QString layerad)
 {
+    // Calls of the deleted page renumber their choice: a kept page that has
+    // calls is built to take part.
+    if (cl_vPending && (cl_fHoldsCommand(cl_cCallCommand) || cl_fHoldsCommand(cl_cScreenCommand) ||
+                        cl_fHoldsCommand(cl_cCallWithParametersCommand)))
+        cl_fEnsureBuilt();
     for (_cl_object *object : qAsConst(cl_vObjects)) {
         if (object)
             object->cl_fEditorLayerSilinecek(layerad);
@@ -265,6 +271,8 @@ void _cl_layer::cl_fEditorLayerSilinecek(QString layerad)
 
 void _cl_layer::cl_fEditorPIDUpdated()
 {
+    if (cl_vPending && cl_fHoldsCommand(cl_cPidCommand))
+        cl_fEnsureBuilt();
     for (_cl_object *object : qAsConst(cl_vObjects)) {
         if (object)
             object->cl_fPIDadlarGuncelle();
@@ -273,6 +281,8 @@ void _cl_layer::cl_fEditorPIDUpdated()
 
 void _cl_layer::cl_fEditorOperandTipDegisti()
 {
+    // Any operand of a kept page may no longer fit its slot.
+    cl_fNeedItems();
     for (_cl_object *object : qAsConst(cl_vObjects)) {
         if (object)
             object->cl_fDatapointertipdegistiCheckEt();
