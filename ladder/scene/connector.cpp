@@ -128,18 +128,21 @@ bool _cl_connector::cl_fCrosses(double x1, double y1, double x2, double y2) cons
     return false;
 }
 
-void _cl_connector::cl_fAddSegmentRect(const QLineF &segment)
+QPainterPath _cl_connector::shape() const
 {
-    const QRectF r(QPointF(qMin(segment.x1(), segment.x2()) - 5, qMin(segment.y1(), segment.y2()) - 5),
-                   QPointF(qMax(segment.x1(), segment.x2()) + 5, qMax(segment.y1(), segment.y2()) + 5));
-    cl_vPath.addRect(r);
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const QLineF &segment : cl_vSegments) {
+        path.addRect(
+            QRectF(QPointF(qMin(segment.x1(), segment.x2()) - 5, qMin(segment.y1(), segment.y2()) - 5),
+                   QPointF(qMax(segment.x1(), segment.x2()) + 5, qMax(segment.y1(), segment.y2()) + 5)));
+    }
+    return path;
 }
 
 bool _cl_connector::cl_fCollides(bool check)
 {
     prepareGeometryChange();
-    cl_vPath = QPainterPath();
-    cl_vPath.setFillRule(Qt::WindingFill);
     cl_vSegments.clear();
     Extent extent;
     bool collided = false;
@@ -157,7 +160,6 @@ bool _cl_connector::cl_fCollides(bool check)
             if (cl_vLayer->cl_fObjectOnSegment(segment.x1(), t.y(), t.x(), t.y()) != -1)
                 collided = true;
             cl_vSegments.append(segment);
-            cl_fAddSegmentRect(segment);
             extent.take(segment.p1());
             extent.take(t);
         }
@@ -186,8 +188,6 @@ bool _cl_connector::cl_fCollides(bool check)
                     collided = true;
                     continue;
                 }
-                cl_fAddSegmentRect(a);
-                cl_fAddSegmentRect(b);
                 cl_vSegments.append(a);
                 cl_vSegments.append(b);
                 extent.take(s);

@@ -4,6 +4,7 @@
 #include <QLineF>
 #include <QList>
 #include <QPainterPath>
+#include <QVector>
 
 class QDataStream;
 
@@ -30,7 +31,9 @@ public:
 
     int type() const override { return Type; }
     QRectF boundingRect() const override;
-    QPainterPath shape() const override { return cl_vPath; }
+    // Each segment widened by 5 on every side; made when asked (hover and hit
+    // tests), not at each routing, as most wires of a large page are never asked.
+    QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     void cl_fAddTarget(int itemNo);
@@ -58,9 +61,8 @@ public:
     _cl_layer *cl_vLayer;
     bool cl_vRail = false;
     bool cl_vHovered = false;
-    QPainterPath cl_vPath;
     bool cl_vFresh = true;
-    QList<QLineF> cl_vSegments;
+    QVector<QLineF> cl_vSegments;
     double cl_vWidth = 0;
     double cl_vHeight = 0;
     int cl_vTop = 0;
@@ -71,9 +73,6 @@ public:
 protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
-
-private:
-    void cl_fAddSegmentRect(const QLineF &segment);
 };
 
 } // namespace lumera

@@ -354,7 +354,7 @@ bool _cl_placementCheck::cl_fRouteMarked(bool check)
                 continue;
             cl_vConnectorsToRoute.cl_fErase(number);
         }
-        const QList<QLineF> before = connector->cl_vSegments;
+        const QVector<QLineF> before = connector->cl_vSegments;
         const bool hit = connector->cl_fCollides(check);
         cl_fTakeConnector(number, connector);
         cl_vConnectors.cl_fAt(number).cl_vDirty = false;
@@ -371,7 +371,7 @@ bool _cl_placementCheck::cl_fRouteMarked(bool check)
     }
 }
 
-bool _cl_placementCheck::cl_fSegmentSpan(const QList<QLineF> &segments, double *top, double *bottom)
+bool _cl_placementCheck::cl_fSegmentSpan(const QVector<QLineF> &segments, double *top, double *bottom)
 {
     if (segments.isEmpty())
         return false;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QVector>
 
 #include <vector>
 
@@ -75,7 +76,7 @@ private:
         QList<int> cl_vSources;
         QList<int> cl_vTargets;
         bool cl_vRail = false;
-        QList<QLineF> cl_vSegments;
+        QVector<QLineF> cl_vSegments;
         bool cl_vCollided = false;
         bool cl_vDirty = true;
     };
@@ -101,7 +102,7 @@ private:
     void cl_fMarkConnector(int number);
     void cl_fCheckObjects();
     bool cl_fRouteMarked(bool check);
-    static bool cl_fSegmentSpan(const QList<QLineF> &segments, double *top, double *bottom);
+    static bool cl_fSegmentSpan(const QVector<QLineF> &segments, double *top, double *bottom);
 
     _cl_layer *cl_vLayer;
     bool cl_vKnown = false;

@@ -13,7 +13,7 @@ using namespace lumera::test;
 
 namespace {
 
-using Segments = QList<QLineF>;
+using Segments = QVector<QLineF>;
 
 _cl_connector *join(_cl_layer &layer, int number, const QList<int> &sources, const QList<int> &targets)
 {
@@ -123,6 +123,13 @@ void TestConnector::routeTwoWhenAnObjectBlocks()
     QVERIFY(!wire->cl_fCollides(true));
     // Down first at the source's output x, then along the target's input height.
     QCOMPARE(wire->cl_vSegments, Segments({QLineF(101.2, 300, 301.2, 300), QLineF(101.2, 190, 101.2, 300)}));
+    // Hit along both runs, up to 5 beside them, and nowhere in the corner between.
+    const QPainterPath shape = wire->shape();
+    QVERIFY(shape.contains(QPointF(105, 250)));
+    QVERIFY(!shape.contains(QPointF(108, 250)));
+    QVERIFY(shape.contains(QPointF(200, 304)));
+    QVERIFY(!shape.contains(QPointF(200, 290)));
+    QVERIFY(!shape.contains(QPointF(306.5, 300)));
 }
 
 void TestConnector::collisionWhenBothRoutesAreBlocked()
