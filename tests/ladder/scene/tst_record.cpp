@@ -129,6 +129,7 @@ private slots:
     void placesOffThePageRefuseTheRecord();
     void cutRecordsKeepCheckedPlaces_data();
     void cutRecordsKeepCheckedPlaces();
+    void aReadPageAnswersTheUser();
 
 private:
     std::unique_ptr<SceneProject> cl_vProject;
@@ -653,6 +654,38 @@ void TestRecord::cutRecordsKeepCheckedPlaces()
     });
     QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
     QCOMPARE(QString::fromUtf8(result.cl_vOutput), expected);
+}
+
+// A page read from its record answers the user as a page built by hand: its
+// objects, made by the reader, hand a double click on an operand to the
+// editor's entry, go back when dropped on a taken place, and follow the
+// editor's announcement of an operand's new type.
+void TestRecord::aReadPageAnswersTheUser()
+{
+    auto page = cl_vProject->newLayer();
+    buildLadderPage(*page, *cl_vProject);
+    const int settingNo = page->cl_fCreateObject(30, QPointF(301.2, 380))->cl_vItemNo;
+    auto copy = cl_vProject->newLayer(-1);
+    readRecord(*copy, recordOf(*page));
+    _cl_object *a = copy->cl_fObject(0);
+    _cl_object *b = copy->cl_fObject(1);
+    _cl_object *setting = copy->cl_fObject(settingNo);
+    QVERIFY(a && b && setting);
+    PageView view(*copy);
+
+    view.doubleClick(setting->pos() + setting->cl_fLabelBox(3).center());
+    QCOMPARE(cl_vProject->cl_vHost->cl_vOperandEntries, (QList<QPair<int, int>>{{settingNo, 3}}));
+
+    view.drag(a->pos() + QPointF(35, 30), b->pos() + QPointF(35, 30));
+    QVERIFY(copy->cl_vAnimationCount > 0); // on its way back
+    finishAnimations(*copy);
+    QCOMPARE(a->pos(), QPointF(31.2, 160));
+    QCOMPARE(b->pos(), QPointF(121.2, 160));
+
+    cl_vProject->operand("Start")->cl_vDataType = QStringLiteral("Word");
+    emit cl_vProject->cl_vHost->cl_fEditorSignals()->cl_fOperandTipDegisti();
+    QCOMPARE(a->cl_fOperand(0), nullptr);
+    QCOMPARE(b->cl_fOperand(0), cl_vProject->operand("Stop"));
 }
 
 LUMERA_TEST_MAIN(TestRecord)
