@@ -71,6 +71,17 @@ bool nextRecordAligned(QDataStream &stream)
     return number < _cl_layer::cl_cTableSize && version >= 1 && version <= 3;
 }
 
+// The items of a table, in number order.
+template <typename T> QVector<T *> presentIn(const QVector<T *> &table)
+{
+    QVector<T *> items;
+    for (T *item : table) {
+        if (item)
+            items.append(item);
+    }
+    return items;
+}
+
 } // namespace
 
 void _cl_layer::cl_fLayerYaz(QDataStream &stream, bool byName)
@@ -88,21 +99,20 @@ void _cl_layer::cl_fLayerYaz(QDataStream &stream, bool byName)
            << qint16(cl_vHost ? cl_vHost->cl_fItemCounter() : 0) << qint16(cl_vLabelCounter)
            << qint16(cl_vConnectorCounter) << qint16(cl_vPageNumber);
 
-    stream << qint16(cl_fObjectCount());
-    for (const _cl_object *object : qAsConst(cl_vObjects)) {
-        if (object)
-            object->cl_fSave(stream, byName);
-    }
-    stream << qint16(cl_fConnectorCount());
-    for (const _cl_connector *connector : qAsConst(cl_vConnectors)) {
-        if (connector)
-            connector->cl_fSave(stream);
-    }
-    stream << qint16(cl_fLabelCount());
-    for (_cl_ladderetiket *label : qAsConst(cl_vLabels)) {
-        if (label)
-            label->cl_fSave(stream);
-    }
+    // One pass over each table of 40000 entries, rather than one to count
+    // and one to write.
+    const QVector<_cl_object *> objects = presentIn(cl_vObjects);
+    stream << qint16(objects.size());
+    for (const _cl_object *object : objects)
+        object->cl_fSave(stream, byName);
+    const QVector<_cl_connector *> connectors = presentIn(cl_vConnectors);
+    stream << qint16(connectors.size());
+    for (const _cl_connector *connector : connectors)
+        connector->cl_fSave(stream);
+    const QVector<_cl_ladderetiket *> labels = presentIn(cl_vLabels);
+    stream << qint16(labels.size());
+    for (_cl_ladderetiket *label : labels)
+        label->cl_fSave(stream);
     if (cl_fIsPageLayer() && cl_vPageProperties)
         cl_vPageProperties->cl_fSave(stream);
     if (version == kCurrentVersion)

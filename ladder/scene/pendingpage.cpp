@@ -11,11 +11,15 @@
 #include "ladder/scene/layerhost.h"
 #include "ladder/scene/object.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
 #include <QIODevice>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace lumera {
 
@@ -42,23 +46,92 @@ struct Header
     int itemsBelow = 0; // one past the highest item number
 };
 
+// The record's bytes read in place, value by value as a data stream of the
+// project's settings reads them (big-endian, doubles of eight bytes, texts as
+// UTF-16 with their byte length), without a device call per value. A value
+// past the end or a text of an odd length stops it, as it stops the stream.
+class RecordCursor
+{
+public:
+    RecordCursor(const QByteArray &bytes, qint64 position)
+        : cl_vData(reinterpret_cast<const uchar *>(bytes.constData())), cl_vSize(bytes.size()),
+          cl_vPosition(position)
+    {}
+
+    bool cl_fOk() const { return cl_vOk; }
+    qint64 cl_fPosition() const { return cl_vPosition; }
+
+    template <typename T> RecordCursor &operator>>(T &value)
+    {
+        static_assert(std::is_integral<T>::value, "whole numbers only");
+        const uchar *at = cl_fTake(sizeof(T));
+        value = at ? qFromBigEndian<T>(at) : T(0);
+        return *this;
+    }
+    RecordCursor &operator>>(double &value)
+    {
+        quint64 bits = 0;
+        *this >> bits;
+        std::memcpy(&value, &bits, sizeof value);
+        return *this;
+    }
+    RecordCursor &operator>>(QString &text)
+    {
+        quint32 length = 0;
+        *this >> length;
+        text = QString();
+        if (!cl_vOk || length == 0xFFFFFFFFu)
+            return *this;
+        if (length == 0) {
+            text = QString(QLatin1String(""));
+            return *this;
+        }
+        const uchar *at = (length & 1) ? nullptr : cl_fTake(length);
+        if (!at) {
+            cl_vOk = false;
+            return *this;
+        }
+        text.resize(int(length / 2));
+        for (int i = 0; i < text.size(); ++i)
+            text[i] = QChar(qFromBigEndian<quint16>(at + 2 * i));
+        return *this;
+    }
+
+private:
+    const uchar *cl_fTake(qint64 count)
+    {
+        if (!cl_vOk || cl_vSize - cl_vPosition < count) {
+            cl_vOk = false;
+            return nullptr;
+        }
+        const uchar *at = cl_vData + cl_vPosition;
+        cl_vPosition += count;
+        return at;
+    }
+
+    const uchar *cl_vData;
+    qint64 cl_vSize;
+    qint64 cl_vPosition;
+    bool cl_vOk = true;
+};
+
 // Reads a boolean as the byte it is, so that only 0 and 1 pass: any other
 // byte would be written back as 1.
-bool readBool(QDataStream &stream, bool *value)
+bool readBool(RecordCursor &in, bool *value)
 {
     quint8 byte = 0;
-    stream >> byte;
+    in >> byte;
     *value = byte != 0;
     return byte <= 1;
 }
 
-bool readEnds(QDataStream &stream)
+bool readEnds(RecordCursor &in)
 {
     quint8 count = 0;
-    stream >> count;
+    in >> count;
     for (int i = 0; i < count; ++i) {
         quint16 number = 0;
-        stream >> number;
+        in >> number;
         // The full read drops a number outside the tables, so the record
         // would not be written back as it is.
         if (!_cl_layer::cl_fIsValidNumber(number))
@@ -76,18 +149,22 @@ bool readEnds(QDataStream &stream)
 class _cl_pendingSkim
 {
 public:
-    _cl_pendingSkim(_cl_layer &layer, QDataStream &stream) : cl_vLayer(layer), cl_vStream(stream) {}
+    _cl_pendingSkim(_cl_layer &layer, const QByteArray &bytes, qint64 position)
+        : cl_vLayer(layer), cl_vBytes(bytes), cl_vStream(bytes, position)
+    {}
 
     bool cl_fRead(_cl_pendingPage &page, Header &header);
+    qint64 cl_fPosition() const { return cl_vStream.cl_fPosition(); }
 
 private:
-    bool cl_fOk() const { return cl_vStream.status() == QDataStream::Ok; }
+    bool cl_fOk() const { return cl_vStream.cl_fOk(); }
     bool cl_fReadObjects(_cl_pendingPage &page, QVector<quint16> &held, Header &header);
     bool cl_fReadConnectors();
     bool cl_fReadLabels(_cl_pendingPage &page);
 
     _cl_layer &cl_vLayer;
-    QDataStream &cl_vStream;
+    const QByteArray &cl_vBytes;
+    RecordCursor cl_vStream;
 };
 
 bool _cl_pendingSkim::cl_fReadObjects(_cl_pendingPage &page, QVector<quint16> &held, Header &header)
@@ -176,7 +253,6 @@ bool _cl_pendingSkim::cl_fReadLabels(_cl_pendingPage &page)
 
 bool _cl_pendingSkim::cl_fRead(_cl_pendingPage &page, Header &header)
 {
-    QIODevice *device = cl_vStream.device();
     cl_vStream >> header.version;
     if (!cl_fOk() || header.version != kPageVersion)
         return false;
@@ -185,20 +261,15 @@ bool _cl_pendingSkim::cl_fRead(_cl_pendingPage &page, Header &header)
     // Web and panel pages carry bags; they are read in full.
     if (!cl_fOk() || _cl_layer::cl_fIsPageLayerType(header.type))
         return false;
-    const qint64 bodyStart = device->pos();
+    const qint64 bodyStart = cl_vStream.cl_fPosition();
     QVector<quint16> held;
     if (!cl_fReadObjects(page, held, header) || !cl_fReadConnectors() || !cl_fReadLabels(page))
         return false;
-    const qint64 bodyEnd = device->pos();
+    const qint64 bodyEnd = cl_vStream.cl_fPosition();
     cl_vStream >> header.hash >> header.identifier;
     if (!cl_fOk())
         return false;
-    const qint64 end = device->pos();
-    if (!device->seek(bodyStart))
-        return false;
-    page.cl_vBody = device->read(bodyEnd - bodyStart);
-    if (page.cl_vBody.size() != bodyEnd - bodyStart || !device->seek(end))
-        return false;
+    page.cl_vBody = cl_vBytes.mid(int(bodyStart), int(bodyEnd - bodyStart));
     page.cl_vHeldSlots = held;
     std::sort(held.begin(), held.end());
     held.erase(std::unique(held.begin(), held.end()), held.end());
@@ -211,19 +282,19 @@ bool _cl_pendingSkim::cl_fRead(_cl_pendingPage &page, Header &header)
 
 std::unique_ptr<_cl_pendingPage> _cl_pendingPage::cl_fSkim(_cl_layer &layer, QDataStream &stream)
 {
-    QIODevice *device = stream.device();
+    // The project is read from its bytes in memory; the skim reads them in
+    // place and moves the stream on past the record when it keeps it.
+    auto *buffer = qobject_cast<QBuffer *>(stream.device());
     _cl_layerHost *host = layer.cl_fHost();
-    if (!device || device->isSequential() || !host || !layer.cl_vOperandManager ||
-        stream.status() != QDataStream::Ok)
+    if (!buffer || !host || !layer.cl_vOperandManager || stream.status() != QDataStream::Ok ||
+        stream.byteOrder() != QDataStream::BigEndian ||
+        stream.floatingPointPrecision() != QDataStream::DoublePrecision)
         return nullptr;
-    const qint64 start = device->pos();
     std::unique_ptr<_cl_pendingPage> page(new _cl_pendingPage);
     Header header;
-    if (!_cl_pendingSkim(layer, stream).cl_fRead(*page, header)) {
-        stream.resetStatus();
-        device->seek(start);
+    _cl_pendingSkim skim(layer, buffer->data(), buffer->pos());
+    if (!skim.cl_fRead(*page, header) || !buffer->seek(skim.cl_fPosition()))
         return nullptr;
-    }
 
     // What the full read gives the page and the project.
     layer.cl_vLayerVersion = header.version;
