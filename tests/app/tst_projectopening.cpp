@@ -4,7 +4,16 @@
 #include "app/generalsettings.h"
 #include "app/panels/botonformitem.h"
 #include "app/panels/frmtaban.h"
+#include "app/panels/frmtoppanel.h"
 #include "core/checkeddatafile.h"
+#include "core/operandmanager.h"
+#include "hardware/cpu/cpusiniflari.h"
+#include "hardware/otumkonfig.h"
+#include "ladder/editor/lmdmodel.h"
+#include "ladder/editor/projeogesi.h"
+#include "ladder/scene/cursor.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/testenvironment.h"
 
@@ -13,6 +22,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
+#include <QToolButton>
+#include <QTreeView>
 #include <QtEndian>
 
 using namespace lumera;
@@ -76,6 +87,7 @@ private slots:
     void recoveryBoxAsShown();
     void newProject_data();
     void newProject();
+    void aPageShownLaterHasItsRungsAndKeepsItsEdits();
 
 private:
     // A saved project (version 13) of that name, closed again; its bytes.
@@ -360,6 +372,115 @@ void TestProjectOpening::newProject()
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
     click(start->cl_fItems().at(0)->cl_oButon);
     QCOMPARE(offered.value(0), expectedFolder);
+}
+
+namespace {
+
+// The command objects a page's scene holds (what the view draws), by place.
+QList<QPointF> objectPlaces(const QGraphicsScene *scene)
+{
+    QList<QPointF> places;
+    for (const QGraphicsItem *item : scene->items()) {
+        if (item->type() == _cl_object::Type)
+            places << item->pos();
+    }
+    std::sort(places.begin(), places.end(), [](const QPointF &a, const QPointF &b) {
+        return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x());
+    });
+    return places;
+}
+
+_cl_layer *pageNamed(const _cl_editor *editor, const QString &name)
+{
+    for (_cl_layer *page : editor->cl_oLayerList) {
+        if (page->cl_vName == name)
+            return page;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestProjectOpening::aPageShownLaterHasItsRungsAndKeepsItsEdits()
+{
+    cpusiniflari::kaydet(); // as the program does at start
+    MainWindowFixture f;
+    const QString path = f.projectPath(QStringLiteral("Hat"));
+    _cl_LadderProjeTabItem *item = f.newProject(QStringLiteral("Hat"));
+    QVERIFY(item);
+    _cl_editor *editor = item->cl_fEditor();
+    // Commands come from the library once a CPU is placed.
+    QVERIFY(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RZV-196R"), 25) >= 0);
+    editor->cl_vOperandManager->cl_vCpuConfigured = 1;
+    editor->cl_fKonfigKomutlarYukle();
+    _cl_projeOgesi *added = editor->cl_fAddLayer(QStringLiteral("Dolum"), QString());
+    QVERIFY(added && added->cl_oLayer);
+    _cl_layer *page = added->cl_oLayer;
+    // The shipped library: 0 a normally open contact, 6 a coil.
+    for (int row = 0; row < 3; ++row) {
+        _cl_object *contact = page->cl_fCreateObject(0, QPointF(31.2, 160 + 110 * row));
+        _cl_object *coil = page->cl_fCreateObject(6, QPointF(131.2, 160 + 110 * row));
+        QVERIFY(contact && coil);
+        page->cl_fConnectToRail(contact->cl_vItemNo, true);
+        page->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
+    }
+    const QList<QPointF> made = objectPlaces(page);
+    QCOMPARE(made.size(), 6);
+    QVERIFY(editor->cl_fProjeKaydetDosya(path));
+    editor->cl_vDegisiklikVar = false;
+    f.window->on_anatabFrame_tabCloseRequested(f.window->cl_fTabs()->indexOf(item));
+    flushDeletes();
+    f.finishBanner();
+
+    // Opened again: the sub-program waits as its record until it is shown.
+    f.window->cl_fProjeAc(path, 1);
+    _cl_editor *opened = f.window->cl_fTabItems().last()->cl_fEditor();
+    _cl_layer *dolum = pageNamed(opened, QStringLiteral("Dolum"));
+    QVERIFY(dolum);
+    QVERIFY(dolum->cl_fIsPending());
+    QVERIFY(objectPlaces(dolum).isEmpty());
+    // The tree slides down under the toolbar button named after the page
+    // shown.
+    QToolButton *treeButton = nullptr;
+    for (QToolButton *button : opened->cl_oUstPanel->findChildren<QToolButton *>()) {
+        if (button->toolTip() == opened->cl_oAktifLayer->cl_vName)
+            treeButton = button;
+    }
+    QVERIFY(treeButton);
+    QTest::mouseClick(treeButton, Qt::LeftButton);
+    finishAnimation(opened->cl_oUstPanel->cl_fAnimation());
+    QTreeView *tree = opened->cl_oProjeAgaci;
+    QVERIFY(tree->isVisible());
+    const QList<QStandardItem *> rows =
+        opened->cl_oAgacModeli->findItems(QStringLiteral("Dolum"), Qt::MatchRecursive);
+    QCOMPARE(rows.size(), 1);
+    tree->scrollTo(rows.first()->index());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree->visualRect(rows.first()->index()).center());
+    QCOMPARE(opened->scene(), dolum);
+    QCOMPARE(objectPlaces(dolum), made);
+
+    // An edit on the page shown (a row inserted at the top rung), saved with
+    // Ctrl+S, is there when the project is opened once more.
+    dolum->cl_vCursor->setPos(31.2, 160);
+    opened->setFocus();
+    QTest::keyClick(opened->viewport(), Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(opened->cl_vDegisiklikVar);
+    const QList<QPointF> edited = objectPlaces(dolum);
+    QCOMPARE(edited.size(), 6);
+    QVERIFY(edited != made);
+    QTest::keyClick(opened->viewport(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!opened->cl_vDegisiklikVar);
+    f.window->on_anatabFrame_tabCloseRequested(f.window->cl_fTabs()->count() - 1);
+    flushDeletes();
+    f.finishBanner();
+
+    f.window->cl_fProjeAc(path, 1);
+    _cl_editor *again = f.window->cl_fTabItems().last()->cl_fEditor();
+    _cl_layer *reread = pageNamed(again, QStringLiteral("Dolum"));
+    QVERIFY(reread && reread->cl_fIsPending());
+    reread->cl_fEnsureBuilt();
+    QCOMPARE(objectPlaces(reread), edited);
 }
 
 LUMERA_TEST_MAIN(TestProjectOpening)
