@@ -742,9 +742,13 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // Builds the page the view shows if it is still kept as its record.
+    void cl_fBuildShownPage();
     // Toolbar and its windows.
     void cl_fToolActionsYap();
     void cl_fUSBListesiDoldur();

@@ -502,6 +502,27 @@ void _cl_editor::resizeEvent(QResizeEvent *event)
         cl_oPropertyGrid->cl_fFitToParent();
 }
 
+void _cl_editor::cl_fBuildShownPage()
+{
+    if (cl_oAktifLayer)
+        cl_oAktifLayer->cl_fEnsureBuilt();
+    if (auto *page = qobject_cast<_cl_layer *>(scene()))
+        page->cl_fEnsureBuilt();
+}
+
+void _cl_editor::showEvent(QShowEvent *event)
+{
+    // The shown page gets its items before anything of it is painted.
+    cl_fBuildShownPage();
+    QGraphicsView::showEvent(event);
+}
+
+void _cl_editor::paintEvent(QPaintEvent *event)
+{
+    cl_fBuildShownPage();
+    QGraphicsView::paintEvent(event);
+}
+
 void _cl_editor::wheelEvent(QWheelEvent *event)
 {
     // The wheel scrolls, never zooms; it is dropped while the page's operand

@@ -540,8 +540,10 @@ void _cl_editor::cl_fSetScene(_cl_layer *page)
     if (panel)
         scale(cl_vEkranOlcegi, cl_vEkranOlcegi);
 
-    // A page opened from a file makes its items when it is first shown.
-    page->cl_fEnsureBuilt();
+    // A page opened from a file makes its items when it is first shown: at
+    // once if the view is on screen, else when the view is shown (showEvent).
+    if (isVisible())
+        page->cl_fEnsureBuilt();
     setScene(page);
     cl_oAktifLayer = page;
     // The property grid shows the page's own settings, or nothing on a

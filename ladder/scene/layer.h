@@ -16,6 +16,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QDataStream;
 class QGraphicsEllipseItem;
@@ -267,6 +268,34 @@ public:
     // the page) passes here first, so callers never see a page without them.
     void cl_fEnsureBuilt();
     bool cl_fIsPending() const { return cl_vPending != nullptr; }
+    // The scene's own item queries, gated like the tables' accessors: a page
+    // kept as its record is built before anyone looks at its items. Nothing
+    // is selected on a page not built yet, so asking for the selection
+    // builds nothing.
+    template <typename... Args> QList<QGraphicsItem *> items(Args &&...args) const
+    {
+        cl_fNeedItems();
+        return QGraphicsScene::items(std::forward<Args>(args)...);
+    }
+    template <typename... Args> QGraphicsItem *itemAt(Args &&...args) const
+    {
+        cl_fNeedItems();
+        return QGraphicsScene::itemAt(std::forward<Args>(args)...);
+    }
+    QRectF itemsBoundingRect() const
+    {
+        cl_fNeedItems();
+        return QGraphicsScene::itemsBoundingRect();
+    }
+    QList<QGraphicsItem *> selectedItems() const
+    {
+        return cl_vPending ? QList<QGraphicsItem *>() : QGraphicsScene::selectedItems();
+    }
+    template <typename... Args> void render(QPainter *painter, Args &&...args)
+    {
+        cl_fNeedItems();
+        QGraphicsScene::render(painter, std::forward<Args>(args)...);
+    }
     // Whether an object of the page is of that command, asked without
     // building a page kept as its record (walks after an open that look for
     // a few commands build only the pages that hold them).

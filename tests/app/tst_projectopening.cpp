@@ -15,6 +15,7 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/support/firstpaintwatcher.h"
 #include "tests/support/testenvironment.h"
 
 #include <QAbstractButton>
@@ -88,6 +89,7 @@ private slots:
     void newProject_data();
     void newProject();
     void aPageShownLaterHasItsRungsAndKeepsItsEdits();
+    void theFirstPageIsThereAtOnceWhenAProjectOpens();
 
 private:
     // A saved project (version 13) of that name, closed again; its bytes.
@@ -481,6 +483,68 @@ void TestProjectOpening::aPageShownLaterHasItsRungsAndKeepsItsEdits()
     QVERIFY(reread && reread->cl_fIsPending());
     reread->cl_fEnsureBuilt();
     QCOMPARE(objectPlaces(reread), edited);
+}
+
+void TestProjectOpening::theFirstPageIsThereAtOnceWhenAProjectOpens()
+{
+    cpusiniflari::kaydet(); // as the program does at start
+    MainWindowFixture f;
+    const QString path = f.projectPath(QStringLiteral("Hat"));
+    _cl_LadderProjeTabItem *item = f.newProject(QStringLiteral("Hat"));
+    QVERIFY(item);
+    _cl_editor *editor = item->cl_fEditor();
+    QVERIFY(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RZV-196R"), 25) >= 0);
+    editor->cl_vOperandManager->cl_vCpuConfigured = 1;
+    editor->cl_fKonfigKomutlarYukle();
+    _cl_layer *page = editor->cl_oLayerList.first();
+    // The shipped library: 0 a normally open contact, 6 a coil.
+    for (int row = 0; row < 3; ++row) {
+        _cl_object *contact = page->cl_fCreateObject(0, QPointF(31.2, 160 + 110 * row));
+        _cl_object *coil = page->cl_fCreateObject(6, QPointF(131.2, 160 + 110 * row));
+        QVERIFY(contact && coil);
+        page->cl_fConnectToRail(contact->cl_vItemNo, true);
+        page->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
+    }
+    const QList<QPointF> made = objectPlaces(page);
+    QCOMPARE(made.size(), 6);
+    QVERIFY(editor->cl_fProjeKaydetDosya(path));
+    editor->cl_vDegisiklikVar = false;
+    f.window->on_anatabFrame_tabCloseRequested(f.window->cl_fTabs()->indexOf(item));
+    flushDeletes();
+    f.finishBanner();
+
+    // Opened again: the main program is on screen, with its rungs, from the
+    // first paint of its view on.
+    FirstPaintWatcher watcher;
+    f.window->cl_fProjeAc(path, 1);
+    _cl_editor *opened = f.window->cl_fTabItems().last()->cl_fEditor();
+    _cl_layer *main = opened->cl_oLayerList.first();
+    QCOMPARE(opened->scene(), main);
+    QVERIFY(opened->isVisible());
+    QVERIFY(!main->cl_fIsPending());
+    QTRY_VERIFY(watcher.itemsAtFirstPaint(opened) >= 0);
+    QCOMPARE(watcher.itemsAtFirstPaint(opened), main->items().size());
+    QCOMPARE(objectPlaces(main), made);
+
+    // At once the user clicks the coil of the second rung and deletes it.
+    const QPointF coilPlace = made.at(3);
+    _cl_object *coil = nullptr;
+    for (QGraphicsItem *graphicsItem : main->items()) {
+        if (graphicsItem->type() == _cl_object::Type && graphicsItem->pos() == coilPlace)
+            coil = static_cast<_cl_object *>(graphicsItem);
+    }
+    QVERIFY(coil);
+    opened->ensureVisible(coil);
+    const QPoint at = opened->mapFromScene(coil->sceneBoundingRect().center());
+    QTest::mouseClick(opened->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(coil->isSelected());
+    QCOMPARE(main->selectedItems(), QList<QGraphicsItem *>{coil});
+    opened->setFocus();
+    QTest::keyClick(opened->viewport(), Qt::Key_Delete);
+    QVERIFY(opened->cl_vDegisiklikVar);
+    QList<QPointF> left = made;
+    left.removeOne(coilPlace);
+    QCOMPARE(objectPlaces(main), left);
 }
 
 LUMERA_TEST_MAIN(TestProjectOpening)

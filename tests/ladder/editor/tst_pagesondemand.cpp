@@ -18,12 +18,15 @@
 #include "ladder/scene/object.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/ladder/editor/projectstream.h"
+#include "tests/support/firstpaintwatcher.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTreeView>
 #include <QtTest>
 
@@ -210,6 +213,15 @@ _cl_layer *pageNamed(const _cl_editor *editor, const QString &name)
     return nullptr;
 }
 
+// Shows a page as a click in the tree does, and puts the view on screen
+// (a page kept as its record is built when its view is shown).
+void showPage(_cl_editor *editor, _cl_layer *page)
+{
+    editor->cl_fSetScene(page);
+    editor->show();
+    editor->window()->show();
+}
+
 // Runs one kind of walk over the pages and says what it gave.
 QStringList walk(const QString &kind, EditorProject &project, const QString &folder)
 {
@@ -217,8 +229,7 @@ QStringList walk(const QString &kind, EditorProject &project, const QString &fol
     QStringList result;
     if (kind == QLatin1String("show")) {
         // What the view draws: the scene's own items, not the tables.
-        _cl_layer *page = pageNamed(editor, QStringLiteral("Bosalt"));
-        editor->cl_fSetScene(page);
+        showPage(editor, pageNamed(editor, QStringLiteral("Bosalt")));
         for (const QGraphicsItem *item : editor->scene()->items(Qt::AscendingOrder)) {
             if (item->type() == _cl_object::Type || item->type() == _cl_ladderetiket::Type)
                 result << QStringLiteral("%1 at %2,%3").arg(item->type()).arg(item->x()).arg(item->y());
@@ -280,12 +291,6 @@ void clickTreeRow(_cl_editor *editor, const QString &text)
                       tree->visualRect(found.first()->index()).center());
 }
 
-// Shows a page as a click in the tree does, in an editor without a window.
-void showPage(_cl_editor *editor, _cl_layer *page)
-{
-    editor->cl_fSetScene(page);
-}
-
 // The file's bytes before its trailer, changed, with a new matching trailer.
 QByteArray withTrailer(const QByteArray &data)
 {
@@ -331,8 +336,8 @@ private slots:
         TwoOpenings opened(project.path);
         QVERIFY(opened.lazyOpened);
         QVERIFY(opened.eagerOpened);
-        // The main program is shown at open; the two sub-programs wait.
-        QCOMPARE(pendingPages(opened.lazy.cl_vEditor), 2);
+        // The view is not on screen: every page waits, the main program too.
+        QCOMPARE(pendingPages(opened.lazy.cl_vEditor), 3);
         QCOMPARE(pendingPages(opened.eager.cl_vEditor), 0);
         QCOMPARE(useCounts(opened.lazy.cl_vOperands), useCounts(opened.eager.cl_vOperands));
         QCOMPARE(opened.lazy.cl_vEditor->cl_fItemCounter(), opened.eager.cl_vEditor->cl_fItemCounter());
@@ -343,10 +348,63 @@ private slots:
         QVERIFY(!eagerResult.isEmpty());
         QCOMPARE(lazyResult, eagerResult);
         if (kind == QLatin1String("save")) // a save writes kept pages as they are
-            QCOMPARE(pendingPages(opened.lazy.cl_vEditor), 2);
+            QCOMPARE(pendingPages(opened.lazy.cl_vEditor), 3);
         QCOMPARE(useCounts(opened.lazy.cl_vOperands), useCounts(opened.eager.cl_vOperands));
         QCOMPARE(describeAll(opened.lazy.cl_vEditor), describeAll(opened.eager.cl_vEditor));
         QCOMPARE(pendingPages(opened.lazy.cl_vEditor), 0);
+    }
+
+    void theShownPageIsBuiltWhenItsViewComesOnScreen_data()
+    {
+        QTest::addColumn<bool>("inBackTab"); // else the window itself is shown later
+        QTest::newRow("the window shown") << false;
+        QTest::newRow("its tab brought to the front") << true;
+    }
+
+    // Opened while its view is off screen, a project builds nothing; the
+    // page the view holds is built when the view comes on screen, before it
+    // is painted, and the user sees the rungs that were saved.
+    void theShownPageIsBuiltWhenItsViewComesOnScreen()
+    {
+        QFETCH(bool, inBackTab);
+        SavedProject project;
+        QVERIFY(project.saved);
+        const QList<QPointF> made = objectPlaces(project.source.cl_vEditor->cl_oLayerList.first());
+        QCOMPARE(made.size(), 4);
+
+        EditorProject opened;
+        _cl_editor *editor = opened.cl_vEditor;
+        QTabWidget tabs;
+        tabs.addTab(new QLabel(QStringLiteral("Başlangıç")), QStringLiteral("Başlangıç"));
+        tabs.addTab(editor->cl_fContentArea(), QStringLiteral("Hat"));
+        tabs.resize(900, 600);
+        if (inBackTab) {
+            tabs.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        } else {
+            tabs.setCurrentIndex(1);
+        }
+        FirstPaintWatcher watcher;
+        QVERIFY(editor->cl_fProjeOku(project.path));
+        QCoreApplication::processEvents();
+        _cl_layer *main = editor->cl_oLayerList.first();
+        QCOMPARE(editor->scene(), main);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(pendingPages(editor), 3);
+        QCOMPARE(watcher.itemsAtFirstPaint(editor), -1);
+
+        if (inBackTab) {
+            tabs.setCurrentIndex(1);
+        } else {
+            tabs.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        }
+        QVERIFY(editor->isVisible());
+        QVERIFY(!main->cl_fIsPending());
+        QCOMPARE(pendingPages(editor), 2);
+        QTRY_VERIFY(watcher.itemsAtFirstPaint(editor) >= 0);
+        QCOMPARE(watcher.itemsAtFirstPaint(editor), main->items().size());
+        QCOMPARE(objectPlaces(main), made);
     }
 
     void aPageClickedInTheTreeShowsItsRungsAndKeepsItsEdits()
@@ -372,7 +430,7 @@ private slots:
         QVERIFY(editor->cl_fProjeOku(project.path));
         _cl_layer *dolum = pageNamed(editor, QStringLiteral("Dolum"));
         QVERIFY(dolum->cl_fIsPending());
-        QVERIFY(dolum->items().isEmpty() || objectPlaces(dolum).isEmpty());
+        QVERIFY(objectPlaces(dolum).isEmpty());
 
         clickTreeRow(editor, QStringLiteral("Dolum"));
         QCOMPARE(editor->scene(), dolum);
@@ -417,7 +475,7 @@ private slots:
         dolum->cl_vName = QStringLiteral("Doldur");
         const QString copy = reopened.path(QStringLiteral("Kopya.zpr"));
         QVERIFY(editor->cl_fProjeKaydetDosya(copy));
-        QCOMPARE(pendingPages(editor), 2);
+        QCOMPARE(pendingPages(editor), 3);
         dolum->cl_fEnsureBuilt();
         dolum->cl_fCheckPlacement();
         QCOMPARE(dolum->cl_vName, QStringLiteral("Doldur"));
