@@ -1,6 +1,7 @@
 #include "core/operanddatadeger.h"
 
 #include "core/globalenv.h"
+#include "core/streambuffer.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -44,26 +45,40 @@ QString typeNameOfCode(qint32 version, qint8 code, const QString &previous, cons
 
 } // namespace
 
+namespace {
+
+template <typename Out> void saveRecord(const _cl_operandDataDeger &r, Out &out, bool noModbus)
+{
+    out << currentVersion;
+    out << qint16(r.cl_vSlot);
+    out << r.cl_vName;
+    out << qint8(cl_oGlobalEnv->cl_fDataTypeCode(r.cl_vDataType));
+    out << r.cl_vIsArray;
+    out << qint16(r.cl_vArraySize);
+    out << r.cl_vDescription;
+    out << r.cl_vPowerOnValue;
+    out << r.cl_vStoredInt;
+    out << r.cl_vStreamText1;
+    out << r.cl_vStreamText2;
+    out << r.cl_vText;
+    out << r.cl_vModuleFlag;
+    out << r.cl_vAltValue;
+    out << r.cl_vRetentive;
+    out << (noModbus ? qint32(-1) : r.cl_vModbusAddress);
+    out << r.cl_vOwner;
+    out << r.cl_vParamKind;
+}
+
+} // namespace
+
 void _cl_operandDataDeger::cl_fSave(QDataStream &stream, bool noModbus) const
 {
-    stream << currentVersion;
-    stream << qint16(cl_vSlot);
-    stream << cl_vName;
-    stream << qint8(cl_oGlobalEnv->cl_fDataTypeCode(cl_vDataType));
-    stream << cl_vIsArray;
-    stream << qint16(cl_vArraySize);
-    stream << cl_vDescription;
-    stream << cl_vPowerOnValue;
-    stream << cl_vStoredInt;
-    stream << cl_vStreamText1;
-    stream << cl_vStreamText2;
-    stream << cl_vText;
-    stream << cl_vModuleFlag;
-    stream << cl_vAltValue;
-    stream << cl_vRetentive;
-    stream << (noModbus ? qint32(-1) : cl_vModbusAddress);
-    stream << cl_vOwner;
-    stream << cl_vParamKind;
+    saveRecord(*this, stream, noModbus);
+}
+
+void _cl_operandDataDeger::cl_fSave(_cl_streamBuffer &buffer, bool noModbus) const
+{
+    saveRecord(*this, buffer, noModbus);
 }
 
 bool _cl_operandDataDeger::cl_fLoad(QDataStream &stream, bool importing)

@@ -12,6 +12,8 @@ class QDataStream;
 
 namespace lumera {
 
+class _cl_streamBuffer;
+
 // Number of operand slots of a project's operand manager; slot indices run
 // from 0 to one less.
 constexpr int cl_vOperandSlotCount = 15000;
@@ -25,6 +27,8 @@ public:
     // Writes the record, always in the newest layout (version 4). With
     // noModbus set the Modbus address goes out as -1 whatever it is.
     void cl_fSave(QDataStream &stream, bool noModbus) const;
+    // The same bytes, collected in memory (a whole block of records).
+    void cl_fSave(_cl_streamBuffer &buffer, bool noModbus) const;
 
     // Reads one record of version 1 to 4. With importing set, versions 3 and 4
     // drop the stored slot index so the record keeps the slot it was given.

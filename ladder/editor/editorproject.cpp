@@ -6,6 +6,7 @@
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/streambuffer.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/designersection.h"
 #include "ladder/editor/editorclock.h"
@@ -120,8 +121,16 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
             operands.append(cl_vOperandManager->cl_vSlots[i]);
     }
     out << kOperandBlockVersion << quint16(operands.size());
-    for (const _cl_operandDataDeger *operand : qAsConst(operands))
-        operand->cl_fSave(out, false);
+    if (_cl_streamBuffer::cl_fFits(out)) {
+        // 15000 records of 18 values: collected in memory, written in one piece.
+        _cl_streamBuffer buffer;
+        for (const _cl_operandDataDeger *operand : qAsConst(operands))
+            operand->cl_fSave(buffer, false);
+        buffer.cl_fWriteTo(out);
+    } else {
+        for (const _cl_operandDataDeger *operand : qAsConst(operands))
+            operand->cl_fSave(out, false);
+    }
 
     cl_oKonfig->cl_fKonfigYaz(out);
     cl_oWatchSection->cl_fSave(out);

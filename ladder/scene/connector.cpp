@@ -1,5 +1,6 @@
 #include "ladder/scene/connector.h"
 
+#include "core/streambuffer.h"
 #include "core/textfieldreader.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -31,12 +32,12 @@ struct Extent
     }
 };
 
-void writeList(QDataStream &stream, const QList<int> &numbers)
+template <typename Out> void writeList(Out &out, const QList<int> &numbers)
 {
     const int count = qMin(numbers.size(), _cl_connector::cl_cMaxEnds);
-    stream << quint8(count);
+    out << quint8(count);
     for (int i = 0; i < count; ++i)
-        stream << qint16(numbers.at(i));
+        out << qint16(numbers.at(i));
 }
 
 QList<int> readList(QDataStream &stream)
@@ -223,6 +224,13 @@ void _cl_connector::cl_fSave(QDataStream &stream) const
     stream << qint16(cl_vNumber) << cl_cRecordVersion << cl_vRail;
     writeList(stream, cl_vTargets);
     writeList(stream, cl_vSources);
+}
+
+void _cl_connector::cl_fSave(_cl_streamBuffer &buffer) const
+{
+    buffer << qint16(cl_vNumber) << cl_cRecordVersion << cl_vRail;
+    writeList(buffer, cl_vTargets);
+    writeList(buffer, cl_vSources);
 }
 
 bool _cl_connector::cl_fLoad(QDataStream &stream)

@@ -11,6 +11,7 @@ class QDataStream;
 namespace lumera {
 
 class _cl_layer;
+class _cl_streamBuffer;
 
 // One wire of a ladder page: it joins the outputs of its source objects to the
 // inputs of its target objects, or the left power rail to the input of one
@@ -50,6 +51,7 @@ public:
     bool cl_fCollides(bool check);
 
     void cl_fSave(QDataStream &stream) const;
+    void cl_fSave(_cl_streamBuffer &buffer) const;
     // Reads the record after its number. False when the record is not version
     // 1 or the stream ran out.
     bool cl_fLoad(QDataStream &stream);

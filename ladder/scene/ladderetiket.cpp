@@ -1,6 +1,7 @@
 #include "ladder/scene/ladderetiket.h"
 
 #include "core/sceneposition.h"
+#include "core/streambuffer.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 
@@ -56,6 +57,13 @@ void _cl_ladderetiket::cl_fSave(QDataStream &stream)
     if (cl_vText.isEmpty())
         cl_vText = QStringLiteral(" ");
     stream << qint16(cl_vNumber) << cl_cRecordVersion << cl_vText << x() << y();
+}
+
+void _cl_ladderetiket::cl_fSave(_cl_streamBuffer &buffer)
+{
+    if (cl_vText.isEmpty())
+        cl_vText = QStringLiteral(" ");
+    buffer << qint16(cl_vNumber) << cl_cRecordVersion << cl_vText << x() << y();
 }
 
 bool _cl_ladderetiket::cl_fLoad(QDataStream &stream)

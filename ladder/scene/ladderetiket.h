@@ -7,6 +7,7 @@ class QDataStream;
 namespace lumera {
 
 class _cl_layer;
+class _cl_streamBuffer;
 
 // A rung label: a one-band comment box across a ladder page that describes
 // the rungs below it. Numbered per page; held in the page's label table.
@@ -28,6 +29,7 @@ public:
     void cl_fSetText(const QString &text);
     // The record; an empty text is written (and kept) as " ".
     void cl_fSave(QDataStream &stream);
+    void cl_fSave(_cl_streamBuffer &buffer);
     bool cl_fLoad(QDataStream &stream);
 
     int cl_vNumber;

@@ -5,6 +5,7 @@
 #include "core/commandlibrary.h"
 #include "core/objeproperties.h"
 #include "core/operanddatadeger.h"
+#include "core/streambuffer.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/layer.h"
@@ -102,17 +103,32 @@ void _cl_layer::cl_fLayerYaz(QDataStream &stream, bool byName)
     // One pass over each table of 40000 entries, rather than one to count
     // and one to write.
     const QVector<_cl_object *> objects = presentIn(cl_vObjects);
-    stream << qint16(objects.size());
-    for (const _cl_object *object : objects)
-        object->cl_fSave(stream, byName);
     const QVector<_cl_connector *> connectors = presentIn(cl_vConnectors);
-    stream << qint16(connectors.size());
-    for (const _cl_connector *connector : connectors)
-        connector->cl_fSave(stream);
     const QVector<_cl_ladderetiket *> labels = presentIn(cl_vLabels);
-    stream << qint16(labels.size());
-    for (_cl_ladderetiket *label : labels)
-        label->cl_fSave(stream);
+    if (!byName && _cl_streamBuffer::cl_fFits(stream)) {
+        // The items' records collected in memory and written in one piece.
+        _cl_streamBuffer buffer;
+        buffer << qint16(objects.size());
+        for (const _cl_object *object : objects)
+            object->cl_fSave(buffer, stream);
+        buffer << qint16(connectors.size());
+        for (const _cl_connector *connector : connectors)
+            connector->cl_fSave(buffer);
+        buffer << qint16(labels.size());
+        for (_cl_ladderetiket *label : labels)
+            label->cl_fSave(buffer);
+        buffer.cl_fWriteTo(stream);
+    } else {
+        stream << qint16(objects.size());
+        for (const _cl_object *object : objects)
+            object->cl_fSave(stream, byName);
+        stream << qint16(connectors.size());
+        for (const _cl_connector *connector : connectors)
+            connector->cl_fSave(stream);
+        stream << qint16(labels.size());
+        for (_cl_ladderetiket *label : labels)
+            label->cl_fSave(stream);
+    }
     if (cl_fIsPageLayer() && cl_vPageProperties)
         cl_vPageProperties->cl_fSave(stream);
     if (version == kCurrentVersion)

@@ -17,6 +17,7 @@ class _cl_commandDef;
 class _cl_layer;
 class _cl_operandDataDeger;
 class _cl_operandManager;
+class _cl_streamBuffer;
 
 // One command placed on a page: a contact, coil or library command of a
 // ladder page, or a drawing element of a web SCADA page or panel screen (a
@@ -72,6 +73,9 @@ public:
 
     // Record in the page stream.
     void cl_fSave(QDataStream &stream, bool byName) const;
+    // The same record by slot, collected in the buffer; a property bag goes
+    // to the stream after what the buffer holds.
+    void cl_fSave(_cl_streamBuffer &buffer, QDataStream &stream) const;
     void cl_fLoad(QDataStream &stream, bool byName);
     // Record of the clipboard text; null when a text cannot be written as a field.
     QString cl_fToClipboardText() const;

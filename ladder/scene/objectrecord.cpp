@@ -4,6 +4,7 @@
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "core/sceneposition.h"
+#include "core/streambuffer.h"
 #include "core/textfieldreader.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -13,25 +14,49 @@
 
 namespace lumera {
 
-void _cl_object::cl_fSave(QDataStream &stream, bool byName) const
+namespace {
+
+template <typename Out>
+void saveValues(const QVector<_cl_operandDataDeger *> &operands, Out &out, bool byName)
 {
     qint16 filled = 0;
-    for (const _cl_operandDataDeger *operand : cl_vOperands)
+    for (const _cl_operandDataDeger *operand : operands)
         filled += operand != nullptr;
-    stream << qint16(cl_vItemNo) << qint16(cl_vCommandIndex) << cl_cRecordVersion << x() << y()
-           << qint16(cl_vInputConnector) << qint16(cl_vOutputConnector) << filled;
-    for (int slot = 0; slot < cl_vOperands.size(); ++slot) {
-        const _cl_operandDataDeger *operand = cl_vOperands.at(slot);
+    out << filled;
+    for (int slot = 0; slot < operands.size(); ++slot) {
+        const _cl_operandDataDeger *operand = operands.at(slot);
         if (!operand)
             continue;
-        stream << qint16(slot);
+        out << qint16(slot);
         if (byName)
-            stream << operand->cl_vName;
+            out << operand->cl_vName;
         else
-            stream << qint16(operand->cl_vSlot);
+            out << qint16(operand->cl_vSlot);
     }
+}
+
+} // namespace
+
+void _cl_object::cl_fSave(QDataStream &stream, bool byName) const
+{
+    const QPointF at = pos();
+    stream << qint16(cl_vItemNo) << qint16(cl_vCommandIndex) << cl_cRecordVersion << at.x() << at.y()
+           << qint16(cl_vInputConnector) << qint16(cl_vOutputConnector);
+    saveValues(cl_vOperands, stream, byName);
     if (cl_vProperties)
         cl_vProperties->cl_fSave(stream);
+}
+
+void _cl_object::cl_fSave(_cl_streamBuffer &buffer, QDataStream &stream) const
+{
+    const QPointF at = pos();
+    buffer << qint16(cl_vItemNo) << qint16(cl_vCommandIndex) << cl_cRecordVersion << at.x() << at.y()
+           << qint16(cl_vInputConnector) << qint16(cl_vOutputConnector);
+    saveValues(cl_vOperands, buffer, false);
+    if (cl_vProperties) {
+        buffer.cl_fWriteTo(stream);
+        cl_vProperties->cl_fSave(stream);
+    }
 }
 
 void _cl_object::cl_fReadRecordSlots(QDataStream &stream, bool byName, bool countUse)

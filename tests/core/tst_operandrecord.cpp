@@ -1,13 +1,44 @@
 // The operand record: its stream in every stored version and the conversions
 // between values and controller memory bytes.
 #include "core/operanddatadeger.h"
+#include "core/streambuffer.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
 
+#include <functional>
+#include <limits>
+
 using namespace lumera;
 
+// Writes the same values to a data stream and to a buffer.
+using BufferCase = std::function<void(QDataStream &, lumera::_cl_streamBuffer &)>;
+Q_DECLARE_METATYPE(BufferCase)
+
 namespace {
+
+template <typename... T> BufferCase both(T... values)
+{
+    return [=](QDataStream &stream, _cl_streamBuffer &buffer) {
+        ((stream << values), ...);
+        ((buffer << values), ...);
+    };
+}
+
+_cl_operandDataDeger sampleRecord()
+{
+    _cl_operandDataDeger r;
+    r.cl_vSlot = 14999;
+    r.cl_vName = QStringLiteral("Sıcaklık");
+    r.cl_vDataType = QStringLiteral("Real");
+    r.cl_vArraySize = 40000;
+    r.cl_vDescription = QStringLiteral("Fırın 𝄞");
+    r.cl_vAltValue = QString();
+    r.cl_vRetentive = true;
+    r.cl_vModbusAddress = 42005;
+    r.cl_vParamKind = 2;
+    return r;
+}
 
 // One stored record, written field by field the way each version laid it out.
 struct StoredRecord
@@ -77,6 +108,9 @@ private slots:
     void slotOutsideTheSlotsIsRefused_data();
     void slotOutsideTheSlotsIsRefused();
     void writerBytes();
+    void bufferedValuesAreTheStreamsBytes_data();
+    void bufferedValuesAreTheStreamsBytes();
+    void onlyStreamsOfTheProjectsSettingsAreBuffered();
     void noModbusFlagWritesMinusOne();
     void roundTripKeepsNullAndEmptyTexts();
     void byteSizes_data();
@@ -364,6 +398,68 @@ void TestOperandRecord::noModbusFlagWritesMinusOne()
     QCOMPARE(without.mid(at, 4).toHex(), QByteArray("ffffffff"));
     QCOMPARE(withAddress.left(at), without.left(at));
     QCOMPARE(int(r.cl_vModbusAddress), 42005);
+}
+
+void TestOperandRecord::bufferedValuesAreTheStreamsBytes_data()
+{
+    QTest::addColumn<BufferCase>("write");
+    QTest::newRow("truth values") << both(true, false);
+    QTest::newRow("bytes") << both(qint8(-1), quint8(255), qint8(0));
+    QTest::newRow("16-bit numbers") << both(qint16(-32768), quint16(65535), qint16(1));
+    QTest::newRow("32-bit numbers") << both(std::numeric_limits<qint32>::min(), quint32(0xffffffff),
+                                            qint32(40010));
+    QTest::newRow("doubles") << both(31.2, -0.0, 1e300, -4.9e-324, std::numeric_limits<double>::infinity(),
+                                     std::numeric_limits<double>::quiet_NaN());
+    QTest::newRow("null and empty texts") << both(QString(), QStringLiteral(""), QString());
+    QTest::newRow("texts beyond Latin-1 and the basic plane")
+        << both(QStringLiteral("Açıklama"), QString::fromUtf8("\xf0\x9d\x84\x9e rung"));
+    // Longer than what the buffer starts with, so it grows in the middle.
+    QTest::newRow("a long text") << both(qint16(7), QString(70000, QChar(0x130)), qint16(8));
+    const _cl_operandDataDeger record = sampleRecord();
+    QTest::newRow("an operand record") << BufferCase([record](QDataStream &s, _cl_streamBuffer &b) {
+        record.cl_fSave(s, false);
+        record.cl_fSave(b, false);
+    });
+    QTest::newRow("an operand record without Modbus")
+        << BufferCase([record](QDataStream &s, _cl_streamBuffer &b) {
+               record.cl_fSave(s, true);
+               record.cl_fSave(b, true);
+           });
+}
+
+// What the buffer collects is byte for byte what the stream writes value by
+// value; the stream's encoding is pinned by the record tests around.
+void TestOperandRecord::bufferedValuesAreTheStreamsBytes()
+{
+    QFETCH(BufferCase, write);
+    QByteArray viaStream, viaBuffer;
+    QDataStream stream(&viaStream, QIODevice::WriteOnly);
+    QDataStream target(&viaBuffer, QIODevice::WriteOnly);
+    target << qint16(3); // the buffer's bytes go after what the stream holds
+    _cl_streamBuffer buffer;
+    write(stream, buffer);
+    buffer.cl_fWriteTo(target);
+    QVERIFY(viaStream.size() > 0);
+    QCOMPARE(viaBuffer.mid(0, 2).toHex(), QByteArray("0003"));
+    QCOMPARE(viaBuffer.mid(2).toHex(), viaStream.toHex());
+    // Written out, the buffer starts afresh.
+    buffer.cl_fWriteTo(target);
+    QCOMPARE(viaBuffer.size(), viaStream.size() + 2);
+}
+
+void TestOperandRecord::onlyStreamsOfTheProjectsSettingsAreBuffered()
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    QVERIFY(_cl_streamBuffer::cl_fFits(stream));
+    stream.setByteOrder(QDataStream::LittleEndian);
+    QVERIFY(!_cl_streamBuffer::cl_fFits(stream));
+    stream.setByteOrder(QDataStream::BigEndian);
+    stream.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    QVERIFY(!_cl_streamBuffer::cl_fFits(stream));
+    stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    stream.setVersion(QDataStream::Qt_4_5);
+    QVERIFY(!_cl_streamBuffer::cl_fFits(stream));
 }
 
 void TestOperandRecord::roundTripKeepsNullAndEmptyTexts()

@@ -112,6 +112,7 @@ private slots:
     void init();
     void version7RoundTrip();
     void version7Layout();
+    void recordCollectedInMemoryIsTheValueByValueRecord();
     void version5ForOldProjects();
     void webPageRoundTrip();
     void outOfRangeNumbersStopTheReading_data();
@@ -185,6 +186,29 @@ void TestRecord::version7Layout()
         << qint16(2) << qint16(1) << qint16(4) << qint16(0) << qint32(2) << 31.2 << 50.0 << qint16(-1)
         << qint16(-1) << qint16(0) << qint16(0) << qint16(0) << QString() << page->cl_vCIdentifier;
     QCOMPARE(bytes.toHex(), expected.toHex());
+}
+
+// The record of a page's items is collected in memory for a stream of the
+// project's settings; a stream of an older version, whose bytes for these
+// values are the same, is written value by value.
+void TestRecord::recordCollectedInMemoryIsTheValueByValueRecord()
+{
+    auto page = cl_vProject->newLayer();
+    buildLadderPage(*page, *cl_vProject);
+    page->cl_fCreateLabel(QPointF(0, 435))->cl_fSetText(QStringLiteral("Çıkış şartı"));
+    const QByteArray collected = recordOf(*page);
+    QByteArray valueByValue;
+    QDataStream out(&valueByValue, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_5);
+    page->cl_fLayerYaz(out, false);
+    QCOMPARE(out.status(), QDataStream::Ok);
+    QCOMPARE(collected.toHex(), valueByValue.toHex());
+    // And it reads back into the same page.
+    auto copy = cl_vProject->newLayer(-1);
+    readRecord(*copy, collected);
+    QCOMPARE(copy->cl_fLabelCount(), 3);
+    QCOMPARE(copy->cl_fLabel(2)->cl_vText, QStringLiteral("Çıkış şartı"));
+    QCOMPARE(recordOf(*copy), collected);
 }
 
 void TestRecord::version5ForOldProjects()
