@@ -5,6 +5,7 @@
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
+#include <QTemporaryFile>
 
 #include <functional>
 #include <limits>
@@ -108,6 +109,8 @@ private slots:
     void slotOutsideTheSlotsIsRefused_data();
     void slotOutsideTheSlotsIsRefused();
     void writerBytes();
+    void readInPlaceAsValueByValue_data();
+    void readInPlaceAsValueByValue();
     void bufferedValuesAreTheStreamsBytes_data();
     void bufferedValuesAreTheStreamsBytes();
     void onlyStreamsOfTheProjectsSettingsAreBuffered();
@@ -398,6 +401,75 @@ void TestOperandRecord::noModbusFlagWritesMinusOne()
     QCOMPARE(without.mid(at, 4).toHex(), QByteArray("ffffffff"));
     QCOMPARE(withAddress.left(at), without.left(at));
     QCOMPARE(int(r.cl_vModbusAddress), 42005);
+}
+
+void TestOperandRecord::readInPlaceAsValueByValue_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("importing");
+    StoredRecord newest;
+    StoredRecord odd = newest;
+    odd.name = QStringLiteral("Sıcaklık𝄞");
+    odd.description = QString();
+    odd.altValue = QStringLiteral("");
+    odd.isArray = false;
+    StoredRecord outside = newest;
+    outside.slot = -3;
+    StoredRecord local = newest;
+    local.owner = QStringLiteral("Dolum");
+    StoredRecord older = newest;
+    older.version = 3;
+    const QByteArray two = newest.bytes() + odd.bytes();
+    QTest::newRow("newest layout") << newest.bytes() << false;
+    QTest::newRow("newest layout, imported") << newest.bytes() << true;
+    QTest::newRow("null, empty and wide texts") << odd.bytes() << false;
+    QTest::newRow("a slot below the slots") << outside.bytes() << false;
+    QTest::newRow("a local of a sub-program") << local.bytes() << false;
+    QTest::newRow("version 3") << older.bytes() << false;
+    QTest::newRow("two records") << two << false;
+    QTest::newRow("cut inside a text") << newest.bytes().left(14) << false;
+    QTest::newRow("cut before the last value") << newest.bytes().chopped(2) << false;
+    QByteArray oddLength = newest.bytes();
+    oddLength[9] = 0x09; // the name's byte length made odd
+    QTest::newRow("a text of an odd byte length") << oddLength << false;
+    QByteArray unknown = newest.bytes();
+    unknown[3] = 0x05;
+    QTest::newRow("an unknown version") << unknown << false;
+}
+
+// A record is read in place from a stream over memory, value by value from
+// any other device (here a file): both give the same record, the same answer,
+// the same stream state and the same position, for whole records and for
+// records the reading refuses.
+void TestOperandRecord::readInPlaceAsValueByValue()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, importing);
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    QVERIFY(file.seek(0));
+    QDataStream inMemory(bytes);
+    QDataStream fromFile(&file);
+    for (int record = 0; record < 2; ++record) {
+        _cl_operandDataDeger a = sampleRecord();
+        _cl_operandDataDeger b = sampleRecord();
+        const bool readA = a.cl_fLoad(inMemory, importing);
+        const bool readB = b.cl_fLoad(fromFile, importing);
+        QCOMPARE(readA, readB);
+        QCOMPARE(inMemory.status(), fromFile.status());
+        QCOMPARE(inMemory.device()->pos(), fromFile.device()->pos());
+        QByteArray savedA, savedB;
+        QDataStream outA(&savedA, QIODevice::WriteOnly);
+        QDataStream outB(&savedB, QIODevice::WriteOnly);
+        a.cl_fSave(outA, false);
+        b.cl_fSave(outB, false);
+        QCOMPARE(savedA.toHex(), savedB.toHex());
+        QCOMPARE(a.cl_vDataType, b.cl_vDataType);
+        QCOMPARE(a.cl_vName.isNull(), b.cl_vName.isNull());
+        QCOMPARE(a.cl_vDescription.isNull(), b.cl_vDescription.isNull());
+        QCOMPARE(a.cl_vAltValue.isNull(), b.cl_vAltValue.isNull());
+    }
 }
 
 void TestOperandRecord::bufferedValuesAreTheStreamsBytes_data()
