@@ -1,8 +1,10 @@
 // Times saving and opening a large project through the editor: 15000
 // operands, two pages of 2000 rungs (a row of six contacts and a coil each,
 // wired in series from the rail) and 18 small pages of 10 rungs. The save is
-// the editor's whole writer through the safe save; the open is a fresh editor
-// reading the file (with the placement check of every page). The yardstick is
+// the editor's whole writer through the safe save; the open is a fresh editor,
+// not on screen, reading the file: its pages are kept as their records until
+// first needed, and the build of the first page, which showing the editor's
+// view would make, is timed apart. The yardstick is
 // a bare data-stream writer and reader of the same bytes (barestream.h): the
 // records' values in plain arrays through the stream's operators, through the
 // same safe-save file; its written file must equal the editor's byte for byte.
@@ -151,6 +153,11 @@ int main(int argc, char *argv[])
     int kept = 0;
     for (const _cl_layer *page : qAsConst(reader->cl_oLayerList))
         kept += page->cl_fIsPending();
+    // What showing the view adds: the first page (2000 rungs) built.
+    timer.restart();
+    if (!reader->cl_oLayerList.isEmpty())
+        reader->cl_oLayerList.first()->cl_fEnsureBuilt();
+    const qint64 firstShown = timer.elapsed();
     int readObjects = 0;
     for (const _cl_layer *page : qAsConst(reader->cl_oLayerList))
         readObjects += page->cl_fObjectCount();
@@ -210,6 +217,7 @@ int main(int argc, char *argv[])
     out << "save " << save << " ms\n";
     out << "open " << open << " ms" << (opened ? "" : " (REFUSED)") << ", " << kept << " of "
         << reader->cl_oLayerList.size() << " pages kept unbuilt until first needed\n";
+    out << "first page built when its view is shown " << firstShown << " ms (not part of the open)\n";
     out << "file " << bytes.size() << " bytes\n";
     out << "save + open " << save + open << " ms\n";
     out << "bare QDataStream write " << QString::number(bareWrite, 'f', 2) << " ms"
