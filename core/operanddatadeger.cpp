@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/streambuffer.h"
+#include "core/streamcursor.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -76,96 +77,26 @@ template <typename Out> void saveRecord(const _cl_operandDataDeger &r, Out &out,
 // anything it does not take whole (another version, bytes running out, a
 // text of an odd length, a stream of other settings) leaves the stream where
 // it was and false, and the record is read value by value.
-class RecordCursor
-{
-public:
-    explicit RecordCursor(QDataStream &stream)
-    {
-        auto *buffer = qobject_cast<QBuffer *>(stream.device());
-        if (!buffer || !buffer->isReadable() || stream.status() != QDataStream::Ok ||
-            !_cl_streamBuffer::cl_fFits(stream) || buffer->isTransactionStarted())
-            return;
-        const QByteArray &bytes = buffer->data();
-        const qint64 at = buffer->pos();
-        if (at < 0 || at > bytes.size())
-            return;
-        cl_vBuffer = buffer;
-        cl_vStart = at;
-        cl_vAt = reinterpret_cast<const uchar *>(bytes.constData()) + at;
-        cl_vEnd = reinterpret_cast<const uchar *>(bytes.constData()) + bytes.size();
-        cl_vFirst = cl_vAt;
-    }
-
-    bool cl_fUsable() const { return cl_vBuffer != nullptr; }
-
-    template <typename T> bool cl_fRead(T &value)
-    {
-        if (cl_vEnd - cl_vAt < qint64(sizeof(T)))
-            return false;
-        value = qFromBigEndian<T>(cl_vAt);
-        cl_vAt += sizeof(T);
-        return true;
-    }
-    bool cl_fRead(bool &value)
-    {
-        qint8 byte = 0;
-        if (!cl_fRead(byte))
-            return false;
-        value = byte != 0;
-        return true;
-    }
-    bool cl_fRead(QString &text)
-    {
-        quint32 bytes = 0;
-        if (!cl_fRead(bytes))
-            return false;
-        if (bytes == 0xffffffff) {
-            text = QString();
-            return true;
-        }
-        if (bytes == 0) {
-            text = QString(QLatin1String(""));
-            return true;
-        }
-        if ((bytes & 1) != 0 || quint64(cl_vEnd - cl_vAt) < bytes)
-            return false;
-        const int length = int(bytes / 2);
-        QString read(length, Qt::Uninitialized);
-        qFromBigEndian<quint16>(cl_vAt, length, read.data());
-        text = std::move(read);
-        cl_vAt += bytes;
-        return true;
-    }
-
-    // Moves the stream past what was read.
-    void cl_fFinish() { cl_vBuffer->seek(cl_vStart + (cl_vAt - cl_vFirst)); }
-
-private:
-    QBuffer *cl_vBuffer = nullptr;
-    qint64 cl_vStart = 0;
-    const uchar *cl_vFirst = nullptr;
-    const uchar *cl_vAt = nullptr;
-    const uchar *cl_vEnd = nullptr;
-};
-
 bool readNewestInPlace(QDataStream &stream, _cl_operandDataDeger &r, qint16 &slot, qint8 &typeCode,
                        qint16 &arraySize)
 {
-    RecordCursor in(stream);
-    if (!in.cl_fUsable())
+    auto *buffer = qobject_cast<QBuffer *>(stream.device());
+    if (!buffer || !buffer->isReadable() || stream.status() != QDataStream::Ok ||
+        !_cl_streamBuffer::cl_fFits(stream) || buffer->isTransactionStarted())
         return false;
+    _cl_streamCursor in(buffer->data(), buffer->pos());
     qint32 version = 0;
+    in >> version;
+    if (!in.cl_fOk() || version != currentVersion)
+        return false;
     QString name;
-    if (!in.cl_fRead(version) || version != currentVersion || !in.cl_fRead(slot) || !in.cl_fRead(name) ||
-        !in.cl_fRead(typeCode) || !in.cl_fRead(r.cl_vIsArray) || !in.cl_fRead(arraySize) ||
-        !in.cl_fRead(r.cl_vDescription) || !in.cl_fRead(r.cl_vPowerOnValue) ||
-        !in.cl_fRead(r.cl_vStoredInt) || !in.cl_fRead(r.cl_vStreamText1) || !in.cl_fRead(r.cl_vStreamText2) ||
-        !in.cl_fRead(r.cl_vText) || !in.cl_fRead(r.cl_vModuleFlag) || !in.cl_fRead(r.cl_vAltValue) ||
-        !in.cl_fRead(r.cl_vRetentive) || !in.cl_fRead(r.cl_vModbusAddress) || !in.cl_fRead(r.cl_vOwner) ||
-        !in.cl_fRead(r.cl_vParamKind))
+    in >> slot >> name >> typeCode >> r.cl_vIsArray >> arraySize >> r.cl_vDescription >> r.cl_vPowerOnValue >>
+        r.cl_vStoredInt >> r.cl_vStreamText1 >> r.cl_vStreamText2 >> r.cl_vText >> r.cl_vModuleFlag >>
+        r.cl_vAltValue >> r.cl_vRetentive >> r.cl_vModbusAddress >> r.cl_vOwner >> r.cl_vParamKind;
+    if (!in.cl_fOk())
         return false;
     r.cl_vName = std::move(name);
-    in.cl_fFinish();
+    buffer->seek(in.cl_fPosition());
     return true;
 }
 

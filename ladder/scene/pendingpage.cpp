@@ -6,6 +6,7 @@
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/sceneposition.h"
+#include "core/streamcursor.h"
 #include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/layerhost.h"
@@ -46,78 +47,9 @@ struct Header
     int itemsBelow = 0; // one past the highest item number
 };
 
-// The record's bytes read in place, value by value as a data stream of the
-// project's settings reads them (big-endian, doubles of eight bytes, texts as
-// UTF-16 with their byte length), without a device call per value. A value
-// past the end or a text of an odd length stops it, as it stops the stream.
-class RecordCursor
-{
-public:
-    RecordCursor(const QByteArray &bytes, qint64 position)
-        : cl_vData(reinterpret_cast<const uchar *>(bytes.constData())), cl_vSize(bytes.size()),
-          cl_vPosition(position)
-    {}
-
-    bool cl_fOk() const { return cl_vOk; }
-    qint64 cl_fPosition() const { return cl_vPosition; }
-
-    template <typename T> RecordCursor &operator>>(T &value)
-    {
-        static_assert(std::is_integral<T>::value, "whole numbers only");
-        const uchar *at = cl_fTake(sizeof(T));
-        value = at ? qFromBigEndian<T>(at) : T(0);
-        return *this;
-    }
-    RecordCursor &operator>>(double &value)
-    {
-        quint64 bits = 0;
-        *this >> bits;
-        std::memcpy(&value, &bits, sizeof value);
-        return *this;
-    }
-    RecordCursor &operator>>(QString &text)
-    {
-        quint32 length = 0;
-        *this >> length;
-        text = QString();
-        if (!cl_vOk || length == 0xFFFFFFFFu)
-            return *this;
-        if (length == 0) {
-            text = QString(QLatin1String(""));
-            return *this;
-        }
-        const uchar *at = (length & 1) ? nullptr : cl_fTake(length);
-        if (!at) {
-            cl_vOk = false;
-            return *this;
-        }
-        text.resize(int(length / 2));
-        for (int i = 0; i < text.size(); ++i)
-            text[i] = QChar(qFromBigEndian<quint16>(at + 2 * i));
-        return *this;
-    }
-
-private:
-    const uchar *cl_fTake(qint64 count)
-    {
-        if (!cl_vOk || cl_vSize - cl_vPosition < count) {
-            cl_vOk = false;
-            return nullptr;
-        }
-        const uchar *at = cl_vData + cl_vPosition;
-        cl_vPosition += count;
-        return at;
-    }
-
-    const uchar *cl_vData;
-    qint64 cl_vSize;
-    qint64 cl_vPosition;
-    bool cl_vOk = true;
-};
-
 // Reads a boolean as the byte it is, so that only 0 and 1 pass: any other
 // byte would be written back as 1.
-bool readBool(RecordCursor &in, bool *value)
+bool readBool(_cl_streamCursor &in, bool *value)
 {
     quint8 byte = 0;
     in >> byte;
@@ -125,7 +57,7 @@ bool readBool(RecordCursor &in, bool *value)
     return byte <= 1;
 }
 
-bool readEnds(RecordCursor &in)
+bool readEnds(_cl_streamCursor &in)
 {
     quint8 count = 0;
     in >> count;
@@ -164,7 +96,7 @@ private:
 
     _cl_layer &cl_vLayer;
     const QByteArray &cl_vBytes;
-    RecordCursor cl_vStream;
+    _cl_streamCursor cl_vStream;
 };
 
 bool _cl_pendingSkim::cl_fReadObjects(_cl_pendingPage &page, QVector<quint16> &held, Header &header)
