@@ -1,11 +1,13 @@
 // Page records: the first byte holds the reader's options (1 an import, 2 by
-// operand name, 4 onto a web page), the rest is the record. The page is then
-// painted once, as a view would.
+// operand name, 4 onto a web page, 8 kept as its record the way a project is
+// opened, then written back and built), the rest is the record. The page is
+// then painted once, as a view would.
 #include "core/objeproperties.h"
 #include "fuzz/fuzzsupport.h"
 #include "fuzz/scenefixture.h"
 #include "ladder/scene/object.h"
 
+#include <QBuffer>
 #include <QDataStream>
 
 using namespace lumera;
@@ -20,6 +22,25 @@ QByteArray recordOf(_cl_layer &page, bool byName)
     page.cl_fLayerYaz(out, byName);
     return bytes;
 }
+// The open's way: the record is skimmed and kept when it can be, written back
+// from the kept bytes, then built; the built page must write the same bytes.
+void readKept(_cl_layer &page, QByteArray bytes)
+{
+    // Operands in the first slots, which the seeds' records name.
+    for (int i = 0; i < 8; ++i)
+        project->cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("F%1").arg(i));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    page.cl_fLayerOkuOnDemand(in);
+    if (!page.cl_fIsPending())
+        return;
+    const QByteArray kept = recordOf(page, false);
+    page.cl_fEnsureBuilt();
+    if (recordOf(page, false) != kept)
+        __builtin_trap();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -43,6 +64,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     ladder->cl_fCreateLabel(QPointF(0, 110));
     fuzz::cl_fWriteSeed(QStringLiteral("ladder"), recordOf(*ladder, false));
     fuzz::cl_fWriteSeed(QStringLiteral("ladder-by-name"), recordOf(*ladder, true));
+    QByteArray keptRecord = recordOf(*ladder, false);
+    keptRecord[0] = 8;
+    fuzz::cl_fWriteSeed(QStringLiteral("ladder-kept"), keptRecord);
 
     auto web = project->newPage(_cl_layer::PageWeb);
     web->cl_fCreatePageProperties(-1);
@@ -62,8 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const QByteArray bytes = fuzz::cl_fBytes(data + 1, size - 1);
     auto page = project->newPage(data[0] & 4 ? _cl_layer::PageWeb : _cl_layer::PageMain);
-    QDataStream in(bytes);
-    page->cl_fLayerOku(in, data[0] & 1, data[0] & 2);
+    if (data[0] & 8) {
+        readKept(*page, bytes);
+    } else {
+        QDataStream in(bytes);
+        page->cl_fLayerOku(in, data[0] & 1, data[0] & 2);
+    }
     fuzz::FuzzProject::paint(*page);
     page.reset();
     project->cl_fForgetNewOperands();

@@ -3,6 +3,7 @@
 #include "ladder/scene/pendingpage.h"
 
 #include "core/commanddef.h"
+#include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/sceneposition.h"
@@ -120,6 +121,12 @@ bool _cl_pendingSkim::cl_fReadObjects(_cl_pendingPage &page, QVector<quint16> &h
         qint16 in = 0, out = 0, filled = 0;
         cl_vStream >> x >> y >> in >> out >> filled;
         if (!cl_fOk() || !cl_fIsScenePoint(QPointF(x, y)) || in < -1 || out < -1 || filled < 0)
+            return false;
+        // The full read puts a command on the grid; one written off it would
+        // be written back elsewhere once built.
+        const QPointF onGrid =
+            _cl_globalEnv::cl_fLadderGridPoint(QPointF(x, y)) + QPointF(0, def->cl_vPictureYOffset);
+        if (onGrid.x() != x || onGrid.y() != y)
             return false;
         int lastSlot = -1;
         for (int j = 0; j < filled; ++j) {

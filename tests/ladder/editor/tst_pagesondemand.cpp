@@ -510,6 +510,7 @@ private slots:
         QTest::newRow("operand slot outside the operands") << "operand" << true;
         QTest::newRow("object of a command the library lacks") << "command" << true;
         QTest::newRow("objects stored out of order") << "order" << true;
+        QTest::newRow("object stored off the grid") << "grid" << true;
     }
 
     void damagedPageRecordsAreTreatedAsBefore()
@@ -564,6 +565,11 @@ private slots:
             put(at + 32, encoded([](QDataStream &s) { s << qint16(20000); }));
         } else if (damage == QLatin1String("command")) {
             put(at + 2, encoded([](QDataStream &s) { s << qint16(999); }));
+        } else if (damage == QLatin1String("grid")) {
+            // The full read moves it onto the grid, so it would be written
+            // back elsewhere: such a page cannot be kept as it was read.
+            const double x = bosalt->cl_fObject(first)->x() - 1.125;
+            put(at + 8, encoded([&](QDataStream &s) { s << x; }));
         } else if (damage == QLatin1String("order")) {
             // The first two records swapped: the writer never stores them so.
             const QByteArray one = data.mid(at, next - at);
