@@ -401,6 +401,47 @@ _cl_layer *pageNamed(const _cl_editor *editor, const QString &name)
     return nullptr;
 }
 
+// A new project "Hat" with a CPU placed (commands come from the library
+// then) whose main program, or a new sub-program of the given name, holds
+// three rungs of a contact and a coil; saved to path and its tab closed.
+// Gives back the places of the six objects, nothing when a step failed.
+QList<QPointF> saveThreeRungProject(MainWindowFixture &f, const QString &path,
+                                    const QString &subProgram = QString())
+{
+    _cl_LadderProjeTabItem *item = f.newProject(QStringLiteral("Hat"));
+    if (!item)
+        return {};
+    _cl_editor *editor = item->cl_fEditor();
+    if (editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RZV-196R"), 25) < 0)
+        return {};
+    editor->cl_vOperandManager->cl_vCpuConfigured = 1;
+    editor->cl_fKonfigKomutlarYukle();
+    _cl_layer *page = editor->cl_oLayerList.first();
+    if (!subProgram.isEmpty()) {
+        _cl_projeOgesi *added = editor->cl_fAddLayer(subProgram, QString());
+        if (!added || !added->cl_oLayer)
+            return {};
+        page = added->cl_oLayer;
+    }
+    // The shipped library: 0 a normally open contact, 6 a coil.
+    for (int row = 0; row < 3; ++row) {
+        _cl_object *contact = page->cl_fCreateObject(0, QPointF(31.2, 160 + 110 * row));
+        _cl_object *coil = page->cl_fCreateObject(6, QPointF(131.2, 160 + 110 * row));
+        if (!contact || !coil)
+            return {};
+        page->cl_fConnectToRail(contact->cl_vItemNo, true);
+        page->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
+    }
+    const QList<QPointF> made = objectPlaces(page);
+    if (!editor->cl_fProjeKaydetDosya(path))
+        return {};
+    editor->cl_vDegisiklikVar = false;
+    f.window->on_anatabFrame_tabCloseRequested(f.window->cl_fTabs()->indexOf(item));
+    flushDeletes();
+    f.finishBanner();
+    return made;
+}
+
 } // namespace
 
 void TestProjectOpening::aPageShownLaterHasItsRungsAndKeepsItsEdits()
@@ -408,31 +449,8 @@ void TestProjectOpening::aPageShownLaterHasItsRungsAndKeepsItsEdits()
     cpusiniflari::kaydet(); // as the program does at start
     MainWindowFixture f;
     const QString path = f.projectPath(QStringLiteral("Hat"));
-    _cl_LadderProjeTabItem *item = f.newProject(QStringLiteral("Hat"));
-    QVERIFY(item);
-    _cl_editor *editor = item->cl_fEditor();
-    // Commands come from the library once a CPU is placed.
-    QVERIFY(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RZV-196R"), 25) >= 0);
-    editor->cl_vOperandManager->cl_vCpuConfigured = 1;
-    editor->cl_fKonfigKomutlarYukle();
-    _cl_projeOgesi *added = editor->cl_fAddLayer(QStringLiteral("Dolum"), QString());
-    QVERIFY(added && added->cl_oLayer);
-    _cl_layer *page = added->cl_oLayer;
-    // The shipped library: 0 a normally open contact, 6 a coil.
-    for (int row = 0; row < 3; ++row) {
-        _cl_object *contact = page->cl_fCreateObject(0, QPointF(31.2, 160 + 110 * row));
-        _cl_object *coil = page->cl_fCreateObject(6, QPointF(131.2, 160 + 110 * row));
-        QVERIFY(contact && coil);
-        page->cl_fConnectToRail(contact->cl_vItemNo, true);
-        page->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
-    }
-    const QList<QPointF> made = objectPlaces(page);
+    const QList<QPointF> made = saveThreeRungProject(f, path, QStringLiteral("Dolum"));
     QCOMPARE(made.size(), 6);
-    QVERIFY(editor->cl_fProjeKaydetDosya(path));
-    editor->cl_vDegisiklikVar = false;
-    f.window->on_anatabFrame_tabCloseRequested(f.window->cl_fTabs()->indexOf(item));
-    flushDeletes();
-    f.finishBanner();
 
     // Opened again: the sub-program waits as its record until it is shown.
     f.window->cl_fProjeAc(path, 1);
@@ -490,28 +508,8 @@ void TestProjectOpening::theFirstPageIsThereAtOnceWhenAProjectOpens()
     cpusiniflari::kaydet(); // as the program does at start
     MainWindowFixture f;
     const QString path = f.projectPath(QStringLiteral("Hat"));
-    _cl_LadderProjeTabItem *item = f.newProject(QStringLiteral("Hat"));
-    QVERIFY(item);
-    _cl_editor *editor = item->cl_fEditor();
-    QVERIFY(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RZV-196R"), 25) >= 0);
-    editor->cl_vOperandManager->cl_vCpuConfigured = 1;
-    editor->cl_fKonfigKomutlarYukle();
-    _cl_layer *page = editor->cl_oLayerList.first();
-    // The shipped library: 0 a normally open contact, 6 a coil.
-    for (int row = 0; row < 3; ++row) {
-        _cl_object *contact = page->cl_fCreateObject(0, QPointF(31.2, 160 + 110 * row));
-        _cl_object *coil = page->cl_fCreateObject(6, QPointF(131.2, 160 + 110 * row));
-        QVERIFY(contact && coil);
-        page->cl_fConnectToRail(contact->cl_vItemNo, true);
-        page->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
-    }
-    const QList<QPointF> made = objectPlaces(page);
+    const QList<QPointF> made = saveThreeRungProject(f, path);
     QCOMPARE(made.size(), 6);
-    QVERIFY(editor->cl_fProjeKaydetDosya(path));
-    editor->cl_vDegisiklikVar = false;
-    f.window->on_anatabFrame_tabCloseRequested(f.window->cl_fTabs()->indexOf(item));
-    flushDeletes();
-    f.finishBanner();
 
     // Opened again: the main program is on screen, with its rungs, from the
     // first paint of its view on.
