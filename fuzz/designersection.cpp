@@ -33,12 +33,6 @@ public:
 };
 QuietDialogs dialogs;
 
-void require(bool holds)
-{
-    if (!holds)
-        __builtin_trap();
-}
-
 std::unique_ptr<SceneWidget> newDesigner()
 {
     auto designer = std::make_unique<SceneWidget>(128, 160, 2.0f, &project->manager,
@@ -122,9 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QByteArray written = sectionOf(designer.get());
     std::unique_ptr<SceneWidget> again;
-    require(read(written, again, &atEnd) == DesignerSection::ReadResult::Loaded);
-    require(atEnd);
-    require(again->pages.size() == designer->pages.size());
-    require(sectionOf(again.get()) == written);
+    fuzz::cl_fRequire(read(written, again, &atEnd) == DesignerSection::ReadResult::Loaded);
+    fuzz::cl_fRequire(atEnd);
+    fuzz::cl_fRequire(again->pages.size() == designer->pages.size());
+    fuzz::cl_fRequire(sectionOf(again.get()) == written);
     return 0;
 }

@@ -14,12 +14,6 @@ using namespace lumera;
 
 namespace {
 
-void require(bool holds)
-{
-    if (!holds)
-        __builtin_trap();
-}
-
 void clear(QMap<QString, _cl_DeviceObject *> &map)
 {
     const QSet<_cl_DeviceObject *> devices(map.cbegin(), map.cend());
@@ -62,23 +56,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QMap<QString, _cl_DeviceObject *> map;
     int version = 0;
     const int records = _cl_deviceListFile::cl_fRead(path, &version, map);
-    require(records >= 0);
-    require(map.size() <= records);
+    fuzz::cl_fRequire(records >= 0);
+    fuzz::cl_fRequire(map.size() <= records);
     QSet<_cl_DeviceObject *> seen;
     int kept = 0;
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        require(it.value() && it.key() == it.value()->cl_vMac);
-        require(!seen.contains(it.value()));
+        fuzz::cl_fRequire(it.value() && it.key() == it.value()->cl_vMac);
+        fuzz::cl_fRequire(!seen.contains(it.value()));
         seen.insert(it.value());
         kept += it.value()->cl_vKeepInList;
     }
 
     const QString again = fuzz::cl_fInputFile(QByteArray(), QStringLiteral("again.dat"));
-    require(_cl_deviceListFile::cl_fWrite(again, version, map));
+    fuzz::cl_fRequire(_cl_deviceListFile::cl_fWrite(again, version, map));
     QMap<QString, _cl_DeviceObject *> back;
     int backVersion = 0;
-    require(_cl_deviceListFile::cl_fRead(again, &backVersion, back) == kept);
-    require(backVersion == version);
+    fuzz::cl_fRequire(_cl_deviceListFile::cl_fRead(again, &backVersion, back) == kept);
+    fuzz::cl_fRequire(backVersion == version);
     clear(map);
     clear(back);
     return 0;

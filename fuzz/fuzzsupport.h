@@ -30,6 +30,13 @@ inline QByteArray cl_fBytes(const uint8_t *data, size_t size)
     return QByteArray(reinterpret_cast<const char *>(data), int(size));
 }
 
+// Stops the run as a finding when a property the target checks does not hold.
+inline void cl_fRequire(bool holds)
+{
+    if (!holds)
+        __builtin_trap();
+}
+
 // The input in a file of the target's temporary folder, for readers that take
 // a file name.
 QString cl_fInputFile(const QByteArray &bytes, const QString &name);

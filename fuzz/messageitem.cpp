@@ -19,12 +19,6 @@ namespace {
 
 fuzz::OperandSet *project = nullptr;
 
-void require(bool holds)
-{
-    if (!holds)
-        __builtin_trap();
-}
-
 QByteArray bagBytes(const _cl_ObjeProperties &bag)
 {
     QByteArray bytes;
@@ -41,9 +35,9 @@ void requireRoundTrip(const _cl_ObjeProperties &bag, int kind)
     _cl_ObjeProperties again;
     _commItem::cl_fBuildProperties(again, kind);
     QDataStream in(written);
-    require(_cl_commItemRecord::cl_fReadBag(in, again));
-    require(in.atEnd());
-    require(bagBytes(again) == written);
+    fuzz::cl_fRequire(_cl_commItemRecord::cl_fReadBag(in, again));
+    fuzz::cl_fRequire(in.atEnd());
+    fuzz::cl_fRequire(bagBytes(again) == written);
 }
 
 } // namespace
@@ -85,10 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QDataStream in(bytes);
     _cl_commItemRecord record;
     if (!record.cl_fReadHead(in)) {
-        require(in.status() != QDataStream::Ok);
+        fuzz::cl_fRequire(in.status() != QDataStream::Ok);
         return 0;
     }
-    require(record.cl_vKind >= 0 && record.cl_vKind <= 5);
+    fuzz::cl_fRequire(record.cl_vKind >= 0 && record.cl_vKind <= 5);
 
     if (data[0] & 1) {
         _cl_ObjeProperties bag;
@@ -96,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (_cl_commItemRecord::cl_fReadBag(in, bag))
             requireRoundTrip(bag, record.cl_vKind);
         else
-            require(in.status() != QDataStream::Ok);
+            fuzz::cl_fRequire(in.status() != QDataStream::Ok);
         return 0;
     }
 

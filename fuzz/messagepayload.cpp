@@ -24,12 +24,6 @@ namespace {
 
 fuzz::OperandSet *project = nullptr;
 
-void require(bool holds)
-{
-    if (!holds)
-        __builtin_trap();
-}
-
 const QString &format(int choice)
 {
     static const QString formats[] = {_cl_messagePayload::cl_cNewObject, _cl_messagePayload::cl_cCommObject,
@@ -85,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Pure readers first: a first string is whole or null.
     const QString first = _cl_messagePayload::cl_fFirstString(payload);
     const int kind = _cl_messagePayload::cl_fKindOfWord(first);
-    require(kind >= 0 && kind <= 5);
-    require(_cl_messagePayload::cl_fWordOfKind(kind) == first || kind == 0);
+    fuzz::cl_fRequire(kind >= 0 && kind <= 5);
+    fuzz::cl_fRequire(_cl_messagePayload::cl_fWordOfKind(kind) == first || kind == 0);
 
     _cl_WidgetMesaj panel(&project->manager);
     panel.resize(800, 400);
@@ -110,15 +104,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Every item of the map stands in exactly one row of the composer.
     int placed = 0;
     for (_cl_satr *row : composer->cl_fRowsInOrder()) {
-        require(composer->cl_vRows->value(row->cl_vRowId) == row);
+        fuzz::cl_fRequire(composer->cl_vRows->value(row->cl_vRowId) == row);
         for (_commItem *item : composer->cl_fItemsOf(row)) {
-            require(composer->cl_vItems->value(item->cl_vId) == item);
-            require(item->parentWidget() == row);
+            fuzz::cl_fRequire(composer->cl_vItems->value(item->cl_vId) == item);
+            fuzz::cl_fRequire(item->parentWidget() == row);
             ++placed;
         }
     }
-    require(placed == composer->cl_vItems->size());
-    require(composer->cl_vItems->size() <= 5);
+    fuzz::cl_fRequire(placed == composer->cl_vItems->size());
+    fuzz::cl_fRequire(composer->cl_vItems->size() <= 5);
 
     // What the composer writes now reads back whole.
     QByteArray block;
@@ -128,9 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     _cl_mesajWidget again(&project->manager);
     QDataStream in(block);
-    require(again.cl_fLoad(in));
-    require(in.atEnd());
-    require(again.cl_vItems->size() == composer->cl_vItems->size());
-    require(again.cl_vRows->size() == composer->cl_vRows->size());
+    fuzz::cl_fRequire(again.cl_fLoad(in));
+    fuzz::cl_fRequire(in.atEnd());
+    fuzz::cl_fRequire(again.cl_vItems->size() == composer->cl_vItems->size());
+    fuzz::cl_fRequire(again.cl_vRows->size() == composer->cl_vRows->size());
     return 0;
 }

@@ -20,12 +20,6 @@ namespace {
 
 fuzz::OperandSet *project = nullptr;
 
-void require(bool holds)
-{
-    if (!holds)
-        __builtin_trap();
-}
-
 QByteArray sectionOf(_cl_mesaj_ana_widget &panel)
 {
     QByteArray bytes;
@@ -123,9 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray written = sectionOf(panel);
     _cl_mesaj_ana_widget again(&project->manager);
     QDataStream back(written);
-    require(again.cl_fLoad(back) == _cl_mesaj_ana_widget::Read::Whole);
-    require(back.atEnd());
-    require(again.cl_vPages.size() == panel.cl_vPages.size());
-    require(itemCount(again) == itemCount(panel));
+    fuzz::cl_fRequire(again.cl_fLoad(back) == _cl_mesaj_ana_widget::Read::Whole);
+    fuzz::cl_fRequire(back.atEnd());
+    fuzz::cl_fRequire(again.cl_vPages.size() == panel.cl_vPages.size());
+    fuzz::cl_fRequire(itemCount(again) == itemCount(panel));
     return 0;
 }

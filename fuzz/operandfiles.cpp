@@ -17,12 +17,6 @@ using namespace lumera;
 
 namespace {
 
-void require(bool holds)
-{
-    if (!holds)
-        __builtin_trap();
-}
-
 struct Project
 {
     std::unique_ptr<_cl_operandDataDeger *[]> slotArray {
@@ -72,12 +66,12 @@ void fill(Project &p)
 // lists, no quote in the description and a power-on value that reads.
 void requireDeclarable(const _cl_operandDataDeger *operand)
 {
-    require(_cl_operandChecks::cl_fNameError(operand->cl_vName).isEmpty());
-    require(_cl_operandChecks::cl_fIsDeclarableType(operand->cl_vDataType));
-    require(!operand->cl_vDescription.contains(QLatin1Char('"')));
+    fuzz::cl_fRequire(_cl_operandChecks::cl_fNameError(operand->cl_vName).isEmpty());
+    fuzz::cl_fRequire(_cl_operandChecks::cl_fIsDeclarableType(operand->cl_vDataType));
+    fuzz::cl_fRequire(!operand->cl_vDescription.contains(QLatin1Char('"')));
     QString message;
     if (!operand->cl_vPowerOnValue.isEmpty())
-        require(_cl_operandChecks::cl_fCheckPowerOnValue(operand->cl_vDataType, operand->cl_vPowerOnValue,
+        fuzz::cl_fRequire(_cl_operandChecks::cl_fCheckPowerOnValue(operand->cl_vDataType, operand->cl_vPowerOnValue,
                                                          &message));
 }
 
@@ -125,10 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         result = exchange.cl_fReadWorkbook(fuzz::cl_fInputFile(bytes, QStringLiteral("input.xlsx")));
     // The data file is always there to open; a workbook counts as opened
     // only when it reads as one.
-    require(workbook || result.cl_vOpened);
+    fuzz::cl_fRequire(workbook || result.cl_vOpened);
 
     const QList<_cl_operandDataDeger *> made = target.operands();
-    require(result.cl_vTaken >= 0);
+    fuzz::cl_fRequire(result.cl_vTaken >= 0);
     for (const _cl_operandDataDeger *operand : made)
         requireDeclarable(operand);
 
@@ -137,19 +131,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     _cl_operandExchange back(&again.manager);
     if (!workbook) {
         const QString path = fuzz::cl_fInputFile(QByteArray(), QStringLiteral("again.zdq"));
-        require(exchange.cl_fWriteDataFile(path));
+        fuzz::cl_fRequire(exchange.cl_fWriteDataFile(path));
         const _cl_operandExchange::_cl_readResult reread = back.cl_fReadDataFile(path);
-        require(reread.cl_vErrors.isEmpty());
+        fuzz::cl_fRequire(reread.cl_vErrors.isEmpty());
     } else {
         const QString path = fuzz::cl_fInputFile(QByteArray(), QStringLiteral("again.xlsx"));
-        require(exchange.cl_fWriteWorkbook(path));
+        fuzz::cl_fRequire(exchange.cl_fWriteWorkbook(path));
         const _cl_operandExchange::_cl_readResult reread = back.cl_fReadWorkbook(path);
-        require(reread.cl_vErrors.isEmpty());
+        fuzz::cl_fRequire(reread.cl_vErrors.isEmpty());
     }
     int written = 0;
     for (const _cl_operandDataDeger *operand : made)
         written += workbook ? _cl_operandExchange::cl_fInWorkbook(operand)
                             : _cl_operandExchange::cl_fInDataFile(operand);
-    require(again.operands().size() == written);
+    fuzz::cl_fRequire(again.operands().size() == written);
     return 0;
 }

@@ -37,8 +37,7 @@ void readKept(_cl_layer &page, QByteArray bytes)
         return;
     const QByteArray kept = recordOf(page, false);
     page.cl_fEnsureBuilt();
-    if (recordOf(page, false) != kept)
-        __builtin_trap();
+    fuzz::cl_fRequire(recordOf(page, false) == kept);
 }
 
 } // namespace

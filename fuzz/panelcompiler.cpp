@@ -139,12 +139,6 @@ const QRegularExpression kContent(QStringLiteral("^(?:[^\"\\\\\\n\\r]|\\\\.)*$")
 const QRegularExpression
     kTableHead(QStringLiteral("^static const char \\* const table_[0-9]+(?:_[0-9]+)?\\[\\]=\\{$"));
 
-void require(bool holds)
-{
-    if (!holds)
-        __builtin_trap();
-}
-
 // The seed: the values of the panel block's fixture screen, one object of
 // every kind that draws.
 QByteArray seed()
@@ -222,25 +216,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     cl_oGlobalEnv->cl_vPanelCounter = 0;
     _cl_hmicompiler compiler(project->operands.get());
     compiler.cl_fCompilePage(&screen, next % 130);
-    require(kPageRow.match(compiler.cl_fPageRow()).hasMatch());
+    fuzz::cl_fRequire(kPageRow.match(compiler.cl_fPageRow()).hasMatch());
     for (const QString &row : compiler.cl_fRows()) {
-        require(kObjectRow.match(row).hasMatch());
+        fuzz::cl_fRequire(kObjectRow.match(row).hasMatch());
         if (row.contains(QLatin1String("OBJ_VARIABLE")))
-            require(kFormat.match(row).hasMatch());
+            fuzz::cl_fRequire(kFormat.match(row).hasMatch());
     }
     for (auto it = cl_oGlobalEnv->cl_vPanelImageMap.cbegin(); it != cl_oGlobalEnv->cl_vPanelImageMap.cend();
          ++it) {
-        require(kTableHead.match(it.key()).hasMatch());
+        fuzz::cl_fRequire(kTableHead.match(it.key()).hasMatch());
         for (const _cl_panelImageEntry &entry : it.value())
-            require(kContent
+            fuzz::cl_fRequire(kContent
                         .match(entry.cl_vFlag == 1 ? entry.cl_vFileName
                                                    : _cl_hmicompiler::cl_fC1254Text(entry.cl_vFileName))
                         .hasMatch());
     }
     for (const _cl_panelImageEntry &entry : qAsConst(cl_oGlobalEnv->cl_vPanelImages))
-        require(kContent.match(_cl_hmicompiler::cl_fC1254Text(entry.cl_vFileName)).hasMatch());
+        fuzz::cl_fRequire(kContent.match(_cl_hmicompiler::cl_fC1254Text(entry.cl_vFileName)).hasMatch());
     for (const auto &finding : compiler.cl_fErrors())
-        require(finding.cl_vKind == 2 && finding.cl_vPage == 7);
-    require(compiler.cl_fErrorFlag() == !compiler.cl_fErrors().isEmpty());
+        fuzz::cl_fRequire(finding.cl_vKind == 2 && finding.cl_vPage == 7);
+    fuzz::cl_fRequire(compiler.cl_fErrorFlag() == !compiler.cl_fErrors().isEmpty());
     return 0;
 }

@@ -11,12 +11,6 @@ using namespace lumera;
 
 namespace {
 
-void require(bool holds)
-{
-    if (!holds)
-        __builtin_trap();
-}
-
 const char *const failureKeywords[] = {"loginfail", "userfail", "nop", "noproject", "wrong owner"};
 
 } // namespace
@@ -50,26 +44,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString token = portalanswer::formToken(body, &complete);
     // The token is one piece between quotes: it never carries a quote into
     // the form field, and an incomplete page gives none.
-    require(!token.contains(QLatin1Char('"')));
-    require(complete || token.isEmpty());
-    require(QString::fromUtf8(body).contains(token));
+    fuzz::cl_fRequire(!token.contains(QLatin1Char('"')));
+    fuzz::cl_fRequire(complete || token.isEmpty());
+    fuzz::cl_fRequire(QString::fromUtf8(body).contains(token));
 
     const QString text = QString::fromUtf8(body);
     const QString keyword = portalanswer::keywordMessage(text);
     bool anyKeyword = false;
     for (const char *word : failureKeywords)
         anyKeyword = anyKeyword || text.contains(QLatin1String(word));
-    require(keyword.isEmpty() == !anyKeyword);
+    fuzz::cl_fRequire(keyword.isEmpty() == !anyKeyword);
 
     const QString result = portalanswer::postResult(body, transferError, command);
     if (result.isEmpty()) {
         // Taken: the transfer went through, the acknowledgement of the
         // post's kind is there and no failure word.
-        require(!transferError);
-        require(!anyKeyword);
-        require(text.contains(QLatin1String(command ? "initok" : "uploadok")));
+        fuzz::cl_fRequire(!transferError);
+        fuzz::cl_fRequire(!anyKeyword);
+        fuzz::cl_fRequire(text.contains(QLatin1String(command ? "initok" : "uploadok")));
     }
     if (transferError || anyKeyword)
-        require(!result.isEmpty());
+        fuzz::cl_fRequire(!result.isEmpty());
     return 0;
 }

@@ -15,12 +15,6 @@ using namespace lumera;
 
 namespace {
 
-void require(bool holds)
-{
-    if (!holds)
-        __builtin_trap();
-}
-
 const char *const valueTypes[] = {"Bit", "Byte", "Word", "Integer", "Double word", "Long", "Real"};
 
 } // namespace
@@ -66,17 +60,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                      : fuzz::cl_fInputFile(bytes, QStringLiteral("input.xlsx"));
     _cl_workbook book;
     if (!book.cl_fLoad(path)) {
-        require(book.cl_fCellCount() == 0 && book.cl_fLastRow() == 0);
+        fuzz::cl_fRequire(book.cl_fCellCount() == 0 && book.cl_fLastRow() == 0);
         return 0;
     }
     const int firstRow = book.cl_fFirstRow(), lastRow = book.cl_fLastRow();
     const int firstCol = book.cl_fFirstColumn(), lastCol = book.cl_fLastColumn();
-    require((book.cl_fCellCount() == 0) == (lastRow == 0));
+    fuzz::cl_fRequire((book.cl_fCellCount() == 0) == (lastRow == 0));
     if (book.cl_fCellCount() == 0)
         return 0;
-    require(1 <= firstRow && firstRow <= lastRow && lastRow <= _cl_workbook::cl_vMaxRows);
-    require(1 <= firstCol && firstCol <= lastCol && lastCol <= _cl_workbook::cl_vMaxColumns);
-    require(book.cl_fRead(firstRow - 1, firstCol).isNull() && book.cl_fRead(lastRow + 1, lastCol).isNull());
+    fuzz::cl_fRequire(1 <= firstRow && firstRow <= lastRow && lastRow <= _cl_workbook::cl_vMaxRows);
+    fuzz::cl_fRequire(1 <= firstCol && firstCol <= lastCol && lastCol <= _cl_workbook::cl_vMaxColumns);
+    fuzz::cl_fRequire(book.cl_fRead(firstRow - 1, firstCol).isNull() && book.cl_fRead(lastRow + 1, lastCol).isNull());
 
     // Small sheets are walked whole.
     if (qint64(lastRow - firstRow + 1) * (lastCol - firstCol + 1) > 4096)
@@ -89,14 +83,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 continue;
             ++cells;
             if (value.type() == QVariant::Double) {
-                require(std::isfinite(value.toDouble()));
-                require(book.cl_fReadText(row, col).toDouble() == value.toDouble());
+                fuzz::cl_fRequire(std::isfinite(value.toDouble()));
+                fuzz::cl_fRequire(book.cl_fReadText(row, col).toDouble() == value.toDouble());
             } else if (value.type() == QVariant::String) {
-                require(value.toString().size() <= _cl_workbook::cl_vMaxTextLength);
+                fuzz::cl_fRequire(value.toString().size() <= _cl_workbook::cl_vMaxTextLength);
             }
         }
     }
-    require(cells == book.cl_fCellCount());
+    fuzz::cl_fRequire(cells == book.cl_fCellCount());
 
     for (int row = 2; row <= lastRow && !book.cl_fReadText(row, 1).isEmpty(); ++row) {
         const QString text = book.cl_fReadText(row, 2);
@@ -105,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (!_cl_operandChecks::cl_fWriteValueText(QString::fromLatin1(type), text, &converted))
                 continue;
             QString again;
-            require(_cl_operandChecks::cl_fWriteValueText(QString::fromLatin1(type), converted, &again));
-            require(again == converted);
+            fuzz::cl_fRequire(_cl_operandChecks::cl_fWriteValueText(QString::fromLatin1(type), converted, &again));
+            fuzz::cl_fRequire(again == converted);
         }
     }
 
@@ -115,10 +109,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!book.cl_fSaveAs(copy))
         return 0;
     _cl_workbook back;
-    require(back.cl_fLoad(copy));
-    require(back.cl_fCellCount() == book.cl_fCellCount());
+    fuzz::cl_fRequire(back.cl_fLoad(copy));
+    fuzz::cl_fRequire(back.cl_fCellCount() == book.cl_fCellCount());
     for (int row = firstRow; row <= lastRow; ++row)
         for (int col = firstCol; col <= lastCol; ++col)
-            require(back.cl_fRead(row, col) == book.cl_fRead(row, col));
+            fuzz::cl_fRequire(back.cl_fRead(row, col) == book.cl_fRead(row, col));
     return 0;
 }

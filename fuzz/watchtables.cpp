@@ -17,12 +17,6 @@ namespace {
 
 fuzz::OperandSet *project = nullptr;
 
-void require(bool holds)
-{
-    if (!holds)
-        __builtin_trap();
-}
-
 QByteArray blockOf(const _cl_oprwatch_tablo &panel)
 {
     QByteArray bytes;
@@ -57,19 +51,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     _cl_oprwatch_tablo panel(&project->manager);
     QDataStream in(bytes);
     if (!panel.cl_fLoad(in)) {
-        require(panel.cl_fTableCount() == 0);
+        fuzz::cl_fRequire(panel.cl_fTableCount() == 0);
         return 0;
     }
     // The panel holds what the block announced: a block it could not read
     // to its end would leave the stream inside the block for the next one.
-    require(bytes.size() >= 8);
-    require(panel.cl_fTableCount() == qFromBigEndian<qint32>(bytes.constData() + 4));
+    fuzz::cl_fRequire(bytes.size() >= 8);
+    fuzz::cl_fRequire(panel.cl_fTableCount() == qFromBigEndian<qint32>(bytes.constData() + 4));
 
     const QByteArray written = blockOf(panel);
     _cl_oprwatch_tablo again(&project->manager);
     QDataStream back(written);
-    require(again.cl_fLoad(back));
-    require(back.atEnd());
-    require(blockOf(again) == written);
+    fuzz::cl_fRequire(again.cl_fLoad(back));
+    fuzz::cl_fRequire(back.atEnd());
+    fuzz::cl_fRequire(blockOf(again) == written);
     return 0;
 }
