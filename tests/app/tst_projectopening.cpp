@@ -15,6 +15,7 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/support/editorpages.h"
 #include "tests/support/firstpaintwatcher.h"
 #include "tests/support/testenvironment.h"
 
@@ -378,29 +379,6 @@ void TestProjectOpening::newProject()
 
 namespace {
 
-// The command objects a page's scene holds (what the view draws), by place.
-QList<QPointF> objectPlaces(const QGraphicsScene *scene)
-{
-    QList<QPointF> places;
-    for (const QGraphicsItem *item : scene->items()) {
-        if (item->type() == _cl_object::Type)
-            places << item->pos();
-    }
-    std::sort(places.begin(), places.end(), [](const QPointF &a, const QPointF &b) {
-        return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x());
-    });
-    return places;
-}
-
-_cl_layer *pageNamed(const _cl_editor *editor, const QString &name)
-{
-    for (_cl_layer *page : editor->cl_oLayerList) {
-        if (page->cl_vName == name)
-            return page;
-    }
-    return nullptr;
-}
-
 // A new project "Hat" with a CPU placed (commands come from the library
 // then) whose main program, or a new sub-program of the given name, holds
 // three rungs of a contact and a coil; saved to path and its tab closed.
@@ -469,14 +447,8 @@ void TestProjectOpening::aPageShownLaterHasItsRungsAndKeepsItsEdits()
     QVERIFY(treeButton);
     QTest::mouseClick(treeButton, Qt::LeftButton);
     finishAnimation(opened->cl_oUstPanel->cl_fAnimation());
-    QTreeView *tree = opened->cl_oProjeAgaci;
-    QVERIFY(tree->isVisible());
-    const QList<QStandardItem *> rows =
-        opened->cl_oAgacModeli->findItems(QStringLiteral("Dolum"), Qt::MatchRecursive);
-    QCOMPARE(rows.size(), 1);
-    tree->scrollTo(rows.first()->index());
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      tree->visualRect(rows.first()->index()).center());
+    QVERIFY(opened->cl_oProjeAgaci->isVisible());
+    clickTreeRow(opened, QStringLiteral("Dolum"));
     QCOMPARE(opened->scene(), dolum);
     QCOMPARE(objectPlaces(dolum), made);
 

@@ -18,6 +18,7 @@
 #include "ladder/scene/object.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/ladder/editor/projectstream.h"
+#include "tests/support/editorpages.h"
 #include "tests/support/firstpaintwatcher.h"
 #include "tests/support/testenvironment.h"
 
@@ -204,15 +205,6 @@ QStringList findRows(const _cl_editor *editor)
     return rows;
 }
 
-_cl_layer *pageNamed(const _cl_editor *editor, const QString &name)
-{
-    for (_cl_layer *page : editor->cl_oLayerList) {
-        if (page->cl_vName == name)
-            return page;
-    }
-    return nullptr;
-}
-
 // Shows a page as a click in the tree does, and puts the view on screen
 // (a page kept as its record is built when its view is shown).
 void showPage(_cl_editor *editor, _cl_layer *page)
@@ -265,30 +257,6 @@ QStringList walk(const QString &kind, EditorProject &project, const QString &fol
         result << QString::fromLatin1(fileBytes(file).toHex());
     }
     return result;
-}
-
-// The command objects the page's scene holds (what the view draws), by place.
-QList<QPointF> objectPlaces(const QGraphicsScene *scene)
-{
-    QList<QPointF> places;
-    for (const QGraphicsItem *item : scene->items()) {
-        if (item->type() == _cl_object::Type)
-            places << item->pos();
-    }
-    std::sort(places.begin(), places.end(), [](const QPointF &a, const QPointF &b) {
-        return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x());
-    });
-    return places;
-}
-
-void clickTreeRow(_cl_editor *editor, const QString &text)
-{
-    QTreeView *tree = editor->cl_oProjeAgaci;
-    const QList<QStandardItem *> found = editor->cl_oAgacModeli->findItems(text);
-    QVERIFY2(!found.isEmpty(), qPrintable(text));
-    tree->scrollTo(found.first()->index());
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      tree->visualRect(found.first()->index()).center());
 }
 
 // The file's bytes before its trailer, changed, with a new matching trailer.

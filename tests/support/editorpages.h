@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ladder/editor/editor.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+
+#include <QGraphicsScene>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace lumera {
+namespace test {
+
+// An editor's page by its name; null when it has none of that name.
+inline _cl_layer *pageNamed(const _cl_editor *editor, const QString &name)
+{
+    for (_cl_layer *page : editor->cl_oLayerList) {
+        if (page->cl_vName == name)
+            return page;
+    }
+    return nullptr;
+}
+
+// The command objects a page's scene holds (what the view draws), by place.
+// The scene is asked through QGraphicsScene, as the view asks it.
+inline QList<QPointF> objectPlaces(const QGraphicsScene *scene)
+{
+    QList<QPointF> places;
+    for (const QGraphicsItem *item : scene->items()) {
+        if (item->type() == _cl_object::Type)
+            places << item->pos();
+    }
+    std::sort(places.begin(), places.end(), [](const QPointF &a, const QPointF &b) {
+        return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x());
+    });
+    return places;
+}
+
+// Clicks the row of the editor's project tree that shows the text, as a user
+// does (the tree must be on screen).
+inline void clickTreeRow(_cl_editor *editor, const QString &text)
+{
+    QTreeView *tree = editor->cl_oProjeAgaci;
+    const QList<QStandardItem *> found = editor->cl_oAgacModeli->findItems(text, Qt::MatchRecursive);
+    QVERIFY2(found.size() == 1, qPrintable(text));
+    tree->scrollTo(found.first()->index());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree->visualRect(found.first()->index()).center());
+}
+
+} // namespace test
+} // namespace lumera
