@@ -109,7 +109,8 @@ public:
     bool cl_fCompileSimulator();
     bool cl_fSimCompile();
     bool cl_fSimLink();
-    // Starts compiler/ladder; false, with a message, when it does not start.
+    // Starts compiler/ladder; false, with the cause in the banner and the
+    // find list, when it does not start.
     bool cl_fStartSimulator();
     // The simulator process of this editor (made at the first start), or null.
     QProcess *cl_fSimulatorProcess() const { return cl_oSimulator; }
@@ -178,6 +179,9 @@ private:
     void cl_fCompilerErrorLine(const QString &line);
     bool cl_fRunCipherTool();
     void cl_fMessage(const QString &text, int level);
+    // Why the simulator could not be built or started: in the banner and,
+    // since the banner goes after a few seconds, in the find list as well.
+    void cl_fSimulatorFailure(const QString &text);
 
     _cl_codeGenerator *cl_vGen;
     _cl_buildHost *cl_vBuild;

@@ -6,55 +6,60 @@
 #include "build/buildpipeline.h"
 #include "build/codegenerator.h"
 #include "build/pipelinehost.h"
+#include "build/simulatoroptions.h"
+#include "build/templates/simulator/kybsim_exit.h"
 #include "build/toolrunner.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace lumera {
 
 namespace {
 
-// The runtime keeps controller addresses in 32-bit words, as the controller
-// does, so the simulator is a 32-bit program.
 QStringList simulatorCompileArguments()
 {
-    return {QStringLiteral("-m32"),
-            QStringLiteral("-std=gnu99"),
-            QStringLiteral("-DPLC_SIM"),
-            QStringLiteral("-I"),
-            QDir::cleanPath(_cl_buildPipeline::cl_fCompilerFolder()),
-            QStringLiteral("-O0"),
-            QStringLiteral("-Wall"),
-            QStringLiteral("-c"),
-            QStringLiteral("-fmessage-length=0"),
-            QStringLiteral("-MMD"),
-            QStringLiteral("-MP"),
-            QStringLiteral("-MF"),
-            QStringLiteral("ladder.d"),
-            QStringLiteral("-MT"),
-            QStringLiteral("ladder.d"),
-            QStringLiteral("-o"),
-            QStringLiteral("ladder.o"),
-            QStringLiteral("ladder.c")};
+    return simulatoroptions::compile() +
+           QStringList{QStringLiteral("-I"),
+                       QDir::cleanPath(_cl_buildPipeline::cl_fCompilerFolder()),
+                       QStringLiteral("-O0"),
+                       QStringLiteral("-Wall"),
+                       QStringLiteral("-c"),
+                       QStringLiteral("-fmessage-length=0"),
+                       QStringLiteral("-MMD"),
+                       QStringLiteral("-MP"),
+                       QStringLiteral("-MF"),
+                       QStringLiteral("ladder.d"),
+                       QStringLiteral("-MT"),
+                       QStringLiteral("ladder.d"),
+                       QStringLiteral("-o"),
+                       QStringLiteral("ladder.o"),
+                       QStringLiteral("ladder.c")};
 }
 
 QStringList simulatorLinkArguments()
 {
-    return {QStringLiteral("-m32"),
-            QStringLiteral("-L"),
-            _cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("lib"),
-            QStringLiteral("-o"),
-            QStringLiteral("ladder"),
-            QStringLiteral("ladder.o"),
-            QStringLiteral("-lkyb"),
-            QStringLiteral("-lm")};
+    return simulatoroptions::link() + QStringList{QStringLiteral("-L"),
+                                                  _cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("lib"),
+                                                  QStringLiteral("-o"),
+                                                  QStringLiteral("ladder"),
+                                                  QStringLiteral("ladder.o"),
+                                                  QStringLiteral("-lkyb"),
+                                                  QStringLiteral("-lm")};
 }
 
 constexpr int kSimulatorStartWait = 30000;
 
 } // namespace
+
+void _cl_buildPipeline::cl_fSimulatorFailure(const QString &text)
+{
+    cl_fMessage(text, 1);
+    cl_vBuild->cl_fAddFindEntry(-1, 0, text, -1);
+}
 
 bool _cl_buildPipeline::cl_fSimCompile()
 {
@@ -92,6 +97,12 @@ bool _cl_buildPipeline::cl_fCompileSimulator()
     cl_vHost->cl_fWaitMs(1);
     if (!cl_vGen->cl_fValidateProgram())
         return false;
+    const QString compiler = cl_fToolPath(QStringLiteral("gcc"));
+    if (QFileInfo(compiler).isRelative() && QStandardPaths::findExecutable(compiler).isEmpty()) {
+        cl_fSimulatorFailure(tr("Simülatör derlenemedi: bilgisayarda PC derleyicisi (gcc) bulunamadı. "
+                                "Çevrimdışı simülasyon için gcc kurulu olmalıdır."));
+        return false;
+    }
     if (!cl_fSimCompile()) {
         cl_fMessage(tr("Derleme hatası"), 1);
         return false;
@@ -119,17 +130,34 @@ bool _cl_buildPipeline::cl_fStartSimulator()
     cl_oSimulator->start(cl_fCompilerFolder() + QStringLiteral("ladder"), {}, QIODevice::ReadWrite);
     if (cl_oSimulator->waitForStarted(kSimulatorStartWait))
         return true;
-    cl_fMessage(tr("Simülatör başlatılamadı: %1").arg(cl_oSimulator->errorString()), 1);
+    if (cl_oSimulator->error() == QProcess::Timedout)
+        cl_fSimulatorFailure(tr("Simülatör başlatılamadı: program %1 saniye içinde açılmadı.")
+                                 .arg(kSimulatorStartWait / 1000));
+    else
+        cl_fSimulatorFailure(tr("Simülatör başlatılamadı: derlenen program bu bilgisayarda çalıştırılamıyor (%1).")
+                                 .arg(cl_oSimulator->errorString()));
+    cl_oSimulator->kill();
     return false;
 }
 
 void _cl_buildPipeline::cl_fSimClosed(int exitCode)
 {
-    Q_UNUSED(exitCode)
     // Only a simulator that ended by itself is a fault of the program; the
     // simulation is left in any case, linked controller or not.
     if (cl_vHost->cl_fLinkMode() != 1)
         return;
+    // The runtime gave up before the program ran: say why instead of
+    // blaming the program's C code.
+    const bool normalExit = cl_oSimulator && cl_oSimulator->exitStatus() == QProcess::NormalExit;
+    if (normalExit && (exitCode == KYB_SIM_EXIT_NO_MEMORY || exitCode == KYB_SIM_EXIT_HIGH_PROGRAM)) {
+        cl_fSimulatorFailure(exitCode == KYB_SIM_EXIT_NO_MEMORY
+                                 ? tr("Simülatör başlatılamadı: simülasyon belleği bu bilgisayarda "
+                                      "ayrılamadı (paylaşılan bellek açılamadı ya da 2 GB altında yer yok).")
+                                 : tr("Simülatör başlatılamadı: program düşük adreslere bağlanmamış "
+                                      "(derleyici -no-pie seçeneğini desteklemiyor olabilir)."));
+        cl_vHost->cl_fSimulationEnded();
+        return;
+    }
     cl_fMessage(tr("C Kodu problem (Sıfıra bölme, yanlış pointer kullanımı vs!)"), 1);
     cl_vHost->cl_fSimulationEnded();
 }

@@ -166,7 +166,10 @@ typedef struct
 } panel_plcif_t;
 
 _Static_assert(sizeof(app_mailbox_t) == 16, "mailbox is four words");
+#ifndef PLC_SIM
+/* The PC simulator's tables are its runtime's own, with the host's pointers. */
 _Static_assert(sizeof(fw_table_t) == 32, "firmware tables have eight slots");
+#endif
 _Static_assert(sizeof(kybplc_abi_t) == 48, "ABI table is twelve words");
 _Static_assert(sizeof(plcif_t) == 56, "controller plcif is fourteen words");
 _Static_assert(sizeof(panel_plcif_t) == 36, "panel plcif is nine words");

@@ -128,6 +128,12 @@ int main(int argc, char *argv[])
     const int rungs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     const int runs = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 3;
     QTemporaryDir data;
+    // Keeps the compiler folder (ladder.c, ladder.elf, ladder.bin) for a
+    // byte comparison of the outputs of two trees.
+    if (qEnvironmentVariableIsSet("LUMERA_BENCH_KEEP_OUTPUTS")) {
+        data.setAutoRemove(false);
+        std::printf("outputs kept in %s/compiler\n", qPrintable(data.path()));
+    }
     cl_oGlobalEnv->cl_vAppDataPath = data.path() + QLatin1Char('/');
     qputenv("LUMERA_SHM_SUFFIX",
             QByteArray("bench") + QByteArray::number(QCoreApplication::applicationPid()));

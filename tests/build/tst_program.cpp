@@ -7,6 +7,7 @@
 // shipped library compiles, links and runs a cycle; the CPU classes' own code
 // builds with the templates of their family and passes validation.
 #include "build/buildsources.h"
+#include "build/simulatoroptions.h"
 #include "build/sourcestandins.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
@@ -152,8 +153,9 @@ QString runInSimulator(const QString &program, const QStringList &steps, QString
     QByteArray diagnostics;
     *failure =
         run(tool("gcc"),
-            {"-m32", "-std=gnu99", "-DPLC_SIM", "-I" + compilerFolder(), "-O0", "-Wall", "-o", "ladder",
-             "ladder.c", fixturePath("build/simdriver.c"), "-L" + compilerFolder() + "/lib", "-lkyb"},
+            simulatoroptions::compile() + simulatoroptions::link() +
+                QStringList{"-I" + compilerFolder(), "-O0", "-Wall", "-o", "ladder", "ladder.c",
+                            fixturePath("build/simdriver.c"), "-L" + compilerFolder() + "/lib", "-lkyb"},
             &diagnostics);
     if (qEnvironmentVariableIsSet("LUMERA_SHOW_WARNINGS"))
         qInfo().noquote() << diagnostics;

@@ -3,7 +3,8 @@
 // memory with the test (its own LUMERA_SHM_SUFFIX), the values it writes
 // read through the shared-memory layer; its death always leaves simulation
 // mode with the "C Kodu problem" message, a stop from the editor reports
-// nothing, and every failure of the entry leaves the mode at 0.
+// nothing, and every failure of the entry leaves the mode at 0 with its cause
+// in the find list. The simulator and its runtime are native 64-bit programs.
 #include "build/codegenerator.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -13,6 +14,10 @@
 #include "tests/support/testenvironment.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace lumera;
@@ -119,6 +124,41 @@ private slots:
         QCOMPARE(p.warningTexts(), QStringList{kCodeProblem + " (1)"});
     }
 
+    // The simulator the pipeline links and the runtime library are programs
+    // of the host's own kind (64-bit), as told by an independent reader; the
+    // simulator is linked at a fixed address, which keeps the 32-bit address
+    // words of the program text valid.
+    void simulatorAndRuntimeAreNativePrograms()
+    {
+        PipelineProject p;
+        p.smallProgram(0);
+        QVERIFY2(p.cl_vPipeline.cl_fCompileSimulator(), qPrintable(p.warningTexts().join('\n')));
+        const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
+        QVERIFY(!readelf.isEmpty());
+        const auto headers = [&readelf](const QString &file) {
+            QProcess tool;
+            tool.start(readelf, {QStringLiteral("-h"), file});
+            tool.waitForFinished(30000);
+            return QString::fromLatin1(tool.readAllStandardOutput());
+        };
+        const QString ownKind = headers(QCoreApplication::applicationFilePath());
+        const QRegularExpression machine(QStringLiteral("Machine:\\s*([^\\n]+)"));
+        const QString ownMachine = machine.match(ownKind).captured(1);
+        QVERIFY(ownKind.contains(QRegularExpression(QStringLiteral("Class:\\s*ELF64"))));
+
+        const QString simulator = headers(compilerFolder() + "ladder");
+        QVERIFY2(simulator.contains(QRegularExpression(QStringLiteral("Class:\\s*ELF64"))), qPrintable(simulator));
+        QCOMPARE(machine.match(simulator).captured(1), ownMachine);
+        QVERIFY2(simulator.contains(QRegularExpression(QStringLiteral("Type:\\s*EXEC"))), qPrintable(simulator));
+
+        // Every member of the runtime archive.
+        const QString runtime = headers(compilerFolder() + "lib/libkyb.a");
+        const int members = runtime.count(QStringLiteral("ELF Header:"));
+        QVERIFY2(members >= 3, qPrintable(runtime));
+        QCOMPARE(runtime.count(QRegularExpression(QStringLiteral("Class:\\s*ELF64"))), members);
+        QCOMPARE(runtime.count(QStringLiteral("Machine:                           ") + ownMachine), members);
+    }
+
     void outputLinesWithErrorsReachTheFindList()
     {
         // A simulator program of the test's own: what it writes up to a zero
@@ -153,8 +193,13 @@ private slots:
                                        << "Derleme hatası (1)";
         QTest::newRow("link error") << "link"
                                     << "Link hatası (1)";
-        QTest::newRow("simulator does not start") << "start"
-                                                  << "Simülatör başlatılamadı: ";
+        QTest::newRow("simulator does not start")
+            << "start"
+            << "Simülatör başlatılamadı: derlenen program bu bilgisayarda çalıştırılamıyor (";
+        QTest::newRow("no host compiler")
+            << "nogcc"
+            << "Simülatör derlenemedi: bilgisayarda PC derleyicisi (gcc) bulunamadı. Çevrimdışı simülasyon "
+               "için gcc kurulu olmalıdır. (1)";
         QTest::newRow("no CPU") << "nocpu"
                                 << "Donanım yapılandırmasında CPU yok: program derlenemez! (1)";
     }
@@ -188,6 +233,11 @@ private slots:
         if (fault == "start")
             QVERIFY(writeScript(compilerFolder() + "gnu/bin/gcc",
                                 realCompile + "echo 'not a program' > ladder\nchmod a-x ladder\nexit 0"));
+        QTemporaryDir emptyPath;
+        const QByteArray path = qgetenv("PATH");
+        if (fault == "nogcc")
+            qputenv("PATH", emptyPath.path().toLocal8Bit());
+        const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
 
         QVERIFY(!p.cl_vPipeline.cl_fCompileSimulator());
         QCOMPARE(p.cl_vMode, 0);
@@ -201,6 +251,10 @@ private slots:
         QCOMPARE(p.cl_vStatus, QString());
         const QProcess *simulator = p.cl_vPipeline.cl_fSimulatorProcess();
         QVERIFY(!simulator || simulator->state() == QProcess::NotRunning);
+        // A simulator that could not be built or started says why in the
+        // find list too, where it stays after the banner has gone.
+        if (fault == "start" || fault == "nogcc")
+            QVERIFY2(p.findingTexts().contains(p.cl_vWarnings.last().text), qPrintable(p.findingTexts().join('\n')));
         if (fault == "compile") {
             QVERIFY(!QFileInfo::exists(compilerFolder() + "ladder"));
             bool found = false;
@@ -208,6 +262,26 @@ private slots:
                 found = found || (finding.kind == 1 && finding.page == program);
             QVERIFY2(found, qPrintable(p.findingTexts().join('\n')));
         }
+    }
+
+    // A runtime that cannot place the shared memory (here: a name the
+    // system refuses) ends at once; the user reads that the simulator did
+    // not start and why, not that the program's C code failed, and the
+    // simulation is left.
+    void aRuntimeThatCannotStartSaysWhy()
+    {
+        PipelineProject p;
+        p.smallProgram(0);
+        const QByteArray suffix = qgetenv("LUMERA_SHM_SUFFIX");
+        qputenv("LUMERA_SHM_SUFFIX", QByteArray(250, 'x'));
+        const auto restore = qScopeGuard([&suffix] { qputenv("LUMERA_SHM_SUFFIX", suffix); });
+        QVERIFY2(p.cl_vPipeline.cl_fCompileSimulator(), qPrintable(p.warningTexts().join('\n')));
+        QTRY_COMPARE(p.cl_vMode, 0);
+        QCOMPARE(p.cl_vSimulationsEnded, 1);
+        const QString cause = QStringLiteral("Simülatör başlatılamadı: simülasyon belleği bu bilgisayarda ayrılamadı "
+                                             "(paylaşılan bellek açılamadı ya da 2 GB altında yer yok).");
+        QCOMPARE(p.warningTexts(), QStringList{cause + " (1)"});
+        QVERIFY2(p.findingTexts().contains(cause), qPrintable(p.findingTexts().join('\n')));
     }
 
 private:

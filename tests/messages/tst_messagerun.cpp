@@ -3,6 +3,7 @@
 // fragment of every route is generated, compiled for the controller and for
 // the PC simulator, and the simulator's runtime records what each message
 // composed and handed over.
+#include "build/simulatoroptions.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "ladder/editor/messagepanelsection.h"
 #include "ladder/scene/object.h"
@@ -220,9 +221,10 @@ private slots:
 
         // The simulator: the same text with the runtime.
         failure = run(QStandardPaths::findExecutable(QStringLiteral("gcc")),
-                      {"-m32", "-std=gnu99", "-DPLC_SIM", "-I" + compilerFolder(), "-O0", "-Wall", "-o",
-                       "ladder", "ladder.c", fixturePath(QStringLiteral("build/simdriver.c")),
-                       "-L" + compilerFolder() + "/lib", "-lkyb"});
+                      simulatoroptions::compile() + simulatoroptions::link() +
+                          QStringList{"-I" + compilerFolder(), "-O0", "-Wall", "-o", "ladder", "ladder.c",
+                                      fixturePath(QStringLiteral("build/simdriver.c")),
+                                      "-L" + compilerFolder() + "/lib", "-lkyb"});
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         const int t1 = p.cl_vGen.cl_fOperandByteOffset(QStringLiteral("T1"));
         const int state = p.cl_vGen.cl_fOperandByteOffset(QStringLiteral("Durum"));

@@ -5,11 +5,13 @@
  * once per simulated millisecond.
  */
 #include "simulator/kybsim_internal.h"
+#include "simulator/kybsim_exit.h"
 
 #include "platform/shmname.h"
 
 #include <errno.h>
 #include <fcntl.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -23,6 +25,43 @@ int64_t kyb_sim_clock_ms;
 
 static unsigned kyb_sim_ms_in_second;
 static int kyb_sim_scans_in_second;
+
+/* True when `size` bytes at `address` can be named by the program's 32-bit
+ * address words (kept below 2 GB, so that the signed words the drivers take
+ * name them too). */
+static int kyb_sim_fits_a_word(const void *address, size_t size)
+{
+    return (uintptr_t)address + size <= (uintptr_t)INT32_MAX;
+}
+
+/* Maps the variable block where a 32-bit word can hold its address: low in
+ * the address space on x86-64, else at the first free one of a few fixed low
+ * places. Null (errno set) when none is free. */
+static void *kyb_sim_map_low(int fd)
+{
+    const int protection = PROT_READ | PROT_WRITE;
+#ifdef MAP_32BIT
+    void *block = mmap(NULL, KYB_SIM_MEMORY_SIZE, protection, MAP_SHARED | MAP_32BIT, fd, 0);
+    if (block != MAP_FAILED) {
+        if (kyb_sim_fits_a_word(block, KYB_SIM_MEMORY_SIZE))
+            return block;
+        munmap(block, KYB_SIM_MEMORY_SIZE);
+    }
+#endif
+#ifdef MAP_FIXED_NOREPLACE
+    for (uintptr_t place = 0x40000000u; place >= 0x10000000u; place -= 0x10000000u) {
+        void *block = mmap((void *)place, KYB_SIM_MEMORY_SIZE, protection, MAP_SHARED | MAP_FIXED_NOREPLACE,
+                           fd, 0);
+        if (block == (void *)place)
+            return block;
+        if (block != MAP_FAILED)
+            munmap(block, KYB_SIM_MEMORY_SIZE);
+    }
+#endif
+    if (errno == 0)
+        errno = ENOMEM;
+    return NULL;
+}
 
 int kyb_sim_attach(void)
 {
@@ -47,10 +86,10 @@ int kyb_sim_attach(void)
         close(fd);
         return -1;
     }
-    void *block = mmap(NULL, KYB_SIM_MEMORY_SIZE, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    void *block = kyb_sim_map_low(fd);
     close(fd);
-    if (block == MAP_FAILED) {
-        fprintf(stderr, "simulator: mmap %s: %s\n", name, strerror(errno));
+    if (!block) {
+        fprintf(stderr, "simulator: %s cannot be mapped below 2 GB: %s\n", name, strerror(errno));
         return -1;
     }
     kyb_sim_block = block;
@@ -151,8 +190,14 @@ int kyb_sim_main(int argc, char **argv)
     (void)argv;
     /* The editor reads what the program prints line by line. */
     setvbuf(stdout, NULL, _IOLBF, 0);
+    /* A program loaded high (a position-independent link) would hand the
+     * drivers truncated addresses of its own variables and texts. */
+    if (!kyb_sim_fits_a_word(&plcif, sizeof plcif) || !kyb_sim_fits_a_word((const void *)app_proc, 1)) {
+        fprintf(stderr, "simulator: the program lies above 2 GB; link it with -no-pie\n");
+        return KYB_SIM_EXIT_HIGH_PROGRAM;
+    }
     if (kyb_sim_attach() != 0)
-        return 1;
+        return KYB_SIM_EXIT_NO_MEMORY;
     const char *limit = getenv("LUMERA_SIM_SCANS");
     long scans = limit ? atol(limit) : -1;
     const pid_t editor = getppid();

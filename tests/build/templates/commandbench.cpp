@@ -355,7 +355,7 @@ QString CommandBench::program(const QList<QList<_cl_object *>> &rungs, bool simu
     QStringList c;
     c << QStringLiteral("/* A program of the command bench. */");
     if (simulator)
-        c << QStringLiteral("#define PLC_SIM");
+        c << QStringLiteral("#ifndef PLC_SIM") << QStringLiteral("#define PLC_SIM") << QStringLiteral("#endif");
     c << QStringLiteral("#include \"plcfirmware.h\"");
     if (simulator)
         c << QStringLiteral("#include <stdio.h>") << QStringLiteral("#include <string.h>");

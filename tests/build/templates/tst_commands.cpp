@@ -3,6 +3,7 @@
 // firmware-side header, and small programs of commands run in the PC
 // simulator runtime show what each kind of command does, scan by scan and
 // millisecond by millisecond of the simulated clock.
+#include "build/simulatoroptions.h"
 #include "core/globalenv.h"
 #include "ladder/scene/object.h"
 #include "platform/sharedmemory.h"
@@ -576,9 +577,10 @@ void TestCommands::behaviour()
         cl_vFolder.path() + "/" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W"), "_");
     QVERIFY(QDir().mkpath(folder));
     const QString failure = compile(cl_vHostCompiler,
-                                    {"-m32", "-std=gnu99", "-O0", "-Wall", "-Werror",
-                                     "-Wno-address-of-packed-member", "-I" + compilerFolder(), "-o",
-                                     "program", "program.c", "-L" + compilerFolder() + "/lib", "-lkyb"},
+                                    simulatoroptions::compile() + simulatoroptions::link() +
+                                        QStringList{"-O0", "-Wall", "-Werror", "-Wno-address-of-packed-member",
+                                                    "-I" + compilerFolder(), "-o", "program", "program.c",
+                                                    "-L" + compilerFolder() + "/lib", "-lkyb"},
                                     folder, source, "program.c");
     QVERIFY2(failure.isEmpty(), qPrintable(failure + "\n" + source));
 
@@ -620,9 +622,10 @@ void TestCommands::simulatorRunsInTheEditorsMemory()
     const QString folder = cl_vFolder.path() + "/simulator";
     QVERIFY(QDir().mkpath(folder));
     const QString failure = compile(cl_vHostCompiler,
-                                    {"-m32", "-std=gnu99", "-O0", "-Wall", "-Werror",
-                                     "-Wno-address-of-packed-member", "-I" + compilerFolder(), "-o", "ladder",
-                                     "ladder.c", "-L" + compilerFolder() + "/lib", "-lkyb"},
+                                    simulatoroptions::compile() + simulatoroptions::link() +
+                                        QStringList{"-O0", "-Wall", "-Werror", "-Wno-address-of-packed-member",
+                                                    "-I" + compilerFolder(), "-o", "ladder", "ladder.c",
+                                                    "-L" + compilerFolder() + "/lib", "-lkyb"},
                                     folder, source, "ladder.c");
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 

@@ -8,6 +8,7 @@
 // offscreen as a user drives them.
 #pragma once
 
+#include "build/simulatoroptions.h"
 #include "core/elektrikcizim.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
@@ -453,8 +454,7 @@ struct CompileCheck
             "-c",          "-std=gnu99",    "-Wall", "-Werror",
             "-I" + folder, file.fileName(), "-o",    dir.filePath(QStringLiteral("modules.o"))};
         if (simulator)
-            arguments << "-m32"
-                      << "-DPLC_SIM";
+            arguments << simulatoroptions::compile();
         else
             arguments << "-mcpu=cortex-m4"
                       << "-mthumb";
