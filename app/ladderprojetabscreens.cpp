@@ -3,10 +3,10 @@
 // screen-link combos, and the host of the element property panel.
 #include "app/ladderprojetabitem.h"
 
-#include "app/panels/botonformitem.h"
-#include "app/panels/butonformitem.h"
 #include "app/panels/formwatch.h"
-#include "app/panels/frmtoppanel.h"
+#include "app/widgets/botonformitem.h"
+#include "app/widgets/butonformitem.h"
+#include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
 #include "hmi/scene.h"
 #include "hmi/scenewidget.h"

@@ -1,9 +1,9 @@
 // The project tab's share of the theme: every window of the project gets the
 // style text meant for it.
 #include "app/ladderprojetabitem.h"
-#include "app/panels/frmtaban.h"
-#include "app/panels/frmtoppanel.h"
 #include "app/stylesheets.h"
+#include "app/widgets/frmtaban.h"
+#include "app/widgets/frmtoppanel.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editor.h"
 #include "tables/kumewidget.h"

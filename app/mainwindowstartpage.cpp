@@ -5,8 +5,8 @@
 #include "app/appsettings.h"
 #include "app/mainwindow.h"
 #include "app/panels/about.h"
-#include "app/panels/frmtaban.h"
 #include "app/versionoku.h"
+#include "app/widgets/frmtaban.h"
 #include "core/globalenv.h"
 #include "platform/startpageview.h"
 

@@ -2,7 +2,7 @@
 // the timers.
 #include "ladder/editor/editor.h"
 
-#include "app/panels/frmtoppanel.h"
+#include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
 #include "build/codegenerator.h"
 #include "core/globalenv.h"

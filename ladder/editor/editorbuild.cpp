@@ -4,7 +4,7 @@
 // USB-stick update folder.
 #include "ladder/editor/editor.h"
 
-#include "app/panels/frmtoppanel.h"
+#include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorwidget.h"

@@ -5,7 +5,7 @@
 // program, the run offer, the memory reset after another project's program).
 #include "ladder/editor/editor.h"
 
-#include "app/panels/butonformitem.h"
+#include "app/widgets/butonformitem.h"
 #include "build/buildpipeline.h"
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"

@@ -5,7 +5,7 @@
 // is on (0 none, 1 simulation, 2 online link).
 #include "ladder/editor/editor.h"
 
-#include "app/panels/butonformitem.h"
+#include "app/widgets/butonformitem.h"
 #include "build/codegenerator.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"

@@ -4,7 +4,7 @@
 // bound device reports to.
 #include "ladder/editor/editor.h"
 
-#include "app/panels/frmtoppanel.h"
+#include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
 #include "core/globalenv.h"
 #include "core/plcmodel.h"

@@ -3,8 +3,8 @@
 // a button's action by the button's tooltip.
 #include "ladder/editor/editor.h"
 
-#include "app/panels/butonformitem.h"
-#include "app/panels/frmtoppanel.h"
+#include "app/widgets/butonformitem.h"
+#include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
 #include "core/globalenv.h"
 #include "ladder/editor/editorcontent.h"

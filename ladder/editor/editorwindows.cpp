@@ -4,7 +4,7 @@
 // editor to the device object of its controller.
 #include "ladder/editor/editor.h"
 
-#include "app/panels/frmtoppanel.h"
+#include "app/widgets/frmtoppanel.h"
 #include "core/operandmanager.h"
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/scene/layer.h"

@@ -5,8 +5,8 @@
 // until it is ended. Prints "ready" once everything is in place.
 #include "app/ladderprojetabitem.h"
 #include "app/mainwindow.h"
-#include "app/panels/botonformitem.h"
-#include "app/panels/frmtaban.h"
+#include "app/widgets/botonformitem.h"
+#include "app/widgets/frmtaban.h"
 #include "core/globalenv.h"
 #include "core/shippeddata.h"
 #include "hardware/cpu/cpusiniflari.h"

@@ -2,12 +2,12 @@
 // out and back, the pending switch, the order of the signals, locking, close
 // requests of hosted windows, animated icons; the container forms.
 #include "app/panels/ayrac.h"
-#include "app/panels/botonformitem.h"
-#include "app/panels/butonformitem.h"
 #include "app/panels/formwatch.h"
-#include "app/panels/frmtaban.h"
-#include "app/panels/frmtoppanel.h"
 #include "app/panels/taglisteform.h"
+#include "app/widgets/botonformitem.h"
+#include "app/widgets/butonformitem.h"
+#include "app/widgets/frmtaban.h"
+#include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
 #include "tests/app/apptestsupport.h"
 #include "tests/support/testenvironment.h"

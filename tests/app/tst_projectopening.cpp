@@ -2,9 +2,9 @@
 // with its backup of older projects, the offer of a recovery copy left by a
 // crash and its three answers, and the new-project dialog's folder rules.
 #include "app/generalsettings.h"
-#include "app/panels/botonformitem.h"
-#include "app/panels/frmtaban.h"
-#include "app/panels/frmtoppanel.h"
+#include "app/widgets/botonformitem.h"
+#include "app/widgets/frmtaban.h"
+#include "app/widgets/frmtoppanel.h"
 #include "core/checkeddatafile.h"
 #include "core/operandmanager.h"
 #include "hardware/cpu/cpusiniflari.h"

@@ -1,9 +1,9 @@
 // The project properties window in the project tab's side menu, driven with
 // mouse and keys: what "Tamam", "İptal" and closing the side window keep of
 // the edits, the restore password rule, and the masked passwords.
-#include "app/panels/botonformitem.h"
-#include "app/panels/frmtaban.h"
 #include "app/projekunyesi.h"
+#include "app/widgets/botonformitem.h"
+#include "app/widgets/frmtaban.h"
 #include "core/projectsettings.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/testenvironment.h"

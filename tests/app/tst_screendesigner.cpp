@@ -3,10 +3,10 @@
 // screen list, the screen-link combos and the tool buttons, an element made,
 // copied, pasted, undone and edited in the property panel, screens added and
 // removed, and the project saved with its screens.
-#include "app/panels/botonformitem.h"
-#include "app/panels/butonformitem.h"
-#include "app/panels/frmtaban.h"
-#include "app/panels/frmtoppanel.h"
+#include "app/widgets/botonformitem.h"
+#include "app/widgets/butonformitem.h"
+#include "app/widgets/frmtaban.h"
+#include "app/widgets/frmtoppanel.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hmi/designersection.h"
 #include "hmi/element.h"

@@ -3,10 +3,10 @@
 // settings and are in force after the program starts again.
 #include "app/generalsettings.h"
 #include "app/panels/about.h"
-#include "app/panels/botonformitem.h"
-#include "app/panels/frmtaban.h"
 #include "app/settings.h"
 #include "app/stylesheets.h"
+#include "app/widgets/botonformitem.h"
+#include "app/widgets/frmtaban.h"
 #include "hardware/otumkonfig.h"
 #include "tables/logtab.h"
 #include "tests/app/mainwindowfixture.h"

@@ -5,8 +5,8 @@
 // and what each export refuses or reports. Hostile names and texts keep the
 // output inside the export folder and reach the pages as text. A server
 // address the value server does not listen on is warned of.
-#include "app/panels/butonformitem.h"
-#include "app/panels/frmtoppanel.h"
+#include "app/widgets/butonformitem.h"
+#include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"

@@ -5,8 +5,8 @@
 // tables the build made hold the typed values. A variable whose operand the
 // user mistyped fails the build; its line in the find list, clicked, opens
 // the screen with the object selected.
-#include "app/panels/butonformitem.h"
-#include "app/panels/frmtoppanel.h"
+#include "app/widgets/butonformitem.h"
+#include "app/widgets/frmtoppanel.h"
 #include "build/codegenerator.h"
 #include "core/globalenv.h"
 #include "core/objeproperties.h"

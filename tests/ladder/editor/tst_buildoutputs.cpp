@@ -4,8 +4,8 @@
 // stick; the find list's "Listele" runs the check-only pass; a compiler
 // error in a C program becomes a line of the find list that opens the
 // program; the simulator's death leaves the editor's simulation mode.
-#include "app/panels/butonformitem.h"
-#include "app/panels/frmtoppanel.h"
+#include "app/widgets/butonformitem.h"
+#include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"

@@ -4,7 +4,7 @@
 // offline simulation over a variable block that another process (standing in
 // for the PC simulator) writes, and the watch tables' block in the project
 // file.
-#include "app/panels/butonformitem.h"
+#include "app/widgets/butonformitem.h"
 #include "build/buildpipeline.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"

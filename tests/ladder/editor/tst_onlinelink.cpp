@@ -4,8 +4,8 @@
 // on the ladder page, a value set from the watch table, the controller
 // stopping by itself, the refusals of link mode, and the retentive values
 // carried through a workbook that an independent reader checks.
-#include "app/panels/butonformitem.h"
-#include "app/panels/frmtoppanel.h"
+#include "app/widgets/butonformitem.h"
+#include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"

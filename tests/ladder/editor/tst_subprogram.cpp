@@ -4,8 +4,8 @@
 // import refused), hostile and damaged .lad files refused with nothing added,
 // and the password lock asked at every opening through the tree and the find
 // list, entered in the real password dialog.
-#include "app/panels/butonformitem.h"
-#include "app/panels/frmtoppanel.h"
+#include "app/widgets/butonformitem.h"
+#include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/shippeddata.h"

@@ -2,8 +2,8 @@
 // the button's tooltip (with spies in place of the actions), the actions'
 // effects on the editor, the button groups; the PLC control frame with its
 // focus-driven closing; and the link of the editor to a device object.
-#include "app/panels/butonformitem.h"
-#include "app/panels/frmtoppanel.h"
+#include "app/widgets/butonformitem.h"
+#include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "ladder/editor/editor.h"

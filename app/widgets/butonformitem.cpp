@@ -1,4 +1,4 @@
-#include "app/panels/butonformitem.h"
+#include "app/widgets/butonformitem.h"
 
 #include <QIcon>
 #include <QMovie>

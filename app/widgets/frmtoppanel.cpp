@@ -1,7 +1,7 @@
-#include "app/panels/frmtoppanel.h"
+#include "app/widgets/frmtoppanel.h"
 
-#include "app/panels/butonformitem.h"
-#include "app/panels/frmtaban.h"
+#include "app/widgets/butonformitem.h"
+#include "app/widgets/frmtaban.h"
 
 #include <QFrame>
 #include <QGridLayout>

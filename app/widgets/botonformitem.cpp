@@ -1,4 +1,4 @@
-#include "app/panels/botonformitem.h"
+#include "app/widgets/botonformitem.h"
 
 #include <QToolButton>
 

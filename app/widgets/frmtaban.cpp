@@ -1,6 +1,6 @@
-#include "app/panels/frmtaban.h"
+#include "app/widgets/frmtaban.h"
 
-#include "app/panels/botonformitem.h"
+#include "app/widgets/botonformitem.h"
 #include "core/globalenv.h"
 
 #include <QFrame>
