@@ -43,7 +43,9 @@ LIBRARIES = [
     ("hmi", ["tables", "core"]),
     ("hmi/propertygrid", ["tables", "core"]),
     ("messages", ["hmi/propertygrid", "core"]),
-    ("build", ["ladder/scene", "hardware", "tables", "link", "platform", "core"]),
+    # The build driver installs the compiler folder and starts the simulator,
+    # whose exit codes it reads from the runtime's header.
+    ("build", ["ladder/scene", "hardware", "tables", "link", "build/templates", "platform", "core"]),
     ("link/pid", ["build", "tables", "core"]),
     ("hmi/panel", ["build", "ladder/scene", "hardware", "core"]),
     ("web", ["ladder/scene", "platform", "core"]),
