@@ -2,20 +2,27 @@
 
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "web/webpagekey.h"
 #include "web/websettings.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QUrl>
+#include <QUrlQuery>
 #include <QWebSocket>
 #include <QWebSocketCorsAuthenticator>
 #include <QWebSocketServer>
+
+#include <memory>
 
 namespace lumera {
 
 namespace {
 
 const QString replyHead = QStringLiteral("RdMemRp ");
+// The query item of the address a page opens that carries its key.
+const QString keyItem = QStringLiteral("t");
 
 } // namespace
 
@@ -33,6 +40,9 @@ bool cl_fIsLoopbackHost(const QString &host)
 _cl_websocket_server::_cl_websocket_server(_cl_operandManager *manager, quint16 port, QObject *parent)
     : QObject(parent), cl_vManager(manager)
 {
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    cl_vClock = [started] { return started->elapsed(); };
     cl_oServer = new QWebSocketServer(QStringLiteral("Chat Server"), QWebSocketServer::NonSecureMode, this);
     // A page of another site open in a browser here could otherwise read
     // every value: only pages of this computer get through the handshake.
@@ -129,27 +139,92 @@ void _cl_websocket_server::cl_fCheckOrigin(QWebSocketCorsAuthenticator *authenti
 void _cl_websocket_server::onNewConnection()
 {
     while (QWebSocket *client = cl_oServer->nextPendingConnection()) {
-        // Frames of bytes are not part of the protocol: only text is answered.
+        // Bounded before any of its messages is read.
+        client->setMaxAllowedIncomingFrameSize(cl_cMaxMessageBytes);
+        client->setMaxAllowedIncomingMessageSize(cl_cMaxMessageBytes);
+        const QString key = cl_vKeySource ? cl_vKeySource() : QString();
+        const QString given = QUrlQuery(client->requestUrl()).queryItemValue(keyItem, QUrl::FullyDecoded);
+        if (!WebPageKey::cl_fMatches(key, given)) {
+            ++cl_vDrops.noKey;
+            cl_fRefuse(client, QStringLiteral("page key"));
+            continue;
+        }
+        if (cl_oClients.size() >= cl_cMaxClients) {
+            ++cl_vDrops.tooMany;
+            cl_fRefuse(client, QStringLiteral("too many clients"));
+            continue;
+        }
+        // Frames of bytes are not part of the protocol: only text is answered,
+        // but every message counts against the client's requests.
         connect(client, &QWebSocket::textMessageReceived, this, &_cl_websocket_server::processMessage);
+        connect(client, &QWebSocket::binaryMessageReceived, this, &_cl_websocket_server::cl_fBinaryMessage);
         connect(client, &QWebSocket::disconnected, this, &_cl_websocket_server::socketDisconnected);
         cl_oClients.append(client);
     }
 }
 
+void _cl_websocket_server::cl_fRefuse(QWebSocket *client, const QString &reason)
+{
+    // Not among the clients: it only goes, and the server's end takes it along.
+    client->setParent(this);
+    connect(client, &QWebSocket::disconnected, client, &QObject::deleteLater);
+    client->close(QWebSocketProtocol::CloseCodePolicyViolated, reason);
+}
+
+void _cl_websocket_server::cl_fDrop(QWebSocket *client)
+{
+    // Aborting emits the disconnect, which takes it off the list.
+    client->abort();
+}
+
+bool _cl_websocket_server::cl_fCountRequest(QWebSocket *client)
+{
+    if (!cl_oClients.contains(client))
+        return false;
+    RequestCount &requests = cl_vRequests[client];
+    const qint64 now = cl_vClock();
+    if (requests.count == 0 || now - requests.windowStart >= 1000 || now < requests.windowStart) {
+        requests.windowStart = now;
+        requests.count = 0;
+    }
+    if (++requests.count > cl_cMaxRequestsPerSecond) {
+        ++cl_vDrops.tooFast;
+        cl_fDrop(client);
+        return false;
+    }
+    return true;
+}
+
+void _cl_websocket_server::cl_fBinaryMessage()
+{
+    if (auto *client = qobject_cast<QWebSocket *>(sender()))
+        cl_fCountRequest(client);
+}
+
 void _cl_websocket_server::processMessage(const QString &message)
 {
     auto *client = qobject_cast<QWebSocket *>(sender());
-    if (!client)
+    if (!client || !cl_fCountRequest(client))
         return;
+    // A client that does not take its replies is not given more to keep.
+    if (client->bytesToWrite() > cl_cMaxBacklogBytes) {
+        ++cl_vDrops.slowReader;
+        cl_fDrop(client);
+        return;
+    }
     client->sendTextMessage(cl_fReadMemReply(message));
+    cl_vPeakBacklog = qMax(cl_vPeakBacklog, client->bytesToWrite());
 }
 
 void _cl_websocket_server::socketDisconnected()
 {
     auto *client = qobject_cast<QWebSocket *>(sender());
-    if (!client)
+    if (!client || !cl_oClients.contains(client))
         return;
+    if (client->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+        ++cl_vDrops.tooLarge;
     cl_oClients.removeAll(client);
+    cl_vRequests.remove(client);
     client->deleteLater();
 }
 

@@ -1,11 +1,15 @@
 // The value server of the web pages, spoken to by web-socket clients over
 // loopback: the replies of the request table in each link state, one reply
 // per text message to the client that sent it, writes answered but never
-// made, the Origin check at the handshake, the port a second server cannot
-// take, the listening address and the port the settings give.
+// made, the page key every client must bring and the Origin check at the
+// handshake, the bounds on messages, unread replies, requests a second and
+// clients while a well-behaved page is still answered, the port a second
+// server cannot take, the listening address and the port the settings give.
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "tests/support/testenvironment.h"
+#include "tests/web/rawwebsocket.h"
+#include "web/webpagekey.h"
 #include "web/websettings.h"
 #include "web/websocketserver.h"
 
@@ -16,8 +20,17 @@
 #include <memory>
 
 using namespace lumera;
+using lumera::test::RawWebSocket;
 
 namespace {
+
+// The project's page key in these tests.
+const QString kKey = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+QString keyQuery(const QString &key = kKey)
+{
+    return QStringLiteral("/?t=") + key;
+}
 
 // A web-socket client of the value server at a loopback address.
 struct Client
@@ -26,16 +39,27 @@ struct Client
         : socket(origin), replies(&socket, &QWebSocket::textMessageReceived)
     {}
 
-    // Opens the connection; true once the handshake went through, false when
-    // the server closed it instead.
-    bool open(quint16 port, const QString &host = QStringLiteral("127.0.0.1"))
+    // Opens the connection with the path and query (the page key by
+    // default); true once the handshake went through and the server kept the
+    // connection, false when it closed it instead.
+    bool open(quint16 port, const QString &host = QStringLiteral("127.0.0.1"),
+              const QString &pathAndQuery = keyQuery())
     {
         QSignalSpy connected(&socket, &QWebSocket::connected);
         QSignalSpy disconnected(&socket, &QWebSocket::disconnected);
-        socket.open(QUrl(QStringLiteral("ws://%1:%2/").arg(host).arg(port)));
+        socket.open(QUrl(QStringLiteral("ws://%1:%2").arg(host).arg(port) + pathAndQuery));
         for (int round = 0; round < 100 && connected.isEmpty() && disconnected.isEmpty(); ++round)
             connected.wait(100);
-        return !connected.isEmpty() && disconnected.isEmpty();
+        if (connected.isEmpty() || !disconnected.isEmpty())
+            return false;
+        // A refused client is closed right after the handshake: a first
+        // request tells.
+        const int before = replies.size();
+        socket.sendTextMessage(QStringLiteral("hello"));
+        while (replies.size() == before && disconnected.isEmpty())
+            if (!replies.wait(10000))
+                break;
+        return replies.size() > before && disconnected.isEmpty();
     }
 
     // Sends a text message and waits for the next reply.
@@ -83,6 +107,13 @@ private slots:
     void writesAreAnsweredButNotMade();
     void origins_data();
     void origins();
+    void pageKey_data();
+    void pageKey();
+    void aServerWithoutKeyLetsNoOneIn();
+    void abuseLeavesOtherPagesServed_data();
+    void abuseLeavesOtherPagesServed();
+    void aPageAtItsOwnPaceIsNeverDropped();
+    void clientsAreBounded();
     void aSecondServerOnThePortStaysSilent();
     void clientsComeAndGo();
     void listeningAddress_data();
@@ -98,6 +129,7 @@ void TestValueServer::init()
     put(7, QStringLiteral("Debi"), QStringLiteral("0.5"));
     put(14999, QStringLiteral("Son"), QStringLiteral("?"));
     cl_oServer = std::make_unique<_cl_websocket_server>(cl_oManager, 0);
+    cl_oServer->cl_fSetKeySource([] { return kKey; });
     QVERIFY2(cl_oServer->cl_fIsListening(), qPrintable(cl_oServer->cl_fListenError()));
     QVERIFY(cl_oServer->cl_fPort() != 0);
     QCOMPARE(cl_oServer->cl_fLinkState(), quint8(0));
@@ -201,8 +233,9 @@ void TestValueServer::clientsAreAnsweredInTurn()
     // a last request on each connection finds nothing else before its reply.
     QCOMPARE(first.ask(QStringLiteral("rdmem 3")), QStringLiteral("RdMemRp 12 "));
     QCOMPARE(second.ask(QStringLiteral("rdmem 3")), QStringLiteral("RdMemRp 12 "));
-    QCOMPARE(first.replies.size(), 3);
-    QCOMPARE(second.replies.size(), 3);
+    // (Each client's first reply answered the probe of open().)
+    QCOMPARE(first.replies.size(), 4);
+    QCOMPARE(second.replies.size(), 4);
 }
 
 void TestValueServer::writesAreAnsweredButNotMade()
@@ -263,6 +296,212 @@ void TestValueServer::origins()
     }
 }
 
+void TestValueServer::pageKey_data()
+{
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<QString>("pathAndQuery");
+    QTest::addColumn<bool>("admitted");
+
+    const QString key = kKey;
+    QTest::newRow("file page with the key") << "null" << keyQuery() << true;
+    QTest::newRow("file address with the key") << "file://" << keyQuery() << true;
+    QTest::newRow("no origin with the key") << QString() << keyQuery() << true;
+    QTest::newRow("localhost page with the key") << "http://localhost:8080" << keyQuery() << true;
+    QTest::newRow("key among other items") << "null" << "/?a=1&t=" + key + "&b=2" << true;
+    QTest::newRow("file page without a query") << "null"
+                                               << "/" << false;
+    QTest::newRow("sandboxed frame without the key") << "null"
+                                                     << "/?x=1" << false;
+    QTest::newRow("no origin without the key") << QString() << "/" << false;
+    QTest::newRow("localhost page without the key") << "http://localhost:8080"
+                                                    << "/" << false;
+    QTest::newRow("another key") << "null" << keyQuery(QStringLiteral("fedcba9876543210fedcba9876543210"))
+                                 << false;
+    QTest::newRow("key in capitals") << "null" << keyQuery(key.toUpper()) << false;
+    QTest::newRow("key cut short") << "null" << keyQuery(key.left(31)) << false;
+    QTest::newRow("key with more after it") << "null" << keyQuery(key + QLatin1Char('0')) << false;
+    QTest::newRow("empty key") << "null" << keyQuery(QString()) << false;
+    QTest::newRow("key under another name") << "null" << "/?token=" + key << false;
+    QTest::newRow("key in the path") << "null" << "/" + key << false;
+    QTest::newRow("foreign site with the key") << "https://example.com" << keyQuery() << false;
+}
+
+// Origin "null" comes from a page opened from disk and from a sandboxed frame
+// or data: page of any web site alike: only the project's page key tells
+// them apart.
+void TestValueServer::pageKey()
+{
+    QFETCH(QString, origin);
+    QFETCH(QString, pathAndQuery);
+    QFETCH(bool, admitted);
+    Client page(origin);
+    QCOMPARE(page.open(cl_oServer->cl_fPort(), QStringLiteral("127.0.0.1"), pathAndQuery), admitted);
+    QCOMPARE(cl_oServer->cl_fClientCount(), admitted ? 1 : 0);
+    if (admitted) {
+        cl_oServer->cl_fSetLinkActive(1);
+        QCOMPARE(page.ask(QStringLiteral("rdmem 3")), QStringLiteral("RdMemRp 12 "));
+    } else {
+        // Refused after the handshake, before any request was read: the
+        // probe got no reply.
+        QCOMPARE(page.replies.size(), 0);
+        const bool originRefused = !_cl_websocket_server::cl_fOriginAllowed(origin);
+        QCOMPARE(cl_oServer->cl_fDropCounts().noKey, originRefused ? 0 : 1);
+    }
+}
+
+void TestValueServer::aServerWithoutKeyLetsNoOneIn()
+{
+    // A project that has no key yet (never exported) has no page to let in.
+    for (const QString &given : {kKey, QString()}) {
+        _cl_websocket_server server(cl_oManager, 0);
+        server.cl_fSetKeySource([] { return QString(); });
+        Client page(QStringLiteral("null"));
+        QVERIFY(!page.open(server.cl_fPort(), QStringLiteral("127.0.0.1"), keyQuery(given)));
+        QCOMPARE(server.cl_fDropCounts().noKey, 1);
+    }
+    _cl_websocket_server unset(cl_oManager, 0);
+    Client page(QStringLiteral("null"));
+    QVERIFY(!page.open(unset.cl_fPort(), QStringLiteral("127.0.0.1"), keyQuery(QString())));
+}
+
+void TestValueServer::abuseLeavesOtherPagesServed_data()
+{
+    QTest::addColumn<QString>("abuse");
+    QTest::newRow("frame announcing 600 MB, left unfinished") << "huge frame";
+    QTest::newRow("message of small frames past the bound") << "long message";
+    QTest::newRow("client that never reads its replies") << "never reads";
+    QTest::newRow("flood of requests within one second") << "flood";
+}
+
+// The server runs in the editor's GUI thread: one client that abuses it is
+// dropped by the bound it breaks, and a page beside it is still answered.
+void TestValueServer::abuseLeavesOtherPagesServed()
+{
+    QFETCH(QString, abuse);
+    using Drops = _cl_websocket_server::DropCounts;
+    // Time stands still: every request falls into the same second.
+    cl_oServer->cl_fSetClock([] { return qint64(5000); });
+    cl_oServer->cl_fSetLinkActive(1);
+    Client page(QStringLiteral("null"));
+    QVERIFY(page.open(cl_oServer->cl_fPort()));
+    RawWebSocket abuser;
+    QVERIFY(abuser.open(cl_oServer->cl_fPort(), keyQuery()));
+    QTRY_COMPARE_WITH_TIMEOUT(cl_oServer->cl_fClientCount(), 2, 20000);
+    const quint64 bound = _cl_websocket_server::cl_cMaxMessageBytes;
+
+    if (abuse == QLatin1String("huge frame")) {
+        // The header says 600 MB; 64 KB of it come. The server does not wait
+        // for the rest.
+        QVERIFY(abuser.send(RawWebSocket::frame(1, QByteArray(65536, '7'), true, 600LL * 1024 * 1024)));
+        QVERIFY(abuser.waitClosed());
+        QTRY_COMPARE_WITH_TIMEOUT(cl_oServer->cl_fDropCounts().tooLarge, 1, 20000);
+        QCOMPARE(page.ask(QStringLiteral("rdmem 3")), QStringLiteral("RdMemRp 12 "));
+    } else if (abuse == QLatin1String("long message")) {
+        // Half the bound of an unfinished message: still a client, and the
+        // page beside it is answered.
+        const QByteArray piece(64 * 1024, '7');
+        QVERIFY(abuser.send(RawWebSocket::frame(1, "rdmem " + piece, false)));
+        for (quint64 sent = piece.size(); sent < bound / 2; sent += piece.size())
+            QVERIFY(abuser.send(RawWebSocket::frame(0, piece, false)));
+        QCOMPARE(page.ask(QStringLiteral("rdmem 3")), QStringLiteral("RdMemRp 12 "));
+        QCOMPARE(cl_oServer->cl_fClientCount(), 2);
+        // Past the bound the message is refused and the client goes.
+        for (quint64 sent = bound / 2; sent <= bound + piece.size() && !abuser.closed(); sent += piece.size()) {
+            abuser.send(RawWebSocket::frame(0, piece, false));
+            abuser.poll();
+        }
+        QVERIFY(abuser.waitClosed());
+        QTRY_COMPARE_WITH_TIMEOUT(cl_oServer->cl_fDropCounts().tooLarge, 1, 20000);
+    } else if (abuse == QLatin1String("never reads")) {
+        // Replies of 1 MB each: slot 3 holds a long text, asked 64 times.
+        cl_oManager->cl_vSlots[3]->cl_vLiveValue = QString(16 * 1024, QLatin1Char('9'));
+        const qint64 reply = 8 + 64 * (16 * 1024 + 1);
+        const QByteArray request = "rdmem" + QByteArray(" 3").repeated(64);
+        QVERIFY(abuser.send(RawWebSocket::frame(1, request)));
+        QTRY_VERIFY_WITH_TIMEOUT(cl_oServer->cl_fPeakBacklog() >= reply, 20000);
+        // The page beside it is answered while the replies pile up.
+        QVERIFY(page.ask(QStringLiteral("rdmem 7")) == QStringLiteral("RdMemRp 0.5 "));
+        QCOMPARE(cl_oServer->cl_fClientCount(), 2);
+        // More requests, never read: the client is dropped once its unread
+        // replies pass the bound, and no more than one reply lay on top.
+        for (int i = 0; i < 64 && cl_oServer->cl_fClientCount() == 2; ++i) {
+            if (!abuser.send(RawWebSocket::frame(1, request)))
+                break;
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(cl_oServer->cl_fDropCounts().slowReader, 1, 20000);
+        QVERIFY2(cl_oServer->cl_fPeakBacklog() <= _cl_websocket_server::cl_cMaxBacklogBytes + reply,
+                 qPrintable(QString::number(cl_oServer->cl_fPeakBacklog())));
+        QCOMPARE(page.ask(QStringLiteral("rdmem 7")), QStringLiteral("RdMemRp 0.5 "));
+    } else if (abuse == QLatin1String("flood")) {
+        // Up to the bound the requests are answered and the page beside is
+        // too; one more within the same second drops the client.
+        const int allowed = _cl_websocket_server::cl_cMaxRequestsPerSecond;
+        QByteArray requests;
+        for (int i = 0; i < allowed - 1; ++i)
+            requests += RawWebSocket::frame(1, "rdmem 7");
+        QVERIFY(abuser.send(requests));
+        QVERIFY(abuser.waitTextFrames(allowed - 1));
+        QCOMPARE(page.ask(QStringLiteral("rdmem 3")), QStringLiteral("RdMemRp 12 "));
+        QVERIFY(abuser.send(RawWebSocket::frame(1, "rdmem 7") + RawWebSocket::frame(2, "rdmem 7") +
+                            RawWebSocket::frame(1, "rdmem 7").repeated(100)));
+        QVERIFY(abuser.waitClosed());
+        QCOMPARE(cl_oServer->cl_fDropCounts().tooFast, 1);
+        // None past the bound was answered (the reply to the one at the
+        // bound may have gone down with the connection).
+        QVERIFY(abuser.textFrames() <= allowed);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(cl_oServer->cl_fClientCount(), 1, 20000);
+    QCOMPARE(page.ask(QStringLiteral("rdmem 7 3")).left(12), QStringLiteral("RdMemRp 0.5 "));
+    // Only the bound the abuse broke was counted.
+    const Drops drops = cl_oServer->cl_fDropCounts();
+    QCOMPARE(drops.tooLarge + drops.slowReader + drops.tooFast + drops.tooMany + drops.noKey, 1);
+}
+
+// A page polls without end: spread over the seconds, as many requests as the
+// bound allows in each are all answered.
+void TestValueServer::aPageAtItsOwnPaceIsNeverDropped()
+{
+    qint64 now = 0;
+    cl_oServer->cl_fSetClock([&now] { return now; });
+    RawWebSocket page;
+    QVERIFY(page.open(cl_oServer->cl_fPort(), keyQuery()));
+    const int allowed = _cl_websocket_server::cl_cMaxRequestsPerSecond;
+    QByteArray second;
+    for (int i = 0; i < allowed; ++i)
+        second += RawWebSocket::frame(1, "rdmem 3");
+    for (int s = 1; s <= 3; ++s) {
+        QVERIFY(page.send(second));
+        QVERIFY(page.waitTextFrames(s * allowed));
+        now += 1000;
+    }
+    QCOMPARE(cl_oServer->cl_fClientCount(), 1);
+    QCOMPARE(cl_oServer->cl_fDropCounts().tooFast, 0);
+}
+
+void TestValueServer::clientsAreBounded()
+{
+    const int most = _cl_websocket_server::cl_cMaxClients;
+    std::vector<std::unique_ptr<Client>> pages;
+    for (int i = 0; i < most; ++i) {
+        pages.push_back(std::make_unique<Client>(QStringLiteral("null")));
+        QVERIFY(pages.back()->open(cl_oServer->cl_fPort()));
+    }
+    QCOMPARE(cl_oServer->cl_fClientCount(), most);
+    Client oneMore(QStringLiteral("null"));
+    QVERIFY(!oneMore.open(cl_oServer->cl_fPort()));
+    QCOMPARE(cl_oServer->cl_fDropCounts().tooMany, 1);
+    QCOMPARE(cl_oServer->cl_fClientCount(), most);
+    cl_oServer->cl_fSetLinkActive(1);
+    QCOMPARE(pages.front()->ask(QStringLiteral("rdmem 3")), QStringLiteral("RdMemRp 12 "));
+    // When one goes, the next is let in.
+    pages.back()->socket.close();
+    QTRY_COMPARE_WITH_TIMEOUT(cl_oServer->cl_fClientCount(), most - 1, 20000);
+    Client next(QStringLiteral("null"));
+    QVERIFY(next.open(cl_oServer->cl_fPort()));
+    QCOMPARE(next.ask(QStringLiteral("rdmem 7")), QStringLiteral("RdMemRp 0.5 "));
+}
+
 void TestValueServer::aSecondServerOnThePortStaysSilent()
 {
     // Another project's editor comes second to the same port; its slot 3
@@ -316,6 +555,7 @@ void TestValueServer::listeningAddress()
     QFETCH(bool, allAddresses);
     WebSettings::cl_fSetValueServerAllAddresses(allAddresses);
     _cl_websocket_server server(cl_oManager, 0);
+    server.cl_fSetKeySource([] { return kKey; });
     QVERIFY(server.cl_fIsListening());
     // 127.0.0.2 is another address of this computer (the test's network has
     // no other): only a server on every address answers there.

@@ -1,0 +1,87 @@
+#include "web/webpagekey.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+namespace lumera {
+
+namespace {
+
+constexpr int keyLength = 32;
+// A key file holds the key and perhaps a line end; anything longer is not one.
+constexpr qint64 largestKeyFile = 64;
+
+} // namespace
+
+QString WebPageKey::cl_fFileOf(const QString &projectFile)
+{
+    return projectFile.isEmpty() ? QString() : projectFile + QStringLiteral(".webkey");
+}
+
+bool WebPageKey::cl_fIsKey(const QString &text)
+{
+    if (text.size() != keyLength)
+        return false;
+    for (const QChar c : text) {
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    }
+    return true;
+}
+
+QString WebPageKey::cl_fRead(const QString &projectFile)
+{
+    QFile file(cl_fFileOf(projectFile));
+    if (projectFile.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    const QString text = QString::fromLatin1(file.read(largestKeyFile)).trimmed();
+    return cl_fIsKey(text) ? text : QString();
+}
+
+QString WebPageKey::cl_fEnsure(const QString &projectFile, QString *error)
+{
+    const QString present = cl_fRead(projectFile);
+    if (!present.isEmpty())
+        return present;
+    if (projectFile.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no project file");
+        return QString();
+    }
+    QString key;
+    for (int i = 0; i < keyLength / 8; ++i)
+        key += QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+    const QByteArray bytes = key.toLatin1() + '\n';
+    QSaveFile file(cl_fFileOf(projectFile));
+    // The key is for this user's pages only.
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                         file.write(bytes) == bytes.size() && file.flush() &&
+                         file.error() == QFileDevice::NoError && file.commit();
+    if (!written) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return QString();
+    }
+    // What the next read gives is what the pages get.
+    if (cl_fRead(projectFile) != key) {
+        if (error)
+            *error = QStringLiteral("the key file does not read back");
+        return QString();
+    }
+    return key;
+}
+
+bool WebPageKey::cl_fMatches(const QString &expected, const QString &given)
+{
+    if (expected.isEmpty() || expected.size() != given.size())
+        return false;
+    ushort difference = 0;
+    for (int i = 0; i < expected.size(); ++i)
+        difference |= ushort(expected.at(i).unicode() ^ given.at(i).unicode());
+    return difference == 0;
+}
+
+} // namespace lumera
