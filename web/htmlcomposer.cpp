@@ -387,6 +387,9 @@ void _cl_html_composer::cl_fAssemble()
                      {QStringLiteral("ADDRESS"), webtext::js(cl_oManager->cl_vServerIP)},
                      {QStringLiteral("SLOTS"), slotEntries.join(QLatin1Char(','))}},
                     {{QStringLiteral("DEVICES"), deviceLines}});
+    if (!cl_vPortalMode && !cl_vPageKey.isEmpty())
+        cl_fAddTemplate(cl_vScriptLines, kPage, QStringLiteral("devices_key"),
+                        {{QStringLiteral("KEY"), webtext::js(cl_vPageKey)}});
     cl_fAddBare(cl_vScriptLines, sendBuffers);
     cl_fAddTemplateBare(cl_vScriptLines, kPage, QStringLiteral("one_second_open"));
     cl_vScriptLines += cl_vOneSecondLines;

@@ -106,6 +106,9 @@ public:
     QString cl_vDataFolder;
     QString cl_vLibraryServer;
     QString cl_vPortalStorage;
+    // The project's page key (WebPageKey) the local pages bring to the value
+    // server; portal pages get none, they are not served from this computer.
+    QString cl_vPageKey;
 
     _cl_operandManager *cl_oManager;
     QString cl_vOutputFolder;

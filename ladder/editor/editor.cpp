@@ -35,6 +35,7 @@
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
 #include "tables/parametrewidget.h"
+#include "web/webpagekey.h"
 #include "web/websettings.h"
 #include "web/websocketserver.h"
 
@@ -167,6 +168,9 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     // in their status log and serve nothing.
     const quint16 valuePort = WebSettings::cl_fValueServerPort();
     cl_oWebSocketServer = new _cl_websocket_server(cl_vOperandManager, valuePort, this);
+    // Only this project's exported pages get in: they bring its page key.
+    cl_oWebSocketServer->cl_fSetKeySource(
+        [this] { return WebPageKey::cl_fRead(cl_oProjeKunyesi.cl_vDosyaYolu); });
     if (!cl_oWebSocketServer->cl_fIsListening())
         emit cl_sStatusLog(tr("Web değer sunucusu %1 portunu açamadı (%2); web sayfaları bu projenin "
                               "değerlerini okuyamaz.")

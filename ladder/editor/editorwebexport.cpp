@@ -13,6 +13,7 @@
 #include "web/htmlcomposer.h"
 #include "web/qmlcomposer.h"
 #include "web/uploader.h"
+#include "web/webpagekey.h"
 #include "web/websettings.h"
 #include "web/websocketserver.h"
 #include "web/webtext.h"
@@ -147,6 +148,20 @@ void _cl_editor::cl_fHtmlCompile(bool server)
             -1);
     cl_fScadaSayfaListesiGuncelle();
 
+    // The local pages bring the project's key to the value server; without
+    // it they would be refused, so no page is written without one.
+    QString pageKey;
+    if (!server) {
+        QString keyError;
+        pageKey = WebPageKey::cl_fEnsure(projectFile, &keyError);
+        if (pageKey.isEmpty()) {
+            projectError(tr("Web sayfalarının anahtar dosyası yazılamadı!") + QLatin1Char(' ') +
+                         QDir::toNativeSeparators(WebPageKey::cl_fFileOf(projectFile)) + QStringLiteral(" (") +
+                         keyError + QLatin1Char(')'));
+            return;
+        }
+    }
+
     const QString folder = QFileInfo(projectFile).absolutePath() + QStringLiteral("/html");
     if (!renewFolder(folder)) {
         projectError(tr("HTML klasörü hazırlanamadı!") + QLatin1Char(' ') + QDir::toNativeSeparators(folder));
@@ -171,6 +186,7 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     composer.cl_vProjectFile = projectFile;
     composer.cl_vDataFolder = cl_oGlobalEnv->cl_vAppDataPath;
     composer.cl_vLibraryServer = WebSettings::cl_fLibraryServer();
+    composer.cl_vPageKey = pageKey;
     const QUrl portal(WebSettings::cl_fPortalAddress());
     composer.cl_vPortalStorage = portal.isValid() && !portal.host().isEmpty()
                                      ? portal

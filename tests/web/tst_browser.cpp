@@ -12,6 +12,7 @@
 #include "tests/support/testenvironment.h"
 #include "tests/web/chromium.h"
 #include "tests/web/webfixture.h"
+#include "web/webpagekey.h"
 #include "web/websocketserver.h"
 
 #include <QDir>
@@ -186,13 +187,34 @@ void TestBrowser::valuesArriveFromTheValueServer()
 {
     // The project's value server, as the editor runs it while the PC
     // simulator runs: the page is a local file, so the browser's handshake
-    // carries a file page's origin, which the server lets in.
+    // carries a file page's origin ("null"); the page key the export wrote
+    // into the page lets it in.
     Exported e(false);
     _cl_websocket_server server(e.project.cl_vProject.cl_vOperands, 0);
+    const QString projectFile = e.project.projectFile();
+    server.cl_fSetKeySource([projectFile] { return WebPageKey::cl_fRead(projectFile); });
     QVERIFY2(server.cl_fIsListening(), qPrintable(server.cl_fListenError()));
     server.cl_fSetLinkActive(1);
     e.exportPages(server.cl_fPort());
     e.seviye->cl_vLiveValue = QStringLiteral("12");
+    {
+        // The same page without its key, as a copy of it on another site
+        // would be: the browser connects and the server refuses it before
+        // reading anything.
+        QString keyless = readText(e.html(QStringLiteral("Ana.html")));
+        const int at = keyless.indexOf(QLatin1String("var server_key="));
+        QVERIFY(at > 0);
+        keyless.remove(at, keyless.indexOf(QLatin1Char('\n'), at) + 1 - at);
+        QFile copy(e.html(QStringLiteral("Anahtarsiz.html")));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(keyless.toUtf8());
+        copy.close();
+        OpenPage refused(copy.fileName());
+        QVERIFY2(refused.cl_fIsOpen(), qPrintable(refused.cl_fError()));
+        QTRY_VERIFY_WITH_TIMEOUT(server.cl_fDropCounts().noKey >= 1, 60000);
+        QCOMPARE(server.cl_fClientCount(), 0);
+        QCOMPARE(uncaught(refused.cl_fLog()), QStringList());
+    }
     // The page stays open and is read while it runs: its values come over a
     // connection the browser's virtual clock does not wait for.
     OpenPage page(e.html(QStringLiteral("Ana.html")));

@@ -20,11 +20,14 @@
 #include "tests/support/testenvironment.h"
 #include "tests/web/webfixture.h"
 #include "web/uploader.h"
+#include "web/webpagekey.h"
 #include "web/websettings.h"
+#include "web/websocketserver.h"
 
 #include <QDirIterator>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QWebSocket>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -169,6 +172,8 @@ private slots:
     void initTestCase();
     void init();
     void localExportMatchesTheGoldenPage();
+    void theProjectKeepsOnePageKey();
+    void aPageKeyThatCannotBeSavedStopsTheExport();
     void noMainPageIsReportedAndNothingOpens();
     void refusals_data();
     void refusals();
@@ -201,6 +206,11 @@ void TestExport::init()
 void TestExport::localExportMatchesTheGoldenPage()
 {
     Tesis t;
+    // The project's page key, as an earlier export left it.
+    QFile key(WebPageKey::cl_fFileOf(t.project.projectFile()));
+    QVERIFY(key.open(QIODevice::WriteOnly));
+    key.write("0123456789abcdef0123456789abcdef\n");
+    key.close();
     QVERIFY(t.click(QStringLiteral("HTML")));
     QCOMPARE(t.entries(), QStringList());
     QCOMPARE(t.project.cl_vProject.cl_vWarnings, (QList<QPair<QString, int>>{}));
@@ -225,6 +235,91 @@ void TestExport::localExportMatchesTheGoldenPage()
     QVERIFY(t.click(QStringLiteral("HTML")));
     QVERIFY(!QFile::exists(t.html(QStringLiteral("eski.html"))));
     QCOMPARE(t.opener.opened.size(), 2);
+}
+
+namespace {
+
+// Whether the editor's value server lets in a file page that brings the key.
+bool admitted(_cl_editor *editor, const QString &key)
+{
+    _cl_websocket_server *server = editor->cl_fWebSocketServer();
+    QWebSocket page(QStringLiteral("null"));
+    QSignalSpy replies(&page, &QWebSocket::textMessageReceived);
+    QSignalSpy disconnected(&page, &QWebSocket::disconnected);
+    page.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/?t=%2").arg(server->cl_fPort()).arg(key)));
+    if (!QTest::qWaitFor([&] { return page.state() == QAbstractSocket::ConnectedState || !disconnected.isEmpty(); },
+                         20000) ||
+        !disconnected.isEmpty())
+        return false;
+    page.sendTextMessage(QStringLiteral("rdmem"));
+    return QTest::qWaitFor([&] { return !replies.isEmpty() || !disconnected.isEmpty(); }, 20000) &&
+           !replies.isEmpty();
+}
+
+} // namespace
+
+// The first export makes the project's page key beside the project file (for
+// its user only) and writes it into every local page; later exports keep it,
+// and the editor's value server lets in the pages that bring it.
+void TestExport::theProjectKeepsOnePageKey()
+{
+    Tesis t;
+    const QString keyFile = WebPageKey::cl_fFileOf(t.project.projectFile());
+    QCOMPARE(keyFile, t.project.projectFile() + QStringLiteral(".webkey"));
+    QVERIFY(!QFile::exists(keyFile));
+    QVERIFY(!admitted(t.project.cl_oEditor, QString()));
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    QCOMPARE(t.entries(), QStringList());
+    const QString key = WebPageKey::cl_fRead(t.project.projectFile());
+    QVERIFY(WebPageKey::cl_fIsKey(key));
+    QCOMPARE(QFileInfo(keyFile).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup |
+                                                  QFile::WriteGroup),
+             QFile::Permissions());
+    const QString line = QStringLiteral("var server_key=\"%1\";\n").arg(key);
+    for (const char *page : {"Ana.html", "Trend.html", "Ayarlar.html"})
+        QVERIFY2(readText(t.html(QLatin1String(page))).contains(line), page);
+
+    QVERIFY(admitted(t.project.cl_oEditor, key));
+    QVERIFY(!admitted(t.project.cl_oEditor, QString()));
+    QVERIFY(!admitted(t.project.cl_oEditor, QString(key).replace(0, 1, key.at(0) == '0' ? "1" : "0")));
+
+    // The next export keeps the key: pages of the earlier one stay good.
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    QCOMPARE(WebPageKey::cl_fRead(t.project.projectFile()), key);
+    QVERIFY(readText(t.html(QStringLiteral("Ana.html"))).contains(line));
+    // A damaged key file gives a new key at the next export.
+    QFile damaged(keyFile);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a key\n");
+    damaged.close();
+    QVERIFY(!admitted(t.project.cl_oEditor, key));
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    const QString renewed = WebPageKey::cl_fRead(t.project.projectFile());
+    QVERIFY(WebPageKey::cl_fIsKey(renewed));
+    QVERIFY(renewed != key);
+    QVERIFY(admitted(t.project.cl_oEditor, renewed));
+}
+
+void TestExport::aPageKeyThatCannotBeSavedStopsTheExport()
+{
+    Tesis t;
+    // The pages of an earlier export stay as they are.
+    QVERIFY(QDir().mkpath(t.html(QString())));
+    QFile earlier(t.html(QStringLiteral("Ana.html")));
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+    // Something that is not a file stands where the key file goes.
+    QVERIFY(QDir().mkpath(WebPageKey::cl_fFileOf(t.project.projectFile())));
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    const QStringList entries = t.entries();
+    QCOMPARE(entries.size(), 1);
+    QVERIFY2(entries.first().startsWith(QStringLiteral("Web sayfalarının anahtar dosyası yazılamadı! ") +
+                                        QDir::toNativeSeparators(t.project.projectFile() + ".webkey")),
+             qPrintable(entries.first()));
+    QVERIFY(t.project.cl_vProject.warned(QStringLiteral("HTML derleme hatası!"), 1));
+    QCOMPARE(t.opener.opened, QStringList());
+    QCOMPARE(readText(t.html(QStringLiteral("Ana.html"))), QStringLiteral("earlier"));
 }
 
 void TestExport::noMainPageIsReportedAndNothingOpens()

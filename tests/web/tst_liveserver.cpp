@@ -10,6 +10,7 @@
 #include "tests/support/testenvironment.h"
 #include "tests/web/chromium.h"
 #include "tests/web/liveproject.h"
+#include "web/webpagekey.h"
 #include "web/websocketserver.h"
 
 #include <QStandardPaths>
@@ -26,19 +27,23 @@ namespace {
 const QString kShown = QStringLiteral("document.querySelector('input[type=number]').placeholder");
 
 // One reply of the server at that port to a request, asked as a local file
-// page asks it; "<closed>" when the server refused the connection.
-QString ask(quint16 port, const QString &request)
+// page of the project with that page key asks it; "<closed>" when the server
+// refused the connection.
+QString ask(quint16 port, const QString &key, const QString &request)
 {
     QWebSocket page(QStringLiteral("null"));
     QSignalSpy connected(&page, &QWebSocket::connected);
     QSignalSpy disconnected(&page, &QWebSocket::disconnected);
     QSignalSpy replies(&page, &QWebSocket::textMessageReceived);
-    page.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(port)));
+    page.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/?t=%2").arg(port).arg(key)));
     if (!connected.wait(10000) && connected.isEmpty())
         return QStringLiteral("<closed>");
     page.sendTextMessage(request);
-    if (!replies.wait(10000) && replies.isEmpty())
-        return QStringLiteral("<no reply>");
+    while (replies.isEmpty() && disconnected.isEmpty())
+        if (!replies.wait(10000))
+            break;
+    if (replies.isEmpty())
+        return disconnected.isEmpty() ? QStringLiteral("<no reply>") : QStringLiteral("<closed>");
     return replies.first().first().toString();
 }
 
@@ -90,13 +95,17 @@ private slots:
 
         // The user stops the simulation: the server answers zeros again.
         const QString request = QStringLiteral("rdmem %1").arg(p.cl_oSeviye->cl_vSlot);
-        QCOMPARE(ask(server->cl_fPort(), request), QStringLiteral("RdMemRp 42 "));
+        // The export made the project's page key; without it nothing is read.
+        const QString key = WebPageKey::cl_fRead(p.cl_vProject.projectFile());
+        QVERIFY(WebPageKey::cl_fIsKey(key));
+        QCOMPARE(ask(server->cl_fPort(), key, request), QStringLiteral("RdMemRp 42 "));
+        QCOMPARE(ask(server->cl_fPort(), QString(), request), QStringLiteral("<closed>"));
         QToolButton *simulation = p.button(QStringLiteral("Çevrimdışı simülasyon"));
         QVERIFY(simulation);
         QTest::mouseClick(simulation, Qt::LeftButton);
         QCOMPARE(p.cl_oEditor->cl_fLinkModu(), 0);
         QCOMPARE(server->cl_fLinkState(), quint8(0));
-        QCOMPARE(ask(server->cl_fPort(), request), QStringLiteral("RdMemRp 0 "));
+        QCOMPARE(ask(server->cl_fPort(), key, request), QStringLiteral("RdMemRp 0 "));
         QCOMPARE(page.cl_fWaitFor(kShown, QStringLiteral("0 cm")), QStringLiteral("0 cm"));
         QCOMPARE(uncaught(page.cl_fLog()), QStringList());
     }
@@ -108,6 +117,9 @@ private slots:
         _cl_websocket_server *serving = first.cl_vEditor->cl_fWebSocketServer();
         QVERIFY2(serving->cl_fIsListening(), qPrintable(serving->cl_fListenError()));
         const quint16 port = serving->cl_fPort();
+        first.cl_vEditor->cl_oProjeKunyesi.cl_vDosyaYolu = first.path(QStringLiteral("Birinci.zpr"));
+        const QString key = WebPageKey::cl_fEnsure(first.cl_vEditor->cl_oProjeKunyesi.cl_vDosyaYolu);
+        QVERIFY(WebPageKey::cl_fIsKey(key));
         _cl_operandDataDeger *mine = first.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("Seviye"));
         mine->cl_vLiveValue = QStringLiteral("12");
         // The second editor is given the port the first one holds, as every
@@ -130,7 +142,7 @@ private slots:
         // Pages on that port read the first project.
         first.cl_vEditor->cl_fSetLinkState(1);
         second.cl_vEditor->cl_fSetLinkState(1);
-        QCOMPARE(ask(port, QStringLiteral("rdmem %1").arg(mine->cl_vSlot)), QStringLiteral("RdMemRp 12 "));
+        QCOMPARE(ask(port, key, QStringLiteral("rdmem %1").arg(mine->cl_vSlot)), QStringLiteral("RdMemRp 12 "));
     }
 };
 

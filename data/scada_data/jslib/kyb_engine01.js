@@ -1,6 +1,7 @@
 /*
  * Engine of the exported web SCADA pages: keeps the connection to the value
- * server named by the page's server_ip and server_port, asks it for the values
+ * server named by the page's server_ip and server_port (bringing the page's
+ * server_key, without which the server refuses it), asks it for the values
  * of every device in turn, and calls the page back.
  *
  * The pages address values by Modbus address; the value server knows the
@@ -125,8 +126,10 @@ var kybEngine = (function () {
         var host = String(server_ip);
         if (host.indexOf(":") >= 0 && host.charAt(0) !== "[")
             host = "[" + host + "]";
+        // The server lets in only pages that bring the project's key.
+        var query = typeof server_key === "undefined" ? "" : "?t=" + encodeURIComponent(String(server_key));
         try {
-            socket = new WebSocket("ws://" + host + ":" + server_port + "/");
+            socket = new WebSocket("ws://" + host + ":" + server_port + "/" + query);
         } catch (error) {
             socket = null;
             reconnectTimer = setTimeout(connect, 3000);
