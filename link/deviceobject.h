@@ -247,6 +247,8 @@ private:
     void cl_fEndDataTransfer(DeviceStatus outcome);
     void cl_fDataTransferTimedOut();
     void cl_fDataPortLost();
+    // One message (line) of the project data port while the copy is stored.
+    void cl_fDataPortMessage(const QByteArray &message);
     bool cl_fCommandTimedOut() const;
 
     // The query list holds records of the operand manager: every record the

@@ -225,6 +225,25 @@ void _cl_DeviceObject::cl_fTcpDataPortuDataGeldi(const QByteArray &piece)
     if (!cl_oDataPort || cl_vTransferUpload)
         return;
     cl_oTransferTimer->start(LinkSettings::cl_fMs(dataPortSilenceMs));
+    // The controller's messages are lines, and TCP may bring several in one
+    // piece ("Erase %50", "Erase %100" and "Flash erased" together on a busy
+    // link): each is taken in its turn, so none goes unreported.
+    QList<QByteArray> messages;
+    for (const QByteArray &line : piece.split('\n')) {
+        const QByteArray message = line.trimmed();
+        if (!message.isEmpty())
+            messages.append(message);
+    }
+    QPointer<_cl_DeviceObject> alive(this);
+    for (const QByteArray &message : qAsConst(messages)) {
+        if (!alive || !cl_oDataPort || cl_vTransferUpload)
+            return;
+        cl_fDataPortMessage(message);
+    }
+}
+
+void _cl_DeviceObject::cl_fDataPortMessage(const QByteArray &piece)
+{
     if (piece.contains("Flash erased")) {
         cl_fEmit(cl_eProjectAreaErased);
         cl_fPause(10);

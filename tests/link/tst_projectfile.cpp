@@ -42,6 +42,15 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The serial console ends a command's reply when no line came for its line
+// gap, and XMODEM waits for blocks by time: at a shortened time scale a busy
+// machine makes gaps inside a reply. Over USB the link keeps its real times.
+void useRealTimesOver(int linkType)
+{
+    if (linkType == 3)
+        LinkSettings::cl_fSetTimeScale(1.0);
+}
+
 bool hasFinal(const QSignalSpy &events, const QList<int> &finals)
 {
     for (int code : test::cl_fStatusCodes(events))
@@ -91,7 +100,8 @@ QList<int> TestProjectFile::store(LinkedController &controller, const QByteArray
 {
     QSignalSpy events(&controller.device(), &_cl_DeviceObject::cl_fDeviceStatus);
     controller.device().cl_fDownloadProjectFile(data, password);
-    test::cl_fWaitUntil([&] { return hasFinal(events, {12, 15}); });
+    // The bound only keeps a lost event from hanging the test.
+    test::cl_fWaitUntil([&] { return hasFinal(events, {12, 15}); }, 120000);
     return test::cl_fOutcomeCodes(events);
 }
 
@@ -100,7 +110,7 @@ QList<int> TestProjectFile::restore(LinkedController &controller, const QString 
 {
     QSignalSpy events(&controller.device(), &_cl_DeviceObject::cl_fDeviceStatus);
     controller.device().cl_fUploadProjectFile(target, password);
-    test::cl_fWaitUntil([&] { return hasFinal(events, {16, 17, 18, 19, 47}); });
+    test::cl_fWaitUntil([&] { return hasFinal(events, {16, 17, 18, 19, 47}); }, 120000);
     return test::cl_fOutcomeCodes(events);
 }
 
@@ -142,17 +152,25 @@ void TestProjectFile::storeAndRestore_data()
 {
     QTest::addColumn<int>("linkType");
     QTest::addColumn<QString>("password");
-    QTest::newRow("network") << 0 << "abc";
-    QTest::newRow("network, default password") << 0 << "";
-    QTest::newRow("USB serial") << 3 << "secret12";
+    QTest::addColumn<bool>("eraseInOnePiece"); // the erase messages come together
+    QTest::newRow("network") << 0 << "abc" << false;
+    QTest::newRow("network, default password") << 0 << "" << false;
+    QTest::newRow("network, erase messages in one piece") << 0 << "abc" << true;
+    QTest::newRow("USB serial") << 3 << "secret12" << false;
 }
 
 void TestProjectFile::storeAndRestore()
 {
     QFETCH(int, linkType);
     QFETCH(QString, password);
+    QFETCH(bool, eraseInOnePiece);
+    useRealTimesOver(linkType);
     LinkedController controller(linkType, address);
     QVERIFY(controller.cl_fStart());
+    if (eraseInOnePiece) {
+        controller.peer().cl_fControl(QStringLiteral("eraseonepiece 1"));
+        QVERIFY(!controller.peer().cl_fWaitFor(QStringLiteral("ok eraseonepiece")).isEmpty());
+    }
     const QByteArray project = projectBytes(7000);
     const QByteArray data = compressed(project);
 
@@ -224,6 +242,7 @@ void TestProjectFile::restoreFailures()
     QFETCH(QString, password);
     QFETCH(bool, targetWritable);
     QFETCH(int, code);
+    useRealTimesOver(linkType);
     LinkedController controller(linkType, address);
     QVERIFY(controller.cl_fStart());
     if (kept == QLatin1String("project"))
@@ -255,6 +274,7 @@ void TestProjectFile::restoreFailures()
 // under their last path element only.
 void TestProjectFile::listedNamesStayInTheFolder()
 {
+    useRealTimesOver(3);
     LinkedController controller(3, address);
     QVERIFY(controller.cl_fStart());
     const QByteArray project = projectBytes(2500);
@@ -291,6 +311,7 @@ void TestProjectFile::listedNamesStayInTheFolder()
 
 void TestProjectFile::listingWithoutTheCopy()
 {
+    useRealTimesOver(3);
     LinkedController controller(3, address);
     QVERIFY(controller.cl_fStart());
     controller.peer().cl_fControl(QStringLiteral("file other.bin 0102"));

@@ -23,6 +23,7 @@
 //   split <n>                        write the next n serial replies in two parts
 //   extraacks <n>                    acknowledge a whole image n times more
 //   delay <ms>                       answer every command this much later
+//   eraseonepiece 0|1                the project port's erase messages in one write
 //   mute <0|1>                       answer no console command (polls excepted)
 //   garbage <n>                      answer the next n commands with noise
 //   wrongcount <0|1>                 data transfers acknowledge or announce a wrong count
@@ -163,6 +164,8 @@ void runControl(const QString &line, SimController &controller, SimSerial *seria
             controller.cl_vNextPollReply += "\r\n";
     } else if (command == QLatin1String("delay")) {
         controller.cl_vReplyDelayMs = arg.toInt();
+    } else if (command == QLatin1String("eraseonepiece")) {
+        controller.cl_vEraseInOnePiece = arg.toInt() != 0;
     } else if (command == QLatin1String("disconnect")) {
         controller.cl_vDisconnectAfter = arg.toLongLong();
     } else if (command == QLatin1String("xnak")) {

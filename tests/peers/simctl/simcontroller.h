@@ -113,6 +113,7 @@ public:
     int cl_vSplitReplies = 0;        // serial replies written in two parts, cut in the middle
     int cl_vExtraAcks = 0;           // "acked" sent this often more after a whole image
     int cl_vReplyDelayMs = 0;        // every console reply comes this late
+    bool cl_vEraseInOnePiece = false; // the project port's erase messages go out in one write
     qint64 cl_vDisconnectAfter = -1; // a data transfer drops after this many bytes
     int cl_vXmodemNakBlock = -1;     // receiving: first arrival of this block is refused
     int cl_vXmodemNakTimes = 1;      // ... or this many arrivals of it

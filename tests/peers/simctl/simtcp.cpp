@@ -255,9 +255,14 @@ void SimTcp::cl_fProjectLoggedIn(Session *session)
     if (c->cl_vPending.cl_vKind != SimTransfer::cl_eFile)
         return;
     session->cl_vReceivingCopy = true;
-    cl_fReply(socket, "Erase %50\r\n", 20);
-    cl_fReply(socket, "Erase %100\r\n", 40);
-    cl_fReply(socket, "Flash erased\r\n", 60);
+    if (c->cl_vEraseInOnePiece) {
+        // As a busy link brings them: the three lines in one piece.
+        cl_fReply(socket, "Erase %50\r\nErase %100\r\nFlash erased\r\n", 20);
+    } else {
+        cl_fReply(socket, "Erase %50\r\n", 20);
+        cl_fReply(socket, "Erase %100\r\n", 40);
+        cl_fReply(socket, "Flash erased\r\n", 60);
+    }
     if (!session->cl_vImage.isEmpty())
         cl_fProjectData(session);
 }
