@@ -95,6 +95,8 @@ public:
         return cl_vExchangeDepth > 0 || cl_vQueryOutstanding || cl_vLateReplyOwed;
     }
     bool cl_fLateReplyOwed() const { return cl_vLateReplyOwed; }
+    // Whether bytes have come on the link that nobody has read yet.
+    bool cl_fInputWaiting() const;
     bool cl_fQueryOutstanding() const { return cl_vQueryOutstanding; }
     // True while the reply being handed out answers a poll query; a reply that
     // comes when no query waits (a late one) is not a poll reply.
@@ -135,7 +137,6 @@ private:
     void cl_fOweLateReply();
     void cl_fForgetLateReply();
     void cl_fSettlingTimeOver();
-    bool cl_fInputWaiting() const;
     // Drops the input when a late reply is owed; true when it was dropped.
     bool cl_fDropLateInput(int bytes);
     void cl_fEndReplyWait() { cl_vReplyWait = false; }

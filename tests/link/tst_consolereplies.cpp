@@ -13,6 +13,7 @@
 #include "tests/link/linkpeers.h"
 #include "tests/support/testenvironment.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -108,7 +109,7 @@ void TestConsoleReplies::lateReplyIsNotTheNextCommandsReply_data()
     QTest::addColumn<QString>("medium");
     QTest::addColumn<QString>("fault"); // what keeps the first reply from coming in time
     for (const char *medium : {"tcp", "serial", "remote"}) {
-        QTest::addRow("%s, reply comes during the next command", medium) << medium << "delay 300";
+        QTest::addRow("%s, reply comes during the next command", medium) << medium << "delay";
         QTest::addRow("%s, reply waits unread when the next command starts", medium) << medium << "late";
         QTest::addRow("%s, first command never answered", medium) << medium << "mute 1";
     }
@@ -122,16 +123,26 @@ void TestConsoleReplies::lateReplyIsNotTheNextCommandsReply()
     QFETCH(QString, medium);
     QFETCH(QString, fault);
     QVERIFY(startConsole(medium));
-    cl_oPeer->cl_fControl(fault == QLatin1String("late") ? QStringLiteral("delay 300") : fault);
+    // A reply that comes comes 600 ms after its command: 400 ms after the
+    // command's 200 ms time-out, and well inside the 3 s a late reply is
+    // waited for, however slowly the machine runs (the time scale is 1 here).
+    const bool replies = fault != QLatin1String("mute 1");
+    if (replies)
+        LinkSettings::cl_fSetTimeScale(1.0);
+    cl_oPeer->cl_fControl(replies ? QStringLiteral("delay 600") : fault);
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok ")).isEmpty());
 
-    // 2000 ms at the test's time scale: 200 ms.
-    QCOMPARE(cl_oLink->cl_fCommand(QStringLiteral("chks\r\n"), 2000), QString());
+    QCOMPARE(cl_oLink->cl_fCommand(QStringLiteral("chks\r\n"), replies ? 200 : 2000), QString());
     QVERIFY(cl_oLink->cl_vTimedOut);
     QVERIFY(cl_oLink->cl_fLateReplyOwed());
     if (fault == QLatin1String("late")) {
-        // The late reply arrives while nothing reads the link.
-        QThread::msleep(250);
+        // The late reply arrives while nothing reads the link: its bytes are
+        // waited for without turning the event loop.
+        QDeadlineTimer bound(20000);
+        while (!cl_oLink->cl_fInputWaiting() && !bound.hasExpired())
+            QThread::msleep(2);
+        QVERIFY(cl_oLink->cl_fInputWaiting());
+        QVERIFY(cl_oLink->cl_fLateReplyOwed());
     }
     if (fault == QLatin1String("mute 1")) {
         cl_oPeer->cl_fControl(QStringLiteral("mute 0"));
