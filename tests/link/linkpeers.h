@@ -31,8 +31,10 @@ public:
     bool cl_fStart(int readyLines = 1, int ms = 10000);
     void cl_fControl(const QString &line);
     // Waits for the next event line (after the last one matched) that starts
-    // with the prefix; returns it, or an empty text on time-out.
-    QString cl_fWaitFor(const QString &prefix, int ms = 5000);
+    // with the prefix; returns it, or an empty text when the bound passed.
+    // The bound only keeps a missing line from hanging the test: it is far
+    // above what any line takes on a busy machine.
+    QString cl_fWaitFor(const QString &prefix, int ms = 30000);
     int cl_fCount(const QString &prefix) const;
     QStringList cl_fLines() const { return cl_vLines; }
     QStringList cl_fLinesStartingWith(const QString &prefix) const;
@@ -104,7 +106,9 @@ QList<int> cl_fOutcomeCodes(const QSignalSpy &spy);
 // The first argument of every call a spy caught, as int (char statuses included).
 QList<int> cl_fIntArguments(const QSignalSpy &spy);
 
-// Spins the event loop until the condition holds or the time is up.
-bool cl_fWaitUntil(const std::function<bool()> &condition, int ms = 5000);
+// Spins the event loop until the condition holds or the bound passes (by
+// default far above what an event takes on a busy machine: the bound only
+// keeps a missing event from hanging the test).
+bool cl_fWaitUntil(const std::function<bool()> &condition, int ms = 30000);
 
 } // namespace lumera::test

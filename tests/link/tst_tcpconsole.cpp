@@ -130,14 +130,16 @@ void TestTcpConsole::unansweredInfoTimesOut()
 
 void TestTcpConsole::keepAliveOnlyWhenLoggedIn()
 {
-    // 240000 ms become 240 ms.
+    // 240000 ms become 240 ms. The login's own wait would become 30 ms: it
+    // is lengthened, so a busy machine does not time the login out.
     LinkSettings::cl_fSetTimeScale(0.001);
     SimctlPeer peer(peerArguments());
     QVERIFY(peer.cl_fStart());
     QScopedPointer<PLCComm> link(consoleLink(QStringLiteral("1234")));
+    link->cl_vWaitMs = 30000000;
     link->cl_fOpen();
     QVERIFY(test::cl_fWaitUntil([&] { return link->cl_vStatus == 7; }));
-    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp live"), 3000).isEmpty());
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp live")).isEmpty());
 
     SimctlPeer silent(
         peerArguments({QStringLiteral("--silent"), QStringLiteral("--console-port"), QStringLiteral("2324"),

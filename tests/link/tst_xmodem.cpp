@@ -59,7 +59,11 @@ private:
 
 void TestXmodem::init()
 {
-    LinkSettings::cl_fSetTimeScale(0.25);
+    // The serial console ends a reply when no line came for its line gap,
+    // and XMODEM waits for blocks by time: the link keeps its real times
+    // unless a test needs a time-out to pass quickly, so a busy machine makes
+    // no gap inside a reply.
+    LinkSettings::cl_fSetTimeScale(1.0);
 }
 
 void TestXmodem::cleanup()
@@ -109,9 +113,8 @@ void TestXmodem::sendPadsTheLastBlock()
     QFETCH(int, size);
     QFETCH(int, result);
     // The byte count below holds only while no block is sent again: the
-    // acknowledgement wait keeps its full length, so a slow run (the
-    // sanitizer pass) does not time a block out.
-    LinkSettings::cl_fSetTimeScale(1.0);
+    // acknowledgement wait keeps its full length (init's real times), so a
+    // slow run (the sanitizer pass) does not time a block out.
     QVERIFY(startPeer());
     const QByteArray data = pattern(size);
     cl_oPeer->cl_fControl(QStringLiteral("xrecv"));
@@ -282,9 +285,8 @@ void TestXmodem::deviceLogsInOverSerial()
     device.cl_vPassword = QStringLiteral("1234");
     QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
     device.cl_fConnect();
-    QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).contains(1); }));
-    QTest::qWait(50);
     // The info request's run state, then connected and the run state again.
+    QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).size() >= 3; }, 30000));
     QCOMPARE(test::cl_fStatusCodes(events), (QList<int>{7, 1, 7}));
     QVERIFY(device.cl_vConnected);
     QVERIFY(device.cl_vSerialOpen);
