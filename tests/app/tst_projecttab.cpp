@@ -51,6 +51,18 @@ void finishSide(_cl_frmTaban *menu)
     flushDeletes();
 }
 
+// A new project whose configuration window does not come by itself: it comes
+// half a second after opening (sideMenuWaitsForACpu checks that), and locks
+// the side menu again as it comes, which would land anywhere in a test on a
+// busy machine.
+_cl_LadderProjeTabItem *quietProject(MainWindowFixture &f, const QString &name)
+{
+    _cl_LadderProjeTabItem *tab = f.newProject(name);
+    if (tab)
+        tab->cl_fKonfigTimer()->stop();
+    return tab;
+}
+
 } // namespace
 
 class TestProjectTab : public QObject
@@ -88,6 +100,8 @@ void TestProjectTab::sideMenuWaitsForACpu()
     QVERIFY(tab->cl_fKonfigTimer()->isActive());
     QVERIFY(tab->cl_fKonfigTimer()->isSingleShot());
     QCOMPARE(tab->cl_fKonfigTimer()->interval(), 500);
+    // The test runs what the timer runs itself, below, at the step it chooses.
+    tab->cl_fKonfigTimer()->stop();
 
     // Meanwhile clicks are ignored.
     click(tab->cl_oOperandButton->cl_oButon);
@@ -129,7 +143,7 @@ void TestProjectTab::sideMenuWaitsForACpu()
 void TestProjectTab::sideButtonsOpenTheirWindows()
 {
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Pump"));
+    _cl_LadderProjeTabItem *tab = quietProject(f, QStringLiteral("Pump"));
     tab->cl_fCpuCheckForMenuLock(0);
     _cl_frmTaban *menu = tab->cl_fSideMenu();
     QStringList shown;
@@ -199,7 +213,7 @@ void TestProjectTab::sideButtonsOpenTheirWindows()
 void TestProjectTab::messageWindowHoldsTheMessagePages()
 {
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Pump"));
+    _cl_LadderProjeTabItem *tab = quietProject(f, QStringLiteral("Pump"));
     tab->cl_fCpuCheckForMenuLock(0);
     tab->cl_fOperandManager()->cl_vEnabledTags = QStringList{QStringLiteral("MES")};
     tab->cl_fMenuButonlariGuncelle();
@@ -252,7 +266,7 @@ void TestProjectTab::rightTabsByPageKind()
     QFETCH(QList<int>, kinds);
     QFETCH(QStringList, tabs);
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Pump"));
+    _cl_LadderProjeTabItem *tab = quietProject(f, QStringLiteral("Pump"));
     if (commands) {
         tab->cl_fOperandManager()->cl_vCpuConfigured = 1;
         tab->cl_fKomutTabGoster();
@@ -269,7 +283,7 @@ void TestProjectTab::rightTabsByPageKind()
 void TestProjectTab::errorsShowTheFindList()
 {
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Pump"));
+    _cl_LadderProjeTabItem *tab = quietProject(f, QStringLiteral("Pump"));
     QTabWidget *right = tab->cl_fRightTabs();
     right->setCurrentIndex(0);
     emit tab->cl_fEditor()->cl_fUyar(QStringLiteral("Kaydedildi"), 0);
@@ -286,7 +300,7 @@ void TestProjectTab::errorsShowTheFindList()
 void TestProjectTab::separatorSetsTheSidePaneWidth()
 {
     MainWindowFixture f(QSize(1400, 800));
-    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Pump"));
+    _cl_LadderProjeTabItem *tab = quietProject(f, QStringLiteral("Pump"));
     QCoreApplication::processEvents();
     _cl_Ayrac *bar = tab->cl_fSeparator();
     QVERIFY(bar->isVisible());
@@ -311,7 +325,7 @@ void TestProjectTab::separatorSetsTheSidePaneWidth()
 void TestProjectTab::screenDesignerSeam()
 {
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Pump"));
+    _cl_LadderProjeTabItem *tab = quietProject(f, QStringLiteral("Pump"));
     QVERIFY(!tab->cl_oScreenButton->cl_oButon->isVisibleTo(tab->cl_fSideMenu()));
     QVERIFY(!tab->cl_fHasScreenDesigner());
     QVERIFY(tab->cl_fCreateHMIEditor());
@@ -326,7 +340,7 @@ void TestProjectTab::screenDesignerSeam()
 void TestProjectTab::closedTabLeavesNothingBehind()
 {
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Pump"));
+    _cl_LadderProjeTabItem *tab = quietProject(f, QStringLiteral("Pump"));
     tab->cl_fCpuCheckForMenuLock(0);
     QPointer<_cl_LadderProjeTabItem> item = tab;
     QPointer<_cl_editor> editor = tab->cl_fEditor();
