@@ -57,6 +57,7 @@
 #include <QCompleter>
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QGraphicsScene>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -67,6 +68,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardItem>
 #include <QTabBar>
 #include <QTabWidget>
@@ -76,6 +78,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace lumera;
@@ -223,11 +226,13 @@ private slots:
         sicakliksiniflari::kaydet();
         cl_oGlobalEnv->cl_vIdCounter = 100;
         // The main window's discovery looks for controllers on this test's
-        // own loopback addresses; the link's slides and pauses run quicker.
+        // own loopback addresses. The link keeps its real time-outs: the USB
+        // console ends a reply by a gap in its lines and gives each command
+        // a time to answer, which a busy machine must not cut short.
         QSettings settings(QStringLiteral("KYB"), QStringLiteral("Suite"));
         settings.setValue(QStringLiteral("link/discoveryTarget"), kController);
         settings.setValue(QStringLiteral("link/discoveryAddresses"), QStringList{kPinger});
-        LinkSettings::cl_fSetTimeScale(0.05);
+        LinkSettings::cl_fSetTimeScale(1.0);
     }
 
     void fromAnEmptyProjectToARunningController();
@@ -247,6 +252,15 @@ private:
     void pointAtValueBox(_cl_object *object);
     _cl_onlineForceMenu *forceMenu() const;
     void shot(const QString &name);
+    // From now on, a fault the program reports (a warning of level 1) ends
+    // the waits of cl_fAwait at once.
+    void cl_fWatchFaults();
+    // Waits until the condition holds or the bound passes; false at once
+    // when the program reported a fault since cl_fWatchFaults, whose text
+    // cl_fFault() then gives. A step whose program failed fails with the
+    // cause instead of waiting out every bound after it.
+    bool cl_fAwait(const std::function<bool()> &condition, int ms);
+    QString cl_fFault() const;
     void mouse(QEvent::Type type, const QPointF &scenePoint, Qt::MouseButton button,
                Qt::MouseButtons buttons);
     void dragWire(const QPointF &from, const QPointF &to);
@@ -261,7 +275,45 @@ private:
     _cl_object *cl_oCoil = nullptr;
     std::unique_ptr<SimctlPeer> cl_oController;
     _cl_oprwatch_tabWidget *cl_oWatch = nullptr;
+    std::unique_ptr<QSignalSpy> cl_oWarnings;
+    int cl_vWarningsBefore = 0;
 };
+
+void TestRoad::cl_fWatchFaults()
+{
+    if (!cl_oWarnings)
+        cl_oWarnings = std::make_unique<QSignalSpy>(cl_oEditor, &_cl_editor::cl_fUyar);
+    cl_vWarningsBefore = cl_oWarnings->count();
+}
+
+QString TestRoad::cl_fFault() const
+{
+    QStringList faults;
+    for (int i = cl_oWarnings ? cl_vWarningsBefore : 0; cl_oWarnings && i < cl_oWarnings->count(); ++i)
+        if (cl_oWarnings->at(i).at(1).toInt() == 1)
+            faults << cl_oWarnings->at(i).at(0).toString();
+    for (const _cl_findEntry *entry : cl_oEditor->cl_oFindList->cl_fEntries())
+        faults << entry->cl_vText;
+    return faults.isEmpty() ? QStringLiteral("(no fault reported: the bound passed)")
+                            : faults.join(QStringLiteral(" | "));
+}
+
+bool TestRoad::cl_fAwait(const std::function<bool()> &condition, int ms)
+{
+    const auto faulted = [this] {
+        for (int i = cl_oWarnings ? cl_vWarningsBefore : 0; cl_oWarnings && i < cl_oWarnings->count(); ++i)
+            if (cl_oWarnings->at(i).at(1).toInt() == 1)
+                return true;
+        return false;
+    };
+    QDeadlineTimer bound(ms);
+    while (!condition()) {
+        if (faulted() || bound.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
 
 // With LUMERA_ROAD_SHOTS naming a folder (the screenshot script runs this
 // road on a virtual screen), the main window as it stands is saved there.
@@ -554,8 +606,9 @@ void TestRoad::build()
     const QString package = cl_vProjects.path() + QStringLiteral("/Yol/Yol.lin");
     cl_oEditor->cl_vPackageFileQuestion = [package](const QString &) { return package; };
     QToolButton *button = toolButton(cl_oEditor, QStringLiteral("Derlenmiş dosya üret"));
+    cl_fWatchFaults();
     clickButton(button);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(package), 120000);
+    QVERIFY2(cl_fAwait([&] { return QFileInfo::exists(package); }, 120000), qPrintable(cl_fFault()));
     QStringList found;
     for (const _cl_findEntry *entry : cl_oEditor->cl_oFindList->cl_fEntries())
         found.append(entry->cl_vText);
@@ -666,8 +719,15 @@ void TestRoad::connectAndDownload()
     // The side window closes again.
     clickButton(sideButton(cl_oTab->cl_fSideMenu(), QStringLiteral("Cihazlar")));
 
+    // A download the device gives up ends the wait at once.
+    cl_fWatchFaults();
+    QSignalSpy deviceEvents(card->cl_fDevice(), &_cl_DeviceObject::cl_fDeviceStatus);
+    const auto notLoaded = [&] { return cl_fStatusCodes(deviceEvents).contains(int(cl_eProgramNotLoaded)); };
     openPlcWindowAndClick(cl_oEditor->cl_oPLCYukleButonu);
-    QVERIFY(!cl_oController->cl_fWaitFor(QStringLiteral("program "), 120000).isEmpty());
+    QVERIFY2(cl_fAwait([&] { return cl_oController->cl_fCount(QStringLiteral("program ")) > 0 || notLoaded(); },
+                       120000) &&
+                 !notLoaded(),
+             qPrintable(notLoaded() ? QStringLiteral("the device reports the program not loaded") : cl_fFault()));
     QVERIFY(cl_oController->cl_fLinesStartingWith(QStringLiteral("program "))
                 .last()
                 .endsWith(QLatin1String(" ok")));
@@ -680,7 +740,8 @@ void TestRoad::connectAndDownload()
     // The run question slides into the PLC window; where the window closed
     // meanwhile (it closes when the focus leaves it), the user opens it again.
     _cl_plcrunframe *question = cl_oEditor->cl_fRunFrame();
-    QTRY_VERIFY_WITH_TIMEOUT(question->isVisibleTo(question->parentWidget()), 60000);
+    QVERIFY2(cl_fAwait([&] { return question->isVisibleTo(question->parentWidget()); }, 60000),
+             qPrintable(cl_fFault()));
     finishSlides();
     openPlcWindowAndClick(question->findChild<QPushButton *>(QStringLiteral("pushButton_2")));
     QVERIFY(!cl_oController->cl_fWaitFor(QStringLiteral("rx serial run"), 10000).isEmpty());
@@ -769,21 +830,29 @@ void TestRoad::linkMode()
 void TestRoad::pcSimulator()
 {
     QToolButton *simulation = toolButton(cl_oEditor, QStringLiteral("Çevrimdışı simülasyon"));
+    // A simulator that cannot be built, cannot start or ends by itself is
+    // reported as a fault and leaves the simulation: the step fails with it.
+    cl_fWatchFaults();
     clickButton(simulation);
-    QTRY_COMPARE_WITH_TIMEOUT(cl_oEditor->cl_vLinkModu, quint8(1), 120000);
+    const auto running = [this] { return cl_oEditor->cl_vLinkModu == 1; };
+    QVERIFY2(cl_fAwait(running, 120000), qPrintable(cl_fFault()));
     _cl_operandManager *operands = cl_oEditor->cl_vOperandManager;
     _cl_operandDataDeger *output = operands->cl_fFindOperand(QStringLiteral("CPU_QP0"));
-    QTRY_COMPARE_WITH_TIMEOUT(output->cl_vLiveValue, QStringLiteral("0"), 20000);
+    const auto shows = [&](const QString &value) {
+        return cl_fAwait([&] { return !running() || output->cl_vLiveValue == value; }, 30000) && running() &&
+               output->cl_vLiveValue == value;
+    };
+    QVERIFY2(shows(QStringLiteral("0")), qPrintable(cl_fFault()));
 
     pointAtValueBox(cl_oContact);
     _cl_onlineForceMenu *menu = nullptr;
     QTRY_VERIFY((menu = forceMenu()));
     clickButton(menu->cl_oForce1Button);
-    QTRY_COMPARE_WITH_TIMEOUT(output->cl_vLiveValue, QStringLiteral("1"), 30000);
+    QVERIFY2(shows(QStringLiteral("1")), qPrintable(cl_fFault()));
     pointAtValueBox(cl_oContact);
     QTRY_VERIFY((menu = forceMenu()));
     clickButton(menu->cl_oForce0Button);
-    QTRY_COMPARE_WITH_TIMEOUT(output->cl_vLiveValue, QStringLiteral("0"), 30000);
+    QVERIFY2(shows(QStringLiteral("0")), qPrintable(cl_fFault()));
 
     clickButton(simulation);
     QTRY_COMPARE_WITH_TIMEOUT(cl_oEditor->cl_vLinkModu, quint8(0), 20000);
