@@ -79,23 +79,36 @@ until [ -e "/tmp/.X11-unix/X$DISPLAY_NO" ]; do
     sleep 0.1
 done
 
-# Waits until the screen shows the same picture twice in a row (the program
-# has drawn and no slide is running), then saves it as $1.
+# Waits until the screen has settled (the program has drawn and no slide is
+# running), then saves it as $1. Settled: the same picture twice in a row, or
+# three times in a row no more than a small patch changed between pictures:
+# a ladder page's cell frame blinks for as long as the page is shown, and a
+# screenshot does not wait for it to stop (a slide or a window being drawn
+# changes far more than a blinking frame's few hundred pixels).
+BLINK_PIXELS=2000
 shoot() {
     prev="$WORK/prev.png"
     cur="$WORK/cur.png"
     rm -f "$prev"
     n=0
+    quiet=0
     while :; do
         n=$((n + 1))
         import -window root "$cur" 2>/dev/null || true
-        if [ -f "$prev" ] && [ -f "$cur" ] &&
-            [ "$(compare -metric AE "$prev" "$cur" null: 2>&1 || true)" = "0" ]; then
-            break
+        if [ -f "$prev" ] && [ -f "$cur" ]; then
+            changed=$(compare -metric AE "$prev" "$cur" null: 2>&1 || true)
+            changed=${changed%% *}
+            [ "$changed" = "0" ] && break
+            if awk -v n="$changed" -v most="$BLINK_PIXELS" 'BEGIN { exit !(n ~ /^[0-9.e+]+$/ && n + 0 <= most) }'; then
+                quiet=$((quiet + 1))
+            else
+                quiet=0
+            fi
+            [ $quiet -ge 3 ] && break
         fi
-        [ $n -gt 120 ] && { echo "screenshots: the screen never settled for $1" >&2; break; }
+        [ $n -gt 120 ] && { echo "screenshots: the screen never settled for $1" >&2; exit 1; }
         [ -f "$cur" ] && mv "$cur" "$prev"
-        sleep 1
+        sleep 0.5
     done
     mv "$cur" "$OUTDIR/$1"
     echo "$OUTDIR/$1"
