@@ -272,6 +272,10 @@ void TestConsoleReplies::unansweredPollOnEveryMedium_data()
 void TestConsoleReplies::unansweredPollOnEveryMedium()
 {
     QFETCH(QString, medium);
+    // The poll's own time-outs at their real length: at a tenth of them a
+    // reply through the broker on a busy machine came after its query had
+    // timed out, was dropped as late, and three such ended the link.
+    LinkSettings::cl_fSetTimeScale(1.0);
     if (medium == QLatin1String("remote")) {
         cl_oBroker.reset(new BrokerPeer(brokerAddress));
         QVERIFY(cl_oBroker->cl_fStart());

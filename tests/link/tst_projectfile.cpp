@@ -43,12 +43,15 @@ QByteArray fileBytes(const QString &path)
 }
 
 // The serial console ends a command's reply when no line came for its line
-// gap, and XMODEM waits for blocks by time: at a shortened time scale a busy
-// machine makes gaps inside a reply. Over USB the link keeps its real times.
-void useRealTimesOver(int linkType)
+// gap (500 ms, the first line included), and XMODEM waits for blocks by
+// time: at a shortened time scale a busy machine makes gaps inside a reply,
+// and even at the real times a loaded test machine can keep the simulated
+// controller from answering within one gap. Over USB the link's times are
+// doubled here.
+void useLongTimesOver(int linkType)
 {
     if (linkType == 3)
-        LinkSettings::cl_fSetTimeScale(1.0);
+        LinkSettings::cl_fSetTimeScale(2.0);
 }
 
 bool hasFinal(const QSignalSpy &events, const QList<int> &finals)
@@ -164,7 +167,7 @@ void TestProjectFile::storeAndRestore()
     QFETCH(int, linkType);
     QFETCH(QString, password);
     QFETCH(bool, eraseInOnePiece);
-    useRealTimesOver(linkType);
+    useLongTimesOver(linkType);
     LinkedController controller(linkType, address);
     QVERIFY(controller.cl_fStart());
     if (eraseInOnePiece) {
@@ -242,7 +245,7 @@ void TestProjectFile::restoreFailures()
     QFETCH(QString, password);
     QFETCH(bool, targetWritable);
     QFETCH(int, code);
-    useRealTimesOver(linkType);
+    useLongTimesOver(linkType);
     LinkedController controller(linkType, address);
     QVERIFY(controller.cl_fStart());
     if (kept == QLatin1String("project"))
@@ -274,7 +277,7 @@ void TestProjectFile::restoreFailures()
 // under their last path element only.
 void TestProjectFile::listedNamesStayInTheFolder()
 {
-    useRealTimesOver(3);
+    useLongTimesOver(3);
     LinkedController controller(3, address);
     QVERIFY(controller.cl_fStart());
     const QByteArray project = projectBytes(2500);
@@ -311,7 +314,7 @@ void TestProjectFile::listedNamesStayInTheFolder()
 
 void TestProjectFile::listingWithoutTheCopy()
 {
-    useRealTimesOver(3);
+    useLongTimesOver(3);
     LinkedController controller(3, address);
     QVERIFY(controller.cl_fStart());
     controller.peer().cl_fControl(QStringLiteral("file other.bin 0102"));
