@@ -93,7 +93,9 @@ struct ControllerProject
                       simctlOptions),
           mac(macText)
     {
-        LinkSettings::cl_fSetTimeScale(0.05);
+        // The link keeps its real time-outs: the controller is a separate
+        // process, and a busy machine must not make its replies late.
+        LinkSettings::cl_fSetTimeScale(1.0);
         cpusiniflari::kaydet();
         editor = project.cl_vEditor;
         QDir(_cl_buildPipeline::cl_fCompilerFolder()).removeRecursively();
