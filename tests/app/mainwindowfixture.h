@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -63,6 +64,18 @@ struct MainWindowFixture
         QDir().mkpath(QFileInfo(path).absolutePath());
         window->cl_fProjeAc(path, 0);
         return window->cl_fTabItems().isEmpty() ? nullptr : window->cl_fTabItems().last();
+    }
+
+    // A new project whose configuration window does not come by itself: it
+    // comes half a second after a project without a CPU opens, locks the side
+    // menu again and marks the project changed, which on a busy machine would
+    // land anywhere in a test.
+    _cl_LadderProjeTabItem *newQuietProject(const QString &name)
+    {
+        _cl_LadderProjeTabItem *tab = newProject(name);
+        if (tab)
+            tab->cl_fKonfigTimer()->stop();
+        return tab;
     }
 
     // Runs the banner slide (either banner) to its end.

@@ -89,7 +89,7 @@ TestProjectProperties::openProperties(bool restoreActive, const QString &restore
 {
     Open o;
     o.f = std::make_unique<MainWindowFixture>();
-    o.tab = o.f->newProject(QStringLiteral("Pump"));
+    o.tab = o.f->newQuietProject(QStringLiteral("Pump"));
     _clLastProjectsitem &record = o.tab->cl_fEditor()->cl_oProjeKunyesi;
     record.cl_vGeriYuklemeAktif = restoreActive;
     record.cl_vGeriYuklemeSifresi = restorePassword;
@@ -222,7 +222,7 @@ void TestProjectProperties::defaultPasswordFromTheSettings()
     // The setting gives a new project its password and is what the window offers.
     ProjectSettings::cl_fSetDefaultRestorePassword(QStringLiteral("5150"));
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Tank"));
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Tank"));
     QCOMPARE(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vGeriYuklemeSifresi, QStringLiteral("5150"));
     tab->cl_fEditor()->cl_oProjeKunyesi.cl_vGeriYuklemeSifresi.clear();
     tab->cl_fCpuCheckForMenuLock(0);

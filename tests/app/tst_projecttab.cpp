@@ -51,18 +51,6 @@ void finishSide(_cl_frmTaban *menu)
     flushDeletes();
 }
 
-// A new project whose configuration window does not come by itself: it comes
-// half a second after opening (sideMenuWaitsForACpu checks that), and locks
-// the side menu again as it comes, which would land anywhere in a test on a
-// busy machine.
-_cl_LadderProjeTabItem *quietProject(MainWindowFixture &f, const QString &name)
-{
-    _cl_LadderProjeTabItem *tab = f.newProject(name);
-    if (tab)
-        tab->cl_fKonfigTimer()->stop();
-    return tab;
-}
-
 } // namespace
 
 class TestProjectTab : public QObject
@@ -143,7 +131,7 @@ void TestProjectTab::sideMenuWaitsForACpu()
 void TestProjectTab::sideButtonsOpenTheirWindows()
 {
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = quietProject(f, QStringLiteral("Pump"));
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Pump"));
     tab->cl_fCpuCheckForMenuLock(0);
     _cl_frmTaban *menu = tab->cl_fSideMenu();
     QStringList shown;
@@ -213,7 +201,7 @@ void TestProjectTab::sideButtonsOpenTheirWindows()
 void TestProjectTab::messageWindowHoldsTheMessagePages()
 {
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = quietProject(f, QStringLiteral("Pump"));
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Pump"));
     tab->cl_fCpuCheckForMenuLock(0);
     tab->cl_fOperandManager()->cl_vEnabledTags = QStringList{QStringLiteral("MES")};
     tab->cl_fMenuButonlariGuncelle();
@@ -266,7 +254,7 @@ void TestProjectTab::rightTabsByPageKind()
     QFETCH(QList<int>, kinds);
     QFETCH(QStringList, tabs);
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = quietProject(f, QStringLiteral("Pump"));
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Pump"));
     if (commands) {
         tab->cl_fOperandManager()->cl_vCpuConfigured = 1;
         tab->cl_fKomutTabGoster();
@@ -283,7 +271,7 @@ void TestProjectTab::rightTabsByPageKind()
 void TestProjectTab::errorsShowTheFindList()
 {
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = quietProject(f, QStringLiteral("Pump"));
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Pump"));
     QTabWidget *right = tab->cl_fRightTabs();
     right->setCurrentIndex(0);
     emit tab->cl_fEditor()->cl_fUyar(QStringLiteral("Kaydedildi"), 0);
@@ -300,7 +288,7 @@ void TestProjectTab::errorsShowTheFindList()
 void TestProjectTab::separatorSetsTheSidePaneWidth()
 {
     MainWindowFixture f(QSize(1400, 800));
-    _cl_LadderProjeTabItem *tab = quietProject(f, QStringLiteral("Pump"));
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Pump"));
     QCoreApplication::processEvents();
     _cl_Ayrac *bar = tab->cl_fSeparator();
     QVERIFY(bar->isVisible());
@@ -325,7 +313,7 @@ void TestProjectTab::separatorSetsTheSidePaneWidth()
 void TestProjectTab::screenDesignerSeam()
 {
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = quietProject(f, QStringLiteral("Pump"));
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Pump"));
     QVERIFY(!tab->cl_oScreenButton->cl_oButon->isVisibleTo(tab->cl_fSideMenu()));
     QVERIFY(!tab->cl_fHasScreenDesigner());
     QVERIFY(tab->cl_fCreateHMIEditor());
@@ -340,7 +328,7 @@ void TestProjectTab::screenDesignerSeam()
 void TestProjectTab::closedTabLeavesNothingBehind()
 {
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = quietProject(f, QStringLiteral("Pump"));
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Pump"));
     tab->cl_fCpuCheckForMenuLock(0);
     QPointer<_cl_LadderProjeTabItem> item = tab;
     QPointer<_cl_editor> editor = tab->cl_fEditor();
