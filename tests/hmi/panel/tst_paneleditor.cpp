@@ -45,14 +45,6 @@ namespace {
 
 constexpr int kPanelVariable = 141;
 
-QToolButton *toolButton(_cl_editor *editor, const QString &tooltip)
-{
-    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems())
-        if (item->cl_oButon && item->cl_oButon->toolTip() == tooltip)
-            return item->cl_oButon;
-    return nullptr;
-}
-
 _cl_lmd_tableview *tableOf(_cl_lmdproperty *grid)
 {
     return grid->cl_oTable->cl_oView;

@@ -1,5 +1,7 @@
 #include "tests/ladder/editor/editorfixture.h"
 
+#include "app/widgets/butonformitem.h"
+#include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "tests/support/testenvironment.h"
@@ -8,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPropertyAnimation>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -119,6 +123,32 @@ _cl_projeOgesi *EditorProject::add(int group, int kind, const QString &name)
 {
     choose(group, kind);
     return cl_vEditor->cl_fAddLayer(name, QString());
+}
+
+QToolButton *toolButton(_cl_editor *editor, const QString &tooltip)
+{
+    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems())
+        if (item->cl_oButon && item->cl_oButon->toolTip() == tooltip)
+            return item->cl_oButon;
+    return nullptr;
+}
+
+QToolButton *windowButton(QWidget *window, const QString &tooltip)
+{
+    if (!window)
+        return nullptr;
+    for (QToolButton *button : window->findChildren<QToolButton *>())
+        if (button->toolTip() == tooltip)
+            return button;
+    return nullptr;
+}
+
+void finishSlide(_cl_editor *editor)
+{
+    if (QPropertyAnimation *animation = editor->cl_oUstPanel->cl_fAnimation())
+        animation->setCurrentTime(animation->duration());
+    if (QPropertyAnimation *animation = editor->cl_oSlideAnimation)
+        animation->setCurrentTime(animation->duration());
 }
 
 } // namespace lumera::test

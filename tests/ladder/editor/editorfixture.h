@@ -12,6 +12,9 @@
 
 #include <functional>
 
+class QToolButton;
+class QWidget;
+
 namespace lumera {
 class _cl_operandManager;
 }
@@ -74,5 +77,13 @@ public:
     ManualClock cl_vClock;
     QList<QPair<QString, int>> cl_vWarnings;
 };
+
+// The editor's toolbar as a user finds it: a button of the top row by its
+// tooltip, a button of a window the toolbar slides out (or of any other tool
+// window) by its tooltip, null when there is none; and the slides run to
+// their end at once (the top row's window and the editor's small windows).
+QToolButton *toolButton(_cl_editor *editor, const QString &tooltip);
+QToolButton *windowButton(QWidget *window, const QString &tooltip);
+void finishSlide(_cl_editor *editor);
 
 } // namespace lumera::test

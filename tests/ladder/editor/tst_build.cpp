@@ -33,14 +33,6 @@ using namespace lumera::test;
 
 namespace {
 
-QToolButton *windowButton(_cl_editor *editor, const QString &tooltip)
-{
-    for (QToolButton *button : editor->cl_oAltProgramPenceresi->findChildren<QToolButton *>())
-        if (button->toolTip() == tooltip)
-            return button;
-    return nullptr;
-}
-
 // Template parts of the compiler folder that only name themselves.
 void writeTemplates()
 {
@@ -106,7 +98,8 @@ private slots:
 
         QComboBox *groups = editor->cl_oAltProgramCombo;
         QComboBox *kinds = editor->cl_oDetayCombo;
-        QToolButton *add = windowButton(editor, QStringLiteral("Seçili alt programı ekle"));
+        QToolButton *add =
+            windowButton(editor->cl_oAltProgramPenceresi, QStringLiteral("Seçili alt programı ekle"));
         QVERIFY(add);
         groups->setFocus();
         QTest::keyClick(groups, Qt::Key_Down);

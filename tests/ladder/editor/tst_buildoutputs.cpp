@@ -35,29 +35,6 @@ using namespace lumera::test;
 
 namespace {
 
-QToolButton *toolButton(_cl_editor *editor, const QString &tooltip)
-{
-    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems())
-        if (item->cl_oButon && item->cl_oButon->toolTip() == tooltip)
-            return item->cl_oButon;
-    return nullptr;
-}
-
-QToolButton *windowButton(QWidget *window, const QString &tooltip)
-{
-    for (QToolButton *button : window->findChildren<QToolButton *>())
-        if (button->toolTip() == tooltip)
-            return button;
-    return nullptr;
-}
-
-// Ends a running slide of the top panel at once.
-void finishSlide(_cl_editor *editor)
-{
-    if (QPropertyAnimation *animation = editor->cl_oUstPanel->cl_fAnimation())
-        animation->setCurrentTime(animation->duration());
-}
-
 // A project of an RLQ-164R shown as its tab shows it, whose waits pass as
 // soon as the event loop turns (the clock moves on by itself).
 struct BuildWindow

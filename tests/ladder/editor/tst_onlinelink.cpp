@@ -55,22 +55,6 @@ namespace {
 
 const QString kMac = QStringLiteral("02:00:00:3d:4e:5f");
 
-QToolButton *toolButton(_cl_editor *editor, const QString &tooltip)
-{
-    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems())
-        if (item->cl_oButon && item->cl_oButon->toolTip() == tooltip)
-            return item->cl_oButon;
-    return nullptr;
-}
-
-void finishSlide(_cl_editor *editor)
-{
-    if (QPropertyAnimation *animation = editor->cl_oUstPanel->cl_fAnimation())
-        animation->setCurrentTime(animation->duration());
-    if (QPropertyAnimation *animation = editor->cl_oSlideAnimation)
-        animation->setCurrentTime(animation->duration());
-}
-
 // The little-endian hex text of a value of `bytes` bytes, as simctl takes it.
 QString le(quint32 value, int bytes)
 {

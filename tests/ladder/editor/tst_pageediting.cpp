@@ -125,7 +125,7 @@ void typeInGrid(_cl_lmdproperty *grid, const QString &key, const QString &value)
     QCoreApplication::processEvents();
 }
 
-QAbstractButton *windowButton(_cl_editor *editor, const QString &tooltip)
+QAbstractButton *toolWindowButton(_cl_editor *editor, const QString &tooltip)
 {
     for (const QPointer<QWidget> &window : qAsConst(editor->cl_vToolWindows)) {
         if (!window)
@@ -324,7 +324,7 @@ void TestPageEditing::arrangeButtons()
     const int undoSteps = page->cl_vUndoStack->count();
     shown.editor->cl_vDegisiklikVar = false;
 
-    QAbstractButton *tool = windowButton(shown.editor, button);
+    QAbstractButton *tool = toolWindowButton(shown.editor, button);
     QVERIFY2(tool, qPrintable(button));
     tool->click();
 
@@ -369,7 +369,7 @@ void TestPageEditing::functionKeysAreNotSpread()
     for (const QString &tooltip :
          {"Yatayda merkezler arası mesafeyi eşitle", "Yatayda boşluklar arası mesafeyi eşitle",
           "Düşeyde merkezler arası mesafeyi eşitle", "Düşeyde boşluklar arası mesafeyi eşitle"})
-        windowButton(shown.editor, tooltip)->click();
+        toolWindowButton(shown.editor, tooltip)->click();
     for (int i = 0; i < keys.size(); ++i)
         QCOMPARE(keys.at(i)->pos(), before.at(i));
 }

@@ -41,14 +41,6 @@ namespace {
 constexpr int kContact = 1, kCoil = 6, kCall = 35;
 const QString kIdentifier = QStringLiteral("abcdefghijklmnopqrstuvwxyzabcdef");
 
-QToolButton *toolButton(_cl_editor *editor, const QString &tooltip)
-{
-    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems())
-        if (item->cl_oButon && item->cl_oButon->toolTip() == tooltip)
-            return item->cl_oButon;
-    return nullptr;
-}
-
 void clickRow(_cl_editor *editor, const QString &text)
 {
     QTreeView *tree = editor->cl_oProjeAgaci;

@@ -74,21 +74,6 @@ const QStringList kWindowButtons{"Alt program", "Cihaz",          "Yazdır", "Hi
 const QStringList kNotOnCPages{"Satır sil", "Satır ekle", "Kopyala",  "Yapıştır", "Kes",
                                "Sil",       "Geri Al",    "ileri Al", "Etiket"};
 
-QToolButton *toolButton(_cl_editor *editor, const QString &tooltip)
-{
-    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems())
-        if (item->cl_oButon && item->cl_oButon->toolTip() == tooltip)
-            return item->cl_oButon;
-    return nullptr;
-}
-
-// Ends a running slide of the top panel at once.
-void finishSlide(_cl_editor *editor)
-{
-    if (QPropertyAnimation *animation = editor->cl_oUstPanel->cl_fAnimation())
-        animation->setCurrentTime(animation->duration());
-}
-
 // A machine with the given removable USB disks.
 class FakeDrives : public RemovableDrives
 {

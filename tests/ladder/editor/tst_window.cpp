@@ -33,15 +33,6 @@ using namespace lumera::test;
 
 namespace {
 
-QToolButton *windowButton(_cl_editor *editor, const QString &tooltip)
-{
-    for (QToolButton *button : editor->cl_oAltProgramPenceresi->findChildren<QToolButton *>()) {
-        if (button->toolTip() == tooltip)
-            return button;
-    }
-    return nullptr;
-}
-
 QStringList treeTexts(_cl_editor *editor)
 {
     QStringList texts;
@@ -106,7 +97,8 @@ private slots:
         QTest::keyClick(groups, Qt::Key_Down);
         QCOMPARE(groups->currentData().toInt(), 1);
         QCOMPARE(kinds->currentText(), QStringLiteral("Ladder alt program"));
-        QToolButton *add = windowButton(editor, QStringLiteral("Seçili alt programı ekle"));
+        QToolButton *add =
+            windowButton(editor->cl_oAltProgramPenceresi, QStringLiteral("Seçili alt programı ekle"));
         QVERIFY(add);
         QTest::mouseClick(add, Qt::LeftButton);
         QCOMPARE(treeTexts(editor), (QStringList{"AnaProgram", "ladder_102"}));
@@ -132,11 +124,12 @@ private slots:
         QTest::mouseClick(add, Qt::LeftButton);
         QCOMPARE(treeTexts(editor), (QStringList{"AnaProgram", "ladder_102", "cprogram_103", "webpage_104"}));
         clickRow(editor, QStringLiteral("webpage_104"));
-        QTest::mouseClick(windowButton(editor, QStringLiteral("Sil")), Qt::LeftButton);
+        QTest::mouseClick(windowButton(editor->cl_oAltProgramPenceresi, QStringLiteral("Sil")),
+                          Qt::LeftButton);
         QCOMPARE(treeTexts(editor), (QStringList{"AnaProgram", "ladder_102", "cprogram_103"}));
 
         // Renaming in the tree: a bad name is refused, a good one taken.
-        QToolButton *rename = windowButton(editor, QStringLiteral("Ad değiş"));
+        QToolButton *rename = windowButton(editor->cl_oAltProgramPenceresi, QStringLiteral("Ad değiş"));
         for (const QString &name : {QStringLiteral("1abc"), QStringLiteral("Dolum")}) {
             clickRow(editor, QStringLiteral("ladder_102"));
             QTest::mouseClick(rename, Qt::LeftButton);
