@@ -8,6 +8,7 @@
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/projectsettings.h"
+#include "hardware/elektrikbaski.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/editorbuildhost.h"
@@ -111,6 +112,7 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     cl_oBuildHost = std::make_unique<_cl_editorBuildHost>(this);
     cl_oCodeGen = std::make_unique<_cl_codeGenerator>(cl_oBuildHost.get());
     cl_fBuildDriverYap();
+    cl_fPrinterYap();
     connect(cl_oKonfig, &_cl_oTumKonfig::cl_sUyarMesaj, this, &_cl_editor::cl_fUyar);
 
     // The restore password a new project's header starts with (a setting).

@@ -60,6 +60,7 @@ class _cl_codeGenerator;
 class _cl_editorBuildHost;
 class _cl_editorClock;
 class _cl_editorContent;
+class _cl_elektrikbaski;
 class _cl_groupSection;
 class _cl_kume_widget;
 class _cl_lmdgrid;
@@ -124,8 +125,8 @@ enum class _cl_sectionRead;
 //   cl_vToolActions.
 // - Slots whose work belongs to other parts of the program (link and PLC
 //   actions, build outputs, sub-program exchange and lock, page-object
-//   arrangement, printing) are declared here and filled by those parts; until
-//   then their bodies in editorseams.cpp only say so in the debug output.
+//   arrangement, printing) are declared here; their bodies live in the
+//   editor file of that part (editorbuild.cpp, editorprint.cpp ...).
 // - The waits and the project header's times come from cl_fSetClock; the
 //   save-as file question and the contact-direction question can be replaced
 //   (cl_vSaveAsQuestion, cl_vContactDirectionQuestion).
@@ -330,6 +331,10 @@ public:
     // its "qdt" folder. Failures go to the find list and cl_fUyar.
     void cl_fHtmlCompile(bool server);
     void cl_fHtmlDataCompile(bool byId);
+    // The connection drawings of the configuration: "PDFElektrik" asks for
+    // a PDF file and writes it, "PrintElektrik" sends them to the default
+    // printer; the outcome goes to cl_fUyar. Any other mode does nothing.
+    void cl_fPrintConnections(const QString &mode);
     // Refills the operand manager's six web page lists in page order.
     void cl_fScadaSayfaListesiGuncelle();
     // Sub-program exchange (.lad) and the password lock of sub-programs.
@@ -540,6 +545,9 @@ public:
     // The compiled-file package to write (empty: cancelled), asked in the
     // project's folder.
     std::function<QString(const QString &folder)> cl_vPackageFileQuestion;
+    // The PDF file of the connection drawings (empty: cancelled), asked in
+    // the project's folder; the name is used as given.
+    std::function<QString(const QString &folder)> cl_vConnectionsFileQuestion;
     // The value workbook to write (save true) or to read, asked in the
     // project's folder; empty: cancelled.
     std::function<QString(bool save, const QString &folder)> cl_vValueFileQuestion;
@@ -704,8 +712,8 @@ public slots:
     void cl_fGrafWatchLinkEmir(bool on);
     void cl_fMemReadCancel();
 
-    // Slots of other parts of the program (bodies in editorseams.cpp until
-    // those parts fill them).
+    // Slots of other parts of the program: link and PLC actions, memory
+    // transfer, build outputs, printing, page-object arrangement.
     void cl_fStopClicked();
     void cl_fRunClicked();
     void cl_fLinkClicked();
@@ -845,6 +853,10 @@ private:
     std::unique_ptr<_cl_codeGenerator> cl_oCodeGen;
     std::unique_ptr<_cl_buildPipeline> cl_oPipeline;
     void cl_fBuildDriverYap();
+    // The printer of the connection drawings, kept for the editor's life,
+    // and the default file question.
+    std::unique_ptr<_cl_elektrikbaski> cl_oElektrikBaski;
+    void cl_fPrinterYap();
     bool cl_vSilentSelection = false;
     int cl_vAcikOge = -1; // item number of the page or C program open
 };

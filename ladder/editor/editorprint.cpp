@@ -1,0 +1,86 @@
+// The editor's printing of the connection drawings: the two buttons of the
+// toolbar's "Yazdır" window write the drawings of the configured modules,
+// with the project's title fields on the cover, into a PDF file or send them
+// to the default printer.
+#include "ladder/editor/editor.h"
+
+#include "app/widgets/frmtoppanel.h"
+#include "hardware/elektrikbaski.h"
+#include "hardware/otumkonfig.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace lumera {
+
+namespace {
+
+const QString kPdfMode = QStringLiteral("PDFElektrik");
+const QString kPrintMode = QStringLiteral("PrintElektrik");
+
+} // namespace
+
+void _cl_editor::cl_fPrinterYap()
+{
+    cl_oElektrikBaski = std::make_unique<_cl_elektrikbaski>();
+    cl_vConnectionsFileQuestion = [this](const QString &folder) {
+        QFileDialog dialog(this, QString(), folder, tr("Kyb connections(*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setViewMode(QFileDialog::Detail);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().first();
+    };
+}
+
+void _cl_editor::pdfelektrikbuttoncliked(bool)
+{
+    cl_fPrintConnections(kPdfMode);
+    if (cl_oUstPanel)
+        cl_oUstPanel->cl_fDisaridanPencereKapat();
+}
+
+void _cl_editor::printerelektrikbuttonclikeed(bool)
+{
+    cl_fPrintConnections(kPrintMode);
+    if (cl_oUstPanel)
+        cl_oUstPanel->cl_fDisaridanPencereKapat();
+}
+
+void _cl_editor::cl_fPrintConnections(const QString &mode)
+{
+    const bool pdf = mode == kPdfMode;
+    if (!pdf && mode != kPrintMode)
+        return;
+    QString fileName;
+    if (pdf) {
+        const QString folder = QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).absolutePath();
+        fileName = cl_vConnectionsFileQuestion ? cl_vConnectionsFileQuestion(folder) : QString();
+        // The name is taken as the user gave it: no extension is added.
+        if (fileName.isEmpty())
+            return;
+    }
+
+    _cl_elektrikbaski &printer = *cl_oElektrikBaski;
+    printer.cl_fFillFromConfiguration(*cl_oKonfig);
+    const _clLastProjectsitem &header = cl_oProjeKunyesi;
+    printer.cl_fKapakAlanlariAta(header.cl_vProjeAdi, header.cl_vNotlar, header.cl_vYazan,
+                                 header.cl_vRevizyonTarihi, QString::number(header.cl_vRevizyonNo));
+    printer.cl_fMetinAta(QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/electricaldrawings/kapak.svg"));
+
+    if (pdf) {
+        if (printer.cl_fPDFYaz(fileName))
+            emit cl_fUyar(tr("PDF Dosya oluşturuldu."), 0);
+        else
+            emit cl_fUyar(tr("PDF Dosya oluşturulamadı! (Eskisi açık/kullanımda olabiir)"), 1);
+    } else if (printer.cl_fYaziciyaYaz()) {
+        emit cl_fUyar(tr("Rapor yazıcıya gönderildi."), 0);
+    } else {
+        emit cl_fUyar(tr("Rapor yazdırılamadı!"), 1);
+    }
+}
+
+} // namespace lumera

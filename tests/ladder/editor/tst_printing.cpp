@@ -1,0 +1,179 @@
+// The connection drawings printed from the editor's toolbar, driven as a user
+// drives them: "Yazdır" slides out its window, its PDF button asks for the
+// file and writes the cover and the drawing of every configured module
+// (read back with pdftotext), its printer button sends them to the default
+// printer; the outcome is told to the user and the window closes again.
+#include "app/widgets/frmtoppanel.h"
+#include "core/globalenv.h"
+#include "hardware/cpu/cpusiniflari.h"
+#include "hardware/io/iosiniflari.h"
+#include "hardware/otumkonfig.h"
+#include "tests/ladder/editor/editorfixture.h"
+#include "tests/support/testenvironment.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+const QString kPdfButton = QStringLiteral("Bağlantı şemasını PDF olarak üret.");
+const QString kPrintButton = QStringLiteral("Bağlantı şemasını yazdır.");
+
+// A project of a CPU and three expansion modules, shown as its tab shows it.
+struct PrintWindow
+{
+    PrintWindow()
+    {
+        cpusiniflari::kaydet();
+        iosiniflari::kaydet();
+        editor = project.cl_vEditor;
+        QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Pompa.zpr"))));
+        editor->cl_oProjeKunyesi.cl_vProjeAdi = QStringLiteral("Pompa istasyonu");
+        editor->cl_oProjeKunyesi.cl_vYazan = QStringLiteral("Ayşe Demir");
+        for (const QString &model : {QStringLiteral("RZV-396R"), QStringLiteral("VRC-88R"),
+                                     QStringLiteral("VRC-44R"), QStringLiteral("VRC-08T")})
+            QVERIFY(editor->cl_oKonfig->cl_fModulEkle(model, 25) >= 0);
+        editor->cl_fUpdateToolbarForLayer();
+        area = editor->cl_fContentArea();
+        area->resize(1100, 700);
+        area->show();
+        QVERIFY(QTest::qWaitForWindowExposed(area));
+    }
+
+    // Opens the toolbar's print window and clicks one of its buttons.
+    void clickPrintButton(const QString &tooltip)
+    {
+        QToolButton *print = toolButton(editor, QStringLiteral("Yazdır"));
+        QVERIFY(print && print->isVisible());
+        QTest::mouseClick(print, Qt::LeftButton);
+        finishSlide(editor);
+        QVERIFY(editor->cl_oUstPanel->cl_fIsOpen());
+        QToolButton *button = windowButton(editor->cl_oYazdirPenceresi, tooltip);
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        finishSlide(editor);
+    }
+
+    EditorProject project;
+    _cl_editor *editor = nullptr;
+    QWidget *area = nullptr;
+};
+
+QString pdfText(const QString &file)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestEditorPrinting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+                 "pdftotext is missing (poppler-utils; scripts/install-deps.sh installs it)");
+    }
+
+    void pdfButton_data()
+    {
+        QTest::addColumn<QString>("answer"); // inside the project folder; empty: cancelled
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("message"); // empty: none
+        QTest::addColumn<int>("level");
+        QTest::newRow("chosen file") << "Pompa bağlantı.pdf" << true << "PDF Dosya oluşturuldu." << 0;
+        QTest::newRow("name taken as given") << "baglanti" << true << "PDF Dosya oluşturuldu." << 0;
+        QTest::newRow("folder that does not exist")
+            << "yok/baglanti.pdf" << false << "PDF Dosya oluşturulamadı! (Eskisi açık/kullanımda olabiir)"
+            << 1;
+        QTest::newRow("cancelled") << "" << false << "" << 0;
+    }
+
+    void pdfButton()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, written);
+        QFETCH(QString, message);
+        QFETCH(int, level);
+        PrintWindow window;
+        _cl_editor *editor = window.editor;
+        const QString target = answer.isEmpty() ? QString() : window.project.path(answer);
+        QStringList askedIn;
+        editor->cl_vConnectionsFileQuestion = [&](const QString &folder) {
+            askedIn << folder;
+            return target;
+        };
+        window.clickPrintButton(kPdfButton);
+        QCOMPARE(askedIn, QStringList{window.project.cl_vFolder.path()});
+        // The window the button was used from is closed again.
+        QVERIFY(editor->cl_oUstPanel->cl_fIsClosed());
+        if (message.isEmpty())
+            QVERIFY(window.project.cl_vWarnings.isEmpty());
+        else
+            QVERIFY2(window.project.warned(message, level),
+                     qPrintable(window.project.cl_vWarnings.value(0).first));
+        QCOMPARE(window.project.cl_vWarnings.size(), message.isEmpty() ? 0 : 1);
+
+        // Nothing but the file asked for: no extension added, no file where
+        // the folder is missing.
+        QCOMPARE(QFileInfo::exists(target), written);
+        QCOMPARE(QFileInfo::exists(target + QStringLiteral(".pdf")), false);
+        QCOMPARE(QFileInfo::exists(window.project.path(QStringLiteral("yok"))), false);
+        if (!written)
+            return;
+        const QString text = pdfText(target);
+        QVERIFY2(text.contains(QStringLiteral("Pompa istasyonu")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Ayşe Demir")));
+        QVERIFY(text.contains(editor->cl_oProjeKunyesi.cl_vRevizyonTarihi));
+        for (const QString &slot : {QStringLiteral("SL:1"), QStringLiteral("SL:2"), QStringLiteral("SL:3")})
+            QVERIFY2(text.contains(slot), qPrintable(slot));
+        QVERIFY(!text.contains(QStringLiteral("SL:4")));
+    }
+
+    // The print button only where no printer is set up: no test ever sends
+    // a real print job.
+    void printButtonWithoutAPrinter()
+    {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("this machine has a printer");
+        PrintWindow window;
+        window.clickPrintButton(kPrintButton);
+        QVERIFY2(window.project.warned(QStringLiteral("Rapor yazdırılamadı!"), 1),
+                 qPrintable(window.project.cl_vWarnings.value(0).first));
+        QVERIFY(window.editor->cl_oUstPanel->cl_fIsClosed());
+    }
+
+    // Each print draws what the configuration holds then.
+    void aSecondPrintFollowsTheConfiguration()
+    {
+        PrintWindow window;
+        _cl_editor *editor = window.editor;
+        const QString first = window.project.path(QStringLiteral("bir.pdf"));
+        const QString second = window.project.path(QStringLiteral("iki.pdf"));
+        editor->cl_vConnectionsFileQuestion = [&](const QString &) { return first; };
+        window.clickPrintButton(kPdfButton);
+        QVERIFY(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("VRC-88R"), 25) >= 0);
+        editor->cl_vConnectionsFileQuestion = [&](const QString &) { return second; };
+        window.clickPrintButton(kPdfButton);
+        QVERIFY(!pdfText(first).contains(QStringLiteral("SL:4")));
+        QVERIFY(pdfText(second).contains(QStringLiteral("SL:4")));
+    }
+};
+
+LUMERA_TEST_MAIN(TestEditorPrinting)
+
+#include "tst_printing.moc"
