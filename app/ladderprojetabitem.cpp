@@ -283,7 +283,10 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
     connect(cl_oKonfigButton, &_botonformitem::pencereacilacak, konfig, &_cl_oTumKonfig::cl_fPencereUpdate);
     connect(cl_oKonfigButton, &_botonformitem::pencereacilacak, konfig,
             &_cl_oTumKonfig::cl_fProjedenModeulOperandDatalarUpdtae);
-    // The editor's own step before the configuration window opens comes with its toolbar part.
+    // The hardware is about to change under the editor: it stops watching
+    // the controller and the simulation, and the project counts as changed.
+    connect(cl_oKonfigButton, &_botonformitem::pencereacilacak, editor,
+            &_cl_editor::cl_fKonfigPencereAcilacak);
     connect(cl_oOperandButton, &_botonformitem::pencereacilacak, editor,
             &_cl_editor::cl_fDTagDataListePencereAcilacak);
     connect(cl_oOperandButton, &_botonformitem::pencereacilacak, editor->cl_fOperandTablePage(),

@@ -11,6 +11,7 @@
 #include "app/widgets/frmtoppanel.h"
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
+#include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/lmdmodel.h"
 #include "link/pid/pid_main_widget.h"
 #include "messages/mesaj_ana_widget.h"
@@ -64,6 +65,7 @@ private slots:
     void rightTabsByPageKind_data();
     void rightTabsByPageKind();
     void messageWindowHoldsTheMessagePages();
+    void configurationWindowEndsTheSimulation();
     void errorsShowTheFindList();
     void separatorSetsTheSidePaneWidth();
     void screenDesignerSeam();
@@ -231,6 +233,33 @@ void TestProjectTab::messageWindowHoldsTheMessagePages()
     recipient->setText(QStringLiteral("operator"));
     panel->cl_fUpdateUitoMemRecords();
     QVERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Yanlış email formatı :operator")));
+}
+
+// The offline simulation runs (link mode 1) when the user opens the
+// configuration window: the editor stops watching what is about to change,
+// and the project counts as changed.
+void TestProjectTab::configurationWindowEndsTheSimulation()
+{
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Pump"));
+    tab->cl_fKonfigTimer()->stop();
+    tab->cl_fCpuCheckForMenuLock(0);
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    _cl_editor *editor = tab->cl_fEditor();
+    editor->cl_fProjeKaydet();
+    QVERIFY(!editor->cl_vDegisiklikVar);
+    // Switched on as the build driver does once the simulator runs.
+    editor->cl_fBuildHost()->cl_fSimulationStarted();
+    QCOMPARE(editor->cl_vLinkModu, quint8(1));
+    QVERIFY(editor->cl_oSimulationTimer->isActive());
+
+    click(tab->cl_oKonfigButton->cl_oButon);
+    finishSide(menu);
+    QVERIFY(menu->cl_fIsOpen());
+    QVERIFY(tab->cl_fKonfigForm()->isVisible());
+    QCOMPARE(editor->cl_vLinkModu, quint8(0));
+    QVERIFY(!editor->cl_oSimulationTimer->isActive());
+    QVERIFY(editor->cl_vDegisiklikVar);
 }
 
 void TestProjectTab::rightTabsByPageKind_data()
