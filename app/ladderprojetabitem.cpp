@@ -354,7 +354,9 @@ void _cl_LadderProjeTabItem::cl_fKomutTabGoster()
         cl_oRightTabs->setCurrentIndex(0);
         cl_oOperandManager->cl_vCpuConfigured = 0;
     }
-    // The status panel takes the configuration's panel sizes here once it exists.
+    // The CPU may have changed: message pages made from now on offer the
+    // channels (e-mail, Telegram) that this CPU has.
+    cl_oEditor->cl_fMesajCPUBayraklari();
 }
 
 int _cl_LadderProjeTabItem::cl_fPageKindTab() const

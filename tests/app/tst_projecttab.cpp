@@ -10,6 +10,7 @@
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "core/operandmanager.h"
+#include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/lmdmodel.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -52,6 +54,23 @@ void finishSide(_cl_frmTaban *menu)
     flushDeletes();
 }
 
+// What the user does in a new project: the configuration window opened by
+// itself, the CPU of that model placed in it, the window closed with the
+// "Konfigürasyon" button.
+void placeCpu(_cl_LadderProjeTabItem *tab, const QString &model)
+{
+    cpusiniflari::kaydet();
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    tab->cl_fKonfigTimer()->stop();
+    tab->cl_fTimerKonfigAc(); // what the timer runs
+    finishSide(menu);
+    QVERIFY(tab->cl_fKonfigForm()->isVisible());
+    QVERIFY(tab->cl_fEditor()->cl_oKonfig->cl_fModulEkle(model, 25) >= 0);
+    click(tab->cl_oKonfigButton->cl_oButon);
+    finishSide(menu);
+    QVERIFY(menu->cl_fIsClosed());
+}
+
 } // namespace
 
 class TestProjectTab : public QObject
@@ -65,6 +84,8 @@ private slots:
     void rightTabsByPageKind_data();
     void rightTabsByPageKind();
     void messageWindowHoldsTheMessagePages();
+    void messageChannelsFollowTheCpu_data();
+    void messageChannelsFollowTheCpu();
     void configurationWindowEndsTheSimulation();
     void errorsShowTheFindList();
     void separatorSetsTheSidePaneWidth();
@@ -204,9 +225,10 @@ void TestProjectTab::messageWindowHoldsTheMessagePages()
 {
     MainWindowFixture f;
     _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Pump"));
-    tab->cl_fCpuCheckForMenuLock(0);
-    tab->cl_fOperandManager()->cl_vEnabledTags = QStringList{QStringLiteral("MES")};
-    tab->cl_fMenuButonlariGuncelle();
+    // A CPU with messages, e-mail among their channels.
+    placeCpu(tab, QStringLiteral("RZV-396R"));
+    if (QTest::currentTestFailed())
+        return;
     _cl_frmTaban *menu = tab->cl_fSideMenu();
     QVERIFY(tab->cl_oMessageButton->cl_oButon->isVisibleTo(menu));
     click(tab->cl_oMessageButton->cl_oButon);
@@ -233,6 +255,42 @@ void TestProjectTab::messageWindowHoldsTheMessagePages()
     recipient->setText(QStringLiteral("operator"));
     panel->cl_fUpdateUitoMemRecords();
     QVERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Yanlış email formatı :operator")));
+}
+
+void TestProjectTab::messageChannelsFollowTheCpu_data()
+{
+    QTest::addColumn<QString>("cpu");
+    QTest::addColumn<bool>("offered"); // e-mail and Telegram
+    QTest::newRow("RLQ-244L has neither") << "RLQ-244L" << false;
+    QTest::newRow("RZV-396R has both") << "RZV-396R" << true;
+}
+
+// A new project: the user places the CPU in the configuration window that
+// opened by itself and closes it; a message page made then offers the
+// channels of that CPU, without the project being opened again.
+void TestProjectTab::messageChannelsFollowTheCpu()
+{
+    QFETCH(QString, cpu);
+    QFETCH(bool, offered);
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab = quietProject(f, QStringLiteral("Pump"));
+    placeCpu(tab, cpu);
+    if (QTest::currentTestFailed())
+        return;
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    QVERIFY(tab->cl_oMessageButton->cl_oButon->isVisibleTo(menu));
+    click(tab->cl_oMessageButton->cl_oButon);
+    finishSide(menu);
+    _cl_mesaj_ana_widget *panel = tab->cl_fEditor()->cl_fMesajWidget();
+    QVERIFY(panel->isVisible());
+    click(panel->findChild<QPushButton *>(QStringLiteral("pushButton")));
+    QCOMPARE(panel->cl_vPages.size(), 1);
+    _cl_mesaj_page *page = panel->cl_vPages.first();
+    auto *email = page->findChild<QRadioButton *>(QStringLiteral("radio_email"));
+    auto *telegram = page->findChild<QRadioButton *>(QStringLiteral("radio_telegram"));
+    QVERIFY(email && telegram);
+    QCOMPARE(email->isVisibleTo(page), offered);
+    QCOMPARE(telegram->isVisibleTo(page), offered);
 }
 
 // The offline simulation runs (link mode 1) when the user opens the
