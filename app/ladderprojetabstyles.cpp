@@ -6,6 +6,7 @@
 #include "app/widgets/frmtoppanel.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editor.h"
+#include "link/views/devicelist.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
 
@@ -35,9 +36,11 @@ void _cl_LadderProjeTabItem::cl_fApplyStyleTexts(const QStringList &texts)
         cl_oKonfigForm->cl_fSetStyleSheet(texts.at(S::Konfigurator));
     editor->cl_oKonfig->cl_fStilSayfasiAta(texts.at(S::Konfigurator));
     cl_oSideMenu->cl_fSetButtonStyleSheet(texts.at(S::LmdButonlar));
-    // The device list takes the normal and the selected card's texts once it
-    // is built; until then its place gets the normal one.
+    // The device list: its own sheet, and the card texts, the selected one
+    // for the card of the controller the editor is linked to.
     styleOf(cl_oDeviceList, texts.at(S::WatchDevice));
+    if (_cl_devicelist *list = cl_fDeviceList())
+        list->cl_fSetStyleSheets(texts.at(S::WatchDevice), texts.at(S::WatchDeviceSelected));
     styleOf(cl_oEditorPanel, texts.at(S::EditorSag));
     styleOf(cl_oWatchTable, texts.at(S::WatchGraf));
     editor->cl_fSetStyleFrame(texts.at(S::TreeviewPrograms));

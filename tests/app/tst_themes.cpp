@@ -7,7 +7,11 @@
 #include "app/stylesheets.h"
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/frmtaban.h"
+#include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
+#include "link/deviceobject.h"
+#include "link/views/devicelist.h"
+#include "link/views/plc_item.h"
 #include "tables/logtab.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/testenvironment.h"
@@ -95,6 +99,7 @@ private slots:
     void textsGoToTheirWindows();
     void missingFileGivesAnEmptyText();
     void laterProjectGetsTheTextsInMemory();
+    void deviceCardsOfAProject();
     void settingsPanel_data();
     void settingsPanel();
     void chosenThemeAndLanguageAfterRestart();
@@ -212,6 +217,67 @@ void TestThemes::laterProjectGetsTheTextsInMemory()
     file.close();
     _cl_LadderProjeTabItem *second = f.newProject(QStringLiteral("Second"));
     QCOMPARE(second->cl_fEditor()->cl_vPaletteStyle, shipped);
+}
+
+// The project's device window: every card has the theme's card text, the
+// card of the controller the project is linked to the selected one, and a
+// theme change reaches the cards.
+void TestThemes::deviceCardsOfAProject()
+{
+    cpusiniflari::kaydet();
+    // Device objects live as long as the program; these stay in a list the
+    // leak check of the sanitizer pass still finds.
+    static auto *const kept = new QList<_cl_DeviceObject *>;
+    QStringList macs;
+    for (int i = 1; i <= 3; ++i) {
+        auto *device = new _cl_DeviceObject;
+        kept->append(device);
+        device->cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:8%1").arg(i);
+        device->cl_vName = QStringLiteral("PLC %1").arg(i);
+        device->cl_vLinkType = 1;
+        device->cl_vConnected = true;
+        cl_oDeviceMap.insert(device->cl_vMac, device);
+        macs << device->cl_vMac;
+    }
+    const auto forget = qScopeGuard([&macs] {
+        for (const QString &mac : qAsConst(macs))
+            cl_oDeviceMap.remove(mac);
+    });
+
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *item = f.newProject(QStringLiteral("Pump"));
+    item->cl_fKonfigTimer()->stop();
+    _cl_editor *editor = item->cl_fEditor();
+    // A controller of the RZV family, which the three devices are.
+    QCOMPARE(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RZV-396R"), 25), 0);
+    QCOMPARE(editor->cl_oKonfig->cl_fCPUTipKodu(), 0);
+    editor->cl_oProjeKunyesi.cl_vBagliCihaz = macs.at(1);
+
+    _cl_frmTaban *menu = item->cl_fSideMenu();
+    QVERIFY(!menu->cl_vKilit);
+    QTest::mouseClick(item->cl_oDeviceButton->cl_oButon, Qt::LeftButton);
+    finishSide(menu);
+    _cl_devicelist *list = item->cl_fDeviceList();
+    QVERIFY(list->isVisible());
+    using S = _cl_styleSheets;
+    const auto checkCards = [&](const QString &theme) {
+        const QList<_plc_item *> cards = list->cl_fCards();
+        QCOMPARE(cards.size(), 3);
+        QVERIFY(styleText(theme, S::WatchDevice) != styleText(theme, S::WatchDeviceSelected));
+        QCOMPARE(list->styleSheet(), styleText(theme, S::WatchDevice));
+        for (_plc_item *card : cards) {
+            const bool linked = card->cl_fDevice()->cl_vMac == macs.at(1);
+            QCOMPARE(card->cl_vSelected, linked);
+            QCOMPARE(card->styleSheet(), styleText(theme, linked ? S::WatchDeviceSelected : S::WatchDevice));
+        }
+    };
+    checkCards(QStringLiteral("dark"));
+
+    const QString theme = cl_oGlobalEnv->cl_vThemeName;
+    const auto restore = qScopeGuard([theme] { cl_oGlobalEnv->cl_vThemeName = theme; });
+    cl_oGlobalEnv->cl_vThemeName = QStringLiteral("light");
+    f.window->cl_fUpdatestylesheet();
+    checkCards(QStringLiteral("light"));
 }
 
 void TestThemes::settingsPanel_data()
