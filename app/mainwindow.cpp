@@ -494,9 +494,14 @@ void MainWindow::cl_fRefreshDeviceList()
 
 void MainWindow::cl_fUploadOK(_plc_item *card)
 {
-    // The restored project opens in a tab of its own.
+    // The restored project opens in a tab of its own, named after the file
+    // the user saved it as rather than the name stored inside it.
     card->cl_fSetControlsEnabled(false);
+    cl_vRenameOnOpen = true;
     cl_fProjeAc(card->cl_vUploadPath, 1);
+    // An opening refused before its last step leaves the flag set: it must
+    // not rename the next project the user opens.
+    cl_vRenameOnOpen = false;
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

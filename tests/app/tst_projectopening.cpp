@@ -14,6 +14,8 @@
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "link/views/devicelist.h"
+#include "link/views/plc_item.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/editorpages.h"
 #include "tests/support/firstpaintwatcher.h"
@@ -91,6 +93,7 @@ private slots:
     void newProject();
     void aPageShownLaterHasItsRungsAndKeepsItsEdits();
     void theFirstPageIsThereAtOnceWhenAProjectOpens();
+    void anUploadedProjectIsNamedAfterItsFile();
 
 private:
     // A saved project (version 13) of that name, closed again; its bytes.
@@ -515,6 +518,34 @@ void TestProjectOpening::theFirstPageIsThereAtOnceWhenAProjectOpens()
     QList<QPointF> left = made;
     left.removeOne(coilPlace);
     QCOMPARE(objectPlaces(main), left);
+}
+
+// A project uploaded from a controller through a card of the start page's
+// device list was saved under a name the user chose: the tab and the project
+// take that file's name, not the one stored inside.
+void TestProjectOpening::anUploadedProjectIsNamedAfterItsFile()
+{
+    MainWindowFixture f;
+    QVERIFY(!makeProject(f, QStringLiteral("Pump")).isEmpty());
+    const QString uploaded = f.projects.path() + QStringLiteral("/Uploaded_1.zpr");
+    QVERIFY(QFile::copy(f.projectPath(QStringLiteral("Pump")), uploaded));
+
+    _plc_item *card = f.window->cl_fDeviceList()->cl_fAddCard();
+    card->cl_vUploadPath = uploaded;
+    emit card->cl_fUploadOK(card);
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    _cl_editor *editor = f.window->cl_fTabItems().first()->cl_fEditor();
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, uploaded);
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vProjeAdi, QStringLiteral("Uploaded_1"));
+    QCOMPARE(f.tabTexts().last(), QStringLiteral("Uploaded_1"));
+
+    // A project opened afterwards keeps the name stored inside it.
+    QVERIFY(
+        QFile::copy(f.projectPath(QStringLiteral("Pump")), f.projects.path() + QStringLiteral("/Copy.zpr")));
+    f.window->cl_fProjeAc(f.projects.path() + QStringLiteral("/Copy.zpr"), 1);
+    QCOMPARE(f.window->cl_fTabItems().last()->cl_fEditor()->cl_oProjeKunyesi.cl_vProjeAdi,
+             QStringLiteral("Pump"));
+    QCOMPARE(f.tabTexts().last(), QStringLiteral("Pump"));
 }
 
 LUMERA_TEST_MAIN(TestProjectOpening)
