@@ -195,3 +195,13 @@ for view in editor-program hardware-configuration device-card link-mode; do
     [ -f "$OUTDIR/$view.png" ] || { echo "screenshots: the road left no $view.png" >&2; exit 1; }
     echo "$OUTDIR/$view.png"
 done
+
+# The connection drawings of a CPU and three expansion modules, written by the
+# editor as its toolbar's PDF button writes them; the sheet's page rendered as
+# electrical-drawings.png.
+DRAWINGS_PDF="$WORK/Hat-baglanti.pdf"
+"$BUILD/bin/projectmaker" "$WORK/projects/Hat/Hat.zpr" RZV-396R VRC-88R VRC-44R VRC-08T \
+    --drawings "$DRAWINGS_PDF" >"$WORK/drawings.log" 2>&1 ||
+    { echo "screenshots: the electrical drawings were not written" >&2; cat "$WORK/drawings.log" >&2; exit 1; }
+pdftoppm -png -singlefile -f 1 -l 1 -scale-to 1600 "$DRAWINGS_PDF" "$OUTDIR/electrical-drawings"
+echo "$OUTDIR/electrical-drawings.png"

@@ -403,6 +403,25 @@ void TestProgram::screenshotShowsTheMainWindow()
         const QImage road(shots.path() + QLatin1Char('/') + QLatin1String(view) + QStringLiteral(".png"));
         QVERIFY2(road.size() == QSize(1280, 800), view);
     }
+
+    // The electrical drawings' sheet: an A4 page lying on its side, white
+    // paper with the drawings' dark lines on it.
+    const QImage sheet(shots.path() + QStringLiteral("/electrical-drawings.png"));
+    QVERIFY(!sheet.isNull());
+    QCOMPARE(sheet.width(), 1600);
+    QVERIFY2(qAbs(sheet.height() - 1600 * 210 / 297) <= 2, qPrintable(QString::number(sheet.height())));
+    int white = 0;
+    int ink = 0;
+    for (int y = 0; y < sheet.height(); y += 2) {
+        for (int x = 0; x < sheet.width(); x += 2) {
+            const int l = sheet.pixelColor(x, y).lightness();
+            white += l > 240 ? 1 : 0;
+            ink += l < 100 ? 1 : 0;
+        }
+    }
+    const int probes = (sheet.width() / 2) * (sheet.height() / 2);
+    QVERIFY2(white > probes / 2, qPrintable(QString::number(white)));
+    QVERIFY2(ink > probes / 200, qPrintable(QString::number(ink)));
 }
 
 void TestProgram::cleanupTestCase()
