@@ -33,6 +33,10 @@ int main(int argc, char *argv[])
         const QString path = QString::fromLocal8Bit(argv[i]);
         QDir().mkpath(QFileInfo(path).absolutePath());
         window.cl_fProjeAc(path, 0);
+        // The configuration window that would open by itself would mark the
+        // project changed: both stay as created until the edit below.
+        if (!window.cl_fTabItems().isEmpty())
+            window.cl_fTabItems().last()->cl_fKonfigTimer()->stop();
     }
     if (window.cl_fTabItems().size() != 2)
         return 3;

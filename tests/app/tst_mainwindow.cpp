@@ -41,10 +41,13 @@ public:
 };
 
 // Changes the project as a user does: Ctrl+I inserts a row on the page shown.
+// A new project without a CPU counts as changed once its configuration window
+// has opened by itself; before that only the edit changes it.
 void editProject(_cl_LadderProjeTabItem *item)
 {
     _cl_editor *editor = item->cl_fEditor();
-    QVERIFY(!editor->cl_vDegisiklikVar);
+    if (!item->cl_fKonfigForm()->isVisible())
+        QVERIFY(!editor->cl_vDegisiklikVar);
     editor->setFocus();
     QTest::keyClick(editor->viewport(), Qt::Key_I, Qt::ControlModifier);
     if (!editor->cl_vDegisiklikVar)
@@ -251,8 +254,12 @@ void TestMainWindow::closingTabs()
     QFETCH(bool, tabStays);
     QFETCH(bool, written);
     MainWindowFixture f;
-    f.newProject(QStringLiteral("Fan"));
+    // The projects stay as created until edited: their configuration
+    // windows, which would open by themselves and mark them changed, are
+    // not waited for.
+    f.newProject(QStringLiteral("Fan"))->cl_fKonfigTimer()->stop();
     _cl_LadderProjeTabItem *pump = f.newProject(QStringLiteral("Pump"));
+    pump->cl_fKonfigTimer()->stop();
     QVERIFY(pump);
     const QString path = f.projectPath(QStringLiteral("Pump"));
     QCOMPARE(f.tabTexts(), QStringList({"Projeler", "Fan", "Pump"}));
@@ -319,8 +326,12 @@ void TestMainWindow::quitting()
     QFETCH(int, quits);
     QFETCH(bool, written);
     MainWindowFixture f;
-    f.newProject(QStringLiteral("Fan"));
+    // The projects stay as created until edited: their configuration
+    // windows, which would open by themselves and mark them changed, are
+    // not waited for.
+    f.newProject(QStringLiteral("Fan"))->cl_fKonfigTimer()->stop();
     _cl_LadderProjeTabItem *pump = f.newProject(QStringLiteral("Pump"));
+    pump->cl_fKonfigTimer()->stop();
     const QString path = f.projectPath(QStringLiteral("Pump"));
     if (modified)
         editProject(pump);
