@@ -257,9 +257,8 @@ void TestMainWindow::closingTabs()
     // The projects stay as created until edited: their configuration
     // windows, which would open by themselves and mark them changed, are
     // not waited for.
-    f.newProject(QStringLiteral("Fan"))->cl_fKonfigTimer()->stop();
-    _cl_LadderProjeTabItem *pump = f.newProject(QStringLiteral("Pump"));
-    pump->cl_fKonfigTimer()->stop();
+    f.newQuietProject(QStringLiteral("Fan"));
+    _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral("Pump"));
     QVERIFY(pump);
     const QString path = f.projectPath(QStringLiteral("Pump"));
     QCOMPARE(f.tabTexts(), QStringList({"Projeler", "Fan", "Pump"}));
@@ -329,9 +328,8 @@ void TestMainWindow::quitting()
     // The projects stay as created until edited: their configuration
     // windows, which would open by themselves and mark them changed, are
     // not waited for.
-    f.newProject(QStringLiteral("Fan"))->cl_fKonfigTimer()->stop();
-    _cl_LadderProjeTabItem *pump = f.newProject(QStringLiteral("Pump"));
-    pump->cl_fKonfigTimer()->stop();
+    f.newQuietProject(QStringLiteral("Fan"));
+    _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral("Pump"));
     const QString path = f.projectPath(QStringLiteral("Pump"));
     if (modified)
         editProject(pump);

@@ -273,7 +273,7 @@ void TestProjectTab::messageChannelsFollowTheCpu()
     QFETCH(QString, cpu);
     QFETCH(bool, offered);
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = quietProject(f, QStringLiteral("Pump"));
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Pump"));
     placeCpu(tab, cpu);
     if (QTest::currentTestFailed())
         return;
