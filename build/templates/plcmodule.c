@@ -19,11 +19,12 @@
 /* Interface record of the module, the first variable of .bss. */
 APP_PLCIF_SECTION plcif_t plcif;
 
-/* System values and bits, the input driver's history and filters. */
+/* System values and bits, the input driver's history and filters: one
+ * place per point of the input image, expansion modules' inputs included. */
 I32 SI[256];
 U8 SB[128];
-U8 IP_prev[32];
-U8 IP_filt[32];
+U8 IP_prev[PLC_IMAGE_SIZE];
+U8 IP_filt[PLC_IMAGE_SIZE];
 
 /* Load offset of the module and the firmware's tables (app_main sets them;
  * the simulator runtime sets the tables to its own). */
