@@ -135,9 +135,14 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
         cl_fAppendCodeLine(
             codetemplates::line(kFile, QStringLiteral("include"), {{QStringLiteral("NAME"), name}}));
     cl_vGeneratedCode += part1;
-    cl_fAppendLines(codetemplates::lines(
-        kFile, QStringLiteral("message_buffer"),
-        {{QStringLiteral("SIZE"), QString::number(cl_vHost->cl_fMessages()->cl_fMessageBufferSize() + 10)}}));
+    const QString messageBuffer = QString::number(cl_vHost->cl_fMessages()->cl_fMessageBufferSize() + 10);
+    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("message_buffer"),
+                                         {{QStringLiteral("SIZE"), messageBuffer}}));
+    // The message commands build their texts in the buffer whatever the
+    // revision: a program for an older controller declares it too.
+    if (revision < 528)
+        cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("message_buffer_older"),
+                                             {{QStringLiteral("SIZE"), messageBuffer}}));
     cl_fAppendLines(cl_vKumeDeclLines);
     cl_fAppendCodeLine(partAdd);
 

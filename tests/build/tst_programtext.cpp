@@ -175,6 +175,11 @@ void TestProgramText::revision()
     QVERIFY(p.cl_vGen.cl_vGeneratedCode.contains(
         "#if IMG_REVISION == 528\nstatic char mesaj[11];\n#endif\n#if IMG_REVISION >= 529\nstatic char "
         "mesaj[2034];\n#endif\n"));
+    // A controller older than both has the buffer the message commands write
+    // into all the same, of the size the 528 block gives it.
+    QCOMPARE(p.cl_vGen.cl_vGeneratedCode.contains(
+                 "#endif\n#if IMG_REVISION < 528\nstatic char mesaj[11] __attribute__((unused));\n#endif\n"),
+             revision < 528);
 }
 
 void TestProgramText::templateFolderOfEachFamily_data()
