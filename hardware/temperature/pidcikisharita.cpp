@@ -1,9 +1,9 @@
 // The module-map row of the temperature modules with PID outputs: four
 // channel columns of sensor, filter and addresses of a channel that is on,
 // and the PID loop each channel runs for this build. A panel block bound to a
-// channel gives its operands; a ladder PID tied by name gives the names its
-// set-up command defines, and alone decides the direction, autotune, output
-// type and step status words. Where the set-up may leave the autotune
+// channel gives its operands and, without a tied name, its direction; a
+// ladder PID tied by name gives the names its set-up command defines, and
+// alone decides the autotune, output type and step status words. Where the set-up may leave the autotune
 // operands out, the row chooses between them and a dummy at compile time.
 #include "core/pidblockinfo.h"
 #include "hardware/tagitem.h"
@@ -25,6 +25,7 @@ constexpr int gainDKey = 7;
 constexpr int periodKey = 8;
 constexpr int tuneStatusKey = 13;
 constexpr int updateKey = 14;
+constexpr int directionKey = 9;
 
 const QString noAddress = QStringLiteral("DMY_Addr(),");
 const QString zero = QStringLiteral("CVal(0),");
@@ -38,6 +39,11 @@ QString constant(const QString &value)
 QString address(const QString &member)
 {
     return QStringLiteral("(I32)(&plcvar.") + member + QStringLiteral("),");
+}
+
+QString powerOnText(const _cl_pidBlockInfo *block, int key)
+{
+    return block->cl_vParamText[_cl_pidBlockInfo::cl_fPowerOnPosition(key)];
 }
 
 QString defined(const QString &pidName, const char *suffix)
@@ -135,10 +141,15 @@ void _cl_pidCikisliModul::cl_fKodUret(int imageRevision, QStringList &moduleMapL
     moduleMapLines << QStringLiteral("//Temperatures");
     // 5 temperature, 6 control direction
     line([&](const Column &c, int i) { return c.on ? rowAddress(i, cl_cDegerSatiri) : noAddress; });
+    // The direction word holds four times the direction value (1 cools). A
+    // panel block without a tied name gives its own direction, so that a
+    // cooling loop is not run as a heating one.
     line([](const Column &c, int) {
-        return c.name.isEmpty()
-                   ? zero
-                   : QStringLiteral("CVal(4*(") + defined(c.name, "pid_DirectionVal") + QStringLiteral(")),");
+        if (!c.name.isEmpty())
+            return QStringLiteral("CVal(4*(") + defined(c.name, "pid_DirectionVal") + QStringLiteral(")),");
+        if (c.block && powerOnText(c.block, directionKey) == tr("Soğutma"))
+            return QStringLiteral("CVal(4*(1)),");
+        return zero;
     });
     // 7 autotune, 8 zero words
     perColumn([](const Column &c, int) {
