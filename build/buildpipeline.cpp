@@ -5,6 +5,7 @@
 
 #include "build/buildhost.h"
 #include "build/codegenerator.h"
+#include "build/cpuversions.h"
 #include "build/pipelinehost.h"
 #include "build/toolrunner.h"
 #include "core/globalenv.h"
@@ -184,8 +185,7 @@ QStringList _cl_buildPipeline::cl_fStepArguments(Step step, int cpuType)
 
 int _cl_buildPipeline::cl_fFirmwareVersion(int cpuType)
 {
-    static const int versions[7] = {513, 453, 415, 417, 416, 411, 403};
-    return cpuType >= 0 && cpuType <= 6 ? versions[cpuType] : 0;
+    return cpuversions::firmware(cpuType);
 }
 
 qint32 _cl_buildPipeline::cl_fProgramSize() const

@@ -7,6 +7,7 @@
 #include "build/buildhost.h"
 #include "build/buildpipeline.h"
 #include "build/codegenerator.h"
+#include "build/cpuversions.h"
 #include "build/pipelinehost.h"
 #include "build/toolrunner.h"
 #include "core/globalenv.h"
@@ -34,7 +35,6 @@ const char *const kBootloaderStems[6] = {
     "plcfirmware/RLQ_X/PLCboot_164_V",   "plcfirmware/RLQ2_X/PLCboot_2118_V",
     "plcfirmware/RLQ3_X/PLCboot_2108_V", "plcfirmware/RLQ286UA/PLCboot_286_V",
     "plcfirmware/RLQ244L/PLCboot_244_V", "plcfirmware/RLQ276TC/PLCboot_276_V"};
-const int kBootloaderVersions[6] = {107, 103, 103, 400, 102, 104};
 
 QString sealedProgram()
 {
@@ -64,7 +64,7 @@ QString _cl_buildPipeline::cl_fBootloaderFile(int cpuType)
     if (cpuType < 1 || cpuType > 6)
         return QString();
     return cl_oGlobalEnv->cl_vAppDataPath + QLatin1String(kBootloaderStems[cpuType - 1]) +
-           QString::number(kBootloaderVersions[cpuType - 1]) + QStringLiteral(".bot");
+           QString::number(cpuversions::bootloader(cpuType)) + QStringLiteral(".bot");
 }
 
 bool _cl_buildPipeline::cl_fUSBFileCopy(const QString &source, const QString &destination)

@@ -6,6 +6,7 @@
 #include "build/buildsources.h"
 #include "build/codegenerator.h"
 #include "build/codetemplates.h"
+#include "build/cpuversions.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -23,11 +24,6 @@ namespace lumera {
 namespace {
 
 const QString kFile = QStringLiteral("ladder.in");
-
-// The revision of "#define IMG_REVISION" by CPU type when no controller is
-// linked. These are the generator's own (type 4 is 416); the module code and
-// the object checks use tables of their own.
-constexpr int kImageRevision[] = {531, 516, 517, 524, 416, 530, 525};
 
 // Size of the input and output images of a CPU type; 0 for none.
 int imageSize(int cpuType)
@@ -89,8 +85,9 @@ int _cl_codeGenerator::cl_fImageRevision() const
         const int number = revision.toInt(&ok, 10);
         return ok ? number : 0;
     }
-    const int cpu = cl_fCPUTipKodu();
-    return cpu >= 0 && cpu <= 6 ? kImageRevision[cpu] : 0;
+    // Without a controller the suite's own revision of the CPU type; the
+    // module code and the object checks use revisions of their own.
+    return cpuversions::imageRevision(cl_fCPUTipKodu());
 }
 
 void _cl_codeGenerator::cl_fAppendLines(const QStringList &lines)

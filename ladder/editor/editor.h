@@ -498,9 +498,6 @@ public:
     // built, searched, saved by name...); off, every page is built at open.
     bool cl_vPagesOnDemand = true;
     bool cl_vKayitMesgul = false;
-    int cl_vFirmwareNo[7] = {513, 453, 415, 417, 416, 411, 403};
-    int cl_vImageRevizyon[7] = {531, 516, 517, 524, 524, 530, 525};
-    int cl_vBootNo[6] = {107, 103, 103, 102, 400, 104};
     int cl_vFormatVersion;
     bool cl_vCProgramAcik = false;
     bool cl_vScadaModu = false;

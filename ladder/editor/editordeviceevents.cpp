@@ -7,6 +7,7 @@
 
 #include "app/widgets/butonformitem.h"
 #include "build/buildpipeline.h"
+#include "build/cpuversions.h"
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/propertygrid/lmdproperty.h"
@@ -135,7 +136,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         if (panel && device) {
             const int cpu = cl_oKonfig->cl_fCPUTipKodu();
             if (cpu >= 0 && cpu <= 6)
-                panel->cl_fSetLatestFirmwareNo(cl_vFirmwareNo[cpu]);
+                panel->cl_fSetLatestFirmwareNo(cpuversions::firmware(cpu));
             panel->cl_fSetIPText(device->cl_vIp);
             panel->cl_fSetMACText(device->cl_vMac);
             panel->cl_fSetVersions(device->cl_vFirmware, device->cl_vLoader);

@@ -3,6 +3,7 @@
 // USB-stick update folder on a fake FAT32 volume, whose sealed program is
 // taken apart and deciphered with the published routine.
 #include "build/codegenerator.h"
+#include "build/cpuversions.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -351,6 +352,43 @@ private slots:
         QCOMPARE(stored.size(), compressed % 4 == 0 ? compressed + 4 : (compressed / 4 + 1) * 4);
         QCOMPARE(stored.mid(compressed), QByteArray(stored.size() - compressed, '\0'));
         QCOMPARE(qUncompress(stored.left(compressed)), project);
+    }
+
+    // One table of versions per CPU type for the program text, the package,
+    // the stick and the editor's status panel.
+    void versionsOfEachCpuType_data()
+    {
+        QTest::addColumn<int>("cpu");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<int>("bootloader");
+        const int revisions[] = {531, 516, 517, 524, 416, 530, 525};
+        const int firmwares[] = {513, 453, 415, 417, 416, 411, 403};
+        const int bootloaders[] = {0, 107, 103, 103, 400, 102, 104};
+        for (int cpu = 0; cpu <= 6; ++cpu)
+            QTest::addRow("CPU type %d", cpu) << cpu << revisions[cpu] << firmwares[cpu] << bootloaders[cpu];
+        QTest::newRow("no CPU") << -1 << 0 << 0 << 0;
+    }
+
+    void versionsOfEachCpuType()
+    {
+        QFETCH(int, cpu);
+        QFETCH(int, revision);
+        QFETCH(int, firmware);
+        QFETCH(int, bootloader);
+        QCOMPARE(cpuversions::imageRevision(cpu), revision);
+        QCOMPARE(cpuversions::firmware(cpu), firmware);
+        QCOMPARE(cpuversions::bootloader(cpu), bootloader);
+        QCOMPARE(_cl_buildPipeline::cl_fFirmwareVersion(cpu), firmware);
+        if (bootloader > 0)
+            QVERIFY(_cl_buildPipeline::cl_fBootloaderFile(cpu).endsWith(QStringLiteral("_V%1.bot").arg(bootloader)));
+        BuildProject p;
+        if (cpu >= 0)
+            p.cpu(cpu);
+        p.page();
+        p.generateLists();
+        QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+        QVERIFY(p.cl_vGen.cl_vGeneratedCode.startsWith(QStringLiteral("#define IMG_REVISION %1\n").arg(revision)));
     }
 
     void usbStickGetsTheUpdateFolder_data()

@@ -172,9 +172,6 @@ private slots:
         QCOMPARE(editor->cl_vPanelTextMode, 1);
         QCOMPARE(editor->cl_vSayfaOzellikSurum, 6);
         QCOMPARE(editor->cl_oProjeKunyesi.cl_vGeriYuklemeSifresi, QStringLiteral("9382"));
-        QCOMPARE(editor->cl_vFirmwareNo[0], 513);
-        QCOMPARE(editor->cl_vImageRevizyon[6], 525);
-        QCOMPARE(editor->cl_vBootNo[4], 400);
         QCOMPARE(editor->cl_fInstanceKey().size(), 32);
         QVERIFY(editor->cl_vAktifEditor);
         QCOMPARE(editor->contextMenuPolicy(), Qt::CustomContextMenu);
