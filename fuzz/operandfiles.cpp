@@ -123,8 +123,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QList<_cl_operandDataDeger *> made = target.operands();
     fuzz::cl_fRequire(result.cl_vTaken >= 0);
-    for (const _cl_operandDataDeger *operand : made)
+    for (const _cl_operandDataDeger *operand : made) {
         requireDeclarable(operand);
+        // What a data file gives is what the next data file writes back.
+        fuzz::cl_fRequire(workbook || _cl_operandExchange::cl_fInDataFile(operand));
+    }
 
     // What the project holds now goes into another project whole.
     Project again;

@@ -115,6 +115,12 @@ _cl_operandExchange::_cl_readResult _cl_operandExchange::cl_fReadDataFile(const 
             error = _cl_operandChecks::cl_fQuoteMessage();
         if (error.isEmpty() && !record.cl_vPowerOnValue.isEmpty())
             _cl_operandChecks::cl_fCheckPowerOnValue(record.cl_vDataType, record.cl_vPowerOnValue, &error);
+        // Only what the next data file writes back is taken: a sub-program's
+        // parameter (or a hidden or fixed record) would be left out of it.
+        if (error.isEmpty() && !record.cl_vOwner.isEmpty())
+            error = tr("Alt program parametresi dosyadan alınmaz!");
+        else if (error.isEmpty() && !cl_fInDataFile(&record))
+            error = tr("Bu operand dosyadan alınmaz!");
         if (!error.isEmpty()) {
             result.cl_vErrors << error + label;
             result.cl_vSomeFailed = true;

@@ -43,7 +43,9 @@ public:
     };
 
     // Records whose name exists are dropped; the others are made in new slots
-    // without their Modbus address.
+    // without their Modbus address. A record the data file would not write
+    // back (a sub-program's parameter, a hidden or fixed record) is refused
+    // with an entry, so that a read and a write keep the same operands.
     _cl_readResult cl_fReadDataFile(const QString &path);
 
     // The workbook of every listed operand (system operands and sub-program

@@ -230,6 +230,49 @@ private slots:
         QVERIFY(result.cl_vErrors.last().contains(QStringLiteral("6.")));
     }
 
+    // A data file holds the records the writer writes, and the reader takes
+    // no other: a parameter of a sub-program in a foreign file is refused,
+    // so the next file written from the project holds what was read.
+    void dataFileTakesOnlyWhatItWritesBack()
+    {
+        const QString path = file(QStringLiteral("owners.zdq"));
+        {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QDataStream stream(&out);
+            stream << qint32(3);
+            _cl_operandDataDeger plain, parameter, other;
+            plain.cl_vName = QStringLiteral("Plain");
+            plain.cl_vDataType = QStringLiteral("Word");
+            parameter.cl_vName = QStringLiteral("Param");
+            parameter.cl_vDataType = QStringLiteral("Integer");
+            parameter.cl_vOwner = QStringLiteral("Sub1");
+            other.cl_vName = QStringLiteral("Other");
+            other.cl_vDataType = QStringLiteral("Real");
+            for (_cl_operandDataDeger *record : {&plain, &parameter, &other})
+                record->cl_fSave(stream, false);
+        }
+        Project reader;
+        reader.path = path;
+        reader.filter = _cl_OprTabloWidget::cl_fDataFileFilter();
+        reader.press("pushButton_6");
+        QCOMPARE(reader.names(), QStringList({"Plain", "Other"}));
+        QCOMPARE(reader.errors, QStringList({"Alt program parametresi dosyadan alınmaz! : Param"}));
+        QCOMPARE(reader.lastMessage(), QStringLiteral("Bazı operandlar alınamadı, hata listesini kontrol ediniz!"));
+        for (const QString &name : reader.names())
+            QVERIFY(reader.manager->cl_fFindOperand(name)->cl_vOwner.isEmpty());
+
+        // Written again and read into a new project: the same operands.
+        const QString again = file(QStringLiteral("again.zdq"));
+        QVERIFY(_cl_operandExchange(reader.manager).cl_fWriteDataFile(again));
+        Project second;
+        const _cl_operandExchange::_cl_readResult result =
+            _cl_operandExchange(second.manager).cl_fReadDataFile(again);
+        QCOMPARE(result.cl_vCount, 2);
+        QVERIFY(result.cl_vErrors.isEmpty());
+        QCOMPARE(second.names(), reader.names());
+    }
+
     // The workbook the page writes, as openpyxl reads it, and read back by the page.
     void workbookReadsBackCellForCell()
     {
