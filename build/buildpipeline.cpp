@@ -315,7 +315,11 @@ bool _cl_buildPipeline::cl_fBuildImage()
         return fail(false);
     cl_fCalcProgramSize();
     cl_vHost->cl_fSetBusy(false);
-    cl_vHost->cl_fStatusMemoryUsage(cl_fDataSize(), cl_fProgramSize());
+    // The variable memory the program takes is its variable block; the
+    // size tool's zero-initialised data also counts the module's own tables
+    // (the flash places, the Modbus address tables), which the controller's
+    // system part of the memory already stands for.
+    cl_vHost->cl_fStatusMemoryUsage(cl_vGen->cl_vBlockLength, cl_fProgramSize());
     return true;
 }
 

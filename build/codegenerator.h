@@ -164,6 +164,8 @@ public:
 
     // ---- State ---------------------------------------------------------------------
     bool cl_vEksikParametre = false; // a template slot could not be filled
+    // The length of the variable block the last run declared (plcif.MemLen).
+    int cl_vBlockLength = 0;
     QStringList cl_vBuildErrors;
     int cl_vFnCounter = 0;
     int cl_vRungStart = 0;

@@ -27,9 +27,10 @@ public:
     virtual int cl_fFindEntryCount() const = 0;
 
     // The status panel: the memory sizes of a CPU type, then what the built
-    // program uses of them.
+    // program uses of them: the length of its variable block and the size of
+    // its program.
     virtual void cl_fStatusCPUType(int cpuType) = 0;
-    virtual void cl_fStatusMemoryUsage(int dataBytes, int programBytes) = 0;
+    virtual void cl_fStatusMemoryUsage(int blockBytes, int programBytes) = 0;
 
     // 0 editing, 1 offline simulation, 2 online link.
     virtual int cl_fLinkMode() const = 0;

@@ -92,6 +92,7 @@ void _cl_codeGenerator::cl_fUpdateMainPLCDegiskenler()
         offset += type->cl_vSize;
     }
 
+    cl_vBlockLength = offset;
     cl_vFnInitLines += codetemplates::lines(kFile, QStringLiteral("block_length"),
                                             {{QStringLiteral("LENGTH"), QString::number(offset)}});
     cl_vPlcVarLines += cl_vStructLines;

@@ -102,10 +102,10 @@ void _cl_editorBuildHost::cl_fStatusCPUType(int cpuType)
         panel->cl_fSetCPUType(cpuType);
 }
 
-void _cl_editorBuildHost::cl_fStatusMemoryUsage(int dataBytes, int programBytes)
+void _cl_editorBuildHost::cl_fStatusMemoryUsage(int blockBytes, int programBytes)
 {
     if (_cl_plcinfo *panel = cl_oEditor->cl_fStatusPanel())
-        panel->cl_fSetMemoryUsage(dataBytes, programBytes);
+        panel->cl_fSetBlockUsage(blockBytes, programBytes);
 }
 
 int _cl_editorBuildHost::cl_fLinkMode() const

@@ -59,7 +59,7 @@ public:
     void cl_fEnablePLCButtons() override;
     int cl_fFindEntryCount() const override;
     void cl_fStatusCPUType(int cpuType) override;
-    void cl_fStatusMemoryUsage(int dataBytes, int programBytes) override;
+    void cl_fStatusMemoryUsage(int blockBytes, int programBytes) override;
     int cl_fLinkMode() const override;
     void cl_fSimulationStarted() override;
     void cl_fSimulationEnded() override;

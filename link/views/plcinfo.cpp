@@ -121,6 +121,11 @@ void _cl_plcinfo::cl_fSetMemoryUsage(int variableBytes, int programBytes)
     cl_fRefresh();
 }
 
+void _cl_plcinfo::cl_fSetBlockUsage(int blockBytes, int programBytes)
+{
+    cl_fSetMemoryUsage(cl_vVarBase + blockBytes, programBytes);
+}
+
 void _cl_plcinfo::cl_fSetLatestFirmwareNo(int number)
 {
     cl_vLatestFirmware = number;

@@ -62,7 +62,12 @@ public:
     void cl_fSetState(int state, const QString &text);
     int cl_fState() const { return cl_vState; }
     void cl_fSetCPUType(int type);
+    // Variable memory used up to variableBytes (the system part included)
+    // and the program's size.
     void cl_fSetMemoryUsage(int variableBytes, int programBytes);
+    // What a build reports: the length of its variable block, which lies
+    // above the system part of the variable memory, and the program's size.
+    void cl_fSetBlockUsage(int blockBytes, int programBytes);
     void cl_fSetLatestFirmwareNo(int number);
     void cl_fSetVersions(const QString &firmware, const QString &loader);
     void cl_fSetPLCName(const QString &name);

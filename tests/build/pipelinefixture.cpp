@@ -23,9 +23,9 @@ void PipelineProject::cl_fWaitMs(int ms)
     QCoreApplication::processEvents();
 }
 
-void PipelineProject::cl_fStatusMemoryUsage(int dataBytes, int programBytes)
+void PipelineProject::cl_fStatusMemoryUsage(int blockBytes, int programBytes)
 {
-    cl_vStatusData = dataBytes;
+    cl_vStatusData = blockBytes;
     cl_vStatusProgram = programBytes;
 }
 

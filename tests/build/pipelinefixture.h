@@ -28,7 +28,7 @@ public:
     void cl_fEnablePLCButtons() override { ++cl_vButtonsEnabled; }
     int cl_fFindEntryCount() const override { return cl_vFindings.size(); }
     void cl_fStatusCPUType(int cpuType) override { cl_vStatusCpu = cpuType; }
-    void cl_fStatusMemoryUsage(int dataBytes, int programBytes) override;
+    void cl_fStatusMemoryUsage(int blockBytes, int programBytes) override;
     int cl_fLinkMode() const override { return cl_vMode; }
     void cl_fSimulationStarted() override;
     void cl_fSimulationEnded() override;

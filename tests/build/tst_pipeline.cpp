@@ -8,11 +8,16 @@
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "hardware/cpu/cpusiniflari.h"
+#include "hardware/modulkatalogu.h"
+#include "hardware/otumkonfig.h"
 #include "ladder/scene/layer.h"
+#include "link/views/plcinfo.h"
 #include "tables/kumewidget.h"
 #include "tests/build/pipelinefixture.h"
 #include "tests/support/testenvironment.h"
 
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -75,6 +80,32 @@ quint32 symbolValue(const QString &name)
     }
     return 0;
 }
+
+// The length of the variable block as the program tells the firmware.
+int blockLength()
+{
+    static const QRegularExpression line(QStringLiteral("plcif\\.MemLen  =(\\d+);"));
+    return line.match(QString::fromUtf8(readAll(compilerFolder() + "ladder.c"))).captured(1).toInt();
+}
+
+// A project of the shipped library whose status panel the build feeds as
+// the editor feeds it.
+class PanelProject : public PipelineProject
+{
+public:
+    PanelProject() : PipelineProject(QCoreApplication::applicationDirPath() + "/PLCData/clib_genel.xml")
+    {
+        cl_oPanel.cl_fSetState(0, QStringLiteral("PLC duruyor."));
+    }
+    void cl_fStatusCPUType(int cpuType) override { cl_oPanel.cl_fSetCPUType(cpuType); }
+    void cl_fStatusMemoryUsage(int blockBytes, int programBytes) override
+    {
+        cl_oPanel.cl_fSetBlockUsage(blockBytes, programBytes);
+    }
+    QString variableLine() const { return cl_oPanel.findChild<QLabel *>(QStringLiteral("label"))->text(); }
+
+    _cl_plcinfo cl_oPanel;
+};
 
 // The length of the flat image of the linked module: from its start to the
 // end of the initial values of .data.
@@ -201,15 +232,52 @@ private slots:
         // values of .data, which follow the constants.
         QCOMPARE(quint32(readAll(compilerFolder() + "ladder.bin").size()), imageLength());
 
-        // The sizes the status panel gets are the size tool's text and bss.
+        // The sizes the status panel gets are the size tool's text and the
+        // length of the variable block the program declares.
         const QStringList row = toolOutput(QStringLiteral("arm-none-eabi-size"), {"ladder.elf"})
                                     .split('\n')
                                     .value(1)
                                     .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
         QCOMPARE(row.value(5), QStringLiteral("ladder.elf"));
         QCOMPARE(p.cl_vStatusProgram, row.value(0).toInt());
-        QCOMPARE(p.cl_vStatusData, row.value(2).toInt());
+        QCOMPARE(p.cl_vStatusData, blockLength());
         QVERIFY(p.cl_vStatusProgram > 0 && p.cl_vStatusData > 0);
+        QVERIFY(p.cl_vStatusData < row.value(2).toInt());
+    }
+
+    // The status panel's variable line after a build of a one-rung program,
+    // for every CPU model: the memory its variable block takes of the user
+    // area of its CPU type.
+    void statusLineOfEveryCpuModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("area");
+        const int areas[] = {10104, 2104, 26800, 26804, 26916, 10124, 26916};
+        for (const QString &model : modulkatalogu::modelListesi()) {
+            const _cl_modulTanimi *row = modulkatalogu::tanim(model);
+            if (row && row->cl_vAile == _cl_modulAilesi::Cpu)
+                QTest::newRow(qPrintable(model)) << model << areas[row->cl_vCpuTipKodu];
+        }
+    }
+
+    void statusLineOfEveryCpuModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, area);
+        cpusiniflari::kaydet();
+        PanelProject p;
+        QCOMPARE(p.cl_vKonfig->cl_fModulEkle(model, 25), 0);
+        p.cl_vKonfig->cl_fOperandDatalarUpdtae();
+        _cl_layer *main = p.page();
+        p.rung(main, {p.place(main, NO, 0, 1, {"Basla"}), p.place(main, OUT, 1, 1, {"Calis"})});
+        QVERIFY2(p.cl_vPipeline.cl_fLadderBinYap(), qPrintable(report(p)));
+        const int block = blockLength();
+        QVERIFY(block > 0);
+        QCOMPARE(block, p.cl_vGen.cl_vBlockLength);
+        QCOMPARE(p.variableLine(), QStringLiteral("Değişken kullanımı :%1 /%2 Byte  %%3")
+                                       .arg(block)
+                                       .arg(area)
+                                       .arg(block * 100 / area));
     }
 
     void pipelineRefusals_data()
