@@ -242,6 +242,13 @@ QString singlePlace(const MasterRow &row, Checks &checks, const QString &where)
            QLatin1Char('.') + checks.member(row.plcTag, where) + QStringLiteral("),");
 }
 
+// The data place of a row of a group: the group's pointer array, as the
+// integer word of the table.
+QString groupPlace(const Group &group, Checks &checks, const QString &where)
+{
+    return QStringLiteral("(I32)") + checks.member(group.variable, where) + QLatin1Char(',');
+}
+
 QString serialTagEntries(_clmodulbase &module, int medium, Family family)
 {
     ++module.cl_vCihazSayaci;
@@ -279,7 +286,7 @@ QString serialTagEntries(_clmodulbase &module, int medium, Family family)
                 return row.plcTag +
                        _clmodulbase::tr(" isimli küme elemanı Modbus master tablo paket boyutundan "
                                         "büyük olmalıdır!");
-            place = checks.member(group.variable, where) + QLatin1Char(',');
+            place = groupPlace(group, checks, where);
             groupType = group.type;
         }
         const QString entry = tagEntry(module.cl_vCihazSayaci, row, place, registers, groupType,
@@ -319,10 +326,19 @@ QString ethernetTagEntries(_clmodulbase &module)
             if (row.length == 1) {
                 place = singlePlace(row, checks, where);
             } else {
-                // No group errors here: the group's name, empty without a group.
+                // A packet of several registers needs a group of as many
+                // operands, as on the serial ports: without one the entry's
+                // data word would be empty.
                 const Group group = askGroup(module.cl_vOperandManager, row.plcTag);
-                place = (group.variable.isEmpty() ? QString() : checks.member(group.variable, where)) +
-                        QLatin1Char(',');
+                if (group.variable.isEmpty())
+                    return row.plcTag +
+                           _clmodulbase::tr(" isimli küme tanımlanmalıdır! Modbus master tablosu paket "
+                                            "boyutu 1'den büyük!");
+                if (group.count < row.length)
+                    return row.plcTag +
+                           _clmodulbase::tr(" isimli küme elemanı Modbus master tablo paket boyutundan "
+                                            "büyük olmalıdır!");
+                place = groupPlace(group, checks, where);
                 groupType = group.type;
             }
             const QString entry =

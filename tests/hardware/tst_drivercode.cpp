@@ -95,6 +95,8 @@ void ethernetSetup(Plant &plant)
     cpu.addEthernetRow(0, "1", "4", "Bit", "Role", "Role_durum", "Yaz-IB", 1, "Role_aktif");
     cpu.server(3, "10.0.0.2", "5020", "800");
     cpu.addEthernetRow(3, "2", "8", "Word", "Seviye", "Seviye_durum", "Oku-IW", 1, "Seviye_aktif");
+    cpu.addEthernetRow(3, "2", "20", "Word", "Pompa_grubu", "Pompa_durum", "Oku", 3, "Pompa_aktif");
+    plant.groups.insert("Pompa_grubu", {"cl_vKumeNo0", 3, 2});
 }
 
 // RLQ-244L: COM1 ASCII, COM2 master with its line termination.
@@ -232,7 +234,9 @@ void TestDriverCode::compilesForController()
     file.write(source.toUtf8());
     file.close();
     QProcess gcc;
-    gcc.start(compiler, {"-fsyntax-only", "-std=gnu99", "-mcpu=cortex-m4", "-mthumb",
+    // The warnings that GCC 14 makes errors are errors here already.
+    gcc.start(compiler, {"-fsyntax-only", "-std=gnu99", "-mcpu=cortex-m4", "-mthumb", "-Wall",
+                         "-Werror=int-conversion", "-Werror=implicit-function-declaration",
                          "-I" + QCoreApplication::applicationDirPath() + "/compiler", file.fileName()});
     QVERIFY(gcc.waitForFinished(60000));
     const QString diagnostics = QString::fromLocal8Bit(gcc.readAllStandardError());
@@ -313,6 +317,11 @@ void TestDriverCode::groupErrors_data()
     QTest::newRow("COM2 four on three") << 2 << 4 << 3 << tooSmall << "RS485MasterTabloKumeHata!";
     QTest::newRow("COM1 no group") << 1 << 2 << -1 << missing << "RS232MasterTabloKumeHata!";
     QTest::newRow("COM1 exactly the group") << 1 << 3 << 3 << QString() << QString();
+    // Ethernet packets of several registers need their group as well: an
+    // entry without one would have no data word.
+    QTest::newRow("Ethernet four on three") << 3 << 4 << 3 << tooSmall << "EthernetRS232MasterTabloKumeHata!";
+    QTest::newRow("Ethernet no group") << 3 << 2 << -1 << missing << "EthernetRS232MasterTabloKumeHata!";
+    QTest::newRow("Ethernet exactly the group") << 3 << 3 << 3 << QString() << QString();
 }
 
 void TestDriverCode::groupErrors()
@@ -324,16 +333,22 @@ void TestDriverCode::groupErrors()
     QFETCH(QString, marker);
     Plant plant;
     FakeCpu &cpu = *plant.cpu;
-    cpu.enablePort(port, true);
-    cpu.protocol(port, "ModBusRTU Master");
-    cpu.addMasterRow(port - 1, 1, "0", "Word", "Tek", "Tek_durum", "Oku", 1, "Tek_aktif");
-    cpu.addMasterRow(port - 1, 1, "10", "Word", "Dizi", "Dizi_durum", "Oku", length, "Dizi_aktif");
+    if (port == 3) {
+        cpu.server(0, "192.168.1.10", "502", "1500");
+        cpu.addEthernetRow(0, "1", "0", "Word", "Tek", "Tek_durum", "Oku", 1, "Tek_aktif");
+        cpu.addEthernetRow(0, "1", "10", "Word", "Dizi", "Dizi_durum", "Oku", length, "Dizi_aktif");
+    } else {
+        cpu.enablePort(port, true);
+        cpu.protocol(port, "ModBusRTU Master");
+        cpu.addMasterRow(port - 1, 1, "0", "Word", "Tek", "Tek_durum", "Oku", 1, "Tek_aktif");
+        cpu.addMasterRow(port - 1, 1, "10", "Word", "Dizi", "Dizi_durum", "Oku", length, "Dizi_aktif");
+    }
     if (groupSize >= 0)
         plant.groups.insert("Dizi", {"cl_vKumeNo4", groupSize, 2});
 
     cpu.cl_fKodListeleriTemizle();
     QStringList body, declarations;
-    const int table = port == 1 ? cpu.cl_vCom1Tablo : cpu.cl_vCom2Tablo;
+    const int table = port == 1 ? cpu.cl_vCom1Tablo : port == 2 ? cpu.cl_vCom2Tablo : cpu.cl_vEthernetTablo;
     const QString result = cpu.cl_fModbusMasterKodu(body, declarations, table, port);
     QCOMPARE(result, error.isEmpty() ? QString() : "Dizi" + error);
     // Entries of earlier rows stay; a failed medium adds no device entry and
@@ -394,7 +409,8 @@ void TestDriverCode::ethernetServers()
         QStringLiteral("{COM_MED_TCPMASTER,{0,0,8,1,115200,},{ IPADDR(10,0,0,2), 5020 },800,0,MB_DATA_LE,"
                        "DMY_Addr()}"));
     QCOMPARE(d.at(devices + 6), QStringLiteral("};"));
-    QVERIFY(entryWith(d, "Akis_durum").startsWith("{0,5,MBPROC_TYP_READ,10,cl_vKumeNo1,4,"));
+    // A group's pointer array is the integer data word of its entry.
+    QVERIFY(entryWith(d, "Akis_durum").startsWith("{0,5,MBPROC_TYP_READ,10,(I32)cl_vKumeNo1,4,"));
     QVERIFY(entryWith(d, "Akis_durum").endsWith("#if IMG_REVISION >= 519\n,5\n#endif\n}"));
     QVERIFY(
         entryWith(d, "Sayac_durum").startsWith("{1,1,MBPROC_TYP_READ,0,(I32)&(plcvar.var_DWord.Sayac),2,"));
