@@ -247,17 +247,37 @@ bool _cl_buildPipeline::cl_fRetentiveLimitOK()
     return false;
 }
 
-// A compiler line about ladder.c inside a C program leads to that program;
-// every other one is a plain line of the list.
+QString _cl_buildPipeline::cl_fCompilerErrorText(const QString &line)
+{
+    // "ladder.c:440:6: error: 'Par0' undeclared": file, line, column.
+    static const QRegularExpression located(
+        QStringLiteral("^\\s*(.+?):(\\d+):(?:\\d+:)?\\s*(?:fatal )?error:\\s*(.*)$"));
+    // "collect2: error: ld returned 1 exit status": a tool without a place.
+    static const QRegularExpression tool(QStringLiteral("^\\s*([^:\\s][^:]*):\\s*(?:fatal )?error:\\s*(.*)$"));
+    QRegularExpressionMatch match = located.match(line);
+    if (match.hasMatch())
+        return tr("Derleyici hatası: ") + QFileInfo(match.captured(1)).fileName() + QLatin1Char(':') +
+               match.captured(2) + QStringLiteral(": ") + match.captured(3).trimmed();
+    match = tool.match(line);
+    if (match.hasMatch())
+        return tr("Derleyici hatası: ") + match.captured(1).trimmed() + QStringLiteral(": ") +
+               match.captured(2).trimmed();
+    return line.trimmed();
+}
+
+// A compiler's error is one plain line of the list, with its file and line;
+// one about ladder.c inside a C program leads to that program. Other lines
+// that name an error (the simulator's own) go to the list as they are.
 void _cl_buildPipeline::cl_fCompilerErrorLine(const QString &line)
 {
-    static const QRegularExpression place(QStringLiteral("^ladder\\.c:(\\d+):"));
+    static const QRegularExpression place(QStringLiteral("^\\s*ladder\\.c:(\\d+):"));
     const QRegularExpressionMatch match = place.match(line);
     const int program = match.hasMatch() ? cl_vGen->cl_fCProgramAtLine(match.captured(1).toInt()) : -1;
+    const QString text = cl_fCompilerErrorText(line);
     if (program >= 0)
-        cl_vBuild->cl_fAddFindEntry(program, 0, line, 1);
+        cl_vBuild->cl_fAddFindEntry(program, 0, text, 1);
     else
-        cl_vBuild->cl_fAddFindEntry(-1, 0, line, -1);
+        cl_vBuild->cl_fAddFindEntry(-1, 0, text, -1);
 }
 
 // ---- The pipeline ------------------------------------------------------------------------
@@ -454,10 +474,15 @@ bool _cl_buildPipeline::cl_fRebuildImage(quint32 *checksum)
     if (!cl_fCheckCPU(cpu) || !cl_fInstallCompilerFolder())
         return false;
 
-    // No busy flag, no missing-parameter stop, no retentive limit and no
-    // validation; but a program text the generators could not make as the
-    // project says is never built.
+    // No busy flag, no retentive limit and no validation; but a program
+    // text the generators could not make as the project says is never built:
+    // the find list then holds what is missing, and the compiler, which would
+    // only repeat it in its own words, is not run.
     cl_vGen->cl_fPreBuildPass(_cl_codeGenerator::cl_cBuildMode);
+    if (cl_vGen->cl_vEksikParametre) {
+        cl_fMessage(tr("Eksik parametre girişi, hata listesini kontrol ediniz!!"), 1);
+        return false;
+    }
     cl_fGenerate();
     if (!cl_vGen->cl_fLadderCCompile())
         return false;

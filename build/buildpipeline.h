@@ -66,6 +66,10 @@ public:
     static QStringList cl_fStepArguments(Step step, int cpuType = 0);
     // The firmware version an image is built for, by CPU type (0 for others).
     static int cl_fFirmwareVersion(int cpuType);
+    // The find list's text of a tool's line that names an error: a
+    // compiler's error as "Derleyici hatası: " with its file name, line and
+    // message; any other line as it is, trimmed.
+    static QString cl_fCompilerErrorText(const QString &line);
 
     // ---- The controller build ------------------------------------------------------
     // The full build: pre-build pass, generators, retentive limit, program

@@ -469,10 +469,10 @@ private slots:
                                           << "Bu CPU tipi için derleyici yok: 7 (1)";
         QTest::newRow("Modbus address outside its table") << "modbus"
                                                           << "MODBUS adresi yanlış! Adres:1026 (1)";
-        // A missing operand does not stop the quiet rebuild; the compiler
-        // refuses what is left of the command.
+        // A missing operand stops the quiet rebuild before the compiler:
+        // the find list names the slot, the compiler is not asked to.
         QTest::newRow("an operand missing") << "missing"
-                                            << "Derleme hatası! (1)";
+                                            << "Eksik parametre girişi, hata listesini kontrol ediniz!! (1)";
     }
 
     void quietRebuildNeverRestsOnAnOldImage()
@@ -499,7 +499,12 @@ private slots:
         QVERIFY(!p.cl_vWarnings.isEmpty());
         QCOMPARE(QStringLiteral("%1 (%2)").arg(p.cl_vWarnings.last().text).arg(p.cl_vWarnings.last().level),
                  message);
-        QCOMPARE(exists("ladder.c"), fault == "tool" || fault == "missing");
+        QCOMPARE(exists("ladder.c"), fault == "tool");
+        if (fault == "missing") {
+            QVERIFY(!exists("ladder.o"));
+            for (const BuildProject::Finding &finding : qAsConst(p.cl_vFindings))
+                QVERIFY2(!finding.text.contains(QLatin1String("error")), qPrintable(finding.text));
+        }
     }
 
     void checkOnlyRunsThePassAlone_data()

@@ -122,6 +122,35 @@ private slots:
         QCOMPARE(runner.cl_vDataSize, dataSize);
     }
 
+    // What the find list shows of a line that names an error: a compiler's
+    // error in plain words with its file and line, other lines as they are.
+    void compilerErrorText_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("undeclared name") << "ladder.c:440:6: error: 'Par0' undeclared (first use in this function)"
+                                         << "Derleyici hatası: ladder.c:440: 'Par0' undeclared (first use in this "
+                                            "function)";
+        QTest::newRow("included file with its path")
+            << "/data/kybdata_hmi/compiler/kybmesaj.c:12:1: error: expected ';' before '}' token"
+            << "Derleyici hatası: kybmesaj.c:12: expected ';' before '}' token";
+        QTest::newRow("without a column") << "ladder.c:7: error: stray '#'"
+                                          << "Derleyici hatası: ladder.c:7: stray '#'";
+        QTest::newRow("fatal") << "ladder.c:1:10: fatal error: nothing.h: No such file or directory"
+                               << "Derleyici hatası: ladder.c:1: nothing.h: No such file or directory";
+        QTest::newRow("linker") << "collect2: error: ld returned 1 exit status"
+                                << "Derleyici hatası: collect2: ld returned 1 exit status";
+        QTest::newRow("simulator's own line") << "scan error: watchdog"
+                                              << "scan error: watchdog";
+    }
+
+    void compilerErrorText()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, text);
+        QCOMPARE(_cl_buildPipeline::cl_fCompilerErrorText(line), text);
+    }
+
     void driverNamesItsFailedStep_data()
     {
         QTest::addColumn<int>("cpu");

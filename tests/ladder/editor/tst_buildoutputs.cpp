@@ -139,17 +139,59 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(findList));
         auto *list = findList->findChild<QListWidget *>();
         QVERIFY(list);
+        // The compiler's error is one plain line with its file and line; its
+        // tool tip holds it whole, should the panel cut it.
         int row = -1;
         for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->text().contains(QLatin1String("error")))
+            if (list->item(i)->text().startsWith(QStringLiteral("Derleyici hatası: ladder.c:")))
                 row = i;
-        QVERIFY2(row >= 0, "no compiler line in the find list");
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        QVERIFY2(row >= 0, qPrintable(QStringLiteral("no compiler line in the find list: ") + shown.join('|')));
+        QVERIFY(!list->item(row)->text().contains(QLatin1Char('\n')));
+        QVERIFY(!list->item(row)->text().contains(QLatin1String("error:")));
+        QCOMPARE(list->item(row)->toolTip(), list->item(row)->text());
         QVERIFY(!editor->cl_vCProgramAcik);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());
         QVERIFY(editor->cl_vCProgramAcik);
         QVERIFY(editor->cl_oCKodEditor);
         QCOMPARE(editor->cl_oCKodEditor->cl_fText().trimmed(), QStringLiteral("int x = ;"));
+    }
+
+    // A contact left without an operand: the package button shows what is
+    // missing, in the find list, and runs no compiler.
+    void aMissingOperandIsAFindingNotACompilerLine()
+    {
+        BuildWindow window;
+        _cl_editor *editor = window.editor;
+        _cl_layer *page = editor->cl_oLayerList.first();
+        _cl_object *contact = page->cl_fCreateObject(0, QPointF(31.2, 270));
+        page->cl_fConnectToRail(contact->cl_vItemNo, true);
+        editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
+        QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
+        QVERIFY(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1));
+        QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
+        QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.o")));
+
+        _cl_findlist *findList = editor->cl_oFindList;
+        findList->resize(400, 500);
+        findList->show();
+        QVERIFY(QTest::qWaitForWindowExposed(findList));
+        auto *list = findList->findChild<QListWidget *>();
+        QVERIFY(list);
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        QVERIFY2(!texts.isEmpty() && texts.first().startsWith(QLatin1String("Eksik parametre! ")),
+                 qPrintable(texts.join('\n')));
+        for (const QString &text : texts)
+            QVERIFY2(!text.contains(QLatin1String("error")) && !text.startsWith(QLatin1String("Derleyici")),
+                     qPrintable(text));
+        // The line leads to the contact.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QVERIFY(contact->isSelected());
     }
 
     void listeleRunsTheCheckOnly()
