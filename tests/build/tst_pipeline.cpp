@@ -371,10 +371,12 @@ private slots:
         QVERIFY(!exists("ladder.bin"));
         QCOMPARE(exists("ladder.o"), false);
         if (fault == "cprogram") {
-            // The compiler's complaint leads back to the C program.
+            // The compiler's complaint leads back to the C program, one
+            // plain line with its file and line.
             bool found = false;
             for (const BuildProject::Finding &finding : p.cl_vFindings) {
-                if (finding.kind == 1 && finding.page == program && finding.text.contains("error"))
+                if (finding.kind == 1 && finding.page == program &&
+                    finding.text.startsWith(QStringLiteral("Derleyici hatası: ladder.c:")))
                     found = true;
             }
             QVERIFY2(found, qPrintable(report(p)));
