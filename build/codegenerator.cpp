@@ -64,10 +64,13 @@ void _cl_codeGenerator::cl_fAppendCodeLine(const QString &text)
 
 void _cl_codeGenerator::cl_fBuildError(int page, int item, const QString &text)
 {
-    if (cl_vReported.contains(text))
-        return;
-    cl_vReported.insert(text);
+    // Once per object and text: every object a finding is about is named,
+    // a general finding once.
     const bool atObject = page >= 0 && item >= 0;
+    const QString key = atObject ? QStringLiteral("%1/%2 ").arg(page).arg(item) + text : text;
+    if (cl_vReported.contains(key))
+        return;
+    cl_vReported.insert(key);
     cl_fBuildFinding(atObject ? page : -1, atObject ? item : -1, text, atObject ? 0 : -1);
 }
 

@@ -14,6 +14,7 @@
 namespace lumera {
 
 class _cl_buildHost;
+class _cl_commandDef;
 class _cl_dataType;
 class _cl_layer;
 class _cl_object;
@@ -64,7 +65,8 @@ public:
     void cl_fAppendCodeLine(const QString &text);
 
     // Build errors: an entry of the find list (kind 0 with a page and an
-    // item, else -1) and cl_vBuildErrors. One text is entered once per build.
+    // item, else -1) and cl_vBuildErrors. One text is entered once per build
+    // and object (a general one once per build).
     // Validation, which starts the find list afresh, enters them again.
     void cl_fBuildError(int page, int item, const QString &text);
     // An error entry another part of the build made with its own place and
@@ -77,6 +79,11 @@ public:
     static bool cl_fIsCName(const QString &name);
     // A decimal number as C writes it ("5", "-1.5", ".5", "2e3").
     static bool cl_fIsCNumber(const QString &text);
+    // The text of a slot's value that cannot be part of a C name.
+    static QString cl_fNamePartError(const QString &slotCaption, const QString &value);
+    // A slot's name as the user sees it: its caption in the current
+    // language, else the library's display name.
+    static QString cl_fSlotCaption(const _cl_commandDef *def, int slot);
     // The C expression of an operand for a line of generated code: its I/O
     // address, or its member of the variable block when its name and type
     // allow one; otherwise empty, with a build error.
@@ -224,7 +231,8 @@ public:
     QString cl_vModuleListText;
 
 private:
-    // Pre-build pass.
+    // Pre-build pass: constants of the object's slots that C could not read
+    // where the templates put them, each named with its slot.
     void cl_fCheckSlotConstants(int page, const _cl_object *object);
     // Variable block: the members of one typed part; true when a member
     // line was added.

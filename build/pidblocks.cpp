@@ -209,7 +209,8 @@ void _cl_codeGenerator::cl_fLadderPIDCompile()
             continue;
         // The block's name is part of the names its set-up command defines.
         if (!blockName.match(name).hasMatch()) {
-            cl_fBuildError(setup.first, object->cl_vItemNo, tr("PID adı C'de kullanılamaz: %1").arg(name));
+            cl_fBuildError(setup.first, object->cl_vItemNo,
+                           cl_fNamePartError(cl_fSlotCaption(object->cl_vCommandDef, 0), name));
             continue;
         }
         if (!opened) {

@@ -15,6 +15,7 @@
 #include "ladder/scene/object.h"
 
 #include <QMap>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -227,11 +228,44 @@ QString _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *o
     return notCode;
 }
 
+QString _cl_codeGenerator::cl_fSlotCaption(const _cl_commandDef *def, int slot)
+{
+    if (!def || slot < 0 || slot >= def->cl_vOperandDefs.size())
+        return QString();
+    const _cl_commandOperandDef &operand = def->cl_vOperandDefs.at(slot);
+    const QString caption = operand.cl_fCaption();
+    return caption.isEmpty() ? operand.cl_vDisplayName : caption;
+}
+
+QString _cl_codeGenerator::cl_fNamePartError(const QString &slotCaption, const QString &value)
+{
+    return tr("%1: %2 bir C adının parçası olamaz!").arg(slotCaption, value);
+}
+
 void _cl_codeGenerator::cl_fCheckSlotConstants(int page, const _cl_object *object)
 {
-    for (const _cl_operandDataDeger *operand : object->cl_vOperands)
-        if (operand && operand->cl_vDataType == QLatin1String("Sbt") && !isCConstant(operand->cl_vName))
-            cl_fBuildError(page, object->cl_vItemNo, tr("Sabit C'de yazılamaz: %1").arg(operand->cl_vName));
+    const _cl_commandDef *def = object->cl_vCommandDef;
+    const QString templates = def->cl_vCode + def->cl_vCodeWork + def->cl_vCodeBlokBas + def->cl_vNotCode +
+                              def->cl_vBlokSonu + def->cl_vCodeMs + def->cl_vFnCode + def->cl_vFnInitCode +
+                              def->cl_vDefineCode + def->cl_vMainLoopHeader + def->cl_vIfSonu +
+                              def->cl_vLadderSonu;
+    for (int slot = 0; slot < object->cl_vOperands.size(); ++slot) {
+        const _cl_operandDataDeger *operand = object->cl_vOperands.at(slot);
+        if (!operand || operand->cl_vDataType != QLatin1String("Sbt"))
+            continue;
+        const QString caption = cl_fSlotCaption(def, slot);
+        if (!isCConstant(operand->cl_vName)) {
+            cl_fBuildError(page, object->cl_vItemNo,
+                           tr("%1: sabit C'de yazılamaz: %2").arg(caption, operand->cl_vName));
+            continue;
+        }
+        // A slot written into names ("[ParN]", the names a PID set-up
+        // defines) takes a constant of digits only: a sign, a point or a
+        // hexadecimal form would break the name.
+        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+        if (templates.contains(QStringLiteral("[Par%1]").arg(slot)) && !digits.match(operand->cl_vName).hasMatch())
+            cl_fBuildError(page, object->cl_vItemNo, cl_fNamePartError(caption, operand->cl_vName));
+    }
 }
 
 void _cl_codeGenerator::cl_fAddGeneratedVariable(const QString &name,

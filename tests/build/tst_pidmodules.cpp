@@ -247,7 +247,8 @@ void TestPidModules::ladderBlockNamesMustFitTheDefinitions()
     p().operand("-1", "Sbt");
     _cl_object *setup = p().place(page, PIDSETUP, 0, 1, {"-1", "pv"});
     gen().cl_fLadderPIDCompile();
-    QCOMPARE(p().findingTexts(), QStringList({"PID adı C'de kullanılamaz: -1"}));
+    // The finding names the slot the name comes from.
+    QCOMPARE(p().findingTexts(), QStringList({"PID no: -1 bir C adının parçası olamaz!"}));
     QCOMPARE(p().cl_vFindings.first().item, setup->cl_vItemNo);
     for (const QString &line : gen().cl_vPidInitLines)
         QVERIFY2(!line.contains("def_"), qPrintable(line));

@@ -40,6 +40,8 @@ private slots:
     void aMissingOperandStopsAfterItsRung();
     void aSecondPassGivesTheSameLists();
     void constantsMustBeCConstants_data();
+    void constantsInNamesAreDigits_data();
+    void constantsInNamesAreDigits();
     void constantsMustBeCConstants();
     void aWireBackIntoTheRungIsReported();
     void aRungPlacedByTheUser();
@@ -310,6 +312,35 @@ void TestPreBuildPass::constantsMustBeCConstants_data()
     QTest::newRow("a name typed as a constant") << "abc" << false;
 }
 
+// A slot the templates write into names takes digits only.
+void TestPreBuildPass::constantsInNamesAreDigits_data()
+{
+    QTest::addColumn<QString>("constant");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("a number") << "12" << true;
+    QTest::newRow("negative") << "-2147483648" << false;
+    QTest::newRow("real") << "1.5" << false;
+    QTest::newRow("hexadecimal") << "0x1F" << false;
+}
+
+void TestPreBuildPass::constantsInNamesAreDigits()
+{
+    QFETCH(QString, constant);
+    QFETCH(bool, accepted);
+    _cl_layer *page = p().page();
+    p().operand("pv", "Integer");
+    p().operand(constant, "Sbt");
+    _cl_object *setup = p().place(page, 152, 0, 1, {constant, "pv"});
+    p().rung(page, {setup});
+    p().cl_vGen.cl_fPreBuildPass(2);
+    QCOMPARE(p().cl_vGen.cl_fHasBuildErrors(), !accepted);
+    if (!accepted) {
+        QCOMPARE(p().findingTexts(), QStringList{"PID no: " + constant + " bir C adının parçası olamaz!"});
+        QCOMPARE(p().cl_vFindings.first().item, setup->cl_vItemNo);
+        QCOMPARE(p().cl_vFindings.first().kind, 0);
+    }
+}
+
 void TestPreBuildPass::constantsMustBeCConstants()
 {
     QFETCH(QString, constant);
@@ -325,7 +356,10 @@ void TestPreBuildPass::constantsMustBeCConstants()
     if (!accepted) {
         QCOMPARE(p().cl_vFindings.size(), 1);
         const BuildProject::Finding &finding = p().cl_vFindings.first();
-        QCOMPARE(finding.text, "Sabit C'de yazılamaz: " + constant);
+        // The finding names the object and its slot.
+        QCOMPARE(finding.text,
+                 _cl_codeGenerator::cl_fSlotCaption(compare->cl_vCommandDef, 1) + ": sabit C'de yazılamaz: " +
+                     constant);
         QCOMPARE(finding.page, 0);
         QCOMPARE(finding.item, compare->cl_vItemNo);
         QCOMPARE(finding.kind, 0);
