@@ -24,6 +24,7 @@
 #include "tables/kumepage.h"
 #include "tables/logentry.h"
 #include "tests/build/buildfixture.h"
+#include "tests/hmi/panel/panelfixture.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -32,11 +33,6 @@
 namespace lumera::test {
 
 namespace {
-
-QString shippedLibrary()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData/clib_genel.xml");
-}
 
 // How a row fills the slots of its commands: with sample values, or with the
 // smallest or the largest value each slot accepts.
@@ -548,8 +544,13 @@ QList<ProgramRow> programRows()
         const _cl_modulTanimi *row = modulkatalogu::tanim(model);
         if (!row || row->cl_vAile != _cl_modulAilesi::Cpu)
             continue;
-        rows.append({QStringLiteral("CPU ") + model, [model](TableProject &p) {
+        const bool panel = row->cl_vCpuTipKodu >= 1 && row->cl_vCpuTipKodu <= 6;
+        rows.append({QStringLiteral("CPU ") + model, [model, panel](TableProject &p) {
                          masterTables(p, p.cpuModel(model));
+                         // The panel objects on the screens of a controller
+                         // with an operator panel.
+                         if (panel)
+                             buildFixtureScreens(p);
                          p.contactAndCoil();
                          p.sendMessage(QStringLiteral("Sms"), 0, true);
                          p.sendMessage(QStringLiteral("Eposta"), 1, true);

@@ -37,9 +37,11 @@ struct GeneratedProgram
     int cpu = -1;
 };
 
-// The rows: every CPU model, every command of the library with sample,
+// The rows: every CPU model (the panel objects on screens of the models with
+// an operator panel), every ladder command of the library with sample,
 // smallest and largest slot values, every expansion module with all its
 // options on, messages on every route, PID blocks, groups and data logging.
+// The panel's pictures go into the environment's project folder.
 QList<ProgramRow> programRows();
 
 // Runs the build's generators and its validation on the row's project.

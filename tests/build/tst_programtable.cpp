@@ -15,6 +15,7 @@
 #include "core/globalenv.h"
 #include "tests/build/programfixture.h"
 #include "tests/build/programtable.h"
+#include "tests/hmi/panel/panelfixture.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDir>
@@ -137,6 +138,7 @@ void TestProgramTable::initTestCase()
         QVERIFY2(!QStandardPaths::findExecutable(name).isEmpty(),
                  qPrintable(QStringLiteral("%1 is missing (scripts/install-deps.sh)").arg(name)));
     QVERIFY2(installCompilerFolder(), "the compiler folder beside the test is not built");
+    useProjectFolder();
     cl_vFolder = compilerFolder() + QStringLiteral("/table");
     QVERIFY(QDir().mkpath(cl_vFolder));
 }
