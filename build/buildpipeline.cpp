@@ -253,7 +253,8 @@ QString _cl_buildPipeline::cl_fCompilerErrorText(const QString &line)
     static const QRegularExpression located(
         QStringLiteral("^\\s*(.+?):(\\d+):(?:\\d+:)?\\s*(?:fatal )?error:\\s*(.*)$"));
     // "collect2: error: ld returned 1 exit status": a tool without a place.
-    static const QRegularExpression tool(QStringLiteral("^\\s*([^:\\s][^:]*):\\s*(?:fatal )?error:\\s*(.*)$"));
+    static const QRegularExpression tool(
+        QStringLiteral("^\\s*([^:\\s][^:]*):\\s*(?:fatal )?error:\\s*(.*)$"));
     QRegularExpressionMatch match = located.match(line);
     if (match.hasMatch())
         return tr("Derleyici hatası: ") + QFileInfo(match.captured(1)).fileName() + QLatin1Char(':') +

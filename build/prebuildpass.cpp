@@ -245,10 +245,16 @@ QString _cl_codeGenerator::cl_fNamePartError(const QString &slotCaption, const Q
 void _cl_codeGenerator::cl_fCheckSlotConstants(int page, const _cl_object *object)
 {
     const _cl_commandDef *def = object->cl_vCommandDef;
-    const QString templates = def->cl_vCode + def->cl_vCodeWork + def->cl_vCodeBlokBas + def->cl_vNotCode +
-                              def->cl_vBlokSonu + def->cl_vCodeMs + def->cl_vFnCode + def->cl_vFnInitCode +
-                              def->cl_vDefineCode + def->cl_vMainLoopHeader + def->cl_vIfSonu +
-                              def->cl_vLadderSonu;
+    const auto writtenIntoNames = [def](int slot) {
+        const QString token = QStringLiteral("[Par%1]").arg(slot);
+        for (const QString *text :
+             {&def->cl_vCode, &def->cl_vCodeWork, &def->cl_vCodeBlokBas, &def->cl_vNotCode,
+              &def->cl_vBlokSonu, &def->cl_vCodeMs, &def->cl_vFnCode, &def->cl_vFnInitCode,
+              &def->cl_vDefineCode, &def->cl_vMainLoopHeader, &def->cl_vIfSonu, &def->cl_vLadderSonu})
+            if (text->contains(token))
+                return true;
+        return false;
+    };
     for (int slot = 0; slot < object->cl_vOperands.size(); ++slot) {
         const _cl_operandDataDeger *operand = object->cl_vOperands.at(slot);
         if (!operand || operand->cl_vDataType != QLatin1String("Sbt"))
@@ -263,7 +269,7 @@ void _cl_codeGenerator::cl_fCheckSlotConstants(int page, const _cl_object *objec
         // defines) takes a constant of digits only: a sign, a point or a
         // hexadecimal form would break the name.
         static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-        if (templates.contains(QStringLiteral("[Par%1]").arg(slot)) && !digits.match(operand->cl_vName).hasMatch())
+        if (!digits.match(operand->cl_vName).hasMatch() && writtenIntoNames(slot))
             cl_fBuildError(page, object->cl_vItemNo, cl_fNamePartError(caption, operand->cl_vName));
     }
 }

@@ -381,14 +381,16 @@ private slots:
         QCOMPARE(cpuversions::bootloader(cpu), bootloader);
         QCOMPARE(_cl_buildPipeline::cl_fFirmwareVersion(cpu), firmware);
         if (bootloader > 0)
-            QVERIFY(_cl_buildPipeline::cl_fBootloaderFile(cpu).endsWith(QStringLiteral("_V%1.bot").arg(bootloader)));
+            QVERIFY(_cl_buildPipeline::cl_fBootloaderFile(cpu).endsWith(
+                QStringLiteral("_V%1.bot").arg(bootloader)));
         BuildProject p;
         if (cpu >= 0)
             p.cpu(cpu);
         p.page();
         p.generateLists();
         QVERIFY(p.cl_vGen.cl_fLadderCCompile());
-        QVERIFY(p.cl_vGen.cl_vGeneratedCode.startsWith(QStringLiteral("#define IMG_REVISION %1\n").arg(revision)));
+        QVERIFY(p.cl_vGen.cl_vGeneratedCode.startsWith(
+            QStringLiteral("#define IMG_REVISION %1\n").arg(revision)));
     }
 
     void usbStickGetsTheUpdateFolder_data()

@@ -357,9 +357,8 @@ void TestPreBuildPass::constantsMustBeCConstants()
         QCOMPARE(p().cl_vFindings.size(), 1);
         const BuildProject::Finding &finding = p().cl_vFindings.first();
         // The finding names the object and its slot.
-        QCOMPARE(finding.text,
-                 _cl_codeGenerator::cl_fSlotCaption(compare->cl_vCommandDef, 1) + ": sabit C'de yazılamaz: " +
-                     constant);
+        QCOMPARE(finding.text, _cl_codeGenerator::cl_fSlotCaption(compare->cl_vCommandDef, 1) +
+                                   ": sabit C'de yazılamaz: " + constant);
         QCOMPARE(finding.page, 0);
         QCOMPARE(finding.item, compare->cl_vItemNo);
         QCOMPARE(finding.kind, 0);

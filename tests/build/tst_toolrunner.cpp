@@ -128,9 +128,10 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("text");
-        QTest::newRow("undeclared name") << "ladder.c:440:6: error: 'Par0' undeclared (first use in this function)"
-                                         << "Derleyici hatası: ladder.c:440: 'Par0' undeclared (first use in this "
-                                            "function)";
+        QTest::newRow("undeclared name")
+            << "ladder.c:440:6: error: 'Par0' undeclared (first use in this function)"
+            << "Derleyici hatası: ladder.c:440: 'Par0' undeclared (first use in this "
+               "function)";
         QTest::newRow("included file with its path")
             << "/data/kybdata_hmi/compiler/kybmesaj.c:12:1: error: expected ';' before '}' token"
             << "Derleyici hatası: kybmesaj.c:12: expected ';' before '}' token";

@@ -310,11 +310,12 @@ void TestValidation::rules_data()
                                    << "" << QStringList{"CPU Modülü eklenmemiş"} << false;
     // A CPU the suite has no program templates for is named in words before
     // anything is compiled.
-    QTest::newRow("CPU without a type") << "cpu=-1"
-                                        << "" << QStringList{"Donanım yapılandırmasında CPU yok: program derlenemez!"}
-                                        << false;
-    QTest::newRow("CPU of an unknown type") << "cpu=7"
-                                            << "" << QStringList{"Bu CPU tipi için derleyici yok: 7"} << false;
+    QTest::newRow("CPU without a type")
+        << "cpu=-1"
+        << "" << QStringList{"Donanım yapılandırmasında CPU yok: program derlenemez!"} << false;
+    QTest::newRow("CPU of an unknown type")
+        << "cpu=7"
+        << "" << QStringList{"Bu CPU tipi için derleyici yok: 7"} << false;
 
     // Firmware and messages.
     const QString ut = "module=VRC-20UT";

@@ -258,7 +258,8 @@ private slots:
         reader.press("pushButton_6");
         QCOMPARE(reader.names(), QStringList({"Plain", "Other"}));
         QCOMPARE(reader.errors, QStringList({"Alt program parametresi dosyadan alınmaz! : Param"}));
-        QCOMPARE(reader.lastMessage(), QStringLiteral("Bazı operandlar alınamadı, hata listesini kontrol ediniz!"));
+        QCOMPARE(reader.lastMessage(),
+                 QStringLiteral("Bazı operandlar alınamadı, hata listesini kontrol ediniz!"));
         for (const QString &name : reader.names())
             QVERIFY(reader.manager->cl_fFindOperand(name)->cl_vOwner.isEmpty());
 

@@ -505,19 +505,23 @@ void TestPidOutputModules::pidWords_data()
     QTest::addColumn<QStringList>("expected"); // "line index=text"
     // A bound block without a tied name gives its own direction: four times
     // the direction value, as the ladder PID's name gives it.
-    QTest::newRow("block only") << true << "Soğutma" << ""
+    QTest::newRow("block only") << true << "Soğutma"
+                                << ""
                                 << QStringList{"3=CVal(1),CVal(0),CVal(0),CVal(0),",
                                                "10=CVal(4*(1)),CVal(0),CVal(0),CVal(0),",
                                                "11=(I32)(&dummyvarformodules),",
                                                "21=(I32)(&plcvar.var_bit.Kaydet3),CVal(0),CVal(0),CVal(0),",
                                                "24=(I32)(&plcvar.var_Int.Durum3),",
                                                "28=DMY_Addr(),DMY_Addr(),DMY_Addr(),DMY_Addr(),"};
-    QTest::newRow("block that heats") << true << "Isıtma" << ""
-                                      << QStringList{"3=CVal(1),CVal(0),CVal(0),CVal(0),",
-                                                     "10=CVal(0),CVal(0),CVal(0),CVal(0),"};
-    QTest::newRow("block and name") << true << "Isıtma" << "Firin"
-                                    << QStringList{"10=CVal(4*(def_Firinpid_DirectionVal)),CVal(0),CVal(0),CVal(0),"};
-    QTest::newRow("name only") << false << "" << "Firin"
+    QTest::newRow("block that heats")
+        << true << "Isıtma"
+        << "" << QStringList{"3=CVal(1),CVal(0),CVal(0),CVal(0),", "10=CVal(0),CVal(0),CVal(0),CVal(0),"};
+    QTest::newRow("block and name") << true << "Isıtma"
+                                    << "Firin"
+                                    << QStringList{
+                                           "10=CVal(4*(def_Firinpid_DirectionVal)),CVal(0),CVal(0),CVal(0),"};
+    QTest::newRow("name only") << false << ""
+                               << "Firin"
                                << QStringList{
                                       "3=CVal(1),CVal(0),CVal(0),CVal(0),",
                                       "4=(I32)(def_Firinpid_Kats_kP_modul),(I32)(def_Firinpid_Kats_ki_modul),"
@@ -529,12 +533,14 @@ void TestPidOutputModules::pidWords_data()
                                       "14=(I32)(&dummyvarformodules),",
                                       "15=#endif"};
     QTest::newRow("ladder PID by number")
-        << false << "" << "4" << QStringList{"10=CVal(4*(def_4pid_DirectionVal)),CVal(0),CVal(0),CVal(0),"};
+        << false << ""
+        << "4" << QStringList{"10=CVal(4*(def_4pid_DirectionVal)),CVal(0),CVal(0),CVal(0),"};
     QTest::newRow("name that is no part of a C name")
-        << false << "" << "a-b"
-        << QStringList{"3=CVal(0),CVal(0),CVal(0),CVal(0),", "10=CVal(0),CVal(0),CVal(0),CVal(0),"};
+        << false << ""
+        << "a-b" << QStringList{"3=CVal(0),CVal(0),CVal(0),CVal(0),", "10=CVal(0),CVal(0),CVal(0),CVal(0),"};
     QTest::newRow("neither")
-        << false << "" << ""
+        << false << ""
+        << ""
         << QStringList{"1=CVal(SEN_PT100),CVal(SEN_INVALID),CVal(SEN_INVALID),CVal(SEN_INVALID),",
                        "9=(I32)(&plcvar.var_Int.Exp01_Sen0_Val_00),DMY_Addr(),DMY_Addr(),"
                        "DMY_Addr(),",

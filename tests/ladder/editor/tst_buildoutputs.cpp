@@ -148,7 +148,8 @@ private slots:
         QStringList shown;
         for (int i = 0; i < list->count(); ++i)
             shown << list->item(i)->text();
-        QVERIFY2(row >= 0, qPrintable(QStringLiteral("no compiler line in the find list: ") + shown.join('|')));
+        QVERIFY2(row >= 0,
+                 qPrintable(QStringLiteral("no compiler line in the find list: ") + shown.join('|')));
         QVERIFY(!list->item(row)->text().contains(QLatin1Char('\n')));
         QVERIFY(!list->item(row)->text().contains(QLatin1String("error:")));
         QCOMPARE(list->item(row)->toolTip(), list->item(row)->text());
