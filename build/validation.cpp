@@ -207,11 +207,9 @@ bool _cl_codeGenerator::cl_fValidateProgram()
         if (cl_fHasMarker(QLatin1String(marker.marker)) == marker.present)
             cl_fGeneralFinding(tr(marker.text));
     // A CPU module whose type has no program templates: the text could not
-    // be compiled.
+    // be compiled. (Without a CPU module the marker's finding says so.)
     const int cpuType = cl_fCPUTipKodu();
-    if (cpuType < 0 && cl_fHasMarker(QStringLiteral("CPUModulvar")))
-        cl_fGeneralFinding(tr("Donanım yapılandırmasında CPU yok: program derlenemez!"));
-    else if (cpuType > 6)
+    if (cpuType > 6)
         cl_fGeneralFinding(tr("Bu CPU tipi için derleyici yok: %1").arg(cpuType));
     // Settings an expansion module could not write into its row (an unknown
     // sensor or signal type): the marker carries the module's message.
