@@ -173,6 +173,8 @@ private slots:
     void thermocoupleRowAddsTheStepStatus();
     void pidWords_data();
     void pidWords();
+    void directionOfABoundBlock_data();
+    void directionOfABoundBlock();
     void autotuneRowsNeverShown_data();
     void autotuneRowsNeverShown();
     void hiddenRowsAreOperands();
@@ -567,6 +569,52 @@ void TestPidOutputModules::pidWords()
     for (const QString &line : expected)
         QCOMPARE(lists.map().at(line.section('=', 0, 0).toInt()), line.section('=', 1));
     QCOMPARE(wordCount(lists.map().mid(1)), 68);
+}
+
+// Every module with PID outputs, on every channel a block can be bound to:
+// the control direction word of the channel is the block's own direction,
+// four times its value, and the other channels keep CVal(0).
+void TestPidOutputModules::directionOfABoundBlock_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("word");
+    for (const ClassRow &c : classes())
+        for (int k = 0; k < c.channels; ++k)
+            for (const char *direction : {"Soğutma", "Isıtma"}) {
+                const QString text = QString::fromUtf8(direction);
+                QTest::newRow(
+                    QStringLiteral("%1 channel %2 %3").arg(c.model).arg(k).arg(text).toUtf8().constData())
+                    << QString::fromLatin1(c.model) << k << text
+                    << (text == QStringLiteral("Soğutma") ? QStringLiteral("CVal(4*(1)),")
+                                                          : QStringLiteral("CVal(0),"));
+            }
+}
+
+void TestPidOutputModules::directionOfABoundBlock()
+{
+    QFETCH(QString, model);
+    QFETCH(int, channel);
+    QFETCH(QString, direction);
+    QFETCH(QString, word);
+    Project project;
+    auto module = makeModule(project, model, 1);
+    module->cl_vSecimler[channel] = 1;
+    const _cl_tagtablo *table = module->cl_vTagTablolari[channel];
+    QVERIFY(table);
+    Block block(2, table->cl_oSatirlar[1]->cl_vAd);
+    block.record.cl_vParamText[_cl_pidBlockInfo::cl_fPowerOnPosition(9)] = direction;
+    QVERIFY(module->cl_fPIDOperandBagla(&block.record));
+    CodeLists lists;
+    lists.generate(module.get());
+    QString expected;
+    for (int k = 0; k < 4; ++k)
+        expected += k == channel ? word : QStringLiteral("CVal(0),");
+    // Line 10: the header, three one-line groups, four lines of gains,
+    // "//Temperatures" and the temperature words come first.
+    QCOMPARE(lists.map().at(8), QStringLiteral("//Temperatures"));
+    QCOMPARE(lists.map().at(10), expected);
 }
 
 void TestPidOutputModules::autotuneRowsNeverShown_data()
