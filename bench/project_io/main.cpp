@@ -10,8 +10,12 @@
 // same safe-save file; its written file must equal the editor's byte for byte.
 // A copy of the bytes whole is printed for scale. Prints the times, the ratio,
 // the file size and the peak resident memory. Run by hand:
-// bench_project_io [rungs of the two large pages].
+// bench_project_io [rungs of the two large pages]; a project of fewer rungs
+// is smaller throughout (7.5 operands and a twentieth of a page for each
+// rung: 3750 operands and 5 pages at 500 rungs). Without a number it runs
+// itself at 500 and 2000 rungs and prints how the figures grow.
 #include "bench/project_io/barestream.h"
+#include "bench/support/growth.h"
 #include "bench/support/ladderrungs.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
@@ -40,17 +44,18 @@ using namespace lumera::bench;
 
 namespace {
 
-constexpr int kOperands = 15000;
-constexpr int kSmallPages = 18;
+constexpr int kFullRungs = 2000;
+constexpr int kFullOperands = 15000;
+constexpr int kFullPages = 20;
 constexpr int kSmallPageRungs = 10;
 
 // The operands go straight into their slots, as the project reader puts them:
 // making 15000 one by one would time the name completers, not the file.
-QList<_cl_operandDataDeger *> fillOperands(_cl_operandManager &operands)
+QList<_cl_operandDataDeger *> fillOperands(_cl_operandManager &operands, int operandCount)
 {
     static const char *const types[] = {"Bit", "Bit", "Word", "Double word", "Real"};
     QList<_cl_operandDataDeger *> bits;
-    for (int i = 0; i < kOperands; ++i) {
+    for (int i = 0; i < operandCount; ++i) {
         auto *record = new _cl_operandDataDeger;
         record->cl_vDataType = QString::fromLatin1(types[i % 5]);
         record->cl_vName = QStringLiteral("Op%1_%2").arg(record->cl_vDataType.left(1)).arg(i);
@@ -60,7 +65,7 @@ QList<_cl_operandDataDeger *> fillOperands(_cl_operandManager &operands)
         if (i % 5 < 2)
             bits.append(record);
     }
-    operands.cl_fSetOperandCount(kOperands);
+    operands.cl_fSetOperandCount(operandCount);
     operands.cl_fRefreshCompleter();
     return bits;
 }
@@ -76,10 +81,25 @@ long peakKiB()
 
 int main(int argc, char *argv[])
 {
+    const int rungs = sizeArgument(argc, argv);
+    if (rungs < 0) {
+        return runGrowth(
+            argc, argv, {kFullRungs / 4, kFullRungs}, QStringLiteral("rungs on the two large pages"),
+            {{QStringLiteral("saveOpen"), QStringLiteral("save + open"), 4.5},
+             {QStringLiteral("save"), QStringLiteral("save")},
+             {QStringLiteral("open"), QStringLiteral("open")},
+             {QStringLiteral("openMemory"), QStringLiteral("heap the open added"), 0, QStringLiteral("MiB")},
+             {QStringLiteral("firstPage"), QStringLiteral("first page built when its view is shown")},
+             {QStringLiteral("firstPageMemoryPerObject"),
+              QStringLiteral("heap building the first page added per command object"), 0,
+              QStringLiteral("KiB")},
+             {QStringLiteral("peak"), QStringLiteral("peak resident memory"), 0, QStringLiteral("MiB")}});
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rungs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
+    const int operandCount = qMin(kFullOperands, int(qint64(kFullOperands) * rungs / kFullRungs));
+    const int smallPages = qMax(0, kFullPages * rungs / kFullRungs - 2);
     QTextStream out(stdout);
 
     // A data folder of its own, so the bench never touches the user's.
@@ -95,10 +115,10 @@ int main(int argc, char *argv[])
     editor->cl_fClearLayers();
     editor->cl_oKutuphane.cl_fInsert(ladderEntry(0));
     editor->cl_oKutuphane.cl_fInsert(ladderEntry(1));
-    const QList<_cl_operandDataDeger *> bits = fillOperands(*operands);
+    const QList<_cl_operandDataDeger *> bits = fillOperands(*operands, operandCount);
 
     editor->cl_fSelectFirstLayer();
-    for (int i = 0; i < 1 + kSmallPages; ++i)
+    for (int i = 0; i < 1 + smallPages; ++i)
         editor->cl_fAddLayer(QStringLiteral("Sayfa%1").arg(i + 1), QString());
     for (int i = 0; i < editor->cl_oLayerList.size(); ++i) {
         _cl_layer *page = editor->cl_oLayerList.at(i);
@@ -121,7 +141,7 @@ int main(int argc, char *argv[])
         out << "the save failed\n";
         return 1;
     }
-    const qint64 save = timer.elapsed();
+    const double save = timer.nsecsElapsed() / 1e6;
     // The lengths of the raw blocks ahead of the operands and of the pages,
     // from the editor's own block writers (the format does not record them).
     QByteArray head, middle;
@@ -145,19 +165,27 @@ int main(int argc, char *argv[])
     reader->cl_fClearLayers();
     reader->cl_oKutuphane.cl_fInsert(ladderEntry(0));
     reader->cl_oKutuphane.cl_fInsert(ladderEntry(1));
+    // The memory of the open and of the first page as the heap counts it:
+    // the editor that saved is gone, and its memory is reused.
+    const qint64 heapBefore = heapInUseBytes();
     timer.restart();
     const bool opened = reader->cl_fProjeOku(path);
-    const qint64 open = timer.elapsed();
+    const double open = timer.nsecsElapsed() / 1e6;
+    const double openAdded = double(heapInUseBytes() - heapBefore);
     // Pages opened but not shown yet are kept as their records until first
     // needed; counting the objects below builds them.
     int kept = 0;
     for (const _cl_layer *page : qAsConst(reader->cl_oLayerList))
         kept += page->cl_fIsPending();
     // What showing the view adds: the first page (2000 rungs) built.
+    const qint64 heapUnbuilt = heapInUseBytes();
     timer.restart();
     if (!reader->cl_oLayerList.isEmpty())
         reader->cl_oLayerList.first()->cl_fEnsureBuilt();
-    const qint64 firstShown = timer.elapsed();
+    const double firstShown = timer.nsecsElapsed() / 1e6;
+    const double firstAdded = double(heapInUseBytes() - heapUnbuilt);
+    const int firstObjects =
+        reader->cl_oLayerList.isEmpty() ? 0 : reader->cl_oLayerList.first()->cl_fObjectCount();
     int readObjects = 0;
     for (const _cl_layer *page : qAsConst(reader->cl_oLayerList))
         readObjects += page->cl_fObjectCount();
@@ -212,14 +240,19 @@ int main(int argc, char *argv[])
     }
     const double rawRead = timer.nsecsElapsed() / 1e6;
 
-    out << "operands " << kOperands << ", pages " << 2 + kSmallPages << ", objects " << objects
+    out << "operands " << operandCount << ", pages " << 2 + smallPages << ", objects " << objects
         << " (read back " << readObjects << ")\n";
-    out << "save " << save << " ms\n";
-    out << "open " << open << " ms" << (opened ? "" : " (REFUSED)") << ", " << kept << " of "
-        << reader->cl_oLayerList.size() << " pages kept unbuilt until first needed\n";
-    out << "first page built when its view is shown " << firstShown << " ms (not part of the open)\n";
+    const auto ms = [](double value) { return QString::number(value, 'f', 1); };
+    out << "save " << ms(save) << " ms\n";
+    out << "open " << ms(open) << " ms" << (opened ? "" : " (REFUSED)") << ", " << kept << " of "
+        << reader->cl_oLayerList.size() << " pages kept unbuilt until first needed; it added "
+        << ms(openAdded / 1048576) << " MiB to the heap\n";
+    out << "first page built when its view is shown " << ms(firstShown)
+        << " ms (not part of the open); it added "
+        << QString::number(firstAdded / 1024 / qMax(firstObjects, 1), 'f', 2)
+        << " KiB of heap per command object\n";
     out << "file " << bytes.size() << " bytes\n";
-    out << "save + open " << save + open << " ms\n";
+    out << "save + open " << ms(save + open) << " ms\n";
     out << "bare QDataStream write " << QString::number(bareWrite, 'f', 2) << " ms"
         << (sameBytes ? " (same bytes as the editor's file)" : " (BYTES DIFFER from the editor's file)")
         << ", read " << QString::number(bareRead, 'f', 2) << " ms"
@@ -231,5 +264,12 @@ int main(int argc, char *argv[])
     out << "for scale, the bytes copied whole: write " << QString::number(rawWrite, 'f', 2) << " ms, read "
         << QString::number(rawRead, 'f', 2) << " ms" << (back == bytes ? "" : " (DIFFERENT)") << "\n";
     out << "peak resident memory " << peakKiB() / 1024 << " MiB\n";
+    reportFigure(out, QStringLiteral("saveOpen"), save + open);
+    reportFigure(out, QStringLiteral("save"), save);
+    reportFigure(out, QStringLiteral("open"), open);
+    reportFigure(out, QStringLiteral("openMemory"), openAdded / 1048576);
+    reportFigure(out, QStringLiteral("firstPage"), firstShown);
+    reportFigure(out, QStringLiteral("firstPageMemoryPerObject"), firstAdded / 1024 / qMax(firstObjects, 1));
+    reportFigure(out, QStringLiteral("peak"), peakKiB() / 1024);
     return opened && readObjects == objects && sameBytes && bareParsed && bareObjects == objects ? 0 : 1;
 }

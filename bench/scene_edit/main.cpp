@@ -6,7 +6,11 @@
 // placing makes) and undone again, and the page is checked once visiting
 // every item, as the check was done before it remembered the page; then the
 // view showing the middle of the page is repainted whole, and the whole page
-// is drawn once, scaled down to an image. Run by hand: bench_scene_edit [rungs].
+// is drawn once, scaled down to an image. The place + undo is timed seven
+// times more; its figure is their median. Run by hand: bench_scene_edit
+// [rungs]; without a number it runs itself at 500 and 2000 rungs and prints
+// how the figures grow.
+#include "bench/support/growth.h"
 #include "bench/support/ladderrungs.h"
 #include "bench/support/peakmemory.h"
 #include "core/commandlibrary.h"
@@ -33,10 +37,20 @@ using namespace lumera::bench;
 
 int main(int argc, char *argv[])
 {
+    const int rungs = sizeArgument(argc, argv);
+    if (rungs < 0) {
+        return runGrowth(
+            argc, argv, {500, 2000}, QStringLiteral("rungs"),
+            {{QStringLiteral("placeUndo"), QStringLiteral("place a command at the cursor and undo it"), 1.5},
+             {QStringLiteral("place"), QStringLiteral("place at the cursor")},
+             {QStringLiteral("undo"), QStringLiteral("undo of the placing")},
+             {QStringLiteral("recheck"), QStringLiteral("placement check with nothing changed")},
+             {QStringLiteral("repaint"), QStringLiteral("full repaint of the view")},
+             {QStringLiteral("peak"), QStringLiteral("peak resident memory"), 0, QStringLiteral("MiB")}});
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rungs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     constexpr int rowsPerRung = 2;
     const int rows = rungs * rowsPerRung;
 
@@ -82,6 +96,23 @@ int main(int argc, char *argv[])
     page.cl_vUndoStack->undo();
     const qint64 undo = timer.nsecsElapsed();
     const bool undone = page.cl_fObjectCount() == objects;
+    // The same again: the median of seven place + undo.
+    QVector<double> places, undos, both;
+    bool repeated = true;
+    for (int i = 0; i < 7; ++i) {
+        page.cl_vCursor->setPos(31.2, 50 + 110.0 * rows);
+        timer.restart();
+        page.cl_fAddCommand(0);
+        const qint64 p = timer.nsecsElapsed();
+        repeated = repeated && page.cl_fObjectCount() == objects + 1;
+        timer.restart();
+        page.cl_vUndoStack->undo();
+        const qint64 u = timer.nsecsElapsed();
+        repeated = repeated && page.cl_fObjectCount() == objects;
+        places << p / 1e6;
+        undos << u / 1e6;
+        both << (p + u) / 1e6;
+    }
     timer.restart();
     const bool whole = page.cl_fCheckPlacementWhole();
     const qint64 wholeCheck = timer.nsecsElapsed();
@@ -110,11 +141,19 @@ int main(int argc, char *argv[])
     out << "place at the cursor " << ms(place) << " ms ("
         << (placed && railed ? "placed on the rail" : "NOT PLACED") << ")\n";
     out << "undo of the placing " << ms(undo) << " ms (" << (undone ? "undone" : "NOT UNDONE") << ")\n";
-    out << "place + undo " << ms(place + undo) << " ms\n";
+    out << "place + undo " << ms(place + undo) << " ms; median of seven more "
+        << QString::number(median(both), 'f', 2) << " ms" << (repeated ? "" : " (NOT ALL PLACED AND UNDONE)")
+        << "\n";
     out << "placement check visiting the whole page " << ms(wholeCheck) << " ms ("
         << (whole ? "clean" : "COLLISION") << ")\n";
     out << "full repaint of the view " << ms(repaint) << " ms\n";
     out << "whole page drawn into 700 x 4000 " << ms(drawn) << " ms\n";
     out << "peak resident memory " << peakResidentMiB() << " MiB\n";
-    return placed && railed && undone ? 0 : 1;
+    reportFigure(out, QStringLiteral("placeUndo"), median(both));
+    reportFigure(out, QStringLiteral("place"), median(places));
+    reportFigure(out, QStringLiteral("undo"), median(undos));
+    reportFigure(out, QStringLiteral("recheck"), recheck / 1e6);
+    reportFigure(out, QStringLiteral("repaint"), repaint / 1e6);
+    reportFigure(out, QStringLiteral("peak"), peakResidentMiB());
+    return placed && railed && undone && repeated ? 0 : 1;
 }
