@@ -57,6 +57,22 @@ QList<int> readList(QDataStream &stream)
 
 } // namespace
 
+void _cl_wireEnds::cl_fChanged()
+{
+    cl_vWire->cl_fChanged();
+}
+
+void _cl_wireRail::cl_fChanged()
+{
+    cl_vWire->cl_fChanged();
+}
+
+void _cl_connector::cl_fChanged()
+{
+    if (cl_vLayer)
+        cl_vLayer->cl_fConnectorChanged(this);
+}
+
 _cl_connector::_cl_connector(int number, _cl_layer *layer) : cl_vNumber(number), cl_vLayer(layer)
 {
     setFlag(ItemStacksBehindParent, true);
@@ -150,6 +166,7 @@ bool _cl_connector::cl_fCollides(bool check)
     cl_vLastCollided = false;
     if (!cl_vLayer)
         return false;
+    cl_fChanged(); // the route is made anew
 
     if (cl_vRail) {
         if (!cl_vTargets.isEmpty()) {
@@ -221,14 +238,14 @@ bool _cl_connector::cl_fCollides(bool check)
 
 void _cl_connector::cl_fSave(QDataStream &stream) const
 {
-    stream << qint16(cl_vNumber) << cl_cRecordVersion << cl_vRail;
+    stream << qint16(cl_vNumber) << cl_cRecordVersion << bool(cl_vRail);
     writeList(stream, cl_vTargets);
     writeList(stream, cl_vSources);
 }
 
 void _cl_connector::cl_fSave(_cl_streamBuffer &buffer) const
 {
-    buffer << qint16(cl_vNumber) << cl_cRecordVersion << cl_vRail;
+    buffer << qint16(cl_vNumber) << cl_cRecordVersion << bool(cl_vRail);
     writeList(buffer, cl_vTargets);
     writeList(buffer, cl_vSources);
 }
@@ -239,7 +256,9 @@ bool _cl_connector::cl_fLoad(QDataStream &stream)
     stream >> version;
     if (version != cl_cRecordVersion)
         return false;
-    stream >> cl_vRail;
+    bool rail = false;
+    stream >> rail;
+    cl_vRail = rail;
     cl_vTargets = readList(stream);
     cl_vSources = readList(stream);
     return stream.status() == QDataStream::Ok;

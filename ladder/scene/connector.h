@@ -10,8 +10,94 @@ class QDataStream;
 
 namespace lumera {
 
+class _cl_connector;
 class _cl_layer;
 class _cl_streamBuffer;
+
+// The item numbers at one side of a wire. It reads as the list it holds;
+// every write tells its wire, which tells its page, so the page's placement
+// check learns of the change without comparing every wire of the page.
+class _cl_wireEnds
+{
+public:
+    explicit _cl_wireEnds(_cl_connector &wire) : cl_vWire(&wire) {}
+    _cl_wireEnds(const _cl_wireEnds &) = delete;
+    _cl_wireEnds &operator=(const _cl_wireEnds &other) { return *this = other.cl_vList; }
+    _cl_wireEnds &operator=(const QList<int> &list)
+    {
+        cl_vList = list;
+        cl_fChanged();
+        return *this;
+    }
+
+    operator const QList<int> &() const { return cl_vList; }
+    const QList<int> &cl_fList() const { return cl_vList; }
+    int size() const { return cl_vList.size(); }
+    int count() const { return cl_vList.size(); }
+    bool isEmpty() const { return cl_vList.isEmpty(); }
+    int first() const { return cl_vList.first(); }
+    int last() const { return cl_vList.last(); }
+    int at(int i) const { return cl_vList.at(i); }
+    int value(int i, int otherwise = 0) const { return cl_vList.value(i, otherwise); }
+    bool contains(int number) const { return cl_vList.contains(number); }
+    int indexOf(int number) const { return cl_vList.indexOf(number); }
+    QList<int>::const_iterator begin() const { return cl_vList.cbegin(); }
+    QList<int>::const_iterator end() const { return cl_vList.cend(); }
+    bool operator==(const QList<int> &list) const { return cl_vList == list; }
+    bool operator!=(const QList<int> &list) const { return cl_vList != list; }
+
+    void append(int number)
+    {
+        cl_vList.append(number);
+        cl_fChanged();
+    }
+    bool removeOne(int number)
+    {
+        const bool removed = cl_vList.removeOne(number);
+        if (removed)
+            cl_fChanged();
+        return removed;
+    }
+    int removeAll(int number)
+    {
+        const int removed = cl_vList.removeAll(number);
+        if (removed)
+            cl_fChanged();
+        return removed;
+    }
+    void clear() { *this = QList<int>(); }
+
+private:
+    void cl_fChanged();
+
+    _cl_connector *cl_vWire;
+    QList<int> cl_vList;
+};
+
+// Whether a wire starts at the left power rail; a write tells the wire as a
+// write of its ends does.
+class _cl_wireRail
+{
+public:
+    explicit _cl_wireRail(_cl_connector &wire) : cl_vWire(&wire) {}
+    _cl_wireRail(const _cl_wireRail &) = delete;
+    _cl_wireRail &operator=(const _cl_wireRail &other) { return *this = bool(other); }
+    _cl_wireRail &operator=(bool rail)
+    {
+        if (rail != cl_vRail) {
+            cl_vRail = rail;
+            cl_fChanged();
+        }
+        return *this;
+    }
+    operator bool() const { return cl_vRail; }
+
+private:
+    void cl_fChanged();
+
+    _cl_connector *cl_vWire;
+    bool cl_vRail = false;
+};
 
 // One wire of a ladder page: it joins the outputs of its source objects to the
 // inputs of its target objects, or the left power rail to the input of one
@@ -57,13 +143,18 @@ public:
     bool cl_fLoad(QDataStream &stream);
     QString cl_fClipboardText() const;
 
+    // Something the routing depends on changed (the ends, the rail flag, the
+    // route itself): the page hears of it.
+    void cl_fChanged();
+
     int cl_vNumber;
-    QList<int> cl_vTargets;
-    QList<int> cl_vSources;
+    _cl_wireEnds cl_vTargets{*this};
+    _cl_wireEnds cl_vSources{*this};
     _cl_layer *cl_vLayer;
-    bool cl_vRail = false;
+    _cl_wireRail cl_vRail{*this};
     bool cl_vHovered = false;
     bool cl_vFresh = true;
+    // The route, written by the routing alone (cl_fCollides).
     QVector<QLineF> cl_vSegments;
     double cl_vWidth = 0;
     double cl_vHeight = 0;

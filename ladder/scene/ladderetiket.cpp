@@ -36,6 +36,7 @@ void _cl_ladderetiket::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     if (width != cl_vWidth) {
         prepareGeometryChange();
         cl_vWidth = width;
+        cl_vLayer->cl_fLabelResized(this);
     }
     painter->save();
     const QRectF box(25, 0, cl_vWidth, cl_vHeight);

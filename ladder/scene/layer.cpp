@@ -353,6 +353,7 @@ void _cl_layer::cl_fRemoveLabel(int labelNo)
     removeItem(label);
     cl_vLabels[labelNo] = nullptr;
     cl_vLabelBands.cl_fRemove(labelNo);
+    cl_vPlacement->cl_fLabelChanged(labelNo);
     delete label;
     emit cl_fTreeRefresh();
 }
@@ -367,6 +368,7 @@ _cl_connector *_cl_layer::cl_fCreateConnector(int number)
     auto *connector = new _cl_connector(number, this);
     cl_vConnectors[number] = connector;
     cl_vConnectorBands.cl_fRemove(number);
+    cl_vPlacement->cl_fConnectorChanged(number);
     addItem(connector);
     return connector;
 }
@@ -378,6 +380,7 @@ _cl_connector *_cl_layer::cl_fTakeConnector(int number)
         return nullptr;
     cl_vConnectors[number] = nullptr;
     cl_vConnectorBands.cl_fRemove(number);
+    cl_vPlacement->cl_fConnectorChanged(number);
     connector->hide();
     removeItem(connector);
     return connector;
@@ -388,6 +391,7 @@ bool _cl_layer::cl_fPutBackConnector(_cl_connector *connector)
     if (!connector || !cl_fIsValidNumber(connector->cl_vNumber) || cl_vConnectors.at(connector->cl_vNumber))
         return false;
     cl_vConnectors[connector->cl_vNumber] = connector;
+    cl_vPlacement->cl_fConnectorChanged(connector->cl_vNumber);
     addItem(connector);
     connector->show();
     cl_fConnectorRouted(connector);
@@ -399,6 +403,7 @@ void _cl_layer::cl_fConnectorGone(_cl_connector *connector)
     if (connector && cl_fConnector(connector->cl_vNumber) == connector) {
         cl_vConnectors[connector->cl_vNumber] = nullptr;
         cl_vConnectorBands.cl_fRemove(connector->cl_vNumber);
+        cl_vPlacement->cl_fConnectorChanged(connector->cl_vNumber);
     }
 }
 
@@ -432,8 +437,26 @@ void _cl_layer::cl_fConnectorRouted(const _cl_connector *connector)
 
 void _cl_layer::cl_fLabelMoved(const _cl_ladderetiket *label)
 {
-    if (!cl_vClosing && cl_fLabel(label->cl_vNumber) == label)
+    if (!cl_vClosing && cl_fLabel(label->cl_vNumber) == label) {
         cl_vLabelBands.cl_fSet(label->cl_vNumber, label->y(), label->y() + label->cl_vHeight);
+        cl_vPlacement->cl_fLabelChanged(label->cl_vNumber);
+    }
+}
+
+void _cl_layer::cl_fConnectorChanged(const _cl_connector *connector)
+{
+    // The table itself, not its gated accessor: a page being built from its
+    // record writes its wires before it counts as built.
+    const int number = connector->cl_vNumber;
+    if (!cl_vClosing && cl_fIsValidNumber(number) && cl_vConnectors.at(number) == connector)
+        cl_vPlacement->cl_fConnectorChanged(number);
+}
+
+void _cl_layer::cl_fLabelResized(const _cl_ladderetiket *label)
+{
+    const int number = label->cl_vNumber;
+    if (!cl_vClosing && cl_fIsValidNumber(number) && cl_vLabels.at(number) == label)
+        cl_vPlacement->cl_fLabelChanged(number);
 }
 
 int _cl_layer::cl_fFreeConnectorNumber()

@@ -157,6 +157,10 @@ public:
     void cl_fObjectMoved(const _cl_object *object);
     void cl_fConnectorRouted(const _cl_connector *connector);
     void cl_fLabelMoved(const _cl_ladderetiket *label);
+    // A wire of the page changed its ends, its rail flag or its route; a
+    // rung label its size. The placement check visits what it is told of.
+    void cl_fConnectorChanged(const _cl_connector *connector);
+    void cl_fLabelResized(const _cl_ladderetiket *label);
 
     // Routing queries of the connectors.
     int cl_fObjectOnSegment(double x1, double y1, double x2, double y2) const;

@@ -75,6 +75,8 @@ void _cl_placementCheck::cl_fScan(bool clearHighlights)
         cl_vLabels.cl_fClear();
         cl_vObjectsToCheck.clear();
         cl_vObjectsChanged.clear();
+        cl_vConnectorsChanged.cl_fClear();
+        cl_vLabelsChanged.cl_fClear();
         cl_vShapeFollowsBag.clear();
         if (clearHighlights)
             cl_vFindMarks = false;
@@ -146,7 +148,7 @@ void _cl_placementCheck::cl_fScanObjects(bool clearHighlights)
 
 void _cl_placementCheck::cl_fScanLabels()
 {
-    for (int i = 0; i < _cl_layer::cl_cTableSize; ++i) {
+    for (int i = cl_vLabelsChanged.cl_fNext(0); i >= 0; i = cl_vLabelsChanged.cl_fNext(i + 1)) {
         const _cl_ladderetiket *label = cl_vLayer->cl_fLabel(i);
         if (!label && !cl_vLabels.cl_fHas(i))
             continue;
@@ -162,11 +164,12 @@ void _cl_placementCheck::cl_fScanLabels()
             cl_fObjectsNeedCheck(rect.top() - kShapeMargin, rect.bottom() + kShapeMargin);
         cl_fTakeLabel(i, label);
     }
+    cl_vLabelsChanged.cl_fClear();
 }
 
 void _cl_placementCheck::cl_fScanConnectors()
 {
-    for (int i = 0; i < _cl_layer::cl_cTableSize; ++i) {
+    for (int i = cl_vConnectorsChanged.cl_fNext(0); i >= 0; i = cl_vConnectorsChanged.cl_fNext(i + 1)) {
         const _cl_connector *connector = cl_vLayer->cl_fConnector(i);
         if (!connector && !cl_vConnectors.cl_fHas(i))
             continue;
@@ -193,6 +196,7 @@ void _cl_placementCheck::cl_fScanConnectors()
         if (connector && cl_fSegmentSpan(connector->cl_vSegments, &top, &bottom))
             cl_fConnectorsNeedRoute(top, bottom, i);
     }
+    cl_vConnectorsChanged.cl_fClear();
 }
 
 void _cl_placementCheck::cl_fTakeObject(int number, const _cl_object *object)
@@ -359,6 +363,7 @@ bool _cl_placementCheck::cl_fRouteMarked(bool check)
         cl_fTakeConnector(number, connector);
         cl_vConnectors.cl_fAt(number).cl_vDirty = false;
         cl_vConnectorsToRoute.cl_fErase(number);
+        cl_vConnectorsChanged.cl_fErase(number); // its own report of the routing just taken
         if (connector->cl_vSegments != before) {
             double top = 0, bottom = 0;
             if (cl_fSegmentSpan(before, &top, &bottom))

@@ -27,10 +27,11 @@ constexpr int _cl_layer_tableSize = 40000;
 // number order until the first collision; on a page of thousands of rungs that
 // is far too slow for each step of editing. This class remembers what the last
 // check saw of every object, connector and rung label and the verdict each
-// gave. The next check first finds what changed: the objects the page reports
-// (every add, move and removal goes through the page), and the connectors and
-// labels by comparing each with what was seen, as their ends and sizes are
-// written by many hands. It then asks again only the items whose answer can
+// gave. The next check first finds what changed: the items the page reports
+// (every add, move and removal of an object goes through the page; a wire
+// reports every write of its ends, its rail flag and its route, a rung label
+// its moves and its size), each compared with what was seen. It then asks
+// again only the items whose answer can
 // depend on what changed: the objects near a changed object or label, and the
 // connectors whose route spans the height of a changed object or wire. Everything else would answer as
 // before, so the verdict, the routes and the order in which connectors are routed are those of the whole
@@ -57,6 +58,10 @@ public:
     // clears.
     void cl_fObjectChanged(int number) { cl_vObjectsChanged.push_back(number); }
     void cl_fFindMarksSet() { cl_vFindMarks = true; }
+    // The page tells of every wire and rung label that changed, appeared or
+    // went; only these are compared with what was seen.
+    void cl_fConnectorChanged(int number) { cl_vConnectorsChanged.cl_fInsert(number); }
+    void cl_fLabelChanged(int number) { cl_vLabelsChanged.cl_fInsert(number); }
 
 private:
     struct _cl_objectSeen
@@ -166,6 +171,8 @@ private:
     std::vector<int> cl_vObjectsChanged;  // reported by the page since the last pass
     std::vector<int> cl_vShapeFollowsBag; // objects whose shape can change in place
     bool cl_vFindMarks = true;
+    _cl_numberSet cl_vConnectorsChanged{_cl_layer_tableSize}; // reported since the last pass
+    _cl_numberSet cl_vLabelsChanged{_cl_layer_tableSize};
     _cl_numberSet cl_vConnectorsToRoute{_cl_layer_tableSize};
     _cl_numberSet cl_vCollided{_cl_layer_tableSize}; // connectors whose last route collided
     int cl_vTakenObjects = 0;                        // objects whose answer is not free

@@ -78,7 +78,7 @@ void dropIncompleteWire(_cl_layer *layer, _cl_rowSnapshot &snapshot, int number)
     _cl_connector *wire = layer->cl_fConnector(number);
     if (!wire || !wire->cl_fIsIncomplete())
         return;
-    const QList<int> left = wire->cl_vTargets + wire->cl_vSources;
+    const QList<int> left = wire->cl_vTargets.cl_fList() + wire->cl_vSources.cl_fList();
     for (int itemNo : left) {
         _cl_object *object = layer->cl_fObject(itemNo);
         if (!object)
