@@ -8,6 +8,7 @@
 #include "app/sharedmemmanager.h"
 #include "app/widgets/frmtaban.h"
 #include "core/globalenv.h"
+#include "core/projectfilename.h"
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editor.h"
@@ -204,7 +205,7 @@ void MainWindow::cl_fSlotProjeOpenClicked()
 void MainWindow::cl_fSlotYeniProjeClicked()
 {
     const QString chosen =
-        cl_vNewDialog ? cl_vNewDialog(cl_vWorkPath, tr("KYB PLC files (*.zpr)")) : QString();
+        cl_fWithProjectSuffix(cl_vNewDialog ? cl_vNewDialog(cl_vWorkPath, tr("KYB PLC files (*.zpr)")) : QString());
     if (chosen.isEmpty())
         return;
     const QFileInfo info(chosen);

@@ -6,6 +6,7 @@
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/projectfilename.h"
 #include "core/streambuffer.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/designersection.h"
@@ -207,8 +208,8 @@ void _cl_editor::cl_fProjeFarkliKaydet()
         emit cl_fUyar(tr("Link modunda işlem gerçekleştirilemez!"), 1);
         return;
     }
-    const QString chosen =
-        cl_vSaveAsQuestion ? cl_vSaveAsQuestion(QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).path()) : QString();
+    const QString chosen = cl_fWithProjectSuffix(
+        cl_vSaveAsQuestion ? cl_vSaveAsQuestion(QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).path()) : QString());
     if (chosen.isEmpty())
         return;
     cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(chosen).baseName();

@@ -325,6 +325,8 @@ void TestProjectOpening::newProject_data()
     QTest::addColumn<bool>("made");
     QTest::newRow("new folder and file") << "Work/Tank.zpr" << false << true;
     QTest::newRow("folder exists already") << "Work/Tank.zpr" << false << true;
+    QTest::newRow("typed without extension") << "Work/Tank" << false << true;
+    QTest::newRow("extension in capitals") << "Work/Tank.ZPR" << false << true;
     QTest::newRow("project exists: refused") << "Work/Tank.zpr" << true << false;
     QTest::newRow("cancelled") << "" << false << false;
 }
@@ -364,8 +366,17 @@ void TestProjectOpening::newProject()
         QVERIFY(bannerText(f.window.get()).contains(QStringLiteral("Bu isimde bir proje zaten var")));
         QVERIFY(bannerIsRed(f.window.get()));
     }
-    if (made)
-        QVERIFY(_cl_checkedDataFile::cl_fVerify(projectFile));
+    if (made) {
+        // The project file has its extension whatever was typed, so "Aç"
+        // lists it; its tag list sits beside it under the file's name.
+        const QString madeFile = chosen.endsWith(QLatin1String(".ZPR"))
+                                     ? base.path() + QStringLiteral("/Work/Tank/Tank.ZPR")
+                                     : projectFile;
+        QVERIFY(_cl_checkedDataFile::cl_fVerify(madeFile));
+        QVERIFY(QFileInfo::exists(madeFile + QStringLiteral(".csv")));
+        QVERIFY(!QFileInfo::exists(base.path() + QStringLiteral("/Work/Tank/Tank")));
+        QCOMPARE(f.window->cl_fTabItems().constFirst()->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, madeFile);
+    }
     // The next dialog starts in the folder chosen, which the general settings keep.
     const QString expectedFolder = chosen.isEmpty() ? startFolder : base.path() + QStringLiteral("/Work");
     QCOMPARE(f.window->cl_vWorkPath, expectedFolder);
