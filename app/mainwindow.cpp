@@ -34,6 +34,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -208,6 +210,14 @@ void MainWindow::cl_fLoadTranslation()
 {
     const _cl_languageRecord language = cl_oGlobalEnv->cl_fCurrentLanguage();
     cl_oGlobalEnv->cl_vLngIndex = language.cl_vLangIndex;
+    // Qt's own dialogs and buttons speak the program's language too (Qt's
+    // texts are English without a catalogue, so English needs none).
+    const QString code = language.cl_vLangCode.toLower();
+    static const QRegularExpression plainCode(QStringLiteral("^[a-z]{2,3}(_[a-z]{2})?$"));
+    if (plainCode.match(code).hasMatch() && code != QLatin1String("en") &&
+        cl_oQtTranslator.load(QStringLiteral("qt_") + code,
+                              QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&cl_oQtTranslator);
     // The settings name a file of the languages folder; a name with a path in
     // it would reach elsewhere and is not loaded.
     const QString name = language.cl_vSourceFilepath;

@@ -232,6 +232,7 @@ private:
     QListWidget *listWidget = nullptr;
 
     QTranslator cl_oTranslator;
+    QTranslator cl_oQtTranslator; // Qt's own texts: file dialogs, standard buttons
     QStringList cl_vStyleTexts;
     QString cl_vStartupFile;
     QList<_cl_LadderProjeTabItem *> cl_oTabItems; // tab index = list index + 1

@@ -20,7 +20,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QFileDialog>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTabBar>
@@ -97,6 +99,7 @@ private slots:
     void ctrlOverlay();
     void scanCycle();
     void deviceListsFollowTheScans();
+    void qtTextsInTheProgramsLanguage();
 };
 
 void TestMainWindow::initTestCase()
@@ -578,6 +581,32 @@ void TestMainWindow::deviceListsFollowTheScans()
     QVERIFY(item->cl_fDeviceList()->cl_vEditorMode);
     QVERIFY(item->cl_fStatusPanel());
     QCOMPARE(item->cl_fStatusPanel()->cl_fState(), 3);
+}
+
+// Qt's own texts (standard buttons, the file dialog) come in the program's
+// language, Turkish by the shipped settings; with the window gone they are
+// English again.
+void TestMainWindow::qtTextsInTheProgramsLanguage()
+{
+    const auto yesText = [] {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("?"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No);
+        return box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&'));
+    };
+    const auto dialogTitle = [] {
+        QFileDialog dialog(nullptr);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        return dialog.windowTitle();
+    };
+    QCOMPARE(yesText(), QStringLiteral("Yes"));
+    {
+        MainWindowFixture f;
+        QCOMPARE(cl_oGlobalEnv->cl_fCurrentLanguage().cl_vLangCode, QStringLiteral("tr"));
+        QCOMPARE(yesText(), QStringLiteral("Evet"));
+        QCOMPARE(dialogTitle(), QStringLiteral("Farklı Kaydet"));
+    }
+    QCOMPARE(yesText(), QStringLiteral("Yes"));
 }
 
 LUMERA_TEST_MAIN(TestMainWindow)
