@@ -135,6 +135,8 @@ void _cl_LadderProjeTabItem::cl_fMakeStandIns()
     cl_oDeviceList = devices;
     // A card of the list links the editor to its controller.
     connect(devices, &_cl_devicelist::cl_clsignalPLCBaglan, cl_oEditor, &_cl_editor::cl_fCihazBaglan);
+    // A card's MAC address button hands its controller to the pages.
+    connect(devices, &_cl_devicelist::cl_fSendMacAdres, cl_oEditor, &_cl_editor::cl_fDeviceChosen);
 }
 
 void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)

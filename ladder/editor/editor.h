@@ -682,6 +682,10 @@ public slots:
     void cl_fUpdateMesajEditorKumeNames();
     void cl_fUpdatePIDComboList();
     void cl_fUpdateSCADAPLCCPUList();
+    // A controller chosen on a card of the project's device list: every page
+    // hears it, and a web configuration page with one device object
+    // selected takes its MAC address, name and password.
+    void cl_fDeviceChosen(const QString &mac, const QString &name, const QString &password);
     void cl_fUpdateDisabledOperansd();
     int cl_fUstBolumindexnoVerClassidden(int layerclassid);
 

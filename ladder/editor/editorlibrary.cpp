@@ -313,6 +313,13 @@ void _cl_editor::cl_fUpdateSCADAPLCCPUList()
     }
 }
 
+void _cl_editor::cl_fDeviceChosen(const QString &mac, const QString &name, const QString &password)
+{
+    const QList<_cl_layer *> pages = cl_oLayerList;
+    for (_cl_layer *page : pages)
+        page->cl_fGetMacAdresFromDeviceList(mac, name, password);
+}
+
 bool _cl_editor::cl_fPIDPairServed(const QString &first, const QString &second) const
 {
     for (auto it = cl_oKonfig->cl_oSlotlar.cbegin(); it != cl_oKonfig->cl_oSlotlar.cend(); ++it) {

@@ -186,9 +186,14 @@ void _cl_operandEntry::cl_fOpenCallParameters(_cl_layer *layer, int objeindex)
         return;
     }
     const auto &choices = object->cl_vCommandDef->cl_vOperandDefs.at(0).cl_vItemTexts;
-    const int chosen = call->cl_vText.toInt();
-    if (!choices.contains(chosen))
+    bool isNumber = false;
+    const int chosen = call->cl_vText.toInt(&isNumber);
+    // A choice that is no longer in the list (its sub-program was deleted)
+    // is no sub-program chosen.
+    if (!isNumber || !choices.contains(chosen)) {
+        emit cl_oEditor->cl_fUyar(tr("Önce alt programı seçiniz!"), 1);
         return;
+    }
     const QString name = cl_fInCurrentLanguage(choices.value(chosen));
     const QString key = cl_oEditor->cl_fSubProgramCName(name);
     if (key.isEmpty()) {

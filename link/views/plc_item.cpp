@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "link/deviceobject.h"
+#include "link/linksettings.h"
 #include "link/views/linkviewresources.h"
 #include "link/views/pager.h"
 #include "ui_plc_item.h"
@@ -99,6 +100,8 @@ _plc_item::_plc_item(bool editorMode, QWidget *parent) : QWidget(parent), cl_vEd
     cl_oForm->comboBox->addItem(tr("USB Bağlantı"));
     cl_oForm->comboBox->setCurrentIndex(0);
     cl_oForm->pushButton_11->hide();
+    // The remote form's MAC field shows the form a MAC address takes.
+    cl_oForm->lineEdit_4->setPlaceholderText(LinkSettings::cl_fMacVendorPrefix() + QStringLiteral("01:02:03"));
 
     cl_fConnectForms();
 }

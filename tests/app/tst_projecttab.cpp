@@ -14,6 +14,13 @@
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/lmdmodel.h"
+#include "ladder/editor/projeogesi.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "link/deviceobject.h"
+#include "link/views/devicelist.h"
+#include "link/views/plc_item.h"
+#include "core/objeproperties.h"
 #include "link/pid/pid_main_widget.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/mesaj_page.h"
@@ -24,6 +31,7 @@
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/testenvironment.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -92,6 +100,7 @@ private slots:
     void screenDesignerSeam();
     void closedTabLeavesNothingBehind();
     void startPageAboutAndRecent();
+    void deviceCardFillsTheSelectedDeviceObject();
 };
 
 void TestProjectTab::initTestCase()
@@ -499,6 +508,65 @@ void TestProjectTab::startPageAboutAndRecent()
     click(start->cl_fItems().at(1)->cl_oButon);
     QCOMPARE(askedFilters, QStringList({"KYB PLC dosyaları (*.zpr)", "KYB Backup dosyaları (*.zvb)"}));
     QCOMPARE(f.window->cl_fTabItems().size(), 2);
+}
+
+
+// On a web configuration page a device object is selected; the project's
+// device list shows a controller found on the network, and the card's MAC
+// address button hands its address, name and password to the object.
+void TestProjectTab::deviceCardFillsTheSelectedDeviceObject()
+{
+    auto *device = new _cl_DeviceObject; // device objects live for the whole program
+    static auto *const kept = new QList<_cl_DeviceObject *>;
+    kept->append(device);
+    device->cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:71");
+    device->cl_vName = QStringLiteral("Kazan");
+    device->cl_vPassword = QStringLiteral("gizli");
+    device->cl_vIp = QStringLiteral("127.0.0.71");
+    device->cl_vInterface = QStringLiteral("Ethernet");
+    device->cl_vConnected = true;
+    cl_oDeviceMap.insert(device->cl_vMac, device);
+
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Scada"));
+    _cl_editor *editor = tab->cl_fEditor();
+    QVERIFY(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RZV-196R"), 25) >= 0);
+    tab->cl_fOperandManager()->cl_vCpuConfigured = 1;
+    editor->cl_fKonfigKomutlarYukle();
+    tab->cl_fCpuCheckForMenuLock(editor->cl_oKonfig->cl_fCPUTipKodu());
+    QComboBox *groups = editor->cl_oAltProgramCombo;
+    groups->setCurrentIndex(groups->findText(QStringLiteral("Web SCADA")));
+    QVERIFY(groups->currentIndex() >= 0);
+    editor->cl_fAltProgramSecildi(groups->currentIndex());
+    QComboBox *kinds = editor->cl_oDetayCombo;
+    for (int i = 0; i < kinds->count(); ++i)
+        if (kinds->itemText(i).contains(QStringLiteral("konfigürasyon")))
+            kinds->setCurrentIndex(i);
+    _cl_projeOgesi *added = editor->cl_fAddLayer(QString(), QString());
+    QVERIFY(added && added->cl_oLayer);
+    _cl_layer *page = added->cl_oLayer;
+    QCOMPARE(page->cl_vPageType, int(_cl_layer::PageWebConfig));
+    _cl_object *object = page->cl_fCreateObject(241, QPointF(20, 20)); // "Cihaz durumu"
+    QVERIFY(object);
+    object->setSelected(true);
+
+    click(tab->cl_oDeviceButton->cl_oButon);
+    finishSide(tab->cl_fSideMenu());
+    _plc_item *card = nullptr;
+    for (_plc_item *each : tab->cl_fDeviceList()->cl_fCards())
+        if (each->cl_fDevice() == device)
+            card = each;
+    QVERIFY(card);
+    auto *macButton = card->findChild<QPushButton *>(QStringLiteral("pushButton_12"));
+    QVERIFY(macButton && macButton->isVisible());
+    click(macButton);
+    _cl_ObjeProperties *bag = object->cl_vProperties;
+    QCOMPARE(bag->cl_fGetValue(QStringLiteral("Cihaz_mac adres")), device->cl_vMac);
+    QCOMPARE(bag->cl_fGetValue(QStringLiteral("Cihaz_ad")), QStringLiteral("Kazan"));
+    // The password stays with the device, as the card hands it on.
+    QVERIFY(bag->cl_fGetValue(QStringLiteral("Cihaz_şifre")).isEmpty());
+    QCOMPARE(tab->cl_fOperandManager()->cl_vScadaCihazlari.value(0).cl_vMac, device->cl_vMac);
+    cl_oDeviceMap.remove(device->cl_vMac);
 }
 
 LUMERA_TEST_MAIN(TestProjectTab)

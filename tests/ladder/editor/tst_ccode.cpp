@@ -391,6 +391,19 @@ private slots:
         QCOMPARE(table->cl_fCellText(ParametreWidget::cl_cOperandColumn, 0), QString());
         QCOMPARE(table->cl_fCellText(ParametreWidget::cl_cOperandColumn, 1), QStringLiteral("Out"));
         parameters->close();
+
+        // A choice that is no longer in the list (its sub-program gone): a
+        // double click on the parameter slot says what is missing.
+        call->cl_fOperand(0)->cl_vText = QStringLiteral("7");
+        project.cl_vWarnings.clear();
+        editor->cl_fSetScene(main);
+        editor->ensureVisible(call->sceneBoundingRect());
+        const QPoint at = editor->mapFromScene(call->mapToScene(call->cl_fLabelBox(1).center()));
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        settle();
+        QVERIFY(project.warned(QStringLiteral("Önce alt programı seçiniz!"), 1));
+        QVERIFY(!parameters->isVisible());
         cl_oGlobalEnv->cl_vMainWindow = nullptr;
     }
 };

@@ -169,7 +169,7 @@ void TestDeviceCard::pagesShowTheirWidgets_data()
                        "label_38=Upload portu", "line_uploadport~61164",  "pushButton_7=Uygula"};
     QTest::newRow("WQD Ayar") << "WQD Ayar"
                               << QStringList{"label_37=MAC Adresi",
-                                             "lineEdit_4",
+                                             "lineEdit_4~" + LinkSettings::cl_fMacVendorPrefix() + "01:02:03",
                                              "label_36=<html><head/><body><p>WQD Server IP</p></body></html>",
                                              "lineEdit_20",
                                              "pushButton_8=KYB Server",
