@@ -682,6 +682,8 @@ public slots:
     void cl_fUpdateMesajEditorKumeNames();
     void cl_fUpdatePIDComboList();
     void cl_fUpdateSCADAPLCCPUList();
+    // The rule a page or C program name breaks, empty when it keeps them all.
+    static QString cl_fNameRuleBroken(const QString &name);
     // A controller chosen on a card of the project's device list: every page
     // hears it, and a web configuration page with one device object
     // selected takes its MAC address, name and password.

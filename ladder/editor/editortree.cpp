@@ -24,6 +24,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardItem>
@@ -389,9 +390,10 @@ _cl_layer *_cl_editor::cl_fNewPage(int pageType, const QRectF &sceneRect)
 
 _cl_projeOgesi *_cl_editor::cl_fAddLayer(const QString &name, const QString &key)
 {
-    if ((!name.isEmpty() && !cl_oGlobalEnv->cl_fValidateIdentifier(name, true).isEmpty()) ||
-        (!key.isEmpty() && !cl_oGlobalEnv->cl_fValidateIdentifier(key, true).isEmpty())) {
-        emit cl_fUyar(tr("Girilen isim uygun değil!"), 1);
+    const QString broken = !name.isEmpty() ? cl_fNameRuleBroken(name) : QString();
+    if (!broken.isEmpty() || (!key.isEmpty() && !cl_oGlobalEnv->cl_fValidateIdentifier(key, true).isEmpty())) {
+        emit cl_fUyar(tr("Girilen isim uygun değil!") + (broken.isEmpty() ? QString() : QLatin1Char(' ') + broken),
+                      1);
         return nullptr;
     }
     if (cl_oProjeAgaci) {
@@ -883,11 +885,27 @@ void _cl_editor::cl_fRenameButonClick()
         cl_oProjeAgaci->edit(current);
 }
 
+QString _cl_editor::cl_fNameRuleBroken(const QString &name)
+{
+    if (cl_oGlobalEnv->cl_fValidateIdentifier(name, true).isEmpty())
+        return QString();
+    // The rule the name breaks, in the order a user reads them.
+    static const QRegularExpression plain(QStringLiteral("\\A[a-zA-Z0-9_]+\\z"));
+    if (!plain.match(name).hasMatch())
+        return tr("İsimde yalnız İngilizce harfler, rakamlar ve alt çizgi (_) olabilir.");
+    if (name.at(0).isDigit())
+        return tr("İsim rakamla başlayamaz.");
+    if (name.size() == 1)
+        return tr("İsim tek karakter olamaz.");
+    return tr("\"%1\" ayrılmış bir kelimedir.").arg(name);
+}
+
 void _cl_editor::LayerAdDegisti(int LayerIndexNo, QString YeniAd)
 {
     Q_UNUSED(LayerIndexNo);
-    if (!cl_oGlobalEnv->cl_fValidateIdentifier(YeniAd, true).isEmpty()) {
-        emit cl_fUyar(tr("Girilen isim uygun değil!"), 1);
+    const QString broken = cl_fNameRuleBroken(YeniAd);
+    if (!broken.isEmpty()) {
+        emit cl_fUyar(tr("Girilen isim uygun değil!") + QLatin1Char(' ') + broken, 1);
         return;
     }
     if (!cl_oProjeAgaci)
@@ -903,13 +921,18 @@ void _cl_editor::LayerAdDegisti(int LayerIndexNo, QString YeniAd)
         item->cl_oCProgram->cl_vAd = YeniAd;
         cl_fAltProgramAdDegisti(0, YeniAd, old);
         cl_fTreeUpdate();
-        if (cl_vCProgramAcik && cl_oCKodEditor)
+        if (cl_vCProgramAcik && cl_oCKodEditor) {
             item->cl_oCProgram->cl_vKod = cl_oCKodEditor->cl_fText();
+            cl_fSetPageButtonText(YeniAd);
+        }
     } else if (item->cl_oLayer) {
         const QString old = item->cl_oLayer->cl_vName;
         item->cl_oLayer->cl_vName = YeniAd;
         cl_fAltProgramAdDegisti(0, YeniAd, old);
         cl_fTreeUpdate();
+        // The page button names the page shown.
+        if (item->cl_oLayer == cl_oAktifLayer && !cl_vCProgramAcik)
+            cl_fSetPageButtonText(YeniAd);
     }
     cl_vDegisiklikVar = true;
 }

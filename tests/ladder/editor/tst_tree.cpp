@@ -276,23 +276,26 @@ private slots:
     void namesGivenToAddMustBeIdentifiers_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("added");
-        QTest::newRow("identifier") << "Pompa_1" << true;
-        QTest::newRow("digit first") << "1abc" << false;
-        QTest::newRow("blank") << "a b" << false;
-        QTest::newRow("quote") << "a\"b" << false;
-        QTest::newRow("C keyword") << "while" << false;
+        QTest::addColumn<QString>("rule"); // the warning's reason, empty: the name is taken
+        QTest::newRow("identifier") << "Pompa_1" << "";
+        QTest::newRow("digit first") << "1abc" << "İsim rakamla başlayamaz.";
+        QTest::newRow("blank") << "a b" << "İsimde yalnız İngilizce harfler, rakamlar ve alt çizgi (_) olabilir.";
+        QTest::newRow("quote") << "a\"b" << "İsimde yalnız İngilizce harfler, rakamlar ve alt çizgi (_) olabilir.";
+        QTest::newRow("Turkish letter") << "Kazanı" << "İsimde yalnız İngilizce harfler, rakamlar ve alt çizgi (_) olabilir.";
+        QTest::newRow("C keyword") << "while" << "\"while\" ayrılmış bir kelimedir.";
+        QTest::newRow("number") << "12" << "İsim rakamla başlayamaz.";
     }
 
     void namesGivenToAddMustBeIdentifiers()
     {
         QFETCH(QString, name);
-        QFETCH(bool, added);
+        QFETCH(QString, rule);
+        const bool added = rule.isEmpty();
         EditorProject project;
         project.cl_vEditor->cl_fSelectFirstLayer();
         QCOMPARE(project.add(Sub, 0, name) != nullptr, added);
         QCOMPARE(project.cl_vEditor->cl_oLayerList.size(), added ? 2 : 1);
-        QCOMPARE(project.warned(QStringLiteral("Girilen isim uygun değil!"), 1), !added);
+        QCOMPARE(project.warned(QStringLiteral("Girilen isim uygun değil! ") + rule, 1), !added);
     }
 
     void deletingIsRefused_data()
@@ -382,17 +385,19 @@ private slots:
     void renaming_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("renamed");
-        QTest::newRow("identifier") << "Dolum_2" << true;
-        QTest::newRow("digit first") << "1abc" << false;
-        QTest::newRow("blank") << "a b" << false;
-        QTest::newRow("one letter") << "x" << false;
+        QTest::addColumn<QString>("rule"); // the warning's reason, empty: renamed
+        QTest::newRow("identifier") << "Dolum_2" << "";
+        QTest::newRow("digit first") << "1abc" << "İsim rakamla başlayamaz.";
+        QTest::newRow("blank") << "a b" << "İsimde yalnız İngilizce harfler, rakamlar ve alt çizgi (_) olabilir.";
+        QTest::newRow("one letter") << "x" << "İsim tek karakter olamaz.";
+        QTest::newRow("reserved") << "TRUE" << "\"TRUE\" ayrılmış bir kelimedir.";
     }
 
     void renaming()
     {
         QFETCH(QString, name);
-        QFETCH(bool, renamed);
+        QFETCH(QString, rule);
+        const bool renamed = rule.isEmpty();
         EditorProject project;
         _cl_editor *editor = project.cl_vEditor;
         editor->cl_fSelectFirstLayer();
@@ -404,7 +409,7 @@ private slots:
         QVERIFY(editor->cl_oAgacModeli->setData(sub->cl_oAgacOgesi->index(), name, Qt::EditRole));
         QCOMPARE(sub->cl_oLayer->cl_vName, renamed ? name : QStringLiteral("Alt"));
         QCOMPARE(local->cl_vPowerOnValue, renamed ? name : QStringLiteral("Alt"));
-        QCOMPARE(project.warned(QStringLiteral("Girilen isim uygun değil!"), 1), !renamed);
+        QCOMPARE(project.warned(QStringLiteral("Girilen isim uygun değil! ") + rule, 1), !renamed);
         QCOMPARE(rowTexts(editor).last(), renamed ? name : QStringLiteral("Alt"));
         // An empty text is no rename at all.
         QVERIFY(!editor->cl_oAgacModeli->setData(editor->cl_fItem(102)->cl_oAgacOgesi->index(), QString(),

@@ -1,6 +1,7 @@
 // The editor window: a user making, changing and saving a project with the
 // real widgets; construction, timers and waits; the active/inactive switch with
 // the linked device; the help viewer; the view events and small services.
+#include "app/widgets/butonformitem.h"
 #include "core/checkeddatafile.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
@@ -140,8 +141,12 @@ private slots:
             QTest::keyClick(line, Qt::Key_Return);
             QCoreApplication::processEvents();
         }
-        QVERIFY(project.warned(QStringLiteral("Girilen isim uygun değil!"), 1));
+        QVERIFY(project.warned(QStringLiteral("Girilen isim uygun değil! İsim rakamla başlayamaz."), 1));
         QCOMPARE(treeTexts(editor), (QStringList{"AnaProgram", "Dolum", "cprogram_103"}));
+        // The page shown is the renamed one: its button says so.
+        QCOMPARE(editor->cl_oAktifLayer->cl_vName, QStringLiteral("Dolum"));
+        QVERIFY(editor->cl_oSayfaButonu);
+        QCOMPARE(editor->cl_oSayfaButonu->cl_oButon->text(), QStringLiteral("Dolum"));
 
         // The first page shown, saved with Ctrl+S on the page.
         clickRow(editor, QStringLiteral("AnaProgram"));
