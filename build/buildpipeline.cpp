@@ -200,11 +200,12 @@ qint32 _cl_buildPipeline::cl_fDataSize() const
 
 // ---- Checks shared by the entries --------------------------------------------------------
 
-bool _cl_buildPipeline::cl_fRefuseWhileRunning() const
+bool _cl_buildPipeline::cl_fRefuseWhileRunning()
 {
     if (cl_vRunning == 0 && !cl_vHost->cl_fBusy())
         return false;
-    qDebug().noquote() << QStringLiteral("a build is under way: the new one is not started");
+    // The user sees why nothing starts.
+    cl_fMessage(tr("Bir derleme ya da yükleme sürüyor; bitince tekrar deneyiniz."), 1);
     return true;
 }
 

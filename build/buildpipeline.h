@@ -169,7 +169,7 @@ private:
         int &cl_vCount;
     };
 
-    bool cl_fRefuseWhileRunning() const;
+    bool cl_fRefuseWhileRunning();
     // The bodies of the controller build and the quiet rebuild, for the
     // entries that already hold the driver.
     bool cl_fBuildImage();

@@ -415,6 +415,11 @@ private slots:
         QVERIFY(p.cl_vBusy);
         QVERIFY(!exists("ladder.c"));
         QCOMPARE(p.cl_vButtonsEnabled, 0);
+        // The user is told why nothing happens.
+        QVERIFY(!p.cl_vWarnings.isEmpty());
+        QCOMPARE(p.cl_vWarnings.last().text,
+                 QStringLiteral("Bir derleme ya da yükleme sürüyor; bitince tekrar deneyiniz."));
+        QCOMPARE(p.cl_vWarnings.last().level, 1);
 
         // A start from inside the build's own wait is refused too; the first
         // build ends as it would have.
