@@ -523,7 +523,6 @@ void TestProjectTab::deviceCardFillsTheSelectedDeviceObject()
     device->cl_vName = QStringLiteral("Kazan");
     device->cl_vPassword = QStringLiteral("gizli");
     device->cl_vIp = QStringLiteral("127.0.0.71");
-    device->cl_vInterface = QStringLiteral("Ethernet");
     device->cl_vConnected = true;
     cl_oDeviceMap.insert(device->cl_vMac, device);
 
@@ -550,13 +549,25 @@ void TestProjectTab::deviceCardFillsTheSelectedDeviceObject()
     QVERIFY(object);
     object->setSelected(true);
 
+    // The device window (after the configuration window, should that have
+    // opened by itself meanwhile).
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    finishSide(menu);
     click(tab->cl_oDeviceButton->cl_oButon);
-    finishSide(tab->cl_fSideMenu());
+    finishSide(menu);
+    finishSide(menu);
+    if (menu->cl_fCurrentItem() != tab->cl_oDeviceButton || !menu->cl_fIsOpen()) {
+        click(tab->cl_oDeviceButton->cl_oButon);
+        finishSide(menu);
+        finishSide(menu);
+    }
     _plc_item *card = nullptr;
-    for (_plc_item *each : tab->cl_fDeviceList()->cl_fCards())
-        if (each->cl_fDevice() == device)
-            card = each;
-    QVERIFY(card);
+    QTRY_VERIFY([&] {
+        for (_plc_item *each : tab->cl_fDeviceList()->cl_fCards())
+            if (each->cl_fDevice() == device && each->isVisible())
+                card = each;
+        return card != nullptr;
+    }());
     auto *macButton = card->findChild<QPushButton *>(QStringLiteral("pushButton_12"));
     QVERIFY(macButton && macButton->isVisible());
     click(macButton);
