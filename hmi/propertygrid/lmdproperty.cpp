@@ -7,9 +7,11 @@
 #include "hmi/propertygrid/libraryview.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
 #include "tables/grid/lmdcelldata.h"
 #include "tables/grid/tablecol.h"
 
+#include <QAbstractItemView>
 #include <QGridLayout>
 
 namespace lumera {
@@ -156,6 +158,27 @@ void _cl_lmdproperty::cl_fRebuildRows()
         if (_cl_CellEditor *editor = cl_fEditorFor(*property, kind))
             cl_oTable->cl_fSetCellEditor(1, row, kind, editor);
     }
+}
+
+bool _cl_lmdproperty::cl_fEditValueOf(const QString &name)
+{
+    const _cl_objeProperty *property = cl_oBag ? cl_oBag->cl_fProperty(name) : nullptr;
+    if (!property)
+        return false;
+    // Rows are listed by their captions.
+    const QString caption = property->cl_fLangTextC();
+    for (int row = 0; row < cl_oTable->cl_fRowCount(); ++row) {
+        if (cl_oTable->cl_fCellText(0, row) != caption)
+            continue;
+        QAbstractItemView *view = cl_oTable->cl_oView;
+        const QModelIndex cell = view->model()->index(row, 1);
+        view->scrollTo(cell);
+        view->setCurrentIndex(cell);
+        view->setFocus(Qt::OtherFocusReason);
+        view->edit(cell);
+        return true;
+    }
+    return false;
 }
 
 QString _cl_lmdproperty::cl_fShownValue(const _cl_objeProperty &property) const

@@ -36,6 +36,9 @@ public:
     void cl_fSetProjectPath(const QString &path);
     // Keeps the table as wide as the parent (50 without one).
     void cl_fFitToParent();
+    // Opens the value cell of the shown bag's property (its full name, as
+    // "Server_IP") for editing; false when the table has no such row.
+    bool cl_fEditValueOf(const QString &name);
 
     // A chosen image path in its stored form: "<PROJEPATH>" + the path below
     // the project folder, "<DATAPATH>/" + the path below the image library,

@@ -688,6 +688,10 @@ public slots:
     // hears it, and a web configuration page with one device object
     // selected takes its MAC address, name and password.
     void cl_fDeviceChosen(const QString &mac, const QString &name, const QString &password);
+    // The find list's line of a missing SCADA server: opens the web
+    // configuration page at its server's address, adding the page and the
+    // server object first where the project has none.
+    void cl_fScadaServerAc();
     void cl_fUpdateDisabledOperansd();
     int cl_fUstBolumindexnoVerClassidden(int layerclassid);
 

@@ -8,7 +8,11 @@
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "hmi/propertygrid/lmdproperty.h"
+#include "ladder/editor/findlist.h"
+#include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
 #include "platform/pageopener.h"
 #include "web/htmlcomposer.h"
 #include "web/qmlcomposer.h"
@@ -18,15 +22,21 @@
 #include "web/websocketserver.h"
 #include "web/webtext.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardItem>
+#include <QTreeView>
 #include <QUrl>
 
 namespace lumera {
 
 namespace {
+
+// The page object kind of the SCADA server settings.
+constexpr int kServerKind = 16;
 
 bool isWebPage(const _cl_layer *page)
 {
@@ -127,7 +137,11 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     }
     cl_fUpdateSCADAPLCCPUList();
     if (cl_vOperandManager->cl_vServerIP.isEmpty()) {
-        projectError(tr("Scada konfigürasyonu Server tanımlanmamış!"));
+        // The line leads to the place where the server is defined.
+        emit cl_fUyar(tr("HTML derleme hatası!"), 1);
+        if (errors)
+            errors->cl_fAddEntry(-1, 0, tr("Scada konfigürasyonu Server tanımlanmamış!"),
+                                 _cl_findlist::cl_cKindScadaServer);
         return;
     }
     if (cl_vOperandManager->cl_vScadaCihazlari.size() > _cl_html_composer::cl_cMaxDevices) {
@@ -307,7 +321,11 @@ void _cl_editor::cl_fHtmlDataCompile(bool byId)
     }
     cl_fUpdateSCADAPLCCPUList();
     if (cl_vOperandManager->cl_vServerIP.isEmpty()) {
-        projectError(tr("Scada konfigürasyonu Server tanımlanmamış!"));
+        // The line leads to the place where the server is defined.
+        emit cl_fUyar(tr("HTML derleme hatası!"), 1);
+        if (errors)
+            errors->cl_fAddEntry(-1, 0, tr("Scada konfigürasyonu Server tanımlanmamış!"),
+                                 _cl_findlist::cl_cKindScadaServer);
         return;
     }
     cl_fScadaSayfaListesiGuncelle();
@@ -339,6 +357,81 @@ void _cl_editor::cl_fHtmlDataCompile(bool byId)
     }
     if (failed)
         emit cl_fUyar(tr("HTML derleme hatası!"), 1);
+}
+
+void _cl_editor::cl_fScadaServerAc()
+{
+    if (cl_vLinkModu != 0) {
+        emit cl_fUyar(tr("Link modunda işlem gerçekleştirilemez!"), 1);
+        return;
+    }
+    // The web configuration page; without one, the kind is chosen in the
+    // page window's two lists and added, as "+" does.
+    _cl_layer *config = nullptr;
+    for (_cl_layer *page : qAsConst(cl_oLayerList)) {
+        if (page->cl_vPageType == _cl_layer::PageWebConfig) {
+            config = page;
+            break;
+        }
+    }
+    _cl_projeOgesi *item = config ? cl_fItemOfLayer(config) : nullptr;
+    if (!config) {
+        const QList<_cl_pageKindGroup> &groups = cl_oKutuphane.cl_vAltProgramListesi;
+        for (int g = 0; g < groups.size() && !item; ++g) {
+            for (int k = 0; k < groups.at(g).cl_vKinds.size(); ++k) {
+                if (groups.at(g).cl_vKinds.at(k).cl_vPageType != _cl_layer::PageWebConfig)
+                    continue;
+                const int row = cl_oAltProgramCombo ? cl_oAltProgramCombo->findData(g) : -1;
+                if (row < 0)
+                    break; // this controller has no web pages
+                cl_oAltProgramCombo->setCurrentIndex(row);
+                cl_fAltProgramSecildi(row);
+                cl_oDetayCombo->setCurrentIndex(cl_oDetayCombo->findData(k));
+                item = cl_fAddLayer(QString(), QString());
+                break;
+            }
+        }
+        config = item ? item->cl_oLayer : nullptr;
+        if (!config || config->cl_vPageType != _cl_layer::PageWebConfig)
+            return;
+    } else if (item) {
+        cl_fShowCommandPalette(false);
+        cl_fOpenProjectItem(item);
+        emit cl_sLayerSecildi(item->cl_vTur);
+        cl_fProjeListesiniFiltrele();
+    }
+    if (item && item->cl_oAgacOgesi && cl_oProjeAgaci)
+        cl_oProjeAgaci->setCurrentIndex(item->cl_oAgacOgesi->index());
+
+    // Its server object; without one it is placed, as its button in the
+    // command list places it.
+    const auto serverOn = [](const _cl_layer *page) -> _cl_object * {
+        for (int i = 0; i < _cl_layer::cl_cTableSize; ++i) {
+            _cl_object *object = page->cl_fObject(i);
+            if (object && object->cl_vProperties && object->cl_vProperties->cl_vBagInt == kServerKind)
+                return object;
+        }
+        return nullptr;
+    };
+    _cl_object *server = serverOn(config);
+    if (!server) {
+        for (auto it = cl_oKutuphane.cl_vKomutMap.cbegin(); it != cl_oKutuphane.cl_vKomutMap.cend(); ++it) {
+            if (it.value()->cl_vMainShape == kServerKind && it.value()->cl_vKomutTipi == QLatin1String("SCADAKONFIG")) {
+                config->clearSelection();
+                config->cl_fAddCommand(it.key());
+                break;
+            }
+        }
+        server = serverOn(config);
+        if (!server)
+            return;
+    }
+    config->clearSelection();
+    server->setSelected(true);
+    ensureVisible(server);
+    // The selection shows the server's properties; the address is the field to fill.
+    if (cl_oPropertyGrid && cl_oPropertyGrid->cl_fObject() == server->cl_vProperties)
+        cl_oPropertyGrid->cl_fEditValueOf(QStringLiteral("Server_IP"));
 }
 
 } // namespace lumera

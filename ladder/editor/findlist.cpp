@@ -356,6 +356,9 @@ void _cl_findlist::on_listWidget_clicked(const QModelIndex &index)
     case KindPanelObject:
         emit cl_sHMIOBjectSec(entry->cl_vFirst, entry->cl_vSecond);
         break;
+    case cl_cKindScadaServer:
+        emit cl_sScadaServerAc();
+        break;
     default:
         break;
     }

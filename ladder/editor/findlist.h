@@ -34,6 +34,10 @@ public:
     explicit _cl_findlist(_cl_operandManager *operands, QWidget *parent = nullptr);
     ~_cl_findlist() override;
 
+    // A line that leads to the project's SCADA server settings (the web
+    // configuration page, at its server's address).
+    static constexpr int cl_cKindScadaServer = 3;
+
     void cl_fAddEntry(int first, int second, const QString &text, int kind) override;
     // Makes the "Bul" tab current with the focus in its search field.
     void cl_fBulSekmesiAc();
@@ -64,6 +68,8 @@ signals:
     void cl_sCCodeAc(int item);
     // A panel-screen object (page number, object number) was clicked.
     void cl_sHMIOBjectSec(int page, int object);
+    // The line of a missing SCADA server was clicked.
+    void cl_sScadaServerAc();
     // "Listele" of the errors tab: the pre-build pass fills the list.
     void cl_fSigCompile();
     // The list was emptied.

@@ -11,7 +11,10 @@
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "ladder/editor/findentry.h"
+#include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/findlist.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "platform/pageopener.h"
@@ -25,6 +28,8 @@
 #include "web/websocketserver.h"
 
 #include <QDirIterator>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QWebSocket>
@@ -177,6 +182,8 @@ private slots:
     void noMainPageIsReportedAndNothingOpens();
     void refusals_data();
     void refusals();
+    void missingServerLeadsToItsAddress_data();
+    void missingServerLeadsToItsAddress();
     void pageThatCannotBeWrittenIsReported();
     void portalExportUploadsFragmentsMenuAndPictures();
     void portalRefusingTheProjectStopsTheUpload();
@@ -659,6 +666,73 @@ void TestExport::serverAddressOutsideThisComputerIsWarnedOf()
     QVERIFY(readText(t.html(QStringLiteral("Ana.html")))
                 .contains(QStringLiteral("var server_ip=\"%1\";").arg(address)));
     QCOMPARE(t.project.cl_vProject.cl_vWarnings, (QList<QPair<QString, int>>{}));
+}
+
+void TestExport::missingServerLeadsToItsAddress_data()
+{
+    QTest::addColumn<bool>("objectGone"); // the server object removed, not only its address
+    QTest::newRow("address emptied") << false;
+    QTest::newRow("server object removed") << true;
+}
+
+// The line of a missing server, clicked, opens the web configuration page
+// with its server object selected and its address open for typing; the
+// address typed, the export goes through.
+void TestExport::missingServerLeadsToItsAddress()
+{
+    QFETCH(bool, objectGone);
+    Tesis t;
+    _cl_editor *editor = t.project.cl_oEditor;
+    for (int n = 0; n < _cl_layer::cl_cTableSize; ++n) {
+        _cl_object *object = t.config->cl_fObject(n);
+        if (!object || object->cl_vProperties->cl_vBagInt != 16)
+            continue;
+        if (objectGone)
+            t.config->cl_fRemoveObject(n);
+        else
+            WebProject::set(object, QStringLiteral("Server_IP"), QString());
+    }
+    editor->cl_fSetScene(t.ana);
+    // The property grid, which the project tab shows beside the page.
+    _cl_lmdproperty *grid = editor->cl_fPropertyGrid();
+    grid->resize(320, 500);
+    grid->show();
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    QCOMPARE(t.entries(), QStringList{"Scada konfigürasyonu Server tanımlanmamış!"});
+
+    QListWidget *list = editor->cl_oFindList->listWidget;
+    list->show();
+    const QRect line = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, line.center());
+    QCOMPARE(editor->cl_oAktifLayer, t.config);
+    const QList<QGraphicsItem *> selected = t.config->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    auto *server = static_cast<_cl_object *>(selected.first());
+    QCOMPARE(server->cl_vProperties->cl_vBagInt, 16);
+    QCOMPARE(grid->cl_fObject(), server->cl_vProperties);
+    QAbstractItemView *view = grid->cl_oTable->cl_oView;
+    // The address cell is open for typing.
+    QVERIFY(view->currentIndex().row() >= 0);
+    QCOMPARE(grid->cl_oTable->cl_fCellText(0, view->currentIndex().row()), QStringLiteral("IP adresi"));
+    auto *field = view->viewport()->findChild<QLineEdit *>();
+    QVERIFY(field);
+
+    // The address typed into the open cell.
+    if (objectGone) {
+        // A new server object brings its own address.
+        QCOMPARE(server->cl_vProperties->cl_fGetValue(QStringLiteral("Server_IP")), QStringLiteral("127.0.0.1"));
+    } else {
+        QApplication::setActiveWindow(grid);
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("127.0.0.1"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the table commits the edit from the event loop
+        QCOMPARE(server->cl_vProperties->cl_fGetValue(QStringLiteral("Server_IP")), QStringLiteral("127.0.0.1"));
+    }
+    editor->cl_fSetScene(t.ana);
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    QCOMPARE(t.entries(), QStringList());
+    QCOMPARE(t.opener.opened.size(), 1);
 }
 
 LUMERA_TEST_MAIN(TestExport)

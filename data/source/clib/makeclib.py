@@ -30,7 +30,7 @@ PAGE_GROUPS = [
         PageKind("CProgram", "C program", 28, ("C programı", "C program"))]),
     PageKindGroup("WQD SCADA", "Web SCADA", ("Web SCADA", "Web SCADA"), [
         PageKind("WebSayfa", "Web page", 29, ("Web sayfası", "Web page")),
-        PageKind("WebKonfig", "Web configuration", 30, ("Web konfigürasyonu", "Web configuration"))]),
+        PageKind("WebKonfig", "Web configuration", 30, ("Scada konfigürasyonu", "SCADA configuration"))]),
     PageKindGroup("RUD Ekran", "Panel screen", ("Panel ekranları", "Panel screens"), [
         PageKind("AnaEkran", "Main screen", 32, ("Ana ekran", "Main screen")),
         PageKind("Ekran", "Screen", 31, ("Ekran", "Screen"))]),
