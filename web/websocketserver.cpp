@@ -106,7 +106,10 @@ QString _cl_websocket_server::cl_fReply(const QString &request, _cl_operandDataD
         }
         if (slot < 0 || slot >= cl_vOperandSlotCount || !slotArray || !slotArray[slot])
             continue;
-        reply += live ? slotArray[slot]->cl_vLiveValue : QStringLiteral("0");
+        // Without the simulator there is no live value to give: "?", the
+        // link's own text for a value it does not have, so that a page never
+        // shows a stand-in 0 as if it came from a controller.
+        reply += live ? slotArray[slot]->cl_vLiveValue : QStringLiteral("?");
         reply += QLatin1Char(' ');
     }
     // One line per request, however many of its pieces were bad.

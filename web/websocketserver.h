@@ -20,7 +20,7 @@ class _cl_operandManager;
 // editor runs for its project. A page sends "rdmem" followed by operand slot
 // numbers and gets back "RdMemRp " followed by the live value text of every
 // used slot it named, while the editor runs the PC simulator (link state 1);
-// in any other link state every such slot is answered with "0". It only reads
+// in any other link state every such slot is answered with "?" (no value). It only reads
 // the operand records and never asks a controller for anything.
 //
 // Every editor makes one on the same port: only the first that binds the port
@@ -84,7 +84,7 @@ public:
     QString cl_fReadMemReply(const QString &request) const;
 
     // The reply to a request over an array of cl_vOperandSlotCount operand
-    // slots; live: whether the slots' value texts are sent, or "0" for each.
+    // slots; live: whether the slots' value texts are sent, or "?" for each.
     static QString cl_fReply(const QString &request, _cl_operandDataDeger *const *slotArray, bool live);
 
     // Whether a browser page with that Origin header may connect: no header

@@ -185,16 +185,15 @@ void TestBrowser::hostileTextsStayText()
 
 void TestBrowser::valuesArriveFromTheValueServer()
 {
-    // The project's value server, as the editor runs it while the PC
-    // simulator runs: the page is a local file, so the browser's handshake
-    // carries a file page's origin ("null"); the page key the export wrote
-    // into the page lets it in.
+    // The project's value server, as the editor runs it: the page is a local
+    // file, so the browser's handshake carries a file page's origin ("null");
+    // the page key the export wrote into the page lets it in. No simulator
+    // runs yet.
     Exported e(false);
     _cl_websocket_server server(e.project.cl_vProject.cl_vOperands, 0);
     const QString projectFile = e.project.projectFile();
     server.cl_fSetKeySource([projectFile] { return WebPageKey::cl_fRead(projectFile); });
     QVERIFY2(server.cl_fIsListening(), qPrintable(server.cl_fListenError()));
-    server.cl_fSetLinkActive(1);
     e.exportPages(server.cl_fPort());
     e.seviye->cl_vLiveValue = QStringLiteral("12");
     {
@@ -220,13 +219,34 @@ void TestBrowser::valuesArriveFromTheValueServer()
     OpenPage page(e.html(QStringLiteral("Ana.html")));
     QVERIFY2(page.cl_fIsOpen(), qPrintable(page.cl_fError()));
     const QString shown = QStringLiteral("document.querySelector('input[type=number]').placeholder");
-    // The value reached the number entry's placeholder.
-    QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("12 bar")), QStringLiteral("12 bar"));
+    const QString online = QStringLiteral("String(cihazlar[0].online)");
+    // Nothing behind the server: no value, the device off line (the Real
+    // display, with its decimals, shows no "NaN" either).
+    QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("? bar")), QStringLiteral("? bar"));
+    QCOMPARE(page.cl_fEvaluate(online), QStringLiteral("0"));
+    QCOMPARE(page.cl_fEvaluate(QStringLiteral("Number(cihazlar[0].rcvbuffer[2]).toFixed(2)")),
+             QStringLiteral("?"));
 
-    // With a controller link the server sends 0 for every slot.
+    // The simulator runs: the value reaches the number entry's placeholder
+    // and the device is on line.
+    server.cl_fSetLinkActive(1);
+    QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("12 bar")), QStringLiteral("12 bar"));
+    QCOMPARE(page.cl_fWaitFor(online, QStringLiteral("1")), QStringLiteral("1"));
+
+    // With a controller link the server has no values to give.
     server.cl_fSetLinkActive(2);
-    QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("0 bar")), QStringLiteral("0 bar"));
+    QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("? bar")), QStringLiteral("? bar"));
+    QCOMPARE(page.cl_fWaitFor(online, QStringLiteral("0")), QStringLiteral("0"));
     QCOMPARE(uncaught(page.cl_fLog()), QStringList());
+
+    // The configuration page's device card reads no values: it follows the
+    // server's answers, off line while there are none.
+    OpenPage config(e.html(QStringLiteral("Ayarlar.html")));
+    QVERIFY2(config.cl_fIsOpen(), qPrintable(config.cl_fError()));
+    QCOMPARE(config.cl_fWaitFor(QStringLiteral("String(typeof cihazlar)"), QStringLiteral("object")),
+             QStringLiteral("object"));
+    QCOMPARE(config.cl_fEvaluate(online), QStringLiteral("0"));
+    QCOMPARE(uncaught(config.cl_fLog()), QStringList());
 }
 
 LUMERA_TEST_MAIN(TestBrowser)

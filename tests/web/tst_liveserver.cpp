@@ -81,10 +81,10 @@ private slots:
         QCOMPARE(p.problems(), QStringList());
         QCOMPARE(p.cl_vOpener.cl_vOpened, QStringList{p.page()});
 
-        // The page opened before the simulation runs gets zeros.
+        // The page opened before the simulation runs has no value to show.
         OpenPage page(p.page());
         QVERIFY2(page.cl_fIsOpen(), qPrintable(page.cl_fError()));
-        QCOMPARE(page.cl_fWaitFor(kShown, QStringLiteral("0 cm")), QStringLiteral("0 cm"));
+        QCOMPARE(page.cl_fWaitFor(kShown, QStringLiteral("? cm")), QStringLiteral("? cm"));
 
         // The user starts the simulation: the open page shows the value the
         // program moves into the operand.
@@ -93,7 +93,8 @@ private slots:
         QCOMPARE(page.cl_fWaitFor(kShown, QStringLiteral("42 cm")), QStringLiteral("42 cm"));
         QCOMPARE(p.cl_oSeviye->cl_vLiveValue, QStringLiteral("42"));
 
-        // The user stops the simulation: the server answers zeros again.
+        // The user stops the simulation: the server has no values to give,
+        // and the page shows that it has none.
         const QString request = QStringLiteral("rdmem %1").arg(p.cl_oSeviye->cl_vSlot);
         // The export made the project's page key; without it nothing is read.
         const QString key = WebPageKey::cl_fRead(p.cl_vProject.projectFile());
@@ -105,8 +106,8 @@ private slots:
         QTest::mouseClick(simulation, Qt::LeftButton);
         QCOMPARE(p.cl_oEditor->cl_fLinkModu(), 0);
         QCOMPARE(server->cl_fLinkState(), quint8(0));
-        QCOMPARE(ask(server->cl_fPort(), key, request), QStringLiteral("RdMemRp 0 "));
-        QCOMPARE(page.cl_fWaitFor(kShown, QStringLiteral("0 cm")), QStringLiteral("0 cm"));
+        QCOMPARE(ask(server->cl_fPort(), key, request), QStringLiteral("RdMemRp ? "));
+        QCOMPARE(page.cl_fWaitFor(kShown, QStringLiteral("? cm")), QStringLiteral("? cm"));
         QCOMPARE(uncaught(page.cl_fLog()), QStringList());
     }
 

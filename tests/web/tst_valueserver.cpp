@@ -153,15 +153,15 @@ void TestValueServer::replies_data()
     QTest::newRow("simulator") << 1 << "rdmem 3 7"
                                << "RdMemRp 12 0.5 " << false;
     QTest::newRow("controller link") << 2 << "rdmem 3 7"
-                                     << "RdMemRp 0 0 " << false;
+                                     << "RdMemRp ? ? " << false;
     QTest::newRow("no link") << 0 << "rdmem 3 7"
-                             << "RdMemRp 0 0 " << false;
+                             << "RdMemRp ? ? " << false;
     QTest::newRow("unknown state") << 3 << "rdmem 3 7"
-                                   << "RdMemRp 0 0 " << false;
+                                   << "RdMemRp ? ? " << false;
     QTest::newRow("bad slots, simulator") << 1 << "rdmem 3 99999 -1 x 7"
                                           << "RdMemRp 12 0.5 " << true;
     QTest::newRow("bad slots, controller") << 2 << "rdmem 3 99999 -1 x 7"
-                                           << "RdMemRp 0 0 " << true;
+                                           << "RdMemRp ? ? " << true;
     QTest::newRow("out of range only") << 1 << "rdmem 3 99999 -1 7"
                                        << "RdMemRp 12 0.5 " << false;
     QTest::newRow("last slot") << 1 << "rdmem 3 15000 14999"
@@ -219,7 +219,7 @@ void TestValueServer::clientsAreAnsweredInTurn()
     QCOMPARE(first.ask(QStringLiteral("rdmem 3 99999 -1 x 7")), QStringLiteral("RdMemRp 12 0.5 "));
     cl_oServer->cl_fSetLinkActive(2);
     QTest::ignoreMessage(QtDebugMsg, "iç hata websocket kyb protokol hatası!");
-    QCOMPARE(first.ask(QStringLiteral("rdmem 3 99999 -1 x 7")), QStringLiteral("RdMemRp 0 0 "));
+    QCOMPARE(first.ask(QStringLiteral("rdmem 3 99999 -1 x 7")), QStringLiteral("RdMemRp ? ? "));
 
     // A frame of bytes gets no reply; the text sent after it gets the next one.
     cl_oServer->cl_fSetLinkActive(1);

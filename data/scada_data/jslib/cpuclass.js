@@ -8,6 +8,9 @@
  * the program's value server and fills rcvbuffer[k] with the value of the
  * k-th address (k from 1). Assigning a text to yazbuffer sends it as one
  * write command ("writemem <password> <address> <value>").
+ *
+ * A device is on line (online 1) only while the value server gives real
+ * values for it; until then its values read "?".
  */
 function cl_CPU(mac, password) {
     this.mac = mac;
@@ -16,7 +19,15 @@ function cl_CPU(mac, password) {
     this.info = ["", "", "", "", "", ""];
     this.conSpeed = 0;
     this.packets = 0;
-    this.rcvbuffer = [0];
+    // A value that has not come yet reads "?", so a page never shows
+    // "undefined" or a made-up 0 for it.
+    this.rcvbuffer = new Proxy([0], {
+        get: function (values, key) {
+            if (typeof key === "string" && /^[0-9]+$/.test(key) && !(key in values))
+                return "?";
+            return values[key];
+        }
+    });
     this.defaultsendbuffer = "";
 
     var device = this;
@@ -31,3 +42,12 @@ function cl_CPU(mac, password) {
         }
     });
 }
+
+// A value without a number ("?") shown with a fixed number of decimals stays
+// "?" rather than "NaN".
+(function () {
+    var plainToFixed = Number.prototype.toFixed;
+    Number.prototype.toFixed = function (digits) {
+        return isNaN(this) ? "?" : plainToFixed.call(this, digits);
+    };
+})();

@@ -9,7 +9,10 @@
  * every address it reads to the operand's slot, so a device's "readmem"
  * command becomes "rdmem <slot> ..." for the server, and its answer
  * "RdMemRp <value> ... " fills rcvbuffer in the order of the addresses.
- * Addresses without an operand keep their last value. A write command
+ * Addresses without an operand keep their last value. The server answers
+ * "?" for a value it does not have (no simulator or controller behind it):
+ * a device is on line only while its answers carry real values, and a device
+ * without values to read follows the page's last answer. A write command
  * "writemem <password> <address> <value>" goes to the server as
  * "wrmem <slot> <value>".
  *
@@ -33,6 +36,7 @@ var kybEngine = (function () {
     var nextDevice = 0;
     var pollTimer = null;
     var reconnectTimer = null;
+    var liveValues = false; // the last answer carried a real value
 
     function devices() {
         return typeof cihazlar === "undefined" ? [] : cihazlar;
@@ -96,8 +100,8 @@ var kybEngine = (function () {
                 }
             }
         }
-        device.online = 1;
         if (slots.length === 0) {
+            device.online = liveValues ? 1 : 0;
             device.packets += 1;
             if (last)
                 callPage();
@@ -108,10 +112,15 @@ var kybEngine = (function () {
             var prefix = "RdMemRp ";
             if (answer.indexOf(prefix) === 0) {
                 var values = answer.substring(prefix.length).split(" ");
+                var real = false;
                 for (var i = 0; i < places.length && i < values.length; i++) {
                     if (values[i] !== "")
                         device.rcvbuffer[places[i]] = valueOf(values[i]);
+                    if (values[i] !== "" && values[i] !== "?")
+                        real = true;
                 }
+                liveValues = real;
+                device.online = real ? 1 : 0;
                 device.packets += 1;
             }
             callPage();
@@ -149,6 +158,7 @@ var kybEngine = (function () {
         socket.onclose = function () {
             socket = null;
             replies = [];
+            liveValues = false;
             ServerConnectionStatus = false;
             ServerTazele = true;
             var list = devices();
