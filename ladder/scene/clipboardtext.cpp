@@ -94,8 +94,14 @@ bool _cl_clipboardText::cl_fAcceptable(const _cl_clipboardOperand &operand)
     if (operand.cl_vTypeName == QLatin1String("CheckBox"))
         return operand.cl_vPowerOnValue == QLatin1String("0") ||
                operand.cl_vPowerOnValue == QLatin1String("1");
-    if (isVariableType(operand.cl_vTypeName))
-        return operand.cl_vPowerOnValue.isEmpty() || cl_fIsOperandConstant(operand.cl_vPowerOnValue);
+    if (isVariableType(operand.cl_vTypeName)) {
+        if (operand.cl_vPowerOnValue.isEmpty() || cl_fIsOperandConstant(operand.cl_vPowerOnValue))
+            return true;
+        // The names the type gives its values: a hardware bit powers on "Off".
+        const _cl_dataType *type = cl_oGlobalEnv->cl_fDataTypeByName(operand.cl_vTypeName);
+        const QMap<QString, QString> names = type ? type->cl_vRange.cl_vValueNames : QMap<QString, QString>();
+        return !operand.cl_vPowerOnValue.isEmpty() && names.values().contains(operand.cl_vPowerOnValue);
+    }
     return true;
 }
 

@@ -143,7 +143,11 @@ void _cl_layer::cl_fAutoConnectLeft(int itemNumber)
     const _cl_object *object = cl_fObject(itemNumber);
     if (cl_fIsPageLayer() || !object || object->cl_vInputConnector != -1)
         return;
-    if (const _cl_object *other = neighbourAt(this, object->pos() + QPointF(-45, 55), object))
+    // The neighbour is looked for level with this command's input point: the
+    // commands of a rung are placed so that their connection points line up,
+    // whatever their heights (a contact sits lower in its cell than a box).
+    const QPointF probe(object->x() - 45, object->cl_fInputPoint().y());
+    if (const _cl_object *other = neighbourAt(this, probe, object))
         cl_fConnectCommands(other->cl_vItemNo, itemNumber);
 }
 

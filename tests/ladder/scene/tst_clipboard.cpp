@@ -245,6 +245,10 @@ void TestClipboard::operandResolution_data()
         << 0 << operandFields(0, "inf", bit) << "inf" << bit << false << 1;
     QTest::newRow("input found by address and renamed")
         << 0 << operandFields(0, "Start", bit, "mem->IP[3]", false, true) << "Start" << bit << true << 0;
+    // A hardware bit powers on "Off", its type's name for 0: the coil of
+    // a copied rung comes along.
+    QTest::newRow("hardware bit powering on Off")
+        << 0 << operandFields(0, "Start", bit, "mem->IP[3]", false, true, "Off") << "Start" << bit << true << 0;
     QTest::newRow("unknown input left empty")
         << 0 << operandFields(0, "Start", bit, "mem->IP[9]", false, true) << ""
         << "" << false << 0;
@@ -327,6 +331,8 @@ void TestClipboard::craftedTextChangesNothing_data()
     QTest::newRow("unknown type") << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "Motor", "Bitx")}));
     QTest::newRow("power-on value that is no constant") << one(objectRecord(
         0, 121.2, 160, 4, {operandFields(0, "Pump", "Word", QString(), false, false, "1;abort()")}));
+    QTest::newRow("a bit's value name on a word") << one(objectRecord(
+        0, 121.2, 160, 4, {operandFields(0, "Pump", "Word", QString(), false, false, "Off")}));
     QTest::newRow("check box state other than 0 or 1") << one(
         objectRecord(30, 121.2, 160, 4, {operandFields(2, "Tag7", "CheckBox", QString(), true, false, "2")}));
     QTest::newRow("slot the command lacks")
