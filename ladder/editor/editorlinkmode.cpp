@@ -27,6 +27,11 @@ namespace lumera {
 
 void _cl_editor::cl_fSetLinkState(quint8 state)
 {
+    // The pages' outlines change before the mode does.
+    if ((state != 0) != (cl_vLinkModu != 0)) {
+        for (_cl_layer *page : qAsConst(cl_oLayerList))
+            page->cl_fSetValueBoxesActive(state != 0);
+    }
     cl_vLinkModu = state;
     if (cl_oWebSocketServer)
         cl_oWebSocketServer->cl_fSetLinkActive(state);

@@ -685,6 +685,15 @@ QGraphicsView *_cl_layer::cl_fFirstView() const
     return views().value(0, nullptr);
 }
 
+void _cl_layer::cl_fSetValueBoxesActive(bool active)
+{
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        if (item->type() == _cl_object::Type)
+            static_cast<_cl_object *>(item)->cl_fSetValueBoxesActive(active);
+    }
+}
+
 _cl_object *_cl_layer::cl_fObjectAt(const QPointF &scenePos) const
 {
     _cl_object *found = nullptr;

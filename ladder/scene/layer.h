@@ -112,6 +112,9 @@ public:
     // Link-mode rule: while the editor is linked or simulating, editing
     // operations call this first; it warns and answers true.
     bool cl_fRefusedInLinkMode();
+    // The editor enters (true) or leaves link mode: the commands' value
+    // boxes answer the mouse while it lasts.
+    void cl_fSetValueBoxesActive(bool active);
 
     // Tables. Numbers outside 0..39999 find nothing.
     _cl_object *cl_fObject(int itemNo) const;

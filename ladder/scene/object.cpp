@@ -53,6 +53,7 @@ _cl_object::_cl_object(_cl_operandManager *operands, int commandIndex, int itemN
     setPos(0, 0);
 
     cl_vOperands.fill(nullptr, cl_vCommandDef->cl_vOperandDefs.size());
+    cl_vValueBoxesActive = !cl_fIsPageObject() && cl_fLinkModu() != 0;
 
     // The page passes on its own calls and the editor's signals to its
     // objects (see _cl_layer), so the object connects to neither.
@@ -142,7 +143,28 @@ QRectF _cl_object::boundingRect() const
         const double margin = 10 + qMax(10.0, cl_vHandleSize);
         return QRectF(QPointF(0, 0), size).normalized().adjusted(-margin, -margin, margin, margin);
     }
-    return QRectF(0, 0, cl_fPictureWidth(), cl_fPictureHeight()).normalized().adjusted(-5, -5, 5, 5);
+    const QRectF picture =
+        QRectF(0, 0, cl_fPictureWidth(), cl_fPictureHeight()).normalized().adjusted(-5, -5, 5, 5);
+    return cl_vValueBoxesActive ? picture.united(cl_fValueBoxesRect()) : picture;
+}
+
+QRectF _cl_object::cl_fValueBoxesRect() const
+{
+    QRectF boxes;
+    const auto &defs = cl_vCommandDef->cl_vOperandDefs;
+    for (int slot = 0; slot < defs.size() && slot < cl_vOperands.size(); ++slot) {
+        if (defs.at(slot).cl_vVisible)
+            boxes = boxes.united(cl_fValueBox(slot));
+    }
+    return boxes;
+}
+
+void _cl_object::cl_fSetValueBoxesActive(bool active)
+{
+    if (cl_fIsPageObject() || active == cl_vValueBoxesActive)
+        return;
+    prepareGeometryChange();
+    cl_vValueBoxesActive = active;
 }
 
 QPainterPath _cl_object::shape() const
@@ -154,6 +176,13 @@ QPainterPath _cl_object::shape() const
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     path.addRect(-5, -5, cl_fPictureWidth() + 10, cl_fPictureHeight() + 10);
+    if (cl_vValueBoxesActive) {
+        const auto &defs = cl_vCommandDef->cl_vOperandDefs;
+        for (int slot = 0; slot < defs.size() && slot < cl_vOperands.size(); ++slot) {
+            if (defs.at(slot).cl_vVisible)
+                path.addRect(cl_fValueBox(slot));
+        }
+    }
     return path;
 }
 

@@ -125,6 +125,9 @@ public:
     // an item point; -1 when none.
     int cl_fSlotAtLabel(const QPointF &point, bool visibleOnly) const;
     int cl_fSlotAtValue(const QPointF &point) const;
+    // What the red frame of an unjoined or misplaced command means, for its
+    // tool tip; empty when nothing is wrong.
+    QString cl_fFrameProblem() const;
     // Which connection point an item point lies near: 1 input, 2 output, 0 none.
     quint8 cl_fPortNear(const QPointF &point) const;
     void cl_fSetPortHover(quint8 port);
@@ -134,6 +137,11 @@ public:
     QString cl_fSlotCaption(int slot) const;
     // 0 editing, 1 simulation, 2 online, as the page's editor says.
     int cl_fLinkModu() const;
+    // In link mode a ladder command answers the mouse over its whole value
+    // boxes, which lie partly below its picture: the item's outline takes
+    // them in then (called by the page as the editor enters or leaves the
+    // mode, before the mode changes).
+    void cl_fSetValueBoxesActive(bool active);
     // The stacking value, kept in the bag of a page object as well.
     void cl_fSetZ(double z);
 
@@ -261,6 +269,9 @@ private:
     bool cl_fPageObjectMove(QGraphicsSceneMouseEvent *event);
     bool cl_fPanelFonts() const;
 
+    // The outline with the value boxes (link mode), the picture's without.
+    QRectF cl_fValueBoxesRect() const;
+    bool cl_vValueBoxesActive = false;
     bool cl_vCursorOverridden = false;
     bool cl_vOwnBagChange = false;
     // Set while the object is moved to a place that is recorded at once (a

@@ -29,6 +29,18 @@ bool isConstant(const _cl_operandDataDeger *operand)
 
 } // namespace
 
+QString _cl_object::cl_fFrameProblem() const
+{
+    if (cl_fIsPageObject())
+        return QString();
+    if (!cl_vPlaceFree)
+        return tr("Komut bu alana sığmıyor: başka bir komutla ya da bağlantıyla çakışıyor.");
+    if (cl_vInputConnector == -1)
+        return tr("Komutun girişi bağlı değil: solundaki komutun çıkış noktasından bu komutun giriş "
+                  "noktasına bir bağlantı çekiniz.");
+    return QString();
+}
+
 int _cl_object::cl_fSlotAtLabel(const QPointF &point, bool visibleOnly) const
 {
     const auto &defs = cl_vCommandDef->cl_vOperandDefs;
@@ -100,7 +112,8 @@ void _cl_object::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
             } else if (slot >= 0) {
                 setToolTip(QString());
             } else {
-                setToolTip(QString());
+                // The red frame says what is wrong with the command.
+                setToolTip(cl_fFrameProblem());
                 cl_fSetPointingCursor(false);
             }
             const quint8 port = cl_fPortNear(event->pos());
