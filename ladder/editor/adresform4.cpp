@@ -143,7 +143,41 @@ QList<QWidget *> _cl_adresform4::cl_fDeclarationFields() const
 
 void _cl_adresform4::cl_fSetWidthScaled(double width)
 {
-    setFixedWidth(int(cl_oGlobalEnv->cl_fScaleX(width)));
+    cl_vWidthFactor = width;
+    cl_fFitFieldTexts();
+    // At least as wide as its rows need, so that no field is squeezed below
+    // the room its text takes.
+    int needed = 0;
+    for (QHBoxLayout *row : {cl_oRow1, cl_oRow2, cl_oRow3}) {
+        if (row->parent())
+            needed = qMax(needed, row->minimumSize().width());
+    }
+    setFixedWidth(qMax(int(cl_oGlobalEnv->cl_fScaleX(width)), needed));
+}
+
+void _cl_adresform4::cl_fFitFieldTexts()
+{
+    const auto room = [](const QWidget *field, const QString &text) {
+        // The text, the frame and the field's inner margins.
+        return field->fontMetrics().horizontalAdvance(text) + 16;
+    };
+    const auto scaled = [](double width) { return int(cl_oGlobalEnv->cl_fScaleX(width)); };
+    cl_oNameField->setMinimumWidth(room(cl_oNameField, cl_oNameField->placeholderText()));
+    const int powerOn = room(cl_oPowerOnField, cl_oPowerOnField->placeholderText());
+    cl_oPowerOnField->setMinimumWidth(qMax(scaled(23), powerOn));
+    cl_oPowerOnField->setMaximumWidth(qMax(scaled(35), powerOn));
+    cl_oModbusField->setFixedWidth(qMax(scaled(17), room(cl_oModbusField, cl_oModbusField->placeholderText())));
+    cl_oDescriptionField->setMinimumWidth(room(cl_oDescriptionField, cl_oDescriptionField->placeholderText()));
+    // The placeholders are the fields' labels: the tool tips say them too.
+    for (_cl_widgetLineEdit *field : {cl_oNameField, cl_oPowerOnField, cl_oModbusField, cl_oDescriptionField})
+        field->setToolTip(field->placeholderText());
+}
+
+void _cl_adresform4::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if ((event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) && cl_vWidthFactor > 0)
+        cl_fSetWidthScaled(cl_vWidthFactor);
 }
 
 // ---- Building and filling ----------------------------------------------------------
@@ -158,13 +192,10 @@ void _cl_adresform4::cl_fBuildForm(int mode)
         cl_oTypeCombo->setFixedWidth(scaled(40));
         cl_oTypeCombo->setFocusPolicy(Qt::StrongFocus);
         cl_oRetentiveBox->setFixedWidth(scaled(23));
-        cl_oPowerOnField->setMaximumWidth(scaled(35));
-        cl_oPowerOnField->setMinimumWidth(scaled(23));
         cl_oRow2->addWidget(cl_oTypeCombo);
         cl_oRow2->addWidget(cl_oRetentiveBox);
         cl_oRow2->addWidget(cl_oPowerOnField);
         cl_oModbusBox->setFixedWidth(scaled(22));
-        cl_oModbusField->setFixedWidth(scaled(17));
         cl_oRow3->addWidget(cl_oModbusBox);
         cl_oRow3->addWidget(cl_oModbusField);
         cl_oRow3->addWidget(cl_oDescriptionField);

@@ -120,6 +120,8 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // A style sheet or font change: the fields take the room their texts need.
+    void changeEvent(QEvent *event) override;
 
 private:
     void cl_fOkClose(bool validate);
@@ -129,11 +131,14 @@ private:
     QString cl_fNameRuleError() const;
     void cl_fResetRecord();
     void cl_fSetWidthScaled(double width);
+    // Gives the fields whose placeholder is their only label room for it.
+    void cl_fFitFieldTexts();
     QList<QWidget *> cl_fDeclarationFields() const;
 
     std::unique_ptr<_cl_operandDataDeger> cl_vOwnedRecord;
     bool cl_vClosed = false;
     bool cl_vWide = false;
+    double cl_vWidthFactor = 0;
 };
 
 } // namespace lumera

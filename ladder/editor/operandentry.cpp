@@ -220,14 +220,34 @@ void _cl_operandEntry::cl_fAdresFormRehapeandRePos(_cl_layer *layer)
     if (layer->cl_vEditSlot < 0 || layer->cl_vEditSlot >= defs.size())
         return;
     const _cl_commandOperandDef &def = defs.at(layer->cl_vEditSlot);
-    const double zoom = cl_oEditor->transform().m22();
-    const int x = int((object->x() + def.cl_vX) * zoom - cl_oEditor->horizontalScrollBar()->value());
-    const int y = int((object->y() + def.cl_vY) * zoom - cl_oEditor->verticalScrollBar()->value());
     const double height = cl_oGlobalEnv->cl_fScaleY(def.cl_vKind == kChoiceSlot ? 50 : 90);
-    form->setGeometry(x, y, int(cl_oGlobalEnv->cl_fScaleX(1000)), int(height));
-    const int over = cl_oEditor->viewport()->width() - form->x() - form->width();
-    if (over < 0)
-        form->move(form->x() + over, form->y());
+    form->resize(int(cl_oGlobalEnv->cl_fScaleX(1000)), int(height)); // a fixed width keeps its own
+    const QRect view = cl_oEditor->viewport()->rect();
+    const QSize size = form->size();
+    // The command and the slot being filled, in the view.
+    const QRect command =
+        cl_oEditor->mapFromScene(object->mapToScene(QRectF(0, 0, object->cl_fPictureWidth(),
+                                                           object->cl_fPictureHeight())))
+            .boundingRect();
+    const QRect slot = cl_oEditor->mapFromScene(object->mapToScene(object->cl_fLabelBox(layer->cl_vEditSlot)))
+                           .boundingRect();
+    // Beside the command, right of it where there is room, else left of it,
+    // level with the slot; where neither side has room, below or above it.
+    // Never over the slot, always inside the view.
+    constexpr int gap = 6;
+    const auto within = [](int value, int low, int high) { return qMax(low, qMin(value, high)); };
+    const int top = within(slot.top(), 0, qMax(0, view.height() - size.height()));
+    QPoint at;
+    if (command.right() + gap + size.width() <= view.width()) {
+        at = QPoint(command.right() + gap, top);
+    } else if (command.left() - gap - size.width() >= 0) {
+        at = QPoint(command.left() - gap - size.width(), top);
+    } else {
+        const int x = within(slot.left(), 0, qMax(0, view.width() - size.width()));
+        const bool below = command.bottom() + gap + size.height() <= view.height();
+        at = QPoint(x, below ? command.bottom() + gap : qMax(0, command.top() - gap - size.height()));
+    }
+    form->move(at);
 }
 
 void _cl_operandEntry::cl_fFillPidSlots(_cl_layer *layer, _cl_operandDataDeger *block)

@@ -703,27 +703,49 @@ private slots:
         QCOMPARE(object->cl_fOperand(1)->cl_vName, QStringLiteral("pid_Durumu1"));
     }
 
-    // The pop-up lies over its slot and is pulled left to end at the right
-    // edge of the view.
-    void popupStaysInsideTheView()
+    // The pop-up opens beside its command, never over the slot being filled,
+    // and stays inside the view: right of a command on the left, left of one
+    // in the last column, whichever form it takes while the user types.
+    void popupStaysBesideItsCommand_data()
     {
+        QTest::addColumn<int>("column"); // -1: the last column
+        QTest::addColumn<int>("command");
+        QTest::newRow("assignment, first column") << 0 << 2;
+        QTest::newRow("assignment, last column") << -1 << 2;
+        QTest::newRow("box, second column") << 1 << 4;
+        QTest::newRow("box, last column") << -1 << 4;
+    }
+
+    void popupStaysBesideItsCommand()
+    {
+        QFETCH(int, column);
+        QFETCH(int, command);
         Project p;
         QVERIFY(p.active());
         const int lastColumn = int((p.editor->viewport()->width() - 31.2) / 90) - 1;
-        _cl_object *left = p.place(2, 0, 1);
-        p.page->cl_fKomutDblClick(left->cl_vItemNo, 0);
-        const QRect near = p.form()->geometry();
-        const int x = int(left->x() * p.editor->transform().m22()) - p.editor->horizontalScrollBar()->value();
-        QCOMPARE(near.x(), x);
-        pressKey(Qt::Key_Escape);
-        settle();
-
-        _cl_object *right = p.place(2, lastColumn, 1);
-        QVERIFY(right);
-        p.page->cl_fKomutDblClick(right->cl_vItemNo, 0);
-        typeKeys(QStringLiteral("Speed")); // a variable: the wide form
-        QVERIFY(p.form()->cl_fIsWide());
-        QCOMPARE(p.form()->geometry().right() + 1, p.editor->viewport()->width());
+        _cl_object *object = p.place(command, column < 0 ? lastColumn : column, 1);
+        QVERIFY(object);
+        const auto viewRect = [&p, object](const QRectF &itemRect) {
+            return p.editor->mapFromScene(object->mapToScene(itemRect)).boundingRect();
+        };
+        const QRect picture = viewRect(QRectF(0, 0, object->cl_fPictureWidth(), object->cl_fPictureHeight()));
+        for (int slot = 0; slot < object->cl_fSlotCount(); ++slot) {
+            if (!object->cl_vCommandDef->cl_vOperandDefs.at(slot).cl_vVisible)
+                continue;
+            p.page->cl_fKomutDblClick(object->cl_vItemNo, slot);
+            if (!p.form())
+                continue; // a slot the pop-up does not serve
+            for (int typed = 0; typed < 2; ++typed) {
+                if (typed == 1 && !p.form()->cl_fIsComboForm())
+                    typeKeys(QStringLiteral("Speed")); // a variable: the wide form
+                const QRect form = p.form()->geometry();
+                QVERIFY2(!form.intersects(viewRect(object->cl_fLabelBox(slot))), qPrintable(QString::number(slot)));
+                QVERIFY(!form.intersects(picture));
+                QVERIFY(p.editor->viewport()->rect().contains(form));
+            }
+            pressKey(Qt::Key_Escape);
+            settle();
+        }
     }
 
     // The user: Return opens the command keyboard, the contact is chosen in
