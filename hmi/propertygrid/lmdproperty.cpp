@@ -175,7 +175,9 @@ bool _cl_lmdproperty::cl_fEditValueOf(const QString &name)
         view->scrollTo(cell);
         view->setCurrentIndex(cell);
         view->setFocus(Qt::OtherFocusReason);
-        view->edit(cell);
+        // A check cell has no editor: a click toggles it.
+        if (property->cl_vKind != _cl_objeProperty::KindCheck)
+            view->edit(cell);
         return true;
     }
     return false;
