@@ -10,6 +10,7 @@
 #include "core/plcmodel.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/propertygrid/lmdproperty.h"
+#include "ladder/editor/cornerframe.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
@@ -57,11 +58,12 @@ _cl_statuslink *_cl_editor::cl_fStatusLink() const
 
 void _cl_editor::cl_fOnlineFramesYap()
 {
-    // The run question and the link frame slide in over the PLC window they
-    // belong to, never over the page: in link mode the page shows the live
-    // values, and a page covered by a frame is never painted, so its
-    // operands are never asked for.
-    QWidget *host = cl_oPLCPenceresi ? static_cast<QWidget *>(cl_oPLCPenceresi.data()) : viewport();
+    // The run question and the link frame slide into the page view, at its
+    // bottom-right corner: they stay in sight when the PLC window closes, and
+    // clear of the rungs' left part, whose values link mode shows (a part of
+    // the page a frame covers is not painted, so its operands are not asked
+    // for). They are as large as the PLC window.
+    QWidget *host = viewport();
     if (!cl_oRunFrame) {
         cl_oRunFrame = new _cl_plcrunframe(host);
         cl_oRunFrame->hide();
@@ -83,8 +85,10 @@ void _cl_editor::cl_fSlideOverView(QWidget *frame)
     // A slide still under way ends at once: the new frame must not be lost.
     if (QPropertyAnimation *running = cl_oSlideAnimation)
         running->setCurrentTime(running->duration());
-    const QWidget *host = frame->parentWidget();
-    frame->setGeometry(900, 0, host->width(), host->height());
+    const QSize size = cl_oPLCPenceresi ? cl_oPLCPenceresi->size() : QSize(231, 101);
+    frame->resize(size);
+    // It waits out of sight, right of the view, until it slides in.
+    frame->move(viewport()->width(), cl_fCornerFramePos(frame).y());
     frame->show();
     frame->raise();
     cl_fSmallWindowSlideIn(frame);

@@ -8,11 +8,14 @@
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/propertygrid/lmdproperty.h"
+#include "ladder/editor/cornerframe.h"
 #include "ladder/editor/editorbuton.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/plconlinebuttons.h"
+#include "ladder/editor/plcrunframe.h"
+#include "ladder/editor/statuslink.h"
 #include "ladder/scene/forcemenu.h"
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
@@ -450,28 +453,19 @@ void _cl_editor::cl_fSetStylePalette(const QString &style)
 
 // ---- The small-window slide -----------------------------------------------------------
 
-namespace {
-
-int slideWidth(const QWidget *widget)
-{
-    // The run and link-status frames slide over the PLC control frame they
-    // belong to.
-    return widget->parentWidget() ? widget->parentWidget()->width() : widget->width();
-}
-
-} // namespace
-
 void _cl_editor::cl_fSmallWindowSlideOut(QWidget *widget)
 {
     if (!widget)
         return;
     delete cl_oSlideAnimation;
-    widget->move(0, 0);
+    const QPoint rest = cl_fCornerFramePos(widget);
+    widget->move(rest);
     auto *animation = new QPropertyAnimation(widget, "pos", this);
     animation->setDuration(500);
     animation->setEasingCurve(QEasingCurve::OutCubic);
-    animation->setStartValue(QPoint(0, 0));
-    animation->setEndValue(QPoint(slideWidth(widget), 0));
+    animation->setStartValue(rest);
+    // Out past the right edge of the view.
+    animation->setEndValue(QPoint(widget->parentWidget() ? widget->parentWidget()->width() : rest.x(), rest.y()));
     connect(animation, &QPropertyAnimation::finished, this, &_cl_editor::cl_fkucukpencereclose);
     cl_oSlideAnimation = animation;
     animation->start();
@@ -481,12 +475,14 @@ void _cl_editor::cl_fSmallWindowSlideIn(QWidget *widget)
 {
     if (!widget || cl_oSlideAnimation)
         return;
-    widget->move(slideWidth(widget), 0);
+    const QPoint rest = cl_fCornerFramePos(widget);
+    const QPoint outside(widget->parentWidget() ? widget->parentWidget()->width() : rest.x(), rest.y());
+    widget->move(outside);
     auto *animation = new QPropertyAnimation(widget, "pos", this);
     animation->setDuration(500);
     animation->setEasingCurve(QEasingCurve::OutCubic);
-    animation->setStartValue(QPoint(slideWidth(widget), 0));
-    animation->setEndValue(QPoint(0, 0));
+    animation->setStartValue(outside);
+    animation->setEndValue(rest);
     connect(animation, &QPropertyAnimation::finished, this, &_cl_editor::cl_fkucukpencereopened);
     cl_oSlideAnimation = animation;
     animation->start();
@@ -497,6 +493,12 @@ void _cl_editor::cl_fSmallWindowSlideIn(QWidget *widget)
 void _cl_editor::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
+    // A frame in sight keeps its corner.
+    for (QWidget *frame : {static_cast<QWidget *>(cl_oRunFrame.data()), static_cast<QWidget *>(cl_oStatusLink.data())}) {
+        if (frame && frame->isVisible() && frame->parentWidget() == viewport() && !cl_oSlideAnimation &&
+            frame->x() < viewport()->width())
+            frame->move(cl_fCornerFramePos(frame));
+    }
     emit cl_fEditorShowed();
     if (cl_oPropertyGrid)
         cl_oPropertyGrid->cl_fFitToParent();

@@ -37,6 +37,7 @@
 #include "ladder/editor/widgetcombo.h"
 #include "ladder/editor/widgetlineedit.h"
 #include "ladder/editor/plcrunframe.h"
+#include "ladder/editor/statuslink.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/forcemenu.h"
 #include "ladder/scene/layer.h"
@@ -231,6 +232,7 @@ private slots:
 
 private:
     void openTheWindow();
+    bool frameCovers(QWidget *frame, const QList<_cl_object *> &objects) const;
 
     void typeOperand(_cl_layer *page, const QString &typed, bool modbus = false);
     void mouse(QEvent::Type type, const QPointF &scenePoint, Qt::MouseButton button, Qt::MouseButtons buttons,
@@ -456,6 +458,18 @@ _cl_onlineForceMenu *TestRoadTwo::pointAtValueBox(_cl_object *object)
     auto *page = qobject_cast<_cl_layer *>(cl_oEditor->scene());
     return page && page->cl_vForceMenuProxy && page->cl_vForceMenuProxy->isVisible() ? page->cl_vForceMenu
                                                                                      : nullptr;
+}
+
+// Whether a frame inside the page view lies over one of the objects.
+bool TestRoadTwo::frameCovers(QWidget *frame, const QList<_cl_object *> &objects) const
+{
+    const QRect shown(frame->mapTo(cl_oEditor->viewport(), QPoint(0, 0)), frame->size());
+    for (_cl_object *object : objects) {
+        const QRect at = cl_oEditor->mapFromScene(object->sceneBoundingRect()).boundingRect();
+        if (frame->isVisible() && shown.intersects(at))
+            return true;
+    }
+    return false;
 }
 
 void TestRoadTwo::openTheWindow()
@@ -887,6 +901,8 @@ void TestRoadTwo::linkModeSetsAnOutput()
     _cl_plcrunframe *question = cl_oEditor->cl_fRunFrame();
     QTRY_VERIFY_WITH_TIMEOUT(question->isVisibleTo(question->parentWidget()), 60000);
     finishSlides();
+    // The question leaves rung 1's timer and coil in sight.
+    QVERIFY(!frameCovers(question, {cl_oTimer, cl_oCoil}));
     openPlcWindowAndClick(question->findChild<QPushButton *>(QStringLiteral("pushButton_2")));
     QTRY_COMPARE_WITH_TIMEOUT(cl_oEditor->cl_fStatusPanel()->cl_fState(), 1, 20000);
 
@@ -897,6 +913,8 @@ void TestRoadTwo::linkModeSetsAnOutput()
     // The page scrolled back up to the rungs, as the user scrolls.
     cl_oEditor->verticalScrollBar()->setValue(0);
     QTRY_COMPARE_WITH_TIMEOUT(output->cl_vLiveValue, QStringLiteral("0"), 20000);
+    finishSlides();
+    QVERIFY(!frameCovers(cl_oEditor->cl_fStatusLink(), {cl_oTimer, cl_oCoil, cl_oOutputContact}));
     _cl_onlineForceMenu *menu = pointAtValueBox(cl_oOutputContact);
     QVERIFY(menu);
     // An output offers set and reset.

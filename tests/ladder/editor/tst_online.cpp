@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -138,6 +139,25 @@ bool buttonEnabled(_cl_editor *editor, const QString &tooltip)
 {
     _butonformitem *item = editor->cl_vAracButonlari.value(tooltip);
     return item && item->cl_oButon && item->cl_oButon->isEnabled();
+}
+
+// A small frame's texts are whole at its size: the wrapped label is not
+// taller than its room and every button is as wide as its text and icon need.
+QString frameTextCut(QWidget *frame)
+{
+    auto *label = frame->findChild<QLabel *>(QStringLiteral("label"));
+    if (!label)
+        return QStringLiteral("no label");
+    if (label->heightForWidth(label->width()) > label->height())
+        return QStringLiteral("label needs %1 px, has %2").arg(label->heightForWidth(label->width())).arg(label->height());
+    for (QPushButton *button : frame->findChildren<QPushButton *>()) {
+        if (button->sizeHint().width() > button->width())
+            return QStringLiteral("%1 needs %2 px, has %3")
+                .arg(button->text())
+                .arg(button->sizeHint().width())
+                .arg(button->width());
+    }
+    return QString();
 }
 
 } // namespace
@@ -464,17 +484,21 @@ private slots:
         QCOMPARE(editor->cl_oPLCLinkDelayTimer->interval(), LinkSettings::cl_fMs(4000));
         QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
         QVERIFY(buttonEnabled(editor, QStringLiteral("Çevrimiçi bağlantı")));
-        // It slides in over the PLC window, which it fills; the page stays in view.
+        // It slides into the page view's bottom-right corner, as large as the
+        // PLC window; the rungs' left part stays in view.
         _cl_plcrunframe *frame = editor->cl_fRunFrame();
-        QCOMPARE(frame->parentWidget(), static_cast<QWidget *>(editor->cl_oPLCPenceresi));
-        QVERIFY(frame->isVisibleTo(editor->cl_oPLCPenceresi));
-        QTRY_COMPARE(frame->pos(), QPoint(0, 0));
+        QWidget *view = editor->viewport();
+        QCOMPARE(frame->parentWidget(), view);
+        QVERIFY(frame->isVisibleTo(view));
         QCOMPARE(frame->size(), editor->cl_oPLCPenceresi->size());
+        QTRY_COMPARE(frame->geometry().bottomRight(), QPoint(view->width() - 9, view->height() - 9));
+        QCOMPARE(view->childAt(QPoint(10, 10)), nullptr);
+        QCOMPARE(frameTextCut(frame), QString());
 
         // "İptal" leaves the frame without running anything.
         QSignalSpy events(bound.device, &_cl_DeviceObject::cl_fDeviceStatus);
         QTest::mouseClick(frame->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
-        QTRY_COMPARE(frame->x(), editor->cl_oPLCPenceresi->width());
+        QTRY_COMPARE(frame->x(), view->width());
         QCOMPARE(events.count(), 0);
     }
 
@@ -543,10 +567,15 @@ private slots:
         QCOMPARE(cl_oGlobalEnv->cl_vIOOffset, 32);
         QCOMPARE(cl_oGlobalEnv->cl_vQueryItemMax, 2);
         QCOMPARE(live.last().first().toBool(), true);
-        QTRY_COMPARE(editor->cl_fStatusLink()->pos(), QPoint(0, 0));
-        // Over the PLC window: the page, whose values link mode shows, stays in view.
-        QCOMPARE(editor->cl_fStatusLink()->parentWidget(), static_cast<QWidget *>(editor->cl_oPLCPenceresi));
-        QCOMPARE(editor->viewport()->childAt(editor->viewport()->rect().center()), nullptr);
+        // In the page view's bottom-right corner: the page, whose values link
+        // mode shows, stays in view.
+        QWidget *view = editor->viewport();
+        QCOMPARE(editor->cl_fStatusLink()->parentWidget(), view);
+        QTRY_COMPARE(editor->cl_fStatusLink()->geometry().bottomRight(),
+                     QPoint(view->width() - 9, view->height() - 9));
+        QCOMPARE(view->childAt(view->rect().center()), nullptr);
+        QCOMPARE(view->childAt(QPoint(10, 10)), nullptr);
+        QCOMPARE(frameTextCut(editor->cl_fStatusLink()), QString());
 
         // The frame's "İptal" ends link mode.
         QTest::mouseClick(editor->cl_fStatusLink()->findChild<QPushButton *>(QStringLiteral("pushButton")),
@@ -555,7 +584,7 @@ private slots:
         QCOMPARE(editor->cl_fWebSocketServer()->cl_fLinkState(), quint8(0));
         QVERIFY(!bound.device->cl_vLinkActive);
         QCOMPARE(live.last().first().toBool(), false);
-        QTRY_COMPARE(editor->cl_fStatusLink()->x(), editor->cl_oPLCPenceresi->width());
+        QTRY_COMPARE(editor->cl_fStatusLink()->x(), view->width());
 
         // A second toggle while on switches off and says no.
         QVERIFY(editor->cl_fOnlineLinkToggle());

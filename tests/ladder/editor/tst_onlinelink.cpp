@@ -328,7 +328,8 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(qUncompress(copy.readAll()), saved.readAll());
         finishSlide(editor);
-        QCOMPARE(editor->cl_fRunFrame()->pos(), QPoint(0, 0));
+        QCOMPARE(editor->cl_fRunFrame()->geometry().bottomRight(),
+                 QPoint(editor->viewport()->width() - 9, editor->viewport()->height() - 9));
         QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
 
         // "Devam": the controller runs the program.
