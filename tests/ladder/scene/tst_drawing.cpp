@@ -78,6 +78,9 @@ private slots:
     void theValueFieldOfTheForceMenu();
     void noMenuForAnEmptyOrDisabledSlot();
     void hoveringAValueBoxInLinkModeReportsIt();
+    void theWholeValueBoxOpensTheMenu_data();
+    void theWholeValueBoxOpensTheMenu();
+    void theRedFrameSaysWhatIsWrong();
 
 private:
     QImage render(const QRectF &area = QRectF(0, 0, 700, 600));
@@ -353,7 +356,9 @@ void TestDrawing::hoverShowsSlotsAndConnectionPoints()
     QVERIFY(contact->cl_vPortIsInput);
     view.hover(contact->pos() + QPointF(35, 45));
     QCOMPARE(contact->cl_vPortHover, quint8(0));
-    QCOMPARE(contact->toolTip(), QString());
+    // Off the slots the tool tip is the red frame's: nothing feeds this contact.
+    QCOMPARE(contact->toolTip(), contact->cl_fFrameProblem());
+    QVERIFY(contact->toolTip().startsWith(QStringLiteral("Komutun girişi bağlı değil")));
     view.hover(contact->cl_fOutputPoint() - QPointF(3, 0));
     QCOMPARE(contact->cl_vPortHover, quint8(2));
     QCOMPARE(contact->cl_vPortPoint, QPointF(70, 30));
@@ -486,6 +491,57 @@ void TestDrawing::hoveringAValueBoxInLinkModeReportsIt()
     QCOMPARE(reports.count(), 1);
     QCOMPARE(reports.first(), QVariantList({setting->cl_vItemNo, 0}));
     QVERIFY(cl_vLayer->cl_vForceMenuProxy->isVisible());
+}
+
+void TestDrawing::theWholeValueBoxOpensTheMenu_data()
+{
+    // Where in the value box the click falls, as fractions of its width and
+    // height.
+    QTest::addColumn<QPointF>("within");
+    QTest::newRow("top left") << QPointF(0.05, 0.1);
+    QTest::newRow("middle") << QPointF(0.5, 0.5);
+    QTest::newRow("bottom left") << QPointF(0.05, 0.9);
+    QTest::newRow("bottom right") << QPointF(0.95, 0.9);
+}
+
+void TestDrawing::theWholeValueBoxOpensTheMenu()
+{
+    QFETCH(QPointF, within);
+    PageView view(*cl_vLayer);
+    _cl_object *contact = place(0, QPointF(121.2, 160));
+    contact->cl_fSetOperand(0, operand(QStringLiteral("Motor"), QStringLiteral("Bit"), QStringLiteral("mem->QP[1]")));
+    // The editor enters link mode: it tells its pages first.
+    cl_vLayer->cl_fSetValueBoxesActive(true);
+    host()->cl_vLinkModu = 2;
+    const QRectF box = contact->cl_fValueBox(0).translated(contact->pos());
+    const QPointF at = box.topLeft() + QPointF(box.width() * within.x(), box.height() * within.y());
+    view.click(at);
+    QVERIFY(cl_vLayer->cl_vForceMenuProxy->isVisible());
+    // An output: set and reset.
+    QVERIFY(cl_vLayer->cl_vForceMenu->cl_oSetResetFrame->isVisible());
+
+    // Out of link mode the outline is the picture's again.
+    cl_vLayer->cl_vForceMenuProxy->hide();
+    cl_vLayer->cl_fSetValueBoxesActive(false);
+    host()->cl_vLinkModu = 0;
+    const QRectF picture(-5, -5, contact->cl_fPictureWidth() + 10, contact->cl_fPictureHeight() + 10);
+    QCOMPARE(contact->shape().contains(at - contact->pos()), picture.contains(at - contact->pos()));
+}
+
+void TestDrawing::theRedFrameSaysWhatIsWrong()
+{
+    PageView view(*cl_vLayer);
+    _cl_object *loose = place(0, QPointF(301.2, 160));
+    const QPointF middle = loose->pos() + QPointF(loose->cl_fPictureWidth() / 2, loose->cl_fPictureHeight() / 2);
+    view.hover(QPointF(600, 500));
+    view.hover(middle);
+    QVERIFY2(loose->toolTip().contains(QStringLiteral("Komutun girişi bağlı değil")), qPrintable(loose->toolTip()));
+
+    // Joined to the rail: nothing to say.
+    cl_vLayer->cl_fConnectToRail(loose->cl_vItemNo, false);
+    view.hover(QPointF(600, 500));
+    view.hover(middle + QPointF(1, 0));
+    QCOMPARE(loose->toolTip(), QString());
 }
 
 LUMERA_TEST_MAIN(TestDrawing)
