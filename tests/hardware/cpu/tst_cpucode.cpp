@@ -206,6 +206,8 @@ private slots:
     void damagedTextsStayOut_data();
     void damagedTextsStayOut();
     void buildPassesLinkTheSensorChannel();
+    void settingExamples_data();
+    void settingExamples();
 };
 
 void TestCpuCode::goldenLists_data()
@@ -595,6 +597,178 @@ void TestCpuCode::buildPassesLinkTheSensorChannel()
     QCOMPARE(entries.size(), 1 + 8 + 15);
     QCOMPARE(entries.mid(0, 2), (QStringList{"I32 paramsext[21];", "paramsext[9] =  (I32)(&dummy_data);"}));
     QVERIFY(entries.contains(QStringLiteral("paramsext[1] = (I32)(&def_4pid_ProsesOperand);")));
+}
+
+void TestCpuCode::settingExamples_data()
+{
+    // One setting changed on a CPU as the user adds it (format 25 unless a
+    // version is given), and the entries it must give in one list: a run of
+    // consecutive entries, and entries written "!text" that must not be
+    // there. Setup steps: "set row=value", "rename row=tag", "switch i=v"
+    // (selection value i), "link row=block" (a PID block of the ladder on the
+    // channel whose value row this is, with instructions 206, 207 and 208).
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("RLQ-164R output on in lower case")
+        << "RLQ-164R" << 25 << QStringList{"set QP3=on", "set QP1=On"} << "init"
+        << QStringList{"mem->QP[0]=0;", "mem->QP[1]=1;", "mem->QP[2]=0;", "mem->QP[3]=0;"};
+    QTest::newRow("RLQ-164R input filter copied unchanged")
+        << "RLQ-164R" << 25 << QStringList{"set IP2=300"} << "init"
+        << QStringList{"IP_filt[1]=10;", "IP_filt[2]=300;", "IP_filt[3]=10;"};
+    QTest::newRow("RLQ-164R analog channel 2 Aktif, the others Pasif")
+        << "RLQ-164R" << 25 << QStringList{"switch 2=1"} << "modulInit"
+        << QStringList{"params[0] = 0;",
+                       "params[1] = 0;",
+                       "params[2] = 1;",
+                       "params[3] = 0;",
+                       "params[4] = 0;",
+                       "params[5] = 0;",
+                       "DRV_IOCTL(pnfo, IOCTL_PLC_SELCETINPUTSTATUS, params);"};
+    QTest::newRow("RLQ-164R renamed 1000 ms oscillator: special address")
+        << "RLQ-164R" << 25 << QStringList{"rename Osc_1000ms=Saniye"} << "proc"
+        << QStringList{"mem->var_bit.CPU_Osc_500ms = (SB[3]&1);", "mem->var_bit.Saniye = (SB[4]&1);", "\r"};
+    QTest::newRow("RLQ-164R renamed 1000 ms oscillator: start-up delay keeps its text")
+        << "RLQ-164R" << 25 << QStringList{"rename Osc_1000ms=Saniye"} << "proc"
+        << QStringList{
+               "if (mem->plc_lad_delay_sayac < 4){",
+               " if ( (mem->var_bit.CPU_Osc_1000ms &!(mem->SB1SnEsk)) || (!mem->var_bit.CPU_Osc_1000ms "
+               "&& (mem->SB1SnEsk)) ){",
+               "  mem->plc_lad_delay_sayac++;}", " mem->SB1SnEsk=mem->var_bit.CPU_Osc_1000ms;",
+               " return 1;}"};
+    QTest::newRow("RLQ-164R version 8: no scan frequency, no word pack")
+        << "RLQ-164R" << 8 << QStringList{} << "proc"
+        << QStringList{"!mem->var_Int.CPU_LadderFreq = SI[30];", "!\r\n"};
+    QTest::newRow("RLQ-2118R version 17: word pack")
+        << "RLQ-2118R" << 17 << QStringList{} << "proc"
+        << QStringList{"\r\n",
+                       "mem->var_Word.CPU_InpWord = cl_fGetWord( mem->IP[0],  mem->IP[1],  mem->IP[2],  "
+                       "mem->IP[3],  mem->IP[4],  mem->IP[5],  mem->IP[6],  mem->IP[7],  mem->IP[8],  "
+                       "mem->IP[9],  mem->IP[10], 0,0,0,0,0);",
+                       "\r\n",
+                       "cl_fSetWord( &mem->var_Word.CPU_OutWord, &mem->var_Word.CPU_OutWordHlp, &mem->QP[0], "
+                       "&mem->QP[1], &mem->QP[2], &mem->QP[3], &mem->QP[4], &mem->QP[5], &mem->QP[6], "
+                       "&mem->QP[7],NULL ,NULL ,NULL ,NULL,NULL ,NULL ,NULL,NULL);",
+                       "\r\n"};
+    QTest::newRow("RLQ-2108T counting type Tek kanal B")
+        << "RLQ-2108T" << 25 << QStringList{"switch 7=1", "set HSC0_Type=Tek kanal B"} << "modulInit"
+        << QStringList{"params[1] =ENC_IN_B;"};
+    QTest::newRow("RLQ-2108T counting period 250")
+        << "RLQ-2108T" << 25 << QStringList{"switch 7=1", "set HSC0_FreqPer=250"} << "modulInit"
+        << QStringList{"params[0] = 0 ;", "mem->var_Int.CPU_HSC0_FreqPer= 250;"};
+    QTest::newRow("RLQ-2108T both groups Pasif")
+        << "RLQ-2108T" << 25 << QStringList{} << "func"
+        << QStringList{"#define kyb_HSO0anlik  dummy_data",
+                       "!#define kyb_HSC0pulscnt   mem->var_Int.CPU_HSC0_Cnt"};
+    QTest::newRow("RLQ-2108T renamed pulse counter reset")
+        << "RLQ-2108T" << 25 << QStringList{"switch 8=1", "rename HSO0_ResetPulsCounter=HsoSifirla"} << "proc"
+        << QStringList{"mem->var_bit.CPU_HSO0_mesgul = SB[53 +0];", "if (mem->var_bit.HsoSifirla){",
+                       " SB[50]=1;", " mem->var_bit.HsoSifirla=0;}"};
+    QTest::newRow("RLQ-2108T version 17: ten inputs packed")
+        << "RLQ-2108T" << 17 << QStringList{} << "proc"
+        << QStringList{"mem->var_Word.CPU_InpWord = cl_fGetWord( mem->IP[0],  mem->IP[1],  mem->IP[2],  "
+                       "mem->IP[3],  mem->IP[4],  mem->IP[5],  mem->IP[6],  mem->IP[7],  mem->IP[8],  "
+                       "mem->IP[9], 0,0,0,0,0,0);"};
+    QTest::newRow("RLQ-2108T version 16: no word pack")
+        << "RLQ-2108T" << 16 << QStringList{} << "proc" << QStringList{"!\r\n"};
+    QTest::newRow("RLQ-286UA sensor PT1000")
+        << "RLQ-286UA" << 25 << QStringList{"set Sen0_Type=PT1000"} << "modulInit"
+        << QStringList{"params[0] = CVal(0);", "params[1] = CVal(SEN_PT1000),"};
+    QTest::newRow("RLQ-286UA channel 7 Aktif, the others Pasif")
+        << "RLQ-286UA" << 25 << QStringList{"switch 7=1"} << "modulInit"
+        << QStringList{
+               "params[0] = 0;", "params[1] = 0;",  "params[2] = 0;",
+               "params[3] = 0;", "params[4] = 0;",  "params[5] = 0;",
+               "params[6] = 0;", "params[7] = 1;",  "params[8] = 0;",
+               "params[9] = 0;", "params[10] = 0;", "DRV_IOCTL(pnfo, IOCTL_PLC_SELCETINPUTSTATUS, params);"};
+    QTest::newRow("RLQ-286UA renamed sensor status")
+        << "RLQ-286UA" << 25 << QStringList{"rename Sen0_Satus=Sicaklik_Durum"} << "modulInit"
+        << QStringList{"params[4] = (I32)&(mem->var_Int.Sicaklik_Durum );",
+                       "if ((sen = DRV_OPEN(DRIVER_SEN, 0)) != DRIVER_INVALID){"};
+    QTest::newRow("RLQ-286UA version 8: word pack, no scan frequency")
+        << "RLQ-286UA" << 8 << QStringList{} << "proc"
+        << QStringList{"!mem->var_Int.CPU_LadderFreq = SI[30];", "\r\n"};
+    QTest::newRow("RLQ-276TC no PID link")
+        << "RLQ-276TC" << 25 << QStringList{} << "modulInit"
+        << QStringList{"if ((pid = DRV_OPEN(DRIVER_PID, 0)) != DRIVER_INVALID)", "  {", "  }"};
+    QTest::newRow("RLQ-276TC channel 1 linked to P")
+        << "RLQ-276TC" << 25 << QStringList{"link Sen1_Val=P"} << "modulInit"
+        << QStringList{"  {", "I32 paramsext[21];", "paramsext[9] =  def_Ppid_Power;"};
+    QTest::newRow("RLQ-276TC channel 1 linked to P: its set-up")
+        << "RLQ-276TC" << 25 << QStringList{"link Sen1_Val=P"} << "modulInit"
+        << QStringList{"paramsext[15] = (I32)(&def_Ppid_onoffenable);", "paramsext[0] = 0;"};
+    QTest::newRow("RLQ-276TC TC K and a sensor no map knows")
+        << "RLQ-276TC" << 25 << QStringList{"set Sen0_Type=TC K Tipi", "set Sen1_Type=Termokupl"}
+        << "modulInit"
+        << QStringList{"params[0] = CVal(0);",
+                       "params[1] = CVal(SEN_TC_K),",
+                       "params[2] = (I32)&(mem->var_Int.CPU_Sen0_Val );",
+                       "params[3] = (I32)&(mem->var_Int.CPU_Sen0_Filter );",
+                       "params[4] = (I32)&(mem->var_Int.CPU_Sen0_Status );",
+                       "if ((sen = DRV_OPEN(DRIVER_SEN, 0)) != DRIVER_INVALID){",
+                       "DRV_IOCTL(sen, IOCTL_SEN_INIT, params);",
+                       "}",
+                       "params[0] = CVal(1);",
+                       "params[1] = CVal(SEN_TC_J),"};
+}
+
+void TestCpuCode::settingExamples()
+{
+    QFETCH(QString, model);
+    QFETCH(int, version);
+    QFETCH(QStringList, setup);
+    QFETCH(QString, list);
+    QFETCH(QStringList, entries);
+    CpuProject p;
+    _clmodulbase *cpu = p.add(model, version);
+    QVERIFY(cpu);
+    QList<QPair<QString, QString>> links;
+    for (const QString &step : setup) {
+        const QString verb = step.section(' ', 0, 0);
+        const QString row = step.section(' ', 1).section('=', 0, 0);
+        const QString value = step.section('=', 1);
+        _cl_tagitem *item = rowNamed(cpu, row);
+        if (verb == QLatin1String("set") || verb == QLatin1String("rename")) {
+            QVERIFY2(item, qPrintable(row));
+            (verb == QLatin1String("set") ? item->cl_vDeger : item->cl_vAd) = value;
+        } else if (verb == QLatin1String("switch"))
+            cpu->cl_vSecimler[row.toInt()] = value.toInt();
+        else if (verb == QLatin1String("link") && item)
+            links << qMakePair(value, item->cl_vAd);
+        else
+            QFAIL(qPrintable("unknown step " + step));
+    }
+    p.publish();
+    cpu->cl_fPIDBaglantiTemizle();
+    for (const auto &link : links)
+        pidBlock(cpu, link.first, link.second, {206, 207, 208});
+    QSignalSpy messages(cpu, &_clmodulbase::cl_vHataMesaj);
+    Lists lists;
+    lists.generate(cpu);
+    const QMap<QString, const QStringList *> named{{"init", &lists.init},
+                                                   {"modulInit", &lists.modulInit},
+                                                   {"func", &lists.func},
+                                                   {"proc", &lists.proc},
+                                                   {"define", &lists.define}};
+    const QStringList &got = *named.value(list);
+    QStringList run;
+    for (const QString &entry : entries) {
+        if (entry.startsWith('!') && entry.size() > 1)
+            QVERIFY2(!got.contains(entry.mid(1)), qPrintable(entry));
+        else
+            run << entry;
+    }
+    if (!run.isEmpty()) {
+        int at = -1;
+        for (int i = got.indexOf(run.first()); i >= 0 && at < 0; i = got.indexOf(run.first(), i + 1))
+            if (got.mid(i, run.size()) == run)
+                at = i;
+        QVERIFY2(at >= 0, qPrintable(QStringLiteral("not in %1:\n%2\n--- %1 holds:\n%3")
+                                         .arg(list, run.join('\n'), got.join('\n'))));
+    }
+    QCOMPARE(messages.count(), 0);
 }
 
 LUMERA_TEST_MAIN(TestCpuCode)

@@ -157,6 +157,8 @@ private slots:
     void loadCellParameters();
     void damagedTextsStayOut_data();
     void damagedTextsStayOut();
+    void settingExamples_data();
+    void settingExamples();
 };
 
 void TestPortCpuCode::goldenLists_data()
@@ -587,6 +589,158 @@ void TestPortCpuCode::damagedTextsStayOut()
     // The compiler stops on the line.
     const QString diagnostics = compileForController(ladderSource(cpu, lists, 531), false);
     QVERIFY(diagnostics.contains(QStringLiteral("#error")));
+}
+
+void TestPortCpuCode::settingExamples_data()
+{
+    // One setting changed on a CPU as the user adds it (format 25 unless a
+    // version is given), and the entries it must give in one list: a run of
+    // consecutive entries, and entries written "!text" that must not be
+    // there. Setup steps: "set row=value", "switch i=v" (selection value i).
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("entries");
+    const QString hso = QString::number(_vrc386r::cl_cHsoSecimi);
+    const QString hsc = QString::number(_vrc386r::cl_cHscSecimi);
+    QTest::newRow("RZV-296R analog input 0-10 VDC")
+        << "RZV-296R" << 25 << QStringList{"set AI_Type=0-10 VDC"} << "modulInit"
+        << QStringList{"{", "params[0] = 0;", "params[1] =AIN_TYPE_Volt;"};
+    QTest::newRow("RZV-496T no pulse group: three dummies")
+        << "RZV-496T" << 25 << QStringList{} << "func"
+        << QStringList{"#define kyb_HSO0anlik  dummy_data", "#define kyb_HSO1anlik  dummy_data",
+                       "#define kyb_HSO2anlik  dummy_data"};
+    QTest::newRow("RZV-496T no pulse group: no driver")
+        << "RZV-496T" << 25 << QStringList{} << "modulInit" << QStringList{"!hso = DRV_OPEN(DRIVER_HSO, 0);"};
+    QTest::newRow("RZV-496T only pulse group 2: set-up")
+        << "RZV-496T" << 25 << QStringList{"switch " + hso + "+2=1"} << "modulInit"
+        << QStringList{"hso = DRV_OPEN(DRIVER_HSO, 0);", "params[0] = (2 );"};
+    QTest::newRow("RZV-496T only pulse group 2: macros")
+        << "RZV-496T" << 25 << QStringList{"switch " + hso + "+2=1"} << "func"
+        << QStringList{"#define kyb_HSO0anlik  dummy_data", "#define kyb_HSO1anlik  dummy_data",
+                       "#define kyb_HSO2anlik   mem->var_Int.CPU_HSO2_anlikPuls",
+                       "#define def_kyb_HSO2total   mem->var_Int.CPU_HSO2_toplamPuls",
+                       "#define def_kyb_HSO2busy   mem->var_bit.CPU_HSO2_mesgul"};
+    QTest::newRow("RZV-496T only pulse group 2: scan")
+        << "RZV-496T" << 25 << QStringList{"switch " + hso + "+2=1"} << "proc"
+        << QStringList{"mem->var_bit.CPU_HSO2_mesgul = SB[53 +2];",
+                       "if (mem->var_bit.CPU_HSO2_ResetPulsCounter){", " SB[52]=1;",
+                       " mem->var_bit.CPU_HSO2_ResetPulsCounter=0;}"};
+    QTest::newRow("RZV-496T pulse group 1: scan")
+        << "RZV-496T" << 25 << QStringList{"switch " + hso + "+1=1"} << "proc"
+        << QStringList{"mem->var_bit.CPU_HSO1_mesgul = SB[53 +1];",
+                       "if (mem->var_bit.CPU_HSO1_ResetPulsCounter){", " SB[51]=1;"};
+    QTest::newRow("RZV-196T counter Encoder A,B")
+        << "RZV-196T" << 25 << QStringList{"switch " + hsc + "+0=1", "set HSC0_Type=Encoder A,B"}
+        << "modulInit" << QStringList{"params[1] =ENC_IN_A|ENC_IN_B|ENC_DIR_AB;"};
+    QTest::newRow("RZV-196T two counter groups: one driver open")
+        << "RZV-196T" << 25 << QStringList{"switch " + hsc + "+0=1", "switch " + hsc + "+1=1"} << "modulInit"
+        << QStringList{"enc = DRV_OPEN(DRIVER_ENC, 0);", "params[0] = 0 ;"};
+    QTest::newRow("RZV-196R input filter above its maximum")
+        << "RZV-196R" << 25 << QStringList{"set IP4=300"} << "init" << QStringList{"IP_filt[4]=254;"};
+    QTest::newRow("RZV-196R input filter 20")
+        << "RZV-196R" << 25 << QStringList{"set IP4=20"} << "init" << QStringList{"IP_filt[4]=20;"};
+    QTest::newRow("RZV-196R version 24: remote status first")
+        << "RZV-196R" << 24 << QStringList{} << "proc"
+        << QStringList{" mem->var_Int.CPU_WQDStatus =SB[15];", "mem->var_bit.CPU_Osc_1ms = (SB[5]&1);"};
+    QTest::newRow("RZV-196R version 23: no remote status")
+        << "RZV-196R" << 23 << QStringList{} << "proc"
+        << QStringList{"! mem->var_Int.CPU_WQDStatus =SB[15];"};
+    QTest::newRow("RZV-196R no port: the COM block stays")
+        << "RZV-196R" << 25 << QStringList{} << "modulInit"
+        << QStringList{"if (com != DRIVER_COM)", "if ((com = DRV_OPEN(DRIVER_COM, 0)) != DRIVER_INVALID)",
+                       "{", "}"};
+    QTest::newRow("RZV-196R analog flag clear: slave settings after the counters")
+        << "RZV-196R" << 25 << QStringList{"switch " + hsc + "+0=1"} << "modulInit"
+        << QStringList{"DRV_IOCTL(enc, IOCTL_ENC_START, params);", "SI[14]=502;", "SI[15]=1000;"};
+    QTest::newRow("RZV-396R COM2 slave status")
+        << "RZV-396R" << 25
+        << QStringList{"switch " + QString::number(_vrc386r::cl_cCom2Secimi) + "=1",
+                       "set COM2_Type=ModBusRTU Slave"}
+        << "proc"
+        << QStringList{"if ( (SB[81]) && (!mem->SB81Esk)){\r",
+                       "mem->SB81Esk=1;\r",
+                       "mem->var_Int.CPU_COM2_Status=SI[88];\r",
+                       "mem->var_Int.CPU_COM2_ErrVal=SI[89];\r",
+                       "}\r",
+                       "if(SB[81] && (mem->var_Int.CPU_COM2_Status==0)){\r",
+                       "mem->var_Int.CPU_COM2_ErrVal=0;\r",
+                       "SB[81]=0;\r",
+                       "mem->SB81Esk=0;\r",
+                       "}\r"};
+    QTest::newRow("RLQ-244L analog output 0 to 16383")
+        << "RLQ-244L" << 25 << QStringList{"set AO_Min=0", "set AO_Max=16383"} << "modulInit"
+        << QStringList{"params[0] = 0;", "params[1] = 0;", "params[2] = 16383;",
+                       "DRV_IOCTL(aout, IOCTL_AOUT_SCALE_SET, params);"};
+    QTest::newRow("RLQ-244L COM1 slave status")
+        << "RLQ-244L" << 25
+        << QStringList{"switch " + QString::number(_rlq244lv2::cl_cCom1Secimi) + "=1",
+                       "set COM1_Type=ModBusRTU Slave"}
+        << "proc"
+        << QStringList{"if ( (SB[80]) && (!mem->SB80Esk)){\r",
+                       "mem->SB80Esk=1;\r",
+                       "mem->var_Int.CPU_COM1_Status=SI[86];\r",
+                       "mem->var_Int.CPU_COM1_ErrVal=SI[87];\r",
+                       "}\r",
+                       "if(SB[80] && (mem->var_Int.CPU_COM1_Status==0)){\r",
+                       "mem->var_Int.CPU_COM1_ErrVal=0;\r",
+                       "SB[80]=0;\r",
+                       "mem->SB80Esk=0;\r",
+                       "}\r"};
+}
+
+void TestPortCpuCode::settingExamples()
+{
+    QFETCH(QString, model);
+    QFETCH(int, version);
+    QFETCH(QStringList, setup);
+    QFETCH(QString, list);
+    QFETCH(QStringList, entries);
+    CpuProject p;
+    _clmodulbase *cpu = p.add(model, version);
+    QVERIFY(cpu);
+    for (const QString &step : setup) {
+        const QString verb = step.section(' ', 0, 0);
+        const QString row = step.section(' ', 1).section('=', 0, 0);
+        const QString value = step.section('=', 1);
+        if (verb == QLatin1String("set")) {
+            set(cpu, row, value);
+        } else if (verb == QLatin1String("switch")) {
+            int index = 0;
+            for (const QString &term : row.split('+'))
+                index += term.toInt();
+            cpu->cl_vSecimler[index] = value.toInt();
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+    }
+    p.publish();
+    QSignalSpy messages(cpu, &_clmodulbase::cl_vHataMesaj);
+    Lists lists;
+    lists.generate(cpu);
+    const QMap<QString, const QStringList *> named{{"init", &lists.init},
+                                                   {"modulInit", &lists.modulInit},
+                                                   {"func", &lists.func},
+                                                   {"proc", &lists.proc},
+                                                   {"define", &lists.define}};
+    const QStringList &got = *named.value(list);
+    QStringList run;
+    for (const QString &entry : entries) {
+        if (entry.startsWith('!') && entry.size() > 1)
+            QVERIFY2(!got.contains(entry.mid(1)), qPrintable(entry));
+        else
+            run << entry;
+    }
+    if (!run.isEmpty()) {
+        int at = -1;
+        for (int i = got.indexOf(run.first()); i >= 0 && at < 0; i = got.indexOf(run.first(), i + 1))
+            if (got.mid(i, run.size()) == run)
+                at = i;
+        QVERIFY2(at >= 0, qPrintable(QStringLiteral("not in %1:\n%2\n--- %1 holds:\n%3")
+                                         .arg(list, run.join('\n'), got.join('\n'))));
+    }
+    QCOMPARE(messages.count(), 0);
 }
 
 LUMERA_TEST_MAIN(TestPortCpuCode)
