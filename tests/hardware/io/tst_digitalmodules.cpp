@@ -157,6 +157,8 @@ private slots:
     void filterValuesReachingTheC_data();
     void filterValuesReachingTheC();
     void wordNameThatIsNoIdentifier();
+    void settingExamples_data();
+    void settingExamples();
     void drawingRecords_data();
     void drawingRecords();
     void drawingFiles_data();
@@ -455,6 +457,8 @@ void TestDigitalModules::filterValuesReachingTheC_data()
                              << "IP_filt[16]=254;" << false;
     QTest::newRow("above") << "255"
                            << "IP_filt[16]=254;" << false;
+    QTest::newRow("300 read from a project file") << "300"
+                                                  << "IP_filt[16]=254;" << false;
     QTest::newRow("far above") << "99999999999"
                                << "IP_filt[16]=254;" << false;
     QTest::newRow("leading zero, not octal") << "010"
@@ -506,6 +510,71 @@ void TestDigitalModules::wordNameThatIsNoIdentifier()
         QVERIFY(messages.first().first().toString().contains(QStringLiteral("x; cl_fSil(); int y")));
         QVERIFY(!lists.map().isEmpty());
     }
+}
+
+void TestDigitalModules::settingExamples_data()
+{
+    // A module in a slot of a project with tag number 0, at a configuration
+    // format, with values changed ("table/row/value"), and a run of items it
+    // must write into one list (named as the golden files name them); an
+    // empty run means the list stays empty.
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("88R output 0 On") << "VRC-88R" << 1 << 25 << QStringList{"1/0/On"} << "appInit"
+                                     << QStringList{"IP_filt[16]=10;", "mem->QP[16]=1;", "IP_filt[17]=10;",
+                                                    "mem->QP[17]=0;"};
+    QTest::newRow("88R filter 0") << "VRC-88R" << 1 << 25 << QStringList{"0/0/0"} << "appInit"
+                                  << QStringList{"IP_filt[16]=0;", "mem->QP[16]=0;"};
+    QTest::newRow("88R format 16: no word lines")
+        << "VRC-88R" << 1 << 16 << QStringList{} << "scanCode" << QStringList{};
+    QTest::newRow("88R format 16: the same map row")
+        << "VRC-88R" << 1 << 16 << QStringList{} << "moduleMap"
+        << QStringList{"VRC_TYPE_88R,\t24,",
+                       "IP_Addr(16),IP_Addr(17),IP_Addr(18),IP_Addr(19),IP_Addr(20),IP_Addr(21),IP_Addr(22),"
+                       "IP_Addr(23),",
+                       "QP_Addr(16),QP_Addr(17),QP_Addr(18),QP_Addr(19),QP_Addr(20),QP_Addr(21),QP_Addr(22),"
+                       "QP_Addr(23),",
+                       "IPFil_Addr(16),IPFil_Addr(17),IPFil_Addr(18),IPFil_Addr(19),IPFil_Addr(20),"
+                       "IPFil_Addr(21),IPFil_Addr(22),IPFil_Addr(23),"};
+    QTest::newRow("44R format 16: no word lines")
+        << "VRC-44R" << 2 << 16 << QStringList{} << "scanCode" << QStringList{};
+    QTest::newRow("44R format 16: the same start lines")
+        << "VRC-44R" << 2 << 16 << QStringList{} << "appInit"
+        << QStringList{"IP_filt[32]=10;", "mem->QP[32]=0;", "IP_filt[33]=10;", "mem->QP[33]=0;",
+                       "IP_filt[34]=10;", "mem->QP[34]=0;", "IP_filt[35]=10;", "mem->QP[35]=0;"};
+}
+
+void TestDigitalModules::settingExamples()
+{
+    QFETCH(QString, model);
+    QFETCH(int, slot);
+    QFETCH(int, version);
+    QFETCH(QStringList, changes);
+    QFETCH(QString, list);
+    QFETCH(QStringList, items);
+    Project project;
+    auto module = make(project, model, slot, version);
+    for (const QString &change : changes) {
+        const QStringList parts = change.split('/');
+        row(*module, parts.at(0).toInt(), parts.at(1).toInt())->cl_vDeger = parts.at(2);
+    }
+    QSignalSpy messages(module.get(), &_clmodulbase::cl_vHataMesaj);
+    CodeLists lists;
+    lists.generate(module.get());
+    const int index = int(CodeLists::names().indexOf(list));
+    QVERIFY(index >= 0);
+    const QStringList &got = lists.lists[index];
+    if (items.isEmpty()) {
+        QCOMPARE(got, QStringList());
+    } else {
+        const int at = int(got.indexOf(items.first()));
+        QVERIFY2(at >= 0 && got.mid(at, items.size()) == items, qPrintable(got.join('\n')));
+    }
+    QVERIFY(messages.isEmpty());
 }
 
 void TestDigitalModules::drawingRecords_data()

@@ -448,28 +448,35 @@ void TestLoadCellModules::loadCellGoldenLists()
 void TestLoadCellModules::filterWord_data()
 {
     QTest::addColumn<int>("version");
+    QTest::addColumn<int>("channel");
     QTest::addColumn<QString>("adaptive");
     QTest::addColumn<QString>("multiplier");
     QTest::addColumn<QString>("word");
-    QTest::newRow("on, 2") << 25 << "Aktif"
+    QTest::newRow("on, 2") << 25 << 1 << "Aktif"
                            << "2"
                            << "CVal(1280),";
-    QTest::newRow("off, 7") << 25 << "Pasif"
+    QTest::newRow("off, 7") << 25 << 1 << "Pasif"
                             << "7"
                             << "CVal(3584),";
-    QTest::newRow("off, 0") << 25 << "Pasif"
+    QTest::newRow("off, 0") << 25 << 1 << "Pasif"
                             << "0"
                             << "CVal(0),";
-    QTest::newRow("multiplier no number") << 25 << "Aktif"
+    QTest::newRow("multiplier no number") << 25 << 1 << "Aktif"
                                           << "x"
                                           << "CVal(256),";
-    QTest::newRow("format 22 frequency, 4") << 22 << "250 Hz"
+    QTest::newRow("format 22 frequency, 4") << 22 << 1 << "250 Hz"
                                             << "4"
                                             << "CVal(2304),";
-    QTest::newRow("format 22 frequency, 15 reaches bit 12") << 22 << "5 Hz"
+    QTest::newRow("format 22 frequency, 15 reaches bit 12") << 22 << 1 << "5 Hz"
                                                             << "15"
                                                             << "CVal(7936),";
-    QTest::newRow("cut to 16 bits") << 25 << "Pasif"
+    QTest::newRow("format 23, channel 0, Aktif and 2") << 23 << 0 << "Aktif"
+                                                       << "2"
+                                                       << "CVal(1280),";
+    QTest::newRow("format 23, channel 0, Pasif and 7") << 23 << 0 << "Pasif"
+                                                       << "7"
+                                                       << "CVal(3584),";
+    QTest::newRow("cut to 16 bits") << 25 << 1 << "Pasif"
                                     << "200"
                                     << "CVal(36864),";
 }
@@ -477,17 +484,19 @@ void TestLoadCellModules::filterWord_data()
 void TestLoadCellModules::filterWord()
 {
     QFETCH(int, version);
+    QFETCH(int, channel);
     QFETCH(QString, adaptive);
     QFETCH(QString, multiplier);
     QFETCH(QString, word);
     Project project;
     auto module = makeModule(project, QStringLiteral("VRC-20LF"), 1, version);
-    module->cl_vSecimler[1] = 1;
-    cell(*module, 1, 5)->cl_vDeger = adaptive;
-    cell(*module, 1, 6)->cl_vDeger = multiplier;
+    module->cl_vSecimler[channel] = 1;
+    cell(*module, channel, 5)->cl_vDeger = adaptive;
+    cell(*module, channel, 6)->cl_vDeger = multiplier;
     CodeLists lists;
     lists.generate(module.get());
-    QCOMPARE(lists.map().at(2), QStringLiteral("CVal(0),") + word);
+    QCOMPARE(lists.map().at(2),
+             channel == 0 ? word + QStringLiteral("CVal(0),") : QStringLiteral("CVal(0),") + word);
 }
 
 void TestLoadCellModules::loadCellDrawings_data()
