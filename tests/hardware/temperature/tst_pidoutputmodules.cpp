@@ -14,7 +14,10 @@
 
 #include <QDataStream>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
+
+#include <list>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -180,6 +183,8 @@ private slots:
     void hiddenRowsAreOperands();
     void drawingRecords_data();
     void drawingRecords();
+    void rowExamples_data();
+    void rowExamples();
 };
 
 void TestPidOutputModules::initTestCase()
@@ -705,6 +710,145 @@ void TestPidOutputModules::drawingRecords()
         stillHidden.removeAll(entry.section('=', 0, 0));
     QCOMPARE(drawingEntries(*drawing, 0), stillHidden);
     QCOMPARE(project.questions, questions);
+}
+
+void TestPidOutputModules::rowExamples_data()
+{
+    // Each case as a user sets it up in slot 1 of a new project, and the
+    // lines of the row it must give, as "index=line" (the whole line) or
+    // "index^words" (the line begins with these words: the channel's own
+    // column of a group). Setup steps: "on k", "type k=text", "filter k=text",
+    // "name k=text" (a ladder PID tied to channel k), "heating k=number"
+    // (a heating PID block of the panel bound to channel k).
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("lineCount");
+    QTest::newRow("20UT all off: its own first line")
+        << "VRC-20UT" << QStringList{}
+        << QStringList{"0=VRC_TYPE_20UT,\t68,",
+                       "1=CVal(SEN_INVALID),CVal(SEN_INVALID),CVal(SEN_INVALID),CVal(SEN_INVALID),",
+                       "4=DMY_Addr(),            DMY_Addr(),            DMY_Addr(),            DMY_Addr(),",
+                       "28=DMY_Addr(),DMY_Addr(),DMY_Addr(),DMY_Addr(),"}
+        << 29;
+    QTest::newRow("channel 0 PT100, filter 1")
+        << "VRC-40UT" << QStringList{"on 0", "type 0=PT100", "filter 0=1"}
+        << QStringList{"1^CVal(SEN_PT100),", "2^CVal(1),", "9^(I32)(&plcvar.var_Int.Exp01_Sen0_Val_00),",
+                       "20^(I32)(&plcvar.var_Int.Exp01_Sen0_Satus_00),"}
+        << 29;
+    QTest::newRow("a PID name without a bound block")
+        << "VRC-40UT" << QStringList{"on 0", "name 0=Firin"}
+        << QStringList{"3^CVal(1),",
+                       "4=(I32)(def_Firinpid_Kats_kP_modul),(I32)(def_Firinpid_Kats_ki_modul),"
+                       "(I32)(def_Firinpid_Kats_kd_modul),(I32)(def_Firinpid_Period_modul),",
+                       "10^CVal(4*(def_Firinpid_DirectionVal)),",
+                       "11=#ifdef def_Firinpid_autotn_modul",
+                       "12=(I32)(def_Firinpid_autotn_modul),",
+                       "13=#else",
+                       "14=(I32)(&dummyvarformodules),",
+                       "15=#endif",
+                       "25^(I32)(def_Firinpid_guncelle_modul),",
+                       "26^(I32)(def_Firinpid_SetOperand_modul),",
+                       "27^(I32)(def_Firinpid_OutOperand_modul),",
+                       "28=#ifdef def_Firinpid_TunseStatus_modul",
+                       "29=(I32)(def_Firinpid_TunseStatus_modul),",
+                       "30=#else",
+                       "31=(I32)(&dummyvarformodules),",
+                       "32=#endif",
+                       "36^(I32)(def_Firinpid_OutTip_modul),"}
+        << 37;
+    QTest::newRow("a bound block without a name")
+        << "VRC-40UT" << QStringList{"on 0", "heating 0=3"}
+        << QStringList{"3^CVal(1),",
+                       "4=(I32)(&plcvar.var_float.Kp3),(I32)(&plcvar.var_float.Ki3),(I32)(&plcvar.var_float."
+                       "Kd3),"
+                       "(I32)(&plcvar.var_Int.Periyot3),",
+                       "10^CVal(0),",
+                       "11=(I32)(&dummyvarformodules),",
+                       "21^(I32)(&plcvar.var_bit.Kaydet3),",
+                       "22^(I32)(&plcvar.var_Int.SetDeger3),",
+                       "23^(I32)(&plcvar.pidPureOut3),",
+                       "24=(I32)(&plcvar.var_Int.Durum3),",
+                       "28^DMY_Addr(),"}
+        << 29;
+    QTest::newRow("on, neither a block nor a name")
+        << "VRC-40UT" << QStringList{"on 1", "type 1=Ohm Tipi", "filter 1=4"}
+        << QStringList{"1=CVal(SEN_INVALID),CVal(SEN_OHM),CVal(SEN_INVALID),CVal(SEN_INVALID),",
+                       "2=CVal(0),CVal(4),CVal(0),CVal(0),",
+                       "3=CVal(0),CVal(0),CVal(0),CVal(0),",
+                       "5=DMY_Addr(),            DMY_Addr(),            DMY_Addr(),            DMY_Addr(),",
+                       "9=DMY_Addr(),(I32)(&plcvar.var_Int.Exp01_Sen1_Val_00),DMY_Addr(),DMY_Addr(),",
+                       "10=CVal(0),CVal(0),CVal(0),CVal(0),",
+                       "12=(I32)(&dummyvarformodules),",
+                       "20=DMY_Addr(),(I32)(&plcvar.var_Int.Exp01_Sen1_Satus_00),DMY_Addr(),DMY_Addr(),",
+                       "21=CVal(0),CVal(0),CVal(0),CVal(0),",
+                       "22=DMY_Addr(),DMY_Addr(),DMY_Addr(),DMY_Addr(),",
+                       "23=DMY_Addr(),DMY_Addr(),DMY_Addr(),DMY_Addr(),",
+                       "25=(I32)(&dummyvarformodules),",
+                       "28=DMY_Addr(),DMY_Addr(),DMY_Addr(),DMY_Addr(),"}
+        << 29;
+    QTest::newRow("40TC all off: one more line of step status")
+        << "VRC-40TC" << QStringList{}
+        << QStringList{"0=VRC_TYPE_40TC,\t72,", "29=CVal(0),CVal(0),CVal(0),CVal(0),"} << 30;
+    QTest::newRow("thermocouple channel TC K, filter 10")
+        << "VRC-40TC" << QStringList{"on 0", "type 0=TC K Tipi", "filter 0=10"}
+        << QStringList{"1^CVal(SEN_TC_K),", "2^CVal(10),"} << 30;
+    QTest::newRow("40PT channel PT1000")
+        << "VRC-40PT" << QStringList{"on 2", "type 2=PT1000"}
+        << QStringList{"1=CVal(SEN_INVALID),CVal(SEN_INVALID),CVal(SEN_PT1000),CVal(SEN_INVALID),"} << 30;
+    QTest::newRow("tied name on a channel that is off")
+        << "VRC-40TC" << QStringList{"on 3", "name 3=Kazan", "off 3"}
+        << QStringList{"37=CVal(0),CVal(0),CVal(0),CVal(def_Kazanpid_stepstatus),"} << 38;
+}
+
+void TestPidOutputModules::rowExamples()
+{
+    QFETCH(QString, model);
+    QFETCH(QStringList, setup);
+    QFETCH(QStringList, lines);
+    QFETCH(int, lineCount);
+    Project project;
+    auto module = makeModule(project, model, 1);
+    std::list<Block> blocks;
+    module->cl_fPIDBaglantiTemizle();
+    for (const QString &step : setup) {
+        const QString verb = step.section(' ', 0, 0);
+        const QString rest = step.section(' ', 1);
+        const int k = rest.section('=', 0, 0).toInt();
+        const QString value = rest.section('=', 1);
+        const QString processValue = QStringLiteral("Exp01_Sen%1_Val_00").arg(k);
+        if (verb == QLatin1String("on") || verb == QLatin1String("off"))
+            module->cl_vSecimler[k] = verb == QLatin1String("on") ? 1 : 0;
+        else if (verb == QLatin1String("type"))
+            cell(*module, k, 0)->cl_vDeger = value;
+        else if (verb == QLatin1String("filter"))
+            cell(*module, k, 2)->cl_vDeger = value;
+        else if (verb == QLatin1String("name"))
+            QCOMPARE(module->cl_fPIDOperandAdDegisti(value, processValue), 333);
+        else if (verb == QLatin1String("heating")) {
+            blocks.emplace_back(value.toInt(), processValue);
+            blocks.back().record.cl_vParamText[_cl_pidBlockInfo::cl_fPowerOnPosition(9)] =
+                QStringLiteral("Isıtma");
+            QVERIFY(module->cl_fPIDOperandBagla(&blocks.back().record));
+        } else
+            QFAIL(qPrintable("unknown step " + step));
+    }
+    CodeLists lists;
+    lists.generate(module.get());
+    const QStringList row = lists.map();
+    QCOMPARE(row.size(), lineCount);
+    for (const QString &line : lines) {
+        const int mark = line.indexOf(QRegularExpression(QStringLiteral("[=^]")));
+        const int index = line.left(mark).toInt();
+        const QString text = line.mid(mark + 1);
+        QVERIFY2(index < row.size(), qPrintable(line));
+        if (line.at(mark) == QLatin1Char('='))
+            QCOMPARE(row.at(index), text);
+        else
+            QVERIFY2(row.at(index).startsWith(text), qPrintable(row.at(index) + " / " + text));
+    }
+    QCOMPARE(wordCount(row.mid(1)), classOf(model).words);
+    QVERIFY(buildErrors().isEmpty());
 }
 
 LUMERA_TEST_MAIN(TestPidOutputModules)
