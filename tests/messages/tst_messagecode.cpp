@@ -120,6 +120,63 @@ private slots:
         QTEST(_cl_messageCode::cl_fCLiteral(text), "literal");
     }
 
+    // The header of the service fragment for a page set up as the user sets
+    // it: route, recipient slots ("slot=text", 1 to 5) and subject. STX and
+    // ETX are the raw characters in the C literal.
+    void serviceHeaders_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QStringList>("recipients");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("e-mail, a recipient in slot 3 only")
+            << 1 << QStringList{"3=c@d.org"} << "Alarm 1"
+            << QByteArray("EMAIL\002c@d.org\003\002Alarm%201\002");
+        QTest::newRow("e-mail, empty subject")
+            << 1 << QStringList{"1=a@b.com"} << "" << QByteArray("EMAIL\002a@b.com\003\002\002");
+        QTest::newRow("SMS, subject bilgi") << 0 << QStringList{"2=5321234567"} << "bilgi"
+                                            << QByteArray("SMS\0025321234567\003\002b%69lg%69\002");
+        QTest::newRow("SMS, a brace in the subject")
+            << 0 << QStringList{"1=5321234567"} << "{" << QByteArray("SMS\0025321234567\003\002%7B\002");
+        QTest::newRow("database, tag T1 and PLC id 3F2A9B1C")
+            << 2 << QStringList{"1=T1", "2=3F2A9B1C"} << "" << QByteArray("DBS\002T1\0023F2A9B1C\002");
+    }
+
+    void serviceHeaders()
+    {
+        QFETCH(int, channel);
+        QFETCH(QStringList, recipients);
+        QFETCH(QString, subject);
+        QFETCH(QByteArray, header);
+        MessageProject project;
+        std::unique_ptr<_cl_mesaj_page> page(routePage(&project.manager, QStringLiteral("sms")));
+        page->cl_vChannel = channel;
+        for (QString &recipient : page->cl_vRecipients)
+            recipient.clear();
+        for (const QString &slot : recipients)
+            page->cl_vRecipients[slot.section('=', 0, 0).toInt() - 1] = slot.section('=', 1);
+        page->cl_vSubject = subject;
+        page->cl_fUpdateUi();
+        const QByteArray code = page->cl_fCCode().toUtf8();
+        QCOMPARE(code.left(code.indexOf('\n') + 1),
+                 "char passprintf=0;int mesajindex=0;static const char *r131gcf2b1b = \"" + header + "\";\n");
+    }
+
+    // The Telegram form text: the bot's recipients in D1, then D2=a and an
+    // empty D3.
+    void telegramFormEnds()
+    {
+        RelaySetting relay(QStringLiteral("https://relay.example.invalid"));
+        MessageProject project;
+        std::unique_ptr<_cl_mesaj_page> page(routePage(&project.manager, QStringLiteral("telegram")));
+        const QString code = page->cl_fCCode();
+        const QString start = QStringLiteral("static const char * d0d26959b22 = \"D1=");
+        const int at = code.indexOf(start);
+        QVERIFY(at >= 0);
+        const int end = code.indexOf(QStringLiteral("\";"), at);
+        QVERIFY(code.mid(at, end - at).endsWith(QLatin1String("&D2=a&D3=")));
+    }
+
     void formValues_data()
     {
         QTest::addColumn<QString>("text");
