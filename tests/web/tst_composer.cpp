@@ -12,6 +12,7 @@
 #include "tests/support/testenvironment.h"
 #include "tests/web/webfixture.h"
 #include "web/htmlcomposer.h"
+#include "web/qmlcomposer.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,6 +135,8 @@ private slots:
     void pageFrame();
     void stackingOrderGivesDrawingOrderAndSlots();
     void portalFragment();
+    void qmlDocuments_data();
+    void qmlDocuments();
 };
 
 void TestComposer::drawingElements_data()
@@ -1058,6 +1061,68 @@ void TestComposer::portalFragment()
                  "<li><a><i class=\"fas fa-hdd\"></i> Cihazlar <span class=\"fas fa-chevron-down\"></span>"
                  "</a><ul class=\"nav child_menu\">",
                  "<li><a href=\"cccccccccccccccccccccccccccccccc\">Ayarlar</a></li>", "</ul></li>"}));
+}
+
+void TestComposer::qmlDocuments_data()
+{
+    // A page of 800 x 600 with white fill and one object, set as the user
+    // sets it ("key=value" of the object's bag); the document's lines.
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("properties");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList root{"import Felgo 3.0", "import QtQuick 2.0", " Rectangle{",       " x:0", " y:0",
+                           " width:800",       " height:600",        " color:\"#ffffff\""};
+    QTest::newRow("a framed rectangle")
+        << int(kRectangle) << "Doldurma_renk=#ff0000;Kenar_tip=Tam;Kenar_renk=#000000;Kenar_kalınlık=2"
+        << root + QStringList{" Rectangle{",
+                              " x:10",
+                              " y:20",
+                              " width:100",
+                              " height:50",
+                              " color:\"#ff0000\"",
+                              " border.color:\"#000000\"",
+                              " border.width:2",
+                              " }",
+                              "}"};
+    QTest::newRow("only an ellipse") << int(kEllipse) << "" << root + QStringList{"}"};
+    QTest::newRow("a rectangle without fill keeps its colour")
+        << int(kRectangle)
+        << "Doldurma_tip=Yok;Doldurma_renk=#00ff00;Kenar_tip=Tam;Kenar_renk=#000000;Kenar_kalınlık=1"
+        << root + QStringList{" Rectangle{",
+                              " x:10",
+                              " y:20",
+                              " width:100",
+                              " height:50",
+                              " color:\"#00ff00\"",
+                              " border.color:\"#000000\"",
+                              " border.width:1",
+                              " }",
+                              "}"};
+}
+
+void TestComposer::qmlDocuments()
+{
+    QFETCH(int, command);
+    QFETCH(QString, properties);
+    QFETCH(QStringList, lines);
+    WebProject project;
+    _cl_layer *page = project.page(QStringLiteral("Ornek"), QStringLiteral("Örnek"));
+    page->cl_vPageProperties->cl_fSetSize(QSizeF(800, 600));
+    page->cl_vPageProperties->cl_fSetValue(QStringLiteral("Doldurma_renk"), QStringLiteral("#ffffff"));
+    _cl_object *object = project.place(page, command, QRectF(10, 20, 100, 50));
+    for (const QString &pair : properties.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        WebProject::set(object, pair.section('=', 0, 0), pair.section('=', 1));
+    _cl_qmlcomposer composer(project.cl_vProject.cl_vOperands);
+    bool out = false;
+    QStringList errors;
+    // Each line ends with its line feed in the list the export writes.
+    QStringList expected;
+    for (const QString &line : lines)
+        expected << line + QLatin1Char('\n');
+    QCOMPARE(composer.cl_fComposePages(page, &out, false, &errors, project.folder(), false, QString()),
+             expected);
+    QVERIFY(out);
+    QVERIFY(errors.isEmpty());
 }
 
 LUMERA_TEST_MAIN(TestComposer)
