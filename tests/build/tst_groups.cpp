@@ -33,7 +33,10 @@ private:
     _cl_kume_page *group(const QString &type, const QStringList &members)
     {
         _cl_kume_page *page = p().cl_vKumeWidget->cl_fAddGroup();
-        page->findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentText(type);
+        // A type the page does not offer stands for a project file whose
+        // element type index is outside the list: the page then has none.
+        auto *types = page->findChild<QComboBox *>(QStringLiteral("comboBox"));
+        types->setCurrentIndex(types->findText(type));
         page->cl_vMembers = members;
         return page;
     }
@@ -87,6 +90,9 @@ void TestGroups::groupsByElementType_data()
     QTest::newRow("Real") << "Real"
                           << "float  *cl_vKumeNo0[3];"
                           << "cl_vKumeNo0[2]=&mem->var_float.m2;";
+    QTest::newRow("a type outside the table") << "Byte"
+                                              << " *cl_vKumeNo0[3];"
+                                              << "cl_vKumeNo0[2]=&mem->var_Byte.m2;";
 }
 
 void TestGroups::groupsByElementType()
