@@ -84,6 +84,8 @@ private slots:
     void modbusAddresses_data();
     void modbusAddresses();
     void withoutPowerOnPages();
+    void settingExamples_data();
+    void settingExamples();
     void pagesWithoutFunctions();
     void panelTables();
     void onlyControllersWithAScreenGetPanelTables();
@@ -316,6 +318,83 @@ void TestProgramText::withoutPowerOnPages()
     p.generateLists();
     QVERIFY(p.cl_vGen.cl_fLadderCCompile());
     QVERIFY(p.cl_vGen.cl_vGeneratedCode.contains("if (cl_vrunonce2){\ncl_vrunonce2=0;}\n"));
+}
+
+void TestProgramText::settingExamples_data()
+{
+    // A project with one main page, set up as a case of the program text
+    // ("linked 528": a controller that reported that revision; "designer":
+    // the project has a panel screen designer; "power-on page": a power-on
+    // program page), and a run of lines the text must hold.
+    QTest::addColumn<int>("cpu");
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("lines");
+    QTest::newRow("CPU type 0: the input loop to 280")
+        << 0 << QStringList{}
+        << "flash_dummy_degisken=0;\n"
+           "for (int i=0; i<280; i++)\n"
+           "#ifdef PLC_SIM\n"
+           "    mem->IP[i] = mem->IP_Force1[i];\n"
+           "#else\n"
+           "    mem->IP[i] = (mem->IP[i] & mem->IP_Force0[i]) || (mem->IP_Force1[i]);\n"
+           "#endif\n"
+           "if (cl_vrunonce){\n";
+    QTest::newRow("CPU type 1: the input loop to 32")
+        << 1 << QStringList{} << "flash_dummy_degisken=0;\nfor (int i=0; i<32; i++)\n#ifdef PLC_SIM\n";
+    QTest::newRow("linked to a controller of revision 528")
+        << 1 << QStringList{"linked 528"} << "#define IMG_REVISION 528\n#include \"alwaysinc.c\"\n";
+    QTest::newRow("revision 528: the first message buffer")
+        << 1 << QStringList{"linked 528"}
+        << "#if IMG_REVISION == 528\nstatic char mesaj[11];\n#endif\n#if IMG_REVISION >= 529\n"
+           "static char mesaj[2034];\n#endif\n";
+    QTest::newRow("no power-on page") << 0 << QStringList{} << "if (cl_vrunonce2){\ncl_vrunonce2=0;}\n";
+    QTest::newRow("a panel screen designer: the Modbus slave on COM")
+        << 0 << QStringList{"designer"}
+        << "cl_FSetFromPowerOn();\n"
+           "if (com != DRIVER_COM)\n"
+           "if ((com = DRV_OPEN(DRIVER_COM, 0)) != DRIVER_INVALID)\n"
+           "   {\n"
+           "       params[0] = (I32)2;\n"
+           "       params[1] = (I32)1;\n"
+           "       params[2] = (I32)115200;\n"
+           "       params[3] = (I32)0;\n"
+           "       params[4] = (I32)8;\n"
+           "       params[5] = (I32)1;\n"
+           "       DRV_IOCTL(com, IOCTL_COM_MBSLAVEINIT, params);\n"
+           "}\n";
+    QTest::newRow("the module information function")
+        << 0 << QStringList{}
+        << "void get_module_info(U32 *addr, U32 *size)\n{\n#ifndef PLC_SIM\n    *addr = (U32)ModuleMap;\n"
+           "    *size = (sizeof(ModuleMap)/sizeof(ModuleMap[0]))-1;\n#endif //PLC_SIM\n}//get_module_info\n";
+    QTest::newRow("the 1 ms edge") << 0 << QStringList{}
+                                   << "if (  (mem->var_bit.CPU_Osc_1ms &!(mem->SB5Esk)) || "
+                                      "(!mem->var_bit.CPU_Osc_1ms && (mem->SB5Esk))  )\n"
+                                      " cl_f1ms();\n"
+                                      " mem->SB5Esk=mem->var_bit.CPU_Osc_1ms;\n";
+}
+
+void TestProgramText::settingExamples()
+{
+    QFETCH(int, cpu);
+    QFETCH(QStringList, setup);
+    QFETCH(QString, lines);
+    BuildProject p;
+    p.cpu(cpu);
+    p.page();
+    p.cl_vPanelDesigner = setup.contains(QStringLiteral("designer"));
+    for (const QString &step : setup)
+        if (step.startsWith(QLatin1String("linked "))) {
+            p.cl_vLinked = true;
+            p.cl_vLinkedRevision = step.section(' ', 1);
+        }
+    p.generateLists();
+    QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+    const QString text = p.cl_vGen.cl_vGeneratedCode;
+    QVERIFY2(text.contains(lines), qPrintable(lines));
+    if (lines.startsWith(QLatin1String("#define IMG_REVISION")))
+        QVERIFY(text.startsWith(lines));
+    if (!p.cl_vPanelDesigner)
+        QVERIFY(!text.contains(QLatin1String("IOCTL_COM_MBSLAVEINIT")));
 }
 
 void TestProgramText::pagesWithoutFunctions()
