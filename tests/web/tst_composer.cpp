@@ -970,6 +970,10 @@ void TestComposer::pageFrame()
     QVERIFY(page.contains("cihazlar[0].defaultsendbuffer = \"readmem pw0 40001 3040\";"
                           "cihazlar[1].defaultsendbuffer = \"readmem pw1\";function cl_fSystemOneSecond(){}"
                           "initWebSocket();degtazele();\n"));
+    // The two read references of device 0 take its first two slots.
+    QVERIFY(page.contains("cihazlar[0].rcvbuffer[1]"));
+    QVERIFY(page.contains("cihazlar[0].rcvbuffer[2]"));
+    QVERIFY(!page.contains("cihazlar[0].rcvbuffer[3]"));
     // The page's own fill when not "Tam", and no border.
     QVERIFY(page.contains("ctx.lineJoin=\"round\";\nctx.fillStyle=\"#ffffff\";\n"));
     QVERIFY(page.contains("style=\"z-index:1 border:0px solid "));
