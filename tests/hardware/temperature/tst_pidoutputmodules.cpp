@@ -724,18 +724,19 @@ void TestPidOutputModules::rowExamples_data()
     QTest::addColumn<QStringList>("setup");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("lineCount");
+    QTest::addColumn<int>("errors"); // build errors the module registers
     QTest::newRow("20UT all off: its own first line")
         << "VRC-20UT" << QStringList{}
         << QStringList{"0=VRC_TYPE_20UT,\t68,",
                        "1=CVal(SEN_INVALID),CVal(SEN_INVALID),CVal(SEN_INVALID),CVal(SEN_INVALID),",
                        "4=DMY_Addr(),            DMY_Addr(),            DMY_Addr(),            DMY_Addr(),",
                        "28=DMY_Addr(),DMY_Addr(),DMY_Addr(),DMY_Addr(),"}
-        << 29;
+        << 29 << 0;
     QTest::newRow("channel 0 PT100, filter 1")
         << "VRC-40UT" << QStringList{"on 0", "type 0=PT100", "filter 0=1"}
         << QStringList{"1^CVal(SEN_PT100),", "2^CVal(1),", "9^(I32)(&plcvar.var_Int.Exp01_Sen0_Val_00),",
                        "20^(I32)(&plcvar.var_Int.Exp01_Sen0_Satus_00),"}
-        << 29;
+        << 29 << 0;
     QTest::newRow("a PID name without a bound block")
         << "VRC-40UT" << QStringList{"on 0", "name 0=Firin"}
         << QStringList{"3^CVal(1),",
@@ -756,7 +757,7 @@ void TestPidOutputModules::rowExamples_data()
                        "31=(I32)(&dummyvarformodules),",
                        "32=#endif",
                        "36^(I32)(def_Firinpid_OutTip_modul),"}
-        << 37;
+        << 37 << 0;
     QTest::newRow("a bound block without a name")
         << "VRC-40UT" << QStringList{"on 0", "heating 0=3"}
         << QStringList{"3^CVal(1),",
@@ -770,7 +771,7 @@ void TestPidOutputModules::rowExamples_data()
                        "23^(I32)(&plcvar.pidPureOut3),",
                        "24=(I32)(&plcvar.var_Int.Durum3),",
                        "28^DMY_Addr(),"}
-        << 29;
+        << 29 << 0;
     QTest::newRow("on, neither a block nor a name")
         << "VRC-40UT" << QStringList{"on 1", "type 1=Ohm Tipi", "filter 1=4"}
         << QStringList{"1=CVal(SEN_INVALID),CVal(SEN_OHM),CVal(SEN_INVALID),CVal(SEN_INVALID),",
@@ -786,19 +787,28 @@ void TestPidOutputModules::rowExamples_data()
                        "23=DMY_Addr(),DMY_Addr(),DMY_Addr(),DMY_Addr(),",
                        "25=(I32)(&dummyvarformodules),",
                        "28=DMY_Addr(),DMY_Addr(),DMY_Addr(),DMY_Addr(),"}
-        << 29;
+        << 29 << 0;
     QTest::newRow("40TC all off: one more line of step status")
         << "VRC-40TC" << QStringList{}
-        << QStringList{"0=VRC_TYPE_40TC,\t72,", "29=CVal(0),CVal(0),CVal(0),CVal(0),"} << 30;
+        << QStringList{"0=VRC_TYPE_40TC,\t72,", "29=CVal(0),CVal(0),CVal(0),CVal(0),"} << 30 << 0;
     QTest::newRow("thermocouple channel TC K, filter 10")
         << "VRC-40TC" << QStringList{"on 0", "type 0=TC K Tipi", "filter 0=10"}
-        << QStringList{"1^CVal(SEN_TC_K),", "2^CVal(10),"} << 30;
+        << QStringList{"1^CVal(SEN_TC_K),", "2^CVal(10),"} << 30 << 0;
     QTest::newRow("40PT channel PT1000")
         << "VRC-40PT" << QStringList{"on 2", "type 2=PT1000"}
-        << QStringList{"1=CVal(SEN_INVALID),CVal(SEN_INVALID),CVal(SEN_PT1000),CVal(SEN_INVALID),"} << 30;
+        << QStringList{"1=CVal(SEN_INVALID),CVal(SEN_INVALID),CVal(SEN_PT1000),CVal(SEN_INVALID),"} << 30
+        << 0;
     QTest::newRow("tied name on a channel that is off")
         << "VRC-40TC" << QStringList{"on 3", "name 3=Kazan", "off 3"}
-        << QStringList{"37=CVal(0),CVal(0),CVal(0),CVal(def_Kazanpid_stepstatus),"} << 38;
+        << QStringList{"37=CVal(0),CVal(0),CVal(0),CVal(def_Kazanpid_stepstatus),"} << 38 << 0;
+    // A sensor value that is no key of the module's sensor map (saved under
+    // another interface language) would give an empty constant: the column
+    // keeps the invalid sensor's word and the build stops on a finding that
+    // names the module and the channel.
+    QTest::newRow("a sensor value the map does not know")
+        << "VRC-40UT" << QStringList{"on 0", "type 0=TC K type"}
+        << QStringList{"1=CVal(SEN_INVALID),CVal(SEN_INVALID),CVal(SEN_INVALID),CVal(SEN_INVALID),"} << 29
+        << 1;
 }
 
 void TestPidOutputModules::rowExamples()
@@ -807,6 +817,7 @@ void TestPidOutputModules::rowExamples()
     QFETCH(QStringList, setup);
     QFETCH(QStringList, lines);
     QFETCH(int, lineCount);
+    QFETCH(int, errors);
     Project project;
     auto module = makeModule(project, model, 1);
     std::list<Block> blocks;
@@ -848,7 +859,7 @@ void TestPidOutputModules::rowExamples()
             QVERIFY2(row.at(index).startsWith(text), qPrintable(row.at(index) + " / " + text));
     }
     QCOMPARE(wordCount(row.mid(1)), classOf(model).words);
-    QVERIFY(buildErrors().isEmpty());
+    QCOMPARE(buildErrors().size(), errors);
 }
 
 LUMERA_TEST_MAIN(TestPidOutputModules)
