@@ -1,0 +1,521 @@
+#include "tests/support/layoutcheck.h"
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace lumera::test {
+
+namespace {
+
+// What a fault may be off by: rounding of the style's own sums.
+constexpr int kSlack = 1;
+
+const QChar kEllipsis(0x2026);
+
+// The widget's path from its window, its text's first line appended.
+QString pathOf(const QWidget *widget, const QString &text = QString())
+{
+    QStringList parts;
+    for (const QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        QString part = QString::fromLatin1(w->metaObject()->className());
+        part.remove(QStringLiteral("lumera::"));
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            part += QLatin1Char('#') + w->objectName();
+        parts.prepend(part);
+    }
+    // The last few steps say where it is; the whole chain is noise.
+    if (parts.size() > 5)
+        parts = QStringList{QStringLiteral("…")} + parts.mid(parts.size() - 4);
+    QString path = parts.join(QLatin1Char('/'));
+    if (!text.isEmpty())
+        path += QStringLiteral(" \"") + text.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('"');
+    return path;
+}
+
+// Whether the widget is the viewport of a scroll area: what it cuts off is
+// reached by scrolling.
+bool isScrolledViewport(const QWidget *widget)
+{
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(widget->parentWidget());
+    return area && area->viewport() == widget;
+}
+
+// The part of the widget its ancestors leave visible, in its own
+// coordinates; the walk ends at the viewport of a scroll area.
+QRect visibleRect(const QWidget *widget)
+{
+    QRect visible = widget->rect();
+    QPoint offset; // of the ancestor in the widget's coordinates
+    const QWidget *w = widget;
+    while (!w->isWindow() && w->parentWidget()) {
+        offset -= w->pos();
+        w = w->parentWidget();
+        if (isScrolledViewport(w))
+            break;
+        visible &= w->rect().translated(offset);
+        if (visible.isEmpty())
+            break;
+    }
+    return visible;
+}
+
+// The part of the widget the window shows, ancestors' scroll areas included.
+QRect shownRect(const QWidget *widget)
+{
+    QRect visible = widget->rect();
+    QPoint offset;
+    const QWidget *w = widget;
+    while (!w->isWindow() && w->parentWidget()) {
+        offset -= w->pos();
+        w = w->parentWidget();
+        visible &= w->rect().translated(offset);
+        if (visible.isEmpty())
+            break;
+    }
+    return visible;
+}
+
+// A button's text as drawn: "&&" is an ampersand, a single '&' marks the
+// mnemonic and takes no room.
+QString withoutMnemonic(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+QSize plainTextSize(const QFontMetrics &metrics, const QString &text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString &line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return {width, metrics.height() + int(lines.size() - 1) * metrics.lineSpacing()};
+}
+
+bool looksElided(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.endsWith(kEllipsis) || trimmed.endsWith(QLatin1String("..."));
+}
+
+class Walker
+{
+public:
+    QStringList problems;
+
+    void walk(QWidget *widget)
+    {
+        if (!widget->isVisible() || shownRect(widget).isEmpty())
+            return;
+        checkText(widget);
+        checkOverlaps(widget);
+        for (QObject *child : widget->children()) {
+            auto *childWidget = qobject_cast<QWidget *>(child);
+            if (childWidget && !childWidget->isWindow())
+                walk(childWidget);
+        }
+    }
+
+private:
+    void report(const QWidget *widget, const QString &text, const QString &what)
+    {
+        problems.append(pathOf(widget, text) + QStringLiteral(": ") + what);
+    }
+
+    // The text against its room; an elided text needs a tooltip with the
+    // whole of it.
+    void compare(const QWidget *widget, const QString &text, QSize needed, QRect room, const QString &toolTip)
+    {
+        const bool wide = needed.width() > room.width() + kSlack;
+        const bool tall = needed.height() > room.height() + kSlack;
+        if (wide || tall) {
+            report(widget, text,
+                   QStringLiteral("text needs %1×%2, room is %3×%4")
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(room.width())
+                       .arg(room.height()));
+        } else if (looksElided(text) && toolTip.trimmed().isEmpty()) {
+            report(widget, text, QStringLiteral("elided without a tooltip"));
+        }
+    }
+
+    void checkText(QWidget *widget)
+    {
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            checkLabel(label);
+        else if (auto *push = qobject_cast<QPushButton *>(widget))
+            checkPushButton(push);
+        else if (auto *tool = qobject_cast<QToolButton *>(widget))
+            checkToolButton(tool);
+        else if (auto *check = qobject_cast<QCheckBox *>(widget))
+            checkIndicatorButton(check, QStyle::SE_CheckBoxContents);
+        else if (auto *radio = qobject_cast<QRadioButton *>(widget))
+            checkIndicatorButton(radio, QStyle::SE_RadioButtonContents);
+        else if (auto *group = qobject_cast<QGroupBox *>(widget))
+            checkGroupBox(group);
+        else if (auto *combo = qobject_cast<QComboBox *>(widget))
+            checkComboBox(combo);
+        else if (auto *tabs = qobject_cast<QTabBar *>(widget))
+            checkTabBar(tabs);
+        else if (auto *header = qobject_cast<QHeaderView *>(widget))
+            checkHeader(header);
+        else if (auto *view = qobject_cast<QAbstractItemView *>(widget))
+            checkItemView(view);
+    }
+
+    void checkLabel(QLabel *label)
+    {
+        if (label->text().isEmpty() || (label->pixmap() && !label->pixmap()->isNull()) || label->movie())
+            return;
+        QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                    -label->margin());
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+        if (indent > 0)
+            room.setWidth(room.width() - indent);
+        room &= visibleRect(label);
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        QSize needed;
+        QString shown = label->text();
+        if (rich) {
+            QTextDocument document;
+            document.setDefaultFont(label->font());
+            document.setDocumentMargin(0);
+            document.setHtml(label->text());
+            shown = document.toPlainText();
+            if (label->wordWrap())
+                document.setTextWidth(room.width());
+            needed = QSize(int(std::ceil(document.idealWidth())), int(std::ceil(document.size().height())));
+        } else if (label->wordWrap()) {
+            const QRect bounds =
+                label->fontMetrics().boundingRect(QRect(0, 0, std::max(1, room.width()), 100000),
+                                                  Qt::TextWordWrap | label->alignment(), label->text());
+            needed = bounds.size();
+        } else {
+            needed = plainTextSize(label->fontMetrics(), label->text());
+        }
+        compare(label, shown, needed, room, label->toolTip());
+    }
+
+    void checkPushButton(QPushButton *button)
+    {
+        const QString text = withoutMnemonic(button->text());
+        if (text.isEmpty())
+            return;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        if (button->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+        if (button->menu())
+            option.features |= QStyleOptionButton::HasMenu;
+        QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        if (button->menu())
+            room.setWidth(room.width() -
+                          button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button));
+        QSize needed = plainTextSize(button->fontMetrics(), text);
+        if (!button->icon().isNull()) {
+            const QSize icon = button->icon().actualSize(button->iconSize());
+            needed.rwidth() += icon.width() + 4;
+            needed.setHeight(std::max(needed.height(), icon.height()));
+        }
+        compare(button, text, needed, room & visibleRect(button), button->toolTip());
+    }
+
+    void checkToolButton(QToolButton *button)
+    {
+        const QString text = withoutMnemonic(button->text());
+        const Qt::ToolButtonStyle style = button->toolButtonStyle();
+        if (text.isEmpty() || style == Qt::ToolButtonIconOnly || style == Qt::ToolButtonFollowStyle)
+            return;
+        QStyleOptionToolButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        option.toolButtonStyle = style;
+        option.subControls = QStyle::SC_ToolButton;
+        if (button->menu() || button->popupMode() == QToolButton::MenuButtonPopup) {
+            option.subControls |= QStyle::SC_ToolButtonMenu;
+            option.features |= QStyleOptionToolButton::MenuButtonPopup;
+        }
+        QRect room =
+            button->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, button);
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+        room.adjust(frame, frame, -frame, -frame);
+        const QSize icon = button->icon().isNull() ? QSize() : button->icon().actualSize(button->iconSize());
+        const QSize textSize = plainTextSize(button->fontMetrics(), text);
+        if (style == Qt::ToolButtonTextBesideIcon && icon.isValid())
+            room.setLeft(room.left() + icon.width() + 4);
+        else if (style == Qt::ToolButtonTextUnderIcon && icon.isValid())
+            room.setTop(room.top() + icon.height() + 3);
+        compare(button, text, textSize, room & visibleRect(button), button->toolTip());
+    }
+
+    void checkIndicatorButton(QAbstractButton *button, QStyle::SubElement contents)
+    {
+        const QString text = withoutMnemonic(button->text());
+        if (text.isEmpty())
+            return;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const QRect room = button->style()->subElementRect(contents, &option, button);
+        QSize needed = plainTextSize(button->fontMetrics(), text);
+        if (!button->icon().isNull())
+            needed.rwidth() += button->icon().actualSize(button->iconSize()).width() + 4;
+        compare(button, text, needed, room & visibleRect(button), button->toolTip());
+    }
+
+    void checkGroupBox(QGroupBox *group)
+    {
+        if (group->title().isEmpty())
+            return;
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (group->isCheckable())
+            option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QRect label =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        const QRect room = visibleRect(group);
+        if (label.right() > room.right() + kSlack || label.left() < room.left() - kSlack)
+            report(
+                group, group->title(),
+                QStringLiteral("title reaches %1, the box ends at %2").arg(label.right()).arg(room.right()));
+    }
+
+    void checkComboBox(QComboBox *combo)
+    {
+        const QString text = combo->currentText();
+        if (text.isEmpty())
+            return;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.currentText = text;
+        option.currentIcon = combo->itemIcon(combo->currentIndex());
+        option.iconSize = combo->iconSize();
+        option.subControls = QStyle::SC_All;
+        QRect room =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        QSize needed = plainTextSize(combo->fontMetrics(), text);
+        if (!option.currentIcon.isNull())
+            needed.rwidth() += combo->iconSize().width() + 4;
+        // The field's text has its own small margins in an editable box.
+        if (combo->isEditable())
+            needed.rwidth() += 4;
+        compare(combo, text, needed, room & visibleRect(combo), combo->toolTip());
+    }
+
+    void checkTabBar(QTabBar *bar)
+    {
+        const QRect shown = visibleRect(bar);
+        for (int i = 0; i < bar->count(); ++i) {
+            const QString text = withoutMnemonic(bar->tabText(i));
+            const QRect tab = bar->tabRect(i);
+            if (!bar->isTabVisible(i) || text.isEmpty() || !tab.intersects(shown))
+                continue;
+            QStyleOptionTab option;
+            option.initFrom(bar);
+            option.rect = tab;
+            option.text = bar->tabText(i);
+            option.icon = bar->tabIcon(i);
+            option.iconSize = bar->iconSize();
+            option.shape = bar->shape();
+            option.documentMode = bar->documentMode();
+            if (bar->tabButton(i, QTabBar::LeftSide))
+                option.leftButtonSize = bar->tabButton(i, QTabBar::LeftSide)->size();
+            if (bar->tabButton(i, QTabBar::RightSide))
+                option.rightButtonSize = bar->tabButton(i, QTabBar::RightSide)->size();
+            const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+            const QSize needed = plainTextSize(bar->fontMetrics(), text);
+            if (needed.width() > room.width() + kSlack && !bar->tabToolTip(i).isEmpty() &&
+                bar->elideMode() != Qt::ElideNone)
+                continue; // elided by the bar, the whole text in its tooltip
+            compare(bar, text, needed, room & shown, bar->tabToolTip(i));
+        }
+    }
+
+    void checkHeader(QHeaderView *header)
+    {
+        QAbstractItemModel *model = header->model();
+        if (!model)
+            return;
+        // The header's own viewport scrolls; what its ancestors cut off is cut.
+        const QRect own = header->viewport()->rect();
+        const QRect shown = visibleRect(header->viewport());
+        for (int logical = 0; logical < header->count(); ++logical) {
+            if (header->isSectionHidden(logical) || header->sectionSize(logical) <= 0)
+                continue;
+            const QString text = model->headerData(logical, header->orientation()).toString();
+            if (text.isEmpty())
+                continue;
+            const int position = header->sectionViewportPosition(logical);
+            const QRect section = header->orientation() == Qt::Horizontal
+                                      ? QRect(position, 0, header->sectionSize(logical), header->height())
+                                      : QRect(0, position, header->width(), header->sectionSize(logical));
+            // A section scrolled out of sight, or partly so, is seen by scrolling.
+            if (!own.contains(section))
+                continue;
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            option.rect = section;
+            option.section = logical;
+            option.text = text;
+            option.orientation = header->orientation();
+            option.textAlignment = Qt::Alignment(header->defaultAlignment());
+            if (header->isSortIndicatorShown() && header->sortIndicatorSection() == logical)
+                option.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder
+                                           ? QStyleOptionHeader::SortDown
+                                           : QStyleOptionHeader::SortUp;
+            const QRect room =
+                header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header) & shown;
+            QFont font = header->font();
+            const QVariant fontData = model->headerData(logical, header->orientation(), Qt::FontRole);
+            if (fontData.canConvert<QFont>())
+                font = fontData.value<QFont>().resolve(font);
+            compare(header, text, plainTextSize(QFontMetrics(font), text), room,
+                    model->headerData(logical, header->orientation(), Qt::ToolTipRole).toString());
+        }
+    }
+
+    // Lists and trees: an entry cut at its column's or the view's edge needs
+    // a tooltip with the whole of it. (The cells of a table are its own
+    // matter: a table shows what fits and is widened by the user.)
+    void checkItemView(QAbstractItemView *view)
+    {
+        if (qobject_cast<QTableView *>(view) || !view->model())
+            return;
+        auto *list = qobject_cast<QListView *>(view);
+        if (list && list->viewMode() == QListView::IconMode)
+            return;
+        auto *tree = qobject_cast<QTreeView *>(view);
+        // What of the viewport its ancestors leave visible: an entry cut at a
+        // panel's edge is cut even where the list itself reaches further.
+        const QRect viewport = visibleRect(view->viewport());
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.font = view->font();
+        option.decorationSize = view->iconSize().isValid()
+                                    ? view->iconSize()
+                                    : QSize(view->style()->pixelMetric(QStyle::PM_SmallIconSize),
+                                            view->style()->pixelMetric(QStyle::PM_SmallIconSize));
+        option.showDecorationSelected = true;
+        option.textElideMode = view->textElideMode();
+        int budget = 2000; // rows looked at
+        const std::function<void(const QModelIndex &)> walkRows = [&](const QModelIndex &parent) {
+            QAbstractItemModel *model = view->model();
+            const int columns = tree ? model->columnCount(parent) : 1;
+            for (int row = 0; row < model->rowCount(parent) && budget > 0; ++row, --budget) {
+                for (int column = 0; column < columns; ++column) {
+                    const QModelIndex index = model->index(row, column, parent);
+                    if (tree && tree->isColumnHidden(column))
+                        continue;
+                    checkEntry(view, option, index, viewport);
+                }
+                const QModelIndex first = model->index(row, 0, parent);
+                if (tree && tree->isExpanded(first))
+                    walkRows(first);
+            }
+        };
+        walkRows(view->rootIndex());
+    }
+
+    void checkEntry(QAbstractItemView *view, QStyleOptionViewItem option, const QModelIndex &index,
+                    const QRect &viewport)
+    {
+        const QRect rect = view->visualRect(index);
+        if (!rect.isValid() || !viewport.intersects(rect) || rect.top() < viewport.top() ||
+            rect.bottom() > viewport.bottom())
+            return;
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            return;
+        option.rect = rect;
+        const QSize wanted = view->itemDelegate(index)->sizeHint(option, index);
+        const int room = std::min(rect.right(), viewport.right()) - rect.left() + 1;
+        if (wanted.width() <= room + kSlack)
+            return;
+        const QString tip = index.data(Qt::ToolTipRole).toString();
+        if (!tip.trimmed().isEmpty())
+            return;
+        report(
+            view, text,
+            QStringLiteral("entry needs %1 px, %2 shown, and has no tooltip").arg(wanted.width()).arg(room));
+    }
+
+    // Siblings a user sees lie side by side; one that deliberately lies over
+    // the others says so with the overlay property.
+    void checkOverlaps(QWidget *parent)
+    {
+        QList<QWidget *> children;
+        for (QObject *child : parent->children()) {
+            auto *w = qobject_cast<QWidget *>(child);
+            if (!w || w->isWindow() || !w->isVisible() || w->property("lumeraOverlay").toBool() ||
+                qobject_cast<QFocusFrame *>(w) || w->geometry().isEmpty())
+                continue;
+            children.append(w);
+        }
+        const QRect area = parent->rect();
+        // A tab widget lays its pages' frame over the base line of its tabs.
+        auto *tabs = qobject_cast<QTabWidget *>(parent);
+        for (int i = 0; i < children.size(); ++i) {
+            for (int j = i + 1; j < children.size(); ++j) {
+                if (tabs && (children.at(i) == tabs->tabBar() || children.at(j) == tabs->tabBar()))
+                    continue;
+                const QRect common = children.at(i)->geometry() & children.at(j)->geometry() & area;
+                if (common.width() <= kSlack || common.height() <= kSlack)
+                    continue;
+                problems.append(
+                    pathOf(children.at(i)) + QStringLiteral(" and ") +
+                    pathOf(children.at(j)).section(QLatin1Char('/'), -1) +
+                    QStringLiteral(": overlap by %1×%2").arg(common.width()).arg(common.height()));
+            }
+        }
+    }
+};
+
+} // namespace
+
+QStringList layoutProblems(QWidget *window)
+{
+    Walker walker;
+    if (window)
+        walker.walk(window);
+    return walker.problems;
+}
+
+} // namespace lumera::test

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace lumera::test {
+
+// Walks every widget a user sees under a window and names what does not fit:
+// a label, button, check box, group box title, combo box, tab or header
+// section whose text is wider (or taller) than the room it is drawn in, an
+// entry of a list or tree cut at its edge without a tooltip that shows it
+// whole, a text elided with "…" without such a tooltip, and two visible
+// sibling widgets that lie over one another. A widget that deliberately lies
+// over others (a slide window, a banner, a pop-up frame) carries the
+// "lumeraOverlay" property and is left out of the overlap check. Each
+// problem is one line: the widget's path from the window, then what is wrong.
+QStringList layoutProblems(QWidget *window);
+
+// Fails the test when the window has layout problems; each problem is
+// printed on a line of its own first (a test message is cut short).
+#define LUMERA_VERIFY_LAYOUT(window, view)                                                                   \
+    do {                                                                                                     \
+        const QStringList layoutFaults = lumera::test::layoutProblems(window);                               \
+        for (const QString &layoutFault : layoutFaults)                                                      \
+            qWarning("%s: %s", qPrintable(QString(view)), qPrintable(layoutFault));                          \
+        QVERIFY2(layoutFaults.isEmpty(),                                                                     \
+                 qPrintable(QStringLiteral("%1: %2 layout problems").arg(view).arg(layoutFaults.size())));   \
+    } while (false)
+
+} // namespace lumera::test
