@@ -12,7 +12,11 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace lumera {
 
@@ -99,6 +103,19 @@ bool _cl_OprTabloWidget::cl_fIsListed(const _cl_operandDataDeger *operand)
            type != QLatin1String("CheckBox");
 }
 
+double _cl_OprTabloWidget::cl_fHeaderWidth(const QString &header, const QFont &font) const
+{
+    const QFontMetrics metrics(font);
+    int text = 0;
+    for (const QString &line : header.split(QLatin1Char('\n')))
+        text = std::max(text, metrics.horizontalAdvance(line));
+    const QStyle *look = style();
+    const int margin = look->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    const int arrow = look->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, this);
+    // The themes' header sections add a padding of 3 pixels and a 1-pixel border.
+    return text + 4 * margin + arrow + 2 * 3 + 1;
+}
+
 void _cl_OprTabloWidget::cl_fCreateColumns()
 {
     cl_oGrid = new _cl_lmd_grid(this);
@@ -140,7 +157,10 @@ void _cl_OprTabloWidget::cl_fCreateColumns()
         column->cl_fSetKind(look.kind);
         column->cl_fSetReadOnly(look.readOnly);
         column->cl_fSetAlignment(look.alignment);
-        column->cl_fSetWidth(look.width);
+        // A column is never narrower than its header text in the header's
+        // font, with the section's margins and room for the sort arrow (any
+        // column can be sorted by).
+        column->cl_fSetWidth(std::max(look.width, cl_fHeaderWidth(look.header, column->cl_oHeaderFont)));
         column->cl_fSetDefaultText(QString());
         column->cl_oCellBackground = look.background;
         column->cl_oHeaderBackground = QBrush(Qt::yellow);
@@ -160,7 +180,14 @@ void _cl_OprTabloWidget::cl_fCreateColumns()
     cl_oGrid->cl_fSetFilterRow(true);
     cl_oGrid->cl_fCreateTable();
     cl_oGrid->setMinimumHeight(200);
-    ui->gridLayout_2->addWidget(cl_oGrid, 0, 0);
+    // The table is as wide as its columns; in a narrower window it scrolls
+    // sideways inside its frame instead of running out past the window's edge.
+    auto *scroll = new QScrollArea(ui->frame_2);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroll->setWidget(cl_oGrid);
+    ui->gridLayout_2->addWidget(scroll, 0, 0);
 }
 
 int _cl_OprTabloWidget::cl_fAddOperandRow(int slot)

@@ -89,6 +89,8 @@ signals:
     void cl_sErrorListeyeEkle(QString mesaj);
 
 private:
+    // The width a column needs for its header text in the header's font.
+    double cl_fHeaderWidth(const QString &header, const QFont &font) const;
     _cl_operandDataDeger *cl_fOperandOfRow(int row) const;
     void cl_fClearValueColumn();
     // Validation of one column; false refuses the edit.

@@ -254,6 +254,20 @@ void _cl_tabloDelegate::cl_fComboSecildi(int)
     }
 }
 
+void _cl_tabloDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    // A check box is drawn in its cell's colours rather than the theme's: the
+    // box in the cell's background, the mark in the cell's text colour. A
+    // dark theme's base and a black cell text would otherwise draw every
+    // box, on or off, as the same dark square.
+    if ((option->features & QStyleOptionViewItem::HasCheckIndicator) &&
+        option->backgroundBrush.style() != Qt::NoBrush) {
+        option->palette.setBrush(QPalette::Base, option->backgroundBrush);
+        option->palette.setBrush(QPalette::Window, option->backgroundBrush);
+    }
+}
+
 bool _cl_tabloDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
                                     const QStyleOptionViewItem &option, const QModelIndex &index)
 {

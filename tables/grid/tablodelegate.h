@@ -41,6 +41,7 @@ public slots:
     void cl_fComboSecildi(int secim);
 
 protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
     bool eventFilter(QObject *object, QEvent *event) override;

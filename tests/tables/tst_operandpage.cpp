@@ -8,12 +8,16 @@
 #include "tables/grid/lmd_tableview.h"
 #include "tables/grid/tablecol.h"
 #include "tables/oprtablowidget.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cstdlib>
 
 using namespace lumera;
 
@@ -147,6 +151,20 @@ class TestOperandPage : public QObject
         QTest::keyClicks(line, text);
         QTest::keyClick(line, Qt::Key_Return);
         QCoreApplication::processEvents();
+    }
+
+    // The page as the operand window shows it in a theme: its style sheet,
+    // the size of the window at 1280 x 800.
+    void showThemed(const QString &theme)
+    {
+        QFile sheet(QCoreApplication::applicationDirPath() + QStringLiteral("/styles/") + theme +
+                    QStringLiteral("/tageditor.css"));
+        QVERIFY2(sheet.open(QIODevice::ReadOnly), qPrintable(sheet.fileName()));
+        cl_oPage->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        makeProject(0);
+        cl_oPage->resize(1192, 755);
+        cl_oPage->show();
+        QVERIFY(QTest::qWaitForWindowExposed(cl_oPage));
     }
 
     void clickCell(int col, int row)
@@ -490,6 +508,73 @@ private slots:
     }
 
     // A user sorts, types into cells, ticks boxes and presses the buttons.
+    void themes_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("dark") << QStringLiteral("dark");
+        QTest::newRow("light") << QStringLiteral("light");
+    }
+
+    // A check box the user clicks on looks different from one left off: its
+    // mark shows in the theme's table as well.
+    void checkBoxesShowTheirState_data() { themes_data(); }
+    void checkBoxesShowTheirState()
+    {
+        QFETCH(QString, theme);
+        showThemed(theme);
+        if (QTest::currentTestFailed())
+            return;
+        const int motor = rowOf(QStringLiteral("Motor1"));
+        const int pump = rowOf(QStringLiteral("Pump"));
+        clickCell(6, motor);
+        QCOMPARE(cl_oPage->cl_oGrid->cl_fCellText(6, motor), QStringLiteral("1"));
+        QCOMPARE(cl_oPage->cl_oGrid->cl_fCellText(6, pump), QStringLiteral("0"));
+        QTableView *view = cl_oPage->cl_oGrid->cl_oView;
+        view->clearSelection();
+        view->setCurrentIndex(QModelIndex());
+        QCoreApplication::processEvents();
+        const QImage picture = view->viewport()->grab().toImage();
+        // The indicator's square, as the style places it in each cell.
+        const auto box = [&](int row) {
+            QStyleOptionViewItem option;
+            option.initFrom(view);
+            option.rect = view->visualRect(shown(6, row));
+            option.features = QStyleOptionViewItem::HasCheckIndicator;
+            const QRect square = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+            return picture.copy(square);
+        };
+        const QImage on = box(motor);
+        const QImage off = box(pump);
+        QVERIFY(!on.isNull() && on.size() == off.size());
+        // The mark stands out from the box: pixels of the checked square
+        // far lighter or darker than the same pixels of the unchecked one.
+        int marked = 0;
+        for (int y = 0; y < on.height(); ++y)
+            for (int x = 0; x < on.width(); ++x)
+                marked += std::abs(qGray(on.pixel(x, y)) - qGray(off.pixel(x, y))) >= 96;
+        QVERIFY2(marked >= 8, qPrintable(QStringLiteral("%1 pixels of the mark stand out").arg(marked)));
+    }
+
+    // The table takes the window's height below the button row, its header
+    // texts fit their sections, and nothing runs past the window's edge.
+    void fitsTheOperandWindow_data() { themes_data(); }
+    void fitsTheOperandWindow()
+    {
+        QFETCH(QString, theme);
+        showThemed(theme);
+        if (QTest::currentTestFailed())
+            return;
+        auto *buttons = cl_oPage->findChild<QFrame *>(QStringLiteral("frame"));
+        QVERIFY(buttons);
+        QVERIFY2(buttons->height() <= buttons->sizeHint().height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(buttons->height()).arg(buttons->sizeHint().height())));
+        QTableView *view = cl_oPage->cl_oGrid->cl_oView;
+        const QPoint top = view->mapTo(cl_oPage, QPoint(0, 0));
+        QVERIFY2(top.y() < buttons->geometry().bottom() + 60, qPrintable(QString::number(top.y())));
+        QVERIFY(view->mapTo(cl_oPage, QPoint(0, view->height())).y() >= cl_oPage->height() - 30);
+        LUMERA_VERIFY_LAYOUT(cl_oPage, theme);
+    }
+
     void drivenByKeysAndMouse()
     {
         makeProject(0);
