@@ -19,6 +19,7 @@
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
+#include "core/overlay.h"
 #include "ladder/editor/editor.h"
 #include "link/deviceobject.h"
 #include "link/views/devicelist.h"
@@ -262,6 +263,7 @@ void MainWindow::cl_fBuildForm()
 
     frame_uyar = new QFrame(centralwidget);
     frame_uyar->setObjectName(QStringLiteral("frame_uyar"));
+    cl_fMarkOverlay(frame_uyar);
     frame_uyar->setFrameShape(QFrame::StyledPanel);
     frame_uyar->setFrameShadow(QFrame::Raised);
     frame_uyar->setStyleSheet(QStringLiteral("background-color: rgba(0, 255, 0, 200);"));
@@ -275,6 +277,7 @@ void MainWindow::cl_fBuildForm()
 
     frame_uyar_2 = new QFrame(centralwidget);
     frame_uyar_2->setObjectName(QStringLiteral("frame_uyar_2"));
+    cl_fMarkOverlay(frame_uyar_2);
     frame_uyar_2->setFrameShape(QFrame::StyledPanel);
     frame_uyar_2->setFrameShadow(QFrame::Raised);
     frame_uyar_2->setStyleSheet(QStringLiteral("background-color: rgba(200, 200, 200, 210);"));

@@ -2,6 +2,7 @@
 
 #include "app/widgets/botonformitem.h"
 #include "core/globalenv.h"
+#include "core/overlay.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -151,6 +152,7 @@ void _cl_frmTaban::cl_fAc(QWidget *window, int width)
         cl_oCurrentButton->setChecked(true);
     cl_oSlideFrame = new QFrame(this);
     cl_oSlideFrame->setObjectName(QStringLiteral("frame_kayan"));
+    cl_fMarkOverlay(cl_oSlideFrame);
     cl_oSlideGrid = new QGridLayout(cl_oSlideFrame);
     cl_oSlideGrid->setContentsMargins(0, 0, 0, 0);
     cl_oSlideGrid->setSpacing(0);

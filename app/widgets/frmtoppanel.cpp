@@ -2,6 +2,7 @@
 
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtaban.h"
+#include "core/overlay.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -168,6 +169,7 @@ void _cl_frmtoppanel::cl_fAc(QWidget *window, int width, int height, int x)
         return;
     cl_oSlideFrame = new QFrame(this);
     cl_oSlideFrame->setObjectName(QStringLiteral("frame_kayan"));
+    cl_fMarkOverlay(cl_oSlideFrame);
     cl_oSlideGrid = new QGridLayout(cl_oSlideFrame);
     cl_oSlideGrid->setContentsMargins(0, 0, 0, 0);
     cl_oSlideGrid->setSpacing(0);

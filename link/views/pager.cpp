@@ -1,5 +1,6 @@
 #include "link/views/pager.h"
 
+#include "core/overlay.h"
 #include "link/linksettings.h"
 #include "link/views/linkviewresources.h"
 
@@ -83,6 +84,9 @@ void _cl_pager::cl_fAddPage(const QString &name, QWidget *page)
     cl_oPages.insert(name, page);
     // Every page lives in the body from now on, so it dies with the pager.
     page->setParent(cl_oBody);
+    // A new page slides in over the one shown and covers it; the one below
+    // comes to light again when the page on top slides out.
+    cl_fMarkOverlay(page);
     page->hide();
 }
 
