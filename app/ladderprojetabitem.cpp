@@ -406,9 +406,11 @@ void _cl_LadderProjeTabItem::cl_fTabDuzenle(int secilenlayertipid)
         }
         cl_oRightTabs->insertTab(place, show, icon, text);
     }
-    show->setVisible(true);
     if (remembered >= 0 && remembered < cl_oRightTabs->count())
         cl_oRightTabs->setCurrentIndex(remembered);
+    // The view shows when its tab is the current one; shown behind another
+    // tab's page it would be drawn over that page.
+    show->setVisible(cl_oRightTabs->currentWidget() == show);
 }
 
 void _cl_LadderProjeTabItem::cl_fOpenUyarTab(const QString &text, int level)

@@ -362,6 +362,15 @@ void TestProjectTab::rightTabsByPageKind()
     QCOMPARE(tabTexts(right), tabs);
     QCOMPARE(right->currentIndex(), right->count() - 1); // the current tab index is kept
     QCOMPARE(right->widget(right->count() - 1), tab->cl_fFindList());
+    // Only the current tab's page shows, whichever tab the user clicks.
+    for (int clicked = right->count() - 1; clicked >= 0; --clicked) {
+        if (clicked != right->currentIndex())
+            QTest::mouseClick(right->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                              right->tabBar()->tabRect(clicked).center());
+        QCOMPARE(right->currentIndex(), clicked);
+        for (int i = 0; i < right->count(); ++i)
+            QVERIFY2(right->widget(i)->isVisible() == (i == clicked), qPrintable(right->tabText(i)));
+    }
 }
 
 void TestProjectTab::errorsShowTheFindList()
