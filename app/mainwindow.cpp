@@ -19,7 +19,7 @@
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
-#include "core/overlay.h"
+#include "core/layoutmarks.h"
 #include "ladder/editor/editor.h"
 #include "link/deviceobject.h"
 #include "link/views/devicelist.h"

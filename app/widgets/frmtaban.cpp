@@ -2,7 +2,7 @@
 
 #include "app/widgets/botonformitem.h"
 #include "core/globalenv.h"
-#include "core/overlay.h"
+#include "core/layoutmarks.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -10,6 +10,7 @@
 #include <QMetaMethod>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -157,9 +158,6 @@ void _cl_frmTaban::cl_fAc(QWidget *window, int width)
     cl_oSlideGrid->setContentsMargins(0, 0, 0, 0);
     cl_oSlideGrid->setSpacing(0);
     cl_oSlideFrame->show();
-    cl_oSlideGrid->addWidget(window, 0, 0);
-    window->show();
-    cl_oWindowShown = window;
 
     const int column = cl_oColumn->width();
     int w;
@@ -172,6 +170,19 @@ void _cl_frmTaban::cl_fAc(QWidget *window, int width)
         // room beside the column would hide its own right-hand part.
         w = qMin(int(width * factor), this->width() - column);
     }
+    if (window->minimumSizeHint().expandedTo(window->minimumSize()).width() > w) {
+        // A window that needs more width than there is beside the column
+        // scrolls sideways rather than running out past the window's edge.
+        auto *scroll = new QScrollArea(cl_oSlideFrame);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(window);
+        cl_oSlideGrid->addWidget(scroll, 0, 0);
+    } else {
+        cl_oSlideGrid->addWidget(window, 0, 0);
+    }
+    window->show();
+    cl_oWindowShown = window;
     cl_oSlideFrame->setGeometry(column - w, 0, w, height());
     cl_oColumn->raise();
     cl_vAcik = false;

@@ -1,8 +1,9 @@
 #include "app/widgets/frmtoppanel.h"
 
 #include "app/widgets/butonformitem.h"
+#include "app/widgets/elidingtoolbutton.h"
 #include "app/widgets/frmtaban.h"
-#include "core/overlay.h"
+#include "core/layoutmarks.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -12,6 +13,8 @@
 #include <QPropertyAnimation>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lumera {
 
@@ -26,6 +29,11 @@ _cl_frmtoppanel::_cl_frmtoppanel(QWidget *parent) : QWidget(parent)
     cl_oRowLayout->setContentsMargins(0, 0, 0, 0);
     cl_oRowLayout->setSpacing(0);
     cl_oRowLayout->addStretch(1);
+    // The row takes the width it is given, not the sum of its buttons'
+    // widths; the buttons are fitted to it whenever its width or its shown
+    // buttons change.
+    cl_oRow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    cl_oRow->installEventFilter(this);
     outer->addWidget(cl_oRow);
     cl_oContentLayout = new QGridLayout();
     cl_oContentLayout->setContentsMargins(0, 0, 0, 0);
@@ -55,7 +63,7 @@ _butonformitem *_cl_frmtoppanel::cl_fButonEkle(const QString &text, const QStrin
                                                int height, int width)
 {
     auto *item = new _butonformitem();
-    auto *button = new QToolButton();
+    auto *button = new _cl_elidingToolButton();
     item->cl_oButon = button;
     button->setFocusPolicy(Qt::StrongFocus);
     connect(button, &QToolButton::clicked, item, &_butonformitem::butonclicked);
@@ -122,6 +130,53 @@ void _cl_frmtoppanel::cl_fSetScale(double sx, double sy)
     update();
 }
 
+bool _cl_frmtoppanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cl_oRow && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        cl_fFitButtons();
+    return QWidget::eventFilter(watched, event);
+}
+
+void _cl_frmtoppanel::cl_fFitButtons()
+{
+    if (cl_vButtonScale <= 0 || !cl_oRow->isVisible())
+        return; // the buttons keep the widths they were given until the row shows
+    // Each shown button at its own width when they all fit the row; where
+    // they do not, every button gives up the same share of what it has
+    // beyond its least width (the icon and its frame; a button with text
+    // also keeps a few letters, the rest is cut with "…"), so that none lies
+    // over the next one.
+    struct Fit
+    {
+        QToolButton *button;
+        int nominal;
+        int least;
+    };
+    QList<Fit> shown;
+    int nominal = 0;
+    int least = 0;
+    for (_butonformitem *item : qAsConst(cl_vItems)) {
+        QToolButton *button = item->cl_oButon;
+        if (!button || button->isHidden())
+            continue;
+        const int own = int(item->cl_vSize * cl_vSx);
+        int floor = std::min(own, button->iconSize().width() + 4);
+        if (button->toolButtonStyle() != Qt::ToolButtonIconOnly && !button->text().isEmpty())
+            floor = std::min(own, floor + 4 + button->fontMetrics().horizontalAdvance(QStringLiteral("Wwww…")));
+        shown.append({button, own, floor});
+        nominal += own;
+        least += floor;
+    }
+    const int room = cl_oRow->contentsRect().width();
+    const double share =
+        nominal <= room || nominal == least ? 1.0 : std::max(0.0, double(room - least) / (nominal - least));
+    for (const Fit &fit : qAsConst(shown)) {
+        const int width = fit.least + int((fit.nominal - fit.least) * share);
+        fit.button->setMinimumWidth(width);
+        fit.button->setMaximumWidth(width);
+    }
+}
+
 void _cl_frmtoppanel::cl_fScaleButtons(double s)
 {
     cl_oRow->setMinimumHeight(int(s * cl_vSy));
@@ -139,6 +194,8 @@ void _cl_frmtoppanel::cl_fScaleButtons(double s)
         font.setPixelSize(qMax(1, int(2.5 * cl_vSy)));
         button->setFont(font);
     }
+    cl_vButtonScale = s;
+    cl_fFitButtons();
 }
 
 void _cl_frmtoppanel::cl_fSetButtonStyleSheet(const QString &style)

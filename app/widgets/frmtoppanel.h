@@ -38,6 +38,9 @@ public:
     void cl_fSetScale(double sx, double sy);
     void cl_fScaleButtons(double s);
     void cl_fSetButtonStyleSheet(const QString &style);
+    // Narrows the scaled buttons just enough for the shown ones to fit the
+    // row side by side (each back to its own width when there is room).
+    void cl_fFitButtons();
 
     QList<_butonformitem *> cl_fItems() const { return cl_vItems; }
     QFrame *cl_fButtonRow() const { return cl_oRow; }
@@ -47,6 +50,9 @@ public:
     bool cl_fIsClosed() const { return cl_vKapali; }
     double cl_fScaleXFactor() const { return cl_vSx; }
     double cl_fScaleYFactor() const { return cl_vSy; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void cl_sMenuKapandi(); // kept for owners that connect it; never emitted
@@ -68,6 +74,7 @@ private:
 
     double cl_vSx = 1.0;
     double cl_vSy = 1.0;
+    double cl_vButtonScale = 0; // the factor of cl_fScaleButtons, 0 before it
     bool cl_vOwnsContent = false;
     QFrame *cl_oRow = nullptr;
     QHBoxLayout *cl_oRowLayout = nullptr;

@@ -1,6 +1,6 @@
 #include "link/views/pager.h"
 
-#include "core/overlay.h"
+#include "core/layoutmarks.h"
 #include "link/linksettings.h"
 #include "link/views/linkviewresources.h"
 

@@ -10,8 +10,10 @@
 #include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
 #include "tests/app/apptestsupport.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -19,6 +21,8 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace lumera;
@@ -93,7 +97,10 @@ private slots:
     void rowContentOwnership();
     void rowAnimatedIcon();
     void rowButtonScaling();
+    void rowButtonsFitTheRow_data();
+    void rowButtonsFitTheRow();
     void tableFormCarriesItsPage();
+    void wideWindowScrollsBesideTheColumn();
     void separatorDrag_data();
     void separatorDrag();
 };
@@ -126,6 +133,32 @@ void TestMenuPanels::columnSlidesOutAndBack()
     QCOMPARE(m.windowA->parentWidget(), nullptr);
     QVERIFY(!m.windowA->isVisible());
     QCOMPARE(m.log, QStringList({"A:opening", "menu:opening", "menu:open", "A:closed", "menu:closed"}));
+}
+
+// A window wider than the room beside the column (the configuration window
+// in a 1280-pixel main window) slides out in a scroll area: it scrolls
+// sideways instead of running out past the edge, and goes back without a
+// parent when the menu closes.
+void TestMenuPanels::wideWindowScrollsBesideTheColumn()
+{
+    Column m;
+    m.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m.host));
+    m.windowB->setMinimumWidth(m.host.width() + 200);
+    click(m.b->cl_oButon);
+    m.finish();
+    QVERIFY(m.windowB->isVisible());
+    QVERIFY(m.menu->cl_fSlideFrame()->isAncestorOf(m.windowB));
+    auto *scroll = qobject_cast<QScrollArea *>(m.windowB->parentWidget()->parentWidget());
+    QVERIFY(scroll);
+    QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+    LUMERA_VERIFY_LAYOUT(&m.host, QStringLiteral("column"));
+
+    click(m.b->cl_oButon);
+    m.finish();
+    QVERIFY(m.menu->cl_fIsClosed());
+    QCOMPARE(m.windowB->parentWidget(), nullptr);
+    QVERIFY(!m.windowB->isVisible());
 }
 
 void TestMenuPanels::columnPendingSwitch()
@@ -374,6 +407,58 @@ void TestMenuPanels::tableFormCarriesItsPage()
     form.cl_fSayfaEkle(page);
     QCOMPARE(form.cl_fInnerGrid()->indexOf(page), 0);
     QVERIFY(form.isAncestorOf(page));
+}
+
+void TestMenuPanels::rowButtonsFitTheRow_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("narrowed");
+    QTest::newRow("room for all") << 1200 << false;
+    QTest::newRow("1280 x 800 editor") << 830 << true;
+    QTest::newRow("right-hand panel widened") << 760 << true;
+}
+
+// A row as the editor's: a page button with the page's name beside its icon
+// and twenty-four icon buttons, at the editor's scale. In a row too narrow
+// for all of them, every button narrows by the same share down to its
+// icon; none lies over the next, the page button cuts its text with "…" and
+// keeps the whole in text() and in its tooltip.
+void TestMenuPanels::rowButtonsFitTheRow()
+{
+    QFETCH(int, width);
+    QFETCH(bool, narrowed);
+    QWidget host;
+    auto *grid = new QGridLayout(&host);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto *panel = new _cl_frmtoppanel;
+    grid->addWidget(panel);
+    QPixmap icon(32, 32);
+    icon.fill(Qt::darkBlue);
+    const QString iconFile = QDir::temp().filePath(QStringLiteral("rowicon.png"));
+    QVERIFY(icon.save(iconFile));
+    _butonformitem *page = panel->cl_fButonEkle(QString(), QStringLiteral("Alt program"), iconFile, 45, nullptr, 0, 0);
+    QList<_butonformitem *> items{page};
+    for (int i = 0; i < 24; ++i)
+        items << panel->cl_fButonEkle(QString(), QStringLiteral("Düğme %1").arg(i), iconFile, 10, nullptr, 0, 0);
+    panel->cl_fSetScale(3.52, 3.52);
+    panel->cl_fScaleButtons(10);
+    const QString name = QStringLiteral("Pompa_kontrol_hatti_2");
+    page->cl_fSetText(name);
+    host.resize(width, 600);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCoreApplication::processEvents();
+
+    LUMERA_VERIFY_LAYOUT(&host, QStringLiteral("row"));
+    const QFrame *row = panel->cl_fButtonRow();
+    for (_butonformitem *item : qAsConst(items)) {
+        QToolButton *button = item->cl_oButon;
+        QVERIFY(row->rect().contains(button->geometry()));
+        QVERIFY(button->width() >= button->iconSize().width());
+        QCOMPARE(button->width() < int(item->cl_vSize * 3.52), narrowed);
+    }
+    QCOMPARE(page->cl_oButon->text(), name);
+    QCOMPARE(page->cl_oButon->toolTip(), name);
 }
 
 void TestMenuPanels::separatorDrag_data()

@@ -1,5 +1,7 @@
 #include "tests/support/layoutcheck.h"
 
+#include "core/layoutmarks.h"
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -131,6 +133,7 @@ public:
         if (!widget->isVisible() || shownRect(widget).isEmpty())
             return;
         checkText(widget);
+        checkCut(widget);
         checkOverlaps(widget);
         for (QObject *child : widget->children()) {
             auto *childWidget = qobject_cast<QWidget *>(child);
@@ -151,6 +154,9 @@ private:
     {
         const bool wide = needed.width() > room.width() + kSlack;
         const bool tall = needed.height() > room.height() + kSlack;
+        // A widget that elides what does not fit shows the whole in its tooltip.
+        if (wide && !tall && widget->property(cl_cElidesProperty).toBool() && toolTip.contains(text))
+            return;
         if (wide || tall) {
             report(widget, text,
                    QStringLiteral("text needs %1×%2, room is %3×%4")
@@ -161,6 +167,21 @@ private:
         } else if (looksElided(text) && toolTip.trimmed().isEmpty()) {
             report(widget, text, QStringLiteral("elided without a tooltip"));
         }
+    }
+
+    // A widget that runs out past the edge of a widget above it (other than
+    // the viewport of a scroll area, which scrolls to it) is cut there.
+    void checkCut(QWidget *widget)
+    {
+        if (widget->isWindow())
+            return;
+        const QRect visible = visibleRect(widget);
+        const QRect whole = widget->rect();
+        const int lost = std::max(visible.left() - whole.left(), whole.right() - visible.right());
+        const int lostDown = std::max(visible.top() - whole.top(), whole.bottom() - visible.bottom());
+        if (lost > kSlack || lostDown > kSlack)
+            report(widget, QString(),
+                   QStringLiteral("runs %1×%2 past the edge of a widget above it").arg(lost).arg(lostDown));
     }
 
     void checkText(QWidget *widget)
@@ -484,7 +505,7 @@ private:
         QList<QWidget *> children;
         for (QObject *child : parent->children()) {
             auto *w = qobject_cast<QWidget *>(child);
-            if (!w || w->isWindow() || !w->isVisible() || w->property("lumeraOverlay").toBool() ||
+            if (!w || w->isWindow() || !w->isVisible() || w->property(cl_cOverlayProperty).toBool() ||
                 qobject_cast<QFocusFrame *>(w) || w->geometry().isEmpty())
                 continue;
             children.append(w);
