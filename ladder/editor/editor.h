@@ -269,6 +269,10 @@ public:
 
     // ---- Command list, search and replace ------------------------------------------
     void cl_fKomutKutusuYap();
+    // The section list as wide as the longest word of its names.
+    void cl_fFitSectionList();
+    // Only the page of the section shown takes room in the pages' scroll area.
+    void cl_fFitSectionPages();
     // The exchange sub-menu for the one selected command object, or null.
     QMenu *cl_fKomutDegisMenusu();
 

@@ -12,6 +12,7 @@
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/projectsection.h"
 #include "ladder/editor/projeogesi.h"
+#include "ladder/editor/wrappingdelegate.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "link/deviceobject.h"
@@ -21,6 +22,7 @@
 #include <QGridLayout>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollArea>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -52,7 +54,21 @@ void _cl_editor::cl_fKomutKutusuYap()
     cl_oKomutSayfalari = new QStackedWidget(frame);
     cl_oKomutSayfalari->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     cl_oBolumSecici = new QListWidget(frame);
-    grid->addWidget(cl_oKomutSayfalari, 0, 0);
+    // A section with more buttons than the panel is tall scrolls; the
+    // stacked pages take the height of the page shown only.
+    auto *pageScroll = new QScrollArea(frame);
+    pageScroll->setFrameShape(QFrame::NoFrame);
+    pageScroll->setWidgetResizable(true);
+    pageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageScroll->setWidget(cl_oKomutSayfalari);
+    connect(cl_oKomutSayfalari, &QStackedWidget::currentChanged, this, &_cl_editor::cl_fFitSectionPages);
+    // Section names wrap at the list's width, which is that of their longest word.
+    cl_oBolumSecici->setWordWrap(true);
+    cl_oBolumSecici->setTextElideMode(Qt::ElideNone);
+    cl_oBolumSecici->setResizeMode(QListView::Adjust);
+    cl_oBolumSecici->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cl_oBolumSecici->setItemDelegate(new _cl_wrappingDelegate(cl_oBolumSecici));
+    grid->addWidget(pageScroll, 0, 0);
     grid->addWidget(cl_oBolumSecici, 0, 1);
     connect(cl_oBolumSecici, &QListWidget::currentRowChanged, this, &_cl_editor::cl_fkomutbolumsecildi);
     if (!cl_vDefaultStyle.isEmpty())
@@ -78,6 +94,8 @@ void _cl_editor::cl_fKomutKutusuYap()
         section.cl_vEmptyPage = 1; // until its first button
         cl_oBolumSecici->addItem(cl_fInCurrentLanguage(section.cl_vNames));
     }
+    cl_fFitSectionList();
+    cl_fFitSectionPages();
 
     // The entries by order number, equal order numbers with the higher
     // command index first.
@@ -122,6 +140,31 @@ void _cl_editor::cl_fKomutKutusuYap()
         cl_vQuickSearchEntries.cl_fAddItem(entry->cl_fNameText(), entry->cl_fShortNameText(),
                                            entry->cl_vIconPath, entry->cl_vKomutIndex);
     }
+}
+
+void _cl_editor::cl_fFitSectionList()
+{
+    // As wide as the longest word of a section name, with the item's text
+    // margins, the list's frame and room for its scroll bar.
+    const QFontMetrics metrics(cl_oBolumSecici->font());
+    int word = 0;
+    for (int row = 0; row < cl_oBolumSecici->count(); ++row)
+        for (const QString &part : cl_oBolumSecici->item(row)->text().split(QLatin1Char(' ')))
+            word = std::max(word, metrics.horizontalAdvance(part));
+    const QStyle *look = cl_oBolumSecici->style();
+    const int textMargin = look->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cl_oBolumSecici) + 1;
+    cl_oBolumSecici->setFixedWidth(word + 2 * textMargin + 2 * cl_oBolumSecici->frameWidth() +
+                                   look->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, cl_oBolumSecici) + 2);
+}
+
+void _cl_editor::cl_fFitSectionPages()
+{
+    // The pages not shown ask for no room, so the scroll area holds the
+    // height of the page shown.
+    const int shown = cl_oKomutSayfalari->currentIndex();
+    for (int i = 0; i < cl_oKomutSayfalari->count(); ++i)
+        cl_oKomutSayfalari->widget(i)->setSizePolicy(QSizePolicy::Expanding,
+                                                     i == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
 }
 
 void _cl_editor::cl_fKonfigPencereAcilacak()

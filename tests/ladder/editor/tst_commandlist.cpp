@@ -3,6 +3,7 @@
 // menu of the page view and its command-exchange sub-menu.
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/shippeddata.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/editorbuton.h"
 #include "ladder/editor/plconlinebuttons.h"
@@ -11,12 +12,15 @@
 #include "ladder/scene/object.h"
 #include "link/deviceobject.h"
 #include "tests/ladder/editor/editorfixture.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -155,6 +159,37 @@ private slots:
         first = editor->cl_oKomutKutusu;
         editor->cl_fKonfigKomutlarYukle();
         QCOMPARE(editor->cl_oKomutKutusu, first);
+    }
+
+    // In the right-hand panel's width (hscale(100)) and a short height, the
+    // shipped library's sections: every section name shows whole (a long one
+    // on two lines), and every section's buttons show whole, scrolling when
+    // there are more than the panel is tall.
+    void theListFitsTheRightHandPanel()
+    {
+        EditorProject project(true, ShippedData::cl_fShippedFolder() + QStringLiteral("/clib_genel.xml"));
+        _cl_editor *editor = project.cl_vEditor;
+        QWidget *list = editor->cl_oKomutKutusu;
+        list->resize(int(cl_oGlobalEnv->cl_fScaleX(100)), 300);
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        QListWidget *sections = editor->cl_oBolumSecici;
+        QVERIFY(sections->count() > 10);
+        bool scrolled = false;
+        for (int row = 0; row < sections->count(); ++row) {
+            if (sections->item(row)->isHidden())
+                continue;
+            sections->scrollToItem(sections->item(row));
+            QTest::mouseClick(sections->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              sections->visualItemRect(sections->item(row)).center());
+            QCOMPARE(sections->currentRow(), row);
+            QCoreApplication::processEvents();
+            LUMERA_VERIFY_LAYOUT(list, sections->item(row)->text());
+            auto *scroll = qobject_cast<QScrollArea *>(editor->cl_oKomutSayfalari->parentWidget()->parentWidget());
+            QVERIFY(scroll);
+            scrolled = scrolled || scroll->verticalScrollBar()->maximum() > 0;
+        }
+        QVERIFY(scrolled);
     }
 
     void aUserPicksASectionAndPlacesACommand()
