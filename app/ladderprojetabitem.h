@@ -152,6 +152,7 @@ public slots:
     void cl_fpidButonGoster();
 
 private:
+    void cl_fFitScreenList();
     void cl_fMakeStandIns();
     void cl_fBuildEditorPanel();
     static QWidget *cl_fStandIn(const QString &what, QWidget *parent = nullptr);

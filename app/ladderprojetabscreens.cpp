@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -137,6 +138,8 @@ bool _cl_LadderProjeTabItem::cl_fCreateHMIEditor()
     cl_oRemoveScreenButton->setToolTip(tr("Sayfa sil"));
     cl_oScreenList = new QListWidget(listFrame);
     cl_oScreenList->setObjectName(QStringLiteral("ekranlar"));
+    // The list is as wide as its longest screen name (cl_fFitScreenList).
+    cl_oScreenList->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
     listGrid->addWidget(cl_oAddScreenButton, 0, 0);
     listGrid->addWidget(cl_oRemoveScreenButton, 0, 1);
     listGrid->addWidget(cl_oScreenList, 1, 0, 1, 2);
@@ -184,6 +187,7 @@ void _cl_LadderProjeTabItem::cl_fHMILoad()
     const QStringList names = cl_oDesigner->sceneNames();
     for (const QString &name : names)
         cl_oScreenList->addItem(name);
+    cl_fFitScreenList();
     cl_fEkranComboDoldur();
     cl_oDesigner->setCurrentScene(0);
     cl_oScreenList->setCurrentRow(0);
@@ -242,6 +246,7 @@ void _cl_LadderProjeTabItem::cl_fAddScreen()
     const QString name = tr("Ekran") + QString::number(cl_oDesigner->pages.size());
     cl_oDesigner->addScene(name);
     cl_oScreenList->addItem(name);
+    cl_fFitScreenList();
     cl_fEkranComboDoldur();
     cl_oScreenList->setCurrentRow(cl_oScreenList->count() - 1);
     cl_fEkranComboSec();
@@ -256,6 +261,7 @@ void _cl_LadderProjeTabItem::cl_fRemoveScreen()
         return;
     cl_oDesigner->removeScene(row);
     delete cl_oScreenList->takeItem(row);
+    cl_fFitScreenList();
     cl_fEkranComboDoldur();
     cl_oDesigner->setCurrentScene(0);
     cl_oScreenList->setCurrentRow(0);
@@ -279,6 +285,16 @@ void _cl_LadderProjeTabItem::list_itemitemChanged(QListWidgetItem *item)
     screen->setObjectName(item->text());
     cl_oDesigner->renameSceneReferences(old, item->text());
     cl_fEkranComboDoldur();
+    cl_fFitScreenList();
+}
+
+void _cl_LadderProjeTabItem::cl_fFitScreenList()
+{
+    // As wide as its longest screen name, with its frame and room for the
+    // scroll bar, so that no name is cut.
+    const QStyle *look = cl_oScreenList->style();
+    cl_oScreenList->setMinimumWidth(cl_oScreenList->sizeHintForColumn(0) + 2 * cl_oScreenList->frameWidth() +
+                                    look->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, cl_oScreenList));
 }
 
 void _cl_LadderProjeTabItem::cl_fHMITopToolButonClicked(_butonformitem *item)

@@ -14,11 +14,13 @@
 #include "hmi/scenewidget.h"
 #include "hmi/toolitem.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
 #include <QComboBox>
 #include <QDataStream>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -176,6 +178,41 @@ private slots:
         const QByteArray section = sectionOf(designer);
         QVERIFY(tab->cl_fEditor()->cl_fProjeKaydetDosya(path));
         QVERIFY(fileBytes(path).contains(section));
+    }
+
+    // At 1280 x 800 the screen list is as wide as its longest name: the
+    // sample's "Ana Ekran", then a screen the user adds and renames.
+    void screenNamesShowWhole()
+    {
+        MainWindowFixture f(QSize(1280, 800));
+        const QString path = f.projects.path() + QStringLiteral("/PanelOrnegi.zpr");
+        QVERIFY(
+            QFile::copy(QCoreApplication::applicationDirPath() + "/sample_projects/PanelOrnegi.zpr", path));
+        _cl_LadderProjeTabItem *tab = openThroughStartPage(f, path);
+        QVERIFY(tab);
+        openScreens(tab);
+        QListWidget *list = tab->cl_fScreenList();
+        QVERIFY(list->isVisible());
+        const QStringList problems = layoutProblems(tab->cl_fScreenContainer());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
+        click(tab->findChild<QToolButton *>(QStringLiteral("ekranekle")));
+        QApplication::setActiveWindow(f.window.get());
+        QListWidgetItem *added = list->item(list->count() - 1);
+        const QRect row = list->visualItemRect(added);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(field);
+        QCOMPARE(field->text(), QStringLiteral("Ekran2"));
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("Kazan_dairesi_sicaklik"));
+        QCOMPARE(field->text(), QStringLiteral("Kazan_dairesi_sicaklik"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the list takes the edit when its editor closes
+        QCOMPARE(added->text(), QStringLiteral("Kazan_dairesi_sicaklik"));
+        QTest::qWait(20); // the windows around the list lay themselves out again
+        LUMERA_VERIFY_LAYOUT(tab->cl_fScreenContainer(), QStringLiteral("screens"));
     }
 
     void aNewProjectHasNoScreens()
