@@ -7,6 +7,8 @@
 #include "ladder/scene/object.h"
 
 #include <QDebug>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
@@ -43,6 +45,25 @@ QColor valueColour(const QString &liveValue)
     if (!ok || value == 0)
         return QColor(QStringLiteral("#f79696"));
     return value > 0 ? QColor(QStringLiteral("#96f7b8")) : QColor(QStringLiteral("#96bbf7"));
+}
+
+// The page's font, made small enough that a line of it (descent included,
+// where an underscore lies) fits the height of an operand box. The last
+// font asked for is remembered: every command of a page asks for the same.
+QFont slotFont(const QFont &pageFont)
+{
+    static QFont asked;
+    static QFont fitting;
+    static bool known = false;
+    if (known && pageFont == asked)
+        return fitting;
+    QFont font = pageFont;
+    for (int size = QFontInfo(font).pixelSize(); size > 6 && QFontMetrics(font).height() > kBoxHeight;)
+        font.setPixelSize(--size);
+    asked = pageFont;
+    fitting = font;
+    known = true;
+    return fitting;
 }
 
 bool hasValue(const _cl_operandDataDeger *operand)
@@ -122,6 +143,7 @@ void _cl_object::cl_fPaintCommand(QPainter *painter, const QStyleOptionGraphicsI
 
     const auto &defs = cl_vCommandDef->cl_vOperandDefs;
     const bool marks = host && host->cl_fFindMarksOn();
+    painter->setFont(slotFont(painter->font()));
     for (int slot = 0; slot < defs.size() && slot < cl_vOperands.size(); ++slot) {
         const _cl_commandOperandDef &def = defs.at(slot);
         if (!def.cl_vVisible)

@@ -66,6 +66,8 @@ private slots:
     void cleanup();
 
     void everyKindOfCommandIsDrawn();
+    void anUnderscoreInANameShows_data();
+    void anUnderscoreInANameShows();
     void valueBoxesInLinkMode_data();
     void valueBoxesInLinkMode();
     void frames();
@@ -83,7 +85,8 @@ private slots:
     void theRedFrameSaysWhatIsWrong();
 
 private:
-    QImage render(const QRectF &area = QRectF(0, 0, 700, 600));
+    // The page drawn as a view of the page draws it, in the view's font.
+    QImage render(const QRectF &area = QRectF(0, 0, 700, 600), const QFont &font = QFont());
     _cl_object *place(int commandIndex, const QPointF &pos);
     _cl_operandDataDeger *operand(const QString &name, const QString &type,
                                   const QString &systemName = QString());
@@ -106,11 +109,12 @@ void TestDrawing::cleanup()
     cl_vProject.reset();
 }
 
-QImage TestDrawing::render(const QRectF &area)
+QImage TestDrawing::render(const QRectF &area, const QFont &font)
 {
     QImage image(area.size().toSize(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
+    painter.setFont(font);
     cl_vLayer->render(&painter, QRectF(QPointF(0, 0), area.size()), area);
     return image;
 }
@@ -199,6 +203,42 @@ void TestDrawing::everyKindOfCommandIsDrawn()
     // In editing mode no value boxes are drawn.
     QCOMPARE(image.pixel(setting->cl_fValueBox(0).translated(setting->pos()).center().toPoint()),
              qRgb(255, 255, 255));
+}
+
+void TestDrawing::anUnderscoreInANameShows_data()
+{
+    QTest::addColumn<int>("pixels"); // the page's font size
+    QTest::newRow("12 px") << 12;
+    QTest::newRow("15 px, the program's") << 15;
+    QTest::newRow("18 px") << 18;
+}
+
+// The underscore of "CPU_IP0" lies below the letters' baseline: it shows
+// inside the 15-pixel box in whatever font the page's view has, below the
+// lowest ink of the same name without it.
+void TestDrawing::anUnderscoreInANameShows()
+{
+    QFETCH(int, pixels);
+    QFont font;
+    font.setPixelSize(pixels);
+    _cl_object *with = place(0, QPointF(121.2, 160));
+    with->cl_fSetOperand(0, operand(QStringLiteral("CPU_IP0"), QStringLiteral("Bit")));
+    _cl_object *without = place(0, QPointF(301.2, 160));
+    without->cl_fSetOperand(0, operand(QStringLiteral("CPUIP0"), QStringLiteral("Bit")));
+    const QImage image = render(QRectF(0, 0, 700, 600), font);
+    // The lowest row of the box with ink in it.
+    const auto lowestInk = [&image](const _cl_object *object) {
+        const QRect box = object->cl_fLabelBox(0).translated(object->pos()).toRect();
+        int lowest = -1;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            if (inkIn(image, QRect(box.left() + 1, y, box.width() - 2, 1)).count > 0)
+                lowest = y;
+        return lowest;
+    };
+    const int underscore = lowestInk(with);
+    const int letters = lowestInk(without);
+    QVERIFY(letters > 0);
+    QVERIFY2(underscore > letters, qPrintable(QStringLiteral("%1 <= %2").arg(underscore).arg(letters)));
 }
 
 void TestDrawing::valueBoxesInLinkMode_data()
