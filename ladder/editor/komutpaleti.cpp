@@ -7,14 +7,20 @@
 #include <QDebug>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QSettings>
 #include <QSpacerItem>
+#include <QStyle>
+#include <QToolButton>
 
 namespace lumera {
 
 namespace {
+
+// The palette's fixed width.
+constexpr int kWidth = 140;
 
 const QString kPosition = QStringLiteral("w1Position");
 const QString kClosed = QStringLiteral("w1Show"); // true: the user closed the palette
@@ -44,10 +50,40 @@ _cl_komutpaleti::_cl_komutpaleti(QWidget *parent)
     cl_oAciklama->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setWindowTitle(tr("Sık kullanılanlar"));
     setWindowIcon(QIcon(QStringLiteral(":/editorikons/images/1391087737_list.png")));
+    cl_fTitleBarYap();
     setFloating(true);
-    setFixedWidth(140);
+    setFixedWidth(kWidth);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     hide();
+}
+
+void _cl_komutpaleti::cl_fTitleBarYap()
+{
+    // The palette's own title bar: in the palette's 140 pixels the title
+    // bar a dock draws would cut its title short; this one wraps the title
+    // onto a second line. A drag on the title moves the palette, as on a
+    // dock's own bar (the label leaves the mouse to the palette).
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("paletbasligi"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(4, 2, 2, 2);
+    row->setSpacing(2);
+    cl_oBaslik = new QLabel(windowTitle(), bar);
+    cl_oBaslik->setWordWrap(true);
+    row->addWidget(cl_oBaslik, 1);
+    auto *close = new QToolButton(bar);
+    close->setObjectName(QStringLiteral("paletkapat"));
+    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
+    close->setAutoRaise(true);
+    close->setToolTip(tr("Kapat"));
+    connect(close, &QToolButton::clicked, this, &QDockWidget::close);
+    row->addWidget(close, 0, Qt::AlignTop);
+    // As tall as the title needs in the width the button leaves it.
+    const QMargins margins = row->contentsMargins();
+    cl_oBaslik->setMinimumHeight(cl_oBaslik->heightForWidth(kWidth - margins.left() - margins.right() -
+                                                            row->spacing() - close->sizeHint().width()));
+    setTitleBarWidget(bar);
+    connect(this, &QDockWidget::windowTitleChanged, cl_oBaslik, &QLabel::setText);
 }
 
 _cl_komutpaleti::~_cl_komutpaleti()
@@ -106,7 +142,7 @@ void _cl_komutpaleti::cl_fButonlariDiz()
 void _cl_komutpaleti::cl_fAc()
 {
     cl_fKonumYukle();
-    setFixedWidth(140);
+    setFixedWidth(kWidth);
     show();
     raise();
 }

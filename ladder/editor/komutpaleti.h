@@ -59,10 +59,12 @@ protected:
 
 private:
     void cl_fAc();
+    void cl_fTitleBarYap();
 
     QFrame *cl_oCerceve;
     QGridLayout *cl_oGrid;
     QLabel *cl_oAciklama;
+    QLabel *cl_oBaslik = nullptr; // the title in the palette's own title bar
     QList<_cl_toolButon *> cl_vButonlar;
     bool cl_vKullaniciKapatti = false;
     QSpacerItem *cl_oAltBosluk;

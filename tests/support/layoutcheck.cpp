@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFocusFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -202,6 +203,8 @@ private:
             checkComboBox(combo);
         else if (auto *tabs = qobject_cast<QTabBar *>(widget))
             checkTabBar(tabs);
+        else if (auto *dock = qobject_cast<QDockWidget *>(widget))
+            checkDockTitle(dock);
         else if (auto *header = qobject_cast<QHeaderView *>(widget))
             checkHeader(header);
         else if (auto *view = qobject_cast<QAbstractItemView *>(widget))
@@ -359,6 +362,25 @@ private:
         if (combo->isEditable())
             needed.rwidth() += 4;
         compare(combo, text, needed, room & visibleRect(combo), combo->toolTip());
+    }
+
+    // The title a dock widget draws in its own title bar (one with a title
+    // bar widget of its own is walked as widgets).
+    void checkDockTitle(QDockWidget *dock)
+    {
+        if (dock->windowTitle().isEmpty() || dock->titleBarWidget())
+            return;
+        QStyleOptionDockWidget option;
+        option.initFrom(dock);
+        option.title = dock->windowTitle();
+        option.closable = dock->features() & QDockWidget::DockWidgetClosable;
+        option.floatable = dock->features() & QDockWidget::DockWidgetFloatable;
+        option.movable = dock->features() & QDockWidget::DockWidgetMovable;
+        const int height = dock->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, dock);
+        option.rect = QRect(0, 0, dock->width(), height);
+        const QRect room = dock->style()->subElementRect(QStyle::SE_DockWidgetTitleBarText, &option, dock);
+        const QSize needed(dock->fontMetrics().horizontalAdvance(dock->windowTitle()), 0);
+        compare(dock, dock->windowTitle(), needed, QRect(room.topLeft(), QSize(room.width(), 1)), QString());
     }
 
     void checkTabBar(QTabBar *bar)

@@ -9,6 +9,7 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "tests/ladder/editor/editorfixture.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSpacerItem>
+#include <QToolButton>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -216,6 +218,32 @@ private slots:
         QCOMPARE(palette.pos(), QPoint(screen.left() + 250, screen.top() + 40));
         QCOMPARE(palette.width(), 140);
         cl_oGlobalEnv->cl_vMainWindow = nullptr;
+    }
+
+    // The palette keeps its width of 140 pixels; its title shows whole
+    // (on two lines) in its own title bar, whose close button closes it as
+    // the user's close does.
+    void theTitleShowsWhole()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        _cl_komutpaleti palette(&window);
+        fill(palette, 5);
+        palette.cl_fGoster(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&palette));
+        QCOMPARE(palette.width(), 140);
+        QVERIFY(palette.titleBarWidget());
+        auto *title = palette.titleBarWidget()->findChild<QLabel *>();
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("Sık kullanılanlar"));
+        LUMERA_VERIFY_LAYOUT(&palette, QStringLiteral("palette"));
+        auto *close = palette.titleBarWidget()->findChild<QToolButton *>(QStringLiteral("paletkapat"));
+        QVERIFY(close);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!palette.isVisible());
+        QVERIFY(palette.cl_fClosedByUser());
+        QCOMPARE(stored(QStringLiteral("w1Show")).toBool(), true);
     }
 
     void activationStoresThePosition()
