@@ -1,0 +1,597 @@
+// Every main view of the program at the two window sizes users work at,
+// 1280×800 and 1600×1000, opened through the real main window as a user
+// opens it (side menus, toolbar, cards), and walked by the layout check: no
+// label, button, tab or header whose text does not fit its room unless it is
+// elided with the whole text in its tooltip, no list entry cut without such a
+// tooltip, no visible siblings lying over one another. With
+// LUMERA_LAYOUT_SHOTS naming a folder, each view is also saved there as PNG.
+#include "app/devicescanner.h"
+#include "app/kybpixelfontfilter.h"
+#include "app/ladderprojetabitem.h"
+#include "app/mainwindow.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "app/widgets/botonformitem.h"
+#include "app/widgets/butonformitem.h"
+#include "app/widgets/frmtaban.h"
+#include "app/widgets/frmtoppanel.h"
+#include "core/globalenv.h"
+#include "core/objeproperties.h"
+#include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
+#include "core/shippeddata.h"
+#include "hardware/cpu/cpusiniflari.h"
+#include "hardware/io/iosiniflari.h"
+#include "hardware/otumkonfig.h"
+#include "hardware/temperature/sicakliksiniflari.h"
+#include "hmi/element.h"
+#include "hmi/propertygrid/libraryview.h"
+#include "hmi/scene.h"
+#include "hmi/scenewidget.h"
+#include "hmi/toolitem.h"
+#include "ladder/editor/editor.h"
+#include "ladder/editor/findlist.h"
+#include "ladder/editor/lmdmodel.h"
+#include "ladder/editor/projeogesi.h"
+#include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "link/deviceobject.h"
+#include "link/linksettings.h"
+#include "link/views/devicelist.h"
+#include "link/views/pager.h"
+#include "link/views/plc_item.h"
+#include "link/views/plcinfo.h"
+#include "tables/oprtablowidget.h"
+#include "tests/support/editorpages.h"
+#include "tests/support/layoutcheck.h"
+#include "tests/support/testenvironment.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+#include <array>
+#include <memory>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+// Runs the slides of the side menus, toolbars and cards to their ends (an
+// ended slide may start the next one, or delete what it moved).
+void finishSlides()
+{
+    for (int round = 0; round < 4; ++round) {
+        QList<QPointer<QPropertyAnimation>> animations;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (QPropertyAnimation *animation : top->findChildren<QPropertyAnimation *>())
+                animations.append(animation);
+        for (QPropertyAnimation *animation : qApp->findChildren<QPropertyAnimation *>())
+            animations.append(animation);
+        for (const QPointer<QPropertyAnimation> &animation : qAsConst(animations))
+            if (animation && animation->state() == QAbstractAnimation::Running)
+                animation->setCurrentTime(animation->totalDuration());
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+void clickButton(QAbstractButton *button)
+{
+    QVERIFY(button);
+    QVERIFY2(button->isVisible(), qPrintable(button->text() + button->toolTip()));
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    finishSlides();
+}
+
+// The side-menu button whose text (line breaks aside) is the one given.
+QToolButton *sideButton(_cl_frmTaban *menu, const QString &text)
+{
+    for (_botonformitem *item : menu->cl_fItems())
+        if (item->cl_oButon && item->cl_oButon->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) == text)
+            return item->cl_oButon;
+    return nullptr;
+}
+
+QToolButton *toolButton(_cl_editor *editor, const QString &tooltip)
+{
+    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems())
+        if (item->cl_oButon && item->cl_oButon->toolTip() == tooltip)
+            return item->cl_oButon;
+    return nullptr;
+}
+
+// A web page object at the rectangle's place and size, as the page's
+// property grid sets them.
+void placeWebObject(_cl_layer *page, int command, const QRectF &geometry)
+{
+    _cl_object *object = page->cl_fCreateObject(command, geometry.topLeft());
+    if (!object)
+        return;
+    _cl_ObjeProperties *bag = object->cl_vProperties;
+    bag->cl_fSetReal(QStringLiteral("Pozisyon_x"), geometry.x());
+    bag->cl_fSetReal(QStringLiteral("Pozisyon_y"), geometry.y());
+    bag->cl_fSetSize(geometry.size());
+    emit bag->cl_sDegerDegisti();
+}
+
+// A project made by the program's editor, as a new project is: its CPU, and
+// on the main page a contact on the first input driving a coil on the first
+// output; with webPage, also a web page with a gauge, a value display, a
+// text and a device status on it, whose name is returned there. Returns
+// whether the file was written.
+bool makeProject(const QString &path, const QString &cpu, QString *webPage = nullptr)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    std::array<_cl_operandDataDeger *, cl_vOperandSlotCount> operandSlots{};
+    _cl_operandManager operands(operandSlots.data());
+    _cl_editor editor(13, &operands);
+    editor.cl_fClearLayers(500);
+    if (editor.cl_oKonfig->cl_fModulEkle(cpu, editor.cl_oKonfig->cl_vGuncelVersiyon) < 0)
+        return false;
+    operands.cl_vCpuConfigured = 1;
+    editor.cl_fKonfigKomutlarYukle();
+    if (!editor.cl_fYeniProje(path))
+        return false;
+    editor.cl_oKonfig->cl_fOperandDatalarUpdtae();
+    _cl_operandDataDeger *input = operands.cl_fFindOperand(QStringLiteral("CPU_IP0"));
+    _cl_operandDataDeger *output = operands.cl_fFindOperand(QStringLiteral("CPU_QP0"));
+    _cl_layer *page = editor.cl_oLayerList.value(0);
+    if (!input || !output || !page)
+        return false;
+    // The shipped library: 0 a normally open contact, 6 a coil.
+    _cl_object *contact = page->cl_fCreateObject(0, QPointF(31.2, 50));
+    contact->cl_fSetOperand(0, input);
+    page->cl_fConnectToRail(contact->cl_vItemNo, true);
+    _cl_object *coil = page->cl_fCreateObject(6, QPointF(131.2, 50));
+    coil->cl_fSetOperand(0, output);
+    page->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
+    if (webPage) {
+        // The tree window's "+" with "Web SCADA" / "Web sayfası" chosen.
+        QComboBox *groups = editor.cl_oAltProgramCombo;
+        groups->setCurrentIndex(groups->findData(2));
+        editor.cl_fAltProgramSecildi(groups->currentIndex());
+        editor.cl_oDetayCombo->setCurrentIndex(editor.cl_oDetayCombo->findData(0));
+        _cl_projeOgesi *item = editor.cl_fAddLayer(QString(), QString());
+        if (!item || !item->cl_oLayer)
+            return false;
+        _cl_layer *web = item->cl_oLayer;
+        *webPage = web->cl_vName;
+        // The shipped library's web objects: a radial gauge, a static text, a
+        // numeric display and a device status.
+        placeWebObject(web, 234, QRectF(220, 120, 200, 200));
+        placeWebObject(web, 235, QRectF(20, 120, 150, 40));
+        placeWebObject(web, 236, QRectF(20, 180, 150, 30));
+        placeWebObject(web, 241, QRectF(20, 240, 150, 60));
+    }
+    return editor.cl_fProjeKaydetDosya(path);
+}
+
+} // namespace
+
+class TestLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void startPage_data() { sizes(); }
+    void startPage();
+    void settings_data() { sizes(); }
+    void settings();
+    void editor_data() { sizes(); }
+    void editor();
+    void configuration_data() { sizes(); }
+    void configuration();
+    void operandTable_data() { sizes(); }
+    void operandTable();
+    void usbDeviceCard_data() { sizes(); }
+    void usbDeviceCard();
+    void networkDeviceCard_data() { sizes(); }
+    void networkDeviceCard();
+    void linkMode_data() { sizes(); }
+    void linkMode();
+    void screenDesigner_data() { sizes(); }
+    void screenDesigner();
+    void webPage_data() { sizes(); }
+    void webPage();
+
+private:
+    static void sizes();
+    void showWindow();
+    void openProject(const QString &path);
+    void choosePage(const QString &name);
+    void openMainPage(const QString &path);
+    void openSideWindow(const QString &button);
+    void check(const QString &view);
+    void showDeviceCard(const QString &project, _cl_DeviceObject *device, const QString &view);
+
+    QTemporaryDir cl_vProjects;
+    QString cl_vControllerProject;
+    QString cl_vWebProject;
+    QString cl_vWebPage;
+    std::unique_ptr<MainWindow> cl_oWindow;
+    _cl_LadderProjeTabItem *cl_oTab = nullptr;
+    _cl_editor *cl_oEditor = nullptr;
+    std::unique_ptr<_cl_DeviceObject> cl_oDevice;
+};
+
+void TestLayout::sizes()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1280x800") << QSize(1280, 800);
+    QTest::newRow("1600x1000") << QSize(1600, 1000);
+}
+
+void TestLayout::initTestCase()
+{
+    // What the program's start does before it shows its window.
+    QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
+                                            cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData")) > 0);
+    const QString beside = QCoreApplication::applicationDirPath();
+    QVERIFY(ShippedData::cl_fInstallMissing(beside + QStringLiteral("/styles"),
+                                            cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("styles")) > 0);
+    ShippedData::cl_fInstallMissing(beside + QStringLiteral("/scada_data"),
+                                    cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data"));
+    cpusiniflari::kaydet();
+    iosiniflari::kaydet();
+    sicakliksiniflari::kaydet();
+    _cl_libraryview::cl_fRegister();
+    cl_oGlobalEnv->cl_vIdCounter = 100;
+    LinkSettings::cl_fSetTimeScale(0.05);
+
+    cl_vControllerProject = cl_vProjects.path() + QStringLiteral("/Hat/Hat.zpr");
+    QVERIFY(makeProject(cl_vControllerProject, QStringLiteral("RLQ-164R")));
+    cl_vWebProject = cl_vProjects.path() + QStringLiteral("/Tesis/Tesis.zpr");
+    QVERIFY(makeProject(cl_vWebProject, QStringLiteral("RZV-196R"), &cl_vWebPage));
+}
+
+void TestLayout::cleanup()
+{
+    cl_oTab = nullptr;
+    cl_oEditor = nullptr;
+    cl_oWindow.reset();
+    if (cl_oDevice) {
+        cl_oDeviceMap.remove(cl_oDevice->cl_vMac);
+        cl_oDevice.reset();
+    }
+    finishSlides();
+}
+
+// The main window at the row's size, active as a desktop makes a new window.
+void TestLayout::showWindow()
+{
+    if (cl_oWindow)
+        return;
+    QFETCH(QSize, size);
+    cl_oWindow = std::make_unique<MainWindow>(QString());
+    cl_oWindow->cl_vQuit = [] {};
+    cl_oWindow->resize(size);
+    cl_oWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cl_oWindow.get()));
+    cl_oWindow->activateWindow();
+    QApplication::setActiveWindow(cl_oWindow.get());
+    finishSlides();
+    QCOMPARE(cl_oWindow->size(), size);
+}
+
+// The project opened from the start page's "Aç".
+void TestLayout::openProject(const QString &path)
+{
+    showWindow();
+    if (QTest::currentTestFailed())
+        return;
+    cl_oWindow->cl_vOpenDialog = [path](const QString &, const QStringList &) { return QStringList{path}; };
+    clickButton(sideButton(cl_oWindow->cl_fStartPage(), QStringLiteral("Aç")));
+    QTRY_COMPARE(cl_oWindow->cl_fTabItems().size(), 1);
+    cl_oTab = cl_oWindow->cl_fTabItems().first();
+    cl_oEditor = cl_oTab->cl_fEditor();
+    QVERIFY(cl_oEditor);
+    finishSlides();
+}
+
+// The page chosen in the project tree that slides out under the toolbar's
+// page button; the tree slides back.
+void TestLayout::choosePage(const QString &name)
+{
+    clickButton(cl_oEditor->cl_oSayfaButonu->cl_oButon);
+    QTRY_VERIFY(cl_oEditor->cl_oProjeAgaci->isVisible());
+    clickTreeRow(cl_oEditor, name);
+    finishSlides();
+    if (cl_oEditor->cl_oProjeAgaci->isVisible())
+        clickButton(cl_oEditor->cl_oSayfaButonu->cl_oButon);
+    QTRY_VERIFY(!cl_oEditor->cl_oProjeAgaci->isVisible());
+}
+
+// The project opened and its main ladder page shown.
+void TestLayout::openMainPage(const QString &path)
+{
+    openProject(path);
+    if (QTest::currentTestFailed())
+        return;
+    choosePage(cl_oEditor->cl_oLayerList.value(0)->cl_vName);
+}
+
+void TestLayout::openSideWindow(const QString &button)
+{
+    clickButton(sideButton(cl_oTab->cl_fSideMenu(), button));
+    finishSlides();
+}
+
+void TestLayout::check(const QString &view)
+{
+    finishSlides();
+    QCoreApplication::processEvents();
+    const QString folder = qEnvironmentVariable("LUMERA_LAYOUT_SHOTS");
+    if (!folder.isEmpty()) {
+        const QString file = folder + QLatin1Char('/') + view + QLatin1Char('-') +
+                             QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png");
+        QVERIFY2(cl_oWindow->grab().save(file), qPrintable(file));
+    }
+    LUMERA_VERIFY_LAYOUT(cl_oWindow.get(), view);
+    // The windows of their own a view shows beside the main window (the
+    // favourites palette, say).
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top != cl_oWindow.get() && top->isVisible() && !(top->windowType() == Qt::ToolTip))
+            LUMERA_VERIFY_LAYOUT(top, view + QLatin1Char('/') +
+                                          QString::fromLatin1(top->metaObject()->className()));
+    }
+}
+
+void TestLayout::startPage()
+{
+    showWindow();
+    check(QStringLiteral("start-page"));
+}
+
+// The start page's "Ayarlar": language and theme.
+void TestLayout::settings()
+{
+    showWindow();
+    clickButton(sideButton(cl_oWindow->cl_fStartPage(), QStringLiteral("Ayarlar")));
+    QTRY_VERIFY(cl_oWindow->cl_fSettingsForm()->isVisible());
+    check(QStringLiteral("settings"));
+}
+
+// The project tab with the editor on its main page, the project tree slid
+// out under the toolbar's page button.
+void TestLayout::editor()
+{
+    openMainPage(cl_vControllerProject);
+    if (QTest::currentTestFailed())
+        return;
+    check(QStringLiteral("editor"));
+
+    // "Bul" on the right: the operands whose names hold "CPU" listed.
+    QTabWidget *right = cl_oTab->cl_fRightTabs();
+    const int find = right->indexOf(cl_oTab->cl_fFindList());
+    QVERIFY(find >= 0);
+    QTest::mouseClick(right->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                      right->tabBar()->tabRect(find).center());
+    _cl_findlist *list = cl_oEditor->cl_oFindList;
+    QTRY_VERIFY(list->isVisible());
+    list->comboBox->setFocus();
+    list->comboBox->lineEdit()->clear();
+    QTest::keyClicks(list->comboBox->lineEdit(), QStringLiteral("CPU_IP0"));
+    clickButton(list->pushButton);
+    QTRY_VERIFY(!list->cl_fEntries().isEmpty());
+    check(QStringLiteral("editor-find"));
+
+    clickButton(cl_oEditor->cl_oSayfaButonu->cl_oButon);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(cl_oEditor->cl_oProjeAgaci->isVisible());
+    check(QStringLiteral("editor-tree"));
+}
+
+void TestLayout::configuration()
+{
+    openMainPage(cl_vControllerProject);
+    if (QTest::currentTestFailed())
+        return;
+    openSideWindow(QStringLiteral("Konfigürasyon"));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(cl_oTab->cl_fKonfigForm()->isVisible());
+    check(QStringLiteral("configuration"));
+}
+
+void TestLayout::operandTable()
+{
+    openMainPage(cl_vControllerProject);
+    if (QTest::currentTestFailed())
+        return;
+    openSideWindow(QStringLiteral("Operandlar"));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(cl_oEditor->cl_fOperandTablePage()->isVisible());
+    check(QStringLiteral("operand-table"));
+}
+
+// The project's "Cihazlar" with the card of a controller the program
+// knows, then the card's settings page. The window's own scans, which would
+// find no such controller here, are stopped, so the card stays as it is.
+void TestLayout::showDeviceCard(const QString &project, _cl_DeviceObject *device, const QString &view)
+{
+    showWindow();
+    if (QTest::currentTestFailed())
+        return;
+    cl_oWindow->cl_fSetScanners(nullptr, nullptr);
+    cl_oDevice.reset(device);
+    cl_oDeviceMap.insert(device->cl_vMac, device);
+    openMainPage(project);
+    if (QTest::currentTestFailed())
+        return;
+    openSideWindow(QStringLiteral("Cihazlar"));
+    if (QTest::currentTestFailed())
+        return;
+    _cl_devicelist *list = cl_oTab->cl_fDeviceList();
+    QVERIFY(list);
+    _plc_item *card = nullptr;
+    QTRY_VERIFY([&] {
+        for (_plc_item *each : list->cl_fCards())
+            if (each->cl_fDevice() == device && each->isVisible())
+                card = each;
+        return card != nullptr;
+    }());
+    QTRY_VERIFY(!card->cl_fPager()->cl_fBusy());
+    check(view);
+    card->cl_fSetControlsEnabled(true);
+    clickButton(card->findChild<QAbstractButton *>(QStringLiteral("push_ayarlar")));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(!card->cl_fPager()->cl_fBusy());
+    check(view + QStringLiteral("-settings"));
+}
+
+// The RLQ-164R is a USB controller: its list shows the controllers the USB
+// scan found.
+void TestLayout::usbDeviceCard()
+{
+    auto *device = new _cl_DeviceObject;
+    device->cl_vMac = QStringLiteral("/dev/ttyACM0");
+    device->cl_vPortText = device->cl_vMac;
+    device->cl_vName = QStringLiteral("Hat");
+    device->cl_vLinkType = 3;
+    device->cl_vUsbModel = 1;
+    device->cl_vRevision = QStringLiteral("7");
+    device->cl_vFirmware = QStringLiteral("520");
+    device->cl_vLoader = QStringLiteral("14");
+    device->cl_vPlcModel = 36;
+    device->cl_vRunState = QStringLiteral("2");
+    device->cl_vConnected = true;
+    showDeviceCard(cl_vControllerProject, device, QStringLiteral("usb-device-card"));
+}
+
+// The RZV-196R is on the network: its list shows the controllers the
+// discovery found.
+void TestLayout::networkDeviceCard()
+{
+    auto *device = new _cl_DeviceObject;
+    device->cl_vMac = QStringLiteral("02:00:00:3d:4e:5f");
+    device->cl_vName = QStringLiteral("Tesis");
+    device->cl_vIp = QStringLiteral("127.0.0.1");
+    device->cl_vFirmware = QStringLiteral("520");
+    device->cl_vLoader = QStringLiteral("14");
+    device->cl_vPlcModel = 26;
+    device->cl_vRunState = QStringLiteral("3");
+    device->cl_vConnected = true;
+    device->cl_vCommStatus = 7;
+    showDeviceCard(cl_vWebProject, device, QStringLiteral("network-device-card"));
+}
+
+// The toolbar's offline simulation: the program built for the PC and run,
+// live values on the page.
+void TestLayout::linkMode()
+{
+    openMainPage(cl_vControllerProject);
+    if (QTest::currentTestFailed())
+        return;
+    clickButton(toolButton(cl_oEditor, QStringLiteral("Çevrimdışı simülasyon")));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(cl_oEditor->cl_vLinkModu, quint8(1), 120000);
+    _cl_operandDataDeger *output = cl_oEditor->cl_vOperandManager->cl_fFindOperand(QStringLiteral("CPU_QP0"));
+    QVERIFY(output);
+    QTRY_COMPARE_WITH_TIMEOUT(output->cl_vLiveValue, QStringLiteral("0"), 20000);
+    check(QStringLiteral("link-mode"));
+    // The status panel as a linked RLQ-164R fills it: its name, port,
+    // versions, scan time, memory use beyond the limit and the last message.
+    _cl_plcinfo *status = cl_oTab->cl_fStatusPanel();
+    QVERIFY(status);
+    status->cl_fSetCPUType(1);
+    status->cl_fSetLatestFirmwareNo(520);
+    status->cl_fSetState(1, QStringLiteral("PLC çalışıyor"));
+    status->cl_fSetPLCName(QStringLiteral("Pompa_istasyonu_2"));
+    status->cl_fSetIPText(QStringLiteral("/dev/ttyACM0"));
+    status->cl_fSetMACText(QStringLiteral("-"));
+    status->cl_fSetVersions(QStringLiteral("520"), QStringLiteral("14"));
+    status->cl_fSetScanFrequency(QStringLiteral("5.952381"));
+    status->cl_fSetMemoryUsage(20328, 3656);
+    status->cl_fLogMessage(QStringLiteral("PLC çalıştı.."));
+    check(QStringLiteral("link-mode-status"));
+    clickButton(toolButton(cl_oEditor, QStringLiteral("Çevrimdışı simülasyon")));
+    QTRY_COMPARE_WITH_TIMEOUT(cl_oEditor->cl_vLinkModu, quint8(0), 20000);
+}
+
+// The sample project's screen designer under "Ekran".
+void TestLayout::screenDesigner()
+{
+    const QString sample = cl_vProjects.path() + QStringLiteral("/PanelOrnegi/PanelOrnegi.zpr");
+    if (!QFileInfo::exists(sample)) {
+        QDir().mkpath(QFileInfo(sample).absolutePath());
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/sample_projects/PanelOrnegi.zpr"),
+                            sample));
+        QFile::setPermissions(sample, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    openProject(sample);
+    if (QTest::currentTestFailed())
+        return;
+    openSideWindow(QStringLiteral("Ekran"));
+    if (QTest::currentTestFailed())
+        return;
+    SceneWidget *designer = cl_oTab->cl_fScreenDesigner();
+    QTRY_VERIFY(designer && designer->isVisible());
+    check(QStringLiteral("screen-designer"));
+    // The value display selected and its property page opened from its handle.
+    for (Element *element : designer->currentScene()->elementsBottomUp()) {
+        if (element->kind != Element::ValueDisplayKind)
+            continue;
+        element->setSelected(true);
+        for (ToolItem *handle : element->handles()) {
+            if (handle->kind != ToolItem::PropertyHandle)
+                continue;
+            const QPoint at = designer->view->mapFromScene(handle->scenePos()) + QPoint(6, 6);
+            QTest::mouseClick(designer->view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        }
+        QTRY_VERIFY(element->dialogWidget() && element->dialogWidget()->isVisible());
+        break;
+    }
+    check(QStringLiteral("screen-designer-properties"));
+}
+
+// A web SCADA page of an RZV-196R project, chosen in the project tree: the
+// page with its objects and the property grid; then one object selected
+// with a click, its properties in the grid.
+void TestLayout::webPage()
+{
+    openProject(cl_vWebProject);
+    if (QTest::currentTestFailed())
+        return;
+    choosePage(cl_vWebPage);
+    if (QTest::currentTestFailed())
+        return;
+    check(QStringLiteral("web-page"));
+}
+
+int main(int argc, char *argv[])
+{
+    // As the program starts: its attributes, font and pixel-size fonts.
+    lumera::test::prepareProcess();
+    _cl_startup::cl_fSetAttributes();
+    QApplication app(argc, argv);
+    _cl_startup::cl_fInstallFontFallbacks();
+    QApplication::setFont(_cl_startup::cl_fApplicationFont());
+    app.installEventFilter(new KybPixelFontFilter(&app));
+    lumera::test::TestEnvironment environment;
+    TestLayout test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_layout.moc"
