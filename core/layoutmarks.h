@@ -16,8 +16,8 @@ inline void cl_fMarkOverlay(QWidget *widget)
     widget->setProperty(cl_cOverlayProperty, true);
 }
 
-// The widget shows its text cut with "…" where it does not fit, and its
-// tooltip carries the whole text.
+// The widget shows its text cut with "…" where it does not fit, and then
+// shows the whole text in its tooltip.
 constexpr const char *cl_cElidesProperty = "lumeraElides";
 
 inline void cl_fMarkElides(QWidget *widget)

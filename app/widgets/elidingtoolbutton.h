@@ -2,11 +2,15 @@
 
 #include <QToolButton>
 
+class QStyleOptionToolButton;
+
 namespace lumera {
 
 // A tool button that draws its text cut with "…" when the button is too
-// narrow for it; text() keeps the whole text, and the button's owner puts
-// the whole text in the tooltip as well.
+// narrow for it. text() keeps the whole text, and the tooltip the button
+// shows then begins with the whole text (followed by its own tooltip, when
+// that does not hold the text already). Its least width is that of its icon
+// and a few letters, so that a layout may narrow it.
 class _cl_elidingToolButton : public QToolButton
 {
     Q_OBJECT
@@ -14,8 +18,19 @@ class _cl_elidingToolButton : public QToolButton
 public:
     explicit _cl_elidingToolButton(QWidget *parent = nullptr);
 
+    QSize minimumSizeHint() const override;
+    // The text as drawn at the button's present width.
+    QString cl_fShownText() const;
+    // What the button's tooltip shows.
+    QString cl_fShownToolTip() const;
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The width the style leaves the text in the option's rectangle.
+    int cl_fTextRoom(const QStyleOptionToolButton &option) const;
 };
 
 } // namespace lumera

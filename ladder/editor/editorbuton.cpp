@@ -2,7 +2,7 @@
 
 namespace lumera {
 
-_cl_EditorButon::_cl_EditorButon(QWidget *parent) : QToolButton(parent)
+_cl_EditorButon::_cl_EditorButon(QWidget *parent) : _cl_elidingToolButton(parent)
 {
     connect(this, &QToolButton::clicked, this, &_cl_EditorButon::cl_fButonClicked);
 }

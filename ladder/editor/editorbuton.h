@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QToolButton>
+#include "app/widgets/elidingtoolbutton.h"
 
 namespace lumera {
 
 // A button of the editor's command lists: it carries a command index and the
-// command's kind, and tells its index when clicked.
-class _cl_EditorButon : public QToolButton
+// command's kind, and tells its index when clicked. A name longer than the
+// list is wide is cut with "…" and shown whole in the tooltip.
+class _cl_EditorButon : public _cl_elidingToolButton
 {
     Q_OBJECT
 

@@ -162,9 +162,13 @@ void _cl_editor::cl_fFitSectionPages()
     // The pages not shown ask for no room, so the scroll area holds the
     // height of the page shown.
     const int shown = cl_oKomutSayfalari->currentIndex();
-    for (int i = 0; i < cl_oKomutSayfalari->count(); ++i)
-        cl_oKomutSayfalari->widget(i)->setSizePolicy(QSizePolicy::Expanding,
-                                                     i == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    for (int i = 0; i < cl_oKomutSayfalari->count(); ++i) {
+        QWidget *page = cl_oKomutSayfalari->widget(i);
+        if (i == shown)
+            page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        else
+            page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
 }
 
 void _cl_editor::cl_fKonfigPencereAcilacak()

@@ -6,6 +6,7 @@
 #include "app/panels/taglisteform.h"
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/butonformitem.h"
+#include "app/widgets/elidingtoolbutton.h"
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
@@ -459,6 +460,11 @@ void TestMenuPanels::rowButtonsFitTheRow()
     }
     QCOMPARE(page->cl_oButon->text(), name);
     QCOMPARE(page->cl_oButon->toolTip(), name);
+    // Drawn cut where it is narrowed; its tooltip holds the whole name.
+    auto *shown = qobject_cast<_cl_elidingToolButton *>(page->cl_oButon);
+    QVERIFY(shown);
+    QCOMPARE(shown->cl_fShownText().endsWith(QChar(0x2026)), narrowed);
+    QVERIFY(shown->cl_fShownToolTip().contains(name));
 }
 
 void TestMenuPanels::separatorDrag_data()

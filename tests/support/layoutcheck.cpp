@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -57,15 +58,21 @@ QString pathOf(const QWidget *widget, const QString &text = QString())
 }
 
 // Whether the widget is the viewport of a scroll area: what it cuts off is
-// reached by scrolling.
+// reached by scrolling, in the directions its scroll bars can move.
 bool isScrolledViewport(const QWidget *widget)
 {
     const auto *area = qobject_cast<const QAbstractScrollArea *>(widget->parentWidget());
     return area && area->viewport() == widget;
 }
 
+bool scrolls(const QScrollBar *bar, Qt::ScrollBarPolicy policy)
+{
+    return policy != Qt::ScrollBarAlwaysOff && bar->maximum() > bar->minimum();
+}
+
 // The part of the widget its ancestors leave visible, in its own
-// coordinates; the walk ends at the viewport of a scroll area.
+// coordinates. A scroll area's viewport cuts only in the directions the
+// area does not scroll; the walk ends there.
 QRect visibleRect(const QWidget *widget)
 {
     QRect visible = widget->rect();
@@ -74,9 +81,16 @@ QRect visibleRect(const QWidget *widget)
     while (!w->isWindow() && w->parentWidget()) {
         offset -= w->pos();
         w = w->parentWidget();
-        if (isScrolledViewport(w))
+        const QRect ancestor = w->rect().translated(offset);
+        if (isScrolledViewport(w)) {
+            const auto *area = static_cast<const QAbstractScrollArea *>(w->parentWidget());
+            if (!scrolls(area->horizontalScrollBar(), area->horizontalScrollBarPolicy()))
+                visible &= QRect(ancestor.left(), visible.top(), ancestor.width(), visible.height());
+            if (!scrolls(area->verticalScrollBar(), area->verticalScrollBarPolicy()))
+                visible &= QRect(visible.left(), ancestor.top(), visible.width(), ancestor.height());
             break;
-        visible &= w->rect().translated(offset);
+        }
+        visible &= ancestor;
         if (visible.isEmpty())
             break;
     }
@@ -155,8 +169,9 @@ private:
     {
         const bool wide = needed.width() > room.width() + kSlack;
         const bool tall = needed.height() > room.height() + kSlack;
-        // A widget that elides what does not fit shows the whole in its tooltip.
-        if (wide && !tall && widget->property(cl_cElidesProperty).toBool() && toolTip.contains(text))
+        // A widget marked as eliding what does not fit shows the whole text in
+        // its tooltip.
+        if (wide && !tall && widget->property(cl_cElidesProperty).toBool())
             return;
         if (wide || tall) {
             report(widget, text,

@@ -17,12 +17,14 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -176,6 +178,7 @@ private slots:
         QListWidget *sections = editor->cl_oBolumSecici;
         QVERIFY(sections->count() > 10);
         bool scrolled = false;
+        int cut = 0;
         for (int row = 0; row < sections->count(); ++row) {
             if (sections->item(row)->isHidden())
                 continue;
@@ -188,8 +191,24 @@ private slots:
             auto *scroll = qobject_cast<QScrollArea *>(editor->cl_oKomutSayfalari->parentWidget()->parentWidget());
             QVERIFY(scroll);
             scrolled = scrolled || scroll->verticalScrollBar()->maximum() > 0;
+            // A name cut with "…" shows whole in the tooltip, before the
+            // command's own hint.
+            for (_cl_EditorButon *button : qAsConst(editor->cl_vKomutButonlari)) {
+                if (!button->isVisible() || button->cl_fShownText() == button->text())
+                    continue;
+                ++cut;
+                QVERIFY(button->cl_fShownText().endsWith(QChar(0x2026)));
+                QCOMPARE(button->cl_fShownToolTip(), button->text() + QLatin1Char('\n') + button->toolTip());
+                // The mouse resting on it brings that tooltip up.
+                const QPoint middle = button->rect().center();
+                QHelpEvent rest(QEvent::ToolTip, middle, button->mapToGlobal(middle));
+                QCoreApplication::sendEvent(button, &rest);
+                QCOMPARE(QToolTip::text(), button->cl_fShownToolTip());
+                QToolTip::hideText();
+            }
         }
         QVERIFY(scrolled);
+        QVERIFY(cut > 0);
     }
 
     void aUserPicksASectionAndPlacesACommand()
