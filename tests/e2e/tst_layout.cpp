@@ -1,5 +1,5 @@
 // Every main view of the program at the two window sizes users work at,
-// 1280×800 and 1600×1000, opened through the real main window as a user
+// 1280×800 and 1600×1000, in both colour themes, opened through the real main window as a user
 // opens it (side menus, toolbar, cards), and walked by the layout check: no
 // label, button, tab or header whose text does not fit its room unless it is
 // elided with the whole text in its tooltip, no list entry cut without such a
@@ -51,8 +51,10 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -233,9 +235,14 @@ private:
 
 void TestLayout::sizes()
 {
+    QTest::addColumn<QString>("theme");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("1280x800") << QSize(1280, 800);
-    QTest::newRow("1600x1000") << QSize(1600, 1000);
+    for (const QString &theme : {QStringLiteral("dark"), QStringLiteral("light")}) {
+        for (const QSize &size : {QSize(1280, 800), QSize(1600, 1000)}) {
+            const QString tag = QStringLiteral("%1 %2x%3").arg(theme).arg(size.width()).arg(size.height());
+            QTest::newRow(qPrintable(tag)) << theme << size;
+        }
+    }
 }
 
 void TestLayout::initTestCase()
@@ -278,7 +285,18 @@ void TestLayout::showWindow()
 {
     if (cl_oWindow)
         return;
+    QFETCH(QString, theme);
     QFETCH(QSize, size);
+    // The theme as the settings panel stores it; the window reads it as it starts.
+    QFile settings(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/kybgnrl1.dat"));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(settings.readAll());
+    settings.close();
+    text.replace(QRegularExpression(QStringLiteral("<Themes selected=\"[^\"]*\"")),
+                 QStringLiteral("<Themes selected=\"%1\"").arg(theme));
+    QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settings.write(text.toUtf8());
+    settings.close();
     cl_oWindow = std::make_unique<MainWindow>(QString());
     cl_oWindow->cl_vQuit = [] {};
     cl_oWindow->resize(size);
@@ -339,8 +357,10 @@ void TestLayout::check(const QString &view)
     QCoreApplication::processEvents();
     const QString folder = qEnvironmentVariable("LUMERA_LAYOUT_SHOTS");
     if (!folder.isEmpty()) {
-        const QString file = folder + QLatin1Char('/') + view + QLatin1Char('-') +
-                             QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png");
+        const QString file =
+            folder + QLatin1Char('/') + view + QLatin1Char('-') +
+            QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')) +
+            QStringLiteral(".png");
         QVERIFY2(cl_oWindow->grab().save(file), qPrintable(file));
     }
     LUMERA_VERIFY_LAYOUT(cl_oWindow.get(), view);
@@ -376,6 +396,18 @@ void TestLayout::editor()
     if (QTest::currentTestFailed())
         return;
     check(QStringLiteral("editor"));
+    // Every section of the command list, chosen in its list.
+    QListWidget *sections = cl_oEditor->cl_oBolumSecici;
+    for (int row = 0; row < sections->count(); ++row) {
+        if (sections->item(row)->isHidden())
+            continue;
+        sections->scrollToItem(sections->item(row));
+        QTest::mouseClick(sections->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          sections->visualItemRect(sections->item(row)).center());
+        QCOMPARE(sections->currentRow(), row);
+        QCoreApplication::processEvents(); // the pages' scroll area takes the new page's height
+        LUMERA_VERIFY_LAYOUT(cl_oWindow.get(), QStringLiteral("commands ") + sections->item(row)->text());
+    }
 
     // "Bul" on the right: the operands whose names hold "CPU" listed.
     QTabWidget *right = cl_oTab->cl_fRightTabs();
