@@ -8,6 +8,7 @@
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "hmi/scene.h"
 #include "hmi/scenewidget.h"
 
@@ -333,7 +334,7 @@ void _cl_LadderProjeTabItem::cl_fHMITopToolButonClicked(_butonformitem *item)
             designer->undoStack()->redo();
         else
             for (const QString &document : designer->toSvg())
-                qDebug().noquote() << document;
+                qCDebug(cl_vAppLog).noquote() << document;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
 #include "core/layoutmarks.h"
+#include "core/logcategories.h"
 #include "ladder/editor/editor.h"
 #include "link/deviceobject.h"
 #include "link/views/devicelist.h"
@@ -228,7 +229,7 @@ void MainWindow::cl_fLoadTranslation()
     if (plainName && cl_oTranslator.load(file)) {
         QCoreApplication::installTranslator(&cl_oTranslator);
     } else {
-        qDebug().noquote() << file << "Language file couldn't find!";
+        qCDebug(cl_vAppLog).noquote() << file << "Language file couldn't find!";
     }
 }
 
@@ -489,14 +490,14 @@ void MainWindow::cl_fCihazListesiOku()
 {
     if (_cl_deviceListFile::cl_fRead(_cl_deviceListFile::cl_fPath(), &cl_oGlobalEnv->cl_vDeviceListVersion,
                                      cl_oDeviceMap) < 0)
-        qDebug() << "kybdevices.dat load edilemedi!";
+        qCDebug(cl_vAppLog) << "kybdevices.dat load edilemedi!";
 }
 
 void MainWindow::cl_fDeviceListKaydet()
 {
     if (!_cl_deviceListFile::cl_fWrite(_cl_deviceListFile::cl_fPath(), cl_oGlobalEnv->cl_vDeviceListVersion,
                                        cl_oDeviceMap))
-        qDebug() << "kybdevices.dat save edilemedi!";
+        qCDebug(cl_vAppLog) << "kybdevices.dat save edilemedi!";
 }
 
 void MainWindow::cl_fRefreshDeviceList()

@@ -3,6 +3,7 @@
 // up to four buttons.
 #include "app/ladderprojetabitem.h"
 #include "app/mainwindow.h"
+#include "core/logcategories.h"
 #include "ladder/editor/editor.h"
 
 #include <QDebug>
@@ -110,7 +111,7 @@ void MainWindow::cl_fUyarAc()
     const int w = cl_fBannerWidth(width());
     frame_uyar->setGeometry((width() - w) / 2, height(), w, frame_uyar->height());
     frame_uyar->raise();
-    qDebug().noquote() << label_uyar->text();
+    qCDebug(cl_vAppLog).noquote() << label_uyar->text();
     cl_oBannerAnimation = new QPropertyAnimation(frame_uyar, "pos", this);
     cl_oBannerAnimation->setStartValue(frame_uyar->pos());
     cl_oBannerAnimation->setEndValue(QPoint(frame_uyar->x(), height() - frame_uyar->height()));

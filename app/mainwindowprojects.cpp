@@ -8,6 +8,7 @@
 #include "app/sharedmemmanager.h"
 #include "app/widgets/frmtaban.h"
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "core/projectfilename.h"
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
@@ -244,7 +245,7 @@ void MainWindow::cl_fSharedReadVars()
     cl_oMailbox->cl_oStream >> path;
     if (cl_oMailbox->cl_oStream.status() != QDataStream::Ok || !SingleInstanceSegment::isHandOver(path))
         return;
-    qDebug().noquote() << "sharedopen:" + path;
+    qCDebug(cl_vAppLog).noquote() << "sharedopen:" + path;
     cl_fProjeAc(path, 1);
     showMaximized();
 }

@@ -9,6 +9,7 @@
 #include "build/pipelinehost.h"
 #include "build/toolrunner.h"
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "link/deviceobject.h"
 
@@ -85,7 +86,7 @@ bool _cl_buildPipeline::cl_fInstallCompilerFolder()
     const QDir shipped(cl_fShippedCompilerFolder());
     const QString target = cl_fCompilerFolder();
     if (!shipped.exists()) {
-        qDebug().noquote() << QStringLiteral("no compiler folder beside the program:") << shipped.path();
+        qCDebug(cl_vBuildLog).noquote() << QStringLiteral("no compiler folder beside the program:") << shipped.path();
         return QDir().mkpath(target);
     }
     QDirIterator it(shipped.path(), QDir::Files, QDirIterator::Subdirectories);

@@ -9,6 +9,7 @@
 #include "build/simulatoroptions.h"
 #include "build/templates/simulator/kybsim_exit.h"
 #include "build/toolrunner.h"
+#include "core/logcategories.h"
 
 #include <QDebug>
 #include <QDir>
@@ -174,7 +175,7 @@ void _cl_buildPipeline::stdmesajoku()
         return;
     const QString text = QString::fromUtf8(bytes);
     cl_oRunner->cl_fParseCompilerOutput(text);
-    qDebug().noquote() << QStringLiteral("comerr:") + text;
+    qCDebug(cl_vBuildLog).noquote() << QStringLiteral("comerr:") + text;
 }
 
 void _cl_buildPipeline::cl_fCloseSimulatorQuietly()

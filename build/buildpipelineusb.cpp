@@ -11,6 +11,7 @@
 #include "build/pipelinehost.h"
 #include "build/toolrunner.h"
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "core/panelimage.h"
 #include "platform/removabledrives.h"
 
@@ -118,10 +119,10 @@ bool _cl_buildPipeline::cl_fRunCipherTool()
         // Overran its time: stopped, and the stick is not touched.
         tool.kill();
         tool.waitForFinished();
-        qDebug().noquote() << QStringLiteral("the cipher tool did not end in time");
+        qCDebug(cl_vBuildLog).noquote() << QStringLiteral("the cipher tool did not end in time");
         return false;
     }
-    qDebug().noquote() << QString::fromLocal8Bit(tool.readAll());
+    qCDebug(cl_vBuildLog).noquote() << QString::fromLocal8Bit(tool.readAll());
     return tool.error() != QProcess::FailedToStart && tool.exitStatus() == QProcess::NormalExit &&
            tool.exitCode() == 0 && QFileInfo::exists(sealedProgram());
 }
@@ -148,7 +149,7 @@ void _cl_buildPipeline::cl_fUSBDriveYap()
         return stop(tr("Disk kullanılamıyor!"));
     const auto disk = disks.cbegin() + index;
     const QString fileSystem = drives->cl_fFileSystemName(*disk);
-    qDebug().noquote() << QStringLiteral("USB disk file system:") << fileSystem;
+    qCDebug(cl_vBuildLog).noquote() << QStringLiteral("USB disk file system:") << fileSystem;
     if (fileSystem != QLatin1String("FAT32"))
         return stop(tr("Seçili disk FAT32'ye göre formatlanmış olmalıdır!. Şu anki biçim : ") + fileSystem);
 

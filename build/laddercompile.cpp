@@ -8,6 +8,7 @@
 #include "build/codetemplates.h"
 #include "build/cpuversions.h"
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/texttemplate.h"
@@ -101,7 +102,7 @@ QString _cl_codeGenerator::cl_fReadTemplate(const QString &path, const char *mis
     QString text;
     if (_cl_textTemplate::cl_fReadFile(cl_oGlobalEnv->cl_vAppDataPath + path, &text))
         return text;
-    qDebug().noquote() << QString::fromLatin1(missingText);
+    qCDebug(cl_vBuildLog).noquote() << QString::fromLatin1(missingText);
     // Without the part the compiler would stop on what it lacks; the list
     // names the file the installation misses.
     cl_fBuildError(-1, -1, tr("Derleyici şablonu okunamadı: %1").arg(path));
@@ -357,7 +358,7 @@ bool _cl_codeGenerator::cl_fWriteCompilerFile(const QString &name)
     }
     if (reason.isEmpty())
         return true;
-    qDebug().noquote() << QStringLiteral("dosya yazılmamadı!") << path << reason;
+    qCDebug(cl_vBuildLog).noquote() << QStringLiteral("dosya yazılmamadı!") << path << reason;
     cl_vHost->cl_fBuildMessage(tr("Derleme dosyası yazılamadı: %1 (%2)").arg(path, reason), 1);
     return false;
 }

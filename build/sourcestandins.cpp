@@ -1,5 +1,6 @@
 #include "build/sourcestandins.h"
 
+#include "core/logcategories.h"
 #include "core/operanddatadeger.h"
 #include "core/pidblockinfo.h"
 
@@ -43,7 +44,7 @@ std::unique_ptr<_cl_pidBlockInfo> _cl_pidPageList::cl_fPIDBlockInfo(int i)
             continue;
         _cl_operandDataDeger *operand = page.cl_vOperands.value(key, nullptr);
         if (!operand) {
-            qDebug().noquote() << QStringLiteral(
+            qCDebug(cl_vBuildLog).noquote() << QStringLiteral(
                 "iç hata PID tab silinmiş index kaymış, kondisyon tekrar oluşturlamadı, bug bulunamadı");
             continue;
         }

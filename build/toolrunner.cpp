@@ -1,5 +1,7 @@
 #include "build/toolrunner.h"
 
+#include "core/logcategories.h"
+
 #include <QDebug>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -42,7 +44,7 @@ bool _cl_toolRunner::cl_fRunTool(const QString &program, const QStringList &argu
             cl_fReadOutput(process);
         ok = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
     } else {
-        qDebug().noquote() << QStringLiteral("tool not started:") << program << process->errorString();
+        qCDebug(cl_vBuildLog).noquote() << QStringLiteral("tool not started:") << program << process->errorString();
     }
     process->close();
     disconnect(process, nullptr, this, nullptr);
@@ -61,7 +63,7 @@ void _cl_toolRunner::cl_fReadOutput(QProcess *process)
 {
     const QString errors = QString::fromUtf8(process->readAllStandardError());
     if (!errors.isEmpty()) {
-        qDebug().noquote() << QStringLiteral("Derleme2 Hatası:") << errors;
+        qCDebug(cl_vBuildLog).noquote() << QStringLiteral("Derleme2 Hatası:") << errors;
         cl_fParseCompilerOutput(errors);
     }
     cl_vLastOutput = errors;

@@ -8,6 +8,7 @@
 #include "build/codetemplates.h"
 #include "core/datatype.h"
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 
@@ -84,7 +85,7 @@ void _cl_codeGenerator::cl_fUpdateMainPLCDegiskenler()
             continue;
         const _cl_dataType *type = cl_fDataTypeByName(variable->cl_vDataType);
         if (!type) {
-            qDebug().noquote() << QStringLiteral("İç hata değişken tipi bulunamadı!") << entry.first;
+            qCDebug(cl_vBuildLog).noquote() << QStringLiteral("İç hata değişken tipi bulunamadı!") << entry.first;
             continue;
         }
         cl_vStructLines +=
@@ -198,7 +199,7 @@ void _cl_codeGenerator::cl_fSyncGeneratedRetentive()
             else if (names.size() < limit)
                 names.append(name);
             else
-                qDebug().noquote() << QStringLiteral("iç hata") << name;
+                qCDebug(cl_vBuildLog).noquote() << QStringLiteral("iç hata") << name;
         } else if (place != -1) {
             names[place] = free;
         }

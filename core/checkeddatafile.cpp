@@ -1,5 +1,7 @@
 #include "core/checkeddatafile.h"
 
+#include "core/logcategories.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
@@ -52,7 +54,7 @@ void syncFolder(const QString &folder)
 
 void debugLine(const char *text)
 {
-    qDebug().noquote() << QString::fromUtf8(text);
+    qCDebug(cl_vCoreLog).noquote() << QString::fromUtf8(text);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/favouritesink.h"
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "core/operandmanager.h"
 
 #include <QDebug>
@@ -61,7 +62,7 @@ bool openLibrary(QFile &file)
 {
     if (file.open(QIODevice::ReadOnly | QIODevice::Text))
         return true;
-    qDebug().noquote() << QStringLiteral("dosya yok");
+    qCDebug(cl_vCoreLog).noquote() << QStringLiteral("dosya yok");
     return false;
 }
 
@@ -149,7 +150,7 @@ void CommandPass::cl_fStart(const QStringRef &name, const QXmlStreamAttributes &
         cl_fStartProperty(a);
     } else if (name == QLatin1String("Comboitem")) {
         if (!cl_vProperty) {
-            qDebug() << "Command library: a combo item without a property is skipped";
+            qCDebug(cl_vCoreLog) << "Command library: a combo item without a property is skipped";
             return;
         }
         const int item = cl_vProperty->cl_fAddComboItem(text(a, "isim"), text(a, "val"));
@@ -192,7 +193,7 @@ void CommandPass::cl_fStartCommand(const QXmlStreamAttributes &a)
     entry.cl_vIcon = cl_fLoadPixmap(entry.cl_vIconPath);
 
     if (entry.cl_vOperandCount < 0 || entry.cl_vOperandCount > maxOperandSlots) {
-        qDebug() << "Command library: command" << entry.cl_vKomutIndex << "has an impossible operand count"
+        qCDebug(cl_vCoreLog) << "Command library: command" << entry.cl_vKomutIndex << "has an impossible operand count"
                  << entry.cl_vOperandCount;
         entry.cl_vOperandCount = 0;
     }
@@ -228,7 +229,7 @@ void CommandPass::cl_fStartProperty(const QXmlStreamAttributes &a)
 {
     _cl_ObjeProperties *bag = cl_vEntry ? cl_vEntry->cl_vPropertyTemplate.get() : nullptr;
     if (!bag) {
-        qDebug() << "Command library: a property outside a SCADA object is skipped";
+        qCDebug(cl_vCoreLog) << "Command library: a property outside a SCADA object is skipped";
         cl_vProperty = nullptr;
         return;
     }
@@ -255,7 +256,7 @@ void CommandPass::cl_fEnd(const QStringRef &name)
         if (cl_vSlot < cl_vEntry->cl_vOperandDefs.size())
             cl_vEntry->cl_fSetOperandDef(cl_vSlot, cl_vOperand);
         else
-            qDebug() << "Command library: command" << cl_vEntry->cl_vKomutIndex
+            qCDebug(cl_vCoreLog) << "Command library: command" << cl_vEntry->cl_vKomutIndex
                      << "has more operand slots than it declares; slot" << cl_vSlot << "is skipped";
         ++cl_vSlot;
     }
@@ -347,7 +348,7 @@ bool _cl_commandLibraryReader::cl_fKomutKutuphanesiAyarOku()
                 if (ok && languages > 0 && languages <= cl_oGlobalEnv->cl_fKnownLanguageCount())
                     cl_oGlobalEnv->cl_vLngPacketCount = languages;
                 else if (!count.isEmpty())
-                    qDebug().noquote() << QStringLiteral("Komut kütüphanesi hatalı: dil sayısı") << count
+                    qCDebug(cl_vCoreLog).noquote() << QStringLiteral("Komut kütüphanesi hatalı: dil sayısı") << count
                                        << QStringLiteral("kabul edilmedi");
             }
         } else if (xml.isEndElement() && name == QLatin1String("AltProgram") && inGroup) {

@@ -1,5 +1,7 @@
 #include "core/elektrikcizim.h"
 
+#include "core/logcategories.h"
+
 #include <QDebug>
 
 namespace lumera {
@@ -12,7 +14,7 @@ _cl_elektrikcizim::~_cl_elektrikcizim()
 _cl_drawingLayerSetting *_cl_elektrikcizim::cl_fInsert(const QString &layerId, const QString &text,
                                                        int visibility)
 {
-    qDebug().noquote() << layerId << text << visibility;
+    qCDebug(cl_vCoreLog).noquote() << layerId << text << visibility;
     auto *setting = new _cl_drawingLayerSetting{text, visibility};
     delete cl_vLayers.value(layerId, nullptr);
     cl_vLayers.insert(layerId, setting);

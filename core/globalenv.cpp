@@ -1,5 +1,6 @@
 #include "core/globalenv.h"
 
+#include "core/logcategories.h"
 #include "core/operandgrammar.h"
 
 #include "core/operanddatadeger.h"
@@ -168,7 +169,7 @@ int _cl_globalEnv::cl_fDataTypeCode(const QString &typeName) const
     for (int i = 0; i < cl_vDataTypes.size(); ++i)
         if (cl_vDataTypes.at(i)->cl_vName == typeName)
             return i;
-    qDebug() << "iç hata tip bulunamadı? 987654";
+    qCDebug(cl_vCoreLog) << "iç hata tip bulunamadı? 987654";
     return -1;
 }
 
@@ -176,7 +177,7 @@ QString _cl_globalEnv::cl_fCfTypeOf(const QString &typeName) const
 {
     if (const _cl_dataType *type = cl_fDataTypeByName(typeName))
         return type->cl_vCfType;
-    qDebug() << "İç hata değişken tipi bulunamadı!";
+    qCDebug(cl_vCoreLog) << "İç hata değişken tipi bulunamadı!";
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #include "core/objeproperties.h"
 
+#include "core/logcategories.h"
 #include "core/sceneposition.h"
 
 #include <QDebug>
@@ -52,7 +53,7 @@ _cl_objeProperty *_cl_ObjeProperties::cl_fFind(const QString &name) const
 {
     _cl_objeProperty *property = cl_vPropertyMap.value(name, nullptr);
     if (!property)
-        qDebug().noquote() << QStringLiteral("İç hata Olmayan özellik istendi!") << name;
+        qCDebug(cl_vCoreLog).noquote() << QStringLiteral("İç hata Olmayan özellik istendi!") << name;
     return property;
 }
 

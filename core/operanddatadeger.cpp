@@ -1,6 +1,7 @@
 #include "core/operanddatadeger.h"
 
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "core/streambuffer.h"
 #include "core/streamcursor.h"
 
@@ -22,7 +23,7 @@ constexpr qint32 currentVersion = 4;
 QString typeNameOfCode(qint32 version, qint8 code, const QString &previous, const QString &operandName)
 {
     if (code == -1) {
-        qDebug() << operandName;
+        qCDebug(cl_vCoreLog) << operandName;
         return previous;
     }
     if (code == 99)
@@ -41,7 +42,7 @@ QString typeNameOfCode(qint32 version, qint8 code, const QString &previous, cons
     if (code >= 0 && code < types.size())
         return types.at(code)->cl_vName;
     // A code no descriptor answers to: treated like an unknown type.
-    qDebug() << operandName;
+    qCDebug(cl_vCoreLog) << operandName;
     return previous;
 }
 

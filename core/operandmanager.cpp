@@ -2,6 +2,7 @@
 
 #include "core/bindinggroup.h"
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 
 #include <QCompleter>
 #include <QDebug>
@@ -178,7 +179,7 @@ _cl_operandDataDeger *_cl_operandManager::cl_fGetOrCreateOperand(const QString &
             ++slot;
     }
     if (slot < 0 || slot >= cl_vOperandSlotCount) {
-        qDebug() << "Dikkat operand kullanımı limiti aşmış!!";
+        qCDebug(cl_vCoreLog) << "Dikkat operand kullanımı limiti aşmış!!";
         return nullptr;
     }
     const bool current = cl_fIndexCurrent();
@@ -220,11 +221,11 @@ _cl_operandDataDeger *_cl_operandManager::cl_fOprDataEsitle(_cl_operandDataDeger
                                                             const _cl_operandDataDeger *source)
 {
     if (!destination) {
-        qDebug() << "İç Hata_cl_fOprDataEsitle_hedefNULL";
+        qCDebug(cl_vCoreLog) << "İç Hata_cl_fOprDataEsitle_hedefNULL";
         return nullptr;
     }
     if (!source) {
-        qDebug() << "İç Hata_cl_fOprDataEsitle_kaynakNULL";
+        qCDebug(cl_vCoreLog) << "İç Hata_cl_fOprDataEsitle_kaynakNULL";
         return nullptr;
     }
     destination->cl_vArraySize = source->cl_vArraySize;

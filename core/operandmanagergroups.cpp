@@ -1,6 +1,7 @@
 // The retentive-name and parameter-binding block of the project file, and the
 // tag list written beside every saved project for the operator-panel tool.
 #include "core/bindinggroup.h"
+#include "core/logcategories.h"
 #include "core/operandmanager.h"
 
 #include <QDataStream>
@@ -111,7 +112,7 @@ void _cl_operandManager::cl_fExportAddrTagLib(const QString &filePath, int plcSt
 {
     QFile file(filePath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qDebug().noquote() << QStringLiteral("dosya yazılmamadı!");
+        qCDebug(cl_vCoreLog).noquote() << QStringLiteral("dosya yazılmamadı!");
         return;
     }
     static const QString lineEnd = QStringLiteral("\r\n");
@@ -136,7 +137,7 @@ void _cl_operandManager::cl_fExportAddrTagLib(const QString &filePath, int plcSt
         text += tagDataTypeColumns(operand->cl_vDataType) + lineEnd;
     }
     if (file.write(utf16le(text)) < 0 || !file.flush())
-        qDebug().noquote() << QStringLiteral("dosya yazılmamadı!");
+        qCDebug(cl_vCoreLog).noquote() << QStringLiteral("dosya yazılmamadı!");
 }
 
 } // namespace lumera

@@ -1,5 +1,7 @@
 #include "core/textfieldreader.h"
 
+#include "core/logcategories.h"
+
 #include <QDebug>
 #include <QLocale>
 
@@ -26,12 +28,12 @@ int _cl_textFieldReader::cl_fTakeInt(bool &ok)
     QString field;
     ok = false;
     if (!cl_fTakeField(field)) {
-        qDebug().noquote() << QStringLiteral("<İç Hata> Fazladan parmatere isteniyor!!!!");
+        qCDebug(cl_vCoreLog).noquote() << QStringLiteral("<İç Hata> Fazladan parmatere isteniyor!!!!");
         return 0;
     }
     const int value = field.toInt(&cl_vLastOk, 10);
     if (!cl_vLastOk) {
-        qDebug().noquote() << QStringLiteral("<İç Hata> int çevirlemedi!!!!");
+        qCDebug(cl_vCoreLog).noquote() << QStringLiteral("<İç Hata> int çevirlemedi!!!!");
         return 0;
     }
     ok = true;
@@ -42,7 +44,7 @@ double _cl_textFieldReader::cl_fNextReal()
 {
     QString field;
     if (!cl_fTakeField(field)) {
-        qDebug().noquote() << QStringLiteral("<İç Hata> Fazladan parmatere isteniyor!!!!");
+        qCDebug(cl_vCoreLog).noquote() << QStringLiteral("<İç Hata> Fazladan parmatere isteniyor!!!!");
         return 0.0;
     }
     const double value = QLocale::c().toDouble(field, &cl_vLastOk);

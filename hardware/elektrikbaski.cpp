@@ -1,6 +1,7 @@
 #include "hardware/elektrikbaski.h"
 
 #include "core/elektrikcizim.h"
+#include "core/logcategories.h"
 #include "hardware/modulbase.h"
 #include "hardware/otumkonfig.h"
 
@@ -145,7 +146,7 @@ bool _cl_elektrikbaski::cl_fBas(const QString &fileName)
 
     QPainter painter;
     if (!painter.begin(&printer)) {
-        qDebug() << "Dosya yaratılamadı!!" << fileName.toLatin1();
+        qCDebug(cl_vHardwareLog) << "Dosya yaratılamadı!!" << fileName.toLatin1();
         return false;
     }
     cl_fSayfaCiz(&painter, 25, 25, -1);

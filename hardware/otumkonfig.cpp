@@ -1,5 +1,6 @@
 #include "hardware/otumkonfig.h"
 
+#include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "hardware/konfigkanvasport.h"
 #include "hardware/modulbase.h"
@@ -57,7 +58,7 @@ bool _cl_oTumKonfig::cl_fCPUBayrak() const
 {
     const _clmodulbase *cpu = cl_fCpuModule();
     if (!cpu) {
-        qDebug() << "dahili hata hmi bulunamadı!";
+        qCDebug(cl_vHardwareLog) << "dahili hata hmi bulunamadı!";
         return false;
     }
     return cpu->cl_vPanelBayragi;

@@ -2,6 +2,6 @@
 
 namespace lumera {
 
-Q_LOGGING_CATEGORY(cl_vLinkLog, "lumera.link")
+Q_LOGGING_CATEGORY(cl_vLinkLog, "lumera.link", QtWarningMsg)
 
 } // namespace lumera

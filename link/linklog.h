@@ -4,8 +4,9 @@
 
 namespace lumera {
 
-// Debug output of the controller link. Passwords, lines that carry one and
-// broker payloads never go here.
+// Debug output of the controller link, off below warnings unless switched
+// on (QT_LOGGING_RULES="lumera.link.debug=true"). Passwords, lines that
+// carry one and broker payloads never go here.
 Q_DECLARE_LOGGING_CATEGORY(cl_vLinkLog)
 
 } // namespace lumera

@@ -1,6 +1,7 @@
 #include "messages/callapi.h"
 
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "messages/mailobject.h"
 
 #include <QCoreApplication>
@@ -171,7 +172,7 @@ void cl_CallApi::PostFinished()
     // Only an answer of the relay counts; an error page of something between
     // holds no code of ours, and a failed request reports nothing.
     const QString text = QString::fromUtf8(reply->readAll());
-    qDebug().noquote() << "Post OK Result=" << text;
+    qCDebug(cl_vMessagesLog).noquote() << "Post OK Result=" << text;
     if (reply->error() == QNetworkReply::NoError) {
         for (const ResultCode &result : kResults)
             if (text.contains(QLatin1String(result.code)))

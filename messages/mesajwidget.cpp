@@ -1,5 +1,6 @@
 #include "messages/mesajwidget.h"
 
+#include "core/logcategories.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "hmi/propertygrid/lmdproperty.h"
@@ -316,7 +317,7 @@ bool _cl_mesajWidget::cl_fLoad(QDataStream &stream)
         if (!row) {
             // The record still has to be read whole, or nothing after it
             // could be found; it is read into a bag of its kind and dropped.
-            qDebug().noquote() << QStringLiteral("Obje satırı bulunamadı!!?");
+            qCDebug(cl_vMessagesLog).noquote() << QStringLiteral("Obje satırı bulunamadı!!?");
             _cl_ObjeProperties bag;
             _commItem::cl_fBuildProperties(bag, record.cl_vKind);
             if (!_cl_commItemRecord::cl_fReadBag(stream, bag))

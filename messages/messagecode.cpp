@@ -1,5 +1,6 @@
 #include "messages/messagecode.h"
 
+#include "core/logcategories.h"
 #include "core/texttemplate.h"
 
 #include <QDebug>
@@ -18,7 +19,7 @@ const QMap<QString, _cl_textTemplate> &frames()
     static const QMap<QString, _cl_textTemplate> sections = [] {
         QString text;
         if (!_cl_textTemplate::cl_fReadFile(QStringLiteral(":/messages/templates/messagecode.in"), &text))
-            qDebug().noquote() << "message frames missing";
+            qCDebug(cl_vMessagesLog).noquote() << "message frames missing";
         return _cl_textTemplate::cl_fSections(text);
     }();
     return sections;
@@ -30,7 +31,7 @@ QString frame(const QString &name, QHash<QString, QString> values = {})
 {
     const auto it = frames().constFind(name);
     if (it == frames().constEnd()) {
-        qDebug().noquote() << "message frame missing:" << name;
+        qCDebug(cl_vMessagesLog).noquote() << "message frame missing:" << name;
         return QString();
     }
     _cl_textTemplate laid = *it;
@@ -42,7 +43,7 @@ QString frame(const QString &name, QHash<QString, QString> values = {})
     QStringList missing;
     const QString text = laid.cl_fFill(values, &missing);
     if (!missing.isEmpty())
-        qDebug().noquote() << "message frame" << name << "lacks" << missing;
+        qCDebug(cl_vMessagesLog).noquote() << "message frame" << name << "lacks" << missing;
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "messages/smtptestprogress.h"
 
+#include "core/logcategories.h"
 #include "ui_smtptestprogress.h"
 
 #include <QDebug>
@@ -25,7 +26,7 @@ smtptestprogress::smtptestprogress(QWidget *parent) : QDialog(parent), ui(new Ui
     cl_oTimer = new QTimer(this);
     connect(cl_oTimer, &QTimer::timeout, this, &smtptestprogress::cl_fUpdateProgress);
     const int step = cl_vTotalTime / cl_vTimeDilim;
-    qDebug() << "cl_vTotalTime / cl_vTimeDilim" << step;
+    qCDebug(cl_vMessagesLog) << "cl_vTotalTime / cl_vTimeDilim" << step;
     cl_oTimer->start(stepInterval() > 0 ? stepInterval() : step);
 }
 
@@ -48,7 +49,7 @@ void smtptestprogress::cl_fUpdateProgress()
         return;
     }
     ui->progressBar->setValue(cl_vProgressSayac);
-    qDebug() << "cl_vProgressSayac" << cl_vProgressSayac;
+    qCDebug(cl_vMessagesLog) << "cl_vProgressSayac" << cl_vProgressSayac;
 }
 
 void smtptestprogress::on_buttonBox_rejected()

@@ -1,6 +1,7 @@
 #include "messages/widgetmesaj.h"
 
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "messages/commitem.h"
@@ -214,13 +215,13 @@ void _cl_WidgetMesaj::cl_fTextToItems(const QString &text)
     cl_oMesajWidget->cl_fAddSatr();
     for (const QString &token : qAsConst(cl_vTokens)) {
         if (names.contains(token)) {
-            qDebug().noquote() << QStringLiteral("Opernad:") << token;
+            qCDebug(cl_vMessagesLog).noquote() << QStringLiteral("Opernad:") << token;
             cl_oMesajWidget->cl_oLastRow->cl_fAppendOperandItem(token);
         } else if (token == QLatin1String("\n")) {
-            qDebug().noquote() << QStringLiteral("Satır ekle");
+            qCDebug(cl_vMessagesLog).noquote() << QStringLiteral("Satır ekle");
             cl_oMesajWidget->cl_fAddSatr();
         } else if (!token.isEmpty()) {
-            qDebug().noquote() << QStringLiteral("Sabit String") << token;
+            qCDebug(cl_vMessagesLog).noquote() << QStringLiteral("Sabit String") << token;
             cl_oMesajWidget->cl_oLastRow->cl_fAppendStaticText(token);
         }
     }

@@ -1,6 +1,7 @@
 #include "web/htmlcomposer.h"
 
 #include "core/commanddef.h"
+#include "core/logcategories.h"
 #include "core/objeproperties.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -99,7 +100,7 @@ int _cl_html_composer::cl_fDeviceIndex(const QString &name) const
 {
     const int index = cl_oManager->cl_fIndexOfName(name);
     if (index < 0 || index >= cl_cMaxDevices) {
-        qDebug().noquote() << QStringLiteral("plc adı blunamaadı!!");
+        qCDebug(cl_vWebLog).noquote() << QStringLiteral("plc adı blunamaadı!!");
         return -1;
     }
     return index;

@@ -1,5 +1,6 @@
 #include "web/uploader.h"
 
+#include "core/logcategories.h"
 #include "web/portalanswer.h"
 #include "web/websettings.h"
 
@@ -206,7 +207,7 @@ void cl_cUploader::uploadFinished()
 {
     QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
     const QByteArray body = reply && reply->isOpen() ? reply->readAll() : QByteArray();
-    qDebug().noquote() << QStringLiteral("upldata:") << QString::fromUtf8(body);
+    qCDebug(cl_vWebLog).noquote() << QStringLiteral("upldata:") << QString::fromUtf8(body);
     const bool failed = cl_vTransferError || !reply || reply->error() != QNetworkReply::NoError;
     cl_vResult = portalanswer::postResult(body, failed, cl_vCommandPost);
     if (!failed) {
@@ -225,7 +226,7 @@ void cl_cUploader::onError(QNetworkReply::NetworkError err)
 {
     cl_vTransferError = true;
     cl_vResult = tr("Dosya yükleme hatası");
-    qDebug().noquote() << QString::fromLatin1(
+    qCDebug(cl_vWebLog).noquote() << QString::fromLatin1(
         QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(err));
 }
 

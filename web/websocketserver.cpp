@@ -1,5 +1,6 @@
 #include "web/websocketserver.h"
 
+#include "core/logcategories.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "web/webpagekey.h"
@@ -114,7 +115,7 @@ QString _cl_websocket_server::cl_fReply(const QString &request, _cl_operandDataD
     }
     // One line per request, however many of its pieces were bad.
     if (malformed)
-        qDebug().noquote() << QStringLiteral("iç hata websocket kyb protokol hatası!");
+        qCDebug(cl_vWebLog).noquote() << QStringLiteral("iç hata websocket kyb protokol hatası!");
     return reply;
 }
 

@@ -1,5 +1,6 @@
 #include "web/webtemplates.h"
 
+#include "core/logcategories.h"
 #include "core/texttemplate.h"
 
 #include <QDebug>
@@ -23,13 +24,13 @@ const _cl_textTemplate &find(const QString &file, const QString &name)
         initWebTemplateResources();
         QString text;
         if (!_cl_textTemplate::cl_fReadFile(QStringLiteral(":/webtemplates/") + file, &text))
-            qDebug().noquote() << QStringLiteral("İç hata: şablon dosyası yok:") << file;
+            qCDebug(cl_vWebLog).noquote() << QStringLiteral("İç hata: şablon dosyası yok:") << file;
         it = files.insert(file, _cl_textTemplate::cl_fSections(text));
     }
     const auto section = it->constFind(name);
     if (section == it->constEnd()) {
         static const _cl_textTemplate none;
-        qDebug().noquote() << QStringLiteral("İç hata: şablon yok:") << file << name;
+        qCDebug(cl_vWebLog).noquote() << QStringLiteral("İç hata: şablon yok:") << file << name;
         return none;
     }
     return *section;
@@ -43,7 +44,7 @@ QStringList lines(const QString &file, const QString &name, const QHash<QString,
     QStringList missing;
     const QStringList out = find(file, name).cl_fFillLines(values, lists, &missing);
     if (!missing.isEmpty())
-        qDebug().noquote() << QStringLiteral("İç hata: şablonda doldurulmayan yer:") << file << name
+        qCDebug(cl_vWebLog).noquote() << QStringLiteral("İç hata: şablonda doldurulmayan yer:") << file << name
                            << missing.join(QLatin1Char(' '));
     return out;
 }

@@ -1,6 +1,7 @@
 #include "ladder/editor/adresform4.h"
 
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "core/operanddatadeger.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
@@ -442,12 +443,12 @@ bool _cl_adresform4::cl_fValidate()
         cl_vRecord->cl_vName = cl_oNameField->text();
         cl_vRecord->cl_vDataType = cl_oTypeCombo->currentText();
         if (!cl_oOperands->cl_fIsModbusAddressValid(cl_vRecord, cl_oModbusField->text().toInt())) {
-            qDebug() << "modbus aralık dışında";
+            qCDebug(cl_vEditorLog) << "modbus aralık dışında";
             return cl_fRefuse(cl_oModbusField, tr("Modbus adresi"), tr("adres aralık dışında"));
         }
     }
     if (cl_fModbusConflict()) {
-        qDebug() << "modbus değişken ile çakışıyor";
+        qCDebug(cl_vEditorLog) << "modbus değişken ile çakışıyor";
         return cl_fRefuse(cl_oModbusField, tr("Modbus adresi"),
                           tr("adres başka bir değişkende kullanılıyor"));
     }

@@ -6,6 +6,7 @@
 #include "build/buildpipeline.h"
 #include "build/codegenerator.h"
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "core/projectsettings.h"
 #include "hardware/elektrikbaski.h"
@@ -157,7 +158,7 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     if (cl_oSimulatorMemory.cl_fAttach(cl_cSimulatorMemoryName, cl_cSimulatorMemorySize))
         cl_vSimulatorMemory = cl_oSimulatorMemory.cl_fData();
     else
-        qDebug().noquote() << "shared problem1" << cl_oSimulatorMemory.cl_fError();
+        qCDebug(cl_vEditorLog).noquote() << "shared problem1" << cl_oSimulatorMemory.cl_fError();
 
     cl_vDegisiklikVar = false;
     setContextMenuPolicy(Qt::CustomContextMenu);

@@ -2,6 +2,7 @@
 #include "ladder/editor/editor.h"
 
 #include "build/codegenerator.h"
+#include "core/logcategories.h"
 #include "core/operanddatadeger.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/findlist.h"
@@ -126,7 +127,7 @@ void _cl_editor::cl_fEditorAction(_cl_editorAction action)
             cl_oPropertyGrid->cl_vChanged = true;
         break;
     default:
-        qDebug() << "cl_fEditorAction: no receiver yet for" << int(action);
+        qCDebug(cl_vEditorLog) << "cl_fEditorAction: no receiver yet for" << int(action);
         break;
     }
 }

@@ -6,6 +6,7 @@
 #include "core/commandlibraryreader.h"
 #include "core/globalenv.h"
 #include "core/languagetext.h"
+#include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "hardware/modulbase.h"
 #include "hardware/otumkonfig.h"
@@ -67,7 +68,7 @@ void _cl_editor::cl_fKonfigKomutlarYukle()
     cl_fUpdateKumeComboNames();
     cl_fUpdateMesajComboNames();
     cl_fProjeListesiniFiltrele();
-    qDebug() << "_cl_editor::cl_fKonfigKomutlarYukle()";
+    qCDebug(cl_vEditorLog) << "_cl_editor::cl_fKonfigKomutlarYukle()";
 }
 
 // ---- Favourites -------------------------------------------------------------------

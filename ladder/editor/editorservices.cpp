@@ -5,6 +5,7 @@
 #include "ladder/editor/editor.h"
 
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/propertygrid/lmdproperty.h"
@@ -94,7 +95,7 @@ void _cl_editor::cl_fKomutButonClick(int komindex)
 
 void _cl_editor::cl_fButonPressed(int butonindex)
 {
-    qDebug().noquote() << QStringLiteral("Ekle:") << butonindex;
+    qCDebug(cl_vEditorLog).noquote() << QStringLiteral("Ekle:") << butonindex;
 }
 
 void _cl_editor::cl_fBulTabAc()
@@ -219,7 +220,7 @@ void _cl_editor::cl_fHelpClicked()
     const QString helpFile = cl_oGlobalEnv->cl_fCurrentLanguage().cl_vHelpFile;
     if (!HelpViewer::cl_fInstance()->cl_fOpen(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"),
                                               helpFile))
-        qDebug().noquote() << "Yardım dosyası açılamadı:" << helpFile;
+        qCDebug(cl_vEditorLog).noquote() << "Yardım dosyası açılamadı:" << helpFile;
 }
 
 namespace {
@@ -318,7 +319,7 @@ void _cl_editor::updateflashmemList()
 
 void _cl_editor::testsill(QString mesaj)
 {
-    qDebug().noquote() << mesaj;
+    qCDebug(cl_vEditorLog).noquote() << mesaj;
 }
 
 void _cl_editor::cl_fShowCommandPalette(bool show)

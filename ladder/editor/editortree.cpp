@@ -4,6 +4,7 @@
 
 #include "core/globalenv.h"
 #include "core/languagetext.h"
+#include "core/logcategories.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
@@ -856,7 +857,7 @@ _cl_layer *_cl_editor::cl_fFindLayerOfType32()
     // None yet: the main screen is made from kind 0 of the panel group.
     constexpr int panelGroup = 3;
     if (!cl_oAltProgramCombo || cl_oAltProgramCombo->findData(panelGroup) < 0) {
-        qDebug() << "cl_fFindLayerOfType32: the library has no panel screen group";
+        qCDebug(cl_vEditorLog) << "cl_fFindLayerOfType32: the library has no panel screen group";
         return nullptr;
     }
     cl_oAltProgramCombo->setCurrentIndex(cl_oAltProgramCombo->findData(panelGroup));

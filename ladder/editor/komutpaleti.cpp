@@ -1,6 +1,7 @@
 #include "ladder/editor/komutpaleti.h"
 
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "ladder/editor/toolbuton.h"
 
 #include <QCloseEvent>
@@ -208,7 +209,7 @@ void _cl_komutpaleti::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange) {
         QSettings store(kOrganisation, kApplication);
         store.setValue(kPosition, geometry());
-        qDebug() << "Saved:" << geometry();
+        qCDebug(cl_vEditorLog) << "Saved:" << geometry();
     }
     QDockWidget::changeEvent(event);
 }

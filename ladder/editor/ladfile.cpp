@@ -1,6 +1,7 @@
 #include "ladder/editor/ladfile.h"
 
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "ladder/scene/clipboardtext.h"
 #include "ladder/scene/layer.h"
@@ -36,7 +37,7 @@ bool readWhole(const QString &fileName, QByteArray *bytes)
 _cl_ladFile::Result _cl_ladFile::cl_fFail(Result result, const QString &why)
 {
     cl_vWhy = why;
-    qDebug().noquote() << QStringLiteral("Alt program dosyası reddedildi:") << why;
+    qCDebug(cl_vEditorLog).noquote() << QStringLiteral("Alt program dosyası reddedildi:") << why;
     return result;
 }
 

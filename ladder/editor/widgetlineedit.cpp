@@ -1,5 +1,7 @@
 #include "ladder/editor/widgetlineedit.h"
 
+#include "core/logcategories.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QDebug>
@@ -130,7 +132,7 @@ void _cl_widgetLineEdit::keyPressEvent(QKeyEvent *event)
 void _cl_widgetLineEdit::mousePressEvent(QMouseEvent *event)
 {
     // The caret does not follow the mouse; a click only gives the focus.
-    qDebug() << "mouse clicked";
+    qCDebug(cl_vEditorLog) << "mouse clicked";
     event->accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/commandlibrary.h"
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "core/operandgrammar.h"
 #include "core/sceneposition.h"
 #include "core/textfieldreader.h"
@@ -136,7 +137,7 @@ bool _cl_clipboardText::cl_fParse(const QString &text, const _cl_commandLibrary 
                           : kind == kConnectorRecord ? cl_fReadConnector(parts.at(i))
                                                      : false;
         if (!read) {
-            qDebug().noquote() << QStringLiteral("Pano kaydı atlandı:") << i;
+            qCDebug(cl_vSceneLog).noquote() << QStringLiteral("Pano kaydı atlandı:") << i;
             ++cl_vSkipped;
         }
     }

@@ -5,6 +5,7 @@
 #include "core/commandindex.h"
 #include "core/commandlibrary.h"
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "ladder/scene/connector.h"
@@ -219,7 +220,7 @@ bool _cl_layer::cl_fHasItemNumbersFor(int count)
 _cl_object *_cl_layer::cl_fMakeObject(int commandIndex, int itemNo)
 {
     if (!cl_fCommandDef(commandIndex) && !cl_fCommandDef(0)) {
-        qDebug().noquote() << QStringLiteral("clib_500 dosyasında komut bulunamadı!! Kopmutindex=")
+        qCDebug(cl_vSceneLog).noquote() << QStringLiteral("clib_500 dosyasında komut bulunamadı!! Kopmutindex=")
                            << commandIndex;
         return nullptr;
     }
@@ -297,7 +298,7 @@ _cl_object *_cl_layer::cl_fCreateObject(int commandIndex, const QPointF &pos, in
             return nullptr;
         itemNo = cl_vHost->cl_fItemCounter();
     } else if (!cl_fIsValidNumber(itemNo) || cl_vObjects.at(itemNo)) {
-        qDebug().noquote() << QStringLiteral("!İç Hata") << itemNo;
+        qCDebug(cl_vSceneLog).noquote() << QStringLiteral("!İç Hata") << itemNo;
         return nullptr;
     }
     _cl_object *object = cl_fMakeObject(commandIndex, itemNo);
@@ -313,7 +314,7 @@ void _cl_layer::cl_fRemoveObject(int itemNo)
 {
     _cl_object *object = cl_fObject(itemNo);
     if (!object) {
-        qDebug().noquote() << QStringLiteral("!İç Hata") << itemNo;
+        qCDebug(cl_vSceneLog).noquote() << QStringLiteral("!İç Hata") << itemNo;
         return;
     }
     removeItem(object);
@@ -331,7 +332,7 @@ _cl_ladderetiket *_cl_layer::cl_fCreateLabel(const QPointF &pos, int labelNo)
     if (labelNo == -1)
         labelNo = cl_vLabelCounter++;
     if (!cl_fIsValidNumber(labelNo) || cl_vLabels.at(labelNo)) {
-        qDebug().noquote() << QStringLiteral("!İç Hata") << labelNo;
+        qCDebug(cl_vSceneLog).noquote() << QStringLiteral("!İç Hata") << labelNo;
         return nullptr;
     }
     auto *label = new _cl_ladderetiket(this, labelNo);
@@ -347,7 +348,7 @@ void _cl_layer::cl_fRemoveLabel(int labelNo)
 {
     _cl_ladderetiket *label = cl_fLabel(labelNo);
     if (!label) {
-        qDebug().noquote() << QStringLiteral("!İç Hata") << labelNo;
+        qCDebug(cl_vSceneLog).noquote() << QStringLiteral("!İç Hata") << labelNo;
         return;
     }
     removeItem(label);
@@ -362,7 +363,7 @@ _cl_connector *_cl_layer::cl_fCreateConnector(int number)
 {
     cl_fNeedItems();
     if (!cl_fIsValidNumber(number) || cl_vConnectors.at(number)) {
-        qDebug().noquote() << QStringLiteral("!İç Hata") << number;
+        qCDebug(cl_vSceneLog).noquote() << QStringLiteral("!İç Hata") << number;
         return nullptr;
     }
     auto *connector = new _cl_connector(number, this);

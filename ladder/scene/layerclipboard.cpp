@@ -2,6 +2,7 @@
 // plain clipboard text that other pages, projects and running instances read.
 #include "core/commanddef.h"
 #include "core/commandlibrary.h"
+#include "core/logcategories.h"
 #include "core/objeproperties.h"
 #include "core/sceneposition.h"
 #include "core/textfieldreader.h"
@@ -40,7 +41,7 @@ QString _cl_layer::cl_fClipboardTextOfSelection() const
         // A record that its own fields or the "|" between records would cut
         // into pieces cannot travel; the object is left out.
         if (record.isEmpty() || record.contains(QLatin1Char('|'))) {
-            qDebug().noquote() << QStringLiteral("Kopyalanamayan komut atlandı:") << object->cl_vItemNo;
+            qCDebug(cl_vSceneLog).noquote() << QStringLiteral("Kopyalanamayan komut atlandı:") << object->cl_vItemNo;
             continue;
         }
         records << record;
@@ -125,7 +126,7 @@ void _cl_layer::cl_fPaste()
                                ? copied + kPageLayerPasteOffset
                                : copied - QPointF(text.cl_vBaseX, text.cl_vBaseY) + cl_vCursor->pos();
         if (!cl_fIsScenePoint(at)) {
-            qDebug().noquote() << QStringLiteral("Pano kaydı sayfa dışına düşüyor, atlandı:")
+            qCDebug(cl_vSceneLog).noquote() << QStringLiteral("Pano kaydı sayfa dışına düşüyor, atlandı:")
                                << record.cl_vItemNo;
             continue;
         }
@@ -138,7 +139,7 @@ void _cl_layer::cl_fPaste()
             _cl_textFieldReader reader(record.cl_vRecordText);
             reader.cl_vPosition = record.cl_vPropertiesField;
             if (!object->cl_vProperties->cl_fLoadFromText(reader)) {
-                qDebug().noquote() << QStringLiteral("Pano kaydı sayfa dışına düşüyor, atlandı:")
+                qCDebug(cl_vSceneLog).noquote() << QStringLiteral("Pano kaydı sayfa dışına düşüyor, atlandı:")
                                    << record.cl_vItemNo;
                 cl_fRemoveObject(object->cl_vItemNo);
                 continue;

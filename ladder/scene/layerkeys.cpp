@@ -4,6 +4,7 @@
 // an action of the editor; cursor navigation, the two-key connection with
 // Space, the typed command entry and the Ctrl step mode live here.
 #include "core/commandlibrary.h"
+#include "core/logcategories.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/etiketedit.h"
 #include "ladder/scene/ladderetiket.h"
@@ -74,11 +75,11 @@ void _cl_layer::keyPressEvent(QKeyEvent *event)
     if (shiftHeld(event)) {
         cl_fklavyekomutgirisOK();
         cl_vShiftSelect = true;
-        qDebug() << "1" << true;
+        qCDebug(cl_vSceneLog) << "1" << true;
     } else if (cl_vShiftSelect && !ctrlHeld(event)) {
         clearSelection();
         cl_vShiftSelect = false;
-        qDebug() << "2" << false;
+        qCDebug(cl_vSceneLog) << "2" << false;
     }
     if (cl_vAdresForm || cl_vAnimationCount != 0)
         return QGraphicsScene::keyPressEvent(event);

@@ -3,6 +3,7 @@
 // older records were written against, and applied to the scene.
 #include "core/commanddef.h"
 #include "core/commandindex.h"
+#include "core/logcategories.h"
 #include "core/objeproperties.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/layerhost.h"
@@ -97,7 +98,7 @@ void _cl_layer::cl_fCreatePageProperties(int version)
         } else {
             // Without the library's page template the page still gets its
             // size and fill, from the list the older records use.
-            qDebug().noquote() << QStringLiteral("İç hata sayfa özellik şablonu yok!") << cl_vPageType;
+            qCDebug(cl_vSceneLog).noquote() << QStringLiteral("İç hata sayfa özellik şablonu yok!") << cl_vPageType;
             cl_fAddFixedPageProperties(5);
         }
         if (!web)

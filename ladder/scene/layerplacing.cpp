@@ -4,6 +4,7 @@
 #include "core/commanddef.h"
 #include "core/commandindex.h"
 #include "core/commandlibrary.h"
+#include "core/logcategories.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
@@ -284,7 +285,7 @@ void _cl_layer::cl_fAnimasonbitti()
 
 void _cl_layer::cl_fTumSahneOkDelayed()
 {
-    qDebug().noquote() << QStringLiteral("RekranReeresh--");
+    qCDebug(cl_vSceneLog).noquote() << QStringLiteral("RekranReeresh--");
     cl_fCheckPlacement();
     if (!cl_fCheckPlacement())
         cl_fRevertLastStep();

@@ -3,6 +3,7 @@
 // a sub-program import, into a page that may already hold items.
 #include "core/commanddef.h"
 #include "core/commandlibrary.h"
+#include "core/logcategories.h"
 #include "core/objeproperties.h"
 #include "core/operanddatadeger.h"
 #include "core/streambuffer.h"
@@ -188,7 +189,7 @@ private:
 
 void _cl_layerRecordReader::cl_fStop(const char *text, int number) const
 {
-    qDebug().noquote() << QString::fromUtf8(text) << cl_vLayer.cl_vName << number;
+    qCDebug(cl_vSceneLog).noquote() << QString::fromUtf8(text) << cl_vLayer.cl_vName << number;
 }
 
 quint16 _cl_layerRecordReader::cl_fNumber()
@@ -230,7 +231,7 @@ bool _cl_layerRecordReader::cl_fReadHeader()
     cl_vLayer.cl_vKindName = kindName;
     cl_vLayer.cl_vPageType = type;
     if (cl_vVersion >= 5)
-        qDebug() << "cl_fLayerOku" << name << type;
+        qCDebug(cl_vSceneLog) << "cl_fLayerOku" << name << type;
     if (host && !(cl_vImporting && cl_vVersion >= 5) && itemCounter > host->cl_fItemCounter())
         host->cl_fSetItemCounter(itemCounter);
     // An imported page keeps its own counters and number; its items are
@@ -284,7 +285,7 @@ bool _cl_layerRecordReader::cl_fReadObject(_cl_object *object)
         cl_vEncodingFixed = true;
         return true;
     }
-    qDebug().noquote() << QStringLiteral(
+    qCDebug(cl_vSceneLog).noquote() << QStringLiteral(
                               "HATA: Scada obje stream hizasi cozulemedi, layer yukleme durduruldu!")
                        << cl_vLayer.cl_vName << object->cl_vItemNo;
     return false;
@@ -306,7 +307,7 @@ bool _cl_layerRecordReader::cl_fReadObjects()
         if (cl_vImporting) {
             number = cl_fFreeSlot(0);
             if (number < 0) {
-                qDebug().noquote() << QStringLiteral("HATA: Boş komut index'i bulunamadı!");
+                qCDebug(cl_vSceneLog).noquote() << QStringLiteral("HATA: Boş komut index'i bulunamadı!");
                 return false;
             }
         } else if (cl_vLayer.cl_vObjects.at(number)) {
@@ -388,7 +389,7 @@ bool _cl_layerRecordReader::cl_fReadLabels()
         if (cl_vImporting) {
             number = cl_fFreeSlot(1);
             if (number < 0) {
-                qDebug().noquote() << QStringLiteral("HATA: Boş etiket index'i bulunamadı!");
+                qCDebug(cl_vSceneLog).noquote() << QStringLiteral("HATA: Boş etiket index'i bulunamadı!");
                 return false;
             }
             if (cl_vLayer.cl_vLabelCounter <= number)
@@ -465,7 +466,7 @@ double _cl_layerRecordReader::cl_fRead()
     cl_vLayer.cl_vLayerVersion = cl_vVersion;
     if (_cl_layerHost *host = cl_vLayer.cl_fHost())
         host->cl_fSetLastLayerVersion(cl_vVersion);
-    qDebug() << "cl_fGenelLayerVer" << cl_vVersion;
+    qCDebug(cl_vSceneLog) << "cl_fGenelLayerVer" << cl_vVersion;
     if (cl_vVersion < 1 || cl_vVersion > kCurrentVersion || !cl_fReadHeader()) {
         cl_fMarkDamaged();
         return 0;

@@ -5,6 +5,7 @@
 #include "core/commanddef.h"
 #include "core/commandindex.h"
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "ladder/scene/connector.h"
@@ -43,7 +44,7 @@ _cl_object::_cl_object(_cl_operandManager *operands, int commandIndex, int itemN
 {
     cl_vCommandDef = layer->cl_fCommandDef(commandIndex);
     if (!cl_vCommandDef) {
-        qDebug().noquote() << QStringLiteral("clib_500 dosyasında komut bulunamadı!! Kopmutindex=")
+        qCDebug(cl_vSceneLog).noquote() << QStringLiteral("clib_500 dosyasında komut bulunamadı!! Kopmutindex=")
                            << commandIndex;
         cl_vCommandDef = layer->cl_fCommandDef(0); // the layer refuses when this is missing too
     }
@@ -434,7 +435,7 @@ void _cl_object::cl_fSetEskiPoz()
 
 void _cl_object::cl_fAnimasyonbitti()
 {
-    qDebug() << "cl_fAnimasyonbitti" << pos();
+    qCDebug(cl_vSceneLog) << "cl_fAnimasyonbitti" << pos();
     cl_fRecordPosition();
     cl_vAnimating = false;
     if (cl_vLayer->cl_vAnimationCount > 0)
@@ -492,7 +493,7 @@ void _cl_object::cl_fResizeOperandSlots(int commandIndex)
 {
     const _cl_commandDef *entry = cl_vLayer->cl_fCommandDef(commandIndex);
     if (!entry) {
-        qDebug().noquote() << QStringLiteral("clib_500 dosyasında komut bulunamadı!! Kopmutindex=")
+        qCDebug(cl_vSceneLog).noquote() << QStringLiteral("clib_500 dosyasında komut bulunamadı!! Kopmutindex=")
                            << commandIndex;
         return;
     }
@@ -608,7 +609,7 @@ void _cl_object::cl_fPIDadlarGuncelle()
     const int position =
         cl_vCommandDef->cl_vOperandDefs.value(0).cl_vItemNames.indexOf(choice->cl_vPowerOnValue);
     if (position < 0) {
-        qDebug().noquote() << QStringLiteral("iç hata 1071");
+        qCDebug(cl_vSceneLog).noquote() << QStringLiteral("iç hata 1071");
         return;
     }
     choice->cl_vText = QString::number(position);

@@ -2,6 +2,7 @@
 // operand slots, the markers of its connection points, check-box toggles,
 // value-box clicks in link mode and double clicks that open an operand slot.
 #include "core/commanddef.h"
+#include "core/logcategories.h"
 #include "core/objeproperties.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -182,7 +183,7 @@ void _cl_object::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 
 void _cl_object::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *)
 {
-    qDebug().noquote() << QStringLiteral("ObjemouseDoubleClickEvent");
+    qCDebug(cl_vSceneLog).noquote() << QStringLiteral("ObjemouseDoubleClickEvent");
     cl_fSlotDblClick();
 }
 

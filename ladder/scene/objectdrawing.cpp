@@ -1,6 +1,7 @@
 // The face of a ladder command on its page: frame, picture, operand boxes and,
 // in link mode, the live values of its operands.
 #include "core/commanddef.h"
+#include "core/logcategories.h"
 #include "core/operanddatadeger.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/layerhost.h"
@@ -139,7 +140,7 @@ void _cl_object::cl_fPaintCommand(QPainter *painter, const QStyleOptionGraphicsI
         painter->drawPixmap((int(width) - picture->width()) / 2, (int(height) - picture->height()) / 2,
                             *picture);
     else
-        qDebug().noquote() << QStringLiteral("imaj yok!!");
+        qCDebug(cl_vSceneLog).noquote() << QStringLiteral("imaj yok!!");
 
     const auto &defs = cl_vCommandDef->cl_vOperandDefs;
     const bool marks = host && host->cl_fFindMarksOn();

@@ -1,6 +1,7 @@
 // The stored forms of a command object: its record in the page stream and its
 // record in the clipboard text.
 #include "core/commanddef.h"
+#include "core/logcategories.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "core/sceneposition.h"
@@ -77,11 +78,11 @@ void _cl_object::cl_fReadRecordSlots(QDataStream &stream, bool byName, bool coun
             if (number >= 0 && number < cl_vOperandSlotCount)
                 operand = cl_vOperandManager->cl_vSlots[number];
             else
-                qDebug().noquote() << QStringLiteral("HATA: Operand slot sinir disi, atlandi:") << number;
+                qCDebug(cl_vSceneLog).noquote() << QStringLiteral("HATA: Operand slot sinir disi, atlandi:") << number;
         }
         // A slot the entry does not have cannot hold the operand.
         if (slot < 0 || slot >= cl_vOperands.size()) {
-            qDebug().noquote() << QStringLiteral("HATA: Komut operand index sinir disi, atlandi:") << slot;
+            qCDebug(cl_vSceneLog).noquote() << QStringLiteral("HATA: Komut operand index sinir disi, atlandi:") << slot;
             continue;
         }
         if (!operand)

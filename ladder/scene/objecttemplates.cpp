@@ -8,6 +8,7 @@
 #include "core/commanddef.h"
 #include "core/globalenv.h"
 #include "core/languagetext.h"
+#include "core/logcategories.h"
 #include "core/operanddatadeger.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/layerhost.h"
@@ -136,21 +137,21 @@ QString _cl_object::cl_fComboValue(int slot, QString &text)
         }
     }
     if (index < 0) {
-        qDebug().noquote() << QStringLiteral("İç hata Combo index numerik değil :") << operand->cl_vText;
+        qCDebug(cl_vSceneLog).noquote() << QStringLiteral("İç hata Combo index numerik değil :") << operand->cl_vText;
         if (host)
             host->cl_fSetGenHata();
         return QString();
     }
     if (index < def.cl_vItemValues.size()) {
         const QString value = def.cl_vItemValues.at(index);
-        qDebug().noquote() << QStringLiteral("İşte Sub:") << value;
+        qCDebug(cl_vSceneLog).noquote() << QStringLiteral("İşte Sub:") << value;
         return value;
     }
     if (text.contains(QLatin1String("{Par"))) {
         text = cl_fReplaceParamAttributes(text, slot, def.cl_vItemNames.value(index));
         return QString();
     }
-    qDebug().noquote() << QStringLiteral("İç hata Combo index yüksek! :") << index;
+    qCDebug(cl_vSceneLog).noquote() << QStringLiteral("İç hata Combo index yüksek! :") << index;
     if (host)
         host->cl_fSetGenHata();
     return QString();
@@ -185,7 +186,7 @@ QString _cl_object::cl_fReplaceOperandTokens(QString text, int n, int mode)
             } else if (type == QLatin1String("CheckBox")) {
                 value = operand->cl_vPowerOnValue;
                 if (value != QLatin1String("0") && value != QLatin1String("1")) {
-                    qDebug().noquote() << QStringLiteral("Check box ticklenmemis!");
+                    qCDebug(cl_vSceneLog).noquote() << QStringLiteral("Check box ticklenmemis!");
                     if (host)
                         host->cl_fSetGenHata();
                 }
@@ -264,7 +265,7 @@ QString _cl_object::cl_fReplaceParamAttributes(QString text, int slot, const QSt
     const _cl_groupInfo group = host ? host->cl_fGroupInfo(groupName) : _cl_groupInfo();
     if (!group.cl_vFound) {
         // Without the group the generated text cannot be right; the build stops.
-        qDebug().noquote() << QStringLiteral("İç hata Kume bulunamadı :") << groupName;
+        qCDebug(cl_vSceneLog).noquote() << QStringLiteral("İç hata Kume bulunamadı :") << groupName;
         if (host)
             host->cl_fSetGenHata();
     }

@@ -1,6 +1,7 @@
 #include "ladder/scene/offlinelayerhost.h"
 
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "core/operanddatadeger.h"
 
 #include <QDebug>
@@ -15,7 +16,7 @@ _cl_offlineLayerHost::_cl_offlineLayerHost(const _cl_commandLibrary *library, _c
 
 void _cl_offlineLayerHost::cl_fUyar(const QString &text, int level)
 {
-    qDebug().noquote() << QStringLiteral("Uyar") << level << text;
+    qCDebug(cl_vSceneLog).noquote() << QStringLiteral("Uyar") << level << text;
 }
 
 void _cl_offlineLayerHost::cl_fAddTempVar(const QString &name, std::unique_ptr<_cl_operandDataDeger> record)

@@ -4,6 +4,7 @@
 
 #include "core/commanddef.h"
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/sceneposition.h"
@@ -324,7 +325,7 @@ void _cl_layer::cl_fEnsureBuilt()
     cl_fCheckPlacement();
     cl_vBuildViewWidth = -1;
     if (stream.status() != QDataStream::Ok || !stream.atEnd())
-        qDebug().noquote() << QStringLiteral("HATA: Sayfa kaydi yeniden okunamadi:") << cl_vName;
+        qCDebug(cl_vSceneLog).noquote() << QStringLiteral("HATA: Sayfa kaydi yeniden okunamadi:") << cl_vName;
 }
 
 bool _cl_layer::cl_fHoldsCommand(int commandIndex) const

@@ -1,5 +1,6 @@
 #include "link/pid/pid_main_widget.h"
 
+#include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "core/pidblockinfo.h"
 #include "link/pid/wpidtab.h"
@@ -109,7 +110,7 @@ std::unique_ptr<_cl_pidBlockInfo> _cl_pid_main_widget::cl_fPIDBlockInfo(int i)
             continue;
         _cl_operandDataDeger *operand = tab->cl_oRowOperand.value(key, nullptr);
         if (!operand) {
-            qDebug().noquote() << QStringLiteral(
+            qCDebug(cl_vPidLog).noquote() << QStringLiteral(
                 "iç hata PID tab silinmiş index kaymış, kondisyon tekrar oluşturlamadı, bug bulunamadı");
             continue;
         }

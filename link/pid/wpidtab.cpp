@@ -1,6 +1,7 @@
 #include "link/pid/wpidtab.h"
 
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "link/pid/pidtimeticker.h"
 #include "tables/grid/celleditor.h"
@@ -375,7 +376,7 @@ _cl_operandDataDeger *_cl_wPIDTab::cl_fBindOperand(const QString &name, const QS
     const bool existed = cl_oOperandManager->cl_fFindOperand(name) != nullptr;
     _cl_operandDataDeger *operand = cl_oOperandManager->cl_fGetOrCreateOperand(name);
     if (!operand) {
-        qDebug().noquote() << QStringLiteral("Bu hata olmamalı önlem al!");
+        qCDebug(cl_vPidLog).noquote() << QStringLiteral("Bu hata olmamalı önlem al!");
         return nullptr;
     }
     // An operand taken over changes its type in the open: pages and scenes
@@ -427,7 +428,7 @@ bool _cl_wPIDTab::cl_fLoadBlock(QDataStream &stream)
             break;
         _cl_operandDataDeger *operand = cl_oOperandManager->cl_fFindOperand(name);
         if (!operand) {
-            qDebug().noquote() << QStringLiteral("hata operand bulnamadı!!!");
+            qCDebug(cl_vPidLog).noquote() << QStringLiteral("hata operand bulnamadı!!!");
             continue;
         }
         operand->cl_vFixed = true;
@@ -561,7 +562,7 @@ void _cl_wPIDTab::cl_sCellValidate(int col, int row, QString value, QString uniq
         cl_oTable->cl_fSetEditAccepted(true);
         return;
     case cl_eColPowerOn: {
-        qDebug() << row << value;
+        qCDebug(cl_vPidLog) << row << value;
         // Numbers come padded to the field width; the texts are kept bare.
         // A number the editor could not take arrives empty and is not kept.
         const QString text = choicesOf(key).isEmpty() ? value.trimmed() : value;

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -57,7 +58,15 @@ QString pathOfLength(const QString &base, int length, const QString &tag)
 class Program
 {
 public:
-    Program() { cl_oProcess.setProcessChannelMode(QProcess::SeparateChannels); }
+    // The main window's debug line about each project handed over is what
+    // nextOpened() reads: its category is switched on for this program.
+    Program()
+    {
+        cl_oProcess.setProcessChannelMode(QProcess::SeparateChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lumera.app.debug=true"));
+        cl_oProcess.setProcessEnvironment(environment);
+    }
     ~Program() { kill(); }
 
     bool start(const QStringList &arguments = {})
@@ -81,9 +90,11 @@ public:
     {
         for (;;) {
             while (cl_oProcess.canReadLine()) {
+                // "lumera.app: sharedopen:<path>": the category names itself.
                 const QString line = QString::fromUtf8(cl_oProcess.readLine()).trimmed();
-                if (line.startsWith(QLatin1String("sharedopen:")))
-                    return line.mid(int(strlen("sharedopen:")));
+                const QLatin1String mark("lumera.app: sharedopen:");
+                if (line.startsWith(mark))
+                    return line.mid(mark.size());
             }
             cl_oProcess.setReadChannel(QProcess::StandardError);
             if (cl_oProcess.state() != QProcess::Running || !cl_oProcess.waitForReadyRead(60000))

@@ -69,6 +69,8 @@ class TestBindings : public QObject
     Q_OBJECT
 
 private slots:
+    // The cases check what the program writes to its debug output.
+    void initTestCase() { lumera::test::showDebugOutput(); }
     void emptyBlock();
     void blockBytesByHand();
     void blockRoundTripIsByteIdentical();

@@ -45,6 +45,8 @@ class TestCheckedDataFile : public QObject
     Q_OBJECT
 
 private slots:
+    // The cases check what the program writes to its debug output.
+    void initTestCase() { lumera::test::showDebugOutput(); }
     void init();
     void names();
     void firstSaveEndsWithTheTrailer();

@@ -107,6 +107,8 @@ private:
 
 void TestCommandLibrary::initTestCase()
 {
+    // The cases read what the reader writes to the debug output.
+    lumera::test::showDebugOutput();
     cl_vFixture = test::fixturePath("core/clib_fixture.xml");
     QVERIFY2(QFileInfo::exists(cl_vFixture), qPrintable(cl_vFixture));
     const QString data = cl_oGlobalEnv->cl_vAppDataPath + "PLCData/tr/";

@@ -15,6 +15,8 @@ class TestGlobalEnv : public QObject
     Q_OBJECT
 
 private slots:
+    // The cases check what the program writes to its debug output.
+    void initTestCase() { lumera::test::showDebugOutput(); }
     void dataTypeDescriptors();
     void dataTypeCodes_data();
     void dataTypeCodes();

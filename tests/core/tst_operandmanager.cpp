@@ -81,6 +81,8 @@ class TestOperandManager : public QObject
     Q_OBJECT
 
 private slots:
+    // The cases check what the program writes to its debug output.
+    void initTestCase() { lumera::test::showDebugOutput(); }
     void constructionZeroesTheSlots();
     void generatedNamesReuseTheLowestSlot();
     void namedCreationFindsTheExistingRecord();

@@ -95,6 +95,8 @@ class TestProperties : public QObject
     Q_OBJECT
 
 private slots:
+    // The cases check what the program writes to its debug output.
+    void initTestCase() { lumera::test::showDebugOutput(); }
     void init();
     void kindCodes();
     void templateValuesGetFreshNumbers_data();

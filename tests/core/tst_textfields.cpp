@@ -11,6 +11,8 @@ class TestTextFields : public QObject
     Q_OBJECT
 
 private slots:
+    // The cases check what the program writes to its debug output.
+    void initTestCase() { lumera::test::showDebugOutput(); }
     void writesEachFieldWithItsSeparator();
     void readsBackWithOneExtraEmptyField();
     void readsPastTheEnd();

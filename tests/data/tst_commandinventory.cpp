@@ -99,6 +99,8 @@ private:
 
 void TestCommandInventory::initTestCase()
 {
+    // The cases read what the reader writes to the debug output.
+    lumera::test::showDebugOutput();
     QVERIFY2(QFileInfo::exists(shippedLibrary()), qPrintable(shippedLibrary()));
     cl_oGlobalEnv->cl_vLngIndex = 0;
     cl_oGlobalEnv->cl_vLngPacketCount = 2;

@@ -83,6 +83,8 @@ class TestElektrikBaski : public QObject
     Q_OBJECT
 
 private slots:
+    // The cases check what the program writes to its debug output.
+    void initTestCase() { lumera::test::showDebugOutput(); }
     void colours_data();
     void colours();
     void positions_data();

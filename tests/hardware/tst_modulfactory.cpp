@@ -42,6 +42,8 @@ class TestModulFactory : public QObject
     Q_OBJECT
 
 private slots:
+    // The cases check what the program writes to its debug output.
+    void initTestCase() { lumera::test::showDebugOutput(); }
     void placementRules_data();
     void placementRules();
     void fullBusAfterCpuDeleted();

@@ -3,6 +3,7 @@
 #include "core/globalenv.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QSettings>
 
@@ -55,6 +56,11 @@ QString TestEnvironment::appDataPath() const
 QString fixturePath(const QString &relativePath)
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/fixtures/") + relativePath;
+}
+
+void showDebugOutput()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("lumera.*.debug=true"));
 }
 
 void prepareProcess()

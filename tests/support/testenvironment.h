@@ -31,6 +31,10 @@ private:
 // Sets what every test process needs before a Q*Application exists.
 void prepareProcess();
 
+// Switches the program's debug output on (its categories are off unless
+// switched on), for a test that checks what the program writes there.
+void showDebugOutput();
+
 // The full path of a file under tests/fixtures/ (copied beside the test programs).
 QString fixturePath(const QString &relativePath);
 

@@ -99,6 +99,8 @@ class TestValueServer : public QObject
     }
 
 private slots:
+    // The cases check what the program writes to its debug output.
+    void initTestCase() { lumera::test::showDebugOutput(); }
     void init();
     void cleanup();
     void replies_data();

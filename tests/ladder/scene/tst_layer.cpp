@@ -29,6 +29,8 @@ class TestLayer : public QObject
     Q_OBJECT
 
 private slots:
+    // The cases check what the program writes to its debug output.
+    void initTestCase() { lumera::test::showDebugOutput(); }
     void init();
     void newLayer();
     void pageGeometry_data();

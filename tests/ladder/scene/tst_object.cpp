@@ -45,6 +45,8 @@ class TestObject : public QObject
     Q_OBJECT
 
 private slots:
+    // The cases check what the program writes to its debug output.
+    void initTestCase() { lumera::test::showDebugOutput(); }
     void init();
     void builtFromItsEntry();
     void unknownCommandIndex();
