@@ -16,7 +16,8 @@
 #                            program started again
 #   device-cards.png         device cards, one with its settings menu open,
 #                            and a status panel of a running controller
-#   live-web-page.png        an exported web page in headless Chromium showing
+#   live-web-page.png        an exported web page in headless Chromium (at
+#                            1280 x 800, as the other views) showing
 #                            the value the project's PC simulator computes,
 #                            read from the editor's value server
 #   editor-program.png, hardware-configuration.png, device-card.png and
@@ -25,6 +26,10 @@
 #   program on the main page, the CPU in the configuration window, the
 #   controller's card in the project's device list, link mode with live values
 #   in the page and the watch table
+#   operand-table.png        the project's "Operandlar" window, one operand's
+#                            retentive cell clicked
+#   project-device-card.png  the project's "Cihazlar" window with the card of
+#                            a USB controller of the project's model
 # Later views are added as further steps at the end.
 set -eu
 
@@ -205,3 +210,28 @@ DRAWINGS_PDF="$WORK/Hat-baglanti.pdf"
     { echo "screenshots: the electrical drawings were not written" >&2; cat "$WORK/drawings.log" >&2; exit 1; }
 pdftoppm -png -singlefile -f 1 -l 1 -scale-to 1600 "$DRAWINGS_PDF" "$OUTDIR/electrical-drawings"
 echo "$OUTDIR/electrical-drawings.png"
+
+# The operand table and the card of a USB controller in the project's device
+# list, in a project of an RLQ-164R, each as viewwindow opens it in the main
+# window:
+#   operand-table.png        the "Operandlar" window, the analogue input
+#                            filter's retentive cell clicked
+#   project-device-card.png  the "Cihazlar" window with the controller's card
+VIEWPROJECT="$WORK/projects/Hat/Hat.zpr"
+"$BUILD/bin/projectmaker" "$VIEWPROJECT" RLQ-164R >"$WORK/projectmaker-views.log" 2>&1
+shoot_view() {
+    "$BUILD/bin/viewwindow" "$1" "$VIEWPROJECT" >"$WORK/viewwindow-$1.log" 2>&1 &
+    APP_PID=$!
+    i=0
+    until grep -q '^ready' "$WORK/viewwindow-$1.log" 2>/dev/null; do
+        i=$((i + 1))
+        [ $i -gt 300 ] && { echo "screenshots: the $1 view did not come up" >&2; cat "$WORK/viewwindow-$1.log" >&2; exit 1; }
+        sleep 0.2
+    done
+    shoot "$2"
+    kill "$APP_PID" 2>/dev/null || true
+    wait "$APP_PID" 2>/dev/null || true
+    APP_PID=""
+}
+shoot_view operand-table operand-table.png
+shoot_view device-card project-device-card.png

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 
 #include <csignal>
@@ -433,6 +434,19 @@ void TestProgram::screenshotShowsTheMainWindow()
     const int probes = (sheet.width() / 2) * (sheet.height() / 2);
     QVERIFY2(white > probes / 2, qPrintable(QString::number(white)));
     QVERIFY2(ink > probes / 200, qPrintable(QString::number(ink)));
+
+    // So are the operand table's and the project's device card, drawn (not
+    // one flat colour); the web page is taken at the same size.
+    QCOMPARE(live.size(), QSize(1280, 800));
+    for (const char *view : {"operand-table", "project-device-card"}) {
+        const QImage shown(shots.path() + QLatin1Char('/') + QLatin1String(view) + QStringLiteral(".png"));
+        QVERIFY2(shown.size() == QSize(1280, 800), view);
+        QSet<QRgb> seen;
+        for (int y = 0; y < shown.height(); y += 4)
+            for (int x = 0; x < shown.width(); x += 4)
+                seen.insert(shown.pixel(x, y));
+        QVERIFY2(seen.size() >= 16, view);
+    }
 }
 
 void TestProgram::cleanupTestCase()

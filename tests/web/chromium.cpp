@@ -209,6 +209,15 @@ QByteArray OpenPage::cl_fScreenshot()
     return QByteArray::fromBase64(answer.value(QStringLiteral("data")).toString().toLatin1());
 }
 
+void OpenPage::cl_fSetViewSize(int width, int height)
+{
+    cl_fCommand(QStringLiteral("Emulation.setDeviceMetricsOverride"),
+                {{QStringLiteral("width"), width},
+                 {QStringLiteral("height"), height},
+                 {QStringLiteral("deviceScaleFactor"), 1},
+                 {QStringLiteral("mobile"), false}});
+}
+
 QString OpenPage::cl_fLog()
 {
     cl_vLog += QString::fromUtf8(cl_vBrowser.readAllStandardError());

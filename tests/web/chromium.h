@@ -49,6 +49,9 @@ public:
     QString cl_fWaitFor(const QString &expression, const QString &expected, int boundMs = 60000);
     // The page as the browser shows it, as PNG bytes (empty on failure).
     QByteArray cl_fScreenshot();
+    // Makes the page's view exactly width x height (the window size given at
+    // the start includes the browser's own frame).
+    void cl_fSetViewSize(int width, int height);
     // The browser's log so far.
     QString cl_fLog();
 

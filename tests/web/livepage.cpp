@@ -32,7 +32,8 @@ int main(int argc, char *argv[])
         std::cerr << qPrintable(project.problems().join(QLatin1Char('\n'))) << std::endl;
         return 4;
     }
-    OpenPage page(project.page(), 900, 600);
+    // At the size of the other pictures: 1280 x 800.
+    OpenPage page(project.page(), 1280, 800);
     if (!page.cl_fIsOpen()) {
         std::cerr << qPrintable(page.cl_fError()) << std::endl;
         return 5;
@@ -46,6 +47,8 @@ int main(int argc, char *argv[])
     // The gauge is drawn onto the page at the refresh after its needle moved:
     // a few more refreshes before the picture.
     QTest::qWait(1500);
+    page.cl_fSetViewSize(1280, 800);
+    QTest::qWait(500);
     const QByteArray picture = page.cl_fScreenshot();
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (picture.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(picture) != picture.size())

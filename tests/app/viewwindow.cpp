@@ -1,0 +1,125 @@
+// The main window with a project's view open, for the screenshots:
+//   viewwindow operand-table <project>   the "Operandlar" window, one
+//                                        operand's retentive cell clicked
+//   viewwindow device-card <project>     the "Cihazlar" window with the card
+//                                        of a USB controller of the project's
+//                                        model (as the USB scan shows it)
+// Opens the project as "Aç" does and the view through its side button, then
+// runs until it is ended. Prints "ready" once everything is in place.
+#include "app/devicescanner.h"
+#include "app/ladderprojetabitem.h"
+#include "app/mainwindow.h"
+#include "app/widgets/botonformitem.h"
+#include "app/widgets/frmtaban.h"
+#include "core/globalenv.h"
+#include "core/shippeddata.h"
+#include "hardware/cpu/cpusiniflari.h"
+#include "link/deviceobject.h"
+#include "link/views/devicelist.h"
+#include "link/views/pager.h"
+#include "link/views/plc_item.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
+#include "tables/oprtablowidget.h"
+
+#include <QAbstractAnimation>
+#include <QApplication>
+#include <QScreen>
+#include <QPropertyAnimation>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <iostream>
+
+namespace {
+
+using namespace lumera;
+
+// Runs every slide of the window to its end.
+void finishSlides(QWidget *window)
+{
+    for (int round = 0; round < 4; ++round) {
+        for (QPropertyAnimation *slide : window->findChildren<QPropertyAnimation *>())
+            if (slide->state() == QAbstractAnimation::Running)
+                slide->setCurrentTime(slide->totalDuration());
+        QTest::qWait(50);
+    }
+}
+
+void openSide(_cl_LadderProjeTabItem *tab, _botonformitem *item)
+{
+    tab->cl_fSideMenu()->cl_vKilit = false;
+    QTest::mouseClick(item->cl_oButon, Qt::LeftButton);
+    finishSlides(tab->window());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 3)
+        return 2;
+    const QString view = QString::fromLocal8Bit(argv[1]);
+    ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
+                                    cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"));
+    ShippedData::cl_fInstallMissing(QCoreApplication::applicationDirPath() + QStringLiteral("/styles"),
+                                    cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("styles"));
+    cpusiniflari::kaydet();
+    cl_oGlobalEnv->cl_vIdCounter = 100;
+    MainWindow window{QString()};
+    // The window's own scans would find no controller here and take the card away.
+    window.cl_fSetScanners(nullptr, nullptr);
+    // Without a window manager "maximized" is only a wish: the whole screen.
+    window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    window.showMaximized();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 3;
+    window.cl_fProjeAc(QString::fromLocal8Bit(argv[2]), 1);
+    if (window.cl_fTabItems().isEmpty())
+        return 4;
+    _cl_LadderProjeTabItem *tab = window.cl_fTabItems().last();
+    window.cl_fTabs()->setCurrentIndex(window.cl_fTabs()->count() - 1);
+    finishSlides(&window);
+
+    if (view == QLatin1String("operand-table")) {
+        openSide(tab, tab->cl_oOperandButton);
+        _cl_OprTabloWidget *page = tab->cl_fEditor()->cl_fOperandTablePage();
+        _cl_lmd_grid *grid = page->cl_oGrid;
+        for (int row = 0; row < grid->cl_fRowCount(); ++row) {
+            if (grid->cl_fCellText(1, row) != QLatin1String("CPU_AI0_Filter"))
+                continue;
+            // The retentive box of the filter, clicked as a user does.
+            QTableView *table = grid->cl_oView;
+            const QModelIndex cell = table->model()->index(row, 5);
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              table->visualRect(cell).center());
+        }
+    } else if (view == QLatin1String("device-card")) {
+        auto *device = new _cl_DeviceObject;
+        device->cl_vMac = QStringLiteral("/dev/ttyACM0");
+        device->cl_vPortText = device->cl_vMac;
+        device->cl_vName = QStringLiteral("Pompa");
+        device->cl_vLinkType = 3;
+        device->cl_vUsbModel = 1;
+        device->cl_vRevision = QStringLiteral("7");
+        device->cl_vFirmware = QStringLiteral("520");
+        device->cl_vLoader = QStringLiteral("14");
+        device->cl_vPlcModel = 36;
+        device->cl_vRunState = QStringLiteral("3");
+        device->cl_vConnected = true;
+        cl_oDeviceMap.insert(device->cl_vMac, device);
+        openSide(tab, tab->cl_oDeviceButton);
+        for (int i = 0; i < 200 && !(tab->cl_fDeviceList() && !tab->cl_fDeviceList()->cl_fCards().isEmpty()); ++i)
+            QTest::qWait(10);
+        for (_plc_item *card : tab->cl_fDeviceList()->cl_fCards())
+            for (int i = 0; i < 200 && card->cl_fPager()->cl_fBusy(); ++i)
+                QTest::qWait(10);
+    } else {
+        return 5;
+    }
+    finishSlides(&window);
+    std::cout << "ready" << std::endl;
+    return app.exec();
+}
