@@ -100,6 +100,11 @@ shoot() {
     while :; do
         n=$((n + 1))
         import -window root "$cur" 2>/dev/null || true
+        # The bare screen (no window drawn yet) has a colour or two only; on
+        # a busy machine the program can take seconds to show its window.
+        if [ -f "$cur" ] && [ "$(identify -format %k "$cur" 2>/dev/null || echo 0)" -lt 16 ]; then
+            rm -f "$cur" "$prev"
+        fi
         if [ -f "$prev" ] && [ -f "$cur" ]; then
             changed=$(compare -metric AE "$prev" "$cur" null: 2>&1 || true)
             changed=${changed%% *}
