@@ -41,6 +41,8 @@ _cl_layer::_cl_layer(_cl_operandManager *operands, _cl_layerHost *host, const QR
     setStickyFocus(false);
     setSceneRect(sceneRect);
     cl_vPlacement = std::make_unique<_cl_placementCheck>(this);
+    for (int number = 0; number < cl_cTableSize; ++number)
+        cl_vFreeConnectorNumbers.cl_fInsert(number);
 
     cl_vScrollTimer = new QTimer(this);
     cl_vScrollTimer->setInterval(cl_cScrollTickMs);
@@ -368,6 +370,7 @@ _cl_connector *_cl_layer::cl_fCreateConnector(int number)
     }
     auto *connector = new _cl_connector(number, this);
     cl_vConnectors[number] = connector;
+    cl_vFreeConnectorNumbers.cl_fErase(number);
     cl_vConnectorBands.cl_fRemove(number);
     cl_vPlacement->cl_fConnectorChanged(number);
     addItem(connector);
@@ -380,6 +383,7 @@ _cl_connector *_cl_layer::cl_fTakeConnector(int number)
     if (!connector)
         return nullptr;
     cl_vConnectors[number] = nullptr;
+    cl_vFreeConnectorNumbers.cl_fInsert(number);
     cl_vConnectorBands.cl_fRemove(number);
     cl_vPlacement->cl_fConnectorChanged(number);
     connector->hide();
@@ -392,6 +396,7 @@ bool _cl_layer::cl_fPutBackConnector(_cl_connector *connector)
     if (!connector || !cl_fIsValidNumber(connector->cl_vNumber) || cl_vConnectors.at(connector->cl_vNumber))
         return false;
     cl_vConnectors[connector->cl_vNumber] = connector;
+    cl_vFreeConnectorNumbers.cl_fErase(connector->cl_vNumber);
     cl_vPlacement->cl_fConnectorChanged(connector->cl_vNumber);
     addItem(connector);
     connector->show();
@@ -403,6 +408,7 @@ void _cl_layer::cl_fConnectorGone(_cl_connector *connector)
 {
     if (connector && cl_fConnector(connector->cl_vNumber) == connector) {
         cl_vConnectors[connector->cl_vNumber] = nullptr;
+        cl_vFreeConnectorNumbers.cl_fInsert(connector->cl_vNumber);
         cl_vConnectorBands.cl_fRemove(connector->cl_vNumber);
         cl_vPlacement->cl_fConnectorChanged(connector->cl_vNumber);
     }
@@ -463,7 +469,7 @@ void _cl_layer::cl_fLabelResized(const _cl_ladderetiket *label)
 int _cl_layer::cl_fFreeConnectorNumber()
 {
     cl_fNeedItems();
-    const int free = cl_vConnectors.indexOf(nullptr);
+    const int free = cl_vFreeConnectorNumbers.cl_fNext(0);
     if (free >= 0)
         return free;
     if (cl_vHost)

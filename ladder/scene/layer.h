@@ -2,6 +2,7 @@
 
 #include "core/bindinggroup.h"
 #include "ladder/scene/bandindex.h"
+#include "ladder/scene/numberset.h"
 
 #include <QGraphicsObject>
 #include <QGraphicsScene>
@@ -509,6 +510,9 @@ private:
     QVector<_cl_object *> cl_vObjects;
     QVector<_cl_ladderetiket *> cl_vLabels;
     QVector<_cl_connector *> cl_vConnectors;
+    // The numbers whose connector slot is empty: the lowest free number is
+    // found in a few word operations instead of a walk over the table.
+    _cl_numberSet cl_vFreeConnectorNumbers{cl_cTableSize};
     _cl_bandIndex cl_vObjectBands;
     _cl_bandIndex cl_vConnectorBands;
     _cl_bandIndex cl_vLabelBands;
