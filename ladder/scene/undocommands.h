@@ -138,6 +138,7 @@ private:
     bool cl_vInputSide;
     int cl_vConnectorNo;
     bool cl_vJoined = false;
+    bool cl_vMadeWire = false; // the first join of the wire: its undo drops the wire left empty
 };
 
 // Joins an object's input to the left power rail.
@@ -153,6 +154,7 @@ private:
     int cl_vItemNo;
     int cl_vConnectorNo = -1;
     bool cl_vJoined = false;
+    bool cl_vMadeWire = false; // the first join of the wire: its undo drops the wire left empty
 };
 
 // Moves an object from the position it remembered to where it stands now.

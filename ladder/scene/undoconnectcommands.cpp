@@ -3,6 +3,12 @@
 // A connector that a step created is re-created under the number the step
 // stored, not under whatever number is lowest at the time: the two halves of
 // a join (output side, input side) must meet on the same wire again on redo.
+//
+// The join that first puts an end on a wire counts as the step that made it:
+// when its undo leaves that wire with no ends, the wire goes at once rather
+// than at its next paint. It then leaves the scene's list of items from the
+// end, right after the items placed with it, so no gap is left in the middle
+// of that list for the scene to sort away at the next item added.
 #include "ladder/scene/connector.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/layerhost.h"
@@ -25,6 +31,20 @@ _cl_connector *connectorFor(_cl_layer *layer, int &number)
     if (number == -1)
         number = layer->cl_fFreeConnectorNumber();
     return number == -1 ? nullptr : layer->cl_fCreateConnector(number);
+}
+
+// Whether a join is the first to put an end on this wire.
+bool firstJoin(const _cl_connector *connector)
+{
+    return connector->cl_vFresh && connector->cl_vTargets.isEmpty() && connector->cl_vSources.isEmpty();
+}
+
+// Deletes the wire under `number` when it is left with no ends.
+void dropWhenEmpty(_cl_layer *layer, int number)
+{
+    const _cl_connector *connector = layer->cl_fConnector(number);
+    if (connector && connector->cl_vTargets.isEmpty() && connector->cl_vSources.isEmpty())
+        delete layer->cl_fTakeConnector(number);
 }
 
 } // namespace
@@ -52,6 +72,7 @@ void KomutBagla::redo()
     _cl_connector *connector = connectorFor(cl_vLayer, cl_vConnectorNo);
     if (!connector)
         return;
+    cl_vMadeWire = firstJoin(connector);
     if (cl_vInputSide) {
         object->cl_vInputConnector = cl_vConnectorNo;
         connector->cl_fAddTarget(cl_vItemNo);
@@ -81,6 +102,8 @@ void KomutBagla::undo()
         if (connector)
             connector->cl_fRemoveSource(cl_vItemNo);
     }
+    if (cl_vMadeWire)
+        dropWhenEmpty(cl_vLayer, cl_vConnectorNo);
 }
 
 // KomutSolaBagla ----------------------------------------------------------
@@ -100,6 +123,7 @@ void KomutSolaBagla::redo()
     _cl_connector *connector = connectorFor(cl_vLayer, cl_vConnectorNo);
     if (!connector)
         return;
+    cl_vMadeWire = firstJoin(connector);
     object->cl_vInputConnector = cl_vConnectorNo;
     connector->cl_fAddTarget(cl_vItemNo);
     connector->cl_vRail = true;
@@ -117,6 +141,8 @@ void KomutSolaBagla::undo()
         object->cl_vInputConnector = -1;
     if (_cl_connector *connector = cl_vLayer->cl_fConnector(cl_vConnectorNo))
         connector->cl_fRemoveTarget(cl_vItemNo);
+    if (cl_vMadeWire)
+        dropWhenEmpty(cl_vLayer, cl_vConnectorNo);
 }
 
 // KomutBagSil -------------------------------------------------------------

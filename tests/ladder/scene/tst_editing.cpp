@@ -59,6 +59,8 @@ private slots:
     void webPageKeys();
     void draggingNearTheEdgeScrolls();
     void theScriptUndoesToTheFirstPage();
+    void aPlacingUndoneLeavesNoWireBehind_data();
+    void aPlacingUndoneLeavesNoWireBehind();
 
 private:
     QPointF cellCentre(const QPointF &cell) const { return cell + QPointF(45, 55); }
@@ -66,6 +68,10 @@ private:
     _cl_object *placeAt(const QPointF &cell, const QString &shortName = QStringLiteral("no"));
     _cl_object *objectAt(const QPointF &cell) const;
     QByteArray pageBytes() { return test::pageBytes(*cl_vLayer, *host()); }
+    // The same record as it stands, with no paint before it.
+    QByteArray unpaintedBytes();
+    // Each wire of the page: its number, rail flag, targets and sources.
+    QStringList wires() const;
     void undoAll();
     QUndoStack *stack() const { return cl_vLayer->cl_vUndoStack; }
     _cl_basicLayerHost *host() const { return cl_vProject->cl_vHost.get(); }
@@ -115,6 +121,36 @@ void TestEditing::undoAll()
         finishAnimations(*cl_vLayer);
     }
     paintPage(*cl_vLayer);
+}
+
+QByteArray TestEditing::unpaintedBytes()
+{
+    const int counter = host()->cl_vItemCounter;
+    const int lastConnector = cl_vLayer->cl_vConnectorCounter;
+    host()->cl_vItemCounter = 0;
+    cl_vLayer->cl_vConnectorCounter = 0;
+    const QByteArray bytes = recordOf(*cl_vLayer);
+    host()->cl_vItemCounter = counter;
+    cl_vLayer->cl_vConnectorCounter = lastConnector;
+    return bytes;
+}
+
+QStringList TestEditing::wires() const
+{
+    QStringList found;
+    for (int number = 0; number < _cl_layer::cl_cTableSize; ++number) {
+        const _cl_connector *wire = cl_vLayer->cl_fConnector(number);
+        if (!wire)
+            continue;
+        QStringList ends;
+        for (int target : wire->cl_vTargets)
+            ends << QString::number(target);
+        ends << QStringLiteral("|");
+        for (int source : wire->cl_vSources)
+            ends << QString::number(source);
+        found << QStringLiteral("%1%2 %3").arg(number).arg(wire->cl_vRail ? " rail" : "", ends.join(' '));
+    }
+    return found;
 }
 
 QStringList TestEditing::warnings() const
@@ -642,6 +678,93 @@ void TestEditing::theScriptUndoesToTheFirstPage()
 
     undoAll();
     QCOMPARE(pageBytes(), before);
+}
+
+namespace {
+
+// What stands on the page before the placing.
+enum class Before { Nothing, ContactOnTheLeft, CoilOnTheRight, FreedRailWire };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Before)
+
+void TestEditing::aPlacingUndoneLeavesNoWireBehind_data()
+{
+    QTest::addColumn<Before>("before");
+    QTest::addColumn<QPointF>("cell");
+    QTest::addColumn<QString>("wireMade"); // the wire the placing adds, as wires() shows it
+
+    // Item numbers run from 0 in the order the objects are made; the placed
+    // contact takes the next one.
+    QTest::newRow("on the rail") << Before::Nothing << QPointF(31.2, 160) << "0 rail 0 |";
+    QTest::newRow("after a contact") << Before::ContactOnTheLeft << QPointF(211.2, 160) << "0 1 | 0";
+    QTest::newRow("before a coil") << Before::CoilOnTheRight << QPointF(121.2, 160) << "0 0 | 1";
+    // The number a wire left behind frees is the lowest free one again.
+    QTest::newRow("on the rail, under a freed number")
+        << Before::FreedRailWire << QPointF(31.2, 380) << "1 rail 3 |";
+}
+
+// The placing makes a wire with its object; Ctrl+Z takes both away at once,
+// without waiting for a paint: the page's wires and its saved record are
+// those from before the placing right after the key, and Ctrl+Y brings back
+// the very wire the placing made.
+void TestEditing::aPlacingUndoneLeavesNoWireBehind()
+{
+    QFETCH(Before, before);
+    QFETCH(QPointF, cell);
+    QFETCH(QString, wireMade);
+
+    switch (before) {
+    case Before::Nothing:
+        break;
+    case Before::ContactOnTheLeft:
+        QVERIFY(cl_vLayer->cl_fCreateObject(0, QPointF(121.2, 160)));
+        break;
+    case Before::CoilOnTheRight:
+        QVERIFY(cl_vLayer->cl_fCreateObject(1, QPointF(211.2, 160)));
+        break;
+    case Before::FreedRailWire:
+        for (int row = 0; row < 3; ++row) {
+            const _cl_object *contact = cl_vLayer->cl_fCreateObject(0, QPointF(31.2, 50 + 110.0 * row));
+            QVERIFY(contact);
+            cl_vLayer->cl_fConnectToRail(contact->cl_vItemNo, true);
+        }
+        cl_vLayer->cl_fDisconnect(1, true);
+        break;
+    }
+    paintPage(*cl_vLayer);
+    stack()->clear();
+    const QStringList wiresBefore = wires();
+    const QByteArray recordBefore = unpaintedBytes();
+    const int objects = cl_vLayer->cl_fObjectCount();
+
+    QVERIFY(placeAt(cell));
+    QCOMPARE(cl_vLayer->cl_fObjectCount(), objects + 1);
+    QCOMPARE(stack()->count(), 1);
+    const QStringList wiresPlaced = wires();
+    QStringList expected = QStringList(wiresBefore) << wireMade;
+    expected.sort();
+    QStringList placed = wiresPlaced;
+    placed.sort();
+    QCOMPARE(placed, expected);
+    const QByteArray recordPlaced = unpaintedBytes();
+
+    for (int round = 0; round < 2; ++round) {
+        cl_vView->keyHeld(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cl_vLayer->cl_fObjectCount(), objects);
+        QCOMPARE(wires(), wiresBefore);
+        QCOMPARE(unpaintedBytes(), recordBefore);
+        if (round == 1)
+            break;
+        cl_vView->keyHeld(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(cl_vLayer->cl_fObjectCount(), objects + 1);
+        QCOMPARE(wires(), wiresPlaced);
+        QCOMPARE(unpaintedBytes(), recordPlaced);
+    }
+    // A paint finds nothing left to take away.
+    QCOMPARE(pageBytes(), recordBefore);
+    QVERIFY(cl_vLayer->cl_fCheckPlacement());
 }
 
 LUMERA_TEST_MAIN(TestEditing)

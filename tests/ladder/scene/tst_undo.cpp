@@ -281,7 +281,10 @@ void TestUndo::newWireUndoneDisappearsAndComesBack()
     stack()->undo();
     stack()->undo();
     QCOMPARE(a->cl_vOutputConnector, -1);
-    QCOMPARE(cl_vLayer->cl_fConnector(1), wire); // empty until the next paint
+    // The join that made the wire takes it away with its undo, not at the
+    // next paint; the wire that was never joined stays.
+    QCOMPARE(cl_vLayer->cl_fConnector(1), nullptr);
+    QVERIFY(cl_vLayer->cl_fConnector(0));
     paintPage(*cl_vLayer);
     QCOMPARE(cl_vLayer->cl_fConnector(1), nullptr);
 
