@@ -2,10 +2,10 @@
 
 #include "core/globalenv.h"
 #include "link/deviceobject.h"
+#include "platform/safesavefile.h"
 
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 #include <QtEndian>
 
@@ -67,12 +67,15 @@ int _cl_deviceListFile::cl_fRead(const QString &path, int *version, QMap<QString
 }
 
 bool _cl_deviceListFile::cl_fWrite(const QString &path, int version,
-                                   const QMap<QString, _cl_DeviceObject *> &map)
+                                   const QMap<QString, _cl_DeviceObject *> &map, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    SafeSaveFile file(path);
+    if (!file.cl_fOpen()) {
+        if (error)
+            *error = file.cl_fErrorString();
         return false;
-    QDataStream out(&file);
+    }
+    QDataStream out(file.cl_fDevice());
     qint32 kept = 0;
     for (const _cl_DeviceObject *device : map) {
         if (device && device->cl_vKeepInList)
@@ -84,11 +87,12 @@ bool _cl_deviceListFile::cl_fWrite(const QString &path, int version,
         if (device && device->cl_vKeepInList)
             device->cl_fWriteRecord(out);
     }
-    if (out.status() != QDataStream::Ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    if (out.status() != QDataStream::Ok)
+        file.cl_fCancel();
+    const bool saved = out.status() == QDataStream::Ok && file.cl_fCommit();
+    if (!saved && error)
+        *error = file.cl_fErrorString();
+    return saved;
 }
 
 } // namespace lumera

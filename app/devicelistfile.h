@@ -30,8 +30,10 @@ public:
     static int cl_fRead(const QString &path, int *version, QMap<QString, _cl_DeviceObject *> &map);
 
     // Writes the version and the records of the devices whose keep-in-list
-    // flag is set. False when the file cannot be written.
-    static bool cl_fWrite(const QString &path, int version, const QMap<QString, _cl_DeviceObject *> &map);
+    // flag is set, whole or not at all. False when the file cannot be
+    // written (the old one stays as it was); the reason goes to `error`.
+    static bool cl_fWrite(const QString &path, int version, const QMap<QString, _cl_DeviceObject *> &map,
+                          QString *error = nullptr);
 };
 
 } // namespace lumera

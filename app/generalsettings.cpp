@@ -2,10 +2,10 @@
 
 #include "core/globalenv.h"
 #include "core/languagerecord.h"
+#include "platform/safesavefile.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -170,7 +170,7 @@ bool _cl_generalSettings::cl_fRead(const QString &path, QString *workPath)
 }
 
 bool _cl_generalSettings::cl_fWrite(const QString &path, const QString &workPath, const QString &language,
-                                    const QString &theme)
+                                    const QString &theme, QString *error)
 {
     QFile in(path);
     if (!in.exists() || !in.open(QIODevice::ReadOnly))
@@ -184,10 +184,7 @@ bool _cl_generalSettings::cl_fWrite(const QString &path, const QString &workPath
     QByteArray output;
     if (!copyWithChanges(input, changes, &output))
         return false;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(output) != output.size())
-        return false;
-    return out.commit();
+    return SafeSaveFile::cl_fWriteWhole(path, output, error);
 }
 
 } // namespace lumera

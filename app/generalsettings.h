@@ -35,9 +35,10 @@ public:
     // "Languages" and selected of the first "Themes" element (a missing
     // element is skipped) and writes the file again as UTF-8. Nothing is
     // written, and false returned, when the file does not exist, cannot be
-    // read or parsed, or cannot be replaced.
+    // read or parsed, or cannot be replaced; in the last case, and only
+    // then, the reason goes to `error` and the old file stays whole.
     static bool cl_fWrite(const QString &path, const QString &workPath, const QString &language,
-                          const QString &theme);
+                          const QString &theme, QString *error = nullptr);
 };
 
 } // namespace lumera

@@ -1,5 +1,7 @@
 #include "app/lastprojelist.h"
 
+#include "platform/safesavefile.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -49,21 +51,32 @@ bool _cl_lastprojelist::cl_fListeOku()
     return true;
 }
 
-bool _cl_lastprojelist::cl_fListeYaz()
+bool _cl_lastprojelist::cl_fListeYaz(QString *error)
 {
-    QFile file(cl_fFileName());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QDataStream out(&file);
-    out << qint16(cl_vItems.size());
-    for (const _clLastProjectsitem &entry : qAsConst(cl_vItems)) {
-        _clLastProjectsitem stored = entry;
-        stored.cl_vOrtamBayragi = cl_vEnvironmentFlag;
-        stored.cl_vGeriYuklemeSifresi.clear();
-        stored.cl_vPortalSifre.clear();
-        stored.cl_fYaz(out);
+    // Rewritten whole through a temporary file: a save that fails or is cut
+    // off leaves the previous list.
+    SafeSaveFile file(cl_fFileName());
+    bool saved = file.cl_fOpen();
+    if (saved) {
+        QDataStream out(file.cl_fDevice());
+        out << qint16(cl_vItems.size());
+        for (const _clLastProjectsitem &entry : qAsConst(cl_vItems)) {
+            _clLastProjectsitem stored = entry;
+            stored.cl_vOrtamBayragi = cl_vEnvironmentFlag;
+            stored.cl_vGeriYuklemeSifresi.clear();
+            stored.cl_vPortalSifre.clear();
+            stored.cl_fYaz(out);
+        }
+        if (out.status() != QDataStream::Ok)
+            file.cl_fCancel();
+        saved = out.status() == QDataStream::Ok && file.cl_fCommit();
     }
-    return out.status() == QDataStream::Ok && file.error() == QFile::NoError;
+    if (!saved) {
+        if (error)
+            *error = file.cl_fErrorString();
+        emit cl_sListNotSaved(file.cl_fErrorString());
+    }
+    return saved;
 }
 
 void _cl_lastprojelist::cl_fListeyeEkle(const _clLastProjectsitem &item)

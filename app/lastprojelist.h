@@ -35,7 +35,10 @@ public:
     // when the file cannot be opened. Reading stops at the first record that
     // is damaged or of an unknown version; the records before it are kept.
     bool cl_fListeOku();
-    bool cl_fListeYaz();
+    // Writes the file whole or not at all; false, with the reason in `error`
+    // and told by cl_sListNotSaved, when it cannot be written (the previous
+    // list then stays as it was).
+    bool cl_fListeYaz(QString *error = nullptr);
     // Records a used project (an entry of the same name and path moves to the
     // end unchanged), renders and saves.
     void cl_fListeyeEkle(const _clLastProjectsitem &item);
@@ -52,6 +55,7 @@ public:
 
 signals:
     void dosyaclicked(QString path);
+    void cl_sListNotSaved(const QString &error);
 
 public slots:
     void etiketclick(QString link);

@@ -197,8 +197,11 @@ bool MainWindow::cl_fGenelAyarlarOku()
 
 void MainWindow::cl_fGenelAyarlarYaz()
 {
-    _cl_generalSettings::cl_fWrite(_cl_generalSettings::cl_fPath(), cl_vWorkPath,
-                                   cl_oGlobalEnv->cl_vLanguageName, cl_oGlobalEnv->cl_vThemeName);
+    QString error;
+    if (!_cl_generalSettings::cl_fWrite(_cl_generalSettings::cl_fPath(), cl_vWorkPath,
+                                        cl_oGlobalEnv->cl_vLanguageName, cl_oGlobalEnv->cl_vThemeName, &error) &&
+        !error.isEmpty())
+        cl_fUyar(tr("Genel ayarlar kaydedilemedi: %1").arg(error), 1);
 }
 
 void MainWindow::cl_fGenelOzelliklerFarkveKaydet()
@@ -363,6 +366,9 @@ void MainWindow::cl_fBaslangicSayfasiKur()
                                  cl_oRecentProjects, 330);
     _cl_lastprojelist *recent = cl_oRecentProjects->cl_fListe();
     connect(recent, &_cl_lastprojelist::dosyaclicked, this, &MainWindow::sonlistedendosyaclick);
+    connect(recent, &_cl_lastprojelist::cl_sListNotSaved, this, [this](const QString &error) {
+        cl_fUyar(tr("Son projeler listesi kaydedilemedi: %1").arg(error), 1);
+    });
     recent->cl_vFolder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/");
     recent->cl_fListeOku();
     cl_oGlobalEnv->cl_vEnvironmentFlag = recent->cl_vEnvironmentFlag;
@@ -495,9 +501,10 @@ void MainWindow::cl_fCihazListesiOku()
 
 void MainWindow::cl_fDeviceListKaydet()
 {
+    QString error;
     if (!_cl_deviceListFile::cl_fWrite(_cl_deviceListFile::cl_fPath(), cl_oGlobalEnv->cl_vDeviceListVersion,
-                                       cl_oDeviceMap))
-        qCDebug(cl_vAppLog) << "kybdevices.dat save edilemedi!";
+                                       cl_oDeviceMap, &error))
+        cl_fUyar(tr("Cihaz listesi kaydedilemedi: %1").arg(error), 1);
 }
 
 void MainWindow::cl_fRefreshDeviceList()

@@ -12,6 +12,7 @@
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "link/deviceobject.h"
+#include "platform/safesavefile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -20,7 +21,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace lumera {
 
@@ -102,9 +102,9 @@ bool _cl_buildPipeline::cl_fInstallCompilerFolder()
         bool copied = QDir().mkpath(QFileInfo(destination).path());
         if (copied) {
             QFile from(source);
-            QSaveFile to(destination);
-            copied = from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly) &&
-                     to.write(from.readAll()) == from.size() && to.commit();
+            copied = from.open(QIODevice::ReadOnly);
+            const QByteArray bytes = copied ? from.readAll() : QByteArray();
+            copied = copied && bytes.size() == from.size() && SafeSaveFile::cl_fWriteWhole(destination, bytes);
         }
         if (!copied || !QFile::setPermissions(destination, QFile::permissions(source))) {
             cl_fMessage(tr("Derleyici klasörü hazırlanamadı: %1").arg(destination), 1);
@@ -510,9 +510,9 @@ bool _cl_buildPipeline::cl_fRebuildImage(quint32 *checksum)
     const int rest = image.size() % 128;
     if (rest != 0)
         image.append(QByteArray(128 - rest, '\xff'));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
-        cl_fMessage(tr("Derleme dosyası yazılamadı: %1 (%2)").arg(path, file.errorString()), 1);
+    QString error;
+    if (!SafeSaveFile::cl_fWriteWhole(path, image, &error)) {
+        cl_fMessage(tr("Derleme dosyası yazılamadı: %1 (%2)").arg(path, error), 1);
         return false;
     }
     *checksum = _cl_DeviceObject::cl_fImageChecksum(image);

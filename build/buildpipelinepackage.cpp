@@ -10,11 +10,11 @@
 #include "core/globalenv.h"
 #include "core/packagemarker.h"
 #include "core/panelimage.h"
+#include "platform/safesavefile.h"
 
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace lumera {
 
@@ -104,20 +104,23 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     // Written beside the target and put in its place when complete, so that
     // an old, longer package leaves nothing behind and a failed write
     // leaves the old one.
-    QSaveFile file(target);
-    bool written = file.open(QIODevice::WriteOnly);
+    SafeSaveFile file(target);
+    bool written = file.cl_fOpen();
     if (written) {
-        QDataStream stream(&file);
+        QDataStream stream(file.cl_fDevice());
         stream.setVersion(QDataStream::Qt_5_15);
         cl_fWritePackage(stream, cl_vHost->cl_fProjectNumber(), cl_vCompressedProject, identity,
                          cl_vGen->cl_fCPUTipKodu(), image);
-        written = stream.status() == QDataStream::Ok && file.commit();
+        if (stream.status() != QDataStream::Ok)
+            file.cl_fCancel();
+        written = stream.status() == QDataStream::Ok && file.cl_fCommit();
     }
     cl_fDeleteBuildFiles();
     if (!written) {
         cl_fMessage(
             tr("Dosya seçilen dizine kaydedilemiyor,lütfen dizinin sadece okuma modunda olmadığına emin "
-               "olunuz!"),
+               "olunuz!") +
+                QStringLiteral(" (") + file.cl_fErrorString() + QLatin1Char(')'),
             1);
         return;
     }

@@ -13,12 +13,12 @@
 #include "core/operandmanager.h"
 #include "core/texttemplate.h"
 #include "ladder/scene/layer.h"
+#include "platform/safesavefile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace lumera {
 
@@ -351,10 +351,7 @@ bool _cl_codeGenerator::cl_fWriteCompilerFile(const QString &name)
     } else if (!QDir().mkpath(folder)) {
         reason = tr("klasör oluşturulamadı");
     } else {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Text) ||
-            file.write(cl_vGeneratedCode.toUtf8()) < 0 || !file.commit())
-            reason = file.errorString();
+        SafeSaveFile::cl_fWriteWhole(path, cl_vGeneratedCode.toUtf8(), &reason);
     }
     if (reason.isEmpty())
         return true;

@@ -109,7 +109,10 @@ public:
     // every operand with a Modbus address, written beside a saved project.
     void cl_fSaveGroups(QDataStream &stream) const;
     void cl_fLoadGroups(QDataStream &stream);
-    void cl_fExportAddrTagLib(const QString &filePath, int plcStation, int hmiStation) const;
+    // The tag list is written whole or not at all; false, with the reason in
+    // `error`, when it cannot be written.
+    bool cl_fExportAddrTagLib(const QString &filePath, int plcStation, int hmiStation,
+                              QString *error = nullptr) const;
 
     _cl_operandDataDeger **cl_vSlots;
     QStringList cl_vRetentiveNames; // "_bos_" marks a free position

@@ -3,10 +3,10 @@
 #include "core/bindinggroup.h"
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
+#include "platform/safesavefile.h"
 
 #include <QDataStream>
 #include <QDebug>
-#include <QFile>
 
 namespace lumera {
 
@@ -108,13 +108,9 @@ void _cl_operandManager::cl_fLoadGroups(QDataStream &stream)
     }
 }
 
-void _cl_operandManager::cl_fExportAddrTagLib(const QString &filePath, int plcStation, int hmiStation) const
+bool _cl_operandManager::cl_fExportAddrTagLib(const QString &filePath, int plcStation, int hmiStation,
+                                              QString *error) const
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCDebug(cl_vCoreLog).noquote() << QStringLiteral("dosya yazılmamadı!");
-        return;
-    }
     static const QString lineEnd = QStringLiteral("\r\n");
     QString text = QChar(0x00FF) + quoted(QStringLiteral("AddrTag Lib")) + QLatin1Char('\t') +
                    quoted(QStringLiteral("V106")) + lineEnd;
@@ -136,8 +132,15 @@ void _cl_operandManager::cl_fExportAddrTagLib(const QString &filePath, int plcSt
         text += quoted(QStringLiteral("0")) + QLatin1Char('\t');
         text += tagDataTypeColumns(operand->cl_vDataType) + lineEnd;
     }
-    if (file.write(utf16le(text)) < 0 || !file.flush())
-        qCDebug(cl_vCoreLog).noquote() << QStringLiteral("dosya yazılmamadı!");
+    // Written whole through a temporary file: a failed write leaves the
+    // previous list as it was.
+    QString reason;
+    if (SafeSaveFile::cl_fWriteWhole(filePath, utf16le(text), &reason))
+        return true;
+    qCDebug(cl_vCoreLog).noquote() << QStringLiteral("dosya yazılmamadı!");
+    if (error)
+        *error = reason;
+    return false;
 }
 
 } // namespace lumera

@@ -10,11 +10,11 @@
 #include "link/linklog.h"
 #include "link/linksettings.h"
 #include "link/plccomm.h"
+#include "platform/safesavefile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace lumera {
@@ -46,11 +46,11 @@ QString localName(const QString &listed)
 // truncated file in place of the old one.
 bool writeWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    QString error;
+    if (SafeSaveFile::cl_fWriteWhole(path, bytes, &error))
+        return true;
+    qCDebug(cl_vLinkLog) << "not written:" << path << error;
+    return false;
 }
 } // namespace
 

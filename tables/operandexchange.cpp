@@ -2,12 +2,12 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "platform/safesavefile.h"
 #include "tables/operandchecks.h"
 #include "tables/workbook/workbook.h"
 
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -64,21 +64,27 @@ bool _cl_operandExchange::cl_fInWorkbook(const _cl_operandDataDeger *operand)
     return operand && !operand->cl_vHidden && isListedKind(operand->cl_vDataType);
 }
 
-bool _cl_operandExchange::cl_fWriteDataFile(const QString &path) const
+bool _cl_operandExchange::cl_fWriteDataFile(const QString &path, QString *error) const
 {
     QList<const _cl_operandDataDeger *> records;
     for (int slot = 0; slot < cl_vOperandSlotCount; ++slot)
         if (cl_fInDataFile(cl_oManager->cl_vSlots[slot]))
             records.append(cl_oManager->cl_vSlots[slot]);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream stream(&file);
-    stream << qint32(records.size());
-    for (const _cl_operandDataDeger *record : qAsConst(records))
-        record->cl_fSave(stream, false);
-    return stream.status() == QDataStream::Ok && file.commit();
+    SafeSaveFile file(path);
+    bool saved = file.cl_fOpen();
+    if (saved) {
+        QDataStream stream(file.cl_fDevice());
+        stream << qint32(records.size());
+        for (const _cl_operandDataDeger *record : qAsConst(records))
+            record->cl_fSave(stream, false);
+        if (stream.status() != QDataStream::Ok)
+            file.cl_fCancel();
+        saved = stream.status() == QDataStream::Ok && file.cl_fCommit();
+    }
+    if (!saved && error)
+        *error = file.cl_fErrorString();
+    return saved;
 }
 
 _cl_operandExchange::_cl_readResult _cl_operandExchange::cl_fReadDataFile(const QString &path)

@@ -30,7 +30,7 @@ public:
 
     // The operand data file: an int32 count, then the records. False when the
     // file cannot be written.
-    bool cl_fWriteDataFile(const QString &path) const;
+    bool cl_fWriteDataFile(const QString &path, QString *error = nullptr) const;
 
     struct _cl_readResult
     {

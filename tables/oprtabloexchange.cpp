@@ -17,10 +17,13 @@ void _cl_OprTabloWidget::on_pushButton_5_clicked()
         return;
     }
     _cl_operandExchange exchange(cl_oManager);
-    if (exchange.cl_fWriteDataFile(path))
+    QString reason;
+    if (exchange.cl_fWriteDataFile(path, &reason))
         emit cl_sUyarMesaj(tr("Operandlar dosyaya yazıldı."), 0);
     else
-        emit cl_sUyarMesaj(tr("Dosya oluşturulamadı!") + QLatin1Char(' ') + path, 1);
+        emit cl_sUyarMesaj(tr("Dosya oluşturulamadı!") + QLatin1Char(' ') + path + QStringLiteral(" (") + reason +
+                               QLatin1Char(')'),
+                           1);
     // The workbook beside it, for people: "x.zdq" gives "x.zdq.xlsx".
     QString error;
     if (!exchange.cl_fWriteWorkbook(path + QStringLiteral(".xlsx"), &error))

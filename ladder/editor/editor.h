@@ -502,6 +502,9 @@ public:
     // built, searched, saved by name...); off, every page is built at open.
     bool cl_vPagesOnDemand = true;
     bool cl_vKayitMesgul = false;
+    // Why the tag list beside the project was not written by the last save;
+    // empty when it was.
+    QString cl_vTagListError;
     int cl_vFormatVersion;
     bool cl_vCProgramAcik = false;
     bool cl_vScadaModu = false;
@@ -602,6 +605,7 @@ public slots:
     // Project file commands: they report through cl_fUyar.
     void cl_fProjeKaydet();
     void cl_fProjeFarkliKaydet();
+    void cl_fTellSaved();
 
     // Timers.
     void cl_fAutoSaveProject();

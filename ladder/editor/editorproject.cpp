@@ -93,8 +93,12 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
     cl_fUpdatePIDComboList();
     emit cl_sDeviceListKaydet();
 
-    cl_vOperandManager->cl_fExportAddrTagLib(
-        fileName + QStringLiteral(".csv"), cl_oKonfig->cl_fCPUAyarDegeri2(), cl_oKonfig->cl_fCPUAyarDegeri());
+    cl_vTagListError.clear();
+    QString tagListError;
+    if (!cl_vOperandManager->cl_fExportAddrTagLib(fileName + QStringLiteral(".csv"),
+                                                  cl_oKonfig->cl_fCPUAyarDegeri2(),
+                                                  cl_oKonfig->cl_fCPUAyarDegeri(), &tagListError))
+        cl_vTagListError = fileName + QStringLiteral(".csv (") + tagListError + QLatin1Char(')');
     if (cl_vCProgramAcik)
         cl_fCProgramKaydet();
 
@@ -196,7 +200,7 @@ void _cl_editor::cl_fProjeKaydet()
         return;
     }
     if (cl_fProjeKaydetDosya(cl_oProjeKunyesi.cl_vDosyaYolu))
-        emit cl_fUyar(tr("Kaydedildi"), 0);
+        cl_fTellSaved();
     else
         emit cl_fUyar(tr("Proje kaydedilemedi!"), 1);
     cl_vKayitMesgul = false;
@@ -215,9 +219,18 @@ void _cl_editor::cl_fProjeFarkliKaydet()
     cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(chosen).baseName();
     cl_oProjeKunyesi.cl_vDosyaYolu = chosen;
     if (cl_fProjeKaydetDosya(chosen))
-        emit cl_fUyar(tr("Kaydedildi"), 0);
+        cl_fTellSaved();
     else
         emit cl_fUyar(tr("Proje kaydedilemedi!"), 1);
+}
+
+// A saved project whose tag list could not be written says both.
+void _cl_editor::cl_fTellSaved()
+{
+    if (cl_vTagListError.isEmpty())
+        emit cl_fUyar(tr("Kaydedildi"), 0);
+    else
+        emit cl_fUyar(tr("Kaydedildi; adres listesi yazılamadı: %1").arg(cl_vTagListError), 1);
 }
 
 bool _cl_editor::cl_fYeniProje(const QString &fileName)

@@ -85,10 +85,11 @@ void _cl_editor::cl_fLadExport()
     updateflashmemList();
     cl_fUpdatePIDComboList();
     cl_oKonfig->cl_fOperandDatalarUpdtae();
-    if (cl_oAktifLayer->cl_fExportToFile(file))
+    QString error;
+    if (cl_oAktifLayer->cl_fExportToFile(file, &error))
         emit cl_fUyar(tr("Alt program dışa aktarıldı."), 0);
     else
-        emit cl_fUyar(tr("Alt program kaydedilemedi!!"), 1);
+        emit cl_fUyar(tr("Alt program kaydedilemedi!!") + QStringLiteral(" (") + error + QLatin1Char(')'), 1);
 }
 
 bool _cl_editor::cl_fProgramAdVarmi(const QString &cIdentifier) const

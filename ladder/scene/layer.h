@@ -341,7 +341,7 @@ public:
 
     // Sub-program exchange: writes the page with the operands it needs into a
     // file of its own; false when the file cannot be written.
-    bool cl_fExportToFile(const QString &fileName);
+    bool cl_fExportToFile(const QString &fileName, QString *error = nullptr);
     // The same into an open stream.
     void cl_fWriteExchangeRecord(QDataStream &stream);
     // Names an imported page record uses for operands that were given other

@@ -6,9 +6,9 @@
 #include "core/operandmanager.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "platform/safesavefile.h"
 
 #include <QDataStream>
-#include <QSaveFile>
 #include <QSet>
 
 namespace lumera {
@@ -48,20 +48,22 @@ void _cl_layer::cl_fWriteExchangeRecord(QDataStream &stream)
     cl_fLayerYaz(stream, true);
 }
 
-bool _cl_layer::cl_fExportToFile(const QString &fileName)
+bool _cl_layer::cl_fExportToFile(const QString &fileName, QString *error)
 {
     // Written whole or not at all: an earlier file of that name stays as it
     // was when the new one cannot be completed.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream stream(&file);
-    cl_fWriteExchangeRecord(stream);
-    if (stream.status() != QDataStream::Ok) {
-        file.cancelWriting();
-        return false;
+    SafeSaveFile file(fileName);
+    bool saved = file.cl_fOpen();
+    if (saved) {
+        QDataStream stream(file.cl_fDevice());
+        cl_fWriteExchangeRecord(stream);
+        if (stream.status() != QDataStream::Ok)
+            file.cl_fCancel();
+        saved = stream.status() == QDataStream::Ok && file.cl_fCommit();
     }
-    return file.commit();
+    if (!saved && error)
+        *error = file.cl_fErrorString();
+    return saved;
 }
 
 } // namespace lumera

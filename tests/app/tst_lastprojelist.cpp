@@ -3,9 +3,12 @@
 #include "app/lastprojeler.h"
 #include "app/lastprojelist.h"
 #include "tests/app/applinks.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
+#include <QDir>
+#include <QSignalSpy>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -66,11 +69,58 @@ private slots:
     void recordVersions();
     void renderingNewestFirstEscapedAndRedWhenMissing();
     void clicksOnLinks();
+    void aFullDiskKeepsTheOldList_data();
+    void aFullDiskKeepsTheOldList();
 
 private:
     std::unique_ptr<QTemporaryDir> cl_oDir;
     QString cl_vFolder;
 };
+
+void TestLastProjeList::aFullDiskKeepsTheOldList_data()
+{
+    QTest::addColumn<int>("limit"); // the bytes a file may take; 0: no limit
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("room") << 0 << true;
+    QTest::newRow("the old list's size") << -1 << false;
+    QTest::newRow("nothing fits") << 1 << false;
+}
+
+// The list is rewritten whole through a temporary file: when the disk is
+// full the previous list stays as it was, the failure is told, and the list
+// in memory still shows the new entry.
+void TestLastProjeList::aFullDiskKeepsTheOldList()
+{
+    QFETCH(int, limit);
+    QFETCH(bool, saved);
+    _cl_lastprojelist list;
+    list.cl_vFolder = cl_vFolder;
+    list.cl_fListeyeEkle(record(QStringLiteral("Pump"), QStringLiteral("/p/Pump.zpr")));
+    list.cl_fListeyeEkle(record(QStringLiteral("Fan"), QStringLiteral("/p/Fan.zpr")));
+    QFile file(list.cl_fFileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    QSignalSpy told(&list, &_cl_lastprojelist::cl_sListNotSaved);
+    {
+        std::unique_ptr<test::FileSizeLimit> full;
+        if (limit != 0)
+            full = std::make_unique<test::FileSizeLimit>(rlim_t(limit < 0 ? old.size() : limit));
+        list.cl_fListeyeEkle(record(QStringLiteral("Mixer <3>"), QStringLiteral("/p/Mixer.zpr")));
+    }
+    QCOMPARE(list.cl_vItems.size(), 3);
+    QCOMPARE(told.count(), saved ? 0 : 1);
+    _cl_lastprojelist again;
+    again.cl_vFolder = cl_vFolder;
+    QVERIFY(again.cl_fListeOku());
+    QCOMPARE(again.cl_vItems.size(), saved ? 3 : 2);
+    if (!saved) {
+        QVERIFY(!told.first().first().toString().isEmpty());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll() == old, "the old list stays whole");
+    }
+    QCOMPARE(QDir(cl_vFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"kybf.dat"});
+}
 
 void TestLastProjeList::init()
 {

@@ -7,11 +7,13 @@
 #include "core/globalenv.h"
 #include "link/deviceobject.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -105,6 +107,8 @@ private slots:
     void deviceListReading_data();
     void deviceListReading();
     void deviceListCreatedAtItsFirstSave();
+    void deviceListKeptWholeOnAFullDisk_data();
+    void deviceListKeptWholeOnAFullDisk();
     void generalSettingsRead_data();
     void generalSettingsRead();
     void generalSettingsWrittenBack_data();
@@ -243,6 +247,69 @@ void TestWorkspaceFiles::deviceListCreatedAtItsFirstSave()
     out << qint32(100) << qint32(1);
     kept->cl_fWriteRecord(out);
     QCOMPARE(fileBytes(_cl_deviceListFile::cl_fPath()), expected);
+}
+
+void TestWorkspaceFiles::deviceListKeptWholeOnAFullDisk_data()
+{
+    // How many bytes a file may take, counted back from the size of the new
+    // list (0: no limit).
+    QTest::addColumn<int>("shortBy");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("room") << 0 << true;
+    QTest::newRow("one byte short") << 1 << false;
+    QTest::newRow("the old file's size") << -1 << false;
+    QTest::newRow("nothing fits") << -2 << false;
+}
+
+void TestWorkspaceFiles::deviceListKeptWholeOnAFullDisk()
+{
+    QFETCH(int, shortBy);
+    QFETCH(bool, saved);
+    const QByteArray old = fileBytes(fixturePath(QStringLiteral("app/devicelist/kept_v112.dat")));
+    QVERIFY(!old.isEmpty());
+    QVERIFY(writeBytes(_cl_deviceListFile::cl_fPath(), old));
+    MainWindowFixture f;
+    QCOMPARE(cl_oDeviceMap.size(), 3);
+    // Devices kept since the start make the list longer than the old file.
+    for (int i = 0; i < 40; ++i) {
+        auto *device = new _cl_DeviceObject;
+        device->cl_vName = QStringLiteral("Pano %1").arg(i);
+        device->cl_vMac = QStringLiteral("00:20:%1").arg(i, 2, 10, QLatin1Char('0'));
+        device->cl_vKeepInList = true;
+        cl_oDeviceMap.insert(device->cl_vMac, device);
+    }
+    const QString reference = plcData() + QStringLiteral("reference.dat");
+    QVERIFY(_cl_deviceListFile::cl_fWrite(reference, cl_oGlobalEnv->cl_vDeviceListVersion, cl_oDeviceMap));
+    const QByteArray expected = fileBytes(reference);
+    QVERIFY(expected.size() > old.size() + 1000);
+    f.window->cl_fWarningLabel()->clear();
+
+    {
+        int limit = 0;
+        if (shortBy > 0)
+            limit = expected.size() - shortBy;
+        else if (shortBy == -1)
+            limit = old.size();
+        else if (shortBy == -2)
+            limit = 1;
+        std::unique_ptr<FileSizeLimit> full;
+        if (limit > 0) {
+            full = std::make_unique<FileSizeLimit>(rlim_t(limit));
+            QVERIFY(full->cl_fActive());
+        }
+        f.window->cl_fDeviceListKaydet();
+    }
+
+    const QString banner = f.window->cl_fWarningLabel()->text();
+    if (saved) {
+        QCOMPARE(fileBytes(_cl_deviceListFile::cl_fPath()), expected);
+        QVERIFY2(!banner.contains(QStringLiteral("kaydedilemedi")), qPrintable(banner));
+    } else {
+        QVERIFY2(fileBytes(_cl_deviceListFile::cl_fPath()) == old, "the old device list stays whole");
+        QVERIFY2(banner.contains(QStringLiteral("Cihaz listesi kaydedilemedi")), qPrintable(banner));
+    }
+    QCOMPARE(QDir(plcData()).entryList({QStringLiteral("*kybdevices*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("kybdevices.dat")});
 }
 
 void TestWorkspaceFiles::generalSettingsRead_data()

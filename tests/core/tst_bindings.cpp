@@ -5,6 +5,7 @@
 #include "core/callparameters.h"
 #include "core/operandmanager.h"
 #include "tests/core/streambytes.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
@@ -78,6 +79,8 @@ private slots:
     void damagedBlockAddsNoGroup();
     void tagListBytes();
     void tagListWithoutAddresses();
+    void tagListKeptWholeOnAFullDisk_data();
+    void tagListKeptWholeOnAFullDisk();
     void tagListUnwritable_data();
     void tagListUnwritable();
     void loadMakesBindingsAndRows();
@@ -245,6 +248,53 @@ void TestBindings::tagListWithoutAddresses()
     QCOMPARE(lines.size(), 4); // two lines, the Byte line, and nothing after the last line end
     // A Byte tag has no data-type columns: the tab after AddrCodeType ends it.
     QCOMPARE(lines.at(2), QStringLiteral("\"Small\"\t\"0\"\t\"1\"\t\"0\"\t\"0\"\t\"12\"\t\"0\"\t"));
+}
+
+void TestBindings::tagListKeptWholeOnAFullDisk_data()
+{
+    QTest::addColumn<int>("limit"); // the bytes a file may take; 0: no limit
+    QTest::addColumn<bool>("written");
+    QTest::newRow("room") << 0 << true;
+    QTest::newRow("half the new list") << -2 << false;
+    QTest::newRow("one byte short") << -1 << false;
+    QTest::newRow("nothing fits") << 1 << false;
+}
+
+// The tag list beside a project is written whole or not at all: on a disk
+// that fills up the previous list stays as it was and the reason is given.
+void TestBindings::tagListKeptWholeOnAFullDisk()
+{
+    QFETCH(int, limit);
+    QFETCH(bool, written);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Pompa.zpr.csv");
+    Project project;
+    project.add("Lamp", "Bit")->cl_vModbusAddress = 7;
+    QVERIFY(project.manager.cl_fExportAddrTagLib(path, 1, 0));
+    const QByteArray old = readFile(path);
+    for (int i = 0; i < 200; ++i)
+        project.add(QStringLiteral("Tag%1").arg(i), "Word")->cl_vModbusAddress = 100 + i;
+    const QString reference = folder.filePath("reference.csv");
+    QVERIFY(project.manager.cl_fExportAddrTagLib(reference, 1, 0));
+    const QByteArray expected = readFile(reference);
+    QVERIFY(QFile::remove(reference));
+    QVERIFY(expected.size() > old.size() + 1000);
+
+    QString error;
+    bool result = false;
+    {
+        const int bytes = limit == -2 ? expected.size() / 2 : limit == -1 ? expected.size() - 1 : limit;
+        std::unique_ptr<test::FileSizeLimit> full;
+        if (bytes > 0)
+            full = std::make_unique<test::FileSizeLimit>(rlim_t(bytes));
+        if (!written)
+            QTest::ignoreMessage(QtDebugMsg, "dosya yazılmamadı!");
+        result = project.manager.cl_fExportAddrTagLib(path, 1, 0, &error);
+    }
+    QCOMPARE(result, written);
+    QCOMPARE(readFile(path), written ? expected : old);
+    QCOMPARE(error.isEmpty(), written);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Pompa.zpr.csv"});
 }
 
 void TestBindings::tagListUnwritable_data()

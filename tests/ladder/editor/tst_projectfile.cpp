@@ -355,6 +355,34 @@ private slots:
         QCOMPARE(project.cl_vEditor->cl_vLinkModu, quint8(0));
     }
 
+    // The tag list beside the project cannot be written (a folder holds its
+    // name): the project is saved all the same, and the message says both.
+    void anUnwritableTagListIsTold()
+    {
+        EditorProject project;
+        _cl_editor *editor = project.cl_vEditor;
+        const QString path = project.path(QStringLiteral("P.zpr"));
+        QVERIFY(editor->cl_fYeniProje(path));
+        QVERIFY(QFile::remove(path + QStringLiteral(".csv")));
+        QVERIFY(QDir().mkdir(path + QStringLiteral(".csv")));
+        project.cl_vWarnings.clear();
+        QTest::ignoreMessage(QtDebugMsg, "dosya yazılmamadı!");
+        editor->cl_fProjeKaydet();
+        QVERIFY(_cl_checkedDataFile::cl_fVerify(path));
+        QVERIFY(!project.warned(QStringLiteral("Kaydedildi")));
+        QCOMPARE(project.cl_vWarnings.size(), 1);
+        QCOMPARE(project.cl_vWarnings.first().second, 1);
+        QVERIFY2(project.cl_vWarnings.first().first.startsWith(
+                     QStringLiteral("Kaydedildi; adres listesi yazılamadı: ") + path + QStringLiteral(".csv (")),
+                 qPrintable(project.cl_vWarnings.first().first));
+        // With the way clear again, the next save says only that it saved.
+        QVERIFY(QDir().rmdir(path + QStringLiteral(".csv")));
+        project.cl_vWarnings.clear();
+        editor->cl_fProjeKaydet();
+        QVERIFY(project.warned(QStringLiteral("Kaydedildi"), 0));
+        QVERIFY(QFileInfo(path + QStringLiteral(".csv")).isFile());
+    }
+
     void aFailedSaveKeepsTheProjectModified()
     {
         EditorProject project;

@@ -19,9 +19,11 @@
 #include "ladder/scene/object.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/ladder/editor/projectstream.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +118,12 @@ _cl_operandDataDeger bitOperand(const QString &name)
     record.cl_vName = name;
     record.cl_vDataType = QStringLiteral("Bit");
     return record;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -258,6 +266,8 @@ private slots:
     void initTestCase();
     void exportedPageImportsIntoAnotherProject();
     void aClashingLocalIsRefused();
+    void exportOnAFullDiskKeepsTheOldFile_data();
+    void exportOnAFullDiskKeepsTheOldFile();
     void hostileFilesAreRefused_data();
     void hostileFilesAreRefused();
     void noImportInLinkModeOrWithoutLibrary();
@@ -381,6 +391,83 @@ void TestSubProgram::aClashingLocalIsRefused()
     QVERIFY(
         b.project.warned(QStringLiteral("Alt program içinde kullanılan aynı isimli operand var:Sayac"), 1));
     QVERIFY(Census(b.editor) == before);
+}
+
+void TestSubProgram::exportOnAFullDiskKeepsTheOldFile_data()
+{
+    // How many bytes a file may take: counted back from the new export's
+    // size, or the old file's size, or 1; 0 for no limit.
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<bool>("click"); // the toolbar button rather than the command
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("room") << "none" << false << true;
+    QTest::newRow("room, clicked") << "none" << true << true;
+    QTest::newRow("one byte short") << "short" << false << false;
+    QTest::newRow("the old file's size") << "old" << false << false;
+    QTest::newRow("the old file's size, clicked") << "old" << true << false;
+    QTest::newRow("nothing fits") << "one" << false << false;
+}
+
+void TestSubProgram::exportOnAFullDiskKeepsTheOldFile()
+{
+    QFETCH(QString, limit);
+    QFETCH(bool, click);
+    QFETCH(bool, saved);
+    ProjectA a;
+    const QString file = a.exportTo(a.project.path(QStringLiteral("Pompalar.lad")));
+    const QByteArray old = fileBytes(file);
+    QVERIFY(!old.isEmpty());
+    // The page grows: the next export is longer than the old file.
+    for (int i = 0; i < 60; ++i)
+        a.page->cl_fCreateObject(kContact, QPointF(31.2 + 90 * (i % 8), 380 + 110 * (i / 8)))
+            ->cl_fSetOperand(0, a.motor);
+    const QString reference = a.project.path(QStringLiteral("reference.lad"));
+    QVERIFY(a.page->cl_fExportToFile(reference));
+    const QByteArray expected = fileBytes(reference);
+    QVERIFY(expected.size() > old.size() + 1000);
+    QVERIFY(QFile::remove(reference));
+    a.project.cl_vWarnings.clear();
+
+    QWidget *area = a.editor->cl_fContentArea();
+    if (click) {
+        area->resize(1100, 700);
+        area->show();
+        QVERIFY(QTest::qWaitForWindowExposed(area));
+    }
+    {
+        std::unique_ptr<FileSizeLimit> full;
+        if (limit != QLatin1String("none")) {
+            const int bytes = limit == QLatin1String("short") ? expected.size() - 1
+                              : limit == QLatin1String("old") ? old.size()
+                                                              : 1;
+            full = std::make_unique<FileSizeLimit>(rlim_t(bytes));
+            QVERIFY(full->cl_fActive());
+        }
+        if (click) {
+            QToolButton *button = toolButton(a.editor, QStringLiteral("Alt programı dışa aktar"));
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            a.editor->cl_fLadExport();
+        }
+    }
+    if (saved) {
+        QCOMPARE(fileBytes(file), expected);
+        QVERIFY(a.project.warned(QStringLiteral("Alt program dışa aktarıldı."), 0));
+    } else {
+        QVERIFY2(fileBytes(file) == old, "the old export stays whole");
+        QVERIFY2(!a.project.warned(QStringLiteral("Alt program dışa aktarıldı.")), "nothing says saved");
+        QCOMPARE(a.project.cl_vWarnings.size(), 1);
+        QCOMPARE(a.project.cl_vWarnings.first().second, 1);
+        QVERIFY2(a.project.cl_vWarnings.first().first.startsWith(QStringLiteral("Alt program kaydedilemedi!!")),
+                 qPrintable(a.project.cl_vWarnings.first().first));
+        // The old file still imports.
+        _cl_ladFile lad;
+        QCOMPARE(lad.cl_fRead(file, &a.editor->cl_oKutuphane), _cl_ladFile::Read);
+    }
+    QCOMPARE(QDir(a.project.cl_vFolder.path()).entryList({QStringLiteral("*Pompalar*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Pompalar.lad")});
+    area->hide();
 }
 
 void TestSubProgram::hostileFilesAreRefused_data()

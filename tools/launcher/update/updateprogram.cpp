@@ -1,5 +1,6 @@
 #include "tools/launcher/update/updateprogram.h"
 
+#include "platform/safesavefile.h"
 #include "tools/launcher/update/packageinstaller.h"
 #include "tools/launcher/update/updatedownload.h"
 #include "tools/launcher/update/updatemanifest.h"
@@ -8,7 +9,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -140,12 +140,10 @@ int UpdateProgram::cl_fInstall()
     if (!installer.cl_fInstall(packageFile, cl_vProgramFolder))
         return fail(installer.cl_fError());
 
-    QSaveFile version(versionFile(cl_vProgramFolder));
-    if (!version.open(QIODevice::WriteOnly | QIODevice::Text))
-        return fail(version.errorString());
-    version.write("Version " + manifest.cl_fVersionText().toUtf8() + '\n');
-    if (!version.commit())
-        return fail(version.errorString());
+    QString error;
+    if (!SafeSaveFile::cl_fWriteWhole(versionFile(cl_vProgramFolder),
+                                      "Version " + manifest.cl_fVersionText().toUtf8() + '\n', &error))
+        return fail(error);
     return Current;
 }
 

@@ -1,0 +1,91 @@
+#include "platform/safesavefile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace lumera {
+
+namespace {
+
+// Whether an fsync() failure means that the data may not be on the disk;
+// file systems that cannot sync at all say so with these.
+bool syncFailureCounts(int error)
+{
+    return error != EINVAL && error != EROFS && error != ENOTSUP;
+}
+
+} // namespace
+
+SafeSaveFile::SafeSaveFile(const QString &path) : cl_vFile(path) {}
+
+bool SafeSaveFile::cl_fOpen(QIODevice::OpenMode mode)
+{
+    cl_vError.clear();
+    if (!cl_vFile.open(mode | QIODevice::WriteOnly)) {
+        cl_vError = cl_vFile.errorString();
+        return false;
+    }
+    return true;
+}
+
+void SafeSaveFile::cl_fFail(const QString &reason)
+{
+    if (cl_vError.isEmpty())
+        cl_vError = reason.isEmpty() ? cl_vFile.errorString() : reason;
+    if (cl_vFile.isOpen()) {
+        // A cancelled commit removes the temporary file.
+        cl_vFile.cancelWriting();
+        cl_vFile.commit();
+    }
+}
+
+void SafeSaveFile::cl_fCancel(const QString &reason)
+{
+    cl_fFail(reason.isEmpty() ? QStringLiteral("the file was not written") : reason);
+}
+
+bool SafeSaveFile::cl_fCommit()
+{
+    if (!cl_vFile.isOpen()) {
+        if (cl_vError.isEmpty())
+            cl_vError = QStringLiteral("the file was not open for writing");
+        return false;
+    }
+    // The buffered tail reaches the file here, where a failure is seen.
+    if (!cl_vFile.flush() || cl_vFile.error() != QFileDevice::NoError) {
+        cl_fFail(cl_vFile.errorString());
+        return false;
+    }
+    // Some file systems report a full disk only when the data is synced.
+    const int handle = cl_vFile.handle();
+    if (handle >= 0 && ::fsync(handle) != 0) {
+        const int error = errno;
+        if (syncFailureCounts(error)) {
+            cl_fFail(QString::fromLocal8Bit(std::strerror(error)));
+            return false;
+        }
+    }
+    if (!cl_vFile.commit()) {
+        if (cl_vError.isEmpty())
+            cl_vError = cl_vFile.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool SafeSaveFile::cl_fWriteWhole(const QString &path, const QByteArray &bytes, QString *error)
+{
+    SafeSaveFile file(path);
+    bool saved = file.cl_fOpen();
+    if (saved && file.cl_fDevice()->write(bytes) != bytes.size()) {
+        file.cl_fCancel(file.cl_vFile.errorString());
+        saved = false;
+    }
+    saved = saved && file.cl_fCommit();
+    if (!saved && error)
+        *error = file.cl_fErrorString();
+    return saved;
+}
+
+} // namespace lumera

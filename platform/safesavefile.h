@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QSaveFile>
+#include <QString>
+
+namespace lumera {
+
+// Writes a file whole or not at all, for every writer of the program that
+// replaces a file: the bytes go to a temporary file beside the target, which
+// takes the target's name only when every byte is known to have reached it.
+// QSaveFile alone is not enough: its commit() writes out the buffered tail
+// without looking at the result, so on a full disk it puts a truncated file
+// in place of the old one and reports success. Here the tail is flushed and
+// every write's outcome checked before the commit, and the commit's own
+// outcome after it; on any failure the old file stays as it was, the
+// temporary file is removed and cl_fErrorString() tells why.
+class SafeSaveFile
+{
+public:
+    explicit SafeSaveFile(const QString &path);
+    SafeSaveFile(const SafeSaveFile &) = delete;
+    SafeSaveFile &operator=(const SafeSaveFile &) = delete;
+
+    // Opens the temporary file for writing (QIODevice::Text may be added).
+    bool cl_fOpen(QIODevice::OpenMode mode = QIODevice::WriteOnly);
+    // What the writer writes into, or streams over; open after cl_fOpen().
+    QIODevice *cl_fDevice() { return &cl_vFile; }
+
+    // Puts the written file in place of the target; false when any byte did
+    // not reach the disk or the file could not take the target's name.
+    bool cl_fCommit();
+    // Drops what was written: the target stays as it was. `reason` becomes
+    // the error text when it is not empty (a writer's own failure).
+    void cl_fCancel(const QString &reason = QString());
+
+    QString cl_fErrorString() const { return cl_vError; }
+    QString cl_fFileName() const { return cl_vFile.fileName(); }
+
+    // `bytes` as the whole file at `path`, or the file left as it was; the
+    // reason of a failure goes to `error` when given.
+    static bool cl_fWriteWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+private:
+    void cl_fFail(const QString &reason);
+
+    QSaveFile cl_vFile;
+    QString cl_vError;
+};
+
+} // namespace lumera

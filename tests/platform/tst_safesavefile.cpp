@@ -1,0 +1,184 @@
+// The shared save helper on a disk that fills up part-way: a write refused
+// by the operating system anywhere in the file, in a large write or in the
+// buffered tail, fails the save, leaves the old file whole and no temporary
+// file behind, and gives a reason.
+#include "platform/safesavefile.h"
+#include "tests/support/fullfilesystem.h"
+#include "tests/support/testenvironment.h"
+
+#include <QDataStream>
+#include <QDir>
+
+using namespace lumera;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeRaw(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray pattern(int size, char seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(seed + i % 61);
+    return bytes;
+}
+
+enum class Writer { OneWrite, SmallWrites, DataStream, Text, WholeFile };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Writer)
+
+class TestSafeSaveFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void fullDisk_data();
+    void fullDisk();
+    void cancelKeepsTheOldFile();
+    void missingFolderIsAnError();
+
+private:
+    std::unique_ptr<QTemporaryDir> cl_vDir;
+};
+
+void TestSafeSaveFile::init()
+{
+    cl_vDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(cl_vDir->isValid());
+}
+
+void TestSafeSaveFile::fullDisk_data()
+{
+    QTest::addColumn<int>("oldSize"); // 0: no file before
+    QTest::addColumn<int>("newSize");
+    QTest::addColumn<int>("limit"); // the bytes a file can take; 0: no limit
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<bool>("saved");
+
+    // A disk with room.
+    QTest::newRow("room, one write") << 5038 << 6000 << 0 << Writer::OneWrite << true;
+    QTest::newRow("room, stream") << 5038 << 6000 << 0 << Writer::DataStream << true;
+    QTest::newRow("room, whole file") << 15334 << 20000 << 0 << Writer::WholeFile << true;
+    QTest::newRow("exactly full") << 5038 << 4096 << 4096 << Writer::OneWrite << true;
+    // The tail that sits in the write buffer until the commit is refused.
+    QTest::newRow("tail refused, one write") << 5038 << 6000 << 4096 << Writer::OneWrite << false;
+    QTest::newRow("one byte too many") << 5038 << 4097 << 4096 << Writer::OneWrite << false;
+    QTest::newRow("tail refused, small writes") << 5038 << 6000 << 4096 << Writer::SmallWrites << false;
+    QTest::newRow("tail refused, stream") << 5038 << 6000 << 4096 << Writer::DataStream << false;
+    QTest::newRow("tail refused, text") << 5038 << 6000 << 4096 << Writer::Text << false;
+    QTest::newRow("tail refused, whole file") << 15334 << 15400 << 4096 << Writer::WholeFile << false;
+    QTest::newRow("tail refused, no file before") << 0 << 6000 << 4096 << Writer::OneWrite << false;
+    // A write larger than the buffer reaches the disk at once.
+    QTest::newRow("large write refused") << 5038 << 200000 << 65536 << Writer::OneWrite << false;
+    QTest::newRow("large stream refused") << 5038 << 200000 << 65536 << Writer::DataStream << false;
+    QTest::newRow("nothing fits") << 5038 << 10 << 1 << Writer::OneWrite << false;
+}
+
+void TestSafeSaveFile::fullDisk()
+{
+    QFETCH(int, oldSize);
+    QFETCH(int, newSize);
+    QFETCH(int, limit);
+    QFETCH(Writer, writer);
+    QFETCH(bool, saved);
+
+    const QString path = cl_vDir->filePath(QStringLiteral("kybdevices.dat"));
+    const QByteArray before = pattern(oldSize, 'a');
+    if (oldSize > 0)
+        QVERIFY(writeRaw(path, before));
+    const QByteArray after = pattern(newSize, 'K');
+
+    bool result = false;
+    QString error;
+    {
+        std::unique_ptr<test::FileSizeLimit> full;
+        if (limit > 0) {
+            full = std::make_unique<test::FileSizeLimit>(rlim_t(limit));
+            QVERIFY(full->cl_fActive());
+        }
+        if (writer == Writer::WholeFile) {
+            result = SafeSaveFile::cl_fWriteWhole(path, after, &error);
+        } else {
+            SafeSaveFile file(path);
+            QVERIFY(file.cl_fOpen(writer == Writer::Text ? QIODevice::WriteOnly | QIODevice::Text
+                                                         : QIODevice::WriteOnly));
+            QIODevice *device = file.cl_fDevice();
+            switch (writer) {
+            case Writer::OneWrite:
+            case Writer::Text:
+                device->write(after);
+                break;
+            case Writer::SmallWrites:
+                for (int i = 0; i < after.size(); i += 100)
+                    device->write(after.mid(i, 100));
+                break;
+            case Writer::DataStream: {
+                QDataStream stream(device);
+                stream.writeRawData(after.constData(), after.size());
+                break;
+            }
+            case Writer::WholeFile:
+                break;
+            }
+            result = file.cl_fCommit();
+            error = file.cl_fErrorString();
+        }
+    }
+
+    QCOMPARE(result, saved);
+    if (saved) {
+        QVERIFY(readAll(path) == after);
+        QVERIFY(error.isEmpty());
+    } else {
+        QVERIFY2(!error.isEmpty(), "a failed save gives its reason");
+        if (oldSize > 0)
+            QVERIFY2(readAll(path) == before, "the old file stays whole");
+        else
+            QVERIFY(!QFileInfo::exists(path));
+    }
+    // Nothing else is left in the folder: no temporary file.
+    const QStringList left = QDir(cl_vDir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QCOMPARE(left, (oldSize > 0 || saved) ? QStringList{QStringLiteral("kybdevices.dat")} : QStringList{});
+}
+
+void TestSafeSaveFile::cancelKeepsTheOldFile()
+{
+    const QString path = cl_vDir->filePath(QStringLiteral("export.lad"));
+    QVERIFY(writeRaw(path, "old contents"));
+    SafeSaveFile file(path);
+    QVERIFY(file.cl_fOpen());
+    file.cl_fDevice()->write("new contents that the writer finds wrong");
+    file.cl_fCancel(QStringLiteral("the stream failed"));
+    QCOMPARE(file.cl_fErrorString(), QStringLiteral("the stream failed"));
+    QVERIFY(!file.cl_fCommit());
+    QCOMPARE(readAll(path), QByteArray("old contents"));
+    QCOMPARE(QDir(cl_vDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"export.lad"});
+}
+
+void TestSafeSaveFile::missingFolderIsAnError()
+{
+    const QString path = cl_vDir->filePath(QStringLiteral("no/such/folder/file.dat"));
+    QString error;
+    QVERIFY(!SafeSaveFile::cl_fWriteWhole(path, "bytes", &error));
+    QVERIFY(!error.isEmpty());
+    SafeSaveFile file(path);
+    QVERIFY(!file.cl_fOpen());
+    QVERIFY(!file.cl_fErrorString().isEmpty());
+    QVERIFY(!file.cl_fCommit());
+}
+
+LUMERA_TEST_MAIN_CORE(TestSafeSaveFile)
+#include "tst_safesavefile.moc"
