@@ -61,7 +61,16 @@ void debugLine(const char *text)
 
 QString _cl_checkedDataFile::cl_fTemporaryName(const QString &projectFile)
 {
-    return QFileInfo(projectFile).absolutePath() + QStringLiteral("/datatmp.dat");
+    return QFileInfo(projectFile).absolutePath() + QStringLiteral("/.lumera-save-XXXXXX.tmp");
+}
+
+void _cl_checkedDataFile::cl_fDropTemporary()
+{
+    cl_vStream.setDevice(nullptr);
+    cl_vFile.close();
+    if (!cl_vTemporaryName.isEmpty())
+        QFile::remove(cl_vTemporaryName);
+    cl_vTemporaryName.clear();
 }
 
 QString _cl_checkedDataFile::cl_fBackupName(const QString &projectFile)
@@ -72,18 +81,19 @@ QString _cl_checkedDataFile::cl_fBackupName(const QString &projectFile)
 
 bool _cl_checkedDataFile::cl_fOpen(const QString &projectFile)
 {
-    cl_vStream.setDevice(nullptr);
-    cl_vFile.close();
-    cl_vTemporaryName = cl_fTemporaryName(projectFile);
-    cl_vFile.setFileName(cl_vTemporaryName);
-    // A project that is itself named like the temporary file would be deleted.
-    const bool clash = QFileInfo(projectFile).absoluteFilePath() == cl_vTemporaryName;
-    if (clash || (QFileInfo::exists(cl_vTemporaryName) && !QFile::remove(cl_vTemporaryName)) ||
-        !cl_fStepAllowed(Step::Create) || !cl_vFile.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
+    cl_fDropTemporary();
+    // The file is made under a name no file of the folder has (it is created
+    // exclusively), so no file of the user's is ever replaced or removed.
+    // This object removes it itself: on a failed save, and never after the
+    // rename has given it the project's name.
+    cl_vFile.setAutoRemove(false);
+    cl_vFile.setFileTemplate(cl_fTemporaryName(projectFile));
+    if (!cl_fStepAllowed(Step::Create) || !cl_vFile.open()) {
         cl_vFile.close();
         debugLine("Dosya oluşturulamadı!");
         return false;
     }
+    cl_vTemporaryName = cl_vFile.fileName();
     cl_vStream.setDevice(&cl_vFile);
     cl_vStream.resetStatus();
     return true;
@@ -161,11 +171,13 @@ bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile)
     cl_vFile.close();
     if (!written || !cl_fStepAllowed(Step::Verify) || !cl_fVerify(cl_vTemporaryName)) {
         debugLine("chksum yanlış!!");
+        cl_fDropTemporary();
         return false;
     }
     debugLine("chksum ok");
     if (!cl_fKeepBackup(projectFile)) {
         debugLine("Yedek dosyası oluşturulamadı!");
+        cl_fDropTemporary();
         return false;
     }
     // rename() replaces an existing project atomically: there is no moment
@@ -174,8 +186,10 @@ bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile)
     if (!cl_fStepAllowed(Step::Replace) || std::rename(QFile::encodeName(cl_vTemporaryName).constData(),
                                                        QFile::encodeName(target).constData()) != 0) {
         debugLine("Proje dosyası yerine konulamadı!");
+        cl_fDropTemporary();
         return false;
     }
+    cl_vTemporaryName.clear();
     syncFolder(QFileInfo(target).absolutePath());
     return true;
 }

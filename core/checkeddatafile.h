@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QTemporaryFile>
 #include <QString>
 
 #include <functional>
@@ -9,7 +10,9 @@
 namespace lumera {
 
 // Saves a project without ever writing it in place. The writer fills the
-// stream, which is bound to a temporary file beside the project; the commit
+// stream, which is bound to a temporary file beside the project (made under
+// a fresh name of its own, so it never meets a file of the user's, and
+// removed when the save fails); the commit
 // appends an MD5 trailer (the digest as a data-stream byte array: 00 00 00 10
 // and 16 bytes), reads the file back to verify it, keeps the previous project
 // as the backup "<base name>_bck.zvb" and moves the temporary file onto the
@@ -37,7 +40,10 @@ public:
 
     void cl_fSetStepHook(StepHook hook) { cl_vStepHook = std::move(hook); }
 
-    // "datatmp.dat" in the project's folder.
+    // The pattern of the temporary file's name in the project's folder: the
+    // X's become characters that no file of the folder has yet. It stays in
+    // the project's folder so that the final rename stays on one file
+    // system.
     static QString cl_fTemporaryName(const QString &projectFile);
     // The project's name up to its first ".", then "_bck.zvb", in its folder.
     static QString cl_fBackupName(const QString &projectFile);
@@ -48,12 +54,14 @@ public:
 
     QString cl_vTemporaryName;
     QDataStream cl_vStream;
-    QFile cl_vFile;
+    QTemporaryFile cl_vFile;
 
 private:
     bool cl_fStepAllowed(Step step) const { return !cl_vStepHook || cl_vStepHook(step); }
     bool cl_fWriteTrailer();
     bool cl_fKeepBackup(const QString &projectFile);
+    // Closes and removes the temporary file of a failed save.
+    void cl_fDropTemporary();
 
     StepHook cl_vStepHook;
 };

@@ -2,9 +2,11 @@
 // into every step, large projects, and a child process killed while it saves.
 #include "core/checkeddatafile.h"
 #include "tests/core/savepayload.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
 
@@ -51,16 +53,25 @@ private slots:
     void names();
     void firstSaveEndsWithTheTrailer();
     void laterSavesKeepTheBackup();
-    void staleTemporaryFileIsReplaced();
+    void aUsersFilesAreLeftAlone_data();
+    void aUsersFilesAreLeftAlone();
     void failedStepKeepsTheProject_data();
     void failedStepKeepsTheProject();
     void corruptedFileFailsVerification();
     void largeProjectSaves();
-    void projectNamedLikeTheTemporaryFileIsRefused();
+    void aProjectOfAnyNameSaves_data();
+    void aProjectOfAnyNameSaves();
+    void aFullDiskLeavesNothingBehind_data();
+    void aFullDiskLeavesNothingBehind();
     void killedWhileSaving();
 
 private:
     QString cl_fPath(const QString &name) const { return cl_vDir->filePath(name); }
+    // Every file of the test's folder, hidden ones too, sorted.
+    QStringList cl_fFiles() const
+    {
+        return QDir(cl_vDir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
     std::unique_ptr<QTemporaryDir> cl_vDir;
 };
 
@@ -74,7 +85,7 @@ void TestCheckedDataFile::names()
 {
     QCOMPARE(_cl_checkedDataFile::cl_fBackupName("/p/a.b.zpr"), QStringLiteral("/p/a_bck.zvb"));
     QCOMPARE(_cl_checkedDataFile::cl_fBackupName("/p/demo.zpr"), QStringLiteral("/p/demo_bck.zvb"));
-    QCOMPARE(_cl_checkedDataFile::cl_fTemporaryName("/p/demo.zpr"), QStringLiteral("/p/datatmp.dat"));
+    QCOMPARE(_cl_checkedDataFile::cl_fTemporaryName("/p/demo.zpr"), QStringLiteral("/p/.lumera-save-XXXXXX.tmp"));
 }
 
 void TestCheckedDataFile::firstSaveEndsWithTheTrailer()
@@ -104,16 +115,30 @@ void TestCheckedDataFile::laterSavesKeepTheBackup()
     QCOMPARE(readAll(cl_fPath("a_bck.zvb")), withTrailer("third"));
 }
 
-void TestCheckedDataFile::staleTemporaryFileIsReplaced()
+void TestCheckedDataFile::aUsersFilesAreLeftAlone_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("datatmp.dat") << "datatmp.dat";
+    QTest::newRow("named like the temporary files") << ".lumera-save-XXXXXX.tmp";
+    QTest::newRow("a former temporary file's form") << ".lumera-save-abc123.tmp";
+}
+
+// A file of the user's in the project's folder, whatever its name, is
+// neither replaced nor removed by a save, a failed one included.
+void TestCheckedDataFile::aUsersFilesAreLeftAlone()
+{
+    QFETCH(QString, name);
     const QString project = cl_fPath("demo.zpr");
-    QFile stale(cl_fPath("datatmp.dat"));
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.write(QByteArray(5000, 'x'));
-    stale.close();
+    QFile own(cl_fPath(name));
+    QVERIFY(own.open(QIODevice::WriteOnly));
+    own.write(QByteArray(5000, 'x'));
+    own.close();
     QVERIFY(save(project, "fresh"));
     QCOMPARE(readAll(project), withTrailer("fresh"));
-    QVERIFY(!QFile::exists(cl_fPath("datatmp.dat")));
+    QTest::ignoreMessage(QtDebugMsg, "chksum yanlış!!");
+    QVERIFY(!save(project, "failed", [](Step s) { return s != Step::Verify; }));
+    QCOMPARE(readAll(cl_fPath(name)), QByteArray(5000, 'x'));
+    QCOMPARE(cl_fFiles(), (QStringList{name, "demo.zpr"}));
 }
 
 void TestCheckedDataFile::failedStepKeepsTheProject_data()
@@ -157,6 +182,10 @@ void TestCheckedDataFile::failedStepKeepsTheProject()
     QVERIFY2(backup == withTrailer("one") || backup == withTrailer("two"), backup.toHex().constData());
     QVERIFY(_cl_checkedDataFile::cl_fVerify(cl_fPath("demo_bck.zvb")));
 
+    // The failed save left no temporary file.
+    for (const QString &file : cl_fFiles())
+        QVERIFY2(file.startsWith(QLatin1String("demo")), qPrintable(file));
+
     // The next save works and removes what the failed one left behind.
     QVERIFY(save(project, "four"));
     QCOMPARE(readAll(project), withTrailer("four"));
@@ -197,17 +226,52 @@ void TestCheckedDataFile::largeProjectSaves()
     QVERIFY(bytes.left(data.size()) == data);
 }
 
-void TestCheckedDataFile::projectNamedLikeTheTemporaryFileIsRefused()
+void TestCheckedDataFile::aProjectOfAnyNameSaves_data()
 {
-    const QString project = cl_fPath("datatmp.dat");
-    QFile file(project);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("precious");
-    file.close();
-    _cl_checkedDataFile checked;
-    QTest::ignoreMessage(QtDebugMsg, "Dosya oluşturulamadı!");
-    QVERIFY(!checked.cl_fOpen(project));
-    QCOMPARE(readAll(project), QByteArray("precious"));
+    QTest::addColumn<QString>("name");
+    QTest::newRow("datatmp.dat") << "datatmp.dat";
+    QTest::newRow("hidden") << ".demo.zpr";
+    QTest::newRow("named like the temporary files") << ".lumera-save-XXXXXX.tmp";
+}
+
+// A project named like the temporary file of the former scheme, or like
+// the temporary files now, is saved like any other.
+void TestCheckedDataFile::aProjectOfAnyNameSaves()
+{
+    QFETCH(QString, name);
+    const QString project = cl_fPath(name);
+    QVERIFY(save(project, "precious"));
+    QVERIFY(save(project, "more precious"));
+    QCOMPARE(readAll(project), withTrailer("more precious"));
+    QCOMPARE(cl_fFiles().size(), 2); // the project and its backup
+}
+
+void TestCheckedDataFile::aFullDiskLeavesNothingBehind_data()
+{
+    QTest::addColumn<int>("limit"); // the bytes a file may take
+    QTest::newRow("nothing fits") << 1;
+    QTest::newRow("half the project") << 50000;
+    QTest::newRow("all but the trailer") << 100000;
+}
+
+// A disk that fills up while the project is written: the save fails, the
+// project and its backup stay as they were and no temporary file is left.
+void TestCheckedDataFile::aFullDiskLeavesNothingBehind()
+{
+    QFETCH(int, limit);
+    const QString project = cl_fPath("demo.zpr");
+    QVERIFY(save(project, "one"));
+    QVERIFY(save(project, "two"));
+    const QByteArray data(100000, 'd');
+    {
+        test::FileSizeLimit full{rlim_t(limit)};
+        QVERIFY(full.cl_fActive());
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Dosya oluşturulamadı!|chksum yanlış!!"));
+        QVERIFY(!save(project, data));
+    }
+    QCOMPARE(readAll(project), withTrailer("two"));
+    QCOMPARE(readAll(cl_fPath("demo_bck.zvb")), withTrailer("one"));
+    QCOMPARE(cl_fFiles(), (QStringList{"demo.zpr", "demo_bck.zvb"}));
 }
 
 // A child saves generation after generation and is killed at random moments
