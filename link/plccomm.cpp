@@ -438,7 +438,8 @@ void PLCComm::cl_fSerialCommand(const QString &line)
         return;
     if (!cl_fBeginExchange())
         return;
-    cl_vSerialLine.clear();
+    cl_fClearSerialLine();
+    cl_vDroppingSerialLine = false;
     cl_vSerialLines.clear();
     cl_vReplyText.clear();
     cl_fWriteSerial(line.toUtf8());

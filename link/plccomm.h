@@ -113,6 +113,14 @@ public:
     void cl_fSerialBytesArrived(const QByteArray &bytes);
     std::function<void(int byte)> cl_vRawLine;
 
+    // The longest serial console line kept while its line end is awaited: far
+    // beyond the controller's longest reply (a memory-read reply of well
+    // under a kilobyte).
+    static constexpr int cl_cLongestSerialLine = 16 * 1024;
+    // The characters of the serial line that arrived but are not handed on
+    // yet.
+    int cl_fPendingSerialLineSize() const { return cl_vSerialLine.size() - cl_vSerialLineStart; }
+
 signals:
     void PLCConnectionStatus(char status);
     void PLCTCPResponce(const QByteArray &reply);
@@ -167,6 +175,10 @@ private:
     void cl_fOpenSerial();
     void cl_fSeriPortdatageldi();
     void cl_fSeriPortLinegeldi(const QString &line);
+    void cl_fTakeSerialLines();
+    void cl_fDropSerialLine();
+    bool cl_fSkipDroppedLine();
+    void cl_fClearSerialLine();
     void cl_fSeriPortError(int error);
     void cl_fWriteSerial(const QByteArray &bytes);
     void cl_fDigerSatrBekle();
@@ -209,6 +221,9 @@ private:
 
     QByteArray cl_vSerialBuffer;
     QString cl_vSerialLine;
+    int cl_vSerialLineStart = 0; // characters of cl_vSerialLine already handed on
+    int cl_vSerialScanned = 0;   // characters of cl_vSerialLine looked at for a line end
+    bool cl_vDroppingSerialLine = false;
     QStringList cl_vSerialLines;
 
     bool cl_vReplyWait = false;

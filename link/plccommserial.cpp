@@ -2,6 +2,7 @@
 // and the port's failure reports.
 
 #include "link/consoletext.h"
+#include "link/linklog.h"
 #include "link/linksettings.h"
 #include "link/plccomm.h"
 
@@ -73,23 +74,91 @@ void PLCComm::cl_fSerialBytesArrived(const QByteArray &bytes)
         return;
     if (cl_vRawMode) {
         cl_vSerialBuffer.append(bytes);
-        cl_vSerialLine.clear();
+        cl_fClearSerialLine();
         cl_vByteArrived = true;
         return;
     }
     cl_vSerialBuffer = bytes;
     cl_vSerialLine.append(QString::fromUtf8(bytes));
+    if (cl_vDroppingSerialLine && !cl_fSkipDroppedLine())
+        return;
+    cl_fTakeSerialLines();
+}
+
+// Hands on every whole line that has arrived. Each character is looked at
+// once however the lines are cut into chunks: the scan goes on where the
+// previous chunk's ended (one back, for a line end cut between its two
+// characters). A handler may read more input while it runs; the consumed
+// part and the scan position are members, so the inner call goes on from
+// where the outer one stood, and the outer one from where the inner one left.
+void PLCComm::cl_fTakeSerialLines()
+{
     QPointer<PLCComm> guard(this);
     for (;;) {
-        const int end = cl_vSerialLine.indexOf(QLatin1String("\r\n"));
+        const int from = qMax(cl_vSerialLineStart, cl_vSerialScanned - 1);
+        const int end = cl_vSerialLine.indexOf(QLatin1String("\r\n"), from);
         if (end < 0)
             break;
-        const QString line = cl_vSerialLine.left(end + 2);
-        cl_vSerialLine.remove(0, end + 2);
+        const QString line = cl_vSerialLine.mid(cl_vSerialLineStart, end + 2 - cl_vSerialLineStart);
+        cl_vSerialLineStart = end + 2;
+        cl_vSerialScanned = end + 2;
         cl_fSeriPortLinegeldi(line);
         if (!guard || cl_vRawMode)
             return;
     }
+    cl_vSerialScanned = cl_vSerialLine.size();
+    cl_vSerialLine.remove(0, cl_vSerialLineStart);
+    cl_vSerialScanned -= cl_vSerialLineStart;
+    cl_vSerialLineStart = 0;
+    if (cl_vSerialLine.size() > cl_cLongestSerialLine)
+        cl_fDropSerialLine();
+}
+
+// A line longer than any reply of the controller is no reply: what came of
+// it is dropped, and so is the rest of it up to its line end. An exchange
+// that waits for a reply ends as one whose reply was damaged.
+void PLCComm::cl_fDropSerialLine()
+{
+    qCDebug(cl_vLinkLog) << "serial line longer than" << cl_cLongestSerialLine
+                         << "characters without a line end dropped";
+    cl_vDroppingSerialLine = true;
+    cl_vSerialBuffer.clear();
+    const bool carriageReturnLast = cl_vSerialLine.endsWith(QLatin1Char('\r'));
+    cl_fClearSerialLine();
+    if (carriageReturnLast)
+        cl_vSerialLine = QStringLiteral("\r");
+    if (cl_vReplyWait) {
+        cl_vReplyText.clear();
+        cl_vTimedOut = true;
+        cl_oReplyTimer->stop();
+        cl_fEndReplyWait();
+    }
+}
+
+// While a dropped line goes on, its input is dropped up to its line end;
+// true when the line ended and what follows is read again.
+bool PLCComm::cl_fSkipDroppedLine()
+{
+    const int end = cl_vSerialLine.indexOf(QLatin1String("\r\n"));
+    if (end < 0) {
+        const bool carriageReturnLast = cl_vSerialLine.endsWith(QLatin1Char('\r'));
+        cl_fClearSerialLine();
+        if (carriageReturnLast)
+            cl_vSerialLine = QStringLiteral("\r");
+        return false;
+    }
+    cl_vSerialLine.remove(0, end + 2);
+    cl_vSerialLineStart = 0;
+    cl_vSerialScanned = 0;
+    cl_vDroppingSerialLine = false;
+    return true;
+}
+
+void PLCComm::cl_fClearSerialLine()
+{
+    cl_vSerialLine.clear();
+    cl_vSerialLineStart = 0;
+    cl_vSerialScanned = 0;
 }
 
 void PLCComm::cl_fSeriPortLinegeldi(const QString &line)
