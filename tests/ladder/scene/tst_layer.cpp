@@ -19,6 +19,7 @@
 #include <QUndoStack>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 using namespace lumera;
@@ -52,6 +53,8 @@ private slots:
     void heightIndexFindsEachItemOnce_data();
     void heightIndexFindsEachItemOnce();
     void heightIndexAgreesWithAPlainSearch();
+    void heightIndexEntriesPerItemAreBounded_data();
+    void heightIndexEntriesPerItemAreBounded();
     void numberSetAgreesWithAnOrderedSet();
 
 private:
@@ -448,6 +451,54 @@ void TestLayer::heightIndexAgreesWithAPlainSearch()
         std::sort(found.begin(), found.end());
         QCOMPARE(QList<int>(found.begin(), found.end()), expected);
     }
+}
+
+// Items of any height, up to the bound of page positions and beyond it,
+// are filed under a bounded number of bands each, and a search still finds
+// exactly the items whose rows meet the rows asked about.
+void TestLayer::heightIndexEntriesPerItemAreBounded_data()
+{
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("bottom");
+    QTest::newRow("one row") << 10.0 << 20.0;
+    QTest::newRow("a rung of rows") << 0.0 << 1000.0;
+    QTest::newRow("many rows") << -50000.0 << 70000.0;
+    QTest::newRow("bound to bound") << -1000000.0 << 1000000.0;
+    QTest::newRow("far beyond the bound") << -1e12 << 1e12;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 5.0;
+}
+
+void TestLayer::heightIndexEntriesPerItemAreBounded()
+{
+    QFETCH(double, top);
+    QFETCH(double, bottom);
+    constexpr int kItems = 400;
+    _cl_bandIndex index;
+    for (int number = 0; number < kItems; ++number)
+        index.cl_fSet(number, top, bottom);
+    QVERIFY2(index.cl_fEntryCount() <= qint64(kItems) * _cl_bandIndex::cl_cBandsPerEntry,
+             qPrintable(QString::number(index.cl_fEntryCount())));
+    // Every item is found near its ends and in its middle, each once.
+    for (double y : {top, bottom, (top + bottom) / 2}) {
+        if (!std::isfinite(y))
+            continue;
+        QVector<int> found = index.cl_fCandidates(y, y);
+        std::sort(found.begin(), found.end());
+        QCOMPARE(found.size(), kItems);
+        QCOMPARE(found.first(), 0);
+        QCOMPARE(found.last(), kItems - 1);
+    }
+    // Far away from every item nothing is found.
+    if (std::isfinite(top) && top > -1e9 && bottom < 1e9 && bottom - top < 2e6)
+        QVERIFY(index.cl_fCandidates(bottom + 1e6, bottom + 1e6 + 5).isEmpty());
+    // Moving and removing them all leaves nothing filed.
+    for (int number = 0; number < kItems; ++number)
+        index.cl_fSet(number, 5, 6);
+    QCOMPARE(index.cl_fEntryCount(), qint64(kItems));
+    for (int number = 0; number < kItems; ++number)
+        index.cl_fRemove(number);
+    QCOMPARE(index.cl_fEntryCount(), qint64(0));
+    QVERIFY(index.cl_fCandidates(-1e6, 1e6).isEmpty());
 }
 
 // The set of numbers the placement check routes in order: after each of a

@@ -128,6 +128,8 @@ private slots:
     void pageObjectBagEncodings();
     void placesOffThePageRefuseTheRecord_data();
     void placesOffThePageRefuseTheRecord();
+    void tallWiresCostTheirNumberNotTheirHeight_data();
+    void tallWiresCostTheirNumberNotTheirHeight();
     void cutRecordsKeepCheckedPlaces_data();
     void cutRecordsKeepCheckedPlaces();
     void aReadPageAnswersTheUser();
@@ -628,6 +630,40 @@ void TestRecord::placesOffThePageRefuseTheRecord()
     });
     QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
     QCOMPARE(QString::fromUtf8(result.cl_vOutput), expected);
+}
+
+void TestRecord::tallWiresCostTheirNumberNotTheirHeight_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QFile tall(fixturePath("ladder/scene/page-tall-wires-at-bound.bin"));
+    QVERIFY(tall.open(QIODevice::ReadOnly));
+    // 400 wires between contacts near the top and the bottom of the bound
+    // of positions: 29 KB that took minutes and half a gigabyte to open.
+    QTest::newRow("400 wires from bound to bound") << tall.readAll();
+}
+
+// A page costs in proportion to its objects and wires, not to the heights
+// they span: the page of tall wires is read, built and painted in a child
+// with a few seconds of processor time and a bounded address space (it
+// needs a fraction of a second and a few megabytes).
+void TestRecord::tallWiresCostTheirNumberNotTheirHeight()
+{
+    QFETCH(QByteArray, record);
+    const test::BoundedChildResult result = test::cl_fRunBounded(
+        [&] {
+            auto page = cl_vProject->newLayer(-1);
+            QDataStream in(record);
+            page->cl_fLayerOku(in, false, false);
+            paintPage(*page);
+            return QStringLiteral("objects %1 wires %2")
+                .arg(page->cl_fObjectCount())
+                .arg(page->cl_fConnectorCount())
+                .toUtf8();
+        },
+        256, 10);
+    QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
+    QVERIFY2(result.cl_vOutput.startsWith("objects "), result.cl_vOutput.constData());
+    QVERIFY2(!result.cl_vOutput.endsWith(" 0"), result.cl_vOutput.constData());
 }
 
 void TestRecord::cutRecordsKeepCheckedPlaces_data()
