@@ -26,7 +26,9 @@ class _cl_operandManager;
 // remote-server settings, and the online value query that keeps the operands
 // on screen filled with live values. Every outcome is told as a DeviceStatus
 // event, synchronously, to the card and the editor bound to it. Device objects
-// live in cl_oDeviceMap and are never deleted.
+// live in cl_oDeviceMap; only one that discovery found, the user did not keep
+// and that stopped answering long ago is deleted (the views hold it through
+// guarded pointers).
 class _cl_DeviceObject : public QObject
 {
     Q_OBJECT

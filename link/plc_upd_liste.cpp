@@ -1,9 +1,11 @@
 #include "link/plc_upd_liste.h"
 
 #include "link/deviceobject.h"
+#include "link/linklog.h"
 #include "link/linksettings.h"
 #include "link/udp_objects.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QTimer>
@@ -14,13 +16,21 @@ namespace {
 // Literally slash, r, slash, n: the controllers listen for these 8 bytes.
 const QByteArray pingDatagram("PING/r/n");
 constexpr int windowMs = 1500;
+
+qint64 steadyMs()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
 } // namespace
 
 _plc_upd_liste::_plc_upd_liste(QObject *parent)
     : QObject(parent), cl_vAddressLister(&_plc_upd_liste::cl_fSystemAddresses),
       cl_vSender([](QUdpSocket *socket, const QByteArray &datagram, const QHostAddress &target,
                     quint16 port) { return socket->writeDatagram(datagram, target, port); }),
-      cl_vTarget(LinkSettings::cl_fDiscoveryTarget())
+      cl_vTarget(LinkSettings::cl_fDiscoveryTarget()), cl_vClock(&steadyMs)
 {
     cl_oWindowTimer = new QTimer(this);
     cl_oWindowTimer->setSingleShot(true);
@@ -46,6 +56,11 @@ void _plc_upd_liste::cl_fSetTarget(const QHostAddress &address, quint16 port)
 {
     cl_vTarget = address.toString();
     cl_vTargetPort = port;
+}
+
+void _plc_upd_liste::cl_fSetClock(const Clock &clock)
+{
+    cl_vClock = clock;
 }
 
 QList<QList<QHostAddress>> _plc_upd_liste::cl_fSystemAddresses()
@@ -128,13 +143,87 @@ void _plc_upd_liste::cl_fpingbtti()
     for (_cl_DeviceObject *device : qAsConst(cl_oDeviceMap))
         if (device && device->cl_vInterface == QLatin1String("Ethernet"))
             device->cl_fPresenceCheck(false);
+    cl_fForgetSilentDevices();
     emit cl_fsScanOK();
+}
+
+bool _plc_upd_liste::cl_fIsDiscovered(const _cl_DeviceObject *device)
+{
+    return device && !device->cl_vKeepInList && device->cl_vLinkType == 0 &&
+           device->cl_vInterface == QLatin1String("Ethernet");
+}
+
+int _plc_upd_liste::cl_fDiscoveredCount()
+{
+    int count = 0;
+    for (const _cl_DeviceObject *device : qAsConst(cl_oDeviceMap))
+        if (cl_fIsDiscovered(device))
+            ++count;
+    return count;
+}
+
+void _plc_upd_liste::cl_fForgetSilentDevices()
+{
+    const qint64 now = cl_vClock ? cl_vClock() : steadyMs();
+    // Entries of devices that left the map some other way go too.
+    for (auto it = cl_vLastAnswer.begin(); it != cl_vLastAnswer.end();) {
+        if (!cl_fIsDiscovered(cl_oDeviceMap.value(it.key(), nullptr)))
+            it = cl_vLastAnswer.erase(it);
+        else
+            ++it;
+    }
+    const QMap<QString, _cl_DeviceObject *> devices = cl_oDeviceMap;
+    for (auto it = devices.constBegin(); it != devices.constEnd(); ++it) {
+        _cl_DeviceObject *device = it.value();
+        if (!cl_fIsDiscovered(device))
+            continue;
+        auto last = cl_vLastAnswer.find(it.key());
+        if (last == cl_vLastAnswer.end()) {
+            cl_vLastAnswer.insert(it.key(), now);
+            continue;
+        }
+        // A device that something is linked to, or that is still shown as
+        // present, stays.
+        if (now - *last < cl_cForgetAfterMs || device->cl_vConnected || device->cl_vBusy ||
+            device->cl_vLinkActive || device->cl_vSerialReady || device->cl_oTCPTelnet)
+            continue;
+        qCDebug(cl_vLinkLog) << "discovered device forgotten after" << (now - *last) / 1000
+                             << "s without an answer:" << it.key();
+        cl_vLastAnswer.erase(last);
+        cl_oDeviceMap.remove(it.key());
+        // The device lists drop its card when they are refreshed, which the
+        // end of this pass brings about; a card still on the stack holds it
+        // through a guarded pointer.
+        device->deleteLater();
+    }
+}
+
+bool _plc_upd_liste::cl_fIsAnswer(const QByteArray &answer)
+{
+    if (answer.size() < 6 || answer.size() > cl_cLongestAnswer)
+        return false;
+    // A controller's own address: unicast, not all zero.
+    const auto first = quint8(answer.at(0));
+    if ((first & 1) != 0 || answer.left(6) == QByteArray(6, '\0'))
+        return false;
+    // Printable lines up to the first zero byte.
+    for (int i = 6; i < answer.size(); ++i) {
+        const char c = answer.at(i);
+        if (c == '\0')
+            break;
+        if (c != '\r' && c != '\n' && c != '\t' && (c < 0x20 || c > 0x7e))
+            return false;
+    }
+    return true;
 }
 
 void _plc_upd_liste::udpObjecevapgeldi(const QString &sender, const QByteArray &answer)
 {
-    if (answer.size() < 6)
+    if (!cl_fIsAnswer(answer)) {
+        qCDebug(cl_vLinkLog) << "discovery datagram of another form dropped:" << answer.size() << "bytes from"
+                             << sender;
         return;
+    }
     QStringList macBytes;
     for (int i = 0; i < 6; ++i)
         macBytes << QStringLiteral("%1").arg(uint(quint8(answer.at(i))), 2, 16, QLatin1Char('0'));
@@ -152,6 +241,11 @@ void _plc_upd_liste::udpObjecevapgeldi(const QString &sender, const QByteArray &
     if (device && (device->cl_vLinkType == 2 || device->cl_vLinkType == 3))
         return;
     if (!device) {
+        if (cl_fDiscoveredCount() >= cl_cMostDiscovered) {
+            qCDebug(cl_vLinkLog) << "discovery answer of a new device dropped: already" << cl_cMostDiscovered
+                                 << "discovered devices";
+            return;
+        }
         device = new _cl_DeviceObject;
     } else if (!device->cl_vPassword.isEmpty() && !device->cl_vIp.isEmpty() && device->cl_vIp != sender) {
         // The password stays off an address that is not confirmed.
@@ -169,6 +263,7 @@ void _plc_upd_liste::udpObjecevapgeldi(const QString &sender, const QByteArray &
     device->cl_fParseIdentityText(text);
     device->cl_fMarkSeen();
     cl_oDeviceMap.insert(mac, device);
+    cl_vLastAnswer.insert(mac, cl_vClock ? cl_vClock() : steadyMs());
 }
 
 } // namespace lumera

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -13,6 +14,7 @@ class QUdpSocket;
 
 namespace lumera {
 
+class _cl_DeviceObject;
 class _udp_objects;
 
 // Network discovery: in passes, one broadcast "PING/r/n" from every local
@@ -25,8 +27,12 @@ class _udp_objects;
 // set), and every datagram leaves through a sender function that a test can
 // replace to see each destination.
 //
-// Only a well-formed answer (a MAC address and an identity text holding
-// "Sysclock") changes anything. A known controller that has a password and
+// Only a well-formed answer (a unicast MAC address and an identity text of
+// printable lines holding "Sysclock", in one datagram of an Ethernet frame's
+// size) changes anything. Discovery keeps at most cl_cMostDiscovered
+// controllers of its own finding (those not in the user's saved list); one
+// of them that has not answered for cl_cForgetAfterMs, and that nothing is
+// linked to, is forgotten. Devices of the saved list are never forgotten. A known controller that has a password and
 // answers from another address keeps its address: the new one waits in its
 // cl_vPendingIp until the move is confirmed, so the password never goes to
 // an address the user did not accept.
@@ -39,8 +45,17 @@ public:
     using AddressLister = std::function<QList<QList<QHostAddress>>()>;
     using DatagramSender = std::function<qint64(QUdpSocket *socket, const QByteArray &datagram,
                                                 const QHostAddress &target, quint16 port)>;
+    // Milliseconds of a steady clock.
+    using Clock = std::function<qint64()>;
 
     static constexpr quint16 cl_cPort = 3802;
+    // Far beyond the controllers of any plant's networks.
+    static constexpr int cl_cMostDiscovered = 1024;
+    // Ten minutes without an answer: hundreds of passes.
+    static constexpr qint64 cl_cForgetAfterMs = 10 * 60 * 1000;
+    // The payload of one unfragmented datagram on Ethernet; a controller's
+    // answer is a few hundred bytes.
+    static constexpr int cl_cLongestAnswer = 1472;
 
     explicit _plc_upd_liste(QObject *parent = nullptr);
     ~_plc_upd_liste() override;
@@ -55,6 +70,7 @@ public:
     void cl_fSetAddressLister(const AddressLister &lister);
     void cl_fSetDatagramSender(const DatagramSender &sender);
     void cl_fSetTarget(const QHostAddress &address, quint16 port = cl_cPort);
+    void cl_fSetClock(const Clock &clock);
     // The addresses the settings name, else every interface's.
     static QList<QList<QHostAddress>> cl_fSystemAddresses();
 
@@ -63,14 +79,26 @@ public:
     void cl_fpingbtti();
     void udpObjecevapgeldi(const QString &sender, const QByteArray &answer);
 
+    // Whether a datagram has the form of a controller's answer.
+    static bool cl_fIsAnswer(const QByteArray &answer);
+    // The devices of the map that discovery found and the user did not keep.
+    static bool cl_fIsDiscovered(const _cl_DeviceObject *device);
+    static int cl_fDiscoveredCount();
+
 signals:
     void cl_fsScanOK();
 
 private:
+    // Forgets the discovered devices that stopped answering long ago.
+    void cl_fForgetSilentDevices();
+
     AddressLister cl_vAddressLister;
     DatagramSender cl_vSender;
     QString cl_vTarget;
     quint16 cl_vTargetPort = cl_cPort;
+    Clock cl_vClock;
+    // When each discovered device last answered (or was first looked at).
+    QHash<QString, qint64> cl_vLastAnswer;
 };
 
 } // namespace lumera

@@ -14,6 +14,11 @@
 
 namespace lumera {
 
+_cl_DeviceObject *_plc_item::cl_fDevice() const
+{
+    return cl_oDevice;
+}
+
 namespace {
 // Devices whose move to another address is being asked about, and the
 // address the user refused for each: one question per move, whichever card

@@ -63,7 +63,7 @@ public:
     std::function<QDateTime()> cl_vNow;
 
     void cl_fSetDevice(_cl_DeviceObject *device);
-    _cl_DeviceObject *cl_fDevice() const { return cl_oDevice; }
+    _cl_DeviceObject *cl_fDevice() const;
     void cl_fUpdateFromDevice(bool withName);
     void cl_fSetControlsEnabled(bool on);
     void cl_fSetSelected(bool selected);
@@ -142,7 +142,8 @@ private:
     Ui::_plc_item *cl_oForm = nullptr;
     _cl_pager *cl_oPager = nullptr;
     // Not owned; device objects live as long as the program.
-    _cl_DeviceObject *cl_oDevice = nullptr;
+    // Discovery may forget a device that stopped answering.
+    QPointer<_cl_DeviceObject> cl_oDevice;
     bool cl_vPreviousSelected = false;
     bool cl_vNoStyleYet = true;
     QString cl_vNormalSheet;

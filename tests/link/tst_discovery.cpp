@@ -12,6 +12,7 @@
 #include "tests/support/testenvironment.h"
 
 #include <QNetworkDatagram>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QUdpSocket>
 
@@ -52,6 +53,11 @@ private slots:
     void answers();
     void knownDevices_data();
     void knownDevices();
+    void answerForms_data();
+    void answerForms();
+    void discoveredDevicesAreBounded();
+    void silentDevicesAreForgotten_data();
+    void silentDevicesAreForgotten();
     void passAgainstTheController();
     void socketsDropTheirOwnAndBarePings();
     void usbScan_data();
@@ -216,6 +222,123 @@ void TestDiscovery::knownDevices()
     QVERIFY(device->cl_vPendingIp.isEmpty());
     pass->udpObjecevapgeldi(stranger, answer("Sysclock: 1\r\nName: New\r\n"));
     QCOMPARE(device->cl_vName, QStringLiteral("New"));
+}
+
+void TestDiscovery::answerForms_data()
+{
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<bool>("entered");
+    const QByteArray text("Sysclock: 1\r\nName: Pump\r\n");
+    QTest::newRow("well-formed") << answer(text) << true;
+    QTest::newRow("tab in a value") << answer("Sysclock: 1\r\nName:\tPump\r\n") << true;
+    QTest::newRow("anything after the zero byte") << answer(text + '\0' + "\x01\xff\x80") << true;
+    QTest::newRow("as long as a datagram may be")
+        << answer(text + "Host: " + QByteArray(_plc_upd_liste::cl_cLongestAnswer - 6 - text.size() - 8, 'h') +
+                  "\r\n")
+        << true;
+    QTest::newRow("one byte longer")
+        << answer(text + "Host: " + QByteArray(_plc_upd_liste::cl_cLongestAnswer - 6 - text.size() - 7, 'h') +
+                  "\r\n")
+        << false;
+    QTest::newRow("64 KB") << answer(text + QByteArray(65000, 'x')) << false;
+    QTest::newRow("group MAC address") << QByteArray::fromHex("011b2c3d4e5f") + text << false;
+    QTest::newRow("broadcast MAC address") << QByteArray::fromHex("ffffffffffff") + text << false;
+    QTest::newRow("zero MAC address") << QByteArray::fromHex("000000000000") + text << false;
+    QTest::newRow("control byte in the text") << answer("Sysclock: 1\r\nName: P\x07ump\r\n") << false;
+    QTest::newRow("byte beyond ASCII") << answer("Sysclock: 1\r\nName: Pomp\xc3\xa4\r\n") << false;
+    QTest::newRow("another computer's ping") << QByteArray("PING/r/n") << false;
+}
+
+// Only a datagram of an answer's form enters a device.
+void TestDiscovery::answerForms()
+{
+    QFETCH(QByteArray, datagram);
+    QFETCH(bool, entered);
+    _plc_upd_liste *pass = discovery({}, own);
+    pass->udpObjecevapgeldi(stranger, datagram);
+    QCOMPARE(cl_oDeviceMap.size(), entered ? 1 : 0);
+}
+
+// Twenty thousand forged answers, each of another MAC address: discovery
+// enters its bound of devices and no more; a device already known, and the
+// devices of the user's list, still take their answers.
+void TestDiscovery::discoveredDevicesAreBounded()
+{
+    auto *kept = new _cl_DeviceObject;
+    kept->cl_vKeepInList = true;
+    kept->cl_vMac = QStringLiteral("02:00:00:00:00:01");
+    kept->cl_vInterface = QStringLiteral("Ethernet");
+    cl_oDeviceMap.insert(kept->cl_vMac, kept);
+    _plc_upd_liste *pass = discovery({}, own);
+    pass->udpObjecevapgeldi(stranger, answer("Sysclock: 1\r\nName: Real\r\n"));
+    for (int i = 0; i < 20000; ++i) {
+        QByteArray forged = QByteArray::fromHex("0600") + QByteArray::number(i + 100000).right(4) +
+                            "Sysclock: 1\r\nName: Forged\r\n";
+        pass->udpObjecevapgeldi(stranger, forged);
+    }
+    QCOMPARE(_plc_upd_liste::cl_fDiscoveredCount(), _plc_upd_liste::cl_cMostDiscovered);
+    QCOMPARE(cl_oDeviceMap.size(), _plc_upd_liste::cl_cMostDiscovered + 1);
+    pass->udpObjecevapgeldi(stranger, answer("Sysclock: 1\r\nName: Renamed\r\n"));
+    QCOMPARE(cl_oDeviceMap.value(mac)->cl_vName, QStringLiteral("Renamed"));
+    pass->udpObjecevapgeldi(stranger, QByteArray::fromHex("020000000001") + "Sysclock: 1\r\nName: Kept\r\n");
+    QCOMPARE(kept->cl_vName, QStringLiteral("Kept"));
+}
+
+void TestDiscovery::silentDevicesAreForgotten_data()
+{
+    QTest::addColumn<QString>("device"); // what else holds the device
+    QTest::addColumn<qint64>("silentMs");
+    QTest::addColumn<bool>("forgotten");
+    const qint64 limit = _plc_upd_liste::cl_cForgetAfterMs;
+    QTest::newRow("discovered, silent past the limit") << "none" << limit + 2000 << true;
+    QTest::newRow("discovered, silent a day") << "none" << qint64(24) * 3600 * 1000 << true;
+    QTest::newRow("discovered, silent not quite long enough") << "none" << limit - 2000 << false;
+    QTest::newRow("kept in the user's list") << "kept" << limit + 2000 << false;
+    QTest::newRow("still shown as present") << "connected" << limit + 2000 << false;
+    QTest::newRow("linked") << "linked" << limit + 2000 << false;
+    QTest::newRow("a procedure runs") << "busy" << limit + 2000 << false;
+}
+
+// A device that discovery found answers once, then stays silent while the
+// passes go on and the injected clock moves: once silent for the limit it
+// leaves the map and is deleted, unless the user keeps it or something is
+// linked to it. A device that answers again is entered afresh.
+void TestDiscovery::silentDevicesAreForgotten()
+{
+    QFETCH(QString, device);
+    QFETCH(qint64, silentMs);
+    QFETCH(bool, forgotten);
+    qint64 now = 1000;
+    _plc_upd_liste *pass = discovery({}, own);
+    pass->cl_fSetClock([&now] { return now; });
+    pass->udpObjecevapgeldi(stranger, answer("Sysclock: 1\r\nName: Pump\r\n"));
+    QPointer<_cl_DeviceObject> found = cl_oDeviceMap.value(mac);
+    QVERIFY(found);
+    found->cl_vKeepInList = device == QLatin1String("kept");
+    found->cl_vLinkActive = device == QLatin1String("linked");
+    found->cl_vBusy = device == QLatin1String("busy");
+    // The presence logic takes a silent device offline after three passes.
+    found->cl_vConnected = device == QLatin1String("connected");
+    QVERIFY(runPass(pass));
+    QVERIFY(found);
+    // Passes go on, the clock moves in steps.
+    for (int step = 1; step <= 4; ++step) {
+        now = 1000 + silentMs * step / 4;
+        QVERIFY(runPass(pass));
+        if (device == QLatin1String("connected"))
+            found->cl_vConnected = true;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(cl_oDeviceMap.contains(mac), !forgotten);
+    QCOMPARE(found.isNull(), forgotten);
+    if (!forgotten) {
+        found->cl_vLinkActive = false;
+        found->cl_vBusy = false;
+        return;
+    }
+    pass->udpObjecevapgeldi(stranger, answer("Sysclock: 1\r\nName: Back\r\n"));
+    QVERIFY(cl_oDeviceMap.contains(mac));
+    QCOMPARE(cl_oDeviceMap.value(mac)->cl_vName, QStringLiteral("Back"));
 }
 
 // A pass from two local addresses (an IPv6 one beside the first is passed
