@@ -2,6 +2,7 @@
 
 #include "core/elektrikcizim.h"
 #include "core/logcategories.h"
+#include "core/sceneposition.h"
 #include "hardware/modulbase.h"
 #include "hardware/otumkonfig.h"
 
@@ -27,9 +28,16 @@ bool present(const QXmlStreamAttributes &attributes, const char *name)
     return !attributes.value(QLatin1String(name)).isEmpty();
 }
 
-double number(const QXmlStreamAttributes &attributes, const char *name)
+// A number of the drawing (a text that is no number reads as 0); false when
+// it is not finite or lies beyond the bound of page positions, which keeps
+// every later conversion to whole pixels defined.
+bool number(const QXmlStreamAttributes &attributes, const char *name, double *value)
 {
-    return attributes.value(QLatin1String(name)).toDouble();
+    const double read = attributes.value(QLatin1String(name)).toDouble();
+    if (!cl_fIsScenePosition(read))
+        return false;
+    *value = read;
+    return true;
 }
 
 int hexPiece(const QString &value, int position)
@@ -194,69 +202,88 @@ QColor _cl_elektrikbaski::cl_fRenkCoz(const QString &value)
     return QColor(hexPiece(value, 1), hexPiece(value, 3), hexPiece(value, 5), 255);
 }
 
-void _cl_elektrikbaski::cl_fOzellikOku(const QXmlStreamAttributes &attributes, PageState &state,
+bool _cl_elektrikbaski::cl_fOzellikOku(const QXmlStreamAttributes &attributes, PageState &state,
                                        QPolygonF &polygon, double x, double y)
 {
+    // Everything is read into a copy first: an element with a number out of
+    // bounds changes nothing.
+    PageState next = state;
+    QPolygonF points;
     const QString fill = attributes.value(QLatin1String("fill")).toString();
     if (!fill.isEmpty() && fill != QLatin1String("none"))
-        state.brush = QBrush(cl_fRenkCoz(fill), Qt::SolidPattern);
+        next.brush = QBrush(cl_fRenkCoz(fill), Qt::SolidPattern);
     else
-        state.brush = QBrush(Qt::NoBrush);
+        next.brush = QBrush(Qt::NoBrush);
 
     const QString stroke = attributes.value(QLatin1String("stroke")).toString();
     if (!stroke.isEmpty() && stroke != QLatin1String("none")) {
-        state.pen.setColor(cl_fRenkCoz(stroke));
-        state.pen.setStyle(Qt::SolidLine);
+        next.pen.setColor(cl_fRenkCoz(stroke));
+        next.pen.setStyle(Qt::SolidLine);
     } else {
-        state.pen.setColor(Qt::black);
+        next.pen.setColor(Qt::black);
     }
-    state.pen.setWidthF(number(attributes, "stroke-width"));
+    double value = 0;
+    if (!number(attributes, "stroke-width", &value))
+        return false;
+    next.pen.setWidthF(value);
 
-    if (present(attributes, "x"))
-        state.rect.setLeft(number(attributes, "x"));
-    if (present(attributes, "y"))
-        state.rect.setTop(number(attributes, "y"));
-    if (present(attributes, "width"))
-        state.rect.setWidth(number(attributes, "width"));
-    if (present(attributes, "height"))
-        state.rect.setHeight(number(attributes, "height"));
-    if (present(attributes, "x1"))
-        state.rect.setLeft(number(attributes, "x1"));
-    if (present(attributes, "y1"))
-        state.rect.setTop(number(attributes, "y1"));
-    if (present(attributes, "x2"))
-        state.rect.setRight(number(attributes, "x2"));
-    if (present(attributes, "y2"))
-        state.rect.setBottom(number(attributes, "y2"));
+    // Each present attribute sets its edge, in this order.
+    using Setter = void (QRectF::*)(qreal);
+    const std::pair<const char *, Setter> edges[] = {
+        {"x", &QRectF::setLeft},    {"y", &QRectF::setTop},     {"width", &QRectF::setWidth},
+        {"height", &QRectF::setHeight}, {"x1", &QRectF::setLeft}, {"y1", &QRectF::setTop},
+        {"x2", &QRectF::setRight},  {"y2", &QRectF::setBottom}};
+    for (const auto &edge : edges) {
+        if (!present(attributes, edge.first))
+            continue;
+        if (!number(attributes, edge.first, &value))
+            return false;
+        (next.rect.*edge.second)(value);
+    }
 
-    state.font.setWeight(attributes.value(QLatin1String("font-weight")) == QLatin1String("bold") ? 75 : 50);
-    state.font.setItalic(attributes.value(QLatin1String("font-style")) == QLatin1String("italic"));
+    next.font.setWeight(attributes.value(QLatin1String("font-weight")) == QLatin1String("bold") ? 75 : 50);
+    next.font.setItalic(attributes.value(QLatin1String("font-style")) == QLatin1String("italic"));
     if (present(attributes, "font-size")) {
         QString size = attributes.value(QLatin1String("font-size")).toString();
         if (size.endsWith(QLatin1String("px")))
             size.chop(2);
-        const int pixels = int(size.toDouble());
-        if (pixels > 0)
-            state.font.setPixelSize(pixels);
+        const double pixels = size.toDouble();
+        if (!std::isfinite(pixels) || pixels > cl_cLargestFontPixels)
+            return false;
+        if (int(pixels) > 0)
+            next.font.setPixelSize(int(pixels));
     }
     if (present(attributes, "font-family"))
-        state.font.setFamily(attributes.value(QLatin1String("font-family")).toString());
+        next.font.setFamily(attributes.value(QLatin1String("font-family")).toString());
 
     if (present(attributes, "cx") && present(attributes, "cy") && present(attributes, "r")) {
-        const double r = number(attributes, "r");
-        state.rect = QRectF(number(attributes, "cx") - r, number(attributes, "cy") - r, 2 * r, 2 * r);
+        double cx = 0, cy = 0, r = 0;
+        if (!number(attributes, "cx", &cx) || !number(attributes, "cy", &cy) || !number(attributes, "r", &r))
+            return false;
+        next.rect = QRectF(cx - r, cy - r, 2 * r, 2 * r);
     }
 
     if (present(attributes, "points")) {
-        const QString points = attributes.value(QLatin1String("points")).toString();
-        for (const QString &part : points.split(QLatin1Char(' '))) {
+        const QString list = attributes.value(QLatin1String("points")).toString();
+        for (const QString &part : list.split(QLatin1Char(' '))) {
             const QStringList pieces = part.split(QLatin1Char(','));
-            if (pieces.size() == 2)
-                polygon << QPointF(pieces.at(0).toDouble() + x, pieces.at(1).toDouble() + y);
+            if (pieces.size() != 2)
+                continue;
+            const QPointF point(pieces.at(0).toDouble(), pieces.at(1).toDouble());
+            if (!cl_fIsScenePoint(point))
+                return false;
+            points << point + QPointF(x, y);
         }
     }
 
-    state.rect.translate(x, y);
+    next.rect.translate(x, y);
+    // The place carries to the next elements, which move it on by the
+    // drawing's offset again: it must stay within the bound too.
+    if (!cl_fIsScenePoint(next.rect.topLeft()) || !cl_fIsScenePoint(next.rect.bottomRight()))
+        return false;
+    state = next;
+    polygon = points;
+    return true;
 }
 
 void _cl_elektrikbaski::cl_fSayfaCiz(QPainter *painter, double x, double y, int index)
@@ -288,7 +315,8 @@ void _cl_elektrikbaski::cl_fSayfaCiz(QPainter *painter, double x, double y, int 
                    name == QLatin1String("polygon") || name == QLatin1String("circle")) {
             if (cl_fMetinBul(id, index) == noPrint)
                 continue;
-            cl_fOzellikOku(attributes, state, polygon, x, y);
+            if (!cl_fOzellikOku(attributes, state, polygon, x, y))
+                continue;
             painter->setBrush(state.brush);
             painter->setPen(state.pen);
             if (name == QLatin1String("rect"))
@@ -301,7 +329,8 @@ void _cl_elektrikbaski::cl_fSayfaCiz(QPainter *painter, double x, double y, int 
             else
                 painter->drawEllipse(state.rect);
         } else if (name == QLatin1String("text")) {
-            cl_fOzellikOku(attributes, state, polygon, x, y);
+            if (!cl_fOzellikOku(attributes, state, polygon, x, y))
+                continue;
             painter->setBrush(state.brush);
             painter->setPen(state.pen);
             painter->setFont(state.font);

@@ -87,8 +87,16 @@ private:
         QRectF rect;
         QFont font;
     };
-    static void cl_fOzellikOku(const QXmlStreamAttributes &attributes, PageState &state, QPolygonF &polygon,
+    // Takes the element's attributes into the state; false, with the state
+    // left as it was, when a number is not finite or beyond the bound of
+    // page positions (a font size beyond cl_cLargestFontPixels): such an
+    // element is not drawn.
+    static bool cl_fOzellikOku(const QXmlStreamAttributes &attributes, PageState &state, QPolygonF &polygon,
                                double x, double y);
+
+public:
+    // Far more than the sheet is tall at its printing resolution.
+    static constexpr double cl_cLargestFontPixels = 10000;
 };
 
 } // namespace lumera

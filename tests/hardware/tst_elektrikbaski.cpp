@@ -32,17 +32,21 @@ QString svg(const QString &body)
            body + QStringLiteral("\n</svg>\n");
 }
 
-// A printer whose drawing 0 is the given template.
+// A printer whose drawing 0 is the given template (or the given file).
 struct Sheet
 {
     QTemporaryDir dir;
     _cl_elektrikbaski printer;
     _cl_elektrikcizim *drawing = new _cl_elektrikcizim;
 
-    explicit Sheet(const QString &body)
+    explicit Sheet(const QString &body, const QString &file = QString())
     {
-        writeFile(dir.filePath("drawing.svg"), svg(body));
-        drawing->cl_vDrawingFile = dir.filePath("drawing.svg");
+        if (file.isEmpty()) {
+            writeFile(dir.filePath("drawing.svg"), svg(body));
+            drawing->cl_vDrawingFile = dir.filePath("drawing.svg");
+        } else {
+            drawing->cl_vDrawingFile = file;
+        }
         printer.cl_fAddDrawing(drawing);
     }
     // The drawing painted at (x, y) on a white image.
@@ -101,6 +105,10 @@ private slots:
     void pdfOfCpuAndSixModules();
     void coverOnlySheet();
     void unwritablePdf();
+    void numbersOutOfBoundsAreNotDrawn_data();
+    void numbersOutOfBoundsAreNotDrawn();
+    void hostileDrawingFilesPrint_data();
+    void hostileDrawingFilesPrint();
 };
 
 void TestElektrikBaski::colours_data()
@@ -414,6 +422,84 @@ void TestElektrikBaski::coverOnlySheet()
     QVERIFY(!page.isNull());
     // The title block carries the project name right of its label.
     QVERIFY(inkInside(page, QRect((25 + 2180) / 3, (25 + 2240) / 3, 150, 15)) > 20);
+}
+
+void TestElektrikBaski::numbersOutOfBoundsAreNotDrawn_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("inked");
+    // A black square at (0, 100) after the element the case is about: it
+    // takes the place that element leaves behind, so an element refused
+    // whole leaves it at x 0, where it shows.
+    const QString square = QStringLiteral(R"(<rect y="100" width="50" height="50" fill="#000000"/>)");
+    const QRect at0(0, 100, 50, 50);
+    QTest::newRow("in bounds: the square follows it")
+        << R"(<g/><rect x="200" y="10" width="20" height="20" fill="#000000"/>)" + square
+        << QRect(200, 100, 50, 50) << true;
+    QTest::newRow("x 3e9") << R"(<g/><rect x="3e9" y="10" width="20" height="20" fill="#000000"/>)" + square
+                           << at0 << true;
+    QTest::newRow("x -1e300") << R"(<g/><rect x="-1e300" y="10" width="20" height="20"/>)" + square << at0
+                              << true;
+    QTest::newRow("x NaN") << R"(<g/><rect x="nan" y="10" width="20" height="20"/>)" + square << at0 << true;
+    QTest::newRow("width inf") << R"(<g/><rect x="0" y="10" width="inf" height="20"/>)" + square << at0
+                               << true;
+    QTest::newRow("line end 1e300")
+        << R"(<g/><line x1="0" y1="0" x2="1e300" y2="10" stroke="#000000"/>)" + square << at0 << true;
+    QTest::newRow("circle radius 1e300")
+        << R"(<g/><circle cx="0" cy="0" r="1e300" fill="#000000"/>)" + square << at0 << true;
+    QTest::newRow("stroke width 1e300")
+        << R"(<g/><line x1="0" y1="0" x2="10" y2="10" stroke="#000000" stroke-width="1e300"/>)" + square
+        << QRect(0, 200, 400, 100) << false;
+    QTest::newRow("polygon point 1e300")
+        << R"(<g/><polygon points="0,200 1e300,200 40,260" fill="#000000"/>)" << QRect(0, 200, 60, 60) << false;
+    QTest::newRow("text at 1e300, then text at its own place")
+        << R"(<g/><text x="1e300" y="1e300" font-size="40">Hg</text><text x="20" y="100" font-size="40">Hg</text>)"
+        << QRect(0, 40, 200, 100) << true;
+    QTest::newRow("font size 1e12px") << R"(<g/><text x="20" y="100" font-size="1e12px">Hg</text>)"
+                                      << QRect(0, 0, 400, 300) << false;
+    QTest::newRow("font size beyond the bound")
+        << QStringLiteral(R"(<g/><text x="20" y="100" font-size="%1">Hg</text>)")
+               .arg(_cl_elektrikbaski::cl_cLargestFontPixels + 1)
+        << QRect(0, 0, 400, 300) << false;
+    QTest::newRow("font size inf") << R"(<g/><text x="20" y="100" font-size="inf">Hg</text>)"
+                                   << QRect(0, 0, 400, 300) << false;
+    QTest::newRow("font size 40 is drawn") << R"(<g/><text x="20" y="100" font-size="40">Hg</text>)"
+                                           << QRect(0, 0, 400, 300) << true;
+}
+
+// A number that is not finite or lies beyond the bound of page positions
+// makes its element not drawn, and the place it named is not taken by the
+// elements after it.
+void TestElektrikBaski::numbersOutOfBoundsAreNotDrawn()
+{
+    QFETCH(QString, body);
+    QFETCH(QRect, area);
+    QFETCH(bool, inked);
+    Sheet sheet(body);
+    const QImage image = sheet.paint();
+    QCOMPARE(inkInside(image, area) > 0, inked);
+}
+
+void TestElektrikBaski::hostileDrawingFilesPrint_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("huge font size and places") << "hardware/drawing-huge-font-size.svg";
+    QTest::newRow("huge places") << "hardware/drawing-huge-position.svg";
+}
+
+// Drawing files a project may name, with numbers far out of range: the
+// sheet paints and prints with nothing of them on it.
+void TestElektrikBaski::hostileDrawingFilesPrint()
+{
+    QFETCH(QString, file);
+    Sheet sheet(QString(), fixturePath(file));
+    QCOMPARE(inkInside(sheet.paint(), QRect(0, 0, 400, 300)), 0);
+    QCOMPARE(inkInside(sheet.paint(159, 786), QRect(0, 0, 400, 300)), 0);
+    QTemporaryDir dir;
+    sheet.printer.cl_fMetinAta(fixturePath(file));
+    QVERIFY(sheet.printer.cl_fPDFYaz(dir.filePath("hostile.pdf")));
+    QVERIFY(QFileInfo(dir.filePath("hostile.pdf")).size() > 0);
 }
 
 void TestElektrikBaski::unwritablePdf()
