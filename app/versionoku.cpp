@@ -133,27 +133,29 @@ void _cl_versionoku::syncRequestFinished(QNetworkReply *reply)
         cl_fEnd();
         return;
     }
-    if (body.size() < 12) {
-        emit cl_sServerCevap(QStringLiteral("-1"), QStringLiteral(" "));
-        return;
-    }
+    const QPair<QString, QString> read = cl_fReadVersionReply(body, cl_vClock());
+    emit cl_sServerCevap(read.first, read.second);
+}
+
+QPair<QString, QString> _cl_versionoku::cl_fReadVersionReply(const QByteArray &body, const QDateTime &now)
+{
+    const QPair<QString, QString> nothing(QStringLiteral("-1"), QStringLiteral(" "));
+    if (body.size() < 12)
+        return nothing;
     QString message = QString::fromUtf8(body.mid(12));
     if (message.isEmpty())
         message = QStringLiteral(" ");
     quint32 timeCode = 0;
     quint32 checkCode = 0;
-    const QDateTime now = cl_vClock();
     const bool genuine = parseHex6(body.left(6), &timeCode) && parseHex6(body.mid(6, 6), &checkCode) &&
                          timeCode < 86400 &&
                          (checkCode == cl_fCheckValue(now) || checkCode == cl_fCheckValue(now.addSecs(-60)));
-    if (!genuine) {
-        // A reply that fails the check carries nothing to show.
-        emit cl_sServerCevap(QStringLiteral("-1"), QStringLiteral(" "));
-        return;
-    }
+    // A reply that fails the check carries nothing to show.
+    if (!genuine)
+        return nothing;
     const int secondOfDay = now.time().msecsSinceStartOfDay() / 1000;
     const int age = (secondOfDay - int(timeCode) + 86400) % 86400;
-    emit cl_sServerCevap(age < 60 ? QStringLiteral("1") : QStringLiteral("0"), message);
+    return {age < 60 ? QStringLiteral("1") : QStringLiteral("0"), message};
 }
 
 void _cl_versionoku::cl_fTimeOut()

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPair>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -43,6 +45,9 @@ public:
     // The 24-bit check value of a UTC moment (its minute, hour, day, month
     // and year), which the service puts in its reply.
     static quint32 cl_fCheckValue(const QDateTime &utc);
+    // What a version reply says at UTC time `now`: the code ("1", "0" or
+    // "-1") and the message to show.
+    static QPair<QString, QString> cl_fReadVersionReply(const QByteArray &body, const QDateTime &now);
 
     QString cl_vBaseAddress;              // the service; from the settings at construction
     std::function<QDateTime()> cl_vClock; // the current UTC time

@@ -174,12 +174,20 @@ void cl_CallApi::PostFinished()
     const QString text = QString::fromUtf8(reply->readAll());
     qCDebug(cl_vMessagesLog).noquote() << "Post OK Result=" << text;
     if (reply->error() == QNetworkReply::NoError) {
-        for (const ResultCode &result : kResults)
-            if (text.contains(QLatin1String(result.code)))
-                emit cl_sSonuc(result.ok, QCoreApplication::translate("lumera::cl_CallApi", result.text));
+        for (const QPair<bool, QString> &result : cl_fResultsOf(text))
+            emit cl_sSonuc(result.first, result.second);
     }
     if (cl_oLoop)
         cl_oLoop->quit();
+}
+
+QList<QPair<bool, QString>> cl_CallApi::cl_fResultsOf(const QString &text)
+{
+    QList<QPair<bool, QString>> results;
+    for (const ResultCode &result : kResults)
+        if (text.contains(QLatin1String(result.code)))
+            results.append({result.ok, QCoreApplication::translate("lumera::cl_CallApi", result.text)});
+    return results;
 }
 
 void cl_CallApi::uploadProgress(qint64, qint64) {}

@@ -2,6 +2,8 @@
 
 #include <QNetworkReply>
 #include <QObject>
+#include <QPair>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -48,6 +50,10 @@ public:
     // The TLS configuration of every relay request (the system's by default).
     static void cl_fSetSslConfiguration(const QSslConfiguration &configuration);
     static void cl_fResetSslConfiguration();
+    // What a relay's reply text says: for every result code it holds, in the
+    // order of the codes' table, whether it means success and the text the
+    // user is told.
+    static QList<QPair<bool, QString>> cl_fResultsOf(const QString &text);
 
     // Sends the request and returns when its reply has finished. False when
     // nothing could be sent (no relay address).

@@ -104,11 +104,16 @@ void StartPageView::cl_fRemoteFinished(QNetworkReply *reply)
         emit cl_sLoaded(url, false);
         return;
     }
-    cl_vCurrent = reply->url();
+    cl_fShowPage(reply->url(), page);
+    emit cl_sLoaded(url, true);
+}
+
+void StartPageView::cl_fShowPage(const QUrl &url, const QByteArray &page)
+{
+    cl_vCurrent = url;
     cl_oBrowser->setSearchPaths({});
     cl_oBrowser->document()->setMetaInformation(QTextDocument::DocumentUrl, cl_vCurrent.toString());
-    cl_oBrowser->setHtml(QString::fromUtf8(page));
-    emit cl_sLoaded(url, true);
+    cl_oBrowser->setHtml(QString::fromUtf8(page.left(int(cl_cMaxPage))));
 }
 
 } // namespace lumera

@@ -28,6 +28,8 @@ public:
     ~StartPageView() override;
 
     void cl_fNavigate(const QUrl &url);
+    // Shows a page fetched from `url` (at most cl_cMaxPage bytes of it).
+    void cl_fShowPage(const QUrl &url, const QByteArray &page);
 
     QUrl cl_fCurrentUrl() const { return cl_vCurrent; }
     QTextBrowser *cl_fBrowser() const { return cl_oBrowser; }
