@@ -12,6 +12,7 @@
 #include "messages/mesajwidget.h"
 #include "messages/satr.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 
 using namespace lumera;
@@ -19,6 +20,10 @@ using namespace lumera;
 namespace {
 
 fuzz::OperandSet *project = nullptr;
+// The panels the sections are read into: a read takes away what an earlier
+// one made, as a project tab's panel is read once.
+_cl_mesaj_ana_widget *panel = nullptr;
+_cl_mesaj_ana_widget *again = nullptr;
 
 QByteArray sectionOf(_cl_mesaj_ana_widget &panel)
 {
@@ -61,12 +66,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzz::cl_fStart(true);
     project = new fuzz::OperandSet;
+    panel = new _cl_mesaj_ana_widget(&project->manager);
+    again = new _cl_mesaj_ana_widget(&project->manager);
     if (fuzz::cl_fSeedFolder().isEmpty())
         return 0;
-    _cl_mesaj_ana_widget panel(&project->manager);
+    _cl_mesaj_ana_widget &seedPanel = *panel;
     // A page of every channel; the first with rows of items.
     for (int channel = 0; channel < 5; ++channel) {
-        _cl_mesaj_page *page = panel.cl_fCreatePage();
+        _cl_mesaj_page *page = seedPanel.cl_fCreatePage();
         page->cl_vChannel = channel;
         page->cl_vSubject = QStringLiteral("Alarm %1").arg(channel);
         page->cl_vRecipients[0] = channel == 2 ? QStringLiteral("T1") : QStringLiteral("a@b.com");
@@ -86,7 +93,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         }
         page->cl_fUpdateUi();
     }
-    fuzz::cl_fWriteSeed(QStringLiteral("pages"), sectionOf(panel));
+    fuzz::cl_fWriteSeed(QStringLiteral("pages"), sectionOf(seedPanel));
     for (qint32 version : {1, 2}) {
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -100,26 +107,24 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = fuzz::cl_fBytes(data, size);
-    _cl_mesaj_ana_widget panel(&project->manager);
     QDataStream in(bytes);
-    const _cl_mesaj_ana_widget::Read read = panel.cl_fLoad(in);
+    const _cl_mesaj_ana_widget::Read read = panel->cl_fLoad(in);
     // What the build asks of a project, whatever was read.
-    panel.cl_fCheckMessages();
-    panel.cl_fHasPrinterMessage();
-    panel.cl_fMessageBufferSize();
-    for (_cl_mesaj_page *page : qAsConst(panel.cl_vPages)) {
+    panel->cl_fCheckMessages();
+    panel->cl_fHasPrinterMessage();
+    panel->cl_fMessageBufferSize();
+    for (_cl_mesaj_page *page : qAsConst(panel->cl_vPages)) {
         page->cl_fCCode();
         page->cl_fRequestBodyBound();
     }
-    if (read != _cl_mesaj_ana_widget::Read::Whole)
-        return 0;
-
-    const QByteArray written = sectionOf(panel);
-    _cl_mesaj_ana_widget again(&project->manager);
-    QDataStream back(written);
-    fuzz::cl_fRequire(again.cl_fLoad(back) == _cl_mesaj_ana_widget::Read::Whole);
-    fuzz::cl_fRequire(back.atEnd());
-    fuzz::cl_fRequire(again.cl_vPages.size() == panel.cl_vPages.size());
-    fuzz::cl_fRequire(itemCount(again) == itemCount(panel));
+    if (read == _cl_mesaj_ana_widget::Read::Whole) {
+        const QByteArray written = sectionOf(*panel);
+        QDataStream back(written);
+        fuzz::cl_fRequire(again->cl_fLoad(back) == _cl_mesaj_ana_widget::Read::Whole);
+        fuzz::cl_fRequire(back.atEnd());
+        fuzz::cl_fRequire(again->cl_vPages.size() == panel->cl_vPages.size());
+        fuzz::cl_fRequire(itemCount(*again) == itemCount(*panel));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

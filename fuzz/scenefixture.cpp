@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QGraphicsItem>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 namespace lumera::fuzz {
 
@@ -50,10 +52,22 @@ void FuzzProject::cl_fForgetNewOperands()
 
 void FuzzProject::paint(_cl_layer &page)
 {
-    QImage image(160, 160, QImage::Format_ARGB32);
-    image.fill(Qt::white);
+    // Every item paints itself once, as a view has it paint when it shows
+    // the item; the page's background (rail, row numbers and grid over the
+    // whole page height) is left out, so the work follows the items the
+    // record made, not the page's size.
+    static QImage image(64, 64, QImage::Format_ARGB32);
     QPainter painter(&image);
-    page.render(&painter);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = QRectF(-1e6, -1e6, 2e6, 2e6);
+    for (QGraphicsItem *item : page.items()) {
+        if (!item->isVisible())
+            continue;
+        painter.save();
+        option.rect = item->boundingRect().toAlignedRect();
+        item->paint(&painter, &option, nullptr);
+        painter.restore();
+    }
     painter.end();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -19,7 +19,7 @@ class FuzzProject
 public:
     FuzzProject();
     std::unique_ptr<_cl_layer> newPage(int pageType);
-    // Paints the whole page once, as a view would.
+    // Paints every item of the page once, as a view would.
     static void paint(_cl_layer &page);
     // Deletes the operands made since the project was set up, so that runs
     // do not fill the manager.
