@@ -42,7 +42,12 @@ void SafeSaveFile::cl_fFail(const QString &reason)
 
 void SafeSaveFile::cl_fCancel(const QString &reason)
 {
-    cl_fFail(reason.isEmpty() ? QStringLiteral("the file was not written") : reason);
+    if (!reason.isEmpty())
+        cl_fFail(reason);
+    else if (cl_vFile.error() != QFileDevice::NoError)
+        cl_fFail(cl_vFile.errorString());
+    else
+        cl_fFail(QStringLiteral("the file was not written"));
 }
 
 bool SafeSaveFile::cl_fCommit()
