@@ -50,8 +50,8 @@ void _cl_bandIndex::cl_fSet(int number, double top, double bottom)
 {
     if (number < 0)
         return;
-    const int first = cl_fRow(qMin(top, bottom));
-    const int last = cl_fRow(qMax(top, bottom));
+    const int first = qMin(cl_fRow(top), cl_fRow(bottom));
+    const int last = qMax(cl_fRow(top), cl_fRow(bottom));
     if (number < int(cl_vSpans.size())) {
         const _cl_span &filed = cl_vSpans[size_t(number)];
         if (filed.cl_fFiled() && filed.cl_vFirst == first && filed.cl_vLast == last)
@@ -121,8 +121,8 @@ qint64 _cl_bandIndex::cl_fEntryCount() const
 
 QVector<int> _cl_bandIndex::cl_fCandidates(double top, double bottom) const
 {
-    const int first = cl_fRow(qMin(top, bottom));
-    const int last = cl_fRow(qMax(top, bottom));
+    const int first = qMin(cl_fRow(top), cl_fRow(bottom));
+    const int last = qMax(cl_fRow(top), cl_fRow(bottom));
     QVector<int> numbers;
     if (last - first > kMaxBandsPerSearch) {
         numbers.reserve(cl_vFiled);

@@ -639,7 +639,9 @@ void TestRecord::tallWiresCostTheirNumberNotTheirHeight_data()
     QVERIFY(tall.open(QIODevice::ReadOnly));
     // 400 wires between contacts near the top and the bottom of the bound
     // of positions: 29 KB that took minutes and half a gigabyte to open.
-    QTest::newRow("400 wires from bound to bound") << tall.readAll();
+    // The file is an input of the page record's fuzz target: one byte of
+    // reader options (0: a plain read), then the record.
+    QTest::newRow("400 wires from bound to bound") << tall.readAll().mid(1);
 }
 
 // A page costs in proportion to its objects and wires, not to the heights
