@@ -99,7 +99,15 @@ void PLCComm::cl_fTakeSerialLines()
         const int end = cl_vSerialLine.indexOf(QLatin1String("\r\n"), from);
         if (end < 0)
             break;
-        const QString line = cl_vSerialLine.mid(cl_vSerialLineStart, end + 2 - cl_vSerialLineStart);
+        const int length = end + 2 - cl_vSerialLineStart;
+        if (length > cl_cLongestSerialLine) {
+            // Whole, but longer than any reply: dropped like one still open.
+            cl_vSerialLineStart = end + 2;
+            cl_vSerialScanned = end + 2;
+            cl_fDropSerialLine();
+            continue;
+        }
+        const QString line = cl_vSerialLine.mid(cl_vSerialLineStart, length);
         cl_vSerialLineStart = end + 2;
         cl_vSerialScanned = end + 2;
         cl_fSeriPortLinegeldi(line);
@@ -110,23 +118,24 @@ void PLCComm::cl_fTakeSerialLines()
     cl_vSerialLine.remove(0, cl_vSerialLineStart);
     cl_vSerialScanned -= cl_vSerialLineStart;
     cl_vSerialLineStart = 0;
-    if (cl_vSerialLine.size() > cl_cLongestSerialLine)
+    if (cl_vSerialLine.size() > cl_cLongestSerialLine) {
+        // What came of it goes, and so does the rest of it up to its end.
+        cl_vDroppingSerialLine = true;
+        const bool carriageReturnLast = cl_vSerialLine.endsWith(QLatin1Char('\r'));
+        cl_fClearSerialLine();
+        if (carriageReturnLast)
+            cl_vSerialLine = QStringLiteral("\r");
         cl_fDropSerialLine();
+    }
 }
 
-// A line longer than any reply of the controller is no reply: what came of
-// it is dropped, and so is the rest of it up to its line end. An exchange
-// that waits for a reply ends as one whose reply was damaged.
+// A line longer than any reply of the controller is no reply: it is dropped
+// with a line in the log, and an exchange that waits for a reply ends as one
+// whose reply was damaged.
 void PLCComm::cl_fDropSerialLine()
 {
-    qCDebug(cl_vLinkLog) << "serial line longer than" << cl_cLongestSerialLine
-                         << "characters without a line end dropped";
-    cl_vDroppingSerialLine = true;
+    qCDebug(cl_vLinkLog) << "serial line longer than" << cl_cLongestSerialLine << "characters dropped";
     cl_vSerialBuffer.clear();
-    const bool carriageReturnLast = cl_vSerialLine.endsWith(QLatin1Char('\r'));
-    cl_fClearSerialLine();
-    if (carriageReturnLast)
-        cl_vSerialLine = QStringLiteral("\r");
     if (cl_vReplyWait) {
         cl_vReplyText.clear();
         cl_vTimedOut = true;
