@@ -22,17 +22,38 @@ SafeSaveFile::SafeSaveFile(const QString &path) : cl_vFile(path) {}
 bool SafeSaveFile::cl_fOpen(QIODevice::OpenMode mode)
 {
     cl_vError.clear();
+    cl_vShortWrite = false;
     if (!cl_vFile.open(mode | QIODevice::WriteOnly)) {
         cl_vError = cl_vFile.errorString();
         return false;
     }
+    cl_vChecked.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     return true;
+}
+
+qint64 SafeSaveFile::WriteCheck::writeData(const char *data, qint64 length)
+{
+    if (cl_oOwner->cl_vShortWrite || !cl_oOwner->cl_vFile.isOpen())
+        return -1;
+    qint64 written = cl_oOwner->cl_vFile.write(data, length);
+    // A write taken in part is tried once more for the rest: on a full disk
+    // that attempt fails with the reason.
+    if (written >= 0 && written < length) {
+        const qint64 rest = cl_oOwner->cl_vFile.write(data + written, length - written);
+        if (rest > 0)
+            written += rest;
+    }
+    if (written == length)
+        return written;
+    cl_oOwner->cl_vShortWrite = true;
+    return -1;
 }
 
 void SafeSaveFile::cl_fFail(const QString &reason)
 {
     if (cl_vError.isEmpty())
         cl_vError = reason.isEmpty() ? cl_vFile.errorString() : reason;
+    cl_vChecked.close();
     if (cl_vFile.isOpen()) {
         // A cancelled commit removes the temporary file.
         cl_vFile.cancelWriting();
@@ -46,6 +67,8 @@ void SafeSaveFile::cl_fCancel(const QString &reason)
         cl_fFail(reason);
     else if (cl_vFile.error() != QFileDevice::NoError)
         cl_fFail(cl_vFile.errorString());
+    else if (cl_vShortWrite)
+        cl_fFail(QStringLiteral("not every byte could be written"));
     else
         cl_fFail(QStringLiteral("the file was not written"));
 }
@@ -55,6 +78,13 @@ bool SafeSaveFile::cl_fCommit()
     if (!cl_vFile.isOpen()) {
         if (cl_vError.isEmpty())
             cl_vError = QStringLiteral("the file was not open for writing");
+        return false;
+    }
+    // A write that was taken only in part: the disk is full (the next write
+    // would say so; the file's error string may not).
+    if (cl_vShortWrite) {
+        cl_fFail(cl_vFile.error() != QFileDevice::NoError ? cl_vFile.errorString()
+                                                          : QStringLiteral("not every byte could be written"));
         return false;
     }
     // The buffered tail reaches the file here, where a failure is seen.
@@ -71,6 +101,7 @@ bool SafeSaveFile::cl_fCommit()
             return false;
         }
     }
+    cl_vChecked.close();
     if (!cl_vFile.commit()) {
         if (cl_vError.isEmpty())
             cl_vError = cl_vFile.errorString();
@@ -84,7 +115,7 @@ bool SafeSaveFile::cl_fWriteWhole(const QString &path, const QByteArray &bytes, 
     SafeSaveFile file(path);
     bool saved = file.cl_fOpen();
     if (saved && file.cl_fDevice()->write(bytes) != bytes.size()) {
-        file.cl_fCancel(file.cl_vFile.errorString());
+        file.cl_fCancel();
         saved = false;
     }
     saved = saved && file.cl_fCommit();

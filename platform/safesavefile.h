@@ -11,11 +11,13 @@ namespace lumera {
 // replaces a file: the bytes go to a temporary file beside the target, which
 // takes the target's name only when every byte is known to have reached it.
 // QSaveFile alone is not enough: its commit() writes out the buffered tail
-// without looking at the result, so on a full disk it puts a truncated file
-// in place of the old one and reports success. Here the tail is flushed and
-// every write's outcome checked before the commit, and the commit's own
-// outcome after it; on any failure the old file stays as it was, the
-// temporary file is removed and cl_fErrorString() tells why.
+// without looking at the result, and a write that the disk takes only in
+// part returns a short count without an error, so on a full disk it puts a
+// truncated file in place of the old one and reports success. Here every
+// write goes through a device that checks it took every byte, the tail is
+// flushed and checked before the commit, and the commit's own outcome after
+// it; on any failure the old file stays as it was, the temporary file is
+// removed and cl_fErrorString() tells why.
 class SafeSaveFile
 {
 public:
@@ -26,7 +28,8 @@ public:
     // Opens the temporary file for writing (QIODevice::Text may be added).
     bool cl_fOpen(QIODevice::OpenMode mode = QIODevice::WriteOnly);
     // What the writer writes into, or streams over; open after cl_fOpen().
-    QIODevice *cl_fDevice() { return &cl_vFile; }
+    // A write that the file does not take whole fails (returns -1).
+    QIODevice *cl_fDevice() { return &cl_vChecked; }
 
     // Puts the written file in place of the target; false when any byte did
     // not reach the disk or the file could not take the target's name.
@@ -43,9 +46,26 @@ public:
     static bool cl_fWriteWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 private:
+    // Passes every write on to the file and fails one that is not taken whole.
+    class WriteCheck : public QIODevice
+    {
+    public:
+        explicit WriteCheck(SafeSaveFile *owner) : cl_oOwner(owner) {}
+        bool isSequential() const override { return true; }
+
+    protected:
+        qint64 readData(char *, qint64) override { return -1; }
+        qint64 writeData(const char *data, qint64 length) override;
+
+    private:
+        SafeSaveFile *cl_oOwner;
+    };
+
     void cl_fFail(const QString &reason);
 
     QSaveFile cl_vFile;
+    WriteCheck cl_vChecked{this};
+    bool cl_vShortWrite = false;
     QString cl_vError;
 };
 
