@@ -294,15 +294,16 @@ void TestDiscovery::silentDevicesAreForgotten_data()
     QTest::newRow("discovered, silent a day") << "none" << qint64(24) * 3600 * 1000 << true;
     QTest::newRow("discovered, silent not quite long enough") << "none" << limit - 2000 << false;
     QTest::newRow("kept in the user's list") << "kept" << limit + 2000 << false;
-    QTest::newRow("still shown as present") << "connected" << limit + 2000 << false;
+    QTest::newRow("answered again half-way") << "answering" << limit + 2000 << false;
     QTest::newRow("linked") << "linked" << limit + 2000 << false;
     QTest::newRow("a procedure runs") << "busy" << limit + 2000 << false;
 }
 
 // A device that discovery found answers once, then stays silent while the
 // passes go on and the injected clock moves: once silent for the limit it
-// leaves the map and is deleted, unless the user keeps it or something is
-// linked to it. A device that answers again is entered afresh.
+// leaves the map and is deleted, unless the user keeps it, something is
+// linked to it or it answered again meanwhile. A forgotten device that
+// answers again is entered afresh.
 void TestDiscovery::silentDevicesAreForgotten()
 {
     QFETCH(QString, device);
@@ -317,17 +318,17 @@ void TestDiscovery::silentDevicesAreForgotten()
     found->cl_vKeepInList = device == QLatin1String("kept");
     found->cl_vLinkActive = device == QLatin1String("linked");
     found->cl_vBusy = device == QLatin1String("busy");
-    // The presence logic takes a silent device offline after three passes.
-    found->cl_vConnected = device == QLatin1String("connected");
     QVERIFY(runPass(pass));
     QVERIFY(found);
-    // Passes go on, the clock moves in steps.
+    // Passes go on, the clock moves in steps; the presence logic takes the
+    // silent device offline after three of them.
     for (int step = 1; step <= 4; ++step) {
         now = 1000 + silentMs * step / 4;
+        if (step == 2 && device == QLatin1String("answering"))
+            pass->udpObjecevapgeldi(stranger, answer("Sysclock: 1\r\nName: Pump\r\n"));
         QVERIFY(runPass(pass));
-        if (device == QLatin1String("connected"))
-            found->cl_vConnected = true;
     }
+    QVERIFY(!found || !found->cl_vConnected || device == QLatin1String("answering"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(cl_oDeviceMap.contains(mac), !forgotten);
     QCOMPARE(found.isNull(), forgotten);
