@@ -177,8 +177,10 @@ void TestSerialLines::workFollowsTheInputsLength()
 {
     QFETCH(QList<QByteArray>, chunks);
     QVERIFY(chunks.size() > 0);
-    // Twenty seconds of processor time is thousands of times what the work
-    // takes; a child that needs more is stopped and the case fails.
+    // Three seconds of processor time is far more than the work takes (a
+    // few milliseconds; a scan of the whole pending line at every chunk
+    // needed tens of seconds); a child that needs more is stopped and the
+    // case fails.
     const test::BoundedChildResult result = test::cl_fRunBounded(
         [&] {
             QLoggingCategory::setFilterRules(QStringLiteral("lumera.link.debug=false"));
@@ -186,7 +188,7 @@ void TestSerialLines::workFollowsTheInputsLength()
             const int largest = serial.feed(chunks);
             return QByteArray::number(serial.lines.size()) + ' ' + QByteArray::number(largest);
         },
-        512, 20);
+        512, 3);
     QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
 }
 

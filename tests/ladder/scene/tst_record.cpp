@@ -646,8 +646,9 @@ void TestRecord::tallWiresCostTheirNumberNotTheirHeight_data()
 
 // A page costs in proportion to its objects and wires, not to the heights
 // they span: the page of tall wires is read, built and painted in a child
-// with a few seconds of processor time and a bounded address space (it
-// needs a fraction of a second and a few megabytes).
+// whose address space may grow by 8 MiB (it needs less than 2; filing every
+// wire under every row it spans needed more than 16 here, and hundreds of
+// megabytes under the sanitizers) and whose processor time is bounded too.
 void TestRecord::tallWiresCostTheirNumberNotTheirHeight()
 {
     QFETCH(QByteArray, record);
@@ -662,7 +663,7 @@ void TestRecord::tallWiresCostTheirNumberNotTheirHeight()
                 .arg(page->cl_fConnectorCount())
                 .toUtf8();
         },
-        256, 10);
+        8, 10);
     QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
     QVERIFY2(result.cl_vOutput.startsWith("objects "), result.cl_vOutput.constData());
     QVERIFY2(!result.cl_vOutput.endsWith(" 0"), result.cl_vOutput.constData());
