@@ -187,7 +187,7 @@ void _plc_upd_liste::cl_fForgetSilentDevices()
         if (now - *last < cl_cForgetAfterMs || device->cl_vConnected || device->cl_vBusy ||
             device->cl_vLinkActive || device->cl_vSerialReady || device->cl_oTCPTelnet)
             continue;
-        qCDebug(cl_vLinkLog) << "discovered device forgotten after" << (now - *last) / 1000
+        qCDebug(cl_vLinkInputLog) << "discovered device forgotten after" << (now - *last) / 1000
                              << "s without an answer:" << it.key();
         cl_vLastAnswer.erase(last);
         cl_oDeviceMap.remove(it.key());
@@ -220,7 +220,7 @@ bool _plc_upd_liste::cl_fIsAnswer(const QByteArray &answer)
 void _plc_upd_liste::udpObjecevapgeldi(const QString &sender, const QByteArray &answer)
 {
     if (!cl_fIsAnswer(answer)) {
-        qCDebug(cl_vLinkLog) << "discovery datagram of another form dropped:" << answer.size() << "bytes from"
+        qCDebug(cl_vLinkInputLog) << "discovery datagram of another form dropped:" << answer.size() << "bytes from"
                              << sender;
         return;
     }
@@ -242,7 +242,7 @@ void _plc_upd_liste::udpObjecevapgeldi(const QString &sender, const QByteArray &
         return;
     if (!device) {
         if (cl_fDiscoveredCount() >= cl_cMostDiscovered) {
-            qCDebug(cl_vLinkLog) << "discovery answer of a new device dropped: already" << cl_cMostDiscovered
+            qCDebug(cl_vLinkInputLog) << "discovery answer of a new device dropped: already" << cl_cMostDiscovered
                                  << "discovered devices";
             return;
         }

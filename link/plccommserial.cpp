@@ -134,7 +134,7 @@ void PLCComm::cl_fTakeSerialLines()
 // whose reply was damaged.
 void PLCComm::cl_fDropSerialLine()
 {
-    qCDebug(cl_vLinkLog) << "serial line longer than" << cl_cLongestSerialLine << "characters dropped";
+    qCDebug(cl_vLinkInputLog) << "serial line longer than" << cl_cLongestSerialLine << "characters dropped";
     cl_vSerialBuffer.clear();
     if (cl_vReplyWait) {
         cl_vReplyText.clear();

@@ -3,6 +3,7 @@
 // any reply, then dropped up to its end (with a log line), and a reply that
 // was awaited meanwhile fails as damaged; input of any length costs work in
 // proportion to its length.
+#include "link/linklog.h"
 #include "link/linksettings.h"
 #include "link/plccomm.h"
 #include "tests/support/boundedchild.h"
@@ -78,7 +79,9 @@ private slots:
 
 void TestSerialLines::initTestCase()
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("lumera.link.debug=true"));
+    // The line about dropped input is off unless switched on.
+    QVERIFY(!cl_vLinkInputLog().isDebugEnabled());
+    QLoggingCategory::setFilterRules(QStringLiteral("lumera.link.input.debug=true"));
 }
 
 void TestSerialLines::linesOfAnyCut_data()
@@ -183,7 +186,7 @@ void TestSerialLines::workFollowsTheInputsLength()
     // case fails.
     const test::BoundedChildResult result = test::cl_fRunBounded(
         [&] {
-            QLoggingCategory::setFilterRules(QStringLiteral("lumera.link.debug=false"));
+            QLoggingCategory::setFilterRules(QStringLiteral("lumera.link.input.debug=false"));
             SerialLink serial;
             const int largest = serial.feed(chunks);
             return QByteArray::number(serial.lines.size()) + ' ' + QByteArray::number(largest);
