@@ -53,9 +53,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     fuzz::cl_fStart(false);
     discovery = new _plc_upd_liste;
     discovery->cl_fSetAddressLister([] { return QList<QList<QHostAddress>>(); });
-    discovery->cl_fSetDatagramSender([](QUdpSocket *, const QByteArray &, const QHostAddress &, quint16) {
-        return qint64(-1);
-    });
+    discovery->cl_fSetDatagramSender(
+        [](QUdpSocket *, const QByteArray &, const QHostAddress &, quint16) { return qint64(-1); });
     discovery->cl_fSetClock([] { return now; });
     if (fuzz::cl_fSeedFolder().isEmpty())
         return 0;
@@ -68,7 +67,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     fuzz::cl_fWriteSeed(QStringLiteral("passes"), "\x01" + answer("0a1b2c3d4e5f", text) +
                                                       "\xff\x03\xff\x02\x0b\xff\x03\xff\x01" +
                                                       answer("123456789abc", text) + "\xff\x03");
-    fuzz::cl_fWriteSeed(QStringLiteral("kept-moves"), "\x01" + answer("123456789abc", "Sysclock: 1\r\nName: X\r\n"));
+    fuzz::cl_fWriteSeed(QStringLiteral("kept-moves"),
+                        "\x01" + answer("123456789abc", "Sysclock: 1\r\nName: X\r\n"));
     fuzz::cl_fSeedsWritten();
 }
 

@@ -3,8 +3,8 @@
 // an https one, an http one, or a file). A manifest that reads must name a
 // version of digits and dots only (it becomes the version file's line), a
 // valid package address and 32 bytes of SHA-256.
-#include "fuzz/fuzzsupport.h"
 #include "tools/launcher/update/updatemanifest.h"
+#include "fuzz/fuzzsupport.h"
 
 #include <QRegularExpression>
 
@@ -18,12 +18,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         return 0;
     const QByteArray sha(64, 'a');
     fuzz::cl_fWriteSeed(QStringLiteral("relative"),
-                        QByteArray(1, '\0') + R"({"version": "0.6.0", "package": "lumera-0.6.0.tar.gz", "sha256": ")" +
-                            sha + "\"}");
-    fuzz::cl_fWriteSeed(QStringLiteral("absolute"),
-                        QByteArray(1, '\1') +
-                            R"({"version": "1.2.3.4", "package": "https://updates.example/p/l.tar.gz", "sha256": ")" +
-                            sha + "\"}");
+                        QByteArray(1, '\0') +
+                            R"({"version": "0.6.0", "package": "lumera-0.6.0.tar.gz", "sha256": ")" + sha +
+                            "\"}");
+    fuzz::cl_fWriteSeed(
+        QStringLiteral("absolute"),
+        QByteArray(1, '\1') +
+            R"({"version": "1.2.3.4", "package": "https://updates.example/p/l.tar.gz", "sha256": ")" + sha +
+            "\"}");
     fuzz::cl_fWriteSeed(QStringLiteral("file"), QByteArray(1, '\2') +
                                                     R"({"version": "2", "package": "pkg", "sha256": ")" +
                                                     QByteArray(64, 'F') + "\"}");

@@ -51,9 +51,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     fuzz::cl_fWriteSeed(QStringLiteral("version"),
                         QByteArray(1, '\0') + time + versionReply(now, "Yeni sürüm: <b>1.0.5</b>"));
     fuzz::cl_fWriteSeed(QStringLiteral("start-page"),
-                        QByteArray(1, '\1') + "<html><body><h1>Lumera</h1><p><a href=\"haber.html\">Haberler</a> "
-                                              "<a href=\"https://x.example/a?b=c#d\">x</a> "
-                                              "<img src=\"logo.png\"></p></body></html>");
+                        QByteArray(1, '\1') +
+                            "<html><body><h1>Lumera</h1><p><a href=\"haber.html\">Haberler</a> "
+                            "<a href=\"https://x.example/a?b=c#d\">x</a> "
+                            "<img src=\"logo.png\"></p></body></html>");
     fuzz::cl_fSeedsWritten();
 }
 
@@ -82,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (++navigations == 64)
             break;
     }
-    fuzz::cl_fRequire(startPage->cl_fCurrentUrl() == QUrl(QStringLiteral("https://start.example/tr/index.html")));
+    fuzz::cl_fRequire(startPage->cl_fCurrentUrl() ==
+                      QUrl(QStringLiteral("https://start.example/tr/index.html")));
     return 0;
 }

@@ -43,9 +43,8 @@ struct SerialLink
 {
     SerialLink() : link(1, nullptr, 25, 23, QString())
     {
-        QObject::connect(&link, &PLCComm::PLCTCPResponce, [this](const QByteArray &) {
-            lines << link.cl_vReplyText;
-        });
+        QObject::connect(&link, &PLCComm::PLCTCPResponce,
+                         [this](const QByteArray &) { lines << link.cl_vReplyText; });
     }
     // Feeds the chunks; the largest pending line seen on the way.
     int feed(const QList<QByteArray> &chunks)
@@ -90,14 +89,12 @@ void TestSerialLines::linesOfAnyCut_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("dropped"); // a line was dropped (the log says so)
 
-    QTest::newRow("two lines in one chunk")
-        << QList<QByteArray>{"Firmware: 520\r\nName: Kazan\r\n"}
-        << QStringList{"Firmware: 520\r\n", "Name: Kazan\r\n"} << false;
-    QTest::newRow("cut inside the line end")
-        << QList<QByteArray>{"Firmware: 520\r", "\nName: Ka", "zan\r\n"}
-        << QStringList{"Firmware: 520\r\n", "Name: Kazan\r\n"} << false;
-    QTest::newRow("one character a chunk") << cut("rdmem 2a00 0100 OK\r\nok\r\n", 1)
-                                           << QStringList{"rdmem 2a00 0100 OK\r\n", "ok\r\n"} << false;
+    QTest::newRow("two lines in one chunk") << QList<QByteArray>{"Firmware: 520\r\nName: Kazan\r\n"}
+                                            << QStringList{"Firmware: 520\r\n", "Name: Kazan\r\n"} << false;
+    QTest::newRow("cut inside the line end") << QList<QByteArray>{"Firmware: 520\r", "\nName: Ka", "zan\r\n"}
+                                             << QStringList{"Firmware: 520\r\n", "Name: Kazan\r\n"} << false;
+    QTest::newRow("one character a chunk")
+        << cut("rdmem 2a00 0100 OK\r\nok\r\n", 1) << QStringList{"rdmem 2a00 0100 OK\r\n", "ok\r\n"} << false;
     QTest::newRow("a line as long as the bound, its line end included")
         << cut(QByteArray(kBound - 2, 'x') + "\r\nok\r\n", 100)
         << QStringList{QString(kBound - 2, QLatin1Char('x')) + "\r\n", "ok\r\n"} << false;
