@@ -11,6 +11,7 @@
 #include "link/plc_upd_liste.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QSet>
 #include <QTimer>
 
