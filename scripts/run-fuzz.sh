@@ -42,7 +42,9 @@ for name in $TARGETS; do
     mkdir -p "$corpus" "$OUT/artifacts" "$OUT/logs"
     LUMERA_FUZZ_SEEDS="$corpus" $RUN "$program" >/dev/null 2>&1
     log="$OUT/logs/$name.log"
-    $RUN "$program" -max_total_time="$SECONDS_EACH" -timeout=30 -rss_limit_mb=2560 -malloc_limit_mb=1024 \
+    # Leaks are not looked for (ASAN_OPTIONS above); libFuzzer is told too,
+    # or it runs every input that allocates more than it frees a second time.
+    $RUN "$program" -max_total_time="$SECONDS_EACH" -timeout=30 -rss_limit_mb=2560 -malloc_limit_mb=1024 -detect_leaks=0 \
         -print_final_stats=1 -artifact_prefix="$OUT/artifacts/$name-" "$corpus" >"$log" 2>&1
     result=$?
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
