@@ -7,6 +7,8 @@
 #include "ladder/editor/ladfile.h"
 #include "ladder/scene/object.h"
 
+#include <QFile>
+
 using namespace lumera;
 
 namespace {

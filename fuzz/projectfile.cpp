@@ -38,9 +38,9 @@ QByteArray fileBytes(const QString &path)
 // One project tab's editor and operand manager.
 struct Tab
 {
-    Tab() : slots(cl_vOperandSlotCount, nullptr)
+    Tab() : slotArray(cl_vOperandSlotCount, nullptr)
     {
-        operands = new _cl_operandManager(slots.data());
+        operands = new _cl_operandManager(slotArray.data());
         editor = new _cl_editor(13, operands);
         editor->cl_fSetClock(&stillClock);
         editor->cl_fClearLayers();
@@ -63,7 +63,7 @@ struct Tab
         return fileBytes(path);
     }
 
-    QVector<_cl_operandDataDeger *> slots;
+    QVector<_cl_operandDataDeger *> slotArray;
     _cl_operandManager *operands = nullptr;
     _cl_editor *editor = nullptr;
 };
