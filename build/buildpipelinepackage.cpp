@@ -119,8 +119,7 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     if (!written) {
         cl_fMessage(
             tr("Dosya seçilen dizine kaydedilemiyor,lütfen dizinin sadece okuma modunda olmadığına emin "
-               "olunuz!") +
-                QStringLiteral(" (") + file.cl_fErrorString() + QLatin1Char(')'),
+               "olunuz!"),
             1);
         return;
     }
