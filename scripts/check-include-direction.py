@@ -21,12 +21,14 @@ import sys
 # From the ground up. A library may name only libraries of earlier rows.
 LIBRARIES = [
     ("platform", []),
-    ("core", []),
+    # The files the program replaces are written through the platform's save
+    # helper.
+    ("core", ["platform"]),
     ("resources", []),
     ("target", []),
     ("tables/workbook", []),
     ("tools/blobseal", []),
-    ("tools/launcher/update", []),
+    ("tools/launcher/update", ["platform"]),
     ("tools/launcher", ["platform"]),
     # The PC simulator's runtime, C built with the controller's headers; it
     # takes the name of the shared memory from the platform's header.
