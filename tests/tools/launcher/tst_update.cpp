@@ -172,6 +172,11 @@ void TestUpdate::manifest_data()
     QTest::newRow("version with words")
         << "{\"version\":\"0.6 beta\",\"package\":\"l.tar\",\"sha256\":\"" + sha + "\"}" << QString();
     QTest::newRow("no version") << "{\"package\":\"l.tar\",\"sha256\":\"" + sha + "\"}" << QString();
+    // Versions the version file's line would not give back as they came.
+    for (const char *version : {"+0.6.0", "1.+2", "-1", "1. 2", "1..2", "1.2."})
+        QTest::newRow(version) << "{\"version\":\"" + QByteArray(version) +
+                                      "\",\"package\":\"l.tar\",\"sha256\":\"" + sha + "\"}"
+                               << QString();
     QTest::newRow("not JSON") << QByteArray("<html>404</html>") << QString();
     QTest::newRow("an array") << QByteArray("[]") << QString();
 }

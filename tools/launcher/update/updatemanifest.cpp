@@ -29,9 +29,13 @@ bool UpdateManifest::cl_fRead(const QByteArray &json, const QUrl &address)
     const QJsonObject object = document.object();
 
     cl_vVersionText = object.value(QLatin1String("version")).toString().trimmed();
-    int suffix = 0;
-    cl_vVersion = QVersionNumber::fromString(cl_vVersionText, &suffix);
-    if (cl_vVersion.isNull() || suffix != cl_vVersionText.size())
+    // Digits and dots only: the number parser also takes signs ("+0.6",
+    // "1.+2"), which the version file's line would not read back as given.
+    static const QRegularExpression versionForm(QStringLiteral("^[0-9]+(\\.[0-9]+)*$"));
+    if (!versionForm.match(cl_vVersionText).hasMatch())
+        return fail(QStringLiteral("the manifest has no version of the form 1.2.3"));
+    cl_vVersion = QVersionNumber::fromString(cl_vVersionText);
+    if (cl_vVersion.isNull())
         return fail(QStringLiteral("the manifest has no version of the form 1.2.3"));
 
     const QString package = object.value(QLatin1String("package")).toString().trimmed();
