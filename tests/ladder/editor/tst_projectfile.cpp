@@ -366,7 +366,6 @@ private slots:
         QVERIFY(QFile::remove(path + QStringLiteral(".csv")));
         QVERIFY(QDir().mkdir(path + QStringLiteral(".csv")));
         project.cl_vWarnings.clear();
-        QTest::ignoreMessage(QtDebugMsg, "dosya yazılmamadı!");
         editor->cl_fProjeKaydet();
         QVERIFY(_cl_checkedDataFile::cl_fVerify(path));
         QVERIFY(!project.warned(QStringLiteral("Kaydedildi")));
