@@ -249,6 +249,29 @@ QString groupPlace(const Group &group, Checks &checks, const QString &where)
     return QStringLiteral("(I32)") + checks.member(group.variable, where) + QLatin1Char(',');
 }
 
+// The data place of a master row, serial or Ethernet: one operand, or for a
+// packet of several registers a group of as many operands (without one the
+// entry's data word would be empty). Gives the refusal's text, or nothing.
+QString rowPlace(_clmodulbase &module, const MasterRow &row, Checks &checks, const QString &where,
+                 QString *place, int *groupType)
+{
+    *groupType = 0;
+    if (row.length == 1) {
+        *place = singlePlace(row, checks, where);
+        return QString();
+    }
+    const Group group = askGroup(module.cl_vOperandManager, row.plcTag);
+    if (group.variable.isEmpty())
+        return row.plcTag + _clmodulbase::tr(" isimli küme tanımlanmalıdır! Modbus master tablosu paket "
+                                             "boyutu 1'den büyük!");
+    if (group.count < row.length)
+        return row.plcTag + _clmodulbase::tr(" isimli küme elemanı Modbus master tablo paket boyutundan "
+                                             "büyük olmalıdır!");
+    *place = groupPlace(group, checks, where);
+    *groupType = group.type;
+    return QString();
+}
+
 QString serialTagEntries(_clmodulbase &module, int medium, Family family)
 {
     ++module.cl_vCihazSayaci;
@@ -274,21 +297,9 @@ QString serialTagEntries(_clmodulbase &module, int medium, Family family)
         const int registers = checks.registers(row.dataType, where);
         QString place;
         int groupType = 0;
-        if (row.length == 1) {
-            place = singlePlace(row, checks, where);
-        } else {
-            const Group group = askGroup(module.cl_vOperandManager, row.plcTag);
-            if (group.variable.isEmpty())
-                return row.plcTag +
-                       _clmodulbase::tr(" isimli küme tanımlanmalıdır! Modbus master tablosu paket "
-                                        "boyutu 1'den büyük!");
-            if (group.count < row.length)
-                return row.plcTag +
-                       _clmodulbase::tr(" isimli küme elemanı Modbus master tablo paket boyutundan "
-                                        "büyük olmalıdır!");
-            place = groupPlace(group, checks, where);
-            groupType = group.type;
-        }
+        const QString refusal = rowPlace(module, row, checks, where, &place, &groupType);
+        if (!refusal.isEmpty())
+            return refusal;
         const QString entry = tagEntry(module.cl_vCihazSayaci, row, place, registers, groupType,
                                        family == Family::Rzv, checks, where);
         if (!checks.ok())
@@ -323,24 +334,9 @@ QString ethernetTagEntries(_clmodulbase &module)
             const int registers = checks.registers(row.dataType, where);
             QString place;
             int groupType = 0;
-            if (row.length == 1) {
-                place = singlePlace(row, checks, where);
-            } else {
-                // A packet of several registers needs a group of as many
-                // operands, as on the serial ports: without one the entry's
-                // data word would be empty.
-                const Group group = askGroup(module.cl_vOperandManager, row.plcTag);
-                if (group.variable.isEmpty())
-                    return row.plcTag +
-                           _clmodulbase::tr(" isimli küme tanımlanmalıdır! Modbus master tablosu paket "
-                                            "boyutu 1'den büyük!");
-                if (group.count < row.length)
-                    return row.plcTag +
-                           _clmodulbase::tr(" isimli küme elemanı Modbus master tablo paket boyutundan "
-                                            "büyük olmalıdır!");
-                place = groupPlace(group, checks, where);
-                groupType = group.type;
-            }
+            const QString refusal = rowPlace(module, row, checks, where, &place, &groupType);
+            if (!refusal.isEmpty())
+                return refusal;
             const QString entry =
                 tagEntry(module.cl_vCihazSayaci, row, place, registers, groupType, true, checks, where);
             if (!checks.ok())
