@@ -4,6 +4,7 @@
 #include "core/lastprojectsitem.h"
 #include "core/logcategories.h"
 #include "link/linklog.h"
+#include "tests/app/recentprojects.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
@@ -48,20 +49,7 @@ QProcessEnvironment environmentWithRules(const QString &rules)
 // The program's recent project list (it writes it as it opens a project).
 QStringList recentPaths()
 {
-    QFile file(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/kybdata_hmi/PLCData/kybf.dat"));
-    QStringList paths;
-    if (!file.open(QIODevice::ReadOnly))
-        return paths;
-    QDataStream in(&file);
-    qint16 count = 0;
-    in >> count;
-    for (int i = 0; i < count; ++i) {
-        _clLastProjectsitem item;
-        if (!item.cl_fOku(in))
-            break;
-        paths << item.cl_vDosyaYolu;
-    }
-    return paths;
+    return test::recentProjectPaths(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/kybdata_hmi/PLCData/"));
 }
 
 bool waitUntilOpened(const QString &path, const QProcess &running)

@@ -7,6 +7,7 @@
 #include "core/lastprojectsitem.h"
 #include "platform/sharedmemory.h"
 #include "platform/singleinstancesegment.h"
+#include "tests/app/recentprojects.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
@@ -152,20 +153,7 @@ QString waitingHandOver()
 
 QStringList recentPaths()
 {
-    QFile file(childDataFolder() + QStringLiteral("PLCData/kybf.dat"));
-    QStringList paths;
-    if (!file.open(QIODevice::ReadOnly))
-        return paths;
-    QDataStream in(&file);
-    qint16 count = 0;
-    in >> count;
-    for (int i = 0; i < count; ++i) {
-        _clLastProjectsitem item;
-        if (!item.cl_fOku(in))
-            break;
-        paths << item.cl_vDosyaYolu;
-    }
-    return paths;
+    return test::recentProjectPaths(childDataFolder() + QStringLiteral("PLCData/"));
 }
 
 // The recent list, once it holds `path` (the program writes it as it opens a project).

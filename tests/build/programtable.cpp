@@ -24,6 +24,7 @@
 #include "tables/kumepage.h"
 #include "tables/logentry.h"
 #include "tests/build/buildfixture.h"
+#include "tests/build/pidpagerows.h"
 #include "tests/hmi/panel/panelfixture.h"
 
 #include <QComboBox>
@@ -94,30 +95,6 @@ bool pidBlockChoice(int index)
 // channel the channel of their set-up.
 const QMap<int, QString> kPidSetUps = {{152, "3"}, {162, "4"}, {199, "5"}, {205, "6"}};
 const QMap<int, QString> kPidUsers = {{200, "5"}, {201, "5"}, {209, "5"}, {206, "6"}, {207, "6"}, {208, "6"}};
-
-// Rows of a PID page of the PID panel: key, the name its operand has
-// without the PID number, and type.
-struct PidKey
-{
-    int key;
-    const char *stem;
-    const char *type;
-};
-const PidKey kPidKeys[] = {{1, "pid_ProsesDeger", "Integer"},
-                           {2, "pid_SetDeger", "Integer"},
-                           {3, "pid_Cikis", "Integer"},
-                           {4, "pid_AktifPasif", "Bit"},
-                           {5, "pid_kp", "Real"},
-                           {6, "pid_ki", "Real"},
-                           {7, "pid_kd", "Real"},
-                           {8, "pid_CevrimSure", "Integer"},
-                           {9, "pid_Yon", "Integer"},
-                           {10, "pid_CikisTip", "Integer"},
-                           {12, "pid_EmniyetSic", "Integer"},
-                           {13, "pid_Durumu", "Integer"},
-                           {14, "pid_guncelle", "Bit"},
-                           {15, "pid_Sertlik", "Integer"},
-                           {16, "pid_AdaptifTuneEnable", "Bit"}};
 
 // A message's body as the composer writes its items: a text, a number, a
 // real and a hexadecimal number of an operand.
@@ -224,7 +201,7 @@ public:
     {
         _cl_pidPageList::Page page;
         page.cl_vPIDNo = number;
-        for (const PidKey &key : kPidKeys) {
+        for (const PidPageRow &key : kPidPageRows) {
             const QString name = key.key == 1 && !processValue.isEmpty()
                                      ? processValue
                                      : QLatin1String(key.stem) + QString::number(number);

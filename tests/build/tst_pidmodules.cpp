@@ -5,6 +5,7 @@
 #include "core/pidblockinfo.h"
 #include "ladder/scene/object.h"
 #include "tests/build/buildfixture.h"
+#include "tests/build/pidpagerows.h"
 #include "tests/support/testenvironment.h"
 
 #include <QtTest>
@@ -13,29 +14,6 @@ using namespace lumera;
 using namespace lumera::test;
 
 namespace {
-
-// A PID page's parameter rows: key, operand name stem, type.
-struct Row
-{
-    int key;
-    const char *stem;
-    const char *type;
-};
-const Row kRows[] = {{1, "pid_ProsesDeger", "Integer"},
-                     {2, "pid_SetDeger", "Integer"},
-                     {3, "pid_Cikis", "Integer"},
-                     {4, "pid_AktifPasif", "Bit"},
-                     {5, "pid_kp", "Real"},
-                     {6, "pid_ki", "Real"},
-                     {7, "pid_kd", "Real"},
-                     {8, "pid_CevrimSure", "Integer"},
-                     {9, "pid_Yon", "Integer"},
-                     {10, "pid_CikisTip", "Integer"},
-                     {12, "pid_EmniyetSic", "Integer"},
-                     {13, "pid_Durumu", "Integer"},
-                     {14, "pid_guncelle", "Bit"},
-                     {15, "pid_Sertlik", "Integer"},
-                     {16, "pid_AdaptifTuneEnable", "Bit"}};
 
 enum Command { PIDSETUP = 152, PIDRLQSETUP = 205, PIDRLQRUN = 206 };
 
@@ -87,7 +65,7 @@ void TestPidModules::pidPage(int number, const QString &direction, const QString
 {
     _cl_pidPageList::Page page;
     page.cl_vPIDNo = number;
-    for (const Row &row : kRows)
+    for (const PidPageRow &row : kPidPageRows)
         page.cl_vOperands.insert(
             row.key, p().operand(QLatin1String(row.stem) + QString::number(number), QLatin1String(row.type)));
     page.cl_vPowerOnTexts = {{2, "600"}, {8, "1000"}, {9, direction}, {10, outputType}, {15, "Optimum"}};
