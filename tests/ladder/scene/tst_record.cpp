@@ -648,7 +648,8 @@ void TestRecord::tallWiresCostTheirNumberNotTheirHeight_data()
 // they span: the page of tall wires is read, built and painted in a child
 // whose address space may grow by 8 MiB (it needs less than 2; filing every
 // wire under every row it spans needed more than 16 here, and hundreds of
-// megabytes under the sanitizers) and whose processor time is bounded too.
+// megabytes under the sanitizers) and whose processor time is bounded too
+// (half a minute: a second here, over a minute when it was slow).
 void TestRecord::tallWiresCostTheirNumberNotTheirHeight()
 {
     QFETCH(QByteArray, record);
@@ -663,7 +664,7 @@ void TestRecord::tallWiresCostTheirNumberNotTheirHeight()
                 .arg(page->cl_fConnectorCount())
                 .toUtf8();
         },
-        8, 10);
+        8, 30);
     QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
     QVERIFY2(result.cl_vOutput.startsWith("objects "), result.cl_vOutput.constData());
     QVERIFY2(!result.cl_vOutput.endsWith(" 0"), result.cl_vOutput.constData());
