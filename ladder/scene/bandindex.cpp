@@ -52,19 +52,16 @@ void _cl_bandIndex::cl_fSet(int number, double top, double bottom)
         return;
     const int first = qMin(cl_fRow(top), cl_fRow(bottom));
     const int last = qMax(cl_fRow(top), cl_fRow(bottom));
-    if (number < int(cl_vSpans.size())) {
-        const _cl_span &filed = cl_vSpans[size_t(number)];
-        if (filed.cl_fFiled() && filed.cl_vFirst == first && filed.cl_vLast == last)
+    if (const _cl_span *filed = cl_fFindSpan(number)) {
+        if (filed->cl_fFiled() && filed->cl_vFirst == first && filed->cl_vLast == last)
             return;
         cl_fRemove(number);
-    } else {
-        cl_vSpans.resize(size_t(number) + 1);
     }
     int level = 0;
     while (level + 1 < cl_cLevels &&
            cl_fBandAt(last, level) - cl_fBandAt(first, level) >= cl_cBandsPerEntry)
         ++level;
-    _cl_span &span = cl_vSpans[size_t(number)];
+    _cl_span &span = cl_fSpan(number);
     span.cl_vFirst = first;
     span.cl_vLast = last;
     span.cl_vLevel = level;
@@ -78,11 +75,30 @@ void _cl_bandIndex::cl_fSet(int number, double top, double bottom)
     }
 }
 
+const _cl_bandIndex::_cl_span *_cl_bandIndex::cl_fFindSpan(int number) const
+{
+    const size_t block = size_t(number / cl_cSpanBlock);
+    if (number < 0 || block >= cl_vSpanBlocks.size() || !cl_vSpanBlocks[block])
+        return nullptr;
+    return &cl_vSpanBlocks[block][size_t(number % cl_cSpanBlock)];
+}
+
+_cl_bandIndex::_cl_span &_cl_bandIndex::cl_fSpan(int number)
+{
+    const size_t block = size_t(number / cl_cSpanBlock);
+    if (block >= cl_vSpanBlocks.size())
+        cl_vSpanBlocks.resize(block + 1);
+    if (!cl_vSpanBlocks[block])
+        cl_vSpanBlocks[block] = std::make_unique<_cl_span[]>(cl_cSpanBlock);
+    return cl_vSpanBlocks[block][size_t(number % cl_cSpanBlock)];
+}
+
 void _cl_bandIndex::cl_fRemove(int number)
 {
-    if (number < 0 || number >= int(cl_vSpans.size()) || !cl_vSpans[size_t(number)].cl_fFiled())
+    const _cl_span *found = cl_fFindSpan(number);
+    if (!found || !found->cl_fFiled())
         return;
-    _cl_span &filed = cl_vSpans[size_t(number)];
+    _cl_span &filed = cl_fSpan(number);
     const int level = filed.cl_vLevel;
     const int firstBand = cl_fBandAt(filed.cl_vFirst, level);
     const int lastBand = cl_fBandAt(filed.cl_vLast, level);
@@ -92,7 +108,7 @@ void _cl_bandIndex::cl_fRemove(int number)
         const int place = filed.cl_vPlaces[size_t(band - firstBand)];
         const int moved = list.last();
         list[place] = moved;
-        _cl_span &movedSpan = cl_vSpans[size_t(moved)];
+        _cl_span &movedSpan = cl_fSpan(moved);
         movedSpan.cl_vPlaces[size_t(band - cl_fBandAt(movedSpan.cl_vFirst, level))] = place;
         list.removeLast();
     }
@@ -102,7 +118,7 @@ void _cl_bandIndex::cl_fRemove(int number)
 
 void _cl_bandIndex::cl_fClear()
 {
-    cl_vSpans.clear();
+    cl_vSpanBlocks.clear();
     for (_cl_level &level : cl_vLevels) {
         level.cl_vBands.clear();
         level.cl_vFirstBand = 0;
@@ -126,9 +142,13 @@ QVector<int> _cl_bandIndex::cl_fCandidates(double top, double bottom) const
     QVector<int> numbers;
     if (last - first > kMaxBandsPerSearch) {
         numbers.reserve(cl_vFiled);
-        for (int number = 0; number < int(cl_vSpans.size()); ++number) {
-            if (cl_vSpans[size_t(number)].cl_fFiled())
-                numbers.append(number);
+        for (size_t block = 0; block < cl_vSpanBlocks.size(); ++block) {
+            if (!cl_vSpanBlocks[block])
+                continue;
+            for (int i = 0; i < cl_cSpanBlock; ++i) {
+                if (cl_vSpanBlocks[block][size_t(i)].cl_fFiled())
+                    numbers.append(int(block) * cl_cSpanBlock + i);
+            }
         }
         return numbers;
     }
@@ -170,7 +190,7 @@ QVector<int> _cl_bandIndex::cl_fCandidates(double top, double bottom) const
                 continue;
             ++coarseBands;
             for (int number : *list) {
-                const _cl_span &span = cl_vSpans[size_t(number)];
+                const _cl_span &span = *cl_fFindSpan(number);
                 if (span.cl_vFirst <= last && first <= span.cl_vLast)
                     numbers.append(number);
             }

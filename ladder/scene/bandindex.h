@@ -3,6 +3,7 @@
 #include <QVector>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace lumera {
@@ -62,7 +63,16 @@ private:
     QVector<int> &cl_fBandList(int level, int band);
     const QVector<int> *cl_fFindBand(int level, int band) const;
 
-    std::vector<_cl_span> cl_vSpans; // by number
+    // The span of a number; null when its block was never made.
+    const _cl_span *cl_fFindSpan(int number) const;
+    // The span of a number, its block made when needed.
+    _cl_span &cl_fSpan(int number);
+
+    // The spans by number, in blocks made when a number in them is first
+    // filed, so that a page with a few high numbers does not pay for all
+    // the numbers below them.
+    static constexpr int cl_cSpanBlock = 256;
+    std::vector<std::unique_ptr<_cl_span[]>> cl_vSpanBlocks;
     std::array<_cl_level, cl_cLevels> cl_vLevels;
     int cl_vFiled = 0;
 };

@@ -31,9 +31,7 @@
 namespace lumera {
 
 _cl_layer::_cl_layer(_cl_operandManager *operands, _cl_layerHost *host, const QRectF &sceneRect)
-    : QGraphicsScene(nullptr), cl_vOperandManager(operands), cl_vHost(host),
-      cl_vObjects(cl_cTableSize, nullptr), cl_vLabels(cl_cTableSize, nullptr),
-      cl_vConnectors(cl_cTableSize, nullptr)
+    : QGraphicsScene(nullptr), cl_vOperandManager(operands), cl_vHost(host)
 {
     cl_vCIdentifier = cl_oGlobalEnv->cl_fRandomName().toLower();
     cl_vRandomName = cl_oGlobalEnv->cl_fRandomName().toLower();
@@ -41,8 +39,7 @@ _cl_layer::_cl_layer(_cl_operandManager *operands, _cl_layerHost *host, const QR
     setStickyFocus(false);
     setSceneRect(sceneRect);
     cl_vPlacement = std::make_unique<_cl_placementCheck>(this);
-    for (int number = 0; number < cl_cTableSize; ++number)
-        cl_vFreeConnectorNumbers.cl_fInsert(number);
+    cl_vFreeConnectorNumbers.cl_fInsertAll();
 
     cl_vScrollTimer = new QTimer(this);
     cl_vScrollTimer->setInterval(cl_cScrollTickMs);
@@ -100,20 +97,22 @@ _cl_layer::~_cl_layer()
     cl_vObjectBands.cl_fClear();
     cl_vConnectorBands.cl_fClear();
     cl_vLabelBands.cl_fClear();
-    for (int i = 0; i < cl_cTableSize; ++i) {
+    const int extent =
+        std::max({cl_vObjects.cl_fExtent(), cl_vConnectors.cl_fExtent(), cl_vLabels.cl_fExtent()});
+    for (int i = 0; i < extent; ++i) {
         if (cl_vObjects.at(i)) {
             _cl_object *object = cl_vObjects.at(i);
-            cl_vObjects[i] = nullptr;
+            cl_vObjects.cl_fSet(i, nullptr);
             delete object;
         }
         if (cl_vConnectors.at(i)) {
             _cl_connector *connector = cl_vConnectors.at(i);
-            cl_vConnectors[i] = nullptr;
+            cl_vConnectors.cl_fSet(i, nullptr);
             delete connector;
         }
         if (cl_vLabels.at(i)) {
             _cl_ladderetiket *label = cl_vLabels.at(i);
-            cl_vLabels[i] = nullptr;
+            cl_vLabels.cl_fSet(i, nullptr);
             delete label;
         }
     }
@@ -180,8 +179,14 @@ _cl_ladderetiket *_cl_layer::cl_fLabel(int number) const
     return cl_fIsValidNumber(number) ? cl_vLabels.at(number) : nullptr;
 }
 
+int _cl_layer::cl_fTableExtent() const
+{
+    cl_fNeedItems();
+    return std::max({cl_vObjects.cl_fExtent(), cl_vConnectors.cl_fExtent(), cl_vLabels.cl_fExtent()});
+}
+
 namespace {
-template <typename T> int occupied(const QVector<T *> &table)
+template <typename T> int occupied(const _cl_itemTable<T> &table)
 {
     int n = 0;
     for (const T *entry : table)
@@ -228,7 +233,7 @@ _cl_object *_cl_layer::cl_fMakeObject(int commandIndex, int itemNo)
     }
     auto *object = new _cl_object(cl_vOperandManager, commandIndex, itemNo, this);
     object->cl_vMadeOrder = cl_vObjectsMade++;
-    cl_vObjects[itemNo] = object;
+    cl_vObjects.cl_fSet(itemNo, object);
     addItem(object);
     cl_fObjectMoved(object);
     return object;
@@ -320,7 +325,7 @@ void _cl_layer::cl_fRemoveObject(int itemNo)
         return;
     }
     removeItem(object);
-    cl_vObjects[itemNo] = nullptr;
+    cl_vObjects.cl_fSet(itemNo, nullptr);
     cl_vObjectBands.cl_fRemove(itemNo);
     cl_vPlacement->cl_fObjectChanged(itemNo);
     if (cl_vCursor->cl_vCurrentObject == object)
@@ -338,7 +343,7 @@ _cl_ladderetiket *_cl_layer::cl_fCreateLabel(const QPointF &pos, int labelNo)
         return nullptr;
     }
     auto *label = new _cl_ladderetiket(this, labelNo);
-    cl_vLabels[labelNo] = label;
+    cl_vLabels.cl_fSet(labelNo, label);
     addItem(label);
     connect(label, &_cl_ladderetiket::cl_fEtiketDblClicked, this, &_cl_layer::cl_fEtiketDblClicked);
     label->setPos(pos);
@@ -354,7 +359,7 @@ void _cl_layer::cl_fRemoveLabel(int labelNo)
         return;
     }
     removeItem(label);
-    cl_vLabels[labelNo] = nullptr;
+    cl_vLabels.cl_fSet(labelNo, nullptr);
     cl_vLabelBands.cl_fRemove(labelNo);
     cl_vPlacement->cl_fLabelChanged(labelNo);
     delete label;
@@ -369,7 +374,7 @@ _cl_connector *_cl_layer::cl_fCreateConnector(int number)
         return nullptr;
     }
     auto *connector = new _cl_connector(number, this);
-    cl_vConnectors[number] = connector;
+    cl_vConnectors.cl_fSet(number, connector);
     cl_vFreeConnectorNumbers.cl_fErase(number);
     cl_vConnectorBands.cl_fRemove(number);
     cl_vPlacement->cl_fConnectorChanged(number);
@@ -382,7 +387,7 @@ _cl_connector *_cl_layer::cl_fTakeConnector(int number)
     _cl_connector *connector = cl_fConnector(number);
     if (!connector)
         return nullptr;
-    cl_vConnectors[number] = nullptr;
+    cl_vConnectors.cl_fSet(number, nullptr);
     cl_vFreeConnectorNumbers.cl_fInsert(number);
     cl_vConnectorBands.cl_fRemove(number);
     cl_vPlacement->cl_fConnectorChanged(number);
@@ -395,7 +400,7 @@ bool _cl_layer::cl_fPutBackConnector(_cl_connector *connector)
 {
     if (!connector || !cl_fIsValidNumber(connector->cl_vNumber) || cl_vConnectors.at(connector->cl_vNumber))
         return false;
-    cl_vConnectors[connector->cl_vNumber] = connector;
+    cl_vConnectors.cl_fSet(connector->cl_vNumber, connector);
     cl_vFreeConnectorNumbers.cl_fErase(connector->cl_vNumber);
     cl_vPlacement->cl_fConnectorChanged(connector->cl_vNumber);
     addItem(connector);
@@ -407,7 +412,7 @@ bool _cl_layer::cl_fPutBackConnector(_cl_connector *connector)
 void _cl_layer::cl_fConnectorGone(_cl_connector *connector)
 {
     if (connector && cl_fConnector(connector->cl_vNumber) == connector) {
-        cl_vConnectors[connector->cl_vNumber] = nullptr;
+        cl_vConnectors.cl_fSet(connector->cl_vNumber, nullptr);
         cl_vFreeConnectorNumbers.cl_fInsert(connector->cl_vNumber);
         cl_vConnectorBands.cl_fRemove(connector->cl_vNumber);
         cl_vPlacement->cl_fConnectorChanged(connector->cl_vNumber);
@@ -604,7 +609,7 @@ bool _cl_layer::cl_fRouteConnectors(bool check)
     cl_fNeedItems();
     if (!cl_vWholePageChecks)
         return cl_vPlacement->cl_fRoute(check);
-    for (int i = 0; i < cl_cTableSize; ++i) {
+    for (int i = 0; i < cl_vConnectors.cl_fExtent(); ++i) {
         _cl_connector *connector = cl_vConnectors.at(i);
         if (connector && connector->cl_fCollides(check) && check)
             return true;
@@ -625,7 +630,7 @@ bool _cl_layer::cl_fCheckPlacementWhole()
     cl_fNeedItems();
     cl_vPlacementOk = true;
     cl_fAskObjectsTheirPlaces();
-    for (int i = 0; i < cl_cTableSize; ++i) {
+    for (int i = 0; i < cl_vConnectors.cl_fExtent(); ++i) {
         _cl_connector *connector = cl_vConnectors.at(i);
         if (connector && connector->cl_fCollides(true))
             break;

@@ -2,6 +2,7 @@
 
 #include "core/bindinggroup.h"
 #include "ladder/scene/bandindex.h"
+#include "ladder/scene/itemtable.h"
 #include "ladder/scene/numberset.h"
 
 #include <QGraphicsObject>
@@ -124,6 +125,9 @@ public:
     int cl_fObjectCount() const;
     int cl_fConnectorCount() const;
     int cl_fLabelCount() const;
+    // One past the highest number any of the three tables has held: every
+    // number from it on finds nothing in them.
+    int cl_fTableExtent() const;
 
     // Creates and registers a command object. Item number -1 takes the
     // project's item counter, which then grows; when the counter has reached
@@ -507,9 +511,9 @@ private:
     _cl_object *cl_fObjectAt(const QPointF &scenePos) const;
 
     _cl_layerHost *cl_vHost;
-    QVector<_cl_object *> cl_vObjects;
-    QVector<_cl_ladderetiket *> cl_vLabels;
-    QVector<_cl_connector *> cl_vConnectors;
+    _cl_itemTable<_cl_object> cl_vObjects{cl_cTableSize};
+    _cl_itemTable<_cl_ladderetiket> cl_vLabels{cl_cTableSize};
+    _cl_itemTable<_cl_connector> cl_vConnectors{cl_cTableSize};
     // The numbers whose connector slot is empty: the lowest free number is
     // found in a few word operations instead of a walk over the table.
     _cl_numberSet cl_vFreeConnectorNumbers{cl_cTableSize};

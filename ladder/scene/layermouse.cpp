@@ -172,7 +172,7 @@ void _cl_layer::cl_fFinishMouseConnection(const QPointF &scenePos)
     cl_fRemoveRubberLine();
 
     // A wire under the mouse takes the dragged side on.
-    for (int number = 0; number < cl_cTableSize; ++number) {
+    for (int number = 0; number < cl_fTableExtent(); ++number) {
         const _cl_connector *wire = cl_fConnector(number);
         if (!wire || !wire->cl_vHovered || !cl_fObject(cl_vDragSource))
             continue;

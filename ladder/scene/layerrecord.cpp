@@ -74,7 +74,7 @@ bool nextRecordAligned(QDataStream &stream)
 }
 
 // The items of a table, in number order.
-template <typename T> QVector<T *> presentIn(const QVector<T *> &table)
+template <typename T> QVector<T *> presentIn(const _cl_itemTable<T> &table)
 {
     QVector<T *> items;
     for (T *item : table) {
@@ -101,7 +101,7 @@ void _cl_layer::cl_fLayerYaz(QDataStream &stream, bool byName)
            << qint16(cl_vHost ? cl_vHost->cl_fItemCounter() : 0) << qint16(cl_vLabelCounter)
            << qint16(cl_vConnectorCounter) << qint16(cl_vPageNumber);
 
-    // One pass over each table of 40000 entries, rather than one to count
+    // One pass over each table, rather than one to count
     // and one to write.
     const QVector<_cl_object *> objects = presentIn(cl_vObjects);
     const QVector<_cl_connector *> connectors = presentIn(cl_vConnectors);

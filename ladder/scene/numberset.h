@@ -16,7 +16,7 @@ class _cl_numberSet
 {
 public:
     explicit _cl_numberSet(int size)
-        : cl_vWords(size_t((size + 63) / 64), 0), cl_vSummary(size_t((size + 4095) / 4096), 0)
+        : cl_vWords(size_t((size + 63) / 64), 0), cl_vSummary(size_t((size + 4095) / 4096), 0), cl_vSize(size)
     {}
 
     bool cl_fContains(int number) const { return cl_vWords[word(number)] & bit(number); }
@@ -41,6 +41,18 @@ public:
         if (!w)
             cl_vSummary[word(number) / 64] &= ~bit(int(word(number)));
         --cl_vCount;
+    }
+
+    // Every number of the set's range, set word by word.
+    void cl_fInsertAll()
+    {
+        std::fill(cl_vWords.begin(), cl_vWords.end(), ~quint64(0));
+        if (cl_vSize % 64)
+            cl_vWords.back() = bit(cl_vSize % 64) - 1;
+        std::fill(cl_vSummary.begin(), cl_vSummary.end(), ~quint64(0));
+        if (cl_vWords.size() % 64)
+            cl_vSummary.back() = bit(int(cl_vWords.size() % 64)) - 1;
+        cl_vCount = cl_vSize;
     }
 
     void cl_fClear()
@@ -84,6 +96,7 @@ private:
 
     std::vector<quint64> cl_vWords;
     std::vector<quint64> cl_vSummary; // bit i of word j: word 64 j + i holds a number
+    int cl_vSize;
     int cl_vCount = 0;
 };
 

@@ -84,7 +84,10 @@ void _cl_placementCheck::cl_fScan(bool clearHighlights)
         cl_vCollided.cl_fClear();
         cl_vReach.cl_fClear();
         cl_vTakenObjects = 0;
-        for (int i = 0; i < _cl_layer::cl_cTableSize; ++i) {
+        // Everything was cleared: numbers past the tables' extent have
+        // nothing to take.
+        const int extent = cl_vLayer->cl_fTableExtent();
+        for (int i = 0; i < extent; ++i) {
             _cl_object *object = cl_vLayer->cl_fObject(i);
             if (object && clearHighlights)
                 object->cl_vFindHighlight = false;
@@ -103,7 +106,8 @@ void _cl_placementCheck::cl_fScan(bool clearHighlights)
 void _cl_placementCheck::cl_fScanObjects(bool clearHighlights)
 {
     if (clearHighlights && cl_vFindMarks) {
-        for (int i = 0; i < _cl_layer::cl_cTableSize; ++i)
+        const int extent = cl_vLayer->cl_fTableExtent();
+        for (int i = 0; i < extent; ++i)
             if (_cl_object *object = cl_vLayer->cl_fObject(i))
                 object->cl_vFindHighlight = false;
         cl_vFindMarks = false;

@@ -4,6 +4,7 @@
 #include "core/globalenv.h"
 #include "ladder/scene/bandindex.h"
 #include "ladder/scene/connector.h"
+#include "ladder/scene/itemtable.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/numberset.h"
@@ -56,6 +57,9 @@ private slots:
     void heightIndexEntriesPerItemAreBounded_data();
     void heightIndexEntriesPerItemAreBounded();
     void numberSetAgreesWithAnOrderedSet();
+    void numberSetFilledWholeHoldsEveryNumber_data();
+    void numberSetFilledWholeHoldsEveryNumber();
+    void itemTableReadsAsAFullTable();
 
 private:
     std::unique_ptr<SceneProject> cl_vProject;
@@ -548,6 +552,92 @@ void TestLayer::numberSetAgreesWithAnOrderedSet()
     for (int n = numbers.cl_fNext(0); n >= 0; n = numbers.cl_fNext(n + 1))
         walked << n;
     QCOMPARE(walked, QList<int>(reference.begin(), reference.end()));
+}
+
+void TestLayer::numberSetFilledWholeHoldsEveryNumber_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("one") << 1;
+    QTest::newRow("short of a word") << 63;
+    QTest::newRow("a word") << 64;
+    QTest::newRow("a word and one") << 65;
+    QTest::newRow("a summary word") << 4096;
+    QTest::newRow("a summary word and one") << 4097;
+    QTest::newRow("the page tables") << int(_cl_layer::cl_cTableSize);
+}
+
+// A set filled at once holds what a set filled one number at a time holds,
+// and keeps agreeing with it as numbers are taken out and put back.
+void TestLayer::numberSetFilledWholeHoldsEveryNumber()
+{
+    QFETCH(int, size);
+    _cl_numberSet whole(size);
+    _cl_numberSet oneByOne(size);
+    whole.cl_fInsertAll();
+    for (int number = 0; number < size; ++number)
+        oneByOne.cl_fInsert(number);
+    QRandomGenerator random{quint32(size)};
+    for (int step = 0; step < 300; ++step) {
+        const int number = int(random.bounded(size));
+        if (step % 3 == 2) {
+            whole.cl_fInsert(number);
+            oneByOne.cl_fInsert(number);
+        } else {
+            whole.cl_fErase(number);
+            oneByOne.cl_fErase(number);
+        }
+        QCOMPARE(whole.cl_fContains(number), oneByOne.cl_fContains(number));
+        QCOMPARE(whole.cl_fIsEmpty(), oneByOne.cl_fIsEmpty());
+    }
+    QList<int> walkedWhole;
+    QList<int> walkedOneByOne;
+    for (int n = whole.cl_fNext(0); n >= 0; n = whole.cl_fNext(n + 1))
+        walkedWhole << n;
+    for (int n = oneByOne.cl_fNext(0); n >= 0; n = oneByOne.cl_fNext(n + 1))
+        walkedOneByOne << n;
+    QCOMPARE(walkedWhole, walkedOneByOne);
+    QCOMPARE(whole.cl_fNext(size), -1);
+}
+
+// A page's item table answers as a table of its full size: empty entries and
+// numbers outside it give null, a walk meets every number up to the highest
+// one that held an item, in order, and goes on to items set behind it while
+// it walks.
+void TestLayer::itemTableReadsAsAFullTable()
+{
+    constexpr int kSize = _cl_layer::cl_cTableSize;
+    _cl_itemTable<int> table(kSize);
+    int items[4] = {};
+    QCOMPARE(table.cl_fExtent(), 0);
+    QVERIFY(!table.at(0));
+    table.cl_fSet(kSize - 1, nullptr); // clearing an entry never set makes nothing
+    QCOMPARE(table.cl_fExtent(), 0);
+    table.cl_fSet(3, &items[0]);
+    table.cl_fSet(700, &items[1]);
+    QCOMPARE(table.cl_fExtent(), 701);
+    for (int number : {-1, 0, 2, 4, 511, 512, 699, 701, kSize - 1, kSize, kSize + 600})
+        QVERIFY2(!table.at(number), qPrintable(QString::number(number)));
+    QCOMPARE(table.at(3), &items[0]);
+    QCOMPARE(table.at(700), &items[1]);
+
+    QList<int> seen;
+    int walked = 0;
+    for (int *item : table) {
+        if (item == &items[1])
+            table.cl_fSet(kSize - 1, &items[2]); // behind the walk
+        if (item)
+            seen << int(item - items);
+        ++walked;
+    }
+    QCOMPARE(seen, QList<int>({0, 1, 2}));
+    QCOMPARE(walked, kSize);
+    QCOMPARE(table.at(kSize - 1), &items[2]);
+
+    // An emptied entry stays empty and the others keep their items.
+    table.cl_fSet(700, nullptr);
+    QVERIFY(!table.at(700));
+    QCOMPARE(table.at(3), &items[0]);
+    QCOMPARE(table.cl_fExtent(), kSize);
 }
 
 LUMERA_TEST_MAIN(TestLayer)
