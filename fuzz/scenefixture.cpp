@@ -42,9 +42,9 @@ std::unique_ptr<_cl_layer> FuzzProject::newPage(int pageType)
 void FuzzProject::cl_fForgetNewOperands()
 {
     QStringList names;
-    for (int slot = 0; slot < cl_vOperandSlotCount; ++slot)
-        if (cl_vSlotArray[slot])
-            names << cl_vSlotArray[slot]->cl_vName;
+    for (const _cl_operandDataDeger *operand : qAsConst(cl_vSlotArray))
+        if (operand)
+            names << operand->cl_vName;
     for (const QString &name : qAsConst(names))
         cl_vOperands->cl_fDeleteOperand(name);
     cl_vHost->cl_vItemCounter = 0;
