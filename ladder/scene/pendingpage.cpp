@@ -21,6 +21,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <type_traits>
 
@@ -72,6 +73,17 @@ bool readEnds(_cl_streamCursor &in)
             return false;
     }
     return true;
+}
+
+// Whether a label read at that place is built there. The reader makes a label
+// at the page's corner and then moves it, and Qt takes a place within 1e-12
+// of where an item stands as no move: such a place, negative zeros too, is
+// built as the corner itself and written back as 0,0.
+bool labelStaysAt(double x, double y)
+{
+    if (QPointF(x, y) != QPointF())
+        return true;
+    return x == 0 && y == 0 && !std::signbit(x) && !std::signbit(y);
 }
 
 } // namespace
@@ -182,7 +194,8 @@ bool _cl_pendingSkim::cl_fReadLabels(_cl_pendingPage &page)
         double x = 0;
         cl_vStream >> row.cl_vText >> x >> row.cl_vY;
         // The writer turns an empty text into a blank.
-        if (!cl_fOk() || !cl_fIsScenePoint(QPointF(x, row.cl_vY)) || row.cl_vText.isEmpty())
+        if (!cl_fOk() || !cl_fIsScenePoint(QPointF(x, row.cl_vY)) || !labelStaysAt(x, row.cl_vY) ||
+            row.cl_vText.isEmpty())
             return false;
         row.cl_vNumber = number;
         page.cl_vLabels.append(row);

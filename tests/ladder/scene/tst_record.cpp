@@ -1,7 +1,8 @@
 // The page record: the current layout round-trips byte for byte, the older
 // layout is written for old projects, every older version reads, numbers
 // outside the tables stop the reading, an import renumbers into the page,
-// and the two encodings of version-2 page-object bags are told apart.
+// the two encodings of version-2 page-object bags are told apart, and a page
+// kept as its record at open writes what the page built from it writes.
 #include "core/objeproperties.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/ladderetiket.h"
@@ -10,6 +11,7 @@
 #include "tests/support/boundedchild.h"
 #include "tests/support/testenvironment.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 
@@ -132,6 +134,8 @@ private slots:
     void tallWiresCostTheirNumberNotTheirHeight();
     void cutRecordsKeepCheckedPlaces_data();
     void cutRecordsKeepCheckedPlaces();
+    void keptRecordsAreWrittenAsTheirBuiltPages_data();
+    void keptRecordsAreWrittenAsTheirBuiltPages();
     void aReadPageAnswersTheUser();
 
 private:
@@ -724,6 +728,65 @@ void TestRecord::cutRecordsKeepCheckedPlaces()
 // objects, made by the reader, hand a double click on an operand to the
 // editor's entry, go back when dropped on a taken place, and follow the
 // editor's announcement of an operand's new type.
+void TestRecord::keptRecordsAreWrittenAsTheirBuiltPages_data()
+{
+    QTest::addColumn<QByteArray>("record"); // empty: the rung page of buildLadderPage
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a rung as this program writes it") << QByteArray() << true;
+    QTest::newRow("label just clear of the corner") << ladderPageWithContactAt(121.2, 160, 0, 2e-12) << true;
+
+    // A label is made at the page's corner and then moved to its place, and
+    // Qt takes a place within 1e-12 of where an item stands as no move: a
+    // label stored that close to the corner is built at the corner itself.
+    // The file is an input of the page record's fuzz target: one byte of
+    // reader options (8: kept as a project opens it), then the record of a
+    // rung whose label stands 1.8e-307 below the corner.
+    QFile hair(fixturePath("ladder/scene/page-label-a-hair-below-the-corner.bin"));
+    QVERIFY(hair.open(QIODevice::ReadOnly));
+    QTest::newRow("label a hair below the corner") << hair.readAll().mid(1) << false;
+    QTest::newRow("label a hair right of the corner")
+        << ladderPageWithContactAt(121.2, 160, 0, 1e-13) << false;
+    QTest::newRow("label at the corner's negative zero")
+        << ladderPageWithContactAt(121.2, 160, -0.0, -0.0) << false;
+}
+
+// A project opens its pages as their records, kept until a page is first
+// needed. Saved before or after that build, or read in full at once, a page
+// writes the same record; and a kept page writes the record it was read from.
+void TestRecord::keptRecordsAreWrittenAsTheirBuiltPages()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(bool, kept);
+    // The fuzz target's inputs name the operands of the first slots.
+    for (int i = 0; i < 8; ++i)
+        cl_vProject->operand(QStringLiteral("F%1").arg(i));
+    if (record.isEmpty()) {
+        auto source = cl_vProject->newLayer();
+        buildLadderPage(*source, *cl_vProject);
+        record = recordOf(*source);
+    }
+
+    auto page = cl_vProject->newLayer(-1);
+    QBuffer buffer(&record);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QDataStream in(&buffer);
+    page->cl_fLayerOkuOnDemand(in);
+    QVERIFY(in.atEnd());
+    // Kept when the page will be built to write the same record; read in
+    // full at once when it would not.
+    QCOMPARE(page->cl_fIsPending(), kept);
+    const QByteArray saved = recordOf(*page);
+    if (kept)
+        QCOMPARE(saved.toHex(), record.toHex());
+    page->cl_fEnsureBuilt();
+    QVERIFY(!page->cl_fIsPending());
+    QCOMPARE(recordOf(*page).toHex(), saved.toHex());
+
+    auto whole = cl_vProject->newLayer(-1);
+    readRecord(*whole, record);
+    QCOMPARE(recordOf(*whole).toHex(), saved.toHex());
+}
+
 void TestRecord::aReadPageAnswersTheUser()
 {
     auto page = cl_vProject->newLayer();
