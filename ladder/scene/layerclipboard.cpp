@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QHash>
 #include <QSet>
 #include <QUndoStack>
 
@@ -108,10 +109,10 @@ void _cl_layer::cl_fPaste()
         return;
 
     _cl_clipboardOperands operands(cl_vOperandManager);
-    QVector<int> renumbered(cl_cTableSize, -1);
-    const auto newNumber = [&renumbered](int old) {
-        return cl_fIsValidNumber(old) ? renumbered.at(old) : -1;
-    };
+    // The copied numbers and those their objects got here; only the records
+    // pasted are kept, not a table of every number.
+    QHash<int, int> renumbered;
+    const auto newNumber = [&renumbered](int old) { return renumbered.value(old, -1); };
 
     cl_fBeginMacro(QStringLiteral("Komutlar yapıştırıldı"));
     for (const _cl_clipboardObject &record : qAsConst(text.cl_vObjects)) {
@@ -151,7 +152,7 @@ void _cl_layer::cl_fPaste()
             object->cl_fSetOperand(entry.cl_vSlot, operands.cl_fResolve(entry, isCall));
         cl_vUndoStack->push(
             new AddKontakCommand(this, true, record.cl_vCommandIndex, object->pos(), object->cl_vItemNo));
-        renumbered[record.cl_vItemNo] = object->cl_vItemNo;
+        renumbered.insert(record.cl_vItemNo, object->cl_vItemNo);
     }
 
     for (const _cl_clipboardConnector &record : qAsConst(text.cl_vConnectors)) {
