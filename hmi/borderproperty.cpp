@@ -79,17 +79,12 @@ QString pointText(const QPointF &point)
 
 } // namespace
 
-BorderProperty::BorderProperty(Element *owner) : Property(owner, BorderKind, owner->services())
-{
-    createEditor();
-}
+BorderProperty::BorderProperty(Element *owner) : Property(owner, BorderKind, owner->services()) {}
 
 BorderProperty::BorderProperty(const BorderProperty &other)
     : Property(other), enabled(other.enabled), style(other.style), color(other.color), width(other.width),
       capStyle(other.capStyle), joinStyle(other.joinStyle)
-{
-    createEditor();
-}
+{}
 
 void BorderProperty::createEditor()
 {

@@ -18,7 +18,6 @@ public:
     void paint(QPainter *painter) override;
     void apply() override;
     QString svg() const override;
-    void createEditor() override;
 
     bool enabled = true;
     qint32 style = 1;
@@ -31,6 +30,7 @@ public slots:
     void colorButtonClicked();
 
 protected:
+    void createEditor() override;
     void syncEditor() override;
 
 private:

@@ -26,23 +26,20 @@ constexpr double pageValueLimit = 1e6;
 } // namespace
 
 Element::Element(int kind, DesignerServices *services, QGraphicsItem *parent)
-    : QGraphicsObject(parent), kind(kind), propertyTabs(new QTabWidget), cl_oServices(services)
+    : QGraphicsObject(parent), kind(kind), cl_oServices(services)
 {}
 
 Element::Element(const Element &other)
     : QGraphicsObject(nullptr), handleMargin(other.handleMargin), outline(other.outline), kind(other.kind),
       grabPos(other.grabPos), grabRect(other.grabRect), grabAngle(other.grabAngle), baseSize(other.baseSize),
-      propertyTabs(new QTabWidget), cl_oServices(other.cl_oServices)
+      cl_oServices(other.cl_oServices)
 {}
 
 Element::~Element()
 {
     qDeleteAll(properties);
     properties.clear();
-    if (cl_oDialogWidget)
-        delete cl_oDialogWidget.data();
-    else if (propertyTabs && !propertyTabs->parent())
-        delete propertyTabs.data();
+    delete cl_oDialogWidget.data();
 }
 
 void Element::resizeTo(const QPointF &point)
@@ -119,9 +116,45 @@ void Element::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
     }
 }
 
+QWidget *Element::dialogWidget() const
+{
+    if (!cl_oDialogWidget)
+        buildDialog();
+    return cl_oDialogWidget;
+}
+
 QLayout *Element::dialogLayout() const
 {
-    return cl_oDialogWidget ? cl_oDialogWidget->layout() : nullptr;
+    return dialogWidget()->layout();
+}
+
+QTabWidget *Element::tabs() const
+{
+    if (!cl_oDialogWidget)
+        buildDialog();
+    return propertyTabs;
+}
+
+void Element::buildDialog() const
+{
+    cl_oDialogWidget = new QWidget;
+    propertyTabs = new QTabWidget;
+    for (Property *property : properties)
+        if (QWidget *page = property->editorPage())
+            propertyTabs->addTab(page, page->windowTitle());
+    auto *dialogLayout = new QVBoxLayout(cl_oDialogWidget);
+    dialogLayout->addWidget(propertyTabs);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto *okButton = new QPushButton(tr("Tamam"));
+    okButton->setObjectName(QStringLiteral("okButton"));
+    auto *cancelButton = new QPushButton(tr("İptal"));
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    buttonRow->addWidget(okButton);
+    buttonRow->addWidget(cancelButton);
+    dialogLayout->addLayout(buttonRow);
+    connect(okButton, &QPushButton::clicked, this, &Element::okButtonClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &Element::cancelButtonClicked);
 }
 
 void Element::setName(int number)
@@ -133,8 +166,10 @@ void Element::setName(int number)
 void Element::addProperty(Property *property)
 {
     properties.append(property);
-    if (property->editor && propertyTabs)
-        propertyTabs->addTab(property->editor, property->editor->windowTitle());
+    if (!cl_oDialogWidget)
+        return;
+    if (QWidget *page = property->editorPage())
+        propertyTabs->addTab(page, page->windowTitle());
 }
 
 QList<ToolItem *> Element::handles() const
@@ -162,21 +197,6 @@ void Element::initialize()
     setFlags(ItemIsSelectable | ItemSendsGeometryChanges);
     createProperties();
     updateShape();
-
-    cl_oDialogWidget = new QWidget;
-    auto *dialogLayout = new QVBoxLayout(cl_oDialogWidget);
-    dialogLayout->addWidget(propertyTabs);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto *okButton = new QPushButton(tr("Tamam"));
-    okButton->setObjectName(QStringLiteral("okButton"));
-    auto *cancelButton = new QPushButton(tr("İptal"));
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    buttonRow->addWidget(okButton);
-    buttonRow->addWidget(cancelButton);
-    dialogLayout->addLayout(buttonRow);
-    connect(okButton, &QPushButton::clicked, this, &Element::okButtonClicked);
-    connect(cancelButton, &QPushButton::clicked, this, &Element::cancelButtonClicked);
 
     const QList<ToolItem *> made = {new MoveItem(this), new RotateItem(this), new PropertyItem(this),
                                     new ResizeItem(this)};

@@ -63,10 +63,13 @@ public:
     QPointF snapUpToGrid(const QPointF &point) const;
     // The outline's bounds less the handle margin on every side.
     QRectF innerRect() const;
-    QWidget *dialogWidget() const { return cl_oDialogWidget; }
+    // The property dialog: its properties' pages as tabs above "Tamam" and
+    // "İptal". It is built the first time one of these asks for it, so an
+    // element read or copied but never opened costs no editor pages.
+    QWidget *dialogWidget() const;
     // The layout of the property dialog: the tabs above "Tamam" and "İptal".
     QLayout *dialogLayout() const;
-    QTabWidget *tabs() const { return propertyTabs; }
+    QTabWidget *tabs() const;
     DesignerServices *services() const { return cl_oServices; }
     QList<ToolItem *> handles() const;
     // The shape when the resize handle was pressed.
@@ -103,8 +106,8 @@ private slots:
 
 protected:
     Element(int kind, DesignerServices *services, QGraphicsItem *parent);
-    // The common part of a copy: geometry fields, an empty property list, a
-    // new dialog; the kind's copy adds property copies and initializes.
+    // The common part of a copy: geometry fields, an empty property list, no
+    // dialog yet; the kind's copy adds property copies and initializes.
     Element(const Element &other);
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void setOutline(const QPolygonF &points);
@@ -116,12 +119,15 @@ protected:
 
     QSizeF baseSize{-1, -1};
     QVariant grabState;
-    QPointer<QTabWidget> propertyTabs;
 
 private:
+    void buildDialog() const;
+
     DesignerServices *cl_oServices;
     // Guarded: the panel host it is shown in may be deleted before the element.
-    QPointer<QWidget> cl_oDialogWidget;
+    // Both are made on first use (see dialogWidget).
+    mutable QPointer<QWidget> cl_oDialogWidget;
+    mutable QPointer<QTabWidget> propertyTabs;
 };
 
 } // namespace lumera

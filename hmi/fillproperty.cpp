@@ -59,7 +59,6 @@ FillProperty::FillProperty(Element *owner) : Property(owner, FillKind, owner->se
     radialCenter = QPointF(size.width() / 2, size.height() / 2);
     radialFocal = radialCenter;
     radialRadius = size.width() / 2;
-    createEditor();
 }
 
 FillProperty::FillProperty(const FillProperty &other)
@@ -67,9 +66,7 @@ FillProperty::FillProperty(const FillProperty &other)
       pickedColor(other.pickedColor), spread(other.spread), fillKind(other.fillKind),
       linearStart(other.linearStart), linearEnd(other.linearEnd), radialCenter(other.radialCenter),
       radialFocal(other.radialFocal), radialRadius(other.radialRadius), stops(other.stops)
-{
-    createEditor();
-}
+{}
 
 void FillProperty::createEditor()
 {

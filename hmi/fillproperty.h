@@ -31,7 +31,6 @@ public:
     void paint(QPainter *painter) override;
     void apply() override;
     QString svg() const override;
-    void createEditor() override;
     // What the outline's SVG path names as its fill.
     QString svgFill() const;
     const QGradient *gradientObject() const { return gradient.get(); }
@@ -60,6 +59,7 @@ public slots:
     void radialRemoveButtonClicked();
 
 protected:
+    void createEditor() override;
     void syncEditor() override;
 
 private:

@@ -69,7 +69,6 @@ NumberProperty::NumberProperty(_cl_operandManager *operandManager,
 {
     preview->setParent(this);
     connectManager();
-    createEditor();
 }
 
 NumberProperty::NumberProperty(const NumberProperty &other)
@@ -83,7 +82,6 @@ NumberProperty::NumberProperty(const NumberProperty &other)
 {
     preview->setParent(this);
     connectManager();
-    createEditor();
 }
 
 NumberProperty::~NumberProperty() = default;

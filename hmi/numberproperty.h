@@ -33,7 +33,6 @@ public:
     QStringList cFragments() const override;
     QString cDataType() const override;
     QString svg() const override;
-    void createEditor() override;
     // Gives the property and its preview their element.
     void setOwner(Element *element);
 
@@ -70,6 +69,7 @@ public slots:
     void inputGroupClicked(bool checked);
 
 protected:
+    void createEditor() override;
     void syncEditor() override;
 
 private:

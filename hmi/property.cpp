@@ -43,6 +43,13 @@ QString Property::svg() const
 
 void Property::createEditor() {}
 
+QWidget *Property::editorPage()
+{
+    if (!editor && hasEditorPage)
+        createEditor();
+    return editor;
+}
+
 void Property::write(QDataStream &) const {}
 
 void Property::read(QDataStream &) {}

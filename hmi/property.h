@@ -17,8 +17,9 @@ class Element;
 // number). It paints that aspect onto its element, gives its part of the
 // element's SVG and C table row, and brings its own editor page, loaded at
 // run time from a form, which the element shows as a tab of its property
-// dialog. The page is refreshed from the property every time it is shown;
-// "Tamam" in the dialog calls apply.
+// dialog. The page is loaded the first time it is asked for (a project read
+// whole never loads one) and refreshed from the property every time it is
+// shown; "Tamam" in the dialog calls apply.
 class Property : public QObject
 {
     Q_OBJECT
@@ -36,16 +37,15 @@ public:
     virtual QStringList cFragments() const;
     virtual QString cDataType() const;
     virtual QString svg() const;
-    virtual void createEditor();
     virtual void write(QDataStream &stream) const;
     virtual void read(QDataStream &stream);
 
-    // Builds the editor page from a form file with the UI loader.
-    void loadForm(const QString &resourcePath);
+    // The editor page, built on the first call; null for a property that
+    // has none.
+    QWidget *editorPage();
 
     Element *owner = nullptr;
     int kind;
-    QPointer<QWidget> editor;
 
     // The SVG helpers every property writes with: an attribute as name,
     // " = ", the quoted value and a blank; numbers as printf's %g.
@@ -56,6 +56,11 @@ public:
     static QString cStringLiteral(const QString &text);
 
 protected:
+    // Builds the editor page into editor (loadForm, then the kind's own
+    // widgets and connections).
+    virtual void createEditor();
+    // Builds the editor page from a form file with the UI loader.
+    void loadForm(const QString &resourcePath);
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Fills the editor page from the property's fields.
     virtual void syncEditor();
@@ -65,6 +70,9 @@ protected:
     }
 
     DesignerServices *services;
+    QPointer<QWidget> editor;
+    // False for a property that is never edited on its own page.
+    bool hasEditorPage = true;
 };
 
 } // namespace lumera

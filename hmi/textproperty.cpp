@@ -42,16 +42,13 @@ QRectF ownerRect(const Element *owner)
 TextProperty::TextProperty(Element *owner, DesignerServices *services, bool withEditor)
     : Property(owner, TextKind, services)
 {
-    if (withEditor)
-        createEditor();
+    hasEditorPage = withEditor;
 }
 
 TextProperty::TextProperty(const TextProperty &other)
     : Property(other), rows(other.rows), shownRow(other.shownRow), pendingColors(other.pendingColors),
       pendingAlignments(other.pendingAlignments), background(other.background)
-{
-    createEditor();
-}
+{}
 
 QString TextProperty::alignmentKey(int alignment)
 {

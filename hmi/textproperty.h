@@ -40,7 +40,6 @@ public:
     QStringList cFragments() const override;
     QString cDataType() const override;
     QString svg() const override;
-    void createEditor() override;
 
     void prependRow(const QString &text, int languageId, int fontId, const QString &color, int alignment);
     void setBackground(int index) { background = index; }
@@ -73,6 +72,7 @@ public slots:
     void bgcComboIndexChanged(const QString &text);
 
 protected:
+    void createEditor() override;
     void syncEditor() override;
 
 private:

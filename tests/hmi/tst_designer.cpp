@@ -1,23 +1,30 @@
 // The screen designer: names of new elements, the clipboard, alignment and
 // its undo, stacking, groups, pages and their links, the side count of new
 // polygons, zoom, the page background, and a designer on screen driven with
-// the mouse (selection, handles, property panel).
+// the mouse (selection, handles, property panel and the edits made in it).
 
+#include "core/globalenv.h"
 #include "hmi/designercommands.h"
+#include "hmi/designersection.h"
 #include "hmi/element.h"
 #include "hmi/polygon.h"
 #include "hmi/rect.h"
 #include "hmi/scene.h"
 #include "hmi/scenewidget.h"
+#include "hmi/text.h"
+#include "hmi/textproperty.h"
 #include "hmi/toolitem.h"
 #include "tests/hmi/hmitestsupport.h"
 
+#include <QDataStream>
 #include <QGraphicsItemGroup>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QUndoStack>
 #include <QWheelEvent>
 
@@ -477,6 +484,105 @@ private slots:
         cl_oDesigner->alignToLeft();
         QCOMPARE(rect->pos().x(), 0.0);
         QCOMPARE(text->pos().x(), 0.0);
+    }
+
+    // An element's property page is made only when it is first opened; a
+    // text placed, pasted or read back from the project stream shows its own
+    // text there, and the text typed over it is the element's after "Tamam".
+    void propertyPanelEditsTheElement_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::newRow("placed") << QStringLiteral("placed");
+        QTest::newRow("pasted copy") << QStringLiteral("pasted");
+        QTest::newRow("read back") << QStringLiteral("read");
+    }
+
+    void propertyPanelEditsTheElement()
+    {
+        QFETCH(QString, origin);
+        delete cl_oDesigner;
+        cl_oDesigner = makeDesigner(cl_oOperands->manager, &cl_vDialogs, true);
+        cl_oDesigner->services().fonts.setFont(0, QStringLiteral("Normal"), QStringLiteral("DejaVu Sans"),
+                                               QStringLiteral("Book"), 12);
+        cl_oDesigner->createText();
+        auto *placed = static_cast<Text *>(elements().last());
+        placed->textProperty->prependRow(QStringLiteral("Motor"), 0, 0, QStringLiteral("red"),
+                                         Qt::AlignLeft | Qt::AlignVCenter);
+        placed->setPos(20, 40);
+
+        if (origin == QLatin1String("pasted")) {
+            selectOnly({placed});
+            cl_oDesigner->copy();
+            cl_oDesigner->paste();
+        } else if (origin == QLatin1String("read")) {
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            DesignerSection::write(out, cl_oDesigner);
+            delete cl_oDesigner;
+            cl_oDesigner = nullptr;
+            QDataStream in(bytes);
+            QString message;
+            const auto made = [this] {
+                cl_oDesigner = new SceneWidget(128, 160, 2.0f, cl_oOperands->manager,
+                                               cl_oGlobalEnv->cl_fDataTypeRangeMap());
+                cl_oDesigner->services().setDialogs(&cl_vDialogs);
+                return cl_oDesigner;
+            };
+            QCOMPARE(DesignerSection::read(in, made, &message), DesignerSection::ReadResult::Loaded);
+            cl_oDesigner->show();
+            QVERIFY(QTest::qWaitForWindowExposed(cl_oDesigner));
+        }
+        auto *text = static_cast<Text *>(elements().last());
+        QCOMPARE(text->kind, int(Element::TextKind));
+        QCOMPARE(text->textProperty->rows.size(), 1);
+
+        QWidget host;
+        host.resize(400, 500);
+        cl_oDesigner->setPanelContainer(&host);
+        const QPointF middle = text->mapToScene(text->innerRect().center());
+        page()->clearSelection();
+        clickAt(cl_oDesigner, middle);
+        QVERIFY(text->isSelected());
+        clickAt(cl_oDesigner, handleCentre(cl_oDesigner, text, 2));
+        QVERIFY(!host.isHidden());
+        QWidget *dialog = text->dialogWidget();
+        QCOMPARE(dialog->parentWidget(), &host);
+        QVERIFY(dialog->isVisible());
+
+        // The outline, fill and text pages, in that order; the text page
+        // shows the element's row.
+        QTabWidget *tabs = text->tabs();
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Etiket"));
+        QTabBar *bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
+        QCOMPARE(tabs->currentIndex(), 2);
+        auto *table = tabs->widget(2)->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        QVERIFY(table && table->isVisible());
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Motor"));
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("Normal"));
+
+        // A click chooses the cell, F2 edits it; what is typed replaces the text.
+        const QRect cell = table->visualItemRect(table->item(0, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::keyClick(table, Qt::Key_F2);
+        auto *line = qobject_cast<QLineEdit *>(table->indexWidget(table->model()->index(0, 0)));
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("Pompa"));
+        // Return commits the cell; the delegate posts the commit.
+        QTest::keyClick(line, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Pompa"));
+        QCOMPARE(text->textProperty->rows.first().text, QStringLiteral("Motor"));
+
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+        QVERIFY(host.isHidden());
+        QCOMPARE(text->textProperty->rows.size(), 1);
+        QCOMPARE(text->textProperty->rows.first().text, QStringLiteral("Pompa"));
+        QCOMPARE(text->textProperty->rows.first().color, QStringLiteral("red"));
+        QVERIFY(text->svg().contains(QStringLiteral(">Pompa</text>")));
     }
 };
 
