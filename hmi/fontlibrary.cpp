@@ -1,6 +1,7 @@
 #include "hmi/fontlibrary.h"
 
 #include "hmi/hmidialogs.h"
+#include "hmi/storedtext.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -110,7 +111,8 @@ bool FontLibrary::read(QDataStream &stream)
         return false;
     for (qint32 i = 0; i < count; ++i) {
         HmiFontRecord record;
-        stream >> record.name >> record.family >> record.style >> record.size >> record.filePath;
+        stream >> storedText(record.name) >> storedText(record.family) >> storedText(record.style) >>
+            record.size >> storedText(record.filePath);
         if (stream.status() != QDataStream::Ok)
             return false;
         loadFontFile(record.filePath);

@@ -1,5 +1,7 @@
 #include "hmi/imagelibrary.h"
 
+#include "hmi/storedtext.h"
+
 #include <QDataStream>
 #include <QFileInfo>
 
@@ -21,7 +23,7 @@ bool ImageLibrary::read(QDataStream &stream)
     for (qint32 i = 0; i < count; ++i) {
         QString storedName;
         QString path;
-        stream >> storedName >> path;
+        stream >> storedText(storedName) >> storedText(path);
         if (stream.status() != QDataStream::Ok)
             return false;
         const QFileInfo info(path);

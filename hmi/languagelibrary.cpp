@@ -1,5 +1,7 @@
 #include "hmi/languagelibrary.h"
 
+#include "hmi/storedtext.h"
+
 #include <QDataStream>
 
 namespace lumera {
@@ -50,7 +52,7 @@ bool LanguageLibrary::read(QDataStream &stream)
         return false;
     for (qint32 i = 0; i < count; ++i) {
         HmiLanguageRecord record;
-        stream >> record.id >> record.name;
+        stream >> record.id >> storedText(record.name);
         if (stream.status() != QDataStream::Ok)
             return false;
         cl_vLanguageRecords.insert(record.id, record);

@@ -8,6 +8,7 @@
 #include "hmi/fontlibraryform.h"
 #include "hmi/hmicolortable.h"
 #include "hmi/operandline.h"
+#include "hmi/storedtext.h"
 #include "hmi/textproperty.h"
 #include "tables/operanddegerform.h"
 
@@ -47,7 +48,7 @@ void writeOperandReference(QDataStream &stream, const _cl_operandDataDeger *oper
 _cl_operandDataDeger *readOperandReference(QDataStream &stream, const _cl_operandManager *manager)
 {
     QString name;
-    stream >> name;
+    stream >> storedText(name);
     return manager && stream.status() == QDataStream::Ok ? manager->cl_fFindOperand(name) : nullptr;
 }
 
@@ -391,7 +392,8 @@ bool NumberProperty::readRecord(QDataStream &stream)
     QString storedInteger;
     QString storedFraction;
     bool storedInput = false;
-    stream >> storedPrefix >> storedSuffix >> storedInteger >> storedFraction >> storedInput;
+    stream >> storedText(storedPrefix) >> storedText(storedSuffix) >> storedText(storedInteger) >>
+        storedText(storedFraction) >> storedInput;
     _cl_operandDataDeger *storedMin = readOperandReference(stream, operandManager);
     _cl_operandDataDeger *storedMax = readOperandReference(stream, operandManager);
     bool storedScale = false;

@@ -1,6 +1,7 @@
 #include "hmi/scene.h"
 
 #include "hmi/element.h"
+#include "hmi/storedtext.h"
 
 #include <QDataStream>
 #include <QPainter>
@@ -59,7 +60,7 @@ bool Scene::read(QDataStream &stream)
     QSize step;
     qint32 colour = 0;
     qint32 count = 0;
-    stream >> name >> rect >> grid >> step >> colour >> count;
+    stream >> storedText(name) >> rect >> grid >> step >> colour >> count;
     if (stream.status() != QDataStream::Ok || !Element::isSane(rect) || step.width() <= 0 ||
         step.height() <= 0 || !Element::isSane(step.width()) || !Element::isSane(step.height()))
         return false;
@@ -67,7 +68,7 @@ bool Scene::read(QDataStream &stream)
     for (qint32 i = 0; i < count; ++i) {
         qint32 key = 0;
         QString value;
-        stream >> key >> value;
+        stream >> key >> storedText(value);
         if (stream.status() != QDataStream::Ok)
             return false;
         attributes.insert(key, value);

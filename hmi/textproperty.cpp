@@ -6,6 +6,7 @@
 #include "hmi/hmicolortable.h"
 #include "hmi/languagelibraryform.h"
 #include "hmi/rect.h"
+#include "hmi/storedtext.h"
 
 #include <QComboBox>
 #include <QDataStream>
@@ -355,7 +356,8 @@ bool TextProperty::readRecord(QDataStream &stream)
     QList<TextRow> read;
     for (qint32 i = 0; i < count; ++i) {
         TextRow row;
-        stream >> row.languageId >> row.fontId >> row.color >> row.text >> row.alignment;
+        stream >> row.languageId >> row.fontId >> storedText(row.color) >> storedText(row.text) >>
+            row.alignment;
         if (stream.status() != QDataStream::Ok)
             return false;
         read.append(row);

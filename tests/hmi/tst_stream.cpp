@@ -1,7 +1,7 @@
 // The designer's section of the project stream: golden bytes of a fixture,
 // load then save, what a load rebuilds, refusals of unknown versions and
-// kinds and of damaged or hostile sections, per-designer libraries, and the
-// SVG export.
+// kinds and of damaged or hostile sections, per-designer libraries, the SVG
+// export, and the string fields, which read as the stream's own reader does.
 
 #include "core/globalenv.h"
 #include "hmi/borderproperty.h"
@@ -13,6 +13,7 @@
 #include "hmi/rect.h"
 #include "hmi/scene.h"
 #include "hmi/scenewidget.h"
+#include "hmi/storedtext.h"
 #include "hmi/text.h"
 #include "hmi/textproperty.h"
 #include "hmi/valuedisplay.h"
@@ -366,6 +367,66 @@ private slots:
             (newer ? SceneWidget::newerVersionMessage() : SceneWidget::damagedMessage()) +
             QStringLiteral("|empty");
         QCOMPARE(QString::fromUtf8(result.cl_vOutput), expected);
+    }
+
+    // A string field reads as the stream's own reader reads it: the same
+    // string, status and position, a length beyond the end included (which
+    // is refused before room is taken for it).
+    void storedTextReadsAsTheStreamDoes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("byteOrder");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("status");
+
+        const int big = QDataStream::BigEndian;
+        const int little = QDataStream::LittleEndian;
+        const int current = QDataStream::Qt_5_15;
+        const int ok = QDataStream::Ok;
+        const int pastEnd = QDataStream::ReadPastEnd;
+        const int corrupt = QDataStream::ReadCorruptData;
+        const auto hex = [](const char *digits) { return QByteArray::fromHex(digits); };
+        QTest::newRow("a text") << hex("00000004 00410042 0000002a") << big << current << ok;
+        QTest::newRow("a text, little-endian") << hex("04000000 41004200") << little << current << ok;
+        QTest::newRow("null") << hex("ffffffff 0000002a") << big << current << ok;
+        QTest::newRow("empty") << hex("00000000 0000002a") << big << current << ok;
+        QTest::newRow("a length of all that is left") << hex("00000002 0041") << big << current << ok;
+        QTest::newRow("a length two bytes past the end") << hex("00000004 0041") << big << current << pastEnd;
+        QTest::newRow("a huge length") << hex("7ffffffe 0041 0000002a") << big << current << pastEnd;
+        QTest::newRow("the largest even length") << hex("fffffffe 0041") << big << current << pastEnd;
+        QTest::newRow("a huge length, little-endian") << hex("feffff7f 4100") << little << current << pastEnd;
+        QTest::newRow("an odd length") << hex("00000003 004100 0000002a") << big << current << corrupt;
+        QTest::newRow("a huge odd length") << hex("7fffffff 0041") << big << current << corrupt;
+        QTest::newRow("a cut length field") << hex("0000") << big << current << pastEnd;
+        QTest::newRow("nothing") << QByteArray() << big << current << pastEnd;
+        QTest::newRow("first stream version")
+            << hex("00000002 4142") << big << int(QDataStream::Qt_1_0) << ok;
+        QTest::newRow("first stream version, a huge length")
+            << hex("7ffffffe 4142") << big << int(QDataStream::Qt_1_0) << pastEnd;
+    }
+
+    void storedTextReadsAsTheStreamDoes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, byteOrder);
+        QFETCH(int, version);
+        QFETCH(int, status);
+
+        QDataStream theirs(bytes);
+        QDataStream ours(bytes);
+        for (QDataStream *stream : {&theirs, &ours}) {
+            stream->setByteOrder(QDataStream::ByteOrder(byteOrder));
+            stream->setVersion(version);
+        }
+        QString expected;
+        theirs >> expected;
+        QString text = QStringLiteral("before");
+        ours >> storedText(text);
+        QCOMPARE(int(theirs.status()), status);
+        QCOMPARE(ours.status(), theirs.status());
+        QCOMPARE(text, expected);
+        QCOMPARE(text.isNull(), expected.isNull());
+        QCOMPARE(ours.device()->pos(), theirs.device()->pos());
     }
 
     void everyShortenedSectionIsRefused()
