@@ -1,6 +1,7 @@
-// Times the screen designer with many elements: making them (each brings its
-// property pages, loaded from their forms), writing the designer's record,
-// reading it into a new designer and writing it again. Run by hand:
+// Times the screen designer with many elements: making them (their property
+// pages are loaded from their forms only when first opened, so none here),
+// writing the designer's record, reading it into a new designer and writing
+// it again. Run by hand:
 // bench_designer_load [pages] [elements per page].
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
