@@ -18,8 +18,8 @@ QDataStream &operator>>(QDataStream &stream, StoredText text)
     QIODevice *device = stream.device();
     // The first stream version stored strings another way; a sequential
     // device cannot tell how much is left; a transaction must see every read.
-    if (stream.version() > 1 && stream.status() == QDataStream::Ok && device && !device->isSequential() &&
-        !device->isTransactionStarted()) {
+    // A stream that has failed before still reads on, so it is checked too.
+    if (stream.version() > 1 && device && !device->isSequential() && !device->isTransactionStarted()) {
         uchar field[sizeof(quint32)];
         if (device->peek(reinterpret_cast<char *>(field), sizeof field) == qint64(sizeof field)) {
             const quint32 bytes = stream.byteOrder() == QDataStream::BigEndian

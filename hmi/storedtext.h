@@ -9,10 +9,11 @@ namespace lumera {
 // A string field of a stored designer record, read as QDataStream's own
 // string reader reads it, except that a stored length beyond what a seekable
 // device still holds is refused before anything is set aside for it: the
-// string comes back null, the stream reports ReadPastEnd and the device
-// stands at its end, as the stream's reader leaves them once it has run out
-// (after first taking room for up to a million characters). A damaged
-// project names such lengths often, and a read of one costs nothing then.
+// string comes back null, the stream reports ReadPastEnd (unless it failed
+// before) and the device stands at its end, as the stream's reader leaves
+// them once it has run out (after first taking room for up to a million
+// characters). A damaged project names such lengths often, and a read of
+// one costs nothing then.
 //
 //     stream >> record.id >> storedText(record.name);
 struct StoredText

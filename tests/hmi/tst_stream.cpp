@@ -371,38 +371,45 @@ private slots:
 
     // A string field reads as the stream's own reader reads it: the same
     // string, status and position, a length beyond the end included (which
-    // is refused before room is taken for it).
+    // is refused before room is taken for it). Some rows first read a field
+    // of an odd length, after which the stream has failed but reads on.
     void storedTextReadsAsTheStreamDoes_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("byteOrder");
         QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("afterCorruptField");
         QTest::addColumn<int>("status");
 
         const int big = QDataStream::BigEndian;
         const int little = QDataStream::LittleEndian;
         const int current = QDataStream::Qt_5_15;
+        const int first = QDataStream::Qt_1_0;
         const int ok = QDataStream::Ok;
         const int pastEnd = QDataStream::ReadPastEnd;
         const int corrupt = QDataStream::ReadCorruptData;
-        const auto hex = [](const char *digits) { return QByteArray::fromHex(digits); };
-        QTest::newRow("a text") << hex("00000004 00410042 0000002a") << big << current << ok;
-        QTest::newRow("a text, little-endian") << hex("04000000 41004200") << little << current << ok;
-        QTest::newRow("null") << hex("ffffffff 0000002a") << big << current << ok;
-        QTest::newRow("empty") << hex("00000000 0000002a") << big << current << ok;
-        QTest::newRow("a length of all that is left") << hex("00000002 0041") << big << current << ok;
-        QTest::newRow("a length two bytes past the end") << hex("00000004 0041") << big << current << pastEnd;
-        QTest::newRow("a huge length") << hex("7ffffffe 0041 0000002a") << big << current << pastEnd;
-        QTest::newRow("the largest even length") << hex("fffffffe 0041") << big << current << pastEnd;
-        QTest::newRow("a huge length, little-endian") << hex("feffff7f 4100") << little << current << pastEnd;
-        QTest::newRow("an odd length") << hex("00000003 004100 0000002a") << big << current << corrupt;
-        QTest::newRow("a huge odd length") << hex("7fffffff 0041") << big << current << corrupt;
-        QTest::newRow("a cut length field") << hex("0000") << big << current << pastEnd;
-        QTest::newRow("nothing") << QByteArray() << big << current << pastEnd;
-        QTest::newRow("first stream version")
-            << hex("00000002 4142") << big << int(QDataStream::Qt_1_0) << ok;
-        QTest::newRow("first stream version, a huge length")
-            << hex("7ffffffe 4142") << big << int(QDataStream::Qt_1_0) << pastEnd;
+        const auto row = [](const char *name, const char *digits, int order, int version, bool afterCorrupt,
+                            int status) {
+            QTest::newRow(name) << QByteArray::fromHex(digits) << order << version << afterCorrupt << status;
+        };
+        row("a text", "00000004 00410042 0000002a", big, current, false, ok);
+        row("a text, little-endian", "04000000 41004200", little, current, false, ok);
+        row("null", "ffffffff 0000002a", big, current, false, ok);
+        row("empty", "00000000 0000002a", big, current, false, ok);
+        row("a length of all that is left", "00000002 0041", big, current, false, ok);
+        row("a length two bytes past the end", "00000004 0041", big, current, false, pastEnd);
+        row("a huge length", "7ffffffe 0041 0000002a", big, current, false, pastEnd);
+        row("the largest even length", "fffffffe 0041", big, current, false, pastEnd);
+        row("a huge length, little-endian", "feffff7f 4100", little, current, false, pastEnd);
+        row("an odd length", "00000003 004100 0000002a", big, current, false, corrupt);
+        row("a huge odd length", "7fffffff 0041", big, current, false, corrupt);
+        row("a cut length field", "0000", big, current, false, pastEnd);
+        row("nothing", "", big, current, false, pastEnd);
+        row("first stream version", "00000002 4142", big, first, false, ok);
+        row("first stream version, a huge length", "7ffffffe 4142", big, first, false, pastEnd);
+        row("a text after a corrupt field", "00000003 00000004 00410042", big, current, true, corrupt);
+        row("a huge length after a corrupt field", "00000003 7ffffffe 0041 0000002a", big, current, true,
+            corrupt);
     }
 
     void storedTextReadsAsTheStreamDoes()
@@ -410,6 +417,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, byteOrder);
         QFETCH(int, version);
+        QFETCH(bool, afterCorruptField);
         QFETCH(int, status);
 
         QDataStream theirs(bytes);
@@ -417,6 +425,11 @@ private slots:
         for (QDataStream *stream : {&theirs, &ours}) {
             stream->setByteOrder(QDataStream::ByteOrder(byteOrder));
             stream->setVersion(version);
+            if (afterCorruptField) {
+                QString field;
+                *stream >> field;
+                QCOMPARE(stream->status(), QDataStream::ReadCorruptData);
+            }
         }
         QString expected;
         theirs >> expected;
