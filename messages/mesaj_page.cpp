@@ -45,14 +45,11 @@ int numberBound(const _commItem *item)
 
 _cl_mesaj_page::_cl_mesaj_page(_cl_operandManager *manager, int number, QWidget *parent)
     : QWidget(parent), cl_oOperandManager(manager), cl_oMailObject(new cl_mailObject(this)),
-      ui(new Ui::_cl_mesaj_page)
+      cl_oMessageComposer(new _cl_mesajWidget(manager, this))
 {
-    cl_fInitMessageResources();
-    ui->setupUi(this);
     cl_vName = tr("Mesaj") + QString::number(number);
-    cl_oComposer = new _cl_WidgetMesaj(manager, this);
-    ui->gridLayout_2->addWidget(cl_oComposer);
-    ui->radio_database->hide();
+    // Until the form takes it in, the composer only holds the message.
+    cl_oMessageComposer->hide();
     cl_fUpdateUi();
 }
 
@@ -63,12 +60,66 @@ _cl_mesaj_page::~_cl_mesaj_page()
 
 _cl_mesajWidget *_cl_mesaj_page::cl_fComposer() const
 {
-    return cl_oComposer->cl_oMesajWidget;
+    return cl_oMessageComposer;
+}
+
+Ui::_cl_mesaj_page *_cl_mesaj_page::cl_fUi()
+{
+    cl_fBuildForm();
+    return ui;
+}
+
+void _cl_mesaj_page::showEvent(QShowEvent *event)
+{
+    cl_fBuildForm();
+    QWidget::showEvent(event);
+}
+
+void _cl_mesaj_page::cl_fBuildForm()
+{
+    if (ui)
+        return;
+    cl_fInitMessageResources();
+    ui = new Ui::_cl_mesaj_page;
+    ui->setupUi(this);
+    cl_oComposer = new _cl_WidgetMesaj(cl_oOperandManager, cl_oMessageComposer, this);
+    ui->gridLayout_2->addWidget(cl_oComposer);
+    // Children made while the page is already on screen are not shown with
+    // it; those the form does not hide itself are shown here.
+    if (isVisible()) {
+        for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+    }
+    ui->radio_database->hide();
+    ui->radio_email->setVisible(cl_vEmailOffered);
+    ui->settingsmail->setVisible(cl_vEmailOffered);
+    ui->radio_telegram->setVisible(cl_vTelegramOffered);
+    cl_fUpdateUi();
+    if (isVisible() && layout())
+        layout()->activate();
 }
 
 QList<QLineEdit *> _cl_mesaj_page::cl_fRecipientLines() const
 {
+    if (!ui)
+        return {};
     return {ui->line_alici1, ui->line_alici2, ui->line_alici3, ui->line_alici4, ui->line_alici5};
+}
+
+QString _cl_mesaj_page::cl_fShownRecipient(int slot) const
+{
+    return ui ? cl_fRecipientLines().at(slot)->text() : cl_vRecipients.value(slot);
+}
+
+QString _cl_mesaj_page::cl_fShownSubject() const
+{
+    return ui ? ui->line_konu->text() : cl_vSubject;
+}
+
+QString _cl_mesaj_page::cl_fShownName() const
+{
+    return ui ? ui->line_mesajad->text() : cl_vName;
 }
 
 void _cl_mesaj_page::cl_fAssignNewId()
@@ -78,6 +129,8 @@ void _cl_mesaj_page::cl_fAssignNewId()
 
 void _cl_mesaj_page::cl_fSetMasks()
 {
+    if (!ui)
+        return;
     for (QLineEdit *line : cl_fRecipientLines())
         line->setInputMask(cl_vChannel == 0 ? kSmsMask : QString());
 }
@@ -155,6 +208,17 @@ _cl_mesaj_page::Read _cl_mesaj_page::cl_fLoad(QDataStream &stream)
 
 void _cl_mesaj_page::cl_fUpdateUi()
 {
+    // The plain text of an older record becomes rows of items once.
+    if (!cl_vLegacyText.isEmpty() && cl_vLegacyText != QLatin1String("_")) {
+        _cl_WidgetMesaj::cl_fTextToItems(cl_fComposer(), cl_oOperandManager, cl_vLegacyText);
+        cl_vLegacyText = QStringLiteral("_");
+    }
+    cl_fComposer()->cl_vChannel = cl_vChannel;
+    cl_fUpdateEnvelopeLength();
+    cl_fComposer()->cl_fMakeBufferCalculation();
+    if (!ui)
+        return;
+
     const QList<QLineEdit *> lines = cl_fRecipientLines();
     for (QLineEdit *line : lines)
         line->show();
@@ -166,15 +230,6 @@ void _cl_mesaj_page::cl_fUpdateUi()
     for (int slot = 0; slot < 5; ++slot)
         lines.at(slot)->setText(cl_vRecipients.value(slot));
     ui->line_konu->setText(cl_vSubject);
-
-    if (!cl_vLegacyText.isEmpty() && cl_vLegacyText != QLatin1String("_")) {
-        cl_oComposer->cl_fTextToItems(cl_vLegacyText);
-        cl_vLegacyText = QStringLiteral("_");
-    }
-
-    cl_fComposer()->cl_vChannel = cl_vChannel;
-    cl_fUpdateEnvelopeLength();
-    cl_fComposer()->cl_fMakeBufferCalculation();
     ui->line_mesajad->setText(cl_vName);
 
     ui->label_2->setText(tr("Alıcı 1"));
@@ -234,57 +289,63 @@ void _cl_mesaj_page::cl_fUpdateUi()
 
 void _cl_mesaj_page::cl_fuiEdited()
 {
-    const QList<QLineEdit *> lines = cl_fRecipientLines();
-    for (QLineEdit *line : lines)
-        line->setEnabled(true);
-    ui->label_2->setText(tr("Alıcı 1"));
-    ui->label_3->setText(tr("Alıcı 2"));
+    // Without a form nothing was typed: the page's own values are taken over
+    // (and checked) as a form showing them would be.
+    bool email = cl_vChannel == 1;
+    bool telegram = cl_vChannel == 4;
+    if (ui) {
+        for (QLineEdit *line : cl_fRecipientLines())
+            line->setEnabled(true);
+        ui->label_2->setText(tr("Alıcı 1"));
+        ui->label_3->setText(tr("Alıcı 2"));
 
-    if (ui->radio_email->isChecked()) {
-        cl_vChannel = 1;
-    } else if (ui->radio_telegram->isChecked()) {
-        cl_vChannel = 4;
-    } else if (ui->radio_database->isChecked()) {
-        cl_vChannel = 2;
-        ui->label_2->setText(tr("DB Tag"));
-        ui->label_3->setText(tr("PLC ID"));
-        ui->line_alici1->setEnabled(true);
-        ui->line_alici2->setEnabled(true);
-        ui->line_alici3->setEnabled(false);
-        ui->line_alici4->setEnabled(false);
-        ui->line_alici5->setEnabled(false);
-    } else if (ui->radio_printer->isChecked()) {
-        cl_vChannel = 3;
+        if (ui->radio_email->isChecked()) {
+            cl_vChannel = 1;
+        } else if (ui->radio_telegram->isChecked()) {
+            cl_vChannel = 4;
+        } else if (ui->radio_database->isChecked()) {
+            cl_vChannel = 2;
+            ui->label_2->setText(tr("DB Tag"));
+            ui->label_3->setText(tr("PLC ID"));
+            ui->line_alici1->setEnabled(true);
+            ui->line_alici2->setEnabled(true);
+            ui->line_alici3->setEnabled(false);
+            ui->line_alici4->setEnabled(false);
+            ui->line_alici5->setEnabled(false);
+        } else if (ui->radio_printer->isChecked()) {
+            cl_vChannel = 3;
+        }
+        cl_fSetMasks();
+        email = ui->radio_email->isChecked();
+        telegram = ui->radio_telegram->isChecked();
     }
-    cl_fSetMasks();
 
-    const bool telegram = ui->radio_telegram->isChecked();
-    if (telegram || ui->radio_email->isChecked()) {
+    if (telegram || email) {
         bool taken = true;
         for (int slot = 0; slot < 5 && taken; ++slot) {
-            QLineEdit *line = lines.at(slot);
-            taken = telegram ? cl_fSetTelegramRecipient(line->text(), slot)
-                             : cl_fSetEmailRecipient(line->text(), slot);
-            if (!taken)
-                line->setText(cl_vRecipients.value(slot));
+            const QString shown = cl_fShownRecipient(slot);
+            taken = telegram ? cl_fSetTelegramRecipient(shown, slot) : cl_fSetEmailRecipient(shown, slot);
+            if (!taken && ui)
+                cl_fRecipientLines().at(slot)->setText(cl_vRecipients.value(slot));
         }
         // The bot token goes to the relay as Latin-1 bytes; another character
         // would arrive as "?".
-        if (taken && telegram && !cl_mailObject::cl_fIsLatin1(ui->line_konu->text())) {
-            emit cl_sUyar(tr("Bot token ID'sinde Latin-1 dışı karakter kullanılamaz :") +
-                          ui->line_konu->text());
-            ui->line_konu->setText(cl_vSubject);
+        const QString subject = cl_fShownSubject();
+        if (taken && telegram && !cl_mailObject::cl_fIsLatin1(subject)) {
+            emit cl_sUyar(tr("Bot token ID'sinde Latin-1 dışı karakter kullanılamaz :") + subject);
+            if (ui)
+                ui->line_konu->setText(cl_vSubject);
             taken = false;
         }
         if (taken) {
-            cl_vSubject = ui->line_konu->text();
-            if (ui->line_mesajad->text().isEmpty()) {
+            cl_vSubject = subject;
+            if (cl_fShownName().isEmpty()) {
                 emit cl_sUyar(tr("Mesaj ismi boş olamaz!"));
                 return;
             }
             // A changed name goes through the rename, which the panel checks
             // and announces.
-            if (ui->line_mesajad->text() != cl_vName) {
+            if (cl_fShownName() != cl_vName) {
                 const QString before = cl_vName;
                 on_line_mesajad_editingFinished();
                 if (cl_vName != before)
@@ -344,6 +405,8 @@ void _cl_mesaj_page::cl_fUpdateEnvelopeLength()
 
 void _cl_mesaj_page::on_line_mesajad_editingFinished()
 {
+    if (!ui)
+        return;
     const QString name = ui->line_mesajad->text();
     if (name == cl_vName) {
         ui->line_mesajad->setText(cl_vName);
@@ -431,10 +494,14 @@ void _cl_mesaj_page::on_settingsmail_clicked()
 
 void _cl_mesaj_page::cl_fSetEmailAvailable(bool available)
 {
-    ui->radio_email->setVisible(available);
-    ui->settingsmail->setVisible(available);
+    cl_vEmailOffered = available;
+    if (ui) {
+        ui->radio_email->setVisible(available);
+        ui->settingsmail->setVisible(available);
+    }
     if (!available) {
-        ui->radio_printer->setChecked(true);
+        if (ui)
+            ui->radio_printer->setChecked(true);
         cl_vChannel = 3;
         cl_fuiEdited();
         cl_fUpdateUi();
@@ -443,9 +510,14 @@ void _cl_mesaj_page::cl_fSetEmailAvailable(bool available)
 
 void _cl_mesaj_page::cl_fSetTelegramAvailable(bool available)
 {
-    ui->radio_telegram->setVisible(available);
+    cl_vTelegramOffered = available;
+    if (ui)
+        ui->radio_telegram->setVisible(available);
     if (!available) {
-        ui->radio_printer->setChecked(true);
+        if (ui)
+            ui->radio_printer->setChecked(true);
+        else
+            cl_vChannel = 3; // what the checked printer button says
         cl_fuiEdited();
         // The form follows the channel, as it does when e-mail is not offered.
         cl_fUpdateUi();

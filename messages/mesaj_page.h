@@ -5,6 +5,7 @@
 
 class QDataStream;
 class QLineEdit;
+class QShowEvent;
 
 namespace Ui {
 class _cl_mesaj_page;
@@ -23,6 +24,11 @@ class cl_mailObject;
 // its record in the message section of the project, checks itself for the
 // build, says how much of the controller's message buffer it needs, and
 // turns itself into the C fragment the message command runs.
+//
+// The form that shows and edits the message (the fields, the channel
+// buttons and the composer's panel with its palette and property grid) is
+// built the first time the page is shown or the form is asked for; a page
+// read with a project and never looked at costs only its data and composer.
 //
 // Page record (version 3 written; 1 and 2 read): int32 version, name,
 // subject, [v1: the plain message text], int32 channel, five recipients,
@@ -65,6 +71,9 @@ public:
     // fields and the text); 0 on the service route.
     int cl_fRequestBodyBound();
     _cl_mesajWidget *cl_fComposer() const;
+    // The page's form, built now if it was not yet.
+    Ui::_cl_mesaj_page *cl_fUi();
+    bool cl_fHasForm() const { return ui != nullptr; }
 
     _cl_operandManager *cl_oOperandManager;
     QString cl_vName;
@@ -75,8 +84,8 @@ public:
     QString cl_vPageId;
     cl_mailObject *cl_oMailObject;
     bool cl_vNameAccepted = false;
-    _cl_WidgetMesaj *cl_oComposer;
-    Ui::_cl_mesaj_page *ui;
+    // The composer's panel; null until the form is built.
+    _cl_WidgetMesaj *cl_oComposer = nullptr;
 
 signals:
     void cl_sUyar(QString text);
@@ -99,13 +108,27 @@ public slots:
     void on_radio_telegram_released();
     void on_settingsmail_clicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void cl_fBuildForm();
+    // What the form holds, or the page's own values while it has no form.
+    QString cl_fShownRecipient(int slot) const;
+    QString cl_fShownSubject() const;
+    QString cl_fShownName() const;
     QList<QLineEdit *> cl_fRecipientLines() const;
     void cl_fSetMasks();
     // The message text's bytes at run time, each line break taking
     // `lineBreakBytes`: the composer's count with numbers and group texts at
     // their longest.
     int cl_fTextBound(int lineBreakBytes);
+
+    _cl_mesajWidget *cl_oMessageComposer;
+    Ui::_cl_mesaj_page *ui = nullptr;
+    // The channels the controller offers, applied to the form when it is built.
+    bool cl_vEmailOffered = true;
+    bool cl_vTelegramOffered = true;
 };
 
 } // namespace lumera

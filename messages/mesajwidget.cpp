@@ -178,6 +178,16 @@ void _cl_mesajWidget::cl_fSetExtraLength(int length)
     cl_fMakeBufferCalculation();
 }
 
+void _cl_mesajWidget::cl_fSetRecycleBin(_cl_recyclebin *bin)
+{
+    cl_oRecycleBin = bin;
+    if (!bin)
+        return;
+    for (_cl_satr *row : qAsConst(*cl_vRows))
+        connect(bin, &_cl_recyclebin::cl_sRemoveItem, row, &_cl_satr::cl_fRemoveItem);
+    connect(bin, &_cl_recyclebin::cl_sRemoveSatr, this, &_cl_mesajWidget::cl_fRemoveSatr, Qt::UniqueConnection);
+}
+
 _cl_satr *_cl_mesajWidget::cl_fAddSatr(QString forceID)
 {
     const int n = cl_vRows->size();

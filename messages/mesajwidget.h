@@ -52,6 +52,9 @@ public:
     // what was read so far stays in the composer.
     bool cl_fLoad(QDataStream &stream);
     void cl_fSetExtraLength(int length);
+    // The bin items and rows are dropped on; rows made before it are tied
+    // to it too.
+    void cl_fSetRecycleBin(_cl_recyclebin *bin);
     void cl_fRelayout();
     // Lets every running slide land at once. Saving and the code texts do it
     // first, so they never take a place in the middle of a slide.

@@ -39,6 +39,11 @@ QString paletteText(const QString &text)
 } // namespace
 
 _cl_WidgetMesaj::_cl_WidgetMesaj(_cl_operandManager *owner, QWidget *parent)
+    : _cl_WidgetMesaj(owner, nullptr, parent)
+{
+}
+
+_cl_WidgetMesaj::_cl_WidgetMesaj(_cl_operandManager *owner, _cl_mesajWidget *composer, QWidget *parent)
     : QWidget(parent), cl_oOwner(owner), cl_oUi(new Ui::_cl_WidgetMesaj)
 {
     cl_fInitMessageResources();
@@ -54,9 +59,11 @@ _cl_WidgetMesaj::_cl_WidgetMesaj(_cl_operandManager *owner, QWidget *parent)
     cl_oPropertyGrid->cl_oTable->cl_fSetRowHeight(int(cl_oGlobalEnv->cl_fScaleX(6)));
     cl_oPropertyGrid->show();
 
-    cl_oMesajWidget = new _cl_mesajWidget(owner, cl_oUi->frame_display);
+    if (composer)
+        composer->setParent(cl_oUi->frame_display);
+    cl_oMesajWidget = composer ? composer : new _cl_mesajWidget(owner, cl_oUi->frame_display);
     cl_oMesajWidget->show();
-    cl_oMesajWidget->cl_oRecycleBin = cl_oRecycleBin;
+    cl_oMesajWidget->cl_fSetRecycleBin(cl_oRecycleBin);
     cl_oMesajWidget->cl_oPropertyGrid = cl_oPropertyGrid;
 
     cl_oUi->frame_statikText_2->setText(paletteText(tr("Statik metin")));
@@ -172,7 +179,7 @@ void _cl_WidgetMesaj::cl_fImportText()
     cl_oMesajWidget->cl_fMakeBufferCalculation();
 }
 
-void _cl_WidgetMesaj::cl_fSplitKeepToken(const QString &token)
+void _cl_WidgetMesaj::cl_fSplitKeepToken(QStringList &tokens, const QString &token)
 {
     const QString escaped = QRegularExpression::escape(token);
     const QRegularExpression pattern(token.size() == 1
@@ -180,7 +187,7 @@ void _cl_WidgetMesaj::cl_fSplitKeepToken(const QString &token)
                                          : QStringLiteral("\\b(") + escaped + QStringLiteral(")\\b"),
                                      QRegularExpression::UseUnicodePropertiesOption);
     QStringList result;
-    for (const QString &element : qAsConst(cl_vTokens)) {
+    for (const QString &element : qAsConst(tokens)) {
         const QStringList parts = element.split(pattern, Qt::KeepEmptyParts);
         if (parts.size() < 2) {
             result << element;
@@ -192,40 +199,45 @@ void _cl_WidgetMesaj::cl_fSplitKeepToken(const QString &token)
             result << parts.at(i);
         }
     }
-    cl_vTokens = result;
+    tokens = result;
 }
 
 void _cl_WidgetMesaj::cl_fTextToItems(const QString &text)
 {
+    cl_fTextToItems(cl_oMesajWidget, cl_oOwner, text);
+}
+
+void _cl_WidgetMesaj::cl_fTextToItems(_cl_mesajWidget *composer, _cl_operandManager *owner, const QString &text)
+{
     if (text.isEmpty())
         return;
     QStringList names;
-    if (cl_oOwner) {
-        cl_oOwner->cl_fRefreshCompleter();
-        for (const _cl_operandDataDeger *operand : cl_oOwner->cl_fCompleterOperands())
+    if (owner) {
+        owner->cl_fRefreshCompleter();
+        for (const _cl_operandDataDeger *operand : owner->cl_fCompleterOperands())
             if (!operand->cl_vName.isEmpty())
                 names << operand->cl_vName;
     }
-    cl_vTokens = QStringList{text};
+    QStringList tokens{text};
     for (const QString &name : qAsConst(names))
-        cl_fSplitKeepToken(name);
-    cl_fSplitKeepToken(QStringLiteral("\n"));
-    cl_fSplitKeepToken(QStringLiteral("@"));
+        cl_fSplitKeepToken(tokens, name);
+    cl_fSplitKeepToken(tokens, QStringLiteral("\n"));
+    cl_fSplitKeepToken(tokens, QStringLiteral("@"));
 
-    cl_oMesajWidget->cl_fAddSatr();
-    for (const QString &token : qAsConst(cl_vTokens)) {
+    composer->cl_fAddSatr();
+    for (const QString &token : qAsConst(tokens)) {
         if (names.contains(token)) {
             qCDebug(cl_vMessagesLog).noquote() << QStringLiteral("Opernad:") << token;
-            cl_oMesajWidget->cl_oLastRow->cl_fAppendOperandItem(token);
+            composer->cl_oLastRow->cl_fAppendOperandItem(token);
         } else if (token == QLatin1String("\n")) {
             qCDebug(cl_vMessagesLog).noquote() << QStringLiteral("Satır ekle");
-            cl_oMesajWidget->cl_fAddSatr();
+            composer->cl_fAddSatr();
         } else if (!token.isEmpty()) {
             qCDebug(cl_vMessagesLog).noquote() << QStringLiteral("Sabit String") << token;
-            cl_oMesajWidget->cl_oLastRow->cl_fAppendStaticText(token);
+            composer->cl_oLastRow->cl_fAppendStaticText(token);
         }
     }
-    cl_oMesajWidget->cl_fMakeBufferCalculation();
+    composer->cl_fMakeBufferCalculation();
 }
 
 } // namespace lumera

@@ -29,21 +29,24 @@ class _cl_WidgetMesaj : public QWidget
 
 public:
     _cl_WidgetMesaj(_cl_operandManager *owner, QWidget *parent = nullptr);
+    // A panel around a composer that already holds a message (a page read
+    // before its form was built); it takes the composer in.
+    _cl_WidgetMesaj(_cl_operandManager *owner, _cl_mesajWidget *composer, QWidget *parent);
     ~_cl_WidgetMesaj() override;
 
     // Turns a plain message text into rows: operand names become number
     // items, line feeds start rows, the rest becomes fixed texts.
     void cl_fTextToItems(const QString &text);
-    // Splits every token of the token list at the given word (a single
-    // character anywhere), keeping the word as a token of its own.
-    void cl_fSplitKeepToken(const QString &token);
+    static void cl_fTextToItems(_cl_mesajWidget *composer, _cl_operandManager *owner, const QString &text);
+    // Splits every token of the list at the given word (a single character
+    // anywhere), keeping the word as a token of its own.
+    static void cl_fSplitKeepToken(QStringList &tokens, const QString &token);
 
     _cl_recyclebin *cl_oRecycleBin;
     _cl_importbuton *cl_oImportButon;
     _cl_mesajWidget *cl_oMesajWidget;
     _cl_operandManager *cl_oOwner;
     _cl_lmdproperty *cl_oPropertyGrid;
-    QStringList cl_vTokens;
     QPointer<_cl_importForm> cl_oImportForm;
     Ui::_cl_WidgetMesaj *cl_oUi;
 

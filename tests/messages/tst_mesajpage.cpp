@@ -15,9 +15,11 @@
 #include "ui_smtpsetting.h"
 
 #include <QBuffer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <memory>
@@ -365,33 +367,92 @@ private slots:
         QCOMPARE(again.cl_vPages.first()->cl_fComposer()->cl_vItems->size(), 5);
     }
 
+    // A page read from a project: its stored channel as the page takes it,
+    // and as the user sees it when the messages window is open and they
+    // click the page's tab: the channel's button, the read fields and the
+    // capacity of the composer; a name typed there is saved.
     void channelsAsStored_data()
     {
         QTest::addColumn<int>("version");
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("channel");
-        QTest::newRow("v1 printer") << 1 << 3 << 3;
-        QTest::newRow("v1 SMS") << 1 << 0 << 0;
-        QTest::newRow("v1 has no Telegram") << 1 << 4 << 1;
-        QTest::newRow("v2 database") << 2 << 2 << 2;
-        QTest::newRow("v2 has no Telegram") << 2 << 4 << 1;
-        QTest::newRow("v3 Telegram") << 3 << 4 << 4;
-        QTest::newRow("v3 unknown") << 3 << 7 << 1;
-        QTest::newRow("v3 negative") << 3 << -1 << 1;
+        QTest::addColumn<QString>("button"); // the checked channel button; SMS has none
+        QTest::addColumn<QString>("capacity");
+        QTest::newRow("v1 printer") << 1 << 3 << 3 << "radio_printer"
+                                    << "0 / 2048";
+        QTest::newRow("v1 SMS") << 1 << 0 << 0 << ""
+                                << "0 / 1024";
+        // E-mail counts the recipients and the subject: 8 + 4 + 4 + 3.
+        QTest::newRow("v1 has no Telegram") << 1 << 4 << 1 << "radio_email"
+                                            << "19 / 1024";
+        QTest::newRow("v2 database") << 2 << 2 << 2 << "radio_database"
+                                     << "0 / 1024";
+        QTest::newRow("v2 has no Telegram") << 2 << 4 << 1 << "radio_email"
+                                            << "19 / 1024";
+        QTest::newRow("v3 Telegram") << 3 << 4 << 4 << "radio_telegram"
+                                     << "0 / 1024";
+        QTest::newRow("v3 unknown") << 3 << 7 << 1 << "radio_email"
+                                    << "19 / 1024";
+        QTest::newRow("v3 negative") << 3 << -1 << 1 << "radio_email"
+                                     << "19 / 1024";
     }
 
     void channelsAsStored()
     {
         QFETCH(int, version);
         QFETCH(int, stored);
+        QFETCH(int, channel);
+        QFETCH(QString, button);
+        QFETCH(QString, capacity);
         MessageProject project;
         _cl_mesaj_ana_widget panel(&project.manager);
-        QCOMPARE(load(panel, section(1, 1, {pageRecord(version, stored)})), Read::Whole);
+        // A second page after it, which is the one shown when the window opens.
+        QCOMPARE(load(panel, section(1, 1, {pageRecord(version, stored), pageRecord(3, 3)})), Read::Whole);
         _cl_mesaj_page *page = panel.cl_vPages.first();
         QTEST(page->cl_vChannel, "channel");
         QCOMPARE(page->cl_vRecipients.first(), QStringLiteral("a@b.com"));
         QCOMPARE(page->cl_vPageId, QStringLiteral("0A1B2C3D"));
         QCOMPARE(page->cl_oMailObject->cl_vUseKybServer, version < 3);
+
+        panel.resize(1000, 700);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QCOMPARE(panel.ui->tabWidget->currentWidget(), panel.cl_vPages.at(1));
+        QVERIFY(!page->cl_fHasForm()); // not looked at yet
+        QTabBar *tabs = panel.ui->tabWidget->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(0).center());
+        QCOMPARE(panel.ui->tabWidget->currentWidget(), page);
+        QVERIFY(page->cl_fHasForm());
+        Ui::_cl_mesaj_page *form = page->cl_fUi();
+        QVERIFY(form->line_mesajad->isVisible());
+        QCOMPARE(form->line_mesajad->text(), QStringLiteral("Eski"));
+        for (QRadioButton *radio : page->findChildren<QRadioButton *>())
+            QCOMPARE(radio->isChecked(), radio->objectName() == button);
+        // The printer has no recipients; the database and the printer no subject.
+        QCOMPARE(form->line_alici1->isVisible(), channel != 3);
+        QCOMPARE(form->line_konu->isVisible(), channel != 2 && channel != 3);
+        if (channel == 0)
+            QVERIFY(form->line_alici1->inputMask().startsWith(QStringLiteral("(599)999 99 99")));
+        else
+            QCOMPARE(form->line_alici1->text(), QStringLiteral("a@b.com"));
+        QCOMPARE(form->line_konu->text(), QStringLiteral("Konu"));
+        auto *label = page->findChild<QLabel *>(QStringLiteral("label_mesajKapasite"));
+        QVERIFY(label && label->isVisible());
+        QVERIFY2(label->text().contains(QStringLiteral("Mesaj kapasitesi: ") + capacity),
+                 qPrintable(label->text()));
+
+        // The user names the message there; the project keeps the name.
+        form->line_mesajad->setFocus();
+        form->line_mesajad->selectAll();
+        QTest::keyClicks(form->line_mesajad, QStringLiteral("Pompa"));
+        QTest::keyClick(form->line_mesajad, Qt::Key_Return);
+        QCOMPARE(tabTexts(panel), (QStringList{"Pompa", "Eski"}));
+        const ParsedSection saved = parse(save(panel));
+        QVERIFY(saved.whole);
+        QCOMPARE(saved.pages.first().name, QStringLiteral("Pompa"));
+        QCOMPARE(saved.pages.first().channel, channel);
+        QCOMPARE(saved.pages.first().recipients.first(), QStringLiteral("a@b.com"));
+
         // A channel no writer knows is written as SMS.
         page->cl_vChannel = 7;
         QCOMPARE(parse(save(panel)).pages.first().channel, 0);
@@ -469,7 +530,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         QSignalSpy warnings(&panel, &_cl_mesaj_ana_widget::cl_sUyar);
         QSignalSpy renamed(&panel, &_cl_mesaj_ana_widget::cl_sPageAdDegisti);
-        QLineEdit *line = page->ui->line_mesajad;
+        QLineEdit *line = page->cl_fUi()->line_mesajad;
         line->setFocus();
         line->selectAll();
         QTest::keyClicks(line, typed);
@@ -521,12 +582,12 @@ private slots:
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         if (telegram)
-            clickRadio(page->ui->radio_telegram);
+            clickRadio(page->cl_fUi()->radio_telegram);
         else
             page->cl_vRecipients[0] = QStringLiteral("eski@example.com");
         page->cl_fUpdateUi();
-        const QList<QLineEdit *> lines = {page->ui->line_alici1, page->ui->line_alici2, page->ui->line_alici3,
-                                          page->ui->line_alici4, page->ui->line_alici5};
+        const QList<QLineEdit *> lines = {page->cl_fUi()->line_alici1, page->cl_fUi()->line_alici2, page->cl_fUi()->line_alici3,
+                                          page->cl_fUi()->line_alici4, page->cl_fUi()->line_alici5};
         for (int i = 0; i < typed.size(); ++i)
             lines.at(i)->setText(typed.at(i));
         QSignalSpy warnings(&panel, &_cl_mesaj_ana_widget::cl_sUyar);
@@ -567,7 +628,7 @@ private slots:
         page.cl_vChannel = 0;
         page.cl_vRecipients[2] = masked.text();
         page.cl_fUpdateUi();
-        QVERIFY(page.ui->line_alici3->inputMask().startsWith(QStringLiteral("(599)999 99 99")));
+        QVERIFY(page.cl_fUi()->line_alici3->inputMask().startsWith(QStringLiteral("(599)999 99 99")));
         QCOMPARE(page.cl_fPageChecks().contains(QStringLiteral("En az bir alıcı girilmelidir!")), !counts);
     }
 
@@ -712,7 +773,7 @@ private slots:
         QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
         QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
         _cl_mesaj_page *printer = panel.cl_vPages.at(1);
-        clickRadio(printer->ui->radio_printer);
+        clickRadio(printer->cl_fUi()->radio_printer);
         QCOMPARE(printer->cl_vChannel, 3);
         QVERIFY(panel.cl_fHasPrinterMessage());
         messageOfLength(printer, 1500);
@@ -745,10 +806,10 @@ private slots:
         QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
         _cl_mesaj_page *page = panel.cl_vPages.first();
         QTEST(page->cl_vChannel, "channel");
-        QCOMPARE(page->ui->radio_email->isVisible(), email);
-        QCOMPARE(page->ui->radio_telegram->isVisible(), telegram);
-        QVERIFY(!page->ui->radio_database->isVisible());
-        QCOMPARE(page->ui->settingsmail->isVisible(), email && telegram);
+        QCOMPARE(page->cl_fUi()->radio_email->isVisible(), email);
+        QCOMPARE(page->cl_fUi()->radio_telegram->isVisible(), telegram);
+        QVERIFY(!page->cl_fUi()->radio_database->isVisible());
+        QCOMPARE(page->cl_fUi()->settingsmail->isVisible(), email && telegram);
     }
 
     // A user makes a message: adds it, names it, sends it by e-mail to a
@@ -766,7 +827,7 @@ private slots:
         QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
         _cl_mesaj_page *page = panel.cl_vPages.first();
 
-        QLineEdit *name = page->ui->line_mesajad;
+        QLineEdit *name = page->cl_fUi()->line_mesajad;
         name->setFocus();
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Pompa_Alarm"));
@@ -774,24 +835,24 @@ private slots:
         QCOMPARE(page->cl_vName, QStringLiteral("Pompa_Alarm"));
         QCOMPARE(tabTexts(panel), QStringList{"Pompa_Alarm"});
 
-        clickRadio(page->ui->radio_telegram);
+        clickRadio(page->cl_fUi()->radio_telegram);
         QCOMPARE(page->cl_vChannel, 4);
-        QCOMPARE(page->ui->label_7->text(), QStringLiteral("Bot token ID"));
-        QVERIFY(!page->ui->settingsmail->isVisible());
-        clickRadio(page->ui->radio_email);
+        QCOMPARE(page->cl_fUi()->label_7->text(), QStringLiteral("Bot token ID"));
+        QVERIFY(!page->cl_fUi()->settingsmail->isVisible());
+        clickRadio(page->cl_fUi()->radio_email);
         QCOMPARE(page->cl_vChannel, 1);
-        QCOMPARE(page->ui->label_7->text(), QStringLiteral("Konu"));
+        QCOMPARE(page->cl_fUi()->label_7->text(), QStringLiteral("Konu"));
 
-        page->ui->line_alici1->setFocus();
-        QTest::keyClicks(page->ui->line_alici1, QStringLiteral("operator@example.com"));
-        page->ui->line_konu->setFocus();
-        QTest::keyClicks(page->ui->line_konu, QStringLiteral("Pompa durdu"));
-        QTest::keyClick(page->ui->line_konu, Qt::Key_Return);
+        page->cl_fUi()->line_alici1->setFocus();
+        QTest::keyClicks(page->cl_fUi()->line_alici1, QStringLiteral("operator@example.com"));
+        page->cl_fUi()->line_konu->setFocus();
+        QTest::keyClicks(page->cl_fUi()->line_konu, QStringLiteral("Pompa durdu"));
+        QTest::keyClick(page->cl_fUi()->line_konu, Qt::Key_Return);
         QCOMPARE(page->cl_vRecipients.first(), QStringLiteral("operator@example.com"));
         QCOMPARE(page->cl_vSubject, QStringLiteral("Pompa durdu"));
 
         // The mail settings: the user's own account.
-        QTest::mouseClick(page->ui->settingsmail, Qt::LeftButton);
+        QTest::mouseClick(page->cl_fUi()->settingsmail, Qt::LeftButton);
         smtpsetting *settings = page->findChild<smtpsetting *>();
         QVERIFY(settings);
         QVERIFY(settings->isModal());
@@ -823,8 +884,8 @@ private slots:
         QCOMPARE(load(reopened, save(panel)), Read::Whole);
         _cl_mesaj_page *again = reopened.cl_vPages.first();
         QCOMPARE(again->cl_vName, QStringLiteral("Pompa_Alarm"));
-        QCOMPARE(again->ui->line_alici1->text(), QStringLiteral("operator@example.com"));
-        QCOMPARE(again->ui->line_konu->text(), QStringLiteral("Pompa durdu"));
+        QCOMPARE(again->cl_fUi()->line_alici1->text(), QStringLiteral("operator@example.com"));
+        QCOMPARE(again->cl_fUi()->line_konu->text(), QStringLiteral("Pompa durdu"));
         QCOMPARE(again->cl_oMailObject->cl_vServer, QStringLiteral("smtp.example.com"));
         QCOMPARE(again->cl_fCCode().size(), code.size());
     }

@@ -111,15 +111,15 @@ private slots:
 
         // Warnings of the pages reach the editor's banner.
         _cl_mesaj_page *page = panel->cl_vPages.first();
-        page->ui->line_mesajad->setText(QStringLiteral("Mesaj1"));
-        emit page->ui->line_mesajad->editingFinished();
+        page->cl_fUi()->line_mesajad->setText(QStringLiteral("Mesaj1"));
+        emit page->cl_fUi()->line_mesajad->editingFinished();
         QVERIFY(project.warned(QStringLiteral("Aynı isimli kümeden kullanılmış!"), 1));
         // A rename reaches the message command's chosen values.
         _cl_operandDataDeger *chosen = project.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("secim"));
         chosen->cl_vDataType = QStringLiteral("Combo");
         chosen->cl_vPowerOnValue = QStringLiteral("Mesaj0");
-        page->ui->line_mesajad->setText(QStringLiteral("Alarm"));
-        emit page->ui->line_mesajad->editingFinished();
+        page->cl_fUi()->line_mesajad->setText(QStringLiteral("Alarm"));
+        emit page->cl_fUi()->line_mesajad->editingFinished();
         QCOMPARE(choice.cl_vItemNames, (QStringList{"Alarm", "Mesaj1"}));
         QCOMPARE(chosen->cl_vPowerOnValue, QStringLiteral("Alarm"));
 
