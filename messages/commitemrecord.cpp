@@ -1,6 +1,7 @@
 #include "messages/commitemrecord.h"
 
 #include "core/objeproperties.h"
+#include "messages/streamtext.h"
 
 #include <QDataStream>
 
@@ -24,7 +25,9 @@ void _cl_commItemRecord::cl_fWriteHead(QDataStream &stream) const
 
 bool _cl_commItemRecord::cl_fReadHead(QDataStream &stream)
 {
-    stream >> cl_vRowId >> cl_vItemId >> cl_vKind >> cl_vX;
+    cl_fReadText(stream, cl_vRowId);
+    cl_fReadText(stream, cl_vItemId);
+    stream >> cl_vKind >> cl_vX;
     if (stream.status() != QDataStream::Ok)
         return false;
     if (cl_vKind < 0 || cl_vKind > 5)

@@ -11,6 +11,7 @@
 #include "messages/messagesresources.h"
 #include "messages/satr.h"
 #include "messages/smtpsetting.h"
+#include "messages/streamtext.h"
 #include "messages/widgetmesaj.h"
 
 #include "ui_mesaj_page.h"
@@ -161,16 +162,17 @@ _cl_mesaj_page::Read _cl_mesaj_page::cl_fLoad(QDataStream &stream)
     QString name, subject, legacy, pageId;
     qint32 channel = 0;
     QStringList recipients;
-    stream >> name >> subject;
+    cl_fReadText(stream, name);
+    cl_fReadText(stream, subject);
     if (version == 1)
-        stream >> legacy;
+        cl_fReadText(stream, legacy);
     stream >> channel;
     for (int slot = 0; slot < 5; ++slot) {
         QString recipient;
-        stream >> recipient;
+        cl_fReadText(stream, recipient);
         recipients << recipient;
     }
-    stream >> pageId;
+    cl_fReadText(stream, pageId);
     if (stream.status() != QDataStream::Ok)
         return Read::Damaged;
     if (version >= 2 && !cl_fComposer()->cl_fLoad(stream))
@@ -179,7 +181,9 @@ _cl_mesaj_page::Read _cl_mesaj_page::cl_fLoad(QDataStream &stream)
         bool useKybServer = true;
         qint32 mode = 1, port = 465, security = 1;
         QString server, user, sender, password;
-        stream >> useKybServer >> mode >> port >> security >> server >> user >> sender >> password;
+        stream >> useKybServer >> mode >> port >> security;
+        for (QString *text : {&server, &user, &sender, &password})
+            cl_fReadText(stream, *text);
         if (stream.status() != QDataStream::Ok)
             return Read::Damaged;
         cl_oMailObject->cl_vUseKybServer = useKybServer;

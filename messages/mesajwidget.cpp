@@ -10,10 +10,12 @@
 #include "messages/eklebutonu.h"
 #include "messages/recyclebin.h"
 #include "messages/satr.h"
+#include "messages/streamtext.h"
 
 #include <QDataStream>
 #include <QDebug>
 #include <QFrame>
+#include <QMetaMethod>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QResizeEvent>
@@ -162,6 +164,11 @@ int _cl_mesajWidget::cl_fUsedCapacity()
 
 void _cl_mesajWidget::cl_fMakeBufferCalculation()
 {
+    // The count is only shown; a composer no panel shows (a page read with
+    // a project and not looked at) is counted when its panel takes it in.
+    static const QMetaMethod shown = QMetaMethod::fromSignal(&_cl_mesajWidget::cl_sPrintCalculatedCapasity);
+    if (!isSignalConnected(shown))
+        return;
     int used = cl_fUsedCapacity();
     const int limit = cl_vChannel == 3 ? 2048 : 1024;
     if (cl_vChannel == 1)
@@ -311,7 +318,7 @@ bool _cl_mesajWidget::cl_fLoad(QDataStream &stream)
         return damaged();
     for (qint32 i = 0; i < rowCount; ++i) {
         QString id;
-        stream >> id;
+        cl_fReadText(stream, id);
         if (stream.status() != QDataStream::Ok)
             return false;
         // Two rows of one id cannot both be found again; no writer makes them.

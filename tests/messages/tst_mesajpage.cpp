@@ -6,6 +6,7 @@
 #include "messages/eklebutonu.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/smtpsetting.h"
+#include "messages/streamtext.h"
 #include "messages/widgetmesaj.h"
 #include "tests/messages/pagefixture.h"
 #include "tests/support/testenvironment.h"
@@ -120,6 +121,7 @@ struct Bytes
     QByteArray data;
     QDataStream out{&data, QIODevice::WriteOnly};
     Bytes &i32(qint32 v) { return out << v, *this; }
+    Bytes &i16(qint16 v) { return out << v, *this; }
     Bytes &text(const QString &v) { return out << v, *this; }
     Bytes &flag(bool v) { return out << v, *this; }
 };
@@ -482,6 +484,59 @@ private slots:
                            .i32(0)
                            .data;
         QTest::newRow("item of an unknown kind") << section(1, 1, {unknownKind}) << Read::Damaged;
+        // Texts whose byte count runs past the end of the section.
+        QTest::newRow("name longer than the section")
+            << section(1, 1, {Bytes().i32(3).i32(0x7ffffffe).text(QStringLiteral("Eski")).data})
+            << Read::Damaged;
+        QByteArray longRowId = pageRecord(2, 1);
+        longRowId.chop(8);
+        longRowId += Bytes().i32(1).i32(0).i32(1000).data;
+        QTest::newRow("row id longer than the section") << section(1, 1, {longRowId}) << Read::Damaged;
+        QByteArray longItemId = pageRecord(2, 1);
+        longItemId.chop(8);
+        longItemId +=
+            Bytes().i32(1).i32(1).text(QStringLiteral("{r}")).text(QStringLiteral("{r}")).i32(64).data;
+        QTest::newRow("item id longer than the section") << section(1, 1, {longItemId}) << Read::Damaged;
+    }
+
+    // The section's texts are read as the stream's own reader reads them,
+    // a byte count past the end failing before anything is set aside for it.
+    void textsReadAsTheStreamReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("a text") << Bytes().text(QStringLiteral("Pompa çalıştı")).data << false;
+        QTest::newRow("a text and more") << Bytes().text(QStringLiteral("ab")).i32(7).data << false;
+        QTest::newRow("the null text") << Bytes().i32(-1).i32(7).data << false;
+        QTest::newRow("an empty text") << Bytes().text(QStringLiteral("")).data << false;
+        QTest::newRow("two bytes past the end") << Bytes().i32(8).i32(0x00410042).i16(0x43).data << false;
+        QTest::newRow("far past the end") << Bytes().i32(0x7ffffffe).i32(0x00410042).data << false;
+        QTest::newRow("an odd count") << Bytes().i32(3).i32(0x00410042).data << false;
+        QTest::newRow("a cut count") << QByteArray("\x00\x00", 2) << false;
+        QTest::newRow("nothing") << QByteArray() << false;
+        QTest::newRow("a text after a failure") << Bytes().text(QStringLiteral("ab")).data << true;
+        QTest::newRow("far past the end after a failure")
+            << Bytes().i32(0x7ffffffe).i32(0x00410042).data << true;
+    }
+
+    void textsReadAsTheStreamReadsThem()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, failed); // the stream failed before the text
+        QDataStream own(bytes);
+        QDataStream section(bytes);
+        if (failed) {
+            own.setStatus(QDataStream::ReadCorruptData);
+            section.setStatus(QDataStream::ReadCorruptData);
+        }
+        QString expected;
+        own >> expected;
+        QString text = QStringLiteral("before");
+        cl_fReadText(section, text);
+        QCOMPARE(section.status(), own.status());
+        QCOMPARE(text, expected);
+        QCOMPARE(text.isNull(), expected.isNull());
+        QCOMPARE(section.device()->pos(), own.device()->pos());
     }
 
     void sectionsThatCannotBeRead()
