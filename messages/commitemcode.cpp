@@ -195,11 +195,22 @@ void _commItem::cl_fBuildProperties(_cl_ObjeProperties &bag, int kind)
 QString _commItem::cl_fCharCodeText(int code)
 {
     static const QStringList names = _cl_globalEnv::cl_fControlCharNames();
-    QString text = QString::number(code) + QStringLiteral(" (0x") +
-                   QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0')) + QLatin1Char(')');
-    if (code >= 0 && code < 128)
-        text += QLatin1Char(' ') + names.at(code);
-    return text;
+    const auto textOf = [](int code) {
+        QString text = QString::number(code) + QStringLiteral(" (0x") +
+                       QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0')) +
+                       QLatin1Char(')');
+        if (code >= 0 && code < 128)
+            text += QLatin1Char(' ') + names.at(code);
+        return text;
+    };
+    // Every control character item lists all 256; they are made once.
+    static const QStringList bytes = [&textOf] {
+        QStringList texts;
+        for (int n = 0; n < 256; ++n)
+            texts << textOf(n);
+        return texts;
+    }();
+    return code >= 0 && code < 256 ? bytes.at(code) : textOf(code);
 }
 
 QString _commItem::cl_fCodeId(const QString &id)

@@ -49,9 +49,6 @@ _cl_mesajWidget::_cl_mesajWidget(_cl_operandManager *owner, QWidget *parent)
     cl_oContentFrame = new QFrame(this);
     cl_oContentFrame->show();
     cl_oContentFrame->installEventFilter(this);
-    cl_oOuterArea = new QScrollArea(this);
-    cl_oOuterArea->setWidgetResizable(true);
-    cl_oOuterArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cl_oAddButton = new _eklebutonu(cl_oContentFrame);
     connect(cl_oAddButton, &_eklebutonu::cl_sSatrEkle, this, [this] { cl_fAddSatr(); });
     if (cl_oOwner)
@@ -367,6 +364,14 @@ void _cl_mesajWidget::cl_fRelayout()
 
 void _cl_mesajWidget::resizeEvent(QResizeEvent *)
 {
+    // The area that scrolls the rows is made when the composer is first laid
+    // out; a composer only read and never shown does without it.
+    if (!cl_oOuterArea) {
+        cl_oOuterArea = new QScrollArea(this);
+        cl_oOuterArea->setWidgetResizable(true);
+        cl_oOuterArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        cl_oOuterArea->show();
+    }
     cl_oOuterArea->setGeometry(rect());
     if (!cl_vStyled) {
         cl_oOuterArea->setWidget(cl_oContentFrame);

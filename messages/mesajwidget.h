@@ -69,7 +69,7 @@ public:
     QMap<QString, _cl_satr *> *cl_vRows;
     QMap<QString, _commItem *> *cl_vItems;
     QPointer<_cl_satr> cl_oLastRow;
-    QScrollArea *cl_oOuterArea;
+    QScrollArea *cl_oOuterArea = nullptr; // made at the first layout
     QFrame *cl_oContentFrame;
     _cl_recyclebin *cl_oRecycleBin = nullptr;
     bool cl_vStyled = false;
