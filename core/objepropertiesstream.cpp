@@ -2,6 +2,8 @@
 // file and the text form of the clipboard and object text records.
 #include "core/objeproperties.h"
 
+#include "core/storedtext.h"
+
 #include <QDataStream>
 
 namespace lumera {
@@ -87,14 +89,14 @@ void readBinaryValue(QDataStream &stream, _cl_objeProperty &property)
         QString value, family;
         double pointSize = 0;
         bool bold = false, italic = false;
-        stream >> value >> family >> pointSize >> bold >> italic;
+        stream >> storedText(value) >> storedText(family) >> pointSize >> bold >> italic;
         property.cl_vValue = value;
         applyFont(property, family, pointSize, bold, italic);
         break;
     }
     case Kind::KindColor: {
         QString value;
-        stream >> value;
+        stream >> storedText(value);
         property.cl_vValue = QColor(value).name();
         break;
     }
@@ -108,7 +110,7 @@ void readBinaryValue(QDataStream &stream, _cl_objeProperty &property)
         // Stored as the item's value text, so a change of language in between
         // still finds the item.
         QString valueText;
-        stream >> valueText;
+        stream >> storedText(valueText);
         const int item = property.cl_fItemByCode(valueText);
         if (item >= 0)
             property.cl_vValue = property.cl_fItemText(item);
@@ -116,13 +118,13 @@ void readBinaryValue(QDataStream &stream, _cl_objeProperty &property)
     }
     case Kind::KindImageFile: {
         QString value;
-        stream >> value;
+        stream >> storedText(value);
         property.cl_fSetImageFile(value);
         break;
     }
     default: {
         QString value;
-        stream >> value;
+        stream >> storedText(value);
         property.cl_vValue = value;
         break;
     }

@@ -1,7 +1,7 @@
 #include "hmi/fontlibrary.h"
 
+#include "core/storedtext.h"
 #include "hmi/hmidialogs.h"
-#include "hmi/storedtext.h"
 
 #include <QDataStream>
 #include <QDir>

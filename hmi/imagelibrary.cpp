@@ -1,6 +1,6 @@
 #include "hmi/imagelibrary.h"
 
-#include "hmi/storedtext.h"
+#include "core/storedtext.h"
 
 #include <QDataStream>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "hmi/languagelibrary.h"
 
-#include "hmi/storedtext.h"
+#include "core/storedtext.h"
 
 #include <QDataStream>
 

@@ -3,12 +3,12 @@
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/storedtext.h"
 #include "hmi/designerservices.h"
 #include "hmi/element.h"
 #include "hmi/fontlibraryform.h"
 #include "hmi/hmicolortable.h"
 #include "hmi/operandline.h"
-#include "hmi/storedtext.h"
 #include "hmi/textproperty.h"
 #include "tables/operanddegerform.h"
 

@@ -1,7 +1,7 @@
 #include "hmi/scene.h"
 
+#include "core/storedtext.h"
 #include "hmi/element.h"
-#include "hmi/storedtext.h"
 
 #include <QDataStream>
 #include <QPainter>

@@ -1,12 +1,12 @@
 #include "hmi/textproperty.h"
 
+#include "core/storedtext.h"
 #include "hmi/combodelegate.h"
 #include "hmi/designerservices.h"
 #include "hmi/fontlibraryform.h"
 #include "hmi/hmicolortable.h"
 #include "hmi/languagelibraryform.h"
 #include "hmi/rect.h"
-#include "hmi/storedtext.h"
 
 #include <QComboBox>
 #include <QDataStream>

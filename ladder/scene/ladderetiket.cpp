@@ -1,6 +1,7 @@
 #include "ladder/scene/ladderetiket.h"
 
 #include "core/sceneposition.h"
+#include "core/storedtext.h"
 #include "core/streambuffer.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
@@ -74,7 +75,7 @@ bool _cl_ladderetiket::cl_fLoad(QDataStream &stream)
     if (version != cl_cRecordVersion)
         return false;
     double x = 0, y = 0;
-    stream >> cl_vText >> x >> y;
+    stream >> storedText(cl_vText) >> x >> y;
     // A record cut short leaves its place half read and unchecked: the label
     // stays where it is.
     if (stream.status() != QDataStream::Ok)

@@ -6,6 +6,7 @@
 #include "core/logcategories.h"
 #include "core/objeproperties.h"
 #include "core/operanddatadeger.h"
+#include "core/storedtext.h"
 #include "core/streambuffer.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/ladderetiket.h"
@@ -214,9 +215,9 @@ bool _cl_layerRecordReader::cl_fReadHeader()
     QString name, groupName, kindName;
     qint32 type = 0;
     if (cl_vVersion >= 5) {
-        cl_vStream >> name >> type >> kindName;
+        cl_vStream >> storedText(name) >> type >> storedText(kindName);
     } else {
-        cl_vStream >> name >> groupName >> kindName;
+        cl_vStream >> storedText(name) >> storedText(groupName) >> storedText(kindName);
         type = pageTypeOfKind(host ? host->cl_fLibrary() : nullptr, groupName, kindName);
         cl_vLayer.cl_vKindGroupName = groupName;
     }
@@ -484,7 +485,7 @@ double _cl_layerRecordReader::cl_fRead()
     cl_fReadPageProperties();
     if (cl_vVersion == kCurrentVersion) {
         QString hash, identifier;
-        cl_vStream >> hash >> identifier;
+        cl_vStream >> storedText(hash) >> storedText(identifier);
         if (cl_vStream.status() == QDataStream::Ok) {
             cl_vLayer.cl_vSifreHash = hash;
             cl_vLayer.cl_vCIdentifier = identifier;

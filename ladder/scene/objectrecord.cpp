@@ -5,6 +5,7 @@
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "core/sceneposition.h"
+#include "core/storedtext.h"
 #include "core/streambuffer.h"
 #include "core/textfieldreader.h"
 #include "ladder/scene/layer.h"
@@ -70,7 +71,7 @@ void _cl_object::cl_fReadRecordSlots(QDataStream &stream, bool byName, bool coun
         _cl_operandDataDeger *operand = nullptr;
         if (byName) {
             QString name;
-            stream >> name;
+            stream >> storedText(name);
             operand = cl_vOperandManager->cl_fFindOperand(cl_vLayer->cl_vImportRenames.value(name, name));
         } else {
             qint16 number = 0;

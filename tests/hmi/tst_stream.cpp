@@ -13,7 +13,7 @@
 #include "hmi/rect.h"
 #include "hmi/scene.h"
 #include "hmi/scenewidget.h"
-#include "hmi/storedtext.h"
+#include "core/storedtext.h"
 #include "hmi/text.h"
 #include "hmi/textproperty.h"
 #include "hmi/valuedisplay.h"

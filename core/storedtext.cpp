@@ -1,4 +1,4 @@
-#include "hmi/storedtext.h"
+#include "core/storedtext.h"
 
 #include <QDataStream>
 #include <QIODevice>
