@@ -1,7 +1,7 @@
 #include "messages/commitemrecord.h"
 
 #include "core/objeproperties.h"
-#include "messages/streamtext.h"
+#include "core/storedtext.h"
 
 #include <QDataStream>
 
@@ -25,8 +25,8 @@ void _cl_commItemRecord::cl_fWriteHead(QDataStream &stream) const
 
 bool _cl_commItemRecord::cl_fReadHead(QDataStream &stream)
 {
-    cl_fReadText(stream, cl_vRowId);
-    cl_fReadText(stream, cl_vItemId);
+    stream >> storedText(cl_vRowId);
+    stream >> storedText(cl_vItemId);
     stream >> cl_vKind >> cl_vX;
     if (stream.status() != QDataStream::Ok)
         return false;

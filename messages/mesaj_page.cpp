@@ -3,6 +3,7 @@
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "core/storedtext.h"
 #include "messages/callapi.h"
 #include "messages/commitem.h"
 #include "messages/mailobject.h"
@@ -11,7 +12,6 @@
 #include "messages/messagesresources.h"
 #include "messages/satr.h"
 #include "messages/smtpsetting.h"
-#include "messages/streamtext.h"
 #include "messages/widgetmesaj.h"
 
 #include "ui_mesaj_page.h"
@@ -162,17 +162,17 @@ _cl_mesaj_page::Read _cl_mesaj_page::cl_fLoad(QDataStream &stream)
     QString name, subject, legacy, pageId;
     qint32 channel = 0;
     QStringList recipients;
-    cl_fReadText(stream, name);
-    cl_fReadText(stream, subject);
+    stream >> storedText(name);
+    stream >> storedText(subject);
     if (version == 1)
-        cl_fReadText(stream, legacy);
+        stream >> storedText(legacy);
     stream >> channel;
     for (int slot = 0; slot < 5; ++slot) {
         QString recipient;
-        cl_fReadText(stream, recipient);
+        stream >> storedText(recipient);
         recipients << recipient;
     }
-    cl_fReadText(stream, pageId);
+    stream >> storedText(pageId);
     if (stream.status() != QDataStream::Ok)
         return Read::Damaged;
     if (version >= 2 && !cl_fComposer()->cl_fLoad(stream))
@@ -183,7 +183,7 @@ _cl_mesaj_page::Read _cl_mesaj_page::cl_fLoad(QDataStream &stream)
         QString server, user, sender, password;
         stream >> useKybServer >> mode >> port >> security;
         for (QString *text : {&server, &user, &sender, &password})
-            cl_fReadText(stream, *text);
+            stream >> storedText(*text);
         if (stream.status() != QDataStream::Ok)
             return Read::Damaged;
         cl_oMailObject->cl_vUseKybServer = useKybServer;

@@ -3,6 +3,7 @@
 #include "core/logcategories.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "core/storedtext.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "messages/commitem.h"
 #include "messages/commitemrecord.h"
@@ -10,7 +11,6 @@
 #include "messages/eklebutonu.h"
 #include "messages/recyclebin.h"
 #include "messages/satr.h"
-#include "messages/streamtext.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -315,7 +315,7 @@ bool _cl_mesajWidget::cl_fLoad(QDataStream &stream)
         return damaged();
     for (qint32 i = 0; i < rowCount; ++i) {
         QString id;
-        cl_fReadText(stream, id);
+        stream >> storedText(id);
         if (stream.status() != QDataStream::Ok)
             return false;
         // Two rows of one id cannot both be found again; no writer makes them.

@@ -2,11 +2,11 @@
 // records (versions 1 to 3) read and written back, renaming, recipients,
 // channels, the checks for the build and the buffer a message needs; and a
 // user who makes a message with the mouse and the keyboard.
+#include "core/storedtext.h"
 #include "messages/commitemrecord.h"
 #include "messages/eklebutonu.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/smtpsetting.h"
-#include "messages/streamtext.h"
 #include "messages/widgetmesaj.h"
 #include "tests/messages/pagefixture.h"
 #include "tests/support/testenvironment.h"
@@ -532,7 +532,7 @@ private slots:
         QString expected;
         own >> expected;
         QString text = QStringLiteral("before");
-        cl_fReadText(section, text);
+        section >> storedText(text);
         QCOMPARE(section.status(), own.status());
         QCOMPARE(text, expected);
         QCOMPARE(text.isNull(), expected.isNull());
