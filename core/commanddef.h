@@ -3,6 +3,7 @@
 #include "core/commandoperanddef.h"
 #include "core/objeproperties.h"
 
+#include <QIcon>
 #include <QPixmap>
 #include <QPointF>
 #include <QString>
@@ -50,8 +51,19 @@ public:
     QString cl_vToolHint;
     QString cl_vButtonHint;
     QString cl_vName;
-    std::unique_ptr<QPixmap> cl_vPicture;
-    std::unique_ptr<QPixmap> cl_vIcon;
+    // The picture drawn on the page and the icon of the command lists. The
+    // library names their files; each is read the first time it is asked
+    // for (most commands are never drawn in a session), through the run's
+    // picture cache. Null when the file is missing or holds no image. A
+    // picture set here directly is used as it is.
+    const QPixmap *cl_fPicture() const;
+    const QPixmap *cl_fIcon() const;
+    // The icon for a button or menu: its image is read when it is first
+    // painted. Null when the icon file does not exist.
+    QIcon cl_fLazyIcon() const;
+    QString cl_vPicturePath;
+    mutable std::unique_ptr<QPixmap> cl_vPicture;
+    mutable std::unique_ptr<QPixmap> cl_vIcon;
     // The C code templates, one per code-block element of the same name.
     QString cl_vCode;
     QString cl_vCodeWork;
@@ -79,6 +91,10 @@ public:
     QStringList cl_vShortNames; // per language
     QStringList cl_vHints;      // per language
     int cl_vOrderNo = 0;
+
+private:
+    mutable bool cl_vPictureTried = false;
+    mutable bool cl_vIconTried = false;
 };
 
 } // namespace lumera

@@ -4,9 +4,11 @@
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
+#include "core/picturecache.h"
 
 #include <QDebug>
 #include <QFile>
+#include <QGuiApplication>
 #include <QXmlStreamReader>
 
 namespace lumera {
@@ -184,13 +186,17 @@ void CommandPass::cl_fStartCommand(const QXmlStreamAttributes &a)
     entry.cl_vOrderNo = number(a, "komutOrderNo");
 
     const QString folder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/") + cl_vLanguageCode;
-    entry.cl_vPicture = cl_fLoadPixmap(folder + QStringLiteral("/commandimages/") + text(a, "imaj"));
-    if (entry.cl_vPicture) {
-        entry.cl_vPictureWidth = entry.cl_vPicture->width() + 2;
-        entry.cl_vPictureHeight = entry.cl_vPicture->height() + 2;
+    // The pictures are read when first drawn; the page needs only the
+    // size of each now.
+    entry.cl_vPicturePath = folder + QStringLiteral("/commandimages/") + text(a, "imaj");
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        const QSize size = _cl_pictureCache::cl_fSize(entry.cl_vPicturePath);
+        if (size.isValid()) {
+            entry.cl_vPictureWidth = size.width() + 2;
+            entry.cl_vPictureHeight = size.height() + 2;
+        }
     }
     entry.cl_vIconPath = folder + QStringLiteral("/commandicons/") + text(a, "ikon");
-    entry.cl_vIcon = cl_fLoadPixmap(entry.cl_vIconPath);
 
     if (entry.cl_vOperandCount < 0 || entry.cl_vOperandCount > maxOperandSlots) {
         qCDebug(cl_vCoreLog) << "Command library: command" << entry.cl_vKomutIndex << "has an impossible operand count"

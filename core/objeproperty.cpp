@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/languagetext.h"
+#include "core/picturecache.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -26,12 +27,12 @@ QString realText(double value)
 
 std::unique_ptr<QPixmap> cl_fLoadPixmap(const QString &file)
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()) || !QFileInfo(file).isFile())
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return nullptr;
-    auto pixmap = std::make_unique<QPixmap>(file);
-    if (pixmap->isNull())
+    const QPixmap picture = _cl_pictureCache::cl_fPixmap(file);
+    if (picture.isNull())
         return nullptr;
-    return pixmap;
+    return std::make_unique<QPixmap>(picture);
 }
 
 _cl_objeProperty::_cl_objeProperty(const QString &kindText, const QString &value, const QString &shortName,

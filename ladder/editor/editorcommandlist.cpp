@@ -125,8 +125,10 @@ void _cl_editor::cl_fKomutKutusuYap()
         button->cl_vKomutIndex = entry->cl_vKomutIndex;
         button->cl_vKomutTipi = entry->cl_vKomutTipi;
         button->setText(entry->cl_fNameText());
-        if (entry->cl_vIcon)
-            button->setIcon(QIcon(*entry->cl_vIcon));
+        // The icons are read as the buttons are first painted.
+        const QIcon icon = entry->cl_fLazyIcon();
+        if (!icon.isNull())
+            button->setIcon(icon);
         button->setToolTip(entry->cl_fHintText() + QStringLiteral(" (") + entry->cl_fShortNameText() +
                            QLatin1Char(')'));
         button->setStatusTip(entry->cl_fHintText());
@@ -318,8 +320,9 @@ QMenu *_cl_editor::cl_fKomutDegisMenusu()
         const _cl_commandDef *entry = cl_oKutuphane.cl_fEntry(index);
         if (!entry)
             continue;
-        QAction *action = entry->cl_vIcon ? menu->addAction(QIcon(*entry->cl_vIcon), entry->cl_fNameText())
-                                          : menu->addAction(entry->cl_fNameText());
+        const QPixmap *icon = entry->cl_fIcon();
+        QAction *action = icon ? menu->addAction(QIcon(*icon), entry->cl_fNameText())
+                               : menu->addAction(entry->cl_fNameText());
         connect(action, &QAction::triggered, this, &_cl_editor::cl_fKomutDegis);
     }
     return menu;

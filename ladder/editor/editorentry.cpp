@@ -42,7 +42,7 @@ void fillKeyboard(_cl_pagerm *keyboard, const _cl_commandLibrary &library)
             keyboard->cl_fRoot()->cl_fAddChild(cl_fInCurrentLanguage(section.cl_vNames), -1);
         for (const _cl_commandDef *entry : library.cl_vKomutMap) {
             if (entry->cl_vSectionNo == position && entry->cl_vOldCommand == 0)
-                category->cl_fAddChild(entry->cl_fNameText(), entry->cl_vKomutIndex, entry->cl_vIcon.get());
+                category->cl_fAddChild(entry->cl_fNameText(), entry->cl_vKomutIndex, entry->cl_fIcon());
         }
     }
 }

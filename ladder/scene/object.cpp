@@ -199,8 +199,9 @@ void _cl_object::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     }
     // A page object without a bag (its page could not make one) shows its
     // library picture.
-    if (cl_vCommandDef->cl_vPicture && !cl_vCommandDef->cl_vPicture->isNull())
-        painter->drawPixmap(QPointF(1, 1), *cl_vCommandDef->cl_vPicture);
+    const QPixmap *picture = cl_vCommandDef->cl_fPicture();
+    if (picture && !picture->isNull())
+        painter->drawPixmap(QPointF(1, 1), *picture);
 }
 
 void _cl_object::cl_fSetOperand(int slot, _cl_operandDataDeger *operand)

@@ -135,7 +135,7 @@ void _cl_object::cl_fPaintCommand(QPainter *painter, const QStyleOptionGraphicsI
         }
     }
 
-    const QPixmap *picture = cl_vCommandDef->cl_vPicture.get();
+    const QPixmap *picture = cl_vCommandDef->cl_fPicture();
     if (picture && !picture->isNull())
         painter->drawPixmap((int(width) - picture->width()) / 2, (int(height) - picture->height()) / 2,
                             *picture);

@@ -6,6 +6,7 @@
 #include "core/favouritesink.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/picturecache.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/testenvironment.h"
 
@@ -97,6 +98,7 @@ private slots:
     void missingFile();
     void reloadKeepsEarlierEntriesAlive();
     void shippedLibraryIsValid();
+    void picturesAreReadWhenFirstAskedForOncePerRun();
 
 private:
     _cl_commandLibrary cl_vLibrary;
@@ -239,7 +241,7 @@ void TestCommandLibrary::sectionsAndCommands()
     QVERIFY(nc->cl_vNoOutput);
     QCOMPARE(nc->cl_vOutputPoint, QPointF(0, 7));
     QCOMPARE(nc->cl_vInputPoint, QPointF(0, 25));
-    QVERIFY(!nc->cl_vPicture);
+    QVERIFY(!nc->cl_fPicture());
     QCOMPARE(nc->cl_vPictureWidth, 2);
     QCOMPARE(nc->cl_vPictureHeight, 2);
     QCOMPARE(nc->cl_vOrderNo, 0);
@@ -286,10 +288,10 @@ void TestCommandLibrary::operandSlots()
     QCOMPARE(no->cl_vFnCode, QStringLiteral("void f(void);"));
     QCOMPARE(no->cl_vLadderSonu, QStringLiteral("end"));
     QCOMPARE(no->cl_vHasFunctionCode, 1);
-    QVERIFY(no->cl_vPicture);
+    QVERIFY(no->cl_fPicture());
     QCOMPARE(no->cl_vPictureWidth, 42);
     QCOMPARE(no->cl_vPictureHeight, 32);
-    QVERIFY(no->cl_vIcon);
+    QVERIFY(no->cl_fIcon());
     QCOMPARE(no->cl_vIconPath, cl_oGlobalEnv->cl_vAppDataPath + "PLCData/tr/commandicons/no_icon.png");
 
     QCOMPARE(no->cl_vOperandDefs.size(), 2); // the third "Operand" has no slot
@@ -498,6 +500,56 @@ void TestCommandLibrary::shippedLibraryIsValid()
         const _cl_commandDef *entry = library.cl_vKomutMap.value(index);
         QVERIFY2(entry && entry->cl_vPropertyTemplate, qPrintable(QString::number(index)));
     }
+}
+
+// Reading the library reads no picture: each is read the first time it is
+// asked for, and a file is read once in a run however many libraries (one
+// per open project) name it; a file changed since is read again.
+void TestCommandLibrary::picturesAreReadWhenFirstAskedForOncePerRun()
+{
+    const QString picture = cl_oGlobalEnv->cl_vAppDataPath + "PLCData/tr/commandimages/no.png";
+    _cl_pictureCache::cl_fClear();
+    const QByteArray xml = fixtureBytes();
+    const QString single =
+        writeLibrary("single.xml", xml.left(xml.indexOf("<Komut indexno=\"1\"")) + "</KomutKutuphanesi>");
+    const auto read = [&](_cl_commandLibrary &library) {
+        _cl_commandLibraryReader reader(&library);
+        reader.cl_vFilePath = single;
+        return reader.cl_fKomutKutuphanesiOku(nullptr, 13, nullptr) ? library.cl_fEntry(0) : nullptr;
+    };
+
+    _cl_commandLibrary first;
+    const _cl_commandDef *no = read(first);
+    QVERIFY(no);
+    QCOMPARE(QSize(no->cl_vPictureWidth, no->cl_vPictureHeight), QSize(42, 32));
+    QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 0);
+    QVERIFY(no->cl_fPicture());
+    QCOMPARE(no->cl_fPicture()->size(), QSize(40, 30));
+    QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 1);
+    QVERIFY(no->cl_fIcon());
+    QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 2);
+    // An icon for a button reads nothing until it is drawn.
+    const QIcon icon = no->cl_fLazyIcon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.pixmap(16, 16).size(), QSize(16, 16));
+
+    _cl_commandLibrary second;
+    const _cl_commandDef *again = read(second);
+    QVERIFY(again && again != no);
+    QVERIFY(again->cl_fPicture() && again->cl_fIcon());
+    QCOMPARE(again->cl_fPicture()->cacheKey(), no->cl_fPicture()->cacheKey());
+    QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 2);
+
+    // The picture drawn anew, larger.
+    writeImage(picture, 50, 30);
+    _cl_commandLibrary third;
+    const _cl_commandDef *changed = read(third);
+    QVERIFY(changed);
+    QCOMPARE(QSize(changed->cl_vPictureWidth, changed->cl_vPictureHeight), QSize(52, 32));
+    QVERIFY(changed->cl_fPicture());
+    QCOMPARE(changed->cl_fPicture()->size(), QSize(50, 30));
+    QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 3);
+    writeImage(picture, 40, 30);
 }
 
 LUMERA_TEST_MAIN(TestCommandLibrary)

@@ -129,13 +129,13 @@ void TestCommandPictures::everyPictureIsDrawnAtItsSize()
     QVERIFY(shipped.library.cl_vKomutMap.size() > 150);
     for (const _cl_commandDef *def : qAsConst(shipped.library.cl_vKomutMap)) {
         const QString name = def->cl_vName;
-        QVERIFY2(def->cl_vPicture && !def->cl_vPicture->isNull(), qPrintable(name));
-        QVERIFY2(def->cl_vIcon && !def->cl_vIcon->isNull(), qPrintable(name));
+        QVERIFY2(def->cl_fPicture() && !def->cl_fPicture()->isNull(), qPrintable(name));
+        QVERIFY2(def->cl_fIcon() && !def->cl_fIcon()->isNull(), qPrintable(name));
         QString why;
-        QVERIFY2(drawn(*def->cl_vPicture, &why), qPrintable(name + ": " + why));
-        QVERIFY2(drawn(*def->cl_vIcon, &why), qPrintable(name + " icon: " + why));
-        QCOMPARE(def->cl_vIcon->size(), QSize(kIcon, kIcon));
-        const QSize picture = def->cl_vPicture->size();
+        QVERIFY2(drawn(*def->cl_fPicture(), &why), qPrintable(name + ": " + why));
+        QVERIFY2(drawn(*def->cl_fIcon(), &why), qPrintable(name + " icon: " + why));
+        QCOMPARE(def->cl_fIcon()->size(), QSize(kIcon, kIcon));
+        const QSize picture = def->cl_fPicture()->size();
         QCOMPARE(QSize(def->cl_vPictureWidth, def->cl_vPictureHeight), picture + QSize(2, 2));
         QSize expected(kObjectWidth, kObjectHeight);
         if (!def->cl_vPropertyTemplate)

@@ -1,0 +1,176 @@
+#include "core/picturecache.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+namespace lumera {
+
+namespace {
+
+struct CachedPicture
+{
+    QDateTime modified;
+    qint64 size = -1;
+    QPixmap pixmap;
+};
+
+struct Cache
+{
+    QHash<QString, CachedPicture> pictures;
+    int decodes = 0;
+    bool clearedAtExit = false;
+};
+
+Cache &cache()
+{
+    static Cache instance;
+    return instance;
+}
+
+// Pictures may not outlive the application that made them.
+void clearAtExit()
+{
+    cache().pictures.clear();
+    cache().clearedAtExit = false;
+}
+
+// A length of the root element of an SVG drawing in pixels, truncated as the
+// SVG renderer truncates it; -1 for a length in other units or none.
+int svgLength(const QStringRef &text)
+{
+    static const QRegularExpression plain(QStringLiteral("^\\s*([0-9]*\\.?[0-9]+)\\s*(px)?\\s*$"));
+    const QRegularExpressionMatch match = plain.match(text.toString());
+    if (!match.hasMatch())
+        return -1;
+    return int(match.captured(1).toDouble());
+}
+
+// The width and height an SVG file gives its drawing, read from the root
+// element alone; invalid when the file does not say them in pixels.
+QSize svgSize(const QString &file)
+{
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly))
+        return QSize();
+    QXmlStreamReader xml(&source);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() != QLatin1String("svg"))
+            return QSize();
+        const QSize size(svgLength(xml.attributes().value(QLatin1String("width"))),
+                         svgLength(xml.attributes().value(QLatin1String("height"))));
+        return size.width() > 0 && size.height() > 0 ? size : QSize();
+    }
+    return QSize();
+}
+
+// Draws as QIcon(picture) does, the picture read at the first paint.
+class LazyIconEngine : public QIconEngine
+{
+public:
+    explicit LazyIconEngine(const QString &file) : cl_vFile(file) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QIconEngine *clone() const override { return new LazyIconEngine(cl_vFile); }
+
+private:
+    const QIcon &icon()
+    {
+        if (!cl_vLoaded) {
+            cl_vLoaded = true;
+            const QPixmap picture = _cl_pictureCache::cl_fPixmap(cl_vFile);
+            if (!picture.isNull())
+                cl_vIcon = QIcon(picture);
+        }
+        return cl_vIcon;
+    }
+
+    QString cl_vFile;
+    QIcon cl_vIcon;
+    bool cl_vLoaded = false;
+};
+
+} // namespace
+
+QSize _cl_pictureCache::cl_fSize(const QString &file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return QSize();
+    auto found = cache().pictures.constFind(file);
+    if (found != cache().pictures.constEnd() && found->modified == info.lastModified() &&
+        found->size == info.size())
+        return found->pixmap.size();
+    if (info.suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
+        const QSize size = svgSize(file);
+        if (size.isValid())
+            return size;
+    } else {
+        // Other formats say their size in their header.
+        QImageReader reader(file);
+        if (reader.canRead() && reader.supportsOption(QImageIOHandler::Size)) {
+            const QSize size = reader.size();
+            if (size.isValid())
+                return size;
+        }
+    }
+    return cl_fPixmap(file).size();
+}
+
+QIcon _cl_pictureCache::cl_fLazyIcon(const QString &file)
+{
+    return QIcon(new LazyIconEngine(file));
+}
+
+QPixmap _cl_pictureCache::cl_fPixmap(const QString &file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return QPixmap();
+    Cache &all = cache();
+    const QDateTime modified = info.lastModified();
+    const qint64 size = info.size();
+    auto found = all.pictures.find(file);
+    if (found != all.pictures.end() && found->modified == modified && found->size == size)
+        return found->pixmap;
+    CachedPicture picture{modified, size, QPixmap(file)};
+    ++all.decodes;
+    if (!all.clearedAtExit) {
+        qAddPostRoutine(clearAtExit);
+        all.clearedAtExit = true;
+    }
+    all.pictures.insert(file, picture);
+    return picture.pixmap;
+}
+
+void _cl_pictureCache::cl_fClear()
+{
+    cache().pictures.clear();
+    cache().decodes = 0;
+}
+
+int _cl_pictureCache::cl_fDecodeCount()
+{
+    return cache().decodes;
+}
+
+} // namespace lumera

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace lumera {
+
+// The pictures of the shipped data (command pictures and icons, property
+// images) as this run of the program has read them. Decoding a picture, an
+// SVG drawing above all, costs far more than looking it up, and every project
+// opened reads the same files: each file is decoded once and handed out as a
+// shared copy. A file changed on disk since it was read is read again.
+class _cl_pictureCache
+{
+public:
+    // The image of a file; a null pixmap when the file is missing or holds
+    // no image. Only with a GUI application.
+    static QPixmap cl_fPixmap(const QString &file);
+    // The size of the picture of a file, read without decoding it where the
+    // file says it (an SVG drawing's width and height in pixels), else as the
+    // picture decodes; invalid when the file is missing or holds no image.
+    static QSize cl_fSize(const QString &file);
+    // An icon of the picture of a file that reads the file the first time
+    // it is painted, and draws as an icon made of the picture does.
+    static QIcon cl_fLazyIcon(const QString &file);
+    // Forgets every picture read.
+    static void cl_fClear();
+    // How many files were decoded since the start (or the last clear).
+    static int cl_fDecodeCount();
+};
+
+} // namespace lumera
