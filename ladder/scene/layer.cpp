@@ -14,8 +14,9 @@
 #include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/layerhost.h"
 #include "ladder/scene/object.h"
-#include "ladder/scene/pendingpage.h"
 #include "ladder/scene/onlineforcemenu.h"
+#include "ladder/scene/pagebuild.h"
+#include "ladder/scene/pendingpage.h"
 #include "ladder/scene/placementcheck.h"
 #include "ladder/scene/undocommands.h"
 

@@ -43,6 +43,7 @@ class _cl_layerHost;
 class _cl_object;
 class _cl_operandDataDeger;
 class _cl_operandManager;
+class _cl_pageBuild;
 class _cl_pendingPage;
 class _cl_placementCheck;
 struct _cl_labelRow;
@@ -279,6 +280,11 @@ public:
     // items (the tables' accessors, the checks, the writers by name, showing
     // the page) passes here first, so callers never see a page without them.
     void cl_fEnsureBuilt();
+    // One step of building a kept page: at most `records` of its object,
+    // wire and label records made into items (the placement check that ends
+    // the build is a step of its own). True when the page is built, after
+    // this step or before it. Between steps the page stays kept as its record.
+    bool cl_fBuildStep(int records);
     bool cl_fIsPending() const { return cl_vPending != nullptr; }
     // The scene's own item queries, gated like the tables' accessors: a page
     // kept as its record is built before anyone looks at its items. Nothing
@@ -522,6 +528,8 @@ private:
     _cl_bandIndex cl_vLabelBands;
     std::unique_ptr<_cl_placementCheck> cl_vPlacement;
     std::unique_ptr<_cl_pendingPage> cl_vPending;
+    // The build of the kept page when it is made a part at a time.
+    std::unique_ptr<_cl_pageBuild> cl_vBuild;
     // While a kept page is built: the width of the view it was read under,
     // which the rung labels take as the read at open gave it them.
     int cl_vBuildViewWidth = -1;

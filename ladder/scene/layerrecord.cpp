@@ -12,6 +12,7 @@
 #include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/layerhost.h"
+#include "ladder/scene/layerrecordreader.h"
 #include "ladder/scene/object.h"
 #include "ladder/scene/pendingpage.h"
 
@@ -20,6 +21,8 @@
 #include <QHash>
 #include <QIODevice>
 #include <QtEndian>
+
+#include <limits>
 
 namespace lumera {
 
@@ -137,57 +140,6 @@ void _cl_layer::cl_fLayerYaz(QDataStream &stream, bool byName)
         stream << cl_vSifreHash << cl_vCIdentifier;
 }
 
-// Reads one page record into a layer. Every number read names a table entry,
-// so each is checked against the tables before it is used; reading stops at
-// the first number, record or alignment it cannot trust, keeping what was read.
-class _cl_layerRecordReader
-{
-public:
-    _cl_layerRecordReader(_cl_layer &layer, QDataStream &stream, bool importing, bool byName)
-        : cl_vLayer(layer), cl_vStream(stream), cl_vImporting(importing), cl_vByName(byName)
-    {}
-
-    double cl_fRead();
-
-private:
-    bool cl_fReadHeader();
-    bool cl_fReadObjects();
-    bool cl_fReadObject(_cl_object *object);
-    bool cl_fReadConnectors();
-    bool cl_fReadLabels();
-    void cl_fRewire();
-    // Only an imported page is renumbered, and so needs to know where each
-    // stored number went; a page read as it was keeps its numbers.
-    void cl_fRememberObject(int stored, int number)
-    {
-        if (!cl_vImporting)
-            return;
-        cl_vObjectMap.insert(stored, number);
-        cl_vReadObjects.append(number);
-    }
-    void cl_fReadPageProperties();
-    void cl_fStop(const char *text, int number) const;
-    void cl_fMarkDamaged();
-    quint16 cl_fNumber();
-    int cl_fFreeSlot(int kind) const;
-
-    _cl_layer &cl_vLayer;
-    QDataStream &cl_vStream;
-    bool cl_vImporting;
-    bool cl_vByName;
-    qint32 cl_vVersion = 0;
-    double cl_vRightEdge = 0;
-    // Page objects' bags of version 2 come in two encodings; once one has
-    // read cleanly it holds for the rest of the page.
-    bool cl_vEncodingFixed = false;
-    bool cl_vWithV3Properties = true;
-    // Filled when importing only.
-    QHash<int, int> cl_vObjectMap;    // stored item number -> number in this page
-    QHash<int, int> cl_vConnectorMap; // stored connector number -> number in this page
-    QList<int> cl_vReadObjects;
-    QList<int> cl_vReadConnectors;
-};
-
 void _cl_layerRecordReader::cl_fStop(const char *text, int number) const
 {
     qCDebug(cl_vSceneLog).noquote() << QString::fromUtf8(text) << cl_vLayer.cl_vName << number;
@@ -292,120 +244,111 @@ bool _cl_layerRecordReader::cl_fReadObject(_cl_object *object)
     return false;
 }
 
-bool _cl_layerRecordReader::cl_fReadObjects()
+bool _cl_layerRecordReader::cl_fReadObjectRecord()
 {
-    const int count = cl_fNumber();
-    for (int i = 0; i < count; ++i) {
-        const int stored = cl_fNumber();
-        const int commandIndex = qint16(cl_fNumber());
-        if (cl_vStream.status() != QDataStream::Ok)
-            return false;
-        if (!_cl_layer::cl_fIsValidNumber(stored)) {
-            cl_fStop("HATA: Komut index sinir disi, layer yukleme durduruldu!", stored);
-            return false;
-        }
-        int number = stored;
-        if (cl_vImporting) {
-            number = cl_fFreeSlot(0);
-            if (number < 0) {
-                qCDebug(cl_vSceneLog).noquote() << QStringLiteral("HATA: Boş komut index'i bulunamadı!");
-                return false;
-            }
-        } else if (cl_vLayer.cl_vObjects.at(number)) {
-            cl_fStop("HATA: Komut index tekrarlanmis, layer yukleme durduruldu!", stored);
-            return false;
-        }
-        _cl_object *object = cl_vLayer.cl_fMakeObject(commandIndex, number);
-        if (!object)
-            return false;
-        _cl_layerHost *host = cl_vLayer.cl_fHost();
-        if (host && number >= host->cl_fItemCounter())
-            host->cl_fSetItemCounter(number + 1);
-        if (!cl_fReadObject(object)) {
-            if (cl_vStream.status() == QDataStream::ReadCorruptData) {
-                // A damaged record leaves nothing behind.
-                cl_fStop("HATA: Komut konumu sayfa disi, layer yukleme durduruldu!", stored);
-                releaseOperands(object);
-                cl_vLayer.cl_fRemoveObject(number);
-            } else {
-                cl_fRememberObject(stored, number);
-            }
-            return false;
-        }
-        cl_fRememberObject(stored, number);
-        cl_vRightEdge = qMax(cl_vRightEdge, object->x() + object->cl_fPictureWidth());
+    const int stored = cl_fNumber();
+    const int commandIndex = qint16(cl_fNumber());
+    if (cl_vStream.status() != QDataStream::Ok)
+        return false;
+    if (!_cl_layer::cl_fIsValidNumber(stored)) {
+        cl_fStop("HATA: Komut index sinir disi, layer yukleme durduruldu!", stored);
+        return false;
     }
+    int number = stored;
+    if (cl_vImporting) {
+        number = cl_fFreeSlot(0);
+        if (number < 0) {
+            qCDebug(cl_vSceneLog).noquote() << QStringLiteral("HATA: Boş komut index'i bulunamadı!");
+            return false;
+        }
+    } else if (cl_vLayer.cl_vObjects.at(number)) {
+        cl_fStop("HATA: Komut index tekrarlanmis, layer yukleme durduruldu!", stored);
+        return false;
+    }
+    _cl_object *object = cl_vLayer.cl_fMakeObject(commandIndex, number);
+    if (!object)
+        return false;
+    _cl_layerHost *host = cl_vLayer.cl_fHost();
+    if (host && number >= host->cl_fItemCounter())
+        host->cl_fSetItemCounter(number + 1);
+    if (!cl_fReadObject(object)) {
+        if (cl_vStream.status() == QDataStream::ReadCorruptData) {
+            // A damaged record leaves nothing behind.
+            cl_fStop("HATA: Komut konumu sayfa disi, layer yukleme durduruldu!", stored);
+            releaseOperands(object);
+            cl_vLayer.cl_fRemoveObject(number);
+        } else {
+            cl_fRememberObject(stored, number);
+        }
+        return false;
+    }
+    cl_fRememberObject(stored, number);
+    cl_vRightEdge = qMax(cl_vRightEdge, object->x() + object->cl_fPictureWidth());
     return true;
 }
 
-bool _cl_layerRecordReader::cl_fReadConnectors()
+bool _cl_layerRecordReader::cl_fReadConnectorRecord()
 {
-    const int count = cl_fNumber();
-    for (int i = 0; i < count; ++i) {
-        const int stored = cl_fNumber();
-        if (cl_vStream.status() != QDataStream::Ok)
+    const int stored = cl_fNumber();
+    if (cl_vStream.status() != QDataStream::Ok)
+        return false;
+    if (!_cl_layer::cl_fIsValidNumber(stored)) {
+        cl_fStop("HATA: Konnektor index sinir disi, layer yukleme durduruldu!", stored);
+        return false;
+    }
+    int number = stored;
+    if (cl_vImporting) {
+        number = cl_vLayer.cl_fFreeConnectorNumber(); // warns when none is left
+        if (number < 0)
             return false;
-        if (!_cl_layer::cl_fIsValidNumber(stored)) {
-            cl_fStop("HATA: Konnektor index sinir disi, layer yukleme durduruldu!", stored);
-            return false;
-        }
-        int number = stored;
-        if (cl_vImporting) {
-            number = cl_vLayer.cl_fFreeConnectorNumber(); // warns when none is left
-            if (number < 0)
-                return false;
-        } else if (cl_vLayer.cl_vConnectors.at(number)) {
-            cl_fStop("HATA: Konnektor index tekrarlanmis, layer yukleme durduruldu!", stored);
-            return false;
-        }
-        _cl_connector *connector = cl_vLayer.cl_fCreateConnector(number);
-        if (cl_vImporting) {
-            cl_vConnectorMap.insert(stored, number);
-            cl_vReadConnectors.append(number);
-        }
-        // A record of another version has no known length: nothing after it
-        // can be found.
-        if (!connector->cl_fLoad(cl_vStream)) {
-            connector->cl_vFresh = false;
-            cl_fStop("HATA: Konnektor kaydi okunamadi, layer yukleme durduruldu!", stored);
-            return false;
-        }
+    } else if (cl_vLayer.cl_vConnectors.at(number)) {
+        cl_fStop("HATA: Konnektor index tekrarlanmis, layer yukleme durduruldu!", stored);
+        return false;
+    }
+    _cl_connector *connector = cl_vLayer.cl_fCreateConnector(number);
+    if (cl_vImporting) {
+        cl_vConnectorMap.insert(stored, number);
+        cl_vReadConnectors.append(number);
+    }
+    // A record of another version has no known length: nothing after it
+    // can be found.
+    if (!connector->cl_fLoad(cl_vStream)) {
         connector->cl_vFresh = false;
+        cl_fStop("HATA: Konnektor kaydi okunamadi, layer yukleme durduruldu!", stored);
+        return false;
     }
+    connector->cl_vFresh = false;
     return true;
 }
 
-bool _cl_layerRecordReader::cl_fReadLabels()
+bool _cl_layerRecordReader::cl_fReadLabelRecord()
 {
-    const int count = cl_fNumber();
-    for (int i = 0; i < count; ++i) {
-        const int stored = cl_fNumber();
-        if (cl_vStream.status() != QDataStream::Ok)
-            return false;
-        if (!_cl_layer::cl_fIsValidNumber(stored)) {
-            cl_fStop("HATA: Etiket index sinir disi, layer yukleme durduruldu!", stored);
-            return false;
-        }
-        int number = stored;
-        if (cl_vImporting) {
-            number = cl_fFreeSlot(1);
-            if (number < 0) {
-                qCDebug(cl_vSceneLog).noquote() << QStringLiteral("HATA: Boş etiket index'i bulunamadı!");
-                return false;
-            }
-            if (cl_vLayer.cl_vLabelCounter <= number)
-                cl_vLayer.cl_vLabelCounter = number + 1;
-        } else if (cl_vLayer.cl_vLabels.at(number)) {
-            cl_fStop("HATA: Etiket index tekrarlanmis, layer yukleme durduruldu!", stored);
+    const int stored = cl_fNumber();
+    if (cl_vStream.status() != QDataStream::Ok)
+        return false;
+    if (!_cl_layer::cl_fIsValidNumber(stored)) {
+        cl_fStop("HATA: Etiket index sinir disi, layer yukleme durduruldu!", stored);
+        return false;
+    }
+    int number = stored;
+    if (cl_vImporting) {
+        number = cl_fFreeSlot(1);
+        if (number < 0) {
+            qCDebug(cl_vSceneLog).noquote() << QStringLiteral("HATA: Boş etiket index'i bulunamadı!");
             return false;
         }
-        _cl_ladderetiket *label = cl_vLayer.cl_fCreateLabel(QPointF(0, 0), number);
-        if (!label->cl_fLoad(cl_vStream)) {
-            cl_fStop("HATA: Etiket kaydi okunamadi, layer yukleme durduruldu!", stored);
-            if (cl_vStream.status() == QDataStream::ReadCorruptData)
-                cl_vLayer.cl_fRemoveLabel(number);
-            return false;
-        }
+        if (cl_vLayer.cl_vLabelCounter <= number)
+            cl_vLayer.cl_vLabelCounter = number + 1;
+    } else if (cl_vLayer.cl_vLabels.at(number)) {
+        cl_fStop("HATA: Etiket index tekrarlanmis, layer yukleme durduruldu!", stored);
+        return false;
+    }
+    _cl_ladderetiket *label = cl_vLayer.cl_fCreateLabel(QPointF(0, 0), number);
+    if (!label->cl_fLoad(cl_vStream)) {
+        cl_fStop("HATA: Etiket kaydi okunamadi, layer yukleme durduruldu!", stored);
+        if (cl_vStream.status() == QDataStream::ReadCorruptData)
+            cl_vLayer.cl_fRemoveLabel(number);
+        return false;
     }
     return true;
 }
@@ -461,7 +404,7 @@ void _cl_layerRecordReader::cl_fMarkDamaged()
         cl_vStream.setStatus(QDataStream::ReadCorruptData);
 }
 
-double _cl_layerRecordReader::cl_fRead()
+bool _cl_layerRecordReader::cl_fBegin()
 {
     cl_vStream >> cl_vVersion;
     cl_vLayer.cl_vLayerVersion = cl_vVersion;
@@ -470,18 +413,69 @@ double _cl_layerRecordReader::cl_fRead()
     qCDebug(cl_vSceneLog) << "cl_fGenelLayerVer" << cl_vVersion;
     if (cl_vVersion < 1 || cl_vVersion > kCurrentVersion || !cl_fReadHeader()) {
         cl_fMarkDamaged();
-        return 0;
+        cl_vStage = Stage::Done;
+        return false;
     }
+    return true;
+}
 
-    const bool objectsRead = cl_fReadObjects();
-    const bool connectorsRead = objectsRead && cl_fReadConnectors();
-    if (cl_vImporting)
-        cl_fRewire();
-    if (!connectorsRead || !cl_fReadLabels()) {
-        cl_fMarkDamaged();
-        return cl_vRightEdge;
+bool _cl_layerRecordReader::cl_fReadRecord()
+{
+    switch (cl_vStage) {
+    case Stage::Objects:
+        return cl_fReadObjectRecord();
+    case Stage::Connectors:
+        return cl_fReadConnectorRecord();
+    default:
+        return cl_fReadLabelRecord();
     }
+}
 
+bool _cl_layerRecordReader::cl_fStep(int records)
+{
+    int left = records;
+    while (cl_vStage != Stage::Done) {
+        if (cl_vStage == Stage::Tail) {
+            if (left < records)
+                return false; // the rest is a step of its own
+            cl_fFinish();
+            cl_vStage = Stage::Done;
+            break;
+        }
+        // Each table starts with its record count.
+        if (cl_vCount < 0) {
+            cl_vCount = cl_fNumber();
+            cl_vRecordsRead = 0;
+        }
+        bool read = true;
+        while (read && cl_vRecordsRead < cl_vCount && left > 0) {
+            read = cl_fReadRecord();
+            ++cl_vRecordsRead;
+            --left;
+            if (cl_vStage == Stage::Objects)
+                ++cl_vObjectsRead;
+        }
+        if (read && cl_vRecordsRead < cl_vCount)
+            return false;
+        // Imported wires and objects are renumbered once both tables are in,
+        // or reading stopped before.
+        if (cl_vImporting && (cl_vStage == Stage::Connectors || (cl_vStage == Stage::Objects && !read)))
+            cl_fRewire();
+        if (!read) {
+            cl_fMarkDamaged();
+            cl_vStage = Stage::Done;
+            break;
+        }
+        cl_vStage = cl_vStage == Stage::Objects      ? Stage::Connectors
+                    : cl_vStage == Stage::Connectors ? Stage::Labels
+                                                     : Stage::Tail;
+        cl_vCount = -1;
+    }
+    return true;
+}
+
+void _cl_layerRecordReader::cl_fFinish()
+{
     cl_fReadPageProperties();
     if (cl_vVersion == kCurrentVersion) {
         QString hash, identifier;
@@ -491,6 +485,14 @@ double _cl_layerRecordReader::cl_fRead()
             cl_vLayer.cl_vCIdentifier = identifier;
         }
         cl_vLayer.cl_fCheckPlacement();
+    }
+}
+
+double _cl_layerRecordReader::cl_fRead()
+{
+    if (cl_fBegin()) {
+        while (!cl_fStep(std::numeric_limits<int>::max())) {
+        }
     }
     return cl_vRightEdge;
 }

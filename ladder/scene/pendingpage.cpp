@@ -13,6 +13,7 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/layerhost.h"
 #include "ladder/scene/object.h"
+#include "ladder/scene/pagebuild.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 namespace lumera {
@@ -153,6 +155,7 @@ bool _cl_pendingSkim::cl_fReadObjects(_cl_pendingPage &page, QVector<quint16> &h
         }
         page.cl_vRightEdge = qMax(page.cl_vRightEdge, x + def->cl_vPictureWidth);
         page.cl_vCommands.append(qint16(command));
+        page.cl_vHeldEnds.append(held.size());
         header.itemsBelow = number + 1;
         previous = number;
     }
@@ -296,10 +299,13 @@ bool _cl_pendingPage::cl_fHoldsCommand(int commandIndex) const
     return std::binary_search(cl_vCommands.cbegin(), cl_vCommands.cend(), qint16(commandIndex));
 }
 
-void _cl_pendingPage::cl_fReleaseUses(const _cl_layer &layer) const
+void _cl_pendingPage::cl_fReleaseUses(const _cl_layer &layer, int fromObject, int toObject) const
 {
-    for (quint16 slot : cl_vHeldSlots) {
-        if (_cl_operandDataDeger *operand = layer.cl_vOperandManager->cl_vSlots[slot])
+    const auto end = [this](int objects) {
+        return objects <= 0 ? 0 : cl_vHeldEnds.value(qMin(objects, cl_vHeldEnds.size()) - 1);
+    };
+    for (int i = end(fromObject); i < end(toObject); ++i) {
+        if (_cl_operandDataDeger *operand = layer.cl_vOperandManager->cl_vSlots[cl_vHeldSlots.at(i)])
             operand->cl_vUseCount = qMax(0, operand->cl_vUseCount - 1);
     }
 }
@@ -323,22 +329,42 @@ double _cl_layer::cl_fLayerOkuOnDemand(QDataStream &stream)
 
 void _cl_layer::cl_fEnsureBuilt()
 {
+    // The last step (the check that closes the build) is one of its own.
+    while (cl_vPending && !cl_fBuildStep(std::numeric_limits<int>::max())) {
+    }
+}
+
+bool _cl_layer::cl_fBuildStep(int records)
+{
     if (!cl_vPending)
-        return;
-    // Taken first: everything the read calls finds the page as an ordinary
-    // one being read.
-    const std::unique_ptr<_cl_pendingPage> pending = std::move(cl_vPending);
-    const QByteArray record = pending->cl_fRecord(*this);
-    pending->cl_fReleaseUses(*this);
-    QDataStream stream(record);
+        return true;
+    // Taken for the step: everything the read calls finds the page as an
+    // ordinary one being read. Between steps the page is still kept as its
+    // record to everyone else (its items so far are a part of what the
+    // record holds), and anything that needs its items finishes the build.
+    std::unique_ptr<_cl_pendingPage> pending = std::move(cl_vPending);
+    if (!cl_vBuild)
+        cl_vBuild = std::make_unique<_cl_pageBuild>(*this, pending->cl_fRecord(*this));
     cl_vBuildViewWidth = pending->cl_vViewWidth;
-    cl_fLayerOku(stream, false, false);
+    const bool done = cl_vBuild->cl_fStep(records);
+    cl_vBuildViewWidth = -1;
+    // The objects read took their operands' uses again; those the skim took
+    // for them are given back, so that the counts stay what they were between
+    // steps; once the page is built, those of every object.
+    const int released = cl_vBuild->cl_vObjectsReleased;
+    cl_vBuild->cl_vObjectsReleased = done ? pending->cl_fObjectCount() : cl_vBuild->cl_fObjectsRead();
+    pending->cl_fReleaseUses(*this, released, cl_vBuild->cl_vObjectsReleased);
+    if (!done) {
+        cl_vPending = std::move(pending);
+        return false;
+    }
     // The open checks every page it reads once more (the read itself ends
     // with a check): the page is left as the open would have left it.
     cl_fCheckPlacement();
-    cl_vBuildViewWidth = -1;
-    if (stream.status() != QDataStream::Ok || !stream.atEnd())
+    if (!cl_vBuild->cl_fReadWhole())
         qCDebug(cl_vSceneLog).noquote() << QStringLiteral("HATA: Sayfa kaydi yeniden okunamadi:") << cl_vName;
+    cl_vBuild.reset();
+    return true;
 }
 
 bool _cl_layer::cl_fHoldsCommand(int commandIndex) const

@@ -51,9 +51,11 @@ public:
     bool cl_fUsesSlot(int slot) const;
     // Whether an object of the page is of that command.
     bool cl_fHoldsCommand(int commandIndex) const;
-    // Gives back the use counts the skim took, before the full read takes
-    // them again.
-    void cl_fReleaseUses(const _cl_layer &layer) const;
+    // Gives back the use counts the skim took for the objects from
+    // `fromObject` up to `toObject` (in record order), as the full read
+    // takes them again.
+    void cl_fReleaseUses(const _cl_layer &layer, int fromObject, int toObject) const;
+    int cl_fObjectCount() const { return cl_vHeldEnds.size(); }
 
     double cl_vRightEdge = 0;
     // The width of the first view when the record was skimmed: rung labels
@@ -66,6 +68,7 @@ private:
 
     QByteArray cl_vBody;              // object count to the last label record
     QVector<quint16> cl_vHeldSlots;   // the operand slot of every filled object slot
+    QVector<int> cl_vHeldEnds;        // per object: the end of its slots in cl_vHeldSlots
     QVector<quint16> cl_vSortedSlots; // the same, sorted and unique
     QVector<qint16> cl_vCommands;     // the objects' commands, sorted and unique
 };

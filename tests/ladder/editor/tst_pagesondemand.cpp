@@ -121,6 +121,16 @@ QStringList useCounts(const _cl_operandManager *operands)
     return counts;
 }
 
+// The object, wire and label records a page is built from.
+int itemRecords(const _cl_layer *page)
+{
+    int count = 0;
+    for (int n = 0; n < _cl_layer::cl_cTableSize; ++n)
+        count += (page->cl_fObject(n) != nullptr) + (page->cl_fConnector(n) != nullptr) +
+                 (page->cl_fLabel(n) != nullptr);
+    return count;
+}
+
 int pendingPages(const _cl_editor *editor)
 {
     int count = 0;
@@ -287,18 +297,27 @@ private slots:
     void walksSeeThePagesAsTheyWereRead_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("showing a page") << "show";
-        QTest::newRow("the build's program text") << "build";
-        QTest::newRow("find") << "find";
-        QTest::newRow("replace") << "replace";
-        QTest::newRow("operand removal") << "operand removal";
-        QTest::newRow("export to a sub-program file") << "export";
-        QTest::newRow("save") << "save";
+        // Records of each kept page made into items, a few at a time, before
+        // the walk (as the idle build leaves a page between its steps).
+        QTest::addColumn<int>("builtBefore");
+        const QList<QPair<const char *, const char *>> kinds = {{"showing a page", "show"},
+                                                                {"the build's program text", "build"},
+                                                                {"find", "find"},
+                                                                {"replace", "replace"},
+                                                                {"operand removal", "operand removal"},
+                                                                {"export to a sub-program file", "export"},
+                                                                {"save", "save"}};
+        for (const auto &kind : kinds) {
+            QTest::newRow(kind.first) << kind.second << 0;
+            QTest::newRow(qPrintable(QStringLiteral("%1, pages built in part").arg(kind.first)))
+                << kind.second << 3;
+        }
     }
 
     void walksSeeThePagesAsTheyWereRead()
     {
         QFETCH(QString, kind);
+        QFETCH(int, builtBefore);
         SavedProject project;
         QVERIFY(project.saved);
         TwoOpenings opened(project.path);
@@ -307,6 +326,12 @@ private slots:
         // The view is not on screen: every page waits, the main program too.
         QCOMPARE(pendingPages(opened.lazy.cl_vEditor), 3);
         QCOMPARE(pendingPages(opened.eager.cl_vEditor), 0);
+        for (_cl_layer *page : opened.lazy.cl_vEditor->cl_oLayerList) {
+            for (int step = 0; step < builtBefore; ++step)
+                QVERIFY(!page->cl_fBuildStep(1));
+        }
+        QCOMPARE(pendingPages(opened.lazy.cl_vEditor), 3);
+        // The operand table's use counts do not move while a page is built.
         QCOMPARE(useCounts(opened.lazy.cl_vOperands), useCounts(opened.eager.cl_vOperands));
         QCOMPARE(opened.lazy.cl_vEditor->cl_fItemCounter(), opened.eager.cl_vEditor->cl_fItemCounter());
 
@@ -320,6 +345,42 @@ private slots:
         QCOMPARE(useCounts(opened.lazy.cl_vOperands), useCounts(opened.eager.cl_vOperands));
         QCOMPARE(describeAll(opened.lazy.cl_vEditor), describeAll(opened.eager.cl_vEditor));
         QCOMPARE(pendingPages(opened.lazy.cl_vEditor), 0);
+    }
+
+    void aPageBuiltInStepsIsThePageBuiltAtOnce_data()
+    {
+        QTest::addColumn<int>("records"); // per step
+        QTest::newRow("one record a step") << 1;
+        QTest::newRow("two records a step") << 2;
+        QTest::newRow("seven records a step") << 7;
+        QTest::newRow("the whole record in a step") << 1000;
+    }
+
+    void aPageBuiltInStepsIsThePageBuiltAtOnce()
+    {
+        QFETCH(int, records);
+        SavedProject project;
+        QVERIFY(project.saved);
+        TwoOpenings opened(project.path);
+        QVERIFY(opened.lazyOpened);
+        for (_cl_layer *page : opened.lazy.cl_vEditor->cl_oLayerList) {
+            int steps = 1;
+            while (!page->cl_fBuildStep(records)) {
+                QVERIFY(page->cl_fIsPending());
+                QCOMPARE(useCounts(opened.lazy.cl_vOperands), useCounts(opened.eager.cl_vOperands));
+                ++steps;
+            }
+            QVERIFY(!page->cl_fIsPending());
+            // Each step but the last made `records` items or what was left;
+            // the last one closed the build.
+            const int items = itemRecords(page);
+            QVERIFY(items >= 5);
+            QCOMPARE(steps, (items + records - 1) / records + 1);
+        }
+        QCOMPARE(describeAll(opened.lazy.cl_vEditor), describeAll(opened.eager.cl_vEditor));
+        QCOMPARE(useCounts(opened.lazy.cl_vOperands), useCounts(opened.eager.cl_vOperands));
+        // A page built is not built again.
+        QVERIFY(opened.lazy.cl_vEditor->cl_oLayerList.first()->cl_fBuildStep(1));
     }
 
     void theShownPageIsBuiltWhenItsViewComesOnScreen_data()
