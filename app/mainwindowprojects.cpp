@@ -193,6 +193,8 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     }
     cl_fResizeSistem();
     item->cl_fKonfigTimer()->start(500);
+    // The other pages are made while the user looks at the first one.
+    editor->cl_fBuildKeptPagesWhenIdle();
 }
 
 void MainWindow::cl_fSlotProjeOpenClicked()

@@ -9,8 +9,9 @@
 //   contact, in the free row at the top) to the repaint that shows it;
 // - a page-down to the repaint that shows the page further down;
 // - switching between the two pages through the project tree, from the click
-//   on the page's row to the repaint that shows it (the first switch to the
-//   second page builds it, as it was kept as its record at the open).
+//   on the page's row to the repaint that shows it (the second page, kept as
+//   its record at the open, is built while the program is idle after the
+//   first paint; a switch before that builds the rest of it).
 // Each run is a fresh program; the figures printed are the medians over the
 // runs (and over the repeats inside a run), with the peak resident memory.
 // The editor's value server listens on a port of its own: run it inside a
@@ -391,7 +392,7 @@ int openProject(const QString &path)
         settle(200);
     }
     out << "first switch to the second page " << QString::number(firstSwitch, 'f', 1) << " ms ("
-        << (keptAtOpen ? "built then" : "built at the open") << "); later switches "
+        << (keptAtOpen ? "built then" : "built before, while idle") << "); later switches "
         << QString::number(median(switches), 'f', 2) << " ms (median of " << switches.size()
         << (allSwitched ? ")" : "; NOT ALL SWITCHED)") << "\n";
     out << "peak resident memory " << peakResidentMiB() << " MiB\n";
@@ -486,7 +487,7 @@ int main(int argc, char *argv[])
     row(QStringLiteral("\"Aç\" to the first paint of the page"), QStringLiteral("open"), ms, 300);
     row(QStringLiteral("key that places a command to its repaint"), QStringLiteral("place"), ms, 16);
     row(QStringLiteral("page-down to its repaint"), QStringLiteral("scroll"), ms, 16);
-    row(QStringLiteral("first switch to the second page (builds it)"), QStringLiteral("firstSwitch"), ms, 50);
+    row(QStringLiteral("first switch to the second page"), QStringLiteral("firstSwitch"), ms, 50);
     row(QStringLiteral("later switches between the two pages"), QStringLiteral("switch"), ms, 50);
     row(QStringLiteral("peak resident memory"), QStringLiteral("peak"), QStringLiteral("MiB"), 0);
     return 0;

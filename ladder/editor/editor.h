@@ -90,6 +90,7 @@ class _cl_plcinfo;
 class _plc_item;
 class _cl_projeOgesi;
 class _cl_projectSection;
+class _cl_idlePageBuilder;
 class _lmdModel;
 enum class _cl_sectionRead;
 
@@ -501,6 +502,12 @@ public:
     // Pages of an opened project make their items when first needed (shown,
     // built, searched, saved by name...); off, every page is built at open.
     bool cl_vPagesOnDemand = true;
+    // The pages an open kept as their records are built while the program
+    // is idle, starting after the next paint of the view (the first page is
+    // on screen first). Null until asked for.
+    void cl_fBuildKeptPagesWhenIdle();
+    _cl_idlePageBuilder *cl_oIdlePageBuilder = nullptr;
+    bool cl_vIdleBuildAfterPaint = false;
     bool cl_vKayitMesgul = false;
     // Why the tag list beside the project was not written by the last save;
     // empty when it was.

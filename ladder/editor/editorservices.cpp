@@ -13,6 +13,7 @@
 #include "ladder/editor/editorbuton.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/findlist.h"
+#include "ladder/editor/idlepagebuilder.h"
 #include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
@@ -524,6 +525,18 @@ void _cl_editor::paintEvent(QPaintEvent *event)
 {
     cl_fBuildShownPage();
     QGraphicsView::paintEvent(event);
+    if (cl_vIdleBuildAfterPaint && cl_oIdlePageBuilder) {
+        cl_vIdleBuildAfterPaint = false;
+        cl_oIdlePageBuilder->cl_fStart();
+    }
+}
+
+void _cl_editor::cl_fBuildKeptPagesWhenIdle()
+{
+    if (!cl_oIdlePageBuilder)
+        cl_oIdlePageBuilder = new _cl_idlePageBuilder([this] { return cl_oLayerList; }, this);
+    cl_vIdleBuildAfterPaint = true;
+    viewport()->update();
 }
 
 void _cl_editor::wheelEvent(QWheelEvent *event)

@@ -9,6 +9,7 @@
 #include "core/operandmanager.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
+#include "ladder/editor/idlepagebuilder.h"
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/cursor.h"
@@ -93,6 +94,7 @@ private slots:
     void newProject();
     void aPageShownLaterHasItsRungsAndKeepsItsEdits();
     void theFirstPageIsThereAtOnceWhenAProjectOpens();
+    void theOtherPagesAreBuiltWhileTheUserWorks();
     void anUploadedProjectIsNamedAfterItsFile();
 
 private:
@@ -529,6 +531,88 @@ void TestProjectOpening::theFirstPageIsThereAtOnceWhenAProjectOpens()
     QList<QPointF> left = made;
     left.removeOne(coilPlace);
     QCOMPARE(objectPlaces(main), left);
+}
+
+// "Aç" shows the first page at once; the other pages are made while the
+// program is idle, a record at a time here, and the keys the user presses in
+// between are handled at once on the page shown, without waiting for the
+// rest of the build. The page built so is the page as saved, and edits work.
+void TestProjectOpening::theOtherPagesAreBuiltWhileTheUserWorks()
+{
+    cpusiniflari::kaydet(); // as the program does at start
+    MainWindowFixture f;
+    const QString path = f.projectPath(QStringLiteral("Hat"));
+    const QList<QPointF> made = saveThreeRungProject(f, path, QStringLiteral("Dolum"));
+    QCOMPARE(made.size(), 6);
+
+    f.window->cl_vOpenDialog = [path](const QString &, const QStringList &) { return QStringList{path}; };
+    f.window->cl_fTabs()->setCurrentIndex(0);
+    QToolButton *open = nullptr;
+    for (_botonformitem *item : f.window->cl_fStartPage()->cl_fItems()) {
+        if (item->cl_oButon && item->cl_oButon->text() == QStringLiteral("Aç"))
+            open = item->cl_oButon;
+    }
+    QVERIFY(open);
+    FirstPaintWatcher watcher;
+    QTest::mouseClick(open, Qt::LeftButton);
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    _cl_editor *opened = f.window->cl_fTabItems().last()->cl_fEditor();
+    _cl_layer *main = opened->cl_oLayerList.first();
+    _cl_layer *dolum = pageNamed(opened, QStringLiteral("Dolum"));
+    QVERIFY(dolum && dolum->cl_fIsPending());
+    QVERIFY(objectPlaces(dolum).isEmpty());
+    QVERIFY(opened->cl_oIdlePageBuilder);
+    opened->cl_oIdlePageBuilder->cl_vRecordsPerStep = 1;
+
+    // The event loop runs until the first records of "Dolum" are items:
+    // the main program was painted first, with everything it holds.
+    for (int pass = 0; pass < 10000 && objectPlaces(dolum).isEmpty() && dolum->cl_fIsPending(); ++pass)
+        QCoreApplication::processEvents();
+    QVERIFY(watcher.itemsAtFirstPaint(opened) >= 0);
+    QCOMPARE(opened->scene(), main);
+    QCOMPARE(watcher.itemsAtFirstPaint(opened), main->items().size());
+    QVERIFY(dolum->cl_fIsPending());
+    const int builtSoFar = objectPlaces(dolum).size();
+    QVERIFY(builtSoFar > 0 && builtSoFar < made.size());
+    QVERIFY(opened->cl_oIdlePageBuilder->cl_fIsRunning());
+
+    // A contact typed at the top of the main program in the middle of it:
+    // placed at once, and "Dolum" is no further than it was.
+    opened->setFocus();
+    QTest::keyClick(opened->viewport(), Qt::Key_Home, Qt::ControlModifier);
+    const int before = main->cl_fObjectCount();
+    QTest::keyClick(opened->viewport(), Qt::Key_N);
+    QTest::keyClick(opened->viewport(), Qt::Key_A);
+    QCOMPARE(main->cl_fObjectCount(), before + 1);
+    QVERIFY(dolum->cl_fIsPending());
+    QCOMPARE(objectPlaces(dolum).size(), builtSoFar);
+
+    // The rest is built while nothing else happens, and the build stops.
+    for (int pass = 0; pass < 10000 && opened->cl_oIdlePageBuilder->cl_fIsRunning(); ++pass)
+        QCoreApplication::processEvents();
+    QVERIFY(!opened->cl_oIdlePageBuilder->cl_fIsRunning());
+    QVERIFY(!dolum->cl_fIsPending());
+    QCOMPARE(objectPlaces(dolum), made);
+
+    // The page clicked in the tree shows its rungs, and an edit on it works.
+    QToolButton *treeButton = nullptr;
+    for (QToolButton *button : opened->cl_oUstPanel->findChildren<QToolButton *>()) {
+        if (button->toolTip() == opened->cl_oAktifLayer->cl_vName)
+            treeButton = button;
+    }
+    QVERIFY(treeButton);
+    QTest::mouseClick(treeButton, Qt::LeftButton);
+    finishAnimation(opened->cl_oUstPanel->cl_fAnimation());
+    QVERIFY(opened->cl_oProjeAgaci->isVisible());
+    clickTreeRow(opened, QStringLiteral("Dolum"));
+    QCOMPARE(opened->scene(), dolum);
+    QCOMPARE(objectPlaces(dolum), made);
+    dolum->cl_vCursor->setPos(31.2, 160);
+    opened->setFocus();
+    QTest::keyClick(opened->viewport(), Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(objectPlaces(dolum) != made);
+    QCOMPARE(objectPlaces(dolum).size(), made.size());
+    opened->cl_vDegisiklikVar = false;
 }
 
 // A project uploaded from a controller through a card of the start page's
