@@ -42,6 +42,7 @@
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
 #include "tables/oprtablowidget.h"
+#include "tests/e2e/windowsteps.h"
 #include "tests/support/editorpages.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
@@ -70,51 +71,6 @@ using namespace lumera;
 using namespace lumera::test;
 
 namespace {
-
-// Runs the slides of the side menus, toolbars and cards to their ends (an
-// ended slide may start the next one, or delete what it moved).
-void finishSlides()
-{
-    for (int round = 0; round < 4; ++round) {
-        QList<QPointer<QPropertyAnimation>> animations;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            for (QPropertyAnimation *animation : top->findChildren<QPropertyAnimation *>())
-                animations.append(animation);
-        for (QPropertyAnimation *animation : qApp->findChildren<QPropertyAnimation *>())
-            animations.append(animation);
-        for (const QPointer<QPropertyAnimation> &animation : qAsConst(animations))
-            if (animation && animation->state() == QAbstractAnimation::Running)
-                animation->setCurrentTime(animation->totalDuration());
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
-void clickButton(QAbstractButton *button)
-{
-    QVERIFY(button);
-    QVERIFY2(button->isVisible(), qPrintable(button->text() + button->toolTip()));
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-    finishSlides();
-}
-
-// The side-menu button whose text (line breaks aside) is the one given.
-QToolButton *sideButton(_cl_frmTaban *menu, const QString &text)
-{
-    for (_botonformitem *item : menu->cl_fItems())
-        if (item->cl_oButon && item->cl_oButon->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) == text)
-            return item->cl_oButon;
-    return nullptr;
-}
-
-QToolButton *toolButton(_cl_editor *editor, const QString &tooltip)
-{
-    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems())
-        if (item->cl_oButon && item->cl_oButon->toolTip() == tooltip)
-            return item->cl_oButon;
-    return nullptr;
-}
 
 // A web page object at the rectangle's place and size, as the page's
 // property grid sets them.

@@ -50,6 +50,7 @@
 #include "link/watch/oprwatchtablo.h"
 #include "link/watch/oprwatchtabwidget.h"
 #include "tests/link/linkpeers.h"
+#include "tests/e2e/windowsteps.h"
 #include "tests/support/testenvironment.h"
 
 #include <QAbstractItemView>
@@ -97,84 +98,12 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Runs the slides of the side menus and the editor's panels to their ends
-// (an ended slide may start the next one, or delete what it moved).
-void finishSlides()
-{
-    for (int round = 0; round < 3; ++round) {
-        QList<QPointer<QPropertyAnimation>> animations;
-        for (QPropertyAnimation *animation : qApp->findChildren<QPropertyAnimation *>())
-            animations.append(animation);
-        for (QWidget *top : QApplication::topLevelWidgets())
-            for (QPropertyAnimation *animation : top->findChildren<QPropertyAnimation *>())
-                animations.append(animation);
-        for (const QPointer<QPropertyAnimation> &animation : qAsConst(animations))
-            if (animation && animation->state() == QAbstractAnimation::Running)
-                animation->setCurrentTime(animation->totalDuration());
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
-void clickButton(QAbstractButton *button)
-{
-    QVERIFY(button);
-    QVERIFY2(button->isVisible(), qPrintable(button->text() + button->toolTip()));
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-    finishSlides();
-}
-
-// The side-menu button whose text (line breaks aside) is the one given.
-QToolButton *sideButton(_cl_frmTaban *menu, const QString &text)
-{
-    for (_botonformitem *item : menu->cl_fItems())
-        if (item->cl_oButon && item->cl_oButon->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) == text)
-            return item->cl_oButon;
-    return nullptr;
-}
-
 QToolButton *buttonByText(QWidget *window, const QString &text)
 {
     for (QToolButton *button : window->findChildren<QToolButton *>())
         if (button->text() == text)
             return button;
     return nullptr;
-}
-
-QToolButton *toolButton(_cl_editor *editor, const QString &tooltip)
-{
-    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems())
-        if (item->cl_oButon && item->cl_oButon->toolTip() == tooltip)
-            return item->cl_oButon;
-    return nullptr;
-}
-
-// Keys typed one by one into whatever has the focus, as a user types them.
-void typeKeys(const QString &text)
-{
-    for (const QChar c : text) {
-        QWidget *target = QApplication::focusWidget();
-        QVERIFY2(target, "nothing has the focus");
-        QTest::keyClick(target, c.toLatin1());
-    }
-}
-
-void pressKey(Qt::Key key)
-{
-    QWidget *target = QApplication::focusWidget();
-    QVERIFY2(target, "nothing has the focus");
-    QTest::keyClick(target, key);
-}
-
-// The objects of a ladder page in item order.
-QList<_cl_object *> objectsOf(const _cl_layer *page)
-{
-    QList<_cl_object *> objects;
-    for (int i = 0; i < _cl_layer::cl_cTableSize; ++i)
-        if (_cl_object *object = page->cl_fObject(i))
-            objects.append(object);
-    return objects;
 }
 
 // The byte range a project file's header record gives its save time and save
