@@ -72,6 +72,34 @@ struct Lists
     {
         module->cl_fKodUret(revision, moduleMap, modulInit, decl, func, proc, define, init);
     }
+    // Checks the list of that name ("init", "modulInit", "func", "proc",
+    // "define"): it holds the entries as one run in their order, and none of
+    // the entries marked with a leading '!'.
+    void checkRun(const QString &list, const QStringList &entries) const
+    {
+        const QMap<QString, const QStringList *> named{{"init", &init},
+                                                       {"modulInit", &modulInit},
+                                                       {"func", &func},
+                                                       {"proc", &proc},
+                                                       {"define", &define}};
+        QVERIFY2(named.contains(list), qPrintable(list));
+        const QStringList &got = *named.value(list);
+        QStringList run;
+        for (const QString &entry : entries) {
+            if (entry.startsWith('!') && entry.size() > 1)
+                QVERIFY2(!got.contains(entry.mid(1)), qPrintable(entry));
+            else
+                run << entry;
+        }
+        if (run.isEmpty())
+            return;
+        int at = -1;
+        for (int i = got.indexOf(run.first()); i >= 0 && at < 0; i = got.indexOf(run.first(), i + 1))
+            if (got.mid(i, run.size()) == run)
+                at = i;
+        QVERIFY2(at >= 0, qPrintable(QStringLiteral("not in %1:\n%2\n--- %1 holds:\n%3")
+                                         .arg(list, run.join('\n'), got.join('\n'))));
+    }
     // The golden file's form: each list under its name, one entry a line,
     // carriage returns and line feeds inside an entry written \r and \n;
     // then the names registered for the check step.

@@ -719,27 +719,9 @@ void TestPortCpuCode::settingExamples()
     QSignalSpy messages(cpu, &_clmodulbase::cl_vHataMesaj);
     Lists lists;
     lists.generate(cpu);
-    const QMap<QString, const QStringList *> named{{"init", &lists.init},
-                                                   {"modulInit", &lists.modulInit},
-                                                   {"func", &lists.func},
-                                                   {"proc", &lists.proc},
-                                                   {"define", &lists.define}};
-    const QStringList &got = *named.value(list);
-    QStringList run;
-    for (const QString &entry : entries) {
-        if (entry.startsWith('!') && entry.size() > 1)
-            QVERIFY2(!got.contains(entry.mid(1)), qPrintable(entry));
-        else
-            run << entry;
-    }
-    if (!run.isEmpty()) {
-        int at = -1;
-        for (int i = got.indexOf(run.first()); i >= 0 && at < 0; i = got.indexOf(run.first(), i + 1))
-            if (got.mid(i, run.size()) == run)
-                at = i;
-        QVERIFY2(at >= 0, qPrintable(QStringLiteral("not in %1:\n%2\n--- %1 holds:\n%3")
-                                         .arg(list, run.join('\n'), got.join('\n'))));
-    }
+    lists.checkRun(list, entries);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(messages.count(), 0);
 }
 
