@@ -436,6 +436,22 @@ QList<QPointF> saveThreeRungProject(MainWindowFixture &f, const QString &path,
     return made;
 }
 
+// Shows a page as a user does: the toolbar button named after the page shown
+// slides the project tree down, then the page's row is clicked.
+void showPageFromTheTree(_cl_editor *opened, const QString &page)
+{
+    QToolButton *treeButton = nullptr;
+    for (QToolButton *button : opened->cl_oUstPanel->findChildren<QToolButton *>()) {
+        if (button->toolTip() == opened->cl_oAktifLayer->cl_vName)
+            treeButton = button;
+    }
+    QVERIFY(treeButton);
+    QTest::mouseClick(treeButton, Qt::LeftButton);
+    finishAnimation(opened->cl_oUstPanel->cl_fAnimation());
+    QVERIFY(opened->cl_oProjeAgaci->isVisible());
+    clickTreeRow(opened, page);
+}
+
 } // namespace
 
 void TestProjectOpening::aPageShownLaterHasItsRungsAndKeepsItsEdits()
@@ -455,16 +471,9 @@ void TestProjectOpening::aPageShownLaterHasItsRungsAndKeepsItsEdits()
     QVERIFY(objectPlaces(dolum).isEmpty());
     // The tree slides down under the toolbar button named after the page
     // shown.
-    QToolButton *treeButton = nullptr;
-    for (QToolButton *button : opened->cl_oUstPanel->findChildren<QToolButton *>()) {
-        if (button->toolTip() == opened->cl_oAktifLayer->cl_vName)
-            treeButton = button;
-    }
-    QVERIFY(treeButton);
-    QTest::mouseClick(treeButton, Qt::LeftButton);
-    finishAnimation(opened->cl_oUstPanel->cl_fAnimation());
-    QVERIFY(opened->cl_oProjeAgaci->isVisible());
-    clickTreeRow(opened, QStringLiteral("Dolum"));
+    showPageFromTheTree(opened, QStringLiteral("Dolum"));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(opened->scene(), dolum);
     QCOMPARE(objectPlaces(dolum), made);
 
@@ -595,16 +604,9 @@ void TestProjectOpening::theOtherPagesAreBuiltWhileTheUserWorks()
     QCOMPARE(objectPlaces(dolum), made);
 
     // The page clicked in the tree shows its rungs, and an edit on it works.
-    QToolButton *treeButton = nullptr;
-    for (QToolButton *button : opened->cl_oUstPanel->findChildren<QToolButton *>()) {
-        if (button->toolTip() == opened->cl_oAktifLayer->cl_vName)
-            treeButton = button;
-    }
-    QVERIFY(treeButton);
-    QTest::mouseClick(treeButton, Qt::LeftButton);
-    finishAnimation(opened->cl_oUstPanel->cl_fAnimation());
-    QVERIFY(opened->cl_oProjeAgaci->isVisible());
-    clickTreeRow(opened, QStringLiteral("Dolum"));
+    showPageFromTheTree(opened, QStringLiteral("Dolum"));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(opened->scene(), dolum);
     QCOMPARE(objectPlaces(dolum), made);
     dolum->cl_vCursor->setPos(31.2, 160);
