@@ -7,6 +7,7 @@
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editor.h"
 #include "link/views/devicelist.h"
+#include "platform/stylesheetapply.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
 
@@ -14,10 +15,11 @@ namespace lumera {
 
 namespace {
 
+// Set only where it changed (a project opened later re-applies the texts to
+// every tab; each setting polishes the whole window below it again).
 void styleOf(QWidget *widget, const QString &style)
 {
-    if (widget)
-        widget->setStyleSheet(style);
+    cl_fApplyStyleSheet(widget, style);
 }
 
 } // namespace

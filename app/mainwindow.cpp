@@ -27,6 +27,7 @@
 #include "link/views/plc_item.h"
 #include "platform/helpviewer.h"
 #include "platform/singleinstancesegment.h"
+#include "platform/stylesheetapply.h"
 #include "resources/resources.h"
 
 #include <QApplication>
@@ -464,17 +465,17 @@ void MainWindow::cl_fOnlyUpdatestylesheet()
     using S = _cl_styleSheets;
     if (cl_vStyleTexts.size() < S::Count)
         return;
-    setStyleSheet(cl_vStyleTexts.at(S::App));
-    if (cl_oDevicePanel)
-        cl_oDevicePanel->setStyleSheet(cl_vStyleTexts.at(S::WatchDevice));
+    // Each sheet is set only where it changed: setting the main window's
+    // again would make Qt polish every window of every open project anew.
+    cl_fApplyStyleSheet(this, cl_vStyleTexts.at(S::App));
+    cl_fApplyStyleSheet(cl_oDevicePanel, cl_vStyleTexts.at(S::WatchDevice));
     for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems))
         item->cl_fApplyStyleTexts(cl_vStyleTexts);
     if (cl_oStartPage)
         cl_oStartPage->cl_fSetButtonStyleSheet(cl_vStyleTexts.at(S::LmdButonlar));
     for (QWidget *form : {static_cast<QWidget *>(cl_oRecentProjects),
                           static_cast<QWidget *>(cl_oSettingsForm), static_cast<QWidget *>(cl_oAboutForm)}) {
-        if (form)
-            form->setStyleSheet(cl_vStyleTexts.at(S::WatchDevice));
+        cl_fApplyStyleSheet(form, cl_vStyleTexts.at(S::WatchDevice));
     }
     if (cl_oRecentProjects)
         cl_oRecentProjects->cl_fListe()->cl_vEnvironmentFlag = cl_oGlobalEnv->cl_vEnvironmentFlag;

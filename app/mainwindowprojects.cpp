@@ -138,6 +138,11 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
         item, QIcon(QStringLiteral(":/new/prefix2/images/1361224054_x-office-document-template.png")),
         QFileInfo(file).baseName());
     item->cl_fTabKur(mode != 0, cl_cProjectFormat);
+    // The tab takes its style texts while it is still hidden: its windows
+    // are then polished once, as they are first shown, with their own
+    // sheets, rather than with the main window's first and again with their
+    // own. The passes below find the same texts in place.
+    item->cl_fApplyStyleTexts(cl_vStyleTexts);
     _cl_editor *editor = item->cl_fEditor();
     editor->cl_vLoadedFormatVersion = cl_vOpenedFormat;
     // The configuration brings the modules it reads up from the project's

@@ -1,6 +1,7 @@
 #include "hardware/konfigform.h"
 
 #include "core/globalenv.h"
+#include "platform/stylesheetapply.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -41,13 +42,13 @@ _cl_konfigform::_cl_konfigform(QWidget *parent) : QWidget(parent)
 
 void _cl_konfigform::cl_fSetStyleSheet(const QString &base)
 {
-    setStyleSheet(base + QStringLiteral(" QComboBox { font: 16px \"Arial\"; } ") +
-                  QStringLiteral(" QComboBox QAbstractItemView { font: 16px \"Arial\"; } ") +
-                  QStringLiteral(" QLineEdit { font: 16px \"Arial\"; } ") +
-                  QStringLiteral(" QSpinBox, QDoubleSpinBox { font: 16px \"Arial\"; } ") +
-                  QStringLiteral(" QPushButton, QToolButton { font: 16px \"Arial\"; } ") +
-                  QStringLiteral(" QLabel { font: 16px \"Arial\"; } ") +
-                  QStringLiteral(" QCheckBox, QRadioButton { font: 16px \"Arial\"; } "));
+    cl_fApplyStyleSheet(this, base + QStringLiteral(" QComboBox { font: 16px \"Arial\"; } ") +
+                                  QStringLiteral(" QComboBox QAbstractItemView { font: 16px \"Arial\"; } ") +
+                                  QStringLiteral(" QLineEdit { font: 16px \"Arial\"; } ") +
+                                  QStringLiteral(" QSpinBox, QDoubleSpinBox { font: 16px \"Arial\"; } ") +
+                                  QStringLiteral(" QPushButton, QToolButton { font: 16px \"Arial\"; } ") +
+                                  QStringLiteral(" QLabel { font: 16px \"Arial\"; } ") +
+                                  QStringLiteral(" QCheckBox, QRadioButton { font: 16px \"Arial\"; } "));
 }
 
 } // namespace lumera

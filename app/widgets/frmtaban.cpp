@@ -3,6 +3,7 @@
 #include "app/widgets/botonformitem.h"
 #include "core/globalenv.h"
 #include "core/layoutmarks.h"
+#include "platform/stylesheetapply.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -109,7 +110,7 @@ void _cl_frmTaban::cl_fScaleButtons(double width)
 
 void _cl_frmTaban::cl_fSetButtonStyleSheet(const QString &style)
 {
-    cl_oColumn->setStyleSheet(style);
+    cl_fApplyStyleSheet(cl_oColumn, style);
 }
 
 void _cl_frmTaban::butonklik(_botonformitem *item)

@@ -22,6 +22,7 @@
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
 #include "platform/helpviewer.h"
+#include "platform/stylesheetapply.h"
 #include "tables/oprtablowidget.h"
 
 #include <QAbstractButton>
@@ -422,7 +423,7 @@ void _cl_editor::cl_fSetActiveEditor(bool active)
 void _cl_editor::cl_fSetStyleDefault(const QString &style)
 {
     if (cl_oKomutKutusu)
-        cl_oKomutKutusu->setStyleSheet(cl_vDefaultStyle.isEmpty() ? style : cl_vDefaultStyle);
+        cl_fApplyStyleSheet(cl_oKomutKutusu, cl_vDefaultStyle.isEmpty() ? style : cl_vDefaultStyle);
     if (!style.isEmpty())
         cl_vDefaultStyle = style;
 }
@@ -430,14 +431,12 @@ void _cl_editor::cl_fSetStyleDefault(const QString &style)
 void _cl_editor::cl_fSetStyleFrame(const QString &style)
 {
     cl_vFrameStyle = style;
-    if (cl_oAltProgramPenceresi)
-        cl_oAltProgramPenceresi->setStyleSheet(style);
+    cl_fApplyStyleSheet(cl_oAltProgramPenceresi, style);
 }
 
 void _cl_editor::cl_fSetStyleWidget(QWidget *widget, const QString &style)
 {
-    if (widget)
-        widget->setStyleSheet(style);
+    cl_fApplyStyleSheet(widget, style);
 }
 
 void _cl_editor::cl_fSetStyleLayer(const QString &style)
