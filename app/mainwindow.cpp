@@ -460,23 +460,32 @@ void MainWindow::cl_fUpdatestylesheet()
     cl_fOnlyUpdatestylesheet();
 }
 
-void MainWindow::cl_fOnlyUpdatestylesheet()
+void MainWindow::cl_fOnlyUpdatestylesheet(bool whereChanged)
 {
     using S = _cl_styleSheets;
     if (cl_vStyleTexts.size() < S::Count)
         return;
-    // Each sheet is set only where it changed: setting the main window's
-    // again would make Qt polish every window of every open project anew.
-    cl_fApplyStyleSheet(this, cl_vStyleTexts.at(S::App));
-    cl_fApplyStyleSheet(cl_oDevicePanel, cl_vStyleTexts.at(S::WatchDevice));
+    // Setting the main window's sheet polishes every window below it again,
+    // the open projects' too: needed after the fonts or the theme changed,
+    // but while a project opens the texts are those in place, and the pass
+    // would cost about a third of the opening. Below the main window a sheet
+    // is set only where its text changed: a forced pass has polished those
+    // windows already.
+    const auto apply = [whereChanged](QWidget *widget, const QString &style) {
+        if (whereChanged)
+            cl_fApplyStyleSheet(widget, style);
+        else if (widget)
+            widget->setStyleSheet(style);
+    };
+    apply(this, cl_vStyleTexts.at(S::App));
+    apply(cl_oDevicePanel, cl_vStyleTexts.at(S::WatchDevice));
     for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems))
         item->cl_fApplyStyleTexts(cl_vStyleTexts);
     if (cl_oStartPage)
         cl_oStartPage->cl_fSetButtonStyleSheet(cl_vStyleTexts.at(S::LmdButonlar));
     for (QWidget *form : {static_cast<QWidget *>(cl_oRecentProjects),
-                          static_cast<QWidget *>(cl_oSettingsForm), static_cast<QWidget *>(cl_oAboutForm)}) {
-        cl_fApplyStyleSheet(form, cl_vStyleTexts.at(S::WatchDevice));
-    }
+                          static_cast<QWidget *>(cl_oSettingsForm), static_cast<QWidget *>(cl_oAboutForm)})
+        apply(form, cl_vStyleTexts.at(S::WatchDevice));
     if (cl_oRecentProjects)
         cl_oRecentProjects->cl_fListe()->cl_vEnvironmentFlag = cl_oGlobalEnv->cl_vEnvironmentFlag;
 }

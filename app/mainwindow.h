@@ -173,7 +173,7 @@ public slots:
     void cl_fCtrlFrameGizle();
     void cl_fDebugMesajYaz(QString mesaj);
     void cl_fUpdatestylesheet();
-    void cl_fOnlyUpdatestylesheet();
+    void cl_fOnlyUpdatestylesheet(bool whereChanged = false);
     void cl_fOnlyUpdateAndResize();
     void cl_fGenelOzelliklerFarkveKaydet();
     void cl_fServerCevap(QString code, QString html);

@@ -154,7 +154,7 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     _cl_oTumKonfig *konfig = editor->cl_oKonfig;
     connect(konfig, &_cl_oTumKonfig::cl_sUyarMesaj, this, &MainWindow::cl_fUyar);
     connect(konfig, &_cl_oTumKonfig::cl_sCPUChanged, item, &_cl_LadderProjeTabItem::cl_fCpuCheckForMenuLock);
-    connect(konfig, &_cl_oTumKonfig::cl_sUpdateStyleSheets, this, &MainWindow::cl_fOnlyUpdatestylesheet);
+    connect(konfig, &_cl_oTumKonfig::cl_sUpdateStyleSheets, this, [this] { cl_fOnlyUpdatestylesheet(true); });
     connect(editor->cl_fLogTab(), &_cl_logtab::cl_fuyar, this, &MainWindow::cl_fUyar);
     connect(editor->cl_fOperandTablePage(), &_cl_OprTabloWidget::cl_sUyarMesaj, this, &MainWindow::cl_fUyar);
     connect(editor->cl_fParameterPage(), &_cl_parametrewidget::cl_sUyarMesaj, this, &MainWindow::cl_fUyar);
@@ -189,7 +189,7 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     editor->cl_fProjeKaydetOncesi();
     editor->cl_fScrollToTop();
     cl_oStartPage->cl_fDisaridanPencereKapat();
-    cl_fOnlyUpdatestylesheet();
+    cl_fOnlyUpdatestylesheet(true);
     item->cl_fMenuButonlariGuncelle();
     if (cl_vRenameOnOpen) {
         cl_vRenameOnOpen = false;
