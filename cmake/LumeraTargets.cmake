@@ -14,10 +14,40 @@ function(lumera_add_library folder)
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
     if(ARG_GUI)
-        target_precompile_headers(${target} PRIVATE ${LUMERA_PCH_WIDGETS})
+        lumera_use_shared_pch(${target} WIDGETS)
     else()
-        target_precompile_headers(${target} PRIVATE ${LUMERA_PCH_CORE})
+        lumera_use_shared_pch(${target} CORE)
     endif()
+endfunction()
+
+# lumera_use_shared_pch(<target> CORE|WIDGETS)
+# Gives the target the precompiled Qt headers of its kind. With GCC every
+# library reuses one precompiled header per kind, built once by a small holder
+# library, instead of building its own (each takes about as long as compiling
+# a dozen sources). Clang refuses a precompiled header made with other macro
+# definitions, and the libraries link different Qt modules, so there each
+# target keeps its own.
+function(lumera_use_shared_pch target kind)
+    set(header ${LUMERA_PCH_${kind}})
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_precompile_headers(${target} PRIVATE ${header})
+        return()
+    endif()
+    string(TOLOWER ${kind} suffix)
+    set(holder lumera_pch_${suffix})
+    if(NOT TARGET ${holder})
+        set(source ${CMAKE_BINARY_DIR}/pch/${holder}.cpp)
+        file(CONFIGURE OUTPUT ${source} CONTENT "// Holds the precompiled Qt headers the libraries share.\n")
+        add_library(${holder} STATIC ${source})
+        set_target_properties(${holder} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+        if(kind STREQUAL "WIDGETS")
+            target_link_libraries(${holder} PRIVATE Qt5::Core Qt5::Gui Qt5::Widgets)
+        else()
+            target_link_libraries(${holder} PRIVATE Qt5::Core)
+        endif()
+        target_precompile_headers(${holder} PRIVATE ${header})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
 # lumera_add_test(<name> [CORE_APP] SOURCES ... LIBS ...)
