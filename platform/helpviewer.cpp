@@ -9,19 +9,19 @@ namespace lumera {
 
 namespace {
 
-HelpViewer *installed = nullptr;
+HelpViewer *installedViewer = nullptr;
 
 } // namespace
 
 HelpViewer *HelpViewer::cl_fInstance()
 {
     static HelpViewer desktop;
-    return installed ? installed : &desktop;
+    return installedViewer ? installedViewer : &desktop;
 }
 
 void HelpViewer::cl_fSetInstance(HelpViewer *viewer)
 {
-    installed = viewer;
+    installedViewer = viewer;
 }
 
 bool HelpViewer::cl_fOpen(const QString &folder, const QString &fileName)

@@ -8,19 +8,19 @@ namespace lumera {
 
 namespace {
 
-PageOpener *installed = nullptr;
+PageOpener *installedOpener = nullptr;
 
 } // namespace
 
 PageOpener *PageOpener::cl_fInstance()
 {
     static PageOpener desktop;
-    return installed ? installed : &desktop;
+    return installedOpener ? installedOpener : &desktop;
 }
 
 void PageOpener::cl_fSetInstance(PageOpener *opener)
 {
-    installed = opener;
+    installedOpener = opener;
 }
 
 bool PageOpener::cl_fOpen(const QString &filePath)

@@ -12,7 +12,7 @@ namespace lumera {
 
 namespace {
 
-RemovableDrives *installed = nullptr;
+RemovableDrives *installedDrives = nullptr;
 
 QString readFirstLine(const QString &path)
 {
@@ -50,12 +50,12 @@ RemovableDrives::RemovableDrives(const QString &mountInfoFile, const QString &sy
 RemovableDrives *RemovableDrives::cl_fInstance()
 {
     static RemovableDrives machine;
-    return installed ? installed : &machine;
+    return installedDrives ? installedDrives : &machine;
 }
 
 void RemovableDrives::cl_fSetInstance(RemovableDrives *drives)
 {
-    installed = drives;
+    installedDrives = drives;
 }
 
 QString RemovableDrives::cl_fUnescapeMountField(const QString &field)
