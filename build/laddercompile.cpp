@@ -24,7 +24,7 @@ namespace lumera {
 
 namespace {
 
-const QString kFile = QStringLiteral("ladder.in");
+const QString kLadderTemplates = QStringLiteral("ladder.in");
 
 // Size of the input and output images of a CPU type; 0 for none.
 int imageSize(int cpuType)
@@ -125,21 +125,21 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
 
     // Head of the file: the revision and the modules' defines, the common
     // part and the helper files the commands name, the family's declarations.
-    cl_fAppendCodeLine(codetemplates::line(kFile, QStringLiteral("revision"),
+    cl_fAppendCodeLine(codetemplates::line(kLadderTemplates, QStringLiteral("revision"),
                                            {{QStringLiteral("R"), QString::number(revision)}}));
     cl_fAppendLines(cl_vDefineLines);
-    cl_fAppendCodeLine(codetemplates::line(kFile, QStringLiteral("always_include")));
+    cl_fAppendCodeLine(codetemplates::line(kLadderTemplates, QStringLiteral("always_include")));
     for (const QString &name : qAsConst(cl_vIncludeNames))
-        cl_fAppendCodeLine(
-            codetemplates::line(kFile, QStringLiteral("include"), {{QStringLiteral("NAME"), name}}));
+        cl_fAppendCodeLine(codetemplates::line(kLadderTemplates, QStringLiteral("include"),
+                                               {{QStringLiteral("NAME"), name}}));
     cl_vGeneratedCode += part1;
     const QString messageBuffer = QString::number(cl_vHost->cl_fMessages()->cl_fMessageBufferSize() + 10);
-    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("message_buffer"),
+    cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("message_buffer"),
                                          {{QStringLiteral("SIZE"), messageBuffer}}));
     // The message commands build their texts in the buffer whatever the
     // revision: a program for an older controller declares it too.
     if (revision < 528)
-        cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("message_buffer_older"),
+        cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("message_buffer_older"),
                                              {{QStringLiteral("SIZE"), messageBuffer}}));
     cl_fAppendLines(cl_vKumeDeclLines);
     cl_fAppendCodeLine(partAdd);
@@ -150,7 +150,7 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
         const _cl_buildHost::SubProgram &entry = subPrograms.at(i);
         if (entry.cl_vKind == 0 || entry.cl_vKind == 1)
             cl_fAppendCodeLine(
-                codetemplates::line(kFile, QStringLiteral("prototype"),
+                codetemplates::line(kLadderTemplates, QStringLiteral("prototype"),
                                     {{QStringLiteral("N"), QString::number(entry.cl_vNumber)}}));
     }
 
@@ -162,16 +162,16 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
     cl_fAppendCodeLine(QStringLiteral("cl_FSetFromPowerOn();"));
     cl_fAppendLines(cl_vKumeInitLines);
     if (cl_vHost->cl_fHasPanelDesigner())
-        cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("modbus_slave")));
+        cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("modbus_slave")));
     if ((cpu == 0 || cpu == 5 || cpu == 6) && !cl_fModbusTables())
         return false;
     cl_vGeneratedCode += cl_vModuleAppInitLines.join(QString());
-    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("app_init_end")));
+    cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("app_init_end")));
 
     // Power-on values, the flash places of the retentive operands.
     cl_fGeneratePowerOnFunctions();
     cl_fGenerateSetFromPowerOn();
-    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("flash_table"), {},
+    cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("flash_table"), {},
                                          {{QStringLiteral("LINES"), cl_fFlashTableLines()}}));
 
     // Definitions of the commands, PID loops and modules, the module map.
@@ -180,27 +180,27 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
     cl_fAppendLines(cl_vPidInitLines);
     cl_fAppendLines(cl_vModulInitLines);
     cl_fAppendLines(cl_vModuleMapLines);
-    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("module_info")));
+    cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("module_info")));
     cl_fAppendLines(cl_vModuleFunctionLines);
-    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("separator")));
-    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("millisecond"), {},
+    cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("separator")));
+    cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("millisecond"), {},
                                          {{QStringLiteral("LINES"), cl_vMsLines}}));
 
     // Function blocks of every page, then the C programs.
     const QList<_cl_layer *> pages = cl_vHost->cl_fBuildPages();
     for (const _cl_layer *page : pages)
         cl_fAppendLines(page->cl_vFunctionLines);
-    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("separator")));
+    cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("separator")));
     _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
     for (const _cl_buildHost::CProgram &program : cl_vHost->cl_fCPrograms()) {
-        cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("sub_program_head"),
+        cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("sub_program_head"),
                                              {{QStringLiteral("N"), QString::number(program.cl_vNumber)}}));
         // Where the C program's own lines lie in the file, so that the
         // compiler's complaints about them lead back to the program.
         const int first = cl_vGeneratedCode.count(QLatin1Char('\n')) + 1;
         cl_fAppendCodeLine(manager->cl_fExpressionToC(program.cl_vText));
         cl_vCProgramLines.append({program.cl_vNumber, first, cl_vGeneratedCode.count(QLatin1Char('\n'))});
-        cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("function_end")));
+        cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("function_end")));
     }
 
     // Page functions from the last page to the first, which is the main
@@ -212,24 +212,24 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
             continue;
         if (p > 0) {
             cl_fAppendLines(
-                codetemplates::lines(kFile, QStringLiteral("sub_program_head"),
+                codetemplates::lines(kLadderTemplates, QStringLiteral("sub_program_head"),
                                      {{QStringLiteral("N"), QString::number(page->cl_vPageNumber)}}));
         } else {
-            cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("main_head")));
+            cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("main_head")));
             if (const int size = imageSize(cpu))
-                cl_fAppendCodeLine(codetemplates::line(kFile, QStringLiteral("input_loop"),
+                cl_fAppendCodeLine(codetemplates::line(kLadderTemplates, QStringLiteral("input_loop"),
                                                        {{QStringLiteral("SIZE"), QString::number(size)}}));
-            cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("input_force")));
+            cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("input_force")));
             cl_vGeneratedCode += cl_vModuleCycleLines.join(QString());
             QStringList calls;
             for (int q = pages.size() - 1; q >= 0; --q)
                 if (pages.at(q)->cl_vPageType == _cl_layer::PagePowerOn)
                     calls += codetemplates::line(
-                        kFile, QStringLiteral("power_on_call"),
+                        kLadderTemplates, QStringLiteral("power_on_call"),
                         {{QStringLiteral("N"), QString::number(pages.at(q)->cl_vPageNumber)}});
-            cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("power_on_pages"), {},
+            cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("power_on_pages"), {},
                                                  {{QStringLiteral("CALLS"), calls}}));
-            cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("millisecond_edge")));
+            cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("millisecond_edge")));
             cl_vGeneratedCode += cl_vPidCycleLines.join(QString());
             cl_vGeneratedCode += cl_vMainLoopHeaderLines.join(QString());
             cl_vGeneratedCode += QLatin1Char('\n');
@@ -238,7 +238,7 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
         cl_fAppendLines(page->cl_vProgramLines);
         if (p == 0)
             cl_fAppendLines(cl_vLadderSonuLines);
-        cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("page_end")));
+        cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("page_end")));
     }
 
     // The end of the module: panel tables of a controller with a screen, and
@@ -273,7 +273,7 @@ bool _cl_codeGenerator::cl_fModbusTables()
             const QString expression = cl_fCheckedExpression(it.value());
             if (expression.isEmpty())
                 continue;
-            cl_fAppendCodeLine(codetemplates::line(kFile, templateName(entry.table.section),
+            cl_fAppendCodeLine(codetemplates::line(kLadderTemplates, templateName(entry.table.section),
                                                    {{QStringLiteral("INDEX"), QString::number(index)},
                                                     {QStringLiteral("EXPRESSION"), expression}}));
         }
@@ -283,7 +283,7 @@ bool _cl_codeGenerator::cl_fModbusTables()
 
 void _cl_codeGenerator::cl_fHMICompile()
 {
-    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("panel_tables_simulator")));
+    cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("panel_tables_simulator")));
     QList<_cl_layer *> screens;
     QStringList names;
     for (_cl_layer *page : cl_vHost->cl_fBuildPages()) {
@@ -317,17 +317,17 @@ void _cl_codeGenerator::cl_fHMICompile()
     for (auto it = tables.cl_vTextTables.cbegin(); it != tables.cl_vTextTables.cend(); ++it) {
         cl_fAppendCodeLine(it.key());
         for (const QString &content : it.value())
-            cl_fAppendCodeLine(codetemplates::line(kFile, QStringLiteral("panel_text_entry"),
+            cl_fAppendCodeLine(codetemplates::line(kLadderTemplates, QStringLiteral("panel_text_entry"),
                                                    {{QStringLiteral("TEXT"), quoted(content)}}));
-        cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("panel_text_table_end")));
+        cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("panel_text_table_end")));
     }
     QStringList images;
     for (const QString &content : qAsConst(tables.cl_vImageNames))
-        images += codetemplates::line(kFile, QStringLiteral("panel_text_entry"),
+        images += codetemplates::line(kLadderTemplates, QStringLiteral("panel_text_entry"),
                                       {{QStringLiteral("TEXT"), quoted(content)}});
-    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("panel_images"), {},
+    cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("panel_images"), {},
                                          {{QStringLiteral("ENTRIES"), images}}));
-    cl_fAppendLines(codetemplates::lines(kFile, QStringLiteral("panel_tables"), {},
+    cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("panel_tables"), {},
                                          {{QStringLiteral("PAGES"), tables.cl_vPageRows},
                                           {QStringLiteral("OBJECTS"), tables.cl_vObjectRows}}));
 }

@@ -14,7 +14,7 @@ namespace lumera {
 
 namespace {
 
-const QString kFile = QStringLiteral("modulemap.in");
+const QString kModuleMapTemplates = QStringLiteral("modulemap.in");
 
 } // namespace
 
@@ -34,8 +34,8 @@ void _cl_codeGenerator::cl_fModulCompile()
     cl_vModulInitLines.clear();
     cl_vModuleAppInitLines.clear();
 
-    cl_vModuleMapLines += codetemplates::lines(kFile, QStringLiteral("map_open"));
-    cl_vModulInitLines += codetemplates::lines(kFile, QStringLiteral("init_head"));
+    cl_vModuleMapLines += codetemplates::lines(kModuleMapTemplates, QStringLiteral("map_open"));
+    cl_vModulInitLines += codetemplates::lines(kModuleMapTemplates, QStringLiteral("init_head"));
 
     _cl_pidPageSource *pages = cl_vHost->cl_fPidPages();
     const int n = pages->cl_fPIDCount();
@@ -55,8 +55,8 @@ void _cl_codeGenerator::cl_fModulCompile()
                             cl_vDefineLines, cl_vModuleAppInitLines);
     }
 
-    cl_vModuleMapLines += codetemplates::lines(kFile, QStringLiteral("map_close"));
-    cl_vModulInitLines += codetemplates::lines(kFile, QStringLiteral("init_end"));
+    cl_vModuleMapLines += codetemplates::lines(kModuleMapTemplates, QStringLiteral("map_close"));
+    cl_vModulInitLines += codetemplates::lines(kModuleMapTemplates, QStringLiteral("init_end"));
 }
 
 } // namespace lumera

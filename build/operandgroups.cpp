@@ -13,7 +13,7 @@ namespace lumera {
 
 namespace {
 
-const QString kFile = QStringLiteral("groups.in");
+const QString kGroupTemplates = QStringLiteral("groups.in");
 
 } // namespace
 
@@ -30,7 +30,7 @@ void _cl_codeGenerator::cl_fKumeCompile()
         const QString variable = QStringLiteral("cl_vKumeNo") + QString::number(i);
         const QStringList &members = page->cl_vMembers;
         cl_vKumeDeclLines +=
-            codetemplates::lines(kFile, QStringLiteral("declaration"),
+            codetemplates::lines(kGroupTemplates, QStringLiteral("declaration"),
                                  {{QStringLiteral("CTYPE"), page->cl_fCTypeName()},
                                   {QStringLiteral("VARIABLE"), variable},
                                   {QStringLiteral("COUNT"), QString::number(members.size())}});
@@ -40,7 +40,7 @@ void _cl_codeGenerator::cl_fKumeCompile()
             const QString expression = cl_fCheckedExpression(manager->cl_fFindOperand(members.at(j)));
             if (expression.isEmpty())
                 continue;
-            cl_vKumeInitLines += codetemplates::lines(kFile, QStringLiteral("member"),
+            cl_vKumeInitLines += codetemplates::lines(kGroupTemplates, QStringLiteral("member"),
                                                       {{QStringLiteral("VARIABLE"), variable},
                                                        {QStringLiteral("INDEX"), QString::number(j)},
                                                        {QStringLiteral("EXPRESSION"), expression}});

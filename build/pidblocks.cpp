@@ -20,7 +20,7 @@ namespace lumera {
 
 namespace {
 
-const QString kFile = QStringLiteral("pidblocks.in");
+const QString kPidTemplates = QStringLiteral("pidblocks.in");
 
 // Rows of a PID page by parameter key, as the page names them.
 const char *const kKeyNames[] = {"",
@@ -81,7 +81,7 @@ void _cl_codeGenerator::cl_fLadderPIDCompile()
     cl_vPidInitLines.clear();
     cl_vPidCycleLines.clear();
     cl_vPidFunctionLines.clear();
-    cl_vPidInitLines += codetemplates::lines(kFile, QStringLiteral("init_head"));
+    cl_vPidInitLines += codetemplates::lines(kPidTemplates, QStringLiteral("init_head"));
 
     _cl_pidPageSource *pages = cl_vHost->cl_fPidPages();
     const QList<_clmodulbase *> modules = cl_fModules();
@@ -102,7 +102,7 @@ void _cl_codeGenerator::cl_fLadderPIDCompile()
             continue;
         if (!opened) {
             opened = true;
-            cl_vPidInitLines += codetemplates::lines(kFile, QStringLiteral("driver_open"));
+            cl_vPidInitLines += codetemplates::lines(kPidTemplates, QStringLiteral("driver_open"));
         }
         const QString number = QString::number(pages->cl_fPIDNumber(i));
         // The page's choices reach the firmware as start values of their operands.
@@ -112,7 +112,7 @@ void _cl_codeGenerator::cl_fLadderPIDCompile()
         if (_cl_operandDataDeger *direction = pages->cl_fPIDParamObject(i, 9))
             direction->cl_vPowerOnValue = cooling ? QStringLiteral("1") : QStringLiteral("0");
         cl_vPidInitLines += codetemplates::lines(
-            kFile, QStringLiteral("page_init"),
+            kPidTemplates, QStringLiteral("page_init"),
             {{QStringLiteral("CHANNEL"), QString::number(channel++)},
              {QStringLiteral("PROCESS"), expression(i, 1)},
              {QStringLiteral("SET"), expression(i, 2)},
@@ -132,7 +132,7 @@ void _cl_codeGenerator::cl_fLadderPIDCompile()
              {QStringLiteral("ADAPTIVE"), expression(i, 16)}});
     }
     if (opened)
-        cl_vPidInitLines += codetemplates::lines(kFile, QStringLiteral("driver_close"));
+        cl_vPidInitLines += codetemplates::lines(kPidTemplates, QStringLiteral("driver_close"));
 
     // Every page has its output function, taken over or not.
     for (int j = 0; j < n; ++j) {
@@ -142,20 +142,20 @@ void _cl_codeGenerator::cl_fLadderPIDCompile()
         };
         const QString active = expression(j, 4);
         const QString output = expression(j, 3);
-        cl_vPidCycleLines += codetemplates::raw(kFile, QStringLiteral("cycle"),
+        cl_vPidCycleLines += codetemplates::raw(kPidTemplates, QStringLiteral("cycle"),
                                                 {{QStringLiteral("ACTIVE"), active},
                                                  {QStringLiteral("N"), number},
                                                  {QStringLiteral("OUTPUT"), output}});
-        cl_vPidFunctionLines +=
-            codetemplates::lines(kFile, QStringLiteral("output_head"), {{QStringLiteral("N"), number}});
+        cl_vPidFunctionLines += codetemplates::lines(kPidTemplates, QStringLiteral("output_head"),
+                                                     {{QStringLiteral("N"), number}});
         if (pages->cl_fPIDParamText(j, 10) == pageText("Oransal")) {
             cl_vPidFunctionLines +=
-                codetemplates::lines(kFile, QStringLiteral("output_proportional"),
+                codetemplates::lines(kPidTemplates, QStringLiteral("output_proportional"),
                                      {{QStringLiteral("OUTPUT"), output},
                                       {QStringLiteral("PURE_OUT"), variable("pidPureOut", "Integer")}});
         } else {
             cl_vPidFunctionLines += codetemplates::lines(
-                kFile, QStringLiteral("output_on_off"),
+                kPidTemplates, QStringLiteral("output_on_off"),
                 {{QStringLiteral("ACTIVE"), active},
                  {QStringLiteral("ACTIVE_HELD"), variable("pidAktifElde", "Bit")},
                  {QStringLiteral("TIMER_COUNT"), variable("pidTimerSayacDeg", "Integer")},
@@ -164,9 +164,9 @@ void _cl_codeGenerator::cl_fLadderPIDCompile()
                  {QStringLiteral("PURE_OUT"), variable("pidPureOut", "Integer")},
                  {QStringLiteral("PERIOD"), expression(j, 8)}});
         }
-        cl_vPidFunctionLines += codetemplates::lines(kFile, QStringLiteral("output_end"));
+        cl_vPidFunctionLines += codetemplates::lines(kPidTemplates, QStringLiteral("output_end"));
         cl_vMsLines +=
-            codetemplates::lines(kFile, QStringLiteral("millisecond"),
+            codetemplates::lines(kPidTemplates, QStringLiteral("millisecond"),
                                  {{QStringLiteral("ACTIVE"), active},
                                   {QStringLiteral("TIMER_COUNT"), variable("pidTimerSayacDeg", "Integer")}});
     }
@@ -215,16 +215,16 @@ void _cl_codeGenerator::cl_fLadderPIDCompile()
         }
         if (!opened) {
             opened = true;
-            cl_vPidInitLines += codetemplates::lines(kFile, QStringLiteral("driver_open"));
+            cl_vPidInitLines += codetemplates::lines(kPidTemplates, QStringLiteral("driver_open"));
         }
         cl_vPidInitLines += codetemplates::lines(
-            kFile, QStringLiteral("ladder_init"),
+            kPidTemplates, QStringLiteral("ladder_init"),
             {{QStringLiteral("CHANNEL"), QString::number(ladderChannel++)}, {QStringLiteral("NAME"), name}});
     }
     if (opened)
-        cl_vPidInitLines += codetemplates::lines(kFile, QStringLiteral("driver_close"));
+        cl_vPidInitLines += codetemplates::lines(kPidTemplates, QStringLiteral("driver_close"));
 
-    cl_vPidInitLines += codetemplates::lines(kFile, QStringLiteral("init_end"));
+    cl_vPidInitLines += codetemplates::lines(kPidTemplates, QStringLiteral("init_end"));
 }
 
 } // namespace lumera

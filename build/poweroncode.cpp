@@ -19,7 +19,7 @@ namespace lumera {
 
 namespace {
 
-const QString kFile = QStringLiteral("poweron.in");
+const QString kPowerOnTemplates = QStringLiteral("poweron.in");
 const QString kFree = QStringLiteral("_bos_");
 
 // The data logger's value format of an operand type; empty for a type it
@@ -55,8 +55,8 @@ QStringList _cl_codeGenerator::cl_fFlashTableLines()
         const QString &name = names.at(i);
         const QString index = QString::number(i);
         if (name == kFree) {
-            lines +=
-                codetemplates::lines(kFile, QStringLiteral("flash_free"), {{QStringLiteral("INDEX"), index}});
+            lines += codetemplates::lines(kPowerOnTemplates, QStringLiteral("flash_free"),
+                                          {{QStringLiteral("INDEX"), index}});
             continue;
         }
         if (!cl_fIsCName(name)) {
@@ -69,7 +69,7 @@ QStringList _cl_codeGenerator::cl_fFlashTableLines()
         const QString prefix =
             operand ? cl_oGlobalEnv->cl_fVarPrefixOfOperand(operand) + QLatin1Char('.') : QString();
         lines += codetemplates::lines(
-            kFile, QStringLiteral("flash_entry"),
+            kPowerOnTemplates, QStringLiteral("flash_entry"),
             {{QStringLiteral("INDEX"), index}, {QStringLiteral("MEMBER"), prefix + name}});
     }
     int bound = -1;
@@ -78,7 +78,7 @@ QStringList _cl_codeGenerator::cl_fFlashTableLines()
     else if (cpu == 0 || (cpu >= 2 && cpu <= 6))
         bound = names.size() < 1024 ? 1023 : -1; // the firmware's table ends one place short
     if (bound != -1)
-        lines += codetemplates::lines(kFile, QStringLiteral("flash_tail"),
+        lines += codetemplates::lines(kPowerOnTemplates, QStringLiteral("flash_tail"),
                                       {{QStringLiteral("FIRST"), QString::number(names.size())},
                                        {QStringLiteral("BOUND"), QString::number(bound)}});
     return lines;
@@ -92,27 +92,28 @@ void _cl_codeGenerator::cl_fDataLogInitCode()
         return;
 
     QStringList lines =
-        codetemplates::lines(kFile, QStringLiteral("log_open"),
+        codetemplates::lines(kPowerOnTemplates, QStringLiteral("log_open"),
                              {{QStringLiteral("FILE"), ctext::stringLiteral(log->cl_vFileName)}});
     // The record type is compared with the texts the page offers.
     if (log->cl_vRecordType == QCoreApplication::translate("_cl_logtab", "Zamana göre"))
-        lines += codetemplates::lines(kFile, QStringLiteral("log_periodic"));
+        lines += codetemplates::lines(kPowerOnTemplates, QStringLiteral("log_periodic"));
     else if (log->cl_vRecordType == QCoreApplication::translate("_cl_logtab", "Tetiklemeli"))
-        lines += codetemplates::lines(kFile, QStringLiteral("log_triggered"));
+        lines += codetemplates::lines(kPowerOnTemplates, QStringLiteral("log_triggered"));
     QString period, count;
     if (ctext::integer(log->cl_vPeriod, period))
-        lines +=
-            codetemplates::lines(kFile, QStringLiteral("log_period"), {{QStringLiteral("PERIOD"), period}});
+        lines += codetemplates::lines(kPowerOnTemplates, QStringLiteral("log_period"),
+                                      {{QStringLiteral("PERIOD"), period}});
     else
         cl_fBuildError(-1, -1,
                        tr("Veri kaydı: kayıt periyodu bir tam sayı olmalı: \"%1\"").arg(log->cl_vPeriod));
     if (ctext::integer(log->cl_vRecordCount, count))
-        lines += codetemplates::lines(kFile, QStringLiteral("log_count"), {{QStringLiteral("COUNT"), count}});
+        lines += codetemplates::lines(kPowerOnTemplates, QStringLiteral("log_count"),
+                                      {{QStringLiteral("COUNT"), count}});
     else
         cl_fBuildError(
             -1, -1,
             tr("Veri kaydı: dosyadaki kayıt sayısı bir tam sayı olmalı: \"%1\"").arg(log->cl_vRecordCount));
-    lines += codetemplates::lines(kFile, QStringLiteral("log_init"));
+    lines += codetemplates::lines(kPowerOnTemplates, QStringLiteral("log_init"));
 
     const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
     for (const _cl_logEntry *entry : log->cl_oEntries) {
@@ -129,7 +130,7 @@ void _cl_codeGenerator::cl_fDataLogInitCode()
         const QString value = cl_fCheckedExpression(operand);
         if (value.isEmpty())
             continue;
-        lines += codetemplates::lines(kFile, QStringLiteral("log_item"),
+        lines += codetemplates::lines(kPowerOnTemplates, QStringLiteral("log_item"),
                                       {{QStringLiteral("LABEL"), ctext::stringLiteral(entry->cl_vLabel)},
                                        {QStringLiteral("FORMAT"), format},
                                        {QStringLiteral("VALUE"), value}});
@@ -140,8 +141,8 @@ void _cl_codeGenerator::cl_fDataLogInitCode()
 
 void _cl_codeGenerator::cl_fGeneratePowerOnFunctions()
 {
-    const QStringList lines = codetemplates::lines(kFile, QStringLiteral("power_on_functions"), {},
-                                                   {{QStringLiteral("FNINIT"), cl_vFnInitLines}});
+    const QStringList lines = codetemplates::lines(kPowerOnTemplates, QStringLiteral("power_on_functions"),
+                                                   {}, {{QStringLiteral("FNINIT"), cl_vFnInitLines}});
     for (const QString &line : lines)
         cl_fAppendCodeLine(line);
 }
@@ -186,7 +187,7 @@ void _cl_codeGenerator::cl_fGenerateSetFromPowerOn()
         const QString member =
             cl_oGlobalEnv->cl_fVarPrefixOfOperand(operand) + QLatin1Char('.') + operand->cl_vName;
         values +=
-            codetemplates::lines(kFile, QStringLiteral("value"),
+            codetemplates::lines(kPowerOnTemplates, QStringLiteral("value"),
                                  {{QStringLiteral("MEMBER"), member}, {QStringLiteral("VALUE"), value}});
     }
     for (const auto &entry : cl_vGeneratedVariables) {
@@ -197,10 +198,10 @@ void _cl_codeGenerator::cl_fGenerateSetFromPowerOn()
             cl_oGlobalEnv->cl_fDataTypeCode(variable->cl_vDataType) >= 90)
             continue;
         values +=
-            codetemplates::lines(kFile, QStringLiteral("value"),
+            codetemplates::lines(kPowerOnTemplates, QStringLiteral("value"),
                                  {{QStringLiteral("MEMBER"), entry.first}, {QStringLiteral("VALUE"), value}});
     }
-    const QStringList lines = codetemplates::lines(kFile, QStringLiteral("set_from_power_on"), {},
+    const QStringList lines = codetemplates::lines(kPowerOnTemplates, QStringLiteral("set_from_power_on"), {},
                                                    {{QStringLiteral("VALUES"), values}});
     for (const QString &line : lines)
         cl_fAppendCodeLine(line);

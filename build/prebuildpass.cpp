@@ -23,7 +23,7 @@ namespace lumera {
 
 namespace {
 
-const QString kFile = QStringLiteral("prebuild.in");
+const QString kPrebuildTemplates = QStringLiteral("prebuild.in");
 
 // The objects a wire feeds, in the order the walk takes them: from the top
 // down; of objects at one height the one listed later on the wire first.
@@ -168,7 +168,8 @@ QString _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *o
 
     QString notCode = object->cl_fNotCode(n, mode);
     if (!notCode.isEmpty()) {
-        notCode = codetemplates::line(kFile, QStringLiteral("not_code"), {{QStringLiteral("TEXT"), notCode}});
+        notCode = codetemplates::line(kPrebuildTemplates, QStringLiteral("not_code"),
+                                      {{QStringLiteral("TEXT"), notCode}});
         if (!program.contains(notCode)) {
             program.insert(cl_vRungStart, notCode);
             ++cl_vRungStart;
@@ -197,18 +198,20 @@ QString _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *o
             const QHash<QString, QString> values{{QStringLiteral("N"), number},
                                                  {QStringLiteral("FLAG"), flag},
                                                  {QStringLiteral("FNCODE"), object->cl_fFnCode(n, mode)}};
-            page->cl_vResetLines.append(codetemplates::line(kFile, QStringLiteral("flag_reset"), values));
-            program.append(codetemplates::line(kFile, QStringLiteral("call"), values));
-            page->cl_vFunctionLines += codetemplates::lines(kFile, QStringLiteral("function_block"), values);
+            page->cl_vResetLines.append(
+                codetemplates::line(kPrebuildTemplates, QStringLiteral("flag_reset"), values));
+            program.append(codetemplates::line(kPrebuildTemplates, QStringLiteral("call"), values));
+            page->cl_vFunctionLines +=
+                codetemplates::lines(kPrebuildTemplates, QStringLiteral("function_block"), values);
         } else {
-            program.append(codetemplates::line(kFile, QStringLiteral("call_again"),
+            program.append(codetemplates::line(kPrebuildTemplates, QStringLiteral("call_again"),
                                                {{QStringLiteral("N"), QString::number(object->cl_vGenNo)}}));
         }
     }
 
     const QString condition = object->cl_fCode(n, mode);
     if (!condition.isEmpty()) {
-        program += codetemplates::lines(kFile, QStringLiteral("condition_open"),
+        program += codetemplates::lines(kPrebuildTemplates, QStringLiteral("condition_open"),
                                         {{QStringLiteral("CONDITION"), condition}});
         const QString work = object->cl_fCodeWork(n, mode);
         if (!work.isEmpty())
@@ -222,7 +225,7 @@ QString _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *o
     }
 
     if (!condition.isEmpty())
-        program += codetemplates::lines(kFile, QStringLiteral("condition_close"));
+        program += codetemplates::lines(kPrebuildTemplates, QStringLiteral("condition_close"));
 
     cl_vWalkPath.removeLast();
     return notCode;

@@ -18,7 +18,7 @@ namespace lumera {
 
 namespace {
 
-const QString kFile = QStringLiteral("variableblock.in");
+const QString kVariableTemplates = QStringLiteral("variableblock.in");
 
 bool takesPart(const _cl_operandDataDeger *operand, const _cl_dataType *type)
 {
@@ -40,42 +40,42 @@ void _cl_codeGenerator::cl_fUpdateMainPLCDegiskenler()
     cl_vStructLines.clear();
     cl_vPlcVarLines.clear();
 
-    cl_vPlcVarLines += codetemplates::lines(kFile, QStringLiteral("head"));
+    cl_vPlcVarLines += codetemplates::lines(kVariableTemplates, QStringLiteral("head"));
     const int cpu = cl_fCPUTipKodu();
     const int imageSize = cpu == 0 ? 280 : (cpu >= 1 && cpu <= 6 ? 32 : 0);
     if (imageSize > 0)
-        cl_vPlcVarLines += codetemplates::lines(kFile, QStringLiteral("images"),
+        cl_vPlcVarLines += codetemplates::lines(kVariableTemplates, QStringLiteral("images"),
                                                 {{QStringLiteral("SIZE"), QString::number(imageSize)}});
     int offset = 4 * imageSize + 8;
-    cl_vStructLines += codetemplates::lines(kFile, QStringLiteral("part_open"));
-    cl_vPlcVarLines += codetemplates::lines(kFile, QStringLiteral("counters"));
+    cl_vStructLines += codetemplates::lines(kVariableTemplates, QStringLiteral("part_open"));
+    cl_vPlcVarLines += codetemplates::lines(kVariableTemplates, QStringLiteral("counters"));
 
     // Elements of arrays take their place from their base, whose offset is
     // known only once every part is laid out.
     QList<ArrayElement> elements;
     const _cl_dataType *integer = cl_fDataTypeByName(QStringLiteral("Integer"));
     cl_fDeclarePart(integer, offset, elements);
-    cl_vStructLines += codetemplates::lines(kFile, QStringLiteral("part_close"),
+    cl_vStructLines += codetemplates::lines(kVariableTemplates, QStringLiteral("part_close"),
                                             {{QStringLiteral("PREFIX"), integer->cl_vVarPrefix}});
     cl_vPlcVarLines += cl_vStructLines;
     cl_vStructLines.clear();
 
-    cl_vPlcVarLines += codetemplates::lines(kFile, QStringLiteral("edges"));
+    cl_vPlcVarLines += codetemplates::lines(kVariableTemplates, QStringLiteral("edges"));
     offset += 4;
 
     int padding = 0;
     for (const _cl_dataType *type : qAsConst(cl_oGlobalEnv->cl_vDataTypes)) {
         if (type->cl_vVarPrefix.isEmpty() || type == integer)
             continue;
-        cl_vStructLines += codetemplates::lines(kFile, QStringLiteral("part_open"));
+        cl_vStructLines += codetemplates::lines(kVariableTemplates, QStringLiteral("part_open"));
         if (cl_fDeclarePart(type, offset, elements)) {
             // Each part ends on a multiple of four, four bytes on when it is one.
             const int next = (offset / 4 + 1) * 4;
             for (; offset < next; ++offset)
-                cl_vStructLines += codetemplates::lines(kFile, QStringLiteral("padding"),
+                cl_vStructLines += codetemplates::lines(kVariableTemplates, QStringLiteral("padding"),
                                                         {{QStringLiteral("K"), QString::number(padding++)}});
         }
-        cl_vStructLines += codetemplates::lines(kFile, QStringLiteral("part_close"),
+        cl_vStructLines += codetemplates::lines(kVariableTemplates, QStringLiteral("part_close"),
                                                 {{QStringLiteral("PREFIX"), type->cl_vVarPrefix}});
     }
 
@@ -88,16 +88,16 @@ void _cl_codeGenerator::cl_fUpdateMainPLCDegiskenler()
             qCDebug(cl_vBuildLog).noquote() << QStringLiteral("İç hata değişken tipi bulunamadı!") << entry.first;
             continue;
         }
-        cl_vStructLines +=
-            codetemplates::raw(kFile, QStringLiteral("generated_member"), member(type, entry.first));
+        cl_vStructLines += codetemplates::raw(kVariableTemplates, QStringLiteral("generated_member"),
+                                              member(type, entry.first));
         offset += type->cl_vSize;
     }
 
     cl_vBlockLength = offset;
-    cl_vFnInitLines += codetemplates::lines(kFile, QStringLiteral("block_length"),
+    cl_vFnInitLines += codetemplates::lines(kVariableTemplates, QStringLiteral("block_length"),
                                             {{QStringLiteral("LENGTH"), QString::number(offset)}});
     cl_vPlcVarLines += cl_vStructLines;
-    cl_vPlcVarLines += codetemplates::raw(kFile, QStringLiteral("block_end"));
+    cl_vPlcVarLines += codetemplates::raw(kVariableTemplates, QStringLiteral("block_end"));
 
     for (const ArrayElement &element : qAsConst(elements)) {
         const QString &name = element.operand->cl_vName;
@@ -127,7 +127,7 @@ bool _cl_codeGenerator::cl_fDeclarePart(const _cl_dataType *type, int &offset, Q
             offset += operand->cl_vArraySize * type->cl_vSize;
             QHash<QString, QString> values = member(type, name);
             values.insert(QStringLiteral("SIZE"), QString::number(operand->cl_vArraySize));
-            cl_vStructLines += codetemplates::raw(kFile, QStringLiteral("array_member"), values);
+            cl_vStructLines += codetemplates::raw(kVariableTemplates, QStringLiteral("array_member"), values);
             added = true;
         } else if (name.contains(QLatin1Char('['))) {
             elements.append({operand, type->cl_vSize});
@@ -138,7 +138,8 @@ bool _cl_codeGenerator::cl_fDeclarePart(const _cl_dataType *type, int &offset, Q
             }
             operand->cl_vBlockOffset = offset;
             offset += type->cl_vSize;
-            cl_vStructLines += codetemplates::lines(kFile, QStringLiteral("member"), member(type, name));
+            cl_vStructLines +=
+                codetemplates::lines(kVariableTemplates, QStringLiteral("member"), member(type, name));
             added = true;
         }
     }

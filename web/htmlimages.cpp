@@ -16,7 +16,7 @@ namespace lumera {
 namespace {
 
 const QString kImages = QStringLiteral("images.in");
-const QString kDrawing = QStringLiteral("drawing.in");
+const QString kImageDrawing = QStringLiteral("drawing.in");
 
 } // namespace
 
@@ -75,7 +75,7 @@ void _cl_html_composer::cl_fWriteImageButton(QStringList *errors)
     text.insert(QStringLiteral("COLOUR"), bag->cl_fGetColor(QStringLiteral("Font_renk")).name());
     text.insert(QStringLiteral("CX"), webtext::number(pos.x() + size.width() * 0.5 - 4));
     text.insert(QStringLiteral("CY"), webtext::number(pos.y() + size.height() * 0.5 + 4));
-    cl_fAddTemplate(cl_vRefreshLines, kDrawing, QStringLiteral("centred_text"), text);
+    cl_fAddTemplate(cl_vRefreshLines, kImageDrawing, QStringLiteral("centred_text"), text);
 }
 
 void _cl_html_composer::cl_fWriteValueImage(QStringList *errors)
@@ -151,7 +151,7 @@ void _cl_html_composer::cl_fWriteMessageBox(QStringList *errors)
     values.insert(QStringLiteral("COLOUR"), bag->cl_fGetColor(QStringLiteral("Font_renk")).name());
     values.insert(QStringLiteral("CX"), webtext::number(pos.x() + size.width() * 0.5));
     values.insert(QStringLiteral("CY"), webtext::number(pos.y() + size.height() * 0.5));
-    cl_fAddTemplate(cl_vRefreshLines, kDrawing, QStringLiteral("centred_text"), values);
+    cl_fAddTemplate(cl_vRefreshLines, kImageDrawing, QStringLiteral("centred_text"), values);
 }
 
 void _cl_html_composer::cl_fWritePageButton(QStringList *errors)

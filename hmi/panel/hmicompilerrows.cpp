@@ -21,7 +21,7 @@ namespace lumera {
 
 namespace {
 
-const QString kFile = QStringLiteral("panel.in");
+const QString kPanelRowTemplates = QStringLiteral("panel.in");
 
 // A real property as the tables take it: a number that is not finite reads
 // as 0, as a value text that is not a number does.
@@ -174,7 +174,7 @@ void _cl_hmicompiler::cl_fStaticTextRow()
     values.insert(QStringLiteral("FONT"),
                   QString::number(cl_vBag->cl_fFontIndex(QStringLiteral("Font_tip"))));
     values.insert(QStringLiteral("TEXT"), cl_fC1254Text(cl_vBag->cl_fGetValue(QStringLiteral("Yazı_text"))));
-    cl_vRows.append(codetemplates::line(kFile, QStringLiteral("static_text"), values));
+    cl_vRows.append(codetemplates::line(kPanelRowTemplates, QStringLiteral("static_text"), values));
 }
 
 void _cl_hmicompiler::cl_fVariableRow()
@@ -198,7 +198,7 @@ void _cl_hmicompiler::cl_fVariableRow()
                   cl_fC1254Text(cl_vBag->cl_fGetValue(QStringLiteral("Format_Takı arka"))));
     values.insert(QStringLiteral("FMT"), format);
     values.insert(QStringLiteral("ADDR"), address);
-    cl_vRows.append(codetemplates::line(kFile, QStringLiteral("variable"), values));
+    cl_vRows.append(codetemplates::line(kPanelRowTemplates, QStringLiteral("variable"), values));
 }
 
 void _cl_hmicompiler::cl_fVariableRangeRow()
@@ -228,7 +228,7 @@ void _cl_hmicompiler::cl_fVariableRangeRow()
     values.insert(QStringLiteral("STEP"), step);
     values.insert(QStringLiteral("MIN"), minimum);
     values.insert(QStringLiteral("MAX"), maximum);
-    cl_vRows.append(codetemplates::line(kFile, QStringLiteral("variable_range"), values));
+    cl_vRows.append(codetemplates::line(kPanelRowTemplates, QStringLiteral("variable_range"), values));
 }
 
 void _cl_hmicompiler::cl_fRectRow()
@@ -238,7 +238,7 @@ void _cl_hmicompiler::cl_fRectRow()
     values.insert(QStringLiteral("KIND"),
                   filled ? QStringLiteral("OBJ_FILLRECT") : QStringLiteral("OBJ_DRAWRECT"));
     values.insert(QStringLiteral("FILL"), cl_vBag->cl_fGetValueCode(QStringLiteral("Doldurma_renk")));
-    cl_vRows.append(codetemplates::line(kFile, QStringLiteral("rectangle"), values));
+    cl_vRows.append(codetemplates::line(kPanelRowTemplates, QStringLiteral("rectangle"), values));
 }
 
 void _cl_hmicompiler::cl_fCircleRow()
@@ -256,7 +256,7 @@ void _cl_hmicompiler::cl_fCircleRow()
     values.insert(QStringLiteral("CY"), QString::number(qint64(y) + ry));
     values.insert(QStringLiteral("RX"), QString::number(rx));
     values.insert(QStringLiteral("RY"), QString::number(ry));
-    cl_vRows.append(codetemplates::line(kFile, QStringLiteral("circle"), values));
+    cl_vRows.append(codetemplates::line(kPanelRowTemplates, QStringLiteral("circle"), values));
 }
 
 void _cl_hmicompiler::cl_fStaticImageRow()
@@ -290,7 +290,7 @@ void _cl_hmicompiler::cl_fStaticImageRow()
     }
     QHash<QString, QString> values = cl_fCommonValues();
     values.insert(QStringLiteral("INDEX"), index);
-    cl_vRows.append(codetemplates::line(kFile, QStringLiteral("static_image"), values));
+    cl_vRows.append(codetemplates::line(kPanelRowTemplates, QStringLiteral("static_image"), values));
 }
 
 void _cl_hmicompiler::cl_fDynamicImageRow()
@@ -323,12 +323,14 @@ void _cl_hmicompiler::cl_fDynamicImageRow()
         entries.append(entry);
     }
     const QString table = cl_fTableName();
-    cl_oGlobalEnv->cl_vPanelImageMap.insert(
-        codetemplates::line(kFile, QStringLiteral("table_head"), {{QStringLiteral("NAME"), table}}), entries);
+    cl_oGlobalEnv->cl_vPanelImageMap.insert(codetemplates::line(kPanelRowTemplates,
+                                                                QStringLiteral("table_head"),
+                                                                {{QStringLiteral("NAME"), table}}),
+                                            entries);
     QHash<QString, QString> values = cl_fCommonValues();
     values.insert(QStringLiteral("ADDR"), address);
     values.insert(QStringLiteral("TABLE"), table);
-    cl_vRows.append(codetemplates::line(kFile, QStringLiteral("dynamic_image"), values));
+    cl_vRows.append(codetemplates::line(kPanelRowTemplates, QStringLiteral("dynamic_image"), values));
 }
 
 void _cl_hmicompiler::cl_fMessageRow()
@@ -357,8 +359,10 @@ void _cl_hmicompiler::cl_fMessageRow()
         entries.append(entry);
     }
     const QString table = cl_fTableName();
-    cl_oGlobalEnv->cl_vPanelImageMap.insert(
-        codetemplates::line(kFile, QStringLiteral("table_head"), {{QStringLiteral("NAME"), table}}), entries);
+    cl_oGlobalEnv->cl_vPanelImageMap.insert(codetemplates::line(kPanelRowTemplates,
+                                                                QStringLiteral("table_head"),
+                                                                {{QStringLiteral("NAME"), table}}),
+                                            entries);
     QHash<QString, QString> values = cl_fCommonValues();
     values.insert(QStringLiteral("CF"), cl_fValueType(operand));
     values.insert(QStringLiteral("FC"), cl_vBag->cl_fGetValueCode(QStringLiteral("Font_renk")));
@@ -367,7 +371,7 @@ void _cl_hmicompiler::cl_fMessageRow()
                   QString::number(cl_vBag->cl_fFontIndex(QStringLiteral("Font_tip"))));
     values.insert(QStringLiteral("ADDR"), address);
     values.insert(QStringLiteral("TABLE"), table);
-    cl_vRows.append(codetemplates::line(kFile, QStringLiteral("message"), values));
+    cl_vRows.append(codetemplates::line(kPanelRowTemplates, QStringLiteral("message"), values));
 }
 
 } // namespace lumera
