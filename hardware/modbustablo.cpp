@@ -4,7 +4,8 @@ namespace lumera {
 
 namespace {
 
-const char *const nameDefined = QT_TRANSLATE_NOOP("lumera::_cl_modbustablo", "Aynı değişken ismi tanımlı!");
+const char *const modbusNameDefined =
+    QT_TRANSLATE_NOOP("lumera::_cl_modbustablo", "Aynı değişken ismi tanımlı!");
 
 } // namespace
 
@@ -14,11 +15,11 @@ _cl_modbustablo::_cl_modbustablo(_cl_operandManager *operandManager, QObject *pa
                            Column::byte(&Row::cl_vCihazAdresi),
                            Column::numericText(&Row::cl_vVeriAdresi),
                            Column::dataType(),
-                           Column::tag(&Row::cl_vPlcTag, &Row::cl_oPlcOperand, 30, nameDefined),
-                           Column::tag(&Row::cl_vDurumTag, &Row::cl_oDurumOperand, 30, nameDefined),
+                           Column::tag(&Row::cl_vPlcTag, &Row::cl_oPlcOperand, 30, modbusNameDefined),
+                           Column::tag(&Row::cl_vDurumTag, &Row::cl_oDurumOperand, 30, modbusNameDefined),
                            Column::operation(),
                            Column::byte(&Row::cl_vVeriBoyu),
-                           Column::tag(&Row::cl_vAktifTag, &Row::cl_oAktifOperand, 30, nameDefined),
+                           Column::tag(&Row::cl_vAktifTag, &Row::cl_oAktifOperand, 30, modbusNameDefined),
                        },
                        parent)
 {}

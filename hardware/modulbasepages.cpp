@@ -30,12 +30,12 @@ namespace lumera {
 
 namespace {
 
-int scaledX(double length)
+int pageScaledX(double length)
 {
     return int(cl_oGlobalEnv->cl_fScaleX(length));
 }
 
-int scaledY(double length)
+int pageScaledY(double length)
 {
     return int(cl_oGlobalEnv->cl_fScaleY(length));
 }
@@ -63,13 +63,13 @@ void retire(QWidget *frame)
     frame->deleteLater();
 }
 
-const char *const operations[] = {"Oku", "Yaz", "Oku-IB", "Yaz-IB", "Oku-IW", "Yaz-IW"};
+const char *const pageOperations[] = {"Oku", "Yaz", "Oku-IB", "Yaz-IB", "Oku-IW", "Yaz-IW"};
 
 // A stored operation as the page shows it: translated in the delegate's
 // context when it is one of the six, unchanged otherwise.
 QString shownOperation(const QString &stored, const char *context)
 {
-    for (const char *name : operations)
+    for (const char *name : pageOperations)
         if (stored == QLatin1String(name))
             return QCoreApplication::translate(context, name);
     return stored;
@@ -89,7 +89,7 @@ QTableView *newListView(int minimumWidth)
 {
     auto *view = new QTableView;
     view->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    view->setMinimumWidth(scaledX(minimumWidth));
+    view->setMinimumWidth(pageScaledX(minimumWidth));
     view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return view;
 }
@@ -98,7 +98,7 @@ void setColumns(QTableView *view, QStandardItemModel *model, const _cl_modbusmas
 {
     for (int c = 0; c < list->cl_vBasliklar.size(); ++c) {
         model->setHeaderData(c, Qt::Horizontal, list->cl_vBasliklar.at(c));
-        view->setColumnWidth(c, scaledX(list->cl_vGenislikler.value(c)));
+        view->setColumnWidth(c, pageScaledX(list->cl_vGenislikler.value(c)));
     }
 }
 
@@ -177,17 +177,17 @@ void _clmodulbase::cl_fTagTabloSayfasi(_cl_tagtablo *table, int gridRow, int tab
         model->setHeaderData(r, Qt::Vertical, row->cl_vAciklama);
         setText(model, r, 0, table->cl_fSatirAdi(i));
         setText(model, r, 1, row->cl_vDeger);
-        view->setRowHeight(r, scaledY(i == 0 ? 10 : 7));
+        view->setRowHeight(r, pageScaledY(i == 0 ? 10 : 7));
         for (const QString &line : row->cl_vAciklama.split(QLatin1Char('\n')))
             widest = qMax(widest, metrics.horizontalAdvance(line));
     }
 
     view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    view->verticalHeader()->setFixedWidth(qMax(scaledX(30), widest + scaledX(15)));
+    view->verticalHeader()->setFixedWidth(qMax(pageScaledX(30), widest + pageScaledX(15)));
     view->setStyleSheet(cl_fPageStyle());
     view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    view->setMinimumWidth(scaledX(220));
+    view->setMinimumWidth(pageScaledX(220));
 }
 
 void _clmodulbase::cl_fModbusTabloSayfasi(_cl_modbusmasterliste *list, const QString &title)
@@ -205,7 +205,7 @@ void _clmodulbase::cl_fModbusTabloSayfasi(_cl_modbusmasterliste *list, const QSt
 
     auto *frame = new _cl_ethernetslavetaglist(true);
     track(this, cl_vSlaveListe, frame);
-    frame->setMinimumWidth(scaledX(203));
+    frame->setMinimumWidth(pageScaledX(203));
     frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     frame->cl_fBaslikAta(title);
     cl_vLayout->addWidget(frame, 5, 2);
@@ -224,7 +224,7 @@ void _clmodulbase::cl_fModbusTabloSayfasi(_cl_modbusmasterliste *list, const QSt
     connect(delegate->cl_oSinyal, &_cl_signalobjesi2::cl_fTagAdCheck, this, &_clmodulbase::cl_TagAdCheck);
     view->setItemDelegate(delegate);
     delegate->cl_oTablo = list;
-    view->horizontalHeader()->setMinimumHeight(scaledY(50));
+    view->horizontalHeader()->setMinimumHeight(pageScaledY(50));
 
     setColumns(view, model, list);
     const char *context = _cl_modbustablo::staticMetaObject.className();
@@ -238,7 +238,7 @@ void _clmodulbase::cl_fModbusTabloSayfasi(_cl_modbusmasterliste *list, const QSt
         setText(model, r, 5, shownOperation(row->cl_vIslem, context));
         setNumber(model, r, 6, row->cl_vVeriBoyu);
         setText(model, r, 7, row->cl_vAktifTag);
-        view->setRowHeight(r, scaledY(8));
+        view->setRowHeight(r, pageScaledY(8));
     }
 
     view->horizontalHeader()->setStretchLastSection(false);
@@ -259,7 +259,7 @@ void _clmodulbase::cl_fEthernetTabloSayfasi(_cl_modbusmasterliste *list)
 
     auto *frame = new _cl_ethernetslavetaglist(false);
     track(this, cl_vSlaveListe, frame);
-    frame->setMinimumWidth(scaledX(205));
+    frame->setMinimumWidth(pageScaledX(205));
     frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     cl_vLayout->addWidget(frame, 5, 2);
 
@@ -296,7 +296,7 @@ void _clmodulbase::cl_fEthernetTabloSayfasi(_cl_modbusmasterliste *list)
         setNumber(model, r, 5, row->cl_vVeriBoyu);
         setText(model, r, 6, row->cl_vAktifTag);
         setText(model, r, 7, row->cl_vAgAdresi);
-        view->setRowHeight(r, scaledY(8));
+        view->setRowHeight(r, pageScaledY(8));
     }
 
     view->setStyleSheet(cl_fPageStyle());
@@ -330,7 +330,7 @@ void _clmodulbase::cl_fModbusKolonlariSigdir()
         return;
     QList<int> widths;
     for (qint32 width : cl_vModbusDelegate->cl_oTablo->cl_vGenislikler)
-        widths << scaledX(width);
+        widths << pageScaledX(width);
     const QList<int> fitted = cl_fFittedColumnWidths(widths, cl_vModbusTabloView->viewport()->width());
     for (int c = 0; c < fitted.size(); ++c)
         cl_vModbusTabloView->setColumnWidth(c, fitted.at(c));

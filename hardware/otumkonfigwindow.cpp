@@ -25,12 +25,12 @@ namespace lumera {
 
 namespace {
 
-int scaledX(double length)
+int windowScaledX(double length)
 {
     return int(cl_oGlobalEnv->cl_fScaleX(length));
 }
 
-int scaledY(double length)
+int windowScaledY(double length)
 {
     return int(cl_oGlobalEnv->cl_fScaleY(length));
 }
@@ -41,8 +41,8 @@ QPushButton *toolButton(QFrame *bar, const QString &toolTip, const char *icon)
     button->setToolTip(toolTip);
     button->setIcon(QIcon(QLatin1String(icon)));
     button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedSize(scaledX(12), scaledY(12));
-    button->setIconSize(QSize(scaledX(5), scaledY(5)));
+    button->setFixedSize(windowScaledX(12), windowScaledY(12));
+    button->setIconSize(QSize(windowScaledX(5), windowScaledY(5)));
     bar->layout()->addWidget(button);
     return button;
 }
@@ -67,8 +67,8 @@ void _cl_oTumKonfig::cl_fArayuzKur(QWidget *settingsHost, QWidget *canvasHost)
     barLayout->setContentsMargins(0, 0, 0, 0);
 
     cl_oModelCombo = new QComboBox(cl_oAracCubugu);
-    cl_oModelCombo->setFixedWidth(scaledX(80));
-    cl_oModelCombo->setFixedHeight(scaledY(12));
+    cl_oModelCombo->setFixedWidth(windowScaledX(80));
+    cl_oModelCombo->setFixedHeight(windowScaledY(12));
     cl_oModelCombo->addItems(cl_vEtiketListesi);
     barLayout->addWidget(cl_oModelCombo);
 
@@ -94,8 +94,8 @@ void _cl_oTumKonfig::cl_fArayuzKur(QWidget *settingsHost, QWidget *canvasHost)
     auto *canvasLayout = new QGridLayout(canvasHost);
     canvasLayout->setSpacing(0);
     canvasLayout->setContentsMargins(0, 0, 0, 0);
-    canvasHost->setMinimumHeight(scaledY(50));
-    canvasHost->setMaximumHeight(scaledY(50));
+    canvasHost->setMinimumHeight(windowScaledY(50));
+    canvasHost->setMaximumHeight(windowScaledY(50));
     cl_oKanvas = new _cl_konfigcanvas;
     canvasLayout->addWidget(cl_oKanvas, 0, 0);
 

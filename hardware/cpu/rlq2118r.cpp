@@ -10,7 +10,7 @@ namespace lumera {
 
 namespace {
 
-QStringList groups()
+QStringList rlq2118rGroups()
 {
     return {QStringLiteral("Timer1"), QStringLiteral("Counter"), QStringLiteral("Dizin"),
             QStringLiteral("Analog"), QStringLiteral("RTC"),     QStringLiteral("mat1_1"),
@@ -23,7 +23,7 @@ _rlq2118r::_rlq2118r(int slot, _cl_operandManager *manager, int version, const Q
 {
     _cl_cpuframe::Degerler values;
     values.cl_vTipKodu = 2;
-    values.cl_vGruplar = groups();
+    values.cl_vGruplar = rlq2118rGroups();
     values.cl_vRtc = true;
     values.cl_vGirisSayisi = 11;
     values.cl_vCikisSayisi = 8;
@@ -57,7 +57,7 @@ void _rlq2118r::cl_fSil()
 void _rlq2118r::cl_fVarsayilanBolum()
 {
     cl_oCerceve.cl_fIlkBolum();
-    cl_oCerceve.cl_fGruplariYaz(groups());
+    cl_oCerceve.cl_fGruplariYaz(rlq2118rGroups());
     cl_oCerceve.cl_fCpuBayragiKoy();
 }
 

@@ -11,7 +11,7 @@ namespace lumera {
 
 namespace {
 
-QStringList groups()
+QStringList rlq2118tGroups()
 {
     return {QStringLiteral("Timer1"), QStringLiteral("Counter"), QStringLiteral("Dizin"),
             QStringLiteral("Analog"), QStringLiteral("RTC"),     QStringLiteral("mat1_1"),
@@ -25,7 +25,7 @@ _rlq2118t::_rlq2118t(int slot, _cl_operandManager *manager, int version, const Q
 {
     _cl_cpuframe::Degerler values;
     values.cl_vTipKodu = 3;
-    values.cl_vGruplar = groups();
+    values.cl_vGruplar = rlq2118tGroups();
     values.cl_vRtc = true;
     values.cl_vHizli = true;
     values.cl_vGirisSayisi = 10;
@@ -107,7 +107,7 @@ void _rlq2118t::cl_fSil()
 void _rlq2118t::cl_fVarsayilanBolum()
 {
     cl_oCerceve.cl_fIlkBolum();
-    cl_oCerceve.cl_fGruplariYaz(groups());
+    cl_oCerceve.cl_fGruplariYaz(rlq2118tGroups());
     cl_oCerceve.cl_fCpuBayragiKoy();
 }
 

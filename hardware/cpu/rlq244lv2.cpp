@@ -7,7 +7,7 @@ namespace lumera {
 
 namespace {
 
-QStringList groups()
+QStringList rlq244lv2Groups()
 {
     return {QStringLiteral("Timer1"), QStringLiteral("Counter"), QStringLiteral("Dizin"),
             QStringLiteral("Analog"), QStringLiteral("RTC"),     QStringLiteral("mat1_1"),
@@ -37,7 +37,7 @@ _rlq244lv2::_rlq244lv2(int slot, _cl_operandManager *manager, int version, const
 {
     _cl_cpuframe::Degerler values;
     values.cl_vTipKodu = 5;
-    values.cl_vGruplar = groups();
+    values.cl_vGruplar = rlq244lv2Groups();
     values.cl_vRtc = true;
     values.cl_vAnalog = true;
     values.cl_vGirisSayisi = 4;
@@ -368,7 +368,7 @@ void _rlq244lv2::cl_fSil()
 void _rlq244lv2::cl_fVarsayilanBolum()
 {
     cl_oCerceve.cl_fIlkBolum();
-    cl_oCerceve.cl_fGruplariYaz(groups());
+    cl_oCerceve.cl_fGruplariYaz(rlq244lv2Groups());
     cl_vSecimSayisi = 6;
     cl_oCerceve.cl_fCpuBayragiKoy();
 }

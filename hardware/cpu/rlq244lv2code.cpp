@@ -11,7 +11,7 @@ namespace lumera {
 
 namespace {
 
-QString n(int number)
+QString lv2Number(int number)
 {
     return QString::number(number);
 }
@@ -63,10 +63,11 @@ void _rlq244lv2::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QSt
     // (list rows by their codes), the rest as the addresses of their
     // operands.
     const auto value = [&](int k, const QString &text) {
-        return QStringLiteral("params2[") + n(k) + QStringLiteral("] = CVal(") + text + QStringLiteral(");");
+        return QStringLiteral("params2[") + lv2Number(k) + QStringLiteral("] = CVal(") + text +
+               QStringLiteral(");");
     };
     const auto address = [&](int k, const char *group, int table, int row) {
-        return QStringLiteral("params2[") + n(k) + QStringLiteral("] = (I32)&(mem->var_") +
+        return QStringLiteral("params2[") + lv2Number(k) + QStringLiteral("] = (I32)&(mem->var_") +
                QLatin1String(group) + QLatin1Char('.') + in.cl_fAd(table, row) + QStringLiteral(" );");
     };
     const int cell = cl_cYukHucresiTablosu;

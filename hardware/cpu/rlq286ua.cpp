@@ -12,7 +12,7 @@ namespace lumera {
 
 namespace {
 
-QStringList groups()
+QStringList rlq286uaGroups()
 {
     return {QStringLiteral("Timer1"), QStringLiteral("Counter"), QStringLiteral("Dizin"),
             QStringLiteral("Analog"), QStringLiteral("RTC"),     QStringLiteral("mat1_1"),
@@ -25,7 +25,7 @@ _rlq286ua::_rlq286ua(int slot, _cl_operandManager *manager, int version, const Q
 {
     _cl_cpuframe::Degerler values;
     values.cl_vTipKodu = 4;
-    values.cl_vGruplar = groups();
+    values.cl_vGruplar = rlq286uaGroups();
     values.cl_vRtc = true;
     values.cl_vGirisSayisi = 8;
     values.cl_vCikisSayisi = 6;
@@ -111,7 +111,7 @@ void _rlq286ua::cl_fSil()
 void _rlq286ua::cl_fVarsayilanBolum()
 {
     cl_oCerceve.cl_fIlkBolum();
-    cl_oCerceve.cl_fGruplariYaz(groups());
+    cl_oCerceve.cl_fGruplariYaz(rlq286uaGroups());
     cl_oCerceve.cl_fCpuBayragiKoy();
 }
 

@@ -15,7 +15,7 @@ namespace lumera {
 
 namespace {
 
-QString n(int number)
+QString vrc386rNumber(int number)
 {
     return QString::number(number);
 }
@@ -46,8 +46,8 @@ void _vrc386r::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QStri
         bool limited = false;
         const int max = row ? row->cl_vMax.toInt(&limited, 10) : 0;
         if (limited && filter.toInt(nullptr, 10) > max)
-            filter = n(max);
-        out.cl_vInit << QStringLiteral("IP_filt[") + n(i) + QStringLiteral("]=") + filter +
+            filter = vrc386rNumber(max);
+        out.cl_vInit << QStringLiteral("IP_filt[") + vrc386rNumber(i) + QStringLiteral("]=") + filter +
                             QStringLiteral(";");
     }
 
@@ -82,9 +82,9 @@ void _vrc386r::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QStri
         cpukod::cl_fHscGrupBlogu(in, hsc + g, g, active, out);
         if (active && cl_vOlusturmaVersiyonu >= 25)
             // Spelled as the commands' C spells them.
-            out.cl_vFunc << QStringLiteral("#define kyb_HSC") + n(g) +
+            out.cl_vFunc << QStringLiteral("#define kyb_HSC") + vrc386rNumber(g) +
                                 QStringLiteral("puldsirection   mem->var_Int.") + in.cl_fAd(hsc + g, 2)
-                         << QStringLiteral("#define kyb_HSC") + n(g) +
+                         << QStringLiteral("#define kyb_HSC") + vrc386rNumber(g) +
                                 QStringLiteral("pulsfrequecny   mem->var_Int.") + in.cl_fAd(hsc + g, 3);
     }
 

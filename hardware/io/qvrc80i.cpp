@@ -8,9 +8,9 @@ namespace lumera {
 
 namespace {
 
-constexpr int table = 0;
+constexpr int qvrc80iTable = 0;
 constexpr int typeRow = _qvrc80i::cl_cKanalSayisi;
-constexpr int wordRow = _qvrc80i::cl_cKanalSayisi + 1;
+constexpr int qvrc80iWordRow = _qvrc80i::cl_cKanalSayisi + 1;
 
 } // namespace
 
@@ -18,10 +18,10 @@ _qvrc80i::_qvrc80i(int slot, _cl_operandManager *manager, int configVersion)
     : _cl_dijitalModul(slot, manager, QStringLiteral("VRC-80I"), QStringLiteral("HWR:R05 / SWR:V01"))
 {
     cl_vTagTabloSayisi = 1;
-    _cl_tagtablo *inputs = cl_fTabloYap(table, cl_fFiltreBasligi());
+    _cl_tagtablo *inputs = cl_fTabloYap(qvrc80iTable, cl_fFiltreBasligi());
     for (int i = 0; i < cl_cKanalSayisi; ++i)
         cl_fSatirEkle(inputs, cl_fGirisSatiri(i));
-    cl_fGirisAdresleri(table, cl_cKanalSayisi, slot);
+    cl_fGirisAdresleri(qvrc80iTable, cl_cKanalSayisi, slot);
     cl_vBolumler << cl_fGirislerBolumu();
     cl_vResim = QStringLiteral("modul_ust_klemens.png");
     cl_vVersiyon = 1;
@@ -32,9 +32,9 @@ _qvrc80i::_qvrc80i(int slot, _cl_operandManager *manager, int configVersion)
 void _qvrc80i::cl_fVersiyonGuncelle(int configVersion)
 {
     if (cl_fAdimVar(configVersion, 5))
-        cl_fSatirEkle(cl_vTagTablolari[table], cl_fGirisTipiSatiri());
+        cl_fSatirEkle(cl_vTagTablolari[qvrc80iTable], cl_fGirisTipiSatiri());
     if (cl_fAdimVar(configVersion, 17))
-        cl_fSatirEkle(cl_vTagTablolari[table], cl_fGirisWordSatiri());
+        cl_fSatirEkle(cl_vTagTablolari[qvrc80iTable], cl_fGirisWordSatiri());
     cl_vVersiyon = configVersion;
     cl_fNumarala();
 }
@@ -43,18 +43,18 @@ void _qvrc80i::cl_fSlotAta(int slot)
 {
     cl_vSlotNo = slot;
     cl_fTagAdresleriGuncelle(slot, cl_fTagNo());
-    cl_fGirisAdresleri(table, cl_cKanalSayisi, slot);
+    cl_fGirisAdresleri(qvrc80iTable, cl_cKanalSayisi, slot);
 }
 
 void _qvrc80i::cl_fComboSecildi(const QString &section)
 {
     if (section.isEmpty() || section == cl_fGirislerBolumu())
-        cl_fTagTabloSayfasi(cl_vTagTablolari[table], 5, table);
+        cl_fTagTabloSayfasi(cl_vTagTablolari[qvrc80iTable], 5, qvrc80iTable);
 }
 
 void _qvrc80i::cl_fVarsayilanBolum()
 {
-    cl_fTagTabloSayfasi(cl_vTagTablolari[table], 5, table);
+    cl_fTagTabloSayfasi(cl_vTagTablolari[qvrc80iTable], 5, qvrc80iTable);
 }
 
 void _qvrc80i::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QStringList &, QStringList &,
@@ -68,10 +68,10 @@ void _qvrc80i::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QStri
                    << cl_fAdresKalemi("QP_Addr", first, cl_cKanalSayisi)
                    << cl_fAdresKalemi("IPFil_Addr", first, cl_cKanalSayisi);
     for (int i = 0; i < cl_cKanalSayisi; ++i)
-        moduleAppInitLines << cl_fFiltreSatiri(table, i, first + i);
+        moduleAppInitLines << cl_fFiltreSatiri(qvrc80iTable, i, first + i);
 
     // A module older than format 17 has no input word to write.
-    const _cl_tagitem *word = cl_fSatir(table, wordRow);
+    const _cl_tagitem *word = cl_fSatir(qvrc80iTable, qvrc80iWordRow);
     if (!word || word->cl_vTemelAd != QLatin1String("InpWord"))
         return;
     const QString name = cl_fCEtiket(word);
@@ -80,7 +80,7 @@ void _qvrc80i::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QStri
     QString read =
         QStringLiteral("mem->var_Word.") + name + QStringLiteral(" = ") + QStringLiteral("cl_fGetWord(");
     for (int k = 0; k < cl_cKanalSayisi; ++k)
-        read += QLatin1Char(' ') + cl_fSatir(table, k)->cl_vCIfade + QStringLiteral(", ");
+        read += QLatin1Char(' ') + cl_fSatir(qvrc80iTable, k)->cl_vCIfade + QStringLiteral(", ");
     read += QStringLiteral("0,0,0,0,0,0,0,0);");
     moduleCycleLines << QStringLiteral("\r\n") << read << QStringLiteral("\r\n");
 }
@@ -91,10 +91,10 @@ _cl_elektrikcizim *_qvrc80i::cl_fElektrikCizim()
     cl_fGizle(drawing, QStringList{QStringLiteral("QP_kgurup"), QStringLiteral("IP_ortakgurup"),
                                    QStringLiteral("QP_ortak")} +
                            cl_fNumarali("qp", cl_cKanalSayisi) + cl_fNumarali("ip", cl_cKanalSayisi));
-    if (cl_fKullanilanKanallar(drawing, table, cl_cKanalSayisi, "ip", "di")) {
+    if (cl_fKullanilanKanallar(drawing, qvrc80iTable, cl_cKanalSayisi, "ip", "di")) {
         // A module older than format 5 has no input type row: its inputs
         // are drawn as the other type.
-        const _cl_tagitem *type = cl_fSatir(table, typeRow);
+        const _cl_tagitem *type = cl_fSatir(qvrc80iTable, typeRow);
         cl_fGirisOrtagi(drawing, type && type->cl_vTemelAd == QLatin1String("pnp") &&
                                      type->cl_vDeger == QLatin1String("pnp"));
     }

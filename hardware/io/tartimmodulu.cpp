@@ -8,17 +8,18 @@ namespace lumera {
 
 namespace {
 
-const char *const sectionNames[_cl_tartimModulu::cl_cKanalKapasitesi][_cl_tartimModulu::cl_cBolumSayisi] = {
-    {QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 0 Loadcell parametreleri"),
-     QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 0 Sensör Kontrol"),
-     QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 0 Yük Kalibrasyonu"),
-     QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 0 mV Kalibrasyonu"),
-     QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 0 Gravity Correction")},
-    {QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 1 Loadcell parametreleri"),
-     QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 1 Sensör Kontrol"),
-     QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 1 Yük Kalibrasyonu"),
-     QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 1 mV Kalibrasyonu"),
-     QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 1 Gravity Correction")},
+const char
+    *const weighingSectionNames[_cl_tartimModulu::cl_cKanalKapasitesi][_cl_tartimModulu::cl_cBolumSayisi] = {
+        {QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 0 Loadcell parametreleri"),
+         QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 0 Sensör Kontrol"),
+         QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 0 Yük Kalibrasyonu"),
+         QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 0 mV Kalibrasyonu"),
+         QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 0 Gravity Correction")},
+        {QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 1 Loadcell parametreleri"),
+         QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 1 Sensör Kontrol"),
+         QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 1 Yük Kalibrasyonu"),
+         QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 1 mV Kalibrasyonu"),
+         QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 1 Gravity Correction")},
 };
 
 // The calibration methods as the user picks them; their untranslated texts
@@ -252,7 +253,7 @@ QString _cl_tartimModulu::cl_fBolumAdi(int c, int s)
 {
     if (c < 0 || c >= cl_cKanalKapasitesi || s < 0 || s >= cl_cBolumSayisi)
         return QString();
-    return tr(sectionNames[c][s]);
+    return tr(weighingSectionNames[c][s]);
 }
 
 void _cl_tartimModulu::cl_fBolumTablosu(int c, int s)

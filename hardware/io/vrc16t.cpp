@@ -8,9 +8,9 @@ namespace lumera {
 
 namespace {
 
-constexpr int table = 0;
-constexpr int wordRow = _cl_vrc16t::cl_cKanalSayisi;
-constexpr int helperRow = _cl_vrc16t::cl_cKanalSayisi + 1;
+constexpr int vrc16tTable = 0;
+constexpr int vrc16tWordRow = _cl_vrc16t::cl_cKanalSayisi;
+constexpr int vrc16tHelperRow = _cl_vrc16t::cl_cKanalSayisi + 1;
 
 } // namespace
 
@@ -18,10 +18,10 @@ _cl_vrc16t::_cl_vrc16t(int slot, _cl_operandManager *manager, int configVersion)
     : _cl_dijitalModul(slot, manager, QStringLiteral("VRC-16T"), QStringLiteral("HWR:R01 / SWR:V01"))
 {
     cl_vTagTabloSayisi = 1;
-    _cl_tagtablo *outputs = cl_fTabloYap(table, cl_fEnerjilenmeBasligi());
+    _cl_tagtablo *outputs = cl_fTabloYap(vrc16tTable, cl_fEnerjilenmeBasligi());
     for (int i = 0; i < cl_cKanalSayisi; ++i)
         cl_fSatirEkle(outputs, cl_fCikisSatiri(i));
-    cl_fCikisAdresleri(table, cl_cKanalSayisi, slot);
+    cl_fCikisAdresleri(vrc16tTable, cl_cKanalSayisi, slot);
     cl_vBolumler << cl_fCikislarBolumu();
     cl_vResim = QStringLiteral("_qvrc88r.png");
     cl_vVersiyon = 1;
@@ -32,8 +32,8 @@ _cl_vrc16t::_cl_vrc16t(int slot, _cl_operandManager *manager, int configVersion)
 void _cl_vrc16t::cl_fVersiyonGuncelle(int configVersion)
 {
     if (cl_fAdimVar(configVersion, 17)) {
-        cl_fSatirEkle(cl_vTagTablolari[table], cl_fCikisWordSatiri(true));
-        cl_fSatirEkle(cl_vTagTablolari[table], cl_fCikisYardimciSatiri(false, false));
+        cl_fSatirEkle(cl_vTagTablolari[vrc16tTable], cl_fCikisWordSatiri(true));
+        cl_fSatirEkle(cl_vTagTablolari[vrc16tTable], cl_fCikisYardimciSatiri(false, false));
     }
     cl_vVersiyon = configVersion;
     cl_fNumarala();
@@ -43,18 +43,18 @@ void _cl_vrc16t::cl_fSlotAta(int slot)
 {
     cl_vSlotNo = slot;
     cl_fTagAdresleriGuncelle(slot, cl_fTagNo());
-    cl_fCikisAdresleri(table, cl_cKanalSayisi, slot);
+    cl_fCikisAdresleri(vrc16tTable, cl_cKanalSayisi, slot);
 }
 
 void _cl_vrc16t::cl_fComboSecildi(const QString &section)
 {
     if (section.isEmpty() || section == cl_fCikislarBolumu())
-        cl_fTagTabloSayfasi(cl_vTagTablolari[table], 5, table);
+        cl_fTagTabloSayfasi(cl_vTagTablolari[vrc16tTable], 5, vrc16tTable);
 }
 
 void _cl_vrc16t::cl_fVarsayilanBolum()
 {
-    cl_fTagTabloSayfasi(cl_vTagTablolari[table], 5, table);
+    cl_fTagTabloSayfasi(cl_vTagTablolari[vrc16tTable], 5, vrc16tTable);
 }
 
 void _cl_vrc16t::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QStringList &modulInitLines,
@@ -66,11 +66,11 @@ void _cl_vrc16t::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QSt
     moduleMapLines << cl_fHaritaBasi(QStringLiteral("VRC_TYPE_16T"), cl_cKanalSayisi)
                    << cl_fAdresKalemi("QP_Addr", first, cl_cKanalSayisi);
     for (int i = 0; i < cl_cKanalSayisi; ++i)
-        modulInitLines << cl_fCikisDurumu(table, i);
+        modulInitLines << cl_fCikisDurumu(vrc16tTable, i);
 
     // A module older than format 17 has no output words to read.
-    const _cl_tagitem *word = cl_fSatir(table, wordRow);
-    const _cl_tagitem *helper = cl_fSatir(table, helperRow);
+    const _cl_tagitem *word = cl_fSatir(vrc16tTable, vrc16tWordRow);
+    const _cl_tagitem *helper = cl_fSatir(vrc16tTable, vrc16tHelperRow);
     if (!word || !helper || word->cl_vTemelAd != QLatin1String("OutWord"))
         return;
     const QString wordName = cl_fCEtiket(word);
@@ -80,7 +80,7 @@ void _cl_vrc16t::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QSt
     QString write = QStringLiteral("cl_fSetWord( &mem->var_Word.") + wordName +
                     QStringLiteral(", &mem->var_Word.") + helperName;
     for (int k = 0; k < cl_cKanalSayisi; ++k)
-        write += QStringLiteral(", &") + cl_fSatir(table, k)->cl_vCIfade;
+        write += QStringLiteral(", &") + cl_fSatir(vrc16tTable, k)->cl_vCIfade;
     write += QStringLiteral(");");
     moduleCycleLines << QStringLiteral("\r\n") << write << QStringLiteral("\r\n");
 }
@@ -91,7 +91,7 @@ _cl_elektrikcizim *_cl_vrc16t::cl_fElektrikCizim()
     cl_fGizle(drawing, QStringList{QStringLiteral("QP_kgurup"), QStringLiteral("IP_ortakgurup"),
                                    QStringLiteral("QP_ortak")} +
                            cl_fNumarali("qp", cl_cKanalSayisi));
-    if (cl_fKullanilanKanallar(drawing, table, cl_cKanalSayisi, "qp", "do"))
+    if (cl_fKullanilanKanallar(drawing, vrc16tTable, cl_cKanalSayisi, "qp", "do"))
         drawing->cl_fInsert(QStringLiteral("QP_ortak"), QString(), 1);
     return drawing;
 }

@@ -10,7 +10,7 @@ namespace lumera {
 
 namespace {
 
-const char *const sectionNames[] = {
+const char *const cellSectionNames[] = {
     QT_TRANSLATE_NOOP("lumera::_cl_yukHucresiModulu", "Sensör Giriş 0.Kanal"),
     QT_TRANSLATE_NOOP("lumera::_cl_yukHucresiModulu", "Sensör Giriş 1.Kanal"),
 };
@@ -37,7 +37,7 @@ _cl_yukHucresiModulu::_cl_yukHucresiModulu(int slot, _cl_operandManager *manager
 
 QString _cl_yukHucresiModulu::cl_fKanalBolumu(int k)
 {
-    return k >= 0 && k < maxChannels ? tr(sectionNames[k]) : QString();
+    return k >= 0 && k < maxChannels ? tr(cellSectionNames[k]) : QString();
 }
 
 QStringList _cl_yukHucresiModulu::cl_fKabloSecenekleri()
