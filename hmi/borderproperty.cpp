@@ -17,7 +17,7 @@ namespace lumera {
 
 namespace {
 
-void selectByData(QComboBox *combo, int value)
+void selectBorderByData(QComboBox *combo, int value)
 {
     if (combo)
         combo->setCurrentIndex(combo->findData(value));
@@ -202,9 +202,9 @@ void BorderProperty::syncEditor()
 {
     if (auto *box = child<QGroupBox>("borderGroupBox"))
         box->setChecked(enabled);
-    selectByData(child<QComboBox>("styleComboBox"), style);
-    selectByData(child<QComboBox>("joinComboBox"), joinStyle);
-    selectByData(child<QComboBox>("capComboBox"), capStyle);
+    selectBorderByData(child<QComboBox>("styleComboBox"), style);
+    selectBorderByData(child<QComboBox>("joinComboBox"), joinStyle);
+    selectBorderByData(child<QComboBox>("capComboBox"), capStyle);
     if (auto *spin = child<QDoubleSpinBox>("widthDoubleSpinBox"))
         spin->setValue(width);
 }

@@ -33,7 +33,7 @@ void fillSpreadCombo(QComboBox *combo)
     combo->addItem(FillProperty::tr("Yansıt"), int(QGradient::ReflectSpread));
 }
 
-void selectByData(QComboBox *combo, const QVariant &value)
+void selectFillByData(QComboBox *combo, const QVariant &value)
 {
     if (combo)
         combo->setCurrentIndex(combo->findData(value));
@@ -336,14 +336,14 @@ void FillProperty::syncEditor()
     setSpin(child<QDoubleSpinBox>("y1DoubleSpinBox"), linearStart.y());
     setSpin(child<QDoubleSpinBox>("x2DoubleSpinBox"), linearEnd.x());
     setSpin(child<QDoubleSpinBox>("y2DoubleSpinBox"), linearEnd.y());
-    selectByData(child<QComboBox>("spreadComboBox"), spread);
+    selectFillByData(child<QComboBox>("spreadComboBox"), spread);
     fillStops(child<QTableWidget>("linearTableWidget"));
     setSpin(child<QDoubleSpinBox>("centerX"), radialCenter.x());
     setSpin(child<QDoubleSpinBox>("centerY"), radialCenter.y());
     setSpin(child<QDoubleSpinBox>("focalX"), radialFocal.x());
     setSpin(child<QDoubleSpinBox>("focalY"), radialFocal.y());
     setSpin(child<QDoubleSpinBox>("radius"), radialRadius);
-    selectByData(child<QComboBox>("spreadComboBox_2"), spread);
+    selectFillByData(child<QComboBox>("spreadComboBox_2"), spread);
     fillStops(child<QTableWidget>("radialTableWidget"));
     static const char *const radios[] = {"fillRadioButton", "linearRadioButton", "radialRadioButton"};
     if (fillKind >= 0 && fillKind < 3)

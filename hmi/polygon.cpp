@@ -11,7 +11,7 @@ namespace lumera {
 namespace {
 
 // The polygon's geometry works with pi as a 32-bit float.
-constexpr double floatPi = 3.1415927410125732;
+constexpr double polygonFloatPi = 3.1415927410125732;
 constexpr double quarterTurn = 0.7853981852531433;
 const double root2 = std::sqrt(2.0);
 
@@ -46,13 +46,13 @@ Polygon::Polygon(const Polygon &other)
 
 void Polygon::computeVertices()
 {
-    radius = float(sideLength / (2 * std::sin(floatPi / sides)));
+    radius = float(sideLength / (2 * std::sin(polygonFloatPi / sides)));
     const QPointF c = circleCentre(boundingRect().topLeft(), radius);
     const float step = 360.0f / float(sides);
     QPolygonF points;
     for (int i = 0; i < sides; ++i) {
         const float degrees = float(i) * step + 270.0f;
-        const double a = degrees * floatPi / 180;
+        const double a = degrees * polygonFloatPi / 180;
         points << QPointF(std::cos(a) * radius + c.x(), std::sin(a) * radius + c.y());
     }
     vertices = points;
@@ -63,7 +63,7 @@ void Polygon::resizeTo(const QPointF &point)
     const QPointF p = snapUpToGrid(point);
     const QPointF c = boundingRect().center();
     radius = float(std::abs(c.x() - p.x()));
-    sideLength = float(std::sin(floatPi / sides) * (radius + radius));
+    sideLength = float(std::sin(polygonFloatPi / sides) * (radius + radius));
     computeVertices();
     updateShape();
     placeHandles();
@@ -79,7 +79,7 @@ void Polygon::updateShape()
     const QPointF c = circleCentre(boundingRect().topLeft(), radius);
     QPolygonF square;
     for (int i = 0; i < 4; ++i) {
-        const double phi = (i * 90 + 135) * floatPi / 180;
+        const double phi = (i * 90 + 135) * polygonFloatPi / 180;
         square << c + QPointF(std::cos(phi), std::sin(phi)) * radius * root2;
     }
     setOutline(square);

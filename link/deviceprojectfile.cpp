@@ -25,7 +25,7 @@ constexpr int dataPortSilenceMs = 30000;
 constexpr uint largestUpload = 256u * 1024u * 1024u;
 const char *const copyName = "ladderfile.dat";
 
-bool isLineField(const QString &text)
+bool isProjectLineField(const QString &text)
 {
     return !text.isEmpty() && ConsoleText::cl_fIsSafe(text) && !text.contains(QLatin1Char(' '));
 }
@@ -74,7 +74,7 @@ void _cl_DeviceObject::cl_fDownloadProjectFile(const QByteArray &data, const QSt
                            1);
     const QString protect = cl_fProtectPasswordText(password);
     cl_vTransferData = data;
-    if (!isLineField(protect)) {
+    if (!isProjectLineField(protect)) {
         qCDebug(cl_vLinkLog) << "restore password refused: it cannot go into a console line";
         cl_fEmit(cl_eProjectFileNotLoaded);
         return;
@@ -271,7 +271,7 @@ void _cl_DeviceObject::cl_fUploadProjectFile(const QString &target, const QStrin
 {
     const QString protect = cl_fProtectPasswordText(password);
     cl_vUploadTarget = target;
-    if (!isLineField(protect)) {
+    if (!isProjectLineField(protect)) {
         cl_fEmit(cl_eRestorePasswordWrong);
         return;
     }
@@ -384,7 +384,7 @@ DeviceStatus _cl_DeviceObject::cl_fUploadSerial(const QString &password)
         if (listed.name == QLatin1String(copyName))
             continue;
         const QString name = localName(listed.name);
-        if (name.isEmpty() || !isLineField(listed.name) || name == target.fileName()) {
+        if (name.isEmpty() || !isProjectLineField(listed.name) || name == target.fileName()) {
             qCDebug(cl_vLinkLog) << "listed file skipped:" << listed.name;
             continue;
         }

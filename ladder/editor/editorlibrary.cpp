@@ -134,7 +134,7 @@ bool isCallOrScreenCommand(int index)
     return index == cl_cCallCommand || index == cl_cScreenCommand || index == cl_cCallWithParametersCommand;
 }
 
-bool isGroupCommand(int index)
+bool isLibraryGroupCommand(int index)
 {
     return (index >= 74 && index <= 82) || (index >= 124 && index <= 126);
 }

@@ -20,10 +20,10 @@ namespace lumera {
 namespace {
 
 // The panel screen's place on its page (its origin and far corner).
-constexpr double kPanelLeft = 100;
-constexpr double kPanelTop = 50;
-constexpr double kPanelRight = 228;
-constexpr double kPanelBottom = 210;
+constexpr double kPagePanelLeft = 100;
+constexpr double kPagePanelTop = 50;
+constexpr double kPagePanelRight = 228;
+constexpr double kPagePanelBottom = 210;
 constexpr double kHandleBase = 10;
 
 const QString kPosX = QStringLiteral("Pozisyon_x");
@@ -115,11 +115,11 @@ void _cl_object::cl_fPropertyDegisti()
     prepareGeometryChange();
     const bool panel = cl_fIsPanelObject() && !cl_fIsFixedPageObject();
     if (panel) {
-        setPos(cl_vProperties->cl_fPos() + QPointF(kPanelLeft, kPanelTop));
+        setPos(cl_vProperties->cl_fPos() + QPointF(kPagePanelLeft, kPagePanelTop));
         cl_fClampToPanel();
         // A position the screen does not hold was pulled inside as the item
         // took it; the bag (and the grid showing it) says where it stands.
-        const QPointF held = pos() - QPointF(kPanelLeft, kPanelTop);
+        const QPointF held = pos() - QPointF(kPagePanelLeft, kPagePanelTop);
         if (!near(cl_vProperties->cl_fPos().x(), held.x()) || !near(cl_vProperties->cl_fPos().y(), held.y()))
             cl_fWriteBagPosition(held.x(), held.y());
     } else if (cl_fIsScadaObject()) {
@@ -138,17 +138,17 @@ void _cl_object::cl_fClampToPanel()
     const QSizeF size = cl_vProperties->cl_fSize();
     double x = pos().x();
     double y = pos().y();
-    if (y < kPanelTop)
-        y = kPanelTop;
-    if (x < kPanelLeft)
-        x = kPanelLeft;
-    if (x + size.width() > kPanelRight)
-        x = kPanelRight - size.width();
-    if (y + size.height() > kPanelBottom)
-        y = kPanelBottom - size.height();
+    if (y < kPagePanelTop)
+        y = kPagePanelTop;
+    if (x < kPagePanelLeft)
+        x = kPagePanelLeft;
+    if (x + size.width() > kPagePanelRight)
+        x = kPagePanelRight - size.width();
+    if (y + size.height() > kPagePanelBottom)
+        y = kPagePanelBottom - size.height();
     if (!near(x, pos().x()) || !near(y, pos().y())) {
         setPos(x, y);
-        cl_fWriteBagPosition(x - kPanelLeft, y - kPanelTop);
+        cl_fWriteBagPosition(x - kPagePanelLeft, y - kPagePanelTop);
     }
 }
 
@@ -172,7 +172,7 @@ void _cl_object::cl_fSetX(double x)
     if (cl_fIsScadaObject())
         cl_fWriteBagPosition(x, cl_vProperties->cl_fPos().y());
     else if (cl_fIsPanelObject())
-        cl_fWriteBagPosition(pos().x() - kPanelLeft, cl_vProperties->cl_fPos().y());
+        cl_fWriteBagPosition(pos().x() - kPagePanelLeft, cl_vProperties->cl_fPos().y());
 }
 
 void _cl_object::cl_fSetY(double y)
@@ -183,7 +183,7 @@ void _cl_object::cl_fSetY(double y)
     if (cl_fIsScadaObject())
         cl_fWriteBagPosition(cl_vProperties->cl_fPos().x(), y);
     else if (cl_fIsPanelObject())
-        cl_fWriteBagPosition(cl_vProperties->cl_fPos().x(), pos().y() - kPanelTop);
+        cl_fWriteBagPosition(cl_vProperties->cl_fPos().x(), pos().y() - kPagePanelTop);
 }
 
 void _cl_object::cl_fSetCenterX(double x)
@@ -207,7 +207,7 @@ void _cl_object::cl_fCenterOnPageX()
         setPos(x, y());
     } else if (cl_fIsPanelObject()) {
         cl_fWriteBagPosition(x, cl_vProperties->cl_fPos().y());
-        setPos(x + kPanelLeft, y());
+        setPos(x + kPagePanelLeft, y());
     }
 }
 
@@ -222,7 +222,7 @@ void _cl_object::cl_fCenterOnPageY()
         setPos(x(), y);
     } else if (cl_fIsPanelObject()) {
         cl_fWriteBagPosition(cl_vProperties->cl_fPos().x(), y);
-        setPos(x(), y + kPanelTop);
+        setPos(x(), y + kPagePanelTop);
     }
 }
 
@@ -322,8 +322,8 @@ bool _cl_object::cl_fPageObjectMove(QGraphicsSceneMouseEvent *event)
 
     if (isTopHandle(handle)) {
         double height = H + dy;
-        if (bounded && dy > Y - kPanelTop) {
-            dy = Y - kPanelTop;
+        if (bounded && dy > Y - kPagePanelTop) {
+            dy = Y - kPagePanelTop;
             height = H + dy;
         }
         if (height <= 0)
@@ -337,9 +337,9 @@ bool _cl_object::cl_fPageObjectMove(QGraphicsSceneMouseEvent *event)
     if (isBottomHandle(handle)) {
         double height = H - dy;
         if (bounded) {
-            height = qMin(height, kPanelBottom - y());
+            height = qMin(height, kPagePanelBottom - y());
             if (aspect)
-                height = qMin(height, kPanelRight - x());
+                height = qMin(height, kPagePanelRight - x());
         }
         if (height <= 0)
             return false;
@@ -350,12 +350,12 @@ bool _cl_object::cl_fPageObjectMove(QGraphicsSceneMouseEvent *event)
     }
     if (isLeftHandle(handle)) {
         double width = W + dx;
-        if (bounded && dx > X - kPanelLeft) {
-            dx = X - kPanelLeft;
+        if (bounded && dx > X - kPagePanelLeft) {
+            dx = X - kPagePanelLeft;
             width = W + dx;
         }
         if (bounded && aspect)
-            width = qMin(width, kPanelBottom - y());
+            width = qMin(width, kPagePanelBottom - y());
         if (width <= 0)
             return false;
         size.setWidth(width);
@@ -367,9 +367,9 @@ bool _cl_object::cl_fPageObjectMove(QGraphicsSceneMouseEvent *event)
     if (isRightHandle(handle)) {
         double width = W - dx;
         if (bounded) {
-            width = qMin(width, kPanelRight - x());
+            width = qMin(width, kPagePanelRight - x());
             if (aspect)
-                width = qMin(width, kPanelBottom - y());
+                width = qMin(width, kPagePanelBottom - y());
         }
         if (width <= 0)
             return false;

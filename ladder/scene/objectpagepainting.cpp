@@ -56,7 +56,7 @@ enum Shape {
     PanelMessage = 27,
 };
 
-QString textOf(const _cl_ObjeProperties *bag, const QString &name)
+QString paintedTextOf(const _cl_ObjeProperties *bag, const QString &name)
 {
     const _cl_objeProperty *property = bag->cl_fProperty(name);
     return property ? property->cl_vValue : QString();
@@ -79,7 +79,7 @@ QPixmap pictureOf(const _cl_ObjeProperties *bag, const QString &name)
 
 bool filled(const _cl_ObjeProperties *bag)
 {
-    return textOf(bag, QStringLiteral("Doldurma_tip")) == QLatin1String("Tam");
+    return paintedTextOf(bag, QStringLiteral("Doldurma_tip")) == QLatin1String("Tam");
 }
 
 QPolygonF polygonOf(const _cl_ObjeProperties *bag, double width)
@@ -112,16 +112,16 @@ QString panelSample(const _cl_ObjeProperties *bag, int shape)
 {
     switch (shape) {
     case PanelText:
-        return textOf(bag, QStringLiteral("Yazı_text"));
+        return paintedTextOf(bag, QStringLiteral("Yazı_text"));
     case PanelMessage: {
         int longest = 0;
         for (int k = 0; k < 10; ++k)
-            longest = qMax(longest, textOf(bag, QStringLiteral("Mesajlar_%1 değeri").arg(k)).size());
+            longest = qMax(longest, paintedTextOf(bag, QStringLiteral("Mesajlar_%1 değeri").arg(k)).size());
         return QString(longest, QLatin1Char('X'));
     }
     default:
-        return textOf(bag, QStringLiteral("Format_Takı ön")) + numberSample(bag) +
-               textOf(bag, QStringLiteral("Format_Takı arka"));
+        return paintedTextOf(bag, QStringLiteral("Format_Takı ön")) + numberSample(bag) +
+               paintedTextOf(bag, QStringLiteral("Format_Takı arka"));
     }
 }
 
@@ -241,12 +241,12 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
     const QSizeF size = bag->cl_fSize();
     const QRectF r(0, 0, std::trunc(size.width()), std::trunc(size.height()));
 
-    const QString fill = textOf(bag, QStringLiteral("Doldurma_tip"));
+    const QString fill = paintedTextOf(bag, QStringLiteral("Doldurma_tip"));
     if (fill == QLatin1String("Yok"))
         painter->setBrush(Qt::NoBrush);
     else if (fill == QLatin1String("Tam"))
         painter->setBrush(QBrush(colourOf(bag, QStringLiteral("Doldurma_renk")), Qt::SolidPattern));
-    const QString edge = textOf(bag, QStringLiteral("Kenar_tip"));
+    const QString edge = paintedTextOf(bag, QStringLiteral("Kenar_tip"));
     if (edge == QLatin1String("Yok"))
         painter->setPen(Qt::NoPen);
     else if (edge == QLatin1String("Tam"))
@@ -291,17 +291,17 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         drawPicture(painter, r, pictureOf(bag, QStringLiteral("Dosya_Pathimaj")));
         break;
     case StaticText:
-        drawCentred(painter, r, textOf(bag, QStringLiteral("Yazı_text")), font, textColour);
+        drawCentred(painter, r, paintedTextOf(bag, QStringLiteral("Yazı_text")), font, textColour);
         break;
     case NumericDisplay:
         drawCentred(painter, r,
-                    textOf(bag, QStringLiteral("Adres_cihaz")) + QLatin1Char('/') +
-                        textOf(bag, QStringLiteral("Adres_modbus adres")),
+                    paintedTextOf(bag, QStringLiteral("Adres_cihaz")) + QLatin1Char('/') +
+                        paintedTextOf(bag, QStringLiteral("Adres_modbus adres")),
                     font, textColour);
         break;
     case PageButton:
         painter->drawRoundedRect(r, kCornerRadius, kCornerRadius);
-        drawCentred(painter, r, textOf(bag, QStringLiteral("Yazı_text")), font, textColour);
+        drawCentred(painter, r, paintedTextOf(bag, QStringLiteral("Yazı_text")), font, textColour);
         break;
     case StaticImage:
     case PanelImage:
@@ -310,8 +310,8 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         break;
     case NumericEdit:
         drawCentred(painter, r,
-                    textOf(bag, QStringLiteral("Format_ön takı")) + QStringLiteral("000") +
-                        textOf(bag, QStringLiteral("Format_arka takı")),
+                    paintedTextOf(bag, QStringLiteral("Format_ön takı")) + QStringLiteral("000") +
+                        paintedTextOf(bag, QStringLiteral("Format_arka takı")),
                     font, textColour);
         break;
     case DeviceCard:
@@ -324,21 +324,21 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         const auto band = [&r](double top) { return QRectF(r.left(), top, r.width(), 15); };
         if (shape == DeviceCard) {
             painter->drawText(band(15), Qt::AlignCenter,
-                              QStringLiteral("PLC:") + textOf(bag, QStringLiteral("Cihaz_ad")));
+                              QStringLiteral("PLC:") + paintedTextOf(bag, QStringLiteral("Cihaz_ad")));
             painter->drawText(band(35), Qt::AlignLeft | Qt::AlignVCenter,
-                              QStringLiteral("MAC:") + textOf(bag, QStringLiteral("Cihaz_mac adres")));
+                              QStringLiteral("MAC:") + paintedTextOf(bag, QStringLiteral("Cihaz_mac adres")));
             painter->drawText(band(50), Qt::AlignLeft | Qt::AlignVCenter,
-                              tr("Durum:") + textOf(bag, QStringLiteral("Cihaz_durum")));
+                              tr("Durum:") + paintedTextOf(bag, QStringLiteral("Cihaz_durum")));
         } else {
             painter->drawText(band(15), Qt::AlignCenter,
-                              QStringLiteral("Server IP:") + textOf(bag, QStringLiteral("Server_IP")));
+                              QStringLiteral("Server IP:") + paintedTextOf(bag, QStringLiteral("Server_IP")));
             painter->drawText(band(35), Qt::AlignLeft | Qt::AlignVCenter,
-                              QStringLiteral("Port:") + textOf(bag, QStringLiteral("Server_port")));
+                              QStringLiteral("Port:") + paintedTextOf(bag, QStringLiteral("Server_port")));
         }
         break;
     }
     case ValueImage:
-        if (textOf(bag, QStringLiteral("Dosya_0 imajı")).isEmpty())
+        if (paintedTextOf(bag, QStringLiteral("Dosya_0 imajı")).isEmpty())
             drawPlaceholder(painter, r);
         else
             drawPicture(painter, r, pictureOf(bag, QStringLiteral("Dosya_0 imajı")));
@@ -346,7 +346,7 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
     case ImageButton: {
         if (!drawPicture(painter, r, pictureOf(bag, QStringLiteral("Dosya_0 imajı"))))
             drawPlaceholder(painter, r);
-        const QString caption = textOf(bag, QStringLiteral("Yazı_text"));
+        const QString caption = paintedTextOf(bag, QStringLiteral("Yazı_text"));
         if (!caption.isEmpty())
             drawCentred(painter, r, caption, font, textColour);
         break;
@@ -374,7 +374,7 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         break;
     }
     case Slider: {
-        const bool across = textOf(bag, QStringLiteral("Görünüm_doğrultu")) == tr("Yatay");
+        const bool across = paintedTextOf(bag, QStringLiteral("Görünüm_doğrultu")) == tr("Yatay");
         drawPicture(painter, r,
                     pictureOf(bag, across ? QStringLiteral("Dosya_Pathimaj_yatay")
                                           : QStringLiteral("Dosya_Pathimaj_dusey")));
@@ -382,7 +382,7 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
     }
     case Graph: {
         painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
-        const QString title = textOf(bag, QStringLiteral("Grafik_başlık"));
+        const QString title = paintedTextOf(bag, QStringLiteral("Grafik_başlık"));
         if (!title.isEmpty())
             painter->drawText(QRectF(r.left(), 15, r.width(), 15), Qt::AlignCenter, title);
         const QPointF origin(r.left() + 20, r.bottom() - 20);
@@ -393,7 +393,7 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         break;
     }
     case MessageBox:
-        drawCentred(painter, r, textOf(bag, QStringLiteral("Mesajlar_0 değeri")), font, textColour);
+        drawCentred(painter, r, paintedTextOf(bag, QStringLiteral("Mesajlar_0 değeri")), font, textColour);
         break;
     case PanelText:
     case PanelVariable:
@@ -416,7 +416,7 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         QFont key(QStringLiteral("Arial"));
         key.setWeight(75);
         key.setPixelSize(12);
-        drawCentred(painter, r, textOf(bag, QStringLiteral("Yazı_text")), key, textColour);
+        drawCentred(painter, r, paintedTextOf(bag, QStringLiteral("Yazı_text")), key, textColour);
         break;
     }
     case PanelFrame:

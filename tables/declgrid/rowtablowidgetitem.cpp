@@ -17,19 +17,19 @@ namespace lumera {
 
 namespace {
 
-int scaledX(double length)
+int itemScaledX(double length)
 {
     return int(std::lround(length * _cl_globalEnv::cl_fDpiScaleX()));
 }
 
-int scaledY(double length)
+int itemScaledY(double length)
 {
     return int(std::lround(length * _cl_globalEnv::cl_fDpiScaleY()));
 }
 
 template <typename W> W *sized(W *widget, double width)
 {
-    widget->setFixedSize(scaledX(width), scaledY(28));
+    widget->setFixedSize(itemScaledX(width), itemScaledY(28));
     return widget;
 }
 
