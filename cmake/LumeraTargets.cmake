@@ -3,6 +3,13 @@
 set(LUMERA_PCH_CORE ${CMAKE_SOURCE_DIR}/cmake/pch/qtcore_pch.h)
 set(LUMERA_PCH_WIDGETS ${CMAKE_SOURCE_DIR}/cmake/pch/qtwidgets_pch.h)
 
+# The libraries compile their sources a batch at a time, so the headers they
+# share are read once per batch rather than once per source. A source's
+# file-local names must therefore differ from those of the other sources of
+# its library.
+option(LUMERA_UNITY_BUILD "Compile each library's sources in batches" ON)
+set(LUMERA_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per batch of a library")
+
 # lumera_add_library(<folder path> [GUI] SOURCES ... LIBS ...)
 # Builds the static library lumera_<folder path with _>, includes rooted at
 # the repository root, with precompiled Qt headers.
@@ -13,6 +20,8 @@ function(lumera_add_library folder)
     add_library(${target} STATIC ${ARG_SOURCES})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${LUMERA_UNITY_BUILD}
+        UNITY_BUILD_BATCH_SIZE ${LUMERA_UNITY_BATCH_SIZE})
     if(ARG_GUI)
         lumera_use_shared_pch(${target} WIDGETS)
     else()
