@@ -319,7 +319,7 @@ private slots:
 
     void withoutARelayNothingIsSent()
     {
-        RelaySetting setting(QString());
+        RelaySetting setting{QString()};
         cl_mailObject mail;
         cl_CallApi client(&mail);
         QVERIFY(!client.cl_fPost());

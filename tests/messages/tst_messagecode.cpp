@@ -110,7 +110,7 @@ private slots:
                                              << "a\\\"b\\\\c";
         QTest::newRow("control bytes in octal") << QString("x\ny\001z\177") << "x\\012y\\001z\\177";
         QTest::newRow("octal escape before a digit") << QString("\0021") << "\\0021";
-        QTest::newRow("no trigraph") << "ne??="
+        QTest::newRow("no trigraph") << "ne?" "?="
                                      << "ne?\\?=";
     }
 
