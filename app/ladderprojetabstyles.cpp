@@ -55,7 +55,11 @@ void _cl_LadderProjeTabItem::cl_fApplyStyleTexts(const QStringList &texts)
     editor->cl_fSetStyleLayer(texts.at(S::KomutKlavyeListe));
     styleOf(cl_oPidContainer, texts.at(S::Simulator));
     styleOf(cl_oPropertyGrid, texts.at(S::PropertyGrid));
-    styleOf(cl_fCommandList(), texts.at(S::KomutListe));
+    // The command list text is for the stand-in; the editor's own command box
+    // takes the sections' text just below, so setting both on it would only
+    // polish its hundreds of buttons twice a pass.
+    if (cl_fCommandList() != editor->cl_oKomutKutusu)
+        styleOf(cl_fCommandList(), texts.at(S::KomutListe));
     editor->cl_fSetStyleDefault(texts.at(S::KomutBolumler));
     styleOf(cl_oMessageContainer, texts.at(S::MesajPage));
     editor->viewport()->update();
