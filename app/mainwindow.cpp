@@ -492,7 +492,12 @@ void MainWindow::cl_fOnlyUpdatestylesheet(bool whereChanged)
 
 void MainWindow::cl_fOnlyUpdateAndResize()
 {
-    cl_fUpdatestylesheet();
+    // Asked for when a project's windows were made or read: the theme is
+    // read again, and the windows are polished anew only if a text changed.
+    const QStringList before = cl_vStyleTexts;
+    cl_vStyleTexts = _cl_styleSheets::cl_fRead(
+        _cl_styleSheets::cl_fThemeFolder(cl_oGlobalEnv->cl_vAppDataPath, cl_oGlobalEnv->cl_vThemeName));
+    cl_fOnlyUpdatestylesheet(cl_vStyleTexts == before);
     cl_fResizeSistem();
 }
 
