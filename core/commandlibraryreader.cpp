@@ -1,5 +1,6 @@
 #include "core/commandlibraryreader.h"
 
+#include "core/commandlibraryfile.h"
 #include "core/favouritesink.h"
 #include "core/globalenv.h"
 #include "core/logcategories.h"
@@ -7,7 +8,6 @@
 #include "core/picturecache.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QGuiApplication>
 #include <QXmlStreamReader>
 
@@ -59,14 +59,6 @@ const CodeBlock codeBlocks[] = {
     {"ifsonu", &_cl_commandDef::cl_vIfSonu},
     {"LAdderSonu", &_cl_commandDef::cl_vLadderSonu},
 };
-
-bool openLibrary(QFile &file)
-{
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return true;
-    qCDebug(cl_vCoreLog).noquote() << QStringLiteral("dosya yok");
-    return false;
-}
 
 // The state of one command pass over the file.
 class CommandPass
@@ -319,17 +311,15 @@ bool _cl_commandLibraryReader::cl_fKomutKutuphanesiAyarOku()
 {
     cl_oGlobalEnv->cl_vLngIndex = cl_vLanguageIndex;
     cl_vLibrary->cl_vAltProgramListesi.clear();
-    QFile file(cl_vFilePath);
-    if (!openLibrary(file))
+    const auto elements = _cl_commandLibraryFile::cl_fElements(cl_vFilePath);
+    if (!elements)
         return false;
-    QXmlStreamReader xml(&file);
     _cl_pageKindGroup group;
     bool inGroup = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        const QStringRef name = xml.name();
-        if (xml.isStartElement()) {
-            const QXmlStreamAttributes a = xml.attributes();
+    for (const _cl_libraryElement &element : *elements) {
+        const QString &name = element.cl_vName;
+        if (element.cl_vStart) {
+            const QXmlStreamAttributes &a = element.cl_vAttributes;
             if (name == QLatin1String("AltProgram")) {
                 group = _cl_pageKindGroup();
                 group.cl_vName = text(a, "isim");
@@ -357,7 +347,7 @@ bool _cl_commandLibraryReader::cl_fKomutKutuphanesiAyarOku()
                     qCDebug(cl_vCoreLog).noquote() << QStringLiteral("Komut kütüphanesi hatalı: dil sayısı") << count
                                        << QStringLiteral("kabul edilmedi");
             }
-        } else if (xml.isEndElement() && name == QLatin1String("AltProgram") && inGroup) {
+        } else if (name == QLatin1String("AltProgram") && inGroup) {
             cl_vLibrary->cl_vAltProgramListesi.append(group);
             inGroup = false;
         }
@@ -374,17 +364,15 @@ bool _cl_commandLibraryReader::cl_fKomutKutuphanesiOku(_cl_operandManager *opera
     cl_vLibrary->cl_vKomutMap.clear();
     if (operands)
         operands->cl_vFamilyMap.clear();
-    QFile file(cl_vFilePath);
-    if (!openLibrary(file))
+    const auto elements = _cl_commandLibraryFile::cl_fElements(cl_vFilePath);
+    if (!elements)
         return false;
-    QXmlStreamReader xml(&file);
     CommandPass pass(*cl_vLibrary, operands, formatVersion, favourites, cl_vLanguageCode);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement())
-            pass.cl_fStart(xml.name(), xml.attributes());
-        else if (xml.isEndElement())
-            pass.cl_fEnd(xml.name());
+    for (const _cl_libraryElement &element : *elements) {
+        if (element.cl_vStart)
+            pass.cl_fStart(QStringRef(&element.cl_vName), element.cl_vAttributes);
+        else
+            pass.cl_fEnd(QStringRef(&element.cl_vName));
     }
     if (favourites)
         favourites->cl_fFavouritesDone();

@@ -86,6 +86,7 @@ private slots:
     void init();
     void settingsPass();
     void settingsWithEmptyLanguageCount();
+    void fileRewrittenInPlaceIsReadAgain();
     void languageCountIsBounded_data();
     void languageCountIsBounded();
     void sectionsAndCommands();
@@ -163,6 +164,23 @@ void TestCommandLibrary::settingsWithEmptyLanguageCount()
     QVERIFY(reader.cl_fKomutKutuphanesiAyarOku());
     QCOMPARE(cl_oGlobalEnv->cl_vLngPacketCount, 4);
     QCOMPARE(cl_oGlobalEnv->cl_vOnlineChksumKontrol, true);
+}
+
+// The file's tags are kept between passes; a file rewritten between two
+// passes, even to the same size within the same moment, is read anew.
+void TestCommandLibrary::fileRewrittenInPlaceIsReadAgain()
+{
+    _cl_commandLibraryReader reader(&cl_vLibrary);
+    for (const char *flag : {"1", "0", "1"}) {
+        reader.cl_vFilePath = writeLibrary("rewritten.xml", QByteArray("<L><SuiteAyar onlinechksumkontrol=\"") +
+                                                                flag + "\"/><AltProgram isim=\"Ana\"/></L>");
+        cl_oGlobalEnv->cl_vOnlineChksumKontrol = *flag == '0';
+        QVERIFY(reader.cl_fKomutKutuphanesiAyarOku());
+        QCOMPARE(cl_oGlobalEnv->cl_vOnlineChksumKontrol, *flag == '1');
+        QCOMPARE(cl_vLibrary.cl_vAltProgramListesi.size(), 1);
+    }
+    QFile::remove(reader.cl_vFilePath);
+    QVERIFY(!reader.cl_fKomutKutuphanesiAyarOku());
 }
 
 void TestCommandLibrary::languageCountIsBounded_data()
