@@ -12,14 +12,14 @@ namespace lumera {
 
 namespace {
 
-struct CachedFile
+struct CachedLibraryFile
 {
     QString cl_vPath;
     QByteArray cl_vBytes;
     std::shared_ptr<const _cl_libraryElements> cl_vElements;
 };
 
-std::shared_ptr<const _cl_libraryElements> parse(const QByteArray &bytes)
+std::shared_ptr<const _cl_libraryElements> parseLibrary(const QByteArray &bytes)
 {
     auto elements = std::make_shared<_cl_libraryElements>();
     QBuffer buffer;
@@ -53,7 +53,7 @@ std::shared_ptr<const _cl_libraryElements> parse(const QByteArray &bytes)
 std::shared_ptr<const _cl_libraryElements> _cl_commandLibraryFile::cl_fElements(const QString &path)
 {
     static QMutex mutex;
-    static CachedFile cache; // the file walked last: the program has one library
+    static CachedLibraryFile cache; // the file walked last: the program has one library
     const QMutexLocker lock(&mutex);
 
     // The file is read every time (a few hundred kilobytes), and parsed
@@ -67,7 +67,7 @@ std::shared_ptr<const _cl_libraryElements> _cl_commandLibraryFile::cl_fElements(
     if (!cache.cl_vElements || cache.cl_vPath != path || cache.cl_vBytes != bytes) {
         cache.cl_vPath = path;
         cache.cl_vBytes = bytes;
-        cache.cl_vElements = parse(bytes);
+        cache.cl_vElements = parseLibrary(bytes);
     }
     return cache.cl_vElements;
 }
