@@ -132,8 +132,6 @@ void _clmodulbase::cl_fTagTabloSayfasi(_cl_tagtablo *table, int gridRow, int tab
         return;
 
     auto *view = new QTableView;
-    // Styled before it is first shown, so that it is polished once.
-    view->setStyleSheet(cl_fPageStyle());
     cl_fTabloTemizle(cl_vLayout, gridRow);
     track(this, cl_vTagTabloView, view);
     cl_vLayout->addWidget(view, gridRow, 0, 1, 2);
@@ -187,6 +185,7 @@ void _clmodulbase::cl_fTagTabloSayfasi(_cl_tagtablo *table, int gridRow, int tab
     view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     view->verticalHeader()->setFixedWidth(qMax(pageScaledX(30), widest + pageScaledX(15)));
+    view->setStyleSheet(cl_fPageStyle());
     view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     view->setMinimumWidth(pageScaledX(220));
 }
