@@ -174,7 +174,9 @@ void TestProgramDownload::downloadTable()
         QCOMPARE(controller.peer().cl_fCount(QStringLiteral("packet ")), expected.size() / 256);
         QCOMPARE(controller.peer().cl_fCount(QStringLiteral("packet 4 256")), 1);
     } else {
-        QVERIFY(!controller.peer().cl_fLinesStartingWith(QStringLiteral("xrecv-done")).isEmpty());
+        // The controller's log line can reach us after the last answer did.
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.peer().cl_fLinesStartingWith(QStringLiteral("xrecv-done")).isEmpty(),
+                                 10000);
         QVERIFY(progress > 0);
         QCOMPARE(device.cl_vSendPercent, 100);
     }
