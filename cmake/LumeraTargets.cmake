@@ -65,12 +65,6 @@ function(lumera_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE lumera_testsupport ${ARG_LIBS})
-    target_precompile_headers(${name} REUSE_FROM lumera_testsupport)
-    # A test includes its moc output in its own source, which leaves the
-    # target's moc file all but empty; loading the precompiled header for it
-    # would cost a second.
-    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
-        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     if(ARG_TIMEOUT)

@@ -7,6 +7,7 @@
 #include "ladder/scene/layer.h"
 
 #include <QByteArray>
+#include <QEvent>
 #include <QGraphicsView>
 #include <QVector>
 
