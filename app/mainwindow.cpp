@@ -453,10 +453,18 @@ void MainWindow::cl_fHelpClicked()
                                          helpFile);
 }
 
+bool MainWindow::cl_fReadStyleTexts()
+{
+    const QStringList texts = _cl_styleSheets::cl_fRead(
+        _cl_styleSheets::cl_fThemeFolder(cl_oGlobalEnv->cl_vAppDataPath, cl_oGlobalEnv->cl_vThemeName));
+    const bool changed = texts != cl_vStyleTexts;
+    cl_vStyleTexts = texts;
+    return changed;
+}
+
 void MainWindow::cl_fUpdatestylesheet()
 {
-    cl_vStyleTexts = _cl_styleSheets::cl_fRead(
-        _cl_styleSheets::cl_fThemeFolder(cl_oGlobalEnv->cl_vAppDataPath, cl_oGlobalEnv->cl_vThemeName));
+    cl_fReadStyleTexts();
     cl_fOnlyUpdatestylesheet();
 }
 
@@ -494,10 +502,7 @@ void MainWindow::cl_fOnlyUpdateAndResize()
 {
     // Asked for when a project's windows were made or read: the theme is
     // read again, and the windows are polished anew only if a text changed.
-    const QStringList before = cl_vStyleTexts;
-    cl_vStyleTexts = _cl_styleSheets::cl_fRead(
-        _cl_styleSheets::cl_fThemeFolder(cl_oGlobalEnv->cl_vAppDataPath, cl_oGlobalEnv->cl_vThemeName));
-    cl_fOnlyUpdatestylesheet(cl_vStyleTexts == before);
+    cl_fOnlyUpdatestylesheet(!cl_fReadStyleTexts());
     cl_fResizeSistem();
 }
 

@@ -205,6 +205,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // Reads the theme's style texts; whether any differs from those held.
+    bool cl_fReadStyleTexts();
     void cl_fBuildForm();
     void cl_fBaslangicSayfasiKur();
     void cl_fLoadTranslation();
