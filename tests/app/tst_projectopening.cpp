@@ -436,6 +436,14 @@ QList<QPointF> saveThreeRungProject(MainWindowFixture &f, const QString &path,
     return made;
 }
 
+// Ctrl+I with the cursor on the page's top rung inserts a row there.
+void insertRowAtTopRung(_cl_editor *opened, _cl_layer *page)
+{
+    page->cl_vCursor->setPos(31.2, 160);
+    opened->setFocus();
+    QTest::keyClick(opened->viewport(), Qt::Key_I, Qt::ControlModifier);
+}
+
 // Shows a page as a user does: the toolbar button named after the page shown
 // slides the project tree down, then the page's row is clicked.
 void showPageFromTheTree(_cl_editor *opened, const QString &page)
@@ -479,9 +487,7 @@ void TestProjectOpening::aPageShownLaterHasItsRungsAndKeepsItsEdits()
 
     // An edit on the page shown (a row inserted at the top rung), saved with
     // Ctrl+S, is there when the project is opened once more.
-    dolum->cl_vCursor->setPos(31.2, 160);
-    opened->setFocus();
-    QTest::keyClick(opened->viewport(), Qt::Key_I, Qt::ControlModifier);
+    insertRowAtTopRung(opened, dolum);
     QVERIFY(opened->cl_vDegisiklikVar);
     const QList<QPointF> edited = objectPlaces(dolum);
     QCOMPARE(edited.size(), 6);
@@ -609,9 +615,7 @@ void TestProjectOpening::theOtherPagesAreBuiltWhileTheUserWorks()
         return;
     QCOMPARE(opened->scene(), dolum);
     QCOMPARE(objectPlaces(dolum), made);
-    dolum->cl_vCursor->setPos(31.2, 160);
-    opened->setFocus();
-    QTest::keyClick(opened->viewport(), Qt::Key_I, Qt::ControlModifier);
+    insertRowAtTopRung(opened, dolum);
     QVERIFY(objectPlaces(dolum) != made);
     QCOMPARE(objectPlaces(dolum).size(), made.size());
     opened->cl_vDegisiklikVar = false;
