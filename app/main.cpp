@@ -10,6 +10,7 @@
 #include "hardware/temperature/sicakliksiniflari.h"
 #include "hmi/propertygrid/libraryview.h"
 #include "platform/browseremulation.h"
+#include "platform/hugepageheap.h"
 #include "platform/singleinstancesegment.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 int main(int argc, char *argv[])
 {
     using namespace lumera;
+    HugePageHeap::cl_fRestartWithHugePages(argv);
     _cl_startup::cl_fSetAttributes();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("LumeraDesk"));

@@ -19,7 +19,10 @@
 //   unshare -rn sh -c 'ip link set lo up; out/bench/bench_mainwindow_open [--runs N] [--rungs N]'
 // One run alone: --make <project file> makes the project, --open <project
 // file> opens it and takes the figures; with LUMERA_BENCH_OPEN_ONLY set the
-// run ends after the first paint (for a profile of the open).
+// run ends after the first paint (for a profile of the open). Like the
+// program, a run restarts itself once to back its heap with huge pages; under
+// a profiler that does not follow exec, start it with
+// GLIBC_TUNABLES=glibc.malloc.hugetlb=0.
 #include "app/kybpixelfontfilter.h"
 #include "app/ladderprojetabitem.h"
 #include "app/mainwindow.h"
@@ -45,6 +48,7 @@
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "platform/hugepageheap.h"
 #include "tests/support/testenvironment.h"
 
 #include <QAbstractAnimation>
@@ -446,6 +450,8 @@ int main(int argc, char *argv[])
     const int rungs = value(QStringLiteral("--rungs"), 2000);
 
     if (arguments.value(0) == QStringLiteral("--make") || arguments.value(0) == QStringLiteral("--open")) {
+        // The heap the program itself has.
+        HugePageHeap::cl_fRestartWithHugePages(argv);
         lumera::test::prepareProcess();
         _cl_startup::cl_fSetAttributes();
         QApplication app(argc, argv);

@@ -5,6 +5,7 @@
 #include "core/checkeddatafile.h"
 #include "core/globalenv.h"
 #include "core/lastprojectsitem.h"
+#include "platform/hugepageheap.h"
 #include "platform/sharedmemory.h"
 #include "platform/singleinstancesegment.h"
 #include "tests/app/recentprojects.h"
@@ -106,6 +107,8 @@ public:
 
     bool running() const { return cl_oProcess.state() == QProcess::Running; }
 
+    qint64 id() const { return cl_oProcess.processId(); }
+
     void killHard()
     {
         if (running()) {
@@ -175,6 +178,7 @@ class TestProgram : public QObject
 
 private slots:
     void initTestCase();
+    void runsWithTheHeapsHugePages();
     void handOver_data();
     void handOver();
     void crashedOwnerDoesNotBlockTheNextStart();
@@ -194,6 +198,18 @@ void TestProgram::initTestCase()
     cl_vMarker = cl_oProjects.path() + QStringLiteral("/Marker/Marker.zpr");
     QVERIFY(makeProject(cl_vMarker));
     QVERIFY(cl_oFirst.start());
+}
+
+void TestProgram::runsWithTheHeapsHugePages()
+{
+    // The C library reads the setting only from the environment the program
+    // started with, which the kernel keeps for each process.
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(cl_oFirst.id()));
+    QVERIFY(environ.open(QIODevice::ReadOnly));
+    bool asked = false;
+    for (const QByteArray &variable : environ.readAll().split('\0'))
+        asked = asked || (variable.startsWith("GLIBC_TUNABLES=") && variable.contains("glibc.malloc.hugetlb=1"));
+    QCOMPARE(asked, HugePageHeap::cl_fRestartHelps());
 }
 
 void TestProgram::handOver_data()
