@@ -18,6 +18,8 @@
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
+#include "core/commandlibraryfile.h"
+#include "core/commandlibraryreader.h"
 #include "core/globalenv.h"
 #include "core/layoutmarks.h"
 #include "core/logcategories.h"
@@ -147,6 +149,12 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     connect(cl_oVersionCheck, &_cl_versionoku::cl_sServerCevap, this, &MainWindow::cl_fServerCevap);
     connect(cl_oVersionCheck, &_cl_versionoku::cl_sServerAnonsCevap, this, &MainWindow::cl_fServerAnonsCevap);
     cl_oVersionCheck->cl_fVersiyonSor(cl_oGlobalEnv->cl_vLanguageName, cl_vAppVersion);
+    // Every project opening walks the command library's tags; they are parsed
+    // while the start page waits for the user, not when the first project
+    // is asked for.
+    QTimer::singleShot(0, this, [] {
+        _cl_commandLibraryFile::cl_fElements(_cl_commandLibraryReader::cl_fDefaultFilePath());
+    });
 
     cl_vOpenDialog = [](const QString &folder, const QStringList &filters) {
         QFileDialog dialog(nullptr);

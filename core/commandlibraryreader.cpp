@@ -292,8 +292,13 @@ void CommandPass::cl_fEndCommand()
 
 } // namespace
 
+QString _cl_commandLibraryReader::cl_fDefaultFilePath()
+{
+    return cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/clib_genel.xml");
+}
+
 _cl_commandLibraryReader::_cl_commandLibraryReader(_cl_commandLibrary *library)
-    : cl_vFilePath(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/clib_genel.xml")),
+    : cl_vFilePath(cl_fDefaultFilePath()),
       cl_vLanguageCode(QStringLiteral("tr")), cl_vLanguageIndex(cl_oGlobalEnv->cl_vLngIndex),
       cl_vLibrary(library)
 {}

@@ -22,6 +22,10 @@ class _cl_commandLibraryReader
 public:
     explicit _cl_commandLibraryReader(_cl_commandLibrary *library);
 
+    // The data folder's "PLCData/clib_genel.xml", which a reader reads unless
+    // told otherwise.
+    static QString cl_fDefaultFilePath();
+
     // Page-kind groups and "SuiteAyar"; false when the file cannot be opened.
     bool cl_fKomutKutuphanesiAyarOku();
     // Sections, commands and favourites. Entries whose instruction-group tag
