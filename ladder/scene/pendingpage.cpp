@@ -343,8 +343,17 @@ bool _cl_layer::cl_fBuildStep(int records)
     // record to everyone else (its items so far are a part of what the
     // record holds), and anything that needs its items finishes the build.
     std::unique_ptr<_cl_pendingPage> pending = std::move(cl_vPending);
-    if (!cl_vBuild)
+    if (!cl_vBuild) {
         cl_vBuild = std::make_unique<_cl_pageBuild>(*this, pending->cl_fRecord(*this));
+        // Qt's index of the items by place is a tree that every item added
+        // or moved while it stands must be taken out of and put back into,
+        // and any query in between rebuilds; the build adds and routes
+        // thousands of items and finds their neighbours through indexes of
+        // the page's own. The page goes without the tree until it is made;
+        // the tree is then built in one go at the first look (the first
+        // drawing).
+        setItemIndexMethod(QGraphicsScene::NoIndex);
+    }
     cl_vBuildViewWidth = pending->cl_vViewWidth;
     const bool done = cl_vBuild->cl_fStep(records);
     cl_vBuildViewWidth = -1;
@@ -364,6 +373,7 @@ bool _cl_layer::cl_fBuildStep(int records)
     if (!cl_vBuild->cl_fReadWhole())
         qCDebug(cl_vSceneLog).noquote() << QStringLiteral("HATA: Sayfa kaydi yeniden okunamadi:") << cl_vName;
     cl_vBuild.reset();
+    setItemIndexMethod(QGraphicsScene::BspTreeIndex);
     return true;
 }
 
