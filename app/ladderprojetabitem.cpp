@@ -350,8 +350,17 @@ void _cl_LadderProjeTabItem::cl_fKomutTabGoster()
             commands = cl_oCommandListStandIn;
         }
         if (cl_oRightTabs->indexOf(commands) < 0) {
+            // A widget with a style sheet of its own is polished whole when
+            // it moves into a styled window, and again when it is first
+            // shown; the list's hundreds of buttons made that move a good
+            // part of an opening. Its sheet comes off for the move and goes
+            // back on after it, so only the showing polishes it, with the
+            // same sheets as before.
+            const QString sheet = commands->styleSheet();
+            commands->setStyleSheet(QString());
             cl_oRightTabs->insertTab(0, commands, QIcon(QStringLiteral(":/editorikons/img/komutlar.png")),
                                      tr("Komut"));
+            commands->setStyleSheet(sheet);
         }
         cl_oRightTabs->setCurrentIndex(0);
         cl_oOperandManager->cl_vCpuConfigured = 0;
