@@ -4,6 +4,7 @@
 #include "core/objeproperties.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
+#include "ladder/scene/panelscreen.h"
 
 #include <QGraphicsView>
 #include <QPainter>
@@ -18,7 +19,6 @@ constexpr double kRailPen = 2.2;
 constexpr double kFirstRungY = 105;
 constexpr double kTickEnd = 35;
 const QRectF kPanelFrame(25, 8, 278, 252);
-const QRectF kPanelScreen(100, 50, 128, 160);
 
 QPen borderPen(const QColor &colour)
 {
@@ -80,7 +80,7 @@ void _cl_layer::drawBackground(QPainter *painter, const QRectF &rect)
             painter->fillRect(kPanelFrame, QColor(QStringLiteral("#d6d5c5")));
             painter->setPen(Qt::NoPen);
             painter->setBrush(cl_vPageProperties->cl_fGetColor(QStringLiteral("Doldurma_renk")));
-            painter->drawRect(kPanelScreen);
+            painter->drawRect(cl_cPanelScreen);
             painter->setPen(QPen(Qt::SolidLine));
         }
         break;

@@ -13,6 +13,7 @@
 #include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/layerhost.h"
+#include "ladder/scene/panelscreen.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -26,11 +27,6 @@ namespace {
 
 constexpr int kAnimationMs = 300;
 constexpr int kFixedShape = 22;
-// The panel screen's origin and extent on its page.
-constexpr double kPanelLeft = 100;
-constexpr double kPanelTop = 50;
-constexpr double kPanelRight = 228;
-constexpr double kPanelBottom = 210;
 
 bool sameSpot(const QPointF &a, const QPointF &b)
 {
@@ -221,18 +217,8 @@ QPointF _cl_object::cl_fMakePosition(const QPointF &requested) const
     if (cl_fIsPanelObject()) {
         if (cl_fIsFixedPageObject() || !cl_vProperties)
             return requested;
-        const QSizeF size = cl_vProperties->cl_fSize();
-        double x = std::trunc(requested.x());
-        double y = std::trunc(requested.y());
-        if (y < kPanelTop)
-            y = kPanelTop;
-        if (x < kPanelLeft)
-            x = kPanelLeft;
-        if (x + size.width() > kPanelRight)
-            x = kPanelRight - size.width();
-        if (y + size.height() > kPanelBottom)
-            y = kPanelBottom - size.height();
-        return QPointF(x, y);
+        return cl_fInsidePanelScreen(std::trunc(requested.x()), std::trunc(requested.y()),
+                                     cl_vProperties->cl_fSize());
     }
     return _cl_globalEnv::cl_fLadderGridPoint(requested) + QPointF(0, cl_vCommandDef->cl_vPictureYOffset);
 }
@@ -362,7 +348,7 @@ void _cl_object::cl_fMirrorPositionIntoBag()
     if (cl_fIsScadaObject())
         cl_fWriteBagPosition(x(), y());
     else if (cl_fIsPanelObject())
-        cl_fWriteBagPosition(x() - kPanelLeft, y() - kPanelTop);
+        cl_fWriteBagPosition(x() - cl_cPanelScreen.left(), y() - cl_cPanelScreen.top());
 }
 
 void _cl_object::cl_fRecordPosition()
@@ -392,8 +378,8 @@ void _cl_object::cl_fMoveTo(const QPointF &point)
     } else if (cl_fIsPanelObject()) {
         if (!cl_vProperties || cl_fIsFixedPageObject())
             return;
-        cl_fWriteBagPosition(qMax(0.0, std::trunc(point.x() - kPanelLeft)),
-                             qMax(0.0, std::trunc(point.y() - kPanelTop)));
+        cl_fWriteBagPosition(qMax(0.0, std::trunc(point.x() - cl_cPanelScreen.left())),
+                             qMax(0.0, std::trunc(point.y() - cl_cPanelScreen.top())));
     }
     setPos(point);
 }

@@ -7,6 +7,7 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/layerhost.h"
 #include "ladder/scene/object.h"
+#include "ladder/scene/panelscreen.h"
 
 #include <QFontMetrics>
 #include <QGraphicsSceneMouseEvent>
@@ -19,11 +20,6 @@ namespace lumera {
 
 namespace {
 
-// The panel screen's place on its page (its origin and far corner).
-constexpr double kPagePanelLeft = 100;
-constexpr double kPagePanelTop = 50;
-constexpr double kPagePanelRight = 228;
-constexpr double kPagePanelBottom = 210;
 constexpr double kHandleBase = 10;
 
 const QString kPosX = QStringLiteral("Pozisyon_x");
@@ -115,11 +111,11 @@ void _cl_object::cl_fPropertyDegisti()
     prepareGeometryChange();
     const bool panel = cl_fIsPanelObject() && !cl_fIsFixedPageObject();
     if (panel) {
-        setPos(cl_vProperties->cl_fPos() + QPointF(kPagePanelLeft, kPagePanelTop));
+        setPos(cl_vProperties->cl_fPos() + cl_cPanelScreen.topLeft());
         cl_fClampToPanel();
         // A position the screen does not hold was pulled inside as the item
         // took it; the bag (and the grid showing it) says where it stands.
-        const QPointF held = pos() - QPointF(kPagePanelLeft, kPagePanelTop);
+        const QPointF held = pos() - cl_cPanelScreen.topLeft();
         if (!near(cl_vProperties->cl_fPos().x(), held.x()) || !near(cl_vProperties->cl_fPos().y(), held.y()))
             cl_fWriteBagPosition(held.x(), held.y());
     } else if (cl_fIsScadaObject()) {
@@ -136,19 +132,10 @@ void _cl_object::cl_fClampToPanel()
     if (!cl_fIsPanelObject() || !cl_vProperties)
         return;
     const QSizeF size = cl_vProperties->cl_fSize();
-    double x = pos().x();
-    double y = pos().y();
-    if (y < kPagePanelTop)
-        y = kPagePanelTop;
-    if (x < kPagePanelLeft)
-        x = kPagePanelLeft;
-    if (x + size.width() > kPagePanelRight)
-        x = kPagePanelRight - size.width();
-    if (y + size.height() > kPagePanelBottom)
-        y = kPagePanelBottom - size.height();
-    if (!near(x, pos().x()) || !near(y, pos().y())) {
-        setPos(x, y);
-        cl_fWriteBagPosition(x - kPagePanelLeft, y - kPagePanelTop);
+    const QPointF inside = cl_fInsidePanelScreen(pos().x(), pos().y(), size);
+    if (!near(inside.x(), pos().x()) || !near(inside.y(), pos().y())) {
+        setPos(inside);
+        cl_fWriteBagPosition(inside.x() - cl_cPanelScreen.left(), inside.y() - cl_cPanelScreen.top());
     }
 }
 
@@ -172,7 +159,7 @@ void _cl_object::cl_fSetX(double x)
     if (cl_fIsScadaObject())
         cl_fWriteBagPosition(x, cl_vProperties->cl_fPos().y());
     else if (cl_fIsPanelObject())
-        cl_fWriteBagPosition(pos().x() - kPagePanelLeft, cl_vProperties->cl_fPos().y());
+        cl_fWriteBagPosition(pos().x() - cl_cPanelScreen.left(), cl_vProperties->cl_fPos().y());
 }
 
 void _cl_object::cl_fSetY(double y)
@@ -183,7 +170,7 @@ void _cl_object::cl_fSetY(double y)
     if (cl_fIsScadaObject())
         cl_fWriteBagPosition(cl_vProperties->cl_fPos().x(), y);
     else if (cl_fIsPanelObject())
-        cl_fWriteBagPosition(cl_vProperties->cl_fPos().x(), pos().y() - kPagePanelTop);
+        cl_fWriteBagPosition(cl_vProperties->cl_fPos().x(), pos().y() - cl_cPanelScreen.top());
 }
 
 void _cl_object::cl_fSetCenterX(double x)
@@ -207,7 +194,7 @@ void _cl_object::cl_fCenterOnPageX()
         setPos(x, y());
     } else if (cl_fIsPanelObject()) {
         cl_fWriteBagPosition(x, cl_vProperties->cl_fPos().y());
-        setPos(x + kPagePanelLeft, y());
+        setPos(x + cl_cPanelScreen.left(), y());
     }
 }
 
@@ -222,7 +209,7 @@ void _cl_object::cl_fCenterOnPageY()
         setPos(x(), y);
     } else if (cl_fIsPanelObject()) {
         cl_fWriteBagPosition(cl_vProperties->cl_fPos().x(), y);
-        setPos(x(), y + kPagePanelTop);
+        setPos(x(), y + cl_cPanelScreen.top());
     }
 }
 
@@ -322,8 +309,8 @@ bool _cl_object::cl_fPageObjectMove(QGraphicsSceneMouseEvent *event)
 
     if (isTopHandle(handle)) {
         double height = H + dy;
-        if (bounded && dy > Y - kPagePanelTop) {
-            dy = Y - kPagePanelTop;
+        if (bounded && dy > Y - cl_cPanelScreen.top()) {
+            dy = Y - cl_cPanelScreen.top();
             height = H + dy;
         }
         if (height <= 0)
@@ -337,9 +324,9 @@ bool _cl_object::cl_fPageObjectMove(QGraphicsSceneMouseEvent *event)
     if (isBottomHandle(handle)) {
         double height = H - dy;
         if (bounded) {
-            height = qMin(height, kPagePanelBottom - y());
+            height = qMin(height, cl_cPanelScreen.bottom() - y());
             if (aspect)
-                height = qMin(height, kPagePanelRight - x());
+                height = qMin(height, cl_cPanelScreen.right() - x());
         }
         if (height <= 0)
             return false;
@@ -350,12 +337,12 @@ bool _cl_object::cl_fPageObjectMove(QGraphicsSceneMouseEvent *event)
     }
     if (isLeftHandle(handle)) {
         double width = W + dx;
-        if (bounded && dx > X - kPagePanelLeft) {
-            dx = X - kPagePanelLeft;
+        if (bounded && dx > X - cl_cPanelScreen.left()) {
+            dx = X - cl_cPanelScreen.left();
             width = W + dx;
         }
         if (bounded && aspect)
-            width = qMin(width, kPagePanelBottom - y());
+            width = qMin(width, cl_cPanelScreen.bottom() - y());
         if (width <= 0)
             return false;
         size.setWidth(width);
@@ -367,9 +354,9 @@ bool _cl_object::cl_fPageObjectMove(QGraphicsSceneMouseEvent *event)
     if (isRightHandle(handle)) {
         double width = W - dx;
         if (bounded) {
-            width = qMin(width, kPagePanelRight - x());
+            width = qMin(width, cl_cPanelScreen.right() - x());
             if (aspect)
-                width = qMin(width, kPagePanelBottom - y());
+                width = qMin(width, cl_cPanelScreen.bottom() - y());
         }
         if (width <= 0)
             return false;
