@@ -13,17 +13,9 @@
 
 namespace lumera {
 
-namespace {
-
-// Set only where it changed (a project opened later re-applies the texts to
-// every tab; each setting polishes the whole window below it again).
-void styleOf(QWidget *widget, const QString &style)
-{
-    cl_fApplyStyleSheet(widget, style);
-}
-
-} // namespace
-
+// Each sheet is set only where its text changed: a project opened later
+// applies the texts to every tab again, and each setting polishes the whole
+// window below it.
 void _cl_LadderProjeTabItem::cl_fApplyStyleTexts(const QStringList &texts)
 {
     if (texts.size() < _cl_styleSheets::Count || !cl_oEditor)
@@ -32,36 +24,36 @@ void _cl_LadderProjeTabItem::cl_fApplyStyleTexts(const QStringList &texts)
     _cl_editor *editor = cl_oEditor;
     editor->cl_fSetStylePalette(texts.at(S::KomutPalet));
     editor->cl_fSetStyleWidget(editor, texts.at(S::EditorLadder));
-    styleOf(cl_oFindList, texts.at(S::FindListWidget));
-    styleOf(cl_oPropertiesDialog, texts.at(S::KunyeFormu));
+    cl_fApplyStyleSheet(cl_oFindList, texts.at(S::FindListWidget));
+    cl_fApplyStyleSheet(cl_oPropertiesDialog, texts.at(S::KunyeFormu));
     if (cl_oKonfigForm)
         cl_oKonfigForm->cl_fSetStyleSheet(texts.at(S::Konfigurator));
     editor->cl_oKonfig->cl_fStilSayfasiAta(texts.at(S::Konfigurator));
     cl_oSideMenu->cl_fSetButtonStyleSheet(texts.at(S::LmdButonlar));
     // The device list: its own sheet, and the card texts, the selected one
     // for the card of the controller the editor is linked to.
-    styleOf(cl_oDeviceList, texts.at(S::WatchDevice));
+    cl_fApplyStyleSheet(cl_oDeviceList, texts.at(S::WatchDevice));
     if (_cl_devicelist *list = cl_fDeviceList())
         list->cl_fSetStyleSheets(texts.at(S::WatchDevice), texts.at(S::WatchDeviceSelected));
-    styleOf(cl_oEditorPanel, texts.at(S::EditorSag));
-    styleOf(cl_oWatchTable, texts.at(S::WatchGraf));
+    cl_fApplyStyleSheet(cl_oEditorPanel, texts.at(S::EditorSag));
+    cl_fApplyStyleSheet(cl_oWatchTable, texts.at(S::WatchGraf));
     editor->cl_fSetStyleFrame(texts.at(S::TreeviewPrograms));
-    styleOf(cl_oScreenContainer, texts.at(S::EditorHmi));
+    cl_fApplyStyleSheet(cl_oScreenContainer, texts.at(S::EditorHmi));
     editor->cl_vCEditorStyle = texts.at(S::CodeEditor);
-    styleOf(cl_oOperandTableForm, texts.at(S::TagEditor));
-    styleOf(cl_oParameterForm, texts.at(S::TagEditor));
-    styleOf(editor->cl_fLogTab(), texts.at(S::TagEditor));
-    styleOf(editor->cl_fKumeWidget(), texts.at(S::TagEditor));
+    cl_fApplyStyleSheet(cl_oOperandTableForm, texts.at(S::TagEditor));
+    cl_fApplyStyleSheet(cl_oParameterForm, texts.at(S::TagEditor));
+    cl_fApplyStyleSheet(editor->cl_fLogTab(), texts.at(S::TagEditor));
+    cl_fApplyStyleSheet(editor->cl_fKumeWidget(), texts.at(S::TagEditor));
     editor->cl_fSetStyleLayer(texts.at(S::KomutKlavyeListe));
-    styleOf(cl_oPidContainer, texts.at(S::Simulator));
-    styleOf(cl_oPropertyGrid, texts.at(S::PropertyGrid));
+    cl_fApplyStyleSheet(cl_oPidContainer, texts.at(S::Simulator));
+    cl_fApplyStyleSheet(cl_oPropertyGrid, texts.at(S::PropertyGrid));
     // The command list text is for the stand-in; the editor's own command box
     // takes the sections' text just below, so setting both on it would only
     // polish its hundreds of buttons twice a pass.
     if (cl_fCommandList() != editor->cl_oKomutKutusu)
-        styleOf(cl_fCommandList(), texts.at(S::KomutListe));
+        cl_fApplyStyleSheet(cl_fCommandList(), texts.at(S::KomutListe));
     editor->cl_fSetStyleDefault(texts.at(S::KomutBolumler));
-    styleOf(cl_oMessageContainer, texts.at(S::MesajPage));
+    cl_fApplyStyleSheet(cl_oMessageContainer, texts.at(S::MesajPage));
     editor->viewport()->update();
 }
 
