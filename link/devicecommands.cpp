@@ -4,7 +4,9 @@
 #include "core/globalenv.h"
 #include "link/consoletext.h"
 #include "link/deviceobject.h"
+#include "link/linklog.h"
 #include "link/plccomm.h"
+#include "platform/safesavefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -177,7 +179,7 @@ quint32 _cl_DeviceObject::cl_fImageChecksum(const QByteArray &image)
     return cl_fCrc32(copy);
 }
 
-void _cl_DeviceObject::cl_fWriteImageFile(QByteArray &image)
+bool _cl_DeviceObject::cl_fWriteImageFile(QByteArray &image)
 {
     const int rest = image.size() % 128;
     if (rest != 0)
@@ -186,10 +188,13 @@ void _cl_DeviceObject::cl_fWriteImageFile(QByteArray &image)
                                ? cl_oGlobalEnv->cl_vAppDataPath
                                : cl_vProgramFolder;
     QDir().mkpath(folder + QStringLiteral("compiler"));
-    QFile file(folder + QStringLiteral("compiler/ladder.bin"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    file.write(image);
+    // Written beside the old file and put in its place only when whole: a
+    // full disk never leaves a cut image where the last one was.
+    QString error;
+    if (SafeSaveFile::cl_fWriteWhole(folder + QStringLiteral("compiler/ladder.bin"), image, &error))
+        return true;
+    qCDebug(cl_vLinkLog) << "compiler/ladder.bin not written:" << error;
+    return false;
 }
 
 } // namespace lumera

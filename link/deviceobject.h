@@ -188,7 +188,10 @@ public:
     // Image checksum and file.
     static quint32 cl_fCrc32(const QByteArray &data);
     static quint32 cl_fImageChecksum(const QByteArray &image);
-    static void cl_fWriteImageFile(QByteArray &image);
+    // Pads the image to whole 128-byte steps and keeps it as
+    // "compiler/ladder.bin"; false when the file could not be written whole
+    // (the previous file then stays as it was).
+    static bool cl_fWriteImageFile(QByteArray &image);
 
     // Progress of the transfer procedures.
     void cl_fgidenByte(int count);

@@ -8,6 +8,7 @@
 #include "link/linksettings.h"
 #include "link/plccomm.h"
 #include "tests/link/linkpeers.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
@@ -42,6 +43,8 @@ private slots:
     void commandsWithoutConsole();
     void procedureGuardReleasesOnEveryExit();
     void imageFileIsPaddedTo128();
+    void imageFileOnAFullDisk_data();
+    void imageFileOnAFullDisk();
 };
 
 void TestLinkBasics::deviceStatusCodes_data()
@@ -410,6 +413,57 @@ void TestLinkBasics::imageFileIsPaddedTo128()
     _cl_DeviceObject::cl_fWriteImageFile(whole);
     QCOMPARE(whole.size(), 1024);
     _cl_DeviceObject::cl_vProgramFolder.clear();
+}
+
+// A disk that takes only part of the image: the last image file stays as it
+// was (or there is none), never a cut one, and the caller hears of it. The
+// image in memory is padded all the same, for the download goes on from it.
+void TestLinkBasics::imageFileOnAFullDisk_data()
+{
+    QTest::addColumn<int>("imageSize");
+    QTest::addColumn<bool>("oldFile");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("room for it") << 1000 << true << true;
+    QTest::newRow("no room: the old image stays") << 40000 << true << false;
+    QTest::newRow("no room and no old image: no file") << 40000 << false << false;
+}
+
+void TestLinkBasics::imageFileOnAFullDisk()
+{
+    QFETCH(int, imageSize);
+    QFETCH(bool, oldFile);
+    QFETCH(bool, written);
+    QTemporaryDir folder;
+    _cl_DeviceObject::cl_vProgramFolder = folder.path() + QLatin1Char('/');
+    const QString path = folder.path() + QStringLiteral("/compiler/ladder.bin");
+    QVERIFY(QDir().mkpath(folder.path() + QStringLiteral("/compiler")));
+    const QByteArray before(640, '\x5a');
+    if (oldFile) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(before), before.size());
+    }
+    QByteArray image(imageSize, '\x11');
+    bool result = false;
+    {
+        const test::FileSizeLimit full(16384);
+        QVERIFY(full.cl_fActive());
+        result = _cl_DeviceObject::cl_fWriteImageFile(image);
+    }
+    _cl_DeviceObject::cl_vProgramFolder.clear();
+    QCOMPARE(image.size() % 128, 0);
+    QCOMPARE(image.left(imageSize), QByteArray(imageSize, '\x11'));
+    QFile file(path);
+    if (written || oldFile) {
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), written ? image : before);
+    } else {
+        QVERIFY(!file.exists());
+    }
+    // Nothing of the failed write is left beside it.
+    QCOMPARE(QDir(folder.path() + QStringLiteral("/compiler")).entryList(QDir::Files),
+             written || oldFile ? QStringList{QStringLiteral("ladder.bin")} : QStringList());
+    QCOMPARE(result, written);
 }
 
 LUMERA_TEST_MAIN_CORE(TestLinkBasics)
