@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 class QDataStream;
@@ -99,6 +100,11 @@ public:
     QString cl_vClockText;
     int cl_vPackageFirmware = 0;
     QString cl_vFirmwareFile;
+    // Why the last program or package download stopped on this computer,
+    // before anything went to the controller (a panel image that could not
+    // be unpacked or read, with the system's reason); empty when it did not
+    // stop there. The card and the editor show it with the failure event.
+    QString cl_vFailureReason;
 
     // Online value query.
     _cl_operandManager *cl_oOperandManager = nullptr;
@@ -231,13 +237,18 @@ private:
     void cl_fReadStep(QString &line);
     void cl_fScheduleNextStep();
 
+    // The panel image files a download sends, by name, with their bytes.
+    using PanelFiles = QList<QPair<QString, QByteArray>>;
+
     // Procedure steps (their outcome events are told by the callers).
     bool cl_fProgramRun(QByteArray &image, quint16 stamp, bool panelFiles, int projectFileSize);
     bool cl_fProgramTcp(const QByteArray &image, quint16 stamp, quint16 controllerStamp,
                         DeviceProcedureGuard &guard);
     bool cl_fProgramRemote(const QByteArray &image, quint16 stamp, quint16 controllerStamp);
-    bool cl_fProgramSerial(const QByteArray &image, quint16 stamp, quint16 controllerStamp, bool panelFiles);
-    bool cl_fSendPanelFiles();
+    bool cl_fProgramSerial(const QByteArray &image, quint16 stamp, quint16 controllerStamp,
+                           const PanelFiles *panelFiles);
+    bool cl_fLoadPanelFiles(PanelFiles *files);
+    bool cl_fSendPanelFiles(const PanelFiles &files);
     QList<_cl_panelImageEntry> cl_fDynamicPanelFiles() const;
     int cl_fXmodemSendOnConsole(const QByteArray &bytes);
     int cl_fXmodemReceiveOnConsole(QByteArray *target);

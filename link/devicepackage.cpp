@@ -8,11 +8,13 @@
 #include "link/consoletext.h"
 #include "link/deviceobject.h"
 #include "link/linklog.h"
+#include "platform/safesavefile.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace lumera {
 
@@ -41,32 +43,39 @@ QString fileNameOf(const QString &stored)
 
 // One image entry as stored: file name, second text, flag, first text, then
 // its data (always in the static list, in a group only when the first text is
-// set). The data goes to a file of the entry's name in the folder. False when
-// the stream ran out; an entry whose name is refused comes back nameless.
-bool readEntry(QDataStream &stream, bool alwaysData, const QString &folder, _cl_panelImageEntry *entry)
+// set). False when the stream ran out; an entry whose name is refused comes
+// back nameless. `withData` tells whether the entry carries a file.
+bool readEntry(QDataStream &stream, bool alwaysData, _cl_panelImageEntry *entry, QByteArray *data,
+               bool *withData)
 {
     QString name;
     qint32 flag = 0;
     stream >> name >> entry->cl_vSecondText >> flag >> entry->cl_vFirstText;
-    QByteArray data;
-    const bool withData = alwaysData || !entry->cl_vFirstText.isEmpty();
-    if (withData)
-        stream >> data;
+    *withData = alwaysData || !entry->cl_vFirstText.isEmpty();
+    if (*withData)
+        stream >> *data;
     if (stream.status() != QDataStream::Ok)
         return false;
     entry->cl_vFlag = flag;
     entry->cl_vFileName = fileNameOf(name);
-    if (entry->cl_vFileName.isEmpty()) {
+    if (entry->cl_vFileName.isEmpty())
         qCDebug(cl_vLinkLog) << "package image name refused:" << name;
-        return true;
-    }
-    if (withData) {
-        entry->cl_vFilePath = folder + entry->cl_vFileName;
-        QFile file(entry->cl_vFilePath);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(data);
-    }
     return true;
+}
+
+// Writes one unpacked image and checks that the file holds as many bytes as
+// the package gave; empty when it does, else the file name and the reason
+// (the system's own words for a full disk).
+QString unpack(const QString &path, const QString &name, const QByteArray &data)
+{
+    QString error;
+    if (!SafeSaveFile::cl_fWriteWhole(path, data, &error))
+        return name + QStringLiteral(": ") + error;
+    const qint64 size = QFileInfo(path).size();
+    if (size != data.size())
+        return name + QStringLiteral(": ") +
+               _cl_DeviceObject::tr("%1 / %2 bayt yazılabildi").arg(size).arg(data.size());
+    return QString();
 }
 
 int countOf(QDataStream &stream)
@@ -97,6 +106,7 @@ QString firmwareFileStart(int cpuType)
 
 void _cl_DeviceObject::cl_fDownloadPackage(const QString &path)
 {
+    cl_vFailureReason.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         cl_fEmit(cl_ePackageFileMissing);
@@ -119,6 +129,17 @@ void _cl_DeviceObject::cl_fDownloadPackage(const QString &path)
     _cl_panelImageList statics;
     _cl_panelImageMap dynamics;
     const QString temp = programFolder() + QStringLiteral("compiler/temp/");
+    // Every image is unpacked and checked before anything is sent: after the
+    // first one that does not reach the disk whole, no more are written and
+    // the download stops with the reason.
+    QString unpackFailure;
+    const auto take = [&](_cl_panelImageEntry &entry, const QByteArray &data, bool withData) {
+        if (!withData || entry.cl_vFileName.isEmpty())
+            return;
+        entry.cl_vFilePath = temp + entry.cl_vFileName;
+        if (unpackFailure.isEmpty())
+            unpackFailure = unpack(entry.cl_vFilePath, entry.cl_vFileName, data);
+    };
     if (readable && withPanel) {
         QDir().mkpath(temp);
         _cl_globalEnv::cl_fDeleteMatchingFiles(temp);
@@ -126,7 +147,10 @@ void _cl_DeviceObject::cl_fDownloadPackage(const QString &path)
         readable = count >= 0;
         for (int i = 0; readable && i < count; ++i) {
             _cl_panelImageEntry entry;
-            readable = readEntry(stream, true, temp, &entry);
+            QByteArray data;
+            bool withData = false;
+            readable = readEntry(stream, true, &entry, &data, &withData);
+            take(entry, data, readable && withData);
             if (readable && !entry.cl_vFileName.isEmpty())
                 statics.append(entry);
         }
@@ -140,7 +164,10 @@ void _cl_DeviceObject::cl_fDownloadPackage(const QString &path)
             _cl_panelImageList list;
             for (int i = 0; readable && i < entries; ++i) {
                 _cl_panelImageEntry entry;
-                readable = readEntry(stream, false, temp, &entry);
+                QByteArray data;
+                bool withData = false;
+                readable = readEntry(stream, false, &entry, &data, &withData);
+                take(entry, data, readable && withData);
                 if (readable && !entry.cl_vFileName.isEmpty())
                     list.append(entry);
             }
@@ -156,6 +183,14 @@ void _cl_DeviceObject::cl_fDownloadPackage(const QString &path)
     if (!readable || stream.status() != QDataStream::Ok || image.isEmpty()) {
         qCDebug(cl_vLinkLog) << "package damaged or truncated:" << path;
         cl_fEmit(cl_ePackageFileMissing);
+        return;
+    }
+    if (!unpackFailure.isEmpty()) {
+        // Nothing was sent; what was unpacked goes, so the disk keeps its room.
+        qCDebug(cl_vLinkLog) << "package images not unpacked:" << unpackFailure;
+        _cl_globalEnv::cl_fDeleteMatchingFiles(temp);
+        cl_vFailureReason = unpackFailure;
+        cl_fEmit(cl_eProgramNotLoaded);
         return;
     }
     cl_vPackageFirmware = requiredFirmware;

@@ -18,11 +18,26 @@
 namespace lumera {
 
 namespace {
-QByteArray readWholeFile(const QString &path, bool *ok)
+// The whole file, or the reason it could not be read whole.
+bool readWholeFile(const QString &path, QByteArray *bytes, QString *reason)
 {
     QFile file(path);
-    *ok = file.open(QIODevice::ReadOnly);
-    return *ok ? file.readAll() : QByteArray();
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = file.errorString();
+        return false;
+    }
+    const qint64 size = file.size();
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *reason = file.errorString();
+        return false;
+    }
+    // A file that changed size while it was read is not sent as it stood.
+    if (bytes->size() != size) {
+        *reason = _cl_DeviceObject::tr("okunurken boyu değişti (%1 / %2 bayt)").arg(bytes->size()).arg(size);
+        return false;
+    }
+    return true;
 }
 
 // What the byte total counts for one file sent by XMODEM.
@@ -150,6 +165,17 @@ bool _cl_DeviceObject::cl_fProgramRun(QByteArray &image, quint16 stamp, bool pan
     const quint32 userApp = cl_vUserApp.trimmed().toUInt(&isNumber);
     const quint16 controllerStamp = isNumber ? quint16(userApp & 0xffffu) : quint16(0);
 
+    // The panel files are read whole before the controller is told anything:
+    // one that cannot be read stops the download while the controller still
+    // holds its program and its images.
+    cl_vFailureReason.clear();
+    PanelFiles files;
+    const bool withFiles = cl_vLinkType == 3 && cl_vUsbModel != 0 && panelFiles;
+    if (withFiles && !cl_fLoadPanelFiles(&files))
+        return false;
+
+    // The copy on disk is for the user; the download goes on from memory
+    // even when it could not be kept.
     cl_fWriteImageFile(image);
     DeviceProcedureGuard guard(this);
     cl_vBytesTotal = cl_fDownloadByteCount(image, panelFiles) + qMax(0, projectFileSize);
@@ -165,7 +191,7 @@ bool _cl_DeviceObject::cl_fProgramRun(QByteArray &image, quint16 stamp, bool pan
         ok = cl_fProgramRemote(image, stamp, controllerStamp);
         break;
     case 3:
-        ok = cl_fProgramSerial(image, stamp, controllerStamp, panelFiles);
+        ok = cl_fProgramSerial(image, stamp, controllerStamp, withFiles ? &files : nullptr);
         break;
     default:
         break;
@@ -237,7 +263,7 @@ bool _cl_DeviceObject::cl_fProgramRemote(const QByteArray &image, quint16 stamp,
 }
 
 bool _cl_DeviceObject::cl_fProgramSerial(const QByteArray &image, quint16 stamp, quint16 controllerStamp,
-                                         bool panelFiles)
+                                         const PanelFiles *panelFiles)
 {
     const QString stopReply = cl_fConsoleCommand(QStringLiteral("stop\r\n"), 1500);
     if (!stopReply.contains(QLatin1String("stopped"))) {
@@ -270,31 +296,49 @@ bool _cl_DeviceObject::cl_fProgramSerial(const QByteArray &image, quint16 stamp,
         cl_fConsoleCommand(QStringLiteral("plcmemrst\r\n"));
         cl_vUserApp = QString::number(stamp);
     }
-    if (cl_vUsbModel != 0 && panelFiles)
-        return cl_fSendPanelFiles();
+    if (panelFiles)
+        return cl_fSendPanelFiles(*panelFiles);
     return true;
 }
 
-// The panel image files of the last panel compile replace the controller's:
-// the static images in list order, then the dynamic ones chosen as counted.
-bool _cl_DeviceObject::cl_fSendPanelFiles()
+// The panel image files of the last panel compile (or of a package), in the
+// order they are sent: the static images in list order, then the dynamic
+// ones chosen as counted. An entry without a file of its own has nothing to
+// send; a file that cannot be read whole, or a name that cannot go into the
+// "xsendfile" line, stops the download with the reason.
+bool _cl_DeviceObject::cl_fLoadPanelFiles(PanelFiles *files)
 {
-    if (!cl_fConsoleCommand(QStringLiteral("rm -a img\r\n"), 9000).contains(QLatin1String("OK!")))
-        return false;
-    QList<_cl_panelImageEntry> files = cl_oGlobalEnv->cl_vPanelImages;
-    const int staticCount = files.size();
-    files += cl_fDynamicPanelFiles();
-    for (int i = 0; i < files.size(); ++i) {
-        const _cl_panelImageEntry &entry = files.at(i);
-        bool readable = false;
-        const QByteArray bytes = readWholeFile(entry.cl_vFilePath, &readable);
-        if (!readable)
+    const QList<_cl_panelImageEntry> entries = cl_oGlobalEnv->cl_vPanelImages + cl_fDynamicPanelFiles();
+    for (const _cl_panelImageEntry &entry : entries) {
+        if (entry.cl_vFilePath.isEmpty())
             continue;
         if (!isLineField(entry.cl_vFileName)) {
             qCDebug(cl_vLinkLog) << "panel file name refused:" << entry.cl_vFileName;
+            cl_vFailureReason = entry.cl_vFileName + tr(": PLC bu dosya adını alamaz");
             return false;
         }
-        const QString line = QStringLiteral("xsendfile %1 %2\r\n").arg(entry.cl_vFileName).arg(bytes.size());
+        QByteArray bytes;
+        QString reason;
+        if (!readWholeFile(entry.cl_vFilePath, &bytes, &reason)) {
+            cl_vFailureReason = entry.cl_vFileName + QStringLiteral(": ") + reason;
+            return false;
+        }
+        files->append({entry.cl_vFileName, bytes});
+    }
+    return true;
+}
+
+// The controller's panel images are replaced by the files read before the
+// download began.
+bool _cl_DeviceObject::cl_fSendPanelFiles(const PanelFiles &files)
+{
+    if (!cl_fConsoleCommand(QStringLiteral("rm -a img\r\n"), 9000).contains(QLatin1String("OK!")))
+        return false;
+    const int staticCount = cl_oGlobalEnv->cl_vPanelImages.size();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString &name = files.at(i).first;
+        const QByteArray &bytes = files.at(i).second;
+        const QString line = QStringLiteral("xsendfile %1 %2\r\n").arg(name).arg(bytes.size());
         const QString reply = cl_fConsoleCommand(line, 9000);
         qCDebug(cl_vLinkLog) << "Mesaj:" << line << "****Cevap:" << reply;
         if (!reply.contains(QLatin1String("ready"))) {

@@ -205,6 +205,11 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         status(tr("Program yüklenemedi!!"));
         cl_fsetEnablePLCButonlar();
         log(tr("Program yüklenemedi!!"));
+        // A download that stopped on this computer says why.
+        if (device && !device->cl_vFailureReason.isEmpty()) {
+            log(device->cl_vFailureReason);
+            emit cl_fUyar(tr("Program yüklenemedi!!") + QLatin1Char(' ') + device->cl_vFailureReason, 1);
+        }
         break;
     case cl_eProjectAreaErased:
         status(tr("Hafıza silindi.."));

@@ -332,7 +332,9 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         if (cl_vPending == 3) {
             cl_vPending = 0;
             cl_oPager->cl_vBackSteps = 3;
-            cl_fRed(tr("Program yüklenemedi!!"));
+            // A download that stopped on this computer says why.
+            cl_fRed(tr("Program yüklenemedi!!"),
+                    device ? device->cl_vFailureReason.toHtmlEscaped() : QString());
         }
         break;
     case cl_eProgramLoaded:

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QThread>
+#include <QtEndian>
 
 namespace lumera::test {
 
@@ -34,6 +35,69 @@ QList<int> cl_fIntArguments(const QSignalSpy &spy)
         values.append(call.at(0).userType() == QMetaType::Char ? int(call.at(0).value<char>())
                                                                : call.at(0).toInt());
     return values;
+}
+
+namespace {
+class PackageWriter
+{
+public:
+    void number(qint32 value)
+    {
+        char bytes[4];
+        qToBigEndian(value, bytes);
+        cl_vBytes.append(bytes, 4);
+    }
+    void text(const QString &value)
+    {
+        number(qint32(value.size() * 2));
+        for (const QChar c : value) {
+            cl_vBytes.append(char(c.unicode() >> 8));
+            cl_vBytes.append(char(c.unicode() & 0xff));
+        }
+    }
+    void data(const QByteArray &value)
+    {
+        number(qint32(value.size()));
+        cl_vBytes.append(value);
+    }
+    void entry(const PackageImage &e, bool withData)
+    {
+        text(e.name);
+        text(e.second);
+        number(e.flag);
+        text(e.first);
+        if (withData)
+            data(e.data);
+    }
+    QByteArray cl_vBytes;
+};
+} // namespace
+
+QByteArray cl_fPackageBytes(qint32 stamp, const QByteArray &project, const QString &identity, qint32 cpuType,
+                            const QList<PackageImage> &statics,
+                            const QList<QPair<QString, QList<PackageImage>>> &groups, qint32 firmware,
+                            const QByteArray &image)
+{
+    PackageWriter w;
+    w.number(stamp);
+    w.data(project);
+    w.text(identity);
+    w.number(cpuType);
+    if (cpuType >= 1 && cpuType <= 6) {
+        w.number(qint32(statics.size()));
+        for (const PackageImage &e : statics)
+            w.entry(e, true);
+        w.number(qint32(groups.size()));
+        for (const auto &group : groups) {
+            w.text(group.first);
+            w.number(qint32(group.second.size()));
+            for (const PackageImage &e : group.second)
+                w.entry(e, !e.first.isEmpty());
+        }
+    }
+    w.number(firmware);
+    w.data(image);
+    return w.cl_vBytes;
 }
 
 bool cl_fWaitUntil(const std::function<bool()> &condition, int ms)

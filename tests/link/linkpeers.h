@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QProcess>
 #include <QScopedPointer>
 #include <QStringList>
@@ -105,6 +107,26 @@ QList<int> cl_fStatusCodes(const QSignalSpy &spy);
 QList<int> cl_fOutcomeCodes(const QSignalSpy &spy);
 // The first argument of every call a spy caught, as int (char statuses included).
 QList<int> cl_fIntArguments(const QSignalSpy &spy);
+
+// One panel image entry as a compiled-file package stores it.
+struct PackageImage
+{
+    QString name;
+    QString second;
+    qint32 flag;
+    QString first;
+    QByteArray data;
+};
+
+// A compiled-file package written field by field from the file layout (not
+// with the program's stream code): 32-bit integers big-endian, a text as its
+// byte length and UTF-16 big-endian code units, bytes as their length and
+// the bytes. CPU types 1 to 6 carry the panel images; a group's entry carries
+// data only when its first text is set.
+QByteArray cl_fPackageBytes(qint32 stamp, const QByteArray &project, const QString &identity, qint32 cpuType,
+                            const QList<PackageImage> &statics,
+                            const QList<QPair<QString, QList<PackageImage>>> &groups, qint32 firmware,
+                            const QByteArray &image);
 
 // Spins the event loop until the condition holds or the bound passes (by
 // default far above what an event takes on a busy machine: the bound only

@@ -1,20 +1,25 @@
 // The compiled-file package download against the simulated controller on
-// 127.0.0.31 (and over USB serial). The packages are written here byte by
-// byte, big-endian as the package format lays them out, without the
-// program's own stream code: the CPU type and firmware checks, the firmware
-// file offered, the panel image files, the project copy or the marker, and
-// damaged packages.
+// 127.0.0.31 (and over USB serial). The packages are written byte by byte,
+// big-endian as the package format lays them out, without the program's own
+// stream code (test::cl_fPackageBytes): the CPU type and firmware checks, the
+// firmware file offered, the panel image files and a disk too full for them,
+// the project copy or the marker, and damaged packages.
 
 #include "core/globalenv.h"
 #include "core/packagemarker.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
+#include "link/plccomm.h"
 #include "tests/link/linkpeers.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <QtEndian>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace lumera;
 using lumera::test::LinkedController;
@@ -22,52 +27,7 @@ using lumera::test::LinkedController;
 namespace {
 const QString address = QStringLiteral("127.0.0.31");
 
-// One panel image entry as a package stores it.
-struct Entry
-{
-    QString name;
-    QString second;
-    qint32 flag;
-    QString first;
-    QByteArray data;
-};
-
-// Writes a package field by field: 32-bit integers big-endian, a text as its
-// byte length and UTF-16 big-endian code units, bytes as their length and
-// the bytes.
-class PackageWriter
-{
-public:
-    void number(qint32 value)
-    {
-        char bytes[4];
-        qToBigEndian(value, bytes);
-        cl_vBytes.append(bytes, 4);
-    }
-    void text(const QString &value)
-    {
-        number(qint32(value.size() * 2));
-        for (const QChar c : value) {
-            cl_vBytes.append(char(c.unicode() >> 8));
-            cl_vBytes.append(char(c.unicode() & 0xff));
-        }
-    }
-    void data(const QByteArray &value)
-    {
-        number(qint32(value.size()));
-        cl_vBytes.append(value);
-    }
-    void entry(const Entry &e, bool withData)
-    {
-        text(e.name);
-        text(e.second);
-        number(e.flag);
-        text(e.first);
-        if (withData)
-            data(e.data);
-    }
-    QByteArray cl_vBytes;
-};
+using Entry = test::PackageImage;
 
 QByteArray pattern(int size, int seed)
 {
@@ -89,26 +49,9 @@ QByteArray projectCopy()
 QByteArray package(qint32 cpuType, qint32 firmware, const QString &identity, const QList<Entry> &statics = {},
                    const QList<QPair<QString, QList<Entry>>> &groups = {})
 {
-    PackageWriter w;
-    w.number(0x00031234); // the stamp; its low 16 bits are 0x1234 = 4660
-    w.data(projectCopy());
-    w.text(identity);
-    w.number(cpuType);
-    if (cpuType >= 1 && cpuType <= 6) {
-        w.number(qint32(statics.size()));
-        for (const Entry &e : statics)
-            w.entry(e, true);
-        w.number(qint32(groups.size()));
-        for (const auto &group : groups) {
-            w.text(group.first);
-            w.number(qint32(group.second.size()));
-            for (const Entry &e : group.second)
-                w.entry(e, !e.first.isEmpty());
-        }
-    }
-    w.number(firmware);
-    w.data(pattern(900, 7));
-    return w.cl_vBytes;
+    // The stamp's low 16 bits are 0x1234 = 4660.
+    return test::cl_fPackageBytes(0x00031234, projectCopy(), identity, cpuType, statics, groups, firmware,
+                                  pattern(900, 7));
 }
 
 QString save(const QTemporaryDir &folder, const QByteArray &bytes)
@@ -118,6 +61,19 @@ QString save(const QTemporaryDir &folder, const QByteArray &bytes)
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
     return path;
+}
+
+// The controller's files as its USB console lists them: name, tab, size.
+QStringList controllerFiles(_cl_DeviceObject &device)
+{
+    if (!device.cl_oTCPTelnet)
+        return {QStringLiteral("no console")};
+    device.cl_oTCPTelnet->cl_fSerialCommand(QStringLiteral("ls img \r"));
+    QStringList lines;
+    for (const QString &line : device.cl_oTCPTelnet->cl_fSerialLines())
+        if (line.contains(QLatin1Char('\t')))
+            lines.append(line.trimmed());
+    return lines;
 }
 
 bool hasFinal(const QSignalSpy &events)
@@ -142,6 +98,8 @@ private slots:
     void packages();
     void panelEntries();
     void panelFilesReachAUsbController();
+    void imagesThatDoNotFitSendNothing_data();
+    void imagesThatDoNotFitSendNothing();
 
 private:
     QTemporaryDir cl_vProgramFolder;
@@ -331,6 +289,86 @@ void TestPackageDownload::panelFilesReachAUsbController()
     QCOMPARE(controller.peer().cl_fLinesStartingWith(QStringLiteral("file ")),
              (QStringList{QStringLiteral("file a.img 30 ok"), QStringLiteral("file c.img 7 ok")}));
     // The unpacked files served the download and are gone.
+    QCOMPARE(QDir(cl_vProgramFolder.path() + QStringLiteral("/compiler/temp")).entryList(QDir::Files),
+             QStringList());
+}
+
+// A disk that takes only 16 KB of a file: the package's images cannot all be
+// unpacked whole. The download stops before the controller is told anything,
+// its images stay as they were, and the reason names the image and says what
+// the system said.
+void TestPackageDownload::imagesThatDoNotFitSendNothing_data()
+{
+    QTest::addColumn<int>("linkType");
+    QTest::addColumn<QList<int>>("staticSizes"); // logo.img, pompa.img
+    QTest::addColumn<int>("groupSize");          // c.img in a group, 0 for none
+    QTest::addColumn<QString>("refused");
+
+    QTest::newRow("USB: the first image does not fit") << 3 << QList<int>{60000, 20000} << 0 << "logo.img";
+    QTest::newRow("USB: the second image does not fit") << 3 << QList<int>{10000, 20000} << 0 << "pompa.img";
+    QTest::newRow("USB: a group's image does not fit") << 3 << QList<int>{100, 200} << 30000 << "c.img";
+    QTest::newRow("network: the package is refused all the same")
+        << 0 << QList<int>{60000, 20000} << 0 << "logo.img";
+}
+
+void TestPackageDownload::imagesThatDoNotFitSendNothing()
+{
+    QFETCH(int, linkType);
+    QFETCH(QList<int>, staticSizes);
+    QFETCH(int, groupSize);
+    QFETCH(QString, refused);
+    LinkSettings::cl_fSetTimeScale(0.25);
+    LinkedController controller(linkType, address);
+    QVERIFY(
+        controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("36")}, linkType == 3 ? 1 : 0));
+    _cl_DeviceObject &device = controller.device();
+    test::SimctlPeer &peer = controller.peer();
+    peer.cl_fControl(QStringLiteral("file logo.img 0102030405"));
+    peer.cl_fControl(QStringLiteral("file pompa.img 0a0b"));
+    const QStringList before{QStringLiteral("logo.img\t5"), QStringLiteral("pompa.img\t2")};
+    if (linkType == 3)
+        QTRY_COMPARE(controllerFiles(device), before);
+
+    const QList<Entry> statics{
+        {QStringLiteral("logo.img"), QString(), 0, QString(), pattern(staticSizes.at(0), 5)},
+        {QStringLiteral("pompa.img"), QString(), 0, QString(), pattern(staticSizes.at(1), 9)}};
+    QList<QPair<QString, QList<Entry>>> groups;
+    if (groupSize > 0)
+        groups.append(
+            {QStringLiteral("g"),
+             {{QStringLiteral("c.img"), QString(), 0, QStringLiteral("x"), pattern(groupSize, 2)}}});
+    QTemporaryDir folder;
+    const QString path = save(folder, package(1, 520, QLatin1String(cl_cPackageMarker), statics, groups));
+    const int linesBefore = peer.cl_fLines().size();
+
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    {
+        const test::FileSizeLimit full(16384);
+        QVERIFY(full.cl_fActive());
+        device.cl_fDownloadPackage(path);
+    }
+    QCOMPARE(test::cl_fStatusCodes(events), QList<int>{int(cl_eProgramNotLoaded)});
+    QCOMPARE(device.cl_vFailureReason,
+             refused + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QVERIFY(!device.cl_vBusy);
+
+    // The controller heard nothing of it (up to the command asked now) and
+    // keeps its images.
+    const QString marker = QStringLiteral("rx %1 chks").arg(controller.cl_fMedium());
+    device.cl_fConsoleCommand(QStringLiteral("chks\r\n"));
+    QVERIFY(!peer.cl_fWaitFor(marker).isEmpty());
+    QStringList heard;
+    for (const QString &line : peer.cl_fLines().mid(linesBefore)) {
+        if (line.startsWith(marker))
+            break;
+        if (line.startsWith(QLatin1String("rx ")) || line.startsWith(QLatin1String("file ")) ||
+            line.startsWith(QLatin1String("program ")))
+            heard.append(line);
+    }
+    QCOMPARE(heard, QStringList());
+    if (linkType == 3)
+        QCOMPARE(controllerFiles(device), before);
+    // What was unpacked is gone again.
     QCOMPARE(QDir(cl_vProgramFolder.path() + QStringLiteral("/compiler/temp")).entryList(QDir::Files),
              QStringList());
 }

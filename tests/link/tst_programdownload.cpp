@@ -12,7 +12,11 @@
 #include "tests/link/linkpeers.h"
 #include "tests/support/testenvironment.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
+
+#include <cerrno>
+#include <cstring>
 
 #include <vector>
 
@@ -71,6 +75,8 @@ private slots:
     void byteCount();
     void panelFilesOverSerial_data();
     void panelFilesOverSerial();
+    void panelFileThatCannotBeSentStopsFirst_data();
+    void panelFileThatCannotBeSentStopsFirst();
     void downloadedModuleRuns();
 
 private:
@@ -273,7 +279,6 @@ void TestProgramDownload::panelFilesOverSerial()
     const QString folder = cl_vFolder.path() + QLatin1Char('/');
     cl_oGlobalEnv->cl_vPanelImages = {
         {writeFile(folder + QStringLiteral("s1.img"), pattern(300)), QStringLiteral("s1.img"), {}, 0, {}},
-        {folder + QStringLiteral("gone.img"), QStringLiteral("gone.img"), {}, 0, {}},
     };
     const _cl_panelImageEntry shared{writeFile(folder + QStringLiteral("d1.img"), pattern(40)),
                                      QStringLiteral("d1.img"),
@@ -291,7 +296,8 @@ void TestProgramDownload::panelFilesOverSerial()
     LinkedController controller(3, address);
     QVERIFY(controller.cl_fStart({}, usbModel));
     QSignalSpy events(&controller.device(), &_cl_DeviceObject::cl_fDeviceStatus);
-    controller.device().cl_fDownloadProgram(pattern(256), 0, true, 0);
+    // Another project's stamp: the memory reset comes with the program.
+    controller.device().cl_fDownloadProgram(pattern(256), 77, true, 0);
     QCOMPARE(test::cl_fOutcomeCodes(events).mid(test::cl_fOutcomeCodes(events).size() - 2),
              (QList<int>{9, 32}));
 
@@ -301,13 +307,107 @@ void TestProgramDownload::panelFilesOverSerial()
         QCOMPARE(peer.cl_fCount(QStringLiteral("rx serial xsendfile")), 0);
         return;
     }
-    // The static file that exists, then the dynamic one once; nothing flagged.
+    // The program and the memory reset before the images are erased, then
+    // the static file, then the dynamic one once; nothing flagged.
     QCOMPARE(peer.cl_fCount(QStringLiteral("rx serial rm -a img")), 1);
+    const QStringList lines = peer.cl_fLines();
+    const auto at = [&lines](const QString &prefix) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines.at(i).startsWith(prefix))
+                return i;
+        return -1;
+    };
+    QVERIFY(at(QStringLiteral("rx serial xprogram enable")) >= 0);
+    QVERIFY(at(QStringLiteral("rx serial plcmemrst")) > at(QStringLiteral("rx serial xprogram enable")));
+    QVERIFY(at(QStringLiteral("rx serial rm -a img")) > at(QStringLiteral("rx serial plcmemrst")));
     QCOMPARE(peer.cl_fLinesStartingWith(QStringLiteral("rx serial xsendfile")),
              (QStringList{QStringLiteral("rx serial xsendfile s1.img 300"),
                           QStringLiteral("rx serial xsendfile d1.img 40")}));
     QCOMPARE(peer.cl_fLinesStartingWith(QStringLiteral("file ")),
              (QStringList{QStringLiteral("file s1.img 300 ok"), QStringLiteral("file d1.img 40 ok")}));
+}
+
+// A panel file that cannot be read, or whose name cannot go into the
+// "xsendfile" line, is found before the controller is told anything: the
+// controller keeps its program and its images, and the reason is told. A
+// controller that takes no panel files is not held up by one.
+void TestProgramDownload::panelFileThatCannotBeSentStopsFirst_data()
+{
+    QTest::addColumn<int>("usbModel");
+    QTest::addColumn<QString>("staticName"); // the second static entry
+    QTest::addColumn<bool>("staticExists");
+    QTest::addColumn<bool>("dynamicExists");
+    QTest::addColumn<QString>("reason"); // empty: the download goes through
+
+    const QString gone = QString::fromLocal8Bit(std::strerror(ENOENT));
+    QTest::newRow("a static file is gone") << 3 << "gone.img" << false << true << "gone.img: " + gone;
+    QTest::newRow("a dynamic file is gone") << 3 << "s2.img" << true << false << "d1.img: " + gone;
+    QTest::newRow("a name with a blank")
+        << 3 << "bad name.img" << true << true << "bad name.img: PLC bu dosya adını alamaz";
+    QTest::newRow("model 0 takes no files") << 0 << "gone.img" << false << true << "";
+}
+
+void TestProgramDownload::panelFileThatCannotBeSentStopsFirst()
+{
+    QFETCH(int, usbModel);
+    QFETCH(QString, staticName);
+    QFETCH(bool, staticExists);
+    QFETCH(bool, dynamicExists);
+    QFETCH(QString, reason);
+    LinkSettings::cl_fSetTimeScale(0.25);
+    const QString folder = cl_vFolder.path() + QLatin1Char('/');
+    QFile::remove(folder + staticName);
+    QFile::remove(folder + QStringLiteral("d1.img"));
+    cl_oGlobalEnv->cl_vPanelImages = {
+        {writeFile(folder + QStringLiteral("s1.img"), pattern(300)), QStringLiteral("s1.img"), {}, 0, {}},
+        {staticExists ? writeFile(folder + staticName, pattern(30)) : folder + staticName,
+         staticName,
+         {},
+         0,
+         {}},
+    };
+    const QString dynamicPath = folder + QStringLiteral("d1.img");
+    if (dynamicExists)
+        writeFile(dynamicPath, pattern(40));
+    cl_oGlobalEnv->cl_vPanelImageMap.insert(
+        QStringLiteral("k1"), {{dynamicPath, QStringLiteral("d1.img"), QStringLiteral("x"), 0, {}}});
+
+    LinkedController controller(3, address);
+    QVERIFY(controller.cl_fStart({}, usbModel));
+    test::SimctlPeer &peer = controller.peer();
+    _cl_DeviceObject &device = controller.device();
+    // The controller's files as its console lists them.
+    const auto listing = [&device] {
+        device.cl_oTCPTelnet->cl_fSerialCommand(QStringLiteral("ls img \r"));
+        QStringList listed;
+        for (const QString &line : device.cl_oTCPTelnet->cl_fSerialLines())
+            if (line.contains(QLatin1Char('\t')))
+                listed.append(line.trimmed());
+        return listed;
+    };
+    peer.cl_fControl(QStringLiteral("file old.img 0102"));
+    QTRY_COMPARE(listing(), QStringList{QStringLiteral("old.img\t2")});
+    const int linesBefore = peer.cl_fLines().size();
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    device.cl_fDownloadProgram(pattern(256), 0, true, 0);
+    QVERIFY(!device.cl_vBusy);
+    QCOMPARE(device.cl_vFailureReason, reason);
+    if (reason.isEmpty()) {
+        QCOMPARE(test::cl_fOutcomeCodes(events).mid(test::cl_fOutcomeCodes(events).size() - 2),
+                 (QList<int>{9, 32}));
+        return;
+    }
+    QCOMPARE(test::cl_fStatusCodes(events), QList<int>{int(cl_eProgramNotLoaded)});
+
+    // Nothing reached the controller up to the listing asked now, and its
+    // image is still there.
+    QCOMPARE(listing(), QStringList{QStringLiteral("old.img\t2")});
+    const auto heard = [&] {
+        return peer.cl_fLines()
+            .mid(linesBefore)
+            .filter(QRegularExpression(QStringLiteral("^(rx |file |program )")));
+    };
+    QTRY_COMPARE(heard(), QStringList{QStringLiteral("rx serial ls img")});
 }
 
 // The sample module downloaded over the network runs in the controller: an

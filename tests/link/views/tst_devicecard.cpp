@@ -4,16 +4,22 @@
 // (127.0.0.40 for the form commands, 127.0.0.41 for connect and run).
 
 #include "core/globalenv.h"
+#include "core/packagemarker.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
+#include "link/plccomm.h"
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
 #include "tests/link/linkpeers.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 #include "ui_plc_item.h"
 
 #include <QSignalSpy>
 #include <QTextDocument>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace lumera;
 using lumera::test::LinkedController;
@@ -24,6 +30,8 @@ Q_DECLARE_METATYPE(QStringList)
 namespace {
 const QString formsAddress = QStringLiteral("127.0.0.40");
 const QString driveAddress = QStringLiteral("127.0.0.41");
+// A controller of the package test's own.
+const QString packageAddress = QStringLiteral("127.0.0.47");
 
 // A card on screen in a window of its own.
 struct CardWindow
@@ -38,6 +46,41 @@ struct CardWindow
     QWidget window;
     _plc_item *card = nullptr;
 };
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+// The lines the controller logged after `from` that tell of something it
+// received, up to the answer to a "chks" asked now (so nothing still on its
+// way is missed).
+QStringList heardSince(_cl_DeviceObject &device, SimctlPeer &peer, int from, const QString &medium)
+{
+    const QString marker = QStringLiteral("rx %1 chks").arg(medium);
+    device.cl_fConsoleCommand(QStringLiteral("chks\r\n"));
+    if (peer.cl_fWaitFor(marker).isEmpty())
+        return {QStringLiteral("no answer to chks")};
+    QStringList heard;
+    for (const QString &line : peer.cl_fLines().mid(from)) {
+        if (line.startsWith(marker))
+            break;
+        if (line.startsWith(QLatin1String("rx ")) || line.startsWith(QLatin1String("file ")) ||
+            line.startsWith(QLatin1String("program ")) || line.startsWith(QLatin1String("firmware ")) ||
+            line.startsWith(QLatin1String("rebooted")))
+            heard.append(line);
+    }
+    return heard;
+}
 
 QString plainNotice(_plc_item *card)
 {
@@ -82,6 +125,8 @@ private slots:
     void addressMoveIsAsked_data();
     void addressMoveIsAsked();
     void userConnectsRunsAndNames();
+    void packageThatDoesNotFitTellsWhy();
+    void packageDownloadKeepsTheImageFileWhole();
 
 private:
     void waitIdle(_plc_item *card);
@@ -1462,6 +1507,129 @@ void TestDeviceCard::userConnectsRunsAndNames()
     // The password never reached the controller's event log in clear.
     for (const QString &line : peer.cl_fLines())
         QVERIFY2(!line.contains(QLatin1String("1234")), qPrintable(line));
+}
+
+// A package whose panel images do not fit on this computer's disk (here:
+// a file stops at 16 KB), downloaded to a USB controller from the card as a
+// user does it: the card says that the program was not loaded and why, and
+// the controller keeps its program and its images.
+void TestDeviceCard::packageThatDoesNotFitTellsWhy()
+{
+    LinkSettings::cl_fSetTimeScale(0.25);
+    QTemporaryDir programFolder;
+    _cl_DeviceObject::cl_vProgramFolder = programFolder.path() + QLatin1Char('/');
+    LinkedController controller(3, QString());
+    QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("36")}, 1));
+    _cl_DeviceObject &device = controller.device();
+    SimctlPeer &peer = controller.peer();
+    const auto listing = [&device] {
+        device.cl_oTCPTelnet->cl_fSerialCommand(QStringLiteral("ls img \r"));
+        QStringList listed;
+        for (const QString &line : device.cl_oTCPTelnet->cl_fSerialLines())
+            if (line.contains(QLatin1Char('\t')))
+                listed.append(line.trimmed());
+        return listed;
+    };
+    peer.cl_fControl(QStringLiteral("file logo.img 0102030405"));
+    peer.cl_fControl(QStringLiteral("file pompa.img 0a0b"));
+    const QStringList before{QStringLiteral("logo.img\t5"), QStringLiteral("pompa.img\t2")};
+    QTRY_COMPARE(listing(), before);
+
+    QTemporaryDir folder;
+    const QString package =
+        writeFile(folder.path() + QStringLiteral("/pano.lin"),
+                  test::cl_fPackageBytes(
+                      0x1234, QByteArray(8, '\0'), QLatin1String(cl_cPackageMarker), 1,
+                      {{QStringLiteral("logo.img"), QString(), 0, QString(), QByteArray(60000, '\x11')},
+                       {QStringLiteral("pompa.img"), QString(), 0, QString(), QByteArray(20000, '\x22')}},
+                      {}, 520, QByteArray(900, '\x33')));
+
+    CardWindow shown(false);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    card->cl_fSetDevice(&device);
+    card->cl_fUpdateFromDevice(true);
+    card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &, bool) { return package; };
+    openSettings(card);
+    QCOMPARE(f.toolButton->text(), QStringLiteral("Program\nYükle"));
+    QTest::mouseClick(f.toolButton, Qt::LeftButton);
+    waitIdle(card);
+    QTest::mouseClick(f.pushButton_14, Qt::LeftButton);
+    QCOMPARE(f.lineEdit_19->text(), package);
+    const int linesBefore = peer.cl_fLines().size();
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    {
+        const test::FileSizeLimit full(16384);
+        QVERIFY(full.cl_fActive());
+        QTest::mouseClick(f.pushButton_15, Qt::LeftButton);
+        // The progress page slides in first; the download starts once it is there.
+        QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Ladder yükleme"));
+        QCOMPARE(events.count(), 0);
+        waitIdle(card);
+    }
+    QCOMPARE(test::cl_fStatusCodes(events), QList<int>{int(cl_eProgramNotLoaded)});
+    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"));
+    QCOMPARE(plainNotice(card), QStringLiteral("Program yüklenemedi!!\nlogo.img: ") +
+                                    QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QVERIFY(f.label_41->text().isEmpty());
+    QCOMPARE(card->cl_vPending, 0);
+
+    QCOMPARE(heardSince(device, peer, linesBefore, QStringLiteral("serial")), QStringList());
+    QCOMPARE(listing(), before);
+    _cl_DeviceObject::cl_vProgramFolder.clear();
+}
+
+// A package downloaded from the card while the disk takes only part of a
+// file: the program reaches the controller from memory, and the image file
+// kept on this computer is the last whole one, not a cut one.
+void TestDeviceCard::packageDownloadKeepsTheImageFileWhole()
+{
+    LinkSettings::cl_fSetTimeScale(0.1);
+    QTemporaryDir programFolder;
+    _cl_DeviceObject::cl_vProgramFolder = programFolder.path() + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(programFolder.path() + QStringLiteral("/compiler")));
+    const QString imageFile = programFolder.path() + QStringLiteral("/compiler/ladder.bin");
+    const QByteArray lastImage(1280, '\x44');
+    writeFile(imageFile, lastImage);
+
+    LinkedController controller(0, packageAddress);
+    QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("26")}));
+    _cl_DeviceObject &device = controller.device();
+    QByteArray image(20000, '\x55');
+    QTemporaryDir folder;
+    const QString package =
+        writeFile(folder.path() + QStringLiteral("/kazan.lin"),
+                  test::cl_fPackageBytes(0x1234, QByteArray(8, '\0'), QLatin1String(cl_cPackageMarker), 0, {},
+                                         {}, device.cl_vFirmware.toInt(), image));
+
+    CardWindow shown(false);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    card->cl_fSetDevice(&device);
+    card->cl_fUpdateFromDevice(true);
+    card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &, bool) { return package; };
+    openSettings(card);
+    QTest::mouseClick(f.toolButton, Qt::LeftButton);
+    waitIdle(card);
+    QTest::mouseClick(f.pushButton_14, Qt::LeftButton);
+    {
+        const test::FileSizeLimit full(16384);
+        QVERIFY(full.cl_fActive());
+        QTest::mouseClick(f.pushButton_15, Qt::LeftButton);
+        waitIdle(card);
+        QTRY_COMPARE(plainNotice(card), QStringLiteral("Program yüklendi."));
+    }
+    QCOMPARE(f.label_41->text(), QStringLiteral("Lojik yüklendi."));
+    const QByteArray padded = image + QByteArray(128 - image.size() % 128, '\xff');
+    QVERIFY(!controller.peer()
+                 .cl_fWaitFor(QStringLiteral("program %1 %2 ok")
+                                  .arg(padded.size())
+                                  .arg(_cl_DeviceObject::cl_fCrc32(padded)))
+                 .isEmpty());
+    QCOMPARE(fileBytes(imageFile), lastImage);
+    QCOMPARE(QDir(programFolder.path() + QStringLiteral("/compiler")).entryList(QDir::Files),
+             QStringList{QStringLiteral("ladder.bin")});
+    _cl_DeviceObject::cl_vProgramFolder.clear();
 }
 
 LUMERA_TEST_MAIN(TestDeviceCard)
