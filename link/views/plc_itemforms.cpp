@@ -6,10 +6,12 @@
 
 #include "core/globalenv.h"
 #include "link/deviceobject.h"
+#include "link/firmwareimagecheck.h"
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
 #include "ui_plc_item.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -390,19 +392,42 @@ void _plc_item::cl_fUpgrade(bool firmware)
     if (path.isEmpty())
         return;
 
-    // The model is told by the file's own name, not by the folders above it.
-    static const char *const modelMarks[] = {nullptr, "164", "2118", "2108", "286", "244", "276"};
-    if (usb >= 1 && usb <= 6 && !QFileInfo(path).fileName().contains(QLatin1String(modelMarks[usb]))) {
+    // The model is told by the file's own name, not by the folders above it;
+    // a controller on the network is told by the model it reported.
+    const QString fileName = QFileInfo(path).fileName();
+    const int code = FirmwareImageCheck::cl_fModelCode(usb, device->cl_vPlcModel);
+    const QString mark = FirmwareImageCheck::cl_fModelMark(code);
+    if (!mark.isEmpty() && !fileName.contains(mark)) {
         if (firmware)
-            cl_fRed(usb == 1 ? tr("Firmware ile cihazın<br> modelleri uyuşmuyor!")
-                             : tr("Firmware ile bağlı cihazın<br> modelleri uyuşmuyor!"));
+            cl_fRed(code == 1 ? tr("Firmware ile cihazın<br> modelleri uyuşmuyor!")
+                              : tr("Firmware ile bağlı cihazın<br> modelleri uyuşmuyor!"));
         else
-            cl_fRed(usb == 1 ? tr("Bootloader ile cihazın<br> modelleri uyuşmuyor!")
-                             : tr("Bootloader ile bağlı cihazın<br> modelleri uyuşmuyor!"));
+            cl_fRed(code == 1 ? tr("Bootloader ile cihazın<br> modelleri uyuşmuyor!")
+                              : tr("Bootloader ile bağlı cihazın<br> modelleri uyuşmuyor!"));
         return;
     }
 
     const int version = cl_fFileVersion(path);
+    // The file as it is now must be a whole update image of the kind asked
+    // for, of the version its name gives; a refusal says what is wrong.
+    const auto imageRefused = [this, &path, &fileName, firmware, version] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            cl_fRed(tr("Dosya okunamadı!"),
+                    (fileName + QStringLiteral(": ") + file.errorString()).toHtmlEscaped());
+            return true;
+        }
+        const QString problem = FirmwareImageCheck::cl_fImageProblem(file.readAll(), firmware, version);
+        if (problem.isEmpty())
+            return false;
+        cl_fRed(firmware ? tr("Dosya bu cihazın firmware imajı değil!")
+                         : tr("Dosya bu cihazın bootloader imajı değil!"),
+                (fileName + QStringLiteral(": ") + problem).toHtmlEscaped());
+        return true;
+    };
+    if (imageRefused())
+        return;
+
     const _cl_plcModel model = cl_oGlobalEnv->cl_fPlcModel(device->cl_vPlcModel);
     if (firmware) {
         const auto rule = model.cl_vMinBootloaderByFirmware.constFind(version);
@@ -414,6 +439,24 @@ void _plc_item::cl_fUpgrade(bool firmware)
         if (rule != model.cl_vMinFirmwareByBootloader.constEnd() && firmwareNo < rule->cl_vMinFirmware)
             return cl_fRed(tr("Olması gereken Firmware no en az:"), QString::number(rule->cl_vMinFirmware));
     }
+
+    // Replacing a controller's firmware is not undone by a click: the user
+    // sees which controller gets which file before anything is sent.
+    QString controller = device->cl_vName.trimmed();
+    if (controller.isEmpty())
+        controller = !device->cl_vMac.isEmpty() ? device->cl_vMac : device->cl_vInterface;
+    const QString question =
+        firmware ? tr("\"%1\" cihazına \"%2\" firmware olarak yüklenecek. Devam edilsin mi?")
+                       .arg(controller, fileName)
+                 : tr("\"%1\" cihazına \"%2\" bootloader olarak yüklenecek. Devam edilsin mi?")
+                       .arg(controller, fileName);
+    if (!cl_vAsk || !cl_vAsk(this, question))
+        return;
+    // The question waited for the user: the device and the file are taken
+    // as they are now.
+    device = cl_oDevice;
+    if (!device || imageRefused())
+        return;
 
     cl_oPager->cl_vBackSteps = 3;
     cl_oPager->cl_fShowPage(tr("Firmware upgrade"));

@@ -38,6 +38,26 @@ QList<int> cl_fIntArguments(const QSignalSpy &spy)
 }
 
 namespace {
+// CRC-32 with polynomial 0x04C11DB7 over little-endian 32-bit words, start
+// 0xFFFFFFFF, no reflection and no final XOR.
+quint32 wordCrc(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (int i = 0; i + 4 <= bytes.size(); i += 4) {
+        crc ^= qFromLittleEndian<quint32>(bytes.constData() + i);
+        for (int bit = 0; bit < 32; ++bit)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+    return crc;
+}
+
+void putWord(QByteArray &bytes, int offset, quint32 value)
+{
+    qToLittleEndian(value, bytes.data() + offset);
+}
+} // namespace
+
+namespace {
 class PackageWriter
 {
 public:
@@ -98,6 +118,23 @@ QByteArray cl_fPackageBytes(qint32 stamp, const QByteArray &project, const QStri
     w.number(firmware);
     w.data(image);
     return w.cl_vBytes;
+}
+
+QByteArray cl_fSealedImage(quint16 kind, quint16 version, const QByteArray &payload)
+{
+    QByteArray body = payload;
+    if (body.size() % 8)
+        body.append(QByteArray(8 - body.size() % 8, '\xff'));
+    QByteArray header(64, '\xff');
+    putWord(header, 0, 0xA676D74Fu);
+    putWord(header, 4, quint32(body.size()));
+    qToLittleEndian(version, header.data() + 8);
+    qToLittleEndian(kind, header.data() + 10);
+    for (int i = 0; i < 16; ++i)
+        header[12 + i] = char(i * 13 + 7);
+    putWord(header, 28, wordCrc(body) ^ 0x5a5a5a5au); // stands for the plain payload's
+    putWord(header, 32, wordCrc(body));
+    return header + body;
 }
 
 bool cl_fWaitUntil(const std::function<bool()> &condition, int ms)

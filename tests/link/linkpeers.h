@@ -108,6 +108,13 @@ QList<int> cl_fOutcomeCodes(const QSignalSpy &spy);
 // The first argument of every call a spy caught, as int (char statuses included).
 QList<int> cl_fIntArguments(const QSignalSpy &spy);
 
+// An update image as the cipher tool seals it, the payload standing for the
+// enciphered bytes (padded here with 0xFF to whole 8-byte steps): the 64-byte
+// header with the mark, the payload length, the version, the image kind
+// (0x4000 firmware, others bootloader), a session value, the checksums, and
+// the 0xFF fill. Written from the file layout, not with the program's code.
+QByteArray cl_fSealedImage(quint16 kind, quint16 version, const QByteArray &payload);
+
 // One panel image entry as a compiled-file package stores it.
 struct PackageImage
 {

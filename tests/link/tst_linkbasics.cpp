@@ -5,6 +5,7 @@
 #include "link/consoletext.h"
 #include "link/deviceobject.h"
 #include "link/deviceprocedureguard.h"
+#include "link/firmwareimagecheck.h"
 #include "link/linksettings.h"
 #include "link/plccomm.h"
 #include "tests/link/linkpeers.h"
@@ -45,6 +46,10 @@ private slots:
     void imageFileIsPaddedTo128();
     void imageFileOnAFullDisk_data();
     void imageFileOnAFullDisk();
+    void updateImageProblems_data();
+    void updateImageProblems();
+    void updateImageModelMarks_data();
+    void updateImageModelMarks();
 };
 
 void TestLinkBasics::deviceStatusCodes_data()
@@ -464,6 +469,81 @@ void TestLinkBasics::imageFileOnAFullDisk()
     QCOMPARE(QDir(folder.path() + QStringLiteral("/compiler")).entryList(QDir::Files),
              written || oldFile ? QStringList{QStringLiteral("ladder.bin")} : QStringList());
     QCOMPARE(result, written);
+}
+
+// What an update file must be before any of it goes to a controller, and the
+// words that say what is wrong.
+void TestLinkBasics::updateImageProblems_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("firmware");
+    QTest::addColumn<int>("nameVersion");
+    QTest::addColumn<QString>("problem");
+
+    QByteArray payload(1000, '\0');
+    for (int i = 0; i < payload.size(); ++i)
+        payload[i] = char(i * 7 + 3);
+    const QByteArray firmware = test::cl_fSealedImage(0x4000, 453, payload);
+    const QByteArray bootloader = test::cl_fSealedImage(1, 107, payload);
+    QByteArray damaged = firmware;
+    damaged[500] = char(damaged.at(500) ^ 0x01);
+
+    QTest::newRow("firmware") << firmware << true << 453 << "";
+    QTest::newRow("bootloader") << bootloader << false << 107 << "";
+    // Kind 0x10000 seals a bootloader whose header holds kind 0.
+    QTest::newRow("bootloader of header kind 0")
+        << test::cl_fSealedImage(0, 107, payload) << false << 107 << "";
+    QTest::newRow("empty firmware") << test::cl_fSealedImage(0x4000, 12, QByteArray()) << true << 12 << "";
+    QTest::newRow("a program image") << payload << true << 999 << "güncelleme imajı değil, imaj başlığı yok";
+    QTest::newRow("shorter than a header")
+        << firmware.left(63) << true << 453 << "güncelleme imajı değil, imaj başlığı yok";
+    QTest::newRow("cut short") << firmware.chopped(8) << true << 453
+                               << "boyu 1056 bayt, başlığına göre 1064 bayt olmalı";
+    QTest::newRow("longer than its header says")
+        << firmware + QByteArray(4, '\0') << true << 453 << "boyu 1068 bayt, başlığına göre 1064 bayt olmalı";
+    QTest::newRow("damaged") << damaged << true << 453 << "imaj bozuk, sağlaması tutmuyor";
+    QTest::newRow("bootloader picked as firmware") << bootloader << true << 107 << "firmware imajı değil";
+    QTest::newRow("firmware picked as bootloader")
+        << firmware << false << 453 << "bootloader değil, firmware imajı";
+    QTest::newRow("renamed to another version")
+        << firmware << true << 520 << "imajın sürümü 453, dosya adındaki 520";
+    QTest::newRow("no version in the name") << firmware << true << 0 << "imajın sürümü 453, dosya adındaki 0";
+}
+
+void TestLinkBasics::updateImageProblems()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, firmware);
+    QFETCH(int, nameVersion);
+    QFETCH(QString, problem);
+    QCOMPARE(FirmwareImageCheck::cl_fImageProblem(bytes, firmware, nameVersion), problem);
+}
+
+// The model a file name is held against: the USB scan's code, else the
+// family of the model the controller reported.
+void TestLinkBasics::updateImageModelMarks_data()
+{
+    QTest::addColumn<int>("usbModel");
+    QTest::addColumn<int>("plcModel");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("USB code 1") << 1 << 0 << "164";
+    QTest::newRow("USB code wins over the model") << 3 << 36 << "2108";
+    QTest::newRow("RLQ-164R on the network") << 0 << 36 << "164";
+    QTest::newRow("RLQ-2118R on the network") << 0 << 37 << "2118";
+    QTest::newRow("RLQ-286UA") << 0 << 39 << "286";
+    QTest::newRow("RLQ-276TC") << 0 << 40 << "276";
+    QTest::newRow("RLQ-244L") << 0 << 41 << "244";
+    QTest::newRow("unknown USB code, known model") << 9 << 38 << "2108";
+    QTest::newRow("RZV series: no mark") << 0 << 30 << "";
+    QTest::newRow("no model known") << 0 << 0 << "";
+}
+
+void TestLinkBasics::updateImageModelMarks()
+{
+    QFETCH(int, usbModel);
+    QFETCH(int, plcModel);
+    QFETCH(QString, mark);
+    QCOMPARE(FirmwareImageCheck::cl_fModelMark(FirmwareImageCheck::cl_fModelCode(usbModel, plcModel)), mark);
 }
 
 LUMERA_TEST_MAIN_CORE(TestLinkBasics)

@@ -30,7 +30,8 @@ Q_DECLARE_METATYPE(QStringList)
 namespace {
 const QString formsAddress = QStringLiteral("127.0.0.40");
 const QString driveAddress = QStringLiteral("127.0.0.41");
-// A controller of the package test's own.
+// Controllers of the firmware and package tests of their own.
+const QString firmwareAddress = QStringLiteral("127.0.0.46");
 const QString packageAddress = QStringLiteral("127.0.0.47");
 
 // A card on screen in a window of its own.
@@ -122,6 +123,8 @@ private slots:
     void fileVersion();
     void upgrades_data();
     void upgrades();
+    void firmwareFileChecks_data();
+    void firmwareFileChecks();
     void addressMoveIsAsked_data();
     void addressMoveIsAsked();
     void userConnectsRunsAndNames();
@@ -1325,6 +1328,18 @@ void TestDeviceCard::upgrades()
     QFETCH(QString, refusal);
     QFETCH(QString, secondLine);
 
+    // The chosen file is an update image of the kind and of the version its
+    // name gives; what the checks make of other files is firmwareFileChecks.
+    QTemporaryDir files;
+    const QString path = chosen.isEmpty() ? QString() : files.path() + chosen;
+    if (!chosen.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(test::cl_fSealedImage(firmware ? 0x4000 : 1, quint16(_plc_item::cl_fFileVersion(chosen)),
+                                         QByteArray(256, '\x3c')));
+    }
+
     // No console link: an update that starts fails at once, on its own page.
     _cl_DeviceObject device;
     device.cl_vUsbModel = usbModel;
@@ -1339,7 +1354,12 @@ void TestDeviceCard::upgrades()
     QStringList asked;
     card->cl_vChooseFile = [&](QWidget *, const QString &start, const QString &filter, bool save) {
         asked << start << filter << (save ? QStringLiteral("save") : QStringLiteral("open"));
-        return chosen;
+        return path;
+    };
+    QStringList questions;
+    card->cl_vAsk = [&](QWidget *, const QString &text) {
+        questions << text;
+        return true;
     };
     openSettings(card);
     QTest::mouseClick(f.toolButton_9, Qt::LeftButton);
@@ -1364,12 +1384,141 @@ void TestDeviceCard::upgrades()
         QCOMPARE(plainNotice(card), QString(refusal).replace(QLatin1String("<br> "), QLatin1String("\n")) +
                                         (secondLine.isEmpty() ? QString() : QLatin1Char('\n') + secondLine));
         QCOMPARE(events.count(), 0);
+        QCOMPARE(questions, QStringList());
     } else {
+        QCOMPARE(questions.size(), 1);
         QCOMPARE(history.last(), QStringLiteral("Firmware upgrade"));
         QCOMPARE(card->cl_fPager()->cl_vBackSteps, 3);
         QCOMPARE(test::cl_fStatusCodes(events).last(),
                  int(firmware ? cl_eFirmwareNotLoaded : cl_eBootloaderNotLoaded));
     }
+}
+
+// The firmware page of a controller on the network: a file is sent only when
+// its name fits the controller's model and it is a whole firmware image of
+// the version its name gives, and then only after the user has said yes to a
+// question naming the controller and the file. Anything else is refused with
+// what is wrong, and the controller hears nothing.
+void TestDeviceCard::firmwareFileChecks_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>(
+        "content"); // program, firmware:<version>, bootloader:<version>, cut:<version>, none
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("refusal"); // the notice; empty: the user is asked
+
+    QTest::newRow("the project's program image renamed")
+        << "notes_V999.bin"
+        << "program" << true << "Firmware ile cihazın\nmodelleri uyuşmuyor!";
+    QTest::newRow("a program image under a firmware's name")
+        << "RLQ_164core_V999.bin"
+        << "program" << true
+        << "Dosya bu cihazın firmware imajı değil!\nRLQ_164core_V999.bin: güncelleme imajı değil, imaj "
+           "başlığı yok";
+    QTest::newRow("a bootloader image")
+        << "RLQ_164core_V107.bin"
+        << "bootloader:107" << true
+        << "Dosya bu cihazın firmware imajı değil!\nRLQ_164core_V107.bin: firmware "
+           "imajı değil";
+    QTest::newRow("renamed to another version")
+        << "RLQ_164core_V520.bin"
+        << "firmware:453" << true
+        << "Dosya bu cihazın firmware imajı değil!\nRLQ_164core_V520.bin: imajın sürümü 453, dosya adındaki "
+           "520";
+    QTest::newRow("cut short")
+        << "RLQ_164core_V453.bin"
+        << "cut:453" << true
+        << "Dosya bu cihazın firmware imajı değil!\nRLQ_164core_V453.bin: boyu 312 bayt, "
+           "başlığına göre 320 bayt olmalı";
+    QTest::newRow("a file that is not there")
+        << "RLQ_164core_V453.bin"
+        << "none" << true
+        << "Dosya okunamadı!\nRLQ_164core_V453.bin: " + QString::fromLocal8Bit(std::strerror(ENOENT));
+    QTest::newRow("the user says no") << "RLQ_164core_V453.bin"
+                                      << "firmware:453" << false << "";
+    QTest::newRow("the user says yes") << "RLQ_164core_V453.bin"
+                                       << "firmware:453" << true << "";
+}
+
+void TestDeviceCard::firmwareFileChecks()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, content);
+    QFETCH(bool, answer);
+    QFETCH(QString, refusal);
+
+    QTemporaryDir folder;
+    const QString path = folder.path() + QLatin1Char('/') + fileName;
+    const QString kind = content.section(QLatin1Char(':'), 0, 0);
+    const quint16 version = quint16(content.section(QLatin1Char(':'), 1).toInt());
+    QByteArray bytes;
+    if (kind == QLatin1String("program")) {
+        bytes = fileBytes(QCoreApplication::applicationDirPath() +
+                          QStringLiteral("/compiler/samples/ladder.bin"));
+        QVERIFY(bytes.size() > 64);
+    } else if (kind != QLatin1String("none")) {
+        bytes = test::cl_fSealedImage(kind == QLatin1String("bootloader") ? 1 : 0x4000, version,
+                                      QByteArray(256, '\x6b'));
+        if (kind == QLatin1String("cut"))
+            bytes.chop(8);
+    }
+    if (kind != QLatin1String("none"))
+        writeFile(path, bytes);
+
+    LinkSettings::cl_fSetTimeScale(0.1);
+    LinkedController controller(0, firmwareAddress);
+    QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("36"),
+                                  QStringLiteral("--name"), QStringLiteral("Pompa1")}));
+    _cl_DeviceObject &device = controller.device();
+    SimctlPeer &peer = controller.peer();
+    CardWindow shown(true);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    card->cl_fSetDevice(&device);
+    card->cl_fUpdateFromDevice(true);
+    card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &, bool) { return path; };
+    QStringList questions;
+    card->cl_vAsk = [&](QWidget *, const QString &text) {
+        questions << text;
+        // While asked, the card still shows the upgrade page.
+        if (card->cl_fPager()->cl_fHistory().last() != QLatin1String("Upgrade"))
+            questions << QStringLiteral("not on the upgrade page");
+        return answer;
+    };
+    openSettings(card);
+    QTest::mouseClick(f.toolButton_9, Qt::LeftButton);
+    waitIdle(card);
+    const int linesBefore = peer.cl_fLines().size();
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    QTest::mouseClick(f.toolButton_10, Qt::LeftButton);
+
+    if (!refusal.isEmpty()) {
+        QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"));
+        QCOMPARE(plainNotice(card), refusal);
+        QCOMPARE(questions, QStringList());
+    } else {
+        QCOMPARE(questions,
+                 QStringList{QStringLiteral("\"Pompa1\" cihazına \"%1\" firmware olarak yüklenecek. Devam "
+                                            "edilsin mi?")
+                                 .arg(fileName)});
+    }
+    if (!refusal.isEmpty() || !answer) {
+        if (refusal.isEmpty())
+            QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Upgrade"));
+        QCOMPARE(test::cl_fStatusCodes(events), QList<int>());
+        // The controller heard nothing and was sent no image.
+        QCOMPARE(heardSince(device, peer, linesBefore, QStringLiteral("tcp")), QStringList());
+        QVERIFY(!QFile::exists(peer.cl_fOutDir() + QStringLiteral("/firmware.bin")));
+        return;
+    }
+    // Yes: the image goes to the controller whole, and the card says so.
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("firmware %1 %2 ok")
+                                  .arg(bytes.size())
+                                  .arg(_cl_DeviceObject::cl_fCrc32(bytes)))
+                 .isEmpty());
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("Firmware yüklendi.."));
+    QCOMPARE(fileBytes(peer.cl_fOutDir() + QStringLiteral("/firmware.bin")), bytes);
+    QVERIFY(test::cl_fStatusCodes(events).contains(int(cl_eFirmwareLoaded)));
 }
 
 void TestDeviceCard::addressMoveIsAsked_data()
