@@ -314,7 +314,7 @@ bool _cl_DeviceObject::cl_fLoadPanelFiles(PanelFiles *files)
             continue;
         if (!isLineField(entry.cl_vFileName)) {
             qCDebug(cl_vLinkLog) << "panel file name refused:" << entry.cl_vFileName;
-            cl_vFailureReason = entry.cl_vFileName + tr(": PLC bu dosya adını alamaz");
+            cl_vFailureReason = entry.cl_vFileName + QStringLiteral(": ") + tr("PLC bu dosya adını alamaz");
             return false;
         }
         QByteArray bytes;
