@@ -15,16 +15,58 @@ bool syncFailureCounts(int error)
     return error != EINVAL && error != EROFS && error != ENOTSUP;
 }
 
+// Qt's own text when an error has none ("Unknown error").
+QString textlessError()
+{
+    return QFile().errorString();
+}
+
 } // namespace
+
+QString SafeSaveFile::cl_fReasonOf(QFileDevice &file)
+{
+    // A flush that the disk took only in part leaves Qt's error without a
+    // text of its own; the rest, pushed once more, fails with the system's
+    // reason ("No space left on device").
+    if (file.isOpen() && file.error() != QFileDevice::NoError)
+        file.flush();
+    const QString reason = file.errorString();
+    return reason == textlessError() ? QStringLiteral("not every byte could be written") : reason;
+}
+
+bool SafeSaveFile::cl_fFinish(QFileDevice &file, QString *error)
+{
+    // The buffered tail reaches the file here, where a failure is seen.
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = cl_fReasonOf(file);
+        return false;
+    }
+    // Some file systems report a full disk only when the data is synced.
+    const int handle = file.handle();
+    if (handle >= 0 && ::fsync(handle) != 0) {
+        const int reason = errno;
+        if (syncFailureCounts(reason)) {
+            if (error)
+                *error = QString::fromLocal8Bit(std::strerror(reason));
+            return false;
+        }
+    }
+    return true;
+}
 
 SafeSaveFile::SafeSaveFile(const QString &path) : cl_vFile(path) {}
 
-bool SafeSaveFile::cl_fOpen(QIODevice::OpenMode mode)
+bool SafeSaveFile::cl_fOpen(QIODevice::OpenMode mode, QFileDevice::Permissions permissions)
 {
     cl_vError.clear();
     cl_vShortWrite = false;
     if (!cl_vFile.open(mode | QIODevice::WriteOnly)) {
         cl_vError = cl_vFile.errorString();
+        return false;
+    }
+    if (permissions && !cl_vFile.setPermissions(permissions)) {
+        cl_fFail(cl_vFile.errorString());
         return false;
     }
     cl_vChecked.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -46,13 +88,15 @@ qint64 SafeSaveFile::WriteCheck::writeData(const char *data, qint64 length)
     if (written == length)
         return written;
     cl_oOwner->cl_vShortWrite = true;
+    if (cl_oOwner->cl_vError.isEmpty() && cl_oOwner->cl_vFile.error() != QFileDevice::NoError)
+        cl_oOwner->cl_vError = cl_fReasonOf(cl_oOwner->cl_vFile);
     return -1;
 }
 
 void SafeSaveFile::cl_fFail(const QString &reason)
 {
     if (cl_vError.isEmpty())
-        cl_vError = reason.isEmpty() ? cl_vFile.errorString() : reason;
+        cl_vError = reason.isEmpty() ? cl_fReasonOf(cl_vFile) : reason;
     cl_vChecked.close();
     if (cl_vFile.isOpen()) {
         // A cancelled commit removes the temporary file.
@@ -66,7 +110,7 @@ void SafeSaveFile::cl_fCancel(const QString &reason)
     if (!reason.isEmpty())
         cl_fFail(reason);
     else if (cl_vFile.error() != QFileDevice::NoError)
-        cl_fFail(cl_vFile.errorString());
+        cl_fFail(cl_fReasonOf(cl_vFile));
     else if (cl_vShortWrite)
         cl_fFail(QStringLiteral("not every byte could be written"));
     else
@@ -83,23 +127,15 @@ bool SafeSaveFile::cl_fCommit()
     // A write that was taken only in part: the disk is full (the next write
     // would say so; the file's error string may not).
     if (cl_vShortWrite) {
-        cl_fFail(cl_vFile.error() != QFileDevice::NoError ? cl_vFile.errorString()
-                                                          : QStringLiteral("not every byte could be written"));
+        cl_fFail(cl_vFile.error() != QFileDevice::NoError
+                     ? cl_fReasonOf(cl_vFile)
+                     : QStringLiteral("not every byte could be written"));
         return false;
     }
-    // The buffered tail reaches the file here, where a failure is seen.
-    if (!cl_vFile.flush() || cl_vFile.error() != QFileDevice::NoError) {
-        cl_fFail(cl_vFile.errorString());
+    QString reason;
+    if (!cl_fFinish(cl_vFile, &reason)) {
+        cl_fFail(reason);
         return false;
-    }
-    // Some file systems report a full disk only when the data is synced.
-    const int handle = cl_vFile.handle();
-    if (handle >= 0 && ::fsync(handle) != 0) {
-        const int error = errno;
-        if (syncFailureCounts(error)) {
-            cl_fFail(QString::fromLocal8Bit(std::strerror(error)));
-            return false;
-        }
     }
     cl_vChecked.close();
     if (!cl_vFile.commit()) {

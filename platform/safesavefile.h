@@ -26,7 +26,11 @@ public:
     SafeSaveFile &operator=(const SafeSaveFile &) = delete;
 
     // Opens the temporary file for writing (QIODevice::Text may be added).
-    bool cl_fOpen(QIODevice::OpenMode mode = QIODevice::WriteOnly);
+    // Given permissions are the temporary file's before any byte is written,
+    // and so the file's in place (else a new file gets the usual ones and a
+    // replaced file keeps its own).
+    bool cl_fOpen(QIODevice::OpenMode mode = QIODevice::WriteOnly,
+                  QFileDevice::Permissions permissions = QFileDevice::Permissions());
     // What the writer writes into, or streams over; open after cl_fOpen().
     // A write that the file does not take whole fails (returns -1).
     QIODevice *cl_fDevice() { return &cl_vChecked; }
@@ -44,6 +48,13 @@ public:
     // `bytes` as the whole file at `path`, or the file left as it was; the
     // reason of a failure goes to `error` when given.
     static bool cl_fWriteWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+    // For a file written through another save file (Qt's settings store):
+    // flushes its buffered tail and syncs it, each step checked; false with
+    // the system's reason in `error` when a byte may not have reached the disk.
+    static bool cl_fFinish(QFileDevice &file, QString *error);
+    // The reason of a file's failed write in the system's own words.
+    static QString cl_fReasonOf(QFileDevice &file);
 
 private:
     // Passes every write on to the file and fails one that is not taken whole.

@@ -1,13 +1,18 @@
 // The shared save helper on a disk that fills up part-way: a write refused
 // by the operating system anywhere in the file, in a large write or in the
 // buffered tail, fails the save, leaves the old file whole and no temporary
-// file behind, and gives a reason.
+// file behind, and gives the system's own reason. Files written for their
+// owner only are so from their first byte.
 #include "platform/safesavefile.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
 #include <QDir>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 using namespace lumera;
 
@@ -48,6 +53,8 @@ private slots:
     void fullDisk_data();
     void fullDisk();
     void cancelKeepsTheOldFile();
+    void ownerOnlyFiles_data();
+    void ownerOnlyFiles();
     void missingFolderIsAnError();
 
 private:
@@ -143,7 +150,9 @@ void TestSafeSaveFile::fullDisk()
         QVERIFY(readAll(path) == after);
         QVERIFY(error.isEmpty());
     } else {
-        QVERIFY2(!error.isEmpty(), "a failed save gives its reason");
+        // The limit refuses writes as a full disk does, with the system's
+        // reason; Qt's textless "Unknown error" tells the user nothing.
+        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
         if (oldSize > 0)
             QVERIFY2(readAll(path) == before, "the old file stays whole");
         else
@@ -166,6 +175,48 @@ void TestSafeSaveFile::cancelKeepsTheOldFile()
     QVERIFY(!file.cl_fCommit());
     QCOMPARE(readAll(path), QByteArray("old contents"));
     QCOMPARE(QDir(cl_vDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"export.lad"});
+}
+
+void TestSafeSaveFile::ownerOnlyFiles_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<int>("mask");
+    QTest::newRow("new file") << false << 022;
+    QTest::newRow("new file, no mask") << false << 0;
+    QTest::newRow("replaced readable file") << true << 022;
+}
+
+// Owner-only permissions hold for the written file in place and for the
+// temporary file while it is being written.
+void TestSafeSaveFile::ownerOnlyFiles()
+{
+    QFETCH(bool, existing);
+    QFETCH(int, mask);
+    const QString path = cl_vDir->filePath(QStringLiteral("Ana.html"));
+    if (existing) {
+        QVERIFY(writeRaw(path, "earlier"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                QFile::ReadOther));
+    }
+    const QFile::Permissions othersMay = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const mode_t before = ::umask(mode_t(mask));
+    SafeSaveFile file(path);
+    const bool opened = file.cl_fOpen(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ::umask(before);
+    QVERIFY(opened);
+    // A temporary file beside the target, where the system shows one (Linux
+    // keeps it without a name until the commit), before a byte is in it.
+    for (const QString &name : QDir(cl_vDir->path()).entryList(QDir::Files | QDir::Hidden)) {
+        if (name != QLatin1String("Ana.html"))
+            QCOMPARE(QFileInfo(cl_vDir->filePath(name)).permissions() & othersMay, QFile::Permissions());
+    }
+    QCOMPARE(file.cl_fDevice()->write("var server_key=\"k\";"), qint64(19));
+    QVERIFY(file.cl_fCommit());
+    const QFile::Permissions permissions = QFileInfo(path).permissions();
+    QCOMPARE(permissions & othersMay, QFile::Permissions());
+    QVERIFY(permissions & QFile::ReadOwner);
+    QCOMPARE(readAll(path), QByteArray("var server_key=\"k\";"));
 }
 
 void TestSafeSaveFile::missingFolderIsAnError()
