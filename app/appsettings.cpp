@@ -1,5 +1,7 @@
 #include "app/appsettings.h"
 
+#include "platform/settingsstore.h"
+
 #include <QSettings>
 
 namespace lumera {
@@ -11,7 +13,7 @@ const char *const contentServerKey = "server/content";
 
 QSettings store()
 {
-    return QSettings(QStringLiteral("KYB"), QStringLiteral("Suite"));
+    return SettingsStore::cl_fOpen();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/versionoku.h"
 
 #include "app/appsettings.h"
+#include "platform/settingsstore.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -47,7 +48,7 @@ QString _cl_versionoku::cl_fLanguageCode(const QString &language)
 
 QString _cl_versionoku::cl_fKullaniciId()
 {
-    QSettings settings(QStringLiteral("KYB"), QStringLiteral("Suite"));
+    QSettings settings = SettingsStore::cl_fOpen();
     if (settings.value(QStringLiteral("PId")).toString().isEmpty())
         settings.setValue(QStringLiteral("PId"), QUuid::createUuid().toString());
     return settings.value(QStringLiteral("PId")).toString();

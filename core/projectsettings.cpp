@@ -1,5 +1,7 @@
 #include "core/projectsettings.h"
 
+#include "platform/settingsstore.h"
+
 #include <QSettings>
 
 namespace lumera {
@@ -11,7 +13,7 @@ const char *const restorePasswordDefault = "9382";
 
 QSettings store()
 {
-    return QSettings(QStringLiteral("KYB"), QStringLiteral("Suite"));
+    return SettingsStore::cl_fOpen();
 }
 
 } // namespace

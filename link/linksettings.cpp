@@ -1,5 +1,7 @@
 #include "link/linksettings.h"
 
+#include "platform/settingsstore.h"
+
 #include <QRegularExpression>
 #include <QSettings>
 #include <QtMath>
@@ -21,7 +23,7 @@ double timeScale = 1.0;
 
 QSettings linkSettingsStore()
 {
-    return QSettings(QStringLiteral("KYB"), QStringLiteral("Suite"));
+    return SettingsStore::cl_fOpen();
 }
 } // namespace
 

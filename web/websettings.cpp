@@ -1,5 +1,7 @@
 #include "web/websettings.h"
 
+#include "platform/settingsstore.h"
+
 #include <QSettings>
 
 namespace lumera {
@@ -16,7 +18,7 @@ constexpr quint16 defaultValuePort = 1234;
 
 QSettings store()
 {
-    return QSettings(QStringLiteral("KYB"), QStringLiteral("Suite"));
+    return SettingsStore::cl_fOpen();
 }
 
 // An address as the exports join paths to it: without the slashes it may end in.

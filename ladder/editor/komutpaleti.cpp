@@ -3,6 +3,7 @@
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "ladder/editor/toolbuton.h"
+#include "platform/settingsstore.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -25,9 +26,6 @@ constexpr int kWidth = 140;
 
 const QString kPosition = QStringLiteral("w1Position");
 const QString kClosed = QStringLiteral("w1Show"); // true: the user closed the palette
-
-const QString kOrganisation = QStringLiteral("KYB");
-const QString kApplication = QStringLiteral("Suite");
 
 bool isLadderPage(int pageType)
 {
@@ -158,7 +156,7 @@ void _cl_komutpaleti::cl_fGoster(bool show)
 
 void _cl_komutpaleti::cl_fLayerTipineGoreGoster(int pageType)
 {
-    const QSettings store(kOrganisation, kApplication);
+    const QSettings store = SettingsStore::cl_fOpen();
     if (store.contains(kClosed))
         cl_vKullaniciKapatti = store.value(kClosed).toBool();
     if (!cl_vButonlar.isEmpty() && isLadderPage(pageType) && !cl_vKullaniciKapatti)
@@ -185,7 +183,7 @@ void _cl_komutpaleti::cl_fStilAyarla(const QString &style)
 
 void _cl_komutpaleti::cl_fKonumYukle()
 {
-    const QSettings store(kOrganisation, kApplication);
+    const QSettings store = SettingsStore::cl_fOpen();
     if (!store.contains(kPosition))
         return;
     const QRect fitted = cl_oGlobalEnv->cl_fFitRectOnScreen(store.value(kPosition).toRect());
@@ -194,7 +192,7 @@ void _cl_komutpaleti::cl_fKonumYukle()
 
 void _cl_komutpaleti::cl_fGizliKaydet(bool closed)
 {
-    QSettings store(kOrganisation, kApplication);
+    QSettings store = SettingsStore::cl_fOpen();
     store.setValue(kClosed, closed);
 }
 
@@ -207,7 +205,7 @@ void _cl_komutpaleti::cl_fButonClicked(bool)
 void _cl_komutpaleti::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange) {
-        QSettings store(kOrganisation, kApplication);
+        QSettings store = SettingsStore::cl_fOpen();
         store.setValue(kPosition, geometry());
         qCDebug(cl_vEditorLog) << "Saved:" << geometry();
     }

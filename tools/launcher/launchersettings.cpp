@@ -1,5 +1,7 @@
 #include "tools/launcher/launchersettings.h"
 
+#include "platform/settingsstore.h"
+
 #include <QSettings>
 
 namespace lumera::launcher {
@@ -10,7 +12,7 @@ const char *const probeAddressDefault = "1.1.1.1:53";
 
 QSettings settingsStore()
 {
-    return QSettings(QStringLiteral("KYB"), QStringLiteral("Suite"));
+    return SettingsStore::cl_fOpen();
 }
 } // namespace
 

@@ -1,23 +1,29 @@
 // The favourites palette: its layout, the settings it keeps (with the closed
 // flag stored as "w1Show"), the page types it shows on, its position, and a
 // user placing a command from it. The settings store is emptied before every
-// test.
+// test. Closing it on a full disk leaves the settings store whole.
 #include "core/globalenv.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/toolbuton.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "platform/settingsstore.h"
 #include "tests/ladder/editor/editorfixture.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScreen>
 #include <QSettings>
 #include <QSpacerItem>
 #include <QToolButton>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -244,6 +250,75 @@ private slots:
         QVERIFY(!palette.isVisible());
         QVERIFY(palette.cl_fClosedByUser());
         QCOMPARE(stored(QStringLiteral("w1Show")).toBool(), true);
+    }
+
+    void closingOnAFullDiskKeepsTheSettingsStore_data()
+    {
+        QTest::addColumn<int>("limit"); // the bytes a file can take; 0: no limit
+        QTest::addColumn<bool>("written");
+        QTest::newRow("room") << 0 << true;
+        QTest::newRow("4 KB left") << 4096 << false;
+        QTest::newRow("little room") << 512 << false;
+    }
+
+    // The settings store holds more than the palette's flag (addresses,
+    // lists): closing the palette when the disk is full must not cut it
+    // short. The palette closes all the same; the flag goes in once the disk
+    // has room.
+    void closingOnAFullDiskKeepsTheSettingsStore()
+    {
+        QFETCH(int, limit);
+        QFETCH(bool, written);
+        QStringList addresses;
+        for (int i = 0; i < 500; ++i)
+            addresses << QStringLiteral("127.0.0.%1").arg(i % 250 + 1);
+        store(QStringLiteral("link/discoveryAddresses"), addresses);
+        store(QStringLiteral("w1Show"), false);
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        _cl_komutpaleti palette(&window);
+        fill(palette, 5);
+        palette.cl_fGoster(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&palette));
+        auto *close = palette.titleBarWidget()->findChild<QToolButton *>(QStringLiteral("paletkapat"));
+        QVERIFY(close);
+        // The store as it is once the palette is up (it keeps its place on showing).
+        const QString path = SettingsStore::cl_fOpen().fileName();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(before.size() > 4096);
+        const QStringList filesBefore = QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden);
+        {
+            std::unique_ptr<FileSizeLimit> full;
+            if (limit > 0) {
+                full = std::make_unique<FileSizeLimit>(rlim_t(limit));
+                QVERIFY(full->cl_fActive());
+            }
+            QTest::mouseClick(close, Qt::LeftButton);
+            QVERIFY(!palette.isVisible());
+            QVERIFY(palette.cl_fClosedByUser());
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray after = file.readAll();
+        file.close();
+        if (written) {
+            QVERIFY(after.contains("w1Show=true\n"));
+            QCOMPARE(SettingsStore::cl_fLastError(), QString());
+        } else {
+            QVERIFY2(after == before, "the settings store stays whole");
+            QCOMPARE(SettingsStore::cl_fLastError(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+            QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+            // With room again the flag goes in at the next change.
+            QSettings again = SettingsStore::cl_fOpen();
+            again.sync();
+            QCOMPARE(again.status(), QSettings::NoError);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll().contains("w1Show=true\n"));
+        }
+        QCOMPARE(stored(QStringLiteral("link/discoveryAddresses")).toStringList().size(), 500);
     }
 
     void activationStoresThePosition()

@@ -1,6 +1,7 @@
 #include "tools/launcher/update/updateprogram.h"
 
 #include "platform/safesavefile.h"
+#include "platform/settingsstore.h"
 #include "tools/launcher/update/packageinstaller.h"
 #include "tools/launcher/update/updatedownload.h"
 #include "tools/launcher/update/updatemanifest.h"
@@ -21,7 +22,7 @@ constexpr qint64 kManifestMaxBytes = 64 * 1024;
 
 QSettings settingsStore()
 {
-    return QSettings(QStringLiteral("KYB"), QStringLiteral("Suite"));
+    return SettingsStore::cl_fOpen();
 }
 
 QString versionFile(const QString &programFolder)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+namespace lumera {
+
+// The user's application settings (organisation "KYB", application "Suite":
+// the installation id, the palette's place, the service and portal
+// addresses, the link's settings) in the INI file Qt keeps for them. Qt's own
+// writer streams into a save file whose commit flushes the last buffered
+// bytes without looking at the result, so on a full disk a store above a few
+// kilobytes was put in place cut short and reported written. This store is
+// the same file in the same text, written by a format of our own: the whole
+// text is made first, then written, flushed and synced with every step
+// checked, and a write that fails leaves the old file as it was (Qt then
+// drops its save file and the settings' status is AccessError).
+class SettingsStore
+{
+public:
+    // The store, for reading and writing; the value changes are written when
+    // the object goes or sync() is called.
+    static QSettings cl_fOpen();
+    // The system's reason why the last write of the store failed; empty when
+    // the last write went through.
+    static QString cl_fLastError();
+
+private:
+    static QSettings::Format cl_fFormat();
+};
+
+} // namespace lumera
