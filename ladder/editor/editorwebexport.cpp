@@ -13,7 +13,9 @@
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "platform/folderswap.h"
 #include "platform/pageopener.h"
+#include "platform/safesavefile.h"
 #include "web/htmlcomposer.h"
 #include "web/qmlcomposer.h"
 #include "web/uploader.h"
@@ -61,6 +63,32 @@ bool writePieces(const QString &path, const QStringList &pieces)
             return false;
     }
     return file.flush();
+}
+
+// A page into the folder being written, whole or not at all; a page that
+// carries the project's page key is for its user only, as the key file is.
+// The reason of a failure goes to `error`.
+bool writePage(const QString &path, const QStringList &pieces, bool carriesKey, QString *error)
+{
+    SafeSaveFile file(path);
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!file.cl_fOpen(QIODevice::WriteOnly, carriesKey ? ownerOnly : QFileDevice::Permissions())) {
+        *error = file.cl_fErrorString();
+        return false;
+    }
+    for (const QString &piece : pieces) {
+        const QByteArray bytes = piece.toUtf8();
+        if (file.cl_fDevice()->write(bytes) != bytes.size()) {
+            file.cl_fCancel();
+            *error = file.cl_fErrorString();
+            return false;
+        }
+    }
+    if (!file.cl_fCommit()) {
+        *error = file.cl_fErrorString();
+        return false;
+    }
+    return true;
 }
 
 // Empties an export folder by removing it and making it again. A folder that
@@ -176,21 +204,27 @@ void _cl_editor::cl_fHtmlCompile(bool server)
         }
     }
 
+    // The pages are written into a folder beside "html" that takes its place
+    // only when every page is there: on a full disk, a failure or a kill the
+    // earlier export stays whole.
     const QString folder = QFileInfo(projectFile).absolutePath() + QStringLiteral("/html");
-    if (!renewFolder(folder)) {
-        projectError(tr("HTML klasörü hazırlanamadı!") + QLatin1Char(' ') + QDir::toNativeSeparators(folder));
+    QString folderError;
+    const QString staging = FolderSwap::cl_fPrepare(folder, &folderError);
+    if (staging.isEmpty()) {
+        projectError(tr("HTML klasörü hazırlanamadı!") + QLatin1Char(' ') + QDir::toNativeSeparators(folder) +
+                     QStringLiteral(" (") + folderError + QLatin1Char(')'));
         return;
     }
-    // A portal export gets an uploader of its own; one still running goes on.
-    QPointer<cl_cUploader> uploader;
-    if (server) {
-        uploader = cl_oUploader = new cl_cUploader(this);
-        if (cl_vUploaderSetup)
-            cl_vUploaderSetup(uploader);
-    }
+    const auto finalPath = [&](const QString &written) {
+        return folder + QLatin1Char('/') + QDir(staging).relativeFilePath(written);
+    };
+    const auto notWritten = [this](const QString &file, const QString &reason) {
+        return tr("Sayfa dosyası yazılamadı!") + QLatin1Char(' ') + file +
+               (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')'));
+    };
     bool failed = false;
     if (!server && !copyPageScripts(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data"),
-                                    folder + QStringLiteral("/scada_data"))) {
+                                    staging + QStringLiteral("/scada_data"))) {
         failed = true;
         if (errors)
             errors->cl_fAddEntry(-1, 0, tr("Sayfa betikleri HTML klasörüne kopyalanamadı!"), -1);
@@ -209,43 +243,52 @@ void _cl_editor::cl_fHtmlCompile(bool server)
                                            .toString()
                                      : QString();
     const QString projectKey = cl_oProjeKunyesi.cl_vProjeAnahtari;
+    // What the portal export queues once the pages are in place: name, file, main page.
+    struct Upload
+    {
+        QString name;
+        QString path;
+        bool main;
+    };
+    QList<Upload> uploads;
     QString firstPage;
     bool mainFound = false;
-    bool menuQueued = false;
+    bool menuWritten = false;
     for (_cl_layer *page : qAsConst(cl_oLayerList)) {
         if (!isWebPage(page))
             continue;
+        const bool main = pageValue(page, QStringLiteral("Ana_sayfa")) == QLatin1String("1");
+        if (main)
+            mainFound = true;
         QStringList pageErrors;
         bool produced = false;
         const QStringList lines =
-            composer.cl_fComposePages(page, &produced, false, &pageErrors, folder, server, projectKey);
+            composer.cl_fComposePages(page, &produced, false, &pageErrors, staging, server, projectKey);
         if (!produced) {
             pageErrors.append(tr("Boş ekran ! :\"") + page->cl_vName + tr("\" oluşturulamadı."));
         } else {
             const QString name = server ? page->cl_vRandomName : webtext::fileComponent(page->cl_vName);
-            const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".html");
-            const bool main = pageValue(page, QStringLiteral("Ana_sayfa")) == QLatin1String("1");
-            if (!webtext::isInside(folder, path) || !writePieces(path, lines)) {
-                pageErrors.append(tr("Sayfa dosyası yazılamadı!") + QLatin1Char(' ') + name +
-                                  QStringLiteral(".html"));
+            const QString path = staging + QLatin1Char('/') + name + QStringLiteral(".html");
+            QString writeError;
+            if (!webtext::isInside(staging, path) ||
+                !writePage(path, lines, !pageKey.isEmpty(), &writeError)) {
+                pageErrors.append(notWritten(name + QStringLiteral(".html"), writeError));
             } else {
                 if (firstPage.isEmpty())
-                    firstPage = path;
-                if (main)
-                    mainFound = true;
-                if (server && uploader) {
-                    if (!menuQueued) {
-                        menuQueued = true;
-                        const QString menu = folder + QStringLiteral("/menu.html");
-                        if (writePieces(menu, composer.cl_vMenuLines))
-                            uploader->cl_fAddFile(QStringLiteral("KybMenu"), menu, false);
+                    firstPage = finalPath(path);
+                if (server) {
+                    if (!menuWritten) {
+                        menuWritten = true;
+                        const QString menu = staging + QStringLiteral("/menu.html");
+                        if (writePage(menu, composer.cl_vMenuLines, false, &writeError))
+                            uploads.append({QStringLiteral("KybMenu"), finalPath(menu), false});
                         else
-                            pageErrors.append(tr("Sayfa dosyası yazılamadı!") + QStringLiteral(" menu.html"));
+                            pageErrors.append(notWritten(QStringLiteral("menu.html"), writeError));
                     }
-                    uploader->cl_fAddFile(webtext::fileComponent(pageValue(page, QStringLiteral("Sayfa_Ad"))),
-                                          path, main);
+                    uploads.append({webtext::fileComponent(pageValue(page, QStringLiteral("Sayfa_Ad"))),
+                                    finalPath(path), main});
                     for (const QString &picture : qAsConst(composer.cl_vCopiedFiles))
-                        uploader->cl_fAddFile(QStringLiteral("imaj"), picture, false);
+                        uploads.append({QStringLiteral("imaj"), finalPath(picture), false});
                 }
             }
         }
@@ -257,21 +300,32 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     }
 
     if (!mainFound || failed) {
-        if (uploader)
-            uploader->deleteLater();
-        if (!mainFound)
+        FolderSwap::cl_fDiscard(folder);
+        if (!failed)
             projectError(tr("Ana sayfa tanımlanmamış! Scada sayfalarından bir tanesi Ana Sayfa olarak "
                             "tanımlanmalıdır."));
         else
             emit cl_fUyar(tr("HTML derleme hatası!"), 1);
         return;
     }
+    if (!FolderSwap::cl_fReplace(folder, &folderError)) {
+        FolderSwap::cl_fDiscard(folder);
+        projectError(tr("HTML klasörü hazırlanamadı!") + QLatin1Char(' ') + QDir::toNativeSeparators(folder) +
+                     QStringLiteral(" (") + folderError + QLatin1Char(')'));
+        return;
+    }
     if (!server) {
         PageOpener::cl_fInstance()->cl_fOpen(firstPage);
         return;
     }
+    // A portal export gets an uploader of its own; one still running goes on.
+    QPointer<cl_cUploader> uploader = cl_oUploader = new cl_cUploader(this);
+    if (cl_vUploaderSetup)
+        cl_vUploaderSetup(uploader);
     if (!uploader)
         return;
+    for (const Upload &upload : qAsConst(uploads))
+        uploader->cl_fAddFile(upload.name, upload.path, upload.main);
     uploader->cl_vPortalUser = cl_oProjeKunyesi.cl_vPortalKullanici;
     uploader->cl_vPortalPassword = cl_oProjeKunyesi.cl_vPortalSifre;
     uploader->cl_vPortalProjectKey = projectKey;

@@ -4,21 +4,24 @@
 // menu and queue uploaded to an HTTPS stand-in of the portal, the QML pages,
 // and what each export refuses or reports. Hostile names and texts keep the
 // output inside the export folder and reach the pages as text. A server
-// address the value server does not listen on is warned of.
+// address the value server does not listen on is warned of. A full disk or a
+// killed export leaves the earlier export whole; pages that carry the page
+// key are for their user only.
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
-#include "ladder/editor/findentry.h"
 #include "hmi/propertygrid/lmdproperty.h"
+#include "ladder/editor/findentry.h"
 #include "ladder/editor/findlist.h"
-#include "tables/grid/lmd_grid.h"
-#include "tables/grid/lmd_tableview.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "platform/pageopener.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
 #include "tests/app/httpstub.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/testca.h"
 #include "tests/support/testenvironment.h"
 #include "tests/web/webfixture.h"
@@ -30,9 +33,17 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QWebSocket>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/stat.h>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -192,6 +203,11 @@ private slots:
     void hostileTexts();
     void serverAddressOutsideThisComputerIsWarnedOf_data();
     void serverAddressOutsideThisComputerIsWarnedOf();
+    void aFullDiskKeepsTheEarlierExport_data();
+    void aFullDiskKeepsTheEarlierExport();
+    void aKilledExportLeavesAWholeExport();
+    void pagesCarryingTheKeyAreForTheirUserOnly_data();
+    void pagesCarryingTheKeyAreForTheirUserOnly();
 
 private:
     QTemporaryDir cl_vCertificateFolder;
@@ -332,6 +348,12 @@ void TestExport::aPageKeyThatCannotBeSavedStopsTheExport()
 void TestExport::noMainPageIsReportedAndNothingOpens()
 {
     Tesis t;
+    // The pages of an earlier export.
+    QVERIFY(QDir().mkpath(t.html(QString())));
+    QFile earlier(t.html(QStringLiteral("Ana.html")));
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
     t.ana->cl_vPageProperties->cl_fSetValue(QStringLiteral("Ana_sayfa"), QStringLiteral("0"));
     QVERIFY(t.click(QStringLiteral("HTML")));
     QCOMPARE(t.entries(),
@@ -339,36 +361,31 @@ void TestExport::noMainPageIsReportedAndNothingOpens()
                          "tanımlanmalıdır."});
     QVERIFY(t.project.cl_vProject.warned(QStringLiteral("HTML derleme hatası!"), 1));
     QCOMPARE(t.opener.opened, QStringList());
-    // The pages written stay.
-    QVERIFY(QFile::exists(t.html(QStringLiteral("Ana.html"))));
+    // An export without a main page replaces no earlier one.
+    QCOMPARE(filesBelow(t.html(QString())), QStringList{"Ana.html"});
+    QCOMPARE(readText(t.html(QStringLiteral("Ana.html"))), QStringLiteral("earlier"));
 }
 
 void TestExport::refusals_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<bool>("folderMade");
-    QTest::newRow("no server card") << "server" << QStringList{"Scada konfigürasyonu Server tanımlanmamış!"}
-                                    << false;
+    QTest::newRow("no server card") << "server" << QStringList{"Scada konfigürasyonu Server tanımlanmamış!"};
     QTest::newRow("project never saved")
-        << "file" << QStringList{"Proje dosyası kaydedilmeden web sayfaları oluşturulamaz!"} << false;
+        << "file" << QStringList{"Proje dosyası kaydedilmeden web sayfaları oluşturulamaz!"};
     QTest::newRow("256 devices") << "devices"
-                                 << QStringList{"Scada konfigürasyonunda en fazla 255 cihaz tanımlanabilir!"}
-                                 << false;
-    QTest::newRow("a page without objects")
-        << "empty" << QStringList{"Boş ekran ! :\"Bos\" oluşturulamadı."} << true;
+                                 << QStringList{"Scada konfigürasyonunda en fazla 255 cihaz tanımlanabilir!"};
+    QTest::newRow("a page without objects") << "empty" << QStringList{"Boş ekran ! :\"Bos\" oluşturulamadı."};
     QTest::newRow("server port that is no number")
         << "port"
         << QStringList{"Scada server port numarası geçersiz!", "Scada server port numarası geçersiz!",
-                       "Scada server port numarası geçersiz!"}
-        << true;
+                       "Scada server port numarası geçersiz!"};
 }
 
 void TestExport::refusals()
 {
     QFETCH(QString, change);
     QFETCH(QStringList, entries);
-    QFETCH(bool, folderMade);
     Tesis t;
     const QString before = QDir::currentPath();
     if (change == QLatin1String("server")) {
@@ -394,12 +411,12 @@ void TestExport::refusals()
     QCOMPARE(t.entries(), entries);
     QVERIFY(t.project.cl_vProject.warned(QStringLiteral("HTML derleme hatası!"), 1));
     QCOMPARE(t.opener.opened, QStringList());
-    QCOMPARE(QFileInfo::exists(t.html(QString())), folderMade);
+    // A refused export writes no page (a port that is no number reaches no file).
+    QVERIFY(!QFileInfo::exists(t.html(QString())));
+    QVERIFY(!QFileInfo::exists(t.project.folder() + QStringLiteral("/html.new")));
     // Nothing was made beside the program either.
     QCOMPARE(QDir::currentPath(), before);
     QVERIFY(!QFileInfo::exists(before + QStringLiteral("/html")));
-    if (change == QLatin1String("port"))
-        QVERIFY(readText(t.html(QStringLiteral("Ana.html"))).contains("var server_port=0;\n"));
 }
 
 void TestExport::pageThatCannotBeWrittenIsReported()
@@ -409,7 +426,8 @@ void TestExport::pageThatCannotBeWrittenIsReported()
     const QString longName = QString(300, QLatin1Char('u'));
     t.trend->cl_vName = longName;
     QVERIFY(t.click(QStringLiteral("HTML")));
-    QCOMPARE(t.entries(), QStringList{"Sayfa dosyası yazılamadı! " + longName + ".html"});
+    QCOMPARE(t.entries(), QStringList{"Sayfa dosyası yazılamadı! " + longName + ".html (" +
+                                      QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)) + ")"});
     QVERIFY(t.project.cl_vProject.warned(QStringLiteral("HTML derleme hatası!"), 1));
     QCOMPARE(t.opener.opened, QStringList());
     QCOMPARE(t.project.cl_oEditor->cl_oFindList->cl_fEntries().at(0)->cl_vFirst, t.trend->cl_vPageNumber);
@@ -733,6 +751,188 @@ void TestExport::missingServerLeadsToItsAddress()
     QVERIFY(t.click(QStringLiteral("HTML")));
     QCOMPARE(t.entries(), QStringList());
     QCOMPARE(t.opener.opened.size(), 1);
+}
+
+namespace {
+
+QMap<QString, QByteArray> contentsBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    for (const QString &file : filesBelow(folder))
+        contents.insert(file, bytesOf(folder + QLatin1Char('/') + file));
+    return contents;
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+void TestExport::aFullDiskKeepsTheEarlierExport_data()
+{
+    QTest::addColumn<int>("limit"); // the bytes a file can take
+    QTest::addColumn<bool>("pagesFit");
+    // The main page is about 7 KB, the second page 4 KB; the page scripts
+    // are larger than either.
+    QTest::newRow("4 KB left") << 4096 << false;
+    QTest::newRow("6 KB left") << 6000 << false;
+    QTest::newRow("the pages fit, the scripts do not") << 20000 << true;
+}
+
+// A disk that fills up during the export: the pages of the earlier export
+// stay as they were, the user is told which file could not be written and
+// why, and nothing is opened; with room again the export goes through.
+void TestExport::aFullDiskKeepsTheEarlierExport()
+{
+    QFETCH(int, limit);
+    QFETCH(bool, pagesFit);
+    Tesis t;
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    QCOMPARE(t.entries(), QStringList());
+    const QString folder = t.project.folder() + QStringLiteral("/html");
+    const QMap<QString, QByteArray> earlier = contentsBelow(folder);
+    QVERIFY(earlier.contains(QStringLiteral("Ana.html")) && earlier.contains(QStringLiteral("Ayarlar.html")));
+    // The next export's main page differs from the earlier one.
+    t.project.place(t.ana, kRectangle, QRectF(500, 300, 60, 40));
+    t.project.cl_vProject.cl_vWarnings.clear();
+    {
+        FileSizeLimit full{rlim_t(limit)};
+        QVERIFY(full.cl_fActive());
+        QVERIFY(t.click(QStringLiteral("HTML")));
+    }
+    const QString reason = QStringLiteral(" (") + systemReason(EFBIG) + QLatin1Char(')');
+    const QString scripts = QStringLiteral("Sayfa betikleri HTML klasörüne kopyalanamadı!");
+    const QStringList entries = t.entries();
+    QVERIFY2(entries.contains(scripts), qPrintable(entries.join('\n')));
+    QCOMPARE(entries.contains(QStringLiteral("Sayfa dosyası yazılamadı! Ana.html") + reason), !pagesFit);
+    // Only the real reasons: no word of a missing main page.
+    for (const QString &entry : entries)
+        QVERIFY2(entry == scripts || (entry.startsWith(QStringLiteral("Sayfa dosyası yazılamadı! ")) &&
+                                      entry.endsWith(reason)),
+                 qPrintable(entry));
+    QVERIFY(t.project.cl_vProject.warned(QStringLiteral("HTML derleme hatası!"), 1));
+    QCOMPARE(t.opener.opened.size(), 1);
+    QVERIFY2(contentsBelow(folder) == earlier, "the earlier export stays whole");
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral(".new")));
+
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    QCOMPARE(t.entries(), QStringList());
+    QCOMPARE(t.opener.opened.size(), 2);
+    QVERIFY(bytesOf(t.html(QStringLiteral("Ana.html"))) != earlier.value(QStringLiteral("Ana.html")));
+    QCOMPARE(filesBelow(folder), earlier.keys());
+}
+
+// Exports killed at chosen moments by a child process that exports again and
+// again: every time the pages folder holds a whole export, the same as the
+// one made before the kills.
+void TestExport::aKilledExportLeavesAWholeExport()
+{
+    const int rounds = qEnvironmentVariableIntValue("LUMERA_EXPORT_KILLS") > 0
+                           ? qEnvironmentVariableIntValue("LUMERA_EXPORT_KILLS")
+                           : 20;
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString project = scratch.path() + QStringLiteral("/proje");
+    QVERIFY(QDir().mkpath(project));
+    const QString html = project + QStringLiteral("/html");
+    const QString data = scratch.path() + QStringLiteral("/data");
+    const auto start = [&](QProcess &child, const QStringList &arguments) {
+        // The child's own temporary folders go below the scratch folder.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), scratch.path());
+        child.setProcessEnvironment(environment);
+        child.setReadChannel(QProcess::StandardOutput);
+        child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/exportchild"), arguments);
+    };
+    // The shared memory a killed child leaves behind.
+    const auto removeLeftovers = [](qint64 pid) {
+        QDir shm(QStringLiteral("/dev/shm"));
+        const QString mark = QStringLiteral(".t%1-").arg(pid);
+        for (const QString &name : shm.entryList(QDir::Files | QDir::System))
+            if (name.startsWith(QLatin1String("lumera.")) && name.contains(mark))
+                shm.remove(name);
+    };
+    {
+        QProcess once;
+        start(once, {project, data, QStringLiteral("1")});
+        QVERIFY(once.waitForFinished(180000));
+        QCOMPARE(once.exitCode(), 0);
+    }
+    const QMap<QString, QByteArray> whole = contentsBelow(html);
+    for (const char *page : {"Ana.html", "Trend.html", "Ayarlar.html"})
+        QVERIFY2(whole.contains(QLatin1String(page)), page);
+
+    // Kill moments spread over the time exports take, the same on every run.
+    QRandomGenerator moments(6302);
+    int exportsDone = 0;
+    int midExport = 0;
+    for (int round = 0; round < rounds; ++round) {
+        QProcess child;
+        start(child, {project, data});
+        QVERIFY(child.waitForStarted(30000));
+        QByteArray output;
+        while (!output.contains("ready\n") && child.waitForReadyRead(120000))
+            output += child.readAllStandardOutput();
+        QVERIFY2(output.contains("ready\n"),
+                 qPrintable(QString::fromLocal8Bit(child.readAllStandardError())));
+        // An export takes some hundred milliseconds here.
+        QTest::qWait(int(moments.bounded(1, 2000)));
+        const qint64 pid = child.processId();
+        ::kill(pid_t(pid), SIGKILL);
+        QVERIFY(child.waitForFinished(30000));
+        output += child.readAllStandardOutput();
+        removeLeftovers(pid);
+        exportsDone += output.count("exported ");
+        if (QFileInfo::exists(html + QStringLiteral(".new")))
+            ++midExport;
+        QVERIFY2(contentsBelow(html) == whole,
+                 qPrintable(QStringLiteral("round %1: %2").arg(round).arg(filesBelow(html).join(' '))));
+    }
+    qInfo("%d kills (%d while a new export was being written), %d exports completed between them; "
+          "the pages whole after every kill",
+          rounds, midExport, exportsDone);
+}
+
+void TestExport::pagesCarryingTheKeyAreForTheirUserOnly_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::newRow("usual mask") << 022;
+    QTest::newRow("no mask") << 0;
+}
+
+// The page key lets a page read and write the controllers' values: the pages
+// that carry it are as private as the key file, also when an export replaces
+// them, while the user's browser still opens them.
+void TestExport::pagesCarryingTheKeyAreForTheirUserOnly()
+{
+    QFETCH(int, mask);
+    Tesis t;
+    const mode_t before = ::umask(mode_t(mask));
+    const bool first = t.click(QStringLiteral("HTML"));
+    const bool second = first && t.click(QStringLiteral("HTML"));
+    ::umask(before);
+    QVERIFY(first && second);
+    QCOMPARE(t.entries(), QStringList());
+    QCOMPARE(t.opener.opened,
+             (QStringList{t.html(QStringLiteral("Ana.html")), t.html(QStringLiteral("Ana.html"))}));
+    const QString key = WebPageKey::cl_fRead(t.project.projectFile());
+    QVERIFY(WebPageKey::cl_fIsKey(key));
+    const QFile::Permissions othersMay = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFileInfo(WebPageKey::cl_fFileOf(t.project.projectFile())).permissions() & othersMay,
+             QFile::Permissions());
+    int pages = 0;
+    for (const QString &file : filesBelow(t.html(QString()))) {
+        if (!readText(t.html(file)).contains(key))
+            continue;
+        ++pages;
+        const QFile::Permissions permissions = QFileInfo(t.html(file)).permissions();
+        QVERIFY2((permissions & othersMay) == QFile::Permissions(), qPrintable(file));
+        QVERIFY(permissions & QFile::ReadOwner);
+    }
+    QCOMPARE(pages, 3);
 }
 
 LUMERA_TEST_MAIN(TestExport)
