@@ -13,6 +13,7 @@
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "link/deviceobject.h"
 #include "platform/folderswap.h"
 #include "platform/pageopener.h"
 #include "platform/safesavefile.h"
@@ -89,6 +90,39 @@ bool writePage(const QString &path, const QStringList &pieces, bool carriesKey, 
         return false;
     }
     return true;
+}
+
+// The device in the device list with that MAC address (written in either
+// case, with blanks around), or none.
+const _cl_DeviceObject *listedDevice(const QString &mac)
+{
+    const QString wanted = mac.trimmed().toLower();
+    if (wanted.isEmpty())
+        return nullptr;
+    for (const _cl_DeviceObject *device : qAsConst(cl_oDeviceMap))
+        if (device && device->cl_vMac.trimmed().toLower() == wanted)
+            return device;
+    return nullptr;
+}
+
+// The pages log in to each controller with its password. The project file
+// keeps none, so a device object without one takes the password the device
+// list holds for its MAC address; a MAC the list does not know is warned of.
+void fillDevicePasswords(QList<_cl_scadaDevice> &devices, _cl_errorList *errors)
+{
+    for (_cl_scadaDevice &device : devices) {
+        if (!device.cl_vPassword.isEmpty())
+            continue;
+        if (const _cl_DeviceObject *listed = listedDevice(device.cl_vMac))
+            device.cl_vPassword = listed->cl_vPassword;
+        else if (errors)
+            errors->cl_fAddEntry(
+                -1, 0,
+                _cl_editor::tr("Uyarı: \"%1\" cihazının MAC adresi (%2) cihaz listesinde yok; "
+                               "sayfalar bu cihaza şifresiz bağlanır.")
+                    .arg(device.cl_vName, device.cl_vMac.trimmed()),
+                -1);
+    }
 }
 
 // Empties an export folder by removing it and making it again. A folder that
@@ -203,6 +237,8 @@ void _cl_editor::cl_fHtmlCompile(bool server)
             return;
         }
     }
+
+    fillDevicePasswords(cl_vOperandManager->cl_vScadaCihazlari, errors);
 
     // The pages are written into a folder beside "html" that takes its place
     // only when every page is there: on a full disk, a failure or a kill the

@@ -138,8 +138,14 @@ void _cl_layer::cl_fGetMacAdresFromDeviceList(QString macadres, QString devicena
     if (!object || object->cl_vProperties->cl_vBagInt != kDeviceKind)
         return;
     _cl_ObjeProperties *bag = object->cl_vProperties;
+    // A password typed for this device is never replaced by none (a device
+    // the program has not logged in to yet has none to give); one typed for
+    // another device does not go with the new one.
+    const bool sameDevice =
+        textOf(bag, QStringLiteral("Cihaz_mac adres")).trimmed().toLower() == macadres.trimmed().toLower();
+    if (!password.isEmpty() || !sameDevice)
+        bag->cl_fSetValue(QStringLiteral("Cihaz_şifre"), password);
     bag->cl_fSetValue(QStringLiteral("Cihaz_mac adres"), macadres);
-    bag->cl_fSetValue(QStringLiteral("Cihaz_şifre"), password);
     bag->cl_fSetValue(QStringLiteral("Cihaz_ad"), devicename);
     object->update();
     cl_vHost->cl_fShowObjectProperties(bag);

@@ -603,10 +603,10 @@ void _plc_item::on_pushButton_11_clicked()
 
 void _plc_item::on_pushButton_12_clicked()
 {
-    // The page object keeps the device's MAC address and name; its password
-    // stays with the device and is looked up by the MAC address when needed.
+    // The page object takes the device's MAC address, name and password (the
+    // web pages log in with it).
     if (cl_oDevice)
-        emit cl_fSendMacAdresi(cl_oDevice->cl_vMac, cl_oDevice->cl_vName, QString());
+        emit cl_fSendMacAdresi(cl_oDevice->cl_vMac, cl_oDevice->cl_vName, cl_oDevice->cl_vPassword);
 }
 
 void _plc_item::on_toolButton_7_clicked()

@@ -583,8 +583,8 @@ void TestProjectTab::deviceCardFillsTheSelectedDeviceObject()
     _cl_ObjeProperties *bag = object->cl_vProperties;
     QCOMPARE(bag->cl_fGetValue(QStringLiteral("Cihaz_mac adres")), device->cl_vMac);
     QCOMPARE(bag->cl_fGetValue(QStringLiteral("Cihaz_ad")), QStringLiteral("Kazan"));
-    // The password stays with the device, as the card hands it on.
-    QVERIFY(bag->cl_fGetValue(QStringLiteral("Cihaz_şifre")).isEmpty());
+    // The card hands on the device's password: the web pages log in with it.
+    QCOMPARE(bag->cl_fGetValue(QStringLiteral("Cihaz_şifre")), QStringLiteral("gizli"));
     QCOMPARE(tab->cl_fOperandManager()->cl_vScadaCihazlari.value(0).cl_vMac, device->cl_vMac);
     cl_oDeviceMap.remove(device->cl_vMac);
 }

@@ -6,7 +6,8 @@
 // output inside the export folder and reach the pages as text. A server
 // address the value server does not listen on is warned of. A full disk or a
 // killed export leaves the earlier export whole; pages that carry the page
-// key are for their user only.
+// key are for their user only; the pages log in to each controller with the
+// password of its device.
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
@@ -17,6 +18,8 @@
 #include "ladder/editor/findlist.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "link/deviceobject.h"
+#include "link/views/plc_item.h"
 #include "platform/pageopener.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
@@ -93,8 +96,8 @@ struct Tesis
         ana->cl_vRandomName = QStringLiteral("anaanaanaanaanaanaanaanaanaanaan");
         trend->cl_vRandomName = QStringLiteral("trendtrendtrendtrendtrendtrendtr");
         config->cl_vRandomName = QStringLiteral("ayarlarayarlarayarlarayarlaraya");
-        project.device(config, QStringLiteral("Kazan"), QStringLiteral(" 00:1A:2B:3C:4D:5E "),
-                       QStringLiteral("gizli1"));
+        device = project.device(config, QStringLiteral("Kazan"), QStringLiteral(" 00:1A:2B:3C:4D:5E "),
+                                QStringLiteral("gizli1"));
         project.server(config, QStringLiteral("127.0.0.1"), QStringLiteral("1234"));
         project.operand(QStringLiteral("Seviye"), QStringLiteral("Integer"), 40001);
 
@@ -157,6 +160,7 @@ struct Tesis
     _cl_layer *ana = nullptr;
     _cl_layer *trend = nullptr;
     _cl_layer *config = nullptr;
+    _cl_object *device = nullptr;
     QWidget *area = nullptr;
     FakeOpener opener;
 };
@@ -208,6 +212,8 @@ private slots:
     void aKilledExportLeavesAWholeExport();
     void pagesCarryingTheKeyAreForTheirUserOnly_data();
     void pagesCarryingTheKeyAreForTheirUserOnly();
+    void theDevicePasswordReachesThePages_data();
+    void theDevicePasswordReachesThePages();
 
 private:
     QTemporaryDir cl_vCertificateFolder;
@@ -933,6 +939,101 @@ void TestExport::pagesCarryingTheKeyAreForTheirUserOnly()
         QVERIFY(permissions & QFile::ReadOwner);
     }
     QCOMPARE(pages, 3);
+}
+
+void TestExport::theDevicePasswordReachesThePages_data()
+{
+    QTest::addColumn<QString>("typed");  // the device object's password before
+    QTest::addColumn<QString>("mac");    // its MAC address before
+    QTest::addColumn<bool>("chosen");    // the card's "Mac adresi" chose the device
+    QTest::addColumn<QString>("listed"); // the password the device list holds
+    QTest::addColumn<QString>("kept");   // the object's password after
+    QTest::addColumn<QString>("paged");  // the password the pages log in with
+    QTest::addColumn<bool>("warned");
+    const QString known = QStringLiteral("0a:1b:2c:3d:4e:71");
+    QTest::newRow("the card brings the password") << ""
+                                                  << "" << true << "kart-1"
+                                                  << "kart-1"
+                                                  << "kart-1" << false;
+    QTest::newRow("a typed password stays") << "elle-1" << known << true << ""
+                                            << "elle-1"
+                                            << "elle-1" << false;
+    QTest::newRow("another device's password goes") << "eski-1"
+                                                    << "0a:1b:2c:3d:4e:99" << true << "kart-1"
+                                                    << "kart-1"
+                                                    << "kart-1" << false;
+    QTest::newRow("another device's password goes, none to take") << "eski-1"
+                                                                  << "0a:1b:2c:3d:4e:99" << true << ""
+                                                                  << ""
+                                                                  << "" << false;
+    // A project opened again keeps no password: the export takes the list's.
+    QTest::newRow("looked up by the MAC address") << ""
+                                                  << " 0A:1B:2C:3D:4E:71 " << false << "liste-1"
+                                                  << ""
+                                                  << "liste-1" << false;
+    QTest::newRow("a MAC address the list does not know") << ""
+                                                          << "0a:1b:2c:3d:4e:99" << false << "liste-1"
+                                                          << ""
+                                                          << "" << true;
+}
+
+void TestExport::theDevicePasswordReachesThePages()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, mac);
+    QFETCH(bool, chosen);
+    QFETCH(QString, listed);
+    QFETCH(QString, kept);
+    QFETCH(QString, paged);
+    QFETCH(bool, warned);
+    Tesis t;
+    _cl_editor *editor = t.project.cl_oEditor;
+    _cl_ObjeProperties *bag = t.device->cl_vProperties;
+    bag->cl_fSetValue(QStringLiteral("Cihaz_şifre"), typed);
+    bag->cl_fSetValue(QStringLiteral("Cihaz_mac adres"), mac);
+
+    // The controller in the device list, with its card.
+    _cl_DeviceObject device;
+    device.cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:71");
+    device.cl_vName = QStringLiteral("Kazan");
+    device.cl_vPassword = listed;
+    cl_oDeviceMap.insert(device.cl_vMac, &device);
+    struct Unlist
+    {
+        QString mac;
+        ~Unlist() { cl_oDeviceMap.remove(mac); }
+    } unlist{device.cl_vMac};
+    _plc_item card(true);
+    card.cl_fSetDevice(&device);
+    QObject::connect(&card, &_plc_item::cl_fSendMacAdresi, editor, &_cl_editor::cl_fDeviceChosen);
+    if (chosen) {
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        auto *macButton = card.findChild<QPushButton *>(QStringLiteral("pushButton_12"));
+        QVERIFY(macButton);
+        QCOMPARE(macButton->text(), QStringLiteral("Mac adresi"));
+        t.config->clearSelection();
+        t.device->setSelected(true);
+        QTest::mouseClick(macButton, Qt::LeftButton);
+        QCOMPARE(bag->cl_fGetValue(QStringLiteral("Cihaz_mac adres")), device.cl_vMac);
+        QCOMPARE(bag->cl_fGetValue(QStringLiteral("Cihaz_ad")), QStringLiteral("Kazan"));
+    }
+    QCOMPARE(bag->cl_fGetValue(QStringLiteral("Cihaz_şifre")), kept);
+
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    const QString pageMac =
+        bag->cl_fGetValue(QStringLiteral("Cihaz_mac adres")).trimmed().toLower().replace(':', '_');
+    const QString warning = QStringLiteral("Uyarı: \"Kazan\" cihazının MAC adresi (%1) cihaz listesinde yok; "
+                                           "sayfalar bu cihaza şifresiz bağlanır.")
+                                .arg(bag->cl_fGetValue(QStringLiteral("Cihaz_mac adres")).trimmed());
+    QCOMPARE(t.entries(), warned ? QStringList{warning} : QStringList());
+    // A warning stops nothing: the pages are written and opened.
+    QCOMPARE(t.opener.opened, QStringList{t.html(QStringLiteral("Ana.html"))});
+    const QString login = QStringLiteral("cihazlar[0] = new cl_CPU(\"%1\", \"%2\");").arg(pageMac, paged);
+    for (const char *page : {"Ana.html", "Trend.html", "Ayarlar.html"})
+        QVERIFY2(readText(t.html(QLatin1String(page))).contains(login), page);
+    // The project keeps what the user typed or chose, not what the export looked up.
+    QCOMPARE(bag->cl_fGetValue(QStringLiteral("Cihaz_şifre")), kept);
 }
 
 LUMERA_TEST_MAIN(TestExport)

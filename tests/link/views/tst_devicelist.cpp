@@ -299,8 +299,8 @@ void TestDeviceList::cardSignalsReachTheList()
     QCOMPARE(macSent.count(), 1);
     QCOMPARE(macSent.at(0).at(0).toString(), device->cl_vMac);
     QCOMPARE(macSent.at(0).at(1).toString(), device->cl_vName);
-    // The password stays with the device.
-    QVERIFY(macSent.at(0).at(2).toString().isEmpty());
+    // The password goes with the MAC address and the name.
+    QCOMPARE(macSent.at(0).at(2).toString(), QStringLiteral("1234"));
 
     emit card->cl_fUploadOK(card);
     QCOMPARE(uploaded.count(), 1);
