@@ -323,8 +323,8 @@ public:
     _cl_plcinfo *cl_fStatusPanel() const;
     _cl_plcrunframe *cl_fRunFrame() const;
     _cl_statuslink *cl_fStatusLink() const;
-    // The transfer set of the value workbooks: retentive user operands that
-    // have a value, in slot order.
+    // The transfer set of the value workbooks: retentive user operands and
+    // the PID blocks' retentive operands that have a value, in slot order.
     QList<_cl_operandDataDeger *> cl_fTransferSet() const;
 
     // ---- Outputs of other parts ----------------------------------------------------
@@ -577,6 +577,10 @@ public:
     QString cl_vLastRunState; // the run state last written into the status log
     int cl_vTransferRetries = 0;
     QPointer<QProgressDialog> cl_oTransferProgress;
+    // The records of a running read into a workbook seen read at the end of
+    // a link step: the PID page and the watch tables ask for theirs again
+    // after every step, so "not asked for any more" does not mean "not read".
+    QSet<const _cl_operandDataDeger *> cl_vTransferRead;
 
 signals:
     // A warning for the user: level 0 information, 1 a refusal or an error.

@@ -252,6 +252,12 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         status(tr("Program uploading.."));
         break;
     case cl_eLinkStepDone:
+        // Before the live views ask for their records again.
+        if (cl_oMemToFileTimer && cl_oMemToFileTimer->isActive()) {
+            for (const _cl_operandDataDeger *operand : cl_fTransferSet())
+                if (operand->cl_vLinkRequest == 0)
+                    cl_vTransferRead.insert(operand);
+        }
         emit cl_vOperandManager->cl_fLinkValuesUpdate();
         break;
     case cl_eDownloadFinished:

@@ -6,8 +6,10 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "ladder/editor/projectsection.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
+#include "link/pid/wpidtab.h"
 #include "tables/operandchecks.h"
 #include "tables/oprtablowidget.h"
 #include "tables/workbook/workbook.h"
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QSet>
 #include <QTimer>
 
 #include <cmath>
@@ -51,11 +54,22 @@ QString askValueFile(QWidget *parent, bool save, const QString &folder)
 
 QList<_cl_operandDataDeger *> _cl_editor::cl_fTransferSet() const
 {
+    // System operands stay out, except the retentive ones of the PID blocks:
+    // their tuned gains and set values are what a swapped controller must
+    // get back.
+    QSet<const _cl_operandDataDeger *> pidOperands;
+    const _cl_pidSection *pids = cl_fPidSection();
+    for (int i = 0; pids && i < pids->cl_fPIDCount(); ++i) {
+        for (int key = 0; key < _cl_wPIDTab::cl_eRowCount; ++key) {
+            if (const _cl_operandDataDeger *operand = cl_fPIDParamObject(i, key))
+                pidOperands.insert(operand);
+        }
+    }
     QList<_cl_operandDataDeger *> set;
     for (int slot = 0; slot < cl_vOperandSlotCount; ++slot) {
         _cl_operandDataDeger *operand = cl_vOperandManager->cl_vSlots[slot];
-        if (operand && operand->cl_vRetentive && !operand->cl_vFixed && !operand->cl_vHidden &&
-            hasValue(operand))
+        if (operand && operand->cl_vRetentive && (!operand->cl_vFixed || pidOperands.contains(operand)) &&
+            !operand->cl_vHidden && hasValue(operand))
             set.append(operand);
     }
     return set;
@@ -64,6 +78,7 @@ QList<_cl_operandDataDeger *> _cl_editor::cl_fTransferSet() const
 void _cl_editor::cl_fEndValueTransfer()
 {
     cl_vListeLinki = 0;
+    cl_vTransferRead.clear();
     if (_cl_DeviceObject *device = cl_fDeviceObject(false))
         device->cl_fSingleQuery(false);
     cl_fLinkModeOff();
@@ -145,6 +160,7 @@ void _cl_editor::cl_fMemToFile(bool)
     connect(cl_oTransferProgress, &QProgressDialog::canceled, this, &_cl_editor::cl_fMemReadCancel);
     cl_oTransferProgress->show();
     cl_vTransferRetries = 0;
+    cl_vTransferRead.clear();
     cl_oMemToFileTimer->start(LinkSettings::cl_fMs(2000));
 }
 
@@ -154,7 +170,7 @@ void _cl_editor::memToFileDelayOK()
     int answered = 0;
     bool pending = false;
     for (_cl_operandDataDeger *operand : set) {
-        if (operand->cl_vLinkRequest == 0) {
+        if (operand->cl_vLinkRequest == 0 || cl_vTransferRead.contains(operand)) {
             ++answered;
             continue;
         }

@@ -197,6 +197,20 @@ struct ControllerProject
         return cl_fWaitUntil([this] { return editor->cl_fStatusPanel()->cl_fState() == 1; }, 10000);
     }
 
+    // A button of the window "Hafıza<->Dosya" of the toolbar slides out, by
+    // its tooltip; the window is opened first.
+    QToolButton *valueFileButton(const QString &tooltip)
+    {
+        if (!editor->cl_oHafizaPenceresi || !editor->cl_oHafizaPenceresi->isVisible()) {
+            QTest::mouseClick(toolButton(editor, QStringLiteral("Hafıza<->Dosya")), Qt::LeftButton);
+            finishSlide(editor);
+        }
+        for (QToolButton *button : editor->cl_oHafizaPenceresi->findChildren<QToolButton *>())
+            if (button->toolTip() == tooltip)
+                return button;
+        return nullptr;
+    }
+
     // The byte offset of an operand in the controller's variable block, in hex.
     static QString address(const _cl_operandDataDeger *operand)
     {
@@ -588,16 +602,8 @@ private slots:
             askedFolder = folder;
             return save || QFile::exists(path) ? path : QString();
         };
-        QTest::mouseClick(toolButton(editor, QStringLiteral("Hafıza<->Dosya")), Qt::LeftButton);
-        finishSlide(editor);
-        QToolButton *toFile = nullptr;
-        QToolButton *fromFile = nullptr;
-        for (QToolButton *button : editor->cl_oHafizaPenceresi->findChildren<QToolButton *>()) {
-            if (button->toolTip() == QStringLiteral("Değişken değerlerini dosyaya yaz."))
-                toFile = button;
-            if (button->toolTip() == QStringLiteral("Değişken değerlerini dosyadan oku."))
-                fromFile = button;
-        }
+        QToolButton *toFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyaya yaz."));
+        QToolButton *fromFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyadan oku."));
         QVERIFY(toFile && fromFile);
         QTest::mouseClick(toFile, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu"), 0), 30000);
@@ -632,6 +638,88 @@ private slots:
         QTRY_COMPARE(p.memory(p.kept[0], 2), le(4660, 2));
         QTRY_COMPARE(p.memory(p.kept[1], 4), le(realBits, 4));
         QTRY_COMPARE(p.memory(p.kept[2], 4), le(4000000000u, 4));
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+    }
+
+    // A PID block's retentive operands (set value, on/off, gains) are system
+    // operands, yet what an autotune found must survive a controller swap:
+    // the value workbook keeps them with the others and writes them back.
+    void pidValuesThroughAWorkbook()
+    {
+        ControllerProject p(QStringLiteral("127.0.0.84"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        _cl_pid_main_widget *pids = editor->cl_fPidPanel();
+        pids->resize(900, 700);
+        pids->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pids));
+        QTest::mouseClick(pids->findChild<QPushButton *>(QStringLiteral("cl_wButonPIDEkle")), Qt::LeftButton);
+        QCOMPARE(pids->cl_fPIDCount(), 1);
+        const _cl_wPIDTab *tab = pids->cl_fTab(0);
+        const _cl_operandDataDeger *kp = tab->cl_oRowOperand.value(_cl_wPIDTab::cl_eKp);
+        const _cl_operandDataDeger *ki = tab->cl_oRowOperand.value(_cl_wPIDTab::cl_eKi);
+        const _cl_operandDataDeger *set = tab->cl_oRowOperand.value(_cl_wPIDTab::cl_eSet);
+        const _cl_operandDataDeger *process = tab->cl_oRowOperand.value(_cl_wPIDTab::cl_eProcess);
+        QVERIFY(kp && ki && set && process);
+        QVERIFY(kp->cl_vFixed && kp->cl_vRetentive && !process->cl_vRetentive);
+        QVERIFY(p.downloadAndRun());
+        QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+        editor->cl_fLinkModeOn(true); // lays the operands out
+        editor->cl_fLinkModeOff();
+
+        // What the autotune left in the controller, and the set value.
+        const auto put = [&](const _cl_operandDataDeger *operand, quint32 value) {
+            p.peer().cl_fControl(
+                QStringLiteral("set %1 %2")
+                    .arg(ControllerProject::address(operand), le(value, cl_fOperandByteSize(operand))));
+        };
+        const quint32 five = 0x40A00000; // 5.0 as a float
+        const quint32 one = 0x3F800000;  // 1.0
+        put(kp, five);
+        put(ki, one);
+        put(set, 80);
+        put(process, 37);
+        QCOMPARE(p.memory(kp, 4), le(five, 4));
+
+        const QString path = p.project.path(QStringLiteral("Ayarlar.xlsx"));
+        editor->cl_vValueFileQuestion = [&](bool save, const QString &) {
+            return save || QFile::exists(path) ? path : QString();
+        };
+        QToolButton *toFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyaya yaz."));
+        QToolButton *fromFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyadan oku."));
+        QVERIFY(toFile && fromFile);
+        QTest::mouseClick(toFile, Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu"), 0),
+            qPrintable(p.project.cl_vWarnings.isEmpty() ? QString() : p.project.cl_vWarnings.last().first),
+            30000);
+
+        QMap<QString, QString> rows;
+        for (const QStringList &row : readWithOpenpyxl(path).mid(1))
+            rows.insert(row.value(0), row.value(1));
+        const auto quoted = [](const _cl_operandDataDeger *operand) {
+            return QLatin1Char('\'') + operand->cl_vName + QLatin1Char('\'');
+        };
+        QCOMPARE(rows.value(quoted(kp)), QStringLiteral("5"));
+        QCOMPARE(rows.value(quoted(ki)), QStringLiteral("1"));
+        QCOMPARE(rows.value(quoted(set)), QStringLiteral("80"));
+        // The ones that are not kept over a power cycle stay out, as do the
+        // operands of the hardware.
+        QVERIFY(!rows.contains(quoted(process)));
+        QVERIFY(!rows.contains(quoted(p.input)) && !rows.contains(quoted(p.counter)));
+        QVERIFY(rows.contains(quoted(p.kept[0])));
+
+        // A new controller, or a reset one: the workbook brings the tuned values back.
+        put(kp, 0);
+        put(ki, 0);
+        put(set, 0);
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(fromFile, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı..."), 0),
+                                 30000);
+        QTRY_COMPARE(p.memory(kp, 4), le(five, 4));
+        QTRY_COMPARE(p.memory(ki, 4), le(one, 4));
+        QTRY_COMPARE(p.memory(set, cl_fOperandByteSize(set)), le(80, cl_fOperandByteSize(set)));
         QCOMPARE(editor->cl_vLinkModu, quint8(0));
     }
 
