@@ -10,7 +10,6 @@
 #include "hardware/temperature/sicakliksiniflari.h"
 #include "hmi/propertygrid/libraryview.h"
 #include "platform/browseremulation.h"
-#include "platform/hugepageheap.h"
 #include "platform/singleinstancesegment.h"
 
 #include <QApplication>
@@ -19,7 +18,6 @@
 int main(int argc, char *argv[])
 {
     using namespace lumera;
-    HugePageHeap::cl_fRestartWithHugePages(argv);
     _cl_startup::cl_fSetAttributes();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("LumeraDesk"));

@@ -48,7 +48,6 @@
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
-#include "platform/hugepageheap.h"
 #include "tests/support/testenvironment.h"
 
 #include <QAbstractAnimation>
@@ -450,8 +449,6 @@ int main(int argc, char *argv[])
     const int rungs = value(QStringLiteral("--rungs"), 2000);
 
     if (arguments.value(0) == QStringLiteral("--make") || arguments.value(0) == QStringLiteral("--open")) {
-        // The heap the program itself has.
-        HugePageHeap::cl_fRestartWithHugePages(argv);
         lumera::test::prepareProcess();
         _cl_startup::cl_fSetAttributes();
         QApplication app(argc, argv);

@@ -1,11 +1,11 @@
-// The program as separate processes: a second start hands its file to the
-// running one and ends, a crashed owner never blocks the next start, a
+// The program as separate processes: however it is started it starts once,
+// as itself, with its arguments and its heap's huge pages; a second start
+// hands its file to the running one and ends, a crashed owner never blocks the next start, a
 // crashing main window leaves a dump and recovery copies, and the screenshot
 // script shows the main window with a project.
 #include "core/checkeddatafile.h"
 #include "core/globalenv.h"
 #include "core/lastprojectsitem.h"
-#include "platform/hugepageheap.h"
 #include "platform/sharedmemory.h"
 #include "platform/singleinstancesegment.h"
 #include "tests/app/recentprojects.h"
@@ -21,6 +21,8 @@
 #include <QThread>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace lumera;
 
@@ -170,6 +172,44 @@ QStringList recentPathsWith(const QString &path)
     return paths;
 }
 
+// The kernel's transparent huge page mode: "always", "madvise" or "never",
+// or empty when the kernel does not say.
+QByteArray hugePageMode()
+{
+    QFile file(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray line = file.readLine();
+    const int open = line.indexOf('[');
+    const int close = line.indexOf(']', open + 1);
+    return open < 0 || close < 0 ? QByteArray() : line.mid(open + 1, close - open - 1);
+}
+
+// The share of a process's anonymous memory that lies in areas advised for
+// huge pages (the "hg" flag of its memory map), in percent; -1 when unknown.
+int hugePageAdvisedShare(qint64 id)
+{
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(id));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 all = 0, advised = 0, area = 0;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        if (line.startsWith("Anonymous:")) {
+            area = line.mid(10).trimmed().split(' ').value(0).toLongLong();
+            all += area;
+        } else if (line.startsWith("VmFlags:") && line.split(' ').contains("hg")) {
+            advised += area;
+        }
+    }
+    return all > 0 ? int(advised * 100 / all) : -1;
+}
+
+QByteArray procFile(qint64 id, const char *name)
+{
+    QFile file(QStringLiteral("/proc/%1/%2").arg(id).arg(QLatin1String(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestProgram : public QObject
@@ -178,7 +218,8 @@ class TestProgram : public QObject
 
 private slots:
     void initTestCase();
-    void runsWithTheHeapsHugePages();
+    void startsOnceAsItself_data();
+    void startsOnceAsItself();
     void handOver_data();
     void handOver();
     void crashedOwnerDoesNotBlockTheNextStart();
@@ -200,16 +241,110 @@ void TestProgram::initTestCase()
     QVERIFY(cl_oFirst.start());
 }
 
-void TestProgram::runsWithTheHeapsHugePages()
+void TestProgram::startsOnceAsItself_data()
 {
-    // The C library reads the setting only from the environment the program
-    // started with, which the kernel keeps for each process.
-    QFile environ(QStringLiteral("/proc/%1/environ").arg(cl_oFirst.id()));
-    QVERIFY(environ.open(QIODevice::ReadOnly));
-    bool asked = false;
-    for (const QByteArray &variable : environ.readAll().split('\0'))
-        asked = asked || (variable.startsWith("GLIBC_TUNABLES=") && variable.contains("glibc.malloc.hugetlb=1"));
-    QCOMPARE(asked, HugePageHeap::cl_fRestartHelps());
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("tunables"); // the C library's settings it is given; "-" for none
+    QTest::newRow("straight") << QStringLiteral("straight") << QStringLiteral("-");
+    QTest::newRow("with the C library's settings")
+        << QStringLiteral("straight") << QStringLiteral("glibc.malloc.arena_max=2");
+    QTest::newRow("through the loader") << QStringLiteral("loader") << QStringLiteral("-");
+    QTest::newRow("a set-group-id copy") << QStringLiteral("setgid") << QStringLiteral("-");
+}
+
+// However it is started, the program comes up once, as itself: under its own
+// name (a program that starts itself again through /proc/self/exe is named
+// "exe" from then on, in ps, pidof and killall), with the arguments and the
+// environment it was given, and with its heap in areas advised for huge
+// pages wherever the kernel hands them out on request, without a restart. A
+// set-group-id copy runs under secure execution, where the C library drops
+// its settings from the environment; through the loader /proc/self/exe is
+// the loader. Each start gets a single-instance segment of its own, beside
+// the program the other tests share.
+void TestProgram::startsOnceAsItself()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, tunables);
+    QString path = program(QStringLiteral("LumeraDesk"));
+    QTemporaryDir copyFolder;
+    if (how == QStringLiteral("setgid")) {
+        // Secure execution: the effective group differs from the real one.
+        QVERIFY(copyFolder.isValid());
+        const QString copy = copyFolder.path() + QStringLiteral("/LumeraDesk");
+        QVERIFY(QFile::copy(path, copy));
+        if (::chown(QFile::encodeName(copy).constData(), uid_t(-1), gid_t(65534)) != 0 ||
+            ::chmod(QFile::encodeName(copy).constData(), 02755) != 0 || ::getgid() == 65534)
+            QSKIP("no copy of the program can run under another group here");
+        path = copy;
+    }
+    QStringList arguments{cl_vMarker};
+    QString command = path;
+    if (how == QStringLiteral("loader")) {
+        command = QStringLiteral("/lib64/ld-linux-x86-64.so.2");
+        if (!QFileInfo::exists(command))
+            QSKIP("no dynamic loader at the usual place");
+        arguments.prepend(path);
+    }
+    static int starts = 0;
+    const QString suffix = qEnvironmentVariable("LUMERA_SHM_SUFFIX") + QStringLiteral("-start") +
+                           QString::number(++starts);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUMERA_SHM_SUFFIX"), suffix);
+    environment.remove(QStringLiteral("GLIBC_TUNABLES"));
+    if (tunables != QStringLiteral("-"))
+        environment.insert(QStringLiteral("GLIBC_TUNABLES"), tunables);
+
+    QProcess started;
+    started.setProcessEnvironment(environment);
+    started.setStandardOutputFile(QProcess::nullDevice());
+    started.setStandardErrorFile(QProcess::nullDevice());
+    started.start(command, arguments);
+    QVERIFY(started.waitForStarted(30000));
+    const qint64 id = started.processId();
+    const QByteArray ownSuffix = qgetenv("LUMERA_SHM_SUFFIX");
+    qputenv("LUMERA_SHM_SUFFIX", suffix.toUtf8());
+    bool up = false;
+    for (int i = 0; i < 600 && !up && started.state() == QProcess::Running; ++i) {
+        up = SingleInstanceSegment().isRunning();
+        if (!up)
+            started.waitForFinished(50);
+    }
+    qputenv("LUMERA_SHM_SUFFIX", ownSuffix);
+    const QByteArray name = procFile(id, "comm").trimmed();
+    const QList<QByteArray> commandLine = procFile(id, "cmdline").split('\0');
+    const QList<QByteArray> environ = procFile(id, "environ").split('\0');
+    const int advised = hugePageAdvisedShare(id);
+    started.terminate();
+    if (!started.waitForFinished(30000)) {
+        started.kill();
+        started.waitForFinished(30000);
+    }
+
+    QVERIFY2(up, qPrintable(QStringLiteral("not up; named %1").arg(QString::fromUtf8(name))));
+    if (how == QStringLiteral("loader"))
+        QVERIFY2(name.startsWith("ld-linux"), name.constData());
+    else
+        QCOMPARE(name, QByteArray("LumeraDesk"));
+    QStringList given{command};
+    given << arguments;
+    QStringList seen;
+    for (const QByteArray &argument : commandLine.mid(0, commandLine.size() - 1))
+        seen << QString::fromLocal8Bit(argument);
+    QCOMPARE(seen, given);
+    QByteArrayList tunablesSeen;
+    for (const QByteArray &variable : environ) {
+        if (variable.startsWith("GLIBC_TUNABLES="))
+            tunablesSeen << variable.mid(15);
+    }
+    QCOMPARE(tunablesSeen, tunables == QStringLiteral("-") ? QByteArrayList()
+                                                             : QByteArrayList{tunables.toUtf8()});
+#ifdef LUMERA_PROGRAM_HEAP_JEMALLOC
+    const QByteArray mode = hugePageMode();
+    if (mode == "madvise" || mode == "always")
+        QVERIFY2(advised >= 50, qPrintable(QStringLiteral("%1% of the heap advised").arg(advised)));
+#else
+    Q_UNUSED(advised)
+#endif
 }
 
 void TestProgram::handOver_data()
