@@ -11,18 +11,20 @@
 // - switching between the two pages through the project tree, from the click
 //   on the page's row to the repaint that shows it (the second page, kept as
 //   its record at the open, is built while the program is idle after the
-//   first paint; a switch before that builds the rest of it).
+//   first paint; a switch before that builds the rest of it);
+// - the cross on the project's tab, with both pages built, to the end of the
+//   project's tab item.
 // Each run is a fresh program; the figures printed are the medians over the
 // runs (and over the repeats inside a run), with the peak resident memory.
 // The editor's value server listens on a port of its own: run it inside a
 // loopback-only namespace,
 //   unshare -rn sh -c 'ip link set lo up; out/bench/bench_mainwindow_open [--runs N] [--rungs N]'
+// With --growth it runs at a quarter of the rungs and at the rungs, in turn,
+// and prints how the open and the close grow.
 // One run alone: --make <project file> makes the project, --open <project
 // file> opens it and takes the figures; with LUMERA_BENCH_OPEN_ONLY set the
-// run ends after the first paint (for a profile of the open). Like the
-// program, a run restarts itself once to back its heap with huge pages; under
-// a profiler that does not follow exec, start it with
-// GLIBC_TUNABLES=glibc.malloc.hugetlb=0.
+// run ends after the first paint (for a profile of the open). A run has the
+// heap the program has (platform/programheap.cpp).
 #include "app/kybpixelfontfilter.h"
 #include "app/ladderprojetabitem.h"
 #include "app/mainwindow.h"
@@ -55,10 +57,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QScrollBar>
 #include <QStandardItem>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QToolButton>
@@ -398,6 +403,30 @@ int openProject(const QString &path)
         << (keptAtOpen ? "built then" : "built before, while idle") << "); later switches "
         << QString::number(median(switches), 'f', 2) << " ms (median of " << switches.size()
         << (allSwitched ? ")" : "; NOT ALL SWITCHED)") << "\n";
+
+    // The tab's cross, with both pages built, to the end of the project: its
+    // tab item destroyed (the editor and its pages go before it).
+    const bool bothBuilt = !first->cl_fIsPending() && !second->cl_fIsPending();
+    _cl_LadderProjeTabItem *item = window->cl_fTabItems().last();
+    QPointer<_cl_LadderProjeTabItem> alive(item);
+    editor->cl_vDegisiklikVar = false;
+    QTabWidget *tabs = window->cl_fTabs();
+    QWidget *cross = tabs->tabBar()->tabButton(tabs->indexOf(item), QTabBar::RightSide);
+    if (!cross) {
+        out << "no close button on the project's tab\n";
+        return 1;
+    }
+    timer.restart();
+    QTest::mouseClick(cross, Qt::LeftButton, Qt::NoModifier, cross->rect().center());
+    while (alive && timer.elapsed() < kWaitMs) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    const double closeMs = timer.nsecsElapsed() / 1e6;
+    const bool closed = !alive && window->cl_fTabItems().isEmpty();
+    out << "close of the project " << QString::number(closeMs, 'f', 1) << " ms ("
+        << (bothBuilt ? "both pages built" : "NOT BOTH PAGES BUILT") << (closed ? ")" : "; NOT CLOSED)")
+        << "\n";
     out << "peak resident memory " << peakResidentMiB() << " MiB\n";
 
     reportFigure(out, QStringLiteral("open"), openMs);
@@ -405,10 +434,10 @@ int openProject(const QString &path)
     reportFigure(out, QStringLiteral("scroll"), median(scrolls));
     reportFigure(out, QStringLiteral("firstSwitch"), firstSwitch);
     reportFigure(out, QStringLiteral("switch"), median(switches));
+    reportFigure(out, QStringLiteral("close"), closeMs);
     reportFigure(out, QStringLiteral("peak"), peakResidentMiB());
     out.flush();
-    editor->cl_vDegisiklikVar = false;
-    return wholeAtFirstPaint && allPlaced && allScrolled && allSwitched ? 0 : 1;
+    return wholeAtFirstPaint && allPlaced && allScrolled && allSwitched && bothBuilt && closed ? 0 : 1;
 }
 
 int runChild(const QStringList &arguments, QTextStream &out, QMap<QString, QVector<double>> *figures)
@@ -463,35 +492,63 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const int runs = qMax(1, value(QStringLiteral("--runs"), 5));
+    const bool growth = arguments.contains(QStringLiteral("--growth"));
+    // The growth run takes a quarter of the size and the size, in turn.
+    const QVector<int> sizes = growth ? QVector<int>{rungs / 4, rungs} : QVector<int>{rungs};
     QTemporaryDir folder;
-    const QString path = folder.path() + QStringLiteral("/Buyuk/Buyuk.zpr");
-    out << "making the project (" << rungs << " rungs on each of two pages)" << Qt::endl;
-    if (runChild({QStringLiteral("--make"), path, QStringLiteral("--rungs"), QString::number(rungs)}, out,
-                 nullptr) != 0)
-        return 1;
-    out << runs << " runs, each a fresh program; load average " << loadAverage() << Qt::endl;
-    QMap<QString, QVector<double>> figures;
-    for (int run = 0; run < runs; ++run) {
-        out << "run " << run + 1 << Qt::endl;
-        if (runChild({QStringLiteral("--open"), path}, out, &figures) != 0) {
-            out << "the run failed" << Qt::endl;
+    QMap<int, QString> paths;
+    for (int size : sizes) {
+        paths[size] = folder.path() + QStringLiteral("/Buyuk%1/Buyuk.zpr").arg(size);
+        out << "making the project (" << size << " rungs on each of two pages)" << Qt::endl;
+        if (runChild({QStringLiteral("--make"), paths[size], QStringLiteral("--rungs"), QString::number(size)},
+                     out, nullptr) != 0)
             return 1;
+    }
+    out << runs << " runs, each a fresh program; load average " << loadAverage() << Qt::endl;
+    QMap<int, QMap<QString, QVector<double>>> figures;
+    for (int run = 0; run < runs; ++run) {
+        for (int size : sizes) {
+            out << "run " << run + 1 << " at " << size << " rungs" << Qt::endl;
+            if (runChild({QStringLiteral("--open"), paths[size]}, out, &figures[size]) != 0) {
+                out << "the run failed" << Qt::endl;
+                return 1;
+            }
         }
     }
+    out << "medians of " << runs << " runs; load average now " << loadAverage() << "\n";
+    const QString ms = QStringLiteral("ms");
+    if (growth) {
+        const int quarter = sizes.first();
+        const auto row = [&](const QString &what, const QString &figure, const QString &unit) {
+            const double low = median(figures[quarter].value(figure));
+            const double high = median(figures[rungs].value(figure));
+            out << what << ' ' << QString::number(low, 'f', 2) << ' ' << unit << " at " << quarter << ", "
+                << QString::number(high, 'f', 2) << ' ' << unit << " at " << rungs;
+            if (low > 0) {
+                const double ratio = high / low;
+                out << ", " << QString::number(ratio, 'f', 2) << "x (goal <= 4.5x: "
+                    << (ratio <= 4.5 ? "met" : "MISSED") << ")";
+            }
+            out << "\n";
+        };
+        row(QStringLiteral("\"Aç\" to the first paint of the page"), QStringLiteral("open"), ms);
+        row(QStringLiteral("close of the project"), QStringLiteral("close"), ms);
+        row(QStringLiteral("peak resident memory"), QStringLiteral("peak"), QStringLiteral("MiB"));
+        return 0;
+    }
     const auto row = [&](const QString &what, const QString &figure, const QString &unit, double goal) {
-        const double m = median(figures.value(figure));
+        const double m = median(figures[rungs].value(figure));
         out << what << ' ' << QString::number(m, 'f', 2) << ' ' << unit;
         if (goal > 0)
             out << " (goal <= " << goal << ' ' << unit << ": " << (m <= goal ? "met" : "MISSED") << ")";
         out << "\n";
     };
-    out << "medians of " << runs << " runs; load average now " << loadAverage() << "\n";
-    const QString ms = QStringLiteral("ms");
     row(QStringLiteral("\"Aç\" to the first paint of the page"), QStringLiteral("open"), ms, 300);
     row(QStringLiteral("key that places a command to its repaint"), QStringLiteral("place"), ms, 16);
     row(QStringLiteral("page-down to its repaint"), QStringLiteral("scroll"), ms, 16);
     row(QStringLiteral("first switch to the second page"), QStringLiteral("firstSwitch"), ms, 50);
     row(QStringLiteral("later switches between the two pages"), QStringLiteral("switch"), ms, 50);
+    row(QStringLiteral("close of the project"), QStringLiteral("close"), ms, 300);
     row(QStringLiteral("peak resident memory"), QStringLiteral("peak"), QStringLiteral("MiB"), 0);
     return 0;
 }

@@ -95,31 +95,40 @@ _cl_layer::~_cl_layer()
     // page once it is being taken down.
     cl_vLabelEditor->disconnect(this);
     cl_vForceMenu->disconnect(this);
+    disconnect(this, &QGraphicsScene::selectionChanged, this, &_cl_layer::cl_fSecimDegisti);
     cl_vObjectBands.cl_fClear();
     cl_vConnectorBands.cl_fClear();
     cl_vLabelBands.cl_fClear();
+    // The page's items go in one pass over the scene: an item deleted on its
+    // own is looked up in the scene's list of top-level items, which once the
+    // first is gone means walking past all the others, so closing a page cost
+    // the square of its items. The tables let go of them first; the cursor,
+    // which the objects' destructors and those of the items the undo steps
+    // hold still ask, goes last.
     const int extent =
         std::max({cl_vObjects.cl_fExtent(), cl_vConnectors.cl_fExtent(), cl_vLabels.cl_fExtent()});
+    std::vector<QGraphicsItem *> outside;
+    const auto release = [this, &outside](QGraphicsItem *item) {
+        if (item && item->scene() != this)
+            outside.push_back(item);
+    };
     for (int i = 0; i < extent; ++i) {
-        if (cl_vObjects.at(i)) {
-            _cl_object *object = cl_vObjects.at(i);
-            cl_vObjects.cl_fSet(i, nullptr);
-            delete object;
-        }
-        if (cl_vConnectors.at(i)) {
-            _cl_connector *connector = cl_vConnectors.at(i);
-            cl_vConnectors.cl_fSet(i, nullptr);
-            delete connector;
-        }
-        if (cl_vLabels.at(i)) {
-            _cl_ladderetiket *label = cl_vLabels.at(i);
-            cl_vLabels.cl_fSet(i, nullptr);
-            delete label;
-        }
+        release(cl_vObjects.at(i));
+        release(cl_vConnectors.at(i));
+        release(cl_vLabels.at(i));
+        cl_vObjects.cl_fSet(i, nullptr);
+        cl_vConnectors.cl_fSet(i, nullptr);
+        cl_vLabels.cl_fSet(i, nullptr);
     }
+    removeItem(cl_vCursor);
+    clear();
+    for (QGraphicsItem *item : outside)
+        delete item;
     delete cl_vUndoStack;
     cl_vUndoStack = nullptr;
     delete cl_vSpareConnector;
+    delete cl_vCursor;
+    cl_vCursor = nullptr;
     delete cl_vPageProperties;
     cl_vSifreHash.clear();
 }

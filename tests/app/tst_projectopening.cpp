@@ -9,9 +9,11 @@
 #include "core/operandmanager.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
+#include "ladder/editor/editor.h"
 #include "ladder/editor/idlepagebuilder.h"
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/projeogesi.h"
+#include "ladder/scene/connector.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -25,6 +27,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -96,6 +99,7 @@ private slots:
     void theFirstPageIsThereAtOnceWhenAProjectOpens();
     void theOtherPagesAreBuiltWhileTheUserWorks();
     void anUploadedProjectIsNamedAfterItsFile();
+    void closingTheTabTakesItsPagesItems();
 
 private:
     // A saved project (version 13) of that name, closed again; its bytes.
@@ -647,6 +651,56 @@ void TestProjectOpening::anUploadedProjectIsNamedAfterItsFile()
     QCOMPARE(f.window->cl_fTabItems().last()->cl_fEditor()->cl_oProjeKunyesi.cl_vProjeAdi,
              QStringLiteral("Pump"));
     QCOMPARE(f.tabTexts().last(), QStringLiteral("Pump"));
+}
+
+// The cross on a project's tab takes its built page down with every object
+// and wire on it, and the start page and the other project stay.
+void TestProjectOpening::closingTheTabTakesItsPagesItems()
+{
+    MainWindowFixture f;
+    QVERIFY(f.newProject(QStringLiteral("Fan")));
+    _cl_LadderProjeTabItem *item = f.newProject(QStringLiteral("Hat"));
+    QVERIFY(item);
+    _cl_editor *editor = item->cl_fEditor();
+    QVERIFY(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RZV-196R"), 25) >= 0);
+    editor->cl_vOperandManager->cl_vCpuConfigured = 1;
+    editor->cl_fKonfigKomutlarYukle();
+    _cl_layer *page = editor->cl_oLayerList.first();
+    QList<QPointer<QObject>> items;
+    // The shipped library: 0 a normally open contact, 6 a coil.
+    for (int row = 0; row < 20; ++row) {
+        _cl_object *previous = nullptr;
+        for (int column = 0; column < 4; ++column) {
+            _cl_object *object =
+                page->cl_fCreateObject(column == 3 ? 6 : 0, QPointF(31.2 + 100 * column, 160 + 110 * row));
+            QVERIFY(object);
+            items << object;
+            if (previous)
+                page->cl_fConnectCommands(previous->cl_vItemNo, object->cl_vItemNo);
+            else
+                page->cl_fConnectToRail(object->cl_vItemNo, true);
+            previous = object;
+        }
+    }
+    const int objects = items.size();
+    for (int number = 0; number < _cl_layer::cl_cTableSize; ++number) {
+        if (_cl_connector *wire = page->cl_fConnector(number))
+            items << wire;
+    }
+    QCOMPARE(items.size(), 2 * objects);
+    QPointer<_cl_layer> alive(page);
+    editor->cl_vDegisiklikVar = false;
+
+    QTabWidget *tabs = f.window->cl_fTabs();
+    QWidget *cross = tabs->tabBar()->tabButton(tabs->indexOf(item), QTabBar::RightSide);
+    QVERIFY(cross);
+    QTest::mouseClick(cross, Qt::LeftButton, Qt::NoModifier, cross->rect().center());
+    flushDeletes();
+    QVERIFY(!alive);
+    for (const QPointer<QObject> &gone : qAsConst(items))
+        QVERIFY(!gone);
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Fan"));
 }
 
 LUMERA_TEST_MAIN(TestProjectOpening)
