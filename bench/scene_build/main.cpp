@@ -5,6 +5,11 @@
 // resident memory comes last, with the memory the read added per command
 // object. Run by hand: bench_scene_build [rungs]; without a number it runs
 // itself at 500 and 2000 rungs and prints how the figures grow.
+// bench_scene_build hostile reads pages of many objects in one band instead
+// (6000 and 24000 contacts stacked at one place and wired in a chain, 12000
+// side by side in one row), each read with its placement check and painted
+// once, as the open of a project does.
+#include "bench/scene_build/hostilepages.h"
 #include "bench/support/growth.h"
 #include "bench/support/ladderrungs.h"
 #include "bench/support/peakmemory.h"
@@ -18,15 +23,127 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStyleOptionGraphicsItem>
 #include <QTextStream>
 
+#include <ctime>
 #include <memory>
 
 using namespace lumera;
 using namespace lumera::bench;
 
+namespace {
+
+// Every item paints itself once, as a view has it paint the items it shows.
+void paintItems(_cl_layer &page)
+{
+    QImage image(64, 64, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = QRectF(-1e6, -1e6, 2e6, 2e6);
+    for (QGraphicsItem *item : page.items()) {
+        if (!item->isVisible())
+            continue;
+        painter.save();
+        option.rect = item->boundingRect().toAlignedRect();
+        item->paint(&painter, &option, nullptr);
+        painter.restore();
+    }
+}
+
+struct HostilePage
+{
+    QString what;
+    int count;
+    bool stacked;
+};
+
+const QVector<HostilePage> &hostilePageList()
+{
+    static const QVector<HostilePage> pages = {
+        {QStringLiteral("6000 contacts stacked at one place, wired in a chain"), 6000, true},
+        {QStringLiteral("24000 contacts stacked at one place, wired in a chain"), 24000, true},
+        {QStringLiteral("12000 contacts side by side in one row"), 12000, false}};
+    return pages;
+}
+
+// The processor time of the process so far, in ms: on a loaded machine it
+// tells the work apart from the wait for a processor.
+double processorMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// One of the pages, read, painted and closed.
+int hostilePage(int argc, char *argv[], const HostilePage &hostile)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    RungProject project;
+    const QByteArray record = hostilePageRecord(hostile.count, hostile.stacked);
+    QElapsedTimer timer;
+    timer.start();
+    const double processorBefore = processorMs();
+    auto page = std::make_unique<_cl_layer>(&project.cl_vOperands, project.cl_vHost.get(),
+                                            _cl_layer::cl_fDefaultSceneRect(_cl_layer::PageMain));
+    {
+        QDataStream stream(record);
+        page->cl_fLayerOku(stream, false, false);
+    }
+    const double readMs = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    // The scene polishes its new items when the event loop next runs.
+    QCoreApplication::processEvents();
+    paintItems(*page);
+    const double paintMs = timer.nsecsElapsed() / 1e6;
+    const double processorSpent = processorMs() - processorBefore;
+    const bool read = page->cl_fObjectCount() == hostile.count &&
+                      page->cl_fConnectorCount() == (hostile.stacked ? hostile.count - 1 : 0);
+    timer.restart();
+    page.reset();
+    const double closeMs = timer.nsecsElapsed() / 1e6;
+    out << hostile.what << ": read (with its placement check) " << QString::number(readMs, 'f', 1)
+        << " ms, paint " << QString::number(paintMs, 'f', 1) << " ms, together "
+        << QString::number(readMs + paintMs, 'f', 1) << " ms (goal <= 1000 ms: "
+        << (readMs + paintMs <= 1000 ? "met" : "MISSED") << ", processor time "
+        << QString::number(processorSpent, 'f', 1) << " ms); closing the page "
+        << QString::number(closeMs, 'f', 1) << " ms; peak resident memory " << peakResidentMiB() << " MiB"
+        << (read ? "" : "; NOT ALL ITEMS READ") << Qt::endl;
+    return read ? 0 : 1;
+}
+
+// Each page in a fresh process, so what one left in the heap does not
+// weigh on the next.
+int hostilePages(int argc, char *argv[])
+{
+    if (argc > 2)
+        return hostilePage(argc, argv, hostilePageList().value(QString::fromLocal8Bit(argv[2]).toInt()));
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    out << "load average " << loadAverage() << Qt::endl;
+    for (int i = 0; i < hostilePageList().size(); ++i) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("hostile"), QString::number(i)});
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (argc > 1 && qstrcmp(argv[1], "hostile") == 0)
+        return hostilePages(argc, argv);
     const int rungs = sizeArgument(argc, argv);
     if (rungs < 0) {
         return runGrowth(

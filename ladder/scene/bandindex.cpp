@@ -1,86 +1,78 @@
 #include "ladder/scene/bandindex.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace lumera {
 
 namespace {
-constexpr double kBandHeight = 110;
-// Heights are taken within this bound (far beyond any page), so that a row
-// number always fits and the coarsest level needs but a few bands.
+constexpr double kRowHeight = 110;
+constexpr double kColumnWidth = 880;
+// Places are taken within this bound (far beyond any page), so that a row or
+// column number always fits and the coarsest level needs but a few cells.
 constexpr double kFarthest = 1e9;
-// A search over more rows than this simply looks at every filed number.
-constexpr int kMaxBandsPerSearch = 4096;
+
+int cellOf(double at, double size)
+{
+    if (!(at > -kFarthest)) // NaN too
+        at = -kFarthest;
+    else if (at > kFarthest)
+        at = kFarthest;
+    return int(std::floor(at / size));
+}
 } // namespace
 
-int _cl_bandIndex::cl_fRow(double y)
+_cl_bandIndex::_cl_area _cl_bandIndex::cl_fAreaOf(double left, double top, double right, double bottom)
 {
-    if (!(y > -kFarthest)) // NaN too
-        y = -kFarthest;
-    else if (y > kFarthest)
-        y = kFarthest;
-    return int(std::floor(y / kBandHeight));
+    _cl_area area;
+    const int a = cellOf(top, kRowHeight);
+    const int b = cellOf(bottom, kRowHeight);
+    area.cl_vFirstRow = std::min(a, b);
+    area.cl_vLastRow = std::max(a, b);
+    const int c = cellOf(left, kColumnWidth);
+    const int d = cellOf(right, kColumnWidth);
+    area.cl_vFirstColumn = std::min(c, d);
+    area.cl_vLastColumn = std::max(c, d);
+    return area;
 }
 
-QVector<int> &_cl_bandIndex::cl_fBandList(int level, int band)
+int _cl_bandIndex::cl_fCellCount(const _cl_area &area, int level)
+{
+    const qint64 rows = cl_fAt(area.cl_vLastRow, level) - cl_fAt(area.cl_vFirstRow, level) + 1;
+    const qint64 columns = cl_fAt(area.cl_vLastColumn, level) - cl_fAt(area.cl_vFirstColumn, level) + 1;
+    return int(std::min<qint64>(rows * columns, cl_cBandsPerEntry + 1));
+}
+
+std::vector<_cl_bandIndex::_cl_cell> &_cl_bandIndex::cl_fRowCells(int level, int row)
 {
     _cl_level &l = cl_vLevels[size_t(level)];
-    if (l.cl_vBands.empty()) {
-        l.cl_vFirstBand = band;
-        l.cl_vBands.resize(1);
-    } else if (band < l.cl_vFirstBand) {
-        l.cl_vBands.insert(l.cl_vBands.begin(), size_t(l.cl_vFirstBand - band), QVector<int>());
-        l.cl_vFirstBand = band;
-    } else if (band - l.cl_vFirstBand >= int(l.cl_vBands.size())) {
-        l.cl_vBands.resize(size_t(band - l.cl_vFirstBand + 1));
+    if (l.cl_vRows.empty()) {
+        l.cl_vFirstRow = row;
+        l.cl_vRows.resize(1);
+    } else if (row < l.cl_vFirstRow) {
+        l.cl_vRows.insert(l.cl_vRows.begin(), size_t(l.cl_vFirstRow - row), std::vector<_cl_cell>());
+        l.cl_vFirstRow = row;
+    } else if (row - l.cl_vFirstRow >= int(l.cl_vRows.size())) {
+        l.cl_vRows.resize(size_t(row - l.cl_vFirstRow + 1));
     }
-    return l.cl_vBands[size_t(band - l.cl_vFirstBand)];
+    return l.cl_vRows[size_t(row - l.cl_vFirstRow)];
 }
 
-const QVector<int> *_cl_bandIndex::cl_fFindBand(int level, int band) const
+const std::vector<_cl_bandIndex::_cl_cell> *_cl_bandIndex::cl_fFindRow(int level, int row) const
 {
     const _cl_level &l = cl_vLevels[size_t(level)];
-    if (band < l.cl_vFirstBand || band - l.cl_vFirstBand >= int(l.cl_vBands.size()))
+    if (row < l.cl_vFirstRow || row - l.cl_vFirstRow >= int(l.cl_vRows.size()))
         return nullptr;
-    return &l.cl_vBands[size_t(band - l.cl_vFirstBand)];
+    return &l.cl_vRows[size_t(row - l.cl_vFirstRow)];
 }
 
-void _cl_bandIndex::cl_fSet(int number, double top, double bottom)
+std::vector<_cl_bandIndex::_cl_cell>::const_iterator
+_cl_bandIndex::cl_fFirstCell(const std::vector<_cl_cell> &cells, int column)
 {
-    if (number < 0)
-        return;
-    const int first = qMin(cl_fRow(top), cl_fRow(bottom));
-    const int last = qMax(cl_fRow(top), cl_fRow(bottom));
-    if (const _cl_span *filed = cl_fFindSpan(number)) {
-        if (filed->cl_fFiled() && filed->cl_vFirst == first && filed->cl_vLast == last)
-            return;
-        cl_fRemove(number);
-    }
-    int level = 0;
-    while (level + 1 < cl_cLevels &&
-           cl_fBandAt(last, level) - cl_fBandAt(first, level) >= cl_cBandsPerEntry)
-        ++level;
-    _cl_span &span = cl_fSpan(number);
-    span.cl_vFirst = first;
-    span.cl_vLast = last;
-    span.cl_vLevel = level;
-    ++cl_vFiled;
-    const int firstBand = cl_fBandAt(first, level);
-    const int lastBand = cl_fBandAt(last, level);
-    for (int band = firstBand; band <= lastBand; ++band) {
-        QVector<int> &list = cl_fBandList(level, band);
-        span.cl_vPlaces[size_t(band - firstBand)] = list.size();
-        list.append(number);
-    }
-}
-
-const _cl_bandIndex::_cl_span *_cl_bandIndex::cl_fFindSpan(int number) const
-{
-    const size_t block = size_t(number / cl_cSpanBlock);
-    if (number < 0 || block >= cl_vSpanBlocks.size() || !cl_vSpanBlocks[block])
-        return nullptr;
-    return &cl_vSpanBlocks[block][size_t(number % cl_cSpanBlock)];
+    // A page's rows hold one cell: the search is for rows beyond it.
+    if (cells.size() == 1)
+        return cells.front().cl_vColumn >= column ? cells.begin() : cells.end();
+    return std::lower_bound(cells.begin(), cells.end(), column,
+                            [](const _cl_cell &cell, int c) { return cell.cl_vColumn < c; });
 }
 
 _cl_bandIndex::_cl_span &_cl_bandIndex::cl_fSpan(int number)
@@ -93,6 +85,48 @@ _cl_bandIndex::_cl_span &_cl_bandIndex::cl_fSpan(int number)
     return cl_vSpanBlocks[block][size_t(number % cl_cSpanBlock)];
 }
 
+void _cl_bandIndex::cl_fSet(int number, double left, double top, double right, double bottom)
+{
+    if (number < 0)
+        return;
+    const _cl_area area = cl_fAreaOf(left, top, right, bottom);
+    if (const _cl_span *filed = cl_fFindSpan(number)) {
+        const _cl_area &was = filed->cl_vArea;
+        if (filed->cl_fFiled() && was.cl_vFirstRow == area.cl_vFirstRow && was.cl_vLastRow == area.cl_vLastRow &&
+            was.cl_vFirstColumn == area.cl_vFirstColumn && was.cl_vLastColumn == area.cl_vLastColumn)
+            return;
+        cl_fRemove(number);
+    }
+    int level = 0;
+    while (level + 1 < cl_cLevels && cl_fCellCount(area, level) > cl_cBandsPerEntry)
+        ++level;
+    _cl_span &span = cl_fSpan(number);
+    span.cl_vArea = area;
+    span.cl_vLevel = level;
+    ++cl_vFiled;
+    _cl_level &l = cl_vLevels[size_t(level)];
+    for (int row = cl_fAt(area.cl_vFirstRow, level); row <= cl_fAt(area.cl_vLastRow, level); ++row) {
+        std::vector<_cl_cell> &cells = cl_fRowCells(level, row);
+        for (int column = cl_fAt(area.cl_vFirstColumn, level); column <= cl_fAt(area.cl_vLastColumn, level);
+             ++column) {
+            auto it = std::lower_bound(cells.begin(), cells.end(), column,
+                                       [](const _cl_cell &cell, int c) { return cell.cl_vColumn < c; });
+            if (it == cells.end() || it->cl_vColumn != column) {
+                it = cells.insert(it, _cl_cell());
+                it->cl_vColumn = column;
+            }
+            // Numbers mostly come in ascending order (a page is read and
+            // checked in number order): then this is an append.
+            std::vector<int> &numbers = it->cl_vNumbers;
+            if (numbers.empty() || numbers.back() < number)
+                numbers.push_back(number);
+            else
+                numbers.insert(std::lower_bound(numbers.begin(), numbers.end(), number), number);
+            ++l.cl_vEntries;
+        }
+    }
+}
+
 void _cl_bandIndex::cl_fRemove(int number)
 {
     const _cl_span *found = cl_fFindSpan(number);
@@ -100,17 +134,28 @@ void _cl_bandIndex::cl_fRemove(int number)
         return;
     _cl_span &filed = cl_fSpan(number);
     const int level = filed.cl_vLevel;
-    const int firstBand = cl_fBandAt(filed.cl_vFirst, level);
-    const int lastBand = cl_fBandAt(filed.cl_vLast, level);
-    for (int band = firstBand; band <= lastBand; ++band) {
-        // The last number of the list takes the removed one's place.
-        QVector<int> &list = cl_fBandList(level, band);
-        const int place = filed.cl_vPlaces[size_t(band - firstBand)];
-        const int moved = list.last();
-        list[place] = moved;
-        _cl_span &movedSpan = cl_fSpan(moved);
-        movedSpan.cl_vPlaces[size_t(band - cl_fBandAt(movedSpan.cl_vFirst, level))] = place;
-        list.removeLast();
+    const _cl_area &area = filed.cl_vArea;
+    _cl_level &l = cl_vLevels[size_t(level)];
+    for (int row = cl_fAt(area.cl_vFirstRow, level); row <= cl_fAt(area.cl_vLastRow, level); ++row) {
+        std::vector<_cl_cell> &cells = cl_fRowCells(level, row);
+        for (int column = cl_fAt(area.cl_vFirstColumn, level); column <= cl_fAt(area.cl_vLastColumn, level);
+             ++column) {
+            auto it = std::lower_bound(cells.begin(), cells.end(), column,
+                                       [](const _cl_cell &cell, int c) { return cell.cl_vColumn < c; });
+            if (it == cells.end() || it->cl_vColumn != column)
+                continue;
+            std::vector<int> &numbers = it->cl_vNumbers;
+            if (!numbers.empty() && numbers.back() == number) {
+                numbers.pop_back();
+                --l.cl_vEntries;
+                continue;
+            }
+            const auto at = std::lower_bound(numbers.begin(), numbers.end(), number);
+            if (at != numbers.end() && *at == number) {
+                numbers.erase(at);
+                --l.cl_vEntries;
+            }
+        }
     }
     filed = _cl_span();
     --cl_vFiled;
@@ -120,8 +165,9 @@ void _cl_bandIndex::cl_fClear()
 {
     cl_vSpanBlocks.clear();
     for (_cl_level &level : cl_vLevels) {
-        level.cl_vBands.clear();
-        level.cl_vFirstBand = 0;
+        level.cl_vRows.clear();
+        level.cl_vFirstRow = 0;
+        level.cl_vEntries = 0;
     }
     cl_vFiled = 0;
 }
@@ -130,76 +176,18 @@ qint64 _cl_bandIndex::cl_fEntryCount() const
 {
     qint64 entries = 0;
     for (const _cl_level &level : cl_vLevels)
-        for (const QVector<int> &band : level.cl_vBands)
-            entries += band.size();
+        entries += level.cl_vEntries;
     return entries;
 }
 
 QVector<int> _cl_bandIndex::cl_fCandidates(double top, double bottom) const
 {
-    const int first = qMin(cl_fRow(top), cl_fRow(bottom));
-    const int last = qMax(cl_fRow(top), cl_fRow(bottom));
     QVector<int> numbers;
-    if (last - first > kMaxBandsPerSearch) {
-        numbers.reserve(cl_vFiled);
-        for (size_t block = 0; block < cl_vSpanBlocks.size(); ++block) {
-            if (!cl_vSpanBlocks[block])
-                continue;
-            for (int i = 0; i < cl_cSpanBlock; ++i) {
-                if (cl_vSpanBlocks[block][size_t(i)].cl_fFiled())
-                    numbers.append(int(block) * cl_cSpanBlock + i);
-            }
-        }
-        return numbers;
-    }
-    // The finest level's bands hold only numbers of the rows asked about; a
-    // coarser band holds numbers of rows around them too, which are left out.
-    const QVector<int> *only = nullptr;
-    int listsFound = 0;
-    for (int band = first; band <= last; ++band) {
-        const QVector<int> *list = cl_fFindBand(0, band);
-        if (!list || list->isEmpty())
-            continue;
-        only = list;
-        ++listsFound;
-    }
-    bool coarseFound = false;
-    for (int level = 1; level < cl_cLevels && !coarseFound; ++level) {
-        for (int band = cl_fBandAt(first, level); band <= cl_fBandAt(last, level); ++band) {
-            const QVector<int> *list = cl_fFindBand(level, band);
-            if (list && !list->isEmpty()) {
-                coarseFound = true;
-                break;
-            }
-        }
-    }
-    if (listsFound == 1 && !coarseFound)
-        return *only;
-    // A number filed under several of the bands comes once: the lists are
-    // joined, then sorted and made unique, which costs far less than a set
-    // for the few numbers of a handful of rows.
-    for (int band = first; band <= last && listsFound > 0; ++band) {
-        if (const QVector<int> *list = cl_fFindBand(0, band))
-            numbers += *list;
-    }
-    int coarseBands = 0;
-    for (int level = 1; level < cl_cLevels && coarseFound; ++level) {
-        for (int band = cl_fBandAt(first, level); band <= cl_fBandAt(last, level); ++band) {
-            const QVector<int> *list = cl_fFindBand(level, band);
-            if (!list || list->isEmpty())
-                continue;
-            ++coarseBands;
-            for (int number : *list) {
-                const _cl_span &span = *cl_fFindSpan(number);
-                if (span.cl_vFirst <= last && first <= span.cl_vLast)
-                    numbers.append(number);
-            }
-        }
-    }
-    if (listsFound + coarseBands > 1) {
-        std::sort(numbers.begin(), numbers.end());
-        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    }
+    cl_fVisit(top, bottom, [&numbers](int number) {
+        numbers.append(number);
+        return true;
+    });
+    std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
 

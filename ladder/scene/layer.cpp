@@ -429,23 +429,11 @@ void _cl_layer::cl_fConnectorGone(_cl_connector *connector)
     }
 }
 
-QVector<int> _cl_layer::cl_fObjectsNear(double top, double bottom) const
-{
-    cl_fNeedItems();
-    return cl_vObjectBands.cl_fCandidates(top, bottom);
-}
-
-QVector<int> _cl_layer::cl_fLabelsNear(double top, double bottom) const
-{
-    cl_fNeedItems();
-    return cl_vLabelBands.cl_fCandidates(top, bottom);
-}
-
 void _cl_layer::cl_fObjectMoved(const _cl_object *object)
 {
     if (!cl_vClosing && cl_fObject(object->cl_vItemNo) == object) {
         const QRectF r = object->cl_fPictureRect();
-        cl_vObjectBands.cl_fSet(object->cl_vItemNo, r.top(), r.bottom());
+        cl_vObjectBands.cl_fSet(object->cl_vItemNo, r.left(), r.top(), r.right(), r.bottom());
         cl_vPlacement->cl_fObjectChanged(object->cl_vItemNo);
     }
 }
@@ -506,38 +494,31 @@ bool _cl_layer::cl_fJoinAllowed(int number, int moreTargets, int moreSources)
 }
 
 // Both queries answer the lowest number among the items that qualify; the
-// height index narrows the candidates, so a page of many rungs routes in time
-// proportional to its wires, not to the size of the tables.
+// place index narrows the candidates and hands them lowest first, so a page
+// of many rungs routes in time proportional to its wires, not to the size of
+// the tables, and a pile of items at one place is not walked for each wire.
 int _cl_layer::cl_fObjectOnSegment(double x1, double y1, double x2, double y2) const
 {
     cl_fNeedItems();
     Q_UNUSED(y2)
     const double low = qMin(x1, x2) - 4;
     const double high = qMax(x1, x2) + 4;
-    int found = -1;
-    for (int number : cl_vObjectBands.cl_fCandidates(y1, y1)) {
+    return cl_vObjectBands.cl_fLowest(low, y1, high, y1, [&](int number) {
         const _cl_object *object = cl_fObject(number);
-        if (!object || (found >= 0 && number > found))
-            continue;
+        if (!object)
+            return false;
         const QRectF r = object->cl_fPictureRect();
-        if (r.top() <= y1 && y1 <= r.bottom() && r.left() >= low && r.right() <= high)
-            found = number;
-    }
-    return found;
+        return r.top() <= y1 && y1 <= r.bottom() && r.left() >= low && r.right() <= high;
+    });
 }
 
 int _cl_layer::cl_fConnectorOnSegment(int ownNumber, double x1, double y1, double x2, double y2) const
 {
     cl_fNeedItems();
-    int found = -1;
-    for (int number : cl_vConnectorBands.cl_fCandidates(y1, y2)) {
+    return cl_vConnectorBands.cl_fLowest(y1, y2, [&](int number) {
         const _cl_connector *connector = cl_fConnector(number);
-        if (!connector || number == ownNumber || (found >= 0 && number > found))
-            continue;
-        if (connector->cl_fCrosses(x1, y1, x2, y2))
-            found = number;
-    }
-    return found;
+        return connector && number != ownNumber && connector->cl_fCrosses(x1, y1, x2, y2);
+    });
 }
 
 double _cl_layer::cl_fColumnPitchScaled() const

@@ -159,10 +159,28 @@ public:
     // when not. A connector that does not exist yet starts empty.
     bool cl_fJoinAllowed(int number, int moreTargets, int moreSources);
 
-    // The items near a height, from the tables' height index (the routing
-    // queries and the place check use them). Items report their moves.
-    QVector<int> cl_fObjectsNear(double top, double bottom) const;
-    QVector<int> cl_fLabelsNear(double top, double bottom) const;
+    // Calls visit(number) for the objects filed near the area and the rung
+    // labels filed near the height, from the tables' place index, until visit
+    // returns false (the place check uses them); false when stopped. Items
+    // report their moves.
+    template <typename Visit>
+    bool cl_fVisitObjectsNear(double left, double top, double right, double bottom, Visit visit) const
+    {
+        cl_fNeedItems();
+        return cl_vObjectBands.cl_fVisit(left, top, right, bottom, visit);
+    }
+    template <typename Visit> bool cl_fVisitLabelsNear(double top, double bottom, Visit visit) const
+    {
+        cl_fNeedItems();
+        return cl_vLabelBands.cl_fVisit(top, bottom, visit);
+    }
+    // The items the place index's searches have looked at so far, over the
+    // page's objects, wires and rung labels (for checks of the work).
+    qint64 cl_fPlaceIndexWork() const
+    {
+        return cl_vObjectBands.cl_fExamined() + cl_vConnectorBands.cl_fExamined() +
+               cl_vLabelBands.cl_fExamined();
+    }
     void cl_fObjectMoved(const _cl_object *object);
     void cl_fConnectorRouted(const _cl_connector *connector);
     void cl_fLabelMoved(const _cl_ladderetiket *label);

@@ -274,6 +274,11 @@ void _cl_object::cl_fRerouteConnectors()
 }
 
 namespace {
+// Objects are filed in the place index by their pictures, and a neighbour's
+// shape (the outline of an object with a bag) may reach beyond its picture:
+// the place check looks as far as one column of the index to each side.
+constexpr double kNeighbourReach = 880;
+
 // Whether an item's shape, where it stands, overlaps a scene rectangle.
 bool shapeOverlaps(const QGraphicsItem *item, const QRectF &rect)
 {
@@ -304,19 +309,20 @@ bool _cl_object::cl_fIsPlaceFree(double x, double y) const
         // takes the place; wires and the cursor never do. Shapes reach 5
         // beyond the pictures.
         const QRectF rect(x, y, cl_fPictureWidth(), cl_fPictureHeight());
-        const QRectF near = rect.adjusted(0, -5, 0, 5);
-        for (int number : cl_vLayer->cl_fObjectsNear(near.top(), near.bottom())) {
-            const _cl_object *other = cl_vLayer->cl_fObject(number);
-            if (other && number != cl_vItemNo &&
-                (other->cl_vProperties ? shapeOverlaps(other, rect) : rectShapeOverlaps(other, rect))) {
-                free = false;
-                break;
-            }
-        }
-        for (int number : cl_vLayer->cl_fLabelsNear(rect.top(), rect.bottom())) {
-            const _cl_ladderetiket *label = cl_vLayer->cl_fLabel(number);
-            if (free && label && rectShapeOverlaps(label, rect))
-                free = false;
+        const QRectF near = rect.adjusted(-kNeighbourReach, -5, kNeighbourReach, 5);
+        free = cl_vLayer->cl_fVisitObjectsNear(near.left(), near.top(), near.right(), near.bottom(),
+                                               [&](int number) {
+                                                   const _cl_object *other = cl_vLayer->cl_fObject(number);
+                                                   return !other || number == cl_vItemNo ||
+                                                          !(other->cl_vProperties
+                                                                ? shapeOverlaps(other, rect)
+                                                                : rectShapeOverlaps(other, rect));
+                                               });
+        if (free) {
+            free = cl_vLayer->cl_fVisitLabelsNear(rect.top(), rect.bottom(), [&](int number) {
+                const _cl_ladderetiket *label = cl_vLayer->cl_fLabel(number);
+                return !label || !rectShapeOverlaps(label, rect);
+            });
         }
     }
     const _cl_layerHost *host = cl_vLayer->cl_fHost();

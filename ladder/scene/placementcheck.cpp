@@ -17,6 +17,8 @@ namespace {
 // An object's shape reaches this far beyond its picture; the place check of
 // an object looks at the shapes over its picture.
 constexpr double kShapeMargin = 5;
+// Beyond every place a page's items can stand.
+constexpr double kEveryColumn = 1e12;
 
 } // namespace
 
@@ -282,22 +284,27 @@ void _cl_placementCheck::cl_fTakeConnector(int number, const _cl_connector *conn
 
 void _cl_placementCheck::cl_fObjectsNeedCheck(double top, double bottom)
 {
-    for (int number : cl_vLayer->cl_fObjectsNear(top, bottom)) {
+    // Across the whole page's width: a change reaches every object of the
+    // rows it spans.
+    cl_vLayer->cl_fVisitObjectsNear(-kEveryColumn, top, kEveryColumn, bottom, [this](int number) {
         if (!cl_vObjects.cl_fHas(number))
-            continue; // taken, and so asked, when the pass reaches it
+            return true; // taken, and so asked, when the pass reaches it
         _cl_objectSeen &seen = cl_vObjects.cl_fAt(number);
         if (!seen.cl_vDirty) {
             seen.cl_vDirty = true;
             cl_vObjectsToCheck.push_back(number);
         }
-    }
+        return true;
+    });
 }
 
 void _cl_placementCheck::cl_fConnectorsNeedRoute(double top, double bottom, int except)
 {
-    for (int number : cl_vReach.cl_fCandidates(top, bottom))
+    cl_vReach.cl_fVisit(top, bottom, [this, except](int number) {
         if (number != except)
             cl_fMarkConnector(number);
+        return true;
+    });
 }
 
 void _cl_placementCheck::cl_fMarkConnector(int number)

@@ -56,6 +56,7 @@ private slots:
     void heightIndexAgreesWithAPlainSearch();
     void heightIndexEntriesPerItemAreBounded_data();
     void heightIndexEntriesPerItemAreBounded();
+    void placeIndexAgreesWithAPlainSearch();
     void numberSetAgreesWithAnOrderedSet();
     void numberSetFilledWholeHoldsEveryNumber_data();
     void numberSetFilledWholeHoldsEveryNumber();
@@ -454,6 +455,92 @@ void TestLayer::heightIndexAgreesWithAPlainSearch()
         QVector<int> found = index.cl_fCandidates(top, bottom);
         std::sort(found.begin(), found.end());
         QCOMPARE(QList<int>(found.begin(), found.end()), expected);
+    }
+}
+
+// Items filed, moved and removed at random places, side by side far beyond a
+// page's width, piled at one place, some reaching over many rows or columns:
+// a visit of an area meets exactly the items whose rows and columns (110 and
+// 880 units) meet the area's, each once (every filed item for an area over
+// more rows than a search walks), and stops when told; the lowest item that
+// qualifies is the lowest of those.
+void TestLayer::placeIndexAgreesWithAPlainSearch()
+{
+    constexpr double kRow = 110;
+    constexpr double kColumn = 880;
+    constexpr int kNumbers = 400;
+    const auto row = [](double y) { return int(std::floor(y / kRow)); };
+    const auto column = [](double x) { return int(std::floor(x / kColumn)); };
+    QRandomGenerator random(815);
+    const auto place = [&random](double range) { return random.bounded(2 * range) - range; };
+    _cl_bandIndex index;
+    struct Area
+    {
+        double left, top, right, bottom;
+    };
+    QMap<int, Area> filed;
+    for (int step = 0; step < 4000; ++step) {
+        const int number = int(random.bounded(kNumbers));
+        const int what = int(random.bounded(12));
+        if (what < 7) {
+            Area area;
+            if (what == 0) { // one of a pile at one place
+                area = {31.2, 160, 101.2, 220};
+            } else {
+                area.left = place(what == 1 ? 1e6 : 3000);
+                area.top = place(what == 2 ? 5e5 : 20000);
+                area.right = area.left + (what == 3 ? random.bounded(80000.0) : random.bounded(200.0));
+                area.bottom = area.top + (what == 4 ? random.bounded(30000.0) : random.bounded(200.0));
+            }
+            index.cl_fSet(number, area.left, area.top, area.right, area.bottom);
+            filed.insert(number, area);
+        } else if (what < 9) {
+            index.cl_fRemove(number);
+            filed.remove(number);
+        } else if (step % 700 == 699) {
+            index.cl_fClear();
+            filed.clear();
+        }
+
+        Area asked;
+        asked.left = step % 5 == 0 ? 31.2 : place(3000);
+        asked.top = step % 5 == 0 ? 160 : place(20000);
+        asked.right = asked.left + (step % 89 == 0 ? 2e6 : random.bounded(300.0));
+        asked.bottom = asked.top + (step % 97 == 0 ? 600000.0 : random.bounded(300.0));
+        QList<int> expected;
+        const bool everything = row(asked.bottom) - row(asked.top) > 4096;
+        for (auto it = filed.cbegin(); it != filed.cend(); ++it) {
+            const Area &a = it.value();
+            if (everything || (row(a.top) <= row(asked.bottom) && row(asked.top) <= row(a.bottom) &&
+                               column(a.left) <= column(asked.right) && column(asked.left) <= column(a.right)))
+                expected << it.key();
+        }
+        QList<int> found;
+        QVERIFY(index.cl_fVisit(asked.left, asked.top, asked.right, asked.bottom, [&found](int n) {
+            found << n;
+            return true;
+        }));
+        std::sort(found.begin(), found.end());
+        QCOMPARE(found, expected);
+
+        // Told to stop at the first, the visit looks no further.
+        int visits = 0;
+        const bool ran = index.cl_fVisit(asked.left, asked.top, asked.right, asked.bottom, [&visits](int) {
+            ++visits;
+            return false;
+        });
+        QCOMPARE(ran, expected.isEmpty());
+        QCOMPARE(visits, expected.isEmpty() ? 0 : 1);
+
+        const auto qualifies = [step](int n) { return (n + step) % 3 == 0; };
+        int lowest = -1;
+        for (int n : qAsConst(expected)) {
+            if (qualifies(n)) {
+                lowest = n;
+                break;
+            }
+        }
+        QCOMPARE(index.cl_fLowest(asked.left, asked.top, asked.right, asked.bottom, qualifies), lowest);
     }
 }
 

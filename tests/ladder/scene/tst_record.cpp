@@ -5,6 +5,7 @@
 // kept as its record at open writes what the page built from it writes.
 #include "core/objeproperties.h"
 #include "ladder/scene/connector.h"
+#include "ladder/scene/cursor.h"
 #include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/object.h"
 #include "tests/ladder/scene/scenefixture.h"
@@ -14,8 +15,10 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QFile>
+#include <QPointer>
 
 #include <limits>
+#include <sys/resource.h>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -132,6 +135,9 @@ private slots:
     void placesOffThePageRefuseTheRecord();
     void tallWiresCostTheirNumberNotTheirHeight_data();
     void tallWiresCostTheirNumberNotTheirHeight();
+    void manyObjectsInOneBandCostTheirNumber_data();
+    void manyObjectsInOneBandCostTheirNumber();
+    void closingAPageCostsItsNumberOfItems();
     void cutRecordsKeepCheckedPlaces_data();
     void cutRecordsKeepCheckedPlaces();
     void keptRecordsAreWrittenAsTheirBuiltPages_data();
@@ -672,6 +678,143 @@ void TestRecord::tallWiresCostTheirNumberNotTheirHeight()
     QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
     QVERIFY2(result.cl_vOutput.startsWith("objects "), result.cl_vOutput.constData());
     QVERIFY2(!result.cl_vOutput.endsWith(" 0"), result.cl_vOutput.constData());
+}
+
+namespace {
+
+// The record of `count` contacts stacked at one place, each wired to the
+// next, as an outside file can hold them.
+QByteArray stackedContacts(int count)
+{
+    RecordWriter record(7);
+    record.header(QStringLiteral("Ana"), 0, QString(), QStringLiteral("AnaProgram"), 10, 0, 5, 1);
+    record.count(count);
+    for (int i = 0; i < count; ++i)
+        record.object(i, 0, 31.2, 160, i > 0 ? i : -1, i + 1);
+    record.count(count - 1);
+    for (int wire = 1; wire < count; ++wire)
+        record.connector(wire, {wire}, {wire - 1});
+    record.count(0);
+    record.out << QString() << QString();
+    return record.bytes;
+}
+
+QByteArray fixtureRecord(const char *name)
+{
+    QFile file(fixturePath(name));
+    // One byte of reader options for the page record's fuzz target (0: a
+    // plain read), then the record.
+    return file.open(QIODevice::ReadOnly) ? file.readAll().mid(1) : QByteArray();
+}
+
+} // namespace
+
+void TestRecord::manyObjectsInOneBandCostTheirNumber_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("objects");
+    QTest::addColumn<int>("wires");
+    QTest::newRow("12000 side by side in one row")
+        << fixtureRecord("ladder/scene/page-row-12000.bin") << 12000 << 0;
+    QTest::newRow("6000 stacked at one place, wired in a chain")
+        << fixtureRecord("ladder/scene/page-stacked-6000.bin") << 6000 << 5999;
+    QTest::newRow("24000 stacked at one place, wired in a chain") << stackedContacts(24000) << 24000 << 23999;
+}
+
+// A page costs in proportion to its objects and wires however they stand,
+// many in one row or piled at one place: it is read, checked and shown in a
+// view in a child whose processor time is bounded (it needs well under a
+// second; the row of 12000 took 20 s and the pile of 24000 over a minute
+// while every search of the place index sorted the numbers of a row), and
+// the view answers the user's click and arrow key. The searches of the place
+// index look at a bounded number of items for each item of the page.
+void TestRecord::manyObjectsInOneBandCostTheirNumber()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(int, objects);
+    QFETCH(int, wires);
+    QVERIFY(!record.isEmpty());
+    const test::BoundedChildResult result = test::cl_fRunBounded(
+        [&] {
+            auto page = cl_vProject->newLayer(-1);
+            QDataStream in(record);
+            page->cl_fLayerOku(in, false, false);
+            const QString read = QStringLiteral("objects %1 wires %2 %3")
+                                     .arg(page->cl_fObjectCount())
+                                     .arg(page->cl_fConnectorCount())
+                                     .arg(page->cl_vPlacementOk ? "in place" : "overlapping");
+            const qint64 work = page->cl_fPlaceIndexWork();
+            PageView view(*page);
+            view.click(QPointF(121.2, 50) + QPointF(45, 55));
+            view.key(Qt::Key_Down);
+            return QStringLiteral("%1; searched %2 per item; the cursor at %3,%4")
+                .arg(read)
+                .arg(work / qMax(1, objects + wires) <= 100 ? QStringLiteral("few")
+                                                           : QString::number(work / (objects + wires)))
+                .arg(page->cl_vCursor->x())
+                .arg(page->cl_vCursor->y())
+                .toUtf8();
+        },
+        512, 5);
+    QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
+    QCOMPARE(QString::fromUtf8(result.cl_vOutput),
+             QStringLiteral("objects %1 wires %2 overlapping; searched few per item; the cursor at 121.2,160")
+                 .arg(objects)
+                 .arg(wires));
+}
+
+// Closing a page costs in proportion to its items: a page with every table
+// full (40000 objects in rungs of seven on the rail, their 40000 wires and
+// 40000 rung labels) is read in a child, which then may spend at most two
+// seconds more of processor time, and closes it. Its items going one by one
+// out of the scene cost the scene a walk over the items still in it for each
+// (a project with two pages of 2000 rungs took 1.4 G instructions to close).
+void TestRecord::closingAPageCostsItsNumberOfItems()
+{
+    constexpr int kItems = _cl_layer::cl_cTableSize;
+    RecordWriter record(7);
+    record.header(QStringLiteral("Ana"), 0, QString(), QStringLiteral("AnaProgram"), kItems, kItems, kItems, 1);
+    record.count(kItems);
+    for (int i = 0; i < kItems; ++i)
+        record.object(i, i % 7 == 6 ? 1 : 0, 31.2 + 90 * (i % 7), 50 + 110 * (i / 7), i, i % 7 == 6 ? -1 : i + 1);
+    record.count(kItems);
+    for (int i = 0; i < kItems; ++i) {
+        if (i % 7 == 0)
+            record.out << quint16(i) << qint32(1) << true << quint8(1) << quint16(i) << quint8(0);
+        else
+            record.connector(i, {i}, {i - 1});
+    }
+    record.count(kItems);
+    for (int i = 0; i < kItems; ++i)
+        record.label(i, QStringLiteral("R"), 0, 40 + 110 * (i / 7));
+    record.out << QString() << QString();
+
+    const test::BoundedChildResult result = test::cl_fRunBounded(
+        [&] {
+            auto page = cl_vProject->newLayer(-1);
+            QDataStream in(record.bytes);
+            page->cl_fLayerOku(in, false, false);
+            const QString read = QStringLiteral("objects %1 wires %2 labels %3")
+                                     .arg(page->cl_fObjectCount())
+                                     .arg(page->cl_fConnectorCount())
+                                     .arg(page->cl_fLabelCount());
+            // The scene polishes its new items when the event loop next runs,
+            // as it does long before a user closes the page.
+            QCoreApplication::processEvents();
+            QPointer<_cl_object> first = page->cl_fObject(0);
+            QPointer<_cl_connector> last = page->cl_fConnector(kItems - 1);
+            rusage used{};
+            ::getrusage(RUSAGE_SELF, &used);
+            const rlim_t spent = rlim_t(used.ru_utime.tv_sec + used.ru_stime.tv_sec + 1);
+            const rlimit bound{spent + 2, spent + 2};
+            ::setrlimit(RLIMIT_CPU, &bound);
+            page.reset();
+            return QStringLiteral("%1, closed: %2").arg(read).arg(!first && !last ? "all gone" : "items left").toUtf8();
+        },
+        1024, 60);
+    QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
+    QCOMPARE(QString::fromUtf8(result.cl_vOutput),
+             QStringLiteral("objects %1 wires %1 labels %1, closed: all gone").arg(kItems));
 }
 
 void TestRecord::cutRecordsKeepCheckedPlaces_data()
