@@ -30,7 +30,8 @@ inline QByteArray hostilePageRecord(int count, bool stacked)
     const int wires = stacked ? count - 1 : 0;
     out << qint16(wires);
     for (int wire = 1; wire <= wires; ++wire)
-        out << quint16(wire) << qint32(1) << false << quint8(1) << quint16(wire) << quint8(1) << quint16(wire - 1);
+        out << quint16(wire) << qint32(1) << false << quint8(1) << quint16(wire) << quint8(1)
+            << quint16(wire - 1);
     out << qint16(0) << QString(QLatin1String("")) << QString(QLatin1String(""));
     return bytes;
 }

@@ -92,8 +92,9 @@ void _cl_bandIndex::cl_fSet(int number, double left, double top, double right, d
     const _cl_area area = cl_fAreaOf(left, top, right, bottom);
     if (const _cl_span *filed = cl_fFindSpan(number)) {
         const _cl_area &was = filed->cl_vArea;
-        if (filed->cl_fFiled() && was.cl_vFirstRow == area.cl_vFirstRow && was.cl_vLastRow == area.cl_vLastRow &&
-            was.cl_vFirstColumn == area.cl_vFirstColumn && was.cl_vLastColumn == area.cl_vLastColumn)
+        if (filed->cl_fFiled() && was.cl_vFirstRow == area.cl_vFirstRow &&
+            was.cl_vLastRow == area.cl_vLastRow && was.cl_vFirstColumn == area.cl_vFirstColumn &&
+            was.cl_vLastColumn == area.cl_vLastColumn)
             return;
         cl_fRemove(number);
     }

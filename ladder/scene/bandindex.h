@@ -106,7 +106,8 @@ private:
     std::vector<_cl_cell> &cl_fRowCells(int level, int row);
     const std::vector<_cl_cell> *cl_fFindRow(int level, int row) const;
     // The first cell of a row at or after `column`.
-    static std::vector<_cl_cell>::const_iterator cl_fFirstCell(const std::vector<_cl_cell> &cells, int column);
+    static std::vector<_cl_cell>::const_iterator cl_fFirstCell(const std::vector<_cl_cell> &cells,
+                                                               int column);
 
     // The span of a number; null when its block was never made.
     const _cl_span *cl_fFindSpan(int number) const
@@ -182,24 +183,24 @@ bool _cl_bandIndex::cl_fVisit(double left, double top, double right, double bott
     const _cl_area area = cl_fAreaOf(left, top, right, bottom);
     if (area.cl_vLastRow - area.cl_vFirstRow > cl_cMaxRowsPerSearch)
         return cl_fVisitEveryNumber(visit);
-    return cl_fWalkCells(area, [&](const std::vector<int> &numbers, int level, int row, int column,
-                                   const _cl_area &at) {
-        for (int number : numbers) {
-            ++cl_vExamined;
-            const _cl_span &span = *cl_fFindSpan(number);
-            // A coarser cell holds numbers of the places around the area too.
-            if (level > 0 && !span.cl_vArea.cl_fMeets(area))
-                continue;
-            // A number filed under several of the cells comes at the first
-            // cell it shares with the area.
-            if (row != std::max(at.cl_vFirstRow, cl_fAt(span.cl_vArea.cl_vFirstRow, level)) ||
-                column != std::max(at.cl_vFirstColumn, cl_fAt(span.cl_vArea.cl_vFirstColumn, level)))
-                continue;
-            if (!visit(number))
-                return false;
-        }
-        return true;
-    });
+    return cl_fWalkCells(
+        area, [&](const std::vector<int> &numbers, int level, int row, int column, const _cl_area &at) {
+            for (int number : numbers) {
+                ++cl_vExamined;
+                const _cl_span &span = *cl_fFindSpan(number);
+                // A coarser cell holds numbers of the places around the area too.
+                if (level > 0 && !span.cl_vArea.cl_fMeets(area))
+                    continue;
+                // A number filed under several of the cells comes at the first
+                // cell it shares with the area.
+                if (row != std::max(at.cl_vFirstRow, cl_fAt(span.cl_vArea.cl_vFirstRow, level)) ||
+                    column != std::max(at.cl_vFirstColumn, cl_fAt(span.cl_vArea.cl_vFirstColumn, level)))
+                    continue;
+                if (!visit(number))
+                    return false;
+            }
+            return true;
+        });
 }
 
 template <typename Qualifies>
