@@ -766,8 +766,8 @@ void TestRecord::manyObjectsInOneBandCostTheirNumber()
 
 // Closing a page costs in proportion to its items: a page with every table
 // full (40000 objects in rungs of seven on the rail, their 40000 wires and
-// 40000 rung labels) is read in a child, which then may spend at most two
-// seconds more of processor time, and closes it. Its items going one by one
+// 40000 rung labels) is read in a child, which then closes it, spending at
+// most the processor time the read took and two seconds more. Its items going one by one
 // out of the scene cost the scene a walk over the items still in it for each
 // (a project with two pages of 2000 rungs took 1.4 G instructions to close).
 void TestRecord::closingAPageCostsItsNumberOfItems()
@@ -806,8 +806,11 @@ void TestRecord::closingAPageCostsItsNumberOfItems()
             QPointer<_cl_connector> last = page->cl_fConnector(kItems - 1);
             rusage used{};
             ::getrusage(RUSAGE_SELF, &used);
+            // Closing may cost what reading cost, and two seconds more: both
+            // walk the items once, under the sanitizers too, where a read
+            // takes many times longer.
             const rlim_t spent = rlim_t(used.ru_utime.tv_sec + used.ru_stime.tv_sec + 1);
-            const rlimit bound{spent + 2, spent + 2};
+            const rlimit bound{2 * spent + 2, 2 * spent + 2};
             ::setrlimit(RLIMIT_CPU, &bound);
             page.reset();
             return QStringLiteral("%1, closed: %2").arg(read).arg(!first && !last ? "all gone" : "items left").toUtf8();
