@@ -6,9 +6,14 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lumera {
@@ -16,6 +21,50 @@ namespace lumera {
 namespace {
 
 constexpr qint64 kChunk = 1 << 20;
+
+// The temporary files' names: hidden, ".lumera-save-", six letters or
+// digits, ".tmp". Nothing but a save makes such a name.
+const QLatin1String kTemporaryPrefix(".lumera-save-");
+const QLatin1String kTemporarySuffix(".tmp");
+constexpr int kRandomLength = 6;
+
+QString randomPart()
+{
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString part;
+    for (int i = 0; i < kRandomLength; ++i)
+        part += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)]);
+    return part;
+}
+
+// The file's error text, empty while it has none.
+QString errorOf(const QFileDevice &file)
+{
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+}
+
+// The lock a save holds on its temporary file, taken without waiting: 1
+// taken, 0 held by someone else, -1 the file system keeps no such locks. The
+// lock belongs to the open file, so it ends when the descriptor is closed or
+// the process dies, however it dies.
+int tryLock(int fd)
+{
+    int result;
+    do
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    if (result == 0)
+        return 1;
+    return errno == EWOULDBLOCK ? 0 : -1;
+}
+
+// Whether the descriptor and the name stand for one and the same file.
+bool sameFile(int fd, const QByteArray &name)
+{
+    struct stat held, named;
+    return ::fstat(fd, &held) == 0 && ::lstat(name.constData(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
 
 // MD5 of the first `length` bytes of an open file, read in chunks so that
 // projects of any size are hashed whole.
@@ -37,10 +86,19 @@ bool hashPrefix(QFile &file, qint64 length, QByteArray &digest)
 }
 
 // Pushes the file's data to the disk before it is renamed into place, so that
-// a power loss cannot leave an empty file under the project's name.
-bool syncFile(QFile &file)
+// a power loss cannot leave an empty file under the project's name. The
+// system's reason goes to `error` when it fails.
+bool syncFile(QFile &file, QString *error)
 {
-    return file.flush() && ::fsync(file.handle()) == 0;
+    if (!file.flush()) {
+        *error = errorOf(file);
+        return false;
+    }
+    if (::fsync(file.handle()) != 0) {
+        *error = qt_error_string(errno);
+        return false;
+    }
+    return true;
 }
 
 void syncFolder(const QString &folder)
@@ -59,9 +117,60 @@ void debugLine(const char *text)
 
 } // namespace
 
+_cl_checkedDataFile::~_cl_checkedDataFile()
+{
+    // A save abandoned between open and commit leaves nothing behind.
+    cl_fDropTemporary();
+}
+
 QString _cl_checkedDataFile::cl_fTemporaryName(const QString &projectFile)
 {
-    return QFileInfo(projectFile).absolutePath() + QStringLiteral("/.lumera-save-XXXXXX.tmp");
+    return QFileInfo(projectFile).absolutePath() + QLatin1Char('/') + kTemporaryPrefix +
+           QString(kRandomLength, QLatin1Char('X')) + kTemporarySuffix;
+}
+
+bool _cl_checkedDataFile::cl_fIsTemporaryName(const QString &fileName)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^\\.lumera-save-[A-Za-z0-9]{%1}\\.tmp$").arg(kRandomLength));
+    return form.match(fileName).hasMatch();
+}
+
+int _cl_checkedDataFile::cl_fRemoveEndedSaves(const QString &folder, const QString &keep)
+{
+    struct stat kept;
+    const bool keeping = !keep.isEmpty() && ::stat(QFile::encodeName(keep).constData(), &kept) == 0;
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({QString(kTemporaryPrefix) + QLatin1Char('*') + kTemporarySuffix},
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    int removed = 0;
+    for (const QString &name : names) {
+        if (!cl_fIsTemporaryName(name))
+            continue;
+        const QByteArray path = QFile::encodeName(dir.absoluteFilePath(name));
+        // Opened without following a link and without waiting on anything
+        // that is not a file; it must be a file of this user's, not the file
+        // kept, and no save may hold it.
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info;
+        const bool ended = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+                           !(keeping && info.st_dev == kept.st_dev && info.st_ino == kept.st_ino) &&
+                           tryLock(fd) == 1 && sameFile(fd, path);
+        if (ended && ::unlink(path.constData()) == 0) {
+            ++removed;
+            qCDebug(cl_vCoreLog).noquote() << "Yarım kalmış kaydın geçici dosyası silindi:" << name;
+        }
+        ::close(fd);
+    }
+    return removed;
+}
+
+void _cl_checkedDataFile::cl_fFail(const QString &what, const QString &system)
+{
+    if (cl_vError.isEmpty())
+        cl_vError = system.isEmpty() ? what : what + QStringLiteral(": ") + system;
 }
 
 void _cl_checkedDataFile::cl_fDropTemporary()
@@ -71,6 +180,10 @@ void _cl_checkedDataFile::cl_fDropTemporary()
     if (!cl_vTemporaryName.isEmpty())
         QFile::remove(cl_vTemporaryName);
     cl_vTemporaryName.clear();
+    // Removed first, unlocked after: no other save sees it unlocked.
+    if (cl_vHandle >= 0)
+        ::close(cl_vHandle);
+    cl_vHandle = -1;
 }
 
 QString _cl_checkedDataFile::cl_fBackupName(const QString &projectFile)
@@ -79,21 +192,59 @@ QString _cl_checkedDataFile::cl_fBackupName(const QString &projectFile)
     return info.absolutePath() + QLatin1Char('/') + info.baseName() + QStringLiteral("_bck.zvb");
 }
 
+bool _cl_checkedDataFile::cl_fCreateTemporary(const QString &folder)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // Made exclusively under a name no file of the folder has, so no
+        // file of the user's is ever replaced or removed, and locked at once.
+        const QString name = folder + QLatin1Char('/') + kTemporaryPrefix + randomPart() + kTemporarySuffix;
+        const QByteArray encoded = QFile::encodeName(name);
+        const int fd = ::open(encoded.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              S_IRUSR | S_IWUSR);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            cl_fFail(tr("geçici dosya oluşturulamadı"), qt_error_string(errno));
+            return false;
+        }
+        // Another save that clears this folder may have found the file in
+        // the moment before the lock: it then holds the file or has removed
+        // it, and this save takes another name.
+        if (tryLock(fd) == 0 || !sameFile(fd, encoded)) {
+            ::close(fd);
+            continue;
+        }
+        if (!cl_vFile.open(fd, QIODevice::ReadWrite, QFileDevice::DontCloseHandle)) {
+            cl_fFail(tr("geçici dosya oluşturulamadı"), errorOf(cl_vFile));
+            ::unlink(encoded.constData());
+            ::close(fd);
+            return false;
+        }
+        cl_vHandle = fd;
+        cl_vTemporaryName = name;
+        return true;
+    }
+    cl_fFail(tr("geçici dosya oluşturulamadı"));
+    return false;
+}
+
 bool _cl_checkedDataFile::cl_fOpen(const QString &projectFile)
 {
     cl_fDropTemporary();
-    // The file is made under a name no file of the folder has (it is created
-    // exclusively), so no file of the user's is ever replaced or removed.
-    // This object removes it itself: on a failed save, and never after the
-    // rename has given it the project's name.
-    cl_vFile.setAutoRemove(false);
-    cl_vFile.setFileTemplate(cl_fTemporaryName(projectFile));
-    if (!cl_fStepAllowed(Step::Create) || !cl_vFile.open()) {
+    cl_vError.clear();
+    const QString folder = QFileInfo(projectFile).absolutePath();
+    // What killed saves left in the folder goes first: a whole project's size
+    // each, of no use to anybody, and in the way on a disk that is nearly full.
+    cl_fRemoveEndedSaves(folder, projectFile);
+    if (!cl_fStepAllowed(Step::Create))
+        cl_fFail(tr("geçici dosya oluşturulamadı"));
+    // This object removes the file itself: on a failed save, and never after
+    // the rename has given it the project's name.
+    if (!cl_vError.isEmpty() || !cl_fCreateTemporary(folder)) {
         cl_vFile.close();
         debugLine("Dosya oluşturulamadı!");
         return false;
     }
-    cl_vTemporaryName = cl_vFile.fileName();
     cl_vStream.setDevice(&cl_vFile);
     cl_vStream.resetStatus();
     return true;
@@ -101,14 +252,31 @@ bool _cl_checkedDataFile::cl_fOpen(const QString &projectFile)
 
 bool _cl_checkedDataFile::cl_fWriteTrailer()
 {
-    if (!cl_vFile.isOpen() || cl_vStream.status() != QDataStream::Ok || !cl_vFile.flush())
+    const QString failed = tr("dosya yazılamadı");
+    if (!cl_vFile.isOpen()) {
+        cl_fFail(failed);
         return false;
+    }
+    if (cl_vStream.status() != QDataStream::Ok || !cl_vFile.flush()) {
+        cl_fFail(failed, errorOf(cl_vFile));
+        return false;
+    }
     QByteArray digest;
-    if (!hashPrefix(cl_vFile, cl_vFile.size(), digest) || !cl_fStepAllowed(Step::WriteTrailer))
+    if (!hashPrefix(cl_vFile, cl_vFile.size(), digest)) {
+        cl_fFail(failed, errorOf(cl_vFile));
         return false;
+    }
+    if (!cl_fStepAllowed(Step::WriteTrailer)) {
+        cl_fFail(failed);
+        return false;
+    }
     cl_vStream << digest;
-    const bool written = cl_vStream.status() == QDataStream::Ok && syncFile(cl_vFile);
-    return written;
+    QString error;
+    if (cl_vStream.status() != QDataStream::Ok || !syncFile(cl_vFile, &error)) {
+        cl_fFail(failed, error.isEmpty() ? errorOf(cl_vFile) : error);
+        return false;
+    }
+    return true;
 }
 
 bool _cl_checkedDataFile::cl_fVerify(const QString &fileName)
@@ -131,30 +299,47 @@ bool _cl_checkedDataFile::cl_fKeepBackup(const QString &projectFile)
     const QFileInfo project(projectFile);
     if (!project.exists() || !project.isFile())
         return true; // the first save of a new project has nothing to keep
+    const QString failed = tr("yedek dosyası oluşturulamadı");
     // The new backup is made whole under a name of its own and then renamed
     // onto the backup's name in one step, so that a save that dies on the
     // way leaves the old backup, never none and never half of one.
     const QString backup = cl_fBackupName(projectFile);
     const QString fresh = backup + QStringLiteral(".new");
-    if ((QFileInfo::exists(fresh) || QFileInfo(fresh).isSymLink()) &&
-        (!cl_fStepAllowed(Step::RemoveOldBackup) || !QFile::remove(fresh)))
+    if (QFileInfo::exists(fresh) || QFileInfo(fresh).isSymLink()) {
+        QFile left(fresh);
+        if (!cl_fStepAllowed(Step::RemoveOldBackup)) {
+            cl_fFail(failed);
+            return false;
+        }
+        if (!left.remove()) {
+            cl_fFail(failed, errorOf(left));
+            return false;
+        }
+    }
+    if (!cl_fStepAllowed(Step::MakeBackup)) {
+        cl_fFail(failed);
         return false;
-    if (!cl_fStepAllowed(Step::MakeBackup))
-        return false;
+    }
     // A second name for the project's data where the file system allows it,
     // else a copy, pushed to the disk before it takes the backup's name.
     const QByteArray from = QFile::encodeName(project.absoluteFilePath());
     const QByteArray to = QFile::encodeName(fresh);
     if (::link(from.constData(), to.constData()) != 0) {
-        if (!QFile::copy(project.absoluteFilePath(), fresh))
+        QFile source(project.absoluteFilePath());
+        if (!source.copy(fresh)) {
+            cl_fFail(failed, errorOf(source));
             return false;
+        }
         QFile copy(fresh);
-        if (!copy.open(QIODevice::ReadWrite) || !syncFile(copy)) {
+        QString error;
+        if (!copy.open(QIODevice::ReadWrite) || !syncFile(copy, &error)) {
+            cl_fFail(failed, error.isEmpty() ? errorOf(copy) : error);
             QFile::remove(fresh);
             return false;
         }
     }
     if (std::rename(to.constData(), QFile::encodeName(backup).constData()) != 0) {
+        cl_fFail(failed, qt_error_string(errno));
         QFile::remove(fresh);
         return false;
     }
@@ -169,7 +354,9 @@ bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile)
     const bool written = cl_fWriteTrailer();
     cl_vStream.setDevice(nullptr);
     cl_vFile.close();
-    if (!written || !cl_fStepAllowed(Step::Verify) || !cl_fVerify(cl_vTemporaryName)) {
+    if (written && (!cl_fStepAllowed(Step::Verify) || !cl_fVerify(cl_vTemporaryName)))
+        cl_fFail(tr("yazılan dosya geri okunduğunda doğrulanamadı"));
+    if (!cl_vError.isEmpty()) {
         debugLine("chksum yanlış!!");
         cl_fDropTemporary();
         return false;
@@ -183,13 +370,22 @@ bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile)
     // rename() replaces an existing project atomically: there is no moment
     // without a whole file under the project's name.
     const QString target = QFileInfo(projectFile).absoluteFilePath();
-    if (!cl_fStepAllowed(Step::Replace) || std::rename(QFile::encodeName(cl_vTemporaryName).constData(),
-                                                       QFile::encodeName(target).constData()) != 0) {
+    const QString failed = tr("proje dosyası yerine konulamadı");
+    if (!cl_fStepAllowed(Step::Replace)) {
+        cl_fFail(failed);
+    } else if (std::rename(QFile::encodeName(cl_vTemporaryName).constData(),
+                           QFile::encodeName(target).constData()) != 0) {
+        cl_fFail(failed, qt_error_string(errno));
+    }
+    if (!cl_vError.isEmpty()) {
         debugLine("Proje dosyası yerine konulamadı!");
         cl_fDropTemporary();
         return false;
     }
+    // The file has the project's name now: nothing to remove any more, and
+    // the lock goes with the descriptor.
     cl_vTemporaryName.clear();
+    cl_fDropTemporary();
     syncFolder(QFileInfo(target).absolutePath());
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
-#include <QTemporaryFile>
 #include <QString>
 
 #include <functional>
@@ -20,9 +20,18 @@ namespace lumera {
 // under the project's name, the old one or the new one, and once a project
 // was saved twice a whole backup lies under the backup's name (the new one is
 // made as "<backup>.new" and renamed over the old one); a failed step returns
-// false and leaves the old ones there.
+// false, leaves the old ones there and keeps the reason (cl_fErrorString()).
+//
+// A save holds a lock on its temporary file from the moment the file is made
+// until it has the project's name; the lock dies with the process. A save
+// that was killed leaves its temporary file unlocked, and the next save in
+// that folder (or the next opening of a project there) removes it
+// (cl_fRemoveEndedSaves): only files of the temporaries' own name form, never
+// one a save still holds, never the project being saved.
 class _cl_checkedDataFile
 {
+    Q_DECLARE_TR_FUNCTIONS(_cl_checkedDataFile)
+
 public:
     // The steps of a save, in order; a hook may make any of them fail (tests).
     // RemoveOldBackup clears what an earlier failed save left of a new
@@ -32,6 +41,7 @@ public:
     using StepHook = std::function<bool(Step)>;
 
     _cl_checkedDataFile() = default;
+    ~_cl_checkedDataFile();
     _cl_checkedDataFile(const _cl_checkedDataFile &) = delete;
     _cl_checkedDataFile &operator=(const _cl_checkedDataFile &) = delete;
 
@@ -40,11 +50,22 @@ public:
 
     void cl_fSetStepHook(StepHook hook) { cl_vStepHook = std::move(hook); }
 
+    // Why the last open or commit failed: the system's own text where it
+    // gave one, else what could not be done. Empty after a success.
+    QString cl_fErrorString() const { return cl_vError; }
+
     // The pattern of the temporary file's name in the project's folder: the
-    // X's become characters that no file of the folder has yet. It stays in
-    // the project's folder so that the final rename stays on one file
-    // system.
+    // X's become letters or digits that no file of the folder has yet. It
+    // stays in the project's folder so that the final rename stays on one
+    // file system.
     static QString cl_fTemporaryName(const QString &projectFile);
+    // Whether a file name (without folder) has the temporaries' form.
+    static bool cl_fIsTemporaryName(const QString &fileName);
+    // Removes from the folder the temporary files of saves that ended
+    // without finishing (a killed program): regular files of this user with
+    // the temporaries' name form that no save holds locked. `keep` (a file
+    // path) is never removed. Returns how many were removed.
+    static int cl_fRemoveEndedSaves(const QString &folder, const QString &keep = QString());
     // The project's name up to its first ".", then "_bck.zvb", in its folder.
     static QString cl_fBackupName(const QString &projectFile);
     // Whether the file ends with a trailer that matches everything before it.
@@ -54,16 +75,25 @@ public:
 
     QString cl_vTemporaryName;
     QDataStream cl_vStream;
-    QTemporaryFile cl_vFile;
+    QFile cl_vFile;
 
 private:
     bool cl_fStepAllowed(Step step) const { return !cl_vStepHook || cl_vStepHook(step); }
+    // Makes the temporary file under a fresh name in the folder and locks it.
+    bool cl_fCreateTemporary(const QString &folder);
     bool cl_fWriteTrailer();
     bool cl_fKeepBackup(const QString &projectFile);
     // Closes and removes the temporary file of a failed save.
     void cl_fDropTemporary();
+    // Keeps the first reason of a failure: what failed, with the system's
+    // text when there is one.
+    void cl_fFail(const QString &what, const QString &system = QString());
 
     StepHook cl_vStepHook;
+    // The descriptor the temporary file was made with; it holds the lock
+    // until the file has the project's name or is removed.
+    int cl_vHandle = -1;
+    QString cl_vError;
 };
 
 } // namespace lumera

@@ -1,8 +1,11 @@
 // Safe save: the trailer, the backup, the temporary file, a failure injected
-// into every step, large projects, and a child process killed while it saves.
+// into every step with its reason, large projects, a child process killed
+// while it saves, and the temporary files killed saves leave, which later
+// saves remove while they leave every other file alone.
 #include "core/checkeddatafile.h"
 #include "tests/core/savepayload.h"
 #include "tests/support/fullfilesystem.h"
+#include "tests/support/heldlock.h"
 #include "tests/support/testenvironment.h"
 
 #include <QCryptographicHash>
@@ -30,14 +33,38 @@ QByteArray withTrailer(const QByteArray &data)
     return data + QByteArray::fromHex("00000010") + QCryptographicHash::hash(data, QCryptographicHash::Md5);
 }
 
-bool save(const QString &project, const QByteArray &data, _cl_checkedDataFile::StepHook hook = {})
+// Saves `data` as the project; the reason of a failure goes to `error`.
+bool save(const QString &project, const QByteArray &data, _cl_checkedDataFile::StepHook hook = {},
+          QString *error = nullptr)
 {
     _cl_checkedDataFile file;
     file.cl_fSetStepHook(std::move(hook));
-    if (!file.cl_fOpen(project))
-        return false;
-    file.cl_vStream.writeRawData(data.constData(), data.size());
-    return file.cl_fCommit(project);
+    bool saved = file.cl_fOpen(project);
+    if (saved) {
+        file.cl_vStream.writeRawData(data.constData(), data.size());
+        saved = file.cl_fCommit(project);
+    }
+    if (error)
+        *error = file.cl_fErrorString();
+    return saved;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The temporary files of saves in a folder.
+QStringList temporariesIn(const QString &folder)
+{
+    QStringList found;
+    for (const QString &name :
+         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (name.startsWith(QLatin1String(".lumera-save-")))
+            found << name;
+    }
+    return found;
 }
 
 } // namespace
@@ -55,6 +82,8 @@ private slots:
     void laterSavesKeepTheBackup();
     void aUsersFilesAreLeftAlone_data();
     void aUsersFilesAreLeftAlone();
+    void whatEndedSavesLeftGoesAtTheNextSave_data();
+    void whatEndedSavesLeftGoesAtTheNextSave();
     void failedStepKeepsTheProject_data();
     void failedStepKeepsTheProject();
     void corruptedFileFailsVerification();
@@ -64,6 +93,10 @@ private slots:
     void aFullDiskLeavesNothingBehind_data();
     void aFullDiskLeavesNothingBehind();
     void killedWhileSaving();
+    void killedSavesLeaveNoTemporaryBehind();
+    void aSaveInProgressKeepsItsTemporaryFile();
+    void aFailedOpenTellsTheSystemsReason_data();
+    void aFailedOpenTellsTheSystemsReason();
 
 private:
     QString cl_fPath(const QString &name) const { return cl_vDir->filePath(name); }
@@ -119,12 +152,18 @@ void TestCheckedDataFile::aUsersFilesAreLeftAlone_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("datatmp.dat") << "datatmp.dat";
-    QTest::newRow("named like the temporary files") << ".lumera-save-XXXXXX.tmp";
-    QTest::newRow("a former temporary file's form") << ".lumera-save-abc123.tmp";
+    // Near the temporaries' name form, but not of it.
+    QTest::newRow("not hidden") << "lumera-save-abc123.tmp";
+    QTest::newRow("five letters") << ".lumera-save-abc12.tmp";
+    QTest::newRow("seven letters") << ".lumera-save-abc1234.tmp";
+    QTest::newRow("a blank among them") << ".lumera-save-ab 123.tmp";
+    QTest::newRow("another extension after it") << ".lumera-save-abc123.tmp.bak";
+    QTest::newRow("another extension") << ".lumera-save-abc123.zpr";
 }
 
-// A file of the user's in the project's folder, whatever its name, is
-// neither replaced nor removed by a save, a failed one included.
+// A file of the user's in the project's folder, whatever its name outside
+// the temporaries' own form, is neither replaced nor removed by a save, a
+// failed one included.
 void TestCheckedDataFile::aUsersFilesAreLeftAlone()
 {
     QFETCH(QString, name);
@@ -138,25 +177,98 @@ void TestCheckedDataFile::aUsersFilesAreLeftAlone()
     QTest::ignoreMessage(QtDebugMsg, "chksum yanlış!!");
     QVERIFY(!save(project, "failed", [](Step s) { return s != Step::Verify; }));
     QCOMPARE(readAll(cl_fPath(name)), QByteArray(5000, 'x'));
-    QCOMPARE(cl_fFiles(), (QStringList{name, "demo.zpr"}));
+    QStringList expected{name, "demo.zpr"};
+    expected.sort();
+    QCOMPARE(cl_fFiles(), expected);
+}
+
+void TestCheckedDataFile::whatEndedSavesLeftGoesAtTheNextSave_data()
+{
+    QTest::addColumn<QString>("kind"); // what lies under the temporary's name
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("a temporary file no save holds") << "file" << true;
+    QTest::newRow("one named like the template") << "template" << true;
+    QTest::newRow("one a save in progress holds") << "held" << false;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("a link to a file of the user's") << "link" << false;
+}
+
+// A file of the temporaries' name form that no save holds locked is what a
+// save that was killed left behind: the next save in the folder removes it,
+// and nothing else, whether that save works or fails after its start.
+void TestCheckedDataFile::whatEndedSavesLeftGoesAtTheNextSave()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    const QString project = cl_fPath("demo.zpr");
+    QVERIFY(save(project, "one"));
+    const QString name =
+        kind == QLatin1String("template") ? ".lumera-save-XXXXXX.tmp" : ".lumera-save-Ab3dE9.tmp";
+    const QString left = cl_fPath(name);
+    const QByteArray half(5000, 'h'); // half a project
+    const QString users = cl_fPath("notes.txt");
+    QVERIFY(writeFile(users, "the user's notes"));
+    std::unique_ptr<test::HeldLock> lock;
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(left));
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(QFile::link(users, left));
+    } else {
+        QVERIFY(writeFile(left, half));
+        if (kind == QLatin1String("held")) {
+            lock = std::make_unique<test::HeldLock>(left);
+            QVERIFY(lock->held());
+        }
+    }
+    const QStringList before =
+        QDir(cl_vDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    // A save that fails once it has begun clears the folder all the same.
+    QTest::ignoreMessage(QtDebugMsg, "chksum yanlış!!");
+    QVERIFY(!save(project, "failed", [](Step s) { return s != Step::Verify; }));
+    QStringList expected = before;
+    if (removed)
+        expected.removeAll(name);
+    QCOMPARE(QDir(cl_vDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             expected);
+    QCOMPARE(readAll(project), withTrailer("one"));
+    QCOMPARE(readAll(users), QByteArray("the user's notes"));
+    if (kind == QLatin1String("held"))
+        QCOMPARE(readAll(left), half);
+
+    // Once its save has ended (here: its lock is let go) it goes at the next save.
+    lock.reset();
+    QVERIFY(save(project, "two"));
+    QCOMPARE(readAll(project), withTrailer("two"));
+    QCOMPARE(QFileInfo::exists(left) || QFileInfo(left).isSymLink(),
+             !removed && kind != QLatin1String("held"));
+    QCOMPARE(readAll(users), QByteArray("the user's notes"));
 }
 
 void TestCheckedDataFile::failedStepKeepsTheProject_data()
 {
     QTest::addColumn<Step>("step");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("create") << Step::Create << "Dosya oluşturulamadı!";
-    QTest::newRow("trailer") << Step::WriteTrailer << "chksum yanlış!!";
-    QTest::newRow("verify") << Step::Verify << "chksum yanlış!!";
-    QTest::newRow("remove old backup") << Step::RemoveOldBackup << "Yedek dosyası oluşturulamadı!";
-    QTest::newRow("make backup") << Step::MakeBackup << "Yedek dosyası oluşturulamadı!";
-    QTest::newRow("replace") << Step::Replace << "Proje dosyası yerine konulamadı!";
+    QTest::addColumn<QString>("message"); // the debug line
+    QTest::addColumn<QString>("reason");  // what the save tells its caller
+    QTest::newRow("create") << Step::Create << "Dosya oluşturulamadı!"
+                            << "geçici dosya oluşturulamadı";
+    QTest::newRow("trailer") << Step::WriteTrailer << "chksum yanlış!!"
+                             << "dosya yazılamadı";
+    QTest::newRow("verify") << Step::Verify << "chksum yanlış!!"
+                            << "yazılan dosya geri okunduğunda doğrulanamadı";
+    QTest::newRow("remove old backup") << Step::RemoveOldBackup << "Yedek dosyası oluşturulamadı!"
+                                       << "yedek dosyası oluşturulamadı";
+    QTest::newRow("make backup") << Step::MakeBackup << "Yedek dosyası oluşturulamadı!"
+                                 << "yedek dosyası oluşturulamadı";
+    QTest::newRow("replace") << Step::Replace << "Proje dosyası yerine konulamadı!"
+                             << "proje dosyası yerine konulamadı";
 }
 
 void TestCheckedDataFile::failedStepKeepsTheProject()
 {
     QFETCH(Step, step);
     QFETCH(QString, message);
+    QFETCH(QString, reason);
     const QString project = cl_fPath("demo.zpr");
     QVERIFY(save(project, "one"));
     QVERIFY(save(project, "two")); // now a backup exists too
@@ -168,11 +280,16 @@ void TestCheckedDataFile::failedStepKeepsTheProject()
 
     QStringList steps;
     QTest::ignoreMessage(QtDebugMsg, message.toUtf8().constData());
-    const bool saved = save(project, "three", [&](Step s) {
-        steps << QString::number(int(s));
-        return s != step;
-    });
+    QString error;
+    const bool saved = save(
+        project, "three",
+        [&](Step s) {
+            steps << QString::number(int(s));
+            return s != step;
+        },
+        &error);
     QVERIFY(!saved);
+    QCOMPARE(error, reason);
     QVERIFY(steps.contains(QString::number(int(step))));
     QCOMPARE(readAll(project), withTrailer("two"));
     QVERIFY(_cl_checkedDataFile::cl_fVerify(project));
@@ -186,8 +303,10 @@ void TestCheckedDataFile::failedStepKeepsTheProject()
     for (const QString &file : cl_fFiles())
         QVERIFY2(file.startsWith(QLatin1String("demo")), qPrintable(file));
 
-    // The next save works and removes what the failed one left behind.
-    QVERIFY(save(project, "four"));
+    // The next save works, tells no reason and removes what the failed one
+    // left behind.
+    QVERIFY(save(project, "four", {}, &error));
+    QCOMPARE(error, QString());
     QCOMPARE(readAll(project), withTrailer("four"));
     QCOMPARE(readAll(cl_fPath("demo_bck.zvb")), withTrailer("two"));
     QVERIFY(!QFileInfo::exists(cl_fPath("demo_bck.zvb.new")));
@@ -231,11 +350,13 @@ void TestCheckedDataFile::aProjectOfAnyNameSaves_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("datatmp.dat") << "datatmp.dat";
     QTest::newRow("hidden") << ".demo.zpr";
-    QTest::newRow("named like the temporary files") << ".lumera-save-XXXXXX.tmp";
+    QTest::newRow("named like the template") << ".lumera-save-XXXXXX.tmp";
+    QTest::newRow("named like a temporary file") << ".lumera-save-abc123.tmp";
 }
 
 // A project named like the temporary file of the former scheme, or like
-// the temporary files now, is saved like any other.
+// the temporary files now, is saved like any other: it is the file being
+// saved, which a save never takes for a temporary file an ended save left.
 void TestCheckedDataFile::aProjectOfAnyNameSaves()
 {
     QFETCH(QString, name);
@@ -346,6 +467,120 @@ void TestCheckedDataFile::killedWhileSaving()
         generation = held;
     }
     qInfo("%d runs: %d saves completed, %d children killed", runs, completed, killed);
+    // Whatever the killed saves left, the next save leaves no temporary file.
+    QVERIFY(save(project, test::savePayload(generation + 1)));
+    QCOMPARE(temporariesIn(cl_vDir->path()), QStringList());
+}
+
+namespace {
+
+// Runs the saver child to its end, or to its death.
+struct SaverRun
+{
+    bool killed = false;
+    int exitCode = -1;
+};
+
+SaverRun runSaver(const QStringList &args)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationDirPath() + "/checkedfile_saver", args);
+    SaverRun run;
+    if (!child.waitForStarted() || !child.waitForFinished(30000))
+        return run;
+    run.killed = child.exitStatus() == QProcess::CrashExit;
+    run.exitCode = child.exitCode();
+    return run;
+}
+
+} // namespace
+
+// Saves killed at each step after their temporary file was made (twice
+// over; clearing a half-made backup is a step only when one is there): each
+// killed save leaves its own temporary file, the next save takes away what
+// the one before left, and a save that ends leaves none at all.
+void TestCheckedDataFile::killedSavesLeaveNoTemporaryBehind()
+{
+    const QString project = cl_fPath("crash.zpr");
+    quint32 generation = 1;
+    QVERIFY(save(project, test::savePayload(generation)));
+    for (int round = 0; round < 2; ++round) {
+        for (const Step step : {Step::WriteTrailer, Step::Verify, Step::MakeBackup, Step::Replace}) {
+            const SaverRun run =
+                runSaver({project, QString::number(++generation), QString::number(int(step))});
+            QVERIFY2(run.killed, qPrintable(QString("step %1").arg(int(step))));
+            const QStringList left = temporariesIn(cl_vDir->path());
+            QVERIFY2(left.size() == 1,
+                     qPrintable(QString("step %1: %2").arg(int(step)).arg(left.join(", "))));
+            // The project under its name stays whole whatever the step.
+            QVERIFY(_cl_checkedDataFile::cl_fVerify(project));
+        }
+    }
+    QCOMPARE(runSaver({project, QString::number(++generation)}).exitCode, 0);
+    QCOMPARE(temporariesIn(cl_vDir->path()), QStringList());
+    QCOMPARE(readAll(project), withTrailer(test::savePayload(generation)));
+}
+
+// A save that is still going on (another program's, stopped while it holds
+// its temporary file) keeps its file through the saves of others in the
+// folder, and ends well.
+void TestCheckedDataFile::aSaveInProgressKeepsItsTemporaryFile()
+{
+    const QString project = cl_fPath("shared.zpr");
+    QVERIFY(save(project, test::savePayload(1)));
+    QProcess child;
+    child.start(QCoreApplication::applicationDirPath() + "/checkedfile_saver",
+                {project, "2", QString::number(int(Step::Verify)), "hold"});
+    QVERIFY(child.waitForStarted());
+    while (!child.canReadLine() && child.waitForReadyRead(30000)) {
+    }
+    const QString line = QString::fromLocal8Bit(child.readLine()).trimmed();
+    QVERIFY2(line.startsWith(QLatin1String("holding ")), qPrintable(line));
+    const QString held = line.mid(8);
+    QCOMPARE(temporariesIn(cl_vDir->path()), QStringList{QFileInfo(held).fileName()});
+
+    QVERIFY(save(cl_fPath("other.zpr"), "another project"));
+    QVERIFY(save(project, test::savePayload(3)));
+    QCOMPARE(_cl_checkedDataFile::cl_fRemoveEndedSaves(cl_vDir->path()), 0);
+    QCOMPARE(readAll(held), withTrailer(test::savePayload(2)));
+
+    child.write("go on\n");
+    child.closeWriteChannel();
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(readAll(project), withTrailer(test::savePayload(2)));
+    QCOMPARE(readAll(_cl_checkedDataFile::cl_fBackupName(project)), withTrailer(test::savePayload(3)));
+    QCOMPARE(temporariesIn(cl_vDir->path()), QStringList());
+}
+
+void TestCheckedDataFile::aFailedOpenTellsTheSystemsReason_data()
+{
+    QTest::addColumn<QString>("project"); // below the test's folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no such folder") << "missing/demo.zpr"
+                                    << "geçici dosya oluşturulamadı: " + qt_error_string(ENOENT);
+    QTest::newRow("a file in the folder's place")
+        << "plain.txt/demo.zpr"
+        << "geçici dosya oluşturulamadı: " + qt_error_string(ENOTDIR);
+    QTest::newRow("a folder in the project's place")
+        << "taken.zpr"
+        << "proje dosyası yerine konulamadı: " + qt_error_string(EISDIR);
+}
+
+// The system's own words for what stopped a save reach the caller.
+void TestCheckedDataFile::aFailedOpenTellsTheSystemsReason()
+{
+    QFETCH(QString, project);
+    QFETCH(QString, reason);
+    QVERIFY(writeFile(cl_fPath("plain.txt"), "a file"));
+    QVERIFY(QDir().mkdir(cl_fPath("taken.zpr")));
+    QTest::ignoreMessage(QtDebugMsg,
+                         QRegularExpression("Dosya oluşturulamadı!|Proje dosyası yerine konulamadı!"));
+    QString error;
+    QVERIFY(!save(cl_fPath(project), "data", {}, &error));
+    QCOMPARE(error, reason);
+    QCOMPARE(temporariesIn(cl_vDir->path()), QStringList());
 }
 
 LUMERA_TEST_MAIN_CORE(TestCheckedDataFile)
