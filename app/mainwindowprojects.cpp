@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -117,22 +118,23 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
                 return;
             }
         }
-        if (version < cl_cProjectFormat &&
+        // A copy that cannot be made is told, and the project opens all the
+        // same: its first save keeps the old file as the safe save's backup.
+        // A first number below the oldest format is no format at all:
+        // nothing is copied, and the reader refuses the file as damaged.
+        if (version >= _cl_projectFileCheck::cl_cOldestFormat && version < cl_cProjectFormat &&
             !path.contains(QStringLiteral("_bck") + QString::number(version))) {
-            // A project is never opened without its copy in the old format:
-            // the first save would leave none.
-            if (_cl_projectFileCheck::cl_fCheck(path, cl_cProjectFormat, &message, &level) ==
-                _cl_projectFileCheck::Result::BackupFailed) {
-                cl_fUyar(message, 1);
-                return;
-            }
+            _cl_projectFileCheck::cl_fCheck(path, cl_cProjectFormat, &message, &level);
             if (!message.isEmpty())
                 cl_fUyar(message, level);
         }
         cl_vOpenedFormat = loaded;
     }
 
-    // The tab.
+    // The tab. A file that cannot be read whole takes it away again below,
+    // before anything is drawn.
+    const QPointer<QWidget> previousTab = anatabFrame->currentWidget();
+    const QString previousProjectPath = cl_oGlobalEnv->cl_vProjectPath;
     auto *item = new _cl_LadderProjeTabItem(file);
     anatabFrame->addTab(
         item, QIcon(QStringLiteral(":/new/prefix2/images/1361224054_x-office-document-template.png")),
@@ -180,9 +182,19 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     if (mode == 0) {
         if (!editor->cl_fYeniProje(file))
             cl_fUyar(tr("Proje kaydedilemedi!"), 1);
-    } else if (!editor->cl_fProjeOku(file) && !QFileInfo(file).isFile()) {
-        // The reader reports what it refuses; a missing file it cannot open.
-        cl_fUyar(tr("Proje dosyası açılamadı: ") + file, 1);
+    } else if (!editor->cl_fProjeOku(file)) {
+        // A project that cannot be read whole opens no tab: an empty project
+        // in its place would only wait to be saved over something. The
+        // reader has told what it refused; a file it could not open at all
+        // is named here.
+        const QFileInfo info(file);
+        if (!info.isFile() || !info.isReadable())
+            cl_fUyar(tr("Proje dosyası açılamadı: ") + file, 1);
+        cl_fTabKapat(cl_oTabItems.indexOf(item));
+        if (previousTab)
+            anatabFrame->setCurrentWidget(previousTab);
+        cl_oGlobalEnv->cl_vProjectPath = previousProjectPath;
+        return;
     }
 
     item->cl_fKomutTabGoster();

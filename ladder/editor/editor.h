@@ -163,7 +163,8 @@ public:
     bool cl_fProjeKaydetDosya(const QString &fileName);
     // Reads a project (format 1 to 13); false, with a message, for a file it
     // refuses (newer or damaged, or a block it cannot open yet); the file is
-    // never changed by reading, and a refused project leaves the editor empty.
+    // never changed by reading, and a refused project leaves the editor empty
+    // with its header as it was before.
     bool cl_fProjeOku(const QString &fileName);
     // A new project: the first page, the project number and the creation time,
     // then the first save. False when that save failed.

@@ -14,6 +14,7 @@
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/messagepanelsection.h"
+#include "ladder/editor/projectfilecheck.h"
 #include "ladder/editor/projectsection.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
@@ -32,7 +33,7 @@ namespace lumera {
 
 namespace {
 
-constexpr qint32 kOldestFormat = 1;
+constexpr qint32 kOldestFormat = _cl_projectFileCheck::cl_cOldestFormat;
 constexpr qint32 kNewestFormat = 13;
 constexpr qint32 kOperandBlockVersion = 1;
 constexpr qint32 kPagesBlockVersion = 1;
@@ -287,7 +288,14 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName)
         emit cl_fUyar(cl_vReadError, 1);
         return false;
     }
-    if (version < kOldestFormat || version > kNewestFormat) {
+    // A first number below every format this program knows is no project
+    // of any version: the file is damaged (or no project at all).
+    if (version < kOldestFormat) {
+        cl_fHasarli(tr("dosya başı"));
+        emit cl_fUyar(cl_vReadError, 1);
+        return false;
+    }
+    if (version > kNewestFormat) {
         emit cl_fUyar(
             tr("Bu proje kullanmakta olduğunuz Lumera editör programının daha güncel bir vesiyonu ile "
                "oluşturulmuş. Lütfen kullanmakta olduğunuz Lumera sürümünü güncelleyiniz."),
@@ -297,9 +305,13 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName)
 
     // Every block is read before anything of the project is shown or
     // announced: a project that cannot be read whole is not opened at all.
+    // The header goes back to what it was: the file name stored in the file
+    // names another file, which a later save must never write to.
+    const _clLastProjectsitem header = cl_oProjeKunyesi;
     QString language;
     if (!cl_fBloklariOku(in, version, &language) || !cl_fSonunuDenetle(in)) {
         cl_fProjeyiBosalt();
+        cl_oProjeKunyesi = header;
         emit cl_fUyar(cl_vReadError, 1);
         return false;
     }

@@ -25,7 +25,7 @@ _cl_projectFileCheck::Result _cl_projectFileCheck::cl_fCheck(const QString &path
     qint32 version = 0;
     in >> version;
     file.close();
-    if (in.status() != QDataStream::Ok)
+    if (in.status() != QDataStream::Ok || version < cl_cOldestFormat)
         return Result::Unreadable;
     if (version > currentVersion) {
         *message = tr("Bu proje Lumera editör programının daha güncel bir versiyonu ile oluşturulmuş. Lütfen "

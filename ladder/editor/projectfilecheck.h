@@ -9,14 +9,18 @@ namespace lumera {
 // file's first int32): a file of a newer program is refused; a file of an
 // older format is first copied beside itself as "<name>_bck<version>.zpr", so
 // the older program can still open that copy after the project is saved in the
-// current format. A failed copy stops the opening: the project is not opened
-// without its copy.
+// current format. A failed copy is told, and the project is opened all the
+// same (its first save still keeps the old file as the safe save's backup). A
+// first number below the oldest format is no format at all: nothing is copied,
+// and the reader refuses the file as damaged.
 class _cl_projectFileCheck
 {
     Q_DECLARE_TR_FUNCTIONS(_cl_projectFileCheck)
 
 public:
     enum class Result { Open, Newer, Unreadable, BackupFailed };
+    // The oldest format version a project file can have.
+    static constexpr int cl_cOldestFormat = 1;
 
     // `message` receives the text for the user and `level` its level (0 a
     // notice, 1 a refusal); empty when there is nothing to tell.

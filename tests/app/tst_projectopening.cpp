@@ -1,6 +1,8 @@
 // Opening and creating projects through the main window: the format check
-// with its backup of older projects, the offer of a recovery copy left by a
-// crash and its three answers, and the new-project dialog's folder rules.
+// with its backup of older projects, files that cannot be read (which open no
+// tab and are never the reason anything is written), the offer of a recovery
+// copy left by a crash and its three answers, and the new-project dialog's
+// folder rules.
 #include "app/generalsettings.h"
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/frmtaban.h"
@@ -30,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
 #include <QtEndian>
@@ -78,6 +81,63 @@ bool bannerIsRed(MainWindow *window)
     return window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(156, 14, 19"));
 }
 
+// What the banner says of a project cut short: the block the reader could
+// not read, by name, or the configuration's own refusal.
+const QString kCutShort = QStringLiteral("Proje dosyası bozuk, açılamadı: \"[^\"]+\" bölümü okunamıyor\\.|"
+                                         "Proje açılamadı: donanım konfigürasyonu okunamadı\\.");
+
+// The banner's text as the user reads it.
+QString bannerPlainText(MainWindow *window)
+{
+    QTextDocument document;
+    document.setHtml(window->cl_fWarningLabel()->text());
+    return document.toPlainText();
+}
+
+// Every entry of a folder, hidden ones too.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// The user goes to the start page and opens `path` with "Aç".
+void openWithTheOpenButton(MainWindowFixture &f, const QString &path)
+{
+    f.window->cl_vOpenDialog = [path](const QString &, const QStringList &) { return QStringList{path}; };
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    QCOMPARE(f.window->cl_fTabs()->currentIndex(), 0);
+    QToolButton *open = nullptr;
+    for (_botonformitem *item : f.window->cl_fStartPage()->cl_fItems()) {
+        if (item->cl_oButon && item->cl_oButon->text() == QStringLiteral("Aç"))
+            open = item->cl_oButon;
+    }
+    QVERIFY(open);
+    click(open);
+}
+
+// The user closes every project tab with its cross and answers "Evet" when
+// asked whether to save.
+void closeEveryTabSaying(MainWindowFixture &f, int answer)
+{
+    QTabWidget *tabs = f.window->cl_fTabs();
+    for (int guard = 0; tabs->count() > 1 && guard < 10; ++guard) {
+        f.finishBanner(); // the user waits until a message has slid into place
+        QWidget *cross = tabs->tabBar()->tabButton(tabs->count() - 1, QTabBar::RightSide);
+        QVERIFY(cross);
+        QTest::mouseClick(cross, Qt::LeftButton, Qt::NoModifier, cross->rect().center());
+        if (f.window->cl_fQuestionBanner()->isVisible()) {
+            QVERIFY(f.window->cl_fQuestionLabel()->text().contains(QStringLiteral("Proje kaydedilsin mi?")));
+            f.finishBanner();
+            click(f.window->cl_fQuestionButton(answer));
+            f.finishBanner();
+        }
+        flushDeletes();
+    }
+    QCOMPARE(tabs->count(), 1);
+}
+
 } // namespace
 
 class TestProjectOpening : public QObject
@@ -100,6 +160,10 @@ private slots:
     void theOtherPagesAreBuiltWhileTheUserWorks();
     void anUploadedProjectIsNamedAfterItsFile();
     void closingTheTabTakesItsPagesItems();
+    void aFileThatCannotBeReadOpensNoTab_data();
+    void aFileThatCannotBeReadOpensNoTab();
+    void aDamagedCopyNeverWritesOverTheProject();
+    void anOlderProjectOpensWhenItsCopyCannotBeMade();
 
 private:
     // A saved project (version 13) of that name, closed again; its bytes.
@@ -701,6 +765,149 @@ void TestProjectOpening::closingTheTabTakesItsPagesItems()
         QVERIFY(!gone);
     QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabText(1), QStringLiteral("Fan"));
+}
+
+void TestProjectOpening::aFileThatCannotBeReadOpensNoTab_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message"); // the banner's text, as a pattern
+    const QString noFormat =
+        QRegularExpression::escape(QStringLiteral("Proje dosyası bozuk, açılamadı: \"dosya başı\" bölümü okunamıyor."));
+    // Where the cut falls decides which block the reader names.
+    QTest::newRow("a project cut short") << "cut" << kCutShort;
+    QTest::newRow("random bytes") << "random" << noFormat;
+    QTest::newRow("random bytes of a newer number")
+        << "newer"
+        << QRegularExpression::escape(
+               QStringLiteral("Bu proje Lumera editör programının daha güncel bir versiyonu ile oluşturulmuş. "
+                              "Lütfen Lumera sürümünü güncelleyiniz."));
+    QTest::newRow("an empty file") << "empty" << noFormat;
+    QTest::newRow("a folder named .zpr") << "folder"
+                                         << "Proje dosyası açılamadı: .*/bozuk/Rastgele\\.zpr";
+}
+
+// A file that cannot be read whole, opened with "Aç": the red banner says
+// why, no tab opens, the start page stays in front, and nothing is written
+// beside the file (no copy in an "older format", no tag list).
+void TestProjectOpening::aFileThatCannotBeReadOpensNoTab()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    MainWindowFixture f(QSize(1280, 800));
+    const QByteArray pump = makeProject(f, QStringLiteral("Pump"));
+    QVERIFY(!pump.isEmpty());
+    const QString folder = f.projects.path() + QStringLiteral("/bozuk");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Rastgele.zpr");
+    QByteArray bytes;
+    if (kind == QLatin1String("cut"))
+        bytes = pump.left(qMin(3000, pump.size() / 2));
+    else if (kind == QLatin1String("random"))
+        bytes = QByteArray::fromHex("fff96160a7c3550e19d2b8f04d6a1c3397e15b2c");
+    else if (kind == QLatin1String("newer"))
+        bytes = QByteArray::fromHex("3a0c9e41d2b8f04d6a1c3397e15b2cfff96160a7");
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else
+        QVERIFY(writeBytes(path, bytes));
+    const QStringList before = entriesOf(folder);
+
+    openWithTheOpenButton(f, path);
+    QCOMPARE(f.tabTexts(), QStringList{QStringLiteral("Projeler")});
+    QVERIFY(f.window->cl_fTabItems().isEmpty());
+    QCOMPARE(f.window->cl_fTabs()->currentIndex(), 0);
+    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    QVERIFY(bannerIsRed(f.window.get()));
+    QVERIFY2(QRegularExpression(QStringLiteral("^(?:") + message + QStringLiteral(")$"))
+                 .match(bannerPlainText(f.window.get()))
+                 .hasMatch(),
+             qPrintable(bannerPlainText(f.window.get())));
+    flushDeletes();
+    QCOMPARE(entriesOf(folder), before);
+    if (kind != QLatin1String("folder"))
+        QCOMPARE(fileBytes(path), bytes);
+    QCOMPARE(fileBytes(f.projectPath(QStringLiteral("Pump"))), pump);
+}
+
+// A copy of project A cut short names A's file in its header. Opened while
+// the user works on project B, then every tab closed with "Evet": A stays as
+// it was to the byte, and its backup too; B is saved.
+void TestProjectOpening::aDamagedCopyNeverWritesOverTheProject()
+{
+    MainWindowFixture f(QSize(1280, 800));
+    const QByteArray a = makeProject(f, QStringLiteral("A"));
+    QVERIFY(!a.isEmpty());
+    const QString aPath = f.projectPath(QStringLiteral("A"));
+    const QString aFolder = QFileInfo(aPath).absolutePath();
+    const QStringList aFiles = entriesOf(aFolder);
+    const QByteArray aBackup = fileBytes(_cl_checkedDataFile::cl_fBackupName(aPath));
+
+    _cl_LadderProjeTabItem *b = f.newQuietProject(QStringLiteral("B"));
+    QVERIFY(b);
+    editProject(b);
+    const QByteArray bBefore = fileBytes(f.projectPath(QStringLiteral("B")));
+
+    const QString damaged = f.projects.path() + QStringLiteral("/bad/K.zpr");
+    QVERIFY(QDir().mkpath(QFileInfo(damaged).absolutePath()));
+    QVERIFY(writeBytes(damaged, a.left(qMin(3000, a.size() / 2))));
+    // The cut copy's header still names A's file (UTF-16, big-endian).
+    QByteArray named;
+    for (const QChar c : aPath)
+        named.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+    QVERIFY(fileBytes(damaged).contains(named));
+    openWithTheOpenButton(f, damaged);
+    QVERIFY2(QRegularExpression(QStringLiteral("^(?:") + kCutShort + QStringLiteral(")$"))
+                 .match(bannerPlainText(f.window.get()))
+                 .hasMatch(),
+             qPrintable(bannerPlainText(f.window.get())));
+    QCOMPARE(f.tabTexts(), (QStringList{QStringLiteral("Projeler"), QStringLiteral("B")}));
+
+    closeEveryTabSaying(f, 1);
+    QCOMPARE(fileBytes(aPath), a);
+    QCOMPARE(entriesOf(aFolder), aFiles);
+    QCOMPARE(fileBytes(_cl_checkedDataFile::cl_fBackupName(aPath)), aBackup);
+    const QByteArray bAfter = fileBytes(f.projectPath(QStringLiteral("B")));
+    QVERIFY(bAfter != bBefore);
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(f.projectPath(QStringLiteral("B"))));
+    QCOMPARE(entriesOf(QFileInfo(damaged).absolutePath()), QStringList{QStringLiteral("K.zpr")});
+}
+
+// An older project whose copy in the old format cannot be made (a folder
+// stands in the copy's way): the red banner says so and the project opens;
+// its first save keeps the old file as the backup.
+void TestProjectOpening::anOlderProjectOpensWhenItsCopyCannotBeMade()
+{
+    MainWindowFixture f(QSize(1280, 800));
+    const QByteArray current = makeProject(f, QStringLiteral("Pump"));
+    QVERIFY(!current.isEmpty());
+    const QString path = f.projectPath(QStringLiteral("Pump"));
+    const QString folder = QFileInfo(path).absolutePath();
+    const QByteArray old = withFormat(current, 11);
+    QVERIFY(writeBytes(path, old));
+    QVERIFY(QDir().mkdir(folder + QStringLiteral("/Pump_bck11.zpr")));
+
+    openWithTheOpenButton(f, path);
+    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    QVERIFY(bannerIsRed(f.window.get()));
+    QCOMPARE(bannerPlainText(f.window.get()),
+             QStringLiteral("Disk üzerinde işlem yapılamıyor, yedek oluşturulamadı!"));
+    QCOMPARE(f.tabTexts(), (QStringList{QStringLiteral("Projeler"), QStringLiteral("Pump")}));
+    QCOMPARE(f.window->cl_fTabs()->currentIndex(), 1);
+    _cl_editor *editor = f.window->cl_fTabItems().last()->cl_fEditor();
+    QCOMPARE(editor->cl_vLoadedFormatVersion, 11);
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, path);
+    QCOMPARE(fileBytes(path), old);
+    f.finishBanner();
+
+    // Ctrl+S writes the current format; the old file is the backup now.
+    editor->setFocus();
+    QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    QVERIFY(!bannerIsRed(f.window.get()));
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(path));
+    QCOMPARE(qFromBigEndian<qint32>(fileBytes(path).constData()), 13);
+    QCOMPARE(fileBytes(folder + QStringLiteral("/Pump_bck.zvb")), old);
+    QVERIFY(QFileInfo(folder + QStringLiteral("/Pump_bck11.zpr")).isDir());
 }
 
 LUMERA_TEST_MAIN(TestProjectOpening)

@@ -6,6 +6,7 @@
 // file.
 #include "app/widgets/butonformitem.h"
 #include "build/buildpipeline.h"
+#include "core/checkeddatafile.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "hardware/cpu/cpusiniflari.h"
@@ -290,6 +291,45 @@ private slots:
         QVERIFY(!editor->cl_vBusy);
         QCOMPARE(editor->cl_oDurumEtiketi->text(), QString());
         QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+    }
+
+    // The download saves the project before it sends anything, into the file
+    // the project was opened from: a copy opened from another folder is
+    // written there, and the project its header names stays as it was.
+    void theDownloadSavesTheFileTheProjectWasOpenedFrom()
+    {
+        OnlineProject online(QStringLiteral("RLQ-2118R"));
+        const QString original = online.project.path(QStringLiteral("Hat.zpr"));
+        QVERIFY(online.editor->cl_fProjeKaydetDosya(original));
+        const auto bytesOf = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray originalBytes = bytesOf(original);
+        QTemporaryDir elsewhere;
+        const QString copy = elsewhere.path() + QStringLiteral("/Kopya.zpr");
+        QVERIFY(QFile::copy(original, copy));
+
+        EditorProject opened;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&opened] { opened.cl_vClock.advance(1000); });
+        ticker.start(0);
+        _cl_editor *editor = opened.cl_vEditor;
+        QVERIFY(editor->cl_fProjeOku(copy));
+        BoundDevice bound(editor);
+        bound.device->cl_vPlcModel = 37;
+        // No image built: the download stops after its save.
+        QFile::remove(_cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.bin"));
+        editor->cl_fProgramDownload();
+        QVERIFY(opened.warned(QStringLiteral("\"") +
+                                  QFileInfo(_cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.bin"))
+                                      .absoluteFilePath() +
+                                  QStringLiteral("\" bulunamadı!"),
+                              1));
+        QCOMPARE(bytesOf(original), originalBytes);
+        QVERIFY(_cl_checkedDataFile::cl_fVerify(copy));
+        QVERIFY(bytesOf(copy) != originalBytes);
+        QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, copy);
     }
 
     // ---- Device events -------------------------------------------------------------

@@ -418,6 +418,8 @@ private slots:
         QTest::newRow("garbage after the trailer") << good + QByteArray(3, 'x');
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("two bytes") << QByteArray("\0\0", 2);
+        QTest::newRow("first number 0") << QByteArray(64, '\0');
+        QTest::newRow("random bytes") << QByteArray::fromHex("fff96160a7c3550e19d2b8f04d6a1c33");
 
         // One block at a time of a version its reader does not know.
         const auto withBlockVersion = [&](const QByteArray &from, qint32 version) {
@@ -480,6 +482,59 @@ private slots:
         QVERIFY(project.cl_vEditor->cl_vProjeOgeleri.isEmpty());
         QVERIFY(!project.cl_vOperands->cl_fFindOperand(QStringLiteral("Motor")));
         QVERIFY(!project.cl_vEditor->cl_vDegisiklikVar);
+    }
+
+    // A file whose first number is below the oldest format is no project of
+    // any version: it is refused as damaged, not as the work of a newer
+    // program.
+    void aFileOfNoFormatIsDamaged_data()
+    {
+        QTest::addColumn<qint32>("version");
+        QTest::newRow("0") << 0;
+        QTest::newRow("-1") << -1;
+        QTest::newRow("random bytes") << qint32(0xfff96160);
+    }
+
+    void aFileOfNoFormatIsDamaged()
+    {
+        QFETCH(qint32, version);
+        EditorProject project;
+        const QString path = project.path(QStringLiteral("Rastgele.zpr"));
+        ProjectStream s = projectOf(13);
+        qToBigEndian(version, s.bytes.data());
+        writeFile(path, s.trailer().bytes);
+        QVERIFY(!project.cl_vEditor->cl_fProjeOku(path));
+        QCOMPARE(
+            project.cl_vWarnings,
+            (QList<QPair<QString, int>>{
+                {QStringLiteral("Proje dosyası bozuk, açılamadı: \"dosya başı\" bölümü okunamıyor."), 1}}));
+        QCOMPARE(QDir(project.cl_vFolder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Rastgele.zpr")});
+    }
+
+    // A copy of project A cut short names A's file inside it: the refused
+    // read leaves the header as it was, so the editor's later saves go to
+    // the file it was given, never to A.
+    void aRefusedReadNamesNoFileFromInsideIt()
+    {
+        EditorProject a;
+        const QString original = a.path(QStringLiteral("A.zpr"));
+        QVERIFY(a.cl_vEditor->cl_fYeniProje(original));
+        const QByteArray bytes = fileBytes(original);
+
+        EditorProject project;
+        const QString damaged = project.path(QStringLiteral("K.zpr"));
+        writeFile(damaged, bytes.left(bytes.size() / 2));
+        _cl_editor *editor = project.cl_vEditor;
+        editor->cl_oProjeKunyesi.cl_vDosyaYolu = damaged; // as the project tab gives it
+        editor->cl_oProjeKunyesi.cl_vProjeAdi = QStringLiteral("K");
+        QVERIFY(!editor->cl_fProjeOku(damaged));
+        QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, damaged);
+        QCOMPARE(editor->cl_oProjeKunyesi.cl_vProjeAdi, QStringLiteral("K"));
+        editor->cl_vDegisiklikVar = true;
+        editor->cl_fProjeKaydet();
+        QCOMPARE(fileBytes(original), bytes);
+        QVERIFY(!QFileInfo::exists(a.path(QStringLiteral("A_bck.zvb"))));
     }
 
     void newerProjectsAreRefused()
@@ -745,6 +800,9 @@ private slots:
         QTest::newRow("v1") << 1 << int(_cl_projectFileCheck::Result::Open) << true;
         QTest::newRow("v13") << 13 << int(_cl_projectFileCheck::Result::Open) << false;
         QTest::newRow("v14") << 14 << int(_cl_projectFileCheck::Result::Newer) << false;
+        // No format at all: nothing to keep a copy of.
+        QTest::newRow("v0") << 0 << int(_cl_projectFileCheck::Result::Unreadable) << false;
+        QTest::newRow("v-433888") << -433888 << int(_cl_projectFileCheck::Result::Unreadable) << false;
     }
 
     void olderFilesAreCopiedBeforeTheyAreOpened()
@@ -776,7 +834,8 @@ private slots:
         QCOMPARE(fileBytes(path), s.bytes);
     }
 
-    void anOlderFileIsNotOpenedWithoutItsCopy()
+    // The main window tells the failure and opens the project all the same.
+    void aCopyThatCannotBeMadeIsTold()
     {
         QTemporaryDir folder;
         const QString path = folder.path() + QStringLiteral("/Pump.zpr");
