@@ -181,7 +181,7 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     cl_oGlobalEnv->cl_vProjectPath = file;
     if (mode == 0) {
         if (!editor->cl_fYeniProje(file))
-            cl_fUyar(tr("Proje kaydedilemedi!"), 1);
+            cl_fUyar(editor->cl_fSaveFailedText(), 1);
     } else if (!editor->cl_fProjeOku(file)) {
         // A project that cannot be read whole opens no tab: an empty project
         // in its place would only wait to be saved over something. The
@@ -315,7 +315,10 @@ bool MainWindow::cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item)
     const QString path = editor->cl_oProjeKunyesi.cl_vDosyaYolu;
     if (editor->cl_fProjeKaydetDosya(path))
         return true;
-    cl_fUyar(tr("Proje kaydedilemedi!") + QLatin1Char(' ') + path, 1);
+    const QString reason = editor->cl_vSaveError;
+    cl_fUyar(tr("Proje kaydedilemedi!") + QLatin1Char(' ') + path +
+                 (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')),
+             1);
     return false;
 }
 

@@ -159,8 +159,10 @@ public:
     // ---- Project file ----------------------------------------------------------
     // Writes the whole project through the safe save; true when written and
     // verified. A failed save leaves the project marked modified with its save
-    // count as before.
+    // count as before, and its reason in cl_vSaveError.
     bool cl_fProjeKaydetDosya(const QString &fileName);
+    // "Proje kaydedilemedi!" with the reason of the last failed save.
+    QString cl_fSaveFailedText() const;
     // Reads a project (format 1 to 13); false, with a message, for a file it
     // refuses (newer or damaged, or a block it cannot open yet); the file is
     // never changed by reading, and a refused project leaves the editor empty
@@ -513,6 +515,9 @@ public:
     // Why the tag list beside the project was not written by the last save;
     // empty when it was.
     QString cl_vTagListError;
+    // Why the last project save failed (the safe save's reason); empty after
+    // a save that worked.
+    QString cl_vSaveError;
     int cl_vFormatVersion;
     bool cl_vCProgramAcik = false;
     bool cl_vScadaModu = false;

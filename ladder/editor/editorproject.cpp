@@ -103,9 +103,12 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
     if (cl_vCProgramAcik)
         cl_fCProgramKaydet();
 
+    cl_vSaveError.clear();
     _cl_checkedDataFile file;
-    if (!file.cl_fOpen(fileName))
+    if (!file.cl_fOpen(fileName)) {
+        cl_vSaveError = file.cl_fErrorString();
         return false;
+    }
 
     // A save that fails gives these back, so the project still counts as
     // modified and the next save counts the same revision.
@@ -156,9 +159,6 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
     out << qint32(cl_vProjeNo);
     cl_oLogSection->cl_fSave(out);
     cl_oGroupSection->cl_fSave(out);
-
-    emit cl_sLastProjeListeyeKaydet(cl_oProjeKunyesi);
-
     out << cl_oGlobalEnv->cl_vLanguageName;
     cl_oMessageSection->cl_fSave(out);
     out << qint32(cl_vPanelTextMode);
@@ -167,9 +167,19 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
         cl_oProjeKunyesi.cl_vRevizyonTarihi = previousTime;
         cl_oProjeKunyesi.cl_vRevizyonNo = previousCount;
         cl_vDegisiklikVar = true;
+        cl_vSaveError = file.cl_fErrorString();
         return false;
     }
+    // The recent-projects list and the tab's name learn of the save once the
+    // file is in place: a failed save names no file that was not written.
+    emit cl_sLastProjeListeyeKaydet(cl_oProjeKunyesi);
     return true;
+}
+
+QString _cl_editor::cl_fSaveFailedText() const
+{
+    const QString text = tr("Proje kaydedilemedi!");
+    return cl_vSaveError.isEmpty() ? text : text + QStringLiteral(" (") + cl_vSaveError + QLatin1Char(')');
 }
 
 void _cl_editor::cl_fCProgramKaydet()
@@ -203,7 +213,7 @@ void _cl_editor::cl_fProjeKaydet()
     if (cl_fProjeKaydetDosya(cl_oProjeKunyesi.cl_vDosyaYolu))
         cl_fTellSaved();
     else
-        emit cl_fUyar(tr("Proje kaydedilemedi!"), 1);
+        emit cl_fUyar(cl_fSaveFailedText(), 1);
     cl_vKayitMesgul = false;
 }
 
@@ -217,12 +227,19 @@ void _cl_editor::cl_fProjeFarkliKaydet()
         cl_vSaveAsQuestion ? cl_vSaveAsQuestion(QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).path()) : QString());
     if (chosen.isEmpty())
         return;
+    // A save-as that fails leaves the project under its name and path: the
+    // next save writes the file it was opened from, as before.
+    const QString previousName = cl_oProjeKunyesi.cl_vProjeAdi;
+    const QString previousPath = cl_oProjeKunyesi.cl_vDosyaYolu;
     cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(chosen).baseName();
     cl_oProjeKunyesi.cl_vDosyaYolu = chosen;
-    if (cl_fProjeKaydetDosya(chosen))
+    if (cl_fProjeKaydetDosya(chosen)) {
         cl_fTellSaved();
-    else
-        emit cl_fUyar(tr("Proje kaydedilemedi!"), 1);
+        return;
+    }
+    cl_oProjeKunyesi.cl_vProjeAdi = previousName;
+    cl_oProjeKunyesi.cl_vDosyaYolu = previousPath;
+    emit cl_fUyar(cl_fSaveFailedText(), 1);
 }
 
 // A saved project whose tag list could not be written says both.

@@ -1,12 +1,15 @@
 // The main window driven as a user drives it: warnings and questions in the
-// banners, closing project tabs and the program with the save question,
-// dropped files, paths handed over by a second start, recovery copies.
+// banners, closing project tabs and the program with the save question, a
+// save-as that fails, dropped files, paths handed over by a second start,
+// recovery copies.
 #include "app/devicescanner.h"
 #include "app/lastprojeler.h"
 #include "app/lastprojelist.h"
 #include "app/sharedmemmanager.h"
 #include "app/widgets/botonformitem.h"
+#include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtaban.h"
+#include "app/widgets/frmtoppanel.h"
 #include "core/checkeddatafile.h"
 #include "link/deviceobject.h"
 #include "link/views/devicelist.h"
@@ -14,6 +17,7 @@
 #include "link/views/plcinfo.h"
 #include "platform/singleinstancesegment.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDropEvent>
@@ -26,7 +30,9 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 using namespace lumera;
@@ -72,6 +78,24 @@ void clickClose(QTabWidget *tabs, int index)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
+// The banner's text as the user reads it.
+QString bannerPlainText(MainWindow *window)
+{
+    QTextDocument document;
+    document.setHtml(window->cl_fWarningLabel()->text());
+    return document.toPlainText();
+}
+
+// A button of the editor's toolbar by its tooltip.
+QToolButton *editorToolButton(_cl_editor *editor, const QString &tooltip)
+{
+    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems()) {
+        if (item->cl_oButon && item->cl_oButon->toolTip() == tooltip)
+            return item->cl_oButon;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -89,6 +113,8 @@ private slots:
     void closingTabs_data();
     void closingTabs();
     void startPageTabIsNeverClosed();
+    void aFailedSaveAsKeepsTheProjectWhereItWas_data();
+    void aFailedSaveAsKeepsTheProjectWhereItWas();
     void quitting_data();
     void quitting();
     void droppedFiles();
@@ -302,6 +328,80 @@ void TestMainWindow::startPageTabIsNeverClosed()
     f.window->on_anatabFrame_tabCloseRequested(0);
     flushDeletes();
     QCOMPARE(f.tabTexts(), QStringList({"Projeler", "Pump"}));
+}
+
+void TestMainWindow::aFailedSaveAsKeepsTheProjectWhereItWas_data()
+{
+    QTest::addColumn<QString>("chosen"); // below the projects' folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder that is not there") << "Yok/Pompa.zpr"
+                                                << "geçici dosya oluşturulamadı: " + qt_error_string(ENOENT);
+    QTest::newRow("a file in the folder's place")
+        << "notlar.txt/Pompa.zpr"
+        << "geçici dosya oluşturulamadı: " + qt_error_string(ENOTDIR);
+    // Written whole, then refused the name: the name was already shown.
+    QTest::newRow("a folder in the file's place")
+        << "Dolu.zpr"
+        << "proje dosyası yerine konulamadı: " + qt_error_string(EISDIR);
+}
+
+// "Farklı kaydet" into a place the project cannot be written to: the red
+// banner says why, the tab, the project's name and path and the recent list
+// stay as they were, and Ctrl+S goes on saving the project's own file.
+void TestMainWindow::aFailedSaveAsKeepsTheProjectWhereItWas()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, reason);
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral("Pump"));
+    QVERIFY(pump);
+    const QString path = f.projectPath(QStringLiteral("Pump"));
+    QVERIFY(QFile(f.projects.path() + QStringLiteral("/notlar.txt")).open(QIODevice::WriteOnly));
+    QVERIFY(QDir().mkdir(f.projects.path() + QStringLiteral("/Dolu.zpr")));
+    const QString target = f.projects.path() + QLatin1Char('/') + chosen;
+    _cl_editor *editor = pump->cl_fEditor();
+    editProject(pump);
+    QStringList askedIn;
+    editor->cl_vSaveAsQuestion = [&](const QString &folder) {
+        askedIn << folder;
+        return target;
+    };
+
+    QToolButton *saveAs = editorToolButton(editor, QStringLiteral("Farklı kaydet"));
+    click(saveAs);
+    QCOMPARE(askedIn, QStringList{QFileInfo(path).absolutePath()});
+    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(156, 14, 19")));
+    QCOMPARE(bannerPlainText(f.window.get()),
+             QStringLiteral("Proje kaydedilemedi! (") + reason + QLatin1Char(')'));
+    f.finishBanner();
+    const QStringList unfit = layoutProblems(f.window->cl_fWarningBanner());
+    QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
+    QCOMPARE(f.tabTexts(), (QStringList{QStringLiteral("Projeler"), QStringLiteral("Pump")}));
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, path);
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vProjeAdi, QStringLiteral("Pump"));
+    QVERIFY(editor->cl_vDegisiklikVar);
+    const QList<_clLastProjectsitem> &recent = f.window->cl_fRecentProjects()->cl_fListe()->cl_vItems;
+    QVERIFY(!recent.isEmpty());
+    QCOMPARE(recent.last().cl_vDosyaYolu, path);
+    for (const _clLastProjectsitem &entry : recent)
+        QVERIFY(entry.cl_vDosyaYolu != target);
+    QVERIFY(!QFileInfo(target).isFile());
+
+    // Ctrl+S saves the project's own file, again and again.
+    for (int round = 0; round < 2; ++round) {
+        const QByteArray before = fileBytes(path);
+        if (round > 0)
+            editProject(pump);
+        editor->setFocus();
+        QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+        f.finishBanner();
+        QVERIFY(!editor->cl_vDegisiklikVar);
+        QVERIFY(_cl_checkedDataFile::cl_fVerify(path));
+        QVERIFY(fileBytes(path) != before);
+    }
+    QVERIFY(!QFileInfo(target).isFile());
 }
 
 void TestMainWindow::quitting_data()

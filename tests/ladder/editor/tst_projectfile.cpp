@@ -395,7 +395,11 @@ private slots:
         project.cl_vClock.advance(60000);
         editor->cl_vDegisiklikVar = false;
         editor->cl_fProjeKaydet();
-        QVERIFY(project.warned(QStringLiteral("Proje kaydedilemedi!"), 1));
+        // The message says why, in the system's words.
+        QVERIFY2(project.warned(QStringLiteral("Proje kaydedilemedi! (proje dosyası yerine konulamadı: ") +
+                                    qt_error_string(EISDIR) + QLatin1Char(')'),
+                                1),
+                 qPrintable(project.cl_vWarnings.value(0).first));
         QVERIFY(editor->cl_vDegisiklikVar);
         QCOMPARE(editor->cl_oProjeKunyesi.cl_vRevizyonNo, 1);
         QCOMPARE(editor->cl_oProjeKunyesi.cl_vRevizyonTarihi, time);
@@ -535,6 +539,40 @@ private slots:
         editor->cl_fProjeKaydet();
         QCOMPARE(fileBytes(original), bytes);
         QVERIFY(!QFileInfo::exists(a.path(QStringLiteral("A_bck.zvb"))));
+    }
+
+    // A save-as that fails, even after the whole file was written, keeps the
+    // project's name and path, names the failed target nowhere and lets the
+    // next save write the file the project came from.
+    void aFailedSaveAsKeepsTheProjectWhereItWas()
+    {
+        EditorProject project;
+        _cl_editor *editor = project.cl_vEditor;
+        const QString path = project.path(QStringLiteral("Pompa.zpr"));
+        QVERIFY(editor->cl_fYeniProje(path));
+        const QString taken = project.path(QStringLiteral("Dolu.zpr"));
+        QVERIFY(QDir().mkdir(taken)); // the file cannot take that name
+        editor->cl_vSaveAsQuestion = [&](const QString &) { return taken; };
+        QSignalSpy listed(editor, &_cl_editor::cl_sLastProjeListeyeKaydet);
+        project.cl_vWarnings.clear();
+        editor->cl_vDegisiklikVar = true;
+        editor->cl_fProjeFarkliKaydet();
+        QCOMPARE(project.cl_vWarnings,
+                 (QList<QPair<QString, int>>{
+                     {QStringLiteral("Proje kaydedilemedi! (proje dosyası yerine konulamadı: ") +
+                          qt_error_string(EISDIR) + QLatin1Char(')'),
+                      1}}));
+        QCOMPARE(listed.count(), 0);
+        QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, path);
+        QCOMPARE(editor->cl_oProjeKunyesi.cl_vProjeAdi, QStringLiteral("Pompa"));
+        QVERIFY(editor->cl_vDegisiklikVar);
+
+        project.cl_vWarnings.clear();
+        editor->cl_fProjeKaydet();
+        QVERIFY(project.warned(QStringLiteral("Kaydedildi"), 0));
+        QCOMPARE(listed.count(), 1);
+        QCOMPARE(listed.first().first().value<_clLastProjectsitem>().cl_vDosyaYolu, path);
+        QCOMPARE(int32At(fileBytes(path), saveCountOffset(fileBytes(path))), 2);
     }
 
     void newerProjectsAreRefused()
