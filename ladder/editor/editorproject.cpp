@@ -579,11 +579,11 @@ bool _cl_editor::cl_fLayerlariOku(QDataStream &in)
         setScene(page);
         const double edge =
             cl_vPagesOnDemand ? page->cl_fLayerOkuOnDemand(in) : page->cl_fLayerOku(in, false, false);
+        // A page's name is only shown and looked up: the generated program
+        // names its functions by number and the web pages' file names are
+        // made safe where they are written. Any name is read as it is.
         if (in.status() != QDataStream::Ok)
             return cl_fHasarli(tr("sayfalar"));
-        // Page names become file names and C names: they must be identifiers.
-        if (!cl_oGlobalEnv->cl_fValidateIdentifier(page->cl_vName, true).isEmpty())
-            return cl_fHasarli(tr("sayfa adı \"%1\"").arg(page->cl_vName));
         if (edge + 50 > 700)
             page->setSceneRect(0, 0, edge + 50, 125000);
         connect(page, &_cl_layer::cl_fTreeRefresh, this, &_cl_editor::cl_fTreeUpdate);
@@ -619,10 +619,10 @@ bool _cl_editor::cl_fCProgramlariOku(QDataStream &in)
         if (version == 2)
             in >> number;
         in >> program->cl_vAd >> program->cl_vKod;
+        // The name is only shown: the program's code goes into the generated
+        // file under its number.
         if (in.status() != QDataStream::Ok || number < -1)
             return cl_fHasarli(tr("C programları"));
-        if (!cl_oGlobalEnv->cl_fValidateIdentifier(program->cl_vAd, true).isEmpty())
-            return cl_fHasarli(tr("C programı adı \"%1\"").arg(program->cl_vAd));
         if (number == -1)
             number = cl_fNewLayerId();
         if (cl_vProjeOgeleri.contains(number))

@@ -164,6 +164,7 @@ private slots:
     void aFileThatCannotBeReadOpensNoTab();
     void aDamagedCopyNeverWritesOverTheProject();
     void anOlderProjectOpensWhenItsCopyCannotBeMade();
+    void pagesOfAnyNameOpen();
 
 private:
     // A saved project (version 13) of that name, closed again; its bytes.
@@ -908,6 +909,39 @@ void TestProjectOpening::anOlderProjectOpensWhenItsCopyCannotBeMade()
     QCOMPARE(qFromBigEndian<qint32>(fileBytes(path).constData()), 13);
     QCOMPARE(fileBytes(folder + QStringLiteral("/Pump_bck.zvb")), old);
     QVERIFY(QFileInfo(folder + QStringLiteral("/Pump_bck11.zpr")).isDir());
+}
+
+// A project whose first page carries the shipped library's name for it,
+// "Ana program", and a sub-program named in Turkish opens with "Aç": the
+// page button names the page shown, and the other page is shown from the
+// project tree by its name.
+void TestProjectOpening::pagesOfAnyNameOpen()
+{
+    MainWindowFixture f(QSize(1280, 800));
+    const QString path = f.projectPath(QStringLiteral("Pump"));
+    _cl_LadderProjeTabItem *item = f.newQuietProject(QStringLiteral("Pump"));
+    QVERIFY(item);
+    _cl_editor *editor = item->cl_fEditor();
+    _cl_projeOgesi *added = editor->cl_fAddLayer(QStringLiteral("Dolum"), QString());
+    QVERIFY(added && added->cl_oLayer);
+    // Names a user cannot type in the tree, as other versions of the
+    // program and the library give them.
+    editor->cl_oLayerList.first()->cl_vName = QStringLiteral("Ana program");
+    added->cl_oLayer->cl_vName = QStringLiteral("Şişe dolum");
+    QVERIFY(editor->cl_fProjeKaydetDosya(path));
+    editor->cl_vDegisiklikVar = false;
+    closeEveryTabSaying(f, 2);
+
+    openWithTheOpenButton(f, path);
+    QCOMPARE(f.tabTexts(), (QStringList{QStringLiteral("Projeler"), QStringLiteral("Pump")}));
+    QVERIFY(!f.window->cl_fWarningBanner()->isVisible() || !bannerIsRed(f.window.get()));
+    _cl_editor *opened = f.window->cl_fTabItems().last()->cl_fEditor();
+    QVERIFY(opened->cl_oAktifLayer);
+    QCOMPARE(opened->cl_oAktifLayer->cl_vName, QStringLiteral("Ana program"));
+    showPageFromTheTree(opened, QStringLiteral("Şişe dolum"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(opened->scene(), pageNamed(opened, QStringLiteral("Şişe dolum")));
 }
 
 LUMERA_TEST_MAIN(TestProjectOpening)

@@ -457,12 +457,6 @@ private slots:
             s.bytes = bytes;
             return s.trailer().bytes;
         };
-        QTest::newRow("page name not an identifier")
-            << replaced(ProjectStream().text("Alt1").bytes, ProjectStream().text("1abc").bytes);
-        QTest::newRow("page name with a quote")
-            << replaced(ProjectStream().text("Alt1").bytes, ProjectStream().text("a\"b").bytes);
-        QTest::newRow("C program name with a blank")
-            << replaced(ProjectStream().text("hesap").bytes, ProjectStream().text("he sap").bytes);
         QTest::newRow("two pages of one number")
             << replaced(ProjectStream().i16(12).i16(0).i16(0).i16(0).bytes,
                         ProjectStream().i16(11).i16(0).i16(0).i16(0).bytes);
@@ -514,6 +508,46 @@ private slots:
                 {QStringLiteral("Proje dosyası bozuk, açılamadı: \"dosya başı\" bölümü okunamıyor."), 1}}));
         QCOMPARE(QDir(project.cl_vFolder.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("Rastgele.zpr")});
+    }
+
+    // A page or C program may carry any name: the generated program names
+    // their functions by number. The library's first page kind, "Ana
+    // program", and names in Turkish read and save back as they are.
+    void anyPageOrProgramNameIsRead_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("the library's first page kind") << "Ana program"
+                                                       << "hesap";
+        QTest::newRow("Turkish letters") << "Şişe dolum"
+                                         << "ısı_hesabı";
+        QTest::newRow("a digit first and a quote") << "1. \"hat\""
+                                                   << "he sap";
+        QTest::newRow("C keywords") << "int"
+                                    << "while";
+    }
+
+    void anyPageOrProgramNameIsRead()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, program);
+        ProjectStream s = projectOf(13);
+        s.bytes.replace(s.bytes.indexOf(ProjectStream().text("Ana").bytes),
+                        ProjectStream().text("Ana").bytes.size(), ProjectStream().text(page).bytes);
+        s.bytes.replace(s.bytes.indexOf(ProjectStream().text("hesap").bytes),
+                        ProjectStream().text("hesap").bytes.size(), ProjectStream().text(program).bytes);
+        EditorProject project;
+        const QString path = project.path(QStringLiteral("Adlar.zpr"));
+        writeFile(path, s.trailer().bytes);
+        QVERIFY2(project.cl_vEditor->cl_fProjeOku(path), qPrintable(project.cl_vWarnings.value(0).first));
+        QCOMPARE(project.cl_vEditor->cl_oLayerList.first()->cl_vName, page);
+        QCOMPARE(project.cl_vEditor->cl_vCProgramListesi.first()->cl_vAd, program);
+        QVERIFY(project.cl_vEditor->cl_fProjeKaydetDosya(path));
+
+        EditorProject reopened;
+        QVERIFY(reopened.cl_vEditor->cl_fProjeOku(path));
+        QCOMPARE(reopened.cl_vEditor->cl_oLayerList.first()->cl_vName, page);
+        QCOMPARE(reopened.cl_vEditor->cl_vCProgramListesi.first()->cl_vAd, program);
     }
 
     // A copy of project A cut short names A's file inside it: the refused
