@@ -362,6 +362,8 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName)
     cl_fEditorHMIinit();
     cl_fTreeUpdate();
     emit cl_vOperandManager->cl_sUpdateStyleSheets();
+    // What saves killed in this folder left behind goes now, as at a save.
+    _cl_checkedDataFile::cl_fRemoveEndedSaves(QFileInfo(fileName).absolutePath(), fileName);
     return true;
 }
 

@@ -1,8 +1,9 @@
 // Opening and creating projects through the main window: the format check
 // with its backup of older projects, files that cannot be read (which open no
 // tab and are never the reason anything is written), the offer of a recovery
-// copy left by a crash and its three answers, and the new-project dialog's
-// folder rules.
+// copy left by a crash and its three answers, the new-project dialog's folder
+// rules, and the temporary files of killed saves, which the next opening or
+// save in the folder removes.
 #include "app/generalsettings.h"
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/frmtaban.h"
@@ -24,6 +25,7 @@
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/editorpages.h"
 #include "tests/support/firstpaintwatcher.h"
+#include "tests/support/heldlock.h"
 #include "tests/support/testenvironment.h"
 
 #include <QAbstractButton>
@@ -165,6 +167,8 @@ private slots:
     void aDamagedCopyNeverWritesOverTheProject();
     void anOlderProjectOpensWhenItsCopyCannotBeMade();
     void pagesOfAnyNameOpen();
+    void whatKilledSavesLeftGoesAtTheNextOpenOrSave_data();
+    void whatKilledSavesLeftGoesAtTheNextOpenOrSave();
 
 private:
     // A saved project (version 13) of that name, closed again; its bytes.
@@ -942,6 +946,63 @@ void TestProjectOpening::pagesOfAnyNameOpen()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(opened->scene(), pageNamed(opened, QStringLiteral("Şişe dolum")));
+}
+
+void TestProjectOpening::whatKilledSavesLeftGoesAtTheNextOpenOrSave_data()
+{
+    QTest::addColumn<bool>("byOpening"); // "Aç", else Ctrl+S in the open project
+    QTest::newRow("Aç") << true;
+    QTest::newRow("Ctrl+S") << false;
+}
+
+// The temporary files that saves killed in the middle left beside the
+// project (unlocked, named as the saves name them) go when the project is
+// opened or saved; one another save still holds stays, and so do the user's
+// own files, even those named nearly so.
+void TestProjectOpening::whatKilledSavesLeftGoesAtTheNextOpenOrSave()
+{
+    QFETCH(bool, byOpening);
+    MainWindowFixture f(QSize(1280, 800));
+    const QByteArray current = makeProject(f, QStringLiteral("Pump"));
+    QVERIFY(!current.isEmpty());
+    const QString path = f.projectPath(QStringLiteral("Pump"));
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!byOpening)
+        openWithTheOpenButton(f, path);
+    const QStringList before = entriesOf(folder);
+
+    const QStringList ended{QStringLiteral(".lumera-save-Kx81Qa.tmp"),
+                            QStringLiteral(".lumera-save-zQ03Pm.tmp")};
+    for (const QString &name : ended)
+        QVERIFY(writeBytes(folder + QLatin1Char('/') + name, current.left(current.size() / 2)));
+    const QString held = folder + QStringLiteral("/.lumera-save-Held01.tmp");
+    QVERIFY(writeBytes(held, current.left(current.size() / 3)));
+    HeldLock lock(held);
+    QVERIFY(lock.held());
+    const QStringList users{QStringLiteral("notlar.txt"), QStringLiteral(".lumera-save-abc12.tmp")};
+    for (const QString &name : users)
+        QVERIFY(writeBytes(folder + QLatin1Char('/') + name, "the user's"));
+
+    if (byOpening) {
+        openWithTheOpenButton(f, path);
+        QCOMPARE(f.tabTexts(), (QStringList{QStringLiteral("Projeler"), QStringLiteral("Pump")}));
+    } else {
+        _cl_editor *editor = f.window->cl_fTabItems().last()->cl_fEditor();
+        editor->setFocus();
+        QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    }
+    QStringList expected = before + users + QStringList{QFileInfo(held).fileName()};
+    if (!byOpening)
+        expected << QStringLiteral("Pump_bck.zvb");
+    expected.removeDuplicates();
+    std::sort(expected.begin(), expected.end());
+    QStringList found = entriesOf(folder);
+    std::sort(found.begin(), found.end());
+    QCOMPARE(found, expected);
+    for (const QString &name : users)
+        QCOMPARE(fileBytes(folder + QLatin1Char('/') + name), QByteArray("the user's"));
+    QCOMPARE(fileBytes(held), current.left(current.size() / 3));
 }
 
 LUMERA_TEST_MAIN(TestProjectOpening)
