@@ -87,6 +87,7 @@ private slots:
     void settingExamples_data();
     void settingExamples();
     void pagesWithoutFunctions();
+    void pageNamesStayOutOfTheProgram();
     void panelTables();
     void onlyControllersWithAScreenGetPanelTables();
     void theTextIsWrittenToTheCompilerFolder();
@@ -417,6 +418,31 @@ void TestProgramText::pagesWithoutFunctions()
     // The main program is the last function.
     QVERIFY(text.indexOf(QStringLiteral("void altprog%1(void)\n").arg(sub->cl_vPageNumber)) <
             text.indexOf("int app_proc(void)"));
+}
+
+// Pages carry any name, the library's "Ana program", Turkish letters and
+// quotes among them: the program names their functions by number and the
+// panel finds its screens by position, so no name is written into it.
+void TestProgramText::pageNamesStayOutOfTheProgram()
+{
+    BuildProject p;
+    p.cpu(4);
+    _cl_layer *main = p.page();
+    main->cl_vName = QStringLiteral("Ana program");
+    _cl_layer *sub = p.page(_cl_layer::PageSubProgram);
+    sub->cl_vName = QStringLiteral("Şişe dolum");
+    _cl_layer *screen = p.page(_cl_layer::PagePanelMain);
+    screen->cl_vName = QStringLiteral("1. \"hat\"");
+    p.generateLists();
+    QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+    QVERIFY2(p.findingTexts().isEmpty(), qPrintable(p.findingTexts().join(QLatin1Char('\n'))));
+    const QString text = p.cl_vGen.cl_vGeneratedCode;
+    QVERIFY(text.contains(QStringLiteral("void altprog%1(void)\n").arg(sub->cl_vPageNumber)));
+    QVERIFY(text.contains(QStringLiteral("static const page_t page_table[]={\n")));
+    QCOMPARE(p.cl_vOperands->cl_vEkranListesi, QStringList{screen->cl_vName});
+    for (const QString &name :
+         {main->cl_vName, sub->cl_vName, screen->cl_vName, QStringLiteral("Şişe"), QStringLiteral("\"hat\"")})
+        QVERIFY2(!text.contains(name), qPrintable(name));
 }
 
 void TestProgramText::panelTables()
