@@ -776,16 +776,16 @@ void TestProjectOpening::aFileThatCannotBeReadOpensNoTab_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message"); // the banner's text, as a pattern
-    const QString noFormat =
-        QRegularExpression::escape(QStringLiteral("Proje dosyası bozuk, açılamadı: \"dosya başı\" bölümü okunamıyor."));
+    const QString noFormat = QRegularExpression::escape(
+        QStringLiteral("Proje dosyası bozuk, açılamadı: \"dosya başı\" bölümü okunamıyor."));
     // Where the cut falls decides which block the reader names.
     QTest::newRow("a project cut short") << "cut" << kCutShort;
     QTest::newRow("random bytes") << "random" << noFormat;
     QTest::newRow("random bytes of a newer number")
         << "newer"
-        << QRegularExpression::escape(
-               QStringLiteral("Bu proje Lumera editör programının daha güncel bir versiyonu ile oluşturulmuş. "
-                              "Lütfen Lumera sürümünü güncelleyiniz."));
+        << QRegularExpression::escape(QStringLiteral(
+               "Bu proje Lumera editör programının daha güncel bir versiyonu ile oluşturulmuş. "
+               "Lütfen Lumera sürümünü güncelleyiniz."));
     QTest::newRow("an empty file") << "empty" << noFormat;
     QTest::newRow("a folder named .zpr") << "folder"
                                          << "Proje dosyası açılamadı: .*/bozuk/Rastgele\\.zpr";

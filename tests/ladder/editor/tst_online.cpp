@@ -321,11 +321,12 @@ private slots:
         // No image built: the download stops after its save.
         QFile::remove(_cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.bin"));
         editor->cl_fProgramDownload();
-        QVERIFY(opened.warned(QStringLiteral("\"") +
-                                  QFileInfo(_cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.bin"))
-                                      .absoluteFilePath() +
-                                  QStringLiteral("\" bulunamadı!"),
-                              1));
+        QVERIFY(opened.warned(
+            QStringLiteral("\"") +
+                QFileInfo(_cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.bin"))
+                    .absoluteFilePath() +
+                QStringLiteral("\" bulunamadı!"),
+            1));
         QCOMPARE(bytesOf(original), originalBytes);
         QVERIFY(_cl_checkedDataFile::cl_fVerify(copy));
         QVERIFY(bytesOf(copy) != originalBytes);
