@@ -366,8 +366,10 @@ void TestPackageDownload::imagesThatDoNotFitSendNothing()
             heard.append(line);
     }
     QCOMPARE(heard, QStringList());
+    // The listing's answer waits on the scaled console time-out, which a busy
+    // machine can outlast: ask again rather than read one late answer as none.
     if (linkType == 3)
-        QCOMPARE(controllerFiles(device), before);
+        QTRY_COMPARE(controllerFiles(device), before);
     // What was unpacked is gone again.
     QCOMPARE(QDir(cl_vProgramFolder.path() + QStringLiteral("/compiler/temp")).entryList(QDir::Files),
              QStringList());

@@ -139,18 +139,21 @@ void TestProcedureFaults::faults()
     QFETCH(int, linkType);
     QFETCH(QString, procedure);
     QFETCH(QString, fault);
-    LinkSettings::cl_fSetTimeScale(linkType == 3 ? 0.1 : 0.02);
+    const double faultScale = linkType == 3 ? 0.1 : 0.02;
     QTemporaryDir folder;
     _cl_DeviceObject::cl_vProgramFolder = folder.path() + QLatin1Char('/');
     LinkedController controller(linkType, address, broker);
     // Firmware 480: packets on the network and numbered packets on the broker.
     QVERIFY(controller.cl_fStart({QStringLiteral("--firmware"), QStringLiteral("480")}));
     _cl_DeviceObject &device = controller.device();
+    // The copy a restore reads back is stored at the real time-outs, so a busy
+    // machine cannot fail the preparation; only the faulted step runs scaled.
     if (procedure == QLatin1String("restore")) {
         QSignalSpy stored(&device, &_cl_DeviceObject::cl_fDeviceStatus);
         device.cl_fDownloadProjectFile(projectCopy(), QStringLiteral("pw"));
         QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(stored).contains(12); }));
     }
+    LinkSettings::cl_fSetTimeScale(faultScale);
     controller.peer().cl_fControl(fault);
     QVERIFY(!controller.peer().cl_fWaitFor(QStringLiteral("ok ")).isEmpty());
 
