@@ -11,12 +11,15 @@
 // A probe thread posts an event to the main thread every 2 ms; the time until
 // the event is handled is the event loop's delay, as a key or a paint would
 // wait. Each case prints the delay's median, 99th percentile and maximum, the
+// same for the processor time the main thread spent in that delay (its own
+// work, which does not grow when other programs load the machine), the
 // replies and the operands served a second, and the clients the server
 // dropped.
 //
-// Usage: bench_valueserver [seconds per case] [short]   (default 5)
-//   "short": the busy clients name one-digit slots, the most operands a
-//   request of that size can name; otherwise slot numbers of every length.
+// Usage: bench_valueserver [--seconds N] [--short] [--case N]...
+//   --seconds: per case (default 5); --short: the busy clients name one-digit
+//   slots, the most operands a request of that size can name (otherwise slot
+//   numbers of every length); --case: only those cases (1 to 4).
 // Run it inside a loopback-only namespace:
 //   unshare -rn sh -c 'ip link set lo up; out/bench/bench_valueserver'
 
@@ -40,9 +43,11 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <pthread.h>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -57,6 +62,16 @@ const size_t kBusyRequestBytes = 1900 * 1000;
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The processor time of the main thread, readable from any thread.
+clockid_t mainThreadClock;
+
+double mainThreadMs()
+{
+    timespec now = {};
+    clock_gettime(mainThreadClock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 // A masked client frame (a mask of zeros leaves the payload as it is).
@@ -302,8 +317,9 @@ public:
         static const QEvent::Type registered = QEvent::Type(QEvent::registerEventType());
         return registered;
     }
-    ProbeEvent() : QEvent(type()), posted(Clock::now()) {}
+    ProbeEvent() : QEvent(type()), posted(Clock::now()), postedWork(mainThreadMs()) {}
     Clock::time_point posted;
+    double postedWork;
 };
 
 class ProbeReceiver : public QObject
@@ -313,11 +329,15 @@ public:
     {
         if (event->type() != ProbeEvent::type())
             return QObject::event(event);
-        if (recording)
-            delays.push_back(msSince(static_cast<ProbeEvent *>(event)->posted));
+        if (recording) {
+            const auto *probe = static_cast<ProbeEvent *>(event);
+            delays.push_back(msSince(probe->posted));
+            work.push_back(mainThreadMs() - probe->postedWork);
+        }
         return true;
     }
     std::vector<double> delays;
+    std::vector<double> work;
     bool recording = false;
 };
 
@@ -393,6 +413,8 @@ void runCase(const char *name, _cl_websocket_server &server, int busyClients, in
     std::printf("%-44s loop delay median %6.2f ms  p99 %7.2f ms  max %7.2f ms (%zu probes)\n", name,
                 percentile(receiver.delays, 0.5), percentile(receiver.delays, 0.99),
                 percentile(receiver.delays, 1.0), receiver.delays.size());
+    std::printf("%-44s its work   median %6.2f ms  p99 %7.2f ms  max %7.2f ms (main thread's processor time)\n",
+                "", percentile(receiver.work, 0.5), percentile(receiver.work, 0.99), percentile(receiver.work, 1.0));
     std::printf("%-44s busy: %.1f replies/s (%.2f M operands/s), %ld dropped;", "", busyPerSecond,
                 busyPerSecond * operandsPerRequest / 1e6, busyDropped);
     if (pages > 0)
@@ -406,8 +428,22 @@ void runCase(const char *name, _cl_websocket_server &server, int busyClients, in
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const bool shortPieces = argc > 2 && std::string(argv[2]) == "short";
+    pthread_getcpuclockid(pthread_self(), &mainThreadClock);
+    int seconds = 5;
+    bool shortPieces = false;
+    std::vector<int> cases;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--seconds" && i + 1 < argc)
+            seconds = std::max(1, std::atoi(argv[++i]));
+        else if (option == "--short")
+            shortPieces = true;
+        else if (option == "--case" && i + 1 < argc)
+            cases.push_back(std::atoi(argv[++i]));
+    }
+    const auto chosen = [&cases](int number) {
+        return cases.empty() || std::find(cases.begin(), cases.end(), number) != cases.end();
+    };
 
     std::vector<_cl_operandDataDeger *> slotArray(cl_vOperandSlotCount, nullptr);
     _cl_operandManager manager(slotArray.data());
@@ -428,10 +464,14 @@ int main(int argc, char **argv)
     }
     std::printf("value server, %d s a case, busy requests of %zu bytes with %s slot numbers\n", seconds,
                 kBusyRequestBytes, shortPieces ? "one-digit" : "all");
-    runCase("1 busy client", server, 1, 0, shortPieces, seconds);
-    runCase("30 busy clients", server, 30, 0, shortPieces, seconds);
-    runCase("10 pages at 1900 requests/s, 1 busy client", server, 1, 10, shortPieces, seconds);
-    runCase("10 pages at 1900 requests/s, 20 busy clients", server, 20, 10, shortPieces, seconds);
+    if (chosen(1))
+        runCase("1 busy client", server, 1, 0, shortPieces, seconds);
+    if (chosen(2))
+        runCase("30 busy clients", server, 30, 0, shortPieces, seconds);
+    if (chosen(3))
+        runCase("10 pages at 1900 requests/s, 1 busy client", server, 1, 10, shortPieces, seconds);
+    if (chosen(4))
+        runCase("10 pages at 1900 requests/s, 20 busy clients", server, 20, 10, shortPieces, seconds);
     std::printf("peak resident memory %ld MiB\n", lumera::bench::peakResidentMiB());
     return 0;
 }
