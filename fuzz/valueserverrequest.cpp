@@ -1,9 +1,10 @@
 // What a web page sends the value server: the first byte chooses the link
 // state (its low two bits) and whether the rest is a request or the Origin
 // header of a handshake (bit 2). A reply must always begin with "RdMemRp ",
-// name no more values than the request has pieces, and hold nothing but "0 "
-// items outside the PC simulator's state; the same request must give as many
-// values in every state. A let-in origin of a web address names this computer.
+// name no more values than the request has pieces, and hold nothing but "? "
+// items (no value) outside the PC simulator's state; the same request must
+// give as many values in every state. A let-in origin of a web address names
+// this computer.
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "fuzz/fuzzsupport.h"
@@ -102,6 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString other = server->cl_fReadMemReply(text);
     check(valueCount(other) == values);
     const QString dead = state == 1 ? other : reply;
-    check(dead == QLatin1String("RdMemRp ") + QStringLiteral("0 ").repeated(values));
+    check(dead == QLatin1String("RdMemRp ") + QStringLiteral("? ").repeated(values));
     return 0;
 }
