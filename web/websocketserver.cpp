@@ -3,27 +3,28 @@
 #include "core/logcategories.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "web/valueserverio.h"
 #include "web/webpagekey.h"
 #include "web/websettings.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QHostAddress>
-#include <QUrl>
+#include <QThread>
+#include <QTimer>
 #include <QUrlQuery>
-#include <QWebSocket>
-#include <QWebSocketCorsAuthenticator>
-#include <QWebSocketServer>
-
-#include <memory>
 
 namespace lumera {
 
 namespace {
 
-const QString replyHead = QStringLiteral("RdMemRp ");
 // The query item of the address a page opens that carries its key.
 const QString keyItem = QStringLiteral("t");
+
+void complainOfMalformed()
+{
+    // One line per request, however many of its pieces were bad.
+    qCDebug(cl_vWebLog).noquote() << QStringLiteral("iç hata websocket kyb protokol hatası!");
+}
 
 } // namespace
 
@@ -41,32 +42,68 @@ bool cl_fIsLoopbackHost(const QString &host)
 _cl_websocket_server::_cl_websocket_server(_cl_operandManager *manager, quint16 port, QObject *parent)
     : QObject(parent), cl_vManager(manager)
 {
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    cl_vClock = [started] { return started->elapsed(); };
-    cl_oServer = new QWebSocketServer(QStringLiteral("Chat Server"), QWebSocketServer::NonSecureMode, this);
-    // A page of another site open in a browser here could otherwise read
-    // every value: only pages of this computer get through the handshake.
-    connect(cl_oServer, &QWebSocketServer::originAuthenticationRequired, this,
-            &_cl_websocket_server::cl_fCheckOrigin);
+    cl_oStepTimer = new QTimer(this);
+    cl_oStepTimer->setSingleShot(true);
+    cl_oStepTimer->setInterval(0);
+    connect(cl_oStepTimer, &QTimer::timeout, this, &_cl_websocket_server::cl_fServeStep);
+
+    cl_oIo = new ValueServerIo(cl_cMaxMessageBytes, cl_cMaxBacklogBytes);
+    cl_oIoThread = new QThread(this);
+    cl_oIoThread->setObjectName(QStringLiteral("lumera value server"));
+    cl_oIo->moveToThread(cl_oIoThread);
+    connect(cl_oIoThread, &QThread::finished, cl_oIo, &QObject::deleteLater);
+    // Queued from the network thread, each in the order it happened there.
+    connect(cl_oIo, &ValueServerIo::cl_sConnected, this, &_cl_websocket_server::onNewConnection);
+    connect(cl_oIo, &ValueServerIo::cl_sText, this, &_cl_websocket_server::processMessage);
+    connect(cl_oIo, &ValueServerIo::cl_sBinary, this, &_cl_websocket_server::cl_fBinaryMessage);
+    connect(cl_oIo, &ValueServerIo::cl_sGone, this, &_cl_websocket_server::socketDisconnected);
+    connect(cl_oIo, &ValueServerIo::cl_sSlowReader, this, &_cl_websocket_server::cl_fSlowReader);
+    cl_oIoThread->start();
+
     const QHostAddress address = WebSettings::cl_fValueServerAllAddresses()
                                      ? QHostAddress(QHostAddress::Any)
                                      : QHostAddress(QHostAddress::LocalHost);
-    if (cl_oServer->listen(address, port))
-        connect(cl_oServer, &QWebSocketServer::newConnection, this, &_cl_websocket_server::onNewConnection);
-    else
-        cl_vListenError = cl_oServer->errorString();
+    bool listening = false;
+    quint16 bound = 0;
+    QString error;
+    QMetaObject::invokeMethod(
+        cl_oIo, [&] { listening = cl_oIo->cl_fListen(address, port, &bound, &error); },
+        Qt::BlockingQueuedConnection);
+    if (listening) {
+        cl_vPort = bound;
+    } else {
+        // Another editor serves the port: this one has nothing to do.
+        cl_vListenError = error;
+        cl_fStopNetwork();
+    }
 }
 
 _cl_websocket_server::~_cl_websocket_server()
 {
-    cl_oServer->close();
-    // The clients go without calling back into a server that is going.
-    for (QWebSocket *client : qAsConst(cl_oClients)) {
-        client->disconnect(this);
-        delete client;
-    }
+    cl_fStopNetwork();
+}
+
+void _cl_websocket_server::cl_fStopNetwork()
+{
+    if (!cl_oIo)
+        return;
+    QMetaObject::invokeMethod(cl_oIo, &ValueServerIo::cl_fShutDown, Qt::BlockingQueuedConnection);
+    cl_oIoThread->quit();
+    cl_oIoThread->wait();
+    cl_oIo = nullptr;
     cl_oClients.clear();
+    cl_vStates.clear();
+}
+
+void _cl_websocket_server::cl_fSetClock(std::function<qint64()> clock)
+{
+    if (cl_oIo)
+        cl_oIo->cl_fSetClock(std::move(clock));
+}
+
+qint64 _cl_websocket_server::cl_fPeakBacklog() const
+{
+    return cl_oIo ? cl_oIo->cl_fPeakBacklog() : 0;
 }
 
 void _cl_websocket_server::cl_fSetLinkActive(quint8 state)
@@ -74,48 +111,13 @@ void _cl_websocket_server::cl_fSetLinkActive(quint8 state)
     cl_vLinkState = state;
 }
 
-bool _cl_websocket_server::cl_fIsListening() const
-{
-    return cl_oServer->isListening();
-}
-
-quint16 _cl_websocket_server::cl_fPort() const
-{
-    return cl_oServer->isListening() ? cl_oServer->serverPort() : 0;
-}
-
 QString _cl_websocket_server::cl_fReadMemReply(const QString &request) const
 {
-    return cl_fReply(request, cl_vManager ? cl_vManager->cl_vSlots : nullptr, cl_vLinkState == 1);
-}
-
-QString _cl_websocket_server::cl_fReply(const QString &request, _cl_operandDataDeger *const *slotArray,
-                                        bool live)
-{
-    QString reply = replyHead;
-    // Split at every single blank: two blanks in a row give an empty piece.
-    const QVector<QStringRef> pieces = request.splitRef(QLatin1Char(' '));
-    if (pieces.first() != QLatin1String("rdmem"))
-        return reply;
     bool malformed = false;
-    for (int i = 1; i < pieces.size(); ++i) {
-        bool number = false;
-        const int slot = pieces.at(i).toInt(&number, 10);
-        if (!number) {
-            malformed = true;
-            continue;
-        }
-        if (slot < 0 || slot >= cl_vOperandSlotCount || !slotArray || !slotArray[slot])
-            continue;
-        // Without the simulator there is no live value to give: "?", the
-        // link's own text for a value it does not have, so that a page never
-        // shows a stand-in 0 as if it came from a controller.
-        reply += live ? slotArray[slot]->cl_vLiveValue : QStringLiteral("?");
-        reply += QLatin1Char(' ');
-    }
-    // One line per request, however many of its pieces were bad.
+    const QString reply = ValueReply::cl_fBuild(request, cl_vManager ? cl_vManager->cl_vSlots : nullptr,
+                                                cl_vLinkState == 1, &malformed);
     if (malformed)
-        qCDebug(cl_vWebLog).noquote() << QStringLiteral("iç hata websocket kyb protokol hatası!");
+        complainOfMalformed();
     return reply;
 }
 
@@ -135,101 +137,189 @@ bool _cl_websocket_server::cl_fOriginAllowed(const QString &origin)
     return !url.host().isEmpty() && url.userInfo().isEmpty() && cl_fIsLoopbackHost(url.host());
 }
 
-void _cl_websocket_server::cl_fCheckOrigin(QWebSocketCorsAuthenticator *authenticator)
+void _cl_websocket_server::onNewConnection(quint64 client, const QUrl &address)
 {
-    authenticator->setAllowed(cl_fOriginAllowed(authenticator->origin()));
-}
-
-void _cl_websocket_server::onNewConnection()
-{
-    while (QWebSocket *client = cl_oServer->nextPendingConnection()) {
-        // Bounded before any of its messages is read.
-        client->setMaxAllowedIncomingFrameSize(cl_cMaxMessageBytes);
-        client->setMaxAllowedIncomingMessageSize(cl_cMaxMessageBytes);
-        const QString key = cl_vKeySource ? cl_vKeySource() : QString();
-        const QString given = QUrlQuery(client->requestUrl()).queryItemValue(keyItem, QUrl::FullyDecoded);
-        if (!WebPageKey::cl_fMatches(key, given)) {
-            ++cl_vDrops.noKey;
-            cl_fRefuse(client, QStringLiteral("page key"));
-            continue;
-        }
-        if (cl_oClients.size() >= cl_cMaxClients) {
-            ++cl_vDrops.tooMany;
-            cl_fRefuse(client, QStringLiteral("too many clients"));
-            continue;
-        }
-        // Frames of bytes are not part of the protocol: only text is answered,
-        // but every message counts against the client's requests.
-        connect(client, &QWebSocket::textMessageReceived, this, &_cl_websocket_server::processMessage);
-        connect(client, &QWebSocket::binaryMessageReceived, this, &_cl_websocket_server::cl_fBinaryMessage);
-        connect(client, &QWebSocket::disconnected, this, &_cl_websocket_server::socketDisconnected);
-        cl_oClients.append(client);
+    const QString key = cl_vKeySource ? cl_vKeySource() : QString();
+    const QString given = QUrlQuery(address).queryItemValue(keyItem, QUrl::FullyDecoded);
+    if (!WebPageKey::cl_fMatches(key, given)) {
+        ++cl_vDrops.noKey;
+        cl_fRefuse(client, QStringLiteral("page key"));
+        return;
     }
+    if (cl_oClients.size() >= cl_cMaxClients) {
+        ++cl_vDrops.tooMany;
+        cl_fRefuse(client, QStringLiteral("too many clients"));
+        return;
+    }
+    cl_oClients.append(client);
+    cl_vStates[client];
 }
 
-void _cl_websocket_server::cl_fRefuse(QWebSocket *client, const QString &reason)
+void _cl_websocket_server::cl_fRefuse(quint64 client, const QString &reason)
 {
-    // Not among the clients: it only goes, and the server's end takes it along.
-    client->setParent(this);
-    connect(client, &QWebSocket::disconnected, client, &QObject::deleteLater);
-    client->close(QWebSocketProtocol::CloseCodePolicyViolated, reason);
+    QMetaObject::invokeMethod(cl_oIo, [io = cl_oIo, client, reason] { io->cl_fRefuse(client, reason); });
 }
 
-void _cl_websocket_server::cl_fDrop(QWebSocket *client)
+void _cl_websocket_server::cl_fDrop(quint64 client)
 {
-    // Aborting emits the disconnect, which takes it off the list.
-    client->abort();
+    // Its requests not answered yet go with it; what it sent meanwhile is
+    // not looked at.
+    cl_fForget(client);
+    QMetaObject::invokeMethod(cl_oIo, [io = cl_oIo, client] { io->cl_fDrop(client); });
 }
 
-bool _cl_websocket_server::cl_fCountRequest(QWebSocket *client)
+void _cl_websocket_server::cl_fForget(quint64 client)
 {
-    if (!cl_oClients.contains(client))
+    const int at = cl_oClients.indexOf(client);
+    if (at < 0)
+        return;
+    cl_oClients.removeAt(at);
+    // The turn stays with the client that was next.
+    if (at < cl_vTurn)
+        --cl_vTurn;
+    cl_vStates.erase(client);
+}
+
+bool _cl_websocket_server::Allowance::cl_fTake(qint64 now, double amount, double perSecond)
+{
+    if (cl_vLeft < 0 || now < cl_vAt)
+        cl_vLeft = perSecond;
+    else
+        cl_vLeft = qMin(perSecond, cl_vLeft + double(now - cl_vAt) * perSecond / 1000.0);
+    cl_vAt = now;
+    if (amount > cl_vLeft)
         return false;
-    RequestCount &requests = cl_vRequests[client];
-    const qint64 now = cl_vClock();
-    if (requests.count == 0 || now - requests.windowStart >= 1000 || now < requests.windowStart) {
-        requests.windowStart = now;
-        requests.count = 0;
-    }
-    if (++requests.count > cl_cMaxRequestsPerSecond) {
+    cl_vLeft -= amount;
+    return true;
+}
+
+bool _cl_websocket_server::cl_fAdmit(quint64 client, ClientState &state, qint64 characters, qint64 arrival)
+{
+    if (!state.cl_vMessages.cl_fTake(arrival, 1, cl_cMaxRequestsPerSecond)) {
         ++cl_vDrops.tooFast;
+        cl_fDrop(client);
+        return false;
+    }
+    if (!state.cl_vCharacters.cl_fTake(arrival, double(characters), double(cl_cMaxCharactersPerSecond))) {
+        ++cl_vDrops.tooMuchText;
         cl_fDrop(client);
         return false;
     }
     return true;
 }
 
-void _cl_websocket_server::cl_fBinaryMessage()
+void _cl_websocket_server::cl_fBinaryMessage(quint64 client, qint64 bytes, qint64 arrival)
 {
-    if (auto *client = qobject_cast<QWebSocket *>(sender()))
-        cl_fCountRequest(client);
+    // Frames of bytes are not part of the protocol: they are not answered,
+    // but they count against the client's bounds.
+    const auto state = cl_vStates.find(client);
+    if (state != cl_vStates.end())
+        cl_fAdmit(client, state->second, bytes, arrival);
 }
 
-void _cl_websocket_server::processMessage(const QString &message)
+void _cl_websocket_server::processMessage(quint64 client, const QString &message, qint64 arrival)
 {
-    auto *client = qobject_cast<QWebSocket *>(sender());
-    if (!client || !cl_fCountRequest(client))
+    const auto found = cl_vStates.find(client);
+    if (found == cl_vStates.end())
         return;
-    // A client that does not take its replies is not given more to keep.
-    if (client->bytesToWrite() > cl_cMaxBacklogBytes) {
-        ++cl_vDrops.slowReader;
+    ClientState &state = found->second;
+    if (!cl_fAdmit(client, state, message.size(), arrival))
+        return;
+    // Its requests not answered yet, the one being answered included.
+    const qint64 unanswered = state.cl_vWaitingCharacters + message.size() +
+                              (state.cl_vAnswering ? state.cl_vAnswering->cl_fRemaining() : 0);
+    if (unanswered > cl_cMaxWaitingCharacters) {
+        ++cl_vDrops.tooFarAhead;
         cl_fDrop(client);
         return;
     }
-    client->sendTextMessage(cl_fReadMemReply(message));
-    cl_vPeakBacklog = qMax(cl_vPeakBacklog, client->bytesToWrite());
+    ++cl_vRequestsReceived;
+    state.cl_vWaitingCharacters += message.size();
+    state.cl_vWaiting.push_back(message);
+    if (!cl_oStepTimer->isActive())
+        cl_oStepTimer->start();
 }
 
-void _cl_websocket_server::socketDisconnected()
+void _cl_websocket_server::cl_fServeStep()
 {
-    auto *client = qobject_cast<QWebSocket *>(sender());
-    if (!client || !cl_oClients.contains(client))
+    qint64 budget = cl_vStepWork;
+    // Each client once at most, the first where the last step stopped: one
+    // that spent the step's work is not served first again.
+    for (int visited = 0; visited < cl_oClients.size() && budget > 0; ++visited) {
+        if (cl_vTurn >= cl_oClients.size())
+            cl_vTurn = 0;
+        cl_fServe(cl_oClients.at(cl_vTurn), budget);
+        ++cl_vTurn;
+    }
+    cl_vLongestStep = qMax(cl_vLongestStep, cl_vStepWork - budget);
+    if (cl_fHasWork())
+        cl_oStepTimer->start();
+}
+
+void _cl_websocket_server::cl_fServe(quint64 client, qint64 &budget)
+{
+    ClientState &state = cl_vStates[client];
+    _cl_operandDataDeger *const *slotArray = cl_vManager ? cl_vManager->cl_vSlots : nullptr;
+    while (budget > 0) {
+        if (!state.cl_vAnswering) {
+            if (state.cl_vWaiting.empty())
+                return;
+            state.cl_vAnswering.emplace(state.cl_vWaiting.front());
+            state.cl_vWaitingCharacters -= state.cl_vWaiting.front().size();
+            state.cl_vWaiting.pop_front();
+        }
+        // The link state as it stands now: a request answered over several
+        // steps gives "?" from the moment the simulator stops.
+        if (!state.cl_vAnswering->cl_fStep(slotArray, cl_vLinkState == 1, budget))
+            return;
+        if (state.cl_vAnswering->cl_fMalformed())
+            complainOfMalformed();
+        // Joined and sent in the network thread; the request's memory is let
+        // go of there too, with the call.
+        QMetaObject::invokeMethod(cl_oIo, [io = cl_oIo, client, parts = state.cl_vAnswering->cl_fTakeParts(),
+                                           request = state.cl_vAnswering->cl_fTakeRequest()] {
+            Q_UNUSED(request)
+            io->cl_fSend(client, ValueReply::cl_fJoin(parts));
+        });
+        state.cl_vAnswering.reset();
+        ++cl_vRepliesSent;
+    }
+}
+
+bool _cl_websocket_server::cl_fHasWork() const
+{
+    for (const auto &entry : cl_vStates)
+        if (entry.second.cl_vAnswering || !entry.second.cl_vWaiting.empty())
+            return true;
+    return false;
+}
+
+qint64 _cl_websocket_server::cl_fUnansweredCharacters() const
+{
+    qint64 characters = 0;
+    for (const auto &entry : cl_vStates) {
+        characters += entry.second.cl_vWaitingCharacters;
+        if (entry.second.cl_vAnswering)
+            characters += entry.second.cl_vAnswering->cl_fRemaining();
+    }
+    return characters;
+}
+
+void _cl_websocket_server::socketDisconnected(quint64 client, bool tooLarge)
+{
+    if (!cl_oClients.contains(client))
         return;
-    if (client->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+    if (tooLarge)
         ++cl_vDrops.tooLarge;
-    cl_oClients.removeAll(client);
-    cl_vRequests.remove(client);
-    client->deleteLater();
+    cl_fForget(client);
+}
+
+void _cl_websocket_server::cl_fSlowReader(quint64 client)
+{
+    if (!cl_oClients.contains(client))
+        return;
+    ++cl_vDrops.slowReader;
+    cl_fForget(client);
 }
 
 } // namespace lumera

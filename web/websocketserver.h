@@ -1,20 +1,24 @@
 #pragma once
 
-#include <QHash>
+#include "web/valuereply.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
+#include <deque>
 #include <functional>
+#include <optional>
+#include <unordered_map>
 
-class QWebSocket;
-class QWebSocketCorsAuthenticator;
-class QWebSocketServer;
+class QThread;
+class QTimer;
 
 namespace lumera {
 
-class _cl_operandDataDeger;
 class _cl_operandManager;
+class ValueServerIo;
 
 // The value server of the exported web pages: a small web-socket server each
 // editor runs for its project. A page sends "rdmem" followed by operand slot
@@ -30,11 +34,18 @@ class _cl_operandManager;
 // address it opens ("?t=<key>"); browser pages of another computer's sites
 // are refused at the handshake as well.
 //
-// The server runs in the editor's GUI thread, so no client may hold it up or
-// fill its memory: a message or frame larger than the largest request a page
-// can make closes the connection, a client whose unread replies pile up or
-// that sends more requests a second than a page does is dropped, and the
-// number of clients is bounded.
+// The server answers from the operand records, which live in the editor's
+// GUI thread, so no client may hold that thread up or fill its memory: a
+// message or frame larger than the largest request a page can make closes
+// the connection; a client whose unread replies pile up, that sends more
+// requests or more request text a second than a page does, or that keeps
+// sending while its earlier requests wait unanswered is dropped; and the
+// number of clients is bounded. What a client sends is counted on the clock
+// of its arrival, so a client is never dropped because the server was slow to
+// come to its requests. The sockets are read and written in a thread of the
+// server's own (ValueServerIo); here the requests are answered in short steps
+// of the event loop, the clients in turn, so a long request neither holds the
+// window nor keeps the other pages waiting for its whole reply.
 class _cl_websocket_server : public QObject
 {
     Q_OBJECT
@@ -50,16 +61,30 @@ public:
     // A page asks each of its at most 255 devices in turn and rests 200 ms
     // after the last: fewer than 1300 requests a second.
     static constexpr int cl_cMaxRequestsPerSecond = 2000;
+    // Its requests of one round name every value of the page once, under
+    // 1 MB, and it rests 200 ms after each round: under 5 MB a second. Twice
+    // that is let in. (A second's worth may come at once.)
+    static constexpr qint64 cl_cMaxCharactersPerSecond = 10 * 1024 * 1024;
+    // A page sends its next request only once the last one is answered, so it
+    // never has more than one request and a few writes unanswered. A client
+    // with more request text than this unanswered sends without waiting for
+    // its answers.
+    static constexpr qint64 cl_cMaxWaitingCharacters = 2 * qint64(cl_cMaxMessageBytes);
+    // The work of one step of the event loop, in characters of the requests
+    // read and of the replies written: well under a millisecond.
+    static constexpr qint64 cl_cStepWork = 64 * 1024;
     static constexpr int cl_cMaxClients = 32;
 
     // The clients dropped or refused, by cause.
     struct DropCounts
     {
-        int tooLarge = 0;   // a message or frame over cl_cMaxMessageBytes
-        int slowReader = 0; // replies piled up beyond cl_cMaxBacklogBytes
-        int tooFast = 0;    // more than cl_cMaxRequestsPerSecond in a second
-        int tooMany = 0;    // cl_cMaxClients were already connected
-        int noKey = 0;      // no page key, or another one
+        int tooLarge = 0;    // a message or frame over cl_cMaxMessageBytes
+        int slowReader = 0;  // replies piled up beyond cl_cMaxBacklogBytes
+        int tooFast = 0;     // more than cl_cMaxRequestsPerSecond in a second
+        int tooMuchText = 0; // more than cl_cMaxCharactersPerSecond in a second
+        int tooFarAhead = 0; // more than cl_cMaxWaitingCharacters unanswered
+        int tooMany = 0;     // cl_cMaxClients were already connected
+        int noKey = 0;       // no page key, or another one
     };
 
     // Starts listening at once; the operand manager is not owned.
@@ -76,16 +101,16 @@ public:
     // in force at once). Without one, no client is let in.
     void cl_fSetKeySource(std::function<QString()> source) { cl_vKeySource = std::move(source); }
 
-    // The clock of the request count, in milliseconds (a monotonic clock
-    // unless a test gives its own).
-    void cl_fSetClock(std::function<qint64()> clock) { cl_vClock = std::move(clock); }
+    // The clock that stamps each message as it arrives, in milliseconds (a
+    // monotonic clock unless a test gives its own). It is called in the
+    // server's network thread.
+    void cl_fSetClock(std::function<qint64()> clock);
+    // The work of one step (cl_cStepWork unless a test wants the requests
+    // answered more slowly).
+    void cl_fSetStepWork(qint64 work) { cl_vStepWork = qMax<qint64>(1, work); }
 
-    // The reply to one text message.
+    // The reply to one text message, made at once.
     QString cl_fReadMemReply(const QString &request) const;
-
-    // The reply to a request over an array of cl_vOperandSlotCount operand
-    // slots; live: whether the slots' value texts are sent, or "?" for each.
-    static QString cl_fReply(const QString &request, _cl_operandDataDeger *const *slotArray, bool live);
 
     // Whether a browser page with that Origin header may connect: no header
     // (not a browser), a local file page ("null" or a file address), or a page
@@ -94,49 +119,84 @@ public:
 
     // Whether the server got its port, the port it serves (0 when it does
     // not), and why it could not bind.
-    bool cl_fIsListening() const;
-    quint16 cl_fPort() const;
+    bool cl_fIsListening() const { return cl_vPort != 0; }
+    quint16 cl_fPort() const { return cl_vPort; }
     QString cl_fListenError() const { return cl_vListenError; }
 
     // The connected clients that were let in, in connection order.
     int cl_fClientCount() const { return cl_oClients.size(); }
     DropCounts cl_fDropCounts() const { return cl_vDrops; }
     // The most reply bytes one client ever had waiting, counted after each reply.
-    qint64 cl_fPeakBacklog() const { return cl_vPeakBacklog; }
+    qint64 cl_fPeakBacklog() const;
+    // The request text of all clients not answered yet; the text messages
+    // taken in and the replies sent; the most work (as cl_cStepWork counts
+    // it) one step ever did.
+    qint64 cl_fUnansweredCharacters() const;
+    qint64 cl_fRequestsReceived() const { return cl_vRequestsReceived; }
+    qint64 cl_fRepliesSent() const { return cl_vRepliesSent; }
+    qint64 cl_fLongestStep() const { return cl_vLongestStep; }
 
 public slots:
-    void onNewConnection();
-    void processMessage(const QString &message);
-    void socketDisconnected();
+    // A client made its handshake: let in, or refused.
+    void onNewConnection(quint64 client, const QUrl &address);
+    // Takes a request in as it arrived; it is answered in the steps after.
+    void processMessage(quint64 client, const QString &message, qint64 arrival);
+    void socketDisconnected(quint64 client, bool tooLarge);
 
 private:
-    // A client's requests in the current second.
-    struct RequestCount
+    // What a client may still send in the current second, refilled as the
+    // arrival clock goes on; a second's worth at most.
+    struct Allowance
     {
-        qint64 windowStart = 0;
-        int count = 0;
+        double cl_vLeft = -1; // below 0 before the first message
+        qint64 cl_vAt = 0;
+        bool cl_fTake(qint64 now, double amount, double perSecond);
     };
 
-    void cl_fCheckOrigin(QWebSocketCorsAuthenticator *authenticator);
+    struct ClientState
+    {
+        Allowance cl_vMessages;
+        Allowance cl_vCharacters;
+        std::deque<QString> cl_vWaiting; // oldest first
+        qint64 cl_vWaitingCharacters = 0;
+        std::optional<ValueReply> cl_vAnswering;
+    };
+
     // Refuses a connection that was not let in: told why, then gone.
-    void cl_fRefuse(QWebSocket *client, const QString &reason);
-    // Counts a message of a client; false (and the client dropped) when it
-    // is over the bound.
-    bool cl_fCountRequest(QWebSocket *client);
-    void cl_fBinaryMessage();
+    void cl_fRefuse(quint64 client, const QString &reason);
+    // Counts a message of `characters` that arrived at `arrival`; false (and
+    // the client dropped) when it is over a bound.
+    bool cl_fAdmit(quint64 client, ClientState &state, qint64 characters, qint64 arrival);
+    void cl_fBinaryMessage(quint64 client, qint64 bytes, qint64 arrival);
+    void cl_fSlowReader(quint64 client);
+    // One step: the clients with requests in turn, from the one after the
+    // last served, until the step's work is spent.
+    void cl_fServeStep();
+    // Answers a client's requests until the budget is spent or none waits.
+    void cl_fServe(quint64 client, qint64 &budget);
+    bool cl_fHasWork() const;
     // Drops a client at once, without a closing exchange it could hold up.
-    void cl_fDrop(QWebSocket *client);
+    void cl_fDrop(quint64 client);
+    void cl_fForget(quint64 client);
+    // Closes every connection and ends the network thread.
+    void cl_fStopNetwork();
 
     _cl_operandManager *cl_vManager = nullptr;
     quint8 cl_vLinkState = 0;
-    QWebSocketServer *cl_oServer = nullptr;
-    QList<QWebSocket *> cl_oClients;
-    QHash<QWebSocket *, RequestCount> cl_vRequests;
+    ValueServerIo *cl_oIo = nullptr; // lives in cl_oIoThread
+    QThread *cl_oIoThread = nullptr;
+    quint16 cl_vPort = 0;
+    QList<quint64> cl_oClients;
+    std::unordered_map<quint64, ClientState> cl_vStates;
+    QTimer *cl_oStepTimer = nullptr;
+    int cl_vTurn = 0; // the client in cl_oClients served first in the next step
     QString cl_vListenError;
     std::function<QString()> cl_vKeySource;
-    std::function<qint64()> cl_vClock;
     DropCounts cl_vDrops;
-    qint64 cl_vPeakBacklog = 0;
+    qint64 cl_vStepWork = cl_cStepWork;
+    qint64 cl_vRequestsReceived = 0;
+    qint64 cl_vRepliesSent = 0;
+    qint64 cl_vLongestStep = 0;
 };
 
 // Whether a host text names this computer: "localhost", an address of

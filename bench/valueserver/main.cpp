@@ -2,8 +2,10 @@
 // its value server busy.
 //
 // The server runs in the main thread, as in the editor, over 15000 used
-// operand slots with the PC simulator's values live. Its clients run in
-// threads of their own on blocking loopback sockets and bring the page key:
+// operand slots with the PC simulator's values live, and with the heap the
+// program has (platform/programheap.cpp). Its clients run in a process of
+// their own, as browsers do, each in a thread on a blocking loopback socket,
+// and bring the page key:
 //   busy: sends a request of about 1.9 MB, reads the reply, sends the next at
 //         once (a page with the largest request there is, polling without rest);
 //   page: sends a request of 16 slots 1900 times a second and reads the
@@ -31,6 +33,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QProcess>
 #include <QTimer>
 
 #include <algorithm>
@@ -38,6 +41,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <mutex>
 #include <netinet/in.h>
@@ -115,9 +119,10 @@ public:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         if (::connect(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
             return false;
-        const std::string request = std::string("GET /?t=") + kKey +
-                                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                                    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+        const std::string request =
+            std::string("GET /?t=") + kKey +
+            " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+            "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
         if (!send(request))
             return false;
         size_t end;
@@ -248,7 +253,8 @@ private:
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_connection = connection.get();
             }
-            const bool served = connection->open(m_port) && (m_perSecond > 0 ? pace(*connection) : busy(*connection));
+            const bool served =
+                connection->open(m_port) && (m_perSecond > 0 ? pace(*connection) : busy(*connection));
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_connection = nullptr;
@@ -286,7 +292,8 @@ private:
             if (now >= next) {
                 if (!connection.send(m_frame))
                     return m_stop;
-                next += std::chrono::duration_cast<Clock::duration>(interval);
+                // A page that fell behind does not catch up in a burst.
+                next = std::max(next + std::chrono::duration_cast<Clock::duration>(interval), now);
                 continue;
             }
             const int wait = int(std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count());
@@ -357,15 +364,55 @@ std::string busyRequest(bool shortPieces)
     return request;
 }
 
-void runCase(const char *name, _cl_websocket_server &server, int busyClients, int pages, bool shortPieces,
-             int seconds)
+// The client process: its clients until "stop" or the end of its input;
+// each "report" line is answered with the replies and drops so far.
+int runClients(quint16 port, int busyClients, int pages, bool shortPieces)
 {
     const std::string busyFrame = textFrame(busyRequest(shortPieces));
     std::string pageRequest = "rdmem";
     for (int slot = 100; slot < 116; ++slot)
         pageRequest += ' ' + std::to_string(slot);
     const std::string pageFrame = textFrame(pageRequest);
+    Counts busyCounts;
+    Counts pageCounts;
+    std::vector<std::unique_ptr<ClientThread>> clients;
+    for (int i = 0; i < busyClients; ++i)
+        clients.push_back(std::make_unique<ClientThread>(port, busyFrame, 0, &busyCounts));
+    for (int i = 0; i < pages; ++i)
+        clients.push_back(std::make_unique<ClientThread>(port, pageFrame, 1900, &pageCounts));
+    std::string line;
+    while (std::getline(std::cin, line) && line != "stop") {
+        std::printf("%ld %ld %ld %ld\n", busyCounts.replies.load(), busyCounts.drops.load(),
+                    pageCounts.replies.load(), pageCounts.drops.load());
+        std::fflush(stdout);
+    }
+    for (auto &client : clients)
+        client->stop();
+    return 0;
+}
 
+struct Report
+{
+    long busyReplies = 0;
+    long busyDrops = 0;
+    long pageReplies = 0;
+    long pageDrops = 0;
+};
+
+Report askForReport(QProcess &clients)
+{
+    clients.write("report\n");
+    while (!clients.canReadLine() && clients.waitForReadyRead(10000)) {
+    }
+    Report report;
+    std::sscanf(clients.readLine().constData(), "%ld %ld %ld %ld", &report.busyReplies, &report.busyDrops,
+                &report.pageReplies, &report.pageDrops);
+    return report;
+}
+
+void runCase(const char *name, _cl_websocket_server &server, int busyClients, int pages, bool shortPieces,
+             int seconds)
+{
     ProbeReceiver receiver;
     std::atomic<bool> probing{true};
     std::thread probe([&] {
@@ -375,51 +422,62 @@ void runCase(const char *name, _cl_websocket_server &server, int busyClients, in
         }
     });
 
-    Counts busyCounts;
-    Counts pageCounts;
-    std::vector<std::unique_ptr<ClientThread>> clients;
-    for (int i = 0; i < busyClients; ++i)
-        clients.push_back(std::make_unique<ClientThread>(server.cl_fPort(), busyFrame, 0, &busyCounts));
-    for (int i = 0; i < pages; ++i)
-        clients.push_back(std::make_unique<ClientThread>(server.cl_fPort(), pageFrame, 1900, &pageCounts));
+    QProcess clients;
+    clients.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments = {QStringLiteral("--clients"), QString::number(server.cl_fPort()),
+                             QString::number(busyClients), QString::number(pages)};
+    if (shortPieces)
+        arguments << QStringLiteral("--short");
+    clients.start(QCoreApplication::applicationFilePath(), arguments);
+    clients.waitForStarted();
 
     QEventLoop loop;
     QTimer::singleShot(1000, &loop, &QEventLoop::quit);
     loop.exec();
+    const Report before = askForReport(clients);
+    const qint64 receivedBefore = server.cl_fRequestsReceived();
+    const qint64 sentBefore = server.cl_fRepliesSent();
     receiver.recording = true;
-    const long busyReplies = busyCounts.replies;
-    const long pageReplies = pageCounts.replies;
-    const long busyDrops = busyCounts.drops;
-    const long pageDrops = pageCounts.drops;
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     loop.exec();
     receiver.recording = false;
-    const double busyPerSecond = double(busyCounts.replies - busyReplies) / seconds;
-    const double pagePerSecond = double(pageCounts.replies - pageReplies) / seconds;
-    const long busyDropped = busyCounts.drops - busyDrops;
-    const long pageDropped = pageCounts.drops - pageDrops;
+    const Report after = askForReport(clients);
+    const qint64 received = server.cl_fRequestsReceived() - receivedBefore;
+    const qint64 sent = server.cl_fRepliesSent() - sentBefore;
+    const double busyPerSecond = double(after.busyReplies - before.busyReplies) / seconds;
+    const double pagePerSecond = double(after.pageReplies - before.pageReplies) / seconds;
+    const long busyDropped = after.busyDrops - before.busyDrops;
+    const long pageDropped = after.pageDrops - before.pageDrops;
 
-    for (auto &client : clients)
-        client->stop();
-    clients.clear();
-    probing = false;
-    probe.join();
-    // The server sees the clients go.
+    clients.write("stop\n");
+    clients.closeWriteChannel();
+    // The server sees the clients go while the event loop turns.
     QTimer::singleShot(500, &loop, &QEventLoop::quit);
     loop.exec();
+    clients.waitForFinished(10000);
+    probing = false;
+    probe.join();
     QCoreApplication::removePostedEvents(&receiver);
 
-    const double operandsPerRequest = shortPieces ? double(kBusyRequestBytes) / 2 : double(kBusyRequestBytes) / 5.9;
+    const double operandsPerRequest =
+        shortPieces ? double(kBusyRequestBytes) / 2 : double(kBusyRequestBytes) / 5.9;
     std::printf("%-44s loop delay median %6.2f ms  p99 %7.2f ms  max %7.2f ms (%zu probes)\n", name,
                 percentile(receiver.delays, 0.5), percentile(receiver.delays, 0.99),
                 percentile(receiver.delays, 1.0), receiver.delays.size());
-    std::printf("%-44s its work   median %6.2f ms  p99 %7.2f ms  max %7.2f ms (main thread's processor time)\n",
-                "", percentile(receiver.work, 0.5), percentile(receiver.work, 0.99), percentile(receiver.work, 1.0));
+    std::printf(
+        "%-44s its work   median %6.2f ms  p99 %7.2f ms  max %7.2f ms (main thread's processor time)\n", "",
+        percentile(receiver.work, 0.5), percentile(receiver.work, 0.99), percentile(receiver.work, 1.0));
     std::printf("%-44s busy: %.1f replies/s (%.2f M operands/s), %ld dropped;", "", busyPerSecond,
                 busyPerSecond * operandsPerRequest / 1e6, busyDropped);
     if (pages > 0)
         std::printf(" pages: %.0f replies/s each, %ld dropped", pagePerSecond / pages, pageDropped);
     std::printf("\n");
+    const _cl_websocket_server::DropCounts drops = server.cl_fDropCounts();
+    std::printf(
+        "%-44s server: %.0f requests/s in, %.0f replies/s out; dropped so far: %d too fast, %d too much "
+        "text, %d too far ahead, %d slow readers, %d too large\n",
+        "", double(received) / seconds, double(sent) / seconds, drops.tooFast, drops.tooMuchText,
+        drops.tooFarAhead, drops.slowReader, drops.tooLarge);
     std::fflush(stdout);
 }
 
@@ -427,6 +485,9 @@ void runCase(const char *name, _cl_websocket_server &server, int busyClients, in
 
 int main(int argc, char **argv)
 {
+    if (argc >= 5 && std::string(argv[1]) == "--clients")
+        return runClients(quint16(std::atoi(argv[2])), std::atoi(argv[3]), std::atoi(argv[4]),
+                          argc > 5 && std::string(argv[5]) == "--short");
     QCoreApplication app(argc, argv);
     pthread_getcpuclockid(pthread_self(), &mainThreadClock);
     int seconds = 5;

@@ -3,7 +3,8 @@
 // computes once the user has started the simulation from the toolbar, and
 // zero again when the simulation stops; of two projects open
 // on one port the first serves, and the second says in its status panel's
-// log that it could not.
+// log that it could not; the user's keys are handled while a page's long
+// request is being answered.
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "link/views/plcinfo.h"
@@ -13,6 +14,11 @@
 #include "web/webpagekey.h"
 #include "web/websocketserver.h"
 
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QWebSocket>
@@ -39,9 +45,11 @@ QString ask(quint16 port, const QString &key, const QString &request)
     if (!connected.wait(10000) && connected.isEmpty())
         return QStringLiteral("<closed>");
     page.sendTextMessage(request);
-    while (replies.isEmpty() && disconnected.isEmpty())
-        if (!replies.wait(10000))
-            break;
+    // The reply, or the refusal, whichever comes (with a safety limit).
+    QElapsedTimer limit;
+    limit.start();
+    while (replies.isEmpty() && disconnected.isEmpty() && limit.elapsed() < 10000)
+        QTest::qWait(5);
     if (replies.isEmpty())
         return disconnected.isEmpty() ? QStringLiteral("<no reply>") : QStringLiteral("<closed>");
     return replies.first().first().toString();
@@ -144,6 +152,82 @@ private slots:
         first.cl_vEditor->cl_fSetLinkState(1);
         second.cl_vEditor->cl_fSetLinkState(1);
         QCOMPARE(ask(port, key, QStringLiteral("rdmem %1").arg(mine->cl_vSlot)), QStringLiteral("RdMemRp 12 "));
+    }
+
+    // A page of the project asks for close to a million values at once while
+    // the simulation runs. The reply is made a step at a time between the
+    // window's own events: the user steps through the page groups with the
+    // arrow keys meanwhile, and each key shows its effect before the reply is
+    // done. The keys are queued as the window system delivers them, so they
+    // wait for whatever the event loop is busy with, as a user's keys do.
+    void theWindowAnswersTheUserWhileAPageIsAnswered()
+    {
+        EditorProject project;
+        _cl_editor *editor = project.cl_vEditor;
+        QWidget tab;
+        auto *layout = new QHBoxLayout(&tab);
+        layout->addWidget(editor->cl_oAltProgramPenceresi);
+        layout->addWidget(editor->cl_fContentArea());
+        editor->cl_oAltProgramPenceresi->show();
+        tab.resize(1100, 700);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QApplication::setActiveWindow(&tab);
+        const QString path = project.path(QStringLiteral("Kazan.zpr"));
+        QVERIFY(editor->cl_fYeniProje(path));
+        const QString key = WebPageKey::cl_fEnsure(path);
+        QVERIFY(WebPageKey::cl_fIsKey(key));
+        _cl_operandDataDeger *seviye = project.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("Seviye"));
+        seviye->cl_vLiveValue = QStringLiteral("42");
+        editor->cl_fSetLinkState(1);
+        _cl_websocket_server *server = editor->cl_fWebSocketServer();
+        QVERIFY2(server->cl_fIsListening(), qPrintable(server->cl_fListenError()));
+
+        QWebSocket page(QStringLiteral("null"));
+        QSignalSpy connected(&page, &QWebSocket::connected);
+        QSignalSpy replies(&page, &QWebSocket::textMessageReceived);
+        page.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/?t=%2").arg(server->cl_fPort()).arg(key)));
+        QVERIFY(connected.wait(10000) || !connected.isEmpty());
+        // As close to the largest message a client may send as slot numbers go.
+        const QString piece = QStringLiteral(" %1").arg(seviye->cl_vSlot);
+        const int pieces = 1900000 / piece.size();
+        page.sendTextMessage(QStringLiteral("rdmem") + piece.repeated(pieces));
+        // Until the server has the request, a pass of the event loop at a time.
+        for (int pass = 0; pass < 100000 && server->cl_fUnansweredCharacters() == 0; ++pass)
+            QCoreApplication::processEvents();
+        const qint64 requested = server->cl_fUnansweredCharacters();
+        QVERIFY(requested > 0);
+
+        QComboBox *groups = editor->cl_oAltProgramCombo;
+        QComboBox *kinds = editor->cl_oDetayCombo;
+        groups->setFocus();
+        QCOMPARE(groups->currentData().toInt(), 0);
+        const QString firstKind = kinds->currentText();
+        // Down: the sub-programs, with the ladder kind first; up: back again.
+        const QList<QPair<Qt::Key, int>> keys = {{Qt::Key_Down, 1}, {Qt::Key_Up, 0}};
+        for (const auto &step : keys) {
+            QCoreApplication::postEvent(groups, new QKeyEvent(QEvent::KeyPress, step.first, Qt::NoModifier));
+            QCoreApplication::postEvent(groups,
+                                        new QKeyEvent(QEvent::KeyRelease, step.first, Qt::NoModifier));
+            for (int pass = 0; pass < 100 && groups->currentData().toInt() != step.second; ++pass)
+                QCoreApplication::processEvents();
+            QCOMPARE(groups->currentData().toInt(), step.second);
+            QCOMPARE(kinds->currentText(),
+                     step.second == 1 ? QStringLiteral("Ladder alt program") : firstKind);
+            // The reply is not done yet: the key did not wait for it.
+            QVERIFY(replies.isEmpty());
+            QVERIFY(server->cl_fUnansweredCharacters() > 0);
+        }
+        QVERIFY(server->cl_fUnansweredCharacters() < requested);
+
+        // The whole reply comes after, every value in it.
+        QVERIFY(replies.wait(20000) || !replies.isEmpty());
+        const QString reply = replies.first().first().toString();
+        QCOMPARE(reply.size(), 8 + 3 * pieces);
+        QCOMPARE(reply.count(QLatin1String("42 ")), pieces);
+        // No step did much more than its share: a piece and its value are
+        // never split.
+        QVERIFY(server->cl_fLongestStep() <= _cl_websocket_server::cl_cStepWork + piece.size() + 3);
     }
 };
 

@@ -2,9 +2,12 @@
 // loopback: the replies of the request table in each link state, one reply
 // per text message to the client that sent it, writes answered but never
 // made, the page key every client must bring and the Origin check at the
-// handshake, the bounds on messages, unread replies, requests a second and
-// clients while a well-behaved page is still answered, the port a second
-// server cannot take, the listening address and the port the settings give.
+// handshake, the bounds on messages, unread replies, requests and request
+// text a second, requests left unanswered and clients while a well-behaved
+// page is still answered, a client under every bound never dropped, a long
+// request answered in short steps while another page's is answered at once,
+// the port a second server cannot take, the listening address and the port
+// the settings give.
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "tests/support/testenvironment.h"
@@ -13,10 +16,13 @@
 #include "web/websettings.h"
 #include "web/websocketserver.h"
 
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QThread>
 #include <QWebSocket>
 
+#include <atomic>
 #include <memory>
 
 using namespace lumera;
@@ -30,6 +36,24 @@ const QString kKey = QStringLiteral("0123456789abcdef0123456789abcdef");
 QString keyQuery(const QString &key = kKey)
 {
     return QStringLiteral("/?t=") + key;
+}
+
+// A request of about 1.9 MB (the largest a client may send is 2 MiB) naming
+// the slot again and again: 950000 pieces.
+QByteArray heavyRequest(int slot)
+{
+    return "rdmem" + (' ' + QByteArray::number(slot)).repeated(950000);
+}
+
+// Turns the event loop until the condition holds or the safety limit has
+// passed; whether it holds.
+template <typename Condition> bool waitUntil(Condition condition, int limitMs = 10000)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (!condition() && limit.elapsed() < limitMs)
+        QTest::qWait(5);
+    return condition();
 }
 
 // A web-socket client of the value server at a loopback address.
@@ -56,9 +80,7 @@ struct Client
         // request tells.
         const int before = replies.size();
         socket.sendTextMessage(QStringLiteral("hello"));
-        while (replies.size() == before && disconnected.isEmpty())
-            if (!replies.wait(10000))
-                break;
+        waitUntil([&] { return replies.size() > before || !disconnected.isEmpty(); });
         return replies.size() > before && disconnected.isEmpty();
     }
 
@@ -86,6 +108,8 @@ class TestValueServer : public QObject
     _cl_operandDataDeger *cl_vSlots[cl_vOperandSlotCount];
     _cl_operandManager *cl_oManager = nullptr;
     std::unique_ptr<_cl_websocket_server> cl_oServer;
+    // A clock a test moves by hand; read in the server's network thread.
+    std::atomic<qint64> cl_vNow{0};
 
     _cl_operandDataDeger *put(int slot, const QString &name, const QString &value)
     {
@@ -114,7 +138,9 @@ private slots:
     void aServerWithoutKeyLetsNoOneIn();
     void abuseLeavesOtherPagesServed_data();
     void abuseLeavesOtherPagesServed();
-    void aPageAtItsOwnPaceIsNeverDropped();
+    void aClientUnderTheBoundsIsNeverDropped_data();
+    void aClientUnderTheBoundsIsNeverDropped();
+    void aLongRequestIsAnsweredInSteps();
     void clientsAreBounded();
     void aSecondServerOnThePortStaysSilent();
     void clientsComeAndGo();
@@ -373,6 +399,8 @@ void TestValueServer::abuseLeavesOtherPagesServed_data()
     QTest::newRow("message of small frames past the bound") << "long message";
     QTest::newRow("client that never reads its replies") << "never reads";
     QTest::newRow("flood of requests within one second") << "flood";
+    QTest::newRow("heavy requests within one second") << "heavy";
+    QTest::newRow("requests sent without waiting for their answers") << "ahead";
 }
 
 // The server runs in the editor's GUI thread: one client that abuses it is
@@ -452,33 +480,162 @@ void TestValueServer::abuseLeavesOtherPagesServed()
         // None past the bound was answered (the reply to the one at the
         // bound may have gone down with the connection).
         QVERIFY(abuser.textFrames() <= allowed);
+    } else if (abuse == QLatin1String("heavy")) {
+        // Few requests, but each names close to a million slots (an empty
+        // one: the replies stay short), the next sent when the last is
+        // answered. As much text as a second allows is answered; the request
+        // past it within the same second drops the client unanswered.
+        const QByteArray request = heavyRequest(5);
+        const int allowed = int(_cl_websocket_server::cl_cMaxCharactersPerSecond / request.size());
+        QVERIFY(allowed >= 1 && allowed < _cl_websocket_server::cl_cMaxRequestsPerSecond);
+        for (int i = 1; i <= allowed; ++i) {
+            QVERIFY(abuser.send(RawWebSocket::frame(1, request)));
+            QVERIFY(abuser.waitTextFrames(i));
+        }
+        QCOMPARE(page.ask(QStringLiteral("rdmem 3")), QStringLiteral("RdMemRp 12 "));
+        QVERIFY(abuser.send(RawWebSocket::frame(1, request)));
+        QVERIFY(abuser.waitClosed());
+        QCOMPARE(cl_oServer->cl_fDropCounts().tooMuchText, 1);
+        QCOMPARE(abuser.textFrames(), allowed);
+    } else if (abuse == QLatin1String("ahead")) {
+        // Long requests sent one after another without waiting for their
+        // answers (answered slowly here, so that none is done before the
+        // next comes): the client is dropped once the text it has waiting
+        // passes the bound, well under the text a second allows.
+        cl_oServer->cl_fSetStepWork(1);
+        const QByteArray request = heavyRequest(5);
+        const qint64 most = _cl_websocket_server::cl_cMaxWaitingCharacters;
+        QVERIFY(3 * request.size() > most &&
+                3 * request.size() < _cl_websocket_server::cl_cMaxCharactersPerSecond);
+        QVERIFY(abuser.send(RawWebSocket::frame(1, request).repeated(3)));
+        QVERIFY(abuser.waitClosed());
+        QCOMPARE(cl_oServer->cl_fDropCounts().tooFarAhead, 1);
+        QCOMPARE(abuser.textFrames(), 0);
+        QCOMPARE(cl_oServer->cl_fUnansweredCharacters(), 0);
+        cl_oServer->cl_fSetStepWork(_cl_websocket_server::cl_cStepWork);
     }
     QTRY_COMPARE_WITH_TIMEOUT(cl_oServer->cl_fClientCount(), 1, 20000);
     QCOMPARE(page.ask(QStringLiteral("rdmem 7 3")).left(12), QStringLiteral("RdMemRp 0.5 "));
     // Only the bound the abuse broke was counted.
     const Drops drops = cl_oServer->cl_fDropCounts();
-    QCOMPARE(drops.tooLarge + drops.slowReader + drops.tooFast + drops.tooMany + drops.noKey, 1);
+    QCOMPARE(drops.tooLarge + drops.slowReader + drops.tooFast + drops.tooMuchText + drops.tooFarAhead +
+                 drops.tooMany + drops.noKey,
+             1);
 }
 
-// A page polls without end: spread over the seconds, as many requests as the
-// bound allows in each are all answered.
-void TestValueServer::aPageAtItsOwnPaceIsNeverDropped()
+void TestValueServer::aClientUnderTheBoundsIsNeverDropped_data()
 {
-    qint64 now = 0;
-    cl_oServer->cl_fSetClock([&now] { return now; });
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("perSecond"); // requests sent in each second of the clock
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<bool>("oneByOne");   // the next request only when the last is answered
+    QTest::addColumn<bool>("answerLate"); // answered only after the clock has gone on
+    const int requests = _cl_websocket_server::cl_cMaxRequestsPerSecond;
+    const QByteArray heavy = heavyRequest(5);
+    const int heavyAllowed = int(_cl_websocket_server::cl_cMaxCharactersPerSecond / heavy.size());
+
+    QTest::newRow("as many requests as a second allows")
+        << QByteArray("rdmem 3") << requests << 3 << false << false;
+    QTest::newRow("as much request text as a second allows") << heavy << heavyAllowed << 2 << true << false;
+    // What counts is when a request came, not when the server came to it:
+    // a second's requests still waiting when the next second's come are
+    // not counted again.
+    QTest::newRow("requests answered after the second they came in")
+        << QByteArray("rdmem 3") << requests << 2 << false << true;
+}
+
+// A page polls without end: spread over the seconds of the clock that stamps
+// the requests as they come, as much as the bounds allow in each second is
+// all answered and the client is never dropped.
+void TestValueServer::aClientUnderTheBoundsIsNeverDropped()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, perSecond);
+    QFETCH(int, seconds);
+    QFETCH(bool, oneByOne);
+    QFETCH(bool, answerLate);
+    std::atomic<qint64> &now = cl_vNow;
+    now = 0;
+    cl_oServer->cl_fSetClock([&now] { return now.load(); });
+    cl_oServer->cl_fSetLinkActive(1);
+    if (answerLate)
+        cl_oServer->cl_fSetStepWork(1);
     RawWebSocket page;
     QVERIFY(page.open(cl_oServer->cl_fPort(), keyQuery()));
-    const int allowed = _cl_websocket_server::cl_cMaxRequestsPerSecond;
-    QByteArray second;
-    for (int i = 0; i < allowed; ++i)
-        second += RawWebSocket::frame(1, "rdmem 3");
-    for (int s = 1; s <= 3; ++s) {
-        QVERIFY(page.send(second));
-        QVERIFY(page.waitTextFrames(s * allowed));
+    const QByteArray frame = RawWebSocket::frame(1, request);
+    for (int second = 0; second < seconds; ++second) {
+        const int sent = second * perSecond;
+        if (oneByOne) {
+            for (int i = 1; i <= perSecond; ++i) {
+                QVERIFY(page.send(frame));
+                QVERIFY(page.waitTextFrames(sent + i));
+            }
+        } else {
+            QVERIFY(page.send(frame.repeated(perSecond)));
+        }
+        if (answerLate) {
+            // All of this second's requests came, while the server had time
+            // for a few steps only (one each pass of the event loop, the
+            // network thread given time to pass them all on in between);
+            // most wait for their answer.
+            QElapsedTimer limit;
+            limit.start();
+            while (cl_oServer->cl_fRequestsReceived() < sent + perSecond && limit.elapsed() < 20000) {
+                QThread::msleep(10);
+                QCoreApplication::processEvents();
+            }
+            QCOMPARE(cl_oServer->cl_fRequestsReceived(), qint64(sent + perSecond));
+            QVERIFY(cl_oServer->cl_fRepliesSent() < sent + perSecond / 2);
+        } else {
+            QVERIFY(page.waitTextFrames(sent + perSecond));
+        }
         now += 1000;
     }
+    cl_oServer->cl_fSetStepWork(_cl_websocket_server::cl_cStepWork);
+    QVERIFY(page.waitTextFrames(seconds * perSecond, 60000));
+    QCOMPARE(page.textFrames(), seconds * perSecond);
     QCOMPARE(cl_oServer->cl_fClientCount(), 1);
-    QCOMPARE(cl_oServer->cl_fDropCounts().tooFast, 0);
+    const _cl_websocket_server::DropCounts drops = cl_oServer->cl_fDropCounts();
+    QCOMPARE(drops.tooFast, 0);
+    QCOMPARE(drops.tooMuchText, 0);
+    QCOMPARE(drops.tooFarAhead, 0);
+}
+
+// A request naming close to a million slots is answered over many short
+// steps of the event loop, the clients in turn: a page that asks while it is
+// being answered gets its reply first, and no step does more than its share
+// of work (a piece and its value are never split, so a step may end a
+// little past it).
+void TestValueServer::aLongRequestIsAnsweredInSteps()
+{
+    cl_oServer->cl_fSetLinkActive(1);
+    Client busy;
+    Client page;
+    QVERIFY(busy.open(cl_oServer->cl_fPort()));
+    QVERIFY(page.open(cl_oServer->cl_fPort()));
+    const qint64 stepsBefore = cl_oServer->cl_fLongestStep();
+    QVERIFY(stepsBefore < _cl_websocket_server::cl_cStepWork);
+
+    const QString request = QString::fromLatin1(heavyRequest(3));
+    const int busyBefore = busy.replies.size();
+    busy.socket.sendTextMessage(request);
+    // Until the server has it: a pass of the event loop at a time.
+    for (int pass = 0; pass < 100000 && cl_oServer->cl_fUnansweredCharacters() == 0; ++pass)
+        QCoreApplication::processEvents();
+    QVERIFY(cl_oServer->cl_fUnansweredCharacters() > 0);
+    QCOMPARE(page.ask(QStringLiteral("rdmem 7")), QStringLiteral("RdMemRp 0.5 "));
+    QCOMPARE(busy.replies.size(), busyBefore);
+    QVERIFY(cl_oServer->cl_fUnansweredCharacters() > 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(busy.replies.size(), busyBefore + 1, 20000);
+    const QString reply = busy.replies.at(busyBefore).first().toString();
+    QCOMPARE(reply.size(), 8 + 950000 * 3);
+    QVERIFY(reply.startsWith(QLatin1String("RdMemRp 12 12 ")) && reply.endsWith(QLatin1String(" 12 ")));
+    QCOMPARE(reply.count(QLatin1String("12 ")), 950000);
+    // Each piece "3" with its blank and its value "12" with its blank.
+    QVERIFY2(cl_oServer->cl_fLongestStep() <= _cl_websocket_server::cl_cStepWork + 5,
+             qPrintable(QString::number(cl_oServer->cl_fLongestStep())));
+    QCOMPARE(cl_oServer->cl_fUnansweredCharacters(), 0);
 }
 
 void TestValueServer::clientsAreBounded()
