@@ -89,8 +89,10 @@ void ValueServerIo::cl_fRefuse(quint64 client, const QString &reason)
     QWebSocket *socket = cl_oClients.take(client);
     if (!socket)
         return;
-    // It only goes: nothing more of it is passed on.
+    // It only goes: nothing more of it is passed on, and it goes with this
+    // object at the latest.
     socket->disconnect(this);
+    socket->setParent(this);
     connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
     socket->close(QWebSocketProtocol::CloseCodePolicyViolated, reason);
 }

@@ -369,7 +369,7 @@ void TestValueServer::pageKey()
         cl_oServer->cl_fSetLinkActive(1);
         QCOMPARE(page.ask(QStringLiteral("rdmem 3")), QStringLiteral("RdMemRp 12 "));
     } else {
-        // Refused after the handshake, before any request was read: the
+        // Refused after the handshake, before any request was answered: the
         // probe got no reply.
         QCOMPARE(page.replies.size(), 0);
         const bool originRefused = !_cl_websocket_server::cl_fOriginAllowed(origin);
