@@ -1,13 +1,17 @@
 // What a web page sends the value server: the first byte chooses the link
-// state (its low two bits) and whether the rest is a request or the Origin
-// header of a handshake (bit 2). A reply must always begin with "RdMemRp ",
-// name no more values than the request has pieces, and hold nothing but "? "
-// items (no value) outside the PC simulator's state; the same request must
-// give as many values in every state. A let-in origin of a web address names
-// this computer.
+// state (its low two bits), whether the rest is a request or the Origin
+// header of a handshake (bit 2), and the work of each step the server answers
+// the request in (its high five bits). A reply must always begin with
+// "RdMemRp ", name no more values than the request has pieces, and hold
+// nothing but "? " items (no value) outside the PC simulator's state; the
+// same request must give as many values in every state; the reply made in
+// steps must equal the one made at once, and both the one the protocol's
+// reading of the pieces (split at every blank, each read as QString reads a
+// decimal number) gives. A let-in origin of a web address names this computer.
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "fuzz/fuzzsupport.h"
+#include "web/valuereply.h"
 #include "web/websocketserver.h"
 
 #include <QLoggingCategory>
@@ -49,6 +53,25 @@ int valueCount(const QString &reply)
 {
     // Every value ends with one blank; an empty value text is still one item.
     return reply.mid(8).count(QLatin1Char(' '));
+}
+
+// The reply as the protocol reads a request, piece by piece, for the
+// server's own reading to be held to.
+QString plainReply(const QString &request, bool live)
+{
+    QString reply = QStringLiteral("RdMemRp ");
+    const QVector<QStringRef> pieces = request.splitRef(QLatin1Char(' '));
+    if (pieces.first() != QLatin1String("rdmem"))
+        return reply;
+    for (int i = 1; i < pieces.size(); ++i) {
+        bool number = false;
+        const int slot = pieces.at(i).toInt(&number, 10);
+        if (!number || slot < 0 || slot >= cl_vOperandSlotCount || !slotArray.at(slot))
+            continue;
+        reply += live ? slotArray.at(slot)->cl_vLiveValue : QStringLiteral("?");
+        reply += QLatin1Char(' ');
+    }
+    return reply;
 }
 
 } // namespace
@@ -97,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     server->cl_fSetLinkActive(state);
     const QString reply = server->cl_fReadMemReply(text);
     check(reply.startsWith(QLatin1String("RdMemRp ")));
+    check(reply == plainReply(text, state == 1));
     const int values = valueCount(reply);
     check(values <= text.count(QLatin1Char(' ')));
     server->cl_fSetLinkActive(state == 1 ? 0 : 1);
@@ -104,5 +128,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(valueCount(other) == values);
     const QString dead = state == 1 ? other : reply;
     check(dead == QLatin1String("RdMemRp ") + QStringLiteral("? ").repeated(values));
+
+    // In steps: each spends its budget (a piece is never left half done) and
+    // the last one completes the reply.
+    const qint64 stepWork = 1 + 7 * (options >> 3);
+    ValueReply stepped(text);
+    int steps = 0;
+    for (;;) {
+        qint64 budget = stepWork;
+        const qint64 before = stepped.cl_fRemaining();
+        const bool done = stepped.cl_fStep(slotArray.data(), state == 1, budget);
+        check(done || budget <= 0);
+        check(stepped.cl_fRemaining() <= before);
+        if (done)
+            break;
+        check(++steps <= text.size() + 2);
+    }
+    check(ValueReply::cl_fJoin(stepped.cl_fParts()) == reply);
+    // No part grew past its room but to take a single long value.
+    for (size_t i = 1; i < stepped.cl_fParts().size(); ++i) {
+        const QString &part = stepped.cl_fParts().at(i);
+        check(part.size() <= ValueReply::cl_cPartSize || part.count(QLatin1Char(' ')) == 1);
+    }
     return 0;
 }
