@@ -33,9 +33,10 @@ test: build
 # The tree built with AddressSanitizer and UndefinedBehaviorSanitizer into its
 # own folder, and tests run there as `make test` runs them. By default the
 # tests of the readers of outside input, the ladder scene and the controller
-# link, which keeps a cold CI run within its time; SANITIZE_TESTS=. runs all.
+# link, and every fuzz target over its own seeds, which keeps a cold CI run
+# within its time; SANITIZE_TESTS=. runs all.
 SANITIZE_OUT ?= out-sanitize
-SANITIZE_TESTS ?= ^test_(core_|scene_|link_|hardware_(konfigstream|modbuslists|modbusdevicefile)$$)
+SANITIZE_TESTS ?= ^test_(core_|scene_|link_|hardware_(konfigstream|modbuslists|modbusdevicefile)$$|fuzz_)
 test-sanitize: deps
 	scripts/run-sanitize.sh $(SANITIZE_OUT) '$(SANITIZE_TESTS)'
 

@@ -8,7 +8,8 @@
 # Only the tests whose names match the pattern (a ctest -R expression) are
 # built and run; "." takes the whole suite. Debug keeps Qt's and our own
 # assertions on; -O1 keeps the tests from crawling while the reports still
-# point at the right lines.
+# point at the right lines. The fuzz targets are tests here too
+# (test_fuzz_<name>), each run over the seeds its own writers make.
 set -u
 OUT=${1:-out-sanitize}
 SCOPE=${2:-.}
@@ -20,7 +21,10 @@ if [ ! -f "$OUT/build.ninja" ]; then
     cmake -S . -B "$OUT" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
         -DCMAKE_C_FLAGS_DEBUG="$SANITIZE" -DCMAKE_CXX_FLAGS_DEBUG="$SANITIZE" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-        -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" || exit 1
+        -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" -DLUMERA_FUZZ_SEED_TESTS=ON || exit 1
+elif ! grep -q '^LUMERA_FUZZ_SEED_TESTS:BOOL=ON$' "$OUT/CMakeCache.txt"; then
+    # A tree configured before the fuzz targets were tests here.
+    cmake -S . -B "$OUT" -DLUMERA_FUZZ_SEED_TESTS=ON >/dev/null || exit 1
 fi
 if [ "$SCOPE" = "." ]; then
     cmake --build "$OUT" || exit 1
