@@ -6,7 +6,9 @@
 # non-zero when a target found something (its input is in <out>/artifacts).
 #
 #   scripts/run-fuzz.sh [out folder] [seconds per target]
-#   FUZZ_TARGETS="pagerecord xmodem" scripts/run-fuzz.sh   (a choice of targets)
+#   FUZZ_TARGETS="pagerecord xmodem" scripts/run-fuzz.sh   (a choice of targets:
+#   only those and what they link are built)
+#   FUZZ_JOBS=2 scripts/run-fuzz.sh   (compile jobs at once; the processors by default)
 set -u
 OUT=${1:-out-fuzz}
 SECONDS_EACH=${2:-60}
@@ -21,7 +23,14 @@ if [ ! -f "$OUT/build.ninja" ]; then
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
         -DBUILD_TESTING=OFF -DLUMERA_FUZZ=ON || exit 1
 fi
-cmake --build "$OUT" --target lumera_fuzz_targets || exit 1
+JOBS=${FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}
+if [ -n "${FUZZ_TARGETS:-}" ]; then
+    BUILD_TARGETS=$(for name in $FUZZ_TARGETS; do printf 'fuzz_%s ' "$name"; done)
+else
+    BUILD_TARGETS=lumera_fuzz_targets
+fi
+# shellcheck disable=SC2086
+cmake --build "$OUT" -j "$JOBS" --target $BUILD_TARGETS || exit 1
 
 TARGETS=${FUZZ_TARGETS:-$(cd "$OUT/fuzzers" && ls fuzz_* | sed 's/^fuzz_//')}
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:allocator_may_return_null=1
