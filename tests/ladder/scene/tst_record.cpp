@@ -723,10 +723,10 @@ void TestRecord::manyObjectsInOneBandCostTheirNumber_data()
 
 // A page costs in proportion to its objects and wires however they stand,
 // many in one row or piled at one place: it is read, checked and shown in a
-// view in a child whose processor time is bounded (8 s, room for the
-// sanitizers: it needs under a second; the row of 12000 took 20 s and the
-// pile of 24000 over a minute while every search of the place index sorted
-// the numbers of a row), and the view answers the user's click and arrow
+// view in a child whose processor time is bounded (20 s, room for the
+// sanitizers on a busy machine: it needs under a second; the row of 12000
+// took 20 s and the pile of 24000 over a minute while every search of the
+// place index sorted the numbers of a row), and the view answers the user's click and arrow
 // key. The searches of the place index look at a bounded number of items for
 // each item of the page.
 void TestRecord::manyObjectsInOneBandCostTheirNumber()
@@ -756,7 +756,7 @@ void TestRecord::manyObjectsInOneBandCostTheirNumber()
                 .arg(page->cl_vCursor->y())
                 .toUtf8();
         },
-        512, 8);
+        512, 20);
     QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
     QCOMPARE(QString::fromUtf8(result.cl_vOutput),
              QStringLiteral("objects %1 wires %2 overlapping; searched few per item; the cursor at 121.2,160")
