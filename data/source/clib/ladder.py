@@ -1005,7 +1005,8 @@ command(159, "MESSAGE", ("Mesaj gönder", "Send message"), ("MESAJ", "MSG"),
         [Slot(("Mesaj", "Message"), kind=KIND_CHOICE, short="MSG"), temp("Bit")], tag="MES", family="mesaj",
         header="kybmesaj",
         code={"NotCode": shift("(Par1)"),
-              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") {\nI32 params[16];\n(Par0)\n}\n" + mark("(Par1)")})
+              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") {\nI32 params[16] __attribute__((unused));\n(Par0)\n}\n"
+                             + mark("(Par1)")})
 command(72, "LOGRECORD", ("Veri kaydı al", "Log record"), ("KAYIT", "LOG"),
         ("Akışın gelişinde veri kaydı sayfasındaki değişkenlerin bir kaydını dosyaya yazar.",
          "Writes one record of the variables of the data-logging page to the log file when the power comes."),
