@@ -8,6 +8,8 @@
 #include "build/codegenerator.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "hardware/cpu/cpusiniflari.h"
+#include "hardware/otumkonfig.h"
 #include "ladder/scene/layer.h"
 #include "platform/sharedmemory.h"
 #include "tests/build/pipelinefixture.h"
@@ -19,6 +21,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstring>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -73,6 +77,84 @@ private slots:
         block[contact] = 0;
         QTRY_COMPARE(int(block[coil]), 0);
         QVERIFY(p.cl_vWarnings.isEmpty());
+    }
+
+    // The README's rung built for the PC and run for a counted number of
+    // scans (one per simulated millisecond): a contact on from the first
+    // scan, a timer, a coil after it. The coil is off until the timer's time
+    // is up and comes on one scan after the timer's output; the counter slot
+    // holds the runtime's milliseconds. The counting starts in the second
+    // scan, the first that finds the timer's rung run.
+    void aCoilAfterATimerWaitsForItsTime_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("timeBase"); // the time base chosen
+        QTest::addColumn<int>("scans");
+        QTest::addColumn<int>("counted"); // milliseconds in the timer's counter
+        QTest::addColumn<int>("elapsed"); // in steps of the time base
+        QTest::addColumn<int>("output");
+        QTest::addColumn<int>("coil");
+        // 20 × 100 ms.
+        QTest::newRow("on-delay, half its time") << 22 << "100ms" << 1001 << 1000 << 10 << 0 << 0;
+        QTest::newRow("on-delay, a scan before its time") << 22 << "100ms" << 2000 << 1999 << 19 << 0 << 0;
+        QTest::newRow("on-delay, its output on") << 22 << "100ms" << 2001 << 2000 << 20 << 1 << 0;
+        QTest::newRow("on-delay, the coil on") << 22 << "100ms" << 2002 << 2000 << 20 << 1 << 1;
+        // 20 × 10 ms.
+        QTest::newRow("accumulating, a scan before its time") << 25 << "10ms" << 200 << 199 << 19 << 0 << 0;
+        QTest::newRow("accumulating, its output on") << 25 << "10ms" << 201 << 200 << 20 << 1 << 0;
+        QTest::newRow("accumulating, the coil on") << 25 << "10ms" << 202 << 200 << 20 << 1 << 1;
+    }
+
+    void aCoilAfterATimerWaitsForItsTime()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, timeBase);
+        QFETCH(int, scans);
+        QFETCH(int, counted);
+        QFETCH(int, elapsed);
+        QFETCH(int, output);
+        QFETCH(int, coil);
+        // The README's controller: its CPU class runs the millisecond
+        // oscillator the timers count by.
+        cpusiniflari::kaydet();
+        PipelineProject p(QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData/clib_genel.xml"));
+        QCOMPARE(p.cl_vKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
+        p.cl_vKonfig->cl_fOperandDatalarUpdtae();
+        p.operand(QStringLiteral("Basla"), QStringLiteral("Bit"))->cl_vPowerOnValue = QStringLiteral("1");
+        p.operand(QStringLiteral("Gecen"), QStringLiteral("Integer"));
+        p.operand(QStringLiteral("Sayac"), QStringLiteral("Integer"));
+        // The time base as the operand pop-up keeps a choice: the item and its place.
+        _cl_operandDataDeger *base = p.operand(QStringLiteral("kybcombo_1"), QStringLiteral("Combo"));
+        base->cl_vPowerOnValue = timeBase;
+        base->cl_vText = QString::number(QStringList{"ms", "10ms", "100ms", "s"}.indexOf(timeBase));
+        base->cl_vHidden = true;
+        _cl_layer *main = p.page();
+        QStringList timerSlots{"Sure_doldu", "20", "kybcombo_1", "Gecen", "", "Sayac"};
+        if (command == 25)
+            timerSlots << QStringLiteral("0"); // never reset
+        p.rung(main, {p.place(main, 0, 0, 1, {"Basla"}), p.place(main, command, 1, 1, timerSlots),
+                      p.place(main, 6, 2, 1, {"Calis"})});
+
+        const QByteArray limit = qgetenv("LUMERA_SIM_SCANS");
+        qputenv("LUMERA_SIM_SCANS", QByteArray::number(scans));
+        const auto restore = qScopeGuard([&limit] { qputenv("LUMERA_SIM_SCANS", limit); });
+        QVERIFY2(p.cl_vPipeline.cl_fCompileSimulator(),
+                 qPrintable((p.warningTexts() + p.findingTexts()).join('\n')));
+        QProcess *simulator = p.cl_vPipeline.cl_fSimulatorProcess();
+        QVERIFY(simulator->waitForFinished(60000));
+        QCOMPARE(simulator->exitCode(), 0);
+
+        const unsigned char *block = cl_vMemory.cl_fData();
+        const auto integer = [&](const char *name) {
+            qint32 value = 0;
+            memcpy(&value, block + offsetOf(p, name), sizeof value);
+            return int(value);
+        };
+        QCOMPARE(integer("Sayac"), counted);
+        QCOMPARE(integer("Gecen"), elapsed);
+        QCOMPARE(int(block[offsetOf(p, "Basla")]), 1);
+        QCOMPARE(int(block[offsetOf(p, "Sure_doldu")]), output);
+        QCOMPARE(int(block[offsetOf(p, "Calis")]), coil);
     }
 
     void itsDeathLeavesSimulation_data()

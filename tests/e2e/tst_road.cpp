@@ -5,9 +5,10 @@
 // operands entered in the pop-up, the build with the real cross-compiler;
 // the simulated controller found by the USB scan in the project's device
 // list, connected from its card, the program downloaded and run in its ARM
-// emulator; link mode with the timer's coil coming on in the page, a watch
-// table and the controller's output, and going off from the page's force
-// menu; the same program in the PC simulator; then saving, closing and
+// emulator; link mode with the timer's coil off while the timer counts and
+// coming on after its time in the page, a watch table and the controller's
+// output, and going off from the page's force menu; the same program in the
+// PC simulator; then saving, closing and
 // reopening the project, whose next save differs from the one before only
 // in its save count, save time and checksum.
 #include "app/discoveryscanner.h"
@@ -135,6 +136,45 @@ qint32 saveCountOf(const QByteArray &file)
         in >> skipped;
     in >> count;
     return count;
+}
+
+// What the user saw while a timer counted towards its 20 steps: whether the
+// elapsed time showed a step well before the end (1 to 10, a second or more
+// before the preset, so that a value of another read a little later still
+// belongs to the counting), and every view of the coil that was on then.
+struct TimerWatch
+{
+    bool sawItCount = false;
+    QStringList onTooEarly;
+};
+
+// Looks until the elapsed time shows 20 steps or the bound passes; at every
+// look that finds 1 to 10 steps, the coil's views must be off, and the
+// controller must not have switched its output on yet.
+TimerWatch watchTheTimerCount(const std::function<QString()> &elapsed,
+                              const std::function<QStringList()> &coilViews,
+                              const std::function<int()> &outputsOn = {})
+{
+    TimerWatch seen;
+    QDeadlineTimer bound(30000);
+    while (!bound.hasExpired()) {
+        const QString shown = elapsed();
+        bool number = false;
+        const int steps = shown.toInt(&number);
+        if (number && steps >= 20)
+            break;
+        if (number && steps >= 1 && steps <= 10) {
+            seen.sawItCount = true;
+            for (const QString &view : coilViews())
+                if (view != QLatin1String("0"))
+                    seen.onTooEarly << QStringLiteral("elapsed %1: the coil shows %2").arg(shown, view);
+            if (outputsOn && outputsOn() > 0)
+                seen.onTooEarly << QStringLiteral("elapsed %1: the controller's output is on").arg(shown);
+        }
+        QTest::qWait(10);
+    }
+    seen.onTooEarly.removeDuplicates();
+    return seen;
 }
 
 } // namespace
@@ -726,10 +766,19 @@ void TestRoad::linkMode()
     QTRY_COMPARE_WITH_TIMEOUT(watchValue(1), QStringLiteral("0"), 20000);
 
     // The input in the controller: the contact shows it; the timer counts
-    // its 2 s (20 steps of 100 ms, where it stops) and the coil comes on, in
-    // the page, in the watch table and at the controller's output.
+    // its 2 s (20 steps of 100 ms, where it stops) while the coil stays off,
+    // in the page, in the watch table and at the controller's output; then
+    // the coil comes on.
     cl_oController->cl_fControl(QStringLiteral("input 01"));
     QTRY_COMPARE_WITH_TIMEOUT(input->cl_vLiveValue, QStringLiteral("1"), 20000);
+    const TimerWatch counting =
+        watchTheTimerCount([&] { return watchValue(1); },
+                           [&] {
+                               return QStringList{output->cl_vLiveValue, watchValue(0)};
+                           },
+                           [this] { return cl_oController->cl_fCount(QStringLiteral("outputs 01")); });
+    QVERIFY2(counting.sawItCount, "the elapsed time never showed between 1 and 10");
+    QVERIFY2(counting.onTooEarly.isEmpty(), qPrintable(counting.onTooEarly.join(QLatin1Char('\n'))));
     QTRY_COMPARE_WITH_TIMEOUT(watchValue(1), QStringLiteral("20"), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(output->cl_vLiveValue, QStringLiteral("1"), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(watchValue(0), QStringLiteral("1"), 20000);
@@ -773,10 +822,19 @@ void TestRoad::pcSimulator()
     };
     QVERIFY2(shows(QStringLiteral("0")), qPrintable(cl_fFault()));
 
+    // Forced on, the timer counts its 2 s in the page while the coil stays
+    // off; then the coil comes on.
+    _cl_operandDataDeger *elapsed = operands->cl_fFindOperand(QStringLiteral("Gecen"));
     pointAtValueBox(cl_oContact);
     _cl_onlineForceMenu *menu = nullptr;
     QTRY_VERIFY((menu = forceMenu()));
     clickButton(menu->cl_oForce1Button);
+    const TimerWatch counting = watchTheTimerCount([&] { return elapsed->cl_vLiveValue; },
+                                                   [&] { return QStringList{output->cl_vLiveValue}; });
+    QVERIFY2(running(), qPrintable(cl_fFault()));
+    QVERIFY2(counting.sawItCount, "the elapsed time never showed between 1 and 10");
+    QVERIFY2(counting.onTooEarly.isEmpty(), qPrintable(counting.onTooEarly.join(QLatin1Char('\n'))));
+    QCOMPARE(elapsed->cl_vLiveValue, QStringLiteral("20"));
     QVERIFY2(shows(QStringLiteral("1")), qPrintable(cl_fFault()));
     pointAtValueBox(cl_oContact);
     QTRY_VERIFY((menu = forceMenu()));

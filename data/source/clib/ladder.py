@@ -168,11 +168,18 @@ TIMER_SLOTS = lambda: [s(("Çıkış", "Output"), BIT, "Q"), s(("Süre", "Preset
                        s(("Geçen", "Elapsed"), INT, "ET"), temp("Bit"),
                        s(("Sayaç", "Counter"), INT, "C", noreset=True)]
 PRESET = "((Par1) * (Par2))"
+# A coil after an on-delay or accumulating timer means "on once the time is
+# up": what follows the box runs while the rung reaches it and its output is
+# on. The output is the one the timer's rung end set in the last scan, so
+# what follows comes on one scan after the output. The off-delay and pulse
+# timers keep passing the rung's power: in a rung's nesting nothing after
+# them could outlive that power, so their output is used through a contact.
+PASS_OUTPUT = "(Par0)"
 command(22, "TON", ("Çekme gecikmeli zaman rölesi", "On-delay timer"), ("TON", "TON"),
         ("Akış süre boyunca kesintisiz gelince çıkışı 1 yapar; akış kesilince sıfırlanır.",
          "Sets the output when the power has been on for the preset time; resets when the power goes."),
         SEC_TIMERS, TIMER_SLOTS(), tag="Timer1", family="zaman", favourite=True,
-        code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;",
+        code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;", "Code": PASS_OUTPUT,
               "CodeMs": "if ((Par4) && (Par5) < " + PRESET + ") (Par5)++;",
               "ifsonu": "if (!(Par4)) { (Par5) = 0; } (Par3) = (Par5) / (Par2); (Par0) = ((Par4) && (Par5) >= "
                         + PRESET + ");"})
@@ -200,7 +207,7 @@ command(25, "TONR", ("Toplamalı zaman rölesi", "Accumulating timer"), ("TTOP",
          choice(("Zaman tabanı", "Time base"), TIME_BASES, "TB"), s(("Geçen", "Elapsed"), INT, "ET"), temp("Bit"),
          s(("Sayaç", "Counter"), INT, "C", noreset=True), s(("Sıfırla", "Reset"), BIT_C, "R")],
         tag="Timer1", family="zaman",
-        code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;",
+        code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;", "Code": PASS_OUTPUT,
               "CodeMs": "if ((Par4) && (Par5) < " + PRESET + ") (Par5)++;",
               "ifsonu": "if ((Par6)) { (Par5) = 0; } (Par3) = (Par5) / (Par2); (Par0) = ((Par5) >= " + PRESET + ");"})
 command(26, "BLINK", ("Flaşör", "Blinker"), ("FLŞ", "BLK"),

@@ -312,6 +312,22 @@ void TestCommands::behaviour_data()
         << "Q=1 Q=0 ET=0" << QStringList();
     QTest::newRow("blinker") << "0(In) 26(Q,3,2)" << bits << "In=1 scan ms:2 ?Q ms:2 ?Q ms:1 ?Q"
                              << "Q=1 Q=1 Q=0" << QStringList();
+    // A coil after an on-delay or accumulating timer follows the timer's
+    // output of the last scan (one scan behind it) and goes off with the
+    // rung; after the other timers and a counter it follows the rung's power.
+    QTest::newRow("coil after an on-delay timer") << "0(In) 22(P,100,=ms,ET,-,C) 6(Q)" << timer
+                                                  << "In=1 ms:100 ?P ?Q ms:1 ?P ?Q ms:1 ?Q In=0 scan ?P ?Q"
+                                                  << "P=0 Q=0 P=1 Q=0 Q=1 P=0 Q=0" << QStringList();
+    QTest::newRow("coil after an accumulating timer")
+        << "0(In) 25(P,20,=ms,ET,-,C,R) 6(Q)" << timer
+        << "In=1 ms:11 In=0 ms:5 ?Q In=1 ms:9 ?P ?Q ms:1 ?P ?Q ms:1 ?Q In=0 scan ?P ?Q R=1 scan ?P"
+        << "Q=0 P=0 Q=0 P=1 Q=0 Q=1 P=1 Q=0 P=0" << QStringList();
+    QTest::newRow("coil after an off-delay timer")
+        << "0(In) 23(P,50,=ms,ET,-,C) 6(Q)" << timer << "In=1 scan ?Q In=0 ms:10 ?P ?Q"
+        << "Q=1 P=1 Q=0" << QStringList();
+    QTest::newRow("coil after a pulse timer")
+        << "0(In) 24(P,30,=ms,ET,-,C) 6(Q)" << timer << "In=1 scan ?Q ms:40 ?P ?Q"
+        << "Q=1 P=0 Q=1" << QStringList();
     // Counters count rising edges of their rung.
     const QString counter = bits + " CV:Integer Dn:Bit Clr:Bit";
     QTest::newRow("up counter")
@@ -327,6 +343,8 @@ void TestCommands::behaviour_data()
     QTest::newRow("counter reset") << "0(In) 27(Q,3,CV,R) ; 0(Clr) 30(CV)" << counter
                                    << "In=1 scan ?CV Clr=1 scan ?CV"
                                    << "CV=1 CV=0" << QStringList();
+    QTest::newRow("coil after an up counter") << "0(In) 27(P,3,CV,R) 6(Q)" << counter << "In=1 scan ?P ?Q"
+                                              << "P=0 Q=1" << QStringList();
     // Comparisons.
     const QString numbers = bits + " X:Integer Y:Integer F:Real G:Real";
     const struct
