@@ -10,6 +10,7 @@
 #include "app/panels/about.h"
 #include "app/panels/ayrac.h"
 #include "app/panels/formwatch.h"
+#include "app/programversion.h"
 #include "app/settings.h"
 #include "app/sharedmemmanager.h"
 #include "app/stylesheets.h"
@@ -82,6 +83,7 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
                        std::unique_ptr<SingleInstanceSegment> segment)
     : QMainWindow(parent)
 {
+    cl_vAppVersion = QStringLiteral(LUMERA_PROGRAM_VERSION);
     cl_fInitResources();
     QLoggingCategory::setFilterRules(QStringLiteral("qt.network.debug=false\nqt.imageio.png.warning=false"));
     cl_vStartupFile = fileArgument;

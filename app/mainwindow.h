@@ -126,7 +126,7 @@ public:
     // The theme's style texts in memory (in the order of _cl_styleSheets).
     const QStringList &cl_fStyleTexts() const { return cl_vStyleTexts; }
 
-    QString cl_vAppVersion = QStringLiteral("1.0.4.7");
+    QString cl_vAppVersion; // the build's version of the program
     QString cl_vWorkPath; // folder the file dialogs start in
     QStringList cl_vOpenFilters;
     int cl_vInternetState = -1;

@@ -19,6 +19,8 @@
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
+#include "tools/launcher/mainwindow.h"
+#include "tools/launcher/update/updatemanifest.h"
 
 #include <QDropEvent>
 #include <QFrame>
@@ -126,6 +128,7 @@ private slots:
     void scanCycle();
     void deviceListsFollowTheScans();
     void qtTextsInTheProgramsLanguage();
+    void oneVersionInTheTitleAndTheLauncher();
 };
 
 void TestMainWindow::initTestCase()
@@ -707,6 +710,30 @@ void TestMainWindow::qtTextsInTheProgramsLanguage()
         QCOMPARE(dialogTitle(), QStringLiteral("Farklı Kaydet"));
     }
     QCOMPARE(yesText(), QStringLiteral("Yes"));
+}
+
+// The version the window's title shows is the one the launcher shows from
+// the shipped version file beside the programs, and the one the update
+// program reads from that file to compare with an offered update.
+void TestMainWindow::oneVersionInTheTitleAndTheLauncher()
+{
+    MainWindowFixture f;
+    const QString title = f.window->windowTitle();
+    QVERIFY2(title.startsWith(QStringLiteral("Lumera ver ")), qPrintable(title));
+    const QString version = title.mid(QStringLiteral("Lumera ver ").size());
+    QCOMPARE(version, QStringLiteral("1.0.4.7"));
+
+    launcher::LauncherSetup setup;
+    setup.cl_vProgramFolder = QCoreApplication::applicationDirPath(); // where the build puts the programs
+    setup.cl_fEnd = [] {};
+    setup.cl_fWarn = [](const QString &) {};
+    setup.cl_vFirstTickMs = 1000000; // the sequence never starts: only the window is looked at
+    launcher::MainWindow splash(setup);
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    const QString shown = splash.findChild<QLabel *>(QStringLiteral("label_2"))->text();
+    QCOMPARE(shown, QStringLiteral("Version ") + version);
+    QCOMPARE(launcher::UpdateManifest::cl_fVersionOfLine(shown), QVersionNumber::fromString(version));
 }
 
 LUMERA_TEST_MAIN(TestMainWindow)
