@@ -80,6 +80,10 @@ public:
     qint32 cl_vUseCount = 0;
     bool cl_vRetainSelectable = false;
     quint8 cl_vNoPowerOnReset = 0;
+    // A fixed operand whose power-on value is still the user's to set (a
+    // parameter of a PID block): the operand table lets it be edited. Not
+    // stored; the owner marks its operands again when a project is read.
+    bool cl_vPowerOnEditable = false;
 };
 
 // Size in bytes of the operand's value in controller memory (1, 2 or 4); 0 for

@@ -238,6 +238,7 @@ _cl_operandDataDeger *_cl_operandManager::cl_fOprDataEsitle(_cl_operandDataDeger
     destination->cl_vStoredInt = source->cl_vStoredInt;
     destination->cl_vFixed = source->cl_vFixed;
     destination->cl_vRetainSelectable = source->cl_vRetainSelectable;
+    destination->cl_vPowerOnEditable = source->cl_vPowerOnEditable;
     destination->cl_vText = source->cl_vText;
     destination->cl_vModbusAddress = source->cl_vModbusAddress;
     destination->cl_vSystemName = source->cl_vSystemName;

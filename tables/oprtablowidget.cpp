@@ -208,6 +208,10 @@ int _cl_OprTabloWidget::cl_fAddOperandRow(int slot)
     cl_oGrid->cl_fSetRowReadOnly(row, operand->cl_vFixed);
     if (operand->cl_vRetainSelectable)
         cl_oGrid->cl_fSetCellReadOnly(ColRetentive, row, false);
+    // A PID block's parameter is fixed, but its power-on value is the user's
+    // (the PID page shows and edits the same value).
+    if (operand->cl_vPowerOnEditable)
+        cl_oGrid->cl_fSetCellReadOnly(ColPowerOn, row, false);
     cl_oGrid->cl_fSetCellReadOnly(ColModbus, row, false);
     cl_oGrid->cl_fSetCellReadOnly(ColAddress, row, false);
     return row;

@@ -11,13 +11,6 @@
 
 namespace lumera {
 
-namespace {
-
-// Keys of a block that can carry a power-on text.
-constexpr int kLastPowerOnKey = 19;
-
-} // namespace
-
 _cl_pid_main_widget::_cl_pid_main_widget(_cl_operandManager *operandManager, QWidget *parent)
     : QWidget(parent), cl_oOperandManager(operandManager), ui(new Ui::_cl_pid_main_widget)
 {
@@ -83,7 +76,7 @@ _cl_operandDataDeger *_cl_pid_main_widget::cl_fPIDParamObject(int i, int key) co
 QString _cl_pid_main_widget::cl_fPIDParamText(int i, int key) const
 {
     const _cl_wPIDTab *tab = cl_fTab(i);
-    return tab ? tab->cl_oRowPowerOn.value(key) : QString();
+    return tab ? tab->cl_fPowerOnText(key) : QString();
 }
 
 std::unique_ptr<_cl_pidBlockInfo> _cl_pid_main_widget::cl_fPIDBlockInfo(int i)
@@ -101,28 +94,16 @@ std::unique_ptr<_cl_pidBlockInfo> _cl_pid_main_widget::cl_fPIDBlockInfo(int i)
     }
     // 4.
     record->cl_vPIDNo = tab->cl_vPIDNo;
-    // 5. The power-on texts become the start values of the block's operands;
-    // a retentive operand keeps the value the controller restores. A choice
-    // row's operand starts with the value its text stands for ("Soğutma" is
-    // 1): the text itself is no value an Integer can start with.
-    for (int key = 0; key <= kLastPowerOnKey; ++key) {
-        if (!tab->cl_oRowPowerOn.contains(key))
-            continue;
-        _cl_operandDataDeger *operand = tab->cl_oRowOperand.value(key, nullptr);
-        if (!operand) {
+    // 5., 6. The block's parameters start with their operands' own power-on
+    // values, which the build writes; the record carries them as the page
+    // shows them.
+    for (auto it = tab->cl_oRowPowerOn.cbegin(); it != tab->cl_oRowPowerOn.cend(); ++it) {
+        if (!tab->cl_oRowOperand.value(it.key(), nullptr))
             qCDebug(cl_vPidLog).noquote() << QStringLiteral(
                 "iç hata PID tab silinmiş index kaymış, kondisyon tekrar oluşturlamadı, bug bulunamadı");
-            continue;
-        }
-        if (!operand->cl_vRetentive)
-            operand->cl_vPowerOnValue =
-                _cl_pidBlockInfo::cl_fChoiceValue(key, tab->cl_oRowPowerOn.value(key));
-    }
-    // 6. The record carries the texts as shown.
-    for (auto it = tab->cl_oRowPowerOn.cbegin(); it != tab->cl_oRowPowerOn.cend(); ++it) {
         const int position = _cl_pidBlockInfo::cl_fPowerOnPosition(it.key());
         if (position >= 0)
-            record->cl_vParamText[position] = it.value();
+            record->cl_vParamText[position] = tab->cl_fPowerOnText(it.key());
     }
     return record;
 }

@@ -3,10 +3,12 @@
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
+#include "core/pidblockinfo.h"
 #include "link/pid/pidtimeticker.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/tablecol.h"
+#include "tables/operandchecks.h"
 #include "ui_wpidtab.h"
 
 #include <QCoreApplication>
@@ -282,14 +284,23 @@ void _cl_wPIDTab::cl_fBuildRows(bool create)
         } else if (create) {
             // Without a free slot the key stays unbound.
             if (_cl_operandDataDeger *operand =
-                    cl_fBindOperand(texts.at(cl_eColOperand), QLatin1String(def.type), def.retentive))
+                    cl_fBindOperand(texts.at(cl_eColOperand), QLatin1String(def.type), def.retentive)) {
                 cl_oRowOperand.insert(key, operand);
+                // A retentive parameter keeps its value over a power loss and
+                // so has no power-on value; the others start with the row's.
+                operand->cl_vPowerOnValue =
+                    def.retentive ? QString()
+                                  : _cl_pidBlockInfo::cl_fChoiceValue(key, texts.at(cl_eColPowerOn));
+            }
             cl_oRowPowerOn.insert(key, texts.at(cl_eColPowerOn));
         }
         cl_fSetCellEditors(key);
     }
-    // The heading row edits nothing; the active flag has no power-on value
-    // of its own to show (its entry keeps "0").
+    // The column shows the operands' own values.
+    if (create)
+        cl_fShowPowerOnValues();
+    // The heading row edits nothing; the active flag's power-on value is not
+    // shown (it keeps its value over a power loss).
     auto *none = new _cl_CellEditor;
     cl_oCellEditors.append(none);
     cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, cl_eHeading, CellKind::None, none);
@@ -386,8 +397,99 @@ _cl_operandDataDeger *_cl_wPIDTab::cl_fBindOperand(const QString &name, const QS
     else
         operand->cl_vDataType = typeName;
     operand->cl_vFixed = true;
+    operand->cl_vPowerOnEditable = true;
     operand->cl_vRetentive = retentive;
     return operand;
+}
+
+QString _cl_wPIDTab::cl_fPowerOnText(int key) const
+{
+    const _cl_operandDataDeger *operand = cl_oRowOperand.value(key, nullptr);
+    if (!operand || !cl_oRowPowerOn.contains(key))
+        return cl_oRowPowerOn.value(key);
+    const QString &value = operand->cl_vPowerOnValue;
+    for (const Choice &choice : choicesOf(key))
+        if (value == QLatin1String(choice.value))
+            return pidText(choice.text);
+    return value;
+}
+
+void _cl_wPIDTab::cl_fShowPowerOnValues()
+{
+    for (auto it = cl_oRowPowerOn.begin(); it != cl_oRowPowerOn.end(); ++it) {
+        it.value() = cl_fPowerOnText(it.key());
+        // The active flag's cell shows nothing; a parameter without a
+        // power-on value (one that keeps its value) shows a blank, not 0.
+        if (it.key() > 0 && it.key() < cl_eRowCount && it.key() != cl_eActive) {
+            cl_oTable->cl_fSetCellBlankZero(cl_eColPowerOn, it.key(), it.value().isEmpty());
+            cl_oTable->cl_fSetCellText(cl_eColPowerOn, it.key(), it.value(), false);
+        }
+    }
+    cl_oTable->cl_fRepaint();
+}
+
+void _cl_wPIDTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    cl_fShowPowerOnValues();
+}
+
+bool _cl_wPIDTab::cl_fSetPowerOn(int key, const QString &text)
+{
+    if (!cl_oRowPowerOn.contains(key))
+        return true; // a heading: nothing to keep
+    _cl_operandDataDeger *operand = cl_oRowOperand.value(key, nullptr);
+    if (!operand) {
+        cl_oRowPowerOn.insert(key, text);
+        return true;
+    }
+    // An operand of the configuration (a process value read by a module)
+    // takes its power-on value from the configuration.
+    if (!operand->cl_vPowerOnEditable)
+        return false;
+    const QString value = _cl_pidBlockInfo::cl_fChoiceValue(key, text);
+    QString message;
+    if (!_cl_operandChecks::cl_fCheckPowerOnValue(operand->cl_vDataType, value, &message)) {
+        qCDebug(cl_vPidLog).noquote() << message << value;
+        return false;
+    }
+    operand->cl_vPowerOnValue = value;
+    // An operand that starts with a value of its own does not keep the one
+    // it had, as in the operand table.
+    if (operand->cl_vRetentive) {
+        operand->cl_vRetentive = false;
+        cl_oOperandManager->cl_fSyncModbusNameList();
+    }
+    cl_oRowPowerOn.insert(key, cl_fPowerOnText(key));
+    return true;
+}
+
+void _cl_wPIDTab::cl_fTakeStoredPowerOn(const QMap<int, QString> &stored)
+{
+    bool retentiveChanged = false;
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        _cl_operandDataDeger *operand = cl_oRowOperand.value(it.key(), nullptr);
+        if (!operand || !operand->cl_vPowerOnEditable)
+            continue;
+        const QString value = _cl_pidBlockInfo::cl_fChoiceValue(it.key(), it.value().trimmed());
+        if (!operand->cl_vRetentive) {
+            // Every build wrote the row's text into the operand: the row's
+            // text is the value that took effect.
+            if (!value.isEmpty())
+                operand->cl_vPowerOnValue = value;
+        } else if (value.isEmpty() || value == QLatin1String("0") || it.key() == cl_eActive) {
+            // A new block's text of a retentive row; it never reached the
+            // controller, which restores the operand's kept value.
+            operand->cl_vPowerOnValue = QString();
+        } else {
+            // A value typed into the row, meant as the one to start with.
+            operand->cl_vPowerOnValue = value;
+            operand->cl_vRetentive = false;
+            retentiveChanged = true;
+        }
+    }
+    if (retentiveChanged)
+        cl_oOperandManager->cl_fSyncModbusNameList();
 }
 
 void _cl_wPIDTab::cl_fSetName(const QString &name)
@@ -411,9 +513,10 @@ void _cl_wPIDTab::cl_fSaveBlock(QDataStream &stream) const
     stream << qint16(keys.size());
     for (int key : qAsConst(keys))
         stream << qint16(key) << cl_oRowOperand.value(key)->cl_vName;
+    // The texts as the column shows the operands' power-on values now.
     stream << qint16(cl_oRowPowerOn.size());
     for (auto it = cl_oRowPowerOn.cbegin(); it != cl_oRowPowerOn.cend(); ++it)
-        stream << qint16(it.key()) << it.value();
+        stream << qint16(it.key()) << cl_fPowerOnText(it.key());
 }
 
 bool _cl_wPIDTab::cl_fLoadBlock(QDataStream &stream)
@@ -432,23 +535,29 @@ bool _cl_wPIDTab::cl_fLoadBlock(QDataStream &stream)
             continue;
         }
         operand->cl_vFixed = true;
+        // The process value may be an operand of the configuration, which
+        // keeps its power-on value; the block's own parameters are the user's.
+        if (key != cl_eProcess || !cl_fUsedByConfiguration(name))
+            operand->cl_vPowerOnEditable = true;
         cl_oRowOperand.insert(key, operand);
         if (key > 0 && key < cl_eRowCount)
             cl_oTable->cl_fSetCellText(cl_eColOperand, key, name, true);
     }
     quint16 powerOnCount = 0;
     stream >> powerOnCount;
+    QMap<int, QString> stored;
     for (int i = 0; i < powerOnCount && stream.status() == QDataStream::Ok; ++i) {
         qint16 key = 0;
         QString text;
         stream >> key >> text;
         if (stream.status() != QDataStream::Ok)
             break;
-        cl_oRowPowerOn.insert(key, text);
-        // The active flag's cell shows nothing (its power-on text is kept).
-        if (key > 0 && key < cl_eRowCount && key != cl_eActive)
-            cl_oTable->cl_fSetCellText(cl_eColPowerOn, key, text, true);
+        stored.insert(key, text);
     }
+    cl_fTakeStoredPowerOn(stored);
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        cl_oRowPowerOn.insert(it.key(), it.value());
+    cl_fShowPowerOnValues();
     return stream.status() == QDataStream::Ok;
 }
 
@@ -566,13 +675,7 @@ void _cl_wPIDTab::cl_sCellValidate(int col, int row, QString value, QString uniq
         // Numbers come padded to the field width; the texts are kept bare.
         // A number the editor could not take arrives empty and is not kept.
         const QString text = choicesOf(key).isEmpty() ? value.trimmed() : value;
-        if (text.isEmpty()) {
-            cl_oTable->cl_fSetEditAccepted(false);
-            return;
-        }
-        if (cl_oRowPowerOn.contains(key))
-            cl_oRowPowerOn.insert(key, text);
-        cl_oTable->cl_fSetEditAccepted(true);
+        cl_oTable->cl_fSetEditAccepted(!text.isEmpty() && cl_fSetPowerOn(key, text));
         return;
     }
     case cl_eColLive:

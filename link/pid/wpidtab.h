@@ -31,6 +31,11 @@ class _cl_operandManager;
 // live column to the controller, starts and stops the controller's autotune
 // and shows its state, and draws the process and set values against time.
 //
+// A parameter's power-on value is its operand's own, the one the operand
+// table shows and the build writes: the power-on column shows and edits that
+// value (a choice row shows the item whose value it is), and
+// cl_oRowPowerOn keeps the texts as the column shows them.
+//
 // A row's key is its row index; keys 0 and 11 are headings, the others are
 // the parameter keys that the panel's accessors and the block record use.
 class _cl_wPIDTab : public QWidget
@@ -82,6 +87,13 @@ public:
     // The operand names a new block of that number gets.
     static QStringList cl_fDefaultOperandNames(int pidNo);
 
+    // The power-on text of a row: its operand's power-on value as the
+    // column shows it; a row without an operand keeps its stored text.
+    QString cl_fPowerOnText(int key) const;
+    // Shows the operands' power-on values in the column again (they may have
+    // been changed in the operand table).
+    void cl_fShowPowerOnValues();
+
     QMap<int, _cl_operandDataDeger *> cl_oRowOperand;
     QMap<int, QString> cl_oRowPowerOn;
     _cl_lmd_grid *cl_oTable = nullptr;
@@ -120,8 +132,18 @@ public slots:
     void on_pushButton_3_clicked();
     void on_checkBox_3_clicked(bool checked);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void cl_fSetupPlot();
+    // Takes a power-on text typed into the column (or stored by an older
+    // version) into the row's operand; false when the operand's type cannot
+    // start with it.
+    bool cl_fSetPowerOn(int key, const QString &text);
+    // After a block was read: its operands take the texts stored with it
+    // where those were what took effect before a parameter had one value.
+    void cl_fTakeStoredPowerOn(const QMap<int, QString> &stored);
     void cl_fSetCellEditors(int key);
     // Whether the configuration uses an operand of that name (asked of the
     // editor through the panel; the answer is in the operand manager).

@@ -323,6 +323,12 @@ void _cl_lmd_grid::cl_fSetCellReadOnly(int col, int row, bool readOnly)
     }
 }
 
+void _cl_lmd_grid::cl_fSetCellBlankZero(int col, int row, bool blank)
+{
+    if (_cl_lmdCellData *cell = cl_fCellAt(col, row))
+        cell->cl_vBlankZero = blank;
+}
+
 void _cl_lmd_grid::cl_fSetEditAccepted(bool accepted)
 {
     cl_oView->cl_vAccepted = accepted;

@@ -70,6 +70,9 @@ public:
     void cl_fSetCellEditor(int col, int row, int kind, _cl_CellEditor *editor);
     void cl_fSetCellToolTip(int col, int row, const QString &toolTip);
     void cl_fSetCellReadOnly(int col, int row, bool readOnly);
+    // Whether a numeric cell shows zero (and a text that holds no number) as
+    // blank; a cell starts with its column's choice.
+    void cl_fSetCellBlankZero(int col, int row, bool blank);
 
     // Called by a receiver of cl_sCellValidate; false refuses the pending edit.
     void cl_fSetEditAccepted(bool accepted);

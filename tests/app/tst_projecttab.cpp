@@ -9,6 +9,7 @@
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
+#include "build/codegenerator.h"
 #include "core/operandmanager.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
@@ -22,9 +23,11 @@
 #include "link/views/plc_item.h"
 #include "core/objeproperties.h"
 #include "link/pid/pid_main_widget.h"
+#include "link/pid/wpidtab.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/mesaj_page.h"
 #include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
@@ -79,6 +82,54 @@ void placeCpu(_cl_LadderProjeTabItem *tab, const QString &model)
     QVERIFY(menu->cl_fIsClosed());
 }
 
+// Columns of the operand table.
+constexpr int kOperandName = 1;
+constexpr int kOperandPowerOn = 4;
+constexpr int kOperandRetentive = 5;
+
+// What a grid shows in a cell.
+QString shownText(_cl_lmd_grid *grid, int col, int row)
+{
+    return grid->cl_oView->model()->index(row, col).data().toString().trimmed();
+}
+
+// The row of an operand in the operand table, -1 when it is not listed.
+int operandRow(_cl_OprTabloWidget *page, const QString &name)
+{
+    for (int row = 0; row < page->cl_oGrid->cl_fRowCount(); ++row)
+        if (shownText(page->cl_oGrid, kOperandName, row) == name)
+            return row;
+    return -1;
+}
+
+// A cell of a grid as a user edits it: a double click opens its editor, the
+// text is typed over what it holds, Return takes it.
+void typeIntoCell(_cl_lmd_grid *grid, int col, int row, const QString &text)
+{
+    QTableView *view = grid->cl_oView;
+    const QModelIndex index = view->model()->index(row, col);
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QWidget *editor = view->indexWidget(index);
+    QVERIFY2(editor, "the cell opens no editor");
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        line->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+// A button of the editor's toolbar by its tooltip.
+QToolButton *toolbarButton(_cl_editor *editor, const QString &tooltip)
+{
+    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems())
+        if (item->cl_oButon && item->cl_oButon->toolTip() == tooltip)
+            return item->cl_oButon;
+    return nullptr;
+}
+
 } // namespace
 
 class TestProjectTab : public QObject
@@ -101,6 +152,7 @@ private slots:
     void closedTabLeavesNothingBehind();
     void startPageAboutAndRecent();
     void deviceCardFillsTheSelectedDeviceObject();
+    void pidPowerOnValuesAreTheOperandTables();
 };
 
 void TestProjectTab::initTestCase()
@@ -587,6 +639,83 @@ void TestProjectTab::deviceCardFillsTheSelectedDeviceObject()
     QCOMPARE(bag->cl_fGetValue(QStringLiteral("Cihaz_şifre")), QStringLiteral("gizli"));
     QCOMPARE(tab->cl_fOperandManager()->cl_vScadaCihazlari.value(0).cl_vMac, device->cl_vMac);
     cl_oDeviceMap.remove(device->cl_vMac);
+}
+
+// A PID block's power-on values are its operands' own: typed on the PID
+// page, the operand table shows them; typed in the operand table, the PID
+// page shows them; and the build writes them into the program.
+void TestProjectTab::pidPowerOnValuesAreTheOperandTables()
+{
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Firin"));
+    placeCpu(tab, QStringLiteral("RLQ-164R"));
+    if (QTest::currentTestFailed())
+        return;
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    _cl_editor *editor = tab->cl_fEditor();
+
+    // "PID", then "PID Ekle": a block whose set value and coefficients keep
+    // their values over a power loss, so they show no power-on value yet.
+    click(tab->cl_oPidButton->cl_oButon);
+    finishSide(menu);
+    finishSide(menu);
+    _cl_pid_main_widget *panel = editor->cl_fPidPanel();
+    QVERIFY(panel->isVisible());
+    click(panel->findChild<QPushButton *>(QStringLiteral("cl_wButonPIDEkle")));
+    _cl_wPIDTab *block = panel->cl_fTab(0);
+    QVERIFY(block && block->isVisible());
+    _cl_lmd_grid *rows = block->cl_oTable;
+    QCOMPARE(shownText(rows, _cl_wPIDTab::cl_eColPowerOn, _cl_wPIDTab::cl_eSet), QString());
+    QCOMPARE(shownText(rows, _cl_wPIDTab::cl_eColPowerOn, _cl_wPIDTab::cl_eCycle), QStringLiteral("1000"));
+    typeIntoCell(rows, _cl_wPIDTab::cl_eColPowerOn, _cl_wPIDTab::cl_eSet, QStringLiteral("50"));
+    typeIntoCell(rows, _cl_wPIDTab::cl_eColPowerOn, _cl_wPIDTab::cl_eKp, QStringLiteral("3"));
+    QCOMPARE(shownText(rows, _cl_wPIDTab::cl_eColPowerOn, _cl_wPIDTab::cl_eSet), QStringLiteral("50"));
+    QCOMPARE(shownText(rows, _cl_wPIDTab::cl_eColPowerOn, _cl_wPIDTab::cl_eKp), QStringLiteral("3"));
+
+    // "Operandlar": the same values, and the two now start with them.
+    click(tab->cl_oOperandButton->cl_oButon);
+    finishSide(menu);
+    finishSide(menu);
+    _cl_OprTabloWidget *table = editor->cl_fOperandTablePage();
+    QVERIFY(table->isVisible());
+    const struct
+    {
+        const char *name, *powerOn, *retentive;
+    } seen[] = {{"pid_SetDeger0", "50", "0"}, {"pid_kp0", "3", "0"}, {"pid_kd0", "", "1"}};
+    for (const auto &operand : seen) {
+        const int row = operandRow(table, QLatin1String(operand.name));
+        QVERIFY2(row >= 0, operand.name);
+        QCOMPARE(shownText(table->cl_oGrid, kOperandPowerOn, row), QLatin1String(operand.powerOn));
+        QCOMPARE(table->cl_oGrid->cl_fCellText(kOperandRetentive, row), QLatin1String(operand.retentive));
+    }
+    // The other way round: kd typed in the operand table.
+    typeIntoCell(table->cl_oGrid, kOperandPowerOn, operandRow(table, QStringLiteral("pid_kd0")),
+                 QStringLiteral("7"));
+    QCOMPARE(shownText(table->cl_oGrid, kOperandPowerOn, operandRow(table, QStringLiteral("pid_kd0"))),
+             QStringLiteral("7"));
+    click(tab->cl_oPidButton->cl_oButon);
+    finishSide(menu);
+    finishSide(menu);
+    QVERIFY(block->isVisible());
+    QCOMPARE(shownText(rows, _cl_wPIDTab::cl_eColPowerOn, _cl_wPIDTab::cl_eKd), QStringLiteral("7"));
+    QCOMPARE(shownText(rows, _cl_wPIDTab::cl_eColPowerOn, _cl_wPIDTab::cl_eSet), QStringLiteral("50"));
+    click(tab->cl_oPidButton->cl_oButon);
+    finishSide(menu);
+
+    // The build: the program starts the three with the values shown.
+    const QString package = f.projects.path() + QStringLiteral("/Firin.lin");
+    editor->cl_vPackageFileQuestion = [package](const QString &) { return package; };
+    QToolButton *build = toolbarButton(editor, QStringLiteral("Derlenmiş dosya üret"));
+    QVERIFY(build);
+    click(build);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(package), 120000);
+    // The program text the build compiled.
+    const QString text = editor->cl_fCodeGenerator()->cl_vGeneratedCode;
+    const QString powerOn = text.mid(text.indexOf(QStringLiteral("void cl_FSetFromPowerOn(void)")));
+    for (const char *line : {"mem->var_Int.pid_SetDeger0 = 50;", "mem->var_float.pid_kp0 = 3;",
+                             "mem->var_float.pid_kd0 = 7;", "mem->var_Int.pid_CevrimSure0 = 1000;"})
+        QVERIFY2(powerOn.left(powerOn.indexOf(QLatin1Char('}'))).contains(QLatin1String(line)), line);
+    QVERIFY(!powerOn.left(powerOn.indexOf(QLatin1Char('}'))).contains(QStringLiteral("pid_ki0")));
 }
 
 LUMERA_TEST_MAIN(TestProjectTab)

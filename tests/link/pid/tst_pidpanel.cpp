@@ -128,6 +128,7 @@ private slots:
     void recordGivesStartValues();
     void sectionLayout();
     void sectionRoundTrip();
+    void olderBlockTextsBecomeTheOperands();
     void loadedBlockMissingAnOperand();
     void sectionOfAnotherVersionMakesNothing_data();
     void sectionOfAnotherVersionMakesNothing();
@@ -212,30 +213,34 @@ void TestPidPanel::newBlockBindsItsOperands_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("retentive");
-    QTest::addColumn<QString>("powerOn");
+    QTest::addColumn<QString>("powerOn");    // as the page shows it
+    QTest::addColumn<QString>("startValue"); // the operand's power-on value
+    // A retentive parameter keeps its value over a power loss and has no
+    // power-on value; a choice starts with the value of its item.
     const struct
     {
         int key;
         const char *name, *type;
         bool retentive;
-        const char *powerOn;
-    } rows[] = {{1, "pid_ProsesDeger3", "Integer", false, "0"},
-                {2, "pid_SetDeger3", "Integer", true, "0"},
-                {3, "pid_Cikis3", "Integer", false, "0"},
-                {4, "pid_AktifPasif3", "Bit", true, "0"},
-                {5, "pid_kp3", "Real", true, "0"},
-                {6, "pid_ki3", "Real", true, "0"},
-                {7, "pid_kd3", "Real", true, "0"},
-                {8, "pid_CevrimSure3", "Integer", false, "1000"},
-                {9, "pid_Yon3", "Integer", false, "Isıtma"},
-                {10, "pid_CikisTip3", "Integer", false, "On/Off"},
-                {12, "pid_EmniyetSic3", "Integer", false, "1000"},
-                {13, "pid_Durumu3", "Integer", false, "0"},
-                {14, "pid_guncelle3", "Bit", false, "0"},
-                {15, "pid_Sertlik3", "Integer", false, "Optimum"},
-                {16, "pid_AdaptifTuneEnable3", "Bit", false, "0"}};
+        const char *powerOn, *startValue;
+    } rows[] = {{1, "pid_ProsesDeger3", "Integer", false, "0", "0"},
+                {2, "pid_SetDeger3", "Integer", true, "", ""},
+                {3, "pid_Cikis3", "Integer", false, "0", "0"},
+                {4, "pid_AktifPasif3", "Bit", true, "", ""},
+                {5, "pid_kp3", "Real", true, "", ""},
+                {6, "pid_ki3", "Real", true, "", ""},
+                {7, "pid_kd3", "Real", true, "", ""},
+                {8, "pid_CevrimSure3", "Integer", false, "1000", "1000"},
+                {9, "pid_Yon3", "Integer", false, "Isıtma", "0"},
+                {10, "pid_CikisTip3", "Integer", false, "On/Off", "0"},
+                {12, "pid_EmniyetSic3", "Integer", false, "1000", "1000"},
+                {13, "pid_Durumu3", "Integer", false, "0", "0"},
+                {14, "pid_guncelle3", "Bit", false, "0", "0"},
+                {15, "pid_Sertlik3", "Integer", false, "Optimum", "0"},
+                {16, "pid_AdaptifTuneEnable3", "Bit", false, "0", "0"}};
     for (const auto &row : rows)
-        QTest::newRow(row.name) << row.key << row.name << row.type << row.retentive << row.powerOn;
+        QTest::newRow(row.name) << row.key << row.name << row.type << row.retentive << row.powerOn
+                                << row.startValue;
 }
 
 void TestPidPanel::newBlockBindsItsOperands()
@@ -245,9 +250,10 @@ void TestPidPanel::newBlockBindsItsOperands()
     QFETCH(QString, type);
     QFETCH(bool, retentive);
     QFETCH(QString, powerOn);
+    QFETCH(QString, startValue);
     Project p;
-    // An operand of that name that was there before is taken over: its type
-    // and flags are the block's.
+    // An operand of that name that was there before is taken over: its type,
+    // flags and power-on value are the block's.
     _cl_operandDataDeger *before = p.manager->cl_fGetOrCreateOperand(name);
     before->cl_vDataType = QStringLiteral("Word");
     before->cl_vRetentive = !retentive;
@@ -263,10 +269,11 @@ void TestPidPanel::newBlockBindsItsOperands()
     QCOMPARE(bound->cl_vDataType, type);
     QCOMPARE(bound->cl_vRetentive, retentive);
     QVERIFY(bound->cl_vFixed);
+    QVERIFY(bound->cl_vPowerOnEditable);
+    QCOMPARE(bound->cl_vPowerOnValue, startValue);
     QCOMPARE(tab.cl_oRowPowerOn.value(key), powerOn);
     QCOMPARE(tab.cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColOperand, key), name);
-    // The active flag's cell shows nothing, its entry keeps "0".
-    QCOMPARE(tab.cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColPowerOn, key), key == 4 ? QString() : powerOn);
+    QCOMPARE(tab.cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColPowerOn, key), powerOn);
 }
 
 void TestPidPanel::recordPlaces_data()
@@ -290,12 +297,12 @@ void TestPidPanel::recordPlaces()
     p.panel->cl_fAddPIDTab(true);
     _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
     for (int k : kParameterKeys)
-        tab->cl_oRowPowerOn.insert(k, QStringLiteral("t%1").arg(k));
+        tab->cl_oRowOperand.value(k)->cl_vPowerOnValue = QString::number(100 + k);
     const auto record = p.panel->cl_fPIDBlockInfo(1);
     QCOMPARE(record->cl_vPIDNo, 1);
     QCOMPARE(record->cl_vParamText[namePlace], tab->cl_oRowOperand.value(key)->cl_vName);
     if (powerOnPlace >= 0)
-        QCOMPARE(record->cl_vParamText[powerOnPlace], QStringLiteral("t%1").arg(key));
+        QCOMPARE(record->cl_vParamText[powerOnPlace], QString::number(100 + key));
     QVERIFY(record->cl_vParamText[23].isEmpty());
     QVERIFY(record->cl_vParamText[24].isEmpty());
     // The process value rebound to another operand: its name is at place 0.
@@ -303,7 +310,7 @@ void TestPidPanel::recordPlaces()
     tab->cl_oRowOperand.insert(1, other);
     QCOMPARE(p.panel->cl_fPIDBlockInfo(1)->cl_vParamText[0], QStringLiteral("Firin"));
     QCOMPARE(p.panel->cl_fPIDParamObject(1, 1), other);
-    QCOMPARE(p.panel->cl_fPIDParamText(1, key), QStringLiteral("t%1").arg(key));
+    QCOMPARE(p.panel->cl_fPIDParamText(1, key), key == 1 ? QStringLiteral("0") : QString::number(100 + key));
     QCOMPARE(p.panel->cl_fPIDParamText(1, 11), QString());
     QVERIFY(!p.panel->cl_fPIDParamObject(1, 11));
 }
@@ -311,44 +318,72 @@ void TestPidPanel::recordPlaces()
 void TestPidPanel::recordGivesStartValues_data()
 {
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("startValue");
-    // Non-retentive rows start with their power-on text, a choice with the
-    // value its text stands for; retentive rows keep their own start value.
-    QTest::newRow("cycle time") << 8 << "1000"
-                                << "1000";
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("startValue"); // the operand's power-on value after
+    QTest::addColumn<QString>("shown");      // the column's text and the record's
+    QTest::addColumn<bool>("retentive");     // the operand's flag after
+    // A power-on value typed into the column is the operand's, a choice's
+    // the value of its item. A retentive parameter that gets one starts with
+    // it and no longer keeps its value, as in the operand table.
+    QTest::newRow("cycle time") << 8 << "       250"
+                                << "250"
+                                << "250" << false;
     QTest::newRow("safety temperature") << 12 << "250"
-                                        << "250";
+                                        << "250"
+                                        << "250" << false;
     QTest::newRow("cooling") << 9 << "Soğutma"
-                             << "1";
+                             << "1"
+                             << "Soğutma" << false;
     QTest::newRow("heating") << 9 << "Isıtma"
-                             << "0";
+                             << "0"
+                             << "Isıtma" << false;
     QTest::newRow("proportional") << 10 << "Oransal"
-                                  << "1";
+                                  << "1"
+                                  << "Oransal" << false;
     QTest::newRow("soft") << 15 << "Yumuşak"
-                          << "2";
+                          << "2"
+                          << "Yumuşak" << false;
     QTest::newRow("aggressive") << 15 << "Agresif"
-                                << "1";
+                                << "1"
+                                << "Agresif" << false;
     QTest::newRow("set value (retentive)") << 2 << "55"
-                                           << "keep";
-    QTest::newRow("kP (retentive)") << 5 << "2.5"
-                                    << "keep";
+                                           << "55"
+                                           << "55" << false;
+    QTest::newRow("kP (retentive)") << 5 << "3"
+                                    << "3"
+                                    << "3" << false;
 }
 
 void TestPidPanel::recordGivesStartValues()
 {
     QFETCH(int, key);
-    QFETCH(QString, text);
+    QFETCH(QString, typed);
     QFETCH(QString, startValue);
+    QFETCH(QString, shown);
+    QFETCH(bool, retentive);
     Project p;
     _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
     _cl_operandDataDeger *operand = tab->cl_oRowOperand.value(key);
-    operand->cl_vPowerOnValue = QStringLiteral("keep");
-    tab->cl_oRowPowerOn.insert(key, text);
+    QVERIFY(edit(tab, _cl_wPIDTab::cl_eColPowerOn, key, typed));
+    QCOMPARE(operand->cl_vPowerOnValue, startValue);
+    QCOMPARE(operand->cl_vRetentive, retentive);
+    QCOMPARE(p.manager->cl_vRetentiveNames.contains(operand->cl_vName), retentive);
+    // Building the record changes no operand; it carries the text as shown.
     const auto record = p.panel->cl_fPIDBlockInfo(0);
     QCOMPARE(operand->cl_vPowerOnValue, startValue);
-    // The record carries the text as the table shows it.
-    QCOMPARE(record->cl_vParamText[_cl_pidBlockInfo::cl_fPowerOnPosition(key)], text);
+    QCOMPARE(record->cl_vParamText[_cl_pidBlockInfo::cl_fPowerOnPosition(key)], shown);
+    QCOMPARE(p.panel->cl_fPIDParamText(0, key), shown);
+    QCOMPARE(tab->cl_oRowPowerOn.value(key), shown);
+
+    // The operand's value set elsewhere (the operand table): the page shows
+    // it when it comes into view, and the record carries it.
+    operand->cl_vPowerOnValue = QStringLiteral("7");
+    p.panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.panel.data()));
+    QVERIFY(tab->isVisible());
+    QCOMPARE(tab->cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColPowerOn, key), QStringLiteral("7"));
+    QCOMPARE(p.panel->cl_fPIDBlockInfo(0)->cl_vParamText[_cl_pidBlockInfo::cl_fPowerOnPosition(key)],
+             QStringLiteral("7"));
 }
 
 void TestPidPanel::sectionLayout()
@@ -370,8 +405,9 @@ void TestPidPanel::sectionLayout()
     QCOMPARE(keys, kParameterKeys);
     QCOMPARE(powerOnKeys, kParameterKeys);
     QCOMPARE(blocks[1].operands.at(5), (QPair<int, QString>(6, QStringLiteral("pid_ki1"))));
-    // The active flag's cell is empty, its power-on text is stored.
-    QCOMPARE(blocks[1].powerOn.at(3), (QPair<int, QString>(4, QStringLiteral("0"))));
+    // The active flag keeps its value over a power loss: it has no power-on
+    // value to store.
+    QCOMPARE(blocks[1].powerOn.at(3), (QPair<int, QString>(4, QString())));
     QCOMPARE(blocks[1].powerOn.at(7), (QPair<int, QString>(8, QStringLiteral("1000"))));
 }
 
@@ -414,6 +450,65 @@ void TestPidPanel::sectionRoundTrip()
     QCOMPARE(first->cl_oTable->cl_fCellText(1, 1), QStringLiteral("FirinSicak"));
     QCOMPARE(first->cl_oTable->cl_fCellText(2, 9), QStringLiteral("Soğutma"));
     QCOMPARE(first->cl_oTable->cl_fCellText(2, 4), QString());
+}
+
+// A block saved before a parameter had one power-on value: the texts of
+// its rows were what the build wrote into the non-retentive operands, so
+// they become the operands' values; a retentive row's text never reached the
+// controller: a new block's "0" leaves the operand keeping its value, a
+// value the user typed becomes the one it starts with.
+void TestPidPanel::olderBlockTextsBecomeTheOperands()
+{
+    Project p;
+    p.panel->cl_fAddPIDTab(true);
+    p.panel->cl_fClear();
+    // The operands as such a project stored them: retentive ones with the
+    // record's "0", the others as the last build left them; nothing marks
+    // them as a block's until the block is read.
+    for (const char *name : {"pid_SetDeger0", "pid_kp0", "pid_AktifPasif0", "pid_CevrimSure0", "pid_Yon0"})
+        p.operand(QLatin1String(name))->cl_vPowerOnEditable = false;
+    for (const char *name : {"pid_SetDeger0", "pid_kp0", "pid_AktifPasif0"})
+        p.operand(QLatin1String(name))->cl_vPowerOnValue = QStringLiteral("0");
+    p.operand(QStringLiteral("pid_CevrimSure0"))->cl_vPowerOnValue = QStringLiteral("1000");
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        const QList<QPair<int, QString>> names{{2, "pid_SetDeger0"},
+                                               {4, "pid_AktifPasif0"},
+                                               {5, "pid_kp0"},
+                                               {8, "pid_CevrimSure0"},
+                                               {9, "pid_Yon0"}};
+        const QList<QPair<int, QString>> texts{{2, "55"}, {4, "0"}, {5, "0"}, {8, "250"}, {9, "Soğutma"}};
+        out << qint32(1) << qint16(1) << QStringLiteral("Firin") << qint16(names.size());
+        for (const auto &entry : names)
+            out << qint16(entry.first) << entry.second;
+        out << qint16(texts.size());
+        for (const auto &entry : texts)
+            out << qint16(entry.first) << entry.second;
+    }
+    QDataStream in(bytes);
+    QVERIFY(p.panel->cl_fLoad(in));
+    const struct
+    {
+        const char *name, *startValue;
+        bool retentive;
+        int key;
+        const char *shown;
+    } after[] = {{"pid_SetDeger0", "55", false, 2, "55"},
+                 {"pid_AktifPasif0", "", true, 4, ""},
+                 {"pid_kp0", "", true, 5, ""},
+                 {"pid_CevrimSure0", "250", false, 8, "250"},
+                 {"pid_Yon0", "1", false, 9, "Soğutma"}};
+    _cl_wPIDTab *tab = p.panel->cl_fTab(0);
+    for (const auto &operand : after) {
+        QCOMPARE(p.operand(QLatin1String(operand.name))->cl_vPowerOnValue, QLatin1String(operand.startValue));
+        QCOMPARE(p.operand(QLatin1String(operand.name))->cl_vRetentive, operand.retentive);
+        QVERIFY(p.operand(QLatin1String(operand.name))->cl_vPowerOnEditable);
+        if (operand.key != 4)
+            QCOMPARE(tab->cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColPowerOn, operand.key),
+                     QString::fromUtf8(operand.shown));
+    }
+    QVERIFY(!p.manager->cl_vRetentiveNames.contains(QStringLiteral("pid_SetDeger0")));
 }
 
 void TestPidPanel::loadedBlockMissingAnOperand()
