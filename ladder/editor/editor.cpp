@@ -99,6 +99,8 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     connect(cl_vOperandManager, &_cl_operandManager::cl_fisOperandUsedinProject, this,
             &_cl_editor::cl_fOperandProjedeKullanilmismi);
     connect(cl_vOperandManager, &_cl_operandManager::cl_sKumeBilgiVer, this, &_cl_editor::cl_fKumeBilgiVer);
+    connect(cl_vOperandManager, &_cl_operandManager::cl_sOperandAdDegisecek, this,
+            &_cl_editor::cl_fOperandAdDegisecek);
 
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setDragMode(QGraphicsView::RubberBandDrag);

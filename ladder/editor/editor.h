@@ -421,6 +421,9 @@ public:
     quint32 cl_vAliveMarker = cl_cAliveMarker;
     QList<_cl_layer *> cl_oLayerList;             // owned, creation or load order
     QList<_cl_cProgram *> cl_vCProgramListesi;    // owned
+    // The rename last warned about; a retentive operand's rename is announced
+    // twice in one go (its retentive-list place, then the record).
+    QPair<QString, QString> cl_vRenameWarned;
     QMap<int, _cl_projeOgesi *> cl_vProjeOgeleri; // owned, by item number
     QPointer<EditorWidget> cl_oCKodEditor;        // the open C program's editor
     QString cl_vCEditorStyle;
@@ -724,6 +727,12 @@ public slots:
     // and messages.
     void cl_fTumLayerObjelerindenOperandSil(lumera::_cl_operandDataDeger *silinecekoperand);
     bool cl_fOperandProjedeKullanilmismi(QString operandisim);
+    // The names of the C programs whose code names the operand (as a whole
+    // C identifier), the one open in the code editor as it is typed.
+    QStringList cl_fCProgramsNaming(const QString &operandName);
+    // An operand is about to be renamed: a C program that names it keeps the
+    // old name (its text is the user's own), so the user is told which.
+    void cl_fOperandAdDegisecek(const QString &oldName, const QString &newName);
     void cl_fOperandKonfigdeVarmi(QString oprad);
     void cl_fOperandSilinecek(QString oprad);
     void cl_fOperandTransfer(lumera::_cl_operandDataDeger *transferopernad);

@@ -12,6 +12,9 @@
 #include "ladder/scene/object.h"
 #include "tables/oprtablowidget.h"
 
+#include <QRegularExpression>
+#include <QTimer>
+
 namespace lumera {
 
 namespace {
@@ -78,6 +81,40 @@ bool _cl_editor::cl_fOperandProjedeKullanilmismi(QString operandisim)
     }
     cl_vOperandManager->cl_vProjedeVar = 0;
     return false;
+}
+
+QStringList _cl_editor::cl_fCProgramsNaming(const QString &operandName)
+{
+    QStringList names;
+    if (operandName.isEmpty())
+        return names;
+    // The open program's text as typed is what the next build compiles.
+    cl_fCProgramKaydet();
+    const QRegularExpression identifier(QStringLiteral("(?<![A-Za-z0-9_])") +
+                                        QRegularExpression::escape(operandName) +
+                                        QStringLiteral("(?![A-Za-z0-9_])"));
+    for (const _cl_cProgram *program : qAsConst(cl_vCProgramListesi))
+        if (program && program->cl_vKod.contains(identifier))
+            names << program->cl_vAd;
+    return names;
+}
+
+void _cl_editor::cl_fOperandAdDegisecek(const QString &oldName, const QString &newName)
+{
+    const QPair<QString, QString> rename(oldName, newName);
+    if (oldName == newName || rename == cl_vRenameWarned)
+        return;
+    const QStringList programs = cl_fCProgramsNaming(oldName);
+    if (programs.isEmpty())
+        return;
+    cl_vRenameWarned = rename;
+    // Both announcements of one rename come within one call of the renaming
+    // view; a later rename of the same names is a new one.
+    QTimer::singleShot(0, this, [this] { cl_vRenameWarned = {}; });
+    emit cl_fUyar(tr("Operand C programında kullanılmış: %1. C programındaki \"%2\" adını \"%3\" olarak "
+                     "değiştiriniz!")
+                      .arg(programs.join(QStringLiteral(", ")), oldName, newName),
+                  0);
 }
 
 void _cl_editor::cl_fOperandKonfigdeVarmi(QString oprad)

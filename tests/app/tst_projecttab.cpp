@@ -14,6 +14,7 @@
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editorbuildhost.h"
+#include "ladder/editor/editorwidget.h"
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
@@ -43,6 +44,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
@@ -153,6 +155,8 @@ private slots:
     void startPageAboutAndRecent();
     void deviceCardFillsTheSelectedDeviceObject();
     void pidPowerOnValuesAreTheOperandTables();
+    void renamingAnOperandOfACProgramWarns_data();
+    void renamingAnOperandOfACProgramWarns();
 };
 
 void TestProjectTab::initTestCase()
@@ -716,6 +720,72 @@ void TestProjectTab::pidPowerOnValuesAreTheOperandTables()
                              "mem->var_float.pid_kd0 = 7;", "mem->var_Int.pid_CevrimSure0 = 1000;"})
         QVERIFY2(powerOn.left(powerOn.indexOf(QLatin1Char('}'))).contains(QLatin1String(line)), line);
     QVERIFY(!powerOn.left(powerOn.indexOf(QLatin1Char('}'))).contains(QStringLiteral("pid_ki0")));
+}
+
+void TestProjectTab::renamingAnOperandOfACProgramWarns_data()
+{
+    QTest::addColumn<QString>("oldName");
+    QTest::addColumn<QString>("programs"); // the C programs the warning names, empty for none
+    QTest::newRow("named by one") << "Motor"
+                                  << "Hesap";
+    QTest::newRow("named by two") << "Seviye"
+                                  << "Hesap, Dolum";
+    QTest::newRow("only inside a longer name") << "Pompa" << QString();
+}
+
+// An operand renamed in the operand table while a C program names it: the
+// banner says which C programs still use the old name, as a type change of
+// a used operand warns; the C text stays as the user typed it.
+void TestProjectTab::renamingAnOperandOfACProgramWarns()
+{
+    QFETCH(QString, oldName);
+    QFETCH(QString, programs);
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Tank"));
+    tab->cl_fCpuCheckForMenuLock(0);
+    _cl_editor *editor = tab->cl_fEditor();
+    _cl_operandManager *operands = tab->cl_fOperandManager();
+    for (const char *name : {"Motor", "Seviye", "Pompa", "Pompa2"})
+        operands->cl_fGetOrCreateOperand(QLatin1String(name))->cl_vDataType = QStringLiteral("Integer");
+    // Two C programs, typed in the code editor.
+    const QStringList texts{QStringLiteral("Motor = Seviye + Pompa2;"), QStringLiteral("Seviye = 0;")};
+    const QStringList names{QStringLiteral("Hesap"), QStringLiteral("Dolum")};
+    for (int i = 0; i < 2; ++i) {
+        editor->cl_oAltProgramCombo->setCurrentIndex(1);
+        editor->cl_oDetayCombo->setCurrentIndex(1);
+        QVERIFY(editor->cl_fAddLayer(QString(), QString()));
+        QVERIFY(editor->cl_oCKodEditor);
+        QTest::keyClicks(editor->cl_oCKodEditor->cl_oEditor, texts.at(i));
+        // The name the user gives it in the project tree.
+        editor->cl_vCProgramListesi.last()->cl_vAd = names.at(i);
+    }
+    QCOMPARE(editor->cl_vCProgramListesi.size(), 2);
+
+    click(tab->cl_oOperandButton->cl_oButon);
+    finishSide(tab->cl_fSideMenu());
+    finishSide(tab->cl_fSideMenu());
+    _cl_OprTabloWidget *table = editor->cl_fOperandTablePage();
+    QVERIFY(table->isVisible());
+    f.window->cl_fWarningLabel()->clear();
+    const int row = operandRow(table, oldName);
+    QVERIFY(row >= 0);
+    typeIntoCell(table->cl_oGrid, kOperandName, row, QStringLiteral("Yeni") + oldName);
+    QVERIFY(operands->cl_fFindOperand(QStringLiteral("Yeni") + oldName));
+    QCOMPARE(shownText(table->cl_oGrid, kOperandName, row), QStringLiteral("Yeni") + oldName);
+    QTextDocument shown;
+    shown.setHtml(f.window->cl_fWarningLabel()->text());
+    const QString banner = shown.toPlainText();
+    if (programs.isEmpty()) {
+        QVERIFY2(!banner.contains(QStringLiteral("C programında")), qPrintable(banner));
+    } else {
+        QVERIFY2(banner.contains(QStringLiteral("Operand C programında kullanılmış: ") + programs + '.'),
+                 qPrintable(banner));
+        QVERIFY2(banner.contains(QStringLiteral("\"%1\" adını \"Yeni%1\"").arg(oldName)), qPrintable(banner));
+        QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    }
+    // The C text is the user's own: nothing in it changed.
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(editor->cl_vCProgramListesi.at(i)->cl_vKod, texts.at(i));
 }
 
 LUMERA_TEST_MAIN(TestProjectTab)
