@@ -7,8 +7,10 @@
 #include "app/stylesheets.h"
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/frmtaban.h"
+#include "core/commanddef.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
+#include "ladder/editor/editor.h"
 #include "link/deviceobject.h"
 #include "link/views/devicelist.h"
 #include "link/views/plc_item.h"
@@ -16,9 +18,12 @@
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/testenvironment.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QXmlStreamReader>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -103,6 +108,7 @@ private slots:
     void settingsPanel_data();
     void settingsPanel();
     void chosenThemeAndLanguageAfterRestart();
+    void everyLanguageIsOfferedAndEnglishTakesEffect();
 };
 
 void TestThemes::initTestCase()
@@ -372,6 +378,84 @@ void TestThemes::chosenThemeAndLanguageAfterRestart()
     finishSide(again.window->cl_fStartPage());
     QCOMPARE(again.window->cl_fSettingsForm()->cl_fThemeCombo()->currentText(), QStringLiteral("light"));
     QCOMPARE(again.window->cl_fSettingsForm()->cl_fLanguageCombo()->currentText(), QStringLiteral("English"));
+}
+
+// The languages of the shipped general settings, read as XML.
+QStringList shippedLanguages()
+{
+    QStringList names;
+    QXmlStreamReader xml(fileBytes(ShippedData::cl_fShippedFolder() + QStringLiteral("/kybgnrl1.dat")));
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::Invalid)
+        if (xml.isStartElement() && xml.name() == QLatin1String("Language"))
+            names << xml.attributes().value(QStringLiteral("Name")).toString();
+    return names;
+}
+
+// The settings panel's language list, opened with the mouse, offers every
+// language of the shipped general settings; English picked from it with the
+// mouse is in force after a restart as the README tells: the start page, the
+// command library's names and the page kinds are English, the program's
+// own texts stay Turkish.
+void TestThemes::everyLanguageIsOfferedAndEnglishTakesEffect()
+{
+    // The environment's language for the tests after this one.
+    const auto restore = qScopeGuard([] {
+        cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
+        cl_oGlobalEnv->cl_vLngIndex = 0;
+    });
+    const QStringList languages = shippedLanguages();
+    QCOMPARE(languages, (QStringList{"Türkçe", "English"}));
+    {
+        MainWindowFixture f(QSize(1280, 800));
+        _cl_frmTaban *start = f.window->cl_fStartPage();
+        click(startItem(f.window.get(), QStringLiteral("Ayarlar"))->cl_oButon);
+        finishSide(start);
+        QComboBox *combo = f.window->cl_fSettingsForm()->cl_fLanguageCombo();
+        QVERIFY(combo->isVisible());
+        QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, combo->rect().center());
+        QAbstractItemView *list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        QStringList offered;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            offered << list->model()->index(row, 0).data().toString();
+        QStringList expected = languages;
+        offered.sort();
+        expected.sort();
+        QCOMPARE(offered, expected);
+        const QModelIndex english = list->model()->index(combo->findText(QStringLiteral("English")), 0);
+        // A list takes no click as quick as a double click after it opened
+        // (the release of the click that opened it).
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(english).center());
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(combo->currentText(), QStringLiteral("English"));
+        click(f.window->cl_fSettingsForm()->cl_fCloseButton());
+        finishSide(start);
+        QVERIFY(f.window->cl_fWarningLabel()->text().contains(
+            QStringLiteral("The new language and theme take effect the next time the program starts.")));
+    }
+    // The program starts again.
+    cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
+    MainWindowFixture again(QSize(1280, 800));
+    QCOMPARE(cl_oGlobalEnv->cl_vLanguageName, QStringLiteral("English"));
+    QTRY_VERIFY(again.window->cl_fWebdeskFile().endsWith(QStringLiteral("webdesk_en.html")));
+    _cl_LadderProjeTabItem *tab = again.newQuietProject(QStringLiteral("Dil"));
+    QVERIFY(tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    // The command library is read for the project's CPU.
+    cpusiniflari::kaydet();
+    QCOMPARE(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
+    editor->cl_fKonfigKomutlarYukle();
+    const _cl_commandDef *timer = editor->cl_oKutuphane.cl_fEntry(22);
+    QVERIFY(timer);
+    QCOMPARE(timer->cl_fNameText(), QStringLiteral("On-delay timer"));
+    QStringList kinds;
+    for (int i = 0; i < editor->cl_oAltProgramCombo->count(); ++i)
+        kinds << editor->cl_oAltProgramCombo->itemText(i);
+    QVERIFY2(kinds.contains(QStringLiteral("Sub-programs")), qPrintable(kinds.join(", ")));
+    // The side menu's buttons are the program's own texts.
+    QVERIFY(startItem(again.window.get(), QStringLiteral("Ayarlar")));
 }
 
 LUMERA_TEST_MAIN(TestThemes)
