@@ -18,6 +18,18 @@ QString attribute(const QXmlStreamAttributes &attributes, const char *name)
     return attributes.value(QLatin1String(name)).toString();
 }
 
+_cl_languageRecord languageOf(const QXmlStreamAttributes &a)
+{
+    _cl_languageRecord language;
+    language.cl_vName = attribute(a, "Name");
+    language.cl_vLangCode = attribute(a, "LangCode");
+    language.cl_vWarningMessage = attribute(a, "WarningMessage");
+    language.cl_vSourceFilepath = attribute(a, "SourceFilepath");
+    language.cl_vHelpFile = attribute(a, "helpfile");
+    language.cl_vLangIndex = attribute(a, "Langindex").toInt();
+    return language;
+}
+
 // The attribute each of the three owned elements gets, by element name.
 struct Change
 {
@@ -134,13 +146,7 @@ bool _cl_generalSettings::cl_fRead(const QString &path, QString *workPath)
             if (name == QLatin1String("Languages")) {
                 cl_oGlobalEnv->cl_vLanguageName = attribute(a, "selected");
             } else if (name == QLatin1String("Language")) {
-                language = _cl_languageRecord();
-                language.cl_vName = attribute(a, "Name");
-                language.cl_vLangCode = attribute(a, "LangCode");
-                language.cl_vWarningMessage = attribute(a, "WarningMessage");
-                language.cl_vSourceFilepath = attribute(a, "SourceFilepath");
-                language.cl_vHelpFile = attribute(a, "helpfile");
-                language.cl_vLangIndex = attribute(a, "Langindex").toInt();
+                language = languageOf(a);
             } else if (name == QLatin1String("Themes")) {
                 cl_oGlobalEnv->cl_vThemeName = attribute(a, "selected");
             } else if (name == QLatin1String("Theme")) {
@@ -167,6 +173,25 @@ bool _cl_generalSettings::cl_fRead(const QString &path, QString *workPath)
     }
     // A damaged file leaves in effect what was read before the damage.
     return true;
+}
+
+int _cl_generalSettings::cl_fAddMissingLanguages(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    QXmlStreamReader xml(&file);
+    int added = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("Language"))
+            continue;
+        const _cl_languageRecord language = languageOf(xml.attributes());
+        if (language.cl_vName.isEmpty() || cl_oGlobalEnv->cl_vLanguages.contains(language.cl_vName))
+            continue;
+        cl_oGlobalEnv->cl_vLanguages.insert(language.cl_vName, language);
+        ++added;
+    }
+    return added;
 }
 
 bool _cl_generalSettings::cl_fWrite(const QString &path, const QString &workPath, const QString &language,

@@ -31,6 +31,12 @@ public:
     // cannot be opened: the environment then keeps its defaults.
     static bool cl_fRead(const QString &path, QString *workPath);
 
+    // Adds the languages of another general settings file (the one shipped
+    // beside the program) that the environment's table lacks: a data folder
+    // keeps the copy it got at its first start, and a language shipped
+    // later must still be offered. Returns how many were added.
+    static int cl_fAddMissingLanguages(const QString &path);
+
     // Sets workpath of the first "DefaultSettings", selected of the first
     // "Languages" and selected of the first "Themes" element (a missing
     // element is skipped) and writes the file again as UTF-8. Nothing is

@@ -24,6 +24,7 @@
 #include "core/globalenv.h"
 #include "core/layoutmarks.h"
 #include "core/logcategories.h"
+#include "core/shippeddata.h"
 #include "ladder/editor/editor.h"
 #include "link/deviceobject.h"
 #include "link/views/devicelist.h"
@@ -203,7 +204,12 @@ MainWindow::~MainWindow()
 
 bool MainWindow::cl_fGenelAyarlarOku()
 {
-    return _cl_generalSettings::cl_fRead(_cl_generalSettings::cl_fPath(), &cl_vWorkPath);
+    const bool read = _cl_generalSettings::cl_fRead(_cl_generalSettings::cl_fPath(), &cl_vWorkPath);
+    // The data folder's copy is the one from its first start; every
+    // language the program ships is offered all the same.
+    _cl_generalSettings::cl_fAddMissingLanguages(ShippedData::cl_fShippedFolder() +
+                                                 QStringLiteral("/kybgnrl1.dat"));
+    return read;
 }
 
 void MainWindow::cl_fGenelAyarlarYaz()

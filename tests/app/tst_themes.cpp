@@ -108,6 +108,7 @@ private slots:
     void settingsPanel_data();
     void settingsPanel();
     void chosenThemeAndLanguageAfterRestart();
+    void everyLanguageIsOfferedAndEnglishTakesEffect_data();
     void everyLanguageIsOfferedAndEnglishTakesEffect();
 };
 
@@ -391,6 +392,15 @@ QStringList shippedLanguages()
     return names;
 }
 
+void TestThemes::everyLanguageIsOfferedAndEnglishTakesEffect_data()
+{
+    QTest::addColumn<bool>("olderCopy");
+    QTest::newRow("the shipped settings in the data folder") << false;
+    // The data folder keeps the copy of its first start, which may list
+    // fewer languages than the program ships now.
+    QTest::newRow("an older copy naming only Turkish") << true;
+}
+
 // The settings panel's language list, opened with the mouse, offers every
 // language of the shipped general settings; English picked from it with the
 // mouse is in force after a restart as the README tells: the start page, the
@@ -398,13 +408,27 @@ QStringList shippedLanguages()
 // own texts stay Turkish.
 void TestThemes::everyLanguageIsOfferedAndEnglishTakesEffect()
 {
-    // The environment's language for the tests after this one.
+    QFETCH(bool, olderCopy);
+    // The environment's languages for the tests after this one.
     const auto restore = qScopeGuard([] {
         cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
         cl_oGlobalEnv->cl_vLngIndex = 0;
+        _cl_generalSettings::cl_fAddMissingLanguages(ShippedData::cl_fShippedFolder() +
+                                                     QStringLiteral("/kybgnrl1.dat"));
     });
     const QStringList languages = shippedLanguages();
     QCOMPARE(languages, (QStringList{"Türkçe", "English"}));
+    if (olderCopy) {
+        QByteArray older = fileBytes(generalSettingsFile());
+        const int english = older.indexOf("<Language Name=\"English\"");
+        QVERIFY(english > 0);
+        older.remove(english, older.indexOf('\n', english) + 1 - english);
+        QFile file(generalSettingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(older);
+    }
+    // A program starting knows no language before it reads its settings.
+    cl_oGlobalEnv->cl_vLanguages.clear();
     {
         MainWindowFixture f(QSize(1280, 800));
         _cl_frmTaban *start = f.window->cl_fStartPage();
@@ -437,8 +461,10 @@ void TestThemes::everyLanguageIsOfferedAndEnglishTakesEffect()
     }
     // The program starts again.
     cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
+    cl_oGlobalEnv->cl_vLanguages.clear();
     MainWindowFixture again(QSize(1280, 800));
     QCOMPARE(cl_oGlobalEnv->cl_vLanguageName, QStringLiteral("English"));
+    QCOMPARE(cl_oGlobalEnv->cl_vLngIndex, 1);
     QTRY_VERIFY(again.window->cl_fWebdeskFile().endsWith(QStringLiteral("webdesk_en.html")));
     _cl_LadderProjeTabItem *tab = again.newQuietProject(QStringLiteral("Dil"));
     QVERIFY(tab);
