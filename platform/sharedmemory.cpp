@@ -13,10 +13,14 @@ namespace lumera {
 
 namespace {
 
-QByteArray systemName(const QString &name)
+QByteArray systemName(const QString &name, SharedMemory::Scope scope)
 {
     char buffer[LUMERA_SHM_NAME_MAX + 1];
-    if (lumera_shm_posix_name(name.toUtf8().constData(), buffer, sizeof buffer) != 0)
+    const QByteArray mapping = name.toUtf8();
+    const int formed = scope == SharedMemory::Scope::Session
+                           ? lumera_shm_session_posix_name(mapping.constData(), buffer, sizeof buffer)
+                           : lumera_shm_posix_name(mapping.constData(), buffer, sizeof buffer);
+    if (formed != 0)
         return QByteArray();
     return QByteArray(buffer);
 }
@@ -46,17 +50,17 @@ SharedMemory::~SharedMemory()
     cl_fDetach();
 }
 
-QString SharedMemory::cl_fSystemName(const QString &name)
+QString SharedMemory::cl_fSystemName(const QString &name, Scope scope)
 {
-    return QString::fromUtf8(systemName(name));
+    return QString::fromUtf8(systemName(name, scope));
 }
 
-bool SharedMemory::cl_fAttach(const QString &name, int size, Open mode)
+bool SharedMemory::cl_fAttach(const QString &name, int size, Open mode, Scope scope)
 {
     cl_fDetach();
     cl_vError.clear();
     cl_vMissing = false;
-    const QByteArray posixName = systemName(name);
+    const QByteArray posixName = systemName(name, scope);
     if (posixName.isEmpty() || size <= 0) {
         cl_vError = QStringLiteral("invalid shared memory name or size");
         return false;
@@ -167,9 +171,9 @@ bool SharedMemory::cl_fLockedElsewhere(qint64 offset) const
     return range.l_type != F_UNLCK;
 }
 
-bool SharedMemory::cl_fRemove(const QString &name)
+bool SharedMemory::cl_fRemove(const QString &name, Scope scope)
 {
-    const QByteArray posixName = systemName(name);
+    const QByteArray posixName = systemName(name, scope);
     return !posixName.isEmpty() && shm_unlink(posixName.constData()) == 0;
 }
 

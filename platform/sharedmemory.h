@@ -26,12 +26,16 @@ public:
     SharedMemory &operator=(const SharedMemory &) = delete;
 
     enum class Open { CreateOrOpen, ExistingOnly };
+    // Whose the name is: the user's (one mapping for all of the user's
+    // processes, as the simulator memory is) or the user's desktop session's
+    // (one per display, as the single-instance segment is).
+    enum class Scope { User, Session };
 
     // Creates the mapping or opens the existing one and maps `size` bytes of
     // it; false (with cl_fError) when that fails. An earlier view of this
     // object is let go first. With ExistingOnly an absent mapping is not
     // made: the result is false and cl_fMissing() true.
-    bool cl_fAttach(const QString &name, int size, Open mode = Open::CreateOrOpen);
+    bool cl_fAttach(const QString &name, int size, Open mode = Open::CreateOrOpen, Scope scope = Scope::User);
     void cl_fDetach();
     bool cl_fMissing() const { return cl_vMissing; }
 
@@ -41,9 +45,9 @@ public:
 
     // The system's name of a mapping name (see platform/shmname.h); empty when
     // the name cannot be formed.
-    static QString cl_fSystemName(const QString &name);
+    static QString cl_fSystemName(const QString &name, Scope scope = Scope::User);
     // Takes the mapping away; processes that have it mapped keep their view.
-    static bool cl_fRemove(const QString &name);
+    static bool cl_fRemove(const QString &name, Scope scope = Scope::User);
 
     // True while the name still refers to the mapping this object has open
     // (nobody removed it, or made another under the name, since the attach).

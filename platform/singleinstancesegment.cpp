@@ -14,6 +14,9 @@ constexpr qint64 kOwnerLock = SingleInstanceSegment::cl_vSize;     // held by th
 constexpr qint64 kGuardLock = SingleInstanceSegment::cl_vSize + 1; // orders create/clean-up/hand-over/release
 constexpr qint64 kDataLock = SingleInstanceSegment::cl_vSize + 2;  // held while bytes are copied
 
+// A hand-over goes to the program on the same display only.
+constexpr SharedMemory::Scope kScope = SharedMemory::Scope::Session;
+
 // Holds the guard for one step; the guard is only ever held for a few
 // system calls, so waiting for it is short.
 class GuardHold
@@ -109,7 +112,7 @@ SingleInstanceSegment::CreateResult SingleInstanceSegment::create()
 SingleInstanceSegment::CreateResult SingleInstanceSegment::createOnce(bool &retry)
 {
     SharedMemory &memory = cl_oMemory;
-    if (!memory.cl_fAttach(cl_vKey, cl_vSize)) {
+    if (!memory.cl_fAttach(cl_vKey, cl_vSize, SharedMemory::Open::CreateOrOpen, kScope)) {
         cl_vError = memory.cl_fError();
         return CreateResult::Failed;
     }
@@ -173,7 +176,7 @@ bool SingleInstanceSegment::isRunning()
 {
     cl_vError.clear();
     SharedMemory memory;
-    if (!memory.cl_fAttach(cl_vKey, cl_vSize, SharedMemory::Open::ExistingOnly)) {
+    if (!memory.cl_fAttach(cl_vKey, cl_vSize, SharedMemory::Open::ExistingOnly, kScope)) {
         if (!memory.cl_fMissing())
             cl_vError = memory.cl_fError();
         return false;
@@ -195,7 +198,7 @@ SingleInstanceSegment::HandOverResult SingleInstanceSegment::handOver(const QStr
     if (bytes.isEmpty())
         return HandOverResult::TooLong;
     SharedMemory memory;
-    if (!memory.cl_fAttach(cl_vKey, cl_vSize, SharedMemory::Open::ExistingOnly)) {
+    if (!memory.cl_fAttach(cl_vKey, cl_vSize, SharedMemory::Open::ExistingOnly, kScope)) {
         if (memory.cl_fMissing())
             return HandOverResult::NoInstance;
         cl_vError = memory.cl_fError();

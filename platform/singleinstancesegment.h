@@ -38,11 +38,14 @@ namespace lumera {
 // orders create, clean-up, hand-over and release, so exactly one process
 // becomes the owner even when several start at once.
 //
-// Names: the key goes through the shared-memory layer's name function
-// (platform/shmname.h: "/lumera.<uid>.<key>", plus LUMERA_SHM_SUFFIX, which is
-// empty in normal use and set by every test), mode 0600: one single instance
-// per user, as a desktop session has, and no other account can read or plant
-// a hand-over.
+// Names: the key goes through the shared-memory layer's session name function
+// (platform/shmname.h: "/lumera.<uid>.<key>.<display>", the display being
+// $WAYLAND_DISPLAY, else $DISPLAY without its screen number, plus
+// LUMERA_SHM_SUFFIX, which is empty in normal use and set by every test), mode
+// 0600: one single instance per desktop session, so a start on another display
+// of the same user (another login, a remote session) opens its own window
+// instead of handing its file to a window nobody there sees, and no other
+// account can read or plant a hand-over.
 class SingleInstanceSegment
 {
 public:
@@ -70,8 +73,9 @@ public:
     SingleInstanceSegment(const SingleInstanceSegment &) = delete;
     SingleInstanceSegment &operator=(const SingleInstanceSegment &) = delete;
 
-    // The system's name of the segment (the suffix is read at each call).
-    QString osName() const { return SharedMemory::cl_fSystemName(cl_vKey); }
+    // The system's name of the segment (the display and the suffix are read
+    // at each call).
+    QString osName() const { return SharedMemory::cl_fSystemName(cl_vKey, SharedMemory::Scope::Session); }
     QString errorString() const { return cl_vError; }
 
     // Owner side.

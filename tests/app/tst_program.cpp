@@ -1,14 +1,16 @@
 // The program as separate processes: however it is started it starts once,
 // as itself, with its arguments and its heap's huge pages; a second start
-// hands its file to the running one and ends, a crashed owner never blocks the next start, a
-// crashing main window leaves a dump and recovery copies, and the screenshot
-// script shows the main window with a project.
+// hands its file to the running one on its display and ends (in another
+// session it opens its own window), a crashed owner never blocks the next
+// start, a crashing main window leaves a dump and recovery copies, and the
+// screenshot script shows the main window with a project.
 #include "core/checkeddatafile.h"
 #include "core/globalenv.h"
 #include "core/lastprojectsitem.h"
 #include "platform/sharedmemory.h"
 #include "platform/singleinstancesegment.h"
 #include "tests/app/recentprojects.h"
+#include "tests/support/sessiondisplay.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
@@ -25,6 +27,7 @@
 #include <unistd.h>
 
 using namespace lumera;
+using lumera::test::SessionDisplay;
 
 namespace {
 
@@ -64,12 +67,19 @@ class Program
 {
 public:
     // The main window's debug line about each project handed over is what
-    // nextOpened() reads: its category is switched on for this program.
-    Program()
+    // nextOpened() reads: its category is switched on for this program. A
+    // program given a display runs in that desktop session (with its own data
+    // folder when one is given); without one it runs in the test's.
+    explicit Program(const QString &display = QString(), const QString &dataHome = QString())
+        : cl_vDisplay(display)
     {
         cl_oProcess.setProcessChannelMode(QProcess::SeparateChannels);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lumera.app.debug=true"));
+        if (!display.isNull())
+            environment = SessionDisplay::inEnvironment(environment, display);
+        if (!dataHome.isEmpty())
+            environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
         cl_oProcess.setProcessEnvironment(environment);
     }
     ~Program() { kill(); }
@@ -79,9 +89,9 @@ public:
         cl_oProcess.start(program(QStringLiteral("LumeraDesk")), arguments);
         if (!cl_oProcess.waitForStarted(30000))
             return false;
-        // Ready once it owns the single-instance segment.
+        // Ready once it owns the single-instance segment of its display.
         for (int i = 0; i < 600; ++i) {
-            if (SingleInstanceSegment().isRunning())
+            if (ownsSegment())
                 return cl_oProcess.state() == QProcess::Running;
             if (cl_oProcess.state() != QProcess::Running)
                 return false;
@@ -109,6 +119,15 @@ public:
 
     bool running() const { return cl_oProcess.state() == QProcess::Running; }
 
+    // Whether a program holds the single-instance segment of this program's display.
+    bool ownsSegment() const
+    {
+        if (cl_vDisplay.isNull())
+            return SingleInstanceSegment().isRunning();
+        SessionDisplay display(cl_vDisplay.toLocal8Bit());
+        return SingleInstanceSegment().isRunning();
+    }
+
     qint64 id() const { return cl_oProcess.processId(); }
 
     void killHard()
@@ -130,14 +149,20 @@ public:
 
 private:
     QProcess cl_oProcess;
+    QString cl_vDisplay;
 };
 
-// A second start of the program; its exit code, or -1 when it did not end normally.
-int secondStart(const QStringList &arguments, const QString &folder = QString())
+// A second start of the program; its exit code, or -1 when it did not end
+// normally. A start given a display runs in that desktop session.
+int secondStart(const QStringList &arguments, const QString &folder = QString(),
+                const QString &display = QString())
 {
     QProcess second;
     if (!folder.isEmpty())
         second.setWorkingDirectory(folder);
+    if (!display.isNull())
+        second.setProcessEnvironment(
+            SessionDisplay::inEnvironment(QProcessEnvironment::systemEnvironment(), display));
     second.start(program(QStringLiteral("LumeraDesk")), arguments);
     if (!second.waitForFinished(60000) || second.exitStatus() != QProcess::NormalExit)
         return -1;
@@ -149,25 +174,28 @@ QString waitingHandOver()
 {
     SharedMemory peek;
     if (!peek.cl_fAttach(SingleInstanceSegment::defaultKey(), SingleInstanceSegment::cl_vSize,
-                         SharedMemory::Open::ExistingOnly))
+                         SharedMemory::Open::ExistingOnly, SharedMemory::Scope::Session))
         return QStringLiteral("<no segment>");
     const QByteArray block(reinterpret_cast<const char *>(peek.cl_fData()), SingleInstanceSegment::cl_vSize);
     const QString text = SingleInstanceSegment::deserialise(block);
     return SingleInstanceSegment::isHandOver(text) ? text : QString();
 }
 
-QStringList recentPaths()
+// The recent list of the programs started with the data folder below
+// `dataHome` (the test's own by default).
+QStringList recentPaths(const QString &dataHome = QString())
 {
-    return test::recentProjectPaths(childDataFolder() + QStringLiteral("PLCData/"));
+    const QString folder = dataHome.isEmpty() ? childDataFolder() : dataHome + QStringLiteral("/kybdata_hmi/");
+    return test::recentProjectPaths(folder + QStringLiteral("PLCData/"));
 }
 
 // The recent list, once it holds `path` (the program writes it as it opens a project).
-QStringList recentPathsWith(const QString &path)
+QStringList recentPathsWith(const QString &path, const QString &dataHome = QString())
 {
     QStringList paths;
     for (int i = 0; i < 600 && !paths.contains(path); ++i) {
         QThread::msleep(50);
-        paths = recentPaths();
+        paths = recentPaths(dataHome);
     }
     return paths;
 }
@@ -222,6 +250,7 @@ private slots:
     void startsOnceAsItself();
     void handOver_data();
     void handOver();
+    void handOverStaysOnItsDisplay();
     void crashedOwnerDoesNotBlockTheNextStart();
     void crashingWindowLeavesDumpAndRecoveryCopies();
     void screenshotShowsTheMainWindow();
@@ -383,6 +412,39 @@ void TestProgram::handOver()
     QCOMPARE(secondStart({cl_vMarker}), 0);
     QCOMPARE(cl_oFirst.nextOpened(), cl_vMarker);
     QVERIFY(cl_oFirst.running());
+}
+
+// Two desktop sessions of one user: a program on display :57, and a start on
+// :58 with a data folder of its own. The start on :57.0 (the same display)
+// hands its project over and ends; the start on :58 opens its own window with
+// its project, and the program on :57 is handed nothing.
+void TestProgram::handOverStaysOnItsDisplay()
+{
+    QTemporaryDir otherSession;
+    QVERIFY(otherSession.isValid());
+    const QString here = cl_oProjects.path() + QStringLiteral("/Here/Here.zpr");
+    const QString there = cl_oProjects.path() + QStringLiteral("/There/There.zpr");
+    QVERIFY(makeProject(here));
+    QVERIFY(makeProject(there));
+
+    Program onThisDisplay(QStringLiteral(":57"));
+    QVERIFY(onThisDisplay.start());
+    QCOMPARE(secondStart({here}, QString(), QStringLiteral(":57.0")), 0);
+    QCOMPARE(onThisDisplay.nextOpened(), here);
+
+    Program onAnotherDisplay(QStringLiteral(":58"), otherSession.path());
+    QVERIFY(onAnotherDisplay.start({there})); // it stays, owning the segment of its own display
+    const QStringList openedThere = recentPathsWith(there, otherSession.path());
+    QVERIFY2(openedThere.contains(there), qPrintable(openedThere.join(QLatin1Char(';'))));
+    QVERIFY(onAnotherDisplay.running());
+
+    // The program on :57 still waits for its own session's hand-overs: the
+    // next thing it opens is the marker handed to it now, not the other project.
+    QCOMPARE(secondStart({cl_vMarker}, QString(), QStringLiteral(":57")), 0);
+    QCOMPARE(onThisDisplay.nextOpened(), cl_vMarker);
+    QVERIFY(!recentPaths().contains(there));
+    onAnotherDisplay.kill();
+    onThisDisplay.kill();
 }
 
 void TestProgram::crashedOwnerDoesNotBlockTheNextStart()

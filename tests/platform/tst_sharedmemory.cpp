@@ -1,8 +1,10 @@
-// The shared-memory layer: the names it forms, two users of one name meeting
-// on the same bytes (also a plain C program using the name function, as the
-// PC simulator does), owner-only access and the per-test suffix.
+// The shared-memory layer: the names it forms (per user, and per desktop
+// session for what belongs to one display), two users of one name meeting on
+// the same bytes (also a plain C program using the name function, as the PC
+// simulator does), owner-only access and the per-test suffix.
 #include "platform/sharedmemory.h"
 #include "platform/shmname.h"
+#include "tests/support/sessiondisplay.h"
 #include "tests/support/testenvironment.h"
 
 #include <QProcess>
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 using namespace lumera;
+using lumera::test::SessionDisplay;
 
 namespace {
 
@@ -65,6 +68,45 @@ private slots:
             QVERIFY(name.isEmpty());
         else
             QCOMPARE(name, QStringLiteral("/lumera.%1.").arg(getuid()) + expected);
+    }
+
+    // A session's name carries its display: the X display without its screen
+    // number, or the Wayland display, which goes first; the user's names (the
+    // simulator memory, which generated C names) never do.
+    void sessionNames_data()
+    {
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QString>("expected"); // after "/lumera.<uid>.<mapping>", before the suffix
+        QTest::newRow("X display") << QByteArray(":0") << QByteArray() << "._0";
+        QTest::newRow("its first screen is the same display") << QByteArray(":0.0") << QByteArray() << "._0";
+        QTest::newRow("another screen is the same display") << QByteArray(":0.1") << QByteArray() << "._0";
+        QTest::newRow("another display") << QByteArray(":1") << QByteArray() << "._1";
+        QTest::newRow("a remote display with its screen")
+            << QByteArray("localhost:10.0") << QByteArray() << ".localhost_10";
+        QTest::newRow("not a screen number") << QByteArray(":0.a") << QByteArray() << "._0_a";
+        QTest::newRow("Wayland first") << QByteArray(":0") << QByteArray("wayland-0") << ".wayland-0";
+        QTest::newRow("Wayland display as a path")
+            << QByteArray() << QByteArray("/run/user/7/wayland-1.0") << "._run_user_7_wayland-1_0";
+        QTest::newRow("no display") << QByteArray() << QByteArray() << "";
+    }
+
+    void sessionNames()
+    {
+        QFETCH(QByteArray, x);
+        QFETCH(QByteArray, wayland);
+        QFETCH(QString, expected);
+        const QString suffix = QLatin1Char('.') + qEnvironmentVariable(LUMERA_SHM_SUFFIX_VARIABLE);
+        const QString head = QStringLiteral("/lumera.%1.segment").arg(getuid());
+        QString session;
+        QString user;
+        {
+            SessionDisplay display(x, wayland);
+            session = SharedMemory::cl_fSystemName(QStringLiteral("segment"), SharedMemory::Scope::Session);
+            user = SharedMemory::cl_fSystemName(QStringLiteral("segment"));
+        }
+        QCOMPARE(session, head + expected + suffix);
+        QCOMPARE(user, head + suffix);
     }
 
     void testsRunUnderTheirOwnSuffix()

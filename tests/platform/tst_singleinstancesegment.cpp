@@ -1,6 +1,8 @@
-// The single-instance segment: the block form, ownership, hand-over, and what
-// is left when an owner dies (a second process plays the owner for that).
+// The single-instance segment: the block form, ownership, hand-over (only to
+// the owner on the same display), and what is left when an owner dies (a
+// second process plays the owner for that).
 #include "platform/singleinstancesegment.h"
+#include "tests/support/sessiondisplay.h"
 #include "tests/support/testenvironment.h"
 
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 #include <sys/stat.h>
 
 using namespace lumera;
+using lumera::test::SessionDisplay;
 using Create = SingleInstanceSegment::CreateResult;
 using HandOver = SingleInstanceSegment::HandOverResult;
 
@@ -62,6 +65,8 @@ private slots:
     void handOverSequences_data();
     void handOverSequences();
     void handOverPadsWithZeros();
+    void handOverStaysOnItsDisplay_data();
+    void handOverStaysOnItsDisplay();
     void createResetsWhatWasLeft();
     void noOwnerMeansNoInstance();
     void ownerInAnotherProcess();
@@ -226,6 +231,71 @@ void TestSingleInstanceSegment::handOverPadsWithZeros()
     QCOMPARE(block.left(head.size()).toHex(), head.toHex());
     QCOMPARE(block.mid(head.size()), QByteArray(SingleInstanceSegment::cl_vSize - head.size(), '\0'));
     QCOMPARE(owner.takeBlock().left(10).toHex(), QByteArray("000000060062006f0073"));
+}
+
+void TestSingleInstanceSegment::handOverStaysOnItsDisplay_data()
+{
+    QTest::addColumn<QByteArray>("ownerX");
+    QTest::addColumn<QByteArray>("ownerWayland");
+    QTest::addColumn<QByteArray>("startX");
+    QTest::addColumn<QByteArray>("startWayland");
+    QTest::addColumn<bool>("sameSession");
+    QTest::newRow("the same display") << QByteArray(":0") << QByteArray() << QByteArray(":0") << QByteArray()
+                                      << true;
+    QTest::newRow(":0 and :0.0 are one") << QByteArray(":0") << QByteArray() << QByteArray(":0.0")
+                                         << QByteArray() << true;
+    QTest::newRow(":0.0 and :0 are one") << QByteArray(":0.0") << QByteArray() << QByteArray(":0")
+                                         << QByteArray() << true;
+    QTest::newRow("a remote display and its screen")
+        << QByteArray("localhost:10") << QByteArray() << QByteArray("localhost:10.0") << QByteArray() << true;
+    QTest::newRow("another X display") << QByteArray(":0") << QByteArray() << QByteArray(":1") << QByteArray()
+                                       << false;
+    QTest::newRow("another Wayland display")
+        << QByteArray(":0") << QByteArray("wayland-0") << QByteArray(":0") << QByteArray("wayland-1") << false;
+    QTest::newRow("the same Wayland display")
+        << QByteArray(":0") << QByteArray("wayland-0") << QByteArray(":1") << QByteArray("wayland-0") << true;
+    QTest::newRow("an X session beside a Wayland one")
+        << QByteArray(":0") << QByteArray("wayland-0") << QByteArray(":0") << QByteArray() << false;
+    QTest::newRow("no display on either side") << QByteArray() << QByteArray() << QByteArray() << QByteArray()
+                                               << true;
+    QTest::newRow("a display against none") << QByteArray(":0") << QByteArray() << QByteArray() << QByteArray()
+                                            << false;
+}
+
+// The owner runs in one session; a start in a session of the same user finds
+// it, hands its file over and ends, or finds nobody and becomes the owner of
+// its own.
+void TestSingleInstanceSegment::handOverStaysOnItsDisplay()
+{
+    QFETCH(QByteArray, ownerX);
+    QFETCH(QByteArray, ownerWayland);
+    QFETCH(QByteArray, startX);
+    QFETCH(QByteArray, startWayland);
+    QFETCH(bool, sameSession);
+    const QString path = QStringLiteral("/home/u/Başka oturum.zpr");
+
+    SingleInstanceSegment owner;
+    {
+        SessionDisplay display(ownerX, ownerWayland);
+        QCOMPARE(owner.create(), Create::Created);
+    }
+    bool running = false;
+    HandOver handedOver = HandOver::Failed;
+    Create created = Create::Failed;
+    {
+        SessionDisplay display(startX, startWayland);
+        SingleInstanceSegment start;
+        running = start.isRunning();
+        handedOver = start.handOver(path);
+        created = start.create();
+        QCOMPARE(start.isOwner(), !sameSession);
+        start.release();
+    }
+    QCOMPARE(running, sameSession);
+    QCOMPARE(handedOver, sameSession ? HandOver::Delivered : HandOver::NoInstance);
+    QCOMPARE(created, sameSession ? Create::AlreadyRunning : Create::Created);
+    QCOMPARE(owner.take(), sameSession ? path : QString());
+    QVERIFY(owner.isOwner());
 }
 
 void TestSingleInstanceSegment::createResetsWhatWasLeft()

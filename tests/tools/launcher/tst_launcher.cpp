@@ -1,6 +1,7 @@
 // The launcher window and its sequence, run in process over fake programs in
 // a temporary program folder, and the launcher program itself.
 #include "platform/singleinstancesegment.h"
+#include "tests/support/sessiondisplay.h"
 #include "tests/support/testenvironment.h"
 #include "tests/tools/launcher/launcherfixture.h"
 
@@ -402,14 +403,20 @@ void TestLauncher::answerTheQuestion()
 
 void TestLauncher::launcherProgram_data()
 {
-    QTest::addColumn<bool>("mainRunning");
-    QTest::newRow("hands the file to the running program") << true;
-    QTest::newRow("starts the main program without network") << false;
+    QTest::addColumn<QString>("mainDisplay"); // the running program's display; none runs when null
+    QTest::addColumn<QString>("launcherDisplay");
+    QTest::addColumn<bool>("handedOver");
+    QTest::newRow("hands the file to the running program") << ":31" << ":31" << true;
+    QTest::newRow("its display's first screen is the same display") << ":31" << ":31.0" << true;
+    QTest::newRow("starts the main program without network") << QString() << ":31" << false;
+    QTest::newRow("starts its own main program on another display") << ":31" << ":32" << false;
 }
 
 void TestLauncher::launcherProgram()
 {
-    QFETCH(bool, mainRunning);
+    QFETCH(QString, mainDisplay);
+    QFETCH(QString, launcherDisplay);
+    QFETCH(bool, handedOver);
     // The launcher program in a program folder of its own, beside fakes.
     LauncherFixture fixture;
     QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/launcher"),
@@ -418,20 +425,24 @@ void TestLauncher::launcherProgram()
     QVERIFY(writeFakeMainProgram(fixture.folder()));
     ProbeTarget probe(false);
     SingleInstanceSegment running;
-    if (mainRunning)
+    if (!mainDisplay.isNull()) {
+        SessionDisplay display(mainDisplay.toLocal8Bit());
         QCOMPARE(running.create(), SingleInstanceSegment::CreateResult::Created);
+    }
 
     QTemporaryDir work;
     QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("p"))));
     QProcess launcherProcess;
     launcherProcess.setWorkingDirectory(work.path());
+    launcherProcess.setProcessEnvironment(
+        SessionDisplay::inEnvironment(QProcessEnvironment::systemEnvironment(), launcherDisplay));
     launcherProcess.start(fixture.program(QStringLiteral("launcher")), {QStringLiteral("p/Proje 1.zpr")});
     QVERIFY(launcherProcess.waitForFinished(30000));
     QCOMPARE(launcherProcess.exitStatus(), QProcess::NormalExit);
     QCOMPARE(launcherProcess.exitCode(), 0);
 
     const QString absolute = QDir(work.path()).absoluteFilePath(QStringLiteral("p/Proje 1.zpr"));
-    if (mainRunning) {
+    if (handedOver) {
         const QByteArray form = SingleInstanceSegment::serialise(absolute);
         QCOMPARE(running.takeBlock().left(form.size()).toHex(), form.toHex());
         QVERIFY(!QFile::exists(fixture.program(QStringLiteral("lumera-update.calls"))));
@@ -439,6 +450,9 @@ void TestLauncher::launcherProgram()
     } else {
         QTRY_COMPARE(fakeMainArguments(fixture.folder()), QStringList{absolute});
         QVERIFY(!QFile::exists(fixture.program(QStringLiteral("lumera-update.calls"))));
+        // A program running on another display was handed nothing.
+        if (running.isOwner())
+            QCOMPARE(running.take(), QString());
     }
 }
 
