@@ -6,7 +6,13 @@
 
 namespace lumera {
 
-LMdModel::LMdModel(_cl_operandManager *manager) : QAbstractTableModel(manager), cl_oOperandManager(manager) {}
+// A table made while live values are on (a table added during link mode or
+// the simulation) shows them from its first row on, as the tables made
+// before do.
+LMdModel::LMdModel(_cl_operandManager *manager)
+    : QAbstractTableModel(manager), cl_oOperandManager(manager),
+      cl_vLinkMode(manager && manager->cl_vSimulasyonStatus)
+{}
 
 LMdModel::~LMdModel()
 {
@@ -35,7 +41,17 @@ void LMdModel::cl_fSetOperand(int row, _cl_operandDataDeger *operand)
     if (row < 0 || row >= cl_oRows.size())
         return;
     cl_oRows.at(row)->cl_oOperand = operand;
+    cl_fAskForValue(operand);
     emit dataChanged(index(row, ColOperand), index(row, ColDescription));
+}
+
+// A row that gets its operand while live values are on asks for the value at
+// once, so the next poll step reads it whether or not the cell is painted
+// before then.
+void LMdModel::cl_fAskForValue(_cl_operandDataDeger *operand) const
+{
+    if (cl_vLinkMode && operand && operand->cl_vLinkRequest != 2)
+        operand->cl_vLinkRequest = 1;
 }
 
 bool LMdModel::cl_fWatchable(const _cl_operandDataDeger *operand)
@@ -86,7 +102,9 @@ bool LMdModel::setData(const QModelIndex &index, const QVariant &value, int role
     if (role != Qt::EditRole || !index.isValid() || index.column() != ColOperand ||
         index.row() >= cl_oRows.size())
         return false;
-    cl_oRows.at(index.row())->cl_oOperand = cl_oOperandManager->cl_fFindOperand(value.toString());
+    _cl_operandDataDeger *operand = cl_oOperandManager->cl_fFindOperand(value.toString());
+    cl_oRows.at(index.row())->cl_oOperand = operand;
+    cl_fAskForValue(operand);
     emit dataChanged(this->index(index.row(), ColOperand), this->index(index.row(), ColDescription));
     return true;
 }
@@ -141,6 +159,7 @@ bool LMdModel::insertRows(int row, int count, const QModelIndex &parent)
     beginInsertRows(QModelIndex(), last, last);
     cl_oRows.append(new _cl_wOperandItem(next));
     endInsertRows();
+    cl_fAskForValue(next);
     return true;
 }
 

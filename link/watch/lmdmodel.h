@@ -48,7 +48,7 @@ public:
 
     _cl_operandManager *cl_oOperandManager;
     QList<_cl_wOperandItem *> cl_oRows; // owned
-    bool cl_vLinkMode = false;
+    bool cl_vLinkMode = false; // follows the manager's live-values flag
 
 public slots:
     void cl_vLinkModeSet(bool on);
@@ -63,6 +63,9 @@ public slots:
     void cl_fAktifTabloyaOperandEkle(lumera::_cl_operandDataDeger *operand);
     // "F0" forces an input to 0, "F1" to 1, "Nrm" gives it back to the field.
     void cl_fForceBitSet(int row, const QString &mode);
+
+private:
+    void cl_fAskForValue(_cl_operandDataDeger *operand) const;
 };
 
 } // namespace lumera

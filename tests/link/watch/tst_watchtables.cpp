@@ -1,8 +1,8 @@
 // The watch tables: their block (written, read back and written again byte
 // for byte; hand-written bytes read), rows that follow the operand records,
-// what the value column shows and asks for in link mode, and a user who
-// adds tables and rows and sets, writes and forces values with the mouse and
-// keys.
+// what the value column shows and asks for in link mode (rows and tables
+// added while it is on included), and a user who adds tables and rows and
+// sets, writes and forces values with the mouse and keys.
 #include "core/operandmanager.h"
 #include "link/watch/editbuton.h"
 #include "link/watch/lmdmodel.h"
@@ -16,6 +16,7 @@
 #include <QDataStream>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -330,6 +331,72 @@ private slots:
         QCOMPARE(model->cl_fOperand(0), cl_oMotor);
         QTest::mouseClick(panel.cl_oRemoveTableButton, Qt::LeftButton);
         QCOMPARE(panel.cl_fTableCount(), 0);
+    }
+
+    // Link mode is already on when the user adds a table ("Tablo ekle"),
+    // opens it, adds a row ("Ekle") and types an operand into it; and when
+    // "Ekle" adds the operand after a watched one in a table made before.
+    // Each such row shows the live value and asks the query for it (a row
+    // "Ekle" adds asks at once, before the view paints it).
+    void rowsAddedInLinkModeAskForTheirValues()
+    {
+        _cl_oprwatch_tablo panel(cl_oManager.get());
+        panel.resize(700, 500);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTest::mouseClick(panel.cl_oAddTableButton, Qt::LeftButton);
+        LMdModel *before = panel.cl_fTable(0)->cl_oModel;
+        before->cl_fAktifTabloyaOperandEkle(cl_oMotor);
+        emit cl_oManager->cl_fOnlineSimulasyonSet(true);
+        cl_oMotor->cl_vLinkRequest = 0; // the row was shown and read
+        cl_oSpeed->cl_vLiveValue = QStringLiteral("1234");
+        cl_oStart->cl_vLiveValue = QStringLiteral("1");
+
+        // A table added now, opened from its tab.
+        QTest::mouseClick(panel.cl_oAddTableButton, Qt::LeftButton);
+        QCOMPARE(panel.cl_fTableCount(), 2);
+        QTabBar *tabs = panel.cl_oTabs->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+        _cl_oprwatch_tabWidget *page = panel.cl_fTable(1);
+        QTRY_VERIFY(page->isVisible());
+        QTableView *view = page->cl_oView;
+        LMdModel *model = page->cl_oModel;
+        QTest::mouseClick(page->cl_oAddButton, Qt::LeftButton);
+        QCOMPARE(model->rowCount(), 1);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(view, 0, 0));
+        auto *combo = view->viewport()->findChild<QComboBox *>();
+        QVERIFY(combo);
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("Hiz"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QTRY_VERIFY(!view->viewport()->findChild<QComboBox *>());
+        QCOMPARE(model->cl_fOperand(0), cl_oSpeed);
+        QCOMPARE(int(cl_oSpeed->cl_vLinkRequest), 1);
+        QVERIFY(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);
+        QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("1234"));
+
+        // "Ekle" under the watched Motor in the first table: the operand
+        // after it in slot order, asked for at once.
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(0).center());
+        _cl_oprwatch_tabWidget *first = panel.cl_fTable(0);
+        QTRY_VERIFY(first->isVisible());
+        first->cl_oView->setCurrentIndex(before->index(0, 2));
+        QTest::mouseClick(first->cl_oAddButton, Qt::LeftButton);
+        QCOMPARE(before->cl_fOperand(1), cl_oSpeed);
+        cl_oSpeed->cl_vLinkRequest = 0;
+        first->cl_oView->setCurrentIndex(before->index(1, 2));
+        QTest::mouseClick(first->cl_oAddButton, Qt::LeftButton); // after Hiz: the input
+        QCOMPARE(before->cl_fOperand(2), cl_oStart);
+        QCOMPARE(int(cl_oStart->cl_vLinkRequest), 1);
+        QCOMPARE(before->index(2, 1).data().toString(), QStringLiteral("1"));
+
+        // Off again, a table added then shows no values and asks for none.
+        emit cl_oManager->cl_fOnlineSimulasyonSet(false);
+        cl_oSpeed->cl_vLinkRequest = 0;
+        LMdModel *later = panel.cl_faddTabWidget(QString())->cl_oModel;
+        later->cl_fAktifTabloyaOperandEkle(cl_oSpeed);
+        QCOMPARE(later->index(0, 1).data().toString(), QString());
+        QCOMPARE(int(cl_oSpeed->cl_vLinkRequest), 0);
     }
 
     void anEmptyRowOpensNoValueEditor()
