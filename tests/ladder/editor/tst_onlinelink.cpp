@@ -1,9 +1,10 @@
 // The editor against the simulated controller, driven as a user drives it:
 // the program built with the real toolchain and downloaded from the PLC
-// window, the run question, link mode with live values in a watch table and
-// on the ladder page, a value set from the watch table, the controller
-// stopping by itself, the refusals of link mode, and the retentive values
-// carried through a workbook that an independent reader checks.
+// window, the run question, link mode with live values in a watch table
+// (rows and tables added while it is on included) and on the ladder page, a
+// value set from the watch table, the controller stopping by itself, the
+// refusals of link mode, and the retentive values carried through a workbook
+// that an independent reader checks.
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
@@ -34,6 +35,7 @@
 #include "tests/support/testenvironment.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,6 +45,8 @@
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -397,6 +401,55 @@ private slots:
         QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 0);
         QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("STOP"));
         QCOMPARE(model->index(0, 1).data().toString(), QString());
+    }
+
+    // Link mode first, then the watch panel: a row "Ekle" adds under the
+    // counter in the table made before, and a table added with "Tablo ekle",
+    // opened, given a row with "Ekle" and an operand typed into it. Both
+    // show the controller's values.
+    void watchRowsAddedDuringLinkMode()
+    {
+        ControllerProject p(QStringLiteral("127.0.0.91"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+        p.plcButton(editor->cl_oPLCLinkButonu);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->cl_vLinkModu, quint8(2), 60000);
+        p.peer().cl_fControl(
+            QStringLiteral("set %1 %2").arg(ControllerProject::address(p.counter), le(4660, 2)));
+        p.peer().cl_fControl(
+            QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[0]), le(321, 2)));
+        p.peer().cl_fControl(
+            QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[1]), le(0x40200000, 4)));
+        LMdModel *model = p.table->cl_oModel;
+        QTRY_COMPARE(model->index(0, 1).data().toString(), QStringLiteral("4660"));
+
+        // The counter's row current, "Ekle": the operand after it.
+        p.table->cl_oView->setCurrentIndex(model->index(0, 2));
+        QTest::mouseClick(p.table->cl_oAddButton, Qt::LeftButton);
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->cl_fOperand(1), p.kept[0]);
+        QTRY_COMPARE(model->index(1, 1).data().toString(), QStringLiteral("321"));
+
+        // A table of its own, opened from its tab; the operand typed in.
+        QTest::mouseClick(p.watch->cl_oAddTableButton, Qt::LeftButton);
+        QTabBar *tabs = p.watch->cl_oTabs->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+        _cl_oprwatch_tabWidget *added = p.watch->cl_fTable(1);
+        QTRY_VERIFY(added->isVisible());
+        QTest::mouseClick(added->cl_oAddButton, Qt::LeftButton);
+        QTableView *view = added->cl_oView;
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           view->visualRect(added->cl_oModel->index(0, 0)).center());
+        auto *combo = view->viewport()->findChild<QComboBox *>();
+        QVERIFY(combo);
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("KalanIsi"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QTRY_VERIFY(!view->viewport()->findChild<QComboBox *>());
+        QCOMPARE(added->cl_oModel->cl_fOperand(0), p.kept[1]);
+        QTRY_COMPARE(added->cl_oModel->index(0, 1).data().toString(), QStringLiteral("2.5"));
+        editor->cl_fLinkModeOff();
     }
 
     // A PID block made before the download: the PID page's own "Link" button
