@@ -285,6 +285,7 @@ void MainWindow::cl_fBuildForm()
     frame_uyar = new QFrame(centralwidget);
     frame_uyar->setObjectName(QStringLiteral("frame_uyar"));
     cl_fMarkOverlay(frame_uyar);
+    cl_fMarkBanner(frame_uyar);
     frame_uyar->setFrameShape(QFrame::StyledPanel);
     frame_uyar->setFrameShadow(QFrame::Raised);
     frame_uyar->setStyleSheet(QStringLiteral("background-color: rgba(0, 255, 0, 200);"));

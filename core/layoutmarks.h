@@ -3,10 +3,13 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <climits>
+
 namespace lumera {
 
 // Marks a widget sets on itself to say that what looks like a layout fault is
-// meant; the layout check of the tests reads them.
+// meant, or what others must keep clear of; the layout check of the tests
+// reads them, and so do widgets that place themselves clear of banners.
 
 // The widget lies over its siblings on purpose (a window sliding out of a
 // menu, a banner, a floating panel, a stacked page covering the one below).
@@ -24,6 +27,41 @@ constexpr const char *cl_cElidesProperty = "lumeraElides";
 inline void cl_fMarkElides(QWidget *widget)
 {
     widget->setProperty(cl_cElidesProperty, true);
+}
+
+// A banner: a message that slides up from the bottom edge of its parent and
+// rests along that edge, over whatever lies there, until it goes by itself.
+constexpr const char *cl_cBannerProperty = "lumeraBanner";
+
+inline void cl_fMarkBanner(QWidget *widget)
+{
+    widget->setProperty(cl_cBannerProperty, true);
+}
+
+// A question the user must answer with its buttons (it waits for them): no
+// banner may lie over it, so it keeps clear of the band banners take.
+constexpr const char *cl_cQuestionProperty = "lumeraQuestion";
+
+inline void cl_fMarkQuestion(QWidget *widget)
+{
+    widget->setProperty(cl_cQuestionProperty, true);
+}
+
+// The top of the band along the bottom of the window that a banner of the
+// window's takes when it comes, in the coordinates of `widget` (whether or not
+// a banner shows now: it may come at any time); INT_MAX when the window has no
+// banner.
+inline int cl_fBannerBandTop(const QWidget *widget)
+{
+    int top = INT_MAX;
+    for (const QWidget *banner : widget->window()->findChildren<QWidget *>()) {
+        const QWidget *along = banner->parentWidget();
+        if (!along || !banner->property(cl_cBannerProperty).toBool())
+            continue;
+        const QPoint edge = along->mapToGlobal(QPoint(0, along->height() - banner->height()));
+        top = qMin(top, widget->mapFromGlobal(edge).y());
+    }
+    return top;
 }
 
 } // namespace lumera

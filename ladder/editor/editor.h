@@ -845,7 +845,7 @@ private:
     _cl_oprwatch_tablo *cl_oWatchPanel = nullptr; // deleted with the editor
     std::unique_ptr<_cl_projectSection> cl_vWatchBlock;
     _cl_websocket_server *cl_oWebSocketServer = nullptr;
-    // Children of the PLC window, gone with it.
+    // Over the content area, so in sight whatever page kind it shows.
     QPointer<_cl_plcrunframe> cl_oRunFrame;
     QPointer<_cl_statuslink> cl_oStatusLink;
     // The status panel, placed by the project tab.
@@ -854,6 +854,10 @@ private:
     void cl_fOnlineFramesYap();
     void cl_fPollGeometry();
     void cl_fSlideOverView(QWidget *frame);
+    // Where a small frame rests in its host (the content area).
+    QPoint cl_fFrameRest(const QWidget *frame) const;
+    // Frames in sight keep their corner, above what the area shows.
+    void cl_fKeepFramesInCorner();
     void cl_fSetLinkButtonsEnabled(bool enabled);
     void cl_fAnimateToolButton(const QString &tooltip, bool animated);
     void cl_fEndValueTransfer();

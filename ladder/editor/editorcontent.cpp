@@ -1,5 +1,8 @@
 #include "ladder/editor/editorcontent.h"
 
+#include "core/layoutmarks.h"
+
+#include <QAbstractScrollArea>
 #include <QVBoxLayout>
 
 namespace lumera {
@@ -43,6 +46,39 @@ void _cl_editorContent::cl_fSetContentWidget(QWidget *content, bool owned)
         layout()->addWidget(content);
         content->show();
     }
+    emit cl_sAreaChanged();
+}
+
+QRect _cl_editorContent::cl_fFrameArea() const
+{
+    QRect area = rect();
+    if (QWidget *content = cl_vContent) {
+        // The page view is a scroll area itself; the C editor holds one (its
+        // completion list is a window of its own).
+        auto *scrolled = qobject_cast<QAbstractScrollArea *>(content);
+        if (!scrolled) {
+            for (QAbstractScrollArea *each : content->findChildren<QAbstractScrollArea *>()) {
+                if (!each->isWindow() && each->isVisibleTo(this)) {
+                    scrolled = each;
+                    break;
+                }
+            }
+        }
+        if (scrolled && scrolled->isVisibleTo(this)) {
+            const QWidget *view = scrolled->viewport();
+            area = QRect(view->mapTo(this, QPoint(0, 0)), view->size()) & area;
+        }
+    }
+    const int band = cl_fBannerBandTop(this);
+    if (band < area.bottom() + 1)
+        area.setBottom(band - 1);
+    return area;
+}
+
+void _cl_editorContent::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    emit cl_sAreaChanged();
 }
 
 void _cl_editorContent::cl_fRelease(QWidget *content)

@@ -8,7 +8,9 @@ namespace lumera {
 // The area that shows what the editor has open: the editor's page view, or
 // the C code editor of an open C program. The editor makes it without a
 // parent and the window of the project places it; the editor's top panel,
-// which adds the tool buttons above, offers the same content switch.
+// which adds the tool buttons above, offers the same content switch. The
+// editor's small frames (the run question, the link frame) lie over the
+// content here, so they stay in sight whatever the area shows.
 class _cl_editorContent : public QWidget
 {
     Q_OBJECT
@@ -25,6 +27,17 @@ public:
     void cl_fRelease(QWidget *content);
     // The area is being destroyed, with what it shows.
     bool cl_fClosing() const { return cl_vClosing; }
+    // Where frames lying over the content may rest: the shown content's view
+    // without its scroll bars, above the band a banner of the window takes.
+    QRect cl_fFrameArea() const;
+
+signals:
+    // The area's size or its content changed: frames over it find their
+    // place again.
+    void cl_sAreaChanged();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QPointer<QWidget> cl_vContent;

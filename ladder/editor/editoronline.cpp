@@ -7,10 +7,12 @@
 #include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
 #include "core/globalenv.h"
+#include "core/layoutmarks.h"
 #include "core/plcmodel.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/cornerframe.h"
+#include "ladder/editor/editorcontent.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
@@ -58,15 +60,18 @@ _cl_statuslink *_cl_editor::cl_fStatusLink() const
 
 void _cl_editor::cl_fOnlineFramesYap()
 {
-    // The run question and the link frame slide into the page view, at its
-    // bottom-right corner: they stay in sight when the PLC window closes, and
-    // clear of the rungs' left part, whose values link mode shows (a part of
-    // the page a frame covers is not painted, so its operands are not asked
-    // for). They are as large as the PLC window.
-    QWidget *host = viewport();
+    // The run question and the link frame slide in over the content area, to
+    // the bottom-right corner of what it shows: they stay in sight when the
+    // PLC window closes and whatever page kind is shown (a C program too),
+    // and clear of the rungs' left part, whose values link mode shows (a part
+    // of the page a frame covers is not painted, so its operands are not
+    // asked for). They are as large as the PLC window.
+    QWidget *host = cl_oIcerik ? static_cast<QWidget *>(cl_oIcerik.data()) : viewport();
     if (!cl_oRunFrame) {
         cl_oRunFrame = new _cl_plcrunframe(host);
         cl_oRunFrame->hide();
+        cl_fMarkOverlay(cl_oRunFrame);
+        cl_fMarkQuestion(cl_oRunFrame);
         connect(cl_oRunFrame, &_cl_plcrunframe::cl_fPLCRun, this, &_cl_editor::cl_fPLCRUN);
         connect(cl_oRunFrame, &_cl_plcrunframe::cl_fHide, this, &_cl_editor::cl_cAnimasyonPencereKapat);
         cl_oCalismaCercevesi = cl_oRunFrame.data();
@@ -74,7 +79,34 @@ void _cl_editor::cl_fOnlineFramesYap()
     if (!cl_oStatusLink) {
         cl_oStatusLink = new _cl_statuslink(host);
         cl_oStatusLink->hide();
+        cl_fMarkOverlay(cl_oStatusLink);
         connect(cl_oStatusLink, &_cl_statuslink::cl_fLinkClose, this, &_cl_editor::cl_cfLinkKapat);
+    }
+    if (cl_oIcerik)
+        connect(cl_oIcerik, &_cl_editorContent::cl_sAreaChanged, this, &_cl_editor::cl_fKeepFramesInCorner,
+                Qt::UniqueConnection);
+}
+
+QPoint _cl_editor::cl_fFrameRest(const QWidget *frame) const
+{
+    const QWidget *host = frame->parentWidget();
+    if (!host)
+        return QPoint(0, 0);
+    if (host == cl_oIcerik)
+        return cl_fCornerFramePos(frame, cl_oIcerik->cl_fFrameArea());
+    return cl_fCornerFramePos(frame, host->rect());
+}
+
+void _cl_editor::cl_fKeepFramesInCorner()
+{
+    for (QWidget *frame :
+         {static_cast<QWidget *>(cl_oRunFrame.data()), static_cast<QWidget *>(cl_oStatusLink.data())}) {
+        if (!frame || !frame->isVisibleTo(frame->parentWidget()) || !frame->parentWidget())
+            continue;
+        // Above new content; only a frame at rest in sight moves with the area.
+        frame->raise();
+        if (!cl_oSlideAnimation && frame->x() < frame->parentWidget()->width())
+            frame->move(cl_fFrameRest(frame));
     }
 }
 
@@ -87,8 +119,9 @@ void _cl_editor::cl_fSlideOverView(QWidget *frame)
         running->setCurrentTime(running->duration());
     const QSize size = cl_oPLCPenceresi ? cl_oPLCPenceresi->size() : QSize(231, 101);
     frame->resize(size);
-    // It waits out of sight, right of the view, until it slides in.
-    frame->move(viewport()->width(), cl_fCornerFramePos(frame).y());
+    // It waits out of sight, right of the area, until it slides in.
+    QWidget *host = frame->parentWidget();
+    frame->move(host ? host->width() : 0, cl_fFrameRest(frame).y());
     frame->show();
     frame->raise();
     cl_fSmallWindowSlideIn(frame);

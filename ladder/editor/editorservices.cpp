@@ -9,7 +9,6 @@
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/propertygrid/lmdproperty.h"
-#include "ladder/editor/cornerframe.h"
 #include "ladder/editor/editorbuton.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/findlist.h"
@@ -459,7 +458,7 @@ void _cl_editor::cl_fSmallWindowSlideOut(QWidget *widget)
     if (!widget)
         return;
     delete cl_oSlideAnimation;
-    const QPoint rest = cl_fCornerFramePos(widget);
+    const QPoint rest = cl_fFrameRest(widget);
     widget->move(rest);
     auto *animation = new QPropertyAnimation(widget, "pos", this);
     animation->setDuration(500);
@@ -476,7 +475,7 @@ void _cl_editor::cl_fSmallWindowSlideIn(QWidget *widget)
 {
     if (!widget || cl_oSlideAnimation)
         return;
-    const QPoint rest = cl_fCornerFramePos(widget);
+    const QPoint rest = cl_fFrameRest(widget);
     const QPoint outside(widget->parentWidget() ? widget->parentWidget()->width() : rest.x(), rest.y());
     widget->move(outside);
     auto *animation = new QPropertyAnimation(widget, "pos", this);
@@ -494,12 +493,8 @@ void _cl_editor::cl_fSmallWindowSlideIn(QWidget *widget)
 void _cl_editor::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
-    // A frame in sight keeps its corner.
-    for (QWidget *frame : {static_cast<QWidget *>(cl_oRunFrame.data()), static_cast<QWidget *>(cl_oStatusLink.data())}) {
-        if (frame && frame->isVisible() && frame->parentWidget() == viewport() && !cl_oSlideAnimation &&
-            frame->x() < viewport()->width())
-            frame->move(cl_fCornerFramePos(frame));
-    }
+    // The page's scroll bars may have come or gone: a frame in sight keeps its corner.
+    cl_fKeepFramesInCorner();
     emit cl_fEditorShowed();
     if (cl_oPropertyGrid)
         cl_oPropertyGrid->cl_fFitToParent();

@@ -1,7 +1,8 @@
 // A project tab driven as a user drives it: its side menu with the lock
 // while no CPU is configured, the configuration window that opens by itself,
-// the right-hand tabs by page kind, the separator, the screen designer seam;
-// and the start page's side menu with the about box and the recent projects.
+// the right-hand tabs by page kind, the separator, the screen designer seam,
+// the run offer after a download in sight beside the window's banner; and the
+// start page's side menu with the about box and the recent projects.
 #include "app/lastprojeler.h"
 #include "app/panels/about.h"
 #include "app/panels/ayrac.h"
@@ -16,6 +17,7 @@
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/lmdmodel.h"
+#include "ladder/editor/plcrunframe.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -33,6 +35,7 @@
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
 #include <QComboBox>
@@ -157,6 +160,8 @@ private slots:
     void pidPowerOnValuesAreTheOperandTables();
     void renamingAnOperandOfACProgramWarns_data();
     void renamingAnOperandOfACProgramWarns();
+    void theRunOfferIsNeverUnderABanner_data();
+    void theRunOfferIsNeverUnderABanner();
 };
 
 void TestProjectTab::initTestCase()
@@ -786,6 +791,94 @@ void TestProjectTab::renamingAnOperandOfACProgramWarns()
     // The C text is the user's own: nothing in it changed.
     for (int i = 0; i < 2; ++i)
         QCOMPARE(editor->cl_vCProgramListesi.at(i)->cl_vKod, texts.at(i));
+}
+
+void TestProjectTab::theRunOfferIsNeverUnderABanner_data()
+{
+    QTest::addColumn<bool>("cProgramShown");
+    QTest::newRow("the main page shown") << false;
+    QTest::newRow("a C program shown") << true;
+}
+
+// A download ends (the controller reports it): the run offer slides into the
+// corner of what the project shows and the green banner slides up from the
+// window's bottom edge. At 1280 × 800 the user sees the offer whole, its
+// buttons on top wherever a banner is, also when another banner comes while
+// the offer waits; "Devam" is what a click on it hits.
+void TestProjectTab::theRunOfferIsNeverUnderABanner()
+{
+    QFETCH(bool, cProgramShown);
+    auto *device = new _cl_DeviceObject; // device objects live for the whole program
+    static auto *const kept = new QList<_cl_DeviceObject *>;
+    kept->append(device);
+    device->cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:72");
+    device->cl_vName = QStringLiteral("Kazan");
+    cl_oDeviceMap.insert(device->cl_vMac, device);
+
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Teklif"));
+    placeCpu(tab, QStringLiteral("RLQ-164R"));
+    _cl_editor *editor = tab->cl_fEditor();
+    QWidget *shown = editor->viewport();
+    if (cProgramShown) {
+        QComboBox *groups = editor->cl_oAltProgramCombo;
+        groups->setCurrentIndex(groups->findData(1));
+        editor->cl_fAltProgramSecildi(groups->currentIndex());
+        editor->cl_oDetayCombo->setCurrentIndex(editor->cl_oDetayCombo->findData(1)); // "C programı"
+        _cl_projeOgesi *item = editor->cl_fAddLayer(QStringLiteral("Hesap"), QString());
+        QVERIFY(item);
+        editor->cl_fOpenProjectItem(item);
+        QVERIFY(editor->cl_oCKodEditor && editor->cl_oCKodEditor->isVisible());
+        shown = editor->cl_oCKodEditor->cl_oEditor->viewport();
+    }
+    QVERIFY(shown->isVisible());
+    editor->cl_fSetLinkDevice(device);
+    editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = false; // no copy of the project follows the program
+
+    emit device->cl_fDeviceStatus(cl_eDownloadFinished);
+    if (QPropertyAnimation *slide = editor->cl_oSlideAnimation)
+        slide->setCurrentTime(slide->duration());
+    f.finishBanner();
+    _cl_plcrunframe *offer = editor->cl_fRunFrame();
+    QFrame *banner = f.window->cl_fWarningBanner();
+    QVERIFY(banner->isVisible());
+    QVERIFY(offer->isVisible());
+    auto *cancel = offer->findChild<QPushButton *>(QStringLiteral("pushButton"));
+    auto *run = offer->findChild<QPushButton *>(QStringLiteral("pushButton_2"));
+    const auto onTop = [&](QWidget *widget) {
+        const QPoint centre = f.window->mapFromGlobal(widget->mapToGlobal(widget->rect().center()));
+        return f.window->childAt(centre) == widget;
+    };
+    const auto noBannerOverTheOffer = [&] {
+        const QStringList problems = layoutProblems(f.window.get()).filter(QStringLiteral("question"));
+        return problems.isEmpty() ? QString() : problems.join(QLatin1Char('\n'));
+    };
+    // The offer lies inside what is shown, at its right edge.
+    const QRect offerOnScreen(offer->mapToGlobal(QPoint(0, 0)), offer->size());
+    const QRect shownOnScreen(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+    QVERIFY(shownOnScreen.contains(offerOnScreen));
+    QCOMPARE(offerOnScreen.right(), shownOnScreen.right() - 8);
+    QVERIFY(onTop(cancel));
+    QVERIFY(onTop(run));
+    QCOMPARE(noBannerOverTheOffer(), QString());
+
+    // The banner goes; another comes while the offer still waits.
+    f.window->cl_fUyarKapat();
+    f.finishBanner();
+    QVERIFY(!banner->isVisible());
+    emit editor->cl_fUyar(QStringLiteral("Bir uyarı daha"), 1);
+    f.finishBanner();
+    QVERIFY(banner->isVisible());
+    QVERIFY(onTop(cancel));
+    QVERIFY(onTop(run));
+    QCOMPARE(noBannerOverTheOffer(), QString());
+
+    // "Devam" answers it: the offer slides away.
+    click(run);
+    if (QPropertyAnimation *slide = editor->cl_oSlideAnimation)
+        slide->setCurrentTime(slide->duration());
+    QTRY_COMPARE(offer->x(), offer->parentWidget()->width());
+    cl_oDeviceMap.remove(device->cl_vMac);
 }
 
 LUMERA_TEST_MAIN(TestProjectTab)

@@ -566,14 +566,50 @@ private:
     }
 };
 
+// A banner lies over whatever is along its edge, on purpose, but never over
+// a question the user must answer. The two have different parents, so they
+// are compared by the rectangles the window shows of them, on screen.
+QStringList bannerProblems(QWidget *window)
+{
+    QList<const QWidget *> banners;
+    QList<const QWidget *> questions;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        if (widget->property(cl_cBannerProperty).toBool())
+            banners.append(widget);
+        if (widget->property(cl_cQuestionProperty).toBool())
+            questions.append(widget);
+    }
+    const auto onScreen = [](const QWidget *widget) {
+        const QRect shown = shownRect(widget);
+        return QRect(widget->mapToGlobal(shown.topLeft()), shown.size());
+    };
+    QStringList problems;
+    for (const QWidget *banner : qAsConst(banners)) {
+        const QRect bannerRect = onScreen(banner);
+        for (const QWidget *question : qAsConst(questions)) {
+            if (banner->isAncestorOf(question))
+                continue;
+            const QRect common = bannerRect & onScreen(question);
+            if (common.width() <= kSlack || common.height() <= kSlack)
+                continue;
+            problems.append(pathOf(banner) + QStringLiteral(" lies over the question ") + pathOf(question) +
+                            QStringLiteral(" by %1×%2").arg(common.width()).arg(common.height()));
+        }
+    }
+    return problems;
+}
+
 } // namespace
 
 QStringList layoutProblems(QWidget *window)
 {
     Walker walker;
-    if (window)
-        walker.walk(window);
-    return walker.problems;
+    if (!window)
+        return walker.problems;
+    walker.walk(window);
+    return walker.problems + bannerProblems(window);
 }
 
 } // namespace lumera::test

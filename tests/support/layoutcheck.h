@@ -12,12 +12,13 @@ namespace lumera::test {
 // section whose text is wider (or taller) than the room it is drawn in, an
 // entry of a list or tree cut at its edge without a tooltip that shows it
 // whole, a text elided with "…" without such a tooltip, and two visible
-// sibling widgets that lie over one another. What is meant is marked by the
-// widget itself (core/layoutmarks.h): one that lies over others on purpose (a
-// slide window, a banner, a stacked page) is left out of the overlap check;
-// one that elides its text may be narrower than the text when its tooltip
-// holds the whole of it. Each problem is one line: the widget's path from
-// the window, then what is wrong.
+// sibling widgets that lie over one another, and a banner lying over a
+// question the user must answer (compared on screen, whatever their parents).
+// What is meant is marked by the widget itself (core/layoutmarks.h): one that
+// lies over others on purpose (a slide window, a banner, a stacked page) is
+// left out of the overlap check; one that elides its text may be narrower
+// than the text when its tooltip holds the whole of it. Each problem is one
+// line: the widget's path from the window, then what is wrong.
 QStringList layoutProblems(QWidget *window);
 
 // Fails the test when the window has layout problems; each problem is

@@ -13,6 +13,7 @@
 #include "hardware/otumkonfig.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/editorbuildhost.h"
+#include "ladder/editor/editorwidget.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
@@ -494,19 +495,33 @@ private slots:
     {
         QTest::addColumn<int>("transferKind");
         QTest::addColumn<QString>("progress");
-        QTest::newRow("program") << 1 << "Program yükleniyor..%40";
-        QTest::newRow("image") << 2 << "İmaj yükleniyor..%40";
+        QTest::addColumn<bool>("cProgramShown");
+        QTest::newRow("program") << 1 << "Program yükleniyor..%40" << false;
+        QTest::newRow("image") << 2 << "İmaj yükleniyor..%40" << false;
+        QTest::newRow("program, a C program shown") << 1 << "Program yükleniyor..%40" << true;
     }
 
     void aDownloadEndsWithTheRunOffer()
     {
         QFETCH(int, transferKind);
         QFETCH(QString, progress);
+        QFETCH(bool, cProgramShown);
         OnlineProject online;
         _cl_editor *editor = online.editor;
-        editor->cl_fContentArea()->resize(1000, 700);
-        editor->cl_fContentArea()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(editor->cl_fContentArea()));
+        QWidget *area = editor->cl_fContentArea();
+        area->resize(1000, 700);
+        area->show();
+        QVERIFY(QTest::qWaitForWindowExposed(area));
+        // The page view, or a C program's code in its place.
+        QWidget *shown = editor->viewport();
+        if (cProgramShown) {
+            _cl_projeOgesi *item = online.project.add(1, 1, QStringLiteral("Hesap"));
+            QVERIFY(item);
+            editor->cl_fOpenProjectItem(item);
+            QVERIFY(editor->cl_oCKodEditor && editor->cl_oCKodEditor->isVisible());
+            QVERIFY(!editor->isVisible());
+            shown = editor->cl_oCKodEditor->cl_oEditor->viewport();
+        }
         BoundDevice bound(editor);
         bound.device->cl_vTransferKind = transferKind;
         bound.device->cl_vSendPercent = 40;
@@ -525,21 +540,27 @@ private slots:
         QCOMPARE(editor->cl_oPLCLinkDelayTimer->interval(), LinkSettings::cl_fMs(4000));
         QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
         QVERIFY(buttonEnabled(editor, QStringLiteral("Çevrimiçi bağlantı")));
-        // It slides into the page view's bottom-right corner, as large as the
-        // PLC window; the rungs' left part stays in view.
+        // It slides into the bottom-right corner of what is shown (the page
+        // view, or the C program's code), as large as the PLC window; the
+        // rungs' left part stays in view.
         _cl_plcrunframe *frame = editor->cl_fRunFrame();
-        QWidget *view = editor->viewport();
-        QCOMPARE(frame->parentWidget(), view);
-        QVERIFY(frame->isVisibleTo(view));
+        QVERIFY(frame->isVisible());
         QCOMPARE(frame->size(), editor->cl_oPLCPenceresi->size());
-        QTRY_COMPARE(frame->geometry().bottomRight(), QPoint(view->width() - 9, view->height() - 9));
-        QCOMPARE(view->childAt(QPoint(10, 10)), nullptr);
+        QTRY_COMPARE(frame->mapToGlobal(frame->rect().bottomRight()),
+                     shown->mapToGlobal(QPoint(shown->width() - 9, shown->height() - 9)));
         QCOMPARE(frameTextCut(frame), QString());
+        // What the user sees there is the question, its buttons on top.
+        auto *cancel = frame->findChild<QPushButton *>(QStringLiteral("pushButton"));
+        auto *run = frame->findChild<QPushButton *>(QStringLiteral("pushButton_2"));
+        for (QPushButton *button : {cancel, run})
+            QCOMPARE(area->childAt(area->mapFromGlobal(button->mapToGlobal(button->rect().center()))),
+                     static_cast<QWidget *>(button));
+        QCOMPARE(area->childAt(area->mapFromGlobal(shown->mapToGlobal(QPoint(10, 10)))), shown);
 
         // "İptal" leaves the frame without running anything.
         QSignalSpy events(bound.device, &_cl_DeviceObject::cl_fDeviceStatus);
-        QTest::mouseClick(frame->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
-        QTRY_COMPARE(frame->x(), view->width());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QTRY_COMPARE(frame->x(), frame->parentWidget()->width());
         QCOMPARE(events.count(), 0);
     }
 
@@ -611,12 +632,13 @@ private slots:
         // In the page view's bottom-right corner: the page, whose values link
         // mode shows, stays in view.
         QWidget *view = editor->viewport();
-        QCOMPARE(editor->cl_fStatusLink()->parentWidget(), view);
-        QTRY_COMPARE(editor->cl_fStatusLink()->geometry().bottomRight(),
-                     QPoint(view->width() - 9, view->height() - 9));
-        QCOMPARE(view->childAt(view->rect().center()), nullptr);
-        QCOMPARE(view->childAt(QPoint(10, 10)), nullptr);
-        QCOMPARE(frameTextCut(editor->cl_fStatusLink()), QString());
+        QWidget *linkFrame = editor->cl_fStatusLink();
+        QTRY_COMPARE(linkFrame->mapToGlobal(linkFrame->rect().bottomRight()),
+                     view->mapToGlobal(QPoint(view->width() - 9, view->height() - 9)));
+        QWidget *area = editor->cl_fContentArea();
+        for (const QPoint &point : {view->rect().center(), QPoint(10, 10)})
+            QCOMPARE(area->childAt(area->mapFromGlobal(view->mapToGlobal(point))), view);
+        QCOMPARE(frameTextCut(linkFrame), QString());
 
         // The frame's "İptal" ends link mode.
         QTest::mouseClick(editor->cl_fStatusLink()->findChild<QPushButton *>(QStringLiteral("pushButton")),
@@ -625,7 +647,7 @@ private slots:
         QCOMPARE(editor->cl_fWebSocketServer()->cl_fLinkState(), quint8(0));
         QVERIFY(!bound.device->cl_vLinkActive);
         QCOMPARE(live.last().first().toBool(), false);
-        QTRY_COMPARE(editor->cl_fStatusLink()->x(), view->width());
+        QTRY_COMPARE(linkFrame->x(), linkFrame->parentWidget()->width());
 
         // A second toggle while on switches off and says no.
         QVERIFY(editor->cl_fOnlineLinkToggle());

@@ -1,10 +1,10 @@
 // The editor against the simulated controller, driven as a user drives it:
 // the program built with the real toolchain and downloaded from the PLC
-// window, the run question, link mode with live values in a watch table
-// (rows and tables added while it is on included) and on the ladder page, a
-// value set from the watch table, the controller stopping by itself, the
-// refusals of link mode, and the retentive values carried through a workbook
-// that an independent reader checks.
+// window, the run question (also over a C program's code), link mode with
+// live values in a watch table (rows and tables added while it is on
+// included) and on the ladder page, a value set from the watch table, the
+// controller stopping by itself, the refusals of link mode, and the retentive
+// values carried through a workbook that an independent reader checks.
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
@@ -14,6 +14,7 @@
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editorbuildhost.h"
+#include "ladder/editor/editorwidget.h"
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
 #include "ladder/scene/layer.h"
@@ -346,8 +347,9 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(qUncompress(copy.readAll()), saved.readAll());
         finishSlide(editor);
-        QCOMPARE(editor->cl_fRunFrame()->geometry().bottomRight(),
-                 QPoint(editor->viewport()->width() - 9, editor->viewport()->height() - 9));
+        QWidget *page = editor->viewport();
+        QCOMPARE(editor->cl_fRunFrame()->mapToGlobal(editor->cl_fRunFrame()->rect().bottomRight()),
+                 page->mapToGlobal(QPoint(page->width() - 9, page->height() - 9)));
         QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
 
         // "Devam": the controller runs the program.
@@ -401,6 +403,45 @@ private slots:
         QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 0);
         QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("STOP"));
         QCOMPARE(model->index(0, 1).data().toString(), QString());
+    }
+
+    // With a C program's code shown in place of the page, "Program yükle" in
+    // the PLC window: the run question comes over the code, in sight, and its
+    // "Devam" runs the program in the controller.
+    void runQuestionOverACProgram()
+    {
+        ControllerProject p(QStringLiteral("127.0.0.90"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        _cl_projeOgesi *item = p.project.add(1, 1, QStringLiteral("Hesap")); // a C program
+        QVERIFY(item);
+        editor->cl_fOpenProjectItem(item);
+        EditorWidget *code = editor->cl_oCKodEditor;
+        QVERIFY(code && code->isVisible());
+        QVERIFY(!editor->isVisible());
+
+        p.plcButton(editor->cl_oPLCYukleButonu);
+        _cl_plcrunframe *question = editor->cl_fRunFrame();
+        QVERIFY2(cl_fWaitUntil([&] { return question->isVisible(); }, 60000),
+                 qPrintable(p.project.cl_vWarnings.isEmpty() ? QString() : p.project.cl_vWarnings.last().first));
+        finishSlide(editor);
+        QVERIFY(p.peer().cl_fLinesStartingWith(QStringLiteral("program ")).last().endsWith(QLatin1String(" ok")));
+        QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 0);
+        QVERIFY(code->isVisible());
+        // The question lies over the code's bottom-right corner, its buttons on top.
+        QWidget *text = code->cl_oEditor->viewport();
+        QCOMPARE(question->mapToGlobal(question->rect().bottomRight()),
+                 text->mapToGlobal(QPoint(text->width() - 9, text->height() - 9)));
+        auto *run = question->findChild<QPushButton *>(QStringLiteral("pushButton_2"));
+        QWidget *area = p.area;
+        QCOMPARE(area->childAt(area->mapFromGlobal(run->mapToGlobal(run->rect().center()))),
+                 static_cast<QWidget *>(run));
+
+        QTest::mouseClick(run, Qt::LeftButton);
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp run"), 5000).isEmpty());
+        QTRY_COMPARE(editor->cl_fStatusPanel()->cl_fState(), 1);
+        QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("RUN"));
+        QVERIFY(code->isVisible());
     }
 
     // Link mode first, then the watch panel: a row "Ekle" adds under the
