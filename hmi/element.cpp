@@ -1,16 +1,21 @@
 #include "hmi/element.h"
 
+#include "hmi/designerservices.h"
 #include "hmi/property.h"
 #include "hmi/scene.h"
 #include "hmi/toolitem.h"
 
 #include <QDataStream>
+#include <QEvent>
 #include <QGraphicsItemGroup>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -22,6 +27,17 @@ namespace {
 // Far beyond any page the designer makes; a stored value outside it can only
 // come from a damaged file.
 constexpr double pageValueLimit = 1e6;
+
+// A property page as a tab of the dialog: it scrolls within the tab when the
+// dialog is lower than the page.
+void addPageTab(QTabWidget *tabs, QWidget *page)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    tabs->addTab(scroll, page->windowTitle());
+}
 
 } // namespace
 
@@ -141,7 +157,7 @@ void Element::buildDialog() const
     propertyTabs = new QTabWidget;
     for (Property *property : properties)
         if (QWidget *page = property->editorPage())
-            propertyTabs->addTab(page, page->windowTitle());
+            addPageTab(propertyTabs, page);
     auto *dialogLayout = new QVBoxLayout(cl_oDialogWidget);
     dialogLayout->addWidget(propertyTabs);
     auto *buttonRow = new QHBoxLayout;
@@ -155,6 +171,7 @@ void Element::buildDialog() const
     dialogLayout->addLayout(buttonRow);
     connect(okButton, &QPushButton::clicked, this, &Element::okButtonClicked);
     connect(cancelButton, &QPushButton::clicked, this, &Element::cancelButtonClicked);
+    cl_oDialogWidget->installEventFilter(const_cast<Element *>(this));
 }
 
 void Element::setName(int number)
@@ -169,7 +186,7 @@ void Element::addProperty(Property *property)
     if (!cl_oDialogWidget)
         return;
     if (QWidget *page = property->editorPage())
-        propertyTabs->addTab(page, page->windowTitle());
+        addPageTab(propertyTabs, page);
 }
 
 QList<ToolItem *> Element::handles() const
@@ -288,17 +305,67 @@ void Element::toolItemReleased(ToolItem *t)
     }
 }
 
-void Element::okButtonClicked()
+bool Element::hasPendingEdits() const
+{
+    for (const Property *property : properties)
+        if (property->hasPendingEdits())
+            return true;
+    return false;
+}
+
+void Element::applyEdits()
 {
     for (Property *property : qAsConst(properties))
         property->apply();
+    for (Property *property : qAsConst(properties))
+        property->markEditorTaken();
     update();
+}
+
+void Element::discardEdits()
+{
+    for (Property *property : qAsConst(properties))
+        property->refreshEditor();
+}
+
+void Element::okButtonClicked()
+{
+    applyEdits();
     closePanel();
 }
 
 void Element::cancelButtonClicked()
 {
+    discardEdits();
     closePanel();
+}
+
+bool Element::eventFilter(QObject *watched, QEvent *event)
+{
+    // The question waits until the event that hid the dialog (a click on
+    // the page, a window closing) is over: a modal question inside it would
+    // take that event's mouse release.
+    if (watched == cl_oDialogWidget && event->type() == QEvent::Hide && !event->spontaneous() &&
+        !cl_vSettleQueued && hasPendingEdits()) {
+        cl_vSettleQueued = true;
+        QTimer::singleShot(0, this, &Element::settleEdits);
+    }
+    return QGraphicsObject::eventFilter(watched, event);
+}
+
+void Element::settleEdits()
+{
+    cl_vSettleQueued = false;
+    // Back in sight meanwhile (the window came back): the edits are still there.
+    if (!cl_oDialogWidget || cl_oDialogWidget->isVisible() || !hasPendingEdits())
+        return;
+    QWidget *window = nullptr;
+    if (scene() && !scene()->views().isEmpty())
+        window = scene()->views().first()->window();
+    if (cl_oServices->dialogs().askApplyEdits(window))
+        applyEdits();
+    else
+        discardEdits();
 }
 
 void Element::closePanel()

@@ -65,11 +65,20 @@ public:
     QRectF innerRect() const;
     // The property dialog: its properties' pages as tabs above "Tamam" and
     // "İptal". It is built the first time one of these asks for it, so an
-    // element read or copied but never opened costs no editor pages.
+    // element read or copied but never opened costs no editor pages. Each
+    // page scrolls within its tab, so the buttons stay in sight however
+    // little room the dialog has.
     QWidget *dialogWidget() const;
     // The layout of the property dialog: the tabs above "Tamam" and "İptal".
     QLayout *dialogLayout() const;
     QTabWidget *tabs() const;
+    // Whether a page of the dialog holds edits "Tamam" has not applied.
+    bool hasPendingEdits() const;
+    // What "Tamam" does before the dialog closes: every property applied.
+    void applyEdits();
+    // What "İptal" does before the dialog closes: the pages show the
+    // properties again.
+    void discardEdits();
     DesignerServices *services() const { return cl_oServices; }
     QList<ToolItem *> handles() const;
     // The shape when the resize handle was pressed.
@@ -103,6 +112,9 @@ protected slots:
 private slots:
     void okButtonClicked();
     void cancelButtonClicked();
+    // The dialog went out of sight with edits not applied (another element
+    // was selected, its window closed): the user says whether they apply.
+    void settleEdits();
 
 protected:
     Element(int kind, DesignerServices *services, QGraphicsItem *parent);
@@ -110,6 +122,7 @@ protected:
     // dialog yet; the kind's copy adds property copies and initializes.
     Element(const Element &other);
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void setOutline(const QPolygonF &points);
     void copyTransformFrom(const Element &other);
     // The element's row of a panel C table: the kind's prefix, the data
@@ -128,6 +141,7 @@ private:
     // Both are made on first use (see dialogWidget).
     mutable QPointer<QWidget> cl_oDialogWidget;
     mutable QPointer<QTabWidget> propertyTabs;
+    bool cl_vSettleQueued = false;
 };
 
 } // namespace lumera

@@ -1,8 +1,10 @@
 #include "hmi/hmidialogs.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace lumera {
 
@@ -20,6 +22,20 @@ QString HmiDialogs::askOpenFile(QWidget *parent, const QString &title, const QSt
 void HmiDialogs::showMessage(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox::warning(parent, title, text);
+}
+
+bool HmiDialogs::askApplyEdits(QWidget *parent)
+{
+    const char *context = "lumera::HmiDialogs";
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate(context, "Özellikler"),
+                    QCoreApplication::translate(
+                        context, "Nesnenin özelliklerinde uygulanmamış değişiklikler var. Uygulansın mı?"),
+                    QMessageBox::NoButton, parent);
+    QPushButton *apply = box.addButton(QCoreApplication::translate(context, "Evet"), QMessageBox::YesRole);
+    box.addButton(QCoreApplication::translate(context, "Hayır"), QMessageBox::NoRole);
+    box.setDefaultButton(apply);
+    box.exec();
+    return box.clickedButton() == apply;
 }
 
 } // namespace lumera

@@ -2,9 +2,14 @@
 
 #include "hmi/hmiresources.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDataStream>
 #include <QEvent>
 #include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QUiLoader>
 
 namespace lumera {
@@ -76,9 +81,59 @@ void Property::loadForm(const QString &resourcePath)
 
 bool Property::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == editor && event->type() == QEvent::Show)
-        syncEditor();
+    if (watched == editor && event->type() == QEvent::Show && !hasPendingEdits())
+        refreshEditor();
     return QObject::eventFilter(watched, event);
+}
+
+void Property::refreshEditor()
+{
+    if (!editor)
+        return;
+    syncEditor();
+    markEditorTaken();
+}
+
+void Property::markEditorTaken()
+{
+    if (!editor)
+        return;
+    cl_vTakenState = editorState();
+    cl_vFilled = true;
+}
+
+bool Property::hasPendingEdits() const
+{
+    return editor && cl_vFilled && editorState() != cl_vTakenState;
+}
+
+// Only what a user can change counts: a read-only line (an operand line,
+// which binds at once) does not.
+QStringList Property::editorState() const
+{
+    QStringList state;
+    const QList<QWidget *> widgets = editor->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        if (const auto *line = qobject_cast<const QLineEdit *>(widget)) {
+            if (!line->isReadOnly())
+                state << QStringLiteral("line ") + line->text();
+        } else if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
+            state << QStringLiteral("combo %1").arg(combo->currentIndex());
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            if (button->isCheckable())
+                state << QStringLiteral("button %1").arg(button->isChecked());
+        } else if (const auto *group = qobject_cast<const QGroupBox *>(widget)) {
+            if (group->isCheckable())
+                state << QStringLiteral("group %1").arg(group->isChecked());
+        } else if (const auto *table = qobject_cast<const QTableWidget *>(widget)) {
+            state << QStringLiteral("table %1").arg(table->rowCount());
+            for (int row = 0; row < table->rowCount(); ++row)
+                for (int column = 0; column < table->columnCount(); ++column)
+                    if (const QTableWidgetItem *item = table->item(row, column))
+                        state << QStringLiteral("cell ") + item->text();
+        }
+    }
+    return state;
 }
 
 QString Property::svgAttribute(const QString &name, const QString &value)

@@ -19,7 +19,8 @@ class Element;
 // run time from a form, which the element shows as a tab of its property
 // dialog. The page is loaded the first time it is asked for (a project read
 // whole never loads one) and refreshed from the property every time it is
-// shown; "Tamam" in the dialog calls apply.
+// shown, unless it holds edits not applied yet (which a switch between the
+// dialog's tabs must not lose); "Tamam" in the dialog calls apply.
 class Property : public QObject
 {
     Q_OBJECT
@@ -43,6 +44,14 @@ public:
     // The editor page, built on the first call; null for a property that
     // has none.
     QWidget *editorPage();
+    // Whether the page holds edits that apply has not taken yet: what a user
+    // can change on it differs from what it showed when it was last filled
+    // or applied.
+    bool hasPendingEdits() const;
+    // Fills the page from the property's fields again, dropping its edits.
+    void refreshEditor();
+    // What the page shows now counts as taken (after apply).
+    void markEditorTaken();
 
     Element *owner = nullptr;
     int kind;
@@ -73,6 +82,13 @@ protected:
     QPointer<QWidget> editor;
     // False for a property that is never edited on its own page.
     bool hasEditorPage = true;
+
+private:
+    // The values of the page's entries, in the page's order.
+    QStringList editorState() const;
+
+    QStringList cl_vTakenState;
+    bool cl_vFilled = false;
 };
 
 } // namespace lumera

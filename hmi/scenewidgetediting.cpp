@@ -323,6 +323,9 @@ void SceneWidget::propertyItemClicked(QLayout *mainLayout)
     if (stack->count() > 0) {
         QWidget *shown = stack->widget(0);
         stack->removeWidget(shown);
+        // Out of sight first: its element hears of it (and asks about edits
+        // not applied) as when it is deselected.
+        shown->hide();
         shown->setParent(nullptr);
     }
     stack->addWidget(dialog);

@@ -1,29 +1,38 @@
 // The screen designer as a user reaches it: the sample project opened from
 // the start page ("Aç"), its "Ekran" side window with the designer, the
 // screen list, the screen-link combos and the tool buttons, an element made,
-// copied, pasted, undone and edited in the property panel, screens added and
-// removed, and the project saved with its screens.
+// copied, pasted, undone and edited in the property panel (whose buttons
+// stay in sight at 1280 × 800 and whose edits are never dropped unasked),
+// screens added and removed, and the project saved with its screens.
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hmi/designersection.h"
+#include "hmi/borderproperty.h"
 #include "hmi/element.h"
+#include "hmi/hmidialogs.h"
+#include "hmi/numberproperty.h"
 #include "hmi/scene.h"
 #include "hmi/scenewidget.h"
 #include "hmi/toolitem.h"
+#include "hmi/valuedisplay.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
 #include <QComboBox>
 #include <QDataStream>
+#include <QDoubleSpinBox>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUndoStack>
@@ -47,6 +56,45 @@ void clickScene(SceneWidget *designer, const QPointF &point)
     QWidget *port = designer->view->viewport();
     const QPoint at = designer->view->mapFromScene(point);
     QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// The middle of a handle of the element (0 move, 1 rotate, 2 property, 3
+// resize), in scene points: the handle keeps its pixel size at every zoom.
+QPointF handleMiddle(SceneWidget *designer, const Element *element, int outlinePoint)
+{
+    for (const ToolItem *handle : element->handles()) {
+        if (handle->outlinePoint() != outlinePoint)
+            continue;
+        const QPoint origin = designer->view->mapFromScene(handle->scenePos());
+        const QSizeF size = handle->boundingRect().size();
+        return designer->view->mapToScene(origin + QPoint(int(size.width() / 2), int(size.height() / 2)));
+    }
+    return QPointF();
+}
+
+// The designer's question about edits not applied, answered from a queue
+// ("Evet" true, "Hayır" false); it counts how often it was asked.
+class AnsweringDialogs : public HmiDialogs
+{
+public:
+    bool askApplyEdits(QWidget *) override
+    {
+        ++asked;
+        return answers.isEmpty() ? false : answers.takeFirst();
+    }
+    QList<bool> answers;
+    int asked = 0;
+};
+
+// Whether the whole of the widget is on screen in its window: no ancestor
+// (a scroll area's viewport among them) cuts any of it off, and nothing lies
+// over its middle.
+bool wholeInSight(QWidget *window, QWidget *widget)
+{
+    const QPoint middle = window->mapFromGlobal(widget->mapToGlobal(widget->rect().center()));
+    return widget->isVisible() && widget->visibleRegion() == QRegion(widget->rect()) &&
+           window->rect().contains(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())) &&
+           window->childAt(middle) == widget;
 }
 
 QToolButton *toolButton(_cl_frmtoppanel *panel, const QString &tooltip)
@@ -213,6 +261,119 @@ private slots:
         QCOMPARE(added->text(), QStringLiteral("Kazan_dairesi_sicaklik"));
         QTest::qWait(20); // the windows around the list lay themselves out again
         LUMERA_VERIFY_LAYOUT(tab->cl_fScreenContainer(), QStringLiteral("screens"));
+    }
+
+    // At 1280 × 800 the value display's property dialog shows "Tamam" and
+    // "İptal" whole; its tall "Değer" page scrolls within its tab. Edits to
+    // "Ön Ek", "Son Ek" and "Kalınlık" left unapplied are never dropped
+    // unasked: selecting another element, or closing the "Ekran" window,
+    // asks whether they apply ("Evet" applies them, "Hayır" drops them);
+    // switching between the dialog's tabs keeps them; "İptal" drops them
+    // without a question, as before.
+    void propertyDialogKeepsItsButtonsAndEdits()
+    {
+        MainWindowFixture f(QSize(1280, 800));
+        const QString path = f.projects.path() + QStringLiteral("/PanelOrnegi.zpr");
+        QVERIFY(
+            QFile::copy(QCoreApplication::applicationDirPath() + "/sample_projects/PanelOrnegi.zpr", path));
+        _cl_LadderProjeTabItem *tab = openThroughStartPage(f, path);
+        QVERIFY(tab);
+        openScreens(tab);
+        SceneWidget *designer = tab->cl_fScreenDesigner();
+        AnsweringDialogs dialogs;
+        designer->services().setDialogs(&dialogs);
+        ValueDisplay *value = nullptr;
+        Element *other = nullptr;
+        for (Element *element : designer->currentScene()->elementsBottomUp()) {
+            if (element->kind == Element::ValueDisplayKind)
+                value = static_cast<ValueDisplay *>(element);
+            else if (element->kind == Element::TextKind)
+                other = element;
+        }
+        QVERIFY(value && other);
+        const auto middleOf = [](const Element *element) { return element->mapToScene(element->innerRect().center()); };
+        const auto openDialog = [&] {
+            designer->currentScene()->clearSelection();
+            clickScene(designer, middleOf(value));
+            clickScene(designer, handleMiddle(designer, value, 2));
+            return value->dialogWidget();
+        };
+        QWidget *dialog = openDialog();
+        QVERIFY(dialog->isVisible());
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("okButton"));
+        auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"));
+        QTabWidget *tabs = value->tabs();
+        QTabBar *bar = tabs->tabBar();
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Değer"));
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
+        QApplication::processEvents();
+        QVERIFY(wholeInSight(f.window.get(), ok));
+        QVERIFY(wholeInSight(f.window.get(), cancel));
+        auto *pageScroll = qobject_cast<QScrollArea *>(tabs->currentWidget());
+        QVERIFY(pageScroll);
+        QVERIFY(pageScroll->verticalScrollBar()->maximum() > 0);
+
+        // "Ön Ek" typed, then another element selected: asked; "Evet" applies.
+        NumberProperty *number = value->numberProperty;
+        auto *prefix = dialog->findChild<QLineEdit *>(QStringLiteral("prefixLine"));
+        auto *suffix = dialog->findChild<QLineEdit *>(QStringLiteral("suffixLine"));
+        QVERIFY(prefix && suffix);
+        const QString suffixBefore = number->suffix;
+        pageScroll->ensureWidgetVisible(prefix);
+        prefix->selectAll();
+        QTest::keyClicks(prefix, QStringLiteral("Sicaklik="));
+        // Over to "Sınır" and back: the text typed is still there.
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
+        QCOMPARE(prefix->text(), QStringLiteral("Sicaklik="));
+        QCOMPARE(dialogs.asked, 0);
+        dialogs.answers << true;
+        clickScene(designer, middleOf(other));
+        QVERIFY(other->isSelected());
+        QTRY_COMPARE(dialogs.asked, 1);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(number->prefix, QStringLiteral("Sicaklik="));
+
+        // "Son Ek" typed, another element selected, "Hayır": dropped, and the
+        // dialog shows the element's own suffix again.
+        dialog = openDialog();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
+        suffix->selectAll();
+        QTest::keyClicks(suffix, QStringLiteral("derece"));
+        dialogs.answers << false;
+        clickScene(designer, middleOf(other));
+        QTRY_COMPARE(dialogs.asked, 2);
+        QCOMPARE(number->suffix, suffixBefore);
+        dialog = openDialog();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(suffix->text(), suffixBefore);
+
+        // "Kalınlık" set, then the "Ekran" window closed by its button: asked.
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+        auto *width = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("widthDoubleSpinBox"));
+        QVERIFY(width);
+        width->selectAll();
+        QTest::keyClicks(width, QStringLiteral("4"));
+        QCOMPARE(width->value(), 4.0);
+        dialogs.answers << true;
+        openScreens(tab); // the side button again: the window goes
+        QVERIFY(!designer->isVisible());
+        QTRY_COMPARE(dialogs.asked, 3);
+        QCOMPARE(value->border->width, 4.0f);
+
+        // "İptal" keeps its meaning: nothing applied, nothing asked.
+        openScreens(tab);
+        dialog = openDialog();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+        width->selectAll();
+        QTest::keyClicks(width, QStringLiteral("7"));
+        click(cancel);
+        QVERIFY(!dialog->isVisible());
+        clickScene(designer, middleOf(other));
+        QApplication::processEvents();
+        QCOMPARE(dialogs.asked, 3);
+        QCOMPARE(value->border->width, 4.0f);
+        designer->services().setDialogs(nullptr);
     }
 
     void aNewProjectHasNoScreens()

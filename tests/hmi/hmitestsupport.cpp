@@ -29,6 +29,12 @@ void FakeDialogs::showMessage(QWidget *, const QString &, const QString &text)
     messages << text;
 }
 
+bool FakeDialogs::askApplyEdits(QWidget *)
+{
+    ++applyQuestions;
+    return !applyAnswers.isEmpty() && applyAnswers.takeFirst();
+}
+
 OperandFixture::OperandFixture() : manager(new _cl_operandManager(operandSlots)) {}
 
 OperandFixture::~OperandFixture()

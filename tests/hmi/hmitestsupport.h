@@ -28,8 +28,11 @@ public:
     QString askOpenFile(QWidget *parent, const QString &title, const QString &folder,
                         const QString &filter) override;
     void showMessage(QWidget *parent, const QString &title, const QString &text) override;
+    bool askApplyEdits(QWidget *parent) override;
 
     QList<QColor> colors;
+    QList<bool> applyAnswers; // an empty queue answers "Hayır"
+    int applyQuestions = 0;
     QStringList files;
     QList<QColor> askedColors;
     QStringList askedFilters;

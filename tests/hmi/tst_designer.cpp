@@ -1,9 +1,11 @@
 // The screen designer: names of new elements, the clipboard, alignment and
 // its undo, stacking, groups, pages and their links, the side count of new
 // polygons, zoom, the page background, and a designer on screen driven with
-// the mouse (selection, handles, property panel and the edits made in it).
+// the mouse (selection, handles, property panel and the edits made in it,
+// never dropped unasked).
 
 #include "core/globalenv.h"
+#include "hmi/borderproperty.h"
 #include "hmi/designercommands.h"
 #include "hmi/designersection.h"
 #include "hmi/element.h"
@@ -17,6 +19,7 @@
 #include "tests/hmi/hmitestsupport.h"
 
 #include <QDataStream>
+#include <QDoubleSpinBox>
 #include <QGraphicsItemGroup>
 #include <QGraphicsView>
 #include <QLineEdit>
@@ -484,6 +487,77 @@ private slots:
         cl_oDesigner->alignToLeft();
         QCOMPARE(rect->pos().x(), 0.0);
         QCOMPARE(text->pos().x(), 0.0);
+    }
+
+    // Edits left in an element's property panel when it goes out of sight
+    // (another element selected, the element deleted) are asked about:
+    // "Evet" applies them, "Hayır" drops them and the page shows the element
+    // again. Nothing unapplied, nothing asked; a switch between the panel's
+    // tabs keeps the edits.
+    void editsLeftUnappliedAreAskedAbout_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<double>("width"); // the outline's width afterwards
+        QTest::newRow("edited, another selected, applied") << "width" << "select" << true << 1 << 2.5;
+        QTest::newRow("edited, another selected, dropped") << "width" << "select" << false << 1 << 1.0;
+        QTest::newRow("edited, deleted, applied") << "width" << "delete" << true << 1 << 2.5;
+        QTest::newRow("edited over two tabs, applied") << "tabs" << "select" << true << 1 << 2.5;
+        QTest::newRow("nothing edited") << "none" << "select" << true << 0 << 1.0;
+        QTest::newRow("edited and taken back") << "back" << "select" << true << 0 << 1.0;
+    }
+
+    void editsLeftUnappliedAreAskedAbout()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, leave);
+        QFETCH(bool, answer);
+        QFETCH(int, questions);
+        QFETCH(double, width);
+        cl_vDialogs = FakeDialogs();
+        delete cl_oDesigner;
+        cl_oDesigner = makeDesigner(cl_oOperands->manager, &cl_vDialogs, true);
+        QWidget host;
+        host.resize(400, 500);
+        cl_oDesigner->setPanelContainer(&host);
+        Element *rect = addRect(QPointF(0, 0));
+        Element *other = addRect(QPointF(60, 100));
+        page()->clearSelection();
+        clickAt(cl_oDesigner, QPointF(25, 25));
+        clickAt(cl_oDesigner, handleCentre(cl_oDesigner, rect, 2));
+        QVERIFY(rect->dialogWidget()->isVisible());
+        auto *spin = rect->dialogWidget()->findChild<QDoubleSpinBox *>(QStringLiteral("widthDoubleSpinBox"));
+        QVERIFY(spin);
+        QTabBar *bar = rect->tabs()->tabBar();
+        if (edit != QLatin1String("none"))
+            spin->setValue(2.5);
+        if (edit == QLatin1String("tabs")) {
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+            QCOMPARE(spin->value(), 2.5);
+        }
+        if (edit == QLatin1String("back"))
+            spin->setValue(1.0);
+        QCOMPARE(rect->hasPendingEdits(), questions > 0);
+
+        cl_vDialogs.applyAnswers << answer;
+        if (leave == QLatin1String("select")) {
+            clickAt(cl_oDesigner, QPointF(80, 120));
+            QVERIFY(other->isSelected());
+        } else {
+            cl_oDesigner->remove();
+            QVERIFY(!rect->scene());
+        }
+        QVERIFY(host.isHidden());
+        QCOMPARE(cl_vDialogs.applyQuestions, 0); // asked once the click is over
+        QTRY_COMPARE(cl_vDialogs.applyQuestions, questions);
+        QCoreApplication::processEvents();
+        QCOMPARE(cl_vDialogs.applyQuestions, questions);
+        QCOMPARE(static_cast<Rect *>(rect)->border->width, float(width));
+        QVERIFY(!rect->hasPendingEdits());
+        QCOMPARE(spin->value(), width);
     }
 
     // An element's property page is made only when it is first opened; a
