@@ -1,16 +1,17 @@
 // The screen designer as a user reaches it: the sample project opened from
 // the start page ("Aç"), its "Ekran" side window with the designer, the
 // screen list, the screen-link combos and the tool buttons, an element made,
-// copied, pasted, undone and edited in the property panel (whose buttons
-// stay in sight at 1280 × 800 and whose edits are never dropped unasked),
-// screens added and removed, and the project saved with its screens.
+// copied, pasted, undone and redone, edited in the property panel (whose
+// buttons stay in sight at 1280 × 800 and whose edits are never dropped
+// unasked), screens added and removed, and the project saved with its
+// screens.
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "hardware/cpu/cpusiniflari.h"
-#include "hmi/designersection.h"
 #include "hmi/borderproperty.h"
+#include "hmi/designersection.h"
 #include "hmi/element.h"
 #include "hmi/hmidialogs.h"
 #include "hmi/numberproperty.h"
@@ -58,6 +59,23 @@ void clickScene(SceneWidget *designer, const QPointF &point)
     QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, at);
 }
 
+// The mouse dragged on the designer's view from one scene point to another,
+// the left button held, as a hand drags a handle.
+void dragScene(SceneWidget *designer, const QPointF &from, const QPointF &to)
+{
+    QWidget *port = designer->view->viewport();
+    const auto send = [&](QEvent::Type type, const QPointF &point, Qt::MouseButton button,
+                          Qt::MouseButtons buttons) {
+        const QPoint local = designer->view->mapFromScene(point);
+        QMouseEvent event(type, local, port->mapToGlobal(local), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(port, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
 // The middle of a handle of the element (0 move, 1 rotate, 2 property, 3
 // resize), in scene points: the handle keeps its pixel size at every zoom.
 QPointF handleMiddle(SceneWidget *designer, const Element *element, int outlinePoint)
@@ -95,6 +113,14 @@ bool wholeInSight(QWidget *window, QWidget *widget)
     return widget->isVisible() && widget->visibleRegion() == QRegion(widget->rect()) &&
            window->rect().contains(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())) &&
            window->childAt(middle) == widget;
+}
+
+// Whether the view shows the element at its middle.
+bool viewShows(SceneWidget *designer, Element *element)
+{
+    const QPoint middle = designer->view->mapFromScene(element->mapToScene(element->innerRect().center()));
+    return element->scene() == designer->currentScene() && element->isVisible() &&
+           designer->view->items(middle).contains(element);
 }
 
 QToolButton *toolButton(_cl_frmtoppanel *panel, const QString &tooltip)
@@ -261,6 +287,68 @@ private slots:
         QCOMPARE(added->text(), QStringLiteral("Kazan_dairesi_sicaklik"));
         QTest::qWait(20); // the windows around the list lay themselves out again
         LUMERA_VERIFY_LAYOUT(tab->cl_fScreenContainer(), QStringLiteral("screens"));
+    }
+
+    // One "ileri Al" gives back what one "Geri Al" took, through the
+    // designer's own buttons: a text placed ("Text"), moved with its move
+    // handle, its outline made thicker in its property dialog ("Tamam", which
+    // is no step of its own), then "Geri Al" twice and "ileri Al" twice.
+    void oneRedoPerUndo()
+    {
+        MainWindowFixture f(QSize(1280, 800));
+        const QString path = f.projects.path() + QStringLiteral("/PanelOrnegi.zpr");
+        QVERIFY(
+            QFile::copy(QCoreApplication::applicationDirPath() + "/sample_projects/PanelOrnegi.zpr", path));
+        _cl_LadderProjeTabItem *tab = openThroughStartPage(f, path);
+        QVERIFY(tab);
+        openScreens(tab);
+        SceneWidget *designer = tab->cl_fScreenDesigner();
+        _cl_frmtoppanel *tools = tab->cl_fScreenToolPanel();
+        Scene *page = designer->currentScene();
+        const int before = page->countElements();
+
+        click(toolButton(tools, QStringLiteral("Text")));
+        Element *text = page->elementsBottomUp().last();
+        QCOMPARE(text->pos(), QPointF(0, 0));
+        page->clearSelection();
+        clickScene(designer, text->mapToScene(text->innerRect().center()));
+        QVERIFY(text->isSelected());
+        const QPointF grip = handleMiddle(designer, text, 0);
+        dragScene(designer, grip, grip + QPointF(10, 60));
+        const QPointF moved = text->pos();
+        QVERIFY(moved.y() > 30);
+
+        clickScene(designer, handleMiddle(designer, text, 2));
+        QWidget *dialog = text->dialogWidget();
+        QVERIFY(dialog->isVisible());
+        auto *width = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("widthDoubleSpinBox"));
+        QVERIFY(width);
+        width->setValue(3);
+        click(dialog->findChild<QPushButton *>(QStringLiteral("okButton")));
+        QUndoStack *stack = designer->undoStack();
+        const int steps = stack->index();
+
+        QToolButton *undo = toolButton(tools, QStringLiteral("Geri Al"));
+        QToolButton *redo = toolButton(tools, QStringLiteral("ileri Al"));
+        click(undo);
+        QCOMPARE(stack->index(), steps - 1);
+        QCOMPARE(text->pos(), QPointF(0, 0));
+        QVERIFY(viewShows(designer, text));
+        click(undo);
+        QCOMPARE(stack->index(), steps - 2);
+        QCOMPARE(page->countElements(), before);
+        QVERIFY(!viewShows(designer, text));
+
+        click(redo);
+        QCOMPARE(stack->index(), steps - 1);
+        QCOMPARE(page->countElements(), before + 1);
+        QVERIFY(viewShows(designer, text));
+        QCOMPARE(text->pos(), QPointF(0, 0));
+        click(redo);
+        QCOMPARE(stack->index(), steps);
+        QVERIFY(viewShows(designer, text));
+        QCOMPARE(text->pos(), moved);
+        QVERIFY(!stack->canRedo());
     }
 
     // At 1280 × 800 the value display's property dialog shows "Tamam" and
