@@ -395,7 +395,9 @@ _cl_onlineForceMenu *TestRoadTwo::pointAtValueBox(_cl_object *object)
 // Whether a frame inside the page view lies over one of the objects.
 bool TestRoadTwo::frameCovers(QWidget *frame, const QList<_cl_object *> &objects) const
 {
-    const QRect shown(frame->mapTo(cl_oEditor->viewport(), QPoint(0, 0)), frame->size());
+    // The frame lies over the page view, beside it in the content area: compared on screen.
+    const QWidget *page = cl_oEditor->viewport();
+    const QRect shown(page->mapFromGlobal(frame->mapToGlobal(QPoint(0, 0))), frame->size());
     for (_cl_object *object : objects) {
         const QRect at = cl_oEditor->mapFromScene(object->sceneBoundingRect()).boundingRect();
         if (frame->isVisible() && shown.intersects(at))
