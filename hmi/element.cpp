@@ -5,6 +5,7 @@
 #include "hmi/scene.h"
 #include "hmi/toolitem.h"
 
+#include <QApplication>
 #include <QDataStream>
 #include <QEvent>
 #include <QGraphicsItemGroup>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumera {
@@ -358,6 +360,11 @@ void Element::settleEdits()
     cl_vSettleQueued = false;
     // Back in sight meanwhile (the window came back): the edits are still there.
     if (!cl_oDialogWidget || cl_oDialogWidget->isVisible() || !hasPendingEdits())
+        return;
+    // The program closing (no window of it in sight any more) takes the
+    // edits with it.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (std::none_of(windows.cbegin(), windows.cend(), [](const QWidget *w) { return w->isVisible(); }))
         return;
     QWidget *window = nullptr;
     if (scene() && !scene()->views().isEmpty())
