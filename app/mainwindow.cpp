@@ -55,6 +55,7 @@
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -370,6 +371,11 @@ void MainWindow::cl_fBaslangicSayfasiKur()
     cl_oStartPage->setObjectName(QStringLiteral("baslangic"));
     anatabFrame->insertTab(0, cl_oStartPage, QIcon(QStringLiteral(":/new/prefix1/images/butonisler.png")),
                            tr("Projeler"));
+    // The start page is never closed: its tab shows no cross.
+    QTabBar *tabs = anatabFrame->tabBar();
+    const auto crossSide =
+        QTabBar::ButtonPosition(tabs->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, tabs));
+    tabs->setTabButton(0, crossSide, nullptr);
 
     _botonformitem *newProject = cl_oStartPage->cl_fButonEkle(
         tr("Yeni"), QStringLiteral(":/editorikons/images/1391087699_layer_create.png"), nullptr, -1);
@@ -419,6 +425,7 @@ void MainWindow::cl_fBaslangicSayfasiKur()
     connect(help->cl_oButon, &QToolButton::clicked, this, &MainWindow::cl_fHelpClicked);
 
     cl_oAboutForm = new _cl_about();
+    cl_oAboutForm->cl_fShowProgram(cl_vAppVersion);
     cl_oStartPage->cl_fButonEkle(tr("Hakkında"), QStringLiteral(":/Manicons/images/about.png"), cl_oAboutForm,
                                  250);
 

@@ -157,6 +157,10 @@ void MainWindow::cl_fServerCevap(QString code, QString html)
     cl_vInternetState = code.toInt(&number);
     if (!number)
         cl_vInternetState = 0;
+    // Only a message the service sent takes the about box's program name and
+    // version away: no answer, or one without a word in it, leaves them.
+    const bool answered = cl_vInternetState >= 0 &&
+                          !QTextDocumentFragment::fromHtml(html).toPlainText().trimmed().isEmpty();
     if (cl_vInternetState < 1)
         html += QLatin1Char('_');
     if (cl_vInternetState < 0) {
@@ -165,11 +169,8 @@ void MainWindow::cl_fServerCevap(QString code, QString html)
     } else {
         cl_fUpdatestylesheet();
     }
-    // The service's text is shown as plain text: its markup is dropped, its
-    // links are not links.
-    QTextBrowser *about = cl_oAboutForm->cl_fTextBrowser();
-    about->clear();
-    about->setPlainText(QTextDocumentFragment::fromHtml(html).toPlainText());
+    if (answered)
+        cl_oAboutForm->cl_fShowMessage(html);
     if (cl_oVersionCheck)
         cl_oVersionCheck->cl_fAnonsSor(cl_oGlobalEnv->cl_vLanguageName, cl_vAppVersion);
 }

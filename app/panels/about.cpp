@@ -1,6 +1,7 @@
 #include "app/panels/about.h"
 
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 namespace lumera {
@@ -15,11 +16,22 @@ _cl_about::_cl_about(QWidget *parent) : QWidget(parent)
     cl_oText->setObjectName(QStringLiteral("textBrowser"));
     cl_oText->setOpenExternalLinks(true);
     box->addWidget(cl_oText);
-    cl_oText->setHtml(QStringLiteral(
-        "<!DOCTYPE html><html><body><h1 style=\"color :red;\">My First Heading</h1><p>My first "
-        "paragraph.</p><p>My first paragraph.</p><p>My first paragraph.</p><p>My first paragraph.</p><p>My "
-        "first paragraph.</p><p>My first paragraph.</p><p>My first paragraph.</p><p>My first "
-        "paragraph.</p></body></html>"));
+}
+
+void _cl_about::cl_fShowProgram(const QString &version)
+{
+    cl_oText->clear();
+    cl_oText->setHtml(QStringLiteral("<h2>LumeraDesk</h2><p>") + tr("Sürüm %1").arg(version.toHtmlEscaped()) +
+                      QStringLiteral("</p>"));
+}
+
+void _cl_about::cl_fShowMessage(const QString &html)
+{
+    const QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+    if (text.trimmed().isEmpty())
+        return;
+    cl_oText->clear();
+    cl_oText->setPlainText(text);
 }
 
 } // namespace lumera

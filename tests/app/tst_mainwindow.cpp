@@ -327,10 +327,26 @@ void TestMainWindow::closingTabs()
 void TestMainWindow::startPageTabIsNeverClosed()
 {
     MainWindowFixture f;
-    f.newProject(QStringLiteral("Pump"));
+    f.newQuietProject(QStringLiteral("Pump"));
+    // The start page's tab offers no cross to click; a project's tab does.
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    const auto cross = [bar](int tab) -> QWidget * {
+        for (QTabBar::ButtonPosition side : {QTabBar::LeftSide, QTabBar::RightSide})
+            if (QWidget *button = bar->tabButton(tab, side); button && button->isVisible())
+                return button;
+        return nullptr;
+    };
+    QCOMPARE(cross(0), nullptr);
+    QVERIFY(cross(1));
+    f.window->cl_fUpdatestylesheet();
+    QCOMPARE(cross(0), nullptr);
     f.window->on_anatabFrame_tabCloseRequested(0);
     flushDeletes();
     QCOMPARE(f.tabTexts(), QStringList({"Projeler", "Pump"}));
+    // The project's cross closes the project.
+    click(qobject_cast<QAbstractButton *>(cross(1)));
+    flushDeletes();
+    QCOMPARE(f.tabTexts(), QStringList({"Projeler"}));
 }
 
 void TestMainWindow::aFailedSaveAsKeepsTheProjectWhereItWas_data()

@@ -98,6 +98,8 @@ private slots:
     void installationIdStaysAcrossRestarts();
     void windowShowsTheAnswerAsText();
     void unreachableServiceMeansNoInternet();
+    void aboutBoxIsNeverEmpty_data();
+    void aboutBoxIsNeverEmpty();
     void localPageByLanguage_data();
     void localPageByLanguage();
     void contentServerProbe_data();
@@ -371,7 +373,56 @@ void TestStartPage::unreachableServiceMeansNoInternet()
                              5000);
     QCOMPARE(f.window->cl_vInternetState, 1);
     QCOMPARE(f.window->cl_fNoInternetTimer()->interval(), 150);
-    QCOMPARE(f.window->cl_fAboutForm()->cl_fTextBrowser()->toPlainText().trimmed(), QStringLiteral("_"));
+    // No message came: the about box still names the program.
+    QCOMPARE(f.window->cl_fAboutForm()->cl_fTextBrowser()->toPlainText(),
+             QStringLiteral("LumeraDesk\nSürüm 1.0.4.7"));
+}
+
+void TestStartPage::aboutBoxIsNeverEmpty_data()
+{
+    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QString>("shown");
+    const QString program = QStringLiteral("LumeraDesk\nSürüm 1.0.4.7");
+    QTest::newRow("service unreachable") << false << QByteArray() << program;
+    QTest::newRow("an answer without a message") << true << QByteArray() << program;
+    QTest::newRow("an answer of blanks and markup") << true << QByteArray("  <p> </p> ") << program;
+    QTest::newRow("a message") << true << QByteArray("Yeni <b>sürüm</b> hazır") << "Yeni sürüm hazır";
+}
+
+// "Hakkında" on the start page slides out the about box: before the version
+// service answers and after, it names the program and its version unless the
+// service sent a message of its own.
+void TestStartPage::aboutBoxIsNeverEmpty()
+{
+    QFETCH(bool, reachable);
+    QFETCH(QByteArray, message);
+    HttpStub stub;
+    stub.handler = [&](const HttpStub::Request &request) {
+        HttpStub::Response r;
+        r.contentType = "text/plain";
+        r.body = request.target.contains("/anonos")
+                     ? QByteArray("_")
+                     : versionReply(QDateTime::currentDateTimeUtc(), QDateTime::currentDateTimeUtc(), message);
+        return r;
+    };
+    AppSettings::cl_fSetVersionServer(stub.base() + QStringLiteral("/ver"));
+    if (!reachable)
+        stub.close();
+    MainWindowFixture f;
+    _cl_frmTaban *start = f.window->cl_fStartPage();
+    _botonformitem *aboutButton = start->cl_fItems().last();
+    QCOMPARE(aboutButton->cl_oButon->text(), QStringLiteral("Hakkında"));
+    QTextBrowser *about = f.window->cl_fAboutForm()->cl_fTextBrowser();
+
+    click(aboutButton->cl_oButon);
+    finishAnimation(start->cl_fAnimation());
+    QVERIFY(about->isVisible());
+    if (f.window->cl_vInternetState == -1)
+        QCOMPARE(about->toPlainText(), QStringLiteral("LumeraDesk\nSürüm 1.0.4.7"));
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->cl_vInternetState != -1, 5000);
+    QTEST(about->toPlainText().remove(QLatin1Char('_')), "shown");
+    QVERIFY(about->isVisible());
 }
 
 void TestStartPage::localPageByLanguage_data()
