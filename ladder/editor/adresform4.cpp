@@ -146,6 +146,7 @@ void _cl_adresform4::cl_fSetWidthScaled(double width)
 {
     cl_vWidthFactor = width;
     cl_fFitFieldTexts();
+    cl_oOkButton->cl_fFitText();
     // At least as wide as its rows need, so that no field is squeezed below
     // the room its text takes.
     int needed = 0;

@@ -13,6 +13,7 @@
 #include "ladder/scene/object.h"
 #include "ladder/scene/undocommands.h"
 
+#include <QLayout>
 #include <QPointer>
 #include <QScrollBar>
 #include <QUndoStack>
@@ -219,9 +220,12 @@ void _cl_operandEntry::cl_fAdresFormRehapeandRePos(_cl_layer *layer)
     const auto &defs = object->cl_vCommandDef->cl_vOperandDefs;
     if (layer->cl_vEditSlot < 0 || layer->cl_vEditSlot >= defs.size())
         return;
-    const _cl_commandOperandDef &def = defs.at(layer->cl_vEditSlot);
-    const double height = cl_oGlobalEnv->cl_fScaleY(def.cl_vKind == kChoiceSlot ? 50 : 90);
-    form->resize(int(cl_oGlobalEnv->cl_fScaleX(1000)), int(height)); // a fixed width keeps its own
+    // As tall as the rows it shows (a form that hides its declaration fields
+    // is shorter), so no empty band hangs below the fields over the page.
+    if (form->layout())
+        form->layout()->activate();
+    // A fixed width keeps its own.
+    form->resize(int(cl_oGlobalEnv->cl_fScaleX(1000)), form->minimumSizeHint().height());
     const QRect view = cl_oEditor->viewport()->rect();
     const QSize size = form->size();
     // The command and the slot being filled, in the view.

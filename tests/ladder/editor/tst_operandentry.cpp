@@ -8,6 +8,7 @@
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "ladder/editor/adresform4.h"
+#include "ladder/editor/buton.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/listwidget.h"
@@ -746,6 +747,73 @@ private slots:
             pressKey(Qt::Key_Escape);
             settle();
         }
+    }
+
+    // The pop-up opens as tall as the fields it shows, whichever form it
+    // takes: no empty band under them hides the page, and its Ok button shows
+    // its text. It is opened as a user opens it: Return on the command just
+    // placed walks into its first slot, a double click opens any slot.
+    void popupIsAsTallAsItsFields_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("slot"); // 0: by Return, else by a double click
+        QTest::addColumn<QString>("operand"); // empty: none in the slot yet
+        QTest::addColumn<int>("rows");
+        QTest::newRow("a declared variable: the whole form") << 0 << 0 << "Start_1" << 3;
+        QTest::newRow("an empty slot: the name only") << 0 << 0 << "" << 1;
+        QTest::newRow("a constant") << 2 << 3 << "12" << 1;
+        QTest::newRow("a choice: the combo form") << 3 << 0 << "" << 1;
+    }
+
+    void popupIsAsTallAsItsFields()
+    {
+        QFETCH(int, command);
+        QFETCH(int, slot);
+        QFETCH(QString, operand);
+        QFETCH(int, rows);
+        Project p;
+        declare(p.project.cl_vOperands, QStringLiteral("Start_1"), QStringLiteral("Bit"));
+        QVERIFY(p.active());
+        _cl_object *object = p.place(command, 1, 1);
+        QVERIFY(object);
+        if (!operand.isEmpty())
+            object->cl_fSetOperand(slot, p.project.cl_vOperands->cl_fGetOrCreateOperand(operand));
+        if (slot == 0) {
+            p.editor->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(p.editor, Qt::Key_Return);
+        } else {
+            const QPoint at = p.editor->mapFromScene(object->mapToScene(object->cl_fLabelBox(slot).center()));
+            QTest::mouseClick(p.editor->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(p.editor->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        }
+        QTRY_VERIFY(p.form() && p.form()->isVisible());
+        QCOMPARE(p.page->cl_vEditSlot, slot);
+        _cl_adresform4 *form = p.form();
+        settle();
+        // What the form shows: its fields, in rows one under the other.
+        QList<QRect> fields;
+        for (QWidget *field : form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!field->isVisible() || !form->rect().intersects(field->geometry()))
+                continue;
+            QVERIFY2(form->rect().contains(field->geometry()), qPrintable(field->objectName()));
+            fields.append(field->geometry());
+        }
+        std::sort(fields.begin(), fields.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+        int shownRows = 0;
+        int bottom = -1;
+        for (const QRect &field : qAsConst(fields)) {
+            if (field.top() > bottom)
+                ++shownRows;
+            bottom = qMax(bottom, field.bottom());
+        }
+        QCOMPARE(shownRows, rows);
+        QVERIFY2(form->height() - 1 - bottom <= 1,
+                 qPrintable(QStringLiteral("%1 px under the fields").arg(form->height() - 1 - bottom)));
+        if (form->cl_oOkButton->isVisible())
+            QVERIFY(form->cl_oOkButton->width() >= form->cl_oOkButton->sizeHint().width());
+        pressKey(Qt::Key_Escape);
+        settle();
+        QVERIFY(!p.form());
     }
 
     // The user: Return opens the command keyboard, the contact is chosen in
