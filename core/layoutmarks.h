@@ -64,4 +64,22 @@ inline int cl_fBannerBandTop(const QWidget *widget)
     return top;
 }
 
+// The scroll area moves its content sideways by buttons of its own (no scroll
+// bar shows): what lies beyond its edges is reached that way.
+constexpr const char *cl_cScrollsProperty = "lumeraScrolls";
+
+inline void cl_fMarkScrolls(QWidget *area)
+{
+    area->setProperty(cl_cScrollsProperty, true);
+}
+
+// The table is given the room to show all its rows at once: a row that
+// needs scrolling to be seen is cut.
+constexpr const char *cl_cShowsAllRowsProperty = "lumeraShowsAllRows";
+
+inline void cl_fMarkShowsAllRows(QWidget *table)
+{
+    table->setProperty(cl_cShowsAllRowsProperty, true);
+}
+
 } // namespace lumera

@@ -11,8 +11,11 @@
 #include <QIcon>
 #include <QMovie>
 #include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -25,15 +28,56 @@ _cl_frmtoppanel::_cl_frmtoppanel(QWidget *parent) : QWidget(parent)
     outer->setSpacing(0);
     cl_oRow = new QFrame(this);
     cl_oRow->setObjectName(QStringLiteral("frame_butonlar"));
-    cl_oRowLayout = new QHBoxLayout(cl_oRow);
+    auto *row = new QHBoxLayout(cl_oRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    // The buttons stand in a strip that scrolls sideways between two arrows
+    // once they no longer fit the row; the strip shows the row's own
+    // background.
+    const auto arrow = [this](Qt::ArrowType direction, const char *name, int steps) {
+        auto *button = new QToolButton(cl_oRow);
+        button->setObjectName(QLatin1String(name));
+        button->setArrowType(direction);
+        button->setAutoRaise(true);
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        button->setFixedWidth(16);
+        button->hide();
+        connect(button, &QToolButton::clicked, this, [this, steps] { cl_fScrollBy(steps); });
+        return button;
+    };
+    cl_oScrollBack = arrow(Qt::LeftArrow, "butonlar_geri", -1);
+    cl_oScroll = new QScrollArea(cl_oRow);
+    cl_oScroll->setObjectName(QStringLiteral("butonlar_serit"));
+    cl_oScroll->setFrameShape(QFrame::NoFrame);
+    cl_oScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cl_oScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cl_oScroll->setWidgetResizable(true);
+    cl_oScroll->viewport()->setAutoFillBackground(false);
+    cl_oScroll->viewport()->installEventFilter(this);
+    cl_fMarkScrolls(cl_oScroll);
+    cl_oStrip = new QWidget;
+    cl_oStrip->setAutoFillBackground(false);
+    cl_oRowLayout = new QHBoxLayout(cl_oStrip);
     cl_oRowLayout->setContentsMargins(0, 0, 0, 0);
     cl_oRowLayout->setSpacing(0);
     cl_oRowLayout->addStretch(1);
+    cl_oScroll->setWidget(cl_oStrip);
+    cl_oScrollOn = arrow(Qt::RightArrow, "butonlar_ileri", 1);
+    row->addWidget(cl_oScrollBack);
+    row->addWidget(cl_oScroll, 1);
+    row->addWidget(cl_oScrollOn);
+    QScrollBar *along = cl_oScroll->horizontalScrollBar();
+    connect(along, &QScrollBar::valueChanged, this, &_cl_frmtoppanel::cl_fUpdateArrows);
+    connect(along, &QScrollBar::rangeChanged, this, &_cl_frmtoppanel::cl_fUpdateArrows);
     // The row takes the width it is given, not the sum of its buttons'
     // widths; the buttons are fitted to it whenever its width or its shown
-    // buttons change.
+    // buttons change, and when it shows again (a hidden tab's row may have
+    // been rescaled meanwhile).
     cl_oRow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     cl_oRow->installEventFilter(this);
+    cl_oStrip->installEventFilter(this);
     outer->addWidget(cl_oRow);
     cl_oContentLayout = new QGridLayout();
     cl_oContentLayout->setContentsMargins(0, 0, 0, 0);
@@ -71,7 +115,7 @@ _butonformitem *_cl_frmtoppanel::cl_fButonEkle(const QString &text, const QStrin
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
     cl_oLastAdded = item;
-    button->setParent(cl_oRow);
+    button->setParent(cl_oStrip);
     button->setText(text);
     item->cl_vYukseklik = height;
     item->cl_vGenislik = width;
@@ -132,25 +176,53 @@ void _cl_frmtoppanel::cl_fSetScale(double sx, double sy)
 
 bool _cl_frmtoppanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == cl_oRow && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+    const QEvent::Type type = event->type();
+    if ((watched == cl_oRow &&
+         (type == QEvent::Resize || type == QEvent::LayoutRequest || type == QEvent::Show)) ||
+        (watched == cl_oStrip && type == QEvent::LayoutRequest))
         cl_fFitButtons();
+    if (watched == cl_oScroll->viewport() && type == QEvent::Wheel) {
+        // The wheel moves the row along, whichever way it is turned.
+        const QPoint turn = static_cast<QWheelEvent *>(event)->angleDelta();
+        const int along = qAbs(turn.x()) > qAbs(turn.y()) ? turn.x() : turn.y();
+        if (along != 0)
+            cl_fScrollBy(along > 0 ? -1 : 1);
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void _cl_frmtoppanel::cl_fScrollBy(int steps)
+{
+    QScrollBar *along = cl_oScroll->horizontalScrollBar();
+    along->setValue(along->value() + steps * qMax(20, cl_oScroll->viewport()->width() / 2));
+}
+
+void _cl_frmtoppanel::cl_fUpdateArrows()
+{
+    QScrollBar *along = cl_oScroll->horizontalScrollBar();
+    cl_oScrollBack->setEnabled(along->value() > along->minimum());
+    cl_oScrollOn->setEnabled(along->value() < along->maximum());
 }
 
 void _cl_frmtoppanel::cl_fFitButtons()
 {
-    if (cl_vButtonScale <= 0 || !cl_oRow->isVisible())
+    if (cl_vButtonScale <= 0 || !cl_oRow->isVisible() || cl_vFitting)
         return; // the buttons keep the widths they were given until the row shows
+    cl_vFitting = true;
     // Each shown button at its own width when they all fit the row; where
     // they do not, every button gives up the same share of what it has
     // beyond its least width (the icon and its frame; a button with text
     // also keeps a few letters, the rest is cut with "…"), so that none lies
-    // over the next one.
+    // over the next one. Where even the least widths do not fit, the row
+    // scrolls: the icons keep their least widths and a button with text
+    // (the page button's name) its own, so that its text stays readable.
     struct Fit
     {
         QToolButton *button;
         int nominal;
         int least;
+        bool text;
     };
     QList<Fit> shown;
     int nominal = 0;
@@ -161,20 +233,30 @@ void _cl_frmtoppanel::cl_fFitButtons()
             continue;
         const int own = int(item->cl_vSize * cl_vSx);
         int floor = std::min(own, button->iconSize().width() + 4);
-        if (button->toolButtonStyle() != Qt::ToolButtonIconOnly && !button->text().isEmpty())
+        const bool text = button->toolButtonStyle() != Qt::ToolButtonIconOnly && !button->text().isEmpty();
+        if (text)
             floor = std::min(own, floor + 4 + button->fontMetrics().horizontalAdvance(QStringLiteral("Wwww…")));
-        shown.append({button, own, floor});
+        shown.append({button, own, floor, text});
         nominal += own;
         least += floor;
     }
     const int room = cl_oRow->contentsRect().width();
+    const bool scrolling = least > room;
     const double share =
         nominal <= room || nominal == least ? 1.0 : std::max(0.0, double(room - least) / (nominal - least));
     for (const Fit &fit : qAsConst(shown)) {
-        const int width = fit.least + int((fit.nominal - fit.least) * share);
+        int width = fit.least + int((fit.nominal - fit.least) * share);
+        if (scrolling)
+            width = fit.text ? fit.nominal : fit.least;
         fit.button->setMinimumWidth(width);
         fit.button->setMaximumWidth(width);
     }
+    cl_oScrollBack->setVisible(scrolling);
+    cl_oScrollOn->setVisible(scrolling);
+    if (!scrolling)
+        cl_oScroll->horizontalScrollBar()->setValue(0);
+    cl_fUpdateArrows();
+    cl_vFitting = false;
 }
 
 void _cl_frmtoppanel::cl_fScaleButtons(double s)
@@ -210,7 +292,8 @@ void _cl_frmtoppanel::butonklik(_butonformitem *item)
     if (cl_vKapali) {
         cl_oCurrentItem = item;
         cl_oCurrentButton = item->cl_oButon;
-        const int x = item->cl_oButon ? item->cl_oButon->x() : 0;
+        // Under the button where the strip has scrolled it to.
+        const int x = item->cl_oButon ? qMax(0, item->cl_oButon->mapTo(this, QPoint()).x()) : 0;
         cl_fAc(item->cl_oPencere, item->cl_vGenislik, item->cl_vYukseklik, x);
     } else if (cl_vAcik) {
         // The window that is out goes back up; its own item stays current, so
@@ -236,7 +319,10 @@ void _cl_frmtoppanel::cl_fAc(QWidget *window, int width, int height, int x)
     cl_oSlideFrame->setGeometry(window->geometry());
     cl_oSlideFrame->show();
     const int h = height != 0 ? height : cl_oSlideFrame->height();
-    const int w = width != 0 ? width : cl_oSlideFrame->width();
+    // Under its button, but within the panel: a window wider than the room
+    // right of its button moves left, one wider than the panel narrows.
+    const int w = qMin(width != 0 ? width : cl_oSlideFrame->width(), this->width());
+    x = qBound(0, x, this->width() - w);
     const int rowHeight = cl_oRow->height();
     cl_oSlideFrame->setGeometry(x, rowHeight - h, w, h);
     cl_oRow->raise();

@@ -7,6 +7,7 @@
 #include <QFrame>
 class QGridLayout;
 class QHBoxLayout;
+class QScrollArea;
 #include <QPropertyAnimation>
 #include <QToolButton>
 
@@ -14,8 +15,12 @@ namespace lumera {
 
 class _butonformitem;
 
-// A row of tool buttons above a content widget. A button's window slides down
-// from under the row and back up when any button is clicked again; every
+// A row of tool buttons above a content widget. The buttons narrow together
+// where the row is too narrow for them; where even their least widths do not
+// fit, the row scrolls sideways by two arrow buttons at its ends (and the
+// mouse wheel), so that no button ever lies over another. A button's window
+// slides down from under the row and back up when any button is clicked
+// again; every
 // click is announced with clickedbuton(), even one made during a slide, so
 // the owner can act on the button itself (the editor's toolbar dispatches on
 // the tooltip). An item's pencereacilacak() comes when its window has
@@ -44,6 +49,11 @@ public:
 
     QList<_butonformitem *> cl_fItems() const { return cl_vItems; }
     QFrame *cl_fButtonRow() const { return cl_oRow; }
+    // The scroll area the buttons stand in, and its arrows (shown only while
+    // the buttons do not fit).
+    QScrollArea *cl_fButtonStrip() const { return cl_oScroll; }
+    QToolButton *cl_fScrollBackButton() const { return cl_oScrollBack; }
+    QToolButton *cl_fScrollOnButton() const { return cl_oScrollOn; }
     QFrame *cl_fSlideFrame() const { return cl_oSlideFrame; }
     QPropertyAnimation *cl_fAnimation() const { return cl_oAnimation; }
     bool cl_fIsOpen() const { return cl_vAcik; }
@@ -67,6 +77,8 @@ public slots:
     void cl_fMenuKapat() { cl_fDisaridanPencereKapat(); }
 
 private:
+    void cl_fScrollBy(int steps);
+    void cl_fUpdateArrows();
     void cl_fAc(QWidget *window, int width, int height, int x);
     void cl_fKapat();
     void cl_fTakeWindowBack();
@@ -75,9 +87,14 @@ private:
     double cl_vSx = 1.0;
     double cl_vSy = 1.0;
     double cl_vButtonScale = 0; // the factor of cl_fScaleButtons, 0 before it
+    bool cl_vFitting = false;   // the fit changes the strip, which asks for a fit again
     bool cl_vOwnsContent = false;
     QFrame *cl_oRow = nullptr;
-    QHBoxLayout *cl_oRowLayout = nullptr;
+    QToolButton *cl_oScrollBack = nullptr;
+    QScrollArea *cl_oScroll = nullptr;
+    QToolButton *cl_oScrollOn = nullptr;
+    QWidget *cl_oStrip = nullptr;
+    QHBoxLayout *cl_oRowLayout = nullptr; // the strip's: the buttons, then a stretch
     QGridLayout *cl_oContentLayout = nullptr;
     QList<_butonformitem *> cl_vItems; // owned
     QPointer<QFrame> cl_oSlideFrame;

@@ -26,6 +26,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <limits>
+
 using namespace lumera;
 using namespace lumera::test;
 
@@ -100,6 +102,8 @@ private slots:
     void rowButtonScaling();
     void rowButtonsFitTheRow_data();
     void rowButtonsFitTheRow();
+    void rowScrollsWhereItsButtonsCannotNarrow();
+    void rowFitsAgainWhenShown();
     void tableFormCarriesItsPage();
     void wideWindowScrollsBesideTheColumn();
     void separatorDrag_data();
@@ -465,6 +469,107 @@ void TestMenuPanels::rowButtonsFitTheRow()
     QVERIFY(shown);
     QCOMPARE(shown->cl_fShownText().endsWith(QChar(0x2026)), narrowed);
     QVERIFY(shown->cl_fShownToolTip().contains(name));
+}
+
+namespace {
+
+// The editor's row: a page button named "ladder_104" beside its icon and
+// twenty-four icon buttons, at the editor's scale, in a host of the width
+// given. The page button comes first in the returned list.
+QList<_butonformitem *> editorRow(QWidget *host, _cl_frmtoppanel *&panel, int width)
+{
+    auto *grid = new QGridLayout(host);
+    grid->setContentsMargins(0, 0, 0, 0);
+    panel = new _cl_frmtoppanel;
+    grid->addWidget(panel);
+    QPixmap icon(32, 32);
+    icon.fill(Qt::darkBlue);
+    const QString iconFile = QDir::temp().filePath(QStringLiteral("rowicon.png"));
+    icon.save(iconFile);
+    QList<_butonformitem *> items{
+        panel->cl_fButonEkle(QString(), QStringLiteral("Alt program"), iconFile, 45, nullptr, 0, 0)};
+    for (int i = 0; i < 24; ++i)
+        items << panel->cl_fButonEkle(QString(), QStringLiteral("Düğme %1").arg(i), iconFile, 10, nullptr, 0, 0);
+    panel->cl_fSetScale(3.52, 3.52);
+    panel->cl_fScaleButtons(10);
+    items.first()->cl_fSetText(QStringLiteral("ladder_104"));
+    host->resize(width, 600);
+    return items;
+}
+
+// The buttons' places in the panel, in row order; none may lie over the next.
+void verifySideBySide(_cl_frmtoppanel *panel, const QList<_butonformitem *> &items)
+{
+    int right = std::numeric_limits<int>::min();
+    for (_butonformitem *item : items) {
+        QToolButton *button = item->cl_oButon;
+        const QRect place(button->mapTo(panel, QPoint()), button->size());
+        QVERIFY2(place.left() > right, qPrintable(button->toolTip()));
+        right = place.right();
+    }
+}
+
+} // namespace
+
+// At 1024 × 700 the editor's row has room for less than its buttons' least
+// widths: the row scrolls between two arrows instead of laying the buttons
+// over one another, and the page button shows the page's whole name. The
+// arrow on the right brings the last button into view.
+void TestMenuPanels::rowScrollsWhereItsButtonsCannotNarrow()
+{
+    QWidget host;
+    _cl_frmtoppanel *panel = nullptr;
+    const QList<_butonformitem *> items = editorRow(&host, panel, 580);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCoreApplication::processEvents();
+
+    LUMERA_VERIFY_LAYOUT(&host, QStringLiteral("row"));
+    verifySideBySide(panel, items);
+    QToolButton *back = panel->cl_fScrollBackButton();
+    QToolButton *on = panel->cl_fScrollOnButton();
+    QVERIFY(back->isVisible() && on->isVisible());
+    QVERIFY(!back->isEnabled());
+    auto *page = qobject_cast<_cl_elidingToolButton *>(items.first()->cl_oButon);
+    QCOMPARE(page->cl_fShownText(), QStringLiteral("ladder_104"));
+
+    QWidget *viewport = panel->cl_fButtonStrip()->viewport();
+    QToolButton *last = items.last()->cl_oButon;
+    const auto inView = [viewport](QWidget *button) {
+        return viewport->rect().contains(QRect(button->mapTo(viewport, QPoint()), button->size()));
+    };
+    QVERIFY(!inView(last));
+    for (int clicks = 0; on->isEnabled() && clicks < 20; ++clicks)
+        click(on);
+    QVERIFY(inView(last));
+    QVERIFY(back->isEnabled());
+    verifySideBySide(panel, items);
+    // Wider again, the buttons all fit and the arrows go.
+    host.resize(1400, 600);
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(!on->isVisible());
+    QVERIFY(inView(items.first()->cl_oButon) && inView(last));
+}
+
+// A row rescaled while it is hidden (the row of a project whose tab is not
+// the current one when the window changes size) fits its buttons again when
+// it shows, as when another project's tab closes.
+void TestMenuPanels::rowFitsAgainWhenShown()
+{
+    QWidget host;
+    _cl_frmtoppanel *panel = nullptr;
+    const QList<_butonformitem *> items = editorRow(&host, panel, 830);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCoreApplication::processEvents();
+    verifySideBySide(panel, items);
+    panel->hide();
+    panel->cl_fScaleButtons(10);
+    QCoreApplication::processEvents();
+    panel->show();
+    QCoreApplication::processEvents();
+    verifySideBySide(panel, items);
+    LUMERA_VERIFY_LAYOUT(&host, QStringLiteral("row shown again"));
 }
 
 void TestMenuPanels::separatorDrag_data()
