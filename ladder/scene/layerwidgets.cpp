@@ -3,6 +3,7 @@
 // requests the page hands on to its editor.
 #include "core/commanddef.h"
 #include "core/globalenv.h"
+#include "core/layoutmarks.h"
 #include "core/operanddatadeger.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/etiketedit.h"
@@ -162,8 +163,13 @@ void _cl_layer::cl_fShowQuickSearchPopup(const QString &html, int rows)
         return;
     delete cl_vQuickSearchPopup;
     auto *popup = new QLabel(view);
+    // It lies over the page's view until the entry ends.
+    cl_fMarkOverlay(popup);
     popup->setText(html);
-    popup->setGeometry(0, 0, kQuickSearchWidth, kQuickSearchRowHeight * rows);
+    // At least its usual width, wider where a command's name needs it (but
+    // never wider than the view), so that no name is cut.
+    const int width = qMin(qMax(kQuickSearchWidth, popup->sizeHint().width()), view->viewport()->width());
+    popup->setGeometry(0, 0, width, kQuickSearchRowHeight * rows);
     const double zoom = view->transform().m22();
     double x = cl_vCursor->x() - view->horizontalScrollBar()->value() / zoom;
     double y = cl_vCursor->y() - view->verticalScrollBar()->value() / zoom;

@@ -19,13 +19,16 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "tests/ladder/editor/editorfixture.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPropertyAnimation>
+#include <QTextDocument>
 
+#include <cmath>
 #include <functional>
 
 using namespace lumera;
@@ -392,6 +395,35 @@ private slots:
         QCOMPARE(p.commandsOnPage(), placed);
         if (!placed.isEmpty())
             QCOMPARE(p.page->cl_vCursor->cl_vCurrentObject->cl_vCommandIndex, placed.first());
+    }
+
+    // The rows of the shipped library's commands show each name whole: the
+    // list is as wide as its longest row, and stays inside the view.
+    void quickSearchRowsShowWhole_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("contacts") << "n";
+        QTest::newRow("coils") << "b";
+        QTest::newRow("timers") << "z";
+    }
+    void quickSearchRowsShowWhole()
+    {
+        QFETCH(QString, letter);
+        const QString data = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData");
+        QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(), data) >= 0);
+        Project p(ShippedData::cl_fShippedFolder() + QStringLiteral("/clib_genel.xml"));
+        QVERIFY(p.active());
+        QTest::keyClick(p.editor, letter.at(0).toLatin1());
+        QLabel *rows = p.page->cl_vQuickSearchPopup;
+        QVERIFY(rows && rows->isVisible());
+        QTextDocument drawn;
+        drawn.setDefaultFont(rows->font());
+        drawn.setDocumentMargin(0);
+        drawn.setHtml(rows->text());
+        QVERIFY2(std::ceil(drawn.idealWidth()) <= rows->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(drawn.idealWidth()).arg(rows->contentsRect().width())));
+        QVERIFY(p.editor->viewport()->rect().contains(rows->geometry()));
+        LUMERA_VERIFY_LAYOUT(&p.window, QStringLiteral("quick search ") + letter);
     }
 
     // ---- The shipped library -----------------------------------------------------------
