@@ -21,6 +21,9 @@ void _cl_forcelineedit::mousePressEvent(QMouseEvent *)
 
 namespace {
 
+constexpr int kForceMenuWidth = 70;
+constexpr int kForceMenuHeight = 15;
+
 QGridLayout *tightGrid(QFrame *frame)
 {
     auto *grid = new QGridLayout(frame);
@@ -40,7 +43,7 @@ QToolButton *button(const QString &text, QWidget *parent)
 
 _cl_onlineForceMenu::_cl_onlineForceMenu(QWidget *parent) : QFrame(parent)
 {
-    setGeometry(0, 0, 70, 15);
+    setGeometry(0, 0, kForceMenuWidth, kForceMenuHeight);
     cl_oValueFrame = new QFrame(this);
     cl_oSetResetFrame = new QFrame(this);
     cl_oForceFrame = new QFrame(this);
@@ -82,6 +85,10 @@ void _cl_onlineForceMenu::cl_fShowOnly(QFrame *frame)
         if (each != frame)
             each->hide();
     }
+    // The menu's small size, grown where the frame's buttons need more for
+    // their texts ("F0", "F1" and "Nrm" side by side).
+    const QSize least = frame->minimumSizeHint();
+    resize(qMax(kForceMenuWidth, least.width()), qMax(kForceMenuHeight, least.height()));
     frame->setGeometry(0, 0, width(), height());
     frame->show();
 }

@@ -9,6 +9,7 @@
 #include "ladder/scene/object.h"
 #include "ladder/scene/onlineforcemenu.h"
 #include "tests/ladder/scene/scenefixture.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
 #include <QImage>
@@ -445,6 +446,8 @@ void TestDrawing::theForceMenu()
     QCOMPARE(menu->cl_oValueFrame->isVisible(), shown == QLatin1String("value"));
     QCOMPARE(menu->cl_oForceFrame->isVisible(), shown == QLatin1String("force"));
     QCOMPARE(menu->cl_oSetResetFrame->isVisible(), shown == QLatin1String("setreset"));
+    // Its buttons show their texts whole, side by side.
+    LUMERA_VERIFY_LAYOUT(menu, shown);
     if (shown == QLatin1String("value")) {
         QCOMPARE(menu->cl_oValueEdit->text(), QStringLiteral("12"));
         return;
