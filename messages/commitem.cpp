@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QMimeData>
 #include <QPainter>
+#include <QtMath>
 #include <QTimer>
 
 namespace lumera {
@@ -106,7 +107,9 @@ void _commItem::cl_fFixSize()
 void _commItem::cl_fSetDisplayText(const QString &text)
 {
     cl_vDisplayText = text;
-    cl_vTextWidth = int(0.9 * QFontMetrics(itemFont()).horizontalAdvance(text));
+    // The whole width the sample takes in the font it is drawn in, so that no
+    // letter of it is cut at the frame.
+    cl_vTextWidth = qCeil(QFontMetricsF(itemFont()).horizontalAdvance(text));
     const int before = width();
     cl_fFixSize();
     emit cl_sUpdateAlignItemsBeforeThis(cl_vId, before - width());
@@ -143,10 +146,7 @@ void _commItem::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.drawPixmap(QPoint(cl_vMarginA + cl_vMarginB, cl_vMarginC + cl_vMarginD), QPixmap(cl_vIconPath),
                        QRect(0, 0, 25, 19));
-    // The sample's room is nine tenths of its measured width; it is drawn
-    // narrowed by as much, so it shows whole.
-    QFont font = itemFont();
-    font.setStretch(90);
+    const QFont font = itemFont();
     const int fontHeight = QFontMetrics(font).height();
     painter.setFont(font);
     painter.setPen(Qt::black);

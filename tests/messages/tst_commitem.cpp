@@ -8,11 +8,13 @@
 #include "messages/commitemrecord.h"
 #include "messages/messagepayload.h"
 #include "tests/messages/messagesfixture.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
 #include <QFontMetrics>
 #include <QImage>
+#include <QtMath>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -456,8 +458,9 @@ private slots:
         QCOMPARE(item.cl_vDisplayText, sample);
     }
 
-    // The sample sets the size; the change is told to the row (how far the
-    // items after it move) and to every composer (a recount).
+    // The sample sets the size: its whole width in the item's font, in which
+    // it is drawn; the change is told to the row (how far the items after it
+    // move) and to every composer (a recount).
     void sizeFollowsTheSample()
     {
         QWidget row;
@@ -465,7 +468,7 @@ private slots:
         item.cl_vId = kId;
         const QFont font(QStringLiteral("times"), 12);
         const auto widthFor = [&font](const QString &text) {
-            return int(0.9 * QFontMetrics(font).horizontalAdvance(text)) + 35;
+            return qCeil(QFontMetricsF(font).horizontalAdvance(text)) + 35;
         };
         QCOMPARE(item.size(), QSize(widthFor(QStringLiteral("Text")), 27));
 
@@ -481,6 +484,27 @@ private slots:
         // The geometry of a row cannot make it taller.
         item.setGeometry(0, 4, item.width(), 36);
         QCOMPARE(item.height(), 27);
+    }
+
+    // A fixed text shows every letter of its sample inside the item's frame.
+    void theSampleShowsWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << "Pompa arızası";
+        QTest::newRow("a sentence") << "Seviye yüksek, pompa durdu";
+        QTest::newRow("capitals with marks") << "İSTASYON ÇIKIŞI ÖĞLEN";
+    }
+    void theSampleShowsWhole()
+    {
+        QFETCH(QString, text);
+        QWidget row;
+        _commItem item(&project->manager, statikText, &row);
+        apply(item, QStringLiteral("Text_static=") + text);
+        QCOMPARE(item.cl_vDisplayText, text);
+        row.resize(item.width() + 20, 40);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        LUMERA_VERIFY_LAYOUT(&row, text);
     }
 
     void destroyingAnItemAsksForARecount()
