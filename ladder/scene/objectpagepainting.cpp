@@ -1,5 +1,6 @@
 // How a page object looks on its page: one element per shape code of its bag,
-// drawn from the bag's values, and the outline that decides where a click
+// drawn from the bag's values (a text too wide for its box cut with "…" and
+// shown whole in the object's tooltip), and the outline that decides where a click
 // selects it (an empty frame is hit on its edge only, a line on a band along
 // it, a selected object on its handles as well).
 #include "core/commanddef.h"
@@ -8,9 +9,11 @@
 #include "ladder/scene/layerhost.h"
 #include "ladder/scene/object.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumera {
@@ -148,12 +151,32 @@ bool drawPicture(QPainter *painter, const QRectF &r, const QPixmap &picture)
     return true;
 }
 
+// Draws a text in its box as aligned; a text wider than the box is cut with
+// "…" and kept whole in *cut, which becomes the object's tooltip.
+void drawFitted(QPainter *painter, const QRectF &box, int alignment, const QString &text, QStringList *cut)
+{
+    const QFontMetrics metrics = painter->fontMetrics();
+    if (metrics.horizontalAdvance(text) <= box.width()) {
+        painter->drawText(box, alignment, text);
+        return;
+    }
+    painter->drawText(box, alignment, metrics.elidedText(text, Qt::ElideRight, int(box.width())));
+    cut->append(text);
+}
+
 void drawCentred(QPainter *painter, const QRectF &r, const QString &text, const QFont &font,
-                 const QColor &colour)
+                 const QColor &colour, QStringList *cut)
 {
     painter->setFont(font);
     painter->setPen(colour);
-    painter->drawText(r, Qt::AlignCenter, text);
+    drawFitted(painter, r, Qt::AlignCenter, text, cut);
+}
+
+// A line of a card: the band of the given top across the object, as tall as
+// the card's font needs.
+QRectF cardLine(QPainter *painter, const QRectF &r, double top)
+{
+    return QRectF(r.left(), top, r.width(), std::max(15.0, double(painter->fontMetrics().height())));
 }
 
 } // namespace
@@ -256,6 +279,7 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
     const QFont font = bag->cl_fProperty(QStringLiteral("Font_tip"))
                            ? bag->cl_fGetFont(QStringLiteral("Font_tip"))
                            : QFont();
+    QStringList cut; // the texts drawn cut, shown whole in the tooltip
     const QColor textColour = colourOf(bag, QStringLiteral("Font_renk"));
     const int shape = bag->cl_vBagInt;
     switch (shape) {
@@ -291,17 +315,17 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         drawPicture(painter, r, pictureOf(bag, QStringLiteral("Dosya_Pathimaj")));
         break;
     case StaticText:
-        drawCentred(painter, r, paintedTextOf(bag, QStringLiteral("Yazı_text")), font, textColour);
+        drawCentred(painter, r, paintedTextOf(bag, QStringLiteral("Yazı_text")), font, textColour, &cut);
         break;
     case NumericDisplay:
         drawCentred(painter, r,
                     paintedTextOf(bag, QStringLiteral("Adres_cihaz")) + QLatin1Char('/') +
                         paintedTextOf(bag, QStringLiteral("Adres_modbus adres")),
-                    font, textColour);
+                    font, textColour, &cut);
         break;
     case PageButton:
         painter->drawRoundedRect(r, kCornerRadius, kCornerRadius);
-        drawCentred(painter, r, paintedTextOf(bag, QStringLiteral("Yazı_text")), font, textColour);
+        drawCentred(painter, r, paintedTextOf(bag, QStringLiteral("Yazı_text")), font, textColour, &cut);
         break;
     case StaticImage:
     case PanelImage:
@@ -312,7 +336,7 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         drawCentred(painter, r,
                     paintedTextOf(bag, QStringLiteral("Format_ön takı")) + QStringLiteral("000") +
                         paintedTextOf(bag, QStringLiteral("Format_arka takı")),
-                    font, textColour);
+                    font, textColour, &cut);
         break;
     case DeviceCard:
     case ServerCard: {
@@ -321,19 +345,20 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         card.setWeight(75);
         card.setPixelSize(13);
         painter->setFont(card);
-        const auto band = [&r](double top) { return QRectF(r.left(), top, r.width(), 15); };
+        const auto band = [painter, &r](double top) { return cardLine(painter, r, top); };
+        const int left = Qt::AlignLeft | Qt::AlignVCenter;
         if (shape == DeviceCard) {
-            painter->drawText(band(15), Qt::AlignCenter,
-                              QStringLiteral("PLC:") + paintedTextOf(bag, QStringLiteral("Cihaz_ad")));
-            painter->drawText(band(35), Qt::AlignLeft | Qt::AlignVCenter,
-                              QStringLiteral("MAC:") + paintedTextOf(bag, QStringLiteral("Cihaz_mac adres")));
-            painter->drawText(band(50), Qt::AlignLeft | Qt::AlignVCenter,
-                              tr("Durum:") + paintedTextOf(bag, QStringLiteral("Cihaz_durum")));
+            drawFitted(painter, band(15), Qt::AlignCenter,
+                       QStringLiteral("PLC:") + paintedTextOf(bag, QStringLiteral("Cihaz_ad")), &cut);
+            drawFitted(painter, band(35), left,
+                       QStringLiteral("MAC:") + paintedTextOf(bag, QStringLiteral("Cihaz_mac adres")), &cut);
+            drawFitted(painter, band(50), left, tr("Durum:") + paintedTextOf(bag, QStringLiteral("Cihaz_durum")),
+                       &cut);
         } else {
-            painter->drawText(band(15), Qt::AlignCenter,
-                              QStringLiteral("Server IP:") + paintedTextOf(bag, QStringLiteral("Server_IP")));
-            painter->drawText(band(35), Qt::AlignLeft | Qt::AlignVCenter,
-                              QStringLiteral("Port:") + paintedTextOf(bag, QStringLiteral("Server_port")));
+            drawFitted(painter, band(15), Qt::AlignCenter,
+                       QStringLiteral("Server IP:") + paintedTextOf(bag, QStringLiteral("Server_IP")), &cut);
+            drawFitted(painter, band(35), left,
+                       QStringLiteral("Port:") + paintedTextOf(bag, QStringLiteral("Server_port")), &cut);
         }
         break;
     }
@@ -348,7 +373,7 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
             drawPlaceholder(painter, r);
         const QString caption = paintedTextOf(bag, QStringLiteral("Yazı_text"));
         if (!caption.isEmpty())
-            drawCentred(painter, r, caption, font, textColour);
+            drawCentred(painter, r, caption, font, textColour, &cut);
         break;
     }
     case PanelTwoStateImage: {
@@ -370,7 +395,7 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         const _cl_ObjeProperties *page = cl_vLayer->cl_vPageProperties;
         painter->setBrush(page ? colourOf(page, QStringLiteral("Doldurma_renk")) : QColor(Qt::white));
         painter->drawEllipse(centre, inner, inner);
-        drawCentred(painter, r, QStringLiteral("0"), font, textColour);
+        drawCentred(painter, r, QStringLiteral("0"), font, textColour, &cut);
         break;
     }
     case Slider: {
@@ -384,7 +409,7 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
         const QString title = paintedTextOf(bag, QStringLiteral("Grafik_başlık"));
         if (!title.isEmpty())
-            painter->drawText(QRectF(r.left(), 15, r.width(), 15), Qt::AlignCenter, title);
+            drawFitted(painter, cardLine(painter, r, 15), Qt::AlignCenter, title, &cut);
         const QPointF origin(r.left() + 20, r.bottom() - 20);
         painter->drawLine(QPointF(r.left() + 20, r.top() + 20), origin);
         painter->drawLine(origin, QPointF(r.right() - 20, r.bottom() - 20));
@@ -393,7 +418,8 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         break;
     }
     case MessageBox:
-        drawCentred(painter, r, paintedTextOf(bag, QStringLiteral("Mesajlar_0 değeri")), font, textColour);
+        drawCentred(painter, r, paintedTextOf(bag, QStringLiteral("Mesajlar_0 değeri")), font, textColour,
+                    &cut);
         break;
     case PanelText:
     case PanelVariable:
@@ -416,7 +442,7 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         QFont key(QStringLiteral("Arial"));
         key.setWeight(75);
         key.setPixelSize(12);
-        drawCentred(painter, r, paintedTextOf(bag, QStringLiteral("Yazı_text")), key, textColour);
+        drawCentred(painter, r, paintedTextOf(bag, QStringLiteral("Yazı_text")), key, textColour, &cut);
         break;
     }
     case PanelFrame:
@@ -430,6 +456,10 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
     default:
         break;
     }
+
+    const QString whole = cut.join(QLatin1Char('\n'));
+    if (toolTip() != whole)
+        setToolTip(whole);
 
     cl_oHitPath = cl_fOutlinePath(cl_vWasSelected);
     if (cl_vWasSelected) {

@@ -13,9 +13,11 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "tests/ladder/scene/scenefixture.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
 #include <QFontMetrics>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -29,7 +31,7 @@ namespace {
 
 // Command indices of the shipped library.
 constexpr int kWebRectangle = 230, kWebEllipse = 231, kWebPolygon = 232, kWebLine = 233, kRadialGauge = 234,
-              kStaticText = 235, kPageButton = 238, kDevice = 241, kServer = 246;
+              kStaticText = 235, kValueDisplay = 236, kPageButton = 238, kDevice = 241, kServer = 246;
 constexpr int kPanelText = 140, kPanelVariable = 141, kPanelFrame = 143, kPanelCircle = 144,
               kFunctionKey = 145;
 
@@ -126,6 +128,8 @@ private slots:
     void panelTextMetrics();
     void panelNumberSizesToItsSample_data();
     void panelNumberSizesToItsSample();
+    void textsShowWholeOrInTheTooltip_data();
+    void textsShowWholeOrInTheTooltip();
     void functionKeyBarOnce();
     void devicesAndServerCollected();
     void devicePickedInTheDeviceList();
@@ -477,6 +481,48 @@ void TestPageObjects::panelNumberSizesToItsSample()
     const QRect expected = number->cl_fPanelTextRect(sample);
     QCOMPARE(number->cl_vProperties->cl_fSize(), QSizeF(expected.size()));
     QCOMPARE(number->cl_oHitPath.boundingRect(), QRectF(expected));
+}
+
+void TestPageObjects::textsShowWholeOrInTheTooltip_data()
+{
+    QTest::addColumn<int>("pageType");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<QSizeF>("size");     // empty: the library's own size
+    QTest::addColumn<QString>("toolTip"); // the texts drawn cut, whole
+    const int web = _cl_layer::PageWeb;
+    const int config = _cl_layer::PageWebConfig;
+    const QString address = QStringLiteral("Adres_cihaz=PLC1111;Adres_modbus adres=4200");
+    QTest::newRow("value display as placed") << web << kValueDisplay << address << QSizeF() << "PLC1111/4200";
+    QTest::newRow("value display wide enough") << web << kValueDisplay << address << QSizeF(200, 40) << "";
+    QTest::newRow("static text") << web << kStaticText << "Yazı_text=Pompa istasyonu basıncı" << QSizeF(80, 40)
+                                 << "Pompa istasyonu basıncı";
+    QTest::newRow("device card") << config << kDevice << "Cihaz_ad=Pompa_istasyonu_2" << QSizeF(150, 70)
+                                 << "PLC:Pompa_istasyonu_2";
+    QTest::newRow("device card, short name") << config << kDevice << "Cihaz_ad=P1" << QSizeF(150, 70) << "";
+}
+
+// What a page object draws is seen whole on the page, or cut with "…" and
+// shown whole in the object's tooltip: on a view of the page the layout
+// check finds no text cut by its box.
+void TestPageObjects::textsShowWholeOrInTheTooltip()
+{
+    QFETCH(int, pageType);
+    QFETCH(int, command);
+    QFETCH(QString, values);
+    QFETCH(QSizeF, size);
+    Shipped project;
+    auto page = project.page(pageType);
+    _cl_object *object = page->cl_fCreateObject(command, QPointF(120, 60));
+    QVERIFY(object && object->cl_vProperties);
+    setBag(object, values, size.isValid() ? QRectF(QPointF(120, 60), size) : QRectF());
+    QGraphicsView view(page.get());
+    view.resize(700, 500);
+    view.centerOn(object);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    LUMERA_VERIFY_LAYOUT(&view, QString::fromLatin1(QTest::currentDataTag()));
+    QTEST(object->toolTip(), "toolTip");
 }
 
 void TestPageObjects::functionKeyBarOnce()
