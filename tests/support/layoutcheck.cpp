@@ -1,6 +1,7 @@
 #include "tests/support/layoutcheck.h"
 
 #include "core/layoutmarks.h"
+#include "tests/support/paintedtext.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -8,10 +9,14 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFocusFrame>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QImage>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -20,13 +25,16 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTreeView>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace lumera::test {
 
@@ -65,9 +73,10 @@ bool isScrolledViewport(const QWidget *widget)
     return area && area->viewport() == widget;
 }
 
-bool scrolls(const QScrollBar *bar, Qt::ScrollBarPolicy policy)
+bool scrolls(const QAbstractScrollArea *area, const QScrollBar *bar, Qt::ScrollBarPolicy policy)
 {
-    return policy != Qt::ScrollBarAlwaysOff && bar->maximum() > bar->minimum();
+    const bool reachable = policy != Qt::ScrollBarAlwaysOff || area->property(cl_cScrollsProperty).toBool();
+    return reachable && bar->maximum() > bar->minimum();
 }
 
 // The part of the widget its ancestors leave visible, in its own
@@ -84,9 +93,9 @@ QRect visibleRect(const QWidget *widget)
         const QRect ancestor = w->rect().translated(offset);
         if (isScrolledViewport(w)) {
             const auto *area = static_cast<const QAbstractScrollArea *>(w->parentWidget());
-            if (!scrolls(area->horizontalScrollBar(), area->horizontalScrollBarPolicy()))
+            if (!scrolls(area, area->horizontalScrollBar(), area->horizontalScrollBarPolicy()))
                 visible &= QRect(ancestor.left(), visible.top(), ancestor.width(), visible.height());
-            if (!scrolls(area->verticalScrollBar(), area->verticalScrollBarPolicy()))
+            if (!scrolls(area, area->verticalScrollBar(), area->verticalScrollBarPolicy()))
                 visible &= QRect(visible.left(), ancestor.top(), visible.width(), ancestor.height());
             break;
         }
@@ -138,16 +147,57 @@ bool looksElided(const QString &text)
     return trimmed.endsWith(kEllipsis) || trimmed.endsWith(QLatin1String("..."));
 }
 
+// The contrast of two colours as the web's accessibility guidelines reckon
+// it: 1 for equal colours, 21 for black on white. Below 3 even large text is
+// hard to read.
+constexpr double kLeastContrast = 3.0;
+
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString itemName(const QGraphicsItem *item)
+{
+    if (const QGraphicsObject *object = const_cast<QGraphicsItem *>(item)->toGraphicsObject())
+        return QString::fromLatin1(object->metaObject()->className()).remove(QStringLiteral("lumera::"));
+    return QStringLiteral("a scene item of type %1").arg(item->type());
+}
+
+// A widget of ours that draws itself on a plain widget or frame: what it
+// draws is seen only by painting it.
+bool paintsItself(const QWidget *widget)
+{
+    const QMetaObject *meta = widget->metaObject();
+    while (meta && QLatin1String(meta->className()).startsWith(QLatin1String("lumera::")))
+        meta = meta->superClass();
+    if (meta == widget->metaObject() || !meta)
+        return false;
+    return meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject;
+}
+
 class Walker
 {
 public:
     QStringList problems;
+    QImage screen; // the window as drawn, for the colours a text stands on
+    QWidget *window = nullptr;
 
     void walk(QWidget *widget)
     {
         if (!widget->isVisible() || shownRect(widget).isEmpty())
             return;
         checkText(widget);
+        checkContrast(widget);
+        checkPainted(widget);
         checkCut(widget);
         checkOverlaps(widget);
         for (QObject *child : widget->children()) {
@@ -224,6 +274,123 @@ private:
             checkHeader(header);
         else if (auto *view = qobject_cast<QAbstractItemView *>(widget))
             checkItemView(view);
+        else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+            checkTextView(plain, plain->document(), plain->extraSelections());
+        else if (auto *rich = qobject_cast<QTextEdit *>(widget))
+            checkTextView(rich, rich->document(), rich->extraSelections());
+    }
+
+    // The colour a widget's text is drawn in against the colour most of the
+    // widget shows on screen (its face, or what lies behind it).
+    void checkContrast(QWidget *widget)
+    {
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            const bool rich = label->textFormat() == Qt::RichText ||
+                              (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            if (!rich && label->pixmap(Qt::ReturnByValue).isNull())
+                text = label->text();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            auto *tool = qobject_cast<QToolButton *>(widget);
+            const bool textShown = !tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly || tool->icon().isNull();
+            if (textShown)
+                text = withoutMnemonic(button->text());
+        }
+        if (text.trimmed().isEmpty() || !widget->isEnabled())
+            return;
+        const QColor background = mostShown(widget);
+        if (!background.isValid())
+            return;
+        const QColor ink = widget->palette().color(widget->foregroundRole());
+        const double ratio = contrast(ink, background);
+        if (ratio < kLeastContrast)
+            report(widget, text,
+                   QStringLiteral("text %1 on %2: contrast %3")
+                       .arg(ink.name(), background.name())
+                       .arg(ratio, 0, 'f', 1));
+    }
+
+    // The colour of the middle brightness among the widget's pixels on
+    // screen: its face or what lies behind it, whatever gradient or frame it
+    // has (the text and a frame are the smaller part).
+    QColor mostShown(QWidget *widget)
+    {
+        if (!window)
+            return QColor();
+        if (screen.isNull())
+            screen = window->grab().toImage();
+        const QRect shown = shownRect(widget).translated(widget->mapTo(window, QPoint()));
+        const QRect area = shown & screen.rect();
+        if (area.isEmpty())
+            return QColor();
+        std::vector<std::pair<double, QRgb>> pixels;
+        pixels.reserve(size_t(area.width()) * size_t(area.height()));
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb pixel = screen.pixel(x, y);
+                pixels.emplace_back(luminance(QColor::fromRgb(pixel)), pixel);
+            }
+        }
+        const auto middle = pixels.begin() + long(pixels.size() / 2);
+        std::nth_element(pixels.begin(), middle, pixels.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        return QColor::fromRgb(middle->second);
+    }
+
+    // A text view shows at least three lines where its text has more; the
+    // line it marks (the current line of an editor) stays readable.
+    void checkTextView(QAbstractScrollArea *view, QTextDocument *document,
+                       const QList<QTextEdit::ExtraSelection> &marks)
+    {
+        const QFontMetrics metrics(document->defaultFont());
+        const int lines = view->viewport()->height() / std::max(1, metrics.lineSpacing());
+        const bool more = view->verticalScrollBar()->maximum() > view->verticalScrollBar()->minimum();
+        if (more && lines < 3)
+            report(view, QString(),
+                   QStringLiteral("shows %1 line(s) of a text that has more").arg(lines));
+        const QColor ink = view->palette().color(QPalette::Text);
+        for (const QTextEdit::ExtraSelection &mark : marks) {
+            if (mark.format.background().style() == Qt::NoBrush)
+                continue;
+            const QColor markInk =
+                mark.format.foreground().style() == Qt::NoBrush ? ink : mark.format.foreground().color();
+            const QColor background = mark.format.background().color();
+            const double ratio = contrast(markInk, background);
+            if (ratio < kLeastContrast)
+                report(view, mark.cursor.block().text().trimmed(),
+                       QStringLiteral("marked line: text %1 on %2, contrast %3")
+                           .arg(markInk.name(), background.name())
+                           .arg(ratio, 0, 'f', 1));
+        }
+    }
+
+    // Texts a widget or a scene's items draw themselves: cut by the clip
+    // they are drawn under, or elided without a tooltip that holds them.
+    void checkPainted(QWidget *widget)
+    {
+        QList<PaintedText> texts;
+        if (auto *view = qobject_cast<QGraphicsView *>(widget))
+            texts = textsPaintedIn(view);
+        else if (paintsItself(widget))
+            texts = textsPaintedBy(widget);
+        else
+            return;
+        for (const PaintedText &text : qAsConst(texts)) {
+            const QString toolTip = text.item ? text.item->toolTip() : widget->toolTip();
+            const QString where = text.item ? QStringLiteral(" (drawn by %1)").arg(itemName(text.item)) : QString();
+            const bool wide = text.shown.width() < text.extent.width() - kSlack;
+            const bool tall = text.shown.height() < text.extent.height() - kSlack;
+            if (wide || tall)
+                report(widget, text.text,
+                       QStringLiteral("drawn text needs %1×%2, shows %3×%4%5")
+                           .arg(std::ceil(text.extent.width()))
+                           .arg(std::ceil(text.extent.height()))
+                           .arg(std::floor(text.shown.width()))
+                           .arg(std::floor(text.shown.height()))
+                           .arg(where));
+            else if (looksElided(text.text) && toolTip.trimmed().isEmpty())
+                report(widget, text.text, QStringLiteral("drawn elided without a tooltip") + where);
+        }
     }
 
     void checkLabel(QLabel *label)
@@ -292,9 +459,15 @@ private:
     void checkToolButton(QToolButton *button)
     {
         const QString text = withoutMnemonic(button->text());
-        const Qt::ToolButtonStyle style = button->toolButtonStyle();
-        if (text.isEmpty() || style == Qt::ToolButtonIconOnly || style == Qt::ToolButtonFollowStyle)
+        Qt::ToolButtonStyle style = button->toolButtonStyle();
+        if (text.isEmpty())
             return;
+        // A button meant to show its icon only shows its text when it has no icon.
+        if (style == Qt::ToolButtonIconOnly || style == Qt::ToolButtonFollowStyle) {
+            if (!button->icon().isNull() || button->arrowType() != Qt::NoArrow)
+                return;
+            style = Qt::ToolButtonTextOnly;
+        }
         QStyleOptionToolButton option;
         option.initFrom(button);
         option.text = button->text();
@@ -475,7 +648,11 @@ private:
     // matter: a table shows what fits and is widened by the user.)
     void checkItemView(QAbstractItemView *view)
     {
-        if (qobject_cast<QTableView *>(view) || !view->model())
+        if (auto *table = qobject_cast<QTableView *>(view)) {
+            checkAllRowsShown(table);
+            return;
+        }
+        if (!view->model())
             return;
         auto *list = qobject_cast<QListView *>(view);
         if (list && list->viewMode() == QListView::IconMode)
@@ -510,6 +687,28 @@ private:
             }
         };
         walkRows(view->rootIndex());
+    }
+
+    // A table given the room for all its rows shows every one of them.
+    void checkAllRowsShown(QTableView *table)
+    {
+        if (!table->property(cl_cShowsAllRowsProperty).toBool() || !table->model())
+            return;
+        const int rows = table->model()->rowCount();
+        const QRect viewport = visibleRect(table->viewport());
+        int shown = 0;
+        for (int row = 0; row < rows; ++row) {
+            if (table->isRowHidden(row))
+                continue;
+            const int top = table->rowViewportPosition(row);
+            if (top >= viewport.top() && top + table->rowHeight(row) <= viewport.bottom() + 1 + kSlack)
+                ++shown;
+        }
+        int wanted = 0;
+        for (int row = 0; row < rows; ++row)
+            wanted += table->isRowHidden(row) ? 0 : 1;
+        if (shown < wanted)
+            report(table, QString(), QStringLiteral("shows %1 of its %2 rows").arg(shown).arg(wanted));
     }
 
     void checkEntry(QAbstractItemView *view, QStyleOptionViewItem option, const QModelIndex &index,
@@ -606,6 +805,7 @@ QStringList bannerProblems(QWidget *window)
 QStringList layoutProblems(QWidget *window)
 {
     Walker walker;
+    walker.window = window;
     if (!window)
         return walker.problems;
     walker.walk(window);
