@@ -3,9 +3,20 @@
 #include "link/views/linkviewresources.h"
 #include "ui_plcinfo.h"
 
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMovie>
+#include <QTextBrowser>
+#include <QtMath>
 
 namespace lumera {
+
+namespace {
+// The panel's usual greatest height; it grows past it only for its log.
+constexpr int kUsualHeight = 200;
+constexpr int kLeastLogLines = 3;
+} // namespace
 
 _cl_plcinfo::_cl_plcinfo(QWidget *parent) : QWidget(parent)
 {
@@ -13,7 +24,7 @@ _cl_plcinfo::_cl_plcinfo(QWidget *parent) : QWidget(parent)
     cl_vClock = [] { return QTime::currentTime(); };
     cl_oForm = new Ui::_cl_plcinfo;
     cl_oForm->setupUi(this);
-    setMaximumHeight(200);
+    setMaximumHeight(kUsualHeight);
 
     cl_fMakeMovie(cl_oRunMovie, QStringLiteral(":/animatediconlar/play.gif"), &_cl_plcinfo::set_runicon);
     cl_oForm->toolButton->setIcon(QIcon(cl_oRunMovie->currentPixmap()));
@@ -29,6 +40,35 @@ _cl_plcinfo::_cl_plcinfo(QWidget *parent) : QWidget(parent)
     cl_vProgSize = 0x30000;
     cl_vCPUType = -1;
     cl_vScanText.clear();
+    for (QLabel *line : findChildren<QLabel *>())
+        line->setVisible(!line->text().isEmpty());
+    cl_fFitHeight();
+}
+
+void _cl_plcinfo::cl_fFitHeight()
+{
+    // With every line above filled, the log would be left one line or none:
+    // it keeps three, and the panel grows past its usual height for them.
+    QTextBrowser *log = cl_oForm->textBrowser;
+    log->setMinimumHeight(kLeastLogLines * log->fontMetrics().lineSpacing() + 2 * log->frameWidth() +
+                          2 * qCeil(log->document()->documentMargin()));
+    setMaximumHeight(qMax(kUsualHeight, layout()->totalMinimumSize().height()));
+}
+
+bool _cl_plcinfo::event(QEvent *event)
+{
+    // A line that changed its text asks for a new layout: the panel's height
+    // follows what its lines and the log need.
+    if (event->type() == QEvent::LayoutRequest)
+        cl_fFitHeight();
+    return QWidget::event(event);
+}
+
+void _cl_plcinfo::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        cl_fFitHeight();
 }
 
 _cl_plcinfo::~_cl_plcinfo()
@@ -215,7 +255,8 @@ void _cl_plcinfo::cl_fRefresh()
             f.label_6->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
             f.label_6->setText(tr("PLC Firmware Eski! Güncelleyiniz.."));
         } else {
-            f.label_6->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
+            // In the theme's own colour: black would vanish on a dark panel.
+            f.label_6->setStyleSheet(QString());
             f.label_6->setText(tr("Firmware güncel"));
         }
     }
@@ -227,6 +268,9 @@ void _cl_plcinfo::cl_fRefresh()
         f.label_7->setText(tr("WQD Server:Bağlı değil!"));
     f.label_8->setText(cl_vScanText.isEmpty() ? QString()
                                               : tr("Tarama hızı:") + cl_vScanText + QStringLiteral(" ms"));
+    // A line with nothing to say takes no room from the log.
+    for (QLabel *line : {f.label, f.label_2, f.label_3, f.label_4, f.label_5, f.label_6, f.label_7, f.label_8})
+        line->setVisible(!line->text().isEmpty());
 }
 
 } // namespace lumera

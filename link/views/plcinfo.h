@@ -19,7 +19,9 @@ namespace lumera {
 // offline), its name and addresses, its firmware and bootloader numbers with
 // a verdict against the newest firmware known, the memory the last build
 // uses, its remote server link and scan rate, and a time-stamped message log,
-// newest first. It only shows what the editor and the build tell it.
+// newest first, of which it always shows at least three lines (it grows past
+// its usual height when the lines above take the room). It only shows what
+// the editor and the build tell it.
 class _cl_plcinfo : public QWidget
 {
     Q_OBJECT
@@ -86,8 +88,13 @@ public slots:
     void set_erroricon(int frame);
     void set_offlineicon(int frame);
 
+protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
     void cl_fRefresh();
+    void cl_fFitHeight();
     void cl_fMakeMovie(QMovie *&movie, const QString &file, void (_cl_plcinfo::*slot)(int));
 
     Ui::_cl_plcinfo *cl_oForm = nullptr;

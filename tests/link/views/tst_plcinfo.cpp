@@ -2,6 +2,7 @@
 // and server lines, the scan rate, the log and the state icon.
 
 #include "link/views/plcinfo.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 #include "ui_plcinfo.h"
 
@@ -9,6 +10,7 @@
 #include <QMovie>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace lumera;
 
@@ -27,6 +29,7 @@ private slots:
     void scanFrequency_data();
     void scanFrequency();
     void logNewestFirst();
+    void logShowsThreeLinesUnderFullLines();
     void stateIcons_data();
     void stateIcons();
 };
@@ -110,10 +113,11 @@ void TestPlcInfo::firmwareVerdict_data()
 
     QTest::newRow("older, blanks around") << " 12 " << 13 << "PLC Firmware Eski! Güncelleyiniz.."
                                           << "color: rgb(255, 0, 0);";
+    // Up to date: in the theme's own text colour, readable on a dark panel too.
     QTest::newRow("newest") << "13" << 13 << "Firmware güncel"
-                            << "color: rgb(0, 0, 0);";
+                            << "";
     QTest::newRow("newer") << "14" << 13 << "Firmware güncel"
-                           << "color: rgb(0, 0, 0);";
+                           << "";
     QTest::newRow("not a number keeps the verdict") << "v12" << 13 << "before"
                                                     << "before";
     QTest::newRow("no newest number known") << "12" << -1 << "before"
@@ -236,6 +240,41 @@ void TestPlcInfo::logNewestFirst()
     QCOMPARE(
         panel.cl_fForm()->textBrowser->toPlainText(),
         QStringLiteral("09:06:09> <b>upload</b> & more\n09:05:09> PLC duruyor.\n09:05:07> PLC çalışıyor\n"));
+}
+
+// With every line of a linked controller filled, as a project tab shows the
+// panel under the right-hand tabs, the log still shows three lines: the panel
+// grows past its usual 200 pixels for them, and nothing on it is cut.
+void TestPlcInfo::logShowsThreeLinesUnderFullLines()
+{
+    QWidget tab;
+    auto *column = new QVBoxLayout(&tab);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new QWidget, 1); // the right-hand tabs
+    auto *panel = new _cl_plcinfo;
+    column->addWidget(panel);
+    tab.resize(360, 800);
+    panel->cl_fSetCPUType(0);
+    panel->cl_fSetLatestFirmwareNo(520);
+    panel->cl_fSetState(1, QStringLiteral("PLC çalışıyor"));
+    panel->cl_fSetPLCName(QStringLiteral("Pompa_istasyonu_2"));
+    panel->cl_fSetIPText(QStringLiteral("192.168.1.20"));
+    panel->cl_fSetMACText(QStringLiteral("02:00:00:3d:4e:5f"));
+    panel->cl_fSetVersions(QStringLiteral("520"), QStringLiteral("14"));
+    panel->cl_fSetScanFrequency(QStringLiteral("5.952381"));
+    panel->cl_fSetMemoryUsage(20328, 3656);
+    panel->cl_fSetRemoteConnected(false);
+    for (int i = 0; i < 4; ++i)
+        panel->cl_fLogMessage(QStringLiteral("Web değer sunucusu 1234 portunu açamadı; web sayfaları bu projenin "
+                                             "değerlerini okuyamaz."));
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QCoreApplication::processEvents();
+    QTextBrowser *log = panel->cl_fForm()->textBrowser;
+    QVERIFY2(log->viewport()->height() >= 3 * log->fontMetrics().lineSpacing(),
+             qPrintable(QString::number(log->viewport()->height())));
+    QVERIFY(panel->height() > 200);
+    LUMERA_VERIFY_LAYOUT(&tab, QStringLiteral("status panel"));
 }
 
 void TestPlcInfo::stateIcons_data()
