@@ -8,6 +8,7 @@
 
 #include <QDataStream>
 #include <QDebug>
+#include <QPushButton>
 
 namespace lumera {
 
@@ -21,6 +22,12 @@ _cl_pid_main_widget::_cl_pid_main_widget(_cl_operandManager *operandManager, QWi
         ui->cl_wAnaTabWidget->removeTab(0);
         delete page;
     }
+    // The two buttons take what their icons and texts need (the style may
+    // pad them past the form's 120 pixels); the rest of the row stays free.
+    for (QPushButton *button : {ui->cl_wButonPIDEkle, ui->buton_link})
+        button->setMaximumWidth(QWIDGETSIZE_MAX);
+    ui->horizontalLayout->addStretch(1);
+    ui->frame->setMaximumHeight(QWIDGETSIZE_MAX);
     // 2.
     cl_vNextPIDNo = 0;
     ui->buton_link->setEnabled(false);

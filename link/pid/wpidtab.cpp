@@ -1,12 +1,14 @@
 #include "link/pid/wpidtab.h"
 
 #include "core/globalenv.h"
+#include "core/layoutmarks.h"
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "core/pidblockinfo.h"
 #include "link/pid/pidtimeticker.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
 #include "tables/grid/tablecol.h"
 #include "tables/operandchecks.h"
 #include "ui_wpidtab.h"
@@ -15,7 +17,11 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QDebug>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QSpacerItem>
+#include <QTableView>
 #include <QTimer>
 #include <qcustomplot.h>
 
@@ -139,6 +145,18 @@ _cl_wPIDTab::_cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget 
     cl_vName = pidText("PID") + cl_vPIDNoText;
     ui->setupUi(this);
     ui->lineEdit->setText(cl_vName);
+    // The name line lays itself out: "PID Ad" as wide as its text, the name
+    // field after it, "PID Sil" at the right; "Grafik temizle" as wide as
+    // its text needs.
+    auto *nameLine = new QHBoxLayout(ui->frame);
+    nameLine->setContentsMargins(15, 0, 15, 0);
+    nameLine->addWidget(ui->label);
+    nameLine->addWidget(ui->lineEdit);
+    nameLine->addStretch(1);
+    nameLine->addWidget(ui->pushButton);
+    ui->lineEdit->setMinimumWidth(136);
+    for (QPushButton *button : {ui->pushButton, ui->pushButton_3})
+        button->setMaximumWidth(QWIDGETSIZE_MAX);
 
     // 2.
     cl_oTable = new _cl_lmd_grid(this);
@@ -174,7 +192,8 @@ _cl_wPIDTab::_cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget 
     cl_oTable->cl_fSetSortable(false);
     cl_oTable->cl_fSetFilterRow(false);
     cl_oTable->cl_fCreateTable();
-    cl_oTable->setMinimumHeight(200);
+    // The table takes the room all its rows need (the chart the rest).
+    cl_fMarkShowsAllRows(cl_oTable->cl_oView);
 
     // 4.
     if (cl_oOperandManager) {
@@ -308,6 +327,20 @@ void _cl_wPIDTab::cl_fBuildRows(bool create)
     cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, cl_eActive, CellKind::None, none);
     cl_oTable->cl_fSetCellReadOnly(cl_eColPowerOn, cl_eActive, true);
     cl_oTable->cl_fSetCellText(cl_eColPowerOn, cl_eActive, QString(), true);
+    cl_fGiveTableItsRows();
+}
+
+void _cl_wPIDTab::cl_fGiveTableItsRows()
+{
+    QTableView *view = cl_oTable->cl_oView;
+    int rows = view->verticalHeader()->length() + 2 * view->frameWidth();
+    if (view->horizontalHeader()->isVisible())
+        rows += view->horizontalHeader()->sizeHint().height();
+    // A narrow window scrolls the columns sideways; the bar takes its line.
+    if (view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        rows += view->horizontalScrollBar()->sizeHint().height();
+    // The grid holds the view in a frame of its own size, without a layout.
+    cl_oTable->setMinimumHeight(rows);
 }
 
 void _cl_wPIDTab::cl_fSetCellEditors(int key)

@@ -144,6 +144,8 @@ private:
     // After a block was read: its operands take the texts stored with it
     // where those were what took effect before a parameter had one value.
     void cl_fTakeStoredPowerOn(const QMap<int, QString> &stored);
+    // Gives the table the height of all its rows.
+    void cl_fGiveTableItsRows();
     void cl_fSetCellEditors(int key);
     // Whether the configuration uses an operand of that name (asked of the
     // editor through the panel; the answer is in the operand manager).

@@ -12,6 +12,7 @@
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tests/ladder/editor/editorfixture.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 #include "ui_pid_main_widget.h"
 #include "ui_wpidtab.h"
@@ -120,6 +121,8 @@ class TestPidPanel : public QObject
 private slots:
     void newPanelIsEmpty();
     void numbersAreNeverGivenTwice();
+    void aNewPidShowsItsRowsAndTexts_data();
+    void aNewPidShowsItsRowsAndTexts();
     void newBlockBindsItsOperands_data();
     void newBlockBindsItsOperands();
     void recordPlaces_data();
@@ -205,6 +208,37 @@ void TestPidPanel::numbersAreNeverGivenTwice()
     QCOMPARE(tabs->tabText(2), QStringLiteral("PID0"));
     QCOMPARE(p.panel->cl_fPIDIndexOf(QStringLiteral("PID0")), 0);
     QCOMPARE(p.panel->cl_fPIDName(3), QString());
+}
+
+void TestPidPanel::aNewPidShowsItsRowsAndTexts_data()
+{
+    QTest::addColumn<QSize>("size");
+    // The side window of a project tab in a window of 1280 × 800 and 1024 × 700.
+    QTest::newRow("1280 x 800") << QSize(1190, 755);
+    QTest::newRow("1024 x 700") << QSize(935, 655);
+}
+
+// "PID Ekle" gives a tab whose table shows all its rows above the chart's
+// share, and whose buttons and labels show their texts whole.
+void TestPidPanel::aNewPidShowsItsRowsAndTexts()
+{
+    QFETCH(QSize, size);
+    Project p;
+    p.panel->resize(size);
+    p.panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.panel.data()));
+    QTest::mouseClick(p.panel->ui->cl_wButonPIDEkle, Qt::LeftButton);
+    _cl_wPIDTab *tab = p.panel->cl_fTab(0);
+    QVERIFY(tab && tab->isVisible());
+    QCoreApplication::processEvents();
+    QTableView *table = tab->cl_oTable->cl_oView;
+    const int rows = table->model()->rowCount();
+    QCOMPARE(rows, int(_cl_wPIDTab::cl_eRowCount));
+    QVERIFY2(table->rowViewportPosition(rows - 1) + table->rowHeight(rows - 1) <= table->viewport()->height(),
+             qPrintable(QStringLiteral("the last row ends at %1, the table shows %2")
+                            .arg(table->rowViewportPosition(rows - 1) + table->rowHeight(rows - 1))
+                            .arg(table->viewport()->height())));
+    LUMERA_VERIFY_LAYOUT(p.panel.data(), QStringLiteral("PID"));
 }
 
 void TestPidPanel::newBlockBindsItsOperands_data()
