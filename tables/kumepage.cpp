@@ -74,6 +74,9 @@ _cl_kume_page::_cl_kume_page(_cl_operandManager *manager, int number, QWidget *p
     cl_oGrid->cl_fSetFilterRow(false);
     cl_oGrid->cl_fCreateTable();
     cl_oGrid->setMinimumHeight(200);
+    // Where the window is narrower than the columns, the table scrolls
+    // sideways rather than running past the window's edge.
+    cl_oGrid->setMinimumWidth(0);
     ui->verticalLayout->addWidget(cl_oGrid);
     connect(cl_oGrid, &_cl_lmd_grid::cl_sCellValidate, this, &_cl_kume_page::cl_fCellValidate);
 

@@ -7,6 +7,7 @@
 #include "tables/grid/lmd_tableview.h"
 #include "tables/kumepage.h"
 #include "tables/kumewidget.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
 #include <QComboBox>
@@ -367,6 +368,22 @@ private slots:
         QVERIFY(loaded.cl_fLoad(in));
         QCOMPARE(loaded.cl_vPages.at(1)->cl_vName, QStringLiteral("Kume0"));
         QCOMPARE(warnings, QStringList{QStringLiteral("Aynı isimli kümeden kullanılmış!")});
+    }
+
+    // Under a dark theme (light text on dark panels) a new group's page keeps
+    // its light frame and shows its buttons' texts readable and whole, its
+    // table within the window.
+    void readableUnderADarkTheme()
+    {
+        cl_oGroups->setStyleSheet(QStringLiteral("QWidget { color: rgb(230, 230, 230); "
+                                                 "background-color: rgb(51, 51, 56); }"));
+        cl_oGroups->resize(500, 600);
+        cl_oGroups->show();
+        QVERIFY(QTest::qWaitForWindowExposed(cl_oGroups));
+        press(cl_oGroups, "pushButton");
+        QCoreApplication::processEvents();
+        QVERIFY(cl_oGroups->cl_vPages.first()->isVisible());
+        LUMERA_VERIFY_LAYOUT(cl_oGroups, QStringLiteral("groups"));
     }
 
     // A user builds a group with the buttons, the name field and the table.
