@@ -10,12 +10,33 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include <algorithm>
+#include <cmath>
+
 namespace lumera {
 
 namespace {
 
 // Typing one of these ends the word: the completion list closes.
 const QString kWordEnd = QStringLiteral("~!@#$%^&*()+{}|:\"<>?,./;'[]\\-=");
+
+// The relative brightness of a colour, as the web's accessibility rules
+// reckon it.
+double brightness(const QColor &colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrastOf(const QColor &a, const QColor &b)
+{
+    const double x = brightness(a);
+    const double y = brightness(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// A text on its background reads well from this contrast on.
+constexpr double kReadable = 4.5;
 
 } // namespace
 
@@ -92,13 +113,31 @@ void Editor::highlightCurrentLine()
     QList<QTextEdit::ExtraSelection> selections;
     if (!isReadOnly()) {
         QTextEdit::ExtraSelection selection;
-        selection.format.setBackground(QColor(Qt::yellow).lighter(160));
+        // Pale yellow under dark text; under the light text of a dark theme
+        // it would drown the letters, and the line takes a lighter shade of
+        // the editor's own background instead.
+        const QColor ink = palette().color(QPalette::Text);
+        QColor line = QColor(Qt::yellow).lighter(160);
+        if (contrastOf(ink, line) < kReadable) {
+            const QColor base = palette().color(QPalette::Base);
+            line = QColor::fromRgbF(base.redF() * 0.8 + ink.redF() * 0.2, base.greenF() * 0.8 + ink.greenF() * 0.2,
+                                    base.blueF() * 0.8 + ink.blueF() * 0.2);
+        }
+        selection.format.setBackground(line);
         selection.format.setProperty(QTextFormat::FullWidthSelection, true);
         selection.cursor = textCursor();
         selection.cursor.clearSelection();
         selections.append(selection);
     }
     setExtraSelections(selections);
+}
+
+void Editor::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    // A theme's style sheet brings the text colour the line is marked for.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        highlightCurrentLine();
 }
 
 void Editor::cl_fSetCompleter(QCompleter *completer)

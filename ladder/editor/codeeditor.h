@@ -10,7 +10,9 @@ class Highlighter;
 class LineNumberWidget;
 
 // The text area of the C code editor: C source in a fixed-pitch font with a
-// line-number gutter on the left, the cursor's line highlighted, colours from
+// line-number gutter on the left, the cursor's line highlighted (pale yellow
+// under dark text, a lighter shade of the background under light text, so
+// the line stays readable in either theme), colours from
 // the highlighter, and word completion from a completer (Ctrl+Space, or as
 // the user types). Every key press is reported as an edit; a read-only
 // editor takes no keys at all.
@@ -45,6 +47,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QString cl_fWordUnderCursor() const;

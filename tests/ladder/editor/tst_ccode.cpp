@@ -20,6 +20,7 @@
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tests/ladder/editor/editorfixture.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
 #include <QAbstractItemView>
@@ -162,6 +163,35 @@ private slots:
         EditorWidget widget(text, {});
         QCoreApplication::processEvents(); // the colours are laid on from the event loop
         QCOMPARE(lookOf(formatAt(widget.cl_oEditor, line, column)), look);
+    }
+
+    // The cursor's line is marked so its text stays readable: pale yellow
+    // under dark text, under the light text of a dark theme a shade its
+    // letters stand out on; walking down with the keys moves the mark.
+    void currentLineReadableInEitherTheme_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<bool>("yellow");
+        QTest::newRow("light theme") << "QPlainTextEdit { color: rgb(0, 0, 0); background-color: white; }" << true;
+        QTest::newRow("dark theme") << "QPlainTextEdit { color: rgb(230, 230, 230); "
+                                       "background-color: rgb(43, 43, 46); }"
+                                    << false;
+    }
+    void currentLineReadableInEitherTheme()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(bool, yellow);
+        CodeHost host(QStringLiteral("int a;\nint b;\nint c;"));
+        host.widget.setStyleSheet(sheet);
+        QVERIFY(host.active());
+        Editor *editor = host.editor();
+        QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Down);
+        const QList<QTextEdit::ExtraSelection> marks = editor->extraSelections();
+        QCOMPARE(marks.size(), 1);
+        QCOMPARE(marks.first().cursor.block().blockNumber(), 1);
+        QCOMPARE(marks.first().format.background().color() == QColor(Qt::yellow).lighter(160), yellow);
+        LUMERA_VERIFY_LAYOUT(&host.window, QString::fromLatin1(QTest::currentDataTag()));
     }
 
     // The gutter takes one width of "9" per digit of the line count: the
