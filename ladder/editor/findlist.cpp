@@ -2,6 +2,7 @@
 
 #include "core/operandmanager.h"
 #include "ladder/editor/findentry.h"
+#include "ladder/editor/wrappingdelegate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -193,8 +194,12 @@ void _cl_findlist::cl_fBuildForm()
     listWidget->setProperty("isWrapping", QVariant(false));
     listWidget->setResizeMode(QListView::Adjust);
     listWidget->setLayoutMode(QListView::SinglePass);
-    listWidget->setGridSize(QSize(0, 25));
+    // An entry longer than the panel is wide (a compiler's message) wraps
+    // into the lines it needs instead of running past the panel's edge.
     listWidget->setWordWrap(true);
+    listWidget->setTextElideMode(Qt::ElideNone);
+    listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listWidget->setItemDelegate(new _cl_wrappingDelegate(listWidget));
 
     grid->addWidget(tabWidget, 0, 0);
     grid->addWidget(listWidget, 1, 0, 2, 1);

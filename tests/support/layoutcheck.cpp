@@ -722,6 +722,29 @@ private:
         if (text.isEmpty())
             return;
         option.rect = rect;
+        // A list that wraps its entries shows each whole in as many lines as
+        // it needs: a row too low for them cuts it, tooltip or not.
+        const auto *list = qobject_cast<const QListView *>(view);
+        const auto *tree = qobject_cast<const QTreeView *>(view);
+        if ((list && list->wordWrap()) || (tree && tree->wordWrap())) {
+            if (list && rect.right() > viewport.right() + kSlack) {
+                report(view, text,
+                       QStringLiteral("wrapped entry is %1 px wide, the list shows %2")
+                           .arg(rect.width())
+                           .arg(viewport.right() - rect.left() + 1));
+                return;
+            }
+            QStyleOptionViewItem wrapped(option);
+            wrapped.features |= QStyleOptionViewItem::WrapText;
+            const QSize tall = view->itemDelegate(index)->sizeHint(wrapped, index);
+            if (tall.height() > rect.height() + kSlack) {
+                report(view, text,
+                       QStringLiteral("wrapped entry needs %1 px high, its row is %2")
+                           .arg(tall.height())
+                           .arg(rect.height()));
+                return;
+            }
+        }
         const QSize wanted = view->itemDelegate(index)->sizeHint(option, index);
         const int room = std::min(rect.right(), viewport.right()) - rect.left() + 1;
         if (wanted.width() <= room + kSlack)

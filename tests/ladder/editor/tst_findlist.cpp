@@ -13,14 +13,17 @@
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/ladder/editor/fakesections.h"
 #include "tests/ladder/editor/projectstream.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolTip>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -445,6 +448,41 @@ private slots:
         QCOMPARE(entries.last()->cl_vKind, int(_cl_errorList::KindText));
         editor->cl_fErrorList()->cl_fClearitems();
         QVERIFY(entries.isEmpty());
+    }
+
+    // The list sits in a narrow panel: an error line longer than the panel
+    // wraps into the lines it needs, and pointing at it shows it whole too.
+    void aLongLineShowsWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("compiler error")
+            << "Derleyici hatası: ladder.c:315: 'mem' undeclared (first use in this function); did you mean 'memo'?"
+            << int(_cl_errorList::KindText);
+        QTest::newRow("missing operand") << "Eksik parametre! Pompa_istasyonu_kontrol / Normalde kapalı kontak"
+                                         << int(_cl_errorList::KindLadderObject);
+    }
+    void aLongLineShowsWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        TwoPages project;
+        _cl_findlist *list = project.editor->cl_oFindList;
+        list->resize(340, 500);
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        project.editor->cl_fErrorList()->cl_fAddEntry(0, 0, text, kind);
+        QCoreApplication::processEvents();
+        QListWidget *lines = list->listWidget;
+        const QRect place = lines->visualItemRect(lines->item(0));
+        QVERIFY2(lines->fontMetrics().horizontalAdvance(text) > lines->viewport()->width(), "the line fits");
+        QVERIFY(lines->viewport()->rect().contains(place));
+        QVERIFY(place.height() >= 2 * lines->fontMetrics().lineSpacing());
+        QHelpEvent hover(QEvent::ToolTip, place.center(), lines->viewport()->mapToGlobal(place.center()));
+        QApplication::sendEvent(lines->viewport(), &hover);
+        QTRY_COMPARE(QToolTip::text(), text);
+        LUMERA_VERIFY_LAYOUT(list, QStringLiteral("find list"));
+        QToolTip::hideText();
     }
 
     void skippedOperandRecordsAreListed()
