@@ -25,6 +25,7 @@
 #include "ladder/editor/pidpanelsection.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/editor/watchtablessection.h"
+#include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
 #include "link/pid/pid_main_widget.h"
@@ -251,6 +252,13 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
 
     cl_oKomutPaleti = new _cl_komutpaleti(this);
     connect(cl_oKomutPaleti, &_cl_komutpaleti::cl_sButonClicked, this, &_cl_editor::cl_fShortButonCutClicked);
+    // Its first place leaves the cursor's cell free.
+    cl_oKomutPaleti->cl_vKeepClear = [this] {
+        if (!cl_oAktifLayer || !cl_oAktifLayer->cl_vCursor)
+            return QRect();
+        const QRect cell = mapFromScene(cl_oAktifLayer->cl_vCursor->sceneBoundingRect()).boundingRect();
+        return QRect(viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    };
 
     cl_vSaveAsQuestion = [this](const QString &folder) {
         QFileDialog dialog(this, tr("Farklı kaydet"), folder, QStringLiteral("KYB PLC files (*.zpr)"));

@@ -5,6 +5,7 @@
 #include "ladder/editor/toolbuton.h"
 #include "platform/settingsstore.h"
 
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QFrame>
@@ -15,6 +16,7 @@
 #include <QSettings>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 namespace lumera {
@@ -144,6 +146,17 @@ void _cl_komutpaleti::cl_fAc()
     setFixedWidth(kWidth);
     show();
     raise();
+    if (cl_vYerBekleniyor)
+        cl_vBeklerkenYeri = pos();
+}
+
+void _cl_komutpaleti::cl_fGizle()
+{
+    if (cl_vYerBekleniyor)
+        if (QWidget *room = cl_fSayfaGorunumu())
+            room->removeEventFilter(this);
+    cl_vYerBekleniyor = false;
+    hide();
 }
 
 void _cl_komutpaleti::cl_fGoster(bool show)
@@ -151,7 +164,7 @@ void _cl_komutpaleti::cl_fGoster(bool show)
     if (show && !cl_vButonlar.isEmpty())
         cl_fAc();
     else
-        hide();
+        cl_fGizle();
 }
 
 void _cl_komutpaleti::cl_fLayerTipineGoreGoster(int pageType)
@@ -162,7 +175,7 @@ void _cl_komutpaleti::cl_fLayerTipineGoreGoster(int pageType)
     if (!cl_vButonlar.isEmpty() && isLadderPage(pageType) && !cl_vKullaniciKapatti)
         cl_fAc();
     else
-        hide();
+        cl_fGizle();
 }
 
 void _cl_komutpaleti::cl_fGosterGizle()
@@ -170,7 +183,7 @@ void _cl_komutpaleti::cl_fGosterGizle()
     cl_vKullaniciKapatti = !cl_vKullaniciKapatti;
     cl_fGizliKaydet(cl_vKullaniciKapatti);
     if (cl_vButonlar.isEmpty() || cl_vKullaniciKapatti)
-        hide();
+        cl_fGizle();
     else
         cl_fAc();
 }
@@ -184,10 +197,46 @@ void _cl_komutpaleti::cl_fStilAyarla(const QString &style)
 void _cl_komutpaleti::cl_fKonumYukle()
 {
     const QSettings store = SettingsStore::cl_fOpen();
-    if (!store.contains(kPosition))
+    if (!store.contains(kPosition)) {
+        cl_fIlkKonum();
         return;
+    }
     const QRect fitted = cl_oGlobalEnv->cl_fFitRectOnScreen(store.value(kPosition).toRect());
     move(fitted.topLeft());
+}
+
+QWidget *_cl_komutpaleti::cl_fSayfaGorunumu() const
+{
+    auto *area = qobject_cast<QAbstractScrollArea *>(parentWidget());
+    return area ? area->viewport() : parentWidget();
+}
+
+void _cl_komutpaleti::cl_fIlkKonum()
+{
+    // Inside the page view, away from the rungs' start on the left, the rail
+    // and the project's side menu beside the view. A view not shown yet has
+    // no place on the screen: the palette opens where it may and takes its
+    // place once the view shows, unless the user has moved it by then.
+    QWidget *room = cl_fSayfaGorunumu();
+    if (!room)
+        return;
+    if (!room->isVisible()) {
+        if (!cl_vYerBekleniyor)
+            room->installEventFilter(this);
+        cl_vYerBekleniyor = true;
+        return;
+    }
+    if (cl_vYerBekleniyor)
+        room->removeEventFilter(this);
+    cl_vYerBekleniyor = false;
+    adjustSize();
+    const QRect view(room->mapToGlobal(QPoint(0, 0)), room->size());
+    constexpr int margin = 8;
+    QRect place(QPoint(view.right() - width() - margin, view.top() + margin), size());
+    const QRect cursor = cl_vKeepClear ? cl_vKeepClear() : QRect();
+    if (place.intersects(cursor))
+        place.moveBottom(view.bottom() - margin);
+    move(place.topLeft());
 }
 
 void _cl_komutpaleti::cl_fGizliKaydet(bool closed)
@@ -200,6 +249,24 @@ void _cl_komutpaleti::cl_fButonClicked(bool)
 {
     if (auto *button = qobject_cast<_cl_toolButon *>(sender()))
         emit cl_sButonClicked(button->cl_vKomutNo);
+}
+
+bool _cl_komutpaleti::eventFilter(QObject *watched, QEvent *event)
+{
+    // The page view the palette waits for has shown: once it is laid out,
+    // the palette takes its first place in it, unless the user has moved it.
+    if (cl_vYerBekleniyor && watched == cl_fSayfaGorunumu() && event->type() == QEvent::Show)
+        QTimer::singleShot(0, this, [this] {
+            if (!cl_vYerBekleniyor)
+                return;
+            if (pos() == cl_vBeklerkenYeri) {
+                cl_fIlkKonum();
+            } else {
+                cl_fSayfaGorunumu()->removeEventFilter(this);
+                cl_vYerBekleniyor = false;
+            }
+        });
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void _cl_komutpaleti::changeEvent(QEvent *event)

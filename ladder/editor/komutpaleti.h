@@ -2,6 +2,9 @@
 
 #include <QDockWidget>
 #include <QList>
+#include <QRect>
+
+#include <functional>
 
 class QFrame;
 class QGridLayout;
@@ -18,7 +21,10 @@ class _cl_toolButon;
 // the editor to place that command, as the command list does. It shows only
 // on ladder pages and only while the user has not closed it; that choice and
 // its position are kept in the application settings ("w1Show" is true when
-// the user closed it, whatever its name says).
+// the user closed it, whatever its name says). Before the user has given it a
+// position it opens in the top right corner of the page view (the bottom
+// right one when the cursor's cell lies there), clear of the cursor and of
+// everything beside the view.
 class _cl_komutpaleti : public QDockWidget
 {
     Q_OBJECT
@@ -47,6 +53,10 @@ public:
     QSpacerItem *cl_fRightSpacer() const { return cl_oSagBosluk; }
     bool cl_fClosedByUser() const { return cl_vKullaniciKapatti; }
 
+    // Where the palette must not lie when it first opens (the cursor's cell),
+    // in screen coordinates; set by the editor.
+    std::function<QRect()> cl_vKeepClear;
+
 signals:
     void cl_sButonClicked(int commandNumber);
 
@@ -54,11 +64,15 @@ public slots:
     void cl_fButonClicked(bool checked);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void cl_fAc();
+    void cl_fGizle();
+    void cl_fIlkKonum();
+    QWidget *cl_fSayfaGorunumu() const;
     void cl_fTitleBarYap();
 
     QFrame *cl_oCerceve;
@@ -67,6 +81,8 @@ private:
     QLabel *cl_oBaslik = nullptr; // the title in the palette's own title bar
     QList<_cl_toolButon *> cl_vButonlar;
     bool cl_vKullaniciKapatti = false;
+    bool cl_vYerBekleniyor = false; // to take its first place once the page view shows
+    QPoint cl_vBeklerkenYeri;       // where it opened while waiting for the view
     QSpacerItem *cl_oAltBosluk;
     QSpacerItem *cl_oSagBosluk;
     qint32 cl_vSiradakiSatir = 0;

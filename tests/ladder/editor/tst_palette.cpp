@@ -6,6 +6,7 @@
 #include "ladder/editor/editor.h"
 #include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/toolbuton.h"
+#include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "platform/settingsstore.h"
@@ -319,6 +320,61 @@ private slots:
             QVERIFY(file.readAll().contains("w1Show=true\n"));
         }
         QCOMPARE(stored(QStringLiteral("link/discoveryAddresses")).toStringList().size(), 500);
+    }
+
+    // Before the user has placed it, the palette opens inside the page view
+    // at its top right, clear of the cursor's cell (under it at the bottom
+    // right when the cursor stands there), also when the project opened
+    // before the view showed; once the user has moved it, it opens where
+    // they left it.
+    void firstPlaceLeavesTheCursorFree_data()
+    {
+        QTest::addColumn<bool>("viewFirst");
+        QTest::addColumn<bool>("cursorTopRight");
+        QTest::newRow("cursor on the first rung") << true << false;
+        QTest::newRow("cursor at the top right") << true << true;
+        QTest::newRow("project opened before the view showed") << false << false;
+    }
+    void firstPlaceLeavesTheCursorFree()
+    {
+        QFETCH(bool, viewFirst);
+        QFETCH(bool, cursorTopRight);
+        EditorProject project(true, fixturePath(QStringLiteral("ladder/editor/clib_commands.xml")));
+        _cl_editor *editor = project.cl_vEditor;
+        QWidget window;
+        auto *grid = new QGridLayout(&window);
+        grid->setContentsMargins(120, 0, 0, 0); // the side menu's room
+        grid->addWidget(editor->cl_fContentArea());
+        window.resize(1000, 700);
+        if (!viewFirst)
+            QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Palet.zpr"))));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (viewFirst)
+            QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Palet.zpr"))));
+        _cl_layer *page = editor->cl_oAktifLayer;
+        QVERIFY(page && page->cl_vCursor);
+        _cl_komutpaleti *palette = editor->cl_oKomutPaleti;
+        if (viewFirst) {
+            if (cursorTopRight)
+                page->cl_vCursor->setPos(editor->mapToScene(editor->viewport()->width() - 60, 30));
+            palette->hide();
+            palette->cl_fLayerTipineGoreGoster(page->cl_vPageType);
+        }
+        QTRY_VERIFY(palette->isVisible());
+        const QRect view(editor->viewport()->mapToGlobal(QPoint(0, 0)), editor->viewport()->size());
+        const QRect cell = editor->mapFromScene(page->cl_vCursor->sceneBoundingRect()).boundingRect();
+        const QRect cursor(editor->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+        QTRY_VERIFY2(view.contains(palette->frameGeometry()), "inside the page view");
+        QVERIFY2(!palette->frameGeometry().intersects(cursor), "clear of the cursor's cell");
+
+        // The user moves it; it opens there from then on.
+        palette->move(view.topLeft() + QPoint(300, 200));
+        QEvent activation(QEvent::ActivationChange);
+        QCoreApplication::sendEvent(palette, &activation);
+        palette->hide();
+        palette->cl_fLayerTipineGoreGoster(page->cl_vPageType);
+        QCOMPARE(palette->pos(), view.topLeft() + QPoint(300, 200));
     }
 
     void activationStoresThePosition()
