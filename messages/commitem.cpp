@@ -107,9 +107,9 @@ void _commItem::cl_fFixSize()
 void _commItem::cl_fSetDisplayText(const QString &text)
 {
     cl_vDisplayText = text;
-    // The whole width the sample takes in the font it is drawn in, so that no
-    // letter of it is cut at the frame.
-    cl_vTextWidth = qCeil(QFontMetricsF(itemFont()).horizontalAdvance(text));
+    // The whole width the sample takes in the font it is drawn in, on this
+    // screen's resolution, so that no letter of it is cut at the frame.
+    cl_vTextWidth = qCeil(QFontMetricsF(itemFont(), this).horizontalAdvance(text));
     const int before = width();
     cl_fFixSize();
     emit cl_sUpdateAlignItemsBeforeThis(cl_vId, before - width());
@@ -147,7 +147,7 @@ void _commItem::paintEvent(QPaintEvent *)
     painter.drawPixmap(QPoint(cl_vMarginA + cl_vMarginB, cl_vMarginC + cl_vMarginD), QPixmap(cl_vIconPath),
                        QRect(0, 0, 25, 19));
     const QFont font = itemFont();
-    const int fontHeight = QFontMetrics(font).height();
+    const int fontHeight = QFontMetrics(font, this).height();
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(
