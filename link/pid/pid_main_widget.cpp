@@ -9,6 +9,7 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace lumera {
 
@@ -28,6 +29,14 @@ _cl_pid_main_widget::_cl_pid_main_widget(_cl_operandManager *operandManager, QWi
         button->setMaximumWidth(QWIDGETSIZE_MAX);
     ui->horizontalLayout->addStretch(1);
     ui->frame->setMaximumHeight(QWIDGETSIZE_MAX);
+    // A PID's page needs the height of all its table's rows and a strip of
+    // chart: where the window is lower than that, the pages scroll rather
+    // than squeezing the buttons above them or cutting the table.
+    auto *pages = new QScrollArea(ui->frame_2);
+    pages->setFrameShape(QFrame::NoFrame);
+    pages->setWidgetResizable(true);
+    ui->gridLayout->replaceWidget(ui->cl_wAnaTabWidget, pages);
+    pages->setWidget(ui->cl_wAnaTabWidget);
     // 2.
     cl_vNextPIDNo = 0;
     ui->buton_link->setEnabled(false);
