@@ -3,6 +3,7 @@
 #include "core/commanddef.h"
 #include "core/globalenv.h"
 #include "core/languagetext.h"
+#include "core/layoutmarks.h"
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/adresform4.h"
@@ -172,6 +173,8 @@ void _cl_operandEntry::cl_fKomutDblClick(_cl_layer *layer, int objeindex, int pr
     connect(form, &_cl_adresform4::cl_sUyar, this, &_cl_operandEntry::cl_fAdresFormUyar);
     form->setStyleSheet(_cl_adresform4::cl_fBuiltInStyle() + cl_oEditor->cl_vLayerStyle);
     form->setParent(cl_oEditor);
+    // It floats over the page at the cell being filled.
+    cl_fMarkOverlay(form);
     form->show();
     if (QWidget *first = form->cl_fFirstFocus())
         first->setFocus(Qt::OtherFocusReason);
