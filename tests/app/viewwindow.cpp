@@ -4,6 +4,12 @@
 //   viewwindow device-card <project>     the "Cihazlar" window with the card
 //                                        of a USB controller of the project's
 //                                        model (as the USB scan shows it)
+//   viewwindow main-page <project>       the main page as it first opens, the
+//                                        favourites palette at its first place
+//   viewwindow quick-search <project>    the main page, an empty cell of the
+//                                        second rung clicked and "n" typed
+//   viewwindow pid <project>             the "PID" window with one PID added
+//   viewwindow about <project>           the start page's "Hakkında" window
 // Opens the project as "Aç" does and the view through its side button, then
 // runs until it is ended. Prints "ready" once everything is in place.
 #include "app/devicescanner.h"
@@ -14,7 +20,11 @@
 #include "core/globalenv.h"
 #include "core/shippeddata.h"
 #include "hardware/cpu/cpusiniflari.h"
+#include "ladder/editor/editor.h"
+#include "ladder/scene/cursor.h"
+#include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
+#include "link/pid/pid_main_widget.h"
 #include "link/views/devicelist.h"
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
@@ -24,7 +34,10 @@
 
 #include <QAbstractAnimation>
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QTabBar>
 #include <QPropertyAnimation>
 #include <QTabWidget>
 #include <QToolButton>
@@ -68,6 +81,10 @@ int main(int argc, char *argv[])
                                     cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("styles"));
     cpusiniflari::kaydet();
     cl_oGlobalEnv->cl_vIdCounter = 100;
+    if (view == QLatin1String("main-page")) {
+        // The palette has no place of the user's yet.
+        QSettings(QStringLiteral("KYB"), QStringLiteral("Suite")).remove(QStringLiteral("w1Position"));
+    }
     MainWindow window{QString()};
     // The window's own scans would find no controller here and take the card away.
     window.cl_fSetScanners(nullptr, nullptr);
@@ -116,6 +133,35 @@ int main(int argc, char *argv[])
         for (_plc_item *card : tab->cl_fDeviceList()->cl_fCards())
             for (int i = 0; i < 200 && card->cl_fPager()->cl_fBusy(); ++i)
                 QTest::qWait(10);
+    } else if (view == QLatin1String("main-page")) {
+        // As it opened.
+    } else if (view == QLatin1String("quick-search")) {
+        _cl_editor *editor = tab->cl_fEditor();
+        _cl_layer *page = editor->cl_oLayerList.value(0);
+        if (!page || !page->cl_vCursor)
+            return 6;
+        const QPoint cell =
+            editor->mapFromScene(page->cl_vCursor->sceneBoundingRect().center() + QPointF(0, 110));
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QTest::keyClicks(editor, QStringLiteral("n"));
+    } else if (view == QLatin1String("pid")) {
+        openSide(tab, tab->cl_oPidButton);
+        auto *add = tab->cl_fEditor()->cl_fPidPanel()->findChild<QPushButton *>(QStringLiteral("cl_wButonPIDEkle"));
+        if (!add)
+            return 6;
+        QTest::mouseClick(add, Qt::LeftButton);
+    } else if (view == QLatin1String("about")) {
+        QTabBar *bar = window.cl_fTabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+        finishSlides(&window);
+        QToolButton *about = nullptr;
+        for (_botonformitem *item : window.cl_fStartPage()->cl_fItems())
+            if (item->cl_oButon && item->cl_oButon->text() == QLatin1String("Hakkında"))
+                about = item->cl_oButon;
+        if (!about)
+            return 6;
+        window.cl_fStartPage()->cl_vKilit = false;
+        QTest::mouseClick(about, Qt::LeftButton);
     } else {
         return 5;
     }
