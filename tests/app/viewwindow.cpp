@@ -28,6 +28,7 @@
 #include "link/views/devicelist.h"
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
+#include "platform/settingsstore.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/oprtablowidget.h"
@@ -36,7 +37,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QTabBar>
 #include <QPropertyAnimation>
 #include <QTabWidget>
@@ -83,7 +83,8 @@ int main(int argc, char *argv[])
     cl_oGlobalEnv->cl_vIdCounter = 100;
     if (view == QLatin1String("main-page")) {
         // The palette has no place of the user's yet.
-        QSettings(QStringLiteral("KYB"), QStringLiteral("Suite")).remove(QStringLiteral("w1Position"));
+        QSettings store = SettingsStore::cl_fOpen();
+        store.remove(QStringLiteral("w1Position"));
     }
     MainWindow window{QString()};
     // The window's own scans would find no controller here and take the card away.
