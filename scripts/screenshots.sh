@@ -32,7 +32,6 @@
 #                            a USB controller of the project's model
 #   main-page-palette.png    the main page as it first opens, the favourites
 #                            palette at its first place
-#   quick-search.png         the quick search's list near the cursor after "n"
 #   pid.png                  the "PID" window with one PID added
 #   start-page-about.png     the start page's "Hakkında" window
 # Later views are added as further steps at the end.
@@ -246,6 +245,5 @@ shoot_view() {
 shoot_view operand-table operand-table.png
 shoot_view device-card project-device-card.png
 shoot_view main-page main-page-palette.png
-shoot_view quick-search quick-search.png
 shoot_view pid pid.png
 shoot_view about start-page-about.png

@@ -6,8 +6,6 @@
 //                                        model (as the USB scan shows it)
 //   viewwindow main-page <project>       the main page as it first opens, the
 //                                        favourites palette at its first place
-//   viewwindow quick-search <project>    the main page, an empty cell of the
-//                                        second rung clicked and "n" typed
 //   viewwindow pid <project>             the "PID" window with one PID added
 //   viewwindow about <project>           the start page's "Hakkında" window
 // Opens the project as "Aç" does and the view through its side button, then
@@ -16,12 +14,13 @@
 #include "app/ladderprojetabitem.h"
 #include "app/mainwindow.h"
 #include "app/widgets/botonformitem.h"
+#include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "core/globalenv.h"
 #include "core/shippeddata.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "ladder/editor/editor.h"
-#include "ladder/scene/cursor.h"
+#include "ladder/editor/lmdmodel.h"
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
 #include "link/pid/pid_main_widget.h"
@@ -37,10 +36,12 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QTabBar>
 #include <QPropertyAnimation>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 
 #include <iostream>
@@ -65,6 +66,29 @@ void openSide(_cl_LadderProjeTabItem *tab, _botonformitem *item)
     tab->cl_fSideMenu()->cl_vKilit = false;
     QTest::mouseClick(item->cl_oButon, Qt::LeftButton);
     finishSlides(tab->window());
+}
+
+// The editor's first page (the main ladder page) shown, chosen in the
+// project tree behind the page button as a user chooses it.
+bool showMainPage(_cl_editor *editor, QWidget *window)
+{
+    _cl_layer *main = editor->cl_oLayerList.value(0);
+    if (!main)
+        return false;
+    QTest::mouseClick(editor->cl_oSayfaButonu->cl_oButon, Qt::LeftButton);
+    finishSlides(window);
+    const QList<QStandardItem *> found = editor->cl_oAgacModeli->findItems(main->cl_vName, Qt::MatchRecursive);
+    if (found.size() != 1)
+        return false;
+    QTreeView *tree = editor->cl_oProjeAgaci;
+    tree->scrollTo(found.first()->index());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree->visualRect(found.first()->index()).center());
+    finishSlides(window);
+    if (tree->isVisible())
+        QTest::mouseClick(editor->cl_oSayfaButonu->cl_oButon, Qt::LeftButton);
+    finishSlides(window);
+    return editor->cl_oAktifLayer == main;
 }
 
 } // namespace
@@ -135,16 +159,8 @@ int main(int argc, char *argv[])
             for (int i = 0; i < 200 && card->cl_fPager()->cl_fBusy(); ++i)
                 QTest::qWait(10);
     } else if (view == QLatin1String("main-page")) {
-        // As it opened.
-    } else if (view == QLatin1String("quick-search")) {
-        _cl_editor *editor = tab->cl_fEditor();
-        _cl_layer *page = editor->cl_oLayerList.value(0);
-        if (!page || !page->cl_vCursor)
+        if (!showMainPage(tab->cl_fEditor(), &window))
             return 6;
-        const QPoint cell =
-            editor->mapFromScene(page->cl_vCursor->sceneBoundingRect().center() + QPointF(0, 110));
-        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
-        QTest::keyClicks(editor, QStringLiteral("n"));
     } else if (view == QLatin1String("pid")) {
         openSide(tab, tab->cl_oPidButton);
         auto *add = tab->cl_fEditor()->cl_fPidPanel()->findChild<QPushButton *>(QStringLiteral("cl_wButonPIDEkle"));
@@ -157,7 +173,7 @@ int main(int argc, char *argv[])
         finishSlides(&window);
         QToolButton *about = nullptr;
         for (_botonformitem *item : window.cl_fStartPage()->cl_fItems())
-            if (item->cl_oButon && item->cl_oButon->text() == QLatin1String("Hakkında"))
+            if (item->cl_oButon && item->cl_oButon->text() == QStringLiteral("Hakkında"))
                 about = item->cl_oButon;
         if (!about)
             return 6;
