@@ -506,6 +506,11 @@ private:
     }
 
     _cl_object *cl_fMakeObject(int commandIndex, int itemNo);
+    // Where a new object of a web or panel page goes: the drop point when no
+    // other object stands there or within a small gap, else the first such
+    // free place right of it or below, so two new objects never cover each
+    // other.
+    QPointF cl_fFreePagePlace(const _cl_object *object) const;
     // The page tells its objects what it and the editor announce by calling
     // them, one connection per page instead of several per object; the
     // signals are still emitted for anyone else listening.

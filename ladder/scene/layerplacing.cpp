@@ -5,11 +5,13 @@
 #include "core/commandindex.h"
 #include "core/commandlibrary.h"
 #include "core/logcategories.h"
+#include "core/objeproperties.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/layerhost.h"
 #include "ladder/scene/object.h"
+#include "ladder/scene/panelscreen.h"
 #include "ladder/scene/undocommands.h"
 
 #include <QDebug>
@@ -18,6 +20,7 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumera {
@@ -38,6 +41,22 @@ bool moved(const _cl_object *object)
 bool sameHeight(double a, double b)
 {
     return std::fabs(a - b) <= 1e-12 * qMax(std::fabs(a), std::fabs(b));
+}
+
+// Room left between a new page object and the ones beside and above it.
+constexpr double kPageObjectGap = 10;
+
+// The size a page object covers: its bag's, a polygon's drawn in a circle of
+// its width; never less than a point, so a line still takes its place.
+QSizeF pageObjectSize(const _cl_object *object)
+{
+    QSizeF size(object->cl_fPictureWidth(), object->cl_fPictureHeight());
+    if (const _cl_ObjeProperties *bag = object->cl_vProperties) {
+        size = bag->cl_fSize();
+        if (bag->cl_vBagInt == 2)
+            size.setHeight(qMax(size.height(), size.width()));
+    }
+    return QSizeF(qMax(1.0, std::fabs(size.width())), qMax(1.0, std::fabs(size.height())));
 }
 
 bool isScreenVariable(int commandIndex)
@@ -96,6 +115,9 @@ void _cl_layer::cl_fAddCommand(int commandIndex)
     _cl_object *object = cl_fCreateObject(commandIndex, at, -1);
     if (!object)
         return;
+    // Its size is known once it is made.
+    if (cl_fIsPageLayer())
+        object->cl_fSetRecordedPos(cl_fFreePagePlace(object));
 
     cl_vPlacementOk = true;
     object->cl_fSuAnkiPozMusaitmiCheckEt();
@@ -117,6 +139,56 @@ void _cl_layer::cl_fAddCommand(int commandIndex)
     cl_fConnectToRail(itemNo, true);
     cl_fEndMacro();
     cl_vCursor->cl_vCurrentObject = cl_fObject(itemNo);
+}
+
+QPointF _cl_layer::cl_fFreePagePlace(const _cl_object *object) const
+{
+    // Places are tried row by row from the drop point: the drop point and
+    // the points a gap right of and below every other object, so a new
+    // object lines up beside the last one where the row has room. A place
+    // is free when no other object comes nearer than the gap.
+    const QSizeF size = pageObjectSize(object);
+    const QRectF area = object->cl_fIsPanelObject() ? cl_cPanelScreen : sceneRect();
+    QVector<QRectF> taken;
+    QVector<double> columns{kPageLayerDrop.x()};
+    QVector<double> rows{kPageLayerDrop.y()};
+    for (const _cl_object *other : cl_vObjects) {
+        if (!other || other == object || !other->cl_fIsPageObject())
+            continue;
+        // What stands beside the area (a panel's function keys) takes no
+        // place on it.
+        const QRectF rect(other->pos(), pageObjectSize(other));
+        if (!rect.intersects(area))
+            continue;
+        taken.append(rect);
+        if (rect.right() + kPageObjectGap > kPageLayerDrop.x())
+            columns.append(rect.right() + kPageObjectGap);
+        if (rect.bottom() + kPageObjectGap > kPageLayerDrop.y())
+            rows.append(rect.bottom() + kPageObjectGap);
+    }
+    std::sort(columns.begin(), columns.end());
+    std::sort(rows.begin(), rows.end());
+    for (const double y : qAsConst(rows)) {
+        if (y + size.height() > area.bottom())
+            break;
+        QVector<QRectF> inRow;
+        for (const QRectF &rect : qAsConst(taken)) {
+            if (rect.bottom() > y - kPageObjectGap && rect.top() < y + size.height() + kPageObjectGap)
+                inRow.append(rect);
+        }
+        for (const double x : qAsConst(columns)) {
+            const QRectF place(QPointF(x, y), size);
+            if (place.right() > area.right())
+                break;
+            const QRectF room =
+                place.adjusted(-kPageObjectGap, -kPageObjectGap, kPageObjectGap, kPageObjectGap);
+            if (std::none_of(inRow.cbegin(), inRow.cend(),
+                             [&room](const QRectF &rect) { return rect.intersects(room); }))
+                return place.topLeft();
+        }
+    }
+    // No free place of the object's size left on the page: the drop point.
+    return kPageLayerDrop;
 }
 
 bool _cl_layer::cl_fAskContactDirection(int connectorNumber, int itemNumber)

@@ -9,6 +9,7 @@
 #include "core/shippeddata.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/editor.h"
+#include "ladder/editor/editorbuton.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -21,7 +22,9 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QStackedWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -173,6 +176,7 @@ private slots:
     void pageSizeAndFillFromTheGrid();
     void userResizesAnObjectByItsHandle();
     void devicesOfTheConfigurationPages();
+    void twoNewDeviceCardsStandApart();
 };
 
 void TestPageEditing::initTestCase()
@@ -502,6 +506,67 @@ void TestPageEditing::devicesOfTheConfigurationPages()
     // A new object that reads from a device starts at the first one.
     _cl_object *display = web->cl_fCreateObject(kNumericDisplay, QPointF(300, 300));
     QCOMPARE(display->cl_vProperties->cl_fGetValue(QStringLiteral("Adres_cihaz")), QStringLiteral("Kazan"));
+}
+
+// The device card picked twice from the command list of a configuration
+// page: the second lands beside the first, and each card shows its own
+// name where it stands.
+void TestPageEditing::twoNewDeviceCardsStandApart()
+{
+    Shown shown;
+    _cl_editor *editor = shown.editor;
+    _cl_layer *config = shown.page(2, 1);
+    QCOMPARE(editor->cl_oAktifLayer, config);
+    QWidget *list = editor->cl_oKomutKutusu;
+    list->resize(400, 600);
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    _cl_EditorButon *card = nullptr;
+    for (_cl_EditorButon *button : qAsConst(editor->cl_vKomutButonlari))
+        if (button->cl_vKomutIndex == kDevice)
+            card = button;
+    QVERIFY(card);
+    // Its section chosen in the list, as the user does.
+    QListWidget *sections = editor->cl_oBolumSecici;
+    const int page = editor->cl_oKomutSayfalari->indexOf(card->parentWidget());
+    QVERIFY(page >= 0 && sections->item(page) && !sections->item(page)->isHidden());
+    QTest::mouseClick(sections->viewport(), Qt::LeftButton, {},
+                      sections->visualItemRect(sections->item(page)).center());
+    QCOMPARE(editor->cl_oKomutSayfalari->currentIndex(), page);
+    QVERIFY(card->isVisible());
+
+    const auto cards = [config] {
+        QList<_cl_object *> found;
+        for (int n = 0; n < _cl_layer::cl_cTableSize; ++n)
+            if (config->cl_fObject(n) && config->cl_fObject(n)->cl_vCommandIndex == kDevice)
+                found << config->cl_fObject(n);
+        return found;
+    };
+    const auto rectOf = [](const _cl_object *object) {
+        return QRectF(object->pos(), object->cl_vProperties->cl_fSize());
+    };
+    QTest::mouseClick(card, Qt::LeftButton);
+    QCOMPARE(cards().size(), 1);
+    QCOMPARE(cards().first()->pos(), QPointF(100, 50));
+    cards().first()->cl_vProperties->cl_fSetValue(QStringLiteral("Cihaz_ad"), QStringLiteral("Kazan"));
+    QTest::mouseClick(card, Qt::LeftButton);
+    const QList<_cl_object *> both = cards();
+    QCOMPARE(both.size(), 2);
+    both.last()->cl_vProperties->cl_fSetValue(QStringLiteral("Cihaz_ad"), QStringLiteral("Pompa"));
+    QVERIFY(!rectOf(both.first()).intersects(rectOf(both.last())));
+    QCOMPARE(both.last()->pos(), QPointF(310, 50));
+
+    // A click in the middle of each card takes that card alone.
+    for (_cl_object *object : both) {
+        shown.click(rectOf(object).center());
+        QCOMPARE(config->selectedItems(), QList<QGraphicsItem *>{object});
+    }
+    // The property grid shows the card clicked last, by its name.
+    _cl_lmdproperty *grid = editor->cl_fPropertyGrid();
+    QCOMPARE(grid->cl_fObject(), both.last()->cl_vProperties);
+    const int row = rowOf(grid, QStringLiteral("Cihaz_ad"));
+    QVERIFY(row >= 0);
+    QCOMPARE(tableOf(grid)->model()->index(row, 1).data().toString(), QStringLiteral("Pompa"));
 }
 
 LUMERA_TEST_MAIN(TestPageEditing)

@@ -34,7 +34,7 @@ private slots:
     void anOccupiedCellMovesThePlacementRight();
     void theRightEdgePlacesNothing();
     void placingOnAWireIsRefused();
-    void aPageLayerPlacesAt100And50();
+    void aPageLayerPlacesAt100And50WhenFree();
     void theScreenVariableLimit();
     void twoLettersThatNameNoCommandPlaceNothing();
     void returnOpensTheCommandKeyboardOrTheOperandEntry();
@@ -207,15 +207,18 @@ void TestEditing::placingOnAWireIsRefused()
     QCOMPARE(pageBytes(), before);
 }
 
-void TestEditing::aPageLayerPlacesAt100And50()
+void TestEditing::aPageLayerPlacesAt100And50WhenFree()
 {
     auto panel = cl_vProject->newLayer(_cl_layer::PagePanel);
     panel->cl_fCreatePageProperties(-1);
     panel->cl_fAddCommand(141);
     panel->cl_fAddCommand(142);
     QCOMPARE(panel->cl_fObjectCount(), 2);
-    for (int i = 0; i < 2; ++i)
-        QCOMPARE(panel->cl_fObject(i)->pos(), QPointF(100, 50));
+    const _cl_object *first = panel->cl_fObject(0);
+    QCOMPARE(first->pos(), QPointF(100, 50));
+    // The second does not cover the first: it stands beside it, 10 apart.
+    const double width = first->cl_vProperties->cl_fSize().width();
+    QCOMPARE(panel->cl_fObject(1)->pos(), QPointF(100 + width + 10, 50));
 }
 
 void TestEditing::theScreenVariableLimit()

@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -131,6 +132,8 @@ private slots:
     void textsShowWholeOrInTheTooltip_data();
     void textsShowWholeOrInTheTooltip();
     void functionKeyBarOnce();
+    void newObjectsTakeAFreePlace_data();
+    void newObjectsTakeAFreePlace();
     void devicesAndServerCollected();
     void devicePickedInTheDeviceList();
     void selectionFillsTheGrid();
@@ -556,6 +559,87 @@ void TestPageObjects::functionKeyBarOnce()
 
     auto web = project.page(_cl_layer::PageWeb);
     QCOMPARE(web->cl_fObjectCount(), 0);
+}
+
+void TestPageObjects::newObjectsTakeAFreePlace_data()
+{
+    QTest::addColumn<int>("pageType");
+    QTest::addColumn<QString>("standing"); // x,y,w,h on the page of objects already there
+    QTest::addColumn<int>("command");      // placed three times from the command list
+    QTest::addColumn<QString>("placed");   // x,y where the three land, one after another
+    // A device card is 200 wide and 150 high; the configuration page 800 by
+    // 600; objects keep 10 apart.
+    const int config = _cl_layer::PageWebConfig;
+    QTest::newRow("device cards side by side") << config << "" << kDevice << "100,50;310,50;520,50";
+    QTest::newRow("an object elsewhere leaves the drop point free")
+        << config << "400,300,100,100" << kDevice << "100,50;310,50;520,50";
+    QTest::newRow("beside an object moved over the drop point")
+        << config << "90,40,200,100" << kDevice << "300,50;510,50;100,210";
+    QTest::newRow("into a gap of the row")
+        << config << "90,40,50,100;370,40,100,30" << kDevice << "150,50;480,50;100,210";
+    QTest::newRow("a row without room goes on below")
+        << config << "250,0,500,300" << kDevice << "100,310;310,310;520,310";
+    QTest::newRow("a page without room keeps the drop point")
+        << config << "0,0,2000,2000" << kDevice << "100,50;100,50;100,50";
+    // A panel value is 40 by 18 on the 128 by 160 screen at (100, 50); the
+    // function keys beside the screen take no place on it.
+    QTest::newRow("panel values inside the screen")
+        << int(_cl_layer::PagePanelMain) << "" << kPanelVariable << "100,50;150,50;100,78";
+}
+
+void TestPageObjects::newObjectsTakeAFreePlace()
+{
+    QFETCH(int, pageType);
+    QFETCH(QString, standing);
+    QFETCH(int, command);
+    QFETCH(QString, placed);
+    Shipped project;
+    auto page = project.page(pageType);
+    const bool panel = pageType == _cl_layer::PagePanelMain;
+    QList<_cl_object *> before;
+    for (int n = 0; n < _cl_layer::cl_cTableSize; ++n)
+        if (page->cl_fObject(n))
+            before << page->cl_fObject(n);
+    for (const QString &text : standing.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList n = text.split(QLatin1Char(','));
+        const QRectF rect(n.at(0).toDouble(), n.at(1).toDouble(), n.at(2).toDouble(), n.at(3).toDouble());
+        _cl_object *object = page->cl_fCreateObject(panel ? kPanelFrame : kWebRectangle, rect.topLeft());
+        setBag(object, QString(), panel ? rect.translated(-100, -50) : rect);
+        QCOMPARE(object->pos(), rect.topLeft());
+        before << object;
+    }
+    QList<_cl_object *> added;
+    for (int i = 0; i < 3; ++i) {
+        page->cl_fAddCommand(command);
+        for (int n = 0; n < _cl_layer::cl_cTableSize; ++n) {
+            _cl_object *object = page->cl_fObject(n);
+            if (object && !before.contains(object) && !added.contains(object))
+                added << object;
+        }
+        QCOMPARE(added.size(), i + 1);
+    }
+    QStringList landed;
+    for (const _cl_object *object : qAsConst(added))
+        landed << QStringLiteral("%1,%2").arg(object->x()).arg(object->y());
+    QCOMPARE(landed.join(QLatin1Char(';')), placed);
+    // Each object's bag says where it stands (the panel's from the screen's corner).
+    for (const _cl_object *object : qAsConst(added))
+        QCOMPARE(object->cl_vProperties->cl_fPos(), object->pos() - (panel ? QPointF(100, 50) : QPointF()));
+
+    // The last placing undone and done again: the object comes back to where
+    // it was placed, not to the drop point.
+    const QPointF last = added.last()->pos();
+    page->cl_vUndoStack->undo();
+    QCOMPARE(page->cl_fObjectCount(), before.size() + 2);
+    page->cl_vUndoStack->redo();
+    QCOMPARE(page->cl_fObjectCount(), before.size() + 3);
+    bool back = false;
+    for (int n = 0; n < _cl_layer::cl_cTableSize; ++n) {
+        _cl_object *object = page->cl_fObject(n);
+        back = back || (object && !before.contains(object) && object->cl_vCommandIndex == command &&
+                        object->pos() == last && !added.mid(0, 2).contains(object));
+    }
+    QVERIFY(back);
 }
 
 void TestPageObjects::devicesAndServerCollected()
