@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/savefilename.h"
+
 #include <QString>
 
 namespace lumera {
@@ -9,9 +11,7 @@ namespace lumera {
 // Side files (the tag list, backups) are named from the result.
 inline QString cl_fWithProjectSuffix(const QString &path)
 {
-    if (path.isEmpty() || path.endsWith(QLatin1String(".zpr"), Qt::CaseInsensitive))
-        return path;
-    return path + QLatin1String(".zpr");
+    return cl_fWithFilterSuffix(path, QStringLiteral("(*.zpr)"));
 }
 
 } // namespace lumera

@@ -1,5 +1,7 @@
 #include "hardware/filechooser.h"
 
+#include "core/savefilename.h"
+
 #include <QFileDialog>
 
 namespace lumera {
@@ -34,7 +36,8 @@ void _cl_fileChooser::cl_fSetChooser(Chooser chooser)
 
 QString _cl_fileChooser::cl_fChoose(const Request &request)
 {
-    return installed() ? installed()(request) : dialogChoice(request);
+    const QString chosen = installed() ? installed()(request) : dialogChoice(request);
+    return request.save ? cl_fWithFilterSuffix(chosen, request.filter) : chosen;
 }
 
 } // namespace lumera

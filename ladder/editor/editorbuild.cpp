@@ -6,6 +6,7 @@
 
 #include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
+#include "core/savefilename.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/findlist.h"
@@ -18,12 +19,21 @@
 
 namespace lumera {
 
+namespace {
+
+QString packageFilter()
+{
+    return _cl_editor::tr("KYB PLC binary files (*.lin)");
+}
+
+} // namespace
+
 void _cl_editor::cl_fBuildDriverYap()
 {
     cl_oPipeline =
         std::make_unique<_cl_buildPipeline>(cl_oCodeGen.get(), cl_oBuildHost.get(), cl_oBuildHost.get());
     cl_vPackageFileQuestion = [this](const QString &folder) {
-        QFileDialog dialog(this, tr("Derlenmiş dosya üret"), folder, tr("KYB PLC binary files (*.lin)"));
+        QFileDialog dialog(this, tr("Derlenmiş dosya üret"), folder, packageFilter());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setViewMode(QFileDialog::Detail);
@@ -156,7 +166,9 @@ bool _cl_editorBuildHost::cl_fRestorePassword(QString *password) const
 
 QString _cl_editorBuildHost::cl_fAskPackageFile(const QString &folder)
 {
-    return cl_oEditor->cl_vPackageFileQuestion ? cl_oEditor->cl_vPackageFileQuestion(folder) : QString();
+    return cl_fWithFilterSuffix(
+        cl_oEditor->cl_vPackageFileQuestion ? cl_oEditor->cl_vPackageFileQuestion(folder) : QString(),
+        packageFilter());
 }
 
 int _cl_editorBuildHost::cl_fChosenUSBDisk(QString *shownText) const

@@ -5,6 +5,7 @@
 #include "ladder/editor/editor.h"
 
 #include "app/widgets/frmtoppanel.h"
+#include "core/savefilename.h"
 #include "hardware/elektrikbaski.h"
 #include "hardware/otumkonfig.h"
 
@@ -19,13 +20,18 @@ namespace {
 const QString kPdfMode = QStringLiteral("PDFElektrik");
 const QString kPrintMode = QStringLiteral("PrintElektrik");
 
+QString connectionsFilter()
+{
+    return _cl_editor::tr("Kyb connections(*.pdf)");
+}
+
 } // namespace
 
 void _cl_editor::cl_fPrinterYap()
 {
     cl_oElektrikBaski = std::make_unique<_cl_elektrikbaski>();
     cl_vConnectionsFileQuestion = [this](const QString &folder) {
-        QFileDialog dialog(this, QString(), folder, tr("Kyb connections(*.pdf)"));
+        QFileDialog dialog(this, QString(), folder, connectionsFilter());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setViewMode(QFileDialog::Detail);
@@ -57,8 +63,9 @@ void _cl_editor::cl_fPrintConnections(const QString &mode)
     QString fileName;
     if (pdf) {
         const QString folder = QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).absolutePath();
-        fileName = cl_vConnectionsFileQuestion ? cl_vConnectionsFileQuestion(folder) : QString();
-        // The name is taken as the user gave it: no extension is added.
+        fileName = cl_fWithFilterSuffix(cl_vConnectionsFileQuestion ? cl_vConnectionsFileQuestion(folder)
+                                                                    : QString(),
+                                        connectionsFilter());
         if (fileName.isEmpty())
             return;
     }

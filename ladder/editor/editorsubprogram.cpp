@@ -3,6 +3,7 @@
 #include "ladder/editor/editor.h"
 
 #include "core/operandmanager.h"
+#include "core/savefilename.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/ladfile.h"
 #include "ladder/editor/passworddialog.h"
@@ -61,8 +62,6 @@ void _cl_editor::cl_fSetDefaultSubProgramQuestions()
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setViewMode(QFileDialog::Detail);
-        if (save)
-            dialog.setDefaultSuffix(QStringLiteral("lad"));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         return dialog.selectedFiles().first();
@@ -76,7 +75,8 @@ void _cl_editor::cl_fLadExport()
     if (!cl_oAktifLayer || cl_vCProgramAcik)
         return;
     const QString folder = QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).path();
-    const QString file = cl_vLadFileQuestion ? cl_vLadFileQuestion(true, folder) : QString();
+    const QString file =
+        cl_fWithFilterSuffix(cl_vLadFileQuestion ? cl_vLadFileQuestion(true, folder) : QString(), kLadFilter);
     if (file.isEmpty())
         return;
     // The names the objects' choices show are brought up to date first.

@@ -6,6 +6,7 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/savefilename.h"
 #include "ladder/editor/projectsection.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
@@ -36,12 +37,14 @@ bool hasValue(const _cl_operandDataDeger *operand)
            type != QLatin1String("CheckBox");
 }
 
+const QString kValueFileFilter = QStringLiteral("KYB PLC data files (*.xlsx)");
+
 QString askValueFile(QWidget *parent, bool save, const QString &folder)
 {
     QFileDialog dialog(parent,
                        save ? _cl_editor::tr("Değişken değerlerini dosyaya yaz.")
                             : _cl_editor::tr("Değişken değerlerini dosyadan oku."),
-                       folder, QStringLiteral("KYB PLC data files (*.xlsx)"));
+                       folder, kValueFileFilter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setViewMode(QFileDialog::Detail);
@@ -209,8 +212,9 @@ void _cl_editor::cl_fWriteValueFile()
     if (!alive)
         return;
     const QString folder = QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).absolutePath();
-    const QString path =
-        cl_vValueFileQuestion ? cl_vValueFileQuestion(true, folder) : askValueFile(this, true, folder);
+    const QString path = cl_fWithFilterSuffix(cl_vValueFileQuestion ? cl_vValueFileQuestion(true, folder)
+                                                                    : askValueFile(this, true, folder),
+                                              kValueFileFilter);
     if (path.isEmpty())
         return;
     _cl_workbook book;

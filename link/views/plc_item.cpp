@@ -1,6 +1,7 @@
 #include "link/views/plc_item.h"
 
 #include "core/globalenv.h"
+#include "core/savefilename.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/views/linkviewresources.h"
@@ -674,7 +675,8 @@ void _plc_item::on_pushButton_13_clicked()
 
 QString _plc_item::cl_fChoose(const QString &folder, const QString &filter, bool save)
 {
-    return cl_vChooseFile ? cl_vChooseFile(this, folder, filter, save) : QString();
+    const QString chosen = cl_vChooseFile ? cl_vChooseFile(this, folder, filter, save) : QString();
+    return save ? cl_fWithFilterSuffix(chosen, filter) : chosen;
 }
 
 } // namespace lumera

@@ -10,8 +10,10 @@
 #include "tests/support/testenvironment.h"
 #include "tests/tables/xlsxpeer.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace lumera;
 
@@ -157,6 +159,51 @@ private slots:
         QCOMPARE(source.lastMessage(),
                  QStringLiteral("Aynı isimli operandlar var. Farklı olanlar dosyadan alındı"));
         QCOMPARE(source.names().size(), 8);
+    }
+
+    // "Dosyadan Al" lists only the files its filter names: a name typed
+    // without that extension when writing gets it, so the file is found.
+    void aWrittenNameTakesTheDataFileExtension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "ops"
+                                      << "ops.zdq";
+        QTest::newRow("the extension") << "ops.zdq"
+                                       << "ops.zdq";
+        QTest::newRow("another extension") << "ops.v2"
+                                           << "ops.v2.zdq";
+        QTest::newRow("a dot at the end") << "ops."
+                                          << "ops.zdq";
+    }
+
+    void aWrittenNameTakesTheDataFileExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        const QTemporaryDir folder;
+        Project source;
+        fillProject(source);
+        source.path = folder.filePath(typed);
+        source.press("pushButton_5");
+        QCOMPARE(source.messages.first(), qMakePair(QStringLiteral("Operandlar dosyaya yazıldı."), 0));
+        // The workbook for people goes beside it under its name.
+        QVERIFY(QFileInfo::exists(folder.filePath(written + QStringLiteral(".xlsx"))));
+
+        // What the open dialog shows with the data file filter, matched as
+        // this system matches names: case by case.
+        const QString filter = _cl_OprTabloWidget::cl_fDataFileFilter();
+        const int open = filter.indexOf(QLatin1Char('('));
+        const QString pattern = filter.mid(open + 1, filter.indexOf(QLatin1Char(')')) - open - 1);
+        QDir dir(folder.path(), pattern, QDir::Name, QDir::Files | QDir::CaseSensitive);
+        QCOMPARE(dir.entryList(), QStringList{written});
+
+        Project target;
+        target.path = dir.filePath(dir.entryList().value(0));
+        target.filter = filter;
+        target.press("pushButton_6");
+        QCOMPARE(target.lastMessage(), QStringLiteral("Operandlar başarı ile dosyadan alındı."));
+        QCOMPARE(target.names(), QStringList({"Motor1", "Level", "Counter", "Flags"}));
     }
 
     void dataFileEdges()

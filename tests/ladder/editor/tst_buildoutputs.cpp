@@ -85,15 +85,24 @@ private slots:
         cl_oGlobalEnv->cl_vPanelImageMap.clear();
     }
 
+    void packageButtonWritesThePackage_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("with the extension") << "Hat.lin";
+        // Opening a package lists only that extension: it is added.
+        QTest::newRow("without it") << "Hat";
+    }
+
     void packageButtonWritesThePackage()
     {
+        QFETCH(QString, answer);
         BuildWindow window;
         _cl_editor *editor = window.editor;
         const QString target = window.project.path(QStringLiteral("Hat.lin"));
         QString askedIn;
         editor->cl_vPackageFileQuestion = [&](const QString &folder) {
             askedIn = folder;
-            return target;
+            return window.project.path(answer);
         };
         QToolButton *button = toolButton(editor, QStringLiteral("Derlenmiş dosya üret"));
         QVERIFY(button);
@@ -101,6 +110,7 @@ private slots:
         QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0),
                  qPrintable(window.project.cl_vWarnings.value(0).first));
         QCOMPARE(askedIn, window.project.cl_vFolder.path());
+        QVERIFY(!QFileInfo::exists(window.project.path(QStringLiteral("Hat"))));
         QFile package(target);
         QVERIFY(package.open(QIODevice::ReadOnly));
         QDataStream stream(&package);

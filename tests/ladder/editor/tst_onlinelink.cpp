@@ -690,11 +690,15 @@ private slots:
         p.peer().cl_fControl(
             QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[2]), le(4000000000u, 4)));
 
+        // The name typed without its extension: the workbook gets it, so the
+        // reading dialog, which lists only workbooks, finds it.
         const QString path = p.project.path(QStringLiteral("Kalici.xlsx"));
         QString askedFolder;
         editor->cl_vValueFileQuestion = [&](bool save, const QString &folder) {
             askedFolder = folder;
-            return save || QFile::exists(path) ? path : QString();
+            if (save)
+                return p.project.path(QStringLiteral("Kalici"));
+            return QFile::exists(path) ? path : QString();
         };
         QToolButton *toFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyaya yaz."));
         QToolButton *fromFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyadan oku."));
@@ -702,6 +706,7 @@ private slots:
         QTest::mouseClick(toFile, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu"), 0), 30000);
         QCOMPARE(askedFolder, p.project.cl_vFolder.path());
+        QVERIFY(!QFileInfo::exists(p.project.path(QStringLiteral("Kalici"))));
         QCOMPARE(editor->cl_vLinkModu, quint8(0));
         QVERIFY(!p.device->cl_vLinkActive && !p.device->cl_vSingleQuery);
 

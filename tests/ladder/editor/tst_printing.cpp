@@ -92,31 +92,45 @@ private slots:
     void pdfButton_data()
     {
         QTest::addColumn<QString>("answer"); // inside the project folder; empty: cancelled
-        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("file");   // what is written there; empty: nothing
         QTest::addColumn<QString>("message"); // empty: none
         QTest::addColumn<int>("level");
-        QTest::newRow("chosen file") << "Pompa bağlantı.pdf" << true << "PDF Dosya oluşturuldu." << 0;
-        QTest::newRow("name taken as given") << "baglanti" << true << "PDF Dosya oluşturuldu." << 0;
+        QTest::newRow("chosen file") << "Pompa bağlantı.pdf"
+                                     << "Pompa bağlantı.pdf"
+                                     << "PDF Dosya oluşturuldu." << 0;
+        QTest::newRow("a name without the extension gets it") << "Yol1_baglanti"
+                                                              << "Yol1_baglanti.pdf"
+                                                              << "PDF Dosya oluşturuldu." << 0;
+        QTest::newRow("another extension is part of the name") << "baglanti.v2"
+                                                               << "baglanti.v2.pdf"
+                                                               << "PDF Dosya oluşturuldu." << 0;
         QTest::newRow("folder that does not exist")
-            << "yok/baglanti.pdf" << false << "PDF Dosya oluşturulamadı! (Eskisi açık/kullanımda olabiir)"
-            << 1;
-        QTest::newRow("cancelled") << "" << false << "" << 0;
+            << "yok/baglanti.pdf"
+            << ""
+            << "PDF Dosya oluşturulamadı! (Eskisi açık/kullanımda olabiir)" << 1;
+        QTest::newRow("cancelled") << ""
+                                   << ""
+                                   << "" << 0;
     }
 
     void pdfButton()
     {
         QFETCH(QString, answer);
-        QFETCH(bool, written);
+        QFETCH(QString, file);
         QFETCH(QString, message);
         QFETCH(int, level);
+        const bool written = !file.isEmpty();
         PrintWindow window;
         _cl_editor *editor = window.editor;
-        const QString target = answer.isEmpty() ? QString() : window.project.path(answer);
+        const QString answered = answer.isEmpty() ? QString() : window.project.path(answer);
+        const QString target = written ? window.project.path(file) : QString();
         QStringList askedIn;
         editor->cl_vConnectionsFileQuestion = [&](const QString &folder) {
             askedIn << folder;
-            return target;
+            return answered;
         };
+        const QStringList before =
+            QDir(window.project.cl_vFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         window.clickPrintButton(kPdfButton);
         QCOMPARE(askedIn, QStringList{window.project.cl_vFolder.path()});
         // The window the button was used from is closed again.
@@ -128,11 +142,13 @@ private slots:
                      qPrintable(window.project.cl_vWarnings.value(0).first));
         QCOMPARE(window.project.cl_vWarnings.size(), message.isEmpty() ? 0 : 1);
 
-        // Nothing but the file asked for: no extension added, no file where
-        // the folder is missing.
-        QCOMPARE(QFileInfo::exists(target), written);
-        QCOMPARE(QFileInfo::exists(target + QStringLiteral(".pdf")), false);
-        QCOMPARE(QFileInfo::exists(window.project.path(QStringLiteral("yok"))), false);
+        // Nothing but the one file: none under the name as typed when the
+        // extension was added, none where the folder is missing.
+        QStringList made =
+            QDir(window.project.cl_vFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const QString &name : qAsConst(before))
+            made.removeOne(name);
+        QCOMPARE(made, written ? QStringList{file} : QStringList());
         if (!written)
             return;
         const QString text = pdfText(target);

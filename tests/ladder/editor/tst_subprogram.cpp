@@ -288,8 +288,11 @@ void TestSubProgram::initTestCase()
 void TestSubProgram::exportedPageImportsIntoAnotherProject()
 {
     ProjectA a;
-    const QString file = a.exportTo(a.project.path(QStringLiteral("Pompalar.lad")));
+    // Named without the extension the import lists: it is added.
+    a.exportTo(a.project.path(QStringLiteral("Pompalar")));
+    const QString file = a.project.path(QStringLiteral("Pompalar.lad"));
     QVERIFY(a.project.warned(QStringLiteral("Alt program dışa aktarıldı."), 0));
+    QVERIFY(!QFileInfo::exists(a.project.path(QStringLiteral("Pompalar"))));
     QSet<int> numbersInA;
     for (int n = 0; n < _cl_layer::cl_cTableSize; ++n)
         if (a.page->cl_fObject(n))

@@ -641,9 +641,13 @@ void TestDeviceCard::startPageUploadEvents()
     Ui::_plc_item &f = *card->cl_fForm();
     card->cl_fSetDevice(&device);
     QTemporaryDir folder;
+    // Typed without the extension: the field shows it added, as "Aç" lists
+    // only project files.
     const QString target = folder.path() + QStringLiteral("/restored.zpr");
     card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &filter, bool save) {
-        return save && filter == QLatin1String("KYB PLC files (*.zpr)") ? target : QString();
+        return save && filter == QLatin1String("KYB PLC files (*.zpr)")
+                   ? folder.path() + QStringLiteral("/restored")
+                   : QString();
     };
     QSignalSpy uploaded(card, &_plc_item::cl_fUploadOK);
 
