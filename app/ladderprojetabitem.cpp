@@ -29,6 +29,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -146,6 +147,12 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
     cl_oEditor->cl_oProjeKunyesi.cl_vDosyaYolu = cl_vProjectPath;
     cl_oEditor->cl_fClearLayers(500);
     cl_fMakeStandIns();
+
+    // Ctrl+S saves the project wherever the keyboard is in the tab (the C
+    // program's text, a side page, a button just clicked), as the toolbar's
+    // "Kaydet" does; only the tab shown listens.
+    auto *save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(save, &QShortcut::activated, cl_oEditor, &_cl_editor::cl_fProjeKaydet);
 
     // 2.
     connect(cl_oEditor, &_cl_editor::cl_fLAdderTiklandi, this, &_cl_LadderProjeTabItem::cl_fMenuKapat);

@@ -690,6 +690,9 @@ public slots:
 
     // Toolbar, tool windows and PLC control frame.
     void cl_fToolButtonClicked(lumera::_butonformitem *buton);
+    // The keyboard to the page shown: the C program's text while one is open,
+    // else the page view.
+    void cl_fFocusPage();
     void cl_fPLCButonFrameAcilacak();
 
     // Command list, search, replace and context menu.

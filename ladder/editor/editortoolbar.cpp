@@ -236,6 +236,19 @@ void _cl_editor::cl_fToolButtonClicked(_butonformitem *buton)
             button->setChecked(false);
         button->setEnabled(true);
     }
+    // A plain action works on the page, and the click gave the button the
+    // keyboard: the next key (Ctrl+Z after "Satır sil") is for the page.
+    if (!buton->cl_oPencere)
+        cl_fFocusPage();
+}
+
+void _cl_editor::cl_fFocusPage()
+{
+    QWidget *page = this;
+    if (cl_vCProgramAcik && cl_oCKodEditor)
+        page = cl_oCKodEditor->cl_oEditor;
+    if (page && page->isVisible())
+        page->setFocus(Qt::OtherFocusReason);
 }
 
 void _cl_editor::cl_fZoom(double factor)

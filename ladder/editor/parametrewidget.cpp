@@ -160,6 +160,12 @@ void ParametreWidget::cl_fAltProgramCagrilariniSil(const QString &key)
 void ParametreWidget::on_pushButton_clicked()
 {
     close();
+    // The window of its own gave the keyboard away; it goes back to the page
+    // it was opened from, so Ctrl+S and the page's keys work at once.
+    if (cl_oEditor && cl_oEditor->isVisible()) {
+        cl_oEditor->window()->activateWindow();
+        cl_oEditor->cl_fFocusPage();
+    }
 }
 
 void ParametreWidget::showEvent(QShowEvent *event)

@@ -44,6 +44,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -162,6 +163,8 @@ private slots:
     void renamingAnOperandOfACProgramWarns();
     void theRunOfferIsNeverUnderABanner_data();
     void theRunOfferIsNeverUnderABanner();
+    void ctrlSSavesFromAnywhereInTheTab_data();
+    void ctrlSSavesFromAnywhereInTheTab();
 };
 
 void TestProjectTab::initTestCase()
@@ -879,6 +882,78 @@ void TestProjectTab::theRunOfferIsNeverUnderABanner()
         slide->setCurrentTime(slide->duration());
     QTRY_COMPARE(offer->x(), offer->parentWidget()->width());
     cl_oDeviceMap.remove(device->cl_vMac);
+}
+
+void TestProjectTab::ctrlSSavesFromAnywhereInTheTab_data()
+{
+    QTest::addColumn<QString>("where"); // where the keyboard is when Ctrl+S comes
+    QTest::newRow("typing a C program") << "C program";
+    QTest::newRow("the operand table") << "operands";
+    QTest::newRow("the find field") << "find";
+}
+
+// Ctrl+S saves the project wherever the keyboard is in its tab, C text
+// included, as the toolbar's "Kaydet" does.
+void TestProjectTab::ctrlSSavesFromAnywhereInTheTab()
+{
+    QFETCH(QString, where);
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Kayit"));
+    QVERIFY(tab);
+    placeCpu(tab, QStringLiteral("RLQ-164R"));
+    _cl_editor *editor = tab->cl_fEditor();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    const QString path = f.projectPath(QStringLiteral("Kayit"));
+    const QString code = QStringLiteral("int sayac = 5;");
+    QByteArray stored; // the C text as the project stream holds it
+    for (const QChar c : code)
+        stored.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+
+    QWidget *typing = nullptr;
+    if (where == QLatin1String("C program")) {
+        // A C program added from the page button's window.
+        click(editor->cl_oSayfaButonu->cl_oButon);
+        finishAnimation(editor->cl_oUstPanel->cl_fAnimation());
+        QComboBox *groups = editor->cl_oAltProgramCombo;
+        groups->setCurrentIndex(groups->findData(1));
+        emit groups->activated(groups->currentIndex());
+        editor->cl_oDetayCombo->setCurrentIndex(editor->cl_oDetayCombo->findData(1));
+        for (QToolButton *button : editor->cl_oAltProgramPenceresi->findChildren<QToolButton *>())
+            if (button->toolTip() == QStringLiteral("Seçili alt programı ekle"))
+                click(button);
+        QVERIFY(editor->cl_vCProgramAcik && editor->cl_oCKodEditor);
+        finishAnimation(editor->cl_oUstPanel->cl_fAnimation());
+        typing = editor->cl_oCKodEditor->cl_oEditor;
+    } else if (where == QLatin1String("operands")) {
+        click(tab->cl_oOperandButton->cl_oButon);
+        finishSide(tab->cl_fSideMenu());
+        auto *table = tab->findChild<_cl_OprTabloWidget *>();
+        QVERIFY(table && table->isVisible());
+        typing = table->cl_oGrid->cl_oView->viewport();
+    } else {
+        QTabWidget *right = tab->cl_fRightTabs();
+        const int find = right->indexOf(tab->cl_fFindList());
+        QVERIFY(find >= 0);
+        QTest::mouseClick(right->tabBar(), Qt::LeftButton, {}, right->tabBar()->tabRect(find).center());
+        typing = tab->cl_fFindList()->findChild<QComboBox *>(QStringLiteral("comboBox"))->lineEdit();
+    }
+    QVERIFY(typing && typing->isVisible());
+    QTest::mouseClick(typing, Qt::LeftButton, {}, QPoint(20, 10));
+    if (where == QLatin1String("C program"))
+        QTest::keyClicks(typing, code);
+    QVERIFY(!fileBytes(path).contains(stored));
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused && tab->isAncestorOf(focused));
+
+    QSignalSpy saved(editor, &_cl_editor::cl_sLastProjeListeyeKaydet);
+    QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(saved.count(), 1);
+    QVERIFY2(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Kaydedildi")),
+             qPrintable(f.window->cl_fWarningLabel()->text()));
+    QCOMPARE(fileBytes(path).contains(stored), where == QLatin1String("C program"));
+    // The keyboard stays where it was.
+    QCOMPARE(QApplication::focusWidget(), focused);
 }
 
 LUMERA_TEST_MAIN(TestProjectTab)

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -412,6 +413,13 @@ private slots:
         QCOMPARE(editor->cl_fCikisAtamaKodu(1, item), QStringLiteral("(*Out)=(*pOut);"));
         QTest::mouseClick(parameters->cl_oOkButton, Qt::LeftButton);
         QVERIFY(!parameters->isVisible());
+        // The keyboard is back on the page it was opened from: Ctrl+S saves
+        // at once.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+        QSignalSpy saved(editor, &_cl_editor::cl_sLastProjeListeyeKaydet);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(saved.count(), 1);
+        QVERIFY(project.warned(QStringLiteral("Kaydedildi"), 0));
 
         // The bound operand deleted: the call is incomplete, its cell empty.
         operands->cl_fDeleteOperand(QStringLiteral("Level"));

@@ -11,7 +11,9 @@
 #include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/projeogesi.h"
+#include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
 #include "link/deviceobject.h"
 #include "platform/removabledrives.h"
 #include "tests/ladder/editor/editorfixture.h"
@@ -251,6 +253,64 @@ private slots:
         QTest::mouseClick(toolButton(editor, QStringLiteral("Kaydet")), Qt::LeftButton);
         QCOMPARE(saved.count(), 1);
         QVERIFY(!editor->cl_vDegisiklikVar);
+    }
+
+    // A toolbar action on the page leaves the keyboard with the page: a
+    // key right after it (Ctrl+Z) is the page's, not the button's.
+    void theKeysStayWithThePageAfterAnAction_data()
+    {
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<int>("objectsAfter"); // on the page after the action
+        QTest::newRow("Satır sil") << "Satır sil" << 0;
+        QTest::newRow("Satır ekle") << "Satır ekle" << 1;
+        QTest::newRow("Sil") << "Sil" << 0;
+    }
+
+    void theKeysStayWithThePageAfterAnAction()
+    {
+        QFETCH(QString, tooltip);
+        QFETCH(int, objectsAfter);
+        Shown shown;
+        _cl_editor *editor = shown.editor;
+        shown.area->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.area));
+        _cl_layer *page = editor->cl_oAktifLayer;
+        page->cl_vCursor->setPos(31.2, 50);
+        page->cl_fAddCommand(0);
+        QCOMPARE(page->cl_fObjectCount(), 1);
+        page->cl_vCursor->cl_vCurrentObject->setSelected(true);
+        page->cl_vCursor->setPos(31.2, 50);
+        editor->setFocus(Qt::MouseFocusReason);
+        const int index = page->cl_vUndoStack->index();
+
+        QToolButton *button = toolButton(editor, tooltip);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(page->cl_vUndoStack->index(), index + 1);
+        QCOMPARE(page->cl_fObjectCount(), objectsAfter);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+        QVERIFY(!button->hasFocus());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(page->cl_vUndoStack->index(), index);
+        QCOMPARE(page->cl_fObjectCount(), 1);
+    }
+
+    // On a C program the keyboard goes back to the program's text.
+    void theKeysStayWithTheCProgramAfterAnAction()
+    {
+        Shown shown;
+        _cl_editor *editor = shown.editor;
+        shown.area->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.area));
+        QVERIFY(shown.project.add(1, 1));
+        QVERIFY(editor->cl_vCProgramAcik && editor->cl_oCKodEditor);
+        QWidget *text = editor->cl_oCKodEditor->cl_oEditor;
+        text->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("int a;"));
+        QTest::mouseClick(toolButton(editor, QStringLiteral("Yakınlaştır")), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), text);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" int b;"));
+        QCOMPARE(editor->cl_oCKodEditor->cl_fText(), QStringLiteral("int a; int b;"));
     }
 
     void zoomButtonsScaleTheViewAndRememberThePanelZoom()
