@@ -157,12 +157,20 @@ void _cl_editor::cl_fPencereleriYap()
                     tr("USB Drive hazırla"), this, &_cl_editor::cl_fUSBDriveYap)
         ->setMaximumWidth(35);
 
-    // 4. Memory to file and back.
+    // 4. Memory to file and back. The window goes back up once its action
+    // has run, as the print window does, instead of staying over the page.
     cl_oHafizaPenceresi = newWindow(QRect(0, 0, 35, 70));
-    addWindowButton(cl_oHafizaPenceresi, QStringLiteral(":/layericons/editorladder/memdownload.png"),
-                    tr("Değişken değerlerini dosyaya yaz."), this, &_cl_editor::cl_fMemToFile);
-    addWindowButton(cl_oHafizaPenceresi, QStringLiteral(":/layericons/editorladder/memupload.png"),
-                    tr("Değişken değerlerini dosyadan oku."), this, &_cl_editor::cl_fFileToMem);
+    const QToolButton *memoryButtons[] = {
+        addWindowButton(cl_oHafizaPenceresi, QStringLiteral(":/layericons/editorladder/memdownload.png"),
+                        tr("Değişken değerlerini dosyaya yaz."), this, &_cl_editor::cl_fMemToFile),
+        addWindowButton(cl_oHafizaPenceresi, QStringLiteral(":/layericons/editorladder/memupload.png"),
+                        tr("Değişken değerlerini dosyadan oku."), this, &_cl_editor::cl_fFileToMem)};
+    for (const QToolButton *button : memoryButtons) {
+        connect(button, &QToolButton::clicked, this, [this] {
+            if (cl_oUstPanel)
+                cl_oUstPanel->cl_fDisaridanPencereKapat();
+        });
+    }
 
     // 5. to 7. Arranging the objects of web and panel pages.
     cl_oHizalaPenceresi = newWindow(QRect(0, 0, 35, 320));

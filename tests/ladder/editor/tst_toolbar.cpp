@@ -313,6 +313,45 @@ private slots:
         QCOMPARE(editor->cl_oCKodEditor->cl_fText(), QStringLiteral("int a; int b;"));
     }
 
+    // Either action of the "Hafıza<->Dosya" window sends the window back up
+    // once it has run, so it does not stay over the page.
+    void theMemoryWindowGoesAfterItsAction_data()
+    {
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("message"); // what the action says; empty: nothing
+        QTest::newRow("to a file") << "Değişken değerlerini dosyaya yaz."
+                                   << "Lütfen PLC'ye bağlantı sağlayınız.";
+        QTest::newRow("from a file, cancelled") << "Değişken değerlerini dosyadan oku."
+                                                << "";
+    }
+
+    void theMemoryWindowGoesAfterItsAction()
+    {
+        QFETCH(QString, tooltip);
+        QFETCH(QString, message);
+        Shown shown;
+        _cl_editor *editor = shown.editor;
+        editor->cl_vValueFileQuestion = [](bool, const QString &) { return QString(); };
+        editor->cl_fsetEnablePLCButonlar(); // as with a linked controller: the button can be clicked
+        QToolButton *memory = toolButton(editor, QStringLiteral("Hafıza<->Dosya"));
+        QVERIFY(memory->isEnabled());
+        QTest::mouseClick(memory, Qt::LeftButton);
+        finishSlide(editor);
+        QVERIFY(editor->cl_oUstPanel->cl_fIsOpen());
+        QVERIFY(editor->cl_oHafizaPenceresi->isVisible());
+        QVERIFY(memory->isChecked());
+
+        QTest::mouseClick(windowButton(editor->cl_oHafizaPenceresi, tooltip), Qt::LeftButton);
+        if (message.isEmpty())
+            QVERIFY(shown.project.cl_vWarnings.isEmpty());
+        else
+            QVERIFY(shown.project.warned(message, 1));
+        finishSlide(editor);
+        QVERIFY(editor->cl_oUstPanel->cl_fIsClosed());
+        QVERIFY(!editor->cl_oHafizaPenceresi->isVisible());
+        QVERIFY(!memory->isChecked());
+    }
+
     void zoomButtonsScaleTheViewAndRememberThePanelZoom()
     {
         Shown shown;
