@@ -4,6 +4,7 @@
 #include "ladder/editor/findentry.h"
 #include "ladder/editor/wrappingdelegate.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -286,10 +288,41 @@ void _cl_findlist::cl_fUpdateCompleter()
         const QString typed = combo->currentText();
         combo->clear();
         combo->setCompleter(cl_vOperandManager->cl_fCompleter(i));
+        cl_fPassClicksThrough(combo->completer());
         combo->addItems(names);
         combo->setCurrentIndex(-1);
         combo->setEditText(typed);
     }
+}
+
+void _cl_findlist::cl_fPassClicksThrough(QCompleter *completer)
+{
+    if (!completer)
+        return;
+    QAbstractItemView *popup = completer->popup();
+    // The press is handled here; a platform that passes the press on to the
+    // widget under it once the list closes would press the button twice.
+    popup->setAttribute(Qt::WA_NoMouseReplay);
+    popup->installEventFilter(this);
+}
+
+bool _cl_findlist::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *popup = qobject_cast<QAbstractItemView *>(watched);
+    if (!popup || event->type() != QEvent::MouseButtonPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *press = static_cast<QMouseEvent *>(event);
+    if (popup->rect().contains(press->pos()) || press->button() != Qt::LeftButton)
+        return QWidget::eventFilter(watched, event);
+    popup->hide();
+    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && button->isEnabled() &&
+            button->rect().contains(button->mapFromGlobal(press->globalPos()))) {
+            button->click();
+            break;
+        }
+    }
+    return true;
 }
 
 void _cl_findlist::cl_fSearch()

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QCompleter;
 class QGridLayout;
 class QLabel;
 class QListWidget;
@@ -92,9 +93,14 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void cl_fBuildForm();
+    // The completion list of a field grabs the mouse while it is open: a
+    // press on one of the panel's buttons closes it and presses the button,
+    // so that one click on "Listele" searches.
+    void cl_fPassClicksThrough(QCompleter *completer);
     void cl_fSearch();
     void cl_fOperandsChanged();
     void cl_fRefillIfPending();

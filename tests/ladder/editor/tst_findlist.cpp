@@ -16,8 +16,10 @@
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -294,6 +296,57 @@ private slots:
             QCOMPARE(combo->itemText(1), QStringLiteral("Pompa"));
         }
         QCOMPARE(list.comboBox->completer(), operands.cl_fCompleter(0));
+    }
+
+    // The completion list open under the search field takes the mouse:
+    // one click on a button of the panel still does what the button says.
+    // The clicks go in through the window, as the desktop delivers them, so
+    // the open list gets them first; the X11 desktop passes the press that
+    // closes a list on to nobody, and so does the list here.
+    void oneClickWhileTheCompletionListIsOpen_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("searches");
+        QTest::newRow("Listele") << "pushButton" << 1;
+        QTest::newRow("Temizle") << "pushButton_2" << 0;
+    }
+
+    void oneClickWhileTheCompletionListIsOpen()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, searches);
+        QVector<_cl_operandDataDeger *> operandSlots(cl_vOperandSlotCount, nullptr);
+        _cl_operandManager operands(operandSlots.data());
+        operands.cl_fGetOrCreateOperand(QStringLiteral("Motor"));
+        operands.cl_fGetOrCreateOperand(QStringLiteral("Motor2"));
+        _cl_findlist list(&operands);
+        QSignalSpy requests(&list, &_cl_findlist::cl_fKomutListesiYap);
+        list.show();
+        list.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+
+        list.cl_fErrorTextEkle(QStringLiteral("an earlier result"));
+        QTest::keyClicks(list.comboBox->lineEdit(), QStringLiteral("Mo"));
+        QAbstractItemView *completions = list.comboBox->completer()->popup();
+        QTRY_VERIFY(completions->isVisible());
+        QCOMPARE(completions->model()->rowCount(), 2);
+        completions->setAttribute(Qt::WA_NoMouseReplay);
+
+        auto *target = list.findChild<QAbstractButton *>(button);
+        QVERIFY(target && target->isVisible());
+        QTest::mouseClick(list.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          target->mapTo(&list, target->rect().center()));
+        QVERIFY(!completions->isVisible());
+        QCOMPARE(requests.count(), searches);
+        if (searches) {
+            QCOMPARE(requests.first().value(0).toString(), QStringLiteral("Mo"));
+            QCOMPARE(requests.first().value(1).toBool(), true);
+            QCOMPARE(requests.first().value(2).toBool(), true);
+        }
+        // Both start on an empty result list (a search lists
+        // what it finds there); the typed text stays.
+        QCOMPARE(rows(&list), QStringList());
+        QCOMPARE(list.comboBox->currentText(), QStringLiteral("Mo"));
     }
 
     // ---- With the editor ------------------------------------------------------------
