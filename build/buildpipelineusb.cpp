@@ -162,11 +162,21 @@ void _cl_buildPipeline::cl_fUSBDriveYap()
         return stop(tr("Bu CPU için USB güncelleme klasörü hazırlanamaz!"));
     if (!cl_fInstallCompilerFolder())
         return stop(QString());
-    const QString cipher = cl_fCompilerFolder() + QStringLiteral("blobseal");
-    for (const QString &file : {cl_fFirmwareFile(cpu), cl_fBootloaderFile(cpu), cipher}) {
-        if (!QFileInfo(file).isFile())
-            return stop(tr("Dosya bulunamadı: %1").arg(QDir::toNativeSeparators(file)));
+    // The firmware and bootloader images are the maker's files and come
+    // with no installation: the refusal names the image and the folder it
+    // is looked for in, each on a line of its own so neither is cut.
+    const QString images[] = {cl_fFirmwareFile(cpu), cl_fBootloaderFile(cpu)};
+    const QString kinds[] = {tr("Firmware dosyası bulunamadı: %1"), tr("Bootloader dosyası bulunamadı: %1")};
+    for (int i = 0; i < 2; ++i) {
+        const QFileInfo image(images[i]);
+        if (!image.isFile())
+            return stop(kinds[i].arg(image.fileName()) + QStringLiteral("<br>") +
+                        tr("Üreticinin dosyasını şu klasöre koyunuz:") + QStringLiteral("<br>") +
+                        QDir::toNativeSeparators(image.absolutePath()));
     }
+    const QString cipher = cl_fCompilerFolder() + QStringLiteral("blobseal");
+    if (!QFileInfo(cipher).isFile())
+        return stop(tr("Dosya bulunamadı: %1").arg(QDir::toNativeSeparators(cipher)));
 
     if (!cl_fBuildImage())
         return; // the pipeline has reported; the window stays open

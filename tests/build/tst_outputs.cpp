@@ -499,10 +499,16 @@ private slots:
                                              << "Disk kullanılamıyor!" << false << true;
         QTest::newRow("the disk shown there was pulled") << "pulled"
                                                          << "Disk kullanılamıyor!" << false << true;
-        QTest::newRow("firmware image missing") << "firmware"
-                                                << "Dosya bulunamadı: " << false << true;
-        QTest::newRow("bootloader image missing") << "bootloader"
-                                                  << "Dosya bulunamadı: " << false << true;
+        QTest::newRow("firmware image missing")
+            << "firmware"
+            << "Firmware dosyası bulunamadı: RLQ_2118core_V415.bin<br>Üreticinin dosyasını şu klasöre "
+               "koyunuz:<br>"
+            << false << true;
+        QTest::newRow("bootloader image missing")
+            << "bootloader"
+            << "Bootloader dosyası bulunamadı: PLCboot_2118_V103.bot<br>Üreticinin dosyasını şu klasöre "
+               "koyunuz:<br>"
+            << false << true;
         QTest::newRow("CPU type 0") << "cpu0"
                                     << "Bu CPU için USB güncelleme klasörü hazırlanamaz!" << false << true;
         QTest::newRow("the build fails")
@@ -562,10 +568,10 @@ private slots:
         QVERIFY2(!p.cl_vWarnings.isEmpty(), "no message");
         QVERIFY2(p.cl_vWarnings.last().text.startsWith(message), qPrintable(p.warningTexts().join('\n')));
         QCOMPARE(p.cl_vWarnings.last().level, 1);
-        if (fault == "firmware")
-            QVERIFY(p.cl_vWarnings.last().text.endsWith("RLQ_2118core_V415.bin"));
-        if (fault == "bootloader")
-            QVERIFY(p.cl_vWarnings.last().text.endsWith("PLCboot_2118_V103.bot"));
+        // The folder the image is looked for in closes the refusal.
+        if (fault == "firmware" || fault == "bootloader")
+            QVERIFY(p.cl_vWarnings.last().text.endsWith(
+                QDir::toNativeSeparators(QFileInfo(_cl_buildPipeline::cl_fFirmwareFile(2)).absolutePath())));
         // The pipeline starts with its short wait that paints the build state.
         QCOMPARE(p.cl_vWaits.contains(1), built);
         QCOMPARE(p.cl_vWindowsClosed, windowClosed ? 1 : 0);

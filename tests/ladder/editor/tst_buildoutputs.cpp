@@ -262,6 +262,57 @@ private slots:
         QVERIFY(editor->cl_oUstPanel->cl_fIsClosed());
     }
 
+    // The maker's firmware and bootloader images come with no data folder:
+    // the button names the image that is missing and the folder it is
+    // looked for in, each on a line of its own, and leaves the stick alone.
+    void usbButtonNamesAMissingImage_data()
+    {
+        QTest::addColumn<bool>("firmwareThere");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("no image at all") << false << "Firmware dosyası bulunamadı: RLQ_164core_V453.bin";
+        QTest::newRow("the bootloader image missing")
+            << true << "Bootloader dosyası bulunamadı: PLCboot_164_V107.bot";
+    }
+
+    void usbButtonNamesAMissingImage()
+    {
+        QFETCH(bool, firmwareThere);
+        QFETCH(QString, firstLine);
+        QDir(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("plcfirmware")).removeRecursively();
+        const QString firmware = _cl_buildPipeline::cl_fFirmwareFile(1);
+        if (firmwareThere) {
+            QDir().mkpath(QFileInfo(firmware).path());
+            QFile image(firmware);
+            QVERIFY(image.open(QIODevice::WriteOnly));
+            image.write("an image of the test");
+        }
+        FakeDrives drives;
+        const QTemporaryDir media;
+        const QString root = media.filePath(QStringLiteral("PLCSTICK"));
+        drives.add(root, QStringLiteral("vfat"), fat32BootSector());
+        QDir().mkpath(root + QStringLiteral("/update"));
+        QFile kept(root + QStringLiteral("/update/keep.txt"));
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.close();
+
+        BuildWindow window;
+        _cl_editor *editor = window.editor;
+        QTest::mouseClick(toolButton(editor, QStringLiteral("USB Download")), Qt::LeftButton);
+        finishSlide(editor);
+        QTest::mouseClick(windowButton(editor->cl_oUSBPenceresi, QStringLiteral("USB Drive hazırla")),
+                          Qt::LeftButton);
+        QCOMPARE(window.project.cl_vWarnings.size(), 1);
+        const QStringList lines = window.project.cl_vWarnings.first().first.split(QStringLiteral("<br>"));
+        QCOMPARE(window.project.cl_vWarnings.first().second, 1);
+        QCOMPARE(lines, (QStringList{firstLine, QStringLiteral("Üreticinin dosyasını şu klasöre koyunuz:"),
+                                     QDir::toNativeSeparators(QFileInfo(firmware).absolutePath())}));
+        // Nothing was built and the stick is as it was.
+        QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.c")));
+        QCOMPARE(QDir(root + QStringLiteral("/update")).entryList(QDir::Files), QStringList{"keep.txt"});
+        finishSlide(editor);
+        QVERIFY(editor->cl_oUstPanel->cl_fIsClosed());
+    }
+
     void simulatorDeathLeavesSimulationMode()
     {
         BuildWindow window;
