@@ -107,10 +107,11 @@ private:
         QByteArray bytes;
         bytes.append(char(0x02)).append(char(0x4c)).append(char(0x44)).append(char(0));
         bytes.append(char((n >> 8) & 0xff)).append(char(n & 0xff));
-        bytes.append(QStringLiteral("Name: Forged%1\r\nRevision: 3\r\nLoader: 14\r\nFirmware: 520\r\nUser App: 0\r\n"
-                                    "Run Stat: 3\r\nPLC Model: 36\r\nCPU Freq: 1000\r\nSysclock: 72\r\n")
-                         .arg(n)
-                         .toLatin1());
+        bytes.append(
+            QStringLiteral("Name: Forged%1\r\nRevision: 3\r\nLoader: 14\r\nFirmware: 520\r\nUser App: 0\r\n"
+                           "Run Stat: 3\r\nPLC Model: 36\r\nCPU Freq: 1000\r\nSysclock: 72\r\n")
+                .arg(n)
+                .toLatin1());
         return bytes;
     }
 
@@ -204,7 +205,8 @@ int measure(int argc, char *argv[], int count)
 
     QProcess forger;
     forger.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    forger.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--forge"), QString::number(count)});
+    forger.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--forge"), QString::number(count)});
     if (!forger.waitForReadyRead(10000) || !forger.readAllStandardOutput().startsWith("ready")) {
         out << "the forger did not start\n";
         return 1;
@@ -212,8 +214,10 @@ int measure(int argc, char *argv[], int count)
 
     // The program as main() sets it up, with a data folder of its own.
     const QString bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
-    for (const QString &folder : {QStringLiteral("PLCData"), QStringLiteral("styles"), QStringLiteral("scada_data")})
-        ShippedData::cl_fInstallMissing(bin + QLatin1Char('/') + folder, cl_oGlobalEnv->cl_vAppDataPath + folder);
+    for (const QString &folder :
+         {QStringLiteral("PLCData"), QStringLiteral("styles"), QStringLiteral("scada_data")})
+        ShippedData::cl_fInstallMissing(bin + QLatin1Char('/') + folder,
+                                        cl_oGlobalEnv->cl_vAppDataPath + folder);
     cpusiniflari::kaydet();
     iosiniflari::kaydet();
     sicakliksiniflari::kaydet();
@@ -261,9 +265,12 @@ int measure(int argc, char *argv[], int count)
     const qint64 heapBefore = heapInUseBytes();
     StallMeter stalls;
     scanner->cl_fStart();
-    const bool found = runPasses(kPassesFound + kPassesAfter, [count] {
-        return _plc_upd_liste::cl_fDiscoveredCount() >= count;
-    });
+    QElapsedTimer passing;
+    passing.start();
+    const bool found = runPasses(kPassesFound + kPassesAfter,
+                                 [count] { return _plc_upd_liste::cl_fDiscoveredCount() >= count; });
+    const int passesFound = passes;
+    const double secondsFound = passing.elapsed() / 1000.0;
     settle(200);
     const double longestStall = stalls.longestMs();
     const qint64 residentFound = residentBytes();
@@ -278,16 +285,20 @@ int measure(int argc, char *argv[], int count)
     forger.waitForFinished();
     clockShift = _plc_upd_liste::cl_cForgetAfterMs + 60 * 1000;
     stalls.restart();
+    passing.restart();
     const bool forgotten =
         runPasses(kPassesFound + 1, [] { return _plc_upd_liste::cl_fDiscoveredCount() == 0; });
+    const int passesForgetting = passes - passesFound;
+    const double secondsForgetting = passing.elapsed() / 1000.0;
     settle(500);
     const double longestStallForgetting = stalls.longestMs();
     const qint64 residentForgotten = residentBytes();
     const qint64 heapForgotten = heapInUseBytes();
     const int cardsForgotten = cardsAlive();
 
-    out << count << " forged controllers, " << discovered << " in the device map after " << passes
-        << " passes in all\n";
+    out << count << " forged controllers, " << discovered << " in the device map after " << passesFound
+        << " passes (" << QString::number(secondsFound, 'f', 1) << " s); forgotten after "
+        << passesForgetting << " more (" << QString::number(secondsForgetting, 'f', 1) << " s)\n";
     out << "  resident memory " << QString::number(mib(residentBefore), 'f', 0) << " MiB before, "
         << QString::number(mib(residentFound), 'f', 0) << " MiB after the passes, peak " << peakFound
         << " MiB; heap in use " << QString::number(mib(heapBefore), 'f', 0) << " -> "
@@ -318,16 +329,17 @@ int main(int argc, char *argv[])
     const int size = sizeArgument(argc, argv);
     if (size > 0)
         return measure(argc, argv, size);
-    return runGrowth(argc, argv, {100, 1024}, QStringLiteral("controllers"),
-                     {{QStringLiteral("stall"), QStringLiteral("longest stall of the event loop")},
-                      {QStringLiteral("grown"), QStringLiteral("resident memory grown by the passes"), 0,
-                       QStringLiteral("MiB")},
-                      {QStringLiteral("heapGrown"), QStringLiteral("heap in use grown by the passes"), 0,
-                       QStringLiteral("MiB")},
-                      {QStringLiteral("peak"), QStringLiteral("peak resident memory"), 0, QStringLiteral("MiB")},
-                      {QStringLiteral("cards"), QStringLiteral("cards alive"), 0, QStringLiteral("cards")},
-                      {QStringLiteral("forgottenResident"),
-                       QStringLiteral("resident memory above the start once forgotten"), 0, QStringLiteral("MiB")},
-                      {QStringLiteral("forgottenHeap"), QStringLiteral("heap in use above the start once forgotten"),
-                       0, QStringLiteral("MiB")}});
+    return runGrowth(
+        argc, argv, {100, 1024}, QStringLiteral("controllers"),
+        {{QStringLiteral("stall"), QStringLiteral("longest stall of the event loop")},
+         {QStringLiteral("grown"), QStringLiteral("resident memory grown by the passes"), 0,
+          QStringLiteral("MiB")},
+         {QStringLiteral("heapGrown"), QStringLiteral("heap in use grown by the passes"), 0,
+          QStringLiteral("MiB")},
+         {QStringLiteral("peak"), QStringLiteral("peak resident memory"), 0, QStringLiteral("MiB")},
+         {QStringLiteral("cards"), QStringLiteral("cards alive"), 0, QStringLiteral("cards")},
+         {QStringLiteral("forgottenResident"),
+          QStringLiteral("resident memory above the start once forgotten"), 0, QStringLiteral("MiB")},
+         {QStringLiteral("forgottenHeap"), QStringLiteral("heap in use above the start once forgotten"), 0,
+          QStringLiteral("MiB")}});
 }
