@@ -3,16 +3,37 @@
 #include "core/globalenv.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
+#include "link/views/pager.h"
 #include "link/views/plc_item.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHash>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace lumera {
+
+struct _cl_devicelist::Row
+{
+    QPointer<_cl_DeviceObject> device;
+    // When the row was made; lists in the order of making follow it.
+    quint64 age = 0;
+    quint8 stale = 0;
+    quint8 deleteRequested = 0;
+    quint8 editorLinked = 0;
+    quint8 manual = 0;
+    bool selected = false;
+    QPointer<_plc_item> card;
+};
 
 _cl_devicelist::_cl_devicelist(bool editorMode, QWidget *parent) : QWidget(parent), cl_vEditorMode(editorMode)
 {
@@ -35,12 +56,14 @@ _cl_devicelist::_cl_devicelist(bool editorMode, QWidget *parent) : QWidget(paren
     cl_oScroll = new QScrollArea(this);
     cl_oScroll->setObjectName(QStringLiteral("scrollArea"));
     cl_oScroll->setWidgetResizable(true);
+    // The column: cards placed at their rows' places, as high as all rows.
     cl_oContent = new QFrame();
     cl_oContent->setObjectName(QStringLiteral("frame_cards"));
-    cl_oColumn = new QVBoxLayout(cl_oContent);
-    cl_oColumn->setSpacing(int(cl_fScaled(10)));
-    cl_oColumn->setAlignment(Qt::AlignTop);
     cl_oScroll->setWidget(cl_oContent);
+    cl_oScroll->viewport()->installEventFilter(this);
+    cl_oContent->installEventFilter(this);
+    connect(cl_oScroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &_cl_devicelist::cl_fPlaceCards);
     grid->addWidget(cl_oScroll, 1, 0);
 
     cl_fAddSavedCards();
@@ -48,7 +71,10 @@ _cl_devicelist::_cl_devicelist(bool editorMode, QWidget *parent) : QWidget(paren
 
 _cl_devicelist::~_cl_devicelist()
 {
-    qDeleteAll(cl_oCards);
+    // The cards go with the column; nothing is placed any more meanwhile.
+    cl_vPlacing = true;
+    cl_oScroll->viewport()->removeEventFilter(this);
+    cl_oContent->removeEventFilter(this);
 }
 
 double _cl_devicelist::cl_fScaled(double length) const
@@ -57,64 +83,293 @@ double _cl_devicelist::cl_fScaled(double length) const
     return shown ? _cl_globalEnv::cl_fScaleFactor(shown->geometry().width()) * length : length;
 }
 
+int _cl_devicelist::cl_fPitch() const
+{
+    return _plc_item::cl_fCardHeight() + int(cl_fScaled(10));
+}
+
 void _cl_devicelist::cl_fSetStyleSheets(const QString &normal, const QString &selected)
 {
     cl_vNormalSheet = normal;
     cl_vSelectedSheet = selected;
-    for (_plc_item *card : qAsConst(cl_oCards))
-        card->cl_fSetStyleSheets(normal, selected);
+    for (const auto &row : cl_oRows) {
+        if (row->card)
+            row->card->cl_fSetStyleSheets(normal, selected);
+    }
 }
 
-_plc_item *_cl_devicelist::cl_fAddCard()
+_cl_devicelist::Row *_cl_devicelist::cl_fNewRow(_cl_DeviceObject *device)
 {
-    auto *card = new _plc_item(cl_vEditorMode, nullptr);
-    cl_oCards.append(card);
+    auto row = std::make_unique<Row>();
+    row->device = device;
+    row->age = cl_vNextAge++;
+    Row *made = row.get();
+    // The first row simply comes first; every later one lands just above the
+    // row that was made first.
+    const auto at = cl_oRows.empty() ? cl_oRows.end() : cl_oRows.end() - 1;
+    cl_oRows.insert(at, std::move(row));
+    return made;
+}
+
+_cl_devicelist::Row *_cl_devicelist::cl_fRowOf(const _cl_DeviceObject *device) const
+{
+    if (!device)
+        return nullptr;
+    for (const auto &row : cl_oRows) {
+        if (row->device == device)
+            return row.get();
+    }
+    return nullptr;
+}
+
+void _cl_devicelist::cl_fTakeCardMarks(Row &row)
+{
+    _plc_item *card = row.card;
+    if (!card)
+        return;
+    if (!row.device)
+        row.device = card->cl_fDevice();
+    row.editorLinked = card->cl_vEditorLinked;
+    row.deleteRequested = card->cl_vDeleteRequested;
+    row.manual = card->cl_vManual;
+    row.selected = card->cl_vSelected;
+}
+
+_plc_item *_cl_devicelist::cl_fMakeCard(Row &row)
+{
+    auto *card = new _plc_item(cl_vEditorMode, cl_oContent);
+    ++cl_vCardsMade;
     card->cl_fSetStyleSheets(cl_vNormalSheet, cl_vSelectedSheet);
-    const int count = cl_oColumn->count();
-    if (count == 0)
-        cl_oColumn->addWidget(card);
-    else
-        cl_oColumn->insertWidget(count - 1, card);
     connect(card, &_plc_item::cl_fsigCihazBaglan, this, &_cl_devicelist::cl_clslotPLCBaglan);
     connect(card, &_plc_item::cl_fUploadOK, this, &_cl_devicelist::cl_fUploadBitti);
     connect(card, &_plc_item::cl_fSendMacAdresi, this, &_cl_devicelist::cl_fSendedFromitemMacAdres);
+    if (row.manual)
+        card->cl_fSetManual();
+    card->cl_vStale = row.stale;
+    card->cl_vDeleteRequested = row.deleteRequested;
+    card->cl_vEditorLinked = row.editorLinked;
+    if (row.device)
+        card->cl_fSetDevice(row.device);
+    card->cl_fSetSelected(row.selected);
+    if (row.device)
+        card->cl_fUpdateFromDevice(true);
+    // A card that comes into view stands there as if it had always been:
+    // its front page does not slide in.
+    card->cl_fPager()->cl_fFinishSlide();
+    row.card = card;
     return card;
+}
+
+void _cl_devicelist::cl_fGiveUpCard(Row &row)
+{
+    _plc_item *card = row.card;
+    if (!card)
+        return;
+    cl_fTakeCardMarks(row);
+    row.card = nullptr;
+    card->hide();
+    card->deleteLater();
+}
+
+void _cl_devicelist::cl_fPlaceCards()
+{
+    if (cl_vPlacing)
+        return;
+    cl_vPlacing = true;
+    QStyle *style = cl_oContent->style();
+    const int left = style->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    const int right = style->pixelMetric(QStyle::PM_LayoutRightMargin);
+    const int top = style->pixelMetric(QStyle::PM_LayoutTopMargin);
+    const int bottom = style->pixelMetric(QStyle::PM_LayoutBottomMargin);
+    const int height = _plc_item::cl_fCardHeight();
+    const int pitch = cl_fPitch();
+    const int count = int(cl_oRows.size());
+    const int whole = count == 0 ? 0 : top + (count - 1) * pitch + height + bottom;
+    if (cl_oContent->minimumHeight() != whole)
+        cl_oContent->setMinimumHeight(whole);
+
+    // The rows whose places meet the view; none while the list is not shown.
+    int first = 0;
+    int last = -1;
+    const QWidget *view = cl_oScroll->viewport();
+    if (isVisible() && view->height() > 0) {
+        const double from = cl_oScroll->verticalScrollBar()->value();
+        first = qMax(0, int(std::floor((from - top - height) / pitch)) + 1);
+        last = qMin(count - 1, int(std::ceil((from + view->height() - top) / pitch)) - 1);
+    }
+    const int width = qMax(0, cl_oContent->width() - left - right);
+    for (int i = 0; i < count; ++i) {
+        Row &row = *cl_oRows[size_t(i)];
+        const bool inView = i >= first && i <= last;
+        if (!row.card) {
+            if (!inView || !row.device)
+                continue;
+            cl_fMakeCard(row);
+        } else if (!inView && !row.card->cl_fInUse()) {
+            cl_fGiveUpCard(row);
+            continue;
+        }
+        const QRect place(left, top + i * pitch, width, height);
+        if (row.card->geometry() != place)
+            row.card->setGeometry(place);
+        if (row.card->isHidden())
+            row.card->show();
+    }
+    cl_vPlacing = false;
+}
+
+void _cl_devicelist::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    cl_fPlaceCards();
+}
+
+void _cl_devicelist::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    cl_fPlaceCards();
+}
+
+bool _cl_devicelist::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && (watched == cl_oScroll->viewport() || watched == cl_oContent))
+        cl_fPlaceCards();
+    return QWidget::eventFilter(watched, event);
+}
+
+QList<const _cl_devicelist::Row *> _cl_devicelist::cl_fRowsByAge() const
+{
+    QList<const Row *> rows;
+    rows.reserve(int(cl_oRows.size()));
+    for (const auto &row : cl_oRows)
+        rows << row.get();
+    std::sort(rows.begin(), rows.end(), [](const Row *a, const Row *b) { return a->age < b->age; });
+    return rows;
+}
+
+QList<_cl_DeviceObject *> _cl_devicelist::cl_fDevices() const
+{
+    QList<_cl_DeviceObject *> devices;
+    for (const Row *row : cl_fRowsByAge()) {
+        _plc_item *card = row->card;
+        devices << (row->device ? row->device.data() : card ? card->cl_fDevice() : nullptr);
+    }
+    return devices;
+}
+
+QList<_cl_DeviceObject *> _cl_devicelist::cl_fDevicesInColumn() const
+{
+    QList<_cl_DeviceObject *> devices;
+    for (const auto &row : cl_oRows) {
+        _plc_item *card = row->card;
+        devices << (row->device ? row->device.data() : card ? card->cl_fDevice() : nullptr);
+    }
+    return devices;
+}
+
+bool _cl_devicelist::cl_fHighlighted(const _cl_DeviceObject *device) const
+{
+    const Row *row = cl_fRowOf(device);
+    if (!row)
+        return false;
+    return row->card ? row->card->cl_vSelected : row->selected;
+}
+
+bool _cl_devicelist::cl_fEnteredByHand(const _cl_DeviceObject *device) const
+{
+    const Row *row = cl_fRowOf(device);
+    return row && (row->card ? row->card->cl_vManual : row->manual);
+}
+
+_plc_item *_cl_devicelist::cl_fCardOf(const _cl_DeviceObject *device) const
+{
+    const Row *row = cl_fRowOf(device);
+    return row ? row->card.data() : nullptr;
+}
+
+QList<_plc_item *> _cl_devicelist::cl_fCards() const
+{
+    QList<_plc_item *> cards;
+    for (const Row *row : cl_fRowsByAge()) {
+        if (row->card)
+            cards << row->card;
+    }
+    return cards;
 }
 
 QList<_plc_item *> _cl_devicelist::cl_fCardsInColumn() const
 {
     QList<_plc_item *> cards;
-    for (int i = 0; i < cl_oColumn->count(); ++i)
-        if (auto *card = qobject_cast<_plc_item *>(cl_oColumn->itemAt(i)->widget()))
-            cards.append(card);
+    for (const auto &row : cl_oRows) {
+        if (row->card)
+            cards << row->card;
+    }
     return cards;
+}
+
+_plc_item *_cl_devicelist::cl_fAddCard()
+{
+    Row *row = cl_fNewRow(nullptr);
+    return cl_fMakeCard(*row);
+}
+
+_cl_devicelist::RowIndex _cl_devicelist::cl_fIndex() const
+{
+    // By the MAC address text of the row's device; of two rows of one text,
+    // the one made first.
+    RowIndex index;
+    index.reserve(int(cl_oRows.size()));
+    for (const auto &row : cl_oRows) {
+        if (!row->device)
+            continue;
+        Row *&entry = index[row->device->cl_vMac];
+        if (!entry || row->age < entry->age)
+            entry = row.get();
+    }
+    return index;
+}
+
+void _cl_devicelist::cl_fShowRow(_cl_DeviceObject *device, bool highlight, RowIndex &index)
+{
+    Row *row = index.value(device->cl_vMac);
+    if (row) {
+        row->selected = highlight;
+        row->stale = 0;
+        if (_plc_item *card = row->card) {
+            card->cl_fSetSelected(highlight);
+            card->cl_vStale = 0;
+            card->cl_fUpdateFromDevice(false);
+        } else {
+            _plc_item::cl_fRefreshDevice(device);
+        }
+        return;
+    }
+    row = cl_fNewRow(device);
+    row->selected = highlight;
+    index.insert(device->cl_vMac, row);
+    _plc_item::cl_fRefreshDevice(device);
 }
 
 void _cl_devicelist::cl_fShowDevice(_cl_DeviceObject *device, bool highlight)
 {
-    for (_plc_item *card : qAsConst(cl_oCards)) {
-        if (card->cl_fDevice() && card->cl_fDevice()->cl_vMac == device->cl_vMac) {
-            card->cl_fSetSelected(highlight);
-            card->cl_vStale = 0;
-            card->cl_fUpdateFromDevice(false);
-            return;
-        }
-    }
-    _plc_item *card = cl_fAddCard();
-    card->cl_fSetDevice(device);
-    card->cl_fSetStyleSheets(cl_vNormalSheet, cl_vSelectedSheet);
-    card->cl_fSetSelected(highlight);
-    card->cl_vStale = 0;
-    card->cl_fUpdateFromDevice(true);
+    if (!device)
+        return;
+    RowIndex index = cl_fIndex();
+    cl_fShowRow(device, highlight, index);
+    cl_fPlaceCards();
 }
 
 void _cl_devicelist::cl_fRefreshList(const QString &linkedMac)
 {
-    for (_plc_item *card : qAsConst(cl_oCards))
-        card->cl_vStale = 1;
+    for (const auto &row : cl_oRows) {
+        cl_fTakeCardMarks(*row);
+        row->stale = 1;
+        if (row->card)
+            row->card->cl_vStale = 1;
+    }
 
     if (cl_vFilterCode != -1) {
-        // The map may change while cards are made: walk a copy.
+        RowIndex index = cl_fIndex();
         const QMap<QString, _cl_DeviceObject *> devices = cl_oDeviceMap;
         for (auto it = devices.constBegin(); it != devices.constEnd(); ++it) {
             _cl_DeviceObject *device = it.value();
@@ -122,33 +377,43 @@ void _cl_devicelist::cl_fRefreshList(const QString &linkedMac)
                 continue;
             const bool highlight = device->cl_vLinkType != 2 && device->cl_vMac == linkedMac;
             if (cl_vFilterCode == 9999)
-                cl_fShowDevice(device, highlight);
+                cl_fShowRow(device, highlight, index);
             else if (cl_vFilterCode == 0 && device->cl_vUsbModel == 0)
-                cl_fShowDevice(device, highlight);
+                cl_fShowRow(device, highlight, index);
             else if (cl_vFilterCode >= 1 && cl_vFilterCode <= 6 && device->cl_vUsbModel != 0)
-                cl_fShowDevice(device, false);
+                cl_fShowRow(device, false, index);
         }
     }
 
-    for (int i = cl_oCards.size() - 1; i >= 0; --i) {
-        _plc_item *card = cl_oCards.at(i);
-        _cl_DeviceObject *device = card->cl_fDevice();
-        if (card->cl_vEditorLinked && cl_vEditorMode && device && device->cl_vConnected)
+    std::vector<Row *> gone;
+    for (const auto &row : cl_oRows) {
+        _cl_DeviceObject *device = row->device;
+        if (row->editorLinked && cl_vEditorMode && device && device->cl_vConnected)
             continue;
-        const bool gone = !device || !cl_oDeviceMap.contains(device->cl_vMac);
-        if ((card->cl_vStale && !card->cl_vManual) || card->cl_vDeleteRequested || gone)
-            cl_fRemoveCard(card, card->cl_vDeleteRequested);
+        const bool missing = !device || !cl_oDeviceMap.contains(device->cl_vMac);
+        // A card waiting for the outcome of what it started keeps its row
+        // while its controller is out of sight (a reboot, say).
+        const bool waiting = row->card && row->card->cl_fAwaitingOutcome();
+        if ((row->stale && !row->manual && !waiting) || row->deleteRequested || missing)
+            gone.push_back(row.get());
     }
+    for (Row *row : gone)
+        cl_fRemoveRow(row, row->deleteRequested);
+    cl_fPlaceCards();
 }
 
-void _cl_devicelist::cl_fRemoveCard(_plc_item *card, bool deleteDevice)
+void _cl_devicelist::cl_fRemoveRow(Row *row, bool deleteDevice)
 {
-    cl_oCards.removeOne(card);
-    if (deleteDevice && card->cl_fDevice())
-        cl_oDeviceMap.remove(card->cl_fDevice()->cl_vMac);
-    cl_oColumn->removeWidget(card);
-    card->hide();
-    card->deleteLater();
+    if (deleteDevice && row->device)
+        cl_oDeviceMap.remove(row->device->cl_vMac);
+    if (_plc_item *card = row->card) {
+        card->hide();
+        card->deleteLater();
+    }
+    const auto at = std::find_if(cl_oRows.begin(), cl_oRows.end(),
+                                 [row](const std::unique_ptr<Row> &each) { return each.get() == row; });
+    if (at != cl_oRows.end())
+        cl_oRows.erase(at);
 }
 
 void _cl_devicelist::cl_fAddSavedCards()
@@ -157,19 +422,16 @@ void _cl_devicelist::cl_fAddSavedCards()
     for (_cl_DeviceObject *device : devices) {
         if (!device || (device->cl_vLinkType != 1 && device->cl_vLinkType != 2))
             continue;
-        _plc_item *card = cl_fAddCard();
-        card->cl_fSetManual();
-        card->cl_fSetDevice(device);
-        card->cl_fUpdateFromDevice(true);
+        Row *row = cl_fNewRow(device);
+        row->manual = 1;
+        _plc_item::cl_fRefreshDevice(device);
     }
+    cl_fPlaceCards();
 }
 
 void _cl_devicelist::cl_fManualCihazEkle(bool checked)
 {
     Q_UNUSED(checked)
-    _plc_item *card = cl_fAddCard();
-    card->cl_fSetManual();
-
     // A MAC text no device has yet, so that a hand-added controller never
     // takes over another one; only when all 256 are taken is one reused.
     const QString prefix = LinkSettings::cl_fMacVendorPrefix();
@@ -191,13 +453,19 @@ void _cl_devicelist::cl_fManualCihazEkle(bool checked)
     device->cl_vLinkType = 1;
     device->cl_vInterface = QStringLiteral("Ethernet");
     cl_oDeviceMap.insert(mac, device);
-    card->cl_fSetDevice(device);
-    card->cl_fUpdateFromDevice(true);
+    Row *row = cl_fNewRow(device);
+    row->manual = 1;
+    cl_fPlaceCards();
 }
 
 void _cl_devicelist::cl_clslotPLCBaglan(_plc_item *item)
 {
     emit cl_clsignalPLCBaglan(item);
+    // The editor marks the card it linked to; the mark belongs to the row.
+    for (const auto &row : cl_oRows) {
+        if (row->card == item)
+            cl_fTakeCardMarks(*row);
+    }
 }
 
 void _cl_devicelist::cl_fUploadBitti(_plc_item *item)

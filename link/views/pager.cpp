@@ -117,6 +117,12 @@ void _cl_pager::cl_fGoToRoot()
     cl_fShowPage(cl_vRootPage);
 }
 
+void _cl_pager::cl_fFinishSlide()
+{
+    if (cl_oAnimation)
+        cl_oAnimation->setCurrentTime(cl_oAnimation->totalDuration());
+}
+
 void _cl_pager::cl_fShowNotice(const QString &firstLine, int kind, const QString &secondLine)
 {
     const QString lines =

@@ -35,6 +35,8 @@ public:
     void cl_fSetRootPage(const QString &name);
     void cl_fShowPage(const QString &name);
     void cl_fGoToRoot();
+    // Ends a running slide at once, as if its time had passed.
+    void cl_fFinishSlide();
     // Kind 0: success (green, black text), 1: failure (red, white text).
     void cl_fShowNotice(const QString &firstLine, int kind, const QString &secondLine = QString());
 

@@ -8,6 +8,7 @@
 #include "link/views/pager.h"
 #include "ui_plc_item.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMap>
 #include <QMessageBox>
@@ -62,7 +63,7 @@ _plc_item::_plc_item(bool editorMode, QWidget *parent) : QWidget(parent), cl_vEd
     cl_oPager = new _cl_pager(this);
     connect(cl_oPager, &_cl_pager::cl_fpencereacildi, this, &_plc_item::cl_fPencereAcildi);
     cl_oPager->move(0, 0);
-    cl_oPager->resize(int(cl_oGlobalEnv->cl_fScaleX(85)), int(cl_oGlobalEnv->cl_fScaleX(90)));
+    cl_oPager->resize(int(cl_oGlobalEnv->cl_fScaleX(85)), cl_fCardHeight());
     cl_oPager->show();
 
     // 3. The pages, out of the designer's stack into the pager.
@@ -131,6 +132,48 @@ void _plc_item::cl_fSetDevice(_cl_DeviceObject *device)
     if (device->cl_vCommStatus == 7)
         cl_fSetControlsEnabled(true);
     cl_oForm->toolButton_8->setVisible(cl_oGlobalEnv->cl_fPlcModel(device->cl_vPlcModel).cl_vCardFlag);
+    // A card is made when its controller comes into a list's view, which may
+    // be after discovery saw the controller move.
+    if (!device->cl_vPendingIp.isEmpty())
+        cl_fAskAddressChange();
+}
+
+int _plc_item::cl_fCardHeight()
+{
+    return int(cl_oGlobalEnv->cl_fScaleX(90));
+}
+
+void _plc_item::cl_fRefreshDevice(_cl_DeviceObject *device)
+{
+    if (device && device->cl_vLinkType == 2)
+        device->cl_vIp.clear();
+}
+
+void _plc_item::cl_fRunOperation(const std::function<void()> &operation)
+{
+    // The operation runs in event loops of its own, in which the card may go
+    // with its list.
+    const QPointer<_plc_item> alive(this);
+    ++cl_vOperations;
+    operation();
+    if (alive)
+        --cl_vOperations;
+}
+
+bool _plc_item::cl_fAwaitingOutcome() const
+{
+    return cl_vOperations > 0 || cl_vPending != 0;
+}
+
+bool _plc_item::cl_fInUse() const
+{
+    if (cl_fAwaitingOutcome() || cl_vConnectRequest || cl_vRunRequest || cl_vStopRequest)
+        return true;
+    // A page behind the front page (the front page's own slide does not count).
+    if (cl_oPager->cl_fHistory().size() > 1)
+        return true;
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && isAncestorOf(focus);
 }
 
 void _plc_item::cl_fUpdateFromDevice(bool withName)
@@ -153,7 +196,7 @@ void _plc_item::cl_fUpdateFromDevice(bool withName)
         f.comboBox->setCurrentText(tr("WQD Bağlantı"));
         f.lineEdit_20->setText(device->cl_vBrokerHost);
         f.lineEdit_4->setText(device->cl_vMac);
-        device->cl_vIp.clear();
+        cl_fRefreshDevice(device);
         f.label_7->setText(device->cl_vMac);
         f.label_8->setText(device->cl_vIp);
         break;
@@ -478,17 +521,20 @@ void _plc_item::cl_fPencereAcildi()
 {
     if (!cl_oDevice)
         return;
+    _cl_DeviceObject *device = cl_oDevice;
     if (cl_vPending == 1) {
         cl_vPending = 0;
         cl_vUploadPath = cl_oForm->lineEdit_17->text();
         const QString password = cl_oForm->lineEdit_16->text();
         cl_oForm->lineEdit_16->clear();
-        cl_oDevice->cl_fUploadProjectFile(cl_vUploadPath, password);
+        cl_fRunOperation(
+            [device, this, password] { device->cl_fUploadProjectFile(cl_vUploadPath, password); });
     } else if (cl_vPending == 2) {
         cl_vPending = 3;
         cl_oForm->label_41->clear();
         cl_oForm->progressBar_3->setValue(0);
-        cl_oDevice->cl_fDownloadPackage(cl_oForm->lineEdit_19->text());
+        const QString path = cl_oForm->lineEdit_19->text();
+        cl_fRunOperation([device, path] { device->cl_fDownloadPackage(path); });
     }
 }
 
@@ -533,9 +579,10 @@ void _plc_item::on_push_baglan_clicked()
     cl_vConnectRequest = 1;
     emit cl_fsigCihazBaglan(this);
     if (cl_oDevice) {
-        cl_oDevice->cl_vPassword = cl_oForm->lineEdit_2->text();
+        _cl_DeviceObject *device = cl_oDevice;
+        device->cl_vPassword = cl_oForm->lineEdit_2->text();
         cl_oForm->lineEdit_2->clear();
-        cl_oDevice->cl_fConnect();
+        cl_fRunOperation([device] { device->cl_fConnect(); });
     } else {
         cl_oForm->lineEdit_2->clear();
     }
@@ -594,7 +641,8 @@ void _plc_item::on_push_set_clicked()
         cl_fRed(tr("Girilen PLC ismi uygun değil!"));
         return;
     }
-    cl_oDevice->cl_fSetLabel(name);
+    _cl_DeviceObject *device = cl_oDevice;
+    cl_fRunOperation([device, name] { device->cl_fSetLabel(name); });
 }
 
 void _plc_item::on_pushButton_11_clicked()
@@ -617,7 +665,8 @@ void _plc_item::on_toolButton_7_clicked()
         return;
     }
     cl_vStopRequest = 1;
-    cl_oDevice->cl_fStop();
+    _cl_DeviceObject *device = cl_oDevice;
+    cl_fRunOperation([device] { device->cl_fStop(); });
 }
 
 void _plc_item::on_toolButton_6_clicked()
@@ -637,13 +686,14 @@ void _plc_item::on_pushButton_5_clicked()
     }
     cl_vRunRequest = 1;
     cl_oPager->cl_vBackSteps = 2;
-    cl_oDevice->cl_fRun();
+    _cl_DeviceObject *device = cl_oDevice;
+    cl_fRunOperation([device] { device->cl_fRun(); });
 }
 
 void _plc_item::on_toolButton_4_clicked()
 {
-    if (cl_oDevice)
-        cl_oDevice->cl_fMemoryReset(true);
+    if (_cl_DeviceObject *device = cl_oDevice)
+        cl_fRunOperation([device] { device->cl_fMemoryReset(true); });
 }
 
 void _plc_item::on_toolButton_9_clicked()

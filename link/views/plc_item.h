@@ -64,6 +64,20 @@ public:
 
     void cl_fSetDevice(_cl_DeviceObject *device);
     _cl_DeviceObject *cl_fDevice() const;
+    // Runs one operation of the bound device on this card's behalf; while it
+    // runs, the card waits for its outcome.
+    void cl_fRunOperation(const std::function<void()> &operation);
+    // Whether an operation this card started has yet to tell its outcome.
+    bool cl_fAwaitingOutcome() const;
+    // Whether the user is in the middle of something on this card: an
+    // outcome to come, a request, a page behind the front page, or the
+    // keyboard focus. A list keeps such a card when it leaves the view.
+    bool cl_fInUse() const;
+    // The height of every card: its pager's.
+    static int cl_fCardHeight();
+    // What a refresh changes on the device itself, card or no card: a
+    // remote controller, reached through the broker, keeps no address.
+    static void cl_fRefreshDevice(_cl_DeviceObject *device);
     void cl_fUpdateFromDevice(bool withName);
     void cl_fSetControlsEnabled(bool on);
     void cl_fSetSelected(bool selected);
@@ -135,6 +149,7 @@ private:
     void cl_fFinishedLike33(const QString &text);
     void cl_fRed(const QString &text, const QString &second = QString());
     void cl_fGreen(const QString &text);
+
     bool cl_fHasConsole() const;
     void cl_fAskAddressChange();
     QString cl_fChoose(const QString &folder, const QString &filter, bool save);
@@ -146,6 +161,8 @@ private:
     QPointer<_cl_DeviceObject> cl_oDevice;
     bool cl_vPreviousSelected = false;
     bool cl_vNoStyleYet = true;
+    // Operations of this card on the stack.
+    int cl_vOperations = 0;
     QString cl_vNormalSheet;
     QString cl_vSelectedSheet;
 };

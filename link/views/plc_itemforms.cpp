@@ -207,13 +207,13 @@ void _plc_item::cl_fNetworkApply()
         device->cl_vNetGateway = f.lineEdit_8->text();
     }
     device->cl_vNetDns = device->cl_vDnsDefault ? QString::fromLatin1(googleDns) : f.lineEdit_5->text();
-    device->cl_fWriteNetSettings();
+    cl_fRunOperation([device] { device->cl_fWriteNetSettings(); });
 }
 
 void _plc_item::cl_fReadNetSettings()
 {
-    if (cl_oDevice)
-        cl_oDevice->cl_fReadNetSettings();
+    if (_cl_DeviceObject *device = cl_oDevice)
+        cl_fRunOperation([device] { device->cl_fReadNetSettings(); });
 }
 
 // Fixed address and remote access.
@@ -291,8 +291,8 @@ void _plc_item::cl_fRemoteApply()
 
 void _plc_item::cl_fReadClock()
 {
-    if (cl_oDevice)
-        cl_oDevice->cl_fReadClock();
+    if (_cl_DeviceObject *device = cl_oDevice)
+        cl_fRunOperation([device] { device->cl_fReadClock(); });
 }
 
 void _plc_item::cl_fClockFromComputer()
@@ -335,9 +335,10 @@ void _plc_item::cl_fClockApply()
         if (!ok || values[i] < fields[i].low || values[i] > fields[i].high)
             return cl_fRed(fields[i].refusal);
     }
-    if (cl_oDevice)
-        cl_oDevice->cl_fSetClock(QString::asprintf("%02d:%02d:%02d %02d-%02d-%02d %02d", values[0], values[1],
-                                                   values[2], values[3], values[4], values[5], values[6]));
+    const QString clock = QString::asprintf("%02d:%02d:%02d %02d-%02d-%02d %02d", values[0], values[1],
+                                            values[2], values[3], values[4], values[5], values[6]);
+    if (_cl_DeviceObject *device = cl_oDevice)
+        cl_fRunOperation([device, clock] { device->cl_fSetClock(clock); });
 }
 
 // Connection password.
@@ -346,8 +347,8 @@ void _plc_item::cl_fPasswordSet()
 {
     const QString password = cl_oForm->lineEdit_3->text();
     cl_oForm->lineEdit_3->clear();
-    if (cl_oDevice)
-        cl_oDevice->cl_fSetPassword(password);
+    if (_cl_DeviceObject *device = cl_oDevice)
+        cl_fRunOperation([device, password] { device->cl_fSetPassword(password); });
 }
 
 // Firmware and bootloader upgrades.
@@ -460,10 +461,12 @@ void _plc_item::cl_fUpgrade(bool firmware)
 
     cl_oPager->cl_vBackSteps = 3;
     cl_oPager->cl_fShowPage(tr("Firmware upgrade"));
-    if (firmware)
-        device->cl_fDownloadFirmware(path, usb != 0);
-    else
-        device->cl_fDownloadBootloader(path);
+    cl_fRunOperation([device, firmware, path, usb] {
+        if (firmware)
+            device->cl_fDownloadFirmware(path, usb != 0);
+        else
+            device->cl_fDownloadBootloader(path);
+    });
 }
 
 // Package download and project upload.
@@ -497,7 +500,8 @@ void _plc_item::cl_fFirmwareUpdateContinue()
     }
     cl_oPager->cl_vBackSteps = 4;
     cl_oPager->cl_fShowPage(tr("Firmware upgrade"));
-    device->cl_fDownloadFirmware(device->cl_vFirmwareFile, device->cl_vUsbModel != 0);
+    const QString path = device->cl_vFirmwareFile;
+    cl_fRunOperation([device, path] { device->cl_fDownloadFirmware(path, device->cl_vUsbModel != 0); });
 }
 
 void _plc_item::cl_fFirmwareUpdateCancel()

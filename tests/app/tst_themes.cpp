@@ -268,8 +268,10 @@ void TestThemes::deviceCardsOfAProject()
     QVERIFY(list->isVisible());
     using S = _cl_styleSheets;
     const auto checkCards = [&](const QString &theme) {
+        // Three rows; cards for those in the panel's view, the linked one's at the top.
         const QList<_plc_item *> cards = list->cl_fCards();
-        QCOMPARE(cards.size(), 3);
+        QCOMPARE(list->cl_fDevices().size(), 3);
+        QVERIFY(list->cl_fCardOf(cl_oDeviceMap.value(macs.at(1))));
         QVERIFY(styleText(theme, S::WatchDevice) != styleText(theme, S::WatchDeviceSelected));
         QCOMPARE(list->styleSheet(), styleText(theme, S::WatchDevice));
         for (_plc_item *card : cards) {

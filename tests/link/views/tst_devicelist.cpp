@@ -16,8 +16,14 @@
 
 #include <QHostAddress>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QTextDocument>
 
 using namespace lumera;
 using lumera::test::SimctlPeer;
@@ -48,6 +54,115 @@ _cl_DeviceObject *deviceFromRow(const QString &row)
     return device;
 }
 
+// Reachable controllers found on the network, in the map: "0a:00:00:00:00:01"
+// named PLC_1, and so on.
+QList<_cl_DeviceObject *> foundDevices(int count)
+{
+    QList<_cl_DeviceObject *> devices;
+    for (int n = 1; n <= count; ++n) {
+        auto *device = new _cl_DeviceObject;
+        keptDevices().insert(device);
+        device->cl_vMac = QStringLiteral("0a:00:00:00:%1:%2")
+                              .arg(n >> 8, 2, 16, QLatin1Char('0'))
+                              .arg(n & 0xff, 2, 16, QLatin1Char('0'));
+        device->cl_vName = QStringLiteral("PLC_%1").arg(n);
+        device->cl_vConnected = true;
+        device->cl_vInterface = QStringLiteral("Ethernet");
+        cl_oDeviceMap.insert(device->cl_vMac, device);
+        devices << device;
+    }
+    return devices;
+}
+
+// The names a list of devices in map order shows top first: every card after
+// the first lands just above the first one.
+QStringList columnOf(const QList<_cl_DeviceObject *> &devices)
+{
+    QStringList names;
+    for (int i = 1; i < devices.size(); ++i)
+        names << devices.at(i)->cl_vName;
+    if (!devices.isEmpty())
+        names << devices.first()->cl_vName;
+    return names;
+}
+
+// Lets the list's window do what it does before the user looks again: cards
+// shown, cards given up deleted.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QList<_plc_item *> cardsAlive(const QWidget &list)
+{
+    return list.findChildren<_plc_item *>();
+}
+
+QWidget *viewOf(const _cl_devicelist &list)
+{
+    return list.findChild<QScrollArea *>(QStringLiteral("scrollArea"))->viewport();
+}
+
+// What the user sees: the cards inside the list's view, by their tops.
+QMap<int, _plc_item *> cardsInView(const _cl_devicelist &list)
+{
+    QWidget *view = viewOf(list);
+    QMap<int, _plc_item *> shown;
+    for (_plc_item *card : cardsAlive(list)) {
+        if (!card->isVisible())
+            continue;
+        const QRect place(card->mapTo(view, QPoint(0, 0)), card->size());
+        if (place.intersects(view->rect()))
+            shown.insert(place.top(), card);
+    }
+    return shown;
+}
+
+QStringList namesInView(const _cl_devicelist &list)
+{
+    QStringList names;
+    for (_plc_item *card : cardsInView(list))
+        names << card->cl_fForm()->lineEdit->text();
+    return names;
+}
+
+// The most rows of cards that can meet the list's view at once.
+int rowsInView(const _cl_devicelist &list)
+{
+    const int pitch = int(cl_oGlobalEnv->cl_fScaleX(90)) + int(list.cl_fScaled(10));
+    return viewOf(list)->height() / pitch + 2;
+}
+
+// The view shows a run of the column without a gap: its first card where the
+// view begins (below it when the view is at the top), the next ones one below
+// the other, down to the view's end or the end of the column.
+void checkViewCovered(const _cl_devicelist &list, const QStringList &column)
+{
+    const QStringList names = namesInView(list);
+    QVERIFY2(!names.isEmpty(), "no card in view");
+    const int first = column.indexOf(names.first());
+    QVERIFY2(first >= 0 && column.mid(first, names.size()) == names,
+             qPrintable(names.join(QLatin1Char(' '))));
+    QWidget *view = viewOf(list);
+    const QMap<int, _plc_item *> shown = cardsInView(list);
+    const int pitch = int(cl_oGlobalEnv->cl_fScaleX(90)) + int(list.cl_fScaled(10));
+    QVERIFY(shown.firstKey() < pitch);
+    _plc_item *last = shown.last();
+    if (first + names.size() < column.size())
+        QVERIFY(last->mapTo(view, QPoint(0, last->height())).y() + pitch >= view->height());
+}
+
+// The list's rows in the order they were made, a "*" on a highlighted one.
+QStringList rowsOf(const _cl_devicelist &list)
+{
+    QStringList macs;
+    for (_cl_DeviceObject *device : list.cl_fDevices())
+        macs << device->cl_vMac + (list.cl_fHighlighted(device) ? QStringLiteral("*") : QString());
+    return macs;
+}
+
 QStringList macsOf(const QList<_plc_item *> &cards)
 {
     QStringList macs;
@@ -73,6 +188,9 @@ private slots:
     void manualAdd();
     void cardSignalsReachTheList();
     void cardsFollowTheDiscovery();
+    void cardsOnlyForTheRowsInView_data();
+    void cardsOnlyForTheRowsInView();
+    void theUserScrollsThroughManyControllers();
 };
 
 void TestDeviceList::init()
@@ -130,11 +248,11 @@ void TestDeviceList::refresh()
         cl_oDeviceMap.insert(device->cl_vMac, device);
     }
     _cl_devicelist list(filter >= 1 && filter <= 6);
-    // The remote device got a hand-entered card at construction.
-    const int saved = list.cl_fCards().size();
+    // The remote device got a hand-entered row at construction.
+    const int saved = list.cl_fDevices().size();
     list.cl_vFilterCode = filter;
     list.cl_fRefreshList(linked);
-    QStringList shown = macsOf(list.cl_fCards());
+    QStringList shown = rowsOf(list);
     for (int i = 0; i < saved; ++i)
         shown.removeFirst();
     QStringList expected = cards;
@@ -143,9 +261,10 @@ void TestDeviceList::refresh()
     QCOMPARE(shown, expected);
     QCOMPARE(saved, devices.isEmpty() ? 0 : 1);
 
-    // A second refresh makes no new cards.
+    // A second refresh makes no new rows; a list nobody sees makes no cards.
     list.cl_fRefreshList(linked);
-    QCOMPARE(list.cl_fCards().size(), saved + expected.size());
+    QCOMPARE(list.cl_fDevices().size(), saved + expected.size());
+    QCOMPARE(list.cl_fCardsMade(), 0);
 }
 
 void TestDeviceList::staleAndHandEnteredCards()
@@ -155,51 +274,63 @@ void TestDeviceList::staleAndHandEnteredCards()
     cl_oDeviceMap.insert(near->cl_vMac, near);
     cl_oDeviceMap.insert(far->cl_vMac, far);
     _cl_devicelist list(true);
+    // High enough for three cards.
+    list.resize(420, 1300);
     list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
     list.cl_vFilterCode = 0;
     list.cl_fRefreshList(QString());
-    QCOMPARE(macsOf(list.cl_fCards()), QStringList({near->cl_vMac, far->cl_vMac}));
-    // Every later card lands just above the first one.
+    QCOMPARE(rowsOf(list), QStringList({near->cl_vMac, far->cl_vMac}));
+    // Every later row lands just above the first one, and so does its card.
     QTest::mouseClick(list.cl_fAddButton(), Qt::LeftButton);
-    QList<_plc_item *> column = list.cl_fCardsInColumn();
-    QCOMPARE(column.size(), 3);
-    QCOMPARE(column.at(0), list.cl_fCards().at(1));
-    QCOMPARE(column.at(1), list.cl_fCards().at(2));
-    QCOMPARE(column.at(2), list.cl_fCards().at(0));
-    _plc_item *manual = list.cl_fCards().at(2);
+    const QList<_cl_DeviceObject *> made = list.cl_fDevices();
+    QCOMPARE(made.size(), 3);
+    QCOMPARE(list.cl_fDevicesInColumn(), QList<_cl_DeviceObject *>({made.at(1), made.at(2), made.at(0)}));
+    settle();
+    QCOMPARE(namesInView(list),
+             QStringList({made.at(1)->cl_vName, made.at(2)->cl_vName, made.at(0)->cl_vName}));
+    _cl_DeviceObject *manualDevice = made.at(2);
+    _plc_item *manual = list.cl_fCardOf(manualDevice);
+    QVERIFY(manual);
     QCOMPARE(manual->cl_vManual, quint8(1));
+    QVERIFY(list.cl_fEnteredByHand(manualDevice));
 
-    // An unreachable device loses its card; the hand-entered card stays.
+    // An unreachable device loses its row and card; the hand-entered one stays.
     far->cl_vConnected = false;
-    QPointer<_plc_item> farCard = list.cl_fCards().at(1);
+    QPointer<_plc_item> farCard = list.cl_fCardOf(far);
+    QVERIFY(farCard);
     list.cl_fRefreshList(QString());
-    QCOMPARE(macsOf(list.cl_fCards()), QStringList({near->cl_vMac, manual->cl_fDevice()->cl_vMac}));
+    QCOMPARE(rowsOf(list), QStringList({near->cl_vMac, manualDevice->cl_vMac}));
     QTRY_VERIFY(farCard.isNull());
     QVERIFY(cl_oDeviceMap.contains(far->cl_vMac));
 
     // A card linked in this editor stays while its device is reachable, even
     // when the filter no longer shows it.
-    list.cl_fCards().at(0)->cl_vEditorLinked = 1;
+    QVERIFY(list.cl_fCardOf(near));
+    list.cl_fCardOf(near)->cl_vEditorLinked = 1;
     list.cl_vFilterCode = -1;
     list.cl_fRefreshList(QString());
-    QCOMPARE(macsOf(list.cl_fCards()), QStringList({near->cl_vMac, manual->cl_fDevice()->cl_vMac}));
+    QCOMPARE(rowsOf(list), QStringList({near->cl_vMac, manualDevice->cl_vMac}));
     near->cl_vConnected = false;
     list.cl_fRefreshList(QString());
-    QCOMPARE(macsOf(list.cl_fCards()), QStringList{manual->cl_fDevice()->cl_vMac});
+    QCOMPARE(rowsOf(list), QStringList{manualDevice->cl_vMac});
 
     // "Cihaz sil" removes card and device entry at the next refresh.
-    const QString manualMac = manual->cl_fDevice()->cl_vMac;
+    const QString manualMac = manualDevice->cl_vMac;
     QVERIFY(manual->cl_fForm()->pushButton_11->isVisible());
     QTest::mouseClick(manual->cl_fForm()->pushButton_11, Qt::LeftButton);
     list.cl_fRefreshList(QString());
-    QVERIFY(list.cl_fCards().isEmpty());
+    QVERIFY(list.cl_fDevices().isEmpty());
     QVERIFY(!cl_oDeviceMap.contains(manualMac));
+    settle();
+    QCOMPARE(cardsAlive(list).size(), 0);
 
-    // A device taken out of the map loses its card even when hand-entered.
+    // A device taken out of the map loses its row even when hand-entered.
     QTest::mouseClick(list.cl_fAddButton(), Qt::LeftButton);
-    cl_oDeviceMap.remove(list.cl_fCards().at(0)->cl_fDevice()->cl_vMac);
+    QCOMPARE(list.cl_fDevices().size(), 1);
+    cl_oDeviceMap.remove(list.cl_fDevices().at(0)->cl_vMac);
     list.cl_fRefreshList(QString());
-    QVERIFY(list.cl_fCards().isEmpty());
+    QVERIFY(list.cl_fDevices().isEmpty());
 }
 
 void TestDeviceList::savedHandEnteredDevicesGetCards()
@@ -211,18 +342,24 @@ void TestDeviceList::savedHandEnteredDevicesGetCards()
         cl_oDeviceMap.insert(device->cl_vMac, device);
     }
     _cl_devicelist list(false);
-    QCOMPARE(macsOf(list.cl_fCards()), QStringList({"0a:00:00:00:00:01", "0a:00:00:00:00:02"}));
-    for (_plc_item *card : list.cl_fCards()) {
+    QCOMPARE(rowsOf(list), QStringList({"0a:00:00:00:00:01", "0a:00:00:00:00:02"}));
+    // Their cards once the list is on screen.
+    list.resize(420, 1300);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    settle();
+    const QList<_plc_item *> cards = list.cl_fCards();
+    QCOMPARE(macsOf(cards), rowsOf(list));
+    for (_plc_item *card : cards) {
         QCOMPARE(card->cl_vManual, quint8(1));
         QCOMPARE(card->cl_fForm()->lineEdit->text(), card->cl_fDevice()->cl_vName);
     }
-    QCOMPARE(list.cl_fCards().at(0)->cl_fForm()->comboBox->currentText(), QStringLiteral("Statik IP"));
-    QCOMPARE(list.cl_fCards().at(1)->cl_fForm()->comboBox->currentText(), QStringLiteral("WQD Bağlantı"));
-    // Unreachable, they keep their cards.
+    QCOMPARE(cards.at(0)->cl_fForm()->comboBox->currentText(), QStringLiteral("Statik IP"));
+    QCOMPARE(cards.at(1)->cl_fForm()->comboBox->currentText(), QStringLiteral("WQD Bağlantı"));
+    // Unreachable, they keep their rows.
     list.cl_vFilterCode = 9999;
     list.cl_fRefreshList(QString());
-    QCOMPARE(macsOf(list.cl_fCards()),
-             QStringList({"0a:00:00:00:00:01", "0a:00:00:00:00:02", "0a:00:00:00:00:03"}));
+    QCOMPARE(rowsOf(list), QStringList({"0a:00:00:00:00:01", "0a:00:00:00:00:02", "0a:00:00:00:00:03"}));
 }
 
 void TestDeviceList::manualAdd_data()
@@ -260,7 +397,9 @@ void TestDeviceList::manualAdd()
         cl_oDeviceMap.insert(key, device);
     }
     _cl_devicelist list(false);
+    list.resize(420, 760);
     list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
     cl_oGlobalEnv->cl_vIdCounter = counter;
     QTest::mouseClick(list.cl_fAddButton(), Qt::LeftButton);
     QCOMPARE(list.cl_fCards().size(), 1);
@@ -286,9 +425,12 @@ void TestDeviceList::cardSignalsReachTheList()
     device->cl_vPassword = QStringLiteral("1234");
     cl_oDeviceMap.insert(device->cl_vMac, device);
     _cl_devicelist list(true);
+    list.resize(420, 760);
     list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
     list.cl_vFilterCode = 0;
     list.cl_fRefreshList(QString());
+    QCOMPARE(list.cl_fCards().size(), 1);
     _plc_item *card = list.cl_fCards().first();
     QSignalSpy connectAsked(&list, &_cl_devicelist::cl_clsignalPLCBaglan);
     QSignalSpy uploaded(&list, &_cl_devicelist::cl_fUploadProsesOK);
@@ -327,6 +469,7 @@ void TestDeviceList::cardsFollowTheDiscovery()
     discovery.cl_fSetAddressLister([own] { return QList<QList<QHostAddress>>{{QHostAddress(own)}}; });
     discovery.cl_fSetTarget(QHostAddress(controller));
     _cl_devicelist list(false);
+    list.resize(420, 760);
     list.show();
     // As the main window does: refresh after every pass.
     int passes = 0;
@@ -365,6 +508,143 @@ void TestDeviceList::cardsFollowTheDiscovery()
         QCOMPARE(list.cl_fCards().size(), seen < 3 ? 0 : 1);
     }
     QCOMPARE(macsOf(list.cl_fCards()), QStringList{mac});
+}
+
+void TestDeviceList::cardsOnlyForTheRowsInView_data()
+{
+    QTest::addColumn<int>("found");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("200 found, the list shown") << 200 << true;
+    QTest::newRow("200 found, the list not shown") << 200 << false;
+    QTest::newRow("2 found, the list shown") << 2 << true;
+}
+
+// A controller that nobody looks at costs its record, not a card: the list
+// makes cards only for the rows in its view, and a scan that finds the same
+// controllers again makes none.
+void TestDeviceList::cardsOnlyForTheRowsInView()
+{
+    QFETCH(int, found);
+    QFETCH(bool, shown);
+
+    const QList<_cl_DeviceObject *> devices = foundDevices(found);
+    _cl_devicelist list(false);
+    list.resize(420, 760);
+    if (shown) {
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+    }
+    list.cl_vFilterCode = 9999;
+    const int inView = shown ? qMin(found, rowsInView(list)) : 0;
+
+    // Scans as the main window makes them, one after each discovery pass.
+    for (int scan = 1; scan <= 3; ++scan) {
+        QList<QPointer<_plc_item>> before;
+        for (_plc_item *card : cardsAlive(list))
+            before << card;
+        list.cl_fRefreshList(QString());
+        settle();
+        const QList<_plc_item *> after = cardsAlive(list);
+        int built = 0;
+        for (_plc_item *card : after)
+            built += before.contains(card) ? 0 : 1;
+        QVERIFY2(after.size() <= inView, qPrintable(QStringLiteral("%1 cards alive").arg(after.size())));
+        QVERIFY2(built <= (scan == 1 ? inView : 0), qPrintable(QStringLiteral("%1 cards made").arg(built)));
+        QVERIFY(list.cl_fCardsMade() <= inView);
+        if (shown)
+            checkViewCovered(list, columnOf(devices));
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    // The controllers fall silent: their cards go, and the list keeps none.
+    for (_cl_DeviceObject *device : devices)
+        device->cl_vConnected = false;
+    list.cl_fRefreshList(QString());
+    QTRY_COMPARE(cardsAlive(list).size(), 0);
+}
+
+// Forty controllers in a list of a few cards' height: the user pages down
+// through them with the scroll bar and back, and always sees the right
+// controller's card at each place, while the list keeps only the cards in
+// view, besides the one the user left on its settings page.
+void TestDeviceList::theUserScrollsThroughManyControllers()
+{
+    const QList<_cl_DeviceObject *> devices = foundDevices(40);
+    const QStringList column = columnOf(devices);
+    // The top card's controller is logged in, so its settings open.
+    devices.at(1)->cl_vCommStatus = 7;
+    _cl_devicelist list(false);
+    list.resize(420, 760);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.cl_vFilterCode = 9999;
+    list.cl_fRefreshList(QString());
+    settle();
+    const int inView = rowsInView(list);
+    checkViewCovered(list, column);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The top card's settings page, left open.
+    _plc_item *top = cardsInView(list).first();
+    QCOMPARE(top->cl_fDevice(), devices.at(1));
+    QTRY_VERIFY(!top->cl_fPager()->cl_fBusy());
+    QTest::mouseClick(top->cl_fForm()->push_ayarlar, Qt::LeftButton);
+    QTRY_VERIFY(!top->cl_fPager()->cl_fBusy());
+    QCOMPARE(top->cl_fPager()->cl_fHistory().last(), QStringLiteral("Ayarlar"));
+    const QPointer<_plc_item> kept(top);
+
+    QScrollBar *bar = list.findChild<QScrollArea *>(QStringLiteral("scrollArea"))->verticalScrollBar();
+    const auto page = [bar](QStyle::SubControl part) {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.subControls = QStyle::SC_All;
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        const QRect area = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, area.center());
+    };
+    QVERIFY(bar->maximum() > 0);
+    QStringList seen = namesInView(list);
+    for (int step = 0; step < 100 && bar->value() < bar->maximum(); ++step) {
+        const int at = bar->value();
+        page(QStyle::SC_ScrollBarAddPage);
+        QVERIFY(bar->value() > at);
+        settle();
+        checkViewCovered(list, column);
+        if (QTest::currentTestFailed())
+            return;
+        for (const QString &name : namesInView(list))
+            if (!seen.contains(name))
+                seen << name;
+        // The cards in view, and the one left open.
+        QVERIFY2(cardsAlive(list).size() <= inView + 1,
+                 qPrintable(QStringLiteral("%1 cards alive").arg(cardsAlive(list).size())));
+    }
+    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(namesInView(list).last(), column.last());
+    QCOMPARE(seen, column);
+
+    for (int step = 0; step < 100 && bar->value() > 0; ++step) {
+        page(QStyle::SC_ScrollBarSubPage);
+        settle();
+        checkViewCovered(list, column);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(cardsAlive(list).size() <= inView + 1);
+    }
+    // The card left on its settings page is the one shown again, as it was.
+    QVERIFY(kept);
+    QVERIFY(!cardsInView(list).isEmpty());
+    QCOMPARE(cardsInView(list).first(), kept.data());
+    QCOMPARE(kept->cl_fPager()->cl_fHistory().last(), QStringLiteral("Ayarlar"));
 }
 
 LUMERA_TEST_MAIN(TestDeviceList)
