@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -218,7 +219,12 @@ void _cl_pager::cl_fpenceresolageldi()
     if (cl_oAnimation)
         cl_oAnimation->deleteLater();
     cl_oAnimation = nullptr;
+    // What the page's opening starts may run a while, and may take the card
+    // with it.
+    const QPointer<_cl_pager> alive(this);
     emit cl_fpencereacildi();
+    if (alive && !cl_fBusy())
+        emit cl_sIdle();
 }
 
 void _cl_pager::cl_fpenceresagageldi()
@@ -226,6 +232,7 @@ void _cl_pager::cl_fpenceresagageldi()
     if (cl_oAnimation)
         cl_oAnimation->deleteLater();
     cl_oAnimation = nullptr;
+    emit cl_sIdle();
 }
 
 void _cl_pager::cl_fUpdateTitle()

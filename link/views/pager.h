@@ -53,6 +53,8 @@ public:
 signals:
     // A page has finished sliding in.
     void cl_fpencereacildi();
+    // A slide in or out has ended: the pager takes requests again.
+    void cl_sIdle();
 
 public slots:
     void cl_fpenceresolageldi();

@@ -62,6 +62,7 @@ _plc_item::_plc_item(bool editorMode, QWidget *parent) : QWidget(parent), cl_vEd
     // 2. The pager over the whole card.
     cl_oPager = new _cl_pager(this);
     connect(cl_oPager, &_cl_pager::cl_fpencereacildi, this, &_plc_item::cl_fPencereAcildi);
+    connect(cl_oPager, &_cl_pager::cl_sIdle, this, &_plc_item::cl_fShowWaitingOutcomes);
     cl_oPager->move(0, 0);
     cl_oPager->resize(int(cl_oGlobalEnv->cl_fScaleX(85)), cl_fCardHeight());
     cl_oPager->show();
@@ -162,12 +163,13 @@ void _plc_item::cl_fRunOperation(const std::function<void()> &operation)
 
 bool _plc_item::cl_fAwaitingOutcome() const
 {
-    return cl_vOperations > 0 || cl_vPending != 0;
+    return cl_vOperations > 0 || cl_vUploadRunning || cl_vPending != 0;
 }
 
 bool _plc_item::cl_fInUse() const
 {
-    if (cl_fAwaitingOutcome() || cl_vConnectRequest || cl_vRunRequest || cl_vStopRequest)
+    if (cl_fAwaitingOutcome() || cl_vConnectRequest || cl_vRunRequest || cl_vStopRequest ||
+        !cl_vWaitingOutcomes.isEmpty())
         return true;
     // A page behind the front page (the front page's own slide does not count).
     if (cl_oPager->cl_fHistory().size() > 1)
@@ -306,14 +308,30 @@ bool _plc_item::cl_fHasConsole() const
     return cl_oDevice && cl_oDevice->cl_oTCPTelnet;
 }
 
+void _plc_item::cl_fShowOutcome(const std::function<void()> &show)
+{
+    if (cl_oPager->cl_fBusy() || !cl_vWaitingOutcomes.isEmpty()) {
+        cl_vWaitingOutcomes.append(show);
+        return;
+    }
+    show();
+}
+
+void _plc_item::cl_fShowWaitingOutcomes()
+{
+    // One at a time: each starts a slide of its own.
+    while (!cl_vWaitingOutcomes.isEmpty() && !cl_oPager->cl_fBusy())
+        cl_vWaitingOutcomes.takeFirst()();
+}
+
 void _plc_item::cl_fRed(const QString &text, const QString &second)
 {
-    cl_oPager->cl_fShowNotice(text, 1, second);
+    cl_fShowOutcome([this, text, second] { cl_oPager->cl_fShowNotice(text, 1, second); });
 }
 
 void _plc_item::cl_fGreen(const QString &text)
 {
-    cl_oPager->cl_fShowNotice(text, 0);
+    cl_fShowOutcome([this, text] { cl_oPager->cl_fShowNotice(text, 0); });
 }
 
 void _plc_item::cl_fFinishedLike33(const QString &text)
@@ -321,8 +339,10 @@ void _plc_item::cl_fFinishedLike33(const QString &text)
     cl_oForm->push_ayarlar->setEnabled(false);
     cl_oForm->push_set->setEnabled(false);
     cl_oForm->lineEdit->setReadOnly(true);
-    cl_oPager->cl_vBackSteps = -1;
-    cl_fGreen(text);
+    cl_fShowOutcome([this, text] {
+        cl_oPager->cl_vBackSteps = -1;
+        cl_oPager->cl_fShowNotice(text, 0);
+    });
 }
 
 void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
@@ -330,6 +350,23 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     _cl_DeviceObject *device = cl_oDevice;
     Ui::_plc_item &f = *cl_oForm;
     const bool startPage = !cl_vEditorMode;
+    // Every card of the controller follows its state; the outcome of an
+    // operation shows only on the card that started it: while its call
+    // runs, or by the card's request and pending marks.
+    const bool mine = cl_vOperations > 0;
+    const bool myUpload = startPage && (mine || cl_vUploadRunning);
+    const auto back = [this](int steps, const std::function<void()> &then) {
+        cl_fShowOutcome([this, steps, then] {
+            cl_oPager->cl_vBackSteps = steps;
+            then();
+        });
+    };
+    const auto green = [this](const QString &text) {
+        return [this, text] { cl_oPager->cl_fShowNotice(text, 0); };
+    };
+    const auto red = [this](const QString &text) {
+        return [this, text] { cl_oPager->cl_fShowNotice(text, 1); };
+    };
     switch (status) {
     case cl_eLinkClosed:
         cl_fSetControlsEnabled(false);
@@ -365,112 +402,140 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         }
         break;
     case cl_eCannotRun:
+        if (cl_vRunRequest || mine)
+            cl_fRed(tr("PLC çalışamıyor"));
         cl_vRunRequest = 0;
-        cl_fRed(tr("PLC çalışamıyor"));
         break;
     case cl_eLogicLoaded:
     case cl_eDownloadFinished:
         f.label_41->setText(tr("Lojik yüklendi."));
         break;
     case cl_eProgramNotLoaded:
-        if (cl_vPending == 3) {
-            cl_vPending = 0;
-            cl_oPager->cl_vBackSteps = 3;
-            // A download that stopped on this computer says why.
-            cl_fRed(tr("Program yüklenemedi!!"),
-                    device ? device->cl_vFailureReason.toHtmlEscaped() : QString());
+        if (cl_vPending == 3 || mine) {
+            // A download that stopped on this computer says why; a firmware
+            // update of this card whose data connection did not open ends here too.
+            const QString reason = device ? device->cl_vFailureReason.toHtmlEscaped() : QString();
+            const bool package = cl_vPending == 3;
+            if (package)
+                cl_vPending = 0;
+            const auto notice = [this, reason] { cl_oPager->cl_fShowNotice(tr("Program yüklenemedi!!"), 1, reason); };
+            if (package)
+                back(3, notice);
+            else
+                cl_fShowOutcome(notice);
         }
         break;
     case cl_eProgramLoaded:
         if (cl_vPending == 3) {
             cl_vPending = 0;
-            cl_oPager->cl_vBackSteps = 3;
-            cl_fGreen(tr("Program yüklendi."));
+            back(3, green(tr("Program yüklendi.")));
         }
         break;
     case cl_eUploadFailed:
-        if (startPage) {
-            cl_oPager->cl_vBackSteps = 2;
-            cl_fRed(tr("Geri yükleme iptal edilmiş!"));
+        if (myUpload) {
+            cl_vUploadRunning = false;
+            back(2, red(tr("Geri yükleme iptal edilmiş!")));
         }
         break;
     case cl_eUploadFinished:
-        if (startPage) {
-            cl_oPager->cl_fGoToRoot();
+        if (myUpload) {
+            cl_vUploadRunning = false;
+            cl_fShowOutcome([this] { cl_oPager->cl_fGoToRoot(); });
             cl_fSetControlsEnabled(false);
             emit cl_fUploadOK(this);
         }
         break;
+    case cl_eUploadTargetNotWritable:
+    case cl_eUploadNotDecompressible:
+        if (myUpload)
+            cl_vUploadRunning = false;
+        break;
     case cl_eUploadStarted:
-        if (startPage)
+        if (myUpload)
             f.progressBar->setValue(0);
         break;
     case cl_eUploadProgress:
-        if (startPage && device)
+        if (myUpload && device)
             f.progressBar->setValue(device->cl_vReceivePercent);
         break;
     case cl_eClockRead:
-        if (device)
-            f.label_21->setText(device->cl_vClockText);
-        cl_oPager->cl_fShowPage(tr("RTC"));
+        if (mine) {
+            if (device)
+                f.label_21->setText(device->cl_vClockText);
+            cl_fShowOutcome([this] { cl_oPager->cl_fShowPage(tr("RTC")); });
+        }
         break;
     case cl_eClockNotRead:
-        cl_fRed(tr("PLC RTC Okunamadı!"));
+        if (mine)
+            cl_fRed(tr("PLC RTC Okunamadı!"));
         break;
     case cl_eClockSet:
-        cl_oPager->cl_vBackSteps = 2;
-        cl_fGreen(tr("RTC Set edildi"));
+        if (mine)
+            back(2, green(tr("RTC Set edildi")));
         break;
     case cl_eClockNotSet:
-        cl_fRed(tr("RTC Set edilemedi!"));
+        if (mine)
+            cl_fRed(tr("RTC Set edilemedi!"));
         break;
     case cl_eNetSettingsRead:
-        cl_fShowNetworkPage();
+        if (mine)
+            cl_fShowNetworkPage();
         break;
     case cl_eNetSettingsWritten:
-        cl_fGreen(tr("IP Konfigürasyonu set edildi"));
-        cl_oPager->cl_vBackSteps = 2;
+        if (mine)
+            back(2, green(tr("IP Konfigürasyonu set edildi")));
         break;
     case cl_eNetSettingsNotWritten:
-        cl_fRed(tr("Adresleri tekrar kontrol ediniz!"));
+        if (mine)
+            cl_fRed(tr("Adresleri tekrar kontrol ediniz!"));
         break;
     case cl_ePasswordChanged:
-        cl_fGreen(tr("PLC Şifresi değiştirildi."));
+        if (mine)
+            cl_fGreen(tr("PLC Şifresi değiştirildi."));
         break;
     case cl_ePasswordNotChanged:
-        cl_fRed(tr("PLC şifresi değiştirilemedi!"));
+        if (mine)
+            cl_fRed(tr("PLC şifresi değiştirilemedi!"));
         break;
     case cl_eFirmwareLoaded:
-        cl_fFinishedLike33(tr("Firmware yüklendi.."));
+        if (mine)
+            cl_fFinishedLike33(tr("Firmware yüklendi.."));
         break;
     case cl_eFirmwareNotLoaded:
-        cl_fRed(tr("Firmware yüklenemedi!"));
+        if (mine)
+            cl_fRed(tr("Firmware yüklenemedi!"));
         break;
     case cl_eBootloaderLoaded:
-        cl_fFinishedLike33(tr("Bootloader yüklendi.."));
+        if (mine)
+            cl_fFinishedLike33(tr("Bootloader yüklendi.."));
         break;
     case cl_eNameWritten:
-        cl_fGreen(tr("PLC Adı yazıldı."));
+        if (mine)
+            cl_fGreen(tr("PLC Adı yazıldı."));
         break;
     case cl_eNameNotWritten:
-        cl_fRed(tr("PLC Adı yazılamadı!"));
+        if (mine)
+            cl_fRed(tr("PLC Adı yazılamadı!"));
         break;
     case cl_eBootloaderNotLoaded:
-        cl_fRed(tr("Bootloader yüklenemedi!"));
+        if (mine)
+            cl_fRed(tr("Bootloader yüklenemedi!"));
         break;
     case cl_eLogicLoading:
         f.label_41->setText(tr("Lojik yükleniyor.."));
         break;
     case cl_eMemoryReset:
-        cl_fFinishedLike33(tr("PLC Hafıza sıfırlandı"));
+        if (mine)
+            cl_fFinishedLike33(tr("PLC Hafıza sıfırlandı"));
         break;
     case cl_eMemoryNotReset:
-        cl_fRed(tr("PLC Hafıza sıfırlanamadı!"));
+        if (mine)
+            cl_fRed(tr("PLC Hafıza sıfırlanamadı!"));
         break;
     case cl_eRestorePasswordWrong:
-        if (startPage) {
-            cl_oPager->cl_vBackSteps = 2;
-            cl_fRed(tr("Geri yükleme şifresi yanlış!"));
+        if (myUpload) {
+            cl_vUploadRunning = false;
+            back(2, red(tr("Geri yükleme şifresi yanlış!")));
         }
         break;
     case cl_eSendProgress:
@@ -483,33 +548,39 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
                 f.label_41->setText(tr("İmaj yükleniyor..%") + QString::number(device->cl_vSendPercent));
         }
         break;
+    // The link's own failures belong to the card whose connect button made it.
     case cl_eRemoteServerNotFound:
-        cl_fRed(tr("WQD Host bulunamadı!"));
+        if (cl_vConnectRequest || mine) {
+            cl_vConnectRequest = 0;
+            cl_fRed(tr("WQD Host bulunamadı!"));
+        }
         break;
     case cl_eRemoteLinkNotSupported:
-        cl_fRed(tr("WQD 19x,29x serisi CPU'larda çalışmaz!"));
+        if (cl_vConnectRequest || mine) {
+            cl_vConnectRequest = 0;
+            cl_fRed(tr("WQD 19x,29x serisi CPU'larda çalışmaz!"));
+        }
         break;
     case cl_eSerialPortNotOpened:
-        cl_fRed(tr("PC Com Portu açılamadı!"));
+        if (cl_vConnectRequest || mine) {
+            cl_vConnectRequest = 0;
+            cl_fRed(tr("PC Com Portu açılamadı!"));
+        }
         break;
     case cl_eFirmwareUpdateNeeded:
-        if (cl_vPending == 3) {
-            cl_oPager->cl_vBackSteps = 2;
-            cl_oPager->cl_fShowPage(tr("Firmware update"));
-        }
+        if (cl_vPending == 3)
+            back(2, [this] { cl_oPager->cl_fShowPage(tr("Firmware update")); });
         break;
     case cl_ePackageForOtherModel:
         if (cl_vPending == 3) {
             cl_vPending = 0;
-            cl_oPager->cl_vBackSteps = 3;
-            cl_fRed(tr("Bu dosya yüklenmek istenilen CPU modeline uygun değildir!"));
+            back(3, red(tr("Bu dosya yüklenmek istenilen CPU modeline uygun değildir!")));
         }
         break;
     case cl_ePackageFileMissing:
         if (cl_vPending == 3) {
             cl_vPending = 0;
-            cl_oPager->cl_vBackSteps = 3;
-            cl_fRed(tr("Bu dosya bulunamıyor?! Lütfen tekrar deneyiniz."));
+            back(3, red(tr("Bu dosya bulunamıyor?! Lütfen tekrar deneyiniz.")));
         }
         break;
     default:
@@ -527,6 +598,8 @@ void _plc_item::cl_fPencereAcildi()
         cl_vUploadPath = cl_oForm->lineEdit_17->text();
         const QString password = cl_oForm->lineEdit_16->text();
         cl_oForm->lineEdit_16->clear();
+        // On the network the upload goes on after the call, until its last event.
+        cl_vUploadRunning = true;
         cl_fRunOperation(
             [device, this, password] { device->cl_fUploadProjectFile(cl_vUploadPath, password); });
     } else if (cl_vPending == 2) {

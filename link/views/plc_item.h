@@ -3,6 +3,7 @@
 #include "link/devicestatus.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -64,8 +65,11 @@ public:
 
     void cl_fSetDevice(_cl_DeviceObject *device);
     _cl_DeviceObject *cl_fDevice() const;
-    // Runs one operation of the bound device on this card's behalf; while it
-    // runs, the card waits for its outcome.
+    // Runs one operation of the bound device on this card's behalf: the
+    // outcome events that come while it runs are this card's to show. The
+    // other cards of the same controller only follow its state (linked or
+    // not, running, the fields), so an outcome never lands on a card the user
+    // did not start it from.
     void cl_fRunOperation(const std::function<void()> &operation);
     // Whether an operation this card started has yet to tell its outcome.
     bool cl_fAwaitingOutcome() const;
@@ -149,7 +153,10 @@ private:
     void cl_fFinishedLike33(const QString &text);
     void cl_fRed(const QString &text, const QString &second = QString());
     void cl_fGreen(const QString &text);
-
+    // An outcome that moves the pager (a notice, a page, back steps) waits
+    // while a slide runs instead of being dropped, and shows when it ends.
+    void cl_fShowOutcome(const std::function<void()> &show);
+    void cl_fShowWaitingOutcomes();
     bool cl_fHasConsole() const;
     void cl_fAskAddressChange();
     QString cl_fChoose(const QString &folder, const QString &filter, bool save);
@@ -161,8 +168,11 @@ private:
     QPointer<_cl_DeviceObject> cl_oDevice;
     bool cl_vPreviousSelected = false;
     bool cl_vNoStyleYet = true;
-    // Operations of this card on the stack.
+    // Operations of this card on the stack, and a network upload that goes
+    // on after its call returned, until its last event.
     int cl_vOperations = 0;
+    bool cl_vUploadRunning = false;
+    QList<std::function<void()>> cl_vWaitingOutcomes;
     QString cl_vNormalSheet;
     QString cl_vSelectedSheet;
 };

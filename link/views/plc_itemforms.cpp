@@ -141,7 +141,7 @@ void _plc_item::cl_fShowNetworkPage()
         f.lineEdit_5->setText(cl_oDevice->cl_vNetDns);
     f.radioButton_4->setChecked(true);
     f.radioButton_3->setChecked(false);
-    cl_oPager->cl_fShowPage(tr("IPAyar"));
+    cl_fShowOutcome([this] { cl_oPager->cl_fShowPage(tr("IPAyar")); });
 }
 
 void _plc_item::cl_fAutomaticAddress()

@@ -323,69 +323,101 @@ void TestDeviceCard::events_data()
     QTest::addColumn<int>("backSteps");
     QTest::addColumn<int>("pendingAfter");
     QTest::addColumn<bool>("requestCleared");
+    // Whether the event came while this card ran the operation that tells it.
+    QTest::addColumn<bool>("startedHere");
 
     const QString none;
     // code, editor, request, pending, notice, kind (0 green, 1 red), back steps, pending after, request
-    // cleared
-    QTest::newRow("1 asked for") << 1 << true << "connect" << 0 << "Bağlantı sağlandı" << 0 << 1 << 0 << true;
-    QTest::newRow("1 not asked for") << 1 << true << "" << 0 << none << -1 << 1 << 0 << true;
-    QTest::newRow("1 while running asked") << 1 << true << "run" << 0 << none << -1 << 1 << 0 << false;
-    QTest::newRow("2 asked for") << 2 << false << "connect" << 0 << "Hatalı şifre" << 1 << 1 << 0 << true;
-    QTest::newRow("2 not asked for") << 2 << false << "" << 0 << none << -1 << 1 << 0 << true;
-    QTest::newRow("3 clears the request") << 3 << false << "connect" << 0 << none << -1 << 1 << 0 << true;
-    QTest::newRow("5 asked for") << 5 << false << "stop" << 0 << "PLC Durdu" << 0 << 1 << 0 << true;
-    QTest::newRow("5 not asked for") << 5 << false << "" << 0 << none << -1 << 1 << 0 << true;
-    QTest::newRow("5 with a run request") << 5 << false << "run" << 0 << none << -1 << 1 << 0 << false;
-    QTest::newRow("7 asked for") << 7 << true << "run" << 0 << "PLC Çalıştı" << 0 << 1 << 0 << true;
-    QTest::newRow("7 not asked for") << 7 << true << "" << 0 << none << -1 << 1 << 0 << true;
-    QTest::newRow("7 with a stop request") << 7 << true << "stop" << 0 << none << -1 << 1 << 0 << false;
-    QTest::newRow("8 asked for") << 8 << true << "run" << 0 << "PLC çalışamıyor" << 1 << 1 << 0 << true;
-    QTest::newRow("8 on every card") << 8 << false << "" << 0 << "PLC çalışamıyor" << 1 << 1 << 0 << true;
+    // cleared, started here
+    QTest::newRow("1 asked for") << 1 << true << "connect" << 0 << "Bağlantı sağlandı" << 0 << 1 << 0 << true
+                                 << false;
+    QTest::newRow("1 not asked for") << 1 << true << "" << 0 << none << -1 << 1 << 0 << true << false;
+    QTest::newRow("1 while running asked")
+        << 1 << true << "run" << 0 << none << -1 << 1 << 0 << false << false;
+    QTest::newRow("2 asked for") << 2 << false << "connect" << 0 << "Hatalı şifre" << 1 << 1 << 0 << true
+                                 << false;
+    QTest::newRow("2 not asked for") << 2 << false << "" << 0 << none << -1 << 1 << 0 << true << false;
+    QTest::newRow("3 clears the request")
+        << 3 << false << "connect" << 0 << none << -1 << 1 << 0 << true << false;
+    QTest::newRow("5 asked for") << 5 << false << "stop" << 0 << "PLC Durdu" << 0 << 1 << 0 << true << false;
+    QTest::newRow("5 not asked for") << 5 << false << "" << 0 << none << -1 << 1 << 0 << true << false;
+    QTest::newRow("5 with a run request")
+        << 5 << false << "run" << 0 << none << -1 << 1 << 0 << false << false;
+    QTest::newRow("7 asked for") << 7 << true << "run" << 0 << "PLC Çalıştı" << 0 << 1 << 0 << true << false;
+    QTest::newRow("7 not asked for") << 7 << true << "" << 0 << none << -1 << 1 << 0 << true << false;
+    QTest::newRow("7 with a stop request")
+        << 7 << true << "stop" << 0 << none << -1 << 1 << 0 << false << false;
+    QTest::newRow("8 asked for") << 8 << true << "run" << 0 << "PLC çalışamıyor" << 1 << 1 << 0 << true
+                                 << false;
+    QTest::newRow("8 of this card's run")
+        << 8 << false << "" << 0 << "PLC çalışamıyor" << 1 << 1 << 0 << true << true;
+    // Another card's run, or the editor's: this card shows nothing.
+    QTest::newRow("8 of another's run") << 8 << false << "" << 0 << none << -1 << 1 << 0 << true << false;
     QTest::newRow("10 package pending")
-        << 10 << false << "" << 3 << "Program yüklenemedi!!" << 1 << 3 << 0 << true;
-    QTest::newRow("10 from the editor") << 10 << true << "" << 0 << none << -1 << 1 << 0 << true;
-    QTest::newRow("10 waiting for its page") << 10 << true << "" << 2 << none << -1 << 1 << 2 << true;
+        << 10 << false << "" << 3 << "Program yüklenemedi!!" << 1 << 3 << 0 << true << false;
+    QTest::newRow("10 from the editor") << 10 << true << "" << 0 << none << -1 << 1 << 0 << true << false;
+    QTest::newRow("10 waiting for its page")
+        << 10 << true << "" << 2 << none << -1 << 1 << 2 << true << false;
+    // A firmware update of this card whose data connection did not open.
+    QTest::newRow("10 of this card's firmware update")
+        << 10 << true << "" << 0 << "Program yüklenemedi!!" << 1 << 1 << 0 << true << true;
     QTest::newRow("12 package pending")
-        << 12 << true << "" << 3 << "Program yüklendi." << 0 << 3 << 0 << true;
-    QTest::newRow("12 from the editor") << 12 << true << "" << 0 << none << -1 << 1 << 0 << true;
+        << 12 << true << "" << 3 << "Program yüklendi." << 0 << 3 << 0 << true << false;
+    QTest::newRow("12 from the editor") << 12 << true << "" << 0 << none << -1 << 1 << 0 << true << false;
     QTest::newRow("16 start page") << 16 << false << "" << 0 << "Geri yükleme iptal edilmiş!" << 1 << 2 << 0
-                                   << true;
-    QTest::newRow("16 editor card") << 16 << true << "" << 0 << none << -1 << 1 << 0 << true;
+                                   << true << true;
+    QTest::newRow("16 editor card") << 16 << true << "" << 0 << none << -1 << 1 << 0 << true << false;
     QTest::newRow("47 start page") << 47 << false << "" << 0 << "Geri yükleme şifresi yanlış!" << 1 << 2 << 0
-                                   << true;
-    QTest::newRow("47 editor card") << 47 << true << "" << 0 << none << -1 << 1 << 0 << true;
-    QTest::newRow("23") << 23 << true << "" << 0 << "PLC RTC Okunamadı!" << 1 << 1 << 0 << true;
-    QTest::newRow("24") << 24 << true << "" << 0 << "RTC Set edildi" << 0 << 2 << 0 << true;
-    QTest::newRow("25") << 25 << true << "" << 0 << "RTC Set edilemedi!" << 1 << 1 << 0 << true;
-    QTest::newRow("27") << 27 << true << "" << 0 << "IP Konfigürasyonu set edildi" << 0 << 2 << 0 << true;
-    QTest::newRow("28") << 28 << true << "" << 0 << "Adresleri tekrar kontrol ediniz!" << 1 << 1 << 0 << true;
-    QTest::newRow("30") << 30 << true << "" << 0 << "PLC Şifresi değiştirildi." << 0 << 1 << 0 << true;
-    QTest::newRow("31") << 31 << true << "" << 0 << "PLC şifresi değiştirilemedi!" << 1 << 1 << 0 << true;
-    QTest::newRow("33") << 33 << false << "" << 0 << "Firmware yüklendi.." << 0 << -1 << 0 << true;
-    QTest::newRow("34") << 34 << false << "" << 0 << "Firmware yüklenemedi!" << 1 << 1 << 0 << true;
-    QTest::newRow("35") << 35 << false << "" << 0 << "Bootloader yüklendi.." << 0 << -1 << 0 << true;
-    QTest::newRow("36") << 36 << false << "" << 0 << "PLC Adı yazıldı." << 0 << 1 << 0 << true;
-    QTest::newRow("37") << 37 << false << "" << 0 << "PLC Adı yazılamadı!" << 1 << 1 << 0 << true;
-    QTest::newRow("38") << 38 << false << "" << 0 << "Bootloader yüklenemedi!" << 1 << 1 << 0 << true;
-    QTest::newRow("44") << 44 << false << "" << 0 << "PLC Hafıza sıfırlandı" << 0 << -1 << 0 << true;
-    QTest::newRow("45") << 45 << false << "" << 0 << "PLC Hafıza sıfırlanamadı!" << 1 << 1 << 0 << true;
-    QTest::newRow("49") << 49 << false << "" << 0 << "WQD Host bulunamadı!" << 1 << 1 << 0 << true;
-    QTest::newRow("51") << 51 << false << "" << 0 << "WQD 19x,29x serisi CPU'larda çalışmaz!" << 1 << 1 << 0
+                                   << true << true;
+    QTest::newRow("47 editor card") << 47 << true << "" << 0 << none << -1 << 1 << 0 << true << false;
+    QTest::newRow("23") << 23 << true << "" << 0 << "PLC RTC Okunamadı!" << 1 << 1 << 0 << true << true;
+    QTest::newRow("24") << 24 << true << "" << 0 << "RTC Set edildi" << 0 << 2 << 0 << true << true;
+    QTest::newRow("25") << 25 << true << "" << 0 << "RTC Set edilemedi!" << 1 << 1 << 0 << true << true;
+    QTest::newRow("27") << 27 << true << "" << 0 << "IP Konfigürasyonu set edildi" << 0 << 2 << 0 << true
                         << true;
-    QTest::newRow("53") << 53 << false << "" << 0 << "PC Com Portu açılamadı!" << 1 << 1 << 0 << true;
+    QTest::newRow("28") << 28 << true << "" << 0 << "Adresleri tekrar kontrol ediniz!" << 1 << 1 << 0 << true
+                        << true;
+    QTest::newRow("30") << 30 << true << "" << 0 << "PLC Şifresi değiştirildi." << 0 << 1 << 0 << true
+                        << true;
+    QTest::newRow("31") << 31 << true << "" << 0 << "PLC şifresi değiştirilemedi!" << 1 << 1 << 0 << true
+                        << true;
+    QTest::newRow("33") << 33 << false << "" << 0 << "Firmware yüklendi.." << 0 << -1 << 0 << true << true;
+    QTest::newRow("34") << 34 << false << "" << 0 << "Firmware yüklenemedi!" << 1 << 1 << 0 << true << true;
+    QTest::newRow("35") << 35 << false << "" << 0 << "Bootloader yüklendi.." << 0 << -1 << 0 << true << true;
+    QTest::newRow("36") << 36 << false << "" << 0 << "PLC Adı yazıldı." << 0 << 1 << 0 << true << true;
+    QTest::newRow("37") << 37 << false << "" << 0 << "PLC Adı yazılamadı!" << 1 << 1 << 0 << true << true;
+    QTest::newRow("38") << 38 << false << "" << 0 << "Bootloader yüklenemedi!" << 1 << 1 << 0 << true << true;
+    QTest::newRow("44") << 44 << false << "" << 0 << "PLC Hafıza sıfırlandı" << 0 << -1 << 0 << true << true;
+    QTest::newRow("45") << 45 << false << "" << 0 << "PLC Hafıza sıfırlanamadı!" << 1 << 1 << 0 << true
+                        << true;
+    QTest::newRow("49") << 49 << false << "" << 0 << "WQD Host bulunamadı!" << 1 << 1 << 0 << true << true;
+    QTest::newRow("51") << 51 << false << "" << 0 << "WQD 19x,29x serisi CPU'larda çalışmaz!" << 1 << 1 << 0
+                        << true << true;
+    // The link's failures, on the card whose connect button asked for it.
+    QTest::newRow("49 asked for") << 49 << true << "connect" << 0 << "WQD Host bulunamadı!" << 1 << 1 << 0
+                                  << true << false;
+    QTest::newRow("53 asked for") << 53 << true << "connect" << 0 << "PC Com Portu açılamadı!" << 1 << 1 << 0
+                                  << true << false;
+    QTest::newRow("53") << 53 << false << "" << 0 << "PC Com Portu açılamadı!" << 1 << 1 << 0 << true << true;
     QTest::newRow("56 package pending")
         << 56 << false << "" << 3 << "Bu dosya yüklenmek istenilen CPU modeline uygun değildir!" << 1 << 3
-        << 0 << true;
-    QTest::newRow("56 not pending") << 56 << false << "" << 0 << none << -1 << 1 << 0 << true;
+        << 0 << true << false;
+    QTest::newRow("56 not pending") << 56 << false << "" << 0 << none << -1 << 1 << 0 << true << false;
     QTest::newRow("57 package pending")
-        << 57 << false << "" << 3 << "Bu dosya bulunamıyor?! Lütfen tekrar deneyiniz." << 1 << 3 << 0 << true;
+        << 57 << false << "" << 3 << "Bu dosya bulunamıyor?! Lütfen tekrar deneyiniz." << 1 << 3 << 0 << true
+        << false;
     // Codes that show nothing on a card.
-    QTest::newRow("4") << 4 << false << "connect" << 0 << none << -1 << 1 << 0 << false;
-    QTest::newRow("6") << 6 << false << "stop" << 0 << none << -1 << 1 << 0 << false;
-    QTest::newRow("11") << 11 << false << "" << 3 << none << -1 << 1 << 3 << true;
-    QTest::newRow("29") << 29 << false << "" << 0 << none << -1 << 1 << 0 << true;
-    QTest::newRow("40 never reported") << 40 << false << "" << 0 << none << -1 << 1 << 0 << true;
-    QTest::newRow("43") << 43 << false << "run" << 0 << none << -1 << 1 << 0 << false;
+    QTest::newRow("4") << 4 << false << "connect" << 0 << none << -1 << 1 << 0 << false << false;
+    QTest::newRow("6") << 6 << false << "stop" << 0 << none << -1 << 1 << 0 << false << false;
+    QTest::newRow("11") << 11 << false << "" << 3 << none << -1 << 1 << 3 << true << false;
+    QTest::newRow("29") << 29 << false << "" << 0 << none << -1 << 1 << 0 << true << false;
+    QTest::newRow("40 never reported") << 40 << false << "" << 0 << none << -1 << 1 << 0 << true << false;
+    QTest::newRow("43") << 43 << false << "run" << 0 << none << -1 << 1 << 0 << false << false;
+    // The outcomes of operations another card (or the editor) started: this
+    // card of the same controller shows none of them.
+    for (int code : {16, 22, 23, 24, 25, 26, 27, 28, 30, 31, 33, 34, 35, 36, 37, 38, 44, 45, 47, 49, 51, 53})
+        QTest::addRow("%d started elsewhere", code)
+            << code << false << "" << 0 << none << -1 << 1 << 0 << true << false;
 }
 
 void TestDeviceCard::events()
@@ -399,6 +431,7 @@ void TestDeviceCard::events()
     QFETCH(int, backSteps);
     QFETCH(int, pendingAfter);
     QFETCH(bool, requestCleared);
+    QFETCH(bool, startedHere);
 
     _cl_DeviceObject device;
     device.cl_vName = QStringLiteral("Mixer");
@@ -416,7 +449,11 @@ void TestDeviceCard::events()
         *flag = 1;
     card->cl_vPending = pending;
 
-    emit device.cl_fDeviceStatus(DeviceStatus(code));
+    const auto tell = [&device, code] { emit device.cl_fDeviceStatus(DeviceStatus(code)); };
+    if (startedHere)
+        card->cl_fRunOperation(tell);
+    else
+        tell();
     const QStringList history = card->cl_fPager()->cl_fHistory();
     if (notice.isEmpty()) {
         QCOMPARE(history, QStringList{"PLC"});
@@ -434,8 +471,8 @@ void TestDeviceCard::events()
 
     // A second, identical event on a card whose request was answered shows
     // nothing new (codes that need no request show their notice again).
-    if (flag && requestCleared && !notice.isEmpty() && code != 8) {
-        emit device.cl_fDeviceStatus(DeviceStatus(code));
+    if (flag && requestCleared && !notice.isEmpty() && !startedHere) {
+        tell();
         QCOMPARE(card->cl_fPager()->cl_fHistory(), history);
     }
 }
@@ -494,9 +531,9 @@ void TestDeviceCard::eventsCarryingDeviceFields()
     emit device.cl_fDeviceStatus(cl_eLogicLoaded);
     QCOMPARE(f.label_41->text(), QStringLiteral("Lojik yüklendi."));
 
-    // 22 shows the clock on its page.
+    // 22 of this card's read shows the clock on its page.
     device.cl_vClockText = QStringLiteral("13:45:10 02-03-24 6");
-    emit device.cl_fDeviceStatus(cl_eClockRead);
+    card->cl_fRunOperation([&device] { emit device.cl_fDeviceStatus(cl_eClockRead); });
     QCOMPARE(f.label_21->text(), device.cl_vClockText);
     QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("RTC"));
     waitIdle(card);
@@ -509,7 +546,7 @@ void TestDeviceCard::eventsCarryingDeviceFields()
     device.cl_vNetDns = QStringLiteral("192.168.  1.  2");
     device.cl_vDhcp = false;
     device.cl_vDnsDefault = false;
-    emit device.cl_fDeviceStatus(cl_eNetSettingsRead);
+    card->cl_fRunOperation([&device] { emit device.cl_fDeviceStatus(cl_eNetSettingsRead); });
     QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("IPAyar"));
     QVERIFY(f.radioButton_2->isChecked());
     QVERIFY(!f.radioButton->isChecked());
@@ -676,14 +713,18 @@ void TestDeviceCard::startPageUploadEvents()
     }
     waitIdle(card);
 
+    // The events of an upload this card runs.
+    const auto tell = [card, &device](DeviceStatus code) {
+        card->cl_fRunOperation([&device, code] { emit device.cl_fDeviceStatus(code); });
+    };
     f.progressBar->setValue(10);
-    emit device.cl_fDeviceStatus(cl_eUploadStarted);
+    tell(cl_eUploadStarted);
     QCOMPARE(f.progressBar->value(), editorMode ? 10 : 0);
     device.cl_vReceivePercent = 64;
-    emit device.cl_fDeviceStatus(cl_eUploadProgress);
+    tell(cl_eUploadProgress);
     QCOMPARE(f.progressBar->value(), editorMode ? 10 : 64);
     const QStringList before = card->cl_fPager()->cl_fHistory();
-    emit device.cl_fDeviceStatus(cl_eUploadFinished);
+    tell(cl_eUploadFinished);
     QCOMPARE(uploaded.count(), editorMode ? 0 : 1);
     if (!editorMode) {
         QCOMPARE(uploaded.at(0).at(0).value<_plc_item *>(), card);
@@ -1134,7 +1175,8 @@ void TestDeviceCard::networkFieldRefusals()
     device.cl_vNetDns = QStringLiteral("  8.  8.  8.  8");
     device.cl_vDhcp = false;
     device.cl_vDnsDefault = true;
-    emit device.cl_fDeviceStatus(cl_eNetSettingsRead);
+    // As this card's read of the settings tells them.
+    card->cl_fRunOperation([&device] { emit device.cl_fDeviceStatus(cl_eNetSettingsRead); });
     waitIdle(card);
     if (fixedDns)
         QTest::mouseClick(f.radioButton_3, Qt::LeftButton);
@@ -1395,6 +1437,17 @@ void TestDeviceCard::upgrades()
         QCOMPARE(card->cl_fPager()->cl_vBackSteps, 3);
         QCOMPARE(test::cl_fStatusCodes(events).last(),
                  int(firmware ? cl_eFirmwareNotLoaded : cl_eBootloaderNotLoaded));
+        // The outcome came while the progress page was still sliding in: it
+        // shows once the page is in, and the back button then returns past
+        // the upgrade's pages.
+        waitIdle(card);
+        QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"));
+        QCOMPARE(plainNotice(card), firmware ? QStringLiteral("Firmware yüklenemedi!")
+                                             : QStringLiteral("Bootloader yüklenemedi!"));
+        waitIdle(card);
+        QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+        waitIdle(card);
+        QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Ayarlar"));
     }
 }
 

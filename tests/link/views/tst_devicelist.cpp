@@ -191,6 +191,7 @@ private slots:
     void cardsOnlyForTheRowsInView_data();
     void cardsOnlyForTheRowsInView();
     void theUserScrollsThroughManyControllers();
+    void eachCardOfAControllerShowsWhatItStarted();
 };
 
 void TestDeviceList::init()
@@ -645,6 +646,115 @@ void TestDeviceList::theUserScrollsThroughManyControllers()
     QVERIFY(!cardsInView(list).isEmpty());
     QCOMPARE(cardsInView(list).first(), kept.data());
     QCOMPARE(kept->cl_fPager()->cl_fHistory().last(), QStringLiteral("Ayarlar"));
+}
+
+// One controller, two cards: the start page's and a project's. What the user
+// starts on the project's card (the link, the clock, a firmware upgrade) ends
+// on that card; the start page's card only follows the controller's state.
+void TestDeviceList::eachCardOfAControllerShowsWhatItStarted()
+{
+    const QString address = QStringLiteral("127.0.0.47");
+    SimctlPeer peer({QStringLiteral("--address"), address, QStringLiteral("--name"), QStringLiteral("Kazan"),
+                     QStringLiteral("--plc-model"), QStringLiteral("30"), QStringLiteral("--firmware"),
+                     QStringLiteral("520"), QStringLiteral("--loader"), QStringLiteral("14")});
+    QVERIFY(peer.cl_fStart());
+    auto *device = new _cl_DeviceObject;
+    keptDevices().insert(device);
+    device->cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:47");
+    device->cl_vName = QStringLiteral("Kazan");
+    device->cl_vIp = address;
+    device->cl_vPlcModel = 30;
+    device->cl_vInterface = QStringLiteral("Ethernet");
+    device->cl_vConnected = true;
+    cl_oDeviceMap.insert(device->cl_vMac, device);
+
+    _cl_devicelist startPage(false);
+    _cl_devicelist project(true);
+    for (_cl_devicelist *list : {&startPage, &project}) {
+        list->resize(420, 760);
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+    }
+    startPage.cl_vFilterCode = 9999;
+    project.cl_vFilterCode = 0;
+    startPage.cl_fRefreshList(QString());
+    project.cl_fRefreshList(QString());
+    settle();
+    QCOMPARE(cardsInView(startPage).size(), 1);
+    QCOMPARE(cardsInView(project).size(), 1);
+    _plc_item *other = cardsInView(startPage).first();
+    _plc_item *mine = cardsInView(project).first();
+    QCOMPARE(other->cl_fDevice(), device);
+    QCOMPARE(mine->cl_fDevice(), device);
+    Ui::_plc_item &f = *mine->cl_fForm();
+    const auto idle = [](_plc_item *card) { return !card->cl_fPager()->cl_fBusy(); };
+    const auto notice = [](_plc_item *card) {
+        QTextDocument text;
+        text.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
+        return text.toPlainText().trimmed();
+    };
+    const auto untouched = [&] {
+        return other->cl_fPager()->cl_fHistory() == QStringList{QStringLiteral("PLC")} && idle(other);
+    };
+    QTRY_VERIFY(idle(mine) && idle(other));
+
+    // The link, with the password typed on the project's card.
+    QTest::mouseClick(f.lineEdit_2, Qt::LeftButton);
+    QTest::keyClicks(f.lineEdit_2, QStringLiteral("1234"));
+    QTest::mouseClick(f.push_baglan, Qt::LeftButton);
+    QTRY_COMPARE(notice(mine), QStringLiteral("Bağlantı sağlandı"));
+    QTRY_VERIFY(idle(mine));
+    QVERIFY(untouched());
+    // The other card follows the controller: logged in, its settings open.
+    QVERIFY(other->cl_fForm()->push_ayarlar->isEnabled());
+    mine->cl_fPager()->cl_vBackSteps = -1;
+    QTest::mouseClick(mine->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+    QTRY_VERIFY(idle(mine));
+
+    // The clock, read from the project's card's settings.
+    QTest::mouseClick(f.push_ayarlar, Qt::LeftButton);
+    QTRY_VERIFY(idle(mine));
+    QVERIFY(f.toolButton_8->isVisible());
+    QTest::mouseClick(f.toolButton_8, Qt::LeftButton);
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp time")).isEmpty());
+    QTRY_COMPARE(mine->cl_fPager()->cl_fHistory().last(), QStringLiteral("RTC"));
+    QVERIFY(!f.label_21->text().isEmpty());
+    QTRY_VERIFY(idle(mine));
+    QVERIFY(untouched());
+    mine->cl_fPager()->cl_vBackSteps = -1;
+    QTest::mouseClick(mine->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+    QTRY_VERIFY(idle(mine));
+
+    // A firmware upgrade: Ayarlar, Güncelle, Firmware, and the file.
+    QTemporaryDir folder;
+    const QString image = folder.path() + QStringLiteral("/RZV396_V530.bin");
+    {
+        QFile file(image);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(test::cl_fSealedImage(0x4000, 530, QByteArray(6000 - 64, '\x5a')));
+    }
+    mine->cl_vChooseFile = [image](QWidget *, const QString &, const QString &, bool) { return image; };
+    QStringList questions;
+    mine->cl_vAsk = [&questions](QWidget *, const QString &text) {
+        questions << text;
+        return true;
+    };
+    QTest::mouseClick(f.push_ayarlar, Qt::LeftButton);
+    QTRY_VERIFY(idle(mine));
+    QTest::mouseClick(f.toolButton_9, Qt::LeftButton);
+    QTRY_VERIFY(idle(mine));
+    QTest::mouseClick(f.toolButton_10, Qt::LeftButton);
+    QCOMPARE(questions.size(), 1);
+    QVERIFY(peer.cl_fWaitFor(QStringLiteral("firmware 6000")).endsWith(QLatin1String(" ok")));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rebooted")).isEmpty());
+    // The outcome on the card that started it, past its progress page.
+    QTRY_COMPARE(mine->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"));
+    QCOMPARE(notice(mine), QStringLiteral("Firmware yüklendi.."));
+    QVERIFY(!f.push_ayarlar->isEnabled());
+    QTRY_VERIFY(idle(mine));
+    // Nothing of it on the start page's card, whose settings stay open.
+    QVERIFY(untouched());
+    QVERIFY(other->cl_fForm()->push_ayarlar->isEnabled());
 }
 
 LUMERA_TEST_MAIN(TestDeviceList)
