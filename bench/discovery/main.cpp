@@ -2,11 +2,11 @@
 // device window open), the way any host on a network can do it: every discovery ping is answered
 // with N controllers of the bench's own making, from the loopback addresses 127.0.0.3 to
 // 127.0.0.254 (this program started with --forge N does the answering, in a process of its own).
-// A run takes the program through the passes that find the controllers and a few more, and prints
-// the resident memory before the first pass, at the end of the passes and at its peak, the heap in
-// use, the longest stall of the event loop (the longest gap between the ticks of a 5 ms timer), and
-// the cards alive; then the forger falls silent, discovery's clock is moved past its ten minutes
-// of ageing, and the same figures are taken once the controllers are forgotten.
+// A run takes the program, with the heap the program has, through the passes that find the
+// controllers and a few more, and prints the resident memory before the first pass, at the end of
+// the passes and at its peak, the longest stall of the event loop (the longest gap between the ticks
+// of a 5 ms timer), and the cards alive; then the forger falls silent, discovery's clock is moved
+// past its ten minutes of ageing, and the same figures are taken once the controllers are forgotten.
 // Started without a size, it runs 100 and 1024 forged controllers (1024 is the most discovery
 // keeps), each run a fresh program, and prints the medians:
 //   unshare -rn sh -c 'ip link set lo up; out/bench/bench_discovery [--runs N]'
@@ -262,7 +262,6 @@ int measure(int argc, char *argv[], int count)
     };
 
     const qint64 residentBefore = residentBytes();
-    const qint64 heapBefore = heapInUseBytes();
     StallMeter stalls;
     scanner->cl_fStart();
     QElapsedTimer passing;
@@ -274,7 +273,6 @@ int measure(int argc, char *argv[], int count)
     settle(200);
     const double longestStall = stalls.longestMs();
     const qint64 residentFound = residentBytes();
-    const qint64 heapFound = heapInUseBytes();
     const int discovered = _plc_upd_liste::cl_fDiscoveredCount();
     const int cardsFound = cardsAlive();
     const long peakFound = peakResidentMiB();
@@ -293,7 +291,6 @@ int measure(int argc, char *argv[], int count)
     settle(500);
     const double longestStallForgetting = stalls.longestMs();
     const qint64 residentForgotten = residentBytes();
-    const qint64 heapForgotten = heapInUseBytes();
     const int cardsForgotten = cardsAlive();
 
     out << count << " forged controllers, " << discovered << " in the device map after " << passesFound
@@ -301,21 +298,17 @@ int measure(int argc, char *argv[], int count)
         << passesForgetting << " more (" << QString::number(secondsForgetting, 'f', 1) << " s)\n";
     out << "  resident memory " << QString::number(mib(residentBefore), 'f', 0) << " MiB before, "
         << QString::number(mib(residentFound), 'f', 0) << " MiB after the passes, peak " << peakFound
-        << " MiB; heap in use " << QString::number(mib(heapBefore), 'f', 0) << " -> "
-        << QString::number(mib(heapFound), 'f', 0) << " MiB; " << cardsFound << " cards alive\n";
+        << " MiB; " << cardsFound << " cards alive\n";
     out << "  longest stall of the event loop " << QString::number(longestStall, 'f', 1) << " ms\n";
-    out << "  forgotten: resident " << QString::number(mib(residentForgotten), 'f', 0) << " MiB, heap in use "
-        << QString::number(mib(heapForgotten), 'f', 0) << " MiB, " << cardsForgotten
-        << " cards alive, longest stall " << QString::number(longestStallForgetting, 'f', 1) << " ms"
-        << (forgotten ? "" : " (NOT ALL FORGOTTEN)") << "\n";
+    out << "  forgotten: resident " << QString::number(mib(residentForgotten), 'f', 0) << " MiB, "
+        << cardsForgotten << " cards alive, longest stall " << QString::number(longestStallForgetting, 'f', 1)
+        << " ms" << (forgotten ? "" : " (NOT ALL FORGOTTEN)") << "\n";
     out << "peak resident memory " << peakResidentMiB() << " MiB\n";
     reportFigure(out, QStringLiteral("stall"), longestStall);
     reportFigure(out, QStringLiteral("grown"), mib(residentFound - residentBefore));
-    reportFigure(out, QStringLiteral("heapGrown"), mib(heapFound - heapBefore));
     reportFigure(out, QStringLiteral("peak"), peakFound);
     reportFigure(out, QStringLiteral("cards"), cardsFound);
     reportFigure(out, QStringLiteral("forgottenResident"), mib(residentForgotten - residentBefore));
-    reportFigure(out, QStringLiteral("forgottenHeap"), mib(heapForgotten - heapBefore));
     out.flush();
     return found && forgotten ? 0 : 1;
 }
@@ -331,15 +324,15 @@ int main(int argc, char *argv[])
         return measure(argc, argv, size);
     return runGrowth(
         argc, argv, {100, 1024}, QStringLiteral("controllers"),
-        {{QStringLiteral("stall"), QStringLiteral("longest stall of the event loop")},
-         {QStringLiteral("grown"), QStringLiteral("resident memory grown by the passes"), 0,
-          QStringLiteral("MiB")},
-         {QStringLiteral("heapGrown"), QStringLiteral("heap in use grown by the passes"), 0,
-          QStringLiteral("MiB")},
-         {QStringLiteral("peak"), QStringLiteral("peak resident memory"), 0, QStringLiteral("MiB")},
-         {QStringLiteral("cards"), QStringLiteral("cards alive"), 0, QStringLiteral("cards")},
-         {QStringLiteral("forgottenResident"),
-          QStringLiteral("resident memory above the start once forgotten"), 0, QStringLiteral("MiB")},
-         {QStringLiteral("forgottenHeap"), QStringLiteral("heap in use above the start once forgotten"), 0,
-          QStringLiteral("MiB")}});
+        {
+        {QStringLiteral("stall"), QStringLiteral("longest stall of the event loop")},
+            {QStringLiteral("grown"), QStringLiteral("resident memory grown by the passes"), 0,
+             QStringLiteral("MiB")},
+            {QStringLiteral("peak"), QStringLiteral("peak resident memory"), 0, QStringLiteral("MiB")},
+            {QStringLiteral("cards"), QStringLiteral("cards alive"), 0, QStringLiteral("cards")},
+        {
+            QStringLiteral("forgottenResident"),
+                QStringLiteral("resident memory above the start once forgotten"), 0, QStringLiteral("MiB")
+        }}
+});
 }
