@@ -294,8 +294,8 @@ int measure(int argc, char *argv[], int count)
     const int cardsForgotten = cardsAlive();
 
     out << count << " forged controllers, " << discovered << " in the device map after " << passesFound
-        << " passes (" << QString::number(secondsFound, 'f', 1) << " s); forgotten after "
-        << passesForgetting << " more (" << QString::number(secondsForgetting, 'f', 1) << " s)\n";
+        << " passes (" << QString::number(secondsFound, 'f', 1) << " s); forgotten after " << passesForgetting
+        << " more (" << QString::number(secondsForgetting, 'f', 1) << " s)\n";
     out << "  resident memory " << QString::number(mib(residentBefore), 'f', 0) << " MiB before, "
         << QString::number(mib(residentFound), 'f', 0) << " MiB after the passes, peak " << peakFound
         << " MiB; " << cardsFound << " cards alive\n";
@@ -324,15 +324,11 @@ int main(int argc, char *argv[])
         return measure(argc, argv, size);
     return runGrowth(
         argc, argv, {100, 1024}, QStringLiteral("controllers"),
-        {
-        {QStringLiteral("stall"), QStringLiteral("longest stall of the event loop")},
-            {QStringLiteral("grown"), QStringLiteral("resident memory grown by the passes"), 0,
-             QStringLiteral("MiB")},
-            {QStringLiteral("peak"), QStringLiteral("peak resident memory"), 0, QStringLiteral("MiB")},
-            {QStringLiteral("cards"), QStringLiteral("cards alive"), 0, QStringLiteral("cards")},
-        {
-            QStringLiteral("forgottenResident"),
-                QStringLiteral("resident memory above the start once forgotten"), 0, QStringLiteral("MiB")
-        }}
-});
+        {{QStringLiteral("stall"), QStringLiteral("longest stall of the event loop")},
+         {QStringLiteral("grown"), QStringLiteral("resident memory grown by the passes"), 0,
+          QStringLiteral("MiB")},
+         {QStringLiteral("peak"), QStringLiteral("peak resident memory"), 0, QStringLiteral("MiB")},
+         {QStringLiteral("cards"), QStringLiteral("cards alive"), 0, QStringLiteral("cards")},
+         {QStringLiteral("forgottenResident"),
+          QStringLiteral("resident memory above the start once forgotten"), 0, QStringLiteral("MiB")}});
 }

@@ -418,7 +418,9 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
             const bool package = cl_vPending == 3;
             if (package)
                 cl_vPending = 0;
-            const auto notice = [this, reason] { cl_oPager->cl_fShowNotice(tr("Program yüklenemedi!!"), 1, reason); };
+            const auto notice = [this, reason] {
+                cl_oPager->cl_fShowNotice(tr("Program yüklenemedi!!"), 1, reason);
+            };
             if (package)
                 back(3, notice);
             else
