@@ -279,14 +279,19 @@ int measure(int argc, char *argv[], int count)
 
     // Silence, and the ageing: after three unanswered passes the controllers
     // are no longer shown; discovery forgets them once ten minutes passed.
+    // The answers to a ping the forger took before it fell silent are taken
+    // in one more pass at the old time: taken after the clock moved, they
+    // would count as fresh and keep their controllers ten minutes more.
     forger.kill();
     forger.waitForFinished();
+    runPasses(1, nullptr);
+    const int passesSilent = passes;
     clockShift = _plc_upd_liste::cl_cForgetAfterMs + 60 * 1000;
     stalls.restart();
     passing.restart();
     const bool forgotten =
         runPasses(kPassesFound + 1, [] { return _plc_upd_liste::cl_fDiscoveredCount() == 0; });
-    const int passesForgetting = passes - passesFound;
+    const int passesForgetting = passes - passesSilent;
     const double secondsForgetting = passing.elapsed() / 1000.0;
     settle(500);
     const double longestStallForgetting = stalls.longestMs();
