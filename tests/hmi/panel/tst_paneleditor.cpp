@@ -84,7 +84,9 @@ void typeInGrid(_cl_lmdproperty *grid, const QString &key, const QString &value)
                             letter.unicode() < 128 ? QTest::asciiToKey(letter.toLatin1()) : Qt::Key_unknown,
                             QString(letter), Qt::NoModifier);
     QTest::keyClick(line, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    // The view closes the editor, and so stores what it holds, a turn or
+    // more of the event loop later: the cell shows the value once it has.
+    QTRY_VERIFY2(!tableOf(grid)->indexWidget(index), qPrintable(key));
 }
 
 // An RLQ-164R project shown with its property grid beside it, whose waits
@@ -218,7 +220,9 @@ void TestPanelEditor::userBuildsAPanelScreen()
                                                 "MEM_GETADDRHMI\\(var_Int\\.Seviye\\),\\(U32\\)0,0,0,0\\},\n")
                                      .arg(int(place.x()))
                                      .arg(int(place.y())));
-    QVERIFY2(row.match(text).hasMatch(), qPrintable(text.right(1500)));
+    const int variableRow = text.indexOf(QStringLiteral("OBJ_VARIABLE"));
+    QVERIFY2(row.match(text).hasMatch(),
+             qPrintable(text.mid(variableRow, text.indexOf(QLatin1Char('\n'), variableRow) - variableRow)));
 }
 
 void TestPanelEditor::aMistypedOperandLeadsBackToTheObject()
