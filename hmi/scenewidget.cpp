@@ -230,7 +230,10 @@ bool SceneWidget::load(QDataStream &stream, QString *errorMessage)
                 delete command;
                 return refuse(unknown ? newerVersionMessage() : damagedMessage());
             }
-            cl_oUndoStack->push(command);
+            // What the file holds is no step of the history: the element is
+            // put on its page and the command that read it is dropped.
+            command->redo();
+            delete command;
         }
     }
     return true;

@@ -50,6 +50,7 @@ public:
     // Replaces every page with those read. A record of an element kind this
     // program does not know, or a damaged record, is refused with a message
     // (the designer is then left without pages); nothing is read past it.
+    // The undo history starts empty: what the file held is no step of it.
     bool load(QDataStream &stream, QString *errorMessage = nullptr);
     void connectElement(Element *element);
     void zoomBy(double factor);

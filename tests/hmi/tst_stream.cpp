@@ -175,7 +175,9 @@ private slots:
         for (const Element *element : elements)
             names << element->name;
         QCOMPARE(names, (QStringList{"element_0", "element_1", "element_2", "element_3"}));
-        QCOMPARE(loaded->undoStack()->count(), 4);
+        // What the file held is no step of the history.
+        QCOMPARE(loaded->undoStack()->count(), 0);
+        QVERIFY(loaded->undoStack()->isClean());
         const auto *polygon = qobject_cast<const Polygon *>(elements.at(0));
         QVERIFY(polygon);
         QCOMPARE(polygon->sides, 5);
@@ -190,9 +192,9 @@ private slots:
         QVERIFY(!qobject_cast<const ValueDisplay *>(elements.at(3))->numberProperty->operand);
         QCOMPARE(loaded->services().languages.names(), (QStringList{"Türkçe", "English"}));
         QCOMPARE(loaded->services().fonts.names(), QStringList{"Normal"});
-        // Undo acts on the loaded elements too.
+        // So an undo takes none of the loaded elements away.
         loaded->undoStack()->undo();
-        QCOMPARE(loaded->currentScene()->countElements(), 3);
+        QCOMPARE(loaded->currentScene()->elementsBottomUp(), elements);
     }
 
     void anOperandTheProjectNoLongerHasReadsAsUnbound()
