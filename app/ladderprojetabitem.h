@@ -159,6 +159,7 @@ private:
     // The index of the tab that shows the watch table or the property grid.
     int cl_fPageKindTab() const;
     void cl_fBuildScreenToolPanel();
+    void cl_fFollowDesignerHistory();
     void cl_fScreenLinkChosen(int n, const QString &text);
 
     QFrame *cl_oPageFrame = nullptr;

@@ -153,6 +153,7 @@ bool _cl_LadderProjeTabItem::cl_fCreateHMIEditor()
     cl_oDesigner = new SceneWidget(128, 160, 2.0f, cl_oOperandManager, cl_oGlobalEnv->cl_fDataTypeRangeMap());
     cl_oDesigner->setObjectName(QStringLiteral("ekrantasarimi"));
     cl_oDesigner->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    cl_fFollowDesignerHistory();
 
     auto *content = new QFrame();
     QGridLayout *row = tightGridOf(content);
@@ -296,6 +297,26 @@ void _cl_LadderProjeTabItem::cl_fFitScreenList()
     const QStyle *look = cl_oScreenList->style();
     cl_oScreenList->setMinimumWidth(cl_oScreenList->sizeHintForColumn(0) + 2 * cl_oScreenList->frameWidth() +
                                     look->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, cl_oScreenList));
+}
+
+void _cl_LadderProjeTabItem::cl_fFollowDesignerHistory()
+{
+    // "Geri Al" and "ileri Al" are usable only while the history has a step
+    // for them.
+    QUndoStack *history = cl_oDesigner->undoStack();
+    const QList<_butonformitem *> items = cl_oScreenToolPanel->cl_fItems();
+    for (_butonformitem *item : items) {
+        QToolButton *button = item ? item->cl_oButon.data() : nullptr;
+        if (!button)
+            continue;
+        if (button->toolTip() == tr("Geri Al")) {
+            button->setEnabled(history->canUndo());
+            connect(history, &QUndoStack::canUndoChanged, button, &QWidget::setEnabled);
+        } else if (button->toolTip() == tr("ileri Al")) {
+            button->setEnabled(history->canRedo());
+            connect(history, &QUndoStack::canRedoChanged, button, &QWidget::setEnabled);
+        }
+    }
 }
 
 void _cl_LadderProjeTabItem::cl_fHMITopToolButonClicked(_butonformitem *item)

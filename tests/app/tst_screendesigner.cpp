@@ -290,11 +290,23 @@ private slots:
     }
 
     // One "ileri Al" gives back what one "Geri Al" took, through the
-    // designer's own buttons: a text placed ("Text"), moved with its move
-    // handle, its outline made thicker in its property dialog ("Tamam", which
-    // is no step of its own), then "Geri Al" twice and "ileri Al" twice.
+    // designer's own buttons, on the sample project with its two screens'
+    // elements: a text placed ("Text"), perhaps moved with its move handle,
+    // its outline made thicker in its property dialog ("Tamam", which is no
+    // step of its own), then "Geri Al" until it is greyed out and "ileri Al"
+    // until it is greyed out. What the file held is no step: the buttons are
+    // greyed out right after the load, and no "Geri Al" takes a loaded
+    // element off either screen.
+    void oneRedoPerUndo_data()
+    {
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("placed, moved, edited") << true;
+        QTest::newRow("placed, edited") << false;
+    }
+
     void oneRedoPerUndo()
     {
+        QFETCH(bool, moved);
         MainWindowFixture f(QSize(1280, 800));
         const QString path = f.projects.path() + QStringLiteral("/PanelOrnegi.zpr");
         QVERIFY(
@@ -304,20 +316,50 @@ private slots:
         openScreens(tab);
         SceneWidget *designer = tab->cl_fScreenDesigner();
         _cl_frmtoppanel *tools = tab->cl_fScreenToolPanel();
+        QToolButton *undo = toolButton(tools, QStringLiteral("Geri Al"));
+        QToolButton *redo = toolButton(tools, QStringLiteral("ileri Al"));
+        QVERIFY(undo && redo);
         Scene *page = designer->currentScene();
-        const int before = page->countElements();
+        QCOMPARE(designer->pages.size(), 2);
+        QList<QList<Element *>> loaded;
+        for (const Scene *screen : qAsConst(designer->pages))
+            loaded << screen->elementsBottomUp();
+        QVERIFY(!loaded.at(0).isEmpty() && !loaded.at(1).isEmpty());
+        const auto fileElementsKept = [&] {
+            for (int i = 0; i < loaded.size(); ++i) {
+                QList<Element *> now = designer->pages.at(i)->elementsBottomUp();
+                for (Element *element : loaded.at(i))
+                    if (!now.removeOne(element))
+                        return false;
+            }
+            return true;
+        };
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        click(undo);
+        QVERIFY(fileElementsKept());
 
         click(toolButton(tools, QStringLiteral("Text")));
         Element *text = page->elementsBottomUp().last();
+        QVERIFY(!loaded.at(0).contains(text));
         QCOMPARE(text->pos(), QPointF(0, 0));
+        QVERIFY(viewShows(designer, text));
+        QVERIFY(undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        const QPointF placed = text->pos();
+        if (moved) {
+            page->clearSelection();
+            clickScene(designer, text->mapToScene(text->innerRect().center()));
+            QVERIFY(text->isSelected());
+            const QPointF grip = handleMiddle(designer, text, 0);
+            dragScene(designer, grip, grip + QPointF(10, 60));
+            QVERIFY(text->pos().y() > 30);
+        }
+        const QPointF last = text->pos();
+
         page->clearSelection();
         clickScene(designer, text->mapToScene(text->innerRect().center()));
         QVERIFY(text->isSelected());
-        const QPointF grip = handleMiddle(designer, text, 0);
-        dragScene(designer, grip, grip + QPointF(10, 60));
-        const QPointF moved = text->pos();
-        QVERIFY(moved.y() > 30);
-
         clickScene(designer, handleMiddle(designer, text, 2));
         QWidget *dialog = text->dialogWidget();
         QVERIFY(dialog->isVisible());
@@ -325,30 +367,38 @@ private slots:
         QVERIFY(width);
         width->setValue(3);
         click(dialog->findChild<QPushButton *>(QStringLiteral("okButton")));
-        QUndoStack *stack = designer->undoStack();
-        const int steps = stack->index();
+        QCOMPARE(text->pos(), last);
 
-        QToolButton *undo = toolButton(tools, QStringLiteral("Geri Al"));
-        QToolButton *redo = toolButton(tools, QStringLiteral("ileri Al"));
+        if (moved) {
+            click(undo);
+            QCOMPARE(text->pos(), placed);
+            QVERIFY(viewShows(designer, text));
+            QVERIFY(undo->isEnabled());
+            QVERIFY(redo->isEnabled());
+        }
         click(undo);
-        QCOMPARE(stack->index(), steps - 1);
-        QCOMPARE(text->pos(), QPointF(0, 0));
-        QVERIFY(viewShows(designer, text));
-        click(undo);
-        QCOMPARE(stack->index(), steps - 2);
-        QCOMPARE(page->countElements(), before);
         QVERIFY(!viewShows(designer, text));
+        QVERIFY(!page->elementsBottomUp().contains(text));
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(redo->isEnabled());
+        QVERIFY(fileElementsKept());
+        // One click too many takes nothing, not even from the other screen.
+        click(undo);
+        QVERIFY(fileElementsKept());
 
         click(redo);
-        QCOMPARE(stack->index(), steps - 1);
-        QCOMPARE(page->countElements(), before + 1);
         QVERIFY(viewShows(designer, text));
-        QCOMPARE(text->pos(), QPointF(0, 0));
-        click(redo);
-        QCOMPARE(stack->index(), steps);
-        QVERIFY(viewShows(designer, text));
-        QCOMPARE(text->pos(), moved);
-        QVERIFY(!stack->canRedo());
+        QCOMPARE(text->pos(), placed);
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(redo->isEnabled(), moved);
+        if (moved) {
+            click(redo);
+            QVERIFY(viewShows(designer, text));
+            QCOMPARE(text->pos(), last);
+            QVERIFY(!redo->isEnabled());
+        }
+        QVERIFY(fileElementsKept());
+        QCOMPARE(page->countElements(), loaded.at(0).size() + 1);
     }
 
     // At 1280 × 800 the value display's property dialog shows "Tamam" and
