@@ -149,6 +149,16 @@ void openScreens(_cl_LadderProjeTabItem *tab)
     flushDeletes();
 }
 
+// A copy of the shipped sample project, opened through the start page's
+// "Aç"; null when the copy or the opening fails.
+_cl_LadderProjeTabItem *openSampleProject(MainWindowFixture &f)
+{
+    const QString path = f.projects.path() + QStringLiteral("/PanelOrnegi.zpr");
+    if (!QFile::copy(QCoreApplication::applicationDirPath() + "/sample_projects/PanelOrnegi.zpr", path))
+        return nullptr;
+    return openThroughStartPage(f, path);
+}
+
 } // namespace
 
 class TestScreenDesigner : public QObject
@@ -166,10 +176,7 @@ private slots:
     void theSampleProjectThroughTheMainWindow()
     {
         MainWindowFixture f(QSize(1400, 900));
-        const QString path = f.projects.path() + QStringLiteral("/PanelOrnegi.zpr");
-        QVERIFY(
-            QFile::copy(QCoreApplication::applicationDirPath() + "/sample_projects/PanelOrnegi.zpr", path));
-        _cl_LadderProjeTabItem *tab = openThroughStartPage(f, path);
+        _cl_LadderProjeTabItem *tab = openSampleProject(f);
         QVERIFY(tab);
         QVERIFY(tab->cl_fHasScreenDesigner());
         SceneWidget *designer = tab->cl_fScreenDesigner();
@@ -250,6 +257,7 @@ private slots:
 
         // Saved, the project file carries the screens as the designer holds them.
         const QByteArray section = sectionOf(designer);
+        const QString path = f.projects.path() + QStringLiteral("/PanelOrnegi.zpr");
         QVERIFY(tab->cl_fEditor()->cl_fProjeKaydetDosya(path));
         QVERIFY(fileBytes(path).contains(section));
     }
@@ -259,10 +267,7 @@ private slots:
     void screenNamesShowWhole()
     {
         MainWindowFixture f(QSize(1280, 800));
-        const QString path = f.projects.path() + QStringLiteral("/PanelOrnegi.zpr");
-        QVERIFY(
-            QFile::copy(QCoreApplication::applicationDirPath() + "/sample_projects/PanelOrnegi.zpr", path));
-        _cl_LadderProjeTabItem *tab = openThroughStartPage(f, path);
+        _cl_LadderProjeTabItem *tab = openSampleProject(f);
         QVERIFY(tab);
         openScreens(tab);
         QListWidget *list = tab->cl_fScreenList();
@@ -308,10 +313,7 @@ private slots:
     {
         QFETCH(bool, moved);
         MainWindowFixture f(QSize(1280, 800));
-        const QString path = f.projects.path() + QStringLiteral("/PanelOrnegi.zpr");
-        QVERIFY(
-            QFile::copy(QCoreApplication::applicationDirPath() + "/sample_projects/PanelOrnegi.zpr", path));
-        _cl_LadderProjeTabItem *tab = openThroughStartPage(f, path);
+        _cl_LadderProjeTabItem *tab = openSampleProject(f);
         QVERIFY(tab);
         openScreens(tab);
         SceneWidget *designer = tab->cl_fScreenDesigner();
@@ -411,10 +413,7 @@ private slots:
     void propertyDialogKeepsItsButtonsAndEdits()
     {
         MainWindowFixture f(QSize(1280, 800));
-        const QString path = f.projects.path() + QStringLiteral("/PanelOrnegi.zpr");
-        QVERIFY(
-            QFile::copy(QCoreApplication::applicationDirPath() + "/sample_projects/PanelOrnegi.zpr", path));
-        _cl_LadderProjeTabItem *tab = openThroughStartPage(f, path);
+        _cl_LadderProjeTabItem *tab = openSampleProject(f);
         QVERIFY(tab);
         openScreens(tab);
         SceneWidget *designer = tab->cl_fScreenDesigner();
