@@ -87,6 +87,10 @@ void typeInGrid(_cl_lmdproperty *grid, const QString &key, const QString &value)
     // The view closes the editor, and so stores what it holds, a turn or
     // more of the event loop later: the cell shows the value once it has.
     QTRY_VERIFY2(!tableOf(grid)->indexWidget(index), qPrintable(key));
+    // The page answers an edit some turns of the event loop later (the object
+    // may size itself to what it now shows, and the grid shows its rows
+    // anew), long before a user reaches the next cell.
+    QTest::qWait(100);
 }
 
 // An RLQ-164R project shown with its property grid beside it, whose waits
