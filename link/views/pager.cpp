@@ -5,6 +5,7 @@
 #include "link/views/linkviewresources.h"
 
 #include <QEasingCurve>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -61,6 +62,7 @@ _cl_pager::_cl_pager(QWidget *parent) : QWidget(parent)
     cl_oBody->setObjectName(QStringLiteral("pagerBody"));
     cl_oBody->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     column->addWidget(cl_oBody);
+    cl_oBody->installEventFilter(this);
 
     cl_oNoticeFrame = new QFrame(cl_oBody);
     cl_oNoticeFrame->setObjectName(QStringLiteral("pagerNotice"));
@@ -173,6 +175,30 @@ void _cl_pager::cl_fBBackButonClicked()
         cl_vBackSteps = 1;
     }
     cl_oBackButton->setEnabled(cl_vHistory.size() >= 2);
+}
+
+bool _cl_pager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cl_oBody && event->type() == QEvent::Resize)
+        cl_fFitPages();
+    return QWidget::eventFilter(watched, event);
+}
+
+void _cl_pager::cl_fFitPages()
+{
+    // The pages lie in the body by hand, not in a layout: each takes the
+    // body's new size, the one shown stays in place and those slid out stay
+    // just past the right edge. A page in mid-slide keeps its course.
+    const QSize body = cl_oBody->size();
+    const QObject *sliding = cl_oAnimation ? cl_oAnimation->targetObject() : nullptr;
+    for (QWidget *page : qAsConst(cl_oPages)) {
+        if (page == sliding) {
+            page->resize(body);
+            continue;
+        }
+        const int x = page->x() > 0 ? body.width() : page->x();
+        page->setGeometry(x, 0, body.width(), body.height());
+    }
 }
 
 QSize _cl_pager::cl_fBodySize()

@@ -61,7 +61,12 @@ public slots:
     void cl_fpenceresagageldi();
     void cl_fBBackButonClicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Gives every page the body's size after the body changed size.
+    void cl_fFitPages();
     void cl_fSlideIn(QWidget *page);
     void cl_fSlideOut(QWidget *page);
     void cl_fUpdateTitle();

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QMap>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QStackedWidget>
 
 namespace lumera {
@@ -117,6 +118,12 @@ _plc_item::_plc_item(bool editorMode, QWidget *parent) : QWidget(parent), cl_vEd
 _plc_item::~_plc_item()
 {
     delete cl_oForm;
+}
+
+void _plc_item::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    cl_oPager->resize(width(), cl_oPager->height());
 }
 
 void _plc_item::cl_fSetDevice(_cl_DeviceObject *device)

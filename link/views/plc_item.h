@@ -123,6 +123,10 @@ public slots:
     void on_toolButton_clicked();
     void on_pushButton_13_clicked();
 
+protected:
+    // The pager fills the card's width: the card is as wide as its list.
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     // The forms behind the settings menu.
     void cl_fConnectForms();

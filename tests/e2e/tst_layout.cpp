@@ -200,6 +200,8 @@ private slots:
     void usbDeviceCard();
     void networkDeviceCard_data() { sizes(); }
     void networkDeviceCard();
+    void handAddedDeviceCard_data() { sizes(); }
+    void handAddedDeviceCard();
     void linkMode_data() { sizes(); }
     void linkMode();
     void screenDesigner_data() { sizes(); }
@@ -533,6 +535,48 @@ void TestLayout::usbDeviceCard()
 void TestLayout::networkDeviceCard()
 {
     showDeviceCard(cl_vWebProject, networkController(), QStringLiteral("network-device-card"));
+}
+
+// A controller the user adds by hand with "Cihaz Ekle" in the start page's
+// "Cihazlar": its card carries the "Cihaz sil" button beside "Ayarlar" and
+// "Bağlan", and its "Ayarlar" page opens at once.
+void TestLayout::handAddedDeviceCard()
+{
+    showWindow();
+    if (QTest::currentTestFailed())
+        return;
+    cl_oWindow->cl_fSetScanners(nullptr, nullptr);
+    clickButton(sideButton(cl_oWindow->cl_fStartPage(), QStringLiteral("Cihazlar")));
+    if (QTest::currentTestFailed())
+        return;
+    _cl_devicelist *list = cl_oWindow->cl_fDeviceList();
+    QVERIFY(list);
+    const QList<_plc_item *> before = list->cl_fCards();
+    auto *add = list->findChild<QPushButton *>(QStringLiteral("cihazEkle"));
+    QVERIFY(add);
+    QCOMPARE(add->text(), QStringLiteral("Cihaz Ekle"));
+    clickButton(add);
+    if (QTest::currentTestFailed())
+        return;
+    _plc_item *card = nullptr;
+    QTRY_VERIFY([&] {
+        for (_plc_item *each : list->cl_fCards())
+            if (!before.contains(each) && each->isVisible())
+                card = each;
+        return card != nullptr;
+    }());
+    // The device goes with the row's window, out of the devices known.
+    cl_oDevice.reset(card->cl_fDevice());
+    QTRY_VERIFY(!card->cl_fPager()->cl_fBusy());
+    auto *remove = card->findChild<QPushButton *>(QStringLiteral("pushButton_11"));
+    QVERIFY(remove);
+    QVERIFY(remove->isVisible());
+    check(QStringLiteral("hand-added-device-card"));
+    clickButton(card->findChild<QAbstractButton *>(QStringLiteral("push_ayarlar")));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(!card->cl_fPager()->cl_fBusy());
+    check(QStringLiteral("hand-added-device-card-settings"));
 }
 
 // An RZV-196R the discovery found on the network.
