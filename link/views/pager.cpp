@@ -90,6 +90,9 @@ void _cl_pager::cl_fAddPage(const QString &name, QWidget *page)
     // A new page slides in over the one shown and covers it; the one below
     // comes to light again when the page on top slides out.
     cl_fMarkOverlay(page);
+    // It hides the page below it wholly, whether or not a style sheet gives
+    // it a background.
+    page->setAutoFillBackground(true);
     page->hide();
 }
 

@@ -102,6 +102,7 @@ private slots:
 
     void pagesShowTheirWidgets_data();
     void pagesShowTheirWidgets();
+    void settingsPageCoversTheFrontPage();
     void events_data();
     void events();
     void eventsCarryingDeviceFields();
@@ -310,6 +311,46 @@ void TestDeviceCard::pagesShowTheirWidgets()
     for (QLineEdit *edit :
          {card->cl_fForm()->lineEdit_2, card->cl_fForm()->lineEdit_3, card->cl_fForm()->lineEdit_16})
         QCOMPARE(edit->echoMode(), QLineEdit::Password);
+}
+
+// The "Ayarlar" page slides over the front page across the card's whole
+// width and hides it: between its buttons the user sees the page's own
+// background, none of the front page's labels and buttons (no style sheet
+// here gives the pages a background of their own).
+void TestDeviceCard::settingsPageCoversTheFrontPage()
+{
+    _cl_DeviceObject device;
+    device.cl_vPlcModel = 36;
+    device.cl_vCommStatus = 7;
+    CardWindow shown(false);
+    _plc_item *card = shown.card;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    card->cl_fSetDevice(&device);
+    card->cl_fSetControlsEnabled(true);
+    openSettings(card);
+    QCOMPARE(card->cl_fPager()->cl_fTitle(), QStringLiteral("/PLC/Ayarlar"));
+    QWidget *settings = card->cl_fPager()->cl_fCurrentPage();
+    QCOMPARE(settings, card->cl_fForm()->page_ayarlar);
+    QCOMPARE(settings->pos(), QPoint(0, 0));
+    QCOMPARE(settings->width(), card->width());
+    QVERIFY(card->cl_fForm()->page_plc->isVisible());
+
+    const QImage picture = card->grab().toImage();
+    const QColor background = settings->palette().color(QPalette::Window);
+    int gaps = 0;
+    int foreign = 0;
+    for (int y = 0; y < settings->height(); ++y) {
+        for (int x = 0; x < settings->width(); ++x) {
+            if (settings->childAt(x, y))
+                continue;
+            ++gaps;
+            const QPoint at = settings->mapTo(card, QPoint(x, y));
+            if (picture.pixelColor(at) != background)
+                ++foreign;
+        }
+    }
+    QVERIFY(gaps > 0);
+    QCOMPARE(foreign, 0);
 }
 
 void TestDeviceCard::events_data()
