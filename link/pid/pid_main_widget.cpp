@@ -35,7 +35,8 @@ _cl_pid_main_widget::_cl_pid_main_widget(_cl_operandManager *operandManager, QWi
     auto *pages = new QScrollArea(ui->frame_2);
     pages->setFrameShape(QFrame::NoFrame);
     pages->setWidgetResizable(true);
-    ui->gridLayout->replaceWidget(ui->cl_wAnaTabWidget, pages);
+    // The layout hands back the tab widget's old item, which is ours to free.
+    delete ui->gridLayout->replaceWidget(ui->cl_wAnaTabWidget, pages);
     pages->setWidget(ui->cl_wAnaTabWidget);
     // 2.
     cl_vNextPIDNo = 0;
