@@ -219,8 +219,13 @@ void TestPidOnline::autotune()
     QFETCH(QString, finalStep);
     QFETCH(QString, finalLabel);
     QFETCH(QStringList, coefficients);
-    // The firmware, once the state operand is written 1: running, running, done.
-    cl_oPeer->cl_fControl(QStringLiteral("sequence 0434 01000000 0434=02000000 0434=02000000 ") + finalStep);
+    // The firmware, once the state operand is written 1: running for a few
+    // reads, then done. Each read of the state takes a step, and the panel
+    // and the link's poll may both read it between two updates the user sees
+    // on a busy machine, so the running state lasts long enough to be seen.
+    cl_oPeer->cl_fControl(
+        QStringLiteral("sequence 0434 01000000 0434=02000000 0434=02000000 0434=02000000 0434=02000000 ") +
+        finalStep);
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok sequence")).isEmpty());
     // What the user sees after each update.
     QStringList labels;
