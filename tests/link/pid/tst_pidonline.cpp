@@ -244,7 +244,8 @@ void TestPidOnline::autotune()
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("sequence done")).isEmpty());
     QVERIFY(test::cl_fWaitUntil([&] { return cl_oTab->ui->label_3->text() == finalLabel; }));
 
-    QCOMPARE(labels.mid(labels.indexOf(QStringLiteral("2>Aktif"))), (QStringList{"2>Aktif", finalLabel}));
+    QVERIFY2(labels.mid(labels.indexOf(QStringLiteral("2>Aktif"))) == (QStringList{"2>Aktif", finalLabel}),
+             qPrintable(labels.join(QStringLiteral(" | "))));
     QCOMPARE(checked.mid(labels.indexOf(QStringLiteral("2>Aktif"))), (QList<bool>{true, false}));
     QVERIFY(!cl_oTab->ui->checkBox_3->isChecked());
     // The results are read back into the live column.
