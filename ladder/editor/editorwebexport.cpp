@@ -51,21 +51,6 @@ QString pageValue(const _cl_layer *page, const QString &key)
     return page->cl_vPageProperties ? page->cl_vPageProperties->cl_fGetValue(key) : QString();
 }
 
-// Writes the pieces one after the other as UTF-8; false when the file cannot
-// be written whole.
-bool writePieces(const QString &path, const QStringList &pieces)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    for (const QString &piece : pieces) {
-        const QByteArray bytes = piece.toUtf8();
-        if (file.write(bytes) != bytes.size())
-            return false;
-    }
-    return file.flush();
-}
-
 // A page into the folder being written, whole or not at all; a page that
 // carries the project's page key is for its user only, as the key file is.
 // The reason of a failure goes to `error`.
@@ -437,12 +422,15 @@ void _cl_editor::cl_fHtmlDataCompile(bool byId)
             continue;
         const QString name = byId ? page->cl_vRandomName : webtext::fileComponent(page->cl_vName);
         const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".dat");
-        if (!webtext::isInside(folder, path) || !writePieces(path, lines)) {
+        QString writeError;
+        if (!webtext::isInside(folder, path) || !writePage(path, lines, false, &writeError)) {
             failed = true;
             if (errors)
-                errors->cl_fAddEntry(
-                    page->cl_vPageNumber, 0,
-                    tr("Sayfa dosyası yazılamadı!") + QLatin1Char(' ') + name + QStringLiteral(".dat"), 0);
+                errors->cl_fAddEntry(page->cl_vPageNumber, 0,
+                                     tr("Sayfa dosyası yazılamadı!") + QLatin1Char(' ') + name +
+                                         QStringLiteral(".dat") +
+                                         (writeError.isEmpty() ? QString() : QStringLiteral(" (") + writeError + QLatin1Char(')')),
+                                     0);
         }
     }
     if (failed)

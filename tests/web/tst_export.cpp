@@ -203,6 +203,7 @@ private slots:
     void portalExportUploadsFragmentsMenuAndPictures();
     void portalRefusingTheProjectStopsTheUpload();
     void qmlExportOfThePageExample();
+    void aQmlPageThatDoesNotFitIsNotLeftCut();
     void hostileTexts_data();
     void hostileTexts();
     void serverAddressOutsideThisComputerIsWarnedOf_data();
@@ -775,6 +776,27 @@ QString systemReason(int error)
 }
 
 } // namespace
+
+// "QML" on a full disk: a page too large for it is not left cut in qdt/ (a
+// reader would take a cut page for a whole one), and the user reads why.
+void TestExport::aQmlPageThatDoesNotFitIsNotLeftCut()
+{
+    Tesis t;
+    _cl_layer *ornek = t.project.page(QStringLiteral("Ornek"), QStringLiteral("Örnek"));
+    for (int i = 0; i < 40; ++i)
+        t.project.place(ornek, kRectangle, QRectF(10 + 5 * i, 20, 100, 50));
+    {
+        FileSizeLimit full{rlim_t(2048)};
+        QVERIFY(full.cl_fActive());
+        QVERIFY(t.click(QStringLiteral("QML")));
+    }
+    const QString reason = QStringLiteral(" (") + systemReason(EFBIG) + QLatin1Char(')');
+    const QStringList entries = t.entries();
+    QVERIFY2(entries.contains(QStringLiteral("Sayfa dosyası yazılamadı! Ornek.dat") + reason),
+             qPrintable(entries.join('\n')));
+    QVERIFY(t.project.cl_vProject.warned(QStringLiteral("HTML derleme hatası!"), 1));
+    QVERIFY(!QFile::exists(t.project.folder() + QStringLiteral("/qdt/Ornek.dat")));
+}
 
 void TestExport::aFullDiskKeepsTheEarlierExport_data()
 {
