@@ -110,8 +110,7 @@ void _cl_bandIndex::cl_fSet(int number, double left, double top, double right, d
         std::vector<_cl_cell> &cells = cl_fRowCells(level, row);
         for (int column = cl_fAt(area.cl_vFirstColumn, level); column <= cl_fAt(area.cl_vLastColumn, level);
              ++column) {
-            auto it = std::lower_bound(cells.begin(), cells.end(), column,
-                                       [](const _cl_cell &cell, int c) { return cell.cl_vColumn < c; });
+            auto it = cells.begin() + (cl_fFirstCell(cells, column) - cells.cbegin());
             if (it == cells.end() || it->cl_vColumn != column) {
                 it = cells.insert(it, _cl_cell());
                 it->cl_vColumn = column;
@@ -141,8 +140,7 @@ void _cl_bandIndex::cl_fRemove(int number)
         std::vector<_cl_cell> &cells = cl_fRowCells(level, row);
         for (int column = cl_fAt(area.cl_vFirstColumn, level); column <= cl_fAt(area.cl_vLastColumn, level);
              ++column) {
-            auto it = std::lower_bound(cells.begin(), cells.end(), column,
-                                       [](const _cl_cell &cell, int c) { return cell.cl_vColumn < c; });
+            auto it = cells.begin() + (cl_fFirstCell(cells, column) - cells.cbegin());
             if (it == cells.end() || it->cl_vColumn != column)
                 continue;
             std::vector<int> &numbers = it->cl_vNumbers;
