@@ -1,5 +1,6 @@
 #include "link/plc_upd_liste.h"
 
+#include "link/deviceholds.h"
 #include "link/deviceobject.h"
 #include "link/linklog.h"
 #include "link/linksettings.h"
@@ -166,36 +167,81 @@ void _plc_upd_liste::cl_fForgetSilentDevices()
 {
     const qint64 now = cl_vClock ? cl_vClock() : steadyMs();
     // Entries of devices that left the map some other way go too.
-    for (auto it = cl_vLastAnswer.begin(); it != cl_vLastAnswer.end();) {
-        if (!cl_fIsDiscovered(cl_oDeviceMap.value(it.key(), nullptr)))
-            it = cl_vLastAnswer.erase(it);
-        else
-            ++it;
+    const QStringList marked = cl_vLastAnswer.keys();
+    for (const QString &mac : marked) {
+        if (!cl_fIsDiscovered(cl_oDeviceMap.value(mac, nullptr)))
+            cl_fDropAnswer(mac);
     }
     const QMap<QString, _cl_DeviceObject *> devices = cl_oDeviceMap;
     for (auto it = devices.constBegin(); it != devices.constEnd(); ++it) {
         _cl_DeviceObject *device = it.value();
         if (!cl_fIsDiscovered(device))
             continue;
-        auto last = cl_vLastAnswer.find(it.key());
-        if (last == cl_vLastAnswer.end()) {
-            cl_vLastAnswer.insert(it.key(), now);
+        const auto last = cl_vLastAnswer.constFind(it.key());
+        if (last == cl_vLastAnswer.constEnd()) {
+            cl_fNoteAnswer(it.key(), now);
             continue;
         }
-        // A device that something is linked to, or that is still shown as
-        // present, stays.
-        if (now - *last < cl_cForgetAfterMs || device->cl_vConnected || device->cl_vBusy ||
-            device->cl_vLinkActive || device->cl_vSerialReady || device->cl_oTCPTelnet)
+        // A device still shown as present stays too.
+        const qint64 silentMs = now - last->ms;
+        if (silentMs < cl_cForgetAfterMs || device->cl_vConnected || !cl_fMayGiveWay(device))
             continue;
-        qCDebug(cl_vLinkInputLog) << "discovered device forgotten after" << (now - *last) / 1000
+        qCDebug(cl_vLinkInputLog) << "discovered device forgotten after" << silentMs / 1000
                              << "s without an answer:" << it.key();
-        cl_vLastAnswer.erase(last);
-        cl_oDeviceMap.remove(it.key());
-        // The device lists drop its card when they are refreshed, which the
-        // end of this pass brings about; a card still on the stack holds it
-        // through a guarded pointer.
-        device->deleteLater();
+        cl_fLetGo(it.key());
     }
+}
+
+bool _plc_upd_liste::cl_fMayGiveWay(const _cl_DeviceObject *device)
+{
+    return cl_fIsDiscovered(device) && !device->cl_vBusy && !device->cl_vLinkActive && !device->cl_vSerialReady &&
+           !device->cl_oTCPTelnet && !_cl_deviceHolds::cl_fIsHeld(device);
+}
+
+void _plc_upd_liste::cl_fNoteAnswer(const QString &mac, qint64 ms)
+{
+    AnswerMark &mark = cl_vLastAnswer[mac];
+    if (mark.order != 0)
+        cl_vAnswerOrder.remove(mark.order);
+    mark.ms = ms;
+    mark.order = ++cl_vLastOrder;
+    cl_vAnswerOrder.insert(mark.order, mac);
+}
+
+void _plc_upd_liste::cl_fDropAnswer(const QString &mac)
+{
+    const auto mark = cl_vLastAnswer.constFind(mac);
+    if (mark == cl_vLastAnswer.constEnd())
+        return;
+    cl_vAnswerOrder.remove(mark->order);
+    cl_vLastAnswer.erase(mark);
+}
+
+void _plc_upd_liste::cl_fLetGo(const QString &mac)
+{
+    cl_fDropAnswer(mac);
+    _cl_DeviceObject *device = cl_oDeviceMap.take(mac);
+    // The device lists drop its card when they are refreshed, which the end
+    // of this pass brings about; a card still on the stack holds it through a
+    // guarded pointer.
+    if (device)
+        device->deleteLater();
+}
+
+bool _plc_upd_liste::cl_fMakeRoom()
+{
+    // The discovered device that answered longest ago and that nobody needs
+    // gives way, present or not: a flood of forged answers cannot keep a real
+    // controller out.
+    for (auto it = cl_vAnswerOrder.constBegin(); it != cl_vAnswerOrder.constEnd(); ++it) {
+        if (cl_fMayGiveWay(cl_oDeviceMap.value(it.value(), nullptr))) {
+            const QString mac = it.value();
+            qCDebug(cl_vLinkInputLog) << "discovered device let go to make room for a new one:" << mac;
+            cl_fLetGo(mac);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool _plc_upd_liste::cl_fIsAnswer(const QByteArray &answer)
@@ -241,9 +287,9 @@ void _plc_upd_liste::udpObjecevapgeldi(const QString &sender, const QByteArray &
     if (device && (device->cl_vLinkType == 2 || device->cl_vLinkType == 3))
         return;
     if (!device) {
-        if (cl_fDiscoveredCount() >= cl_cMostDiscovered) {
+        if (cl_fDiscoveredCount() >= cl_cMostDiscovered && !cl_fMakeRoom()) {
             qCDebug(cl_vLinkInputLog) << "discovery answer of a new device dropped: already" << cl_cMostDiscovered
-                                 << "discovered devices";
+                                 << "discovered devices, each of them needed";
             return;
         }
         device = new _cl_DeviceObject;
@@ -263,7 +309,7 @@ void _plc_upd_liste::udpObjecevapgeldi(const QString &sender, const QByteArray &
     device->cl_fParseIdentityText(text);
     device->cl_fMarkSeen();
     cl_oDeviceMap.insert(mac, device);
-    cl_vLastAnswer.insert(mac, cl_vClock ? cl_vClock() : steadyMs());
+    cl_fNoteAnswer(mac, cl_vClock ? cl_vClock() : steadyMs());
 }
 
 } // namespace lumera

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -30,9 +31,12 @@ class _udp_objects;
 // Only a well-formed answer (a unicast MAC address and an identity text of
 // printable lines holding "Sysclock", in one datagram of an Ethernet frame's
 // size) changes anything. Discovery keeps at most cl_cMostDiscovered
-// controllers of its own finding (those not in the user's saved list); one
-// of them that has not answered for cl_cForgetAfterMs, and that nothing is
-// linked to, is forgotten. Devices of the saved list are never forgotten. A known controller that has a password and
+// controllers of its own finding (those not in the user's saved list); when
+// they are that many, a new one takes the place of the one that answered
+// longest ago. One of them that has not answered for cl_cForgetAfterMs is
+// forgotten. Neither happens to a controller that something is linked to or
+// that someone holds (an open project bound to it, a card the user is busy
+// on: _cl_deviceHolds). Devices of the saved list are never forgotten. A known controller that has a password and
 // answers from another address keeps its address: the new one waits in its
 // cl_vPendingIp until the move is confirmed, so the password never goes to
 // an address the user did not accept.
@@ -91,14 +95,32 @@ signals:
 private:
     // Forgets the discovered devices that stopped answering long ago.
     void cl_fForgetSilentDevices();
+    // Whether a discovered device may leave the map: nothing is linked to it
+    // or busy with it, and nobody holds it (_cl_deviceHolds). Being present
+    // on the network does not keep it when a new one needs the room.
+    static bool cl_fMayGiveWay(const _cl_DeviceObject *device);
+    void cl_fNoteAnswer(const QString &mac, qint64 ms);
+    void cl_fDropAnswer(const QString &mac);
+    void cl_fLetGo(const QString &mac);
+    // Lets the discovered device with the oldest answer that may go leave,
+    // for a new one; false when every one of them is needed.
+    bool cl_fMakeRoom();
 
     AddressLister cl_vAddressLister;
     DatagramSender cl_vSender;
     QString cl_vTarget;
     quint16 cl_vTargetPort = cl_cPort;
     Clock cl_vClock;
-    // When each discovered device last answered (or was first looked at).
-    QHash<QString, qint64> cl_vLastAnswer;
+    struct AnswerMark
+    {
+        qint64 ms = 0;
+        quint64 order = 0;
+    };
+    // When each discovered device last answered (or was first looked at),
+    // and the same devices in the order of those answers, oldest first.
+    QHash<QString, AnswerMark> cl_vLastAnswer;
+    QMap<quint64, QString> cl_vAnswerOrder;
+    quint64 cl_vLastOrder = 0;
 };
 
 } // namespace lumera

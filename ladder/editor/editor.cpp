@@ -27,6 +27,7 @@
 #include "ladder/editor/watchtablessection.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
+#include "link/deviceholds.h"
 #include "link/deviceobject.h"
 #include "link/pid/pid_main_widget.h"
 #include "link/plccomm.h"
@@ -102,6 +103,13 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     connect(cl_vOperandManager, &_cl_operandManager::cl_sKumeBilgiVer, this, &_cl_editor::cl_fKumeBilgiVer);
     connect(cl_vOperandManager, &_cl_operandManager::cl_sOperandAdDegisecek, this,
             &_cl_editor::cl_fOperandAdDegisecek);
+
+    // Discovery keeps the controller this project is bound to, by pointer or
+    // by the address the project file names, however many others answer.
+    _cl_deviceHolds::cl_fAdd(this, [this](const _cl_DeviceObject *device) {
+        return device == cl_oLinkDevice.data() ||
+               (!cl_oProjeKunyesi.cl_vBagliCihaz.isEmpty() && device->cl_vMac == cl_oProjeKunyesi.cl_vBagliCihaz);
+    });
 
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setDragMode(QGraphicsView::RubberBandDrag);

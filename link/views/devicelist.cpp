@@ -1,6 +1,7 @@
 #include "link/views/devicelist.h"
 
 #include "core/globalenv.h"
+#include "link/deviceholds.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/views/pager.h"
@@ -52,6 +53,13 @@ _cl_devicelist::_cl_devicelist(bool editorMode, QWidget *parent) : QWidget(paren
     topColumn->addWidget(cl_oAddButton, 0, Qt::AlignHCenter);
     connect(cl_oAddButton, &QPushButton::clicked, this, &_cl_devicelist::cl_fManualCihazEkle);
     grid->addWidget(top, 0, 0);
+
+    // A controller the user is busy with on one of these cards (a page open,
+    // an outcome to come) stays in discovery's list.
+    _cl_deviceHolds::cl_fAdd(this, [this](const _cl_DeviceObject *device) {
+        const Row *row = cl_fRowOf(device);
+        return row && row->card && row->card->cl_fInUse();
+    });
 
     cl_oScroll = new QScrollArea(this);
     cl_oScroll->setObjectName(QStringLiteral("scrollArea"));

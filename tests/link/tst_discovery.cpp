@@ -3,6 +3,7 @@
 // 127.0.0.25, hand-made answers from 127.0.0.26) with a sender that records
 // every destination, and the USB serial scan over an injected port list.
 
+#include "link/deviceholds.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/plc_upd_liste.h"
@@ -55,7 +56,8 @@ private slots:
     void knownDevices();
     void answerForms_data();
     void answerForms();
-    void discoveredDevicesAreBounded();
+    void aFloodGivesWayToNewControllers_data();
+    void aFloodGivesWayToNewControllers();
     void silentDevicesAreForgotten_data();
     void silentDevicesAreForgotten();
     void passAgainstTheController();
@@ -259,29 +261,80 @@ void TestDiscovery::answerForms()
     QCOMPARE(cl_oDeviceMap.size(), entered ? 1 : 0);
 }
 
-// Twenty thousand forged answers, each of another MAC address: discovery
-// enters its bound of devices and no more; a device already known, and the
-// devices of the user's list, still take their answers.
-void TestDiscovery::discoveredDevicesAreBounded()
+void TestDiscovery::aFloodGivesWayToNewControllers_data()
 {
+    QTest::addColumn<QString>("held"); // what else holds the first forged device
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("nothing") << "none" << false;
+    QTest::newRow("linked") << "linked" << true;
+    QTest::newRow("a procedure runs") << "busy" << true;
+    QTest::newRow("shown as present") << "present" << false;
+    QTest::newRow("a holder needs it") << "holder" << true;
+    QTest::newRow("its holder is gone") << "gone holder" << false;
+}
+
+// Twenty thousand forged answers, each of another MAC address: discovery
+// keeps its bound of devices and no more. A full list gives way to a new
+// answer by letting go the device that answered longest ago and that nobody
+// needs, so a real controller that answers during the flood is entered at
+// once; the devices of the user's list, and those something needs, stay and
+// still take their answers.
+void TestDiscovery::aFloodGivesWayToNewControllers()
+{
+    QFETCH(QString, held);
+    QFETCH(bool, stays);
+    qint64 now = 1000;
     auto *kept = new _cl_DeviceObject;
     kept->cl_vKeepInList = true;
     kept->cl_vMac = QStringLiteral("02:00:00:00:00:01");
     kept->cl_vInterface = QStringLiteral("Ethernet");
     cl_oDeviceMap.insert(kept->cl_vMac, kept);
     _plc_upd_liste *pass = discovery({}, own);
-    pass->udpObjecevapgeldi(stranger, answer("Sysclock: 1\r\nName: Real\r\n"));
-    for (int i = 0; i < 20000; ++i) {
-        QByteArray forged = QByteArray::fromHex("0600") + QByteArray::number(i + 100000).right(4) +
-                            "Sysclock: 1\r\nName: Forged\r\n";
-        pass->udpObjecevapgeldi(stranger, forged);
+    pass->cl_fSetClock([&now] { return now; });
+    const auto forged = [](int i) {
+        return QByteArray::fromHex("0600") + QByteArray::number(i + 100000).right(4) +
+               "Sysclock: 1\r\nName: Forged\r\n";
+    };
+    pass->udpObjecevapgeldi(stranger, forged(0));
+    const QPointer<_cl_DeviceObject> first = cl_oDeviceMap.value(QString::fromLatin1(forged(0).left(6).toHex(':')));
+    QVERIFY(first);
+    first->cl_vLinkActive = held == QLatin1String("linked");
+    first->cl_vBusy = held == QLatin1String("busy");
+    first->cl_vConnected = held == QLatin1String("present");
+    QScopedPointer<QObject> holder(new QObject);
+    if (held.contains(QLatin1String("holder")))
+        _cl_deviceHolds::cl_fAdd(holder.data(), [first](const _cl_DeviceObject *device) { return device == first; });
+    if (held == QLatin1String("gone holder"))
+        holder.reset();
+
+    for (int i = 1; i < 20000; ++i) {
+        ++now;
+        pass->udpObjecevapgeldi(stranger, forged(i));
     }
     QCOMPARE(_plc_upd_liste::cl_fDiscoveredCount(), _plc_upd_liste::cl_cMostDiscovered);
     QCOMPARE(cl_oDeviceMap.size(), _plc_upd_liste::cl_cMostDiscovered + 1);
+    QTest::qWait(0);
+    QCOMPARE(!first.isNull(), stays);
+    // The newest forged answers are all there.
+    for (int i = 19999; i > 19999 - 100; --i)
+        QVERIFY(cl_oDeviceMap.contains(QString::fromLatin1(forged(i).left(6).toHex(':'))));
+
+    // A real controller answers in the middle of the flood: it is in the list
+    // at once, and stays there while it goes on answering.
+    ++now;
+    pass->udpObjecevapgeldi(stranger, answer("Sysclock: 1\r\nName: Real\r\n"));
+    QVERIFY(cl_oDeviceMap.contains(mac));
+    QCOMPARE(cl_oDeviceMap.value(mac)->cl_vName, QStringLiteral("Real"));
+    for (int i = 20000; i < 20500; ++i) {
+        ++now;
+        pass->udpObjecevapgeldi(stranger, forged(i));
+    }
+    ++now;
     pass->udpObjecevapgeldi(stranger, answer("Sysclock: 1\r\nName: Renamed\r\n"));
     QCOMPARE(cl_oDeviceMap.value(mac)->cl_vName, QStringLiteral("Renamed"));
     pass->udpObjecevapgeldi(stranger, QByteArray::fromHex("020000000001") + "Sysclock: 1\r\nName: Kept\r\n");
     QCOMPARE(kept->cl_vName, QStringLiteral("Kept"));
+    QCOMPARE(_plc_upd_liste::cl_fDiscoveredCount(), _plc_upd_liste::cl_cMostDiscovered);
 }
 
 void TestDiscovery::silentDevicesAreForgotten_data()

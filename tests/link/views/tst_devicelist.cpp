@@ -1,9 +1,11 @@
 // The device list: cards made, kept and removed by refresh under each filter,
 // hand-entered cards, the manual add, the column order, and cards following
 // the controllers the network discovery finds on loopback (the pass socket on
-// 127.0.0.42, the simulated controller answering on 127.0.0.43).
+// 127.0.0.42, the simulated controller answering on 127.0.0.43; for a flood,
+// the pass on 127.0.0.48, the controller on 127.0.0.49, the forger 127.0.0.50).
 
 #include "core/globalenv.h"
+#include "link/deviceholds.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/plc_upd_liste.h"
@@ -192,6 +194,7 @@ private slots:
     void cardsOnlyForTheRowsInView();
     void theUserScrollsThroughManyControllers();
     void eachCardOfAControllerShowsWhatItStarted();
+    void aFloodLeavesRoomForARealController();
 };
 
 void TestDeviceList::init()
@@ -755,6 +758,76 @@ void TestDeviceList::eachCardOfAControllerShowsWhatItStarted()
     // Nothing of it on the start page's card, whose settings stay open.
     QVERIFY(untouched());
     QVERIFY(other->cl_fForm()->push_ayarlar->isEnabled());
+}
+
+
+// A forger fills discovery's list with answers of made-up controllers while
+// the user has one of their cards open on its settings page. A real
+// controller that answers in the next pass is in the list after that one
+// refresh, and the card the user is busy on keeps its controller.
+void TestDeviceList::aFloodLeavesRoomForARealController()
+{
+    const QString own = QStringLiteral("127.0.0.48");
+    const QString controller = QStringLiteral("127.0.0.49");
+    const QString forger = QStringLiteral("127.0.0.50");
+    const QString mac = QStringLiteral("0a:1b:2c:3d:4e:5f");
+    SimctlPeer peer({QStringLiteral("--address"), controller, QStringLiteral("--no-tcp"),
+                     QStringLiteral("--discovery"), QStringLiteral("--name"), QStringLiteral("Mixer")});
+    QVERIFY(peer.cl_fStart());
+    LinkSettings::cl_fSetTimeScale(0.1);
+
+    _plc_upd_liste discovery;
+    discovery.cl_fSetAddressLister([own] { return QList<QList<QHostAddress>>{{QHostAddress(own)}}; });
+    discovery.cl_fSetTarget(QHostAddress(controller));
+    _cl_devicelist list(false);
+    list.resize(420, 760);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.cl_vFilterCode = 9999;
+    int passes = 0;
+    connect(&discovery, &_plc_upd_liste::cl_fsScanOK, &list, [&] {
+        ++passes;
+        list.cl_fRefreshList(QString());
+    });
+    const auto flood = [&discovery, &forger](int from, int to) {
+        for (int i = from; i < to; ++i)
+            discovery.udpObjecevapgeldi(forger, QByteArray::fromHex("0600") +
+                                                    QByteArray::number(i + 100000).right(4) +
+                                                    "Sysclock: 1\r\nName: Forged\r\n");
+    };
+
+    flood(0, _plc_upd_liste::cl_cMostDiscovered);
+    // A forger that goes on answering counts as present after a few passes;
+    // these take a login too, so their cards' settings open.
+    for (_cl_DeviceObject *device : qAsConst(cl_oDeviceMap)) {
+        device->cl_vConnected = true;
+        device->cl_vPresenceCount = 3;
+        device->cl_vCommStatus = 7;
+    }
+    list.cl_fRefreshList(QString());
+    settle();
+    QCOMPARE(list.cl_fDevices().size(), _plc_upd_liste::cl_cMostDiscovered);
+    const QPointer<_plc_item> open = cardsInView(list).first();
+    QTRY_VERIFY(!open->cl_fPager()->cl_fBusy());
+    QTest::mouseClick(open->cl_fForm()->push_ayarlar, Qt::LeftButton);
+    QTRY_VERIFY(!open->cl_fPager()->cl_fBusy());
+    QCOMPARE(open->cl_fPager()->cl_fHistory().last(), QStringLiteral("Ayarlar"));
+    const QPointer<_cl_DeviceObject> held = open->cl_fDevice();
+    QVERIFY(_cl_deviceHolds::cl_fIsHeld(held));
+
+    // The flood goes on with new addresses, then one pass.
+    flood(_plc_upd_liste::cl_cMostDiscovered, 3 * _plc_upd_liste::cl_cMostDiscovered);
+    QVERIFY(cl_oDeviceMap.value(held->cl_vMac) == held);
+    discovery.cl_fScan();
+    QTRY_COMPARE_WITH_TIMEOUT(passes, 1, 10000);
+    settle();
+    QVERIFY(rowsOf(list).contains(mac));
+    QCOMPARE(cl_oDeviceMap.value(mac)->cl_vName, QStringLiteral("Mixer"));
+    QVERIFY(held);
+    QVERIFY(open);
+    QCOMPARE(open->cl_fDevice(), held.data());
+    QCOMPARE(open->cl_fPager()->cl_fHistory().last(), QStringLiteral("Ayarlar"));
+    QCOMPARE(_plc_upd_liste::cl_fDiscoveredCount(), _plc_upd_liste::cl_cMostDiscovered);
 }
 
 LUMERA_TEST_MAIN(TestDeviceList)
