@@ -192,6 +192,7 @@ _cl_wPIDTab::_cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget 
     cl_oTable->cl_fSetSortable(false);
     cl_oTable->cl_fSetFilterRow(false);
     cl_oTable->cl_fCreateTable();
+    cl_fSetLiveCellsLive(false);
     // The table takes the room all its rows need (the chart the rest).
     cl_fMarkShowsAllRows(cl_oTable->cl_oView);
 
@@ -759,7 +760,14 @@ void _cl_wPIDTab::cl_fEmptyLiveCells()
 {
     for (int key = cl_eProcess; key <= cl_eDirection; ++key)
         cl_oTable->cl_fSetCellText(cl_eColLive, key, QString(), false);
+    cl_fSetLiveCellsLive(false);
     cl_oTable->cl_fRepaint();
+}
+
+void _cl_wPIDTab::cl_fSetLiveCellsLive(bool live)
+{
+    for (int key = cl_eProcess; key <= cl_eDirection; ++key)
+        cl_oTable->cl_fSetCellBlankZero(cl_eColLive, key, !live);
 }
 
 void _cl_wPIDTab::cl_fSimulationStartedStoped(bool on)
@@ -770,6 +778,7 @@ void _cl_wPIDTab::cl_fSimulationStartedStoped(bool on)
         ui->pushButton_3->setEnabled(true);
         ui->pushButton->setEnabled(false);
         ui->lineEdit->setEnabled(false);
+        cl_fSetLiveCellsLive(true);
         cl_vLinkOn = true;
         cl_vLinkUpdates = 0;
         return;

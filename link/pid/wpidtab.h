@@ -154,6 +154,9 @@ private:
     bool cl_fValidateLiveValue(int key, QString value);
     void cl_fRequestWrite(_cl_operandDataDeger *operand, const QString &value);
     void cl_fEmptyLiveCells();
+    // Whether the live column shows what the link reads: off the link an
+    // empty cell shows nothing rather than the 0 of an empty number.
+    void cl_fSetLiveCellsLive(bool live);
     void cl_fOperandGone(_cl_operandDataDeger *operand);
     static double cl_fNumber(const _cl_operandDataDeger *operand);
 

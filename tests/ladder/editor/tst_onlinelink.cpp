@@ -553,10 +553,25 @@ private slots:
         QTRY_COMPARE(tab->cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColLive, _cl_wPIDTab::cl_eKi),
                      QStringLiteral("2.5"));
 
+        // What the user reads in the "Link" column: the controller's values,
+        // a zero it holds included.
+        const auto shown = [view](int key) {
+            return view->model()->index(key, _cl_wPIDTab::cl_eColLive).data().toString();
+        };
+        QCOMPARE(shown(_cl_wPIDTab::cl_eKi), QStringLiteral("2.5"));
+        QCOMPARE(shown(_cl_wPIDTab::cl_eKp), QStringLiteral("0"));
+
         QTest::mouseClick(link, Qt::LeftButton);
         QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
         QCOMPARE(tab->cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColLive, _cl_wPIDTab::cl_eProcess), QString());
         QVERIFY(!autotune->isEnabled());
+        // Off the link the column shows no value at all, not a zero the
+        // controller does not hold, however long the user looks.
+        for (int look = 0; look < 3; ++look) {
+            for (int key = _cl_wPIDTab::cl_eProcess; key <= _cl_wPIDTab::cl_eDirection; ++key)
+                QVERIFY2(shown(key).isEmpty(), qPrintable(QStringLiteral("row %1 shows %2").arg(key).arg(shown(key))));
+            QTest::qWait(200);
+        }
     }
 
     // Refusals of a controller that answers: it is connected and would take a
