@@ -35,6 +35,18 @@ const QString kMenuStyle =
     QStringLiteral("color: black;background-color: rgb(255, 249, 220);selection-color: "
                    "yellow;selection-background-color: black;");
 
+// Whether a slot of the object holds the operand of that name, as the
+// replacement matches it (exactly).
+bool usesOperandNamed(const _cl_object *object, const QString &name)
+{
+    for (int slot = 0; slot < object->cl_fSlotCount(); ++slot) {
+        const _cl_operandDataDeger *operand = object->cl_fOperand(slot);
+        if (operand && operand->cl_vName == name)
+            return true;
+    }
+    return false;
+}
+
 bool isPageLayerType(int type)
 {
     return type >= _cl_layer::PageWeb && type <= _cl_layer::PagePanelMain;
@@ -234,18 +246,35 @@ void _cl_editor::cl_fKomutDegistir(QString eskioperandisim, QString yenioperandi
 {
     cl_vBulIsaretli = true;
     int count = 0;
+    // A locked sub-program is not changed behind its password: only the one
+    // on view, which the user opened with it, takes the replacement. The
+    // uses left on the others are counted so the result can say so.
+    int left = 0;
+    const bool replacementExists = cl_vOperandManager->cl_fFindOperand(yenioperandisim) != nullptr;
     for (_cl_layer *page : qAsConst(cl_oLayerList)) {
+        const bool onView = page == cl_oAktifLayer && !cl_vCProgramAcik;
+        const bool locked = page->cl_vPageType == _cl_layer::PageSubProgram && !page->cl_vSifreHash.isEmpty();
         for (int n = 0; n < _cl_layer::cl_cTableSize; ++n) {
             _cl_object *object = page->cl_fObject(n);
-            if (object && object->cl_fReplaceOperand(eskioperandisim, yenioperandisim)) {
+            if (!object)
+                continue;
+            if (locked && !onView) {
+                if (replacementExists && usesOperandNamed(object, eskioperandisim))
+                    ++left;
+            } else if (object->cl_fReplaceOperand(eskioperandisim, yenioperandisim)) {
                 ++count;
                 cl_fAddFindEntry(page, object);
             }
         }
     }
-    if (count > 0) {
-        // Pages changed: the project must be saved again.
-        cl_vDegisiklikVar = true;
+    if (count > 0)
+        cl_vDegisiklikVar = true; // pages changed: the project must be saved again
+    if (left > 0) {
+        emit cl_fUyar(tr("Değiştirilen operand adedi:") + QString::number(count) + QStringLiteral("<br>") +
+                          tr("Kilitli alt programlarda değiştirilmeyen kullanım adedi:") +
+                          QString::number(left),
+                      1);
+    } else if (count > 0) {
         emit cl_fUyar(tr("Değiştirilen operand adedi:") + QString::number(count), 0);
     } else {
         emit cl_fUyar(tr("Aranan operand bulunamadı!"), 1);

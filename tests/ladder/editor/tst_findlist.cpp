@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
 
@@ -483,6 +484,86 @@ private slots:
         QVERIFY(project.project.warned(QStringLiteral("Aranan operand bulunamadı!"), 1));
         QCOMPARE(project.main->cl_fObject(project.mainOut)->cl_fOperand(0)->cl_vName, QStringLiteral("X10"));
         QCOMPARE(editor->cl_oFindList->listWidget->count(), 0);
+    }
+
+    // A locked sub-program is changed only when it is the page on view,
+    // opened with its password; elsewhere the replace leaves it as it was and
+    // says how many uses it left there.
+    void replaceLeavesALockedSubProgramClosed()
+    {
+        TwoPages project;
+        _cl_editor *editor = project.editor;
+        _cl_findlist *list = editor->cl_oFindList;
+        _cl_operandDataDeger *y1 = project.project.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("Y1"));
+        project.sub->cl_vSifreHash = _cl_editor::cl_fPasswordHash(QStringLiteral("parola"));
+        _cl_operandDataDeger *x1 = project.sub->cl_fObject(project.subNc)->cl_fOperand(1);
+        QWidget *area = editor->cl_fContentArea();
+        area->resize(900, 600);
+        area->show();
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        QCOMPARE(editor->cl_oAktifLayer, project.main);
+        int asked = 0;
+        editor->cl_vPasswordQuestion = [&asked](QString *password) {
+            ++asked;
+            *password = QStringLiteral("parola");
+            return true;
+        };
+
+        const auto replaceAll = [list](const QString &oldName, const QString &newName) {
+            QTabBar *tabs = list->tabWidget->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+            QCOMPARE(list->tabWidget->tabText(list->tabWidget->currentIndex()), QStringLiteral("Değiştir"));
+            for (QComboBox *field : {list->comboBox_2, list->comboBox_3}) {
+                field->lineEdit()->selectAll();
+                QTest::keyClick(field->lineEdit(), Qt::Key_Delete);
+            }
+            QTest::keyClicks(list->comboBox_2->lineEdit(), oldName);
+            QTest::keyClicks(list->comboBox_3->lineEdit(), newName);
+            QCOMPARE(list->pushButton_3->text(), QStringLiteral("Tümünü değiştir"));
+            QTest::mouseClick(list->pushButton_3, Qt::LeftButton);
+        };
+
+        // From the main page: the main page is changed, the locked one not.
+        replaceAll(QStringLiteral("X1"), QStringLiteral("Y1"));
+        QCOMPARE(project.project.cl_vWarnings.size(), 1);
+        QCOMPARE(project.project.cl_vWarnings.last(),
+                 qMakePair(QStringLiteral("Değiştirilen operand adedi:1<br>"
+                                          "Kilitli alt programlarda değiştirilmeyen kullanım adedi:1"),
+                           1));
+        QCOMPARE(project.main->cl_fObject(project.mainNo)->cl_fOperand(0), y1);
+        QCOMPARE(project.sub->cl_fObject(project.subNc)->cl_fOperand(1), x1);
+        QCOMPARE(rows(list), QStringList{project.entry(project.main, QStringLiteral("Açık kontak"))});
+        QCOMPARE(asked, 0);
+
+        // Nothing left to change but the locked page's use: no change, and
+        // the result says where the use is.
+        project.project.cl_vWarnings.clear();
+        replaceAll(QStringLiteral("X1"), QStringLiteral("Y1"));
+        QCOMPARE(project.project.cl_vWarnings.last(),
+                 qMakePair(QStringLiteral("Değiştirilen operand adedi:0<br>"
+                                          "Kilitli alt programlarda değiştirilmeyen kullanım adedi:1"),
+                           1));
+        QCOMPARE(project.sub->cl_fObject(project.subNc)->cl_fOperand(1), x1);
+        QCOMPARE(rows(list), QStringList());
+
+        // The locked page opened with its password from a search's line: on
+        // view, it takes the replacement.
+        list->tabWidget->setCurrentIndex(0);
+        list->comboBox->lineEdit()->selectAll();
+        QTest::keyClicks(list->comboBox->lineEdit(), QStringLiteral("kontakX"));
+        QTest::mouseClick(list->pushButton, Qt::LeftButton);
+        QCOMPARE(rows(list), QStringList{project.entry(project.sub, QStringLiteral("Kapalı kontak"))});
+        clickRow(list, 0);
+        QCOMPARE(asked, 1);
+        QCOMPARE(editor->cl_oAktifLayer, project.sub);
+        project.project.cl_vWarnings.clear();
+        replaceAll(QStringLiteral("X1"), QStringLiteral("Y1"));
+        QCOMPARE(project.project.cl_vWarnings,
+                 (QList<QPair<QString, int>>{qMakePair(QStringLiteral("Değiştirilen operand adedi:1"), 0)}));
+        QCOMPARE(project.sub->cl_fObject(project.subNc)->cl_fOperand(1), y1);
+        QCOMPARE(rows(list), QStringList{project.entry(project.sub, QStringLiteral("Kapalı kontak"))});
+        QCOMPARE(asked, 1);
     }
 
     void codeGenerationErrorsBecomeLinesThatLeadToTheObject()
