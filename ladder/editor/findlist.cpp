@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -306,9 +307,64 @@ void _cl_findlist::cl_fPassClicksThrough(QCompleter *completer)
     popup->installEventFilter(this);
 }
 
+QComboBox *_cl_findlist::cl_fFieldOfPopup(const QAbstractItemView *popup) const
+{
+    for (QComboBox *combo : {comboBox, comboBox_2, comboBox_3}) {
+        if (combo->completer() && combo->completer()->popup() == popup)
+            return combo;
+    }
+    return nullptr;
+}
+
+void _cl_findlist::cl_fKeepControlsFree(QAbstractItemView *popup)
+{
+    QComboBox *field = cl_fFieldOfPopup(popup);
+    QWidget *page = tabWidget->currentWidget();
+    if (!field || !page || !page->isAncestorOf(field) || !field->isVisible())
+        return;
+    // The list is a window of its own: its geometry is in screen coordinates.
+    const QRect shown = popup->geometry();
+    const auto onScreen = [](const QWidget *widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    bool covers = false;
+    for (QWidget *control : page->findChildren<QWidget *>()) {
+        const bool isControl = qobject_cast<QAbstractButton *>(control) ||
+                               (qobject_cast<QComboBox *>(control) && control != field);
+        if (isControl && control->isVisible() && shown.intersects(onScreen(control)))
+            covers = true;
+    }
+    if (!covers)
+        return;
+    // Below the tab's controls, over the result list (a search empties it
+    // anyway); above the field when the screen has more room there.
+    const QRect screen = field->screen() ? field->screen()->availableGeometry() : shown;
+    const int belowTop = onScreen(page).bottom() + 1;
+    const int fieldTop = onScreen(field).top();
+    const int roomBelow = screen.bottom() + 1 - belowTop;
+    const int roomAbove = fieldTop - screen.top();
+    int height = shown.height();
+    int top = belowTop;
+    if (roomBelow >= height || roomBelow >= roomAbove) {
+        height = qMin(height, roomBelow);
+    } else {
+        height = qMin(height, roomAbove);
+        top = fieldTop - height;
+    }
+    popup->setGeometry(shown.x(), top, shown.width(), height);
+}
+
 bool _cl_findlist::eventFilter(QObject *watched, QEvent *event)
 {
     auto *popup = qobject_cast<QAbstractItemView *>(watched);
+    if (popup &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        // The completion list opens under its field, where it would lie over
+        // the tab's buttons and take the click meant for them.
+        if (popup->isVisible())
+            cl_fKeepControlsFree(popup);
+        return QWidget::eventFilter(watched, event);
+    }
     if (!popup || event->type() != QEvent::MouseButtonPress)
         return QWidget::eventFilter(watched, event);
     const auto *press = static_cast<QMouseEvent *>(event);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QWidget>
 
+class QAbstractItemView;
 class QCheckBox;
 class QComboBox;
 class QCompleter;
@@ -101,6 +102,12 @@ private:
     // press on one of the panel's buttons closes it and presses the button,
     // so that one click on "Listele" searches.
     void cl_fPassClicksThrough(QCompleter *completer);
+    // The field whose completion list that is, or null.
+    QComboBox *cl_fFieldOfPopup(const QAbstractItemView *popup) const;
+    // Moves an open completion list that lies over a button or another field
+    // of the tab below the tab's controls (or above its field when the screen
+    // has more room there), so that a click on them does what they say.
+    void cl_fKeepControlsFree(QAbstractItemView *popup);
     void cl_fSearch();
     void cl_fOperandsChanged();
     void cl_fRefillIfPending();

@@ -350,6 +350,80 @@ private slots:
         QCOMPARE(list.comboBox->currentText(), QStringLiteral("Mo"));
     }
 
+    // A long completion list opens where it leaves the tab's buttons and
+    // fields free: a click at "Listele" searches for what was typed and
+    // picks no entry of the list.
+    void aLongCompletionListLeavesTheButtonsFree_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Bul: Listele") << 0 << "comboBox"
+                                      << "pushButton";
+        QTest::newRow("Değiştir: text to find") << 1 << "comboBox_2"
+                                                << "pushButton_3";
+        QTest::newRow("Değiştir: replacement") << 1 << "comboBox_3"
+                                               << "pushButton_3";
+    }
+
+    void aLongCompletionListLeavesTheButtonsFree()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, field);
+        QFETCH(QString, button);
+        QVector<_cl_operandDataDeger *> operandSlots(cl_vOperandSlotCount, nullptr);
+        _cl_operandManager operands(operandSlots.data());
+        for (const char *name : {"CPU_Osc_1ms", "CPU_LogStatus", "CPU_Run", "CPU_Hata", "CPU_Saat"})
+            operands.cl_fGetOrCreateOperand(QString::fromLatin1(name));
+        _cl_findlist list(&operands);
+        QSignalSpy searched(&list, &_cl_findlist::cl_fKomutListesiYap);
+        QSignalSpy replaced(&list, &_cl_findlist::cl_fKomutListesiDegistir);
+        list.show();
+        list.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        QTabBar *tabs = list.tabWidget->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(tab).center());
+        QCOMPARE(list.tabWidget->currentIndex(), tab);
+
+        auto *combo = list.findChild<QComboBox *>(field);
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("CPU_"));
+        QAbstractItemView *completions = combo->completer()->popup();
+        QTRY_VERIFY(completions->isVisible());
+        QCOMPARE(completions->model()->rowCount(), 5);
+        completions->setAttribute(Qt::WA_NoMouseReplay);
+        // What the user sees: the list shows its entries, and none of the
+        // tab's buttons or other fields lies under it.
+        QVERIFY(completions->height() >= 3 * completions->sizeHintForRow(0));
+        const QRect shown = completions->geometry();
+        for (QWidget *control : list.tabWidget->currentWidget()->findChildren<QWidget *>()) {
+            if ((qobject_cast<QAbstractButton *>(control) || qobject_cast<QComboBox *>(control)) &&
+                control != combo && control->isVisible())
+                QVERIFY2(!shown.intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())),
+                         qPrintable(control->objectName()));
+        }
+        // Typing on keeps it there.
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
+        QTRY_VERIFY(completions->isVisible());
+        QVERIFY(!completions->geometry().intersects(
+            QRect(list.findChild<QWidget *>(button)->mapToGlobal(QPoint(0, 0)),
+                  list.findChild<QWidget *>(button)->size())));
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("_"));
+
+        auto *target = list.findChild<QAbstractButton *>(button);
+        QTest::mouseClick(list.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          target->mapTo(&list, target->rect().center()));
+        QVERIFY(!completions->isVisible());
+        QCOMPARE(combo->currentText(), QStringLiteral("CPU_"));
+        if (tab == 0) {
+            QCOMPARE(searched.count(), 1);
+            QCOMPARE(searched.first().value(0).toString(), QStringLiteral("CPU_"));
+        } else {
+            QCOMPARE(replaced.count(), 1);
+            QCOMPARE(replaced.first().value(field == QLatin1String("comboBox_2") ? 0 : 1).toString(),
+                     QStringLiteral("CPU_"));
+        }
+    }
+
     // ---- With the editor ------------------------------------------------------------
 
     void aSearchOverTwoPagesListsEveryHit_data()
