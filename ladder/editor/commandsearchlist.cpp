@@ -42,12 +42,21 @@ void _cl_commandSearchList::cl_fCommandSearch(const QString &typed, bool *exact,
 QString _cl_commandSearchList::cl_fRowHtml(const QString &name, const QString &hotLetter, const QString &icon)
 {
     Q_UNUSED(icon);
+    const QString start = QStringLiteral("<p><img src=\"\"/><span style=\" font-size:16px;\">");
+    const QString red = QStringLiteral("</span><span style=\" font-size:16px; color:#ff0000;\">");
+    const QString plain = QStringLiteral("</span><span style=\" font-size:16px;\">");
+    const QString end = QStringLiteral("</span></p>");
     const int at = hotLetter.isEmpty() ? -1 : name.indexOf(hotLetter);
-    const QString before = QStringLiteral("  ") + (at < 0 ? name : name.left(at));
-    const QString after = at < 0 ? name : name.mid(at + 1);
-    return QStringLiteral("<p><img src=\"\"/><span style=\" font-size:16px;\">") + before +
-           QStringLiteral("</span><span style=\" font-size:16px; color:#ff0000;\">") + hotLetter.toUpper() +
-           QStringLiteral("</span><span style=\" font-size:16px;\">") + after + QStringLiteral("</span></p>");
+    if (at >= 0) {
+        return start + QStringLiteral("  ") + name.left(at) + red + hotLetter.toUpper() + plain +
+               name.mid(at + 1) + end;
+    }
+    // A name without its key letter is shown once, with the letter to type
+    // beside it in brackets (the spaces are kept apart from the name).
+    if (hotLetter.isEmpty())
+        return start + QStringLiteral("  ") + name + end;
+    return start + QStringLiteral("  ") + name + QStringLiteral("&nbsp;&nbsp;[") + red + hotLetter.toUpper() +
+           plain + QStringLiteral("]") + end;
 }
 
 } // namespace lumera

@@ -38,8 +38,10 @@ public:
     // matches. Any other length only sets *count to 0.
     void cl_fCommandSearch(const QString &typed, bool *exact, QString *result, int *count) const;
 
-    // One row of the pop-up: the name with its hot letter in red. The icon
-    // is not shown (the row's image source is left empty).
+    // One row of the pop-up: the name with its hot letter in red; a name
+    // that lacks the letter is followed by the letter in brackets
+    // ("PID blok  [Q]"). The icon is not shown (the row's image source is
+    // left empty).
     static QString cl_fRowHtml(const QString &name, const QString &hotLetter, const QString &icon);
 
 private:

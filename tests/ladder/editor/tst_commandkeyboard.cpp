@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPropertyAnimation>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <cmath>
@@ -311,8 +312,12 @@ private slots:
                                 << "a" << start + "  Açık kont" + red + "A" + plain + "k" + end;
         QTest::newRow("first letter") << "Timer"
                                       << "T" << start + "  " + red + "T" + plain + "imer" + end;
-        QTest::newRow("not in the name") << "Bobin"
-                                         << "x" << start + "  Bobin" + red + "X" + plain + "Bobin" + end;
+        // A name without its letter is shown once, the letter beside it.
+        QTest::newRow("not in the name")
+            << "Bobin"
+            << "x" << start + "  Bobin&nbsp;&nbsp;[" + red + "X" + plain + "]" + end;
+        QTest::newRow("no letter") << "Boş"
+                                   << "" << start + "  Boş" + end;
     }
     void resultRows()
     {
@@ -395,6 +400,39 @@ private slots:
         QCOMPARE(p.commandsOnPage(), placed);
         if (!placed.isEmpty())
             QCOMPARE(p.page->cl_vCursor->cl_vCurrentObject->cl_vCommandIndex, placed.first());
+    }
+
+    // The rows the user reads after a first letter: each name once, its
+    // letter to type in red inside it, or beside it in brackets when the name
+    // lacks it ("pq" is the key of "PID blok").
+    void quickSearchRowsNameEachCommandOnce()
+    {
+        Project p;
+        QVERIFY(p.active());
+        QTest::keyClick(p.editor, 'p');
+        QLabel *rows = p.page->cl_vQuickSearchPopup;
+        QVERIFY(rows && rows->isVisible());
+        QTextDocument drawn;
+        drawn.setHtml(rows->text());
+        // The rows' empty pictures stand in the text as object characters.
+        const QString shown = drawn.toPlainText()
+                                  .replace(QChar::Nbsp, QLatin1Char(' '))
+                                  .remove(QChar::ObjectReplacementCharacter);
+        QStringList lines;
+        for (const QString &line : shown.split(QLatin1Char('\n')))
+            lines.append(line.trimmed());
+        QCOMPARE(lines, (QStringList{"PID blok  [Q]", "PArametreli çağır"}));
+        QCOMPARE(rows->height(), 2 * 32);
+        // The letters in red are the ones to type.
+        QStringList red;
+        for (QTextBlock block = drawn.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().foreground().color() == QColor(Qt::red))
+                    red.append(it.fragment().text());
+        QCOMPARE(red, (QStringList{"Q", "A"}));
+        // The second letter places the command, as the row says.
+        QTest::keyClick(p.editor, 'q');
+        QCOMPARE(p.commandsOnPage(), QList<int>{123});
     }
 
     // The rows of the shipped library's commands show each name whole: the
