@@ -393,6 +393,47 @@ private slots:
                     ->isVisibleTo(editor->cl_oUstPanel));
     }
 
+    // The lock and the unlock button share a place in the toolbar; their
+    // pictures must tell them apart at the size they are drawn there: a
+    // closed padlock and an open one, not two closed ones a pixel apart.
+    void theLockButtonsShowDifferentPadlocks()
+    {
+        Shown shown;
+        _cl_editor *editor = shown.editor;
+        _cl_projeOgesi *sub = shown.project.add(1, 0);
+        QVERIFY(sub);
+        const auto drawn = [editor](const QString &tooltip) {
+            QToolButton *button = toolButton(editor, tooltip);
+            return button->icon().pixmap(button->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        QToolButton *lock = toolButton(editor, QStringLiteral("Alt programı şifre ile kilitle"));
+        QVERIFY(lock->isVisibleTo(editor->cl_oUstPanel));
+        const QImage open = drawn(QStringLiteral("Alt programı şifre ile kilitle"));
+        sub->cl_oLayer->cl_vSifreHash = _cl_editor::cl_fPasswordHash(QStringLiteral("abc"));
+        editor->cl_fUpdateToolbarForLayer();
+        QVERIFY(toolButton(editor, QStringLiteral("Alt program şifre kilidini aç"))
+                    ->isVisibleTo(editor->cl_oUstPanel));
+        const QImage closed = drawn(QStringLiteral("Alt program şifre kilidini aç"));
+        QVERIFY(!open.isNull());
+        QCOMPARE(open.size(), closed.size());
+        QVERIFY(open.width() >= 16);
+
+        // A pixel differs when a colour channel or the coverage moves by more
+        // than a quarter of its range.
+        int differing = 0;
+        for (int y = 0; y < open.height(); ++y) {
+            for (int x = 0; x < open.width(); ++x) {
+                const QRgb a = open.pixel(x, y), b = closed.pixel(x, y);
+                if (qAbs(qRed(a) - qRed(b)) > 64 || qAbs(qGreen(a) - qGreen(b)) > 64 ||
+                    qAbs(qBlue(a) - qBlue(b)) > 64 || qAbs(qAlpha(a) - qAlpha(b)) > 64)
+                    ++differing;
+            }
+        }
+        const int area = open.width() * open.height();
+        QVERIFY2(differing * 10 >= area,
+                 qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(area)));
+    }
+
     void thePaletteButtonTogglesThePaletteOnLadderPages()
     {
         Shown shown(false);
