@@ -110,20 +110,6 @@ void fillDevicePasswords(QList<_cl_scadaDevice> &devices, _cl_errorList *errors)
     }
 }
 
-// Empties an export folder by removing it and making it again. A folder that
-// is a link to elsewhere loses only the link, never what it points to.
-bool renewFolder(const QString &folder)
-{
-    const QFileInfo info(folder);
-    if (info.isSymLink() || (info.exists() && !info.isDir())) {
-        if (!QFile::remove(folder))
-            return false;
-    } else if (info.exists() && !QDir(folder).removeRecursively()) {
-        return false;
-    }
-    return QDir().mkpath(folder);
-}
-
 // Copies the shipped page scripts and style sheets beside the pages (the
 // image library stays out: the pages' pictures are copied into img/).
 bool copyPageScripts(const QString &from, const QString &to)
@@ -404,9 +390,22 @@ void _cl_editor::cl_fHtmlDataCompile(bool byId)
         return;
     }
     cl_fScadaSayfaListesiGuncelle();
+    // As the HTML export: the pages go into a folder beside "qdt" that takes
+    // its place only when every page is there, so a full disk, a failure or a
+    // kill leaves the earlier export whole.
     const QString folder = QFileInfo(projectFile).absolutePath() + QStringLiteral("/qdt");
-    if (!renewFolder(folder)) {
+    const auto folderError = [this, errors, &folder](const QString &reason) {
         emit cl_fUyar(tr("Silinemedi!"), 1);
+        if (errors)
+            errors->cl_fAddEntry(-1, 0,
+                                 tr("Silinemedi!") + QLatin1Char(' ') + QDir::toNativeSeparators(folder) +
+                                     QStringLiteral(" (") + reason + QLatin1Char(')'),
+                                 -1);
+    };
+    QString reason;
+    const QString staging = FolderSwap::cl_fPrepare(folder, &reason);
+    if (staging.isEmpty()) {
+        folderError(reason);
         return;
     }
     _cl_qmlcomposer composer(cl_vOperandManager);
@@ -416,25 +415,34 @@ void _cl_editor::cl_fHtmlDataCompile(bool byId)
             continue;
         bool produced = false;
         QStringList pageErrors;
-        const QStringList lines = composer.cl_fComposePages(page, &produced, false, &pageErrors, folder, byId,
+        const QStringList lines = composer.cl_fComposePages(page, &produced, false, &pageErrors, staging, byId,
                                                             cl_oProjeKunyesi.cl_vProjeAnahtari);
         if (!produced)
             continue;
-        const QString name = byId ? page->cl_vRandomName : webtext::fileComponent(page->cl_vName);
-        const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".dat");
+        const QString name = (byId ? page->cl_vRandomName : webtext::fileComponent(page->cl_vName)) +
+                             QStringLiteral(".dat");
+        const QString path = staging + QLatin1Char('/') + name;
         QString writeError;
-        if (!webtext::isInside(folder, path) || !writePage(path, lines, false, &writeError)) {
+        if (!webtext::isInside(staging, path) || !writePage(path, lines, false, &writeError)) {
             failed = true;
             if (errors)
                 errors->cl_fAddEntry(page->cl_vPageNumber, 0,
                                      tr("Sayfa dosyası yazılamadı!") + QLatin1Char(' ') + name +
-                                         QStringLiteral(".dat") +
-                                         (writeError.isEmpty() ? QString() : QStringLiteral(" (") + writeError + QLatin1Char(')')),
+                                         (writeError.isEmpty() ? QString()
+                                                               : QStringLiteral(" (") + writeError +
+                                                                     QLatin1Char(')')),
                                      0);
         }
     }
-    if (failed)
+    if (failed) {
+        FolderSwap::cl_fDiscard(folder);
         emit cl_fUyar(tr("HTML derleme hatası!"), 1);
+        return;
+    }
+    if (!FolderSwap::cl_fReplace(folder, &reason)) {
+        FolderSwap::cl_fDiscard(folder);
+        folderError(reason);
+    }
 }
 
 void _cl_editor::cl_fScadaServerAc()

@@ -203,7 +203,7 @@ private slots:
     void portalExportUploadsFragmentsMenuAndPictures();
     void portalRefusingTheProjectStopsTheUpload();
     void qmlExportOfThePageExample();
-    void aQmlPageThatDoesNotFitIsNotLeftCut();
+    void aFullDiskKeepsTheEarlierQmlExport();
     void hostileTexts_data();
     void hostileTexts();
     void serverAddressOutsideThisComputerIsWarnedOf_data();
@@ -777,25 +777,46 @@ QString systemReason(int error)
 
 } // namespace
 
-// "QML" on a full disk: a page too large for it is not left cut in qdt/ (a
-// reader would take a cut page for a whole one), and the user reads why.
-void TestExport::aQmlPageThatDoesNotFitIsNotLeftCut()
+// "QML" on a disk that fills up during the export: the pages of the earlier
+// export stay as they were, all of them (none rewritten, none gone, no page
+// cut), the user reads which file could not be written and why, and the
+// export goes through once there is room again.
+void TestExport::aFullDiskKeepsTheEarlierQmlExport()
 {
     Tesis t;
     _cl_layer *ornek = t.project.page(QStringLiteral("Ornek"), QStringLiteral("Örnek"));
+    t.project.place(ornek, kRectangle, QRectF(10, 20, 100, 50));
+    QVERIFY(t.click(QStringLiteral("QML")));
+    QCOMPARE(t.entries(), QStringList());
+    const QString folder = t.project.folder() + QStringLiteral("/qdt");
+    const QMap<QString, QByteArray> earlier = contentsBelow(folder);
+    QCOMPARE(earlier.keys(), (QStringList{"Ana.dat", "Ayarlar.dat", "Ornek.dat", "Trend.dat"}));
+
+    // The next export changes the first page and makes the last one too
+    // large for the room left; the pages before it fit.
+    t.project.place(t.ana, kRectangle, QRectF(500, 300, 60, 40));
     for (int i = 0; i < 40; ++i)
         t.project.place(ornek, kRectangle, QRectF(10 + 5 * i, 20, 100, 50));
+    t.project.cl_vProject.cl_vWarnings.clear();
     {
         FileSizeLimit full{rlim_t(2048)};
         QVERIFY(full.cl_fActive());
         QVERIFY(t.click(QStringLiteral("QML")));
     }
     const QString reason = QStringLiteral(" (") + systemReason(EFBIG) + QLatin1Char(')');
-    const QStringList entries = t.entries();
-    QVERIFY2(entries.contains(QStringLiteral("Sayfa dosyası yazılamadı! Ornek.dat") + reason),
-             qPrintable(entries.join('\n')));
+    QCOMPARE(t.entries(), QStringList{QStringLiteral("Sayfa dosyası yazılamadı! Ornek.dat") + reason});
+    QCOMPARE(t.project.cl_oEditor->cl_oFindList->cl_fEntries().at(0)->cl_vFirst, ornek->cl_vPageNumber);
     QVERIFY(t.project.cl_vProject.warned(QStringLiteral("HTML derleme hatası!"), 1));
-    QVERIFY(!QFile::exists(t.project.folder() + QStringLiteral("/qdt/Ornek.dat")));
+    QVERIFY2(contentsBelow(folder) == earlier, qPrintable(filesBelow(folder).join(' ')));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral(".new")));
+
+    QVERIFY(t.click(QStringLiteral("QML")));
+    QCOMPARE(t.entries(), QStringList());
+    const QMap<QString, QByteArray> later = contentsBelow(folder);
+    QCOMPARE(later.keys(), earlier.keys());
+    QVERIFY(later.value(QStringLiteral("Ana.dat")) != earlier.value(QStringLiteral("Ana.dat")));
+    QCOMPARE(later.value(QStringLiteral("Ornek.dat")).count("Rectangle{"), 42);
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral(".new")));
 }
 
 void TestExport::aFullDiskKeepsTheEarlierExport_data()
