@@ -179,7 +179,7 @@ quint32 _cl_DeviceObject::cl_fImageChecksum(const QByteArray &image)
     return cl_fCrc32(copy);
 }
 
-bool _cl_DeviceObject::cl_fWriteImageFile(QByteArray &image)
+bool _cl_DeviceObject::cl_fWriteImageFile(QByteArray &image, QString *error)
 {
     const int rest = image.size() % 128;
     if (rest != 0)
@@ -190,10 +190,12 @@ bool _cl_DeviceObject::cl_fWriteImageFile(QByteArray &image)
     QDir().mkpath(folder + QStringLiteral("compiler"));
     // Written beside the old file and put in its place only when whole: a
     // full disk never leaves a cut image where the last one was.
-    QString error;
-    if (SafeSaveFile::cl_fWriteWhole(folder + QStringLiteral("compiler/ladder.bin"), image, &error))
+    QString reason;
+    if (SafeSaveFile::cl_fWriteWhole(folder + QStringLiteral("compiler/ladder.bin"), image, &reason))
         return true;
-    qCDebug(cl_vLinkLog) << "compiler/ladder.bin not written:" << error;
+    qCDebug(cl_vLinkLog) << "compiler/ladder.bin not written:" << reason;
+    if (error)
+        *error = reason;
     return false;
 }
 

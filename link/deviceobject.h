@@ -195,9 +195,10 @@ public:
     static quint32 cl_fCrc32(const QByteArray &data);
     static quint32 cl_fImageChecksum(const QByteArray &image);
     // Pads the image to whole 128-byte steps and keeps it as
-    // "compiler/ladder.bin"; false when the file could not be written whole
-    // (the previous file then stays as it was).
-    static bool cl_fWriteImageFile(QByteArray &image);
+    // "compiler/ladder.bin"; false with the system's reason in `error` when
+    // the file could not be written whole (the previous file then stays as
+    // it was).
+    static bool cl_fWriteImageFile(QByteArray &image, QString *error = nullptr);
 
     // Progress of the transfer procedures.
     void cl_fgidenByte(int count);

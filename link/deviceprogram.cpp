@@ -174,9 +174,14 @@ bool _cl_DeviceObject::cl_fProgramRun(QByteArray &image, quint16 stamp, bool pan
     if (withFiles && !cl_fLoadPanelFiles(&files))
         return false;
 
-    // The copy on disk is for the user; the download goes on from memory
-    // even when it could not be kept.
-    cl_fWriteImageFile(image);
+    // The image on disk is the record of what the controller was given: a
+    // download whose image could not be kept stops here, before the
+    // controller is told anything, and says why.
+    QString imageError;
+    if (!cl_fWriteImageFile(image, &imageError)) {
+        cl_vFailureReason = QStringLiteral("ladder.bin: ") + imageError;
+        return false;
+    }
     DeviceProcedureGuard guard(this);
     cl_vBytesTotal = cl_fDownloadByteCount(image, panelFiles) + qMax(0, projectFileSize);
     cl_vBytesSent = 0;

@@ -130,7 +130,7 @@ private slots:
     void addressMoveIsAsked();
     void userConnectsRunsAndNames();
     void packageThatDoesNotFitTellsWhy();
-    void packageDownloadKeepsTheImageFileWhole();
+    void packageDownloadStopsWhenTheImageFileCannotBeKept();
 
 private:
     void waitIdle(_plc_item *card);
@@ -1827,9 +1827,11 @@ void TestDeviceCard::packageThatDoesNotFitTellsWhy()
 }
 
 // A package downloaded from the card while the disk takes only part of a
-// file: the program reaches the controller from memory, and the image file
-// kept on this computer is the last whole one, not a cut one.
-void TestDeviceCard::packageDownloadKeepsTheImageFileWhole()
+// file: the image file kept on this computer stays the last whole one, not a
+// cut one, and since it cannot record what the controller would be given the
+// download stops before the controller hears of it; the card says why. With
+// room again the same download goes through.
+void TestDeviceCard::packageDownloadStopsWhenTheImageFileCannotBeKept()
 {
     LinkSettings::cl_fSetTimeScale(0.1);
     QTemporaryDir programFolder;
@@ -1842,6 +1844,7 @@ void TestDeviceCard::packageDownloadKeepsTheImageFileWhole()
     LinkedController controller(0, packageAddress);
     QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("26")}));
     _cl_DeviceObject &device = controller.device();
+    SimctlPeer &peer = controller.peer();
     QByteArray image(20000, '\x55');
     QTemporaryDir folder;
     const QString package =
@@ -1859,23 +1862,39 @@ void TestDeviceCard::packageDownloadKeepsTheImageFileWhole()
     QTest::mouseClick(f.toolButton, Qt::LeftButton);
     waitIdle(card);
     QTest::mouseClick(f.pushButton_14, Qt::LeftButton);
+    const int linesBefore = peer.cl_fLines().size();
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
     {
         const test::FileSizeLimit full(16384);
         QVERIFY(full.cl_fActive());
         QTest::mouseClick(f.pushButton_15, Qt::LeftButton);
+        QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Ladder yükleme"));
         waitIdle(card);
-        QTRY_COMPARE(plainNotice(card), QStringLiteral("Program yüklendi."));
     }
-    QCOMPARE(f.label_41->text(), QStringLiteral("Lojik yüklendi."));
-    const QByteArray padded = image + QByteArray(128 - image.size() % 128, '\xff');
-    QVERIFY(!controller.peer()
-                 .cl_fWaitFor(QStringLiteral("program %1 %2 ok")
-                                  .arg(padded.size())
-                                  .arg(_cl_DeviceObject::cl_fCrc32(padded)))
-                 .isEmpty());
+    QCOMPARE(test::cl_fStatusCodes(events), QList<int>{int(cl_eProgramNotLoaded)});
+    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"));
+    QCOMPARE(plainNotice(card), QStringLiteral("Program yüklenemedi!!\nladder.bin: ") +
+                                    QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QVERIFY(f.label_41->text().isEmpty());
+    QCOMPARE(heardSince(device, peer, linesBefore, QStringLiteral("tcp")), QStringList());
     QCOMPARE(fileBytes(imageFile), lastImage);
     QCOMPARE(QDir(programFolder.path() + QStringLiteral("/compiler")).entryList(QDir::Files),
              QStringList{QStringLiteral("ladder.bin")});
+
+    openSettings(card);
+    QTest::mouseClick(f.toolButton, Qt::LeftButton);
+    waitIdle(card);
+    QTest::mouseClick(f.pushButton_14, Qt::LeftButton);
+    QTest::mouseClick(f.pushButton_15, Qt::LeftButton);
+    waitIdle(card);
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("Program yüklendi."));
+    QCOMPARE(f.label_41->text(), QStringLiteral("Lojik yüklendi."));
+    const QByteArray padded = image + QByteArray(128 - image.size() % 128, '\xff');
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("program %1 %2 ok")
+                                  .arg(padded.size())
+                                  .arg(_cl_DeviceObject::cl_fCrc32(padded)))
+                 .isEmpty());
+    QCOMPARE(fileBytes(imageFile), padded);
     _cl_DeviceObject::cl_vProgramFolder.clear();
 }
 
