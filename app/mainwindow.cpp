@@ -30,6 +30,7 @@
 #include "link/views/devicelist.h"
 #include "link/views/plc_item.h"
 #include "platform/helpviewer.h"
+#include "platform/settingsstore.h"
 #include "platform/singleinstancesegment.h"
 #include "platform/stylesheetapply.h"
 #include "resources/resources.h"
@@ -121,6 +122,11 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     cl_oBannerTimer = new QTimer(this);
     cl_oBannerTimer->setSingleShot(true);
     connect(cl_oBannerTimer, &QTimer::timeout, this, &MainWindow::uyartimerok);
+    // The settings store keeps its old file when a write fails; the user
+    // learns that the change was not kept and why. Queued: the failure is
+    // seen inside a QSettings write, on whichever thread made it.
+    connect(SettingsStore::cl_fInstance(), &SettingsStore::cl_sWriteFailed, this,
+            &MainWindow::cl_fSettingsStoreFailed, Qt::QueuedConnection);
 
     // Discovery (to the target and from the addresses the link settings
     // name) and the USB serial scan, one pass after the other for as long as
@@ -220,6 +226,11 @@ void MainWindow::cl_fGenelAyarlarYaz()
                                         cl_oGlobalEnv->cl_vLanguageName, cl_oGlobalEnv->cl_vThemeName, &error) &&
         !error.isEmpty())
         cl_fUyar(tr("Genel ayarlar kaydedilemedi: %1").arg(error), 1);
+}
+
+void MainWindow::cl_fSettingsStoreFailed(const QString &reason)
+{
+    cl_fUyar(tr("Program ayarları kaydedilemedi: %1").arg(reason), 1);
 }
 
 void MainWindow::cl_fGenelOzelliklerFarkveKaydet()
@@ -411,7 +422,7 @@ void MainWindow::cl_fBaslangicSayfasiKur()
     connect(deviceItem, &_botonformitem::pencereclosed, this, &MainWindow::cl_fDeviceListKaydet);
 
     cl_oSettingsForm = new _cl_settings();
-    _botonformitem *settingsItem = cl_oStartPage->cl_fButonEkle(
+    _botonformitem *settingsItem = cl_oSettingsItem = cl_oStartPage->cl_fButonEkle(
         tr("Ayarlar"), QStringLiteral(":/new/prefix1/images/butonayar.png"), cl_oSettingsForm, 85);
     connect(settingsItem, &_botonformitem::pencereacilacak, cl_oSettingsForm, &_cl_settings::cl_fFormShow);
     connect(settingsItem, &_botonformitem::pencereclosed, cl_oSettingsForm,
@@ -642,7 +653,19 @@ void MainWindow::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    cl_fKeepOpenSettings();
     event->accept();
+}
+
+void MainWindow::cl_fKeepOpenSettings()
+{
+    // A choice made under "Ayarlar" is kept when the program ends with the
+    // panel still out, as its "Kapat" keeps it.
+    if (cl_oSettingsItem && cl_oStartPage->cl_fCurrentItem() == cl_oSettingsItem &&
+        !cl_oStartPage->cl_fIsClosed()) {
+        cl_oSettingsForm->cl_fUidenDegerlerSet();
+        cl_fGenelOzelliklerFarkveKaydet();
+    }
 }
 
 void MainWindow::cl_fSetScanners(std::unique_ptr<_cl_deviceScanner> udp,

@@ -176,6 +176,8 @@ public slots:
     void cl_fOnlyUpdatestylesheet(bool whereChanged = false);
     void cl_fOnlyUpdateAndResize();
     void cl_fGenelOzelliklerFarkveKaydet();
+    // Tells in the banner that a change of the settings store was not kept.
+    void cl_fSettingsStoreFailed(const QString &reason);
     void cl_fServerCevap(QString code, QString html);
     void cl_fServerAnonsCevap(QString text);
     void cl_fWebdeskCheckFinished(QNetworkReply *reply);
@@ -210,6 +212,8 @@ private:
     void cl_fBuildForm();
     void cl_fBaslangicSayfasiKur();
     void cl_fLoadTranslation();
+    // Stores the choices of the settings panel when it is out (the program ends).
+    void cl_fKeepOpenSettings();
     // Closes the tab item at list position p without asking.
     void cl_fTabKapat(int p);
     // Writes a project to its own path; false (with a red warning) on failure.
@@ -252,6 +256,7 @@ private:
     _cl_about *cl_oAboutForm = nullptr;
     _cl_formwatch *cl_oDevicePanel = nullptr;
     _cl_settings *cl_oSettingsForm = nullptr;
+    _botonformitem *cl_oSettingsItem = nullptr;
 
     // Web start page and version check.
     StartPageView *cl_oWebBrowser = nullptr;

@@ -333,8 +333,10 @@ void MainWindow::on_buton_1_clicked()
         }
         cl_fSoruKapat();
         // A project that could not be written keeps the program open.
-        if (allSaved && cl_vQuit)
+        if (allSaved && cl_vQuit) {
+            cl_fKeepOpenSettings();
             cl_vQuit();
+        }
         return;
     }
     if (cl_vQuestionKind == 2) {
@@ -356,8 +358,10 @@ void MainWindow::on_buton_2_clicked()
                 editor->cl_vDegisiklikVar = false;
         }
         cl_fSoruKapat();
-        if (cl_vQuit)
+        if (cl_vQuit) {
+            cl_fKeepOpenSettings();
             cl_vQuit();
+        }
         return;
     }
     cl_fSoruKapat();

@@ -47,6 +47,8 @@ bool writeStore(QIODevice &device, const QSettings::SettingsMap &map)
     else if (file)
         whole = SafeSaveFile::cl_fFinish(*file, &reason);
     setLastError(whole ? QString() : reason);
+    if (!whole)
+        emit SettingsStore::cl_fInstance()->cl_sWriteFailed(reason);
     return whole;
 }
 
@@ -63,6 +65,12 @@ QSettings::Format SettingsStore::cl_fFormat()
 QSettings SettingsStore::cl_fOpen()
 {
     return QSettings(cl_fFormat(), QSettings::UserScope, QStringLiteral("KYB"), QStringLiteral("Suite"));
+}
+
+SettingsStore *SettingsStore::cl_fInstance()
+{
+    static SettingsStore instance;
+    return &instance;
 }
 
 QString SettingsStore::cl_fLastError()

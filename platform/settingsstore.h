@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QSettings>
 #include <QString>
 
@@ -14,9 +15,13 @@ namespace lumera {
 // the same file in the same text, written by a format of our own: the whole
 // text is made first, then written, flushed and synced with every step
 // checked, and a write that fails leaves the old file as it was (Qt then
-// drops its save file and the settings' status is AccessError).
-class SettingsStore
+// drops its save file and the settings' status is AccessError). Each failed
+// write is announced by the one instance's cl_sWriteFailed, on the thread
+// that wrote, so that the window the user sees can say so.
+class SettingsStore : public QObject
 {
+    Q_OBJECT
+
 public:
     // The store, for reading and writing; the value changes are written when
     // the object goes or sync() is called.
@@ -24,8 +29,16 @@ public:
     // The system's reason why the last write of the store failed; empty when
     // the last write went through.
     static QString cl_fLastError();
+    // The instance whose signal tells of failed writes.
+    static SettingsStore *cl_fInstance();
+
+signals:
+    // A write of the store did not go through; `reason` in the system's words.
+    void cl_sWriteFailed(const QString &reason);
 
 private:
+    SettingsStore() = default;
+
     static QSettings::Format cl_fFormat();
 };
 

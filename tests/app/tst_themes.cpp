@@ -1,6 +1,8 @@
 // Style sheets and themes, and the settings panel of the start page driven as
 // a user drives it: the chosen theme and language are kept in the general
-// settings and are in force after the program starts again.
+// settings (also when the program ends with the panel out) and are in force
+// after the program starts again; a setting that cannot be kept on a full
+// disk is told in the banner.
 #include "app/generalsettings.h"
 #include "app/panels/about.h"
 #include "app/settings.h"
@@ -11,11 +13,14 @@
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editor.h"
+#include "ladder/editor/komutpaleti.h"
 #include "link/deviceobject.h"
 #include "link/views/devicelist.h"
 #include "link/views/plc_item.h"
+#include "platform/settingsstore.h"
 #include "tables/logtab.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 
 #include <QAbstractItemView>
@@ -23,7 +28,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTextDocument>
+#include <QToolButton>
 #include <QXmlStreamReader>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -84,6 +94,14 @@ double differingShare(const QImage &a, const QImage &b)
     return double(differing) / (a.width() * a.height());
 }
 
+// What a label shows, without its markup.
+QString plainText(const QLabel *label)
+{
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText().trimmed();
+}
+
 QString generalSettingsFile()
 {
     return _cl_generalSettings::cl_fPath();
@@ -108,6 +126,10 @@ private slots:
     void settingsPanel_data();
     void settingsPanel();
     void chosenThemeAndLanguageAfterRestart();
+    void settingsPanelOnAFullDisk();
+    void aSettingTheStoreCannotKeepIsTold();
+    void closingWithTheSettingsPanelOutKeepsTheChoice_data();
+    void closingWithTheSettingsPanelOutKeepsTheChoice();
     void everyLanguageIsOfferedAndEnglishTakesEffect_data();
     void everyLanguageIsOfferedAndEnglishTakesEffect();
 };
@@ -381,6 +403,139 @@ void TestThemes::chosenThemeAndLanguageAfterRestart()
     finishSide(again.window->cl_fStartPage());
     QCOMPARE(again.window->cl_fSettingsForm()->cl_fThemeCombo()->currentText(), QStringLiteral("light"));
     QCOMPARE(again.window->cl_fSettingsForm()->cl_fLanguageCombo()->currentText(), QStringLiteral("English"));
+}
+
+// "Kapat" of the settings panel on a disk too full for the general
+// settings: the file stays as it was, the banner says that the choice was
+// not kept and why; with room again the next "Kapat" keeps it.
+void TestThemes::settingsPanelOnAFullDisk()
+{
+    MainWindowFixture f;
+    _cl_frmTaban *start = f.window->cl_fStartPage();
+    _cl_settings *form = f.window->cl_fSettingsForm();
+    const QByteArray before = fileBytes(generalSettingsFile());
+    QVERIFY(before.size() > 256);
+    click(startItem(f.window.get(), QStringLiteral("Ayarlar"))->cl_oButon);
+    finishSide(start);
+    choose(form->cl_fThemeCombo(), QStringLiteral("light"));
+    {
+        const FileSizeLimit full(rlim_t(before.size() / 2));
+        QVERIFY(full.cl_fActive());
+        click(form->cl_fCloseButton());
+        finishSide(start);
+    }
+    QVERIFY(start->cl_fIsClosed());
+    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    QCOMPARE(plainText(f.window->cl_fWarningLabel()),
+             QStringLiteral("Genel ayarlar kaydedilemedi: ") + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(fileBytes(generalSettingsFile()), before);
+    QCOMPARE(QDir(QFileInfo(generalSettingsFile()).path()).entryList({QStringLiteral("kybgnrl1*")},
+                                                                     QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("kybgnrl1.dat")});
+
+    click(startItem(f.window.get(), QStringLiteral("Ayarlar"))->cl_oButon);
+    finishSide(start);
+    QCOMPARE(form->cl_fThemeCombo()->currentText(), QStringLiteral("light"));
+    click(form->cl_fCloseButton());
+    finishSide(start);
+    QVERIFY(fileBytes(generalSettingsFile()).contains("<Themes selected=\"light\""));
+    cl_oGlobalEnv->cl_vThemeName = QStringLiteral("dark");
+}
+
+// The program's own settings store (here the command palette's "closed"
+// flag, set with the palette's close button) on a full disk: the store keeps
+// its old file and the banner says that the setting was not kept and why.
+void TestThemes::aSettingTheStoreCannotKeepIsTold()
+{
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Kazan"));
+    QVERIFY(tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    cpusiniflari::kaydet();
+    QCOMPARE(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
+    editor->cl_fKonfigKomutlarYukle();
+    editor->cl_fShowCommandPalette(true);
+    _cl_komutpaleti *palette = editor->cl_oKomutPaleti;
+    QVERIFY(palette);
+    QTRY_VERIFY(palette->isVisible());
+    auto *close = palette->titleBarWidget()->findChild<QToolButton *>(QStringLiteral("paletkapat"));
+    QVERIFY(close);
+    const QString path = SettingsStore::cl_fOpen().fileName();
+    QFile::remove(path);
+    {
+        QSettings store = SettingsStore::cl_fOpen();
+        store.setValue(QStringLiteral("w1Show"), false);
+        store.setValue(QStringLiteral("server/pad"), QString(2000, QLatin1Char('x')));
+    }
+    const QByteArray before = fileBytes(path);
+    QVERIFY(before.contains("w1Show=false") && before.size() > 1024);
+    f.finishBanner();
+    QVERIFY(!f.window->cl_fWarningBanner()->isVisible());
+    {
+        const FileSizeLimit full(rlim_t(512));
+        QVERIFY(full.cl_fActive());
+        QTest::mouseClick(close, Qt::LeftButton);
+    }
+    QVERIFY(!palette->isVisible());
+    QTRY_COMPARE(plainText(f.window->cl_fWarningLabel()), QStringLiteral("Program ayarları kaydedilemedi: ") +
+                                                           QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    QCOMPARE(fileBytes(path), before);
+}
+
+void TestThemes::closingWithTheSettingsPanelOutKeepsTheChoice_data()
+{
+    QTest::addColumn<int>("answer"); // 0: nothing to save, the window closes at once
+    QTest::newRow("the window closes") << 0;
+    QTest::newRow("Evet to the save question") << 1;
+    QTest::newRow("Hayır to the save question") << 2;
+}
+
+// The program ends while the settings panel is still out: the theme and
+// language chosen in it are kept as its "Kapat" keeps them, and are in
+// force at the next start.
+void TestThemes::closingWithTheSettingsPanelOutKeepsTheChoice()
+{
+    QFETCH(int, answer);
+    const auto restore = qScopeGuard([] {
+        cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
+        cl_oGlobalEnv->cl_vThemeName = QStringLiteral("dark");
+        cl_oGlobalEnv->cl_vLngIndex = 0;
+    });
+    {
+        MainWindowFixture f;
+        if (answer != 0) {
+            _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Kazan"));
+            QVERIFY(tab);
+            tab->cl_fEditor()->cl_vDegisiklikVar = true;
+            f.window->cl_fTabs()->setCurrentIndex(0);
+        }
+        _cl_frmTaban *start = f.window->cl_fStartPage();
+        click(startItem(f.window.get(), QStringLiteral("Ayarlar"))->cl_oButon);
+        finishSide(start);
+        _cl_settings *form = f.window->cl_fSettingsForm();
+        QVERIFY(form->isVisible());
+        choose(form->cl_fThemeCombo(), QStringLiteral("light"));
+        choose(form->cl_fLanguageCombo(), QStringLiteral("English"));
+        QCOMPARE(f.window->close(), answer == 0);
+        if (answer != 0) {
+            QVERIFY(f.window->cl_fQuestionBanner()->isVisible());
+            f.finishBanner();
+            click(f.window->cl_fQuestionButton(answer));
+            f.finishBanner();
+            QCOMPARE(f.quits, 1);
+        }
+        const QByteArray stored = fileBytes(generalSettingsFile());
+        QVERIFY2(stored.contains("<Themes selected=\"light\"") &&
+                     stored.contains("<Languages selected=\"English\""),
+                 stored.constData());
+    }
+    cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
+    cl_oGlobalEnv->cl_vThemeName = QStringLiteral("Koyu");
+    MainWindowFixture again;
+    QCOMPARE(cl_oGlobalEnv->cl_vThemeName, QStringLiteral("light"));
+    QCOMPARE(cl_oGlobalEnv->cl_vLanguageName, QStringLiteral("English"));
+    QCOMPARE(again.window->styleSheet(), styleText(QStringLiteral("light"), _cl_styleSheets::App));
 }
 
 // The languages of the shipped general settings, read as XML.
