@@ -11,10 +11,11 @@ namespace lumera {
 // addresses, the link's settings) in the INI file Qt keeps for them. Qt's own
 // writer streams into a save file whose commit flushes the last buffered
 // bytes without looking at the result, so on a full disk a store above a few
-// kilobytes was put in place cut short and reported written. This store is
-// the same file in the same text, written by a format of our own: the whole
-// text is made first, then written, flushed and synced with every step
-// checked, and a write that fails leaves the old file as it was (Qt then
+// kilobytes was put in place cut short and reported written. Here Qt still
+// reads the file and makes the text, byte for byte its INI format, but the
+// text is made whole first, in a temporary file that is checked, and only
+// then written into the store's save file, flushed and synced with every
+// step checked; a write that fails leaves the old file as it was (Qt then
 // drops its save file and the settings' status is AccessError). Each failed
 // write is announced by the one instance's cl_sWriteFailed, on the thread
 // that wrote, so that the window the user sees can say so.

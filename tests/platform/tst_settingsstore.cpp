@@ -1,9 +1,9 @@
-// The user's settings store. Its INI text against Qt's own writer and reader
-// (nobody here wrote those): for every kind of value the store writes the
-// bytes Qt writes, and reads what Qt reads. On a disk that fills up part-way
-// a change is refused with the system's reason, the old file stays whole and
-// no temporary file is left; the change goes in once there is room.
-#include "platform/initext.h"
+// The user's settings store. Its file against Qt's own INI writer and reader:
+// for every kind of value the store's file holds the bytes Qt writes, and the
+// store reads what Qt reads. A file that holds no secret keeps the mode Qt
+// gives its own files. On a disk that fills up part-way a change is refused
+// with the system's reason, the old file stays whole and no temporary file is
+// left; the change goes in once there is room.
 #include "platform/settingsstore.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
@@ -11,10 +11,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QRect>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 using namespace lumera;
 
@@ -67,6 +70,35 @@ QString describe(const QVariantMap &values)
     return parts.join(QStringLiteral("; "));
 }
 
+QString storePath()
+{
+    return SettingsStore::cl_fOpen().fileName();
+}
+
+// Puts a text in place of the store's file as another program would. Each
+// text gets a modification time of its own, so that no settings object
+// takes it for the file it read before.
+bool replaceStoreText(const QByteArray &text)
+{
+    static int texts = 0;
+    const QString path = storePath();
+    QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return false;
+    return file.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).addSecs(++texts),
+                            QFileDevice::FileModificationTime);
+}
+
+QVariantMap readByStore()
+{
+    const QSettings store = SettingsStore::cl_fOpen();
+    QVariantMap values;
+    for (const QString &key : store.allKeys())
+        values.insert(key, store.value(key));
+    return values;
+}
+
 } // namespace
 
 class TestSettingsStore : public QObject
@@ -78,6 +110,8 @@ private slots:
     void theTextIsQts_data();
     void theTextIsQts();
     void linesQtPassesOverArePassedOver();
+    void fileModes_data();
+    void fileModes();
     void fullDisk_data();
     void fullDisk();
 
@@ -145,15 +179,32 @@ void TestSettingsStore::theTextIsQts()
     QFETCH(QVariantMap, values);
     const QByteArray qtText = writtenByQt(values, cl_vDir->path());
     QVERIFY(!qtText.isEmpty());
-    // The same bytes as Qt's writer.
-    QCOMPARE(IniText::cl_fWrite(values), qtText);
-    // The same values as Qt's reader, from the same text.
+    // The store's file holds the same bytes as Qt's writer makes.
+    QVERIFY(replaceStoreText(QByteArray()));
+    {
+        QSettings store = SettingsStore::cl_fOpen();
+        QVERIFY(store.allKeys().isEmpty());
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            store.setValue(it.key(), it.value());
+        store.sync();
+        QCOMPARE(store.status(), QSettings::NoError);
+    }
+    QCOMPARE(readAll(storePath()), qtText);
+    // The store reads the same values as Qt's reader, from the same text.
     const QVariantMap qtRead = readByQt(qtText, cl_vDir->path());
-    QVariantMap ours;
-    QVERIFY(IniText::cl_fRead(qtText, &ours));
+    QVERIFY(replaceStoreText(qtText));
+    const QVariantMap ours = readByStore();
     QVERIFY2(ours == qtRead, qPrintable(describe(ours) + QStringLiteral(" | Qt: ") + describe(qtRead)));
     for (auto it = ours.cbegin(); it != ours.cend(); ++it)
         QCOMPARE(it.value().userType(), qtRead.value(it.key()).userType());
+    // What was read goes back as it came when another setting changes.
+    {
+        QSettings store = SettingsStore::cl_fOpen();
+        store.setValue(QStringLiteral("zz/added"), QStringLiteral("yeni"));
+    }
+    QVariantMap more = qtRead;
+    more.insert(QStringLiteral("zz/added"), QStringLiteral("yeni"));
+    QCOMPARE(readAll(storePath()), writtenByQt(more, cl_vDir->path()));
 }
 
 // Text a person may have typed into the file: comments, blanks, quoted
@@ -169,11 +220,55 @@ void TestSettingsStore::linesQtPassesOverArePassedOver()
                             "\r\n[General]\r\nPId=\"{x}\"\r\n"
                             "[%General]\nk=v\n"
                             "[gr%FCp]\nx%U015Fy=1\n";
-    QVariantMap ours;
-    QVERIFY(!IniText::cl_fRead(text, &ours));
+    QVERIFY(replaceStoreText(text));
+    const QVariantMap ours = readByStore();
     const QVariantMap qtRead = readByQt(text, cl_vDir->path());
     QVERIFY2(ours == qtRead, qPrintable(describe(ours) + QStringLiteral(" | Qt: ") + describe(qtRead)));
     QCOMPARE(ours.value(QStringLiteral("link/discoveryTarget")).toString(), QStringLiteral("127.0.0.1"));
+}
+
+void TestSettingsStore::fileModes_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("earlierMode"); // 0: no file before
+    QTest::newRow("new file, usual mask") << 022 << 0;
+    QTest::newRow("new file, strict mask") << 077 << 0;
+    QTest::newRow("readable file") << 022 << 0644;
+    QTest::newRow("owner-only file") << 022 << 0600;
+}
+
+// A settings file holds no secret of its own: the store's file gets and
+// keeps the mode Qt gives its own settings file under the same mask.
+void TestSettingsStore::fileModes()
+{
+    QFETCH(int, mask);
+    QFETCH(int, earlierMode);
+    const QString qtPath = cl_vDir->filePath(QStringLiteral("qt.ini"));
+    QFile::remove(storePath());
+    if (earlierMode != 0) {
+        QVERIFY(replaceStoreText("[General]\nw1Show=false\n"));
+        QVERIFY(writeRaw(qtPath, "[General]\nw1Show=false\n"));
+        QCOMPARE(::chmod(QFile::encodeName(storePath()).constData(), mode_t(earlierMode)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(qtPath).constData(), mode_t(earlierMode)), 0);
+    }
+    const mode_t before = ::umask(mode_t(mask));
+    {
+        QSettings store = SettingsStore::cl_fOpen();
+        store.setValue(QStringLiteral("w1Show"), true);
+        QSettings qt(qtPath, QSettings::IniFormat);
+        qt.setValue(QStringLiteral("w1Show"), true);
+    }
+    ::umask(before);
+    QCOMPARE(readAll(storePath()), readAll(qtPath));
+    const auto modeOf = [](const QString &path) {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+    };
+    QCOMPARE(modeOf(storePath()), modeOf(qtPath));
+    if (earlierMode != 0)
+        QCOMPARE(modeOf(storePath()), earlierMode);
+    else
+        QCOMPARE(modeOf(storePath()), 0666 & ~mask);
 }
 
 void TestSettingsStore::fullDisk_data()
@@ -205,6 +300,15 @@ void TestSettingsStore::fullDisk()
     QVERIFY(before.size() > storeSize);
     const QStringList filesBefore = QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden);
 
+    // The text is made in a temporary folder first, which goes in any case.
+    const QString temporary = cl_vDir->filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(temporary));
+    const QByteArray temporaryOfTheTest = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&temporaryOfTheTest] { qputenv("TMPDIR", temporaryOfTheTest); });
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    QCOMPARE(QDir::tempPath(), temporary);
+    const QStringList temporaryBefore = QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QSignalSpy failures(SettingsStore::cl_fInstance(), &SettingsStore::cl_sWriteFailed);
     QSettings store = SettingsStore::cl_fOpen();
     store.setValue(QStringLiteral("w1Show"), true);
     {
@@ -214,8 +318,11 @@ void TestSettingsStore::fullDisk()
     }
     QCOMPARE(store.status(), QSettings::AccessError);
     QCOMPARE(SettingsStore::cl_fLastError(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(failures.count(), 1);
+    QCOMPARE(failures.at(0).at(0).toString(), QString::fromLocal8Bit(std::strerror(EFBIG)));
     QVERIFY2(readAll(path) == before, "the old store stays whole");
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+    QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), temporaryBefore);
 
     // With room again the change goes in (the first status stays with an
     // object, so another one looks).
@@ -223,6 +330,8 @@ void TestSettingsStore::fullDisk()
     again.sync();
     QCOMPARE(again.status(), QSettings::NoError);
     QCOMPARE(SettingsStore::cl_fLastError(), QString());
+    QCOMPARE(failures.count(), 1);
+    QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), temporaryBefore);
     const QVariantMap stored = readByQt(readAll(path), cl_vDir->path());
     QCOMPARE(stored.value(QStringLiteral("w1Show")).toString(), QStringLiteral("true"));
     QCOMPARE(stored.value(QStringLiteral("pad")).toString().size(), storeSize);
