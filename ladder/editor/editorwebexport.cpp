@@ -415,12 +415,12 @@ void _cl_editor::cl_fHtmlDataCompile(bool byId)
             continue;
         bool produced = false;
         QStringList pageErrors;
-        const QStringList lines = composer.cl_fComposePages(page, &produced, false, &pageErrors, staging, byId,
-                                                            cl_oProjeKunyesi.cl_vProjeAnahtari);
+        const QStringList lines = composer.cl_fComposePages(page, &produced, false, &pageErrors, staging,
+                                                            byId, cl_oProjeKunyesi.cl_vProjeAnahtari);
         if (!produced)
             continue;
-        const QString name = (byId ? page->cl_vRandomName : webtext::fileComponent(page->cl_vName)) +
-                             QStringLiteral(".dat");
+        const QString name =
+            (byId ? page->cl_vRandomName : webtext::fileComponent(page->cl_vName)) + QStringLiteral(".dat");
         const QString path = staging + QLatin1Char('/') + name;
         QString writeError;
         if (!webtext::isInside(staging, path) || !writePage(path, lines, false, &writeError)) {
@@ -428,9 +428,9 @@ void _cl_editor::cl_fHtmlDataCompile(bool byId)
             if (errors)
                 errors->cl_fAddEntry(page->cl_vPageNumber, 0,
                                      tr("Sayfa dosyası yazılamadı!") + QLatin1Char(' ') + name +
-                                         (writeError.isEmpty() ? QString()
-                                                               : QStringLiteral(" (") + writeError +
-                                                                     QLatin1Char(')')),
+                                         (writeError.isEmpty()
+                                              ? QString()
+                                              : QStringLiteral(" (") + writeError + QLatin1Char(')')),
                                      0);
         }
     }

@@ -429,8 +429,8 @@ void TestThemes::settingsPanelOnAFullDisk()
     QCOMPARE(plainText(f.window->cl_fWarningLabel()),
              QStringLiteral("Genel ayarlar kaydedilemedi: ") + QString::fromLocal8Bit(std::strerror(EFBIG)));
     QCOMPARE(fileBytes(generalSettingsFile()), before);
-    QCOMPARE(QDir(QFileInfo(generalSettingsFile()).path()).entryList({QStringLiteral("kybgnrl1*")},
-                                                                     QDir::Files | QDir::Hidden),
+    QCOMPARE(QDir(QFileInfo(generalSettingsFile()).path())
+                 .entryList({QStringLiteral("kybgnrl1*")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("kybgnrl1.dat")});
 
     click(startItem(f.window.get(), QStringLiteral("Ayarlar"))->cl_oButon);
@@ -478,7 +478,7 @@ void TestThemes::aSettingTheStoreCannotKeepIsTold()
     }
     QVERIFY(!palette->isVisible());
     QTRY_COMPARE(plainText(f.window->cl_fWarningLabel()), QStringLiteral("Program ayarları kaydedilemedi: ") +
-                                                           QString::fromLocal8Bit(std::strerror(EFBIG)));
+                                                              QString::fromLocal8Bit(std::strerror(EFBIG)));
     QVERIFY(f.window->cl_fWarningBanner()->isVisible());
     QCOMPARE(fileBytes(path), before);
 }
