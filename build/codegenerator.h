@@ -260,6 +260,11 @@ private:
     _cl_buildHost *cl_vHost;
     int cl_vCurrentPage = -1;               // index of the page the pre-build pass walks
     QList<const _cl_object *> cl_vWalkPath; // objects of the rung being walked, from its start
+    // The labels the walk of the current page met, and its jumps: a jump
+    // needs its label in its own page's function.
+    QSet<QString> cl_vPageLabels;
+    QList<const _cl_object *> cl_vPageJumps;
+    void cl_fCheckJumps(const _cl_layer *page);
     QSet<QString> cl_vReported;
     struct BuildFinding
     {

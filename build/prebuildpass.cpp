@@ -25,6 +25,10 @@ namespace {
 
 const QString kPrebuildTemplates = QStringLiteral("prebuild.in");
 
+// The jump and the label it jumps to, by command code.
+constexpr int kJumpCommand = 36;
+constexpr int kLabelCommand = 37;
+
 // The objects a wire feeds, in the order the walk takes them: from the top
 // down; of objects at one height the one listed later on the wire first.
 QList<_cl_object *> fedObjects(const _cl_layer *page, const _cl_connector *wire)
@@ -113,6 +117,8 @@ void _cl_codeGenerator::cl_fPreBuildPass(int mode)
         }
 
         cl_vBlokSonuLines.clear();
+        cl_vPageLabels.clear();
+        cl_vPageJumps.clear();
         for (_cl_object *start : qAsConst(starts)) {
             cl_vIfSonuLines.clear();
             cl_vRungStart = page->cl_vProgramLines.size();
@@ -125,8 +131,25 @@ void _cl_codeGenerator::cl_fPreBuildPass(int mode)
         page->cl_vProgramLines += cl_vBlokSonuLines;
         if (cl_vEksikParametre)
             break;
+        cl_fCheckJumps(page);
     }
     cl_vCurrentPage = -1;
+}
+
+// A jump whose label is not on its page (deleted, or on another page, which
+// is another C function) would reach the compiler as a label "used but not
+// defined", a line that does not lead to the jump: it is reported on the jump
+// itself, and the program is not compiled.
+void _cl_codeGenerator::cl_fCheckJumps(const _cl_layer *page)
+{
+    for (const _cl_object *jump : qAsConst(cl_vPageJumps)) {
+        const _cl_operandDataDeger *label = jump->cl_fOperand(0);
+        if (!label || cl_vPageLabels.contains(label->cl_vName))
+            continue;
+        cl_fBuildError(cl_vCurrentPage, jump->cl_vItemNo,
+                       tr("Etiket bulunamadı! ") + page->cl_vName + QStringLiteral(" / ") +
+                           jump->cl_vCommandDef->cl_fNameText() + QLatin1Char(' ') + label->cl_vName);
+    }
 }
 
 QString _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *object, int mode, int depth)
@@ -138,6 +161,11 @@ QString _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *o
         return QString();
     }
     cl_vWalkPath.append(object);
+    const int command = object->cl_vCommandDef->cl_vKomutIndex;
+    if (command == kJumpCommand)
+        cl_vPageJumps.append(object);
+    else if (command == kLabelCommand && object->cl_fOperand(0))
+        cl_vPageLabels.insert(object->cl_fOperand(0)->cl_vName);
 
     QStringList &program = page->cl_vProgramLines;
     const int n = object->cl_vItemNo;
