@@ -283,6 +283,8 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
             &_cl_editor::cl_fsetDisableSaveButonlar);
     connect(cl_oMessageButton, &_botonformitem::pencereclosed, editor,
             &_cl_editor::cl_fsetEnableSaveButonlar);
+    // A find-list line of a message page slides the message window out.
+    connect(editor, &_cl_editor::cl_sMesajPenceresiAc, this, &_cl_LadderProjeTabItem::cl_fMesajPenceresiAc);
     connect(cl_oKonfigButton, &_botonformitem::pencereclosed, editor, &_cl_editor::cl_fKonfigKomutlarYukle);
     connect(cl_oKonfigButton, &_botonformitem::pencereclosed, this,
             &_cl_LadderProjeTabItem::cl_fKonfigPencereKapandi);
@@ -441,6 +443,16 @@ void _cl_LadderProjeTabItem::cl_fBulTabAc()
     const int find = cl_oRightTabs->indexOf(cl_oFindList);
     if (find >= 0)
         cl_oRightTabs->setCurrentIndex(find);
+}
+
+void _cl_LadderProjeTabItem::cl_fMesajPenceresiAc()
+{
+    if (!cl_oMessageButton || !cl_oMessageButton->cl_oButon)
+        return;
+    if (cl_oSideMenu->cl_fCurrentItem() == cl_oMessageButton && cl_oSideMenu->cl_fIsOpen())
+        return;
+    // As the user opens it; another window out slides back first.
+    cl_oMessageButton->cl_oButon->click();
 }
 
 void _cl_LadderProjeTabItem::cl_fPropertyTapGoster()

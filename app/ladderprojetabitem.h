@@ -118,6 +118,8 @@ public slots:
     void cl_fOpenUyarTab(const QString &text, int level);
     void cl_fBulTabAc();
     void cl_fPropertyTapGoster();
+    // Slides the message window out, unless it is out already.
+    void cl_fMesajPenceresiAc();
     void cl_fTabDuzenle(int secilenlayertipid);
     void cl_fSagAnaTabDegisti(int tabindex);
     void cl_fParametreTabGoster(bool goster);

@@ -470,7 +470,7 @@ bool _cl_buildPipeline::cl_fQuietRebuild(quint32 *checksum)
     return cl_fRebuildImage(checksum);
 }
 
-bool _cl_buildPipeline::cl_fRebuildImage(quint32 *checksum)
+bool _cl_buildPipeline::cl_fRebuildImage(quint32 *checksum, bool validate)
 {
     *checksum = 0;
     const int cpu = cl_vGen->cl_fCPUTipKodu();
@@ -493,6 +493,8 @@ bool _cl_buildPipeline::cl_fRebuildImage(quint32 *checksum)
         cl_fMessage(tr("Derleme hatası, hata listesini kontrol ediniz!"), 1);
         return false;
     }
+    if (validate && !cl_vGen->cl_fValidateProgram())
+        return false;
     if (!cl_vGen->cl_fWriteCompilerFile(QStringLiteral("ladder.c")))
         return false;
     if (!cl_fBuildForCPU(cpu)) {

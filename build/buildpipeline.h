@@ -173,7 +173,9 @@ private:
     // The bodies of the controller build and the quiet rebuild, for the
     // entries that already hold the driver.
     bool cl_fBuildImage();
-    bool cl_fRebuildImage(quint32 *checksum);
+    // With `validate` the program is also checked as the controller build
+    // checks it, and nothing is built while a finding stands.
+    bool cl_fRebuildImage(quint32 *checksum, bool validate = false);
     bool cl_fCheckCPU(int cpuType);
     void cl_fGenerate();
     bool cl_fRetentiveLimitOK();

@@ -84,9 +84,11 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     if (target.isEmpty())
         return;
 
-    // A package never carries the image of an earlier build.
+    // A package never carries the image of an earlier build, nor a program
+    // the controller build would refuse: a card's package download takes it
+    // to a controller as it is.
     quint32 checksum = 0;
-    if (!cl_fRebuildImage(&checksum)) {
+    if (!cl_fRebuildImage(&checksum, true)) {
         cl_fMessage(tr("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1);
         return;
     }

@@ -45,6 +45,22 @@ public:
     virtual int cl_fMessageBufferSize() const = 0;
     // The validation errors of all message pages, page by page.
     virtual QStringList cl_fRecipientList() const = 0;
+    // One validation error and the message page it is about: the page's
+    // place in the panel, or -1 when the text names none.
+    struct PageCheck
+    {
+        int cl_vPage = -1;
+        QString cl_vText;
+    };
+    // The validation errors with their pages, in the order of
+    // cl_fRecipientList; a source that cannot tell the pages names none.
+    virtual QList<PageCheck> cl_fPageChecks() const
+    {
+        QList<PageCheck> checks;
+        for (const QString &text : cl_fRecipientList())
+            checks.append({-1, text});
+        return checks;
+    }
     // Whether a message page sends through the serial printer.
     virtual bool cl_fHasPrinterMessage() const = 0;
 };

@@ -9,6 +9,7 @@
 #include "build/buildsources.h"
 #include "build/codegenerator.h"
 #include "core/commanddef.h"
+#include "core/errorlist.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -158,8 +159,15 @@ bool _cl_codeGenerator::cl_fValidateProgram()
 
     // Messages.
     _cl_messageSource *messages = cl_vHost->cl_fMessages();
-    for (const QString &text : messages->cl_fRecipientList())
-        cl_fGeneralFinding(text);
+    // A message page's finding leads to its page.
+    for (const _cl_messageSource::PageCheck &check : messages->cl_fPageChecks()) {
+        if (check.cl_vPage < 0) {
+            cl_fGeneralFinding(check.cl_vText);
+            continue;
+        }
+        cl_vHost->cl_fAddFindEntry(check.cl_vPage, 0, check.cl_vText, _cl_errorList::KindMessagePage);
+        cl_vBlocking = true;
+    }
     QString linkedRevision;
     if ((cl_vModuleListText.contains(QLatin1String("VRC-20UT")) ||
          cl_vModuleListText.contains(QLatin1String("VRC-40UT"))) &&

@@ -17,6 +17,7 @@ public:
         KindLadderObject = 0, // (page number, item number)
         KindCProgram = 1,     // (item number of the C program, 0)
         KindPanelObject = 2,  // (page number, object number)
+        KindMessagePage = 4,  // (place of the page in the message panel, 0)
     };
 
     virtual ~_cl_errorList() = default;

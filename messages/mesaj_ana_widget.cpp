@@ -98,6 +98,16 @@ _cl_mesaj_ana_widget::Read _cl_mesaj_ana_widget::cl_fLoad(QDataStream &stream)
     return Read::Whole;
 }
 
+bool _cl_mesaj_ana_widget::cl_fShowPage(int index)
+{
+    _cl_mesaj_page *page = cl_vPages.value(index, nullptr);
+    if (!page)
+        return false;
+    ui->tabWidget->setCurrentWidget(page);
+    cl_vCurrentIndex = ui->tabWidget->currentIndex();
+    return true;
+}
+
 QStringList _cl_mesaj_ana_widget::cl_fCheckMessages()
 {
     QStringList checks;

@@ -45,6 +45,9 @@ public:
     bool cl_fHasPrinterMessage() const;
     int cl_fMessageBufferSize();
     _cl_mesaj_page *cl_fCreatePage();
+    // Makes the page at that place of the list the current tab; false when
+    // there is none.
+    bool cl_fShowPage(int index);
     void cl_fRefreshTabTexts();
 
     _cl_operandManager *cl_oOperandManager;

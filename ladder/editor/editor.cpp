@@ -160,6 +160,7 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     connect(cl_oFindList, &_cl_findlist::cl_sCCodeAc, this, &_cl_editor::cl_fCCodeLayerAc);
     connect(cl_oFindList, &_cl_findlist::cl_sHMIOBjectSec, this, &_cl_editor::cl_fHMIEkranObjeAc);
     connect(cl_oFindList, &_cl_findlist::cl_sScadaServerAc, this, &_cl_editor::cl_fScadaServerAc);
+    connect(cl_oFindList, &_cl_findlist::cl_sMesajSayfasiAc, this, &_cl_editor::cl_fMesajSayfasiAc);
     connect(cl_oFindList, &_cl_findlist::cl_fKomutListesiDegistir, this, &_cl_editor::cl_fKomutDegistir);
     connect(cl_oFindList, &_cl_findlist::cl_fSigCompile, this, &_cl_editor::cl_fSlotCompileProject);
     connect(cl_oFindList, &_cl_findlist::cl_fSigListeTemizle, this,

@@ -610,6 +610,9 @@ signals:
     void cl_fPIDUpdated();
     void cl_sBulTabAC();
     void cl_sPIDTabAc();
+    // The message panel shows the page a line of the find list named; its
+    // window is to be opened.
+    void cl_sMesajPenceresiAc();
     // A line for the status panel's log (the portal upload's progress).
     void cl_sStatusLog(const QString &text);
 
@@ -723,6 +726,9 @@ public slots:
     // configuration page at its server's address, adding the page and the
     // server object first where the project has none.
     void cl_fScadaServerAc();
+    // The find list's line of a message page: the message panel shows that
+    // page (its place in the panel), and its window is asked for.
+    void cl_fMesajSayfasiAc(int page);
     void cl_fUpdateDisabledOperansd();
     int cl_fUstBolumindexnoVerClassidden(int layerclassid);
 

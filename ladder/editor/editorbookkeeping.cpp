@@ -10,6 +10,7 @@
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "messages/mesaj_ana_widget.h"
 #include "tables/oprtablowidget.h"
 
 #include <QRegularExpression>
@@ -197,6 +198,13 @@ void _cl_editor::cl_fMesajAdDegisti(QString eskiad, QString yeniad)
 void _cl_editor::cl_fMesajSilindi(QString mesaj)
 {
     cl_vOperandManager->cl_fDeleteOperandsOfOwner(mesaj);
+}
+
+void _cl_editor::cl_fMesajSayfasiAc(int page)
+{
+    // A page deleted since the build leaves nothing to show.
+    if (cl_oMesajWidget && cl_oMesajWidget->cl_fShowPage(page))
+        emit cl_sMesajPenceresiAc();
 }
 
 } // namespace lumera

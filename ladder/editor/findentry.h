@@ -15,7 +15,8 @@ struct _cl_findEntry
     qint32 cl_vSecond = 0; // item number on the page, or the panel object's number
     QString cl_vText;      // the line, also its tool tip
     QListWidgetItem *cl_vItem = nullptr;
-    qint32 cl_vKind = -1; // 0 ladder object, 1 C program, 2 panel object, 3 SCADA server, other: no target
+    // 0 ladder object, 1 C program, 2 panel object, 3 SCADA server, 4 message page, other: no target
+    qint32 cl_vKind = -1;
 };
 
 } // namespace lumera

@@ -453,6 +453,9 @@ void _cl_findlist::on_listWidget_clicked(const QModelIndex &index)
     case cl_cKindScadaServer:
         emit cl_sScadaServerAc();
         break;
+    case KindMessagePage:
+        emit cl_sMesajSayfasiAc(entry->cl_vFirst);
+        break;
     default:
         break;
     }

@@ -72,6 +72,8 @@ signals:
     void cl_sHMIOBjectSec(int page, int object);
     // The line of a missing SCADA server was clicked.
     void cl_sScadaServerAc();
+    // A message page's line (the page's place in the message panel) was clicked.
+    void cl_sMesajSayfasiAc(int page);
     // "Listele" of the errors tab: the pre-build pass fills the list.
     void cl_fSigCompile();
     // The list was emptied.

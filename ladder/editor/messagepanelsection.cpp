@@ -55,6 +55,15 @@ QStringList _cl_messagePanelSection::cl_fRecipientList() const
     return cl_oPanel->cl_fCheckMessages();
 }
 
+QList<_cl_messageSource::PageCheck> _cl_messagePanelSection::cl_fPageChecks() const
+{
+    QList<PageCheck> checks;
+    for (int i = 0; i < cl_oPanel->cl_vPages.size(); ++i)
+        for (const QString &text : cl_oPanel->cl_vPages.at(i)->cl_fPageChecks())
+            checks.append({i, text});
+    return checks;
+}
+
 bool _cl_messagePanelSection::cl_fHasPrinterMessage() const
 {
     return cl_oPanel->cl_fHasPrinterMessage();
