@@ -16,6 +16,9 @@
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "messages/mailobject.h"
+#include "messages/mesaj_ana_widget.h"
+#include "messages/mesaj_page.h"
 #include "tests/build/pipelinefixture.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/support/testenvironment.h"
@@ -25,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -39,7 +43,7 @@ namespace {
 // soon as the event loop turns (the clock moves on by itself).
 struct BuildWindow
 {
-    BuildWindow()
+    explicit BuildWindow(const QString &library = QString()) : project(true, library)
     {
         cpusiniflari::kaydet();
         editor = project.cl_vEditor;
@@ -60,6 +64,53 @@ struct BuildWindow
     QWidget *area = nullptr;
     QTimer ticker;
 };
+
+// What the controller build refuses, made in a project: a message page the
+// validation refuses (an e-mail without its subject, or one the controller
+// sends through a relay the settings do not name), or a jump whose label is
+// gone. The page or the jump the refusal is about.
+enum class Refusal { EmptySubject, NoRelay, LostLabel };
+
+struct RefusedPlace
+{
+    _cl_mesaj_page *page = nullptr;
+    _cl_object *jump = nullptr;
+};
+
+RefusedPlace makeRefusal(_cl_editor *editor, Refusal refusal)
+{
+    RefusedPlace place;
+    if (refusal == Refusal::LostLabel) {
+        _cl_layer *main = editor->cl_oLayerList.first();
+        _cl_operandManager *operands = editor->cl_vOperandManager;
+        _cl_operandDataDeger *label = operands->cl_fGetOrCreateOperand(QStringLiteral("7"));
+        label->cl_vDataType = QStringLiteral("Sbt");
+        _cl_object *contact = main->cl_fCreateObject(0, QPointF(31.2, 160));
+        _cl_operandDataDeger *condition = operands->cl_fGetOrCreateOperand(QStringLiteral("Atla"));
+        condition->cl_vDataType = QStringLiteral("Bit");
+        contact->cl_fSetOperand(0, condition);
+        main->cl_fConnectToRail(contact->cl_vItemNo, true);
+        place.jump = main->cl_fCreateObject(36, QPointF(131.2, 160));
+        place.jump->cl_fSetOperand(0, label);
+        main->cl_fConnectCommands(contact->cl_vItemNo, place.jump->cl_vItemNo);
+        return place;
+    }
+    // A first page the build has nothing to say about, then the refused one.
+    _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
+    for (int i = 0; i < 2; ++i) {
+        panel->on_pushButton_clicked();
+        place.page = panel->cl_vPages.last();
+        place.page->cl_vRecipients[0] = QStringLiteral("bakim@example.com");
+        place.page->cl_vSubject = QStringLiteral("Pompa durdu");
+    }
+    if (refusal == Refusal::EmptySubject)
+        place.page->cl_vSubject.clear();
+    else
+        place.page->cl_oMailObject->cl_vUseKybServer = false;
+    place.page->cl_fUpdateUi();
+    panel->cl_fShowPage(0);
+    return place;
+}
 
 // Types a C program into a new C program item of the project.
 int addCProgram(BuildWindow &window, const QString &text)
@@ -203,6 +254,76 @@ private slots:
         // The line leads to the contact.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         QVERIFY(contact->isSelected());
+    }
+
+    // The package goes to a controller through a card's package download as
+    // it is: what the controller build refuses, the package command refuses
+    // too, with the finding in the find list, leading to its place, and
+    // without running the compiler.
+    void packageButtonRefusesWhatTheBuildRefuses_data()
+    {
+        QTest::addColumn<int>("refusal");
+        QTest::addColumn<QString>("finding");
+        QTest::newRow("an e-mail without its subject")
+            << int(Refusal::EmptySubject) << "Mesaj konusu boş olmamalıdır!";
+        QTest::newRow("an e-mail through a relay not set")
+            << int(Refusal::NoRelay)
+            << "\"Mesaj1\" mesajı: mail rölesinin adresi genel ayarlarda tanımlı değil.";
+        // The page's name follows.
+        QTest::newRow("a jump whose label is gone")
+            << int(Refusal::LostLabel) << "Etiket bulunamadı! %1 / Etikete atla 7";
+    }
+
+    void packageButtonRefusesWhatTheBuildRefuses()
+    {
+        QFETCH(int, refusal);
+        QFETCH(QString, finding);
+        // The jump is a command of the shipped library.
+        BuildWindow window(refusal == int(Refusal::LostLabel) ? QCoreApplication::applicationDirPath() +
+                                                                    QStringLiteral("/PLCData/clib_genel.xml")
+                                                              : QString());
+        _cl_editor *editor = window.editor;
+        cl_oGlobalEnv->cl_vMailRelayAddress.clear();
+        const RefusedPlace place = makeRefusal(editor, Refusal(refusal));
+        if (place.jump)
+            finding = finding.arg(editor->cl_oLayerList.first()->cl_vName);
+        QSignalSpy windowAsked(editor, &_cl_editor::cl_sMesajPenceresiAc);
+        editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
+        QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
+        QVERIFY2(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
+                 qPrintable(window.project.cl_vWarnings.value(0).first));
+        QVERIFY(!window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.")));
+        QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
+        QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.o")));
+        QVERIFY(!editor->cl_vBusy);
+
+        _cl_findlist *findList = editor->cl_oFindList;
+        findList->resize(400, 500);
+        findList->show();
+        QVERIFY(QTest::qWaitForWindowExposed(findList));
+        QListWidget *list = findList->listWidget;
+        int row = -1;
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i) {
+            shown << list->item(i)->text();
+            if (list->item(i)->text() == finding)
+                row = i;
+        }
+        QVERIFY2(row >= 0, qPrintable(shown.join('|')));
+        for (const QString &text : qAsConst(shown))
+            QVERIFY2(!text.startsWith(QLatin1String("Derleyici")), qPrintable(text));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+        if (place.jump) {
+            QVERIFY(place.jump->isSelected());
+            QCOMPARE(windowAsked.count(), 0);
+        } else {
+            // The message panel shows the page, and its window is asked for.
+            auto *tabs = editor->cl_fMesajWidget()->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+            QVERIFY(tabs);
+            QCOMPARE(tabs->currentWidget(), place.page);
+            QCOMPARE(windowAsked.count(), 1);
+        }
     }
 
     void listeleRunsTheCheckOnly()
