@@ -81,11 +81,13 @@ private slots:
 
     // The README's rung built for the PC and run for a counted number of
     // scans (one per simulated millisecond): a contact on from the first
-    // scan, a timer, a coil after it. The coil is off until the timer's time
-    // is up and comes on one scan after the timer's output; the counter slot
-    // holds the runtime's milliseconds. The counting starts in the second
-    // scan, the first that finds the timer's rung run.
-    void aCoilAfterATimerWaitsForItsTime_data()
+    // scan, a timer, a coil after it. The coil follows the timer's output one
+    // scan behind, on and off: after an on-delay timer it is off until the
+    // time is up, after a pulse timer it goes off with the pulse though the
+    // input stays on. The counter slot holds the runtime's milliseconds. The
+    // counting starts in the second scan, the first that finds the timer's
+    // rung run.
+    void aCoilAfterATimerFollowsItsOutput_data()
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("timeBase"); // the time base chosen
@@ -103,9 +105,17 @@ private slots:
         QTest::newRow("accumulating, a scan before its time") << 25 << "10ms" << 200 << 199 << 19 << 0 << 0;
         QTest::newRow("accumulating, its output on") << 25 << "10ms" << 201 << 200 << 20 << 1 << 0;
         QTest::newRow("accumulating, the coil on") << 25 << "10ms" << 202 << 200 << 20 << 1 << 1;
+        // 20 × 10 ms of pulse from the first scan, the input held: the coil
+        // follows the output a scan behind, on and off.
+        QTest::newRow("pulse, its output on") << 24 << "10ms" << 1 << 0 << 0 << 1 << 0;
+        QTest::newRow("pulse, the coil on") << 24 << "10ms" << 2 << 1 << 0 << 1 << 1;
+        QTest::newRow("pulse, a scan before its end") << 24 << "10ms" << 200 << 199 << 19 << 1 << 1;
+        QTest::newRow("pulse, its output off") << 24 << "10ms" << 201 << 200 << 20 << 0 << 1;
+        QTest::newRow("pulse, the coil off") << 24 << "10ms" << 202 << 200 << 20 << 0 << 0;
+        QTest::newRow("pulse, long after") << 24 << "10ms" << 1000 << 200 << 20 << 0 << 0;
     }
 
-    void aCoilAfterATimerWaitsForItsTime()
+    void aCoilAfterATimerFollowsItsOutput()
     {
         QFETCH(int, command);
         QFETCH(QString, timeBase);
@@ -132,6 +142,8 @@ private slots:
         QStringList timerSlots{"Sure_doldu", "20", "kybcombo_1", "Gecen", "", "Sayac"};
         if (command == 25)
             timerSlots << QStringLiteral("0"); // never reset
+        if (command == 24)
+            timerSlots << QString(); // the pulse's memory of the rung
         p.rung(main, {p.place(main, 0, 0, 1, {"Basla"}), p.place(main, command, 1, 1, timerSlots),
                       p.place(main, 6, 2, 1, {"Calis"})});
 

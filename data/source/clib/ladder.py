@@ -168,12 +168,14 @@ TIMER_SLOTS = lambda: [s(("Çıkış", "Output"), BIT, "Q"), s(("Süre", "Preset
                        s(("Geçen", "Elapsed"), INT, "ET"), temp("Bit"),
                        s(("Sayaç", "Counter"), INT, "C", noreset=True)]
 PRESET = "((Par1) * (Par2))"
-# A coil after an on-delay or accumulating timer means "on once the time is
-# up": what follows the box runs while the rung reaches it and its output is
-# on. The output is the one the timer's rung end set in the last scan, so
-# what follows comes on one scan after the output. The off-delay and pulse
-# timers keep passing the rung's power: in a rung's nesting nothing after
-# them could outlive that power, so their output is used through a contact.
+# A coil after a box with an output bit (a timer, the blinker, a counter)
+# means "on while the box's output is": what follows the box runs while the
+# rung reaches it and its output is on. The output is the one the box's rung
+# end set in the last scan, so what follows comes on and goes off one scan
+# after the output. The off-delay timer keeps passing the rung's power (its
+# output is on whenever the rung is); what outlives the rung's power (its
+# delay, a counter's output after its input drops) cannot reach anything
+# nested in the rung, so that is used through a contact.
 PASS_OUTPUT = "(Par0)"
 command(22, "TON", ("Çekme gecikmeli zaman rölesi", "On-delay timer"), ("TON", "TON"),
         ("Akış süre boyunca kesintisiz gelince çıkışı 1 yapar; akış kesilince sıfırlanır.",
@@ -194,7 +196,7 @@ command(23, "TOF", ("Bırakma gecikmeli zaman rölesi", "Off-delay timer"), ("TO
 command(24, "TP", ("Darbe zaman rölesi", "Pulse timer"), ("TP", "TP"),
         ("Akışın gelişinde çıkışı süre boyunca 1 yapar.", "Sets the output for the preset time when the power comes."),
         SEC_TIMERS, TIMER_SLOTS() + [temp("Bit")], tag="Timer1", family="zaman",
-        code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;",
+        code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;", "Code": PASS_OUTPUT,
               "CodeMs": "if ((Par0) && (Par5) < " + PRESET + ") (Par5)++;",
               "ifsonu": "if ((Par4) && !(Par6) && !(Par0)) { (Par0) = 1; (Par5) = 0; } "
                         "if ((Par0) && (Par5) >= " + PRESET + ") { (Par0) = 0; } "
@@ -216,7 +218,7 @@ command(26, "BLINK", ("Flaşör", "Blinker"), ("FLŞ", "BLK"),
         [s(("Çıkış", "Output"), BIT, "Q"), s(("Açık süre (ms)", "On time (ms)"), WHOLE_C, "ON"),
          s(("Kapalı süre (ms)", "Off time (ms)"), WHOLE_C, "OFF"), temp("Bit"), temp("Integer")],
         tag="Timer1", family="zaman",
-        code={"NotCode": "(Par3) = 0;", "CodeBlokBas": "(Par3) = 1;",
+        code={"NotCode": "(Par3) = 0;", "CodeBlokBas": "(Par3) = 1;", "Code": PASS_OUTPUT,
               "CodeMs": "if ((Par3)) (Par4)++;",
               "ifsonu": "if (!(Par3)) { (Par4) = 0; (Par0) = 0; } else if ((Par0) && (Par4) >= (Par1)) "
                         "{ (Par0) = 0; (Par4) = 0; } else if (!(Par0) && (Par4) >= (Par2)) { (Par0) = 1; (Par4) = 0; }"})
@@ -229,7 +231,7 @@ command(27, "CTU", ("Yukarı sayıcı", "Up counter"), ("CTU", "CTU"),
         ("Akışın her gelişinde sayar; hedefe ulaşınca çıkışı 1 yapar. Sıfırla girişi sayıyı siler.",
          "Counts every time the power comes; sets the output at the preset. The reset input clears the count."),
         SEC_COUNTERS, COUNTER_SLOTS(), tag="Counter", family="sayici", favourite=True,
-        code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"),
+        code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"), "Code": PASS_OUTPUT,
               "ifsonu": "if ((Par4) == 2 && (Par2) < 2147483647) { (Par2)++; } if ((Par3)) { (Par2) = 0; } "
                         "(Par0) = ((Par2) >= (Par1));"})
 command(28, "CTD", ("Aşağı sayıcı", "Down counter"), ("CTD", "CTD"),
@@ -238,7 +240,7 @@ command(28, "CTD", ("Aşağı sayıcı", "Down counter"), ("CTD", "CTD"),
          "to the preset."), SEC_COUNTERS,
         [s(("Çıkış", "Output"), BIT, "Q"), s(("Hedef", "Preset"), WHOLE_C, "PV"), s(("Değer", "Count"), INT, "CV"),
          s(("Yükle", "Load"), BIT_C, "LD"), temp("Bit")], tag="Counter", family="sayici",
-        code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"),
+        code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"), "Code": PASS_OUTPUT,
               "ifsonu": "if ((Par4) == 2 && (Par2) > -2147483647) { (Par2)--; } if ((Par3)) { (Par2) = (Par1); } "
                         "(Par0) = ((Par2) <= 0);"})
 command(29, "CTUD", ("Yukarı/aşağı sayıcı", "Up/down counter"), ("CTUD", "CTUD"),
@@ -246,7 +248,7 @@ command(29, "CTUD", ("Yukarı/aşağı sayıcı", "Up/down counter"), ("CTUD", "
          "Counts up, or down while the direction input is 1, every time the power comes; sets the output "
          "at the preset."), SEC_COUNTERS,
         COUNTER_SLOTS() + [s(("Aşağı", "Down"), BIT_C, "DN")], tag="Counter", family="sayici",
-        code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"),
+        code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"), "Code": PASS_OUTPUT,
               "ifsonu": "if ((Par4) == 2) { if ((Par5)) { if ((Par2) > -2147483647) (Par2)--; } "
                         "else if ((Par2) < 2147483647) (Par2)++; } if ((Par3)) { (Par2) = 0; } "
                         "(Par0) = ((Par2) >= (Par1));"})

@@ -312,9 +312,9 @@ void TestCommands::behaviour_data()
         << "Q=1 Q=0 ET=0" << QStringList();
     QTest::newRow("blinker") << "0(In) 26(Q,3,2)" << bits << "In=1 scan ms:2 ?Q ms:2 ?Q ms:1 ?Q"
                              << "Q=1 Q=1 Q=0" << QStringList();
-    // A coil after an on-delay or accumulating timer follows the timer's
-    // output of the last scan (one scan behind it) and goes off with the
-    // rung; after the other timers and a counter it follows the rung's power.
+    // A coil after a box with an output bit follows the box's output of the
+    // last scan, one scan behind it both ways, and goes off with the rung;
+    // after an off-delay timer it follows the rung's power.
     QTest::newRow("coil after an on-delay timer") << "0(In) 22(P,100,=ms,ET,-,C) 6(Q)" << timer
                                                   << "In=1 ms:100 ?P ?Q ms:1 ?P ?Q ms:1 ?Q In=0 scan ?P ?Q"
                                                   << "P=0 Q=0 P=1 Q=0 Q=1 P=0 Q=0" << QStringList();
@@ -326,8 +326,12 @@ void TestCommands::behaviour_data()
         << "0(In) 23(P,50,=ms,ET,-,C) 6(Q)" << timer << "In=1 scan ?Q In=0 ms:10 ?P ?Q"
         << "Q=1 P=1 Q=0" << QStringList();
     QTest::newRow("coil after a pulse timer")
-        << "0(In) 24(P,30,=ms,ET,-,C) 6(Q)" << timer << "In=1 scan ?Q ms:40 ?P ?Q"
-        << "Q=1 P=0 Q=1" << QStringList();
+        << "0(In) 24(P,30,=ms,ET,-,C) 6(Q)" << timer
+        << "In=1 scan ?P ?Q scan ?Q ms:28 ?P ?Q ms:2 ?P ?Q ms:1 ?Q ms:20 ?P ?Q"
+        << "P=1 Q=0 Q=1 P=1 Q=1 P=0 Q=1 Q=0 P=0 Q=0" << QStringList();
+    QTest::newRow("coil after a blinker")
+        << "0(In) 26(P,3,2) 6(Q)" << bits << "In=1 scan ms:2 ?P ?Q ms:1 ?Q ms:2 ?P ?Q ms:1 ?Q In=0 scan ?P ?Q"
+        << "P=1 Q=0 Q=1 P=0 Q=1 Q=0 P=0 Q=0" << QStringList();
     // Counters count rising edges of their rung.
     const QString counter = bits + " CV:Integer Dn:Bit Clr:Bit";
     QTest::newRow("up counter")
@@ -343,8 +347,21 @@ void TestCommands::behaviour_data()
     QTest::newRow("counter reset") << "0(In) 27(Q,3,CV,R) ; 0(Clr) 30(CV)" << counter
                                    << "In=1 scan ?CV Clr=1 scan ?CV"
                                    << "CV=1 CV=0" << QStringList();
-    QTest::newRow("coil after an up counter") << "0(In) 27(P,3,CV,R) 6(Q)" << counter << "In=1 scan ?P ?Q"
-                                              << "P=0 Q=1" << QStringList();
+    // Before the preset the coil stays off; it comes on a scan after the
+    // output and stays off, like everything in the rung, while the input is
+    // off, though the output outlives it.
+    QTest::newRow("coil after an up counter")
+        << "0(In) 27(P,2,CV,R) 6(Q)" << counter
+        << "In=1 scan ?CV ?P ?Q In=0 scan In=1 scan ?CV ?P ?Q scan ?Q In=0 scan ?P ?Q"
+        << "CV=1 P=0 Q=0 CV=2 P=1 Q=0 Q=1 P=1 Q=0" << QStringList();
+    QTest::newRow("coil after a down counter")
+        << "0(In) 28(P,2,CV,R) 6(Q)" << counter
+        << "R=1 scan R=0 In=1 scan ?CV ?P ?Q In=0 scan In=1 scan ?CV ?P ?Q scan ?Q"
+        << "CV=1 P=0 Q=0 CV=0 P=1 Q=0 Q=1" << QStringList();
+    QTest::newRow("coil after an up/down counter")
+        << "0(In) 29(P,2,CV,R,-,Dn) 6(Q)" << counter
+        << "In=1 scan ?P ?Q In=0 scan In=1 scan ?CV ?P ?Q scan ?Q Dn=1 In=0 scan In=1 scan ?CV ?P ?Q scan ?Q"
+        << "P=0 Q=0 CV=2 P=1 Q=0 Q=1 CV=1 P=0 Q=1 Q=0" << QStringList();
     // Comparisons.
     const QString numbers = bits + " X:Integer Y:Integer F:Real G:Real";
     const struct
