@@ -41,6 +41,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -149,6 +150,7 @@ private slots:
     void rightTabsByPageKind_data();
     void rightTabsByPageKind();
     void messageWindowHoldsTheMessagePages();
+    void aMessageFindingOpensItsPage();
     void messageChannelsFollowTheCpu_data();
     void messageChannelsFollowTheCpu();
     void configurationWindowEndsTheSimulation();
@@ -328,6 +330,55 @@ void TestProjectTab::messageWindowHoldsTheMessagePages()
     recipient->setText(QStringLiteral("operator"));
     panel->cl_fUpdateUitoMemRecords();
     QVERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Yanlış email formatı :operator")));
+}
+
+// The build refused a message page: its line in the find list slides the
+// message window out, on that page.
+void TestProjectTab::aMessageFindingOpensItsPage()
+{
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Pump"));
+    placeCpu(tab, QStringLiteral("RZV-396R"));
+    if (QTest::currentTestFailed())
+        return;
+    _cl_editor *editor = tab->cl_fEditor();
+    _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
+    panel->on_pushButton_clicked();
+    panel->on_pushButton_clicked();
+    for (_cl_mesaj_page *page : qAsConst(panel->cl_vPages)) {
+        page->cl_vRecipients[0] = QStringLiteral("operator@example.com");
+        page->cl_vSubject = QStringLiteral("Pompa");
+    }
+    _cl_mesaj_page *refused = panel->cl_vPages.last();
+    refused->cl_vSubject.clear();
+    panel->cl_fShowPage(0);
+    QVERIFY(!editor->cl_fCodeGenerator()->cl_fValidateProgram());
+
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    QVERIFY(menu->cl_fIsClosed());
+    auto *list = tab->cl_fFindList()->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    QVERIFY(list);
+    QTabWidget *right = tab->cl_fRightTabs();
+    right->setCurrentWidget(tab->cl_fFindList());
+    QVERIFY(list->isVisible());
+    const QList<QListWidgetItem *> lines =
+        list->findItems(QStringLiteral("Mesaj konusu boş olmamalıdır!"), Qt::MatchExactly);
+    QCOMPARE(lines.size(), 1);
+    list->scrollToItem(lines.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(lines.first()).center());
+    finishSide(menu);
+    QCOMPARE(menu->cl_fCurrentItem(), tab->cl_oMessageButton);
+    QVERIFY(panel->isVisible());
+    QVERIFY(menu->cl_fSlideFrame()->isAncestorOf(panel));
+    QVERIFY(refused->isVisible());
+    QVERIFY(!panel->cl_vPages.first()->isVisible());
+
+    // Once more with the window out: it stays out, on the page.
+    panel->cl_fShowPage(0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(lines.first()).center());
+    finishSide(menu);
+    QVERIFY(menu->cl_fIsOpen());
+    QVERIFY(refused->isVisible());
 }
 
 void TestProjectTab::messageChannelsFollowTheCpu_data()

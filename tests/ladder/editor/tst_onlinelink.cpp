@@ -15,6 +15,7 @@
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorwidget.h"
+#include "ladder/editor/findlist.h"
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
 #include "ladder/scene/layer.h"
@@ -29,6 +30,8 @@
 #include "link/watch/lmdmodel.h"
 #include "link/watch/oprwatchtablo.h"
 #include "link/watch/oprwatchtabwidget.h"
+#include "messages/mesaj_ana_widget.h"
+#include "messages/mesaj_page.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tests/ladder/editor/editorfixture.h"
@@ -42,6 +45,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QProcess>
 #include <QPropertyAnimation>
@@ -641,6 +645,95 @@ private slots:
         QVERIFY(!editor->cl_vBusy);
         QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
         QVERIFY(!editor->cl_fRunFrame()->isVisible());
+    }
+
+    // The download's build refuses a message page the validation refuses and
+    // a jump whose label is gone before any compiler runs; the find list
+    // names the place, and its line leads there. The controller hears of no
+    // program.
+    void downloadRefusesAFindingOfTheBuild_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("jump");
+        QTest::addColumn<QString>("finding");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("an e-mail without its subject")
+            << "127.0.0.92" << false << "Mesaj konusu boş olmamalıdır!"
+            << "Hata var, lütfen listeyi kontrol ediniz.";
+        QTest::newRow("a jump whose label is gone")
+            << "127.0.0.93" << true << "Etiket bulunamadı! %1 / Etikete atla 7"
+            << "Derleme hatası, hata listesini kontrol ediniz!";
+    }
+
+    void downloadRefusesAFindingOfTheBuild()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, jump);
+        QFETCH(QString, finding);
+        QFETCH(QString, warning);
+        ControllerProject p(address);
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        _cl_layer *main = editor->cl_oLayerList.first();
+        _cl_object *jumpBox = nullptr;
+        _cl_mesaj_page *page = nullptr;
+        if (jump) {
+            _cl_operandDataDeger *label =
+                editor->cl_vOperandManager->cl_fGetOrCreateOperand(QStringLiteral("7"));
+            label->cl_vDataType = QStringLiteral("Sbt");
+            _cl_object *contact = main->cl_fCreateObject(0, QPointF(31.2, 270));
+            contact->cl_fSetOperand(0, p.input);
+            main->cl_fConnectToRail(contact->cl_vItemNo, true);
+            jumpBox = main->cl_fCreateObject(36, QPointF(131.2, 270));
+            jumpBox->cl_fSetOperand(0, label);
+            main->cl_fConnectCommands(contact->cl_vItemNo, jumpBox->cl_vItemNo);
+            finding = finding.arg(main->cl_vName);
+        } else {
+            _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
+            panel->on_pushButton_clicked();
+            page = panel->cl_vPages.last();
+            page->cl_vRecipients[0] = QStringLiteral("bakim@example.com");
+            page->cl_fUpdateUi();
+        }
+        QSignalSpy windowAsked(editor, &_cl_editor::cl_sMesajPenceresiAc);
+        p.project.cl_vWarnings.clear();
+
+        p.plcButton(editor->cl_oPLCYukleButonu);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty() &&
+                                     p.project.cl_vWarnings.last().first !=
+                                         QStringLiteral("Program yükleniyor.."),
+                                 60000);
+        QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(warning, 1));
+        QVERIFY(!QFileInfo::exists(_cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.o")));
+        QVERIFY(!editor->cl_vBusy);
+        QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+
+        _cl_findlist *findList = editor->cl_oFindList;
+        findList->resize(400, 500);
+        findList->show();
+        QVERIFY(QTest::qWaitForWindowExposed(findList));
+        QListWidget *list = findList->listWidget;
+        QStringList shown;
+        int row = -1;
+        for (int i = 0; i < list->count(); ++i) {
+            shown << list->item(i)->text();
+            if (list->item(i)->text() == finding)
+                row = i;
+        }
+        QVERIFY2(row >= 0, qPrintable(shown.join('|')));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+        if (jumpBox) {
+            QVERIFY(jumpBox->isSelected());
+        } else {
+            auto *tabs = editor->cl_fMesajWidget()->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+            QVERIFY(tabs);
+            QCOMPARE(tabs->currentWidget(), page);
+            QCOMPARE(windowAsked.count(), 1);
+        }
+        p.peer().cl_fControl(QStringLiteral("get 0 1")); // what it received before is logged by now
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("mem "), 5000).isEmpty());
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp program")), 0);
     }
 
     void linkModeRefusals_data()
