@@ -16,13 +16,22 @@ namespace lumera {
 // The pointer casts of the program text are then exact, so their size
 // warnings are silenced for the simulator only; the controller build keeps
 // its warnings.
+//
+// A rung tested in the simulator must compute what it computes on the
+// controller: decimal constants are floats there (the controller build's
+// -fsingle-precision-constant), so they are here too. Float arithmetic is
+// otherwise the same: both evaluate float in float (SSE on the PC).
 namespace simulatoroptions {
 
 // Options for compiling program text for the simulator (with -c or without).
 inline QStringList compile()
 {
-    return {QStringLiteral("-std=gnu99"), QStringLiteral("-DPLC_SIM"), QStringLiteral("-fno-pie"),
-            QStringLiteral("-Wno-pointer-to-int-cast"), QStringLiteral("-Wno-int-to-pointer-cast")};
+    return {QStringLiteral("-std=gnu99"),
+            QStringLiteral("-DPLC_SIM"),
+            QStringLiteral("-fno-pie"),
+            QStringLiteral("-fsingle-precision-constant"),
+            QStringLiteral("-Wno-pointer-to-int-cast"),
+            QStringLiteral("-Wno-int-to-pointer-cast")};
 }
 
 // Options for linking the simulator program.
