@@ -15,6 +15,7 @@
 #include "ladder/scene/object.h"
 
 #include <QDebug>
+#include <QHash>
 
 #include <memory>
 
@@ -40,6 +41,27 @@ QString namePlaceholder(int slot)
 QString pointerText(const _cl_operandDataDeger *operand)
 {
     return QStringLiteral("(*") + operand->cl_vName + QLatin1Char(')');
+}
+
+// The data type of a slot's operand as the C helpers of the commands name it
+// (kybnum.c). Bit and Byte are both unsigned char in C, so a command that
+// stores a number needs this to give a Bit 0 or 1.
+QString typePlaceholder(int slot)
+{
+    return QStringLiteral("{ParTip%1}").arg(slot);
+}
+
+QString typeWord(const QString &dataType)
+{
+    static const QHash<QString, QString> words = {
+        {QStringLiteral("Bit"), QStringLiteral("KYB_T_BIT")},
+        {QStringLiteral("Byte"), QStringLiteral("KYB_T_BYTE")},
+        {QStringLiteral("Word"), QStringLiteral("KYB_T_WORD")},
+        {QStringLiteral("Double word"), QStringLiteral("KYB_T_DWORD")},
+        {QStringLiteral("Integer"), QStringLiteral("KYB_T_INT")},
+        {QStringLiteral("Real"), QStringLiteral("KYB_T_REAL")},
+        {QStringLiteral("Sbt"), QStringLiteral("KYB_T_CONST")}};
+    return words.value(dataType, QStringLiteral("KYB_T_OTHER"));
 }
 
 } // namespace
@@ -198,6 +220,7 @@ QString _cl_object::cl_fReplaceOperandTokens(QString text, int n, int mode)
             }
             replaceToken(text, valuePlaceholder(i), value);
             replaceToken(text, namePlaceholder(i), operand->cl_vName);
+            replaceToken(text, typePlaceholder(i), typeWord(type));
         } else if (operand && kind == KindPointer) {
             QString value;
             if (mode == 1)
