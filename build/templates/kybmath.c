@@ -178,11 +178,66 @@ KYB_HELPER float kyb_scalef(float x, float in_low, float in_high, float out_low,
     return out_low + (x - in_low) * (out_high - out_low) / (in_high - in_low);
 }
 
-/* Rounds half away from zero. */
+/* The whole number nearest to x, halves away from zero, as a float. Below
+ * 2^23 the whole part and the fraction are exact floats (adding 0.5 first
+ * would round 0.49999997 up); from 2^23 on every float is whole. */
+KYB_HELPER float kyb_nearestf(float x)
+{
+    if (!(x > -8388608.0f && x < 8388608.0f))
+        return x;
+    float whole = (float)(I32)x;
+    const float fraction = x - whole;
+    if (fraction >= 0.5f)
+        whole += 1.0f;
+    else if (fraction <= -0.5f)
+        whole -= 1.0f;
+    return whole;
+}
+
+/* Rounded and held within the range of the destination's type; not a
+ * number gives 0. */
 KYB_HELPER I32 kyb_roundf(float x)
 {
-    return x >= 0.0f ? (I32)(x + 0.5f) : -(I32)(-x + 0.5f);
+    if (x != x)
+        return 0;
+    const float r = kyb_nearestf(x);
+    if (r >= 2147483648.0f)
+        return 2147483647;
+    if (r <= -2147483648.0f)
+        return -2147483647 - 1;
+    return (I32)r;
 }
+
+KYB_HELPER U32 kyb_roundf_u32(float x)
+{
+    const float r = x != x ? 0.0f : kyb_nearestf(x);
+    if (!(r > 0.0f))
+        return 0u;
+    if (r >= 4294967296.0f)
+        return 4294967295u;
+    return (U32)r;
+}
+
+KYB_HELPER U16 kyb_roundf_u16(float x)
+{
+    const float r = x != x ? 0.0f : kyb_nearestf(x);
+    if (!(r > 0.0f))
+        return 0;
+    return r >= 65535.0f ? (U16)65535u : (U16)r;
+}
+
+KYB_HELPER U8 kyb_roundf_u8(float x)
+{
+    const float r = x != x ? 0.0f : kyb_nearestf(x);
+    if (!(r > 0.0f))
+        return 0;
+    return r >= 255.0f ? (U8)255u : (U8)r;
+}
+
+/* x rounded into the type of the destination dst (not evaluated). */
+#define KYB_ROUND_INTO(dst, x)                                                                                \
+    _Generic((dst), unsigned int: kyb_roundf_u32(x), unsigned short: kyb_roundf_u16(x),                      \
+             unsigned char: kyb_roundf_u8(x), default: kyb_roundf(x))
 
 /* Decimal to packed BCD (eight digits at most; higher digits are dropped). */
 KYB_HELPER U32 kyb_to_bcd(U32 value)

@@ -153,13 +153,13 @@ for index, key, op, names, shorts, tr_when, en_when in COMPARES:
             ("A, B'den " + tr_when + " akışı geçirir." if op not in ("==", "!=") else
              "A ile B " + tr_when + " akışı geçirir.", "Passes power while A " + en_when + " B."),
             SEC_COMPARE, [s("A", NUMBER_C, "A"), s("B", NUMBER_C, "B")], family="karsilastir",
-            favourite=(index == 11), code={"Code": "((Par0) " + op + " (Par1))"})
+            favourite=(index == 11), code={"Code": "KYB_CMP((Par0), " + op + ", (Par1))"})
 command(17, "RANGE", ("Aralıkta", "In range"), ("ARA", "RNG"),
         ("Değer alt ve üst sınır arasında (sınırlar dahil) iken akışı geçirir.",
          "Passes power while the value lies between the limits, limits included."), SEC_COMPARE,
         [s(("Değer", "Value"), NUMBER_C, "V"), s(("Alt", "Low"), NUMBER_C, "L"),
          s(("Üst", "High"), NUMBER_C, "H")], family="karsilastir",
-        code={"Code": "((Par1) <= (Par0) && (Par0) <= (Par2))"})
+        code={"Code": "(KYB_CMP((Par1), <=, (Par0)) && KYB_CMP((Par0), <=, (Par2)))"})
 
 # ------------------------------------------------------------------ timers
 SEC_TIMERS = "Zamanlayıcılar"
@@ -262,7 +262,7 @@ SEC_MOVE = "Veri taşıma"
 command(18, "MOV", ("Taşı", "Move"), ("TAŞI", "MOV"),
         ("Akış geldiğinde kaynağı hedefe yazar.", "Writes the source into the destination while the power is on."),
         SEC_MOVE, [s(("Kaynak", "Source"), NUMBER_C + ["Bit"], "IN"), s(("Hedef", "Destination"), NUMBER + ["Bit"], "OUT")],
-        family="tasi", favourite=True, code={"CodeBlokBas": "(Par1) = (Par0);"})
+        family="tasi", favourite=True, code={"CodeBlokBas": "(Par1) = KYB_STORE({ParTip1}, (Par0));"})
 command(19, "XCH", ("Değiş tokuş", "Exchange"), ("DEĞİŞ", "XCH"),
         ("Akış geldiğinde iki operandın değerlerini değiştirir.", "Swaps the values of the two operands."),
         SEC_MOVE, [s("A", NUMBER, "A"), s("B", NUMBER, "B")], family="tasi",
@@ -273,7 +273,8 @@ command(20, "MOVP", ("Kenarda taşı", "Move on edge"), ("KTAŞI", "MOVP"),
         SEC_MOVE, [s(("Kaynak", "Source"), NUMBER_C + ["Bit"], "IN"), s(("Hedef", "Destination"), NUMBER + ["Bit"], "OUT"),
                    temp("Bit")], family="tasi",
         code={"NotCode": shift("(Par2)"),
-              "CodeBlokBas": "if (" + first_scan("(Par2)") + ") { (Par1) = (Par0); } " + mark("(Par2)")})
+              "CodeBlokBas": "if (" + first_scan("(Par2)") + ") { (Par1) = KYB_STORE({ParTip1}, (Par0)); } "
+                             + mark("(Par2)")})
 
 # -------------------------------------------------------------- arithmetic
 SEC_MATH = "Aritmetik"
@@ -289,13 +290,13 @@ command(87, "DIV", ("Böl", "Divide"), ("BÖL", "DIV"),
         ("Akış geldiğinde A'nın B'ye bölümünü sonuca yazar; B sıfırken sonuç değişmez.",
          "Writes A divided by B into the result while the power is on; with B zero the result stays."),
         SEC_MATH, [s("A", NUMBER_C, "A"), s("B", NUMBER_C, "B"), s(("Sonuç", "Result"), NUMBER, "=")],
-        tag="mat1_1", family="aritmetik", code={"CodeBlokBas": "if ((Par1) != 0) (Par2) = (Par0) / (Par1);"})
+        tag="mat1_1", family="aritmetik", code={"CodeBlokBas": "if ((Par1) != 0) (Par2) = KYB_DIV((Par0), (Par1));"})
 command(88, "MOD", ("Bölümden kalan", "Remainder"), ("KALAN", "MOD"),
         ("Akış geldiğinde A'nın B'ye bölümünden kalanı sonuca yazar; B sıfırken sonuç değişmez.",
          "Writes the remainder of A divided by B while the power is on; with B zero the result stays."),
         SEC_MATH, [s("A", WHOLE_C, "A"), s("B", WHOLE_C, "B"), s(("Sonuç", "Result"), WHOLE, "=")],
         tag="mat1_1", family="aritmetik",
-        code={"CodeBlokBas": "if ((Par1) != 0) (Par2) = (int)(Par0) % (int)(Par1);"})
+        code={"CodeBlokBas": "if ((Par1) != 0) (Par2) = KYB_MOD((Par0), (Par1));"})
 command(89, "INC", ("Bir artır", "Increment"), ("ART", "INC"),
         ("Akışın her gelişinde operandı bir artırır.", "Adds one to the operand every time the power comes."),
         SEC_MATH, [s(("Operand", "Operand"), WHOLE, "N"), temp("Bit")], tag="mat1_1", family="artir",
@@ -348,13 +349,15 @@ for index, key, op, names, shorts, tr_hint, en_hint in [
     command(index, key, names, shorts, ("Akış geldiğinde A ile B'den " + tr_hint + " sonuca yazar.",
                                          "Writes the " + en_hint + " of A and B into the result."), SEC_MATH2,
             [s("A", NUMBER_C, "A"), s("B", NUMBER_C, "B"), s(("Sonuç", "Result"), NUMBER, "=")], tag="Mat2",
-            family="sec", code={"CodeBlokBas": "(Par2) = ((Par0) " + op + " (Par1)) ? (Par0) : (Par1);"})
+            family="sec",
+            code={"CodeBlokBas": "{ if (KYB_CMP((Par0), " + op + ", (Par1))) (Par2) = (Par0); else (Par2) = (Par1); }"})
 command(103, "LIMIT", ("Sınırla", "Limit"), ("SINIR", "LIMIT"),
         ("Akış geldiğinde değeri alt ve üst sınır arasına kırparak sonuca yazar.",
          "Writes the value, held between the low and high limits, into the result."), SEC_MATH2,
         [s(("Alt", "Low"), NUMBER_C, "L"), s(("Değer", "Value"), NUMBER_C, "IN"), s(("Üst", "High"), NUMBER_C, "H"),
          s(("Sonuç", "Result"), NUMBER, "=")], tag="Mat2", family="sec",
-        code={"CodeBlokBas": "(Par3) = ((Par1) < (Par0)) ? (Par0) : (((Par1) > (Par2)) ? (Par2) : (Par1));"})
+        code={"CodeBlokBas": "{ if (KYB_CMP((Par1), <, (Par0))) (Par3) = (Par0); else if (KYB_CMP((Par1), >, (Par2))) "
+                             "(Par3) = (Par2); else (Par3) = (Par1); }"})
 
 # ------------------------------------------------------ bit and word logic
 SEC_LOGIC = "Bit ve kelime işlemleri"
@@ -375,9 +378,9 @@ command(107, "NOT", ("Kelime değil", "Word not"), ("DEĞİL", "NOT"),
         SEC_LOGIC, [s(("Değer", "Value"), WORDS_C, "IN"), s(("Sonuç", "Result"), WORDS, "=")], family="mantik",
         code={"CodeBlokBas": "(Par1) = ~(U32)(Par0);"})
 for index, key, expr, names, shorts, tr_hint, en_hint in [
-        (108, "SHL", "(U32)(Par0) << ((Par1) & 31)", ("Sola kaydır", "Shift left"), ("SOLA", "SHL"),
+        (108, "SHL", "kyb_shl32((U32)(Par0), (kyb_i64)(Par1))", ("Sola kaydır", "Shift left"), ("SOLA", "SHL"),
          "sola", "left"),
-        (109, "SHR", "(U32)(Par0) >> ((Par1) & 31)", ("Sağa kaydır", "Shift right"), ("SAĞA", "SHR"),
+        (109, "SHR", "kyb_shr32((U32)(Par0), (kyb_i64)(Par1))", ("Sağa kaydır", "Shift right"), ("SAĞA", "SHR"),
          "sağa", "right"),
         (110, "ROL", "kyb_rol32((U32)(Par0), (Par1))", ("Sola döndür", "Rotate left"), ("SOLDÖN", "ROL"),
          "sola döndürerek", "rotated left"),
@@ -409,7 +412,7 @@ command(115, "ITOR", ("Tamsayıdan reele", "Integer to real"), ("T→R", "I→R"
 command(116, "RTOI", ("Reelden tamsayıya", "Real to integer"), ("R→T", "R→I"),
         ("Akış geldiğinde reel sayıyı en yakın tamsayıya yuvarlar.", "Rounds the real number to the nearest whole number."),
         SEC_CONVERT, [s(("Değer", "Value"), REAL_C, "IN"), s(("Sonuç", "Result"), WHOLE, "=")], family="donustur",
-        header="kybmath", code={"CodeBlokBas": "(Par1) = kyb_roundf((float)(Par0));"})
+        header="kybmath", code={"CodeBlokBas": "(Par1) = KYB_ROUND_INTO((Par1), (float)(Par0));"})
 command(117, "TOBCD", ("BCD'ye çevir", "To BCD"), ("→BCD", "→BCD"),
         ("Akış geldiğinde onlu sayıyı BCD koduna çevirir.", "Converts the decimal number into BCD."),
         SEC_CONVERT, [s(("Değer", "Value"), WHOLE_C, "IN"), s(("Sonuç", "Result"), WHOLE, "=")], family="donustur",
@@ -430,7 +433,7 @@ command(121, "AREAD", ("Dizinden oku", "Array read"), ("DİZOKU", "ARD"),
          s(("Hedef", "Destination"), ARRAY_TYPES, "OUT"),
          Slot(("Eleman adedi", "Element count"), kind=KIND_ELEMENT_COUNT, io=0, visible=False, intables=False)],
         tag="Dizin", family="dizin",
-        code={"CodeBlokBas": "if ((Par1) >= 0 && (Par1) < Par3) (Par2) = (Par0)[(Par1)];"})
+        code={"CodeBlokBas": "if ((Par1) >= 0 && (Par1) < Par3) (Par2) = KYB_STORE({ParTip2}, (Par0)[(Par1)]);"})
 command(122, "AWRITE", ("Dizine yaz", "Array write"), ("DİZYAZ", "AWR"),
         ("Akış geldiğinde değeri dizinin sıradaki elemanına yazar; sıra dizinin dışındaysa bir şey yazılmaz.",
          "Writes the value into the array element at the index; an index outside the array writes nothing."),
@@ -439,14 +442,15 @@ command(122, "AWRITE", ("Dizine yaz", "Array write"), ("DİZYAZ", "AWR"),
          s(("Dizi", "Array"), ARRAY_TYPES, "A"),
          Slot(("Eleman adedi", "Element count"), kind=KIND_ELEMENT_COUNT, io=2, visible=False, intables=False)],
         tag="Dizin", family="dizin",
-        code={"CodeBlokBas": "if ((Par1) >= 0 && (Par1) < Par3) (Par2)[(Par1)] = (Par0);"})
+        code={"CodeBlokBas": "if ((Par1) >= 0 && (Par1) < Par3) (Par2)[(Par1)] = KYB_STORE({ParTip2}, (Par0));"})
 command(127, "AFILL", ("Diziyi doldur", "Array fill"), ("DİZDOL", "AFILL"),
         ("Akış geldiğinde dizinin bütün elemanlarına değeri yazar.", "Writes the value into every element of the array."),
         SEC_ARRAY,
         [s(("Değer", "Value"), ARRAY_TYPES + ["Sbt"], "IN"), s(("Dizi", "Array"), ARRAY_TYPES, "A"),
          Slot(("Eleman adedi", "Element count"), kind=KIND_ELEMENT_COUNT, io=1, visible=False, intables=False)],
         tag="Dizin", family="dizin",
-        code={"CodeBlokBas": "{ int kyb_i; for (kyb_i = 0; kyb_i < Par2; kyb_i++) (Par1)[kyb_i] = (Par0); }"})
+        code={"CodeBlokBas": "{ int kyb_i; for (kyb_i = 0; kyb_i < Par2; kyb_i++) (Par1)[kyb_i] = "
+                             "KYB_STORE({ParTip1}, (Par0)); }"})
 
 # ------------------------------------------------------- operand groups
 SEC_GROUPS = "Kümeler"
@@ -455,19 +459,23 @@ MEMBER = "{ParK0}[kyb_i]"
 command(74, "GFILL", ("Kümeyi doldur", "Group fill"), ("KDOLDUR", "GFILL"),
         ("Akış geldiğinde kümenin bütün elemanlarına değeri yazar.", "Writes the value into every member of the group."),
         SEC_GROUPS, [group_slot(("Küme", "Group")), s(("Değer", "Value"), NUMBER_C + ["Bit"], "V")], tag="Dizin",
-        family="kume", code={"CodeBlokBas": "{ " + LOOP + " if (" + MEMBER + ") *" + MEMBER + " = (Par1); }"})
+        family="kume",
+        code={"CodeBlokBas": "{ " + LOOP + " if (" + MEMBER + ") *" + MEMBER + " = KYB_MEMBER_STORE(*" + MEMBER
+                             + ", (Par1)); }"})
 command(75, "GREAD", ("Kümeden oku", "Group read"), ("KOKU", "GREAD"),
         ("Akış geldiğinde kümenin sıradaki elemanını hedefe yazar.", "Writes the group member at the index into "
          "the destination."), SEC_GROUPS,
         [group_slot(("Küme", "Group")), s(("Sıra", "Index"), WHOLE_C, "I"), s(("Hedef", "Destination"), NUMBER + ["Bit"], "OUT")],
         tag="Dizin", family="kume",
-        code={"CodeBlokBas": "if ((Par1) >= 0 && (Par1) < {ParN0} && {ParK0}[(Par1)]) (Par2) = *{ParK0}[(Par1)];"})
+        code={"CodeBlokBas": "if ((Par1) >= 0 && (Par1) < {ParN0} && {ParK0}[(Par1)]) "
+                             "(Par2) = KYB_STORE({ParTip2}, *{ParK0}[(Par1)]);"})
 command(81, "GWRITE", ("Kümeye yaz", "Group write"), ("KYAZ", "GWRITE"),
         ("Akış geldiğinde değeri kümenin sıradaki elemanına yazar.", "Writes the value into the group member at "
          "the index."), SEC_GROUPS,
         [group_slot(("Küme", "Group")), s(("Sıra", "Index"), WHOLE_C, "I"), s(("Değer", "Value"), NUMBER_C + ["Bit"], "V")],
         tag="Dizin", family="kume",
-        code={"CodeBlokBas": "if ((Par1) >= 0 && (Par1) < {ParN0} && {ParK0}[(Par1)]) *{ParK0}[(Par1)] = (Par2);"})
+        code={"CodeBlokBas": "if ((Par1) >= 0 && (Par1) < {ParN0} && {ParK0}[(Par1)]) "
+                             "*{ParK0}[(Par1)] = KYB_MEMBER_STORE(*{ParK0}[(Par1)], (Par2));"})
 command(76, "GSORT", ("Kümeyi sırala", "Group sort"), ("KSIRALA", "GSORT"),
         ("Akışın gelişinde kümenin değerlerini sıralar. Bit kümeleri sıralanmaz.",
          "Sorts the values of the group when the power comes. Bit groups are not sorted."), SEC_GROUPS,
@@ -507,7 +515,8 @@ command(82, "GSHIFT", ("Kümeyi kaydır", "Group shift"), ("KKAYDIR", "GSHIFT"),
         code={"NotCode": shift("(Par2)") + GROUP_NOTE,
               "CodeBlokBas": "if (" + first_scan("(Par2)") + ") { int kyb_i; for (kyb_i = {ParN0} - 1; kyb_i > 0; "
                              "kyb_i--) { if ({ParK0}[kyb_i] && {ParK0}[kyb_i - 1]) *{ParK0}[kyb_i] = *{ParK0}[kyb_i - 1]; } "
-                             "if ({ParN0} > 0 && {ParK0}[0]) *{ParK0}[0] = (Par1); } " + mark("(Par2)")})
+                             "if ({ParN0} > 0 && {ParK0}[0]) *{ParK0}[0] = KYB_MEMBER_STORE(*{ParK0}[0], (Par1)); } "
+                             + mark("(Par2)")})
 command(124, "GFIND", ("Kümede ara", "Group search"), ("KARA", "GFIND"),
         ("Akış geldiğinde değere eşit ilk elemanın sırasını hedefe yazar; bulunamazsa -1 yazar.",
          "Writes the index of the first member equal to the value; -1 when there is none."), SEC_GROUPS,
@@ -527,7 +536,7 @@ command(174, "GCOPY", ("Kümeden kümeye kopyala", "Group copy"), ("KKOPYA", "GC
          group_slot(("Hedef küme", "Target group"), "T")], tag="Dizin", family="kume2",
         code={"CodeBlokBas": "{ int kyb_i; for (kyb_i = 0; kyb_i < {ParN0}; kyb_i++) { int kyb_j = kyb_i + (Par1); "
                              "if (kyb_j >= 0 && kyb_j < {ParN2} && {ParK0}[kyb_i] && {ParK2}[kyb_j]) "
-                             "*{ParK2}[kyb_j] = *{ParK0}[kyb_i]; } }"})
+                             "*{ParK2}[kyb_j] = KYB_MEMBER_STORE(*{ParK2}[kyb_j], *{ParK0}[kyb_i]); } }"})
 command(195, "GMATH", ("Küme aritmetiği", "Group arithmetic"), ("KARİT", "GMATH"),
         ("Akış geldiğinde A ve B kümelerinin aynı sıradaki elemanlarını işleme sokar, sonucu C kümesine yazar.",
          "Combines the members of groups A and B place by place and writes the results into group C."),
@@ -539,7 +548,7 @@ command(195, "GMATH", ("Küme aritmetiği", "Group arithmetic"), ("KARİT", "GMA
         tag="Dizin", family="kume2",
         code={"CodeBlokBas": "{ int kyb_i; for (kyb_i = 0; kyb_i < {ParN0} && kyb_i < {ParN1} && kyb_i < {ParN2}; "
                              "kyb_i++) if ({ParK0}[kyb_i] && {ParK1}[kyb_i] && {ParK2}[kyb_i]) *{ParK2}[kyb_i] = "
-                             "*{ParK0}[kyb_i] (Par3) *{ParK1}[kyb_i]; }"})
+                             "KYB_MEMBER_STORE(*{ParK2}[kyb_i], *{ParK0}[kyb_i] (Par3) *{ParK1}[kyb_i]); }"})
 command(196, "GPACK", ("Kümeden kelimeye", "Group to word"), ("K→KEL", "G→W"),
         ("Akış geldiğinde bit kümesinin ilk 32 elemanını kelimenin bitlerine yazar.",
          "Packs the first 32 members of a bit group into the bits of the word."), SEC_GROUPS,

@@ -356,7 +356,9 @@ QString CommandBench::program(const QList<QList<_cl_object *>> &rungs, bool simu
     c << QStringLiteral("/* A program of the command bench. */");
     if (simulator)
         c << QStringLiteral("#ifndef PLC_SIM") << QStringLiteral("#define PLC_SIM") << QStringLiteral("#endif");
-    c << QStringLiteral("#include \"plcfirmware.h\"");
+    // What the generator includes first in every program: the firmware's
+    // declarations and the helpers every command may use.
+    c << QStringLiteral("#include \"alwaysinc.c\"");
     if (simulator)
         c << QStringLiteral("#include <stdio.h>") << QStringLiteral("#include <string.h>");
 
