@@ -5,6 +5,8 @@
 // mode with the "C Kodu problem" message, a stop from the editor reports
 // nothing, and every failure of the entry leaves the mode at 0 with its cause
 // in the find list. The simulator and its runtime are native 64-bit programs.
+// Rungs of the shipped library compute the same, right values in the
+// simulator as in the controller's image run in the module emulator.
 #include "build/codegenerator.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -13,6 +15,7 @@
 #include "ladder/scene/layer.h"
 #include "platform/sharedmemory.h"
 #include "tests/build/pipelinefixture.h"
+#include "tests/build/rungresults.h"
 #include "tests/support/testenvironment.h"
 
 #include <QProcess>
@@ -38,6 +41,86 @@ int offsetOf(PipelineProject &p, const char *name)
     return p.cl_vOperands->cl_fFindOperand(QLatin1String(name))->cl_vBlockOffset;
 }
 
+// Rungs and what they must leave, as a PLC engineer reads the commands'
+// help and IEC 61131-3: operands taken as the numbers they hold whatever
+// their types, integer division as the controller's divider does it, shifts
+// that lose the bits shifted out, Bits that hold 0 or 1, rounding to the
+// nearest whole number within the destination's range, and decimal constants
+// that are floats in the simulator as on the controller. Rows that plain C
+// always got right stand beside them as guards. Every rung starts with the
+// contact On (power-on 1).
+QVector<RungResults::Row> rungRows()
+{
+    const QString on = QStringLiteral("On:Bit=1 ");
+    QVector<RungResults::Row> rows = {
+        // A Double word against a signed operand.
+        {"EQ of a Double word and -1", "0(On) 11(D,X) 6(Q)", "D:Double_word=4294967295 X:Integer=-1 Q:Bit", "Q=0"},
+        {"LT of -1 and a Double word", "0(On) 15(X,D) 6(Q)", "X:Integer=-1 D:Double_word=5 Q:Bit", "Q=1"},
+        {"GE of a Double word and -1", "0(On) 14(D,X) 6(Q)", "D:Double_word=0 X:Integer=-1 Q:Bit", "Q=1"},
+        {"NE of a Double word and -1", "0(On) 12(D,X) 6(Q)", "D:Double_word=4294967295 X:Integer=-1 Q:Bit", "Q=1"},
+        {"MAX of -1 and a Double word", "0(On) 102(X,D,Z)", "X:Integer=-1 D:Double_word=5 Z:Integer", "Z=5"},
+        {"MIN of -1 and a Double word into a Real", "0(On) 101(X,D,F)", "X:Integer=-1 D:Double_word=5 F:Real",
+         "F=-1"},
+        {"LIMIT with a Double word high limit", "0(On) 103(L,X,H,Z)",
+         "L:Integer=-10 X:Integer=-1 H:Double_word=100 Z:Integer", "Z=-1"},
+        {"RANGE with a Double word high limit", "0(On) 17(X,L,H) 6(Q)",
+         "X:Integer=-1 L:Integer=-5 H:Double_word=10 Q:Bit", "Q=1"},
+        {"DIV of -6 by a Double word", "0(On) 87(X,D,Z)", "X:Integer=-6 D:Double_word=3 Z:Integer", "Z=-2"},
+        {"MOD of -7 by a Double word", "0(On) 88(X,D,Z)", "X:Integer=-7 D:Double_word=5 Z:Integer", "Z=-2"},
+        {"GT of a Real and a Double word", "0(On) 13(F,D) 6(Q)", "F:Real=1.5 D:Double_word=1 Q:Bit", "Q=1"},
+        {"LT of -1 and a Word", "0(On) 15(X,W) 6(Q)", "X:Integer=-1 W:Word=5 Q:Bit", "Q=1"},
+        {"MIN of -1 and a Byte", "0(On) 101(X,B,Z)", "X:Integer=-1 B:Byte=5 Z:Integer", "Z=-1"},
+        {"MAX of two Integers", "0(On) 102(X,Y,Z)", "X:Integer=-3 Y:Integer=-7 Z:Integer", "Z=-3"},
+        {"DIV of Integers", "0(On) 87(X,Y,Z)", "X:Integer=-7 Y:Integer=2 Z:Integer", "Z=-3"},
+        {"DIV by zero keeps the result", "0(On) 87(X,Y,Z)", "X:Integer=7 Y:Integer=0 Z:Integer=9", "Z=9"},
+        {"DIV of Reals", "0(On) 87(F,G,H)", "F:Real=7 G:Real=2 H:Real", "H=3.5"},
+        // MOD of a Double word above 2^31.
+        {"MOD of 4294967295 by 10", "0(On) 88(D,10,E)", "D:Double_word=4294967295 E:Double_word", "E=5"},
+        {"MOD of 4294967295 by -10", "0(On) 88(D,X,Z)", "D:Double_word=4294967295 X:Integer=-10 Z:Integer",
+         "Z=5"},
+        {"MOD of Integers keeps the sign of A", "0(On) 88(X,Y,Z)", "X:Integer=-7 Y:Integer=5 Z:Integer", "Z=-2"},
+        // The one quotient that does not fit.
+        {"DIV of -2147483648 by -1", "0(On) 87(X,Y,Z)", "X:Integer=-2147483648 Y:Integer=-1 Z:Integer",
+         "Z=-2147483648"},
+        {"MOD of -2147483648 by -1", "0(On) 88(X,Y,Z)", "X:Integer=-2147483648 Y:Integer=-1 Z:Integer=9", "Z=0"},
+        // Shifts.
+        {"SHL by 32", "0(On) 108(X,32,D)", "X:Integer=1 D:Double_word=7", "D=0"},
+        {"SHL by 33", "0(On) 108(X,N,D)", "X:Integer=1 N:Integer=33 D:Double_word=7", "D=0"},
+        {"SHR by 32", "0(On) 109(D,N,E)", "D:Double_word=2147483648 N:Integer=32 E:Double_word=7", "E=0"},
+        {"SHL by a negative count", "0(On) 108(X,N,D)", "X:Integer=1 N:Integer=-1 D:Double_word=7", "D=0"},
+        {"SHL by 31", "0(On) 108(X,N,D)", "X:Integer=1 N:Integer=31 D:Double_word", "D=2147483648"},
+        {"SHR by 4", "0(On) 109(X,4,Z)", "X:Integer=256 Z:Integer", "Z=16"},
+        {"ROL by 33", "0(On) 110(X,N,D)", "X:Integer=1 N:Integer=33 D:Double_word", "D=2"},
+        // Numbers into Bits.
+        {"MOV 2 into a Bit", "0(On) 18(2,Q)", "Q:Bit", "Q=1"},
+        {"MOV 256 into a Bit", "0(On) 18(X,Q)", "X:Integer=256 Q:Bit", "Q=1"},
+        {"MOV a Real into a Bit", "0(On) 18(F,Q)", "F:Real=0.5 Q:Bit", "Q=1"},
+        {"MOV 0 into a Bit", "0(On) 18(X,Q)", "X:Integer=0 Q:Bit=1", "Q=0"},
+        {"MOV 256 into a Byte", "0(On) 18(X,B)", "X:Integer=256 B:Byte=7", "B=0"},
+        {"MOVP 2 into a Bit", "0(On) 20(X,Q)", "X:Integer=2 Q:Bit", "Q=1"},
+        {"array write into a Bit array", "0(On) 122(X,I,A)", "X:Integer=256 I:Integer=1 A:Bit[3]", "A[1]=1"},
+        {"array fill of a Bit array", "0(On) 127(2,A)", "A:Bit[3]", "A[0]=1 A[2]=1"},
+        {"array read into a Bit", "0(On) 121(A,I,Q)", "A:Integer[3] A[2]:Integer=7 I:Integer=2 Q:Bit", "Q=1"},
+        {"array write into a Byte array", "0(On) 122(X,I,A)", "X:Integer=258 I:Integer=1 A:Byte[3]", "A[1]=2"},
+        // Reals to whole numbers.
+        {"RTOI of 0.49999997", "0(On) 116(F,X)", "F:Real=0.49999997 X:Integer=7", "X=0"},
+        {"RTOI of 3e9 into a Double word", "0(On) 116(F,D)", "F:Real=3e9 D:Double_word", "D=3000000000"},
+        {"RTOI of 3e9 into an Integer", "0(On) 116(F,X)", "F:Real=3e9 X:Integer", "X=2147483647"},
+        {"RTOI of -3e9 into an Integer", "0(On) 116(F,X)", "F:Real=-3e9 X:Integer", "X=-2147483648"},
+        {"RTOI of -1.5 into a Double word", "0(On) 116(F,D)", "F:Real=-1.5 D:Double_word=7", "D=0"},
+        {"RTOI of 70000 into a Word", "0(On) 116(F,W)", "F:Real=70000 W:Word", "W=65535"},
+        {"RTOI of 2.5", "0(On) 116(F,X)", "F:Real=2.5 X:Integer", "X=3"},
+        {"RTOI of -2.5", "0(On) 116(F,X)", "F:Real=-2.5 X:Integer", "X=-3"},
+        // Decimal constants.
+        {"EQ of a Real and the constant moved into it", "0(On) 18(0.1,F) ; 0(On) 11(F,0.1) 6(Q)", "F:Real Q:Bit",
+         "Q=1"},
+        {"GT of Reals", "0(On) 13(F,G) 6(Q)", "F:Real=2.5 G:Real=2.25 Q:Bit", "Q=1"},
+    };
+    for (RungResults::Row &row : rows)
+        row.variables.prepend(on);
+    return rows;
+}
+
 } // namespace
 
 class TestSimulator : public QObject
@@ -54,6 +137,44 @@ private slots:
     }
 
     void cleanup() { cl_vMemory.cl_fDetach(); }
+
+    // Every row in one project, built and run once three ways: scan by scan
+    // in the PC simulator, by the build's simulator start, and as the
+    // controller's Cortex-M3 image in the module emulator. Each way must give
+    // the row's value.
+    void rungsComputeTheSameRightValuesEverywhere_data()
+    {
+        QTest::addColumn<int>("row");
+        const QVector<RungResults::Row> rows = rungRows();
+        for (int i = 0; i < rows.size(); ++i)
+            QTest::newRow(qPrintable(rows.at(i).name)) << i;
+    }
+
+    void rungsComputeTheSameRightValuesEverywhere()
+    {
+        QFETCH(int, row);
+        if (!cl_oRungs) {
+            cl_oRungs = std::make_unique<RungResults>(rungRows());
+            QString failure;
+            QVERIFY2(cl_oRungs->run(&failure), qPrintable(failure));
+        }
+        QStringList wrong;
+        for (const QString &way : RungResults::ways()) {
+            // A way that failed as a whole (a simulator that died) is named;
+            // the others still show what they gave.
+            if (!cl_oRungs->failure(way).isEmpty()) {
+                wrong << way + ": " + cl_oRungs->failure(way);
+                continue;
+            }
+            for (const QString &name : cl_oRungs->checked(row)) {
+                const QString got = cl_oRungs->value(way, row, name);
+                const QString wanted = cl_oRungs->expected(row, name);
+                if (got != wanted)
+                    wrong << QStringLiteral("%1: %2=%3, wanted %4").arg(way, name, got, wanted);
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+    }
 
     void runsAndSharesItsValues()
     {
@@ -380,6 +501,7 @@ private slots:
 
 private:
     SharedMemory cl_vMemory;
+    std::unique_ptr<RungResults> cl_oRungs;
 };
 
 LUMERA_TEST_MAIN(TestSimulator)
