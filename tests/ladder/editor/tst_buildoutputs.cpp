@@ -3,7 +3,9 @@
 // package; the USB window's button fills the update folder of a fake FAT32
 // stick; the find list's "Listele" runs the check-only pass; a compiler
 // error in a C program becomes a line of the find list that opens the
-// program; the simulator's death leaves the editor's simulation mode.
+// program; the simulator's death leaves the editor's simulation mode; rungs
+// of the shipped library started with the simulation button show the values
+// the controller gives.
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
@@ -43,6 +45,7 @@ namespace {
 // soon as the event loop turns (the clock moves on by itself).
 struct BuildWindow
 {
+    // Over the installed fixture's command library, or the library file given.
     explicit BuildWindow(const QString &library = QString()) : project(true, library)
     {
         cpusiniflari::kaydet();
@@ -454,6 +457,79 @@ private slots:
         QVERIFY(editor->cl_oSimulatorProcess->state() == QProcess::NotRunning);
         QCoreApplication::processEvents();
         QVERIFY(window.project.cl_vWarnings.isEmpty());
+    }
+
+    // Rungs of the shipped library, started with the toolbar's simulation
+    // button: the one quotient that does not fit keeps the simulator running
+    // with the controller's value, a number moved into a Bit shows 1, and a
+    // Real compares equal to the decimal constant moved into it, as on the
+    // controller. The page's value boxes show the values; the button stops
+    // the simulator.
+    void simulatedRungsShowTheControllersValues()
+    {
+        BuildWindow window(QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData/clib_genel.xml"));
+        _cl_editor *editor = window.editor;
+        _cl_operandManager *operands = editor->cl_vOperandManager;
+        const auto variable = [operands](const QString &name, const QString &type, const QString &value) {
+            _cl_operandDataDeger *record = operands->cl_fGetOrCreateOperand(name);
+            record->cl_vDataType = type;
+            record->cl_vPowerOnValue = value;
+            return record;
+        };
+        _cl_operandDataDeger *dividend = variable(QStringLiteral("Bolunen"), QStringLiteral("Integer"),
+                                                  QStringLiteral("-2147483648"));
+        _cl_operandDataDeger *divisor = variable(QStringLiteral("Bolen"), QStringLiteral("Integer"), "-1");
+        _cl_operandDataDeger *quotient = variable(QStringLiteral("Bolum"), QStringLiteral("Integer"), "5");
+        _cl_operandDataDeger *number = variable(QStringLiteral("Sayi"), QStringLiteral("Integer"), "256");
+        _cl_operandDataDeger *bit = variable(QStringLiteral("Lamba"), QStringLiteral("Bit"), QString());
+        _cl_operandDataDeger *real = variable(QStringLiteral("Oran"), QStringLiteral("Real"), QString());
+        _cl_operandDataDeger *same = variable(QStringLiteral("Ayni"), QStringLiteral("Bit"), QString());
+        _cl_operandDataDeger *tenth = variable(QStringLiteral("0.1"), QStringLiteral("Sbt"), QString());
+
+        _cl_layer *page = editor->cl_oLayerList.value(0);
+        QVERIFY(page);
+        int row = 0;
+        // Commands in series from the rail, one rung per call.
+        const auto rung = [&](const QList<QPair<int, QList<_cl_operandDataDeger *>>> &commands) {
+            QList<_cl_object *> objects;
+            for (const auto &command : commands) {
+                _cl_object *object = page->cl_fCreateObject(
+                    command.first, QPointF(_cl_layer::cl_cFirstColumnX + 90 * objects.size(), 50 + 110 * row));
+                if (!object)
+                    return false;
+                for (int slot = 0; slot < command.second.size(); ++slot)
+                    object->cl_fSetOperand(slot, command.second.at(slot));
+                if (objects.isEmpty())
+                    page->cl_fConnectToRail(object->cl_vItemNo, true);
+                else
+                    page->cl_fConnectCommands(objects.last()->cl_vItemNo, object->cl_vItemNo);
+                objects << object;
+            }
+            ++row;
+            return true;
+        };
+        constexpr int kEqual = 11, kCoil = 6, kMove = 18, kDivide = 87;
+        QVERIFY(rung({{kDivide, {dividend, divisor, quotient}}}));
+        QVERIFY(rung({{kMove, {number, bit}}}));
+        QVERIFY(rung({{kMove, {tenth, real}}}));
+        QVERIFY(rung({{kEqual, {real, tenth}}, {kCoil, {same}}}));
+
+        QToolButton *simulation = toolButton(editor, QStringLiteral("Çevrimdışı simülasyon"));
+        QVERIFY(simulation);
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QVERIFY2(editor->cl_vLinkModu == 1, qPrintable(window.project.cl_vWarnings.value(0).first));
+        QTRY_COMPARE(bit->cl_vLiveValue, QStringLiteral("1"));
+        QTRY_COMPARE(same->cl_vLiveValue, QStringLiteral("1"));
+        QTRY_COMPARE(quotient->cl_vLiveValue, QStringLiteral("-2147483648"));
+        QCOMPARE(real->cl_vLiveValue.toFloat(), 0.1f);
+        // Still running: nothing ended the simulation or blamed the program.
+        QTest::qWait(200);
+        QCOMPARE(editor->cl_vLinkModu, quint8(1));
+        QVERIFY(editor->cl_oSimulatorProcess->state() == QProcess::Running);
+        QVERIFY2(window.project.cl_vWarnings.isEmpty(), qPrintable(window.project.cl_vWarnings.value(0).first));
+
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
     }
 };
 
