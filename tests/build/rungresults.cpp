@@ -131,7 +131,8 @@ bool RungResults::build(QString *failure)
             const QString project = global(r, name);
             if (cl_vVariables.contains(project))
                 continue;
-            const _cl_operandDataDeger *array = p.cl_vOperands->cl_fFindOperand(global(r, name.section('[', 0, 0)));
+            const _cl_operandDataDeger *array =
+                p.cl_vOperands->cl_fFindOperand(global(r, name.section('[', 0, 0)));
             if (!array) {
                 *failure = QStringLiteral("%1: %2 is not declared").arg(row.name, name);
                 return false;
@@ -179,7 +180,9 @@ void RungResults::runController()
     // table says, .data and .bss set up, the entry called, the published
     // entry points used.
     _cl_moduleEmulator emulator;
-    const auto abi = [&image](int index) { return qFromLittleEndian<quint32>(image.constData() + 4 * index); };
+    const auto abi = [&image](int index) {
+        return qFromLittleEndian<quint32>(image.constData() + 4 * index);
+    };
     if (!emulator.cl_fIsReady() || image.size() < 48) {
         cl_vFailures.insert(way, emulator.cl_fError() + QStringLiteral(" (or no module image)"));
         return;
@@ -221,8 +224,8 @@ void RungResults::runStepDriver()
     const QString way = QStringLiteral("step driver");
     PipelineProject &p = *cl_oProject;
     p.generateLists();
-    if (!p.cl_vGen.cl_fLadderCCompile() || !writeDataFile(QStringLiteral("compiler/ladder.c"),
-                                                          p.cl_vGen.cl_vGeneratedCode)) {
+    if (!p.cl_vGen.cl_fLadderCCompile() ||
+        !writeDataFile(QStringLiteral("compiler/ladder.c"), p.cl_vGen.cl_vGeneratedCode)) {
         cl_vFailures.insert(way, QStringLiteral("no program text"));
         return;
     }
@@ -232,8 +235,8 @@ void RungResults::runStepDriver()
     if (!runTool(QStandardPaths::findExecutable(QStringLiteral("gcc")),
                  simulatoroptions::compile() + simulatoroptions::link() +
                      QStringList{"-I" + folder, "-O0", "-o", "stepdriver", "ladder.c",
-                                 fixturePath(QStringLiteral("build/simdriver.c")), "-L" + folder + "lib", "-lkyb",
-                                 "-lm"},
+                                 fixturePath(QStringLiteral("build/simdriver.c")), "-L" + folder + "lib",
+                                 "-lkyb", "-lm"},
                  folder, &output, &failure)) {
         cl_vFailures.insert(way, failure);
         return;
@@ -244,8 +247,9 @@ void RungResults::runStepDriver()
     QHash<QString, QString> stepOf;
     for (const Variable &variable : qAsConst(cl_vVariables)) {
         const int offset = p.cl_vOperands->cl_fFindOperand(variable.name)->cl_vBlockOffset;
-        const QString step = (variable.size == 1 ? QStringLiteral("b") : variable.size == 2 ? QStringLiteral("h")
-                                                                                           : QStringLiteral("i")) +
+        const QString step = (variable.size == 1   ? QStringLiteral("b")
+                              : variable.size == 2 ? QStringLiteral("h")
+                                                   : QStringLiteral("i")) +
                              QString::number(offset);
         steps << QLatin1Char('?') + step;
         stepOf.insert(step, variable.name);
@@ -258,7 +262,8 @@ void RungResults::runStepDriver()
     for (const QString &line : QString::fromUtf8(output).split('\n', Qt::SkipEmptyParts)) {
         const QString name = stepOf.value(line.section('=', 0, 0));
         if (!name.isEmpty())
-            values.insert(name, littleEndian(line.section('=', 1).toLongLong(), cl_vVariables.value(name).size));
+            values.insert(name,
+                          littleEndian(line.section('=', 1).toLongLong(), cl_vVariables.value(name).size));
     }
 }
 

@@ -54,10 +54,12 @@ QVector<RungResults::Row> rungRows()
     const QString on = QStringLiteral("On:Bit=1 ");
     QVector<RungResults::Row> rows = {
         // A Double word against a signed operand.
-        {"EQ of a Double word and -1", "0(On) 11(D,X) 6(Q)", "D:Double_word=4294967295 X:Integer=-1 Q:Bit", "Q=0"},
+        {"EQ of a Double word and -1", "0(On) 11(D,X) 6(Q)", "D:Double_word=4294967295 X:Integer=-1 Q:Bit",
+         "Q=0"},
         {"LT of -1 and a Double word", "0(On) 15(X,D) 6(Q)", "X:Integer=-1 D:Double_word=5 Q:Bit", "Q=1"},
         {"GE of a Double word and -1", "0(On) 14(D,X) 6(Q)", "D:Double_word=0 X:Integer=-1 Q:Bit", "Q=1"},
-        {"NE of a Double word and -1", "0(On) 12(D,X) 6(Q)", "D:Double_word=4294967295 X:Integer=-1 Q:Bit", "Q=1"},
+        {"NE of a Double word and -1", "0(On) 12(D,X) 6(Q)", "D:Double_word=4294967295 X:Integer=-1 Q:Bit",
+         "Q=1"},
         {"MAX of -1 and a Double word", "0(On) 102(X,D,Z)", "X:Integer=-1 D:Double_word=5 Z:Integer", "Z=5"},
         {"MIN of -1 and a Double word into a Real", "0(On) 101(X,D,F)", "X:Integer=-1 D:Double_word=5 F:Real",
          "F=-1"},
@@ -78,11 +80,13 @@ QVector<RungResults::Row> rungRows()
         {"MOD of 4294967295 by 10", "0(On) 88(D,10,E)", "D:Double_word=4294967295 E:Double_word", "E=5"},
         {"MOD of 4294967295 by -10", "0(On) 88(D,X,Z)", "D:Double_word=4294967295 X:Integer=-10 Z:Integer",
          "Z=5"},
-        {"MOD of Integers keeps the sign of A", "0(On) 88(X,Y,Z)", "X:Integer=-7 Y:Integer=5 Z:Integer", "Z=-2"},
+        {"MOD of Integers keeps the sign of A", "0(On) 88(X,Y,Z)", "X:Integer=-7 Y:Integer=5 Z:Integer",
+         "Z=-2"},
         // The one quotient that does not fit.
         {"DIV of -2147483648 by -1", "0(On) 87(X,Y,Z)", "X:Integer=-2147483648 Y:Integer=-1 Z:Integer",
          "Z=-2147483648"},
-        {"MOD of -2147483648 by -1", "0(On) 88(X,Y,Z)", "X:Integer=-2147483648 Y:Integer=-1 Z:Integer=9", "Z=0"},
+        {"MOD of -2147483648 by -1", "0(On) 88(X,Y,Z)", "X:Integer=-2147483648 Y:Integer=-1 Z:Integer=9",
+         "Z=0"},
         // Shifts.
         {"SHL by 32", "0(On) 108(X,32,D)", "X:Integer=1 D:Double_word=7", "D=0"},
         {"SHL by 33", "0(On) 108(X,N,D)", "X:Integer=1 N:Integer=33 D:Double_word=7", "D=0"},
@@ -101,7 +105,8 @@ QVector<RungResults::Row> rungRows()
         {"array write into a Bit array", "0(On) 122(X,I,A)", "X:Integer=256 I:Integer=1 A:Bit[3]", "A[1]=1"},
         {"array fill of a Bit array", "0(On) 127(2,A)", "A:Bit[3]", "A[0]=1 A[2]=1"},
         {"array read into a Bit", "0(On) 121(A,I,Q)", "A:Integer[3] A[2]:Integer=7 I:Integer=2 Q:Bit", "Q=1"},
-        {"array write into a Byte array", "0(On) 122(X,I,A)", "X:Integer=258 I:Integer=1 A:Byte[3]", "A[1]=2"},
+        {"array write into a Byte array", "0(On) 122(X,I,A)", "X:Integer=258 I:Integer=1 A:Byte[3]",
+         "A[1]=2"},
         // Reals to whole numbers.
         {"RTOI of 0.49999997", "0(On) 116(F,X)", "F:Real=0.49999997 X:Integer=7", "X=0"},
         {"RTOI of 3e9 into a Double word", "0(On) 116(F,D)", "F:Real=3e9 D:Double_word", "D=3000000000"},
@@ -112,8 +117,8 @@ QVector<RungResults::Row> rungRows()
         {"RTOI of 2.5", "0(On) 116(F,X)", "F:Real=2.5 X:Integer", "X=3"},
         {"RTOI of -2.5", "0(On) 116(F,X)", "F:Real=-2.5 X:Integer", "X=-3"},
         // Decimal constants.
-        {"EQ of a Real and the constant moved into it", "0(On) 18(0.1,F) ; 0(On) 11(F,0.1) 6(Q)", "F:Real Q:Bit",
-         "Q=1"},
+        {"EQ of a Real and the constant moved into it", "0(On) 18(0.1,F) ; 0(On) 11(F,0.1) 6(Q)",
+         "F:Real Q:Bit", "Q=1"},
         {"GT of Reals", "0(On) 13(F,G) 6(Q)", "F:Real=2.5 G:Real=2.25 Q:Bit", "Q=1"},
     };
     for (RungResults::Row &row : rows)

@@ -510,17 +510,17 @@ void TestCommands::behaviour_data()
     // A number that reaches a member of a Bit group makes it 1, whatever
     // its value other than zero.
     const QString bitGroups = groups + " U:Bit=q1,q2,q3";
-    QTest::newRow("group write into a Bit group")
-        << "0(En) 81(=U,1,X)" << bitGroups << "X=256 En=1 scan ?q2" << "q2=1" << QStringList();
-    QTest::newRow("group fill of a Bit group")
-        << "0(En) 74(=U,2)" << bitGroups << "En=1 scan ?q1 ?q3" << "q1=1 q3=1" << QStringList();
-    QTest::newRow("group shift into a Bit group")
-        << "0(En) 82(=U,X)" << bitGroups << "X=256 En=1 scan ?q1" << "q1=1" << QStringList();
+    QTest::newRow("group write into a Bit group") << "0(En) 81(=U,1,X)" << bitGroups << "X=256 En=1 scan ?q2"
+                                                  << "q2=1" << QStringList();
+    QTest::newRow("group fill of a Bit group") << "0(En) 74(=U,2)" << bitGroups << "En=1 scan ?q1 ?q3"
+                                               << "q1=1 q3=1" << QStringList();
+    QTest::newRow("group shift into a Bit group") << "0(En) 82(=U,X)" << bitGroups << "X=256 En=1 scan ?q1"
+                                                  << "q1=1" << QStringList();
     QTest::newRow("group copy into a Bit group")
         << "0(En) 174(=G,0,=U)" << bitGroups << "a=256 b=0 c=2 En=1 scan ?q1 ?q2 ?q3"
         << "q1=1 q2=0 q3=1" << QStringList();
-    QTest::newRow("group read into a Bit")
-        << "0(En) 75(=G,X,Q)" << bitGroups << "a=256 X=0 En=1 scan ?Q" << "Q=1" << QStringList();
+    QTest::newRow("group read into a Bit") << "0(En) 75(=G,X,Q)" << bitGroups << "a=256 X=0 En=1 scan ?Q"
+                                           << "Q=1" << QStringList();
     const QString units = bits + " T:Integer=t1,t2,t3 U:Bit=q1,q2,q3 F:Bit=f1,f2,f3";
     QTest::newRow("alternation by running time")
         << "0(En) 186(=T,=U,=F,1)" << units

@@ -467,7 +467,8 @@ private slots:
     // the simulator.
     void simulatedRungsShowTheControllersValues()
     {
-        BuildWindow window(QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData/clib_genel.xml"));
+        BuildWindow window(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/PLCData/clib_genel.xml"));
         _cl_editor *editor = window.editor;
         _cl_operandManager *operands = editor->cl_vOperandManager;
         const auto variable = [operands](const QString &name, const QString &type, const QString &value) {
@@ -476,8 +477,8 @@ private slots:
             record->cl_vPowerOnValue = value;
             return record;
         };
-        _cl_operandDataDeger *dividend = variable(QStringLiteral("Bolunen"), QStringLiteral("Integer"),
-                                                  QStringLiteral("-2147483648"));
+        _cl_operandDataDeger *dividend =
+            variable(QStringLiteral("Bolunen"), QStringLiteral("Integer"), QStringLiteral("-2147483648"));
         _cl_operandDataDeger *divisor = variable(QStringLiteral("Bolen"), QStringLiteral("Integer"), "-1");
         _cl_operandDataDeger *quotient = variable(QStringLiteral("Bolum"), QStringLiteral("Integer"), "5");
         _cl_operandDataDeger *number = variable(QStringLiteral("Sayi"), QStringLiteral("Integer"), "256");
@@ -494,7 +495,8 @@ private slots:
             QList<_cl_object *> objects;
             for (const auto &command : commands) {
                 _cl_object *object = page->cl_fCreateObject(
-                    command.first, QPointF(_cl_layer::cl_cFirstColumnX + 90 * objects.size(), 50 + 110 * row));
+                    command.first,
+                    QPointF(_cl_layer::cl_cFirstColumnX + 90 * objects.size(), 50 + 110 * row));
                 if (!object)
                     return false;
                 for (int slot = 0; slot < command.second.size(); ++slot)
@@ -526,7 +528,8 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(editor->cl_vLinkModu, quint8(1));
         QVERIFY(editor->cl_oSimulatorProcess->state() == QProcess::Running);
-        QVERIFY2(window.project.cl_vWarnings.isEmpty(), qPrintable(window.project.cl_vWarnings.value(0).first));
+        QVERIFY2(window.project.cl_vWarnings.isEmpty(),
+                 qPrintable(window.project.cl_vWarnings.value(0).first));
 
         QTest::mouseClick(simulation, Qt::LeftButton);
         QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
