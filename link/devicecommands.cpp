@@ -131,8 +131,16 @@ void _cl_DeviceObject::cl_fSetPassword(const QString &password)
     }
     const QString command = cl_vLinkType == 3 ? QStringLiteral("passwd -d ") : QStringLiteral("passwd ");
     const QString reply = cl_fConsoleCommand(command + trimmed + QStringLiteral("\r\n"));
-    cl_fEmit(reply.contains(QLatin1String("Password successfully")) ? cl_ePasswordChanged
-                                                                    : cl_ePasswordNotChanged);
+    if (!reply.contains(QLatin1String("Password successfully"))) {
+        cl_fEmit(cl_ePasswordNotChanged);
+        return;
+    }
+    // The controller takes only the new password from now on: every later
+    // login (data ports, a reconnect after a reboot, the device list) uses it.
+    cl_vPassword = trimmed;
+    if (cl_oTCPTelnet)
+        cl_oTCPTelnet->cl_vPassword = trimmed;
+    cl_fEmit(cl_ePasswordChanged);
 }
 
 bool _cl_DeviceObject::cl_fSetServer(const QString &host, const QString &port, bool enable)

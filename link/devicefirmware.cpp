@@ -45,6 +45,7 @@ void _cl_DeviceObject::cl_fUpdateRun(const QString &path, bool firmware, bool qu
     const DeviceStatus failedCode = firmware ? cl_eFirmwareNotLoaded : cl_eBootloaderNotLoaded;
     const DeviceStatus loaded = firmware ? cl_eFirmwareLoaded : cl_eBootloaderLoaded;
     DeviceProcedureGuard guard(this);
+    cl_vFailureReason.clear();
     const auto fail = [this, &guard](DeviceStatus code) {
         guard.cl_fDone();
         cl_fEmit(code);
@@ -97,6 +98,20 @@ void _cl_DeviceObject::cl_fUpdateRun(const QString &path, bool firmware, bool qu
         return failed();
 
     const bool remote = cl_vLinkType == 2;
+    // On the network the data port is logged in to before the update is
+    // announced: the announcement stops the controller, and a login refused
+    // after it would leave the controller stopped for nothing.
+    QPointer<PLCComm> dataPort;
+    if (!remote) {
+        dataPort = cl_fOpenDownloadPort(guard);
+        if (!dataPort)
+            return fail(firmware ? cl_eProgramNotLoaded : cl_eBootloaderNotLoaded);
+        cl_oUpdatePort = dataPort;
+        if (firmware)
+            connect(dataPort, &PLCComm::cl_sPaketSend, this, &_cl_DeviceObject::cl_fgidenPaketyYuzdesi);
+        if (!firmware)
+            qCDebug(cl_vLinkLog) << "Download 61163 port opened";
+    }
     const QString announce = QStringLiteral("%1 enable %2\r\n").arg(keyword, sizeAndCrc);
     const QString enabled = cl_fConsoleCommand(announce);
     if (!firmware)
@@ -108,25 +123,9 @@ void _cl_DeviceObject::cl_fUpdateRun(const QString &path, bool firmware, bool qu
     cl_vRunState = QStringLiteral("2");
     cl_fEmit(cl_eStopped);
 
-    PLCComm *link = nullptr;
-    if (remote) {
-        link = cl_oTCPTelnet;
-        if (!link)
-            return failed();
-    } else {
-        const int port = cl_vLinkType == 1 && cl_vDownloadPort != 0 ? cl_vDownloadPort : 61163;
-        link = guard.cl_fAdopt(cl_fNewDataPort(port));
-        cl_oUpdatePort = link;
-        if (firmware)
-            connect(link, &PLCComm::cl_sPaketSend, this, &_cl_DeviceObject::cl_fgidenPaketyYuzdesi);
-        QPointer<PLCComm> alive(link);
-        if (link->cl_fConnectWait() != 7 || !alive) {
-            qCDebug(cl_vLinkLog) << "Download 61163 port not opened!!";
-            return fail(firmware ? cl_eProgramNotLoaded : cl_eBootloaderNotLoaded);
-        }
-        if (!firmware)
-            qCDebug(cl_vLinkLog) << "Download 61163 port opened";
-    }
+    PLCComm *link = remote ? cl_oTCPTelnet : dataPort.data();
+    if (!link)
+        return failed();
     if (!cl_fUpdateSend(link, image, remote))
         return failed();
     qCDebug(cl_vLinkLog) << "Firmware Programmed";

@@ -100,11 +100,14 @@ public:
     QString cl_vClockText;
     int cl_vPackageFirmware = 0;
     QString cl_vFirmwareFile;
-    // Why the last program or package download stopped on this computer,
-    // before anything went to the controller (a panel image that could not
-    // be unpacked or read, with the system's reason); empty when it did not
-    // stop there. The card and the editor show it with the failure event.
+    // Why the last program or package download, update or upload stopped,
+    // where this computer can tell: a panel image that could not be unpacked
+    // or read (with the system's reason), or a data port that refused the
+    // password; empty otherwise. The card and the editor show it with the
+    // failure event.
     QString cl_vFailureReason;
+    // The reason given when a data port refuses the link's password.
+    static QString cl_fWrongPasswordText();
 
     // Online value query.
     _cl_operandManager *cl_oOperandManager = nullptr;
@@ -254,6 +257,9 @@ private:
     int cl_fXmodemSendOnConsole(const QByteArray &bytes);
     int cl_fXmodemReceiveOnConsole(QByteArray *target);
     PLCComm *cl_fNewDataPort(int port);
+    // The download data port, logged in, adopted by the guard; null when it
+    // did not open (a refused login leaves its reason in cl_vFailureReason).
+    PLCComm *cl_fOpenDownloadPort(DeviceProcedureGuard &guard);
     int cl_fFirmwareNumber() const;
     void cl_fUpdateRun(const QString &path, bool firmware, bool quickStart);
     bool cl_fUpdateSend(PLCComm *link, const QByteArray &image, bool remote);

@@ -73,6 +73,26 @@ PLCComm *_cl_DeviceObject::cl_fNewDataPort(int port)
     return data;
 }
 
+PLCComm *_cl_DeviceObject::cl_fOpenDownloadPort(DeviceProcedureGuard &guard)
+{
+    const int port = cl_vLinkType == 1 && cl_vDownloadPort != 0 ? cl_vDownloadPort : 61163;
+    QPointer<PLCComm> data(guard.cl_fAdopt(cl_fNewDataPort(port)));
+    const int status = data->cl_fConnectWait();
+    if (data && status == 7)
+        return data;
+    qCDebug(cl_vLinkLog) << "Download 61163 port not opened!!";
+    // A refused login is the one failure the user can mend here: say so.
+    if (status == 4)
+        cl_vFailureReason = cl_fWrongPasswordText();
+    guard.cl_fReleaseDataPort();
+    return nullptr;
+}
+
+QString _cl_DeviceObject::cl_fWrongPasswordText()
+{
+    return tr("Bağlantı şifresi yanlış: PLC şifreyi kabul etmedi.");
+}
+
 bool _cl_DeviceObject::cl_fCommandTimedOut() const
 {
     return !cl_oTCPTelnet || cl_oTCPTelnet->cl_vTimedOut;
@@ -210,6 +230,13 @@ bool _cl_DeviceObject::cl_fProgramRun(QByteArray &image, quint16 stamp, bool pan
 bool _cl_DeviceObject::cl_fProgramTcp(const QByteArray &image, quint16 stamp, quint16 controllerStamp,
                                       DeviceProcedureGuard &guard)
 {
+    // The data port is logged in to before the image is announced: the
+    // announcement stops the controller, and a login refused after it would
+    // leave the controller stopped for nothing.
+    QPointer<PLCComm> data(cl_fOpenDownloadPort(guard));
+    if (!data)
+        return false;
+    connect(data, &PLCComm::cl_sPaketSend, this, &_cl_DeviceObject::cl_fgidenPaketyYuzdesi);
     const QString announce =
         QStringLiteral("program enable %1 %2 %3\r\n").arg(image.size()).arg(cl_fCrc32(image)).arg(stamp);
     if (!cl_fConsoleCommand(announce, 2000).contains(QLatin1String("enabled"))) {
@@ -219,14 +246,9 @@ bool _cl_DeviceObject::cl_fProgramTcp(const QByteArray &image, quint16 stamp, qu
     cl_fPause(100);
     cl_vRunState = QStringLiteral("2");
     cl_fEmit(cl_eStopped);
-
-    const int port = cl_vLinkType == 1 && cl_vDownloadPort != 0 ? cl_vDownloadPort : 61163;
-    QPointer<PLCComm> data(guard.cl_fAdopt(cl_fNewDataPort(port)));
-    connect(data, &PLCComm::cl_sPaketSend, this, &_cl_DeviceObject::cl_fgidenPaketyYuzdesi);
-    if (data->cl_fConnectWait() != 7 || !data) {
-        qCDebug(cl_vLinkLog) << "Download 61163 port not opened!!";
+    if (!data)
         return false;
-    }
+
     const QString reply =
         cl_fFirmwareNumber() < 374 ? data->cl_fSendRawWait(image) : data->cl_fSendPackets(image);
     if (!data || reply.contains(QLatin1String("Program download error!"))) {

@@ -74,6 +74,7 @@ void _cl_DeviceObject::cl_fDownloadProjectFile(const QByteArray &data, const QSt
                            1);
     const QString protect = cl_fProtectPasswordText(password);
     cl_vTransferData = data;
+    cl_vFailureReason.clear();
     if (!isProjectLineField(protect)) {
         qCDebug(cl_vLinkLog) << "restore password refused: it cannot go into a console line";
         cl_fEmit(cl_eProjectFileNotLoaded);
@@ -187,6 +188,8 @@ bool _cl_DeviceObject::cl_fStartDataTransfer(int defaultPort, bool upload)
     if (!alive || cl_oDataPort != data)
         return true;
     if (status != 7) {
+        if (status == 4)
+            cl_vFailureReason = cl_fWrongPasswordText();
         cl_fEndDataTransfer(upload ? cl_eUploadFailed : cl_eProjectFileNotLoaded);
         return false;
     }
@@ -271,6 +274,7 @@ void _cl_DeviceObject::cl_fUploadProjectFile(const QString &target, const QStrin
 {
     const QString protect = cl_fProtectPasswordText(password);
     cl_vUploadTarget = target;
+    cl_vFailureReason.clear();
     if (!isProjectLineField(protect)) {
         cl_fEmit(cl_eRestorePasswordWrong);
         return;

@@ -578,6 +578,7 @@ public:
     // Online work.
     QByteArray cl_oCompressedProject;       // the project file as the controller keeps it
     bool cl_vMemResetAfterDownload = false; // the controller held another project's program
+    bool cl_vStoppedForDownload = false;    // the running download has stopped the controller
     bool cl_vLinkToggleBusy = false;
     int cl_vSimTickCount = 0;
     // The project tab shows its second right-hand page: the simulation tick

@@ -12,6 +12,7 @@
 #include "hardware/otumkonfig.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/editorwidget.h"
+#include "ladder/editor/plcrunframe.h"
 #include "ladder/editor/statuslink.h"
 #include "ladder/scene/forcemenu.h"
 #include "ladder/scene/layer.h"
@@ -166,8 +167,10 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         ready(false);
         break;
     case cl_eStopped:
-        if (busy)
+        if (busy) {
+            cl_vStoppedForDownload = true;
             break;
+        }
         runLabel(kDarkRed, tr("STOP"));
         status(tr("PLC duruyor.."));
         if (cl_vLinkModu == 2)
@@ -201,16 +204,32 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         status(tr("Lojik yüklendi.."));
         log(tr("Program yüklendi."));
         break;
-    case cl_eProgramNotLoaded:
+    case cl_eProgramNotLoaded: {
         status(tr("Program yüklenemedi!!"));
         cl_fsetEnablePLCButonlar();
         log(tr("Program yüklenemedi!!"));
-        // A download that stopped on this computer says why.
-        if (device && !device->cl_vFailureReason.isEmpty()) {
-            log(device->cl_vFailureReason);
-            emit cl_fUyar(tr("Program yüklenemedi!!") + QLatin1Char(' ') + device->cl_vFailureReason, 1);
+        const QString reason = device ? device->cl_vFailureReason : QString();
+        if (!reason.isEmpty())
+            log(reason);
+        const bool stopped = cl_vStoppedForDownload && device &&
+                             device->cl_vRunState != QLatin1String("1") &&
+                             device->cl_vRunState != QLatin1String("3");
+        cl_vStoppedForDownload = false;
+        if (stopped) {
+            // The download stopped the controller before it failed: the user
+            // is told and asked, as after a download, and nothing runs it unasked.
+            runLabel(kDarkRed, tr("STOP"));
+            panelState(0, tr("PLC duruyor."));
+            cl_fSlideOverView(cl_oRunFrame);
+            emit cl_fUyar(tr("Program yüklenemedi!!") + (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason) +
+                              tr("<br>PLC Stop konumunda!"),
+                          1);
+        } else if (!reason.isEmpty()) {
+            // A download that stopped on this computer says why.
+            emit cl_fUyar(tr("Program yüklenemedi!!") + QLatin1Char(' ') + reason, 1);
         }
         break;
+    }
     case cl_eProjectAreaErased:
         status(tr("Hafıza silindi.."));
         break;
@@ -312,6 +331,10 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         cl_fLinkIcon(false);
         status(tr("19x,296x serisi WQD desteklemez!"));
         ready(false);
+        break;
+    case cl_ePasswordChanged:
+        // The device list keeps the password the controller takes from now on.
+        emit cl_sDeviceListKaydet();
         break;
     case cl_eCompiling:
         runLabel(kDarkGreen, QString());

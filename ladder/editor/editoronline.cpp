@@ -192,6 +192,7 @@ void _cl_editor::cl_fProgramDownload()
     };
 
     cl_vBusy = true;
+    cl_vStoppedForDownload = false;
     if (cl_oDurumEtiketi)
         cl_oDurumEtiketi->setText(tr("Program yükleniyor.."));
     QPointer<_cl_editor> alive(this);

@@ -112,6 +112,8 @@ _plc_item::_plc_item(bool editorMode, QWidget *parent) : QWidget(parent), cl_vEd
     // The remote form's MAC field shows the form a MAC address takes.
     cl_oForm->lineEdit_4->setPlaceholderText(LinkSettings::cl_fMacVendorPrefix() + QStringLiteral("01:02:03"));
 
+    cl_vRunQuestion = cl_oForm->label_30->text();
+
     cl_fConnectForms();
 }
 
@@ -162,6 +164,8 @@ void _plc_item::cl_fRunOperation(const std::function<void()> &operation)
     // The operation runs in event loops of its own, in which the card may go
     // with its list.
     const QPointer<_plc_item> alive(this);
+    if (cl_vOperations == 0)
+        cl_vStoppedHere = false;
     ++cl_vOperations;
     operation();
     if (alive)
@@ -336,6 +340,38 @@ void _plc_item::cl_fRed(const QString &text, const QString &second)
     cl_fShowOutcome([this, text, second] { cl_oPager->cl_fShowNotice(text, 1, second); });
 }
 
+void _plc_item::cl_fFailed(const QString &text, const QString &reason, int backSteps)
+{
+    _cl_DeviceObject *device = cl_oDevice;
+    const bool running = device && (device->cl_vRunState == QLatin1String("1") ||
+                                    device->cl_vRunState == QLatin1String("3"));
+    if (!cl_vStoppedHere || running || !cl_fHasConsole()) {
+        cl_fShowOutcome([this, text, reason, backSteps] {
+            if (backSteps != 0)
+                cl_oPager->cl_vBackSteps = backSteps;
+            cl_oPager->cl_fShowNotice(text, 1, reason);
+        });
+        return;
+    }
+    // The controller was stopped for the operation and stays so: the user is
+    // told and asked, never run unasked.
+    cl_vStoppedHere = false;
+    QString lines = QStringLiteral("<p align=\"center\"><span style=\"color:#c00000; font-weight:600;\">") +
+                    text + QStringLiteral("</span>");
+    if (!reason.isEmpty())
+        lines += QStringLiteral("<br/>") + reason;
+    lines += QStringLiteral("<br/>") + tr("PLC Stop konumunda!") + QStringLiteral("</p>");
+    QString question = cl_vRunQuestion;
+    const int body = question.indexOf(QLatin1String("<body>"));
+    question.insert(body < 0 ? 0 : body + 6, lines);
+    cl_fShowOutcome([this, question, backSteps] {
+        cl_oForm->label_30->setText(question);
+        if (backSteps != 0)
+            cl_oPager->cl_vBackSteps = backSteps;
+        cl_oPager->cl_fShowPage(tr("Run teyid"));
+    });
+}
+
 void _plc_item::cl_fGreen(const QString &text)
 {
     cl_fShowOutcome([this, text] { cl_oPager->cl_fShowNotice(text, 0); });
@@ -397,12 +433,15 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         cl_vConnectRequest = 0;
         break;
     case cl_eStopped:
+        if (mine || cl_vPending == 3)
+            cl_vStoppedHere = true;
         if (cl_vStopRequest) {
             cl_vStopRequest = 0;
             cl_fGreen(tr("PLC Durdu"));
         }
         break;
     case cl_eRunning:
+        cl_vStoppedHere = false;
         if (cl_vRunRequest) {
             cl_vRunRequest = 0;
             cl_fGreen(tr("PLC Çalıştı"));
@@ -425,13 +464,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
             const bool package = cl_vPending == 3;
             if (package)
                 cl_vPending = 0;
-            const auto notice = [this, reason] {
-                cl_oPager->cl_fShowNotice(tr("Program yüklenemedi!!"), 1, reason);
-            };
-            if (package)
-                back(3, notice);
-            else
-                cl_fShowOutcome(notice);
+            cl_fFailed(tr("Program yüklenemedi!!"), reason, package ? 3 : 0);
         }
         break;
     case cl_eProgramLoaded:
@@ -443,7 +476,8 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     case cl_eUploadFailed:
         if (myUpload) {
             cl_vUploadRunning = false;
-            back(2, red(tr("Geri yükleme iptal edilmiş!")));
+            const QString reason = device ? device->cl_vFailureReason.toHtmlEscaped() : QString();
+            back(2, [this, reason] { cl_oPager->cl_fShowNotice(tr("Geri yükleme iptal edilmiş!"), 1, reason); });
         }
         break;
     case cl_eUploadFinished:
@@ -512,7 +546,8 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         break;
     case cl_eFirmwareNotLoaded:
         if (mine)
-            cl_fRed(tr("Firmware yüklenemedi!"));
+            cl_fFailed(tr("Firmware yüklenemedi!"),
+                       device ? device->cl_vFailureReason.toHtmlEscaped() : QString());
         break;
     case cl_eBootloaderLoaded:
         if (mine)
@@ -528,7 +563,8 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         break;
     case cl_eBootloaderNotLoaded:
         if (mine)
-            cl_fRed(tr("Bootloader yüklenemedi!"));
+            cl_fFailed(tr("Bootloader yüklenemedi!"),
+                       device ? device->cl_vFailureReason.toHtmlEscaped() : QString());
         break;
     case cl_eLogicLoading:
         f.label_41->setText(tr("Lojik yükleniyor.."));
@@ -757,6 +793,7 @@ void _plc_item::on_toolButton_6_clicked()
         cl_fRed(tr("PLC'ye bağlantı yapınız.."));
         return;
     }
+    cl_oForm->label_30->setText(cl_vRunQuestion);
     cl_oPager->cl_fShowPage(tr("Run teyid"));
 }
 

@@ -156,6 +156,11 @@ private:
     void cl_fShowNetworkPage();
     void cl_fFinishedLike33(const QString &text);
     void cl_fRed(const QString &text, const QString &second = QString());
+    // The failure of an operation of this card: a red notice with the reason;
+    // when the operation had stopped the controller, the run question
+    // instead, which says so. `backSteps` (when not 0) is what the next back
+    // press removes.
+    void cl_fFailed(const QString &text, const QString &reason, int backSteps = 0);
     void cl_fGreen(const QString &text);
     // An outcome that moves the pager (a notice, a page, back steps) waits
     // while a slide runs instead of being dropped, and shows when it ends.
@@ -176,6 +181,11 @@ private:
     // on after its call returned, until its last event.
     int cl_vOperations = 0;
     bool cl_vUploadRunning = false;
+    // An operation of this card stopped the controller and nothing has run
+    // it since.
+    bool cl_vStoppedHere = false;
+    // The run question as the form words it.
+    QString cl_vRunQuestion;
     QList<std::function<void()>> cl_vWaitingOutcomes;
     QString cl_vNormalSheet;
     QString cl_vSelectedSheet;

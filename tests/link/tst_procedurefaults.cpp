@@ -214,7 +214,8 @@ void TestProcedureFaults::firmwareDataPortClosed_data()
     QTest::newRow("bootloader") << true << 38;
 }
 
-// The record names a download port nobody listens on.
+// The record names a download port nobody listens on: the update ends before
+// it is announced, so the controller is not stopped for it.
 void TestProcedureFaults::firmwareDataPortClosed()
 {
     QFETCH(bool, bootloader);
@@ -232,9 +233,14 @@ void TestProcedureFaults::firmwareDataPortClosed()
         device.cl_fDownloadBootloader(path);
     else
         device.cl_fDownloadFirmware(path, true);
-    QCOMPARE(test::cl_fOutcomeCodes(events), (QList<int>{5, code}));
+    QCOMPARE(test::cl_fOutcomeCodes(events), (QList<int>{code}));
     QVERIFY(!device.cl_vBusy);
     QVERIFY(!device.cl_oUpdatePort);
+    device.cl_fConsoleCommand(QStringLiteral("chks\r\n"));
+    QVERIFY(!controller.peer().cl_fWaitFor(QStringLiteral("rx tcp chks")).isEmpty());
+    QCOMPARE(controller.peer().cl_fCount(QStringLiteral("rx tcp firmware enable")) +
+                 controller.peer().cl_fCount(QStringLiteral("rx tcp bootload enable")),
+             0);
 }
 
 LUMERA_TEST_MAIN_CORE(TestProcedureFaults)

@@ -613,6 +613,35 @@ private slots:
                "güncelleyiniz!";
     }
 
+    // The image is cut off after the controller was stopped for it: the
+    // editor says that the program was not loaded and that the controller
+    // stands in STOP, and asks as after a download; only "Devam" runs it.
+    void aFailedDownloadAsksBeforeRunning()
+    {
+        ControllerProject p(QStringLiteral("127.0.0.151"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        p.peer().cl_fControl(QStringLiteral("disconnect 600"));
+        p.project.cl_vWarnings.clear();
+
+        p.plcButton(editor->cl_oPLCYukleButonu);
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("data dropped"), 60000).isEmpty());
+        _cl_plcrunframe *question = editor->cl_fRunFrame();
+        QVERIFY(cl_fWaitUntil([&] { return question->isVisible(); }, 10000));
+        finishSlide(editor);
+        QCOMPARE(p.project.cl_vWarnings.last(),
+                 qMakePair(QStringLiteral("Program yüklenemedi!!<br>PLC Stop konumunda!"), 1));
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklenemedi!!"));
+        QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("STOP"));
+        QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 0);
+        QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp run")), 0);
+
+        QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("pushButton_2")), Qt::LeftButton);
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp run"), 5000).isEmpty());
+        QTRY_COMPARE(editor->cl_fStatusPanel()->cl_fState(), 1);
+    }
+
     void downloadRefusals()
     {
         QFETCH(QString, address);

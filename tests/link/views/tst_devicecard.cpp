@@ -15,6 +15,7 @@
 #include "tests/support/testenvironment.h"
 #include "ui_plc_item.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextDocument>
 
@@ -33,6 +34,9 @@ const QString driveAddress = QStringLiteral("127.0.0.41");
 // Controllers of the firmware and package tests of their own.
 const QString firmwareAddress = QStringLiteral("127.0.0.46");
 const QString packageAddress = QStringLiteral("127.0.0.47");
+// Controllers of the password and stop tests.
+const QString passwordAddress = QStringLiteral("127.0.0.148");
+const QString stoppedAddress = QStringLiteral("127.0.0.149");
 
 // A card on screen in a window of its own.
 struct CardWindow
@@ -89,6 +93,22 @@ QString plainNotice(_plc_item *card)
     document.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
     return document.toPlainText().trimmed();
 }
+
+QString plainText(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText().trimmed();
+}
+
+// A package of one program image for a controller of the CPU type, made for
+// the firmware number.
+QString writePackage(const QString &path, qint32 cpuType, int firmware, const QByteArray &image)
+{
+    return writeFile(path, test::cl_fPackageBytes(0x1234, QByteArray(8, '\0'),
+                                                  QLatin1String(cl_cPackageMarker), cpuType, {}, {},
+                                                  firmware, image));
+}
 } // namespace
 
 class TestDeviceCard : public QObject
@@ -131,6 +151,10 @@ private slots:
     void userConnectsRunsAndNames();
     void packageThatDoesNotFitTellsWhy();
     void packageDownloadStopsWhenTheImageFileCannotBeKept();
+    void changedPasswordServesTheNextOperations();
+    void refusedLoginSaysWhyAndLeavesTheControllerRunning_data();
+    void refusedLoginSaysWhyAndLeavesTheControllerRunning();
+    void failureAfterTheStopAsksBeforeRunning();
 
 private:
     void waitIdle(_plc_item *card);
@@ -1896,6 +1920,195 @@ void TestDeviceCard::packageDownloadStopsWhenTheImageFileCannotBeKept()
                  .isEmpty());
     QCOMPARE(fileBytes(imageFile), padded);
     _cl_DeviceObject::cl_vProgramFolder.clear();
+}
+
+// The password changed from the card is the one the next operations log in
+// with: a package download and a bootloader update started from the card's
+// buttons both reach the controller.
+void TestDeviceCard::changedPasswordServesTheNextOperations()
+{
+    LinkSettings::cl_fSetTimeScale(0.1);
+    QTemporaryDir programFolder;
+    _cl_DeviceObject::cl_vProgramFolder = programFolder.path() + QLatin1Char('/');
+    const auto resetFolder = qScopeGuard([] { _cl_DeviceObject::cl_vProgramFolder.clear(); });
+    LinkedController controller(0, passwordAddress);
+    QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("26")}));
+    _cl_DeviceObject &device = controller.device();
+    SimctlPeer &peer = controller.peer();
+
+    QTemporaryDir folder;
+    const QByteArray image(3000, '\x5a');
+    const QString package =
+        writePackage(folder.path() + QStringLiteral("/hat.lin"), 0, device.cl_vFirmware.toInt(), image);
+    const QByteArray loader = test::cl_fSealedImage(1, 7, QByteArray(256, '\x19'));
+    const QString loaderFile = writeFile(folder.path() + QStringLiteral("/boot_V7.bot"), loader);
+
+    CardWindow shown(false);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    card->cl_fSetDevice(&device);
+    card->cl_fUpdateFromDevice(true);
+    QString chosen;
+    card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &, bool) { return chosen; };
+    card->cl_vAsk = [](QWidget *, const QString &) { return true; };
+
+    // "Bağlantı şifre değiştir": the controller confirms.
+    openSettings(card);
+    QTest::mouseClick(f.lineEdit_3, Qt::LeftButton);
+    QTest::keyClicks(f.lineEdit_3, QStringLiteral("5678"));
+    QTest::mouseClick(f.pushButton_9, Qt::LeftButton);
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("PLC Şifresi değiştirildi."));
+    QVERIFY(f.lineEdit_3->text().isEmpty());
+    QCOMPARE(device.cl_vPassword, QStringLiteral("5678"));
+    waitIdle(card);
+    QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+    waitIdle(card);
+
+    // A package download.
+    QTest::mouseClick(f.toolButton, Qt::LeftButton);
+    waitIdle(card);
+    chosen = package;
+    QTest::mouseClick(f.pushButton_14, Qt::LeftButton);
+    QTest::mouseClick(f.pushButton_15, Qt::LeftButton);
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("Program yüklendi."));
+    const QByteArray padded = image + QByteArray(128 - image.size() % 128, '\xff');
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("program %1 %2 ok")
+                                  .arg(padded.size())
+                                  .arg(_cl_DeviceObject::cl_fCrc32(padded)))
+                 .isEmpty());
+    waitIdle(card);
+    QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+    waitIdle(card);
+    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Ayarlar"));
+
+    // A bootloader update.
+    QTest::mouseClick(f.toolButton_9, Qt::LeftButton);
+    waitIdle(card);
+    chosen = loaderFile;
+    QTest::mouseClick(f.toolButton_11, Qt::LeftButton);
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("bootloader %1 %2 ok")
+                                  .arg(loader.size())
+                                  .arg(_cl_DeviceObject::cl_fCrc32(loader)))
+                 .isEmpty());
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("Bootloader yüklendi.."));
+    QCOMPARE(peer.cl_fCount(QStringLiteral("login wrong")), 0);
+}
+
+// Another computer changed the controller's password after this one linked:
+// the data port refuses the login. The card says that the password is wrong,
+// and the controller, asked nothing else, goes on running.
+void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("package download") << "package"
+                                      << "Program yüklenemedi!!";
+    QTest::newRow("bootloader update") << "bootloader"
+                                       << "Bootloader yüklenemedi!";
+}
+
+void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, failure);
+    LinkSettings::cl_fSetTimeScale(0.1);
+    QTemporaryDir programFolder;
+    _cl_DeviceObject::cl_vProgramFolder = programFolder.path() + QLatin1Char('/');
+    const auto resetFolder = qScopeGuard([] { _cl_DeviceObject::cl_vProgramFolder.clear(); });
+    LinkedController controller(0, passwordAddress);
+    QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("26")}));
+    _cl_DeviceObject &device = controller.device();
+    SimctlPeer &peer = controller.peer();
+    QVERIFY(device.cl_fConsoleCommand(QStringLiteral("passwd 4321\r\n")).contains(QLatin1String("successfully")));
+    QCOMPARE(device.cl_vRunState, QStringLiteral("3"));
+
+    QTemporaryDir folder;
+    const QString path =
+        operation == QLatin1String("package")
+            ? writePackage(folder.path() + QStringLiteral("/hat.lin"), 0, device.cl_vFirmware.toInt(),
+                           QByteArray(3000, '\x5a'))
+            : writeFile(folder.path() + QStringLiteral("/boot_V7.bot"),
+                        test::cl_fSealedImage(1, 7, QByteArray(256, '\x19')));
+    CardWindow shown(false);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    card->cl_fSetDevice(&device);
+    card->cl_fUpdateFromDevice(true);
+    card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &, bool) { return path; };
+    card->cl_vAsk = [](QWidget *, const QString &) { return true; };
+    openSettings(card);
+    const int linesBefore = peer.cl_fLines().size();
+    if (operation == QLatin1String("package")) {
+        QTest::mouseClick(f.toolButton, Qt::LeftButton);
+        waitIdle(card);
+        QTest::mouseClick(f.pushButton_14, Qt::LeftButton);
+        QTest::mouseClick(f.pushButton_15, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(f.toolButton_9, Qt::LeftButton);
+        waitIdle(card);
+        QTest::mouseClick(f.toolButton_11, Qt::LeftButton);
+    }
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("login wrong data")).isEmpty());
+    QTRY_COMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"));
+    QCOMPARE(plainNotice(card),
+             failure + QStringLiteral("\nBağlantı şifresi yanlış: PLC şifreyi kabul etmedi."));
+    // Nothing was announced, so nothing stopped the controller.
+    const QStringList heard = heardSince(device, peer, linesBefore, QStringLiteral("tcp"));
+    QCOMPARE(heard, QStringList());
+    QCOMPARE(device.cl_vRunState, QStringLiteral("3"));
+    QCOMPARE(f.label_10->text(), QStringLiteral("Run"));
+}
+
+// A package download that stops after the controller was stopped for it:
+// the card says so and asks whether to run the controller; only the user's
+// "Devam" sends run.
+void TestDeviceCard::failureAfterTheStopAsksBeforeRunning()
+{
+    LinkSettings::cl_fSetTimeScale(0.1);
+    QTemporaryDir programFolder;
+    _cl_DeviceObject::cl_vProgramFolder = programFolder.path() + QLatin1Char('/');
+    const auto resetFolder = qScopeGuard([] { _cl_DeviceObject::cl_vProgramFolder.clear(); });
+    LinkedController controller(0, stoppedAddress);
+    QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("26")}));
+    _cl_DeviceObject &device = controller.device();
+    SimctlPeer &peer = controller.peer();
+    QTemporaryDir folder;
+    const QString package = writePackage(folder.path() + QStringLiteral("/hat.lin"), 0,
+                                         device.cl_vFirmware.toInt(), QByteArray(20000, '\x5a'));
+    CardWindow shown(false);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    card->cl_fSetDevice(&device);
+    card->cl_fUpdateFromDevice(true);
+    card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &, bool) { return package; };
+    openSettings(card);
+    QTest::mouseClick(f.toolButton, Qt::LeftButton);
+    waitIdle(card);
+    QTest::mouseClick(f.pushButton_14, Qt::LeftButton);
+    peer.cl_fControl(QStringLiteral("disconnect 4000"));
+    QTest::mouseClick(f.pushButton_15, Qt::LeftButton);
+
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("data dropped")).isEmpty());
+    QTRY_COMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Run teyid"));
+    QCOMPARE(plainText(f.label_30->text()), QStringLiteral("Program yüklenemedi!!\nPLC Stop konumunda!\n"
+                                                           "PLC Programı çalıştırılacaktır, devam?"));
+    QVERIFY(f.pushButton_5->isVisible());
+    QCOMPARE(card->cl_vPending, 0);
+    QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp run")), 0);
+    QCOMPARE(device.cl_vRunState, QStringLiteral("2"));
+
+    waitIdle(card);
+    QTest::mouseClick(f.pushButton_5, Qt::LeftButton);
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp run")).isEmpty());
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("PLC Çalıştı"));
+    // Asked from the menu later, the question is the plain one again.
+    waitIdle(card);
+    card->cl_fPager()->cl_vBackSteps = -1;
+    QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+    openSettings(card);
+    QTest::mouseClick(f.toolButton_6, Qt::LeftButton);
+    waitIdle(card);
+    QCOMPARE(plainText(f.label_30->text()), QStringLiteral("PLC Programı çalıştırılacaktır, devam?"));
 }
 
 LUMERA_TEST_MAIN(TestDeviceCard)
