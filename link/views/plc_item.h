@@ -146,6 +146,13 @@ private:
     void cl_fFirmwareUpgrade();
     void cl_fBootloaderUpgrade();
     void cl_fUpgrade(bool firmware);
+    // The checks of an update file for the bound controller, whoever named
+    // the file: its name against the controller's model, its bytes as a whole
+    // sealed image of the kind and the version its name gives, the least
+    // loader or firmware number, then the user's yes. A refusal has shown its
+    // red notice.
+    enum class UpdateFile { Accepted, NotWanted, Refused };
+    UpdateFile cl_fCheckUpdateFile(const QString &path, bool firmware);
     void cl_fChoosePackage();
     void cl_fPackageContinue();
     void cl_fFirmwareUpdateContinue();

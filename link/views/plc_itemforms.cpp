@@ -373,7 +373,7 @@ void _plc_item::cl_fUpgrade(bool firmware)
     bool firmwareOk = false;
     bool loaderOk = false;
     const int firmwareNo = device->cl_vFirmware.toInt(&firmwareOk, 10);
-    const int loaderNo = device->cl_vLoader.toInt(&loaderOk, 10);
+    device->cl_vLoader.toInt(&loaderOk, 10);
 
     static const char *const folders[] = {
         "plcfirmware/RZV_X96",  "plcfirmware/RLQ_X",   "plcfirmware/RLQ2_X",  "plcfirmware/RLQ3_X",
@@ -392,11 +392,35 @@ void _plc_item::cl_fUpgrade(bool firmware)
         false);
     if (path.isEmpty())
         return;
+    if (cl_fCheckUpdateFile(path, firmware) != UpdateFile::Accepted)
+        return;
+    // The question waited for the user: the device is taken as it is now.
+    device = cl_oDevice;
+    if (!device)
+        return;
+    cl_oPager->cl_vBackSteps = 3;
+    cl_oPager->cl_fShowPage(tr("Firmware upgrade"));
+    cl_fRunOperation([device, firmware, path, usb] {
+        if (firmware)
+            device->cl_fDownloadFirmware(path, usb != 0);
+        else
+            device->cl_fDownloadBootloader(path);
+    });
+}
+
+_plc_item::UpdateFile _plc_item::cl_fCheckUpdateFile(const QString &path, bool firmware)
+{
+    _cl_DeviceObject *device = cl_oDevice;
+    if (!device)
+        return UpdateFile::Refused;
+    // A number that cannot be read counts as 0.
+    const int firmwareNo = device->cl_vFirmware.toInt(nullptr, 10);
+    const int loaderNo = device->cl_vLoader.toInt(nullptr, 10);
 
     // The model is told by the file's own name, not by the folders above it;
     // a controller on the network is told by the model it reported.
     const QString fileName = QFileInfo(path).fileName();
-    const int code = FirmwareImageCheck::cl_fModelCode(usb, device->cl_vPlcModel);
+    const int code = FirmwareImageCheck::cl_fModelCode(device->cl_vUsbModel, device->cl_vPlcModel);
     const QString mark = FirmwareImageCheck::cl_fModelMark(code);
     if (!mark.isEmpty() && !fileName.contains(mark)) {
         if (firmware)
@@ -405,7 +429,7 @@ void _plc_item::cl_fUpgrade(bool firmware)
         else
             cl_fRed(code == 1 ? tr("Bootloader ile cihazın<br> modelleri uyuşmuyor!")
                               : tr("Bootloader ile bağlı cihazın<br> modelleri uyuşmuyor!"));
-        return;
+        return UpdateFile::Refused;
     }
 
     const int version = cl_fFileVersion(path);
@@ -427,18 +451,21 @@ void _plc_item::cl_fUpgrade(bool firmware)
         return true;
     };
     if (imageRefused())
-        return;
+        return UpdateFile::Refused;
 
     const _cl_plcModel model = cl_oGlobalEnv->cl_fPlcModel(device->cl_vPlcModel);
     if (firmware) {
         const auto rule = model.cl_vMinBootloaderByFirmware.constFind(version);
-        if (rule != model.cl_vMinBootloaderByFirmware.constEnd() && loaderNo < rule->cl_vMinBootloader)
-            return cl_fRed(tr("Olması gereken Bootloader no en az"),
-                           QString::number(rule->cl_vMinBootloader));
+        if (rule != model.cl_vMinBootloaderByFirmware.constEnd() && loaderNo < rule->cl_vMinBootloader) {
+            cl_fRed(tr("Olması gereken Bootloader no en az"), QString::number(rule->cl_vMinBootloader));
+            return UpdateFile::Refused;
+        }
     } else {
         const auto rule = model.cl_vMinFirmwareByBootloader.constFind(version);
-        if (rule != model.cl_vMinFirmwareByBootloader.constEnd() && firmwareNo < rule->cl_vMinFirmware)
-            return cl_fRed(tr("Olması gereken Firmware no en az:"), QString::number(rule->cl_vMinFirmware));
+        if (rule != model.cl_vMinFirmwareByBootloader.constEnd() && firmwareNo < rule->cl_vMinFirmware) {
+            cl_fRed(tr("Olması gereken Firmware no en az:"), QString::number(rule->cl_vMinFirmware));
+            return UpdateFile::Refused;
+        }
     }
 
     // Replacing a controller's firmware is not undone by a click: the user
@@ -452,21 +479,14 @@ void _plc_item::cl_fUpgrade(bool firmware)
                  : tr("\"%1\" cihazına \"%2\" bootloader olarak yüklenecek. Devam edilsin mi?")
                        .arg(controller, fileName);
     if (!cl_vAsk || !cl_vAsk(this, question))
-        return;
+        return UpdateFile::NotWanted;
     // The question waited for the user: the device and the file are taken
     // as they are now.
-    device = cl_oDevice;
-    if (!device || imageRefused())
-        return;
-
-    cl_oPager->cl_vBackSteps = 3;
-    cl_oPager->cl_fShowPage(tr("Firmware upgrade"));
-    cl_fRunOperation([device, firmware, path, usb] {
-        if (firmware)
-            device->cl_fDownloadFirmware(path, usb != 0);
-        else
-            device->cl_fDownloadBootloader(path);
-    });
+    if (!cl_oDevice)
+        return UpdateFile::NotWanted;
+    if (imageRefused())
+        return UpdateFile::Refused;
+    return UpdateFile::Accepted;
 }
 
 // Package download and project upload.
@@ -498,9 +518,24 @@ void _plc_item::cl_fFirmwareUpdateContinue()
         cl_oPager->cl_vBackSteps = 4;
         return cl_fRed(tr("Firmware dosyası bulunamadı!"));
     }
+    // The file the package named goes through the same checks as one the
+    // user picked on the firmware page.
+    const QString path = device->cl_vFirmwareFile;
+    switch (cl_fCheckUpdateFile(path, true)) {
+    case UpdateFile::Refused:
+        cl_vPending = 0;
+        cl_oPager->cl_vBackSteps = 4;
+        return;
+    case UpdateFile::NotWanted:
+        return;
+    case UpdateFile::Accepted:
+        break;
+    }
+    device = cl_oDevice;
+    if (!device)
+        return;
     cl_oPager->cl_vBackSteps = 4;
     cl_oPager->cl_fShowPage(tr("Firmware upgrade"));
-    const QString path = device->cl_vFirmwareFile;
     cl_fRunOperation([device, path] { device->cl_fDownloadFirmware(path, device->cl_vUsbModel != 0); });
 }
 

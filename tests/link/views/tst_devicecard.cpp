@@ -34,9 +34,10 @@ const QString driveAddress = QStringLiteral("127.0.0.41");
 // Controllers of the firmware and package tests of their own.
 const QString firmwareAddress = QStringLiteral("127.0.0.46");
 const QString packageAddress = QStringLiteral("127.0.0.47");
-// Controllers of the password and stop tests.
+// Controllers of the password, stop and package firmware tests.
 const QString passwordAddress = QStringLiteral("127.0.0.148");
 const QString stoppedAddress = QStringLiteral("127.0.0.149");
+const QString packageFirmwareAddress = QStringLiteral("127.0.0.150");
 
 // A card on screen in a window of its own.
 struct CardWindow
@@ -155,6 +156,8 @@ private slots:
     void refusedLoginSaysWhyAndLeavesTheControllerRunning_data();
     void refusedLoginSaysWhyAndLeavesTheControllerRunning();
     void failureAfterTheStopAsksBeforeRunning();
+    void packageFirmwareIsCheckedLikeAChosenOne_data();
+    void packageFirmwareIsCheckedLikeAChosenOne();
 
 private:
     void waitIdle(_plc_item *card);
@@ -2109,6 +2112,105 @@ void TestDeviceCard::failureAfterTheStopAsksBeforeRunning()
     QTest::mouseClick(f.toolButton_6, Qt::LeftButton);
     waitIdle(card);
     QCOMPARE(plainText(f.label_30->text()), QStringLiteral("PLC Programı çalıştırılacaktır, devam?"));
+}
+
+// The firmware a package names goes through the firmware page's checks, with
+// the same refusals, before anything reaches the controller.
+void TestDeviceCard::packageFirmwareIsCheckedLikeAChosenOne_data()
+{
+    QTest::addColumn<int>("usbModel");
+    QTest::addColumn<QString>("content"); // firmware, corrupt, bootloader, none
+    QTest::addColumn<QString>("refusal"); // empty: sent after the question
+
+    QTest::newRow("another model's controller")
+        << 2 << "firmware"
+        << "Firmware ile bağlı cihazın\nmodelleri uyuşmuyor!";
+    QTest::newRow("a damaged image") << 0 << "corrupt"
+                                     << "Dosya bu cihazın firmware imajı değil!\nRLQ_164core_V453.bin: imaj "
+                                        "bozuk, sağlaması tutmuyor";
+    QTest::newRow("a bootloader image") << 0 << "bootloader"
+                                        << "Dosya bu cihazın firmware imajı değil!\nRLQ_164core_V453.bin: "
+                                           "firmware imajı değil";
+    QTest::newRow("no such file") << 0 << "none"
+                                  << "Dosya okunamadı!\nRLQ_164core_V453.bin: " +
+                                         QString::fromLocal8Bit(std::strerror(ENOENT));
+    QTest::newRow("the right firmware") << 0 << "firmware" << "";
+}
+
+void TestDeviceCard::packageFirmwareIsCheckedLikeAChosenOne()
+{
+    QFETCH(int, usbModel);
+    QFETCH(QString, content);
+    QFETCH(QString, refusal);
+    LinkSettings::cl_fSetTimeScale(0.1);
+    QTemporaryDir programFolder;
+    _cl_DeviceObject::cl_vProgramFolder = programFolder.path() + QLatin1Char('/');
+    const auto resetFolder = qScopeGuard([] { _cl_DeviceObject::cl_vProgramFolder.clear(); });
+    const QString firmwareFile =
+        programFolder.path() + QStringLiteral("/plcfirmware/Archive/RLQ_X/RLQ_164core_V453.bin");
+    QByteArray firmware;
+    if (content != QLatin1String("none")) {
+        firmware = test::cl_fSealedImage(content == QLatin1String("bootloader") ? 1 : 0x4000, 453,
+                                         QByteArray(256, '\x6b'));
+        if (content == QLatin1String("corrupt"))
+            firmware[100] = '\x6c';
+        QVERIFY(QDir().mkpath(QFileInfo(firmwareFile).absolutePath()));
+        writeFile(firmwareFile, firmware);
+    }
+
+    LinkedController controller(0, packageFirmwareAddress);
+    QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("36"),
+                                  QStringLiteral("--firmware"), QStringLiteral("440"),
+                                  QStringLiteral("--name"), QStringLiteral("Pompa1")}));
+    _cl_DeviceObject &device = controller.device();
+    device.cl_vUsbModel = usbModel;
+    SimctlPeer &peer = controller.peer();
+    QTemporaryDir folder;
+    const QString package =
+        writePackage(folder.path() + QStringLiteral("/hat.lin"), 1, 453, QByteArray(3000, '\x5a'));
+    CardWindow shown(false);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    card->cl_fSetDevice(&device);
+    card->cl_fUpdateFromDevice(true);
+    card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &, bool) { return package; };
+    QStringList questions;
+    card->cl_vAsk = [&](QWidget *, const QString &text) {
+        questions << text;
+        return true;
+    };
+    openSettings(card);
+    QTest::mouseClick(f.toolButton, Qt::LeftButton);
+    waitIdle(card);
+    QTest::mouseClick(f.pushButton_14, Qt::LeftButton);
+    QTest::mouseClick(f.pushButton_15, Qt::LeftButton);
+    QTRY_COMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Firmware update"));
+    QCOMPARE(QDir::cleanPath(device.cl_vFirmwareFile), QDir::cleanPath(firmwareFile));
+    waitIdle(card);
+    const int linesBefore = peer.cl_fLines().size();
+    QTest::mouseClick(f.pushButton_16, Qt::LeftButton);
+
+    if (!refusal.isEmpty()) {
+        QTRY_COMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"));
+        QCOMPARE(plainNotice(card), refusal);
+        QCOMPARE(questions, QStringList());
+        QCOMPARE(card->cl_vPending, 0);
+        QCOMPARE(heardSince(device, peer, linesBefore, QStringLiteral("tcp")), QStringList());
+        QVERIFY(!QFile::exists(peer.cl_fOutDir() + QStringLiteral("/firmware.bin")));
+        // Back past the package's pages.
+        waitIdle(card);
+        QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+        waitIdle(card);
+        QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Ayarlar"));
+        return;
+    }
+    QCOMPARE(questions, QStringList{QStringLiteral("\"Pompa1\" cihazına \"RLQ_164core_V453.bin\" firmware "
+                                                   "olarak yüklenecek. Devam edilsin mi?")});
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("firmware %1 %2 ok")
+                                  .arg(firmware.size())
+                                  .arg(_cl_DeviceObject::cl_fCrc32(firmware)))
+                 .isEmpty());
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("Firmware yüklendi.."));
 }
 
 LUMERA_TEST_MAIN(TestDeviceCard)
