@@ -148,7 +148,11 @@ void _cl_editor::cl_fDownloadClicked()
 {
     _cl_DeviceObject *device = cl_fDeviceObject(false);
     if (!device) {
-        emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
+        // A controller linked on the start page or in another project is not
+        // this project's: each project links its own.
+        emit cl_fUyar(tr("Bu projeye bağlı PLC yok.<br>Projenin \"Cihazlar\" sayfasında PLC kartında "
+                         "\"Bağlan\"a basınız."),
+                      1);
         return;
     }
     if (!device->cl_vConnected)

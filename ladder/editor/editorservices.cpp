@@ -282,6 +282,10 @@ void _cl_editor::cl_fsetEnablePLCButonlar()
 void _cl_editor::cl_fsetDisablePLCButonlar()
 {
     cl_fSetToolsEnabled(translated(kPlcButtons), false);
+    // Without a controller linked in the project "Program yükle" can start
+    // nothing; it stays pressable to say where the project links one.
+    if (!cl_fDeviceObject(false))
+        cl_fSetToolsEnabled({tr("Program yükle")}, true);
 }
 
 void _cl_editor::cl_fsetEnableSaveButonlar()

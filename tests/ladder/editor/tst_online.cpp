@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPropertyAnimation>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -47,6 +48,9 @@ using namespace lumera::test;
 namespace {
 
 const QString kOwnMac = QStringLiteral("02:00:00:11:22:33");
+const QString kNoControllerLinked =
+    QStringLiteral("Bu projeye bağlı PLC yok.<br>Projenin \"Cihazlar\" sayfasında PLC kartında \"Bağlan\"a "
+                   "basınız.");
 
 // A controller of the device map bound to the editor, with a console
 // transport that talks to nobody (nothing here reaches it).
@@ -185,8 +189,7 @@ private slots:
         QTest::addColumn<QString>("cpu");
         QTest::addColumn<QString>("message"); // empty: refused without a word
         QTest::newRow("no controller") << "none"
-                                       << "RLQ-164R"
-                                       << "PLC'ye bağlantı yapınız..";
+                                       << "RLQ-164R" << kNoControllerLinked;
         QTest::newRow("not connected") << "offline"
                                        << "RLQ-164R"
                                        << "";
@@ -237,6 +240,38 @@ private slots:
         // Nothing was built, the buttons stay as they were.
         QVERIFY(!QFile::exists(_cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.c")));
         QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+        QVERIFY(!editor->cl_vBusy);
+    }
+
+    // A controller linked on the start page is not the project's: in a
+    // project that links none, "Program yükle" of the PLC window still
+    // answers the click, with where to link one, and nothing is built.
+    void downloadWithoutAControllerOfTheProject()
+    {
+        OnlineProject online;
+        _cl_editor *editor = online.editor;
+        QWidget *area = editor->cl_fContentArea();
+        area->resize(1280, 800);
+        area->show();
+        QVERIFY(QTest::qWaitForWindowExposed(area));
+        _cl_DeviceObject startPage;
+        startPage.cl_vMac = kOwnMac;
+        startPage.cl_vConnected = true;
+        startPage.cl_oTCPTelnet = new PLCComm(0, &startPage, 0, 23, QString());
+        cl_oDeviceMap.insert(kOwnMac, &startPage);
+        const auto unlist = qScopeGuard([] { cl_oDeviceMap.remove(kOwnMac); });
+        online.project.cl_vWarnings.clear();
+
+        QTest::mouseClick(toolButton(editor, QStringLiteral("Cihaz")), Qt::LeftButton);
+        finishSlide(editor);
+        QVERIFY(editor->cl_oPLCYukleButonu->isVisible());
+        QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+        // The other buttons of the PLC window wait for a linked controller.
+        QVERIFY(!editor->cl_oPLCCalisButonu->isEnabled());
+        QTest::mouseClick(editor->cl_oPLCYukleButonu, Qt::LeftButton);
+
+        QCOMPARE(online.project.cl_vWarnings, (QList<QPair<QString, int>>{{kNoControllerLinked, 1}}));
+        QVERIFY(!QFile::exists(_cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.c")));
         QVERIFY(!editor->cl_vBusy);
     }
 
