@@ -211,8 +211,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         const QString reason = device ? device->cl_vFailureReason : QString();
         if (!reason.isEmpty())
             log(reason);
-        const bool stopped = cl_vStoppedForDownload && device &&
-                             device->cl_vRunState != QLatin1String("1") &&
+        const bool stopped = cl_vStoppedForDownload && device && device->cl_vRunState != QLatin1String("1") &&
                              device->cl_vRunState != QLatin1String("3");
         cl_vStoppedForDownload = false;
         if (stopped) {
@@ -221,7 +220,8 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             runLabel(kDarkRed, tr("STOP"));
             panelState(0, tr("PLC duruyor."));
             cl_fSlideOverView(cl_oRunFrame);
-            emit cl_fUyar(tr("Program yüklenemedi!!") + (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason) +
+            emit cl_fUyar(tr("Program yüklenemedi!!") +
+                              (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason) +
                               tr("<br>PLC Stop konumunda!"),
                           1);
         } else if (!reason.isEmpty()) {

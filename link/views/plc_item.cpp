@@ -343,8 +343,8 @@ void _plc_item::cl_fRed(const QString &text, const QString &second)
 void _plc_item::cl_fFailed(const QString &text, const QString &reason, int backSteps)
 {
     _cl_DeviceObject *device = cl_oDevice;
-    const bool running = device && (device->cl_vRunState == QLatin1String("1") ||
-                                    device->cl_vRunState == QLatin1String("3"));
+    const bool running =
+        device && (device->cl_vRunState == QLatin1String("1") || device->cl_vRunState == QLatin1String("3"));
     if (!cl_vStoppedHere || running || !cl_fHasConsole()) {
         cl_fShowOutcome([this, text, reason, backSteps] {
             if (backSteps != 0)
@@ -477,7 +477,8 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         if (myUpload) {
             cl_vUploadRunning = false;
             const QString reason = device ? device->cl_vFailureReason.toHtmlEscaped() : QString();
-            back(2, [this, reason] { cl_oPager->cl_fShowNotice(tr("Geri yükleme iptal edilmiş!"), 1, reason); });
+            back(2,
+                 [this, reason] { cl_oPager->cl_fShowNotice(tr("Geri yükleme iptal edilmiş!"), 1, reason); });
         }
         break;
     case cl_eUploadFinished:

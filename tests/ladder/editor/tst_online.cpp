@@ -35,8 +35,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPropertyAnimation>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>

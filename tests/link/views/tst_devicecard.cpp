@@ -12,6 +12,7 @@
 #include "link/views/plc_item.h"
 #include "tests/link/linkpeers.h"
 #include "tests/support/fullfilesystem.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 #include "ui_plc_item.h"
 
@@ -102,13 +103,24 @@ QString plainText(const QString &html)
     return document.toPlainText().trimmed();
 }
 
+// What does not fit on screen in the widgets whose path holds `part` (the
+// page of an outcome; the pages the card keeps under it are not looked at).
+QStringList layoutProblemsOf(QWidget *window, const QString &part)
+{
+    QStringList found;
+    for (const QString &problem : test::layoutProblems(window))
+        if (problem.contains(part))
+            found.append(problem);
+    return found;
+}
+
 // A package of one program image for a controller of the CPU type, made for
 // the firmware number.
 QString writePackage(const QString &path, qint32 cpuType, int firmware, const QByteArray &image)
 {
-    return writeFile(path, test::cl_fPackageBytes(0x1234, QByteArray(8, '\0'),
-                                                  QLatin1String(cl_cPackageMarker), cpuType, {}, {},
-                                                  firmware, image));
+    return writeFile(path,
+                     test::cl_fPackageBytes(0x1234, QByteArray(8, '\0'), QLatin1String(cl_cPackageMarker),
+                                            cpuType, {}, {}, firmware, image));
 }
 } // namespace
 
@@ -2022,16 +2034,16 @@ void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning()
     QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("26")}));
     _cl_DeviceObject &device = controller.device();
     SimctlPeer &peer = controller.peer();
-    QVERIFY(device.cl_fConsoleCommand(QStringLiteral("passwd 4321\r\n")).contains(QLatin1String("successfully")));
+    QVERIFY(
+        device.cl_fConsoleCommand(QStringLiteral("passwd 4321\r\n")).contains(QLatin1String("successfully")));
     QCOMPARE(device.cl_vRunState, QStringLiteral("3"));
 
     QTemporaryDir folder;
-    const QString path =
-        operation == QLatin1String("package")
-            ? writePackage(folder.path() + QStringLiteral("/hat.lin"), 0, device.cl_vFirmware.toInt(),
-                           QByteArray(3000, '\x5a'))
-            : writeFile(folder.path() + QStringLiteral("/boot_V7.bot"),
-                        test::cl_fSealedImage(1, 7, QByteArray(256, '\x19')));
+    const QString path = operation == QLatin1String("package")
+                             ? writePackage(folder.path() + QStringLiteral("/hat.lin"), 0,
+                                            device.cl_vFirmware.toInt(), QByteArray(3000, '\x5a'))
+                             : writeFile(folder.path() + QStringLiteral("/boot_V7.bot"),
+                                         test::cl_fSealedImage(1, 7, QByteArray(256, '\x19')));
     CardWindow shown(false);
     _plc_item *card = shown.card;
     Ui::_plc_item &f = *card->cl_fForm();
@@ -2060,6 +2072,8 @@ void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning()
     QCOMPARE(heard, QStringList());
     QCOMPARE(device.cl_vRunState, QStringLiteral("3"));
     QCOMPARE(f.label_10->text(), QStringLiteral("Run"));
+    waitIdle(card);
+    QCOMPARE(layoutProblemsOf(&shown.window, QStringLiteral("pagerNoticeText")), QStringList());
 }
 
 // A package download that stops after the controller was stopped for it:
@@ -2099,8 +2113,9 @@ void TestDeviceCard::failureAfterTheStopAsksBeforeRunning()
     QCOMPARE(card->cl_vPending, 0);
     QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp run")), 0);
     QCOMPARE(device.cl_vRunState, QStringLiteral("2"));
-
     waitIdle(card);
+    QCOMPARE(layoutProblemsOf(&shown.window, QStringLiteral("page_runteyid")), QStringList());
+
     QTest::mouseClick(f.pushButton_5, Qt::LeftButton);
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp run")).isEmpty());
     QTRY_COMPARE(plainNotice(card), QStringLiteral("PLC Çalıştı"));
@@ -2122,9 +2137,8 @@ void TestDeviceCard::packageFirmwareIsCheckedLikeAChosenOne_data()
     QTest::addColumn<QString>("content"); // firmware, corrupt, bootloader, none
     QTest::addColumn<QString>("refusal"); // empty: sent after the question
 
-    QTest::newRow("another model's controller")
-        << 2 << "firmware"
-        << "Firmware ile bağlı cihazın\nmodelleri uyuşmuyor!";
+    QTest::newRow("another model's controller") << 2 << "firmware"
+                                                << "Firmware ile bağlı cihazın\nmodelleri uyuşmuyor!";
     QTest::newRow("a damaged image") << 0 << "corrupt"
                                      << "Dosya bu cihazın firmware imajı değil!\nRLQ_164core_V453.bin: imaj "
                                         "bozuk, sağlaması tutmuyor";
@@ -2134,7 +2148,8 @@ void TestDeviceCard::packageFirmwareIsCheckedLikeAChosenOne_data()
     QTest::newRow("no such file") << 0 << "none"
                                   << "Dosya okunamadı!\nRLQ_164core_V453.bin: " +
                                          QString::fromLocal8Bit(std::strerror(ENOENT));
-    QTest::newRow("the right firmware") << 0 << "firmware" << "";
+    QTest::newRow("the right firmware") << 0 << "firmware"
+                                        << "";
 }
 
 void TestDeviceCard::packageFirmwareIsCheckedLikeAChosenOne()
