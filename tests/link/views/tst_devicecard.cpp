@@ -2020,6 +2020,8 @@ void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning_data()
                                       << "Program yüklenemedi!!";
     QTest::newRow("bootloader update") << "bootloader"
                                        << "Bootloader yüklenemedi!";
+    QTest::newRow("project upload") << "upload"
+                                    << "Geri yükleme iptal edilmiş!";
 }
 
 void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning()
@@ -2034,6 +2036,14 @@ void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning()
     QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("26")}));
     _cl_DeviceObject &device = controller.device();
     SimctlPeer &peer = controller.peer();
+    const bool upload = operation == QLatin1String("upload");
+    if (upload) {
+        // A project copy to upload, kept under its restore password.
+        QSignalSpy stored(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+        device.cl_fDownloadProjectFile(QByteArray(300, '\x21'), QStringLiteral("Abc12345"));
+        QVERIFY(test::cl_fWaitUntil(
+            [&] { return test::cl_fStatusCodes(stored).contains(int(cl_eProgramLoaded)); }));
+    }
     QVERIFY(
         device.cl_fConsoleCommand(QStringLiteral("passwd 4321\r\n")).contains(QLatin1String("successfully")));
     QCOMPARE(device.cl_vRunState, QStringLiteral("3"));
@@ -2058,6 +2068,12 @@ void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning()
         waitIdle(card);
         QTest::mouseClick(f.pushButton_14, Qt::LeftButton);
         QTest::mouseClick(f.pushButton_15, Qt::LeftButton);
+    } else if (upload) {
+        QTest::mouseClick(f.toolButton_3, Qt::LeftButton);
+        waitIdle(card);
+        QTest::keyClicks(f.lineEdit_16, QStringLiteral("Abc12345"));
+        QTest::keyClicks(f.lineEdit_17, folder.path() + QStringLiteral("/geri.zpr"));
+        QTest::mouseClick(f.pushButton_6, Qt::LeftButton);
     } else {
         QTest::mouseClick(f.toolButton_9, Qt::LeftButton);
         waitIdle(card);
@@ -2067,9 +2083,10 @@ void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning()
     QTRY_COMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"));
     QCOMPARE(plainNotice(card),
              failure + QStringLiteral("\nBağlantı şifresi yanlış: PLC şifreyi kabul etmedi."));
-    // Nothing was announced, so nothing stopped the controller.
+    // Nothing was announced, so nothing stopped the controller (an upload
+    // asks for the copy first, which stops nothing).
     const QStringList heard = heardSince(device, peer, linesBefore, QStringLiteral("tcp"));
-    QCOMPARE(heard, QStringList());
+    QCOMPARE(heard, upload ? QStringList{QStringLiteral("rx tcp upload Abc12345")} : QStringList());
     QCOMPARE(device.cl_vRunState, QStringLiteral("3"));
     QCOMPARE(f.label_10->text(), QStringLiteral("Run"));
     waitIdle(card);
