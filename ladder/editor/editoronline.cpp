@@ -255,8 +255,11 @@ void _cl_editor::cl_fProgramDownload()
                               cl_oKonfig->cl_fCPUEkranVarmi());
         device->cl_fDownloadProgram(image, stamp, false, 0);
     }
-    if (alive)
+    if (alive) {
         cl_vBusy = false;
+        // Only this download's own failure is answered with the run question.
+        cl_vStoppedForDownload = false;
+    }
 }
 
 void _cl_editor::cl_fProgramImageDownload()
