@@ -109,7 +109,7 @@ void _cl_DeviceObject::cl_fUpdateRun(const QString &path, bool firmware, bool qu
         cl_oUpdatePort = dataPort;
         if (firmware)
             connect(dataPort, &PLCComm::cl_sPaketSend, this, &_cl_DeviceObject::cl_fgidenPaketyYuzdesi);
-        if (!firmware)
+        else
             qCDebug(cl_vLinkLog) << "Download 61163 port opened";
     }
     const QString announce = QStringLiteral("%1 enable %2\r\n").arg(keyword, sizeAndCrc);
