@@ -494,10 +494,12 @@ private slots:
     {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QStringList>("members");
+        // No controller is linked in the editor: "Program yükle" stays pressable
+        // to say where to link one.
         QTest::newRow("PLC") << "plc"
-                             << QStringList{"Program yükle",      "PLC program doğrula", "PLC Program çalış",
-                                            "PLC Program dur",    "Çevrimiçi bağlantı",  "Bağlantıyı kes",
-                                            "Çevrimiçi bağlantı", "Hafıza<->Dosya"};
+                             << QStringList{"PLC program doğrula", "PLC Program çalış", "PLC Program dur",
+                                            "Çevrimiçi bağlantı",  "Bağlantıyı kes",    "Çevrimiçi bağlantı",
+                                            "Hafıza<->Dosya"};
         QTest::newRow("save") << "save"
                               << QStringList{"Kaydet", "Farklı kaydet", "Çevrimdışı simülasyon", "Etiket"};
     }
@@ -543,7 +545,9 @@ private slots:
         editor->plclinkdelayok();
         QVERIFY(editor->cl_oPLCLinkButonu->isEnabled());
         QVERIFY(toolButton(editor, QStringLiteral("Çevrimiçi bağlantı"))->isEnabled());
-        QVERIFY(!editor->cl_oPLCYukleButonu->isEnabled());
+        // Without a linked controller the download only says where to link one.
+        QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+        QVERIFY(!editor->cl_oPLCCalisButonu->isEnabled());
         QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral(" "));
         QVERIFY(editor->cl_oDurumEtiketi->text().isEmpty());
     }
