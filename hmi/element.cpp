@@ -157,9 +157,16 @@ void Element::buildDialog() const
 {
     cl_oDialogWidget = new QWidget;
     propertyTabs = new QTabWidget;
-    for (Property *property : properties)
-        if (QWidget *page = property->editorPage())
+    // Every page shows its property from the start, not only once its tab
+    // has been shown: "Tamam" takes every page, and a page still holding
+    // its form's blanks would wipe what the element has (its texts, its
+    // value format) when the user edited another tab only.
+    for (Property *property : properties) {
+        if (QWidget *page = property->editorPage()) {
+            property->refreshEditor();
             addPageTab(propertyTabs, page);
+        }
+    }
     auto *dialogLayout = new QVBoxLayout(cl_oDialogWidget);
     dialogLayout->addWidget(propertyTabs);
     auto *buttonRow = new QHBoxLayout;
@@ -187,8 +194,10 @@ void Element::addProperty(Property *property)
     properties.append(property);
     if (!cl_oDialogWidget)
         return;
-    if (QWidget *page = property->editorPage())
+    if (QWidget *page = property->editorPage()) {
+        property->refreshEditor();
         addPageTab(propertyTabs, page);
+    }
 }
 
 QList<ToolItem *> Element::handles() const

@@ -18,9 +18,10 @@ class Element;
 // element's SVG and C table row, and brings its own editor page, loaded at
 // run time from a form, which the element shows as a tab of its property
 // dialog. The page is loaded the first time it is asked for (a project read
-// whole never loads one) and refreshed from the property every time it is
-// shown, unless it holds edits not applied yet (which a switch between the
-// dialog's tabs must not lose); "Tamam" in the dialog calls apply.
+// whole never loads one), filled from the property as soon as the dialog
+// takes it (apply reads every page, shown or not), and refreshed every time
+// it is shown, unless it holds edits not applied yet (which a switch between
+// the dialog's tabs must not lose); "Tamam" in the dialog calls apply.
 class Property : public QObject
 {
     Q_OBJECT

@@ -2,9 +2,9 @@
 // the start page ("Aç"), its "Ekran" side window with the designer, the
 // screen list, the screen-link combos and the tool buttons, an element made,
 // copied, pasted, undone and redone, edited in the property panel (whose
-// buttons stay in sight at 1280 × 800 and whose edits are never dropped
-// unasked), screens added and removed, and the project saved with its
-// screens.
+// buttons stay in sight at 1280 × 800, whose edits are never dropped
+// unasked, and whose "Tamam" changes only what was edited), screens added
+// and removed, and the project saved with its screens.
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtaban.h"
@@ -13,10 +13,14 @@
 #include "hmi/borderproperty.h"
 #include "hmi/designersection.h"
 #include "hmi/element.h"
+#include "hmi/fillproperty.h"
+#include "hmi/hmicolortable.h"
 #include "hmi/hmidialogs.h"
 #include "hmi/numberproperty.h"
 #include "hmi/scene.h"
 #include "hmi/scenewidget.h"
+#include "hmi/text.h"
+#include "hmi/textproperty.h"
 #include "hmi/toolitem.h"
 #include "hmi/valuedisplay.h"
 #include "tests/app/mainwindowfixture.h"
@@ -27,6 +31,7 @@
 #include <QDataStream>
 #include <QDoubleSpinBox>
 #include <QGraphicsView>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -35,6 +40,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -157,6 +163,111 @@ _cl_LadderProjeTabItem *openSampleProject(MainWindowFixture &f)
     if (!QFile::copy(QCoreApplication::applicationDirPath() + "/sample_projects/PanelOrnegi.zpr", path))
         return nullptr;
     return openThroughStartPage(f, path);
+}
+
+QString pointText(const QPointF &point)
+{
+    return QStringLiteral("%1,%2").arg(point.x()).arg(point.y());
+}
+
+QString rowText(const TextRow &row)
+{
+    return QStringLiteral("%1/%2/%3/%4/%5")
+        .arg(row.languageId)
+        .arg(row.fontId)
+        .arg(row.color, row.text)
+        .arg(row.alignment);
+}
+
+// Every value the pages of an element's property dialog edit, named by
+// property and field ("outline width", "text rows" ...).
+QMap<QString, QString> propertyValues(const Element *element)
+{
+    QMap<QString, QString> values;
+    for (const Property *property : element->properties) {
+        if (const auto *border = dynamic_cast<const BorderProperty *>(property)) {
+            values.insert(QStringLiteral("outline enabled"), QString::number(border->enabled));
+            values.insert(QStringLiteral("outline style"), QString::number(border->style));
+            values.insert(QStringLiteral("outline color"), border->color);
+            values.insert(QStringLiteral("outline width"), QString::number(double(border->width)));
+            values.insert(QStringLiteral("outline cap"), QString::number(border->capStyle));
+            values.insert(QStringLiteral("outline join"), QString::number(border->joinStyle));
+        } else if (const auto *fill = dynamic_cast<const FillProperty *>(property)) {
+            QStringList stops;
+            for (const auto &stop : fill->stops)
+                stops << QString::number(stop.first) + QLatin1Char(' ') + stop.second.name();
+            values.insert(QStringLiteral("fill enabled"), QString::number(fill->enabled));
+            values.insert(QStringLiteral("fill kind"), QString::number(fill->fillKind));
+            values.insert(QStringLiteral("fill color"), fill->color.name());
+            values.insert(QStringLiteral("fill picked color"), fill->pickedColor.name());
+            values.insert(QStringLiteral("fill spread"), QString::number(fill->spread));
+            values.insert(QStringLiteral("fill linear"),
+                          pointText(fill->linearStart) + QLatin1Char(' ') + pointText(fill->linearEnd));
+            values.insert(QStringLiteral("fill radial"), pointText(fill->radialCenter) + QLatin1Char(' ') +
+                                                             pointText(fill->radialFocal) + QLatin1Char(' ') +
+                                                             QString::number(fill->radialRadius));
+            values.insert(QStringLiteral("fill stops"), stops.join(QLatin1Char('|')));
+        } else if (const auto *text = dynamic_cast<const TextProperty *>(property)) {
+            QStringList rows;
+            for (const TextRow &row : text->rows)
+                rows << rowText(row);
+            values.insert(QStringLiteral("text rows"), rows.join(QLatin1Char('|')));
+            values.insert(QStringLiteral("text shown row"), QString::number(text->shownRow));
+            values.insert(QStringLiteral("text background"), QString::number(text->background));
+        } else if (const auto *number = dynamic_cast<const NumberProperty *>(property)) {
+            const auto nameOf = [](const _cl_operandDataDeger *operand) {
+                return operand ? QString(operand->cl_vName) : QString();
+            };
+            values.insert(QStringLiteral("number operand"), nameOf(number->operand));
+            values.insert(QStringLiteral("number prefix"), number->prefix);
+            values.insert(QStringLiteral("number suffix"), number->suffix);
+            values.insert(QStringLiteral("number digits"),
+                          number->integerDigits + QLatin1Char('.') + number->fractionDigits);
+            values.insert(QStringLiteral("number input"),
+                          QString::number(number->inputEnabled) + QLatin1Char(' ') +
+                              nameOf(number->inputMinOperand) + QLatin1Char(' ') +
+                              nameOf(number->inputMaxOperand));
+            values.insert(QStringLiteral("number scale"), QStringLiteral("%1 %2 %3")
+                                                              .arg(number->scaleEnabled)
+                                                              .arg(number->scaleMin)
+                                                              .arg(number->scaleMax));
+            values.insert(QStringLiteral("number base"), QString::number(number->base));
+            values.insert(QStringLiteral("number font"), QString::number(number->fontIndex));
+            values.insert(QStringLiteral("number color"), QString::number(number->colorIndex));
+            // Every apply puts a preview text in front of the earlier ones;
+            // the one in front is the one the screen shows.
+            const QList<TextRow> &preview = number->preview->rows;
+            values.insert(QStringLiteral("number preview"),
+                          preview.isEmpty() ? QString() : rowText(preview.first()));
+            values.insert(QStringLiteral("number background"), QString::number(number->preview->background));
+        }
+    }
+    return values;
+}
+
+// Outline and fill values no new element has, as a copy pasted from an
+// edited element carries them into a dialog never opened.
+void giveOutlineAndFill(Element *element)
+{
+    const HmiColorTable &colours = HmiColorTable::instance();
+    for (Property *property : qAsConst(element->properties)) {
+        if (auto *border = dynamic_cast<BorderProperty *>(property)) {
+            border->style = Qt::DashLine;
+            border->color = QStringLiteral("#ff0000");
+            border->width = 2.5f;
+            border->capStyle = Qt::SquareCap;
+            border->joinStyle = Qt::BevelJoin;
+        } else if (auto *fill = dynamic_cast<FillProperty *>(property)) {
+            fill->enabled = true;
+            fill->fillKind = FillProperty::LinearFill;
+            fill->spread = QGradient::ReflectSpread;
+            fill->linearStart = QPointF(4, 6);
+            fill->linearEnd = QPointF(40, 20);
+            fill->stops = {qMakePair(0.0, HmiColorTable::colorOf(colours.at(1).name)),
+                           qMakePair(1.0, HmiColorTable::colorOf(colours.at(2).name))};
+            fill->color = fill->pickedColor = HmiColorTable::colorOf(colours.at(3).name);
+        }
+    }
 }
 
 } // namespace
@@ -510,6 +621,206 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(dialogs.asked, 3);
         QCOMPARE(value->border->width, 4.0f);
+        designer->services().setDialogs(nullptr);
+    }
+
+    // Applying a property dialog changes only what the user edited on it,
+    // whichever tab that was on and whichever tabs were never looked at: a
+    // text keeps its texts and a value display its value format when only
+    // the outline's "Kalınlık" was set, and every other value of the element
+    // stays as it was. The dialog opens on "Sınır"; the user goes to the
+    // page of the row, edits one field and either presses "Tamam" or
+    // selects another element and answers "Evet". Opened again and taken
+    // with "Tamam" unchanged, it changes nothing either.
+    void applyingChangesOnlyWhatWasEdited_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("changed");
+        QTest::addColumn<bool>("byQuestion"); // finished with "Evet" rather than "Tamam"
+
+        const QStringList width{QStringLiteral("outline width")};
+        const QStringList fill{QStringLiteral("fill enabled")};
+        QTest::newRow("text, Sınır, Evet") << int(Element::TextKind) << "Sınır" << width << true;
+        QTest::newRow("text, Sınır, Tamam") << int(Element::TextKind) << "Sınır" << width << false;
+        QTest::newRow("text, Dolgu") << int(Element::TextKind) << "Dolgu" << fill << false;
+        QTest::newRow("text, Etiket")
+            << int(Element::TextKind) << "Etiket" << QStringList{"text rows"} << true;
+        QTest::newRow("value display, Sınır, Evet")
+            << int(Element::ValueDisplayKind) << "Sınır" << width << true;
+        QTest::newRow("value display, Sınır, Tamam")
+            << int(Element::ValueDisplayKind) << "Sınır" << width << false;
+        QTest::newRow("value display, Dolgu") << int(Element::ValueDisplayKind) << "Dolgu" << fill << true;
+        QTest::newRow("value display, Değer") << int(Element::ValueDisplayKind) << "Değer"
+                                              << QStringList{"number prefix", "number preview"} << false;
+        QTest::newRow("line, Sınır") << int(Element::LineKind) << "Sınır" << width << false;
+        QTest::newRow("rectangle, Sınır") << int(Element::RectKind) << "Sınır" << width << true;
+        QTest::newRow("rectangle, Dolgu") << int(Element::RectKind) << "Dolgu" << fill << false;
+        QTest::newRow("polygon, Sınır") << int(Element::PolygonKind) << "Sınır" << width << false;
+    }
+
+    void applyingChangesOnlyWhatWasEdited()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, page);
+        QFETCH(QStringList, changed);
+        QFETCH(bool, byQuestion);
+        MainWindowFixture f(QSize(1280, 800));
+        _cl_LadderProjeTabItem *tab = openSampleProject(f);
+        QVERIFY(tab);
+        openScreens(tab);
+        SceneWidget *designer = tab->cl_fScreenDesigner();
+        AnsweringDialogs dialogs;
+        designer->services().setDialogs(&dialogs);
+        Scene *screen = designer->currentScene();
+
+        // The sample's "Sıcaklık" text and its value display come from the
+        // file; the other kinds are made as the designer makes them, below
+        // what the sample shows.
+        Element *subject = nullptr;
+        for (Element *element : screen->elementsBottomUp())
+            if (element->kind == kind)
+                subject = element;
+        if (!subject) {
+            if (kind == Element::LineKind)
+                designer->createLine();
+            else if (kind == Element::RectKind)
+                designer->createRect();
+            else
+                designer->createPoly();
+            subject = screen->elementsBottomUp().last();
+            QCOMPARE(subject->kind, kind);
+            subject->setPos(20, 110);
+        }
+        if (kind == Element::TextKind) {
+            const auto *text = static_cast<Text *>(subject)->textProperty;
+            QVERIFY(!text->rows.isEmpty());
+            QCOMPARE(text->rows.first().text, QStringLiteral("Sıcaklık"));
+        }
+        giveOutlineAndFill(subject);
+        const QMap<QString, QString> before = propertyValues(subject);
+
+        // Another element, whose middle a click reaches.
+        const auto middleOf = [](const Element *element) {
+            return element->mapToScene(element->innerRect().center());
+        };
+        Element *other = nullptr;
+        for (Element *element : screen->elementsBottomUp())
+            if (element != subject && screen->itemAt(middleOf(element), QTransform()) == element)
+                other = element;
+        QVERIFY(other);
+
+        // The dialog, from the property handle; it opens on "Sınır".
+        screen->clearSelection();
+        subject->setSelected(true);
+        clickScene(designer, handleMiddle(designer, subject, 2));
+        QWidget *dialog = subject->dialogWidget();
+        QVERIFY(dialog->isVisible());
+        QTabWidget *tabs = subject->tabs();
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Sınır"));
+        int pageIndex = -1;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == page)
+                pageIndex = i;
+        QVERIFY(pageIndex >= 0);
+        QTabBar *bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(pageIndex).center());
+        QCOMPARE(tabs->currentIndex(), pageIndex);
+        QWidget *shown = tabs->currentWidget();
+
+        QString expected;
+        if (page == QStringLiteral("Sınır")) {
+            auto *width = shown->findChild<QDoubleSpinBox *>(QStringLiteral("widthDoubleSpinBox"));
+            QVERIFY(width);
+            QCOMPARE(width->value(), 2.5);
+            width->setFocus();
+            width->selectAll();
+            QTest::keyClicks(width, QStringLiteral("3"));
+            QCOMPARE(width->value(), 3.0);
+            expected = QStringLiteral("3");
+        } else if (page == QStringLiteral("Dolgu")) {
+            auto *box = shown->findChild<QGroupBox *>(QStringLiteral("fillGroupBox"));
+            QVERIFY(box);
+            QVERIFY(box->isChecked());
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+            QVERIFY(!box->isChecked());
+            expected = QStringLiteral("0");
+        } else if (page == QStringLiteral("Etiket")) {
+            auto *table = shown->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+            QVERIFY(table);
+            QVERIFY(table->rowCount() > 0);
+            // The table lists the rows bottom-up: the last one is on top.
+            QCOMPARE(table->rowCount(), static_cast<Text *>(subject)->textProperty->rows.size());
+            QCOMPARE(table->item(0, 0)->text(), static_cast<Text *>(subject)->textProperty->rows.last().text);
+            const QModelIndex top = table->model()->index(0, 0);
+            const QRect cell = table->visualRect(top);
+            QApplication::setActiveWindow(f.window.get());
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+            auto *field = qobject_cast<QLineEdit *>(table->indexWidget(top));
+            QVERIFY(field);
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("Nem"));
+            QTest::keyClick(field, Qt::Key_Return);
+            QCoreApplication::processEvents(); // the table takes the text when its editor closes
+            QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Nem"));
+            expected = QStringLiteral("Nem");
+        } else {
+            auto *prefix = shown->findChild<QLineEdit *>(QStringLiteral("prefixLine"));
+            QVERIFY(prefix);
+            QCOMPARE(prefix->text(), static_cast<ValueDisplay *>(subject)->numberProperty->prefix);
+            prefix->setFocus();
+            prefix->selectAll();
+            QTest::keyClicks(prefix, QStringLiteral("Sicaklik="));
+            expected = QStringLiteral("Sicaklik=");
+        }
+
+        if (byQuestion) {
+            dialogs.answers << true;
+            clickScene(designer, middleOf(other));
+            QVERIFY(other->isSelected());
+            QTRY_COMPARE(dialogs.asked, 1);
+        } else {
+            click(dialog->findChild<QPushButton *>(QStringLiteral("okButton")));
+            QCOMPARE(dialogs.asked, 0);
+        }
+        QVERIFY(!dialog->isVisible());
+
+        const auto compareAll = [&](const QMap<QString, QString> &now, const QStringList &edited) {
+            QCOMPARE(now.keys(), before.keys());
+            for (auto it = before.cbegin(); it != before.cend(); ++it) {
+                if (edited.contains(it.key())) {
+                    QVERIFY2(now.value(it.key()) != it.value(), qPrintable(it.key()));
+                    QVERIFY2(now.value(it.key()).contains(expected), qPrintable(it.key()));
+                } else {
+                    QCOMPARE(it.key() + QStringLiteral(": ") + now.value(it.key()),
+                             it.key() + QStringLiteral(": ") + it.value());
+                }
+            }
+        };
+        const QMap<QString, QString> after = propertyValues(subject);
+        compareAll(after, changed);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Opened again, every page shows what the element has; "Tamam"
+        // without an edit keeps it all.
+        screen->clearSelection();
+        subject->setSelected(true);
+        clickScene(designer, handleMiddle(designer, subject, 2));
+        QVERIFY(dialog->isVisible());
+        if (kind == Element::TextKind) {
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
+            auto *table = tabs->currentWidget()->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+            QVERIFY(table && table->isVisible());
+            QCOMPARE(table->rowCount(), static_cast<Text *>(subject)->textProperty->rows.size());
+            QCOMPARE(table->item(table->rowCount() - 1, 0)->text(),
+                     page == QStringLiteral("Etiket") && table->rowCount() == 1 ? expected
+                                                                                : QStringLiteral("Sıcaklık"));
+        }
+        click(dialog->findChild<QPushButton *>(QStringLiteral("okButton")));
+        QCOMPARE(propertyValues(subject), after);
         designer->services().setDialogs(nullptr);
     }
 
