@@ -500,30 +500,25 @@ bool _cl_wPIDTab::cl_fSetPowerOn(int key, const QString &text)
 
 void _cl_wPIDTab::cl_fTakeStoredPowerOn(const QMap<int, QString> &stored)
 {
-    bool retentiveChanged = false;
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
         _cl_operandDataDeger *operand = cl_oRowOperand.value(it.key(), nullptr);
         if (!operand || !operand->cl_vPowerOnEditable)
             continue;
-        const QString value = _cl_pidBlockInfo::cl_fChoiceValue(it.key(), it.value().trimmed());
-        if (!operand->cl_vRetentive) {
-            // Every build wrote the row's text into the operand: the row's
-            // text is the value that took effect.
-            if (!value.isEmpty())
-                operand->cl_vPowerOnValue = value;
-        } else if (value.isEmpty() || value == QLatin1String("0") || it.key() == cl_eActive) {
-            // A new block's text of a retentive row; it never reached the
-            // controller, which restores the operand's kept value.
+        if (operand->cl_vRetentive) {
+            // Whatever text a retentive row carries, no build ever wrote it
+            // into the operand: the controller restores the value it kept
+            // over the power loss. The project meant that value to stay, so
+            // the operand stays retentive and gets no power-on value; only
+            // a value the user types on the page now ends its retention.
             operand->cl_vPowerOnValue = QString();
-        } else {
-            // A value typed into the row, meant as the one to start with.
-            operand->cl_vPowerOnValue = value;
-            operand->cl_vRetentive = false;
-            retentiveChanged = true;
+            continue;
         }
+        // Every build wrote the row's text into the operand: the row's text
+        // is the value that took effect.
+        const QString value = _cl_pidBlockInfo::cl_fChoiceValue(it.key(), it.value().trimmed());
+        if (!value.isEmpty())
+            operand->cl_vPowerOnValue = value;
     }
-    if (retentiveChanged)
-        cl_oOperandManager->cl_fSyncModbusNameList();
 }
 
 void _cl_wPIDTab::cl_fSetName(const QString &name)

@@ -137,9 +137,9 @@ protected:
 
 private:
     void cl_fSetupPlot();
-    // Takes a power-on text typed into the column (or stored by an older
-    // version) into the row's operand; false when the operand's type cannot
-    // start with it.
+    // Takes a power-on text typed into the column into the row's operand
+    // (a retentive one stops keeping its value); false when the operand's
+    // type cannot start with it.
     bool cl_fSetPowerOn(int key, const QString &text);
     // After a block was read: its operands take the texts stored with it
     // where those were what took effect before a parameter had one value.

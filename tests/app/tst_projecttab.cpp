@@ -39,6 +39,8 @@
 #include "tests/support/testenvironment.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -52,6 +54,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QtEndian>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -137,6 +140,31 @@ QToolButton *toolbarButton(_cl_editor *editor, const QString &tooltip)
     return nullptr;
 }
 
+// The PID section as the panel writes it into the project file.
+QByteArray pidSection(const _cl_pid_main_widget *panel)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    panel->cl_fSave(stream);
+    return bytes;
+}
+
+// A project file with one section's bytes replaced and the safe save's
+// checksum trailer (int32 16, then the MD5 of everything before it) made
+// again; empty when the section is not found exactly once.
+QByteArray withSectionReplaced(const QByteArray &project, const QByteArray &from, const QByteArray &to)
+{
+    QByteArray body = project.left(project.size() - 20);
+    const int at = body.indexOf(from);
+    if (at < 0 || body.indexOf(from, at + 1) >= 0)
+        return QByteArray();
+    body.replace(at, from.size(), to);
+    const QByteArray digest = QCryptographicHash::hash(body, QCryptographicHash::Md5);
+    char length[4];
+    qToBigEndian(qint32(digest.size()), length);
+    return body + QByteArray(length, 4) + digest;
+}
+
 } // namespace
 
 class TestProjectTab : public QObject
@@ -161,6 +189,7 @@ private slots:
     void startPageAboutAndRecent();
     void deviceCardFillsTheSelectedDeviceObject();
     void pidPowerOnValuesAreTheOperandTables();
+    void anOlderPidBlockKeepsItsRetentiveParameters();
     void renamingAnOperandOfACProgramWarns_data();
     void renamingAnOperandOfACProgramWarns();
     void theRunOfferIsNeverUnderABanner_data();
@@ -779,6 +808,112 @@ void TestProjectTab::pidPowerOnValuesAreTheOperandTables()
                              "mem->var_float.pid_kd0 = 7;", "mem->var_Int.pid_CevrimSure0 = 1000;"})
         QVERIFY2(powerOn.left(powerOn.indexOf(QLatin1Char('}'))).contains(QLatin1String(line)), line);
     QVERIFY(!powerOn.left(powerOn.indexOf(QLatin1Char('}'))).contains(QStringLiteral("pid_ki0")));
+}
+
+// A project saved before a PID block's power-on values were its operands'
+// own kept the texts of the PID page's rows apart from the operands: a set
+// value typed into a retentive row never reached the controller, which
+// kept the tuned value over a power loss. Opened now, that row's operand
+// stays retentive, keeps its place among the retentive operands and takes
+// no power-on value from the old text; a value the user types on the PID
+// page now still makes it start with that value instead.
+void TestProjectTab::anOlderPidBlockKeepsItsRetentiveParameters()
+{
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *made = f.newProject(QStringLiteral("Firin"));
+    placeCpu(made, QStringLiteral("RLQ-164R"));
+    if (QTest::currentTestFailed())
+        return;
+    _cl_frmTaban *menu = made->cl_fSideMenu();
+    click(made->cl_oPidButton->cl_oButon);
+    finishSide(menu);
+    finishSide(menu);
+    _cl_pid_main_widget *panel = made->cl_fEditor()->cl_fPidPanel();
+    click(panel->findChild<QPushButton *>(QStringLiteral("cl_wButonPIDEkle")));
+    QVERIFY(panel->cl_fTab(0));
+    click(made->cl_oPidButton->cl_oButon);
+    finishSide(menu);
+
+    // The file as the older version left it: the set value's operand
+    // retentive with the record's "0", its row's text "55" as typed.
+    _cl_operandManager *manager = made->cl_fOperandManager();
+    _cl_operandDataDeger *set = manager->cl_fFindOperand(QStringLiteral("pid_SetDeger0"));
+    QVERIFY(set && set->cl_vRetentive);
+    set->cl_vPowerOnValue = QStringLiteral("55");
+    const QByteArray typed = pidSection(panel);
+    set->cl_vPowerOnValue = QStringLiteral("0");
+    const QByteArray saved = pidSection(panel);
+    QVERIFY(typed != saved);
+    const QString path = f.projectPath(QStringLiteral("Firin"));
+    QVERIFY(made->cl_fEditor()->cl_fProjeKaydetDosya(path));
+    // Saving lays out the retentive block the file keeps.
+    const int place = manager->cl_vRetentiveNames.indexOf(QStringLiteral("pid_SetDeger0"));
+    QVERIFY(place >= 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray older = withSectionReplaced(file.readAll(), saved, typed);
+    file.close();
+    QVERIFY(!older.isEmpty());
+    const QString olderPath = f.projectPath(QStringLiteral("EskiFirin"));
+    QVERIFY(QDir().mkpath(QFileInfo(olderPath).absolutePath()));
+    QFile olderFile(olderPath);
+    QVERIFY(olderFile.open(QIODevice::WriteOnly));
+    QCOMPARE(olderFile.write(older), qint64(older.size()));
+    olderFile.close();
+
+    // Opened with the start page's "Aç".
+    f.window->cl_vOpenDialog = [olderPath](const QString &, const QStringList &) {
+        return QStringList{olderPath};
+    };
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    click(f.window->cl_fStartPage()->cl_fItems().at(1)->cl_oButon);
+    QCOMPARE(f.window->cl_fTabItems().size(), 2);
+    _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().last();
+    QVERIFY(tab != made);
+    manager = tab->cl_fOperandManager();
+    set = manager->cl_fFindOperand(QStringLiteral("pid_SetDeger0"));
+    QVERIFY(set);
+    QVERIFY(set->cl_vRetentive);
+    QCOMPARE(set->cl_vPowerOnValue, QString());
+    QCOMPARE(manager->cl_vRetentiveNames.indexOf(QStringLiteral("pid_SetDeger0")), place);
+
+    // The PID page shows no power-on value for it, the operand table shows
+    // it retentive.
+    menu = tab->cl_fSideMenu();
+    _cl_editor *editor = tab->cl_fEditor();
+    click(tab->cl_oPidButton->cl_oButon);
+    finishSide(menu);
+    finishSide(menu);
+    _cl_wPIDTab *block = editor->cl_fPidPanel()->cl_fTab(0);
+    QVERIFY(block && block->isVisible());
+    _cl_lmd_grid *rows = block->cl_oTable;
+    QCOMPARE(shownText(rows, _cl_wPIDTab::cl_eColPowerOn, _cl_wPIDTab::cl_eSet), QString());
+    click(tab->cl_oOperandButton->cl_oButon);
+    finishSide(menu);
+    finishSide(menu);
+    _cl_OprTabloWidget *table = editor->cl_fOperandTablePage();
+    QVERIFY(table->isVisible());
+    int row = operandRow(table, QStringLiteral("pid_SetDeger0"));
+    QVERIFY(row >= 0);
+    QCOMPARE(shownText(table->cl_oGrid, kOperandPowerOn, row), QString());
+    QCOMPARE(table->cl_oGrid->cl_fCellText(kOperandRetentive, row), QStringLiteral("1"));
+
+    // The user's own edit on the PID page ends the retention.
+    click(tab->cl_oPidButton->cl_oButon);
+    finishSide(menu);
+    finishSide(menu);
+    QVERIFY(block->isVisible());
+    typeIntoCell(rows, _cl_wPIDTab::cl_eColPowerOn, _cl_wPIDTab::cl_eSet, QStringLiteral("60"));
+    QCOMPARE(shownText(rows, _cl_wPIDTab::cl_eColPowerOn, _cl_wPIDTab::cl_eSet), QStringLiteral("60"));
+    QVERIFY(!set->cl_vRetentive);
+    QCOMPARE(set->cl_vPowerOnValue, QStringLiteral("60"));
+    click(tab->cl_oOperandButton->cl_oButon);
+    finishSide(menu);
+    finishSide(menu);
+    row = operandRow(table, QStringLiteral("pid_SetDeger0"));
+    QCOMPARE(shownText(table->cl_oGrid, kOperandPowerOn, row), QStringLiteral("60"));
+    QCOMPARE(table->cl_oGrid->cl_fCellText(kOperandRetentive, row), QStringLiteral("0"));
 }
 
 void TestProjectTab::renamingAnOperandOfACProgramWarns_data()

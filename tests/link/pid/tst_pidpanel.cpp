@@ -489,8 +489,9 @@ void TestPidPanel::sectionRoundTrip()
 // A block saved before a parameter had one power-on value: the texts of
 // its rows were what the build wrote into the non-retentive operands, so
 // they become the operands' values; a retentive row's text never reached the
-// controller: a new block's "0" leaves the operand keeping its value, a
-// value the user typed becomes the one it starts with.
+// controller, which kept the operand's value over a power loss: whether a
+// new block's "0" or a value the user typed, the operand stays retentive
+// and takes no power-on value.
 void TestPidPanel::olderBlockTextsBecomeTheOperands()
 {
     Project p;
@@ -504,6 +505,10 @@ void TestPidPanel::olderBlockTextsBecomeTheOperands()
     for (const char *name : {"pid_SetDeger0", "pid_kp0", "pid_AktifPasif0"})
         p.operand(QLatin1String(name))->cl_vPowerOnValue = QStringLiteral("0");
     p.operand(QStringLiteral("pid_CevrimSure0"))->cl_vPowerOnValue = QStringLiteral("1000");
+    // The retentive block as the project laid it out.
+    p.manager->cl_fSyncModbusNameList();
+    const QStringList retentiveNames = p.manager->cl_vRetentiveNames;
+    QVERIFY(retentiveNames.contains(QStringLiteral("pid_SetDeger0")));
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -528,7 +533,7 @@ void TestPidPanel::olderBlockTextsBecomeTheOperands()
         bool retentive;
         int key;
         const char *shown;
-    } after[] = {{"pid_SetDeger0", "55", false, 2, "55"},
+    } after[] = {{"pid_SetDeger0", "", true, 2, ""},
                  {"pid_AktifPasif0", "", true, 4, ""},
                  {"pid_kp0", "", true, 5, ""},
                  {"pid_CevrimSure0", "250", false, 8, "250"},
@@ -542,7 +547,7 @@ void TestPidPanel::olderBlockTextsBecomeTheOperands()
             QCOMPARE(tab->cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColPowerOn, operand.key),
                      QString::fromUtf8(operand.shown));
     }
-    QVERIFY(!p.manager->cl_vRetentiveNames.contains(QStringLiteral("pid_SetDeger0")));
+    QCOMPARE(p.manager->cl_vRetentiveNames, retentiveNames);
 }
 
 void TestPidPanel::loadedBlockMissingAnOperand()
