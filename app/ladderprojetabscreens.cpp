@@ -212,6 +212,9 @@ void _cl_LadderProjeTabItem::cl_fEkranComboKur()
             const int n = frame * 3 + i;
             auto *combo = new QComboBox(cl_oComboFrames[frame]);
             combo->setObjectName(QStringLiteral("cl_ws%1").arg(n + 1));
+            // As wide as the longest screen name it offers, whenever the
+            // screens are added or renamed, not only when first shown.
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             grid->addWidget(combo, i, 0);
             connect(combo, &QComboBox::textActivated, this, slots_[n]);
             cl_oScreenCombos[n] = combo;

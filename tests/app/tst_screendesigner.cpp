@@ -373,18 +373,35 @@ private slots:
         QVERIFY(fileBytes(path).contains(section));
     }
 
-    // At 1280 x 800 the screen list is as wide as its longest name: the
-    // sample's "Ana Ekran", then a screen the user adds and renames.
+    // At 1280 x 800 and at 1024 x 700 the screen list is as wide as its
+    // longest name and the screen-link combos show the names they hold
+    // whole: the sample's "Ana Ekran" (in a combo once "Ekran1" is chosen in
+    // the list), then a screen the user adds, renames and links to.
+    void screenNamesShowWhole_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("renamed"); // what the user renames the added screen to
+        QTest::newRow("1280 x 800") << QSize(1280, 800) << "Kazan_dairesi_sicaklik";
+        QTest::newRow("1024 x 700") << QSize(1024, 700) << "Kazan_dairesi";
+    }
+
     void screenNamesShowWhole()
     {
-        MainWindowFixture f(QSize(1280, 800));
+        QFETCH(QSize, size);
+        QFETCH(QString, renamed);
+        MainWindowFixture f(size);
         _cl_LadderProjeTabItem *tab = openSampleProject(f);
         QVERIFY(tab);
         openScreens(tab);
         QListWidget *list = tab->cl_fScreenList();
         QVERIFY(list->isVisible());
-        const QStringList problems = layoutProblems(tab->cl_fScreenContainer());
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        LUMERA_VERIFY_LAYOUT(tab->cl_fScreenContainer(), QStringLiteral("first screen"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(1)).center());
+        QComboBox *link = tab->cl_fScreenCombo(1);
+        QVERIFY(link->isVisible());
+        QCOMPARE(link->currentText(), QStringLiteral("Ana Ekran"));
+        LUMERA_VERIFY_LAYOUT(tab->cl_fScreenContainer(), QStringLiteral("second screen"));
 
         click(tab->findChild<QToolButton *>(QStringLiteral("ekranekle")));
         QApplication::setActiveWindow(f.window.get());
@@ -396,13 +413,24 @@ private slots:
         QVERIFY(field);
         QCOMPARE(field->text(), QStringLiteral("Ekran2"));
         field->selectAll();
-        QTest::keyClicks(field, QStringLiteral("Kazan_dairesi_sicaklik"));
-        QCOMPARE(field->text(), QStringLiteral("Kazan_dairesi_sicaklik"));
+        QTest::keyClicks(field, renamed);
+        QCOMPARE(field->text(), renamed);
         QTest::keyClick(field, Qt::Key_Return);
         QCoreApplication::processEvents(); // the list takes the edit when its editor closes
-        QCOMPARE(added->text(), QStringLiteral("Kazan_dairesi_sicaklik"));
+        QCOMPARE(added->text(), renamed);
         QTest::qWait(20); // the windows around the list lay themselves out again
-        LUMERA_VERIFY_LAYOUT(tab->cl_fScreenContainer(), QStringLiteral("screens"));
+        LUMERA_VERIFY_LAYOUT(tab->cl_fScreenContainer(), QStringLiteral("screen renamed"));
+
+        // A link to the renamed screen chosen with the keyboard in the last
+        // combo: the name shows whole there too.
+        QComboBox *last = tab->cl_fScreenCombo(6);
+        last->setFocus();
+        for (int i = 0; i < last->count() && last->currentText() != added->text(); ++i)
+            QTest::keyClick(last, Qt::Key_Down);
+        QCOMPARE(last->currentText(), renamed);
+        QCOMPARE(tab->cl_fScreenDesigner()->currentScene()->attribute(6), renamed);
+        QTest::qWait(20);
+        LUMERA_VERIFY_LAYOUT(tab->cl_fScreenContainer(), QStringLiteral("screen linked"));
     }
 
     // One "ileri Al" gives back what one "Geri Al" took, through the

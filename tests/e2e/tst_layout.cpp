@@ -664,6 +664,15 @@ void TestLayout::screenDesigner()
     SceneWidget *designer = cl_oTab->cl_fScreenDesigner();
     QTRY_VERIFY(designer && designer->isVisible());
     check(QStringLiteral("screen-designer"));
+    // The second screen chosen in the screen list: its link combo shows
+    // "Ana Ekran".
+    QListWidget *screens = cl_oTab->cl_fScreenList();
+    QTest::mouseClick(screens->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      screens->visualItemRect(screens->item(1)).center());
+    QCOMPARE(cl_oTab->cl_fScreenCombo(1)->currentText(), QStringLiteral("Ana Ekran"));
+    check(QStringLiteral("screen-designer-second-screen"));
+    QTest::mouseClick(screens->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      screens->visualItemRect(screens->item(0)).center());
     // The value display selected and its property page opened from its handle.
     for (Element *element : designer->currentScene()->elementsBottomUp()) {
         if (element->kind != Element::ValueDisplayKind)
