@@ -1,6 +1,7 @@
 #include "core/checkeddatafile.h"
 
 #include "core/logcategories.h"
+#include "platform/filemode.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -192,15 +193,19 @@ QString _cl_checkedDataFile::cl_fBackupName(const QString &projectFile)
     return info.absolutePath() + QLatin1Char('/') + info.baseName() + QStringLiteral("_bck.zvb");
 }
 
-bool _cl_checkedDataFile::cl_fCreateTemporary(const QString &folder)
+bool _cl_checkedDataFile::cl_fCreateTemporary(const QString &folder, const QString &projectFile)
 {
+    // The project stays the user's document: it keeps the mode of the file
+    // it replaces (a group's shared project stays the group's), and a new one
+    // follows the umask.
+    const mode_t creationMode = FileMode::cl_fCreationMode(projectFile, FileMode::Kind::Ordinary);
     for (int attempt = 0; attempt < 100; ++attempt) {
         // Made exclusively under a name no file of the folder has, so no
         // file of the user's is ever replaced or removed, and locked at once.
         const QString name = folder + QLatin1Char('/') + kTemporaryPrefix + randomPart() + kTemporarySuffix;
         const QByteArray encoded = QFile::encodeName(name);
-        const int fd = ::open(encoded.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              S_IRUSR | S_IWUSR);
+        const int fd =
+            ::open(encoded.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, creationMode);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
@@ -213,6 +218,13 @@ bool _cl_checkedDataFile::cl_fCreateTemporary(const QString &folder)
         if (tryLock(fd) == 0 || !sameFile(fd, encoded)) {
             ::close(fd);
             continue;
+        }
+        QString modeError;
+        if (!FileMode::cl_fApply(fd, projectFile, FileMode::Kind::Ordinary, &modeError)) {
+            cl_fFail(tr("geçici dosya oluşturulamadı"), modeError);
+            ::unlink(encoded.constData());
+            ::close(fd);
+            return false;
         }
         if (!cl_vFile.open(fd, QIODevice::ReadWrite, QFileDevice::DontCloseHandle)) {
             cl_fFail(tr("geçici dosya oluşturulamadı"), errorOf(cl_vFile));
@@ -240,7 +252,7 @@ bool _cl_checkedDataFile::cl_fOpen(const QString &projectFile)
         cl_fFail(tr("geçici dosya oluşturulamadı"));
     // This object removes the file itself: on a failed save, and never after
     // the rename has given it the project's name.
-    if (!cl_vError.isEmpty() || !cl_fCreateTemporary(folder)) {
+    if (!cl_vError.isEmpty() || !cl_fCreateTemporary(folder, projectFile)) {
         cl_vFile.close();
         debugLine("Dosya oluşturulamadı!");
         return false;

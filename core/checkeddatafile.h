@@ -21,6 +21,8 @@ namespace lumera {
 // was saved twice a whole backup lies under the backup's name (the new one is
 // made as "<backup>.new" and renamed over the old one); a failed step returns
 // false, leaves the old ones there and keeps the reason (cl_fErrorString()).
+// The saved project keeps the mode of the file it replaced; a new project
+// follows the umask.
 //
 // A save holds a lock on its temporary file from the moment the file is made
 // until it has the project's name; the lock dies with the process. A save
@@ -79,8 +81,9 @@ public:
 
 private:
     bool cl_fStepAllowed(Step step) const { return !cl_vStepHook || cl_vStepHook(step); }
-    // Makes the temporary file under a fresh name in the folder and locks it.
-    bool cl_fCreateTemporary(const QString &folder);
+    // Makes the temporary file under a fresh name in the folder, with the
+    // mode the project file is to have, and locks it.
+    bool cl_fCreateTemporary(const QString &folder, const QString &projectFile);
     bool cl_fWriteTrailer();
     bool cl_fKeepBackup(const QString &projectFile);
     // Closes and removes the temporary file of a failed save.

@@ -26,7 +26,7 @@ LIBRARIES = [
     ("core", ["platform"]),
     ("resources", []),
     ("target", []),
-    ("tables/workbook", []),
+    ("tables/workbook", ["platform"]),
     ("tools/blobseal", []),
     ("tools/launcher/update", ["platform"]),
     ("tools/launcher", ["platform"]),

@@ -1,5 +1,7 @@
 #include "web/webpagekey.h"
 
+#include "platform/filemode.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -55,8 +57,7 @@ QString WebPageKey::cl_fEnsure(const QString &projectFile, QString *error)
     const QByteArray bytes = key.toLatin1() + '\n';
     QSaveFile file(cl_fFileOf(projectFile));
     // The key is for this user's pages only.
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+    const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(FileMode::cl_fSecret()) &&
                          file.write(bytes) == bytes.size() && file.flush() &&
                          file.error() == QFileDevice::NoError && file.commit();
     if (!written) {

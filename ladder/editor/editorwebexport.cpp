@@ -14,6 +14,7 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "link/deviceobject.h"
+#include "platform/filemode.h"
 #include "platform/folderswap.h"
 #include "platform/pageopener.h"
 #include "platform/safesavefile.h"
@@ -57,8 +58,8 @@ QString pageValue(const _cl_layer *page, const QString &key)
 bool writePage(const QString &path, const QStringList &pieces, bool carriesKey, QString *error)
 {
     SafeSaveFile file(path);
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (!file.cl_fOpen(QIODevice::WriteOnly, carriesKey ? ownerOnly : QFileDevice::Permissions())) {
+    if (!file.cl_fOpen(QIODevice::WriteOnly,
+                       carriesKey ? FileMode::cl_fSecret() : QFileDevice::Permissions())) {
         *error = file.cl_fErrorString();
         return false;
     }

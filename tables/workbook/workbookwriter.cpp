@@ -3,6 +3,8 @@
 
 #include "tables/workbook/workbook.h"
 
+#include "platform/filemode.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +91,14 @@ bool _cl_workbook::cl_fSaveAs(const QString &path)
     if (failure != LXW_NO_ERROR) {
         QFile::remove(temporary);
         cl_vError = tr("Dosya yazılamadı: %1 (%2)").arg(path, errorName(failure));
+        return false;
+    }
+    // The workbook is the user's document: it keeps the mode of the file it
+    // replaces, and a new one has what the library gave it under the umask.
+    QString modeError;
+    if (!FileMode::cl_fApply(temporary, target.absoluteFilePath(), FileMode::Kind::Ordinary, &modeError)) {
+        QFile::remove(temporary);
+        cl_vError = tr("Dosya yazılamadı: %1 (%2)").arg(path, modeError);
         return false;
     }
     if (std::rename(temporaryName.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) !=

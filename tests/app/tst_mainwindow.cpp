@@ -1,7 +1,7 @@
 // The main window driven as a user drives it: warnings and questions in the
 // banners, closing project tabs and the program with the save question, a
 // save-as that fails, dropped files, paths handed over by a second start,
-// recovery copies.
+// recovery copies, the project file's mode.
 #include "app/devicescanner.h"
 #include "app/lastprojeler.h"
 #include "app/lastprojelist.h"
@@ -19,16 +19,21 @@
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/umaskscope.h"
 #include "tools/launcher/mainwindow.h"
 #include "tools/launcher/update/updatemanifest.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QFileDialog>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTabBar>
@@ -98,6 +103,39 @@ QToolButton *editorToolButton(_cl_editor *editor, const QString &tooltip)
     return nullptr;
 }
 
+QFile::Permissions permissionsOf(int mode)
+{
+    QFile::Permissions permissions;
+    const QFile::Permission bits[] = {QFile::ReadOwner, QFile::WriteOwner, QFile::ExeOwner,
+                                      QFile::ReadGroup, QFile::WriteGroup, QFile::ExeGroup,
+                                      QFile::ReadOther, QFile::WriteOther, QFile::ExeOther};
+    for (int i = 0; i < 9; ++i) {
+        if (mode & (0400 >> i))
+            permissions |= bits[i];
+    }
+    return permissions;
+}
+
+// The permission bits of a file as `ls -l` counts them (ignoring Qt's
+// "user" bits, which repeat the owner's for the owner).
+int modeOf(const QString &path)
+{
+    const QFile::Permissions permissions = QFileInfo(path).permissions();
+    int mode = 0;
+    for (int bit = 0; bit < 9; ++bit) {
+        if (permissions & permissionsOf(0400 >> bit))
+            mode |= 0400 >> bit;
+    }
+    return mode;
+}
+
+// Saves the project as a user does: Ctrl+S in the editor.
+void pressCtrlS(_cl_editor *editor)
+{
+    editor->setFocus();
+    QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -117,6 +155,8 @@ private slots:
     void startPageTabIsNeverClosed();
     void aFailedSaveAsKeepsTheProjectWhereItWas_data();
     void aFailedSaveAsKeepsTheProjectWhereItWas();
+    void projectSaveKeepsTheFilesMode_data();
+    void projectSaveKeepsTheFilesMode();
     void quitting_data();
     void quitting();
     void droppedFiles();
@@ -421,6 +461,54 @@ void TestMainWindow::aFailedSaveAsKeepsTheProjectWhereItWas()
         QVERIFY(fileBytes(path) != before);
     }
     QVERIFY(!QFileInfo(target).isFile());
+}
+
+void TestMainWindow::projectSaveKeepsTheFilesMode_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("before"); // -1: a new project, saved the first time
+    QTest::addColumn<int>("after");
+    QTest::newRow("a group's shared project, umask 002") << 002 << 0664 << 0664;
+    QTest::newRow("a group's shared project, umask 022") << 022 << 0664 << 0664;
+    QTest::newRow("an owner-only project, umask 002") << 002 << 0600 << 0600;
+    QTest::newRow("readable by all, umask 077") << 077 << 0644 << 0644;
+    QTest::newRow("new project, umask 002") << 002 << -1 << 0664;
+    QTest::newRow("new project, umask 022") << 022 << -1 << 0644;
+    QTest::newRow("new project, umask 077") << 077 << -1 << 0600;
+}
+
+// Ctrl+S writes the project whole through a file of its own and renames it
+// into place; the file in place keeps the mode the user gave the old one,
+// and a new project's file follows the umask.
+void TestMainWindow::projectSaveKeepsTheFilesMode()
+{
+    QFETCH(int, mask);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    UmaskScope userMask{mode_t(mask)};
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral("Pump"));
+    QVERIFY(pump);
+    _cl_editor *editor = pump->cl_fEditor();
+    const QString path = f.projectPath(QStringLiteral("Pump"));
+    if (before >= 0) {
+        editProject(pump);
+        pressCtrlS(editor);
+        QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+        f.finishBanner();
+        QVERIFY(QFile::setPermissions(path, permissionsOf(before)));
+        QCOMPARE(modeOf(path), before);
+    } else {
+        // The new project's file is written when the project opens.
+        QCOMPARE(QString::number(modeOf(path), 8), QString::number(after, 8));
+    }
+    const QByteArray earlier = fileBytes(path);
+    editProject(pump);
+    pressCtrlS(editor);
+    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(path));
+    QVERIFY(fileBytes(path) != earlier);
+    QCOMPARE(QString::number(modeOf(path), 8), QString::number(after, 8));
 }
 
 void TestMainWindow::quitting_data()

@@ -4,10 +4,13 @@
 
 #include "tables/workbook/workbook.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/umaskscope.h"
 #include "tests/tables/xlsxpeer.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <sys/stat.h>
 
 using namespace lumera;
 
@@ -45,6 +48,48 @@ private:
 
 private slots:
     void initTestCase() { QVERIFY(cl_vDir.isValid()); }
+
+    // A saved workbook is the user's document: it keeps the mode of the file
+    // it replaces (a group's shared file stays the group's), and a new one
+    // follows the umask.
+    void savedWorkbookKeepsTheFilesMode_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("before"); // -1: no file yet
+        QTest::addColumn<int>("after");
+        QTest::newRow("shared file, umask 002") << 002 << 0664 << 0664;
+        QTest::newRow("shared file, umask 077") << 077 << 0664 << 0664;
+        QTest::newRow("owner-only file, umask 002") << 002 << 0600 << 0600;
+        QTest::newRow("new file, umask 002") << 002 << -1 << 0664;
+        QTest::newRow("new file, umask 022") << 022 << -1 << 0644;
+        QTest::newRow("new file, umask 077") << 077 << -1 << 0600;
+    }
+
+    void savedWorkbookKeepsTheFilesMode()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const QString path = cl_vDir.filePath(QStringLiteral("modes.xlsx"));
+        QFile::remove(path);
+        _cl_workbook book;
+        QVERIFY(book.cl_fWrite(1, 1, QStringLiteral("Operandlar")));
+        if (before >= 0) {
+            QVERIFY(book.cl_fSaveAs(path));
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(before)), 0);
+        }
+        QVERIFY(book.cl_fWrite(2, 1, 42));
+        {
+            test::UmaskScope userMask{mode_t(mask)};
+            QVERIFY2(book.cl_fSaveAs(path), qPrintable(book.cl_fErrorText()));
+        }
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+        QCOMPARE(QString::number(info.st_mode & 0777, 8), QString::number(after, 8));
+        _cl_workbook read;
+        QVERIFY(read.cl_fLoad(path));
+        QCOMPARE(read.cl_fRead(2, 1).toDouble(), 42.0);
+    }
 
     // What we write is what openpyxl reads: type and value of each cell.
     void writtenCellsReadByOpenpyxl_data()
