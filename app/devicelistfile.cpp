@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "link/deviceobject.h"
+#include "platform/filemode.h"
 #include "platform/safesavefile.h"
 
 #include <QDataStream>
@@ -70,7 +71,9 @@ bool _cl_deviceListFile::cl_fWrite(const QString &path, int version,
                                    const QMap<QString, _cl_DeviceObject *> &map, QString *error)
 {
     SafeSaveFile file(path);
-    if (!file.cl_fOpen()) {
+    // The records hold the controllers' passwords: the list is its owner's
+    // alone, whatever mode an older list had.
+    if (!file.cl_fOpen(QIODevice::WriteOnly, FileMode::cl_fSecret())) {
         if (error)
             *error = file.cl_fErrorString();
         return false;

@@ -16,7 +16,8 @@ class _cl_DeviceObject;
 // version, or the end of the file within a record) and keeps what came before
 // it: the records after such a record would be read from the wrong place.
 // Writing goes through a temporary file, so a failed write leaves the last
-// good list in place.
+// good list in place. The records carry each controller's password, so the
+// file is written readable by its owner only.
 class _cl_deviceListFile
 {
 public:

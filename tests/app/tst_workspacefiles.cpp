@@ -1,6 +1,7 @@
 // The workspace files of the main window: the device list (binary, compared
 // byte for byte with hand-made fixtures) and the general settings (XML, read
 // at start and written back with only the three attributes the program owns).
+// The device list holds the controllers' passwords and is its owner's alone.
 #include "app/devicelistfile.h"
 #include "app/generalsettings.h"
 #include "app/mainwindow.h"
@@ -9,11 +10,13 @@
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/umaskscope.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QtTest>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -109,6 +112,8 @@ private slots:
     void deviceListCreatedAtItsFirstSave();
     void deviceListKeptWholeOnAFullDisk_data();
     void deviceListKeptWholeOnAFullDisk();
+    void deviceListIsTheOwnersAlone_data();
+    void deviceListIsTheOwnersAlone();
     void generalSettingsRead_data();
     void generalSettingsRead();
     void generalSettingsWrittenBack_data();
@@ -310,6 +315,62 @@ void TestWorkspaceFiles::deviceListKeptWholeOnAFullDisk()
     }
     QCOMPARE(QDir(plcData()).entryList({QStringLiteral("*kybdevices*")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("kybdevices.dat")});
+}
+
+void TestWorkspaceFiles::deviceListIsTheOwnersAlone_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("before"); // the mode of a list an earlier version left; -1: none
+    QTest::newRow("umask 022, no list yet") << 022 << -1;
+    QTest::newRow("umask 000, no list yet") << 0 << -1;
+    QTest::newRow("umask 022, a list readable by all") << 022 << 0644;
+    QTest::newRow("umask 000, a list writable by all") << 0 << 0666;
+}
+
+// A link keeps the controller in the list with its password; the list is
+// written readable and writable by its owner only, and stays so when a
+// project save writes it again.
+void TestWorkspaceFiles::deviceListIsTheOwnersAlone()
+{
+    QFETCH(int, mask);
+    QFETCH(int, before);
+    const QString path = _cl_deviceListFile::cl_fPath();
+    if (before >= 0) {
+        QVERIFY(writeBytes(path, fileBytes(fixturePath(QStringLiteral("app/devicelist/kept_v112.dat")))));
+        QVERIFY(QFile::setPermissions(
+            path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther |
+                      (before & 0022 ? QFile::WriteGroup | QFile::WriteOther : QFile::Permissions())));
+    }
+    UmaskScope userMask{mode_t(mask)};
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *item = f.newQuietProject(QStringLiteral("Pump"));
+    QVERIFY(item);
+    _cl_editor *editor = item->cl_fEditor();
+    auto *device = new _cl_DeviceObject;
+    device->cl_vName = QStringLiteral("Hat1");
+    device->cl_vMac = QStringLiteral("00:30");
+    device->cl_vIp = QStringLiteral("127.0.0.40");
+    device->cl_vPassword = QStringLiteral("1234");
+    device->cl_vConnected = true;
+    cl_oDeviceMap.insert(device->cl_vMac, device);
+    editor->cl_fSetLinkDevice(device);
+
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    // The link is made: the device is kept in the list.
+    emit device->cl_fDeviceStatus(cl_eConnected);
+    QVERIFY(device->cl_vKeepInList);
+    QVERIFY(fileBytes(path).contains(QByteArray::fromRawData("\0\x31\0\x32\0\x33\0\x34", 8)));
+    QCOMPARE(QFileInfo(path).permissions() & (ownerOnly | others), ownerOnly);
+
+    // A project save writes the list again.
+    const QByteArray linked = fileBytes(path);
+    device->cl_vName = QStringLiteral("Hat1 yeni");
+    editor->setFocus();
+    QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(fileBytes(path) != linked);
+    QCOMPARE(QFileInfo(path).permissions() & (ownerOnly | others), ownerOnly);
 }
 
 void TestWorkspaceFiles::generalSettingsRead_data()
