@@ -24,6 +24,7 @@
 #include "core/globalenv.h"
 #include "core/layoutmarks.h"
 #include "core/logcategories.h"
+#include "core/savefiledialog.h"
 #include "core/shippeddata.h"
 #include "ladder/editor/editor.h"
 #include "link/deviceobject.h"
@@ -177,13 +178,11 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
     };
     cl_vNewDialog = [](const QString &folder, const QString &filter) {
-        QFileDialog dialog(nullptr);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilter(filter);
-        dialog.setViewMode(QFileDialog::Detail);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        if (!folder.isEmpty())
-            dialog.setDirectory(folder);
+        _cl_saveFileDialog dialog(nullptr, QString(), folder, filter);
+        // A new project goes into a folder of its own name and never replaces
+        // a file (the command checks that folder), so a file of that name
+        // beside it is no reason to ask.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         return dialog.selectedFiles().constFirst();

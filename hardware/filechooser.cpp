@@ -1,6 +1,6 @@
 #include "hardware/filechooser.h"
 
-#include "core/savefilename.h"
+#include "core/savefiledialog.h"
 
 #include <QFileDialog>
 
@@ -16,12 +16,14 @@ _cl_fileChooser::Chooser &installed()
 
 QString dialogChoice(const _cl_fileChooser::Request &request)
 {
+    if (request.save)
+        return _cl_saveFileDialog::cl_fAsk(nullptr, QString(), request.folder, request.filter);
     QFileDialog dialog(nullptr, QString(), QString(), QString());
-    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDirectory(request.folder);
     dialog.setNameFilter(request.filter);
     dialog.setViewMode(QFileDialog::Detail);
-    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
@@ -37,7 +39,7 @@ void _cl_fileChooser::cl_fSetChooser(Chooser chooser)
 QString _cl_fileChooser::cl_fChoose(const Request &request)
 {
     const QString chosen = installed() ? installed()(request) : dialogChoice(request);
-    return request.save ? cl_fWithFilterSuffix(chosen, request.filter) : chosen;
+    return request.save ? _cl_saveFileDialog::cl_fConfirmed(nullptr, chosen, request.filter) : chosen;
 }
 
 } // namespace lumera

@@ -2,7 +2,7 @@
 // for a file or a count and leave the work to _cl_operandExchange.
 
 #include "core/operandmanager.h"
-#include "core/savefilename.h"
+#include "core/savefiledialog.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/operandexchange.h"
@@ -12,7 +12,7 @@ namespace lumera {
 
 void _cl_OprTabloWidget::on_pushButton_5_clicked()
 {
-    const QString path = cl_fWithFilterSuffix(cl_fAskSavePath(), cl_fDataFileFilter());
+    const QString path = _cl_saveFileDialog::cl_fConfirmed(this, cl_fAskSavePath(), cl_fDataFileFilter());
     if (path.isEmpty()) {
         emit cl_sUyarMesaj(tr("Dosya oluşturulamadı!"), 0);
         return;

@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/savefiledialog.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
@@ -45,14 +46,7 @@ _cl_OprTabloWidget::_cl_OprTabloWidget(_cl_operandManager *manager, QWidget *par
 {
     ui->setupUi(this);
     cl_fAskSavePath = [] {
-        QFileDialog dialog(nullptr);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilter(cl_fDataFileFilter());
-        dialog.setViewMode(QFileDialog::Detail);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().first();
+        return _cl_saveFileDialog::cl_fAsk(nullptr, QString(), QString(), cl_fDataFileFilter());
     };
     cl_fAskOpenPath = [](QString *selectedFilter) {
         QFileDialog dialog(nullptr);

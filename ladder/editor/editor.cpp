@@ -9,6 +9,7 @@
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "core/projectsettings.h"
+#include "core/savefiledialog.h"
 #include "hardware/elektrikbaski.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/propertygrid/lmdproperty.h"
@@ -45,7 +46,6 @@
 
 #include <QDebug>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QFrame>
 #include <QPainter>
 #include <QProcess>
@@ -270,16 +270,12 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     };
 
     cl_vSaveAsQuestion = [this](const QString &folder) {
-        QFileDialog dialog(this, tr("Farklı kaydet"), folder, QStringLiteral("KYB PLC files (*.zpr)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setViewMode(QFileDialog::Detail);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().first();
+        return _cl_saveFileDialog::cl_fAsk(this, tr("Farklı kaydet"), folder,
+                                           QStringLiteral("KYB PLC files (*.zpr)"));
     };
 
     cl_fSetDefaultSubProgramQuestions();
+    cl_fSetDefaultValueFileQuestion();
 
     // The property grid of page objects and of web and panel pages.
     cl_oPropertyGrid = new _cl_lmdproperty(cl_vOperandManager);

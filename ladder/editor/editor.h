@@ -830,6 +830,8 @@ private:
 
     // Sub-program exchange.
     void cl_fSetDefaultSubProgramQuestions();
+    // The value workbook's file dialogs.
+    void cl_fSetDefaultValueFileQuestion();
     bool cl_fLadImportKontrol(const QString &fileName, _cl_ladFile *file);
     void cl_fDropImportedPage(_cl_projeOgesi *item, const QStringList &operands, int itemCounter);
 

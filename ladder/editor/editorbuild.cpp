@@ -6,14 +6,13 @@
 
 #include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
-#include "core/savefilename.h"
+#include "core/savefiledialog.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/findlist.h"
 #include "link/views/plcinfo.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QTimer>
 
@@ -33,13 +32,7 @@ void _cl_editor::cl_fBuildDriverYap()
     cl_oPipeline =
         std::make_unique<_cl_buildPipeline>(cl_oCodeGen.get(), cl_oBuildHost.get(), cl_oBuildHost.get());
     cl_vPackageFileQuestion = [this](const QString &folder) {
-        QFileDialog dialog(this, tr("Derlenmiş dosya üret"), folder, packageFilter());
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setViewMode(QFileDialog::Detail);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().first();
+        return _cl_saveFileDialog::cl_fAsk(this, tr("Derlenmiş dosya üret"), folder, packageFilter());
     };
 }
 
@@ -166,7 +159,8 @@ bool _cl_editorBuildHost::cl_fRestorePassword(QString *password) const
 
 QString _cl_editorBuildHost::cl_fAskPackageFile(const QString &folder)
 {
-    return cl_fWithFilterSuffix(
+    return _cl_saveFileDialog::cl_fConfirmed(
+        cl_oEditor,
         cl_oEditor->cl_vPackageFileQuestion ? cl_oEditor->cl_vPackageFileQuestion(folder) : QString(),
         packageFilter());
 }

@@ -5,12 +5,11 @@
 #include "ladder/editor/editor.h"
 
 #include "app/widgets/frmtoppanel.h"
-#include "core/savefilename.h"
+#include "core/savefiledialog.h"
 #include "hardware/elektrikbaski.h"
 #include "hardware/otumkonfig.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace lumera {
@@ -31,13 +30,7 @@ void _cl_editor::cl_fPrinterYap()
 {
     cl_oElektrikBaski = std::make_unique<_cl_elektrikbaski>();
     cl_vConnectionsFileQuestion = [this](const QString &folder) {
-        QFileDialog dialog(this, QString(), folder, connectionsFilter());
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setViewMode(QFileDialog::Detail);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().first();
+        return _cl_saveFileDialog::cl_fAsk(this, QString(), folder, connectionsFilter());
     };
 }
 
@@ -63,9 +56,9 @@ void _cl_editor::cl_fPrintConnections(const QString &mode)
     QString fileName;
     if (pdf) {
         const QString folder = QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).absolutePath();
-        fileName = cl_fWithFilterSuffix(cl_vConnectionsFileQuestion ? cl_vConnectionsFileQuestion(folder)
-                                                                    : QString(),
-                                        connectionsFilter());
+        fileName = _cl_saveFileDialog::cl_fConfirmed(
+            this, cl_vConnectionsFileQuestion ? cl_vConnectionsFileQuestion(folder) : QString(),
+            connectionsFilter());
         if (fileName.isEmpty())
             return;
     }

@@ -6,7 +6,7 @@
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
-#include "core/projectfilename.h"
+#include "core/savefiledialog.h"
 #include "core/streambuffer.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/designersection.h"
@@ -223,8 +223,10 @@ void _cl_editor::cl_fProjeFarkliKaydet()
         emit cl_fUyar(tr("Link modunda işlem gerçekleştirilemez!"), 1);
         return;
     }
-    const QString chosen = cl_fWithProjectSuffix(
-        cl_vSaveAsQuestion ? cl_vSaveAsQuestion(QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).path()) : QString());
+    const QString chosen = _cl_saveFileDialog::cl_fConfirmed(
+        this,
+        cl_vSaveAsQuestion ? cl_vSaveAsQuestion(QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).path()) : QString(),
+        QStringLiteral("KYB PLC files (*.zpr)"));
     if (chosen.isEmpty())
         return;
     // A save-as that fails leaves the project under its name and path: the

@@ -3,7 +3,7 @@
 #include "ladder/editor/editor.h"
 
 #include "core/operandmanager.h"
-#include "core/savefilename.h"
+#include "core/savefiledialog.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/ladfile.h"
 #include "ladder/editor/passworddialog.h"
@@ -57,10 +57,11 @@ void _cl_editor::cl_fSetDefaultSubProgramQuestions()
         return true;
     };
     cl_vLadFileQuestion = [this](bool save, const QString &folder) {
-        QFileDialog dialog(this, save ? tr("Alt programı dışa aktar") : tr("Alt program içe aktar"), folder,
-                           kLadFilter);
-        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        if (save)
+            return _cl_saveFileDialog::cl_fAsk(this, tr("Alt programı dışa aktar"), folder, kLadFilter);
+        QFileDialog dialog(this, tr("Alt program içe aktar"), folder, kLadFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setViewMode(QFileDialog::Detail);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
@@ -75,8 +76,8 @@ void _cl_editor::cl_fLadExport()
     if (!cl_oAktifLayer || cl_vCProgramAcik)
         return;
     const QString folder = QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).path();
-    const QString file =
-        cl_fWithFilterSuffix(cl_vLadFileQuestion ? cl_vLadFileQuestion(true, folder) : QString(), kLadFilter);
+    const QString file = _cl_saveFileDialog::cl_fConfirmed(
+        this, cl_vLadFileQuestion ? cl_vLadFileQuestion(true, folder) : QString(), kLadFilter);
     if (file.isEmpty())
         return;
     // The names the objects' choices show are brought up to date first.

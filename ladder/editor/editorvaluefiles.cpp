@@ -6,7 +6,7 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
-#include "core/savefilename.h"
+#include "core/savefiledialog.h"
 #include "ladder/editor/projectsection.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
@@ -41,12 +41,13 @@ const QString kValueFileFilter = QStringLiteral("KYB PLC data files (*.xlsx)");
 
 QString askValueFile(QWidget *parent, bool save, const QString &folder)
 {
-    QFileDialog dialog(parent,
-                       save ? _cl_editor::tr("Değişken değerlerini dosyaya yaz.")
-                            : _cl_editor::tr("Değişken değerlerini dosyadan oku."),
-                       folder, kValueFileFilter);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save)
+        return _cl_saveFileDialog::cl_fAsk(parent, _cl_editor::tr("Değişken değerlerini dosyaya yaz."),
+                                           folder, kValueFileFilter);
+    QFileDialog dialog(parent, _cl_editor::tr("Değişken değerlerini dosyadan oku."), folder,
+                       kValueFileFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setViewMode(QFileDialog::Detail);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
@@ -212,9 +213,9 @@ void _cl_editor::cl_fWriteValueFile()
     if (!alive)
         return;
     const QString folder = QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).absolutePath();
-    const QString path = cl_fWithFilterSuffix(cl_vValueFileQuestion ? cl_vValueFileQuestion(true, folder)
-                                                                    : askValueFile(this, true, folder),
-                                              kValueFileFilter);
+    const QString path = _cl_saveFileDialog::cl_fConfirmed(
+        this, cl_vValueFileQuestion ? cl_vValueFileQuestion(true, folder) : askValueFile(this, true, folder),
+        kValueFileFilter);
     if (path.isEmpty())
         return;
     _cl_workbook book;
@@ -233,6 +234,13 @@ void _cl_editor::cl_fWriteValueFile()
 }
 
 // ---- Workbook to controller --------------------------------------------------------------
+
+void _cl_editor::cl_fSetDefaultValueFileQuestion()
+{
+    cl_vValueFileQuestion = [this](bool save, const QString &folder) {
+        return askValueFile(this, save, folder);
+    };
+}
 
 void _cl_editor::cl_fFileToMem(bool)
 {

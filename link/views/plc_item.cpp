@@ -1,7 +1,7 @@
 #include "link/views/plc_item.h"
 
 #include "core/globalenv.h"
-#include "core/savefilename.h"
+#include "core/savefiledialog.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/views/linkviewresources.h"
@@ -36,11 +36,13 @@ QMap<const _cl_DeviceObject *, QString> &addressQuestions()
 _plc_item::_plc_item(bool editorMode, QWidget *parent) : QWidget(parent), cl_vEditorMode(editorMode)
 {
     cl_vChooseFile = [](QWidget *owner, const QString &folder, const QString &filter, bool save) {
+        if (save)
+            return _cl_saveFileDialog::cl_fAsk(owner, QString(), folder, filter);
         QFileDialog dialog(owner);
         dialog.setViewMode(QFileDialog::Detail);
         dialog.setNameFilter(filter);
-        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
         if (!folder.isEmpty())
             dialog.setDirectory(folder);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -846,7 +848,7 @@ void _plc_item::on_pushButton_13_clicked()
 QString _plc_item::cl_fChoose(const QString &folder, const QString &filter, bool save)
 {
     const QString chosen = cl_vChooseFile ? cl_vChooseFile(this, folder, filter, save) : QString();
-    return save ? cl_fWithFilterSuffix(chosen, filter) : chosen;
+    return save ? _cl_saveFileDialog::cl_fConfirmed(this, chosen, filter) : chosen;
 }
 
 } // namespace lumera

@@ -1,7 +1,8 @@
 // The main window driven as a user drives it: warnings and questions in the
 // banners, closing project tabs and the program with the save question, a
 // save-as that fails, dropped files, paths handed over by a second start,
-// recovery copies, the project file's mode.
+// recovery copies, the save dialogs' question before a file is replaced, the
+// project file's mode.
 #include "app/devicescanner.h"
 #include "app/lastprojeler.h"
 #include "app/lastprojelist.h"
@@ -16,6 +17,7 @@
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
 #include "platform/singleinstancesegment.h"
+#include "tables/oprtablowidget.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
@@ -103,6 +105,81 @@ QToolButton *editorToolButton(_cl_editor *editor, const QString &tooltip)
     return nullptr;
 }
 
+// The user at the next save dialog: types the name into its name field and
+// presses Enter; the question whether to replace a file, when one comes, is
+// answered with a click on `answer`; a dialog still open after that is
+// cancelled with its button.
+class SaveDialogUser : public QObject
+{
+public:
+    SaveDialogUser(const QString &name, QMessageBox::StandardButton answer)
+        : cl_vName(name), cl_vAnswer(answer)
+    {
+        QTimer::singleShot(0, this, &SaveDialogUser::findDialog);
+    }
+
+    bool cl_vSeen = false;
+    QString cl_vTitle;      // the dialog's
+    QString cl_vQuestion;   // empty: none came
+    QString cl_vAnswerText; // the button clicked
+    bool cl_vStayedOpen = false;
+
+private:
+    void findDialog()
+    {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (++cl_vTries < 500)
+                QTimer::singleShot(10, this, &SaveDialogUser::findDialog);
+            return;
+        }
+        cl_vSeen = true;
+        cl_vTitle = dialog->windowTitle();
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(field);
+        field->clear();
+        QTest::keyClicks(field, cl_vName);
+        // The completion list offered while typing is closed, as Escape would.
+        if (field->completer() && field->completer()->popup())
+            field->completer()->popup()->hide();
+        QPointer<QFileDialog> open(dialog);
+        cl_vTries = 0;
+        QTimer::singleShot(0, this, [this, open] { answerQuestion(open); });
+        QTest::keyClick(field, Qt::Key_Return);
+        cl_vStayedOpen = open && open->isVisible();
+        if (cl_vStayedOpen) {
+            auto *buttons = open->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QVERIFY(buttons && buttons->button(QDialogButtonBox::Cancel));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        }
+    }
+
+    void answerQuestion(QPointer<QFileDialog> dialog)
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            if (dialog && dialog->isVisible() && ++cl_vTries < 500)
+                QTimer::singleShot(10, this, [this, dialog] { answerQuestion(dialog); });
+            return;
+        }
+        cl_vQuestion = box->text();
+        QAbstractButton *button = box->button(cl_vAnswer);
+        QVERIFY(button);
+        cl_vAnswerText = button->text().remove(QLatin1Char('&'));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    QString cl_vName;
+    QMessageBox::StandardButton cl_vAnswer;
+    int cl_vTries = 0;
+};
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 QFile::Permissions permissionsOf(int mode)
 {
     QFile::Permissions permissions;
@@ -155,6 +232,8 @@ private slots:
     void startPageTabIsNeverClosed();
     void aFailedSaveAsKeepsTheProjectWhereItWas_data();
     void aFailedSaveAsKeepsTheProjectWhereItWas();
+    void saveDialogsAskBeforeReplacing_data();
+    void saveDialogsAskBeforeReplacing();
     void projectSaveKeepsTheFilesMode_data();
     void projectSaveKeepsTheFilesMode();
     void quitting_data();
@@ -461,6 +540,115 @@ void TestMainWindow::aFailedSaveAsKeepsTheProjectWhereItWas()
         QVERIFY(fileBytes(path) != before);
     }
     QVERIFY(!QFileInfo(target).isFile());
+}
+
+void TestMainWindow::saveDialogsAskBeforeReplacing_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("existing"); // a file of the name with the extension is there
+    QTest::addColumn<bool>("replace");  // the question answered "Evet"
+    const QList<QPair<QString, QString>> dialogs = {
+        {QStringLiteral("Farklı kaydet"), QStringLiteral("zpr")},
+        {QStringLiteral("Derlenmiş dosya üret"), QStringLiteral("lin")},
+        {QStringLiteral("Yazdır"), QStringLiteral("pdf")},
+        {QStringLiteral("value workbook"), QStringLiteral("xlsx")},
+        {QStringLiteral("sub-program export"), QStringLiteral("lad")},
+        {QStringLiteral("operand file"), QStringLiteral("zdq")},
+        {QStringLiteral("card upload target"), QStringLiteral("zpr")},
+    };
+    for (const auto &dialog : dialogs) {
+        for (const QString &typed : {QStringLiteral("Motor"), QStringLiteral("Hat.2")}) {
+            const QString row = dialog.first + QStringLiteral(", ") + typed;
+            QTest::newRow(qPrintable(row + QStringLiteral(", Hayır")))
+                << dialog.first << dialog.second << typed << true << false;
+            QTest::newRow(qPrintable(row + QStringLiteral(", Evet")))
+                << dialog.first << dialog.second << typed << true << true;
+        }
+        QTest::newRow(qPrintable(dialog.first + QStringLiteral(", Hat.2, new file")))
+            << dialog.first << dialog.second << QStringLiteral("Hat.2") << false << true;
+    }
+}
+
+// Each dialog that writes the file it names, driven as a user drives it: a
+// name typed without the extension, or with a dot of its own ("Hat.2"), is
+// the name with the filter's extension, and where such a file is there the
+// dialog asks before it is replaced. "Hayır" keeps the dialog open and the
+// file as it was; "Evet" names that file.
+void TestMainWindow::saveDialogsAskBeforeReplacing()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, extension);
+    QFETCH(QString, typed);
+    QFETCH(bool, existing);
+    QFETCH(bool, replace);
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral("Pump"));
+    QVERIFY(pump);
+    _cl_editor *editor = pump->cl_fEditor();
+    const QString folder = QFileInfo(f.projectPath(QStringLiteral("Pump"))).absolutePath();
+    const QString target = folder + QLatin1Char('/') + typed + QLatin1Char('.') + extension;
+    const QByteArray old("a file of the user's");
+    if (existing)
+        QVERIFY(writeFile(target, old));
+
+    SaveDialogUser user(folder + QLatin1Char('/') + typed, replace ? QMessageBox::Yes : QMessageBox::No);
+    QString chosen; // what the command goes on with
+    if (dialog == QStringLiteral("Farklı kaydet")) {
+        editProject(pump);
+        click(editorToolButton(editor, QStringLiteral("Farklı kaydet")));
+        if (editor->cl_oProjeKunyesi.cl_vDosyaYolu != f.projectPath(QStringLiteral("Pump")))
+            chosen = editor->cl_oProjeKunyesi.cl_vDosyaYolu;
+    } else if (dialog == QStringLiteral("Derlenmiş dosya üret")) {
+        chosen = editor->cl_vPackageFileQuestion(folder);
+    } else if (dialog == QStringLiteral("Yazdır")) {
+        chosen = editor->cl_vConnectionsFileQuestion(folder);
+    } else if (dialog == QStringLiteral("value workbook")) {
+        chosen = editor->cl_vValueFileQuestion(true, folder);
+    } else if (dialog == QStringLiteral("sub-program export")) {
+        chosen = editor->cl_vLadFileQuestion(true, folder);
+    } else if (dialog == QStringLiteral("operand file")) {
+        _cl_OprTabloWidget page(editor->cl_vOperandManager);
+        QString said;
+        connect(&page, &_cl_OprTabloWidget::cl_sUyarMesaj, &page, [&](const QString &text) { said += text; });
+        auto *write = page.findChild<QPushButton *>(QStringLiteral("pushButton_5"));
+        QVERIFY(write);
+        write->click();
+        if (said.contains(QStringLiteral("Operandlar dosyaya yazıldı.")))
+            chosen = target;
+    } else {
+        _plc_item card(false);
+        auto *browse = card.findChild<QPushButton *>(QStringLiteral("pushButton_2"));
+        QVERIFY(browse);
+        browse->click();
+        chosen = card.findChild<QLineEdit *>(QStringLiteral("lineEdit_17"))->text();
+    }
+
+    QVERIFY(user.cl_vSeen);
+    QCOMPARE(user.cl_vStayedOpen, existing && !replace);
+    if (existing) {
+        // Qt's own question, in the program's language, about the file with
+        // the extension.
+        const QString name = QFileInfo(target).fileName();
+        QCOMPARE(user.cl_vQuestion,
+                 QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(name));
+        QVERIFY2(user.cl_vQuestion.startsWith(name + QStringLiteral(" zaten var")),
+                 qPrintable(user.cl_vQuestion));
+        QCOMPARE(user.cl_vAnswerText, replace ? QStringLiteral("Evet") : QStringLiteral("Hayır"));
+    } else {
+        QCOMPARE(user.cl_vQuestion, QString());
+    }
+    QCOMPARE(chosen, replace ? target : QString());
+    if (replace && dialog == QStringLiteral("Farklı kaydet"))
+        QVERIFY(_cl_checkedDataFile::cl_fVerify(target));
+    if (replace && dialog == QStringLiteral("operand file"))
+        QVERIFY(fileBytes(target) != old && !fileBytes(target).isEmpty());
+    if (!replace)
+        QCOMPARE(fileBytes(target), old);
+    // Nothing was written under the name as typed.
+    if (typed.contains(QLatin1Char('.')))
+        QVERIFY(!QFileInfo::exists(folder + QLatin1Char('/') + typed));
 }
 
 void TestMainWindow::projectSaveKeepsTheFilesMode_data()
