@@ -2,6 +2,7 @@
 
 #include "core/logcategories.h"
 #include "platform/filemode.h"
+#include "platform/safesavefile.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -86,13 +87,31 @@ bool hashPrefix(QFile &file, qint64 length, QByteArray &digest)
     return true;
 }
 
+// The system's reason why the temporary file did not take every byte. A
+// write the disk took only in part (a disk with a few bytes free) leaves no
+// error of its own, neither on the file nor in its buffer; one more byte
+// past it fails with the reason. The file is dropped after a failed write,
+// so nothing of the user's gets that byte.
+QString shortWriteReason(QFile &file)
+{
+    if (file.error() == QFileDevice::NoError && file.handle() >= 0) {
+        ssize_t written;
+        do
+            written = ::write(file.handle(), "", 1);
+        while (written < 0 && errno == EINTR);
+        if (written < 0)
+            return qt_error_string(errno);
+    }
+    return SafeSaveFile::cl_fReasonOf(file);
+}
+
 // Pushes the file's data to the disk before it is renamed into place, so that
 // a power loss cannot leave an empty file under the project's name. The
 // system's reason goes to `error` when it fails.
 bool syncFile(QFile &file, QString *error)
 {
     if (!file.flush()) {
-        *error = errorOf(file);
+        *error = SafeSaveFile::cl_fReasonOf(file);
         return false;
     }
     if (::fsync(file.handle()) != 0) {
@@ -270,7 +289,7 @@ bool _cl_checkedDataFile::cl_fWriteTrailer()
         return false;
     }
     if (cl_vStream.status() != QDataStream::Ok || !cl_vFile.flush()) {
-        cl_fFail(failed, errorOf(cl_vFile));
+        cl_fFail(failed, shortWriteReason(cl_vFile));
         return false;
     }
     QByteArray digest;
@@ -285,7 +304,7 @@ bool _cl_checkedDataFile::cl_fWriteTrailer()
     cl_vStream << digest;
     QString error;
     if (cl_vStream.status() != QDataStream::Ok || !syncFile(cl_vFile, &error)) {
-        cl_fFail(failed, error.isEmpty() ? errorOf(cl_vFile) : error);
+        cl_fFail(failed, error.isEmpty() ? shortWriteReason(cl_vFile) : error);
         return false;
     }
     return true;

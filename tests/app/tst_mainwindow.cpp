@@ -2,7 +2,7 @@
 // banners, closing project tabs and the program with the save question, a
 // save-as that fails, dropped files, paths handed over by a second start,
 // recovery copies, the save dialogs' question before a file is replaced, the
-// project file's mode.
+// project file's mode and the reason of a save on a full disk.
 #include "app/devicescanner.h"
 #include "app/lastprojeler.h"
 #include "app/lastprojelist.h"
@@ -19,6 +19,7 @@
 #include "platform/singleinstancesegment.h"
 #include "tables/oprtablowidget.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/umaskscope.h"
@@ -236,6 +237,8 @@ private slots:
     void saveDialogsAskBeforeReplacing();
     void projectSaveKeepsTheFilesMode_data();
     void projectSaveKeepsTheFilesMode();
+    void aSaveOnAFullDiskGivesTheReason_data();
+    void aSaveOnAFullDiskGivesTheReason();
     void quitting_data();
     void quitting();
     void droppedFiles();
@@ -697,6 +700,46 @@ void TestMainWindow::projectSaveKeepsTheFilesMode()
     QVERIFY(_cl_checkedDataFile::cl_fVerify(path));
     QVERIFY(fileBytes(path) != earlier);
     QCOMPARE(QString::number(modeOf(path), 8), QString::number(after, 8));
+}
+
+void TestMainWindow::aSaveOnAFullDiskGivesTheReason_data()
+{
+    QTest::addColumn<int>("room"); // the bytes a file may take
+    QTest::newRow("one byte") << 1;
+    QTest::newRow("4096 bytes") << 4096;
+    QTest::newRow("more than a write buffer") << 20000;
+}
+
+// A save on a disk with a little room fails whole; the red banner gives the
+// system's reason however many bytes fitted, and the project stays as it was.
+void TestMainWindow::aSaveOnAFullDiskGivesTheReason()
+{
+    QFETCH(int, room);
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral("Pump"));
+    QVERIFY(pump);
+    _cl_editor *editor = pump->cl_fEditor();
+    const QString path = f.projectPath(QStringLiteral("Pump"));
+    // A project of some size: long notes in its properties.
+    editor->cl_oProjeKunyesi.cl_vNotlar = QString(30000, QLatin1Char('n'));
+    editProject(pump);
+    pressCtrlS(editor);
+    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    f.finishBanner();
+    const QByteArray saved = fileBytes(path);
+    QVERIFY2(saved.size() > room, qPrintable(QString::number(saved.size())));
+
+    editProject(pump);
+    {
+        FileSizeLimit full{rlim_t(room)};
+        QVERIFY(full.cl_fActive());
+        pressCtrlS(editor);
+    }
+    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Proje kaydedilemedi! (dosya yazılamadı: ") +
+                                                  qt_error_string(EFBIG) + QLatin1Char(')'));
+    QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(156, 14, 19")));
+    QCOMPARE(fileBytes(path), saved);
+    QVERIFY(editor->cl_vDegisiklikVar);
 }
 
 void TestMainWindow::quitting_data()
