@@ -608,6 +608,7 @@ void TestMainWindow::saveDialogsAskBeforeReplacing()
     } else if (dialog == QStringLiteral("Yazdır")) {
         chosen = editor->cl_vConnectionsFileQuestion(folder);
     } else if (dialog == QStringLiteral("value workbook")) {
+        QVERIFY(editor->cl_vValueFileQuestion);
         chosen = editor->cl_vValueFileQuestion(true, folder);
     } else if (dialog == QStringLiteral("sub-program export")) {
         chosen = editor->cl_vLadFileQuestion(true, folder);

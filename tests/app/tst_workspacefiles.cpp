@@ -335,6 +335,7 @@ void TestWorkspaceFiles::deviceListIsTheOwnersAlone()
     QFETCH(int, mask);
     QFETCH(int, before);
     const QString path = _cl_deviceListFile::cl_fPath();
+    QVERIFY(QDir().mkpath(plcData()));
     if (before >= 0) {
         QVERIFY(writeBytes(path, fileBytes(fixturePath(QStringLiteral("app/devicelist/kept_v112.dat")))));
         QVERIFY(QFile::setPermissions(
