@@ -57,7 +57,7 @@ void _cl_saveFileDialog::accept()
     // Qt's own dialog only: its name field is where the name is typed.
     auto *nameField = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     const QStringList files = selectedFiles();
-    if (acceptMode() == QFileDialog::AcceptSave && nameField && files.size() == 1) {
+    if (nameField && files.size() == 1) {
         const QString named = files.constFirst();
         const QString text = nameField->text();
         const QString suffixed = cl_fWithFilterSuffix(named, selectedNameFilter());
