@@ -526,6 +526,9 @@ private:
     bool cl_fPageLayerKey(QKeyEvent *event);
     void cl_fTypedEntry(QKeyEvent *event);
     bool cl_fEscapeKey();
+    // Stores the text of the open label editor and hides it, as a click
+    // elsewhere does, and gives the keyboard back to the page.
+    void cl_fCloseLabelEditor();
     bool cl_fSpaceKey();
     bool cl_fCtrlStepKey(QKeyEvent *event);
     bool cl_fReturnKey();

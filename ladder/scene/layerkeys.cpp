@@ -33,6 +33,13 @@ bool ctrlHeld(const QKeyEvent *event)
     return (event->modifiers() & Qt::ControlModifier) && event->key() != Qt::Key_Control;
 }
 
+// The keys that leave the rung label editor as Escape does: the label is one
+// line of comment, and a tab character in it would be lost to the eye.
+bool leavesLabelEditor(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Escape || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+}
+
 bool shiftHeld(const QKeyEvent *event)
 {
     return event->modifiers() & Qt::ShiftModifier;
@@ -47,6 +54,14 @@ void _cl_layer::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (cl_vLabelEditorProxy->isVisible()) {
+        // The editor gets every key but those that close it: they must not
+        // reach it first, or Escape would do nothing and Tab type a tab.
+        if (leavesLabelEditor(event)) {
+            cl_fklavyekomutgirisOK();
+            cl_fCloseLabelEditor();
+            event->accept();
+            return;
+        }
         QGraphicsScene::keyPressEvent(event);
         return;
     }
@@ -233,13 +248,7 @@ bool _cl_layer::cl_fEscapeKey()
 {
     cl_fklavyekomutgirisOK();
     if (cl_vCursor->cl_vCurrentLabel) {
-        if (cl_vEditingLabel == -1)
-            return true;
-        if (cl_fLabel(cl_vEditingLabel))
-            cl_vUndoStack->push(new SetEtiketNotes(this, cl_vEditingLabel, cl_vLabelEditor->toPlainText()));
-        cl_vEditingLabel = -1;
-        cl_vLabelEditorProxy->hide();
-        emit cl_fTreeRefresh();
+        cl_fCloseLabelEditor();
         return true;
     }
     cl_fCancelConnectionDrag();

@@ -80,6 +80,18 @@ void _cl_layer::cl_fEtiketUpdateOK()
     emit cl_fTreeRefresh();
 }
 
+void _cl_layer::cl_fCloseLabelEditor()
+{
+    if (cl_vEditingLabel == -1)
+        return;
+    cl_fEtiketUpdateOK();
+    // Closed from the keyboard, the keyboard goes on with the page.
+    if (QGraphicsView *view = cl_fFirstView()) {
+        if (!view->hasFocus())
+            view->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 // Online force menu ----------------------------------------------------------
 
 void _cl_layer::cl_fOperandDataClicked(int objeindex, int propindex)

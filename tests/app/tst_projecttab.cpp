@@ -1,8 +1,10 @@
 // A project tab driven as a user drives it: its side menu with the lock
 // while no CPU is configured, the configuration window that opens by itself,
 // the right-hand tabs by page kind, the separator, the screen designer seam,
-// the run offer after a download in sight beside the window's banner; and the
-// start page's side menu with the about box and the recent projects.
+// the run offer after a download in sight beside the window's banner; the
+// keyboard on the ladder page (rung label editor, Ctrl shortcut list) and on a
+// device card over it; and the start page's side menu with the about box and
+// the recent projects.
 #include "app/lastprojeler.h"
 #include "app/panels/about.h"
 #include "app/panels/ayrac.h"
@@ -19,10 +21,14 @@
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/plcrunframe.h"
 #include "ladder/editor/projeogesi.h"
+#include "ladder/scene/cursor.h"
+#include "ladder/scene/etiketedit.h"
+#include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "link/deviceobject.h"
 #include "link/views/devicelist.h"
+#include "link/views/pager.h"
 #include "link/views/plc_item.h"
 #include "core/objeproperties.h"
 #include "link/pid/pid_main_widget.h"
@@ -35,12 +41,15 @@
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/support/editorpages.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QGraphicsProxyWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,6 +63,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QtEndian>
 
 using namespace lumera;
@@ -165,6 +175,31 @@ QByteArray withSectionReplaced(const QByteArray &project, const QByteArray &from
     return body + QByteArray(length, 4) + digest;
 }
 
+// A project with a CPU in a shown window of the size the program is made for,
+// its main page in the editor and the keyboard on the page, as after a click
+// into it.
+_cl_editor *pageWithTheKeyboard(MainWindowFixture &f)
+{
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Tuslar"));
+    if (!tab)
+        return nullptr;
+    placeCpu(tab, QStringLiteral("RZV-196R"));
+    _cl_editor *editor = tab->cl_fEditor();
+    f.window->activateWindow();
+    if (!QTest::qWaitForWindowActive(f.window.get()) || !editor->cl_oAktifLayer)
+        return nullptr;
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(200, 200));
+    return QApplication::focusWidget() == editor ? editor : nullptr;
+}
+
+// A key as the keyboard delivers it: to the widget that has the focus.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key, modifiers);
+}
+
 } // namespace
 
 class TestProjectTab : public QObject
@@ -196,6 +231,8 @@ private slots:
     void theRunOfferIsNeverUnderABanner();
     void ctrlSSavesFromAnywhereInTheTab_data();
     void ctrlSSavesFromAnywhereInTheTab();
+    void theLabelEditorIsLeftFromTheKeyboard_data();
+    void theLabelEditorIsLeftFromTheKeyboard();
 };
 
 void TestProjectTab::initTestCase()
@@ -1140,6 +1177,45 @@ void TestProjectTab::ctrlSSavesFromAnywhereInTheTab()
     QCOMPARE(fileBytes(path).contains(stored), where == QLatin1String("C program"));
     // The keyboard stays where it was.
     QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+void TestProjectTab::theLabelEditorIsLeftFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+}
+
+// Ctrl+E adds a rung label, Return opens its editor; the key that leaves the
+// editor stores what was typed, hides the editor and gives the keyboard back
+// to the page: Tab types no tab character.
+void TestProjectTab::theLabelEditorIsLeftFromTheKeyboard()
+{
+    QFETCH(int, key);
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_editor *editor = pageWithTheKeyboard(f);
+    QVERIFY(editor);
+    _cl_layer *page = editor->cl_oAktifLayer;
+    press(Qt::Key_E, Qt::ControlModifier);
+    _cl_ladderetiket *label = page->cl_fLabel(0);
+    QVERIFY(label);
+    press(Qt::Key_Home);
+    press(Qt::Key_Return);
+    QVERIFY(page->cl_vLabelEditorProxy->isVisible());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Pompalar"));
+    QCOMPARE(page->cl_vLabelEditor->toPlainText(), QStringLiteral("Pompalar"));
+    QCOMPARE(label->cl_vText, QString()); // stored only as the editor closes
+
+    press(Qt::Key(key));
+    QVERIFY(!page->cl_vLabelEditorProxy->isVisible());
+    QCOMPARE(label->cl_vText, QStringLiteral("Pompalar"));
+    QCOMPARE(page->cl_vEditingLabel, -1);
+    // The keyboard is the page's again: Down moves its cursor a row down.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+    const QPointF at = page->cl_vCursor->pos();
+    press(Qt::Key_Down);
+    QCOMPARE(page->cl_vCursor->pos(), at + QPointF(0, 110));
+    QCOMPARE(label->cl_vText, QStringLiteral("Pompalar"));
 }
 
 LUMERA_TEST_MAIN(TestProjectTab)
