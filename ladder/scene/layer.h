@@ -532,6 +532,8 @@ private:
     bool cl_fSpaceKey();
     bool cl_fCtrlStepKey(QKeyEvent *event);
     bool cl_fReturnKey();
+    // The rung label on the cursor's row, or null.
+    _cl_ladderetiket *cl_fLabelOnCursorRow() const;
     bool cl_fNavigationKey(QKeyEvent *event);
     void cl_fFollowConnectionLine();
     QGraphicsView *cl_fFirstView() const;

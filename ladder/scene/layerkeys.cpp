@@ -365,11 +365,23 @@ bool _cl_layer::cl_fCtrlStepKey(QKeyEvent *event)
     }
 }
 
+_cl_ladderetiket *_cl_layer::cl_fLabelOnCursorRow() const
+{
+    // A label lies across its whole row, whatever column the cursor stands
+    // in and whether or not the cursor has moved since the label came.
+    const QRectF row(sceneRect().left(), cl_vCursor->y(), sceneRect().width(), cl_cRowPitch);
+    for (QGraphicsItem *item : items(row, Qt::IntersectsItemBoundingRect)) {
+        if (item->type() == _cl_ladderetiket::Type)
+            return static_cast<_cl_ladderetiket *>(item);
+    }
+    return nullptr;
+}
+
 bool _cl_layer::cl_fReturnKey()
 {
-    if (cl_vCursor->cl_vCurrentLabel) {
+    if (_cl_ladderetiket *label = cl_fLabelOnCursorRow()) {
         cl_fklavyekomutgirisOK();
-        cl_fEtiketDblClicked(cl_vCursor->cl_vCurrentLabel->cl_vNumber);
+        cl_fEtiketDblClicked(label->cl_vNumber);
         return true;
     }
     if (_cl_object *object = cl_vCursor->cl_vCurrentObject) {

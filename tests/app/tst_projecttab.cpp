@@ -233,6 +233,8 @@ private slots:
     void ctrlSSavesFromAnywhereInTheTab();
     void theLabelEditorIsLeftFromTheKeyboard_data();
     void theLabelEditorIsLeftFromTheKeyboard();
+    void returnAnywhereOnALabelRowEditsTheLabel_data();
+    void returnAnywhereOnALabelRowEditsTheLabel();
 };
 
 void TestProjectTab::initTestCase()
@@ -1216,6 +1218,52 @@ void TestProjectTab::theLabelEditorIsLeftFromTheKeyboard()
     press(Qt::Key_Down);
     QCOMPARE(page->cl_vCursor->pos(), at + QPointF(0, 110));
     QCOMPARE(label->cl_vText, QStringLiteral("Pompalar"));
+}
+
+void TestProjectTab::returnAnywhereOnALabelRowEditsTheLabel_data()
+{
+    QTest::addColumn<int>("column"); // of the cursor when the label is added, from 1
+    QTest::addColumn<int>("key");
+    QTest::newRow("column 1, Return") << 1 << int(Qt::Key_Return);
+    QTest::newRow("column 2, Return") << 2 << int(Qt::Key_Return);
+    QTest::newRow("column 2, Enter") << 2 << int(Qt::Key_Enter);
+    QTest::newRow("column 5, Return") << 5 << int(Qt::Key_Return);
+}
+
+// The label spans its row: Return or Enter wherever the cursor stands on the
+// row, right after Ctrl+E or after walking along it, opens the label's editor,
+// never the command keyboard.
+void TestProjectTab::returnAnywhereOnALabelRowEditsTheLabel()
+{
+    QFETCH(int, column);
+    QFETCH(int, key);
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_editor *editor = pageWithTheKeyboard(f);
+    QVERIFY(editor);
+    _cl_layer *page = editor->cl_oAktifLayer;
+    press(Qt::Key_Home);
+    for (int i = 1; i < column; ++i)
+        press(Qt::Key_Right);
+    const QPointF at = page->cl_vCursor->pos();
+    press(Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(page->cl_fLabel(0));
+    QCOMPARE(page->cl_vCursor->pos(), at);
+    press(Qt::Key(key));
+    QVERIFY(page->cl_vLabelEditorProxy->isVisible());
+    QVERIFY(!page->cl_vCommandKeyboard || !page->cl_vCommandKeyboard->isVisible());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kazan"));
+    press(Qt::Key_Escape);
+    QCOMPARE(page->cl_fLabel(0)->cl_vText, QStringLiteral("Kazan"));
+    QVERIFY(objectPlaces(page).isEmpty());
+
+    // Walked back onto the row from the next one, the same.
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    QCOMPARE(page->cl_vCursor->pos(), at);
+    press(Qt::Key(key));
+    QVERIFY(page->cl_vLabelEditorProxy->isVisible());
+    QCOMPARE(page->cl_vLabelEditor->toPlainText(), QStringLiteral("Kazan"));
+    press(Qt::Key_Escape);
 }
 
 LUMERA_TEST_MAIN(TestProjectTab)
