@@ -28,9 +28,18 @@ namespace lumera {
 
 namespace {
 
+// Whether Ctrl is still down once the key of the event has gone: the release
+// of Ctrl itself may still carry the Ctrl modifier.
 bool ctrlHeld(const QKeyEvent *event)
 {
     return (event->modifiers() & Qt::ControlModifier) && event->key() != Qt::Key_Control;
+}
+
+// Whether Ctrl is down with a key press: the press of Ctrl alone counts, even
+// when it comes without the modifier the key itself brings.
+bool ctrlPressed(const QKeyEvent *event)
+{
+    return ctrlHeld(event) || event->key() == Qt::Key_Control;
 }
 
 // The keys that leave the rung label editor as Escape does: the label is one
@@ -76,7 +85,7 @@ void _cl_layer::keyPressEvent(QKeyEvent *event)
         return QGraphicsScene::keyPressEvent(event);
     if (event->key() == Qt::Key_Space && !cl_fRefusedInLinkModeQuietly() && cl_fSpaceKey())
         return done();
-    if (ctrlHeld(event) && cl_fCtrlStepKey(event))
+    if (ctrlPressed(event) && cl_fCtrlStepKey(event))
         return done();
     if (cl_vHost && cl_vHost->cl_fLinkModu() != 0)
         return QGraphicsScene::keyPressEvent(event);

@@ -235,6 +235,7 @@ private slots:
     void theLabelEditorIsLeftFromTheKeyboard();
     void returnAnywhereOnALabelRowEditsTheLabel_data();
     void returnAnywhereOnALabelRowEditsTheLabel();
+    void ctrlAloneShowsTheShortcutList();
 };
 
 void TestProjectTab::initTestCase()
@@ -1264,6 +1265,40 @@ void TestProjectTab::returnAnywhereOnALabelRowEditsTheLabel()
     QVERIFY(page->cl_vLabelEditorProxy->isVisible());
     QCOMPARE(page->cl_vLabelEditor->toPlainText(), QStringLiteral("Kazan"));
     press(Qt::Key_Escape);
+}
+
+// Ctrl alone, held, shows the list of shortcuts in the window's bottom-right
+// corner and lets go of it on release; shortcuts typed meanwhile work: Ctrl+Z
+// takes back the rung label just added.
+void TestProjectTab::ctrlAloneShowsTheShortcutList()
+{
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_editor *editor = pageWithTheKeyboard(f);
+    QVERIFY(editor);
+    _cl_layer *page = editor->cl_oAktifLayer;
+    QLabel *overlay = f.window->cl_fCtrlHelp();
+    QVERIFY(!overlay->isVisible());
+    press(Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(page->cl_fLabel(0));
+    QVERIFY(!overlay->isVisible()); // gone with the Ctrl of the shortcut
+
+    // The press of Ctrl itself carries no Ctrl yet, its release still does.
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control);
+    QVERIFY(overlay->isVisible());
+    QCOMPARE(overlay->geometry().bottomRight(), QPoint(f.window->width() - 1, f.window->height() - 1));
+    QVERIFY(overlay->text().contains(QStringLiteral("<b>F5</b> Offline simülasyon Aç/Kapat")));
+    // Z pressed and let go while Ctrl stays down (QTest's own key clicks
+    // would press and release Ctrl around it).
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent z(type, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+        QApplication::sendEvent(QApplication::focusWidget(), &z);
+    }
+    QVERIFY(!page->cl_fLabel(0));
+    QVERIFY(overlay->isVisible()); // Ctrl is still down
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+    QVERIFY(!overlay->isVisible());
+    // Let go, the page has left its Ctrl step mode.
+    QVERIFY(!page->cl_vCtrlMode);
 }
 
 LUMERA_TEST_MAIN(TestProjectTab)
