@@ -231,6 +231,7 @@ private slots:
     void theRunOfferIsNeverUnderABanner();
     void ctrlSSavesFromAnywhereInTheTab_data();
     void ctrlSSavesFromAnywhereInTheTab();
+    void keysTypedOnADeviceCardStayOffThePage();
     void theLabelEditorIsLeftFromTheKeyboard_data();
     void theLabelEditorIsLeftFromTheKeyboard();
     void returnAnywhereOnALabelRowEditsTheLabel_data();
@@ -1180,6 +1181,87 @@ void TestProjectTab::ctrlSSavesFromAnywhereInTheTab()
     QCOMPARE(fileBytes(path).contains(stored), where == QLatin1String("C program"));
     // The keyboard stays where it was.
     QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+// A controller's card in the project's "Cihazlar": the user worked on the
+// page, opened the card's settings and reset the controller's memory; the
+// controller went away and the card's name field is read-only. Typing into the
+// field edits nothing: no command lands on the page hidden under the window.
+void TestProjectTab::keysTypedOnADeviceCardStayOffThePage()
+{
+    auto *device = new _cl_DeviceObject; // device objects live for the whole program
+    static auto *const kept = new QList<_cl_DeviceObject *>;
+    kept->append(device);
+    device->cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:73");
+    device->cl_vName = QStringLiteral("Kazan");
+    device->cl_vIp = QStringLiteral("127.0.0.73");
+    device->cl_vConnected = true;
+    cl_oDeviceMap.insert(device->cl_vMac, device);
+
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Kart"));
+    QVERIFY(tab);
+    placeCpu(tab, QStringLiteral("RZV-196R"));
+    _cl_editor *editor = tab->cl_fEditor();
+    _cl_layer *page = editor->cl_oAktifLayer;
+    QVERIFY(page);
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(200, 200));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    click(tab->cl_oDeviceButton->cl_oButon);
+    finishSide(menu);
+    finishSide(menu);
+    _plc_item *card = nullptr;
+    QTRY_VERIFY([&] {
+        for (_plc_item *each : tab->cl_fDeviceList()->cl_fCards())
+            if (each->cl_fDevice() == device && each->isVisible())
+                card = each;
+        return card != nullptr;
+    }());
+    _cl_pager *pager = card->cl_fPager();
+    const auto settle = [pager] {
+        for (int round = 0; round < 4; ++round) {
+            pager->cl_fFinishSlide();
+            flushDeletes();
+        }
+    };
+    auto *field = card->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    QVERIFY(field);
+    // Logged in, the card opens its settings.
+    emit device->cl_fDeviceStatus(cl_eConnected);
+    QVERIFY(!field->isReadOnly());
+    click(card->findChild<QPushButton *>(QStringLiteral("push_ayarlar")));
+    settle();
+    auto *reset = card->findChild<QToolButton *>(QStringLiteral("toolButton_4"));
+    QVERIFY(reset);
+    QCOMPARE(reset->text(), QStringLiteral("Sıfırla"));
+    click(reset);
+    settle();
+    // The controller restarts: its link closes.
+    emit device->cl_fDeviceStatus(cl_eLinkClosed);
+    settle();
+    QVERIFY(field->isReadOnly());
+    const QString name = field->text();
+    const int edits = page->cl_vUndoStack->count();
+
+    // The user clicks at the field, where the card shows it (a mouse click
+    // reaches what is on top there), and types.
+    const QPoint at = field->mapToGlobal(field->rect().center());
+    QWidget *under = QApplication::widgetAt(at);
+    QVERIFY(under && card->isAncestorOf(under));
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(at));
+    QWidget *keyboard = QApplication::focusWidget();
+    QVERIFY(keyboard);
+    QTest::keyClicks(keyboard, QStringLiteral("Ha"));
+    QTest::keyClick(keyboard, Qt::Key_Delete);
+    QCOMPARE(objectPlaces(page), QList<QPointF>());
+    QCOMPARE(page->cl_vTypedKeys, QString());
+    QCOMPARE(page->cl_vUndoStack->count(), edits);
+    QCOMPARE(field->text(), name);
+    cl_oDeviceMap.remove(device->cl_vMac);
 }
 
 void TestProjectTab::theLabelEditorIsLeftFromTheKeyboard_data()
