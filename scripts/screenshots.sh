@@ -34,6 +34,10 @@
 #                            palette at its first place
 #   pid.png                  the "PID" window with one PID added
 #   start-page-about.png     the start page's "Hakkında" window
+#   label-editor.png         the main page with a rung label's editor open
+#                            and a text typed in it
+#   ctrl-overlay.png         the main page while Ctrl is held: the shortcut
+#                            list in the window's bottom-right corner
 # Later views are added as further steps at the end.
 set -eu
 
@@ -247,3 +251,5 @@ shoot_view device-card project-device-card.png
 shoot_view main-page main-page-palette.png
 shoot_view pid pid.png
 shoot_view about start-page-about.png
+shoot_view label-editor label-editor.png
+shoot_view ctrl-overlay ctrl-overlay.png

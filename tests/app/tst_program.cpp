@@ -648,6 +648,19 @@ void TestProgram::screenshotShowsTheMainWindow()
                 seen.insert(shown.pixel(x, y));
         QVERIFY2(seen.size() >= 16, view);
     }
+
+    // The rung label's editor and the Ctrl shortcut list are taken on the same
+    // page; only the second has the list in the window's bottom-right corner.
+    const QImage editing(shots.path() + QStringLiteral("/label-editor.png"));
+    const QImage held(shots.path() + QStringLiteral("/ctrl-overlay.png"));
+    QCOMPARE(editing.size(), QSize(1280, 800));
+    QCOMPARE(held.size(), QSize(1280, 800));
+    const auto listGreen = [](const QImage &shot) {
+        const QColor corner = shot.pixelColor(shot.width() - 4, shot.height() - 4);
+        return corner.green() > 200 && corner.red() < 100 && corner.blue() < 100;
+    };
+    QVERIFY(listGreen(held));
+    QVERIFY(!listGreen(editing));
 }
 
 void TestProgram::cleanupTestCase()

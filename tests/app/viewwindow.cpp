@@ -7,6 +7,11 @@
 //   viewwindow main-page <project>       the main page as it first opens, the
 //                                        favourites palette at its first place
 //   viewwindow pid <project>             the "PID" window with one PID added
+//   viewwindow label-editor <project>    the main page with a rung label
+//                                        added (Ctrl+E) and its editor open
+//                                        (Return), a text typed in it
+//   viewwindow ctrl-overlay <project>    the main page while Ctrl is held:
+//                                        the shortcut list in the corner
 //   viewwindow about <project>           the start page's "Hakkında" window
 // Opens the project as "Aç" does and the view through its side button, then
 // runs until it is ended. Prints "ready" once everything is in place.
@@ -34,6 +39,7 @@
 
 #include <QAbstractAnimation>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardItemModel>
@@ -161,6 +167,26 @@ int main(int argc, char *argv[])
     } else if (view == QLatin1String("main-page")) {
         if (!showMainPage(tab->cl_fEditor(), &window))
             return 6;
+    } else if (view == QLatin1String("label-editor") || view == QLatin1String("ctrl-overlay")) {
+        _cl_editor *editor = tab->cl_fEditor();
+        if (!showMainPage(editor, &window))
+            return 6;
+        // The keyboard goes to the page as after a click into it.
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+        finishSlides(&window);
+        if (view == QLatin1String("label-editor")) {
+            QTest::keyClick(editor, Qt::Key_E, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_Home);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTest::keyClicks(editor, QStringLiteral("Pompa istasyonu 1"));
+            if (!editor->cl_oAktifLayer || editor->cl_oAktifLayer->cl_vEditingLabel == -1)
+                return 6;
+        } else {
+            // Ctrl pressed and held: no release follows while the picture is taken.
+            QTest::keyPress(editor, Qt::Key_Control);
+            if (!window.cl_fCtrlHelp()->isVisible())
+                return 6;
+        }
     } else if (view == QLatin1String("pid")) {
         openSide(tab, tab->cl_oPidButton);
         auto *add = tab->cl_fEditor()->cl_fPidPanel()->findChild<QPushButton *>(QStringLiteral("cl_wButonPIDEkle"));
