@@ -5,6 +5,7 @@
 #include "core/layoutmarks.h"
 #include "platform/stylesheetapply.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -45,10 +46,12 @@ _cl_frmTaban::_cl_frmTaban(QWidget *parent) : QWidget(parent)
     cl_oContentLayout->setContentsMargins(0, 0, 0, 0);
     cl_oContentLayout->setSpacing(0);
     outer->addLayout(cl_oContentLayout, 1);
+    connect(qApp, &QApplication::focusChanged, this, &_cl_frmTaban::cl_fKeepKeyboardOffContent);
 }
 
 _cl_frmTaban::~_cl_frmTaban()
 {
+    cl_vClosing = true;
     if (cl_oAnimation)
         cl_oAnimation->stop();
     // A window still out belongs to its owner, not to the frame.
@@ -88,6 +91,32 @@ void _cl_frmTaban::cl_fSetContentWidget(QWidget *w)
         return;
     w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     cl_oContentLayout->addWidget(w, 0, 0);
+    cl_oContent = w;
+}
+
+bool _cl_frmTaban::cl_fWindowOut() const
+{
+    return cl_oSlideFrame && cl_oWindowShown && !cl_vKapali && !cl_vClosing;
+}
+
+void _cl_frmTaban::cl_fGiveKeyboardToWindow()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (cl_oContent && focus && cl_oContent->isAncestorOf(focus))
+        cl_oWindowShown->setFocus(Qt::OtherFocusReason);
+}
+
+void _cl_frmTaban::cl_fKeepKeyboardOffContent(QWidget *old, QWidget *now)
+{
+    if (!cl_fWindowOut() || !cl_oContent || !now || !cl_oContent->isAncestorOf(now))
+        return;
+    // A click is the user's choice of where to type.
+    if (QApplication::mouseButtons() != Qt::NoButton)
+        return;
+    if (old && cl_oSlideFrame->isAncestorOf(old) && old->isVisible() && old->isEnabled())
+        old->setFocus(Qt::OtherFocusReason);
+    else
+        cl_oWindowShown->setFocus(Qt::OtherFocusReason);
 }
 
 void _cl_frmTaban::cl_fScaleButtons(double width)
@@ -184,6 +213,7 @@ void _cl_frmTaban::cl_fAc(QWidget *window, int width)
     }
     window->show();
     cl_oWindowShown = window;
+    cl_fGiveKeyboardToWindow();
     cl_oSlideFrame->setGeometry(column - w, 0, w, height());
     cl_oColumn->raise();
     cl_vAcik = false;
@@ -207,6 +237,7 @@ void _cl_frmTaban::cl_fKapat()
         return;
     cl_vAcik = false;
     cl_vKapali = false;
+    cl_vClosing = true;
     cl_oAnimation = new QPropertyAnimation(cl_oSlideFrame, "pos", this);
     cl_oAnimation->setDuration(500);
     cl_oAnimation->setStartValue(QPoint(cl_oSlideFrame->x(), 0));
@@ -243,6 +274,7 @@ void _cl_frmTaban::cl_slotmenukapandi()
         cl_oSlideFrame->deleteLater();
     cl_oSlideFrame = nullptr;
     cl_vKapali = true;
+    cl_vClosing = false;
     if (cl_oAnimation)
         cl_oAnimation->deleteLater();
     cl_oAnimation = nullptr;

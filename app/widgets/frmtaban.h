@@ -25,6 +25,9 @@ class _botonformitem;
 // pencereclosed() once it is back; the menu's cl_sMenuAcilacak() when a slide
 // out starts, cl_sMenuAcildi() when it ended, cl_sMenuKapandi() when a window
 // was closed. A hosted window with a cl_sPencereKapat() signal closes itself.
+// While a window is out, keyboard focus that would move into the content by
+// itself (a key, or the focused control disabled or hidden) stays with the
+// window; a click into the content still takes it there.
 class _cl_frmTaban : public QWidget
 {
     Q_OBJECT
@@ -63,6 +66,13 @@ public slots:
     void cl_fDisaridanPencereKapat();
 
 private:
+    // While a window is out over the content, the keyboard stays with it:
+    // the page under it, which the user cannot see, must not take the keys
+    // typed at the window.
+    void cl_fGiveKeyboardToWindow();
+    void cl_fKeepKeyboardOffContent(QWidget *old, QWidget *now);
+    bool cl_fWindowOut() const;
+
     void cl_fAc(QWidget *window, int width);
     void cl_fKapat();
     void cl_fTakeWindowBack();
@@ -78,6 +88,8 @@ private:
     QPointer<QPropertyAnimation> cl_oAnimation;
     QGridLayout *cl_oSlideGrid = nullptr;
     QPointer<QWidget> cl_oWindowShown;
+    QPointer<QWidget> cl_oContent;
+    bool cl_vClosing = false; // the window slides back in
     QPointer<QToolButton> cl_oCurrentButton;
     _botonformitem *cl_oCurrentItem = nullptr;
     _botonformitem *cl_oPendingItem = nullptr;

@@ -1214,6 +1214,14 @@ void TestProjectTab::keysTypedOnADeviceCardStayOffThePage()
     click(tab->cl_oDeviceButton->cl_oButon);
     finishSide(menu);
     finishSide(menu);
+    // The window out over the page has the keyboard: what is typed at once
+    // stays off the page under it.
+    QWidget *typedAt = QApplication::focusWidget();
+    QVERIFY(typedAt);
+    QVERIFY(!editor->isAncestorOf(typedAt) && typedAt != editor);
+    QTest::keyClicks(typedAt, QStringLiteral("Ha"));
+    QCOMPARE(objectPlaces(page), QList<QPointF>());
+    QCOMPARE(page->cl_vTypedKeys, QString());
     _plc_item *card = nullptr;
     QTRY_VERIFY([&] {
         for (_plc_item *each : tab->cl_fDeviceList()->cl_fCards())
@@ -1261,6 +1269,38 @@ void TestProjectTab::keysTypedOnADeviceCardStayOffThePage()
     QCOMPARE(page->cl_vTypedKeys, QString());
     QCOMPARE(page->cl_vUndoStack->count(), edits);
     QCOMPARE(field->text(), name);
+
+    // The keyboard leaves a control that is tabbed out of or goes away, to
+    // whatever the window's focus chain names next; with the page's view
+    // next, it still stays in the window out over the page.
+    QWidget *next = field;
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    next->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), next);
+    QWidget::setTabOrder(next, editor);
+    QTest::keyClick(next, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != editor);
+    next->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), next);
+    next->setEnabled(false);
+    QVERIFY(QApplication::focusWidget() != editor);
+    QVERIFY(QApplication::focusWidget());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ha"));
+    QCOMPARE(objectPlaces(page), QList<QPointF>());
+    QCOMPARE(page->cl_vTypedKeys, QString());
+    next->setEnabled(true);
+
+    // Once the window is back, a click on the page gives the page the keys.
+    click(tab->cl_oDeviceButton->cl_oButon);
+    finishSide(menu);
+    finishSide(menu);
+    QVERIFY(menu->cl_fIsClosed());
+    // The click brings the main window to the front, as a desktop does.
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(200, 200));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
     cl_oDeviceMap.remove(device->cl_vMac);
 }
 
