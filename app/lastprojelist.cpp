@@ -3,11 +3,13 @@
 #include "platform/safesavefile.h"
 
 #include <QDataStream>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
 
 namespace lumera {
 
@@ -24,10 +26,26 @@ void _cl_lastprojelist::cl_fEtiketKur(QFrame *host)
         return;
     cl_oHost = host;
     cl_oGrid = new QGridLayout(host);
-    cl_oLabel = new QLabel(host);
+    // Five projects with their details may be taller than the panel on a
+    // small screen: the list then scrolls, over the panel's own face.
+    auto *scroller = new QScrollArea(host);
+    scroller->setObjectName(QStringLiteral("scroll_sonprojeler"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->viewport()->setAutoFillBackground(false);
+    cl_oLabel = new QLabel(scroller);
     cl_oLabel->setObjectName(QStringLiteral("label_sonprojeler"));
-    cl_oGrid->addWidget(cl_oLabel, 0, 0);
+    cl_oLabel->setAutoFillBackground(false);
+    cl_oLabel->setWordWrap(true);
+    scroller->setWidget(cl_oLabel);
+    cl_oGrid->addWidget(scroller, 0, 0);
     cl_oLabel->setTextFormat(Qt::RichText);
+    // The newest project at the top of the panel, however few there are.
+    cl_oLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The details' grey follows the theme's text colour, which the label
+    // learns only as its style sheet is applied.
+    cl_oLabel->installEventFilter(this);
     connect(cl_oLabel, &QLabel::linkActivated, this, &_cl_lastprojelist::etiketclick);
 }
 
@@ -100,6 +118,24 @@ void _cl_lastprojelist::cl_fListeyeEkle(const _clLastProjectsitem &item)
     cl_fListeYaz();
 }
 
+bool _cl_lastprojelist::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cl_oLabel && event->type() == QEvent::PaletteChange) {
+        const QString text = cl_fListeMetni();
+        if (cl_oLabel->text() != text)
+            cl_oLabel->setText(text);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString _cl_lastprojelist::cl_fDetayRengi() const
+{
+    // A grey quieter than the names, yet readable as running text: dark on a
+    // light theme, light on a dark one.
+    const bool lightText = cl_oLabel && cl_oLabel->palette().color(QPalette::WindowText).lightness() > 128;
+    return lightText ? QStringLiteral("#a6a6ab") : QStringLiteral("#666666");
+}
+
 QString _cl_lastprojelist::cl_fListeMetni() const
 {
     QString html =
@@ -107,9 +143,11 @@ QString _cl_lastprojelist::cl_fListeMetni() const
            "pre-wrap; }</style></head><body style=' font-family:'MS Shell Dlg 2'; font-size:13px; "
            "font-weight:400; font-style:normal;'") +
         QStringLiteral(">");
+    const QString ink = cl_fDetayRengi();
     const QString detailOpening = tr(
         "<p style=' font-size:12px; margin-top:0px; margin-bottom:0px; margin-left:40px; margin-right:0px; "
-        "-qt-block-indent:0; text-indent:0px;'><span style=' font-weight:600; color:#666666;'>");
+        "-qt-block-indent:0; text-indent:0px;'><span style=' font-weight:600; color:%1;'>")
+                                        .arg(ink);
     for (int i = cl_vItems.size() - 1; i >= 0; --i) {
         const _clLastProjectsitem &entry = cl_vItems.at(i);
         const bool exists = QFileInfo(entry.cl_vDosyaYolu).isFile();
@@ -122,14 +160,15 @@ QString _cl_lastprojelist::cl_fListeMetni() const
                              "color:#ff0000;'>")) +
                 entry.cl_vProjeAdi.toHtmlEscaped() +
                 (exists ? tr("</span></a><br /></p>") : tr(" !Dosya bulunamadı!</span></a><br /></p>"));
-        html += detailOpening + tr("Klasör :</span><span style=' color:#666666;'> ") +
+        html += detailOpening + tr("Klasör :</span><span style=' color:%1;'> ").arg(ink) +
                 entry.cl_vDosyaYolu.toHtmlEscaped() +
-                tr("<br /></span><span style=' font-weight:600; color:#666666;'>Oluşturma tarihi "
-                   ":</span><span style=' color:#666666;'> ") +
+                tr("<br /></span><span style=' font-weight:600; color:%1;'>Oluşturma tarihi "
+                   ":</span><span style=' color:%1;'> ")
+                    .arg(ink) +
                 entry.cl_vOlusturmaTarihi.toHtmlEscaped() + tr("</span></p>");
-        html += detailOpening + tr("Revizyon tarihi : </span><span style=' color:#666666;'>") +
+        html += detailOpening + tr("Revizyon tarihi : </span><span style=' color:%1;'>").arg(ink) +
                 entry.cl_vRevizyonTarihi.toHtmlEscaped() + tr("</span></p>");
-        html += detailOpening + tr("Yazan :</span><span style=' color:#666666;'> ") +
+        html += detailOpening + tr("Yazan :</span><span style=' color:%1;'> ").arg(ink) +
                 entry.cl_vYazan.toHtmlEscaped() + tr("</span></p>");
         html += tr("<br/>");
     }

@@ -47,6 +47,8 @@ public:
     QString cl_fListeMetni() const;
 
     QString cl_fFileName() const; // folder + "kybf.dat"
+    // The colour of the details under each name, readable on the label's theme.
+    QString cl_fDetayRengi() const;
     QLabel *cl_fLabel() const { return cl_oLabel; }
 
     QString cl_vFolder; // ends with a separator
@@ -59,6 +61,9 @@ signals:
 
 public slots:
     void etiketclick(QString link);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QPointer<QLabel> cl_oLabel;

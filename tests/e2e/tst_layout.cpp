@@ -8,6 +8,8 @@
 #include "app/devicescanner.h"
 #include "app/kybpixelfontfilter.h"
 #include "app/ladderprojetabitem.h"
+#include "app/lastprojeler.h"
+#include "app/lastprojelist.h"
 #include "app/mainwindow.h"
 #include "app/settings.h"
 #include "app/startup.h"
@@ -16,12 +18,14 @@
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
+#include "core/lastprojectsitem.h"
 #include "core/objeproperties.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/shippeddata.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/io/iosiniflari.h"
+#include "hardware/konfigform.h"
 #include "hardware/otumkonfig.h"
 #include "hardware/temperature/sicakliksiniflari.h"
 #include "hmi/element.h"
@@ -70,6 +74,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QScopeGuard>
@@ -188,6 +193,8 @@ private slots:
 
     void startPage_data() { sizes(); }
     void startPage();
+    void newProject_data() { sizes(); }
+    void newProject();
     void settings_data() { sizes(); }
     void settings();
     void editor_data() { sizes(); }
@@ -232,6 +239,7 @@ private:
     void choosePage(const QString &name);
     void openMainPage(const QString &path);
     void openSideWindow(const QString &button);
+    void checkCommandSections();
     void check(const QString &view);
     void showDeviceCard(const QString &project, _cl_DeviceObject *device, const QString &view);
     void openFromStartPage(const QString &path);
@@ -245,6 +253,7 @@ private:
     QString cl_vWebProject;
     QString cl_vWebPage;
     QString cl_vMessageProject;
+    QString cl_vLanguage = QStringLiteral("Türkçe");
     std::unique_ptr<MainWindow> cl_oWindow;
     _cl_LadderProjeTabItem *cl_oTab = nullptr;
     _cl_editor *cl_oEditor = nullptr;
@@ -290,6 +299,7 @@ void TestLayout::initTestCase()
 
 void TestLayout::cleanup()
 {
+    cl_vLanguage = QStringLiteral("Türkçe");
     cl_oTab = nullptr;
     cl_oEditor = nullptr;
     cl_oWindow.reset();
@@ -314,6 +324,9 @@ void TestLayout::showWindow()
     settings.close();
     text.replace(QRegularExpression(QStringLiteral("<Themes selected=\"[^\"]*\"")),
                  QStringLiteral("<Themes selected=\"%1\"").arg(theme));
+    // The language as the settings panel stores it, in force from this start.
+    text.replace(QRegularExpression(QStringLiteral("<Languages selected=\"[^\"]*\"")),
+                 QStringLiteral("<Languages selected=\"%1\"").arg(cl_vLanguage));
     QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
     settings.write(text.toUtf8());
     settings.close();
@@ -399,6 +412,45 @@ void TestLayout::startPage()
     check(QStringLiteral("start-page"));
 }
 
+// "Yeni" on the start page: the new project's configuration window opens by
+// itself; once it is closed, the main page shows from its left edge, the rail
+// and the rung numbers in view.
+void TestLayout::newProject()
+{
+    showWindow();
+    const QString path = cl_vProjects.path() + QStringLiteral("/Yeni-") +
+                         QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')) +
+                         QStringLiteral(".zpr");
+    cl_oWindow->cl_vNewDialog = [path](const QString &, const QString &) { return path; };
+    clickButton(sideButton(cl_oWindow->cl_fStartPage(), QStringLiteral("Yeni")));
+    QTRY_COMPARE(cl_oWindow->cl_fTabItems().size(), 1);
+    cl_oTab = cl_oWindow->cl_fTabItems().first();
+    cl_oEditor = cl_oTab->cl_fEditor();
+    QVERIFY(cl_oEditor);
+    QTRY_VERIFY(cl_oTab->cl_fKonfigForm() && cl_oTab->cl_fKonfigForm()->isVisible());
+    finishSlides();
+    check(QStringLiteral("new-project-configuration"));
+    // The CPU chosen in its list and added, as the README's road does.
+    _cl_konfigform *form = cl_oTab->cl_fKonfigForm();
+    auto *chooser = form->findChild<QComboBox *>();
+    QVERIFY(chooser);
+    chooser->setCurrentIndex(chooser->findText(QStringLiteral("RLQ-164R")));
+    QCOMPARE(chooser->currentText(), QStringLiteral("RLQ-164R"));
+    for (QPushButton *button : form->findChildren<QPushButton *>())
+        if (button->toolTip() == QStringLiteral("Seçili modülü konfigürasyona ekle"))
+            clickButton(button);
+    QCOMPARE(cl_oEditor->cl_oKonfig->cl_fCPUTipKodu(), 1);
+    openSideWindow(QStringLiteral("Konfigürasyon"));
+    QTRY_VERIFY(!cl_oTab->cl_fKonfigForm()->isVisible());
+    finishSlides();
+    // The main page chosen in the project tree, as the README's road goes on:
+    // it shows from its left edge, the rail and the rung numbers in view.
+    choosePage(cl_oEditor->cl_oLayerList.value(0)->cl_vName);
+    QCOMPARE(cl_oEditor->horizontalScrollBar()->value(), cl_oEditor->horizontalScrollBar()->minimum());
+    QVERIFY(cl_oEditor->mapFromScene(QPointF(0, 0)).x() >= 0);
+    check(QStringLiteral("new-project"));
+}
+
 // The start page's "Ayarlar": language and theme.
 void TestLayout::settings()
 {
@@ -408,15 +460,9 @@ void TestLayout::settings()
     check(QStringLiteral("settings"));
 }
 
-// The project tab with the editor on its main page, the project tree slid
-// out under the toolbar's page button.
-void TestLayout::editor()
+// Every section of the command list, chosen in its list.
+void TestLayout::checkCommandSections()
 {
-    openMainPage(cl_vControllerProject);
-    if (QTest::currentTestFailed())
-        return;
-    check(QStringLiteral("editor"));
-    // Every section of the command list, chosen in its list.
     QListWidget *sections = cl_oEditor->cl_oBolumSecici;
     for (int row = 0; row < sections->count(); ++row) {
         if (sections->item(row)->isHidden())
@@ -428,6 +474,19 @@ void TestLayout::editor()
         QCoreApplication::processEvents(); // the pages' scroll area takes the new page's height
         LUMERA_VERIFY_LAYOUT(cl_oWindow.get(), QStringLiteral("commands ") + sections->item(row)->text());
     }
+}
+
+// The project tab with the editor on its main page, the project tree slid
+// out under the toolbar's page button.
+void TestLayout::editor()
+{
+    openMainPage(cl_vControllerProject);
+    if (QTest::currentTestFailed())
+        return;
+    check(QStringLiteral("editor"));
+    checkCommandSections();
+    if (QTest::currentTestFailed())
+        return;
 
     // "Bul" on the right: the operands whose names hold "CPU" listed.
     QTabWidget *right = cl_oTab->cl_fRightTabs();
@@ -755,6 +814,14 @@ void TestLayout::startPageWindows()
     _cl_DeviceObject *device = networkController();
     cl_oDevice.reset(device);
     cl_oDeviceMap.insert(device->cl_vMac, device);
+    // A project opened before, as the list keeps it.
+    _clLastProjectsitem opened;
+    opened.cl_vDosyaYolu = cl_vControllerProject;
+    opened.cl_vProjeAdi = QFileInfo(cl_vControllerProject).completeBaseName();
+    opened.cl_vYazan = QStringLiteral("Ayşe");
+    opened.cl_vOlusturmaTarihi = QStringLiteral("09:15:02 14/12/26");
+    opened.cl_vRevizyonTarihi = QStringLiteral("10:40:31 14/12/26");
+    cl_oWindow->cl_fRecentProjects()->cl_fListe()->cl_fListeyeEkle(opened);
     for (const QString &side : {QStringLiteral("Son Projeler"), QStringLiteral("Cihazlar"),
                                 QStringLiteral("Hakkında")}) {
         QToolButton *button = sideButton(cl_oWindow->cl_fStartPage(), side);
@@ -767,6 +834,25 @@ void TestLayout::startPageWindows()
                 QTRY_VERIFY(!card->cl_fPager()->cl_fBusy());
         }
         check(QStringLiteral("start-page-") + QString(side).replace(QLatin1Char(' '), QLatin1Char('-')));
+        if (side == QLatin1String("Son Projeler")) {
+            // The newest project at the top of the list's panel, not further
+            // down under an empty band.
+            finishSlides();
+            auto *list = cl_oWindow->cl_fRecentProjects()->findChild<QLabel *>(QStringLiteral("label_sonprojeler"));
+            QVERIFY(list && list->isVisible());
+            const QImage shown = cl_oWindow->grab().toImage();
+            const QRect area(list->mapTo(cl_oWindow.get(), QPoint(0, 0)), list->size());
+            const QRgb background = shown.pixel(area.bottomRight() - QPoint(2, 2));
+            int firstInk = -1;
+            for (int y = area.top(); y <= area.bottom() && firstInk < 0; ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (shown.pixel(x, y) != background) {
+                        firstInk = y - area.top();
+                        break;
+                    }
+            QVERIFY2(firstInk >= 0 && firstInk < 30,
+                     qPrintable(QStringLiteral("the list begins %1 px down").arg(firstInk)));
+        }
         clickButton(button);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
@@ -19,7 +20,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -151,6 +154,9 @@ bool looksElided(const QString &text)
 // it: 1 for equal colours, 21 for black on white. Below 3 even large text is
 // hard to read.
 constexpr double kLeastContrast = 3.0;
+// Running text in a colour of its own (a rich text's details) is read line
+// after line: it needs more.
+constexpr double kLeastTextContrast = 4.5;
 
 double luminance(const QColor &colour)
 {
@@ -288,7 +294,9 @@ private:
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             const bool rich = label->textFormat() == Qt::RichText ||
                               (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-            if (!rich && label->pixmap(Qt::ReturnByValue).isNull())
+            if (rich)
+                checkRichContrast(label);
+            else if (label->pixmap(Qt::ReturnByValue).isNull())
                 text = label->text();
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             auto *tool = qobject_cast<QToolButton *>(widget);
@@ -308,6 +316,49 @@ private:
                    QStringLiteral("text %1 on %2: contrast %3")
                        .arg(ink.name(), background.name())
                        .arg(ratio, 0, 'f', 1));
+    }
+
+    // The colours a rich text names for its runs, each against what the label
+    // shows behind them: running text needs 4.5:1 to be read with ease, bold
+    // text (a heading, a link) and a marked letter at least the 3:1 of any
+    // text.
+    void checkRichContrast(QLabel *label)
+    {
+        static const QRegularExpression styledRun(
+            QStringLiteral("style=[\'\"]([^\'\"]*)[\'\"]>([^<]*)<"));
+        static const QRegularExpression colour(QStringLiteral("(?:^|[;\\s])color:\\s*(#[0-9a-fA-F]{6})"));
+        static const QRegularExpression bold(QStringLiteral("font-weight:\\s*(?:[6-9]00|bold)"));
+        if (!label->isEnabled())
+            return;
+        QColor background;
+        QSet<QString> reported;
+        for (auto it = styledRun.globalMatch(label->text()); it.hasNext();) {
+            const QRegularExpressionMatch run = it.next();
+            const QString style = run.captured(1);
+            const QString words = run.captured(2).trimmed();
+            const QRegularExpressionMatch named = colour.match(style);
+            if (words.isEmpty() || !named.hasMatch())
+                continue;
+            const QColor ink(named.captured(1));
+            // A letter or two marked by their colour (the typed part of a
+            // name) is no running text.
+            const bool marked = bold.match(style).hasMatch() || words.size() <= 2;
+            const double least = marked ? kLeastContrast : kLeastTextContrast;
+            if (reported.contains(ink.name()))
+                continue;
+            if (!background.isValid())
+                background = mostShown(label);
+            if (!background.isValid())
+                return;
+            const double ratio = contrast(ink, background);
+            if (ratio < least) {
+                reported.insert(ink.name());
+                report(label, words,
+                       QStringLiteral("rich text %1 on %2: contrast %3")
+                           .arg(ink.name(), background.name())
+                           .arg(ratio, 0, 'f', 1));
+            }
+        }
     }
 
     // The colour of the middle brightness among the widget's pixels on
@@ -823,6 +874,32 @@ QStringList bannerProblems(QWidget *window)
     return problems;
 }
 
+// A window of its own that floats beside the main window (a palette) lies
+// over the window's questions on screen: the user cannot reach their buttons.
+QStringList floatingWindowProblems(QWidget *window)
+{
+    QStringList problems;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top == window || !top->isVisible() || top->windowType() == Qt::ToolTip ||
+            top->windowType() == Qt::Popup || top->isAncestorOf(window))
+            continue;
+        const QRect floating = top->frameGeometry();
+        for (const QWidget *question : window->findChildren<QWidget *>()) {
+            if (!question->isVisible() || !question->property(cl_cQuestionProperty).toBool() ||
+                top->isAncestorOf(question))
+                continue;
+            const QRect shown = shownRect(question);
+            const QRect common = floating & QRect(question->mapToGlobal(shown.topLeft()), shown.size());
+            if (common.width() <= kSlack || common.height() <= kSlack)
+                continue;
+            problems.append(QString::fromLatin1(top->metaObject()->className()) +
+                            QStringLiteral(" lies over the question ") + pathOf(question) +
+                            QStringLiteral(" by %1×%2").arg(common.width()).arg(common.height()));
+        }
+    }
+    return problems;
+}
+
 } // namespace
 
 QStringList layoutProblems(QWidget *window)
@@ -832,7 +909,7 @@ QStringList layoutProblems(QWidget *window)
     if (!window)
         return walker.problems;
     walker.walk(window);
-    return walker.problems + bannerProblems(window);
+    return walker.problems + bannerProblems(window) + floatingWindowProblems(window);
 }
 
 } // namespace lumera::test

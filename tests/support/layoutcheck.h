@@ -13,7 +13,9 @@ namespace lumera::test {
 // entry of a list or tree cut at its edge without a tooltip that shows it
 // whole, a text elided with "…" without such a tooltip, and two visible
 // sibling widgets that lie over one another, and a banner lying over a
-// question the user must answer (compared on screen, whatever their parents).
+// question the user must answer (compared on screen, whatever their parents),
+// or a window of its own (a floating palette) lying over such a question; a
+// coloured run of a rich text that is hard to read on what lies behind it.
 // What is meant is marked by the widget itself (core/layoutmarks.h): one that
 // lies over others on purpose (a slide window, a banner, a stacked page) is
 // left out of the overlap check; one that elides its text may be narrower
