@@ -261,12 +261,21 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
 
     cl_oKomutPaleti = new _cl_komutpaleti(this);
     connect(cl_oKomutPaleti, &_cl_komutpaleti::cl_sButonClicked, this, &_cl_editor::cl_fShortButonCutClicked);
-    // Its first place leaves the cursor's cell free.
+    // Its first place leaves the cursor's cell free, and the room the
+    // operand pop-ups of the first rung's first commands open in (right of
+    // their command, as wide as a pop-up): a new project starts there.
     cl_oKomutPaleti->cl_vKeepClear = [this] {
-        if (!cl_oAktifLayer || !cl_oAktifLayer->cl_vCursor)
-            return QRect();
-        const QRect cell = mapFromScene(cl_oAktifLayer->cl_vCursor->sceneBoundingRect()).boundingRect();
-        return QRect(viewport()->mapToGlobal(cell.topLeft()), cell.size());
+        // The palette may take its place before the page is shown: the
+        // pop-ups' room is known from the view alone.
+        const double zoom = transform().m11();
+        const QPoint rail = mapFromScene(QPointF(0, 0));
+        // A pop-up is about four cells wide, right of its command.
+        const int popupsRight = rail.x() + int(6 * _cl_layer::cl_cColumnPitch * zoom) + 6;
+        const int popupsBottom = rail.y() + int(2 * _cl_layer::cl_cRowPitch * zoom);
+        QRect clear(QPoint(0, 0), QPoint(popupsRight, popupsBottom));
+        if (cl_oAktifLayer && cl_oAktifLayer->cl_vCursor)
+            clear |= mapFromScene(cl_oAktifLayer->cl_vCursor->sceneBoundingRect()).boundingRect();
+        return QRect(viewport()->mapToGlobal(clear.topLeft()), clear.size());
     };
 
     cl_vSaveAsQuestion = [this](const QString &folder) {

@@ -201,7 +201,14 @@ void _cl_komutpaleti::cl_fKonumYukle()
         cl_fIlkKonum();
         return;
     }
-    const QRect fitted = cl_oGlobalEnv->cl_fFitRectOnScreen(store.value(kPosition).toRect());
+    // Fitted on the screen at the palette's own width: a geometry stored
+    // while it was still being laid out may be wider.
+    const QRect stored(store.value(kPosition).toRect().topLeft(), QSize(kWidth, height()));
+    // A place on the main window is in sight wherever the window is.
+    const QWidget *main = cl_oGlobalEnv->cl_vMainWindow;
+    const bool onWindow = main && main->isVisible() && main->frameGeometry().contains(stored.topLeft());
+    const QRect fitted = onWindow ? stored : cl_oGlobalEnv->cl_fFitRectOnScreen(stored);
+    cl_vIlkYerde = false;
     move(fitted.topLeft());
 }
 
@@ -237,6 +244,12 @@ void _cl_komutpaleti::cl_fIlkKonum()
     if (place.intersects(cursor))
         place.moveBottom(view.bottom() - margin);
     move(place.topLeft());
+    // The view may still be taking its size (a panel sliding beside it, the
+    // window's first layout): the palette keeps to its first place in the
+    // view until the user moves it.
+    cl_vIlkYerde = true;
+    cl_vIlkYer = pos();
+    room->installEventFilter(this);
 }
 
 void _cl_komutpaleti::cl_fGizliKaydet(bool closed)
@@ -264,6 +277,21 @@ bool _cl_komutpaleti::eventFilter(QObject *watched, QEvent *event)
             } else {
                 cl_fSayfaGorunumu()->removeEventFilter(this);
                 cl_vYerBekleniyor = false;
+            }
+        });
+    // The view took another size while the palette is at its first place:
+    // it takes its first place in the view as it is now.
+    else if (cl_vIlkYerde && watched == cl_fSayfaGorunumu() &&
+             (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        QTimer::singleShot(0, this, [this] {
+            if (!cl_vIlkYerde || !isVisible())
+                return;
+            if (pos() == cl_vIlkYer) {
+                cl_fIlkKonum();
+            } else {
+                cl_vIlkYerde = false;
+                if (QWidget *room = cl_fSayfaGorunumu())
+                    room->removeEventFilter(this);
             }
         });
     return QDockWidget::eventFilter(watched, event);

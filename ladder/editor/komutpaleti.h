@@ -53,8 +53,9 @@ public:
     QSpacerItem *cl_fRightSpacer() const { return cl_oSagBosluk; }
     bool cl_fClosedByUser() const { return cl_vKullaniciKapatti; }
 
-    // Where the palette must not lie when it first opens (the cursor's cell),
-    // in screen coordinates; set by the editor.
+    // Where the palette must not lie when it first opens (the cursor's cell,
+    // the first rung's operand pop-ups), in screen coordinates; set by the
+    // editor.
     std::function<QRect()> cl_vKeepClear;
 
 signals:
@@ -83,6 +84,8 @@ private:
     bool cl_vKullaniciKapatti = false;
     bool cl_vYerBekleniyor = false; // to take its first place once the page view shows
     QPoint cl_vBeklerkenYeri;       // where it opened while waiting for the view
+    bool cl_vIlkYerde = false;      // at the first place it took, not moved by the user since
+    QPoint cl_vIlkYer;              // that place
     QSpacerItem *cl_oAltBosluk;
     QSpacerItem *cl_oSagBosluk;
     qint32 cl_vSiradakiSatir = 0;

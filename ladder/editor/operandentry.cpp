@@ -173,8 +173,10 @@ void _cl_operandEntry::cl_fKomutDblClick(_cl_layer *layer, int objeindex, int pr
     connect(form, &_cl_adresform4::cl_sUyar, this, &_cl_operandEntry::cl_fAdresFormUyar);
     form->setStyleSheet(_cl_adresform4::cl_fBuiltInStyle() + cl_oEditor->cl_vLayerStyle);
     form->setParent(cl_oEditor);
-    // It floats over the page at the cell being filled.
+    // It floats over the page at the cell being filled, and waits for its
+    // "Ok": nothing may lie over it.
     cl_fMarkOverlay(form);
+    cl_fMarkQuestion(form);
     form->show();
     if (QWidget *first = form->cl_fFirstFocus())
         first->setFocus(Qt::OtherFocusReason);

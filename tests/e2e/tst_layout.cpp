@@ -23,6 +23,7 @@
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/shippeddata.h"
+#include "platform/settingsstore.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/io/iosiniflari.h"
 #include "hardware/konfigform.h"
@@ -862,6 +863,8 @@ void TestLayout::startPageWindows()
 // operand opened with a double click.
 void TestLayout::quickSearchAndOperandPopup()
 {
+    // The favourites palette at its first place, as a new user sees it.
+    SettingsStore::cl_fOpen().remove(QStringLiteral("w1Position"));
     openMainPage(cl_vControllerProject);
     if (QTest::currentTestFailed())
         return;
