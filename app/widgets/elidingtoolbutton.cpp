@@ -30,14 +30,65 @@ QString _cl_elidingToolButton::cl_fShownText() const
 {
     QStyleOptionToolButton option;
     initStyleOption(&option);
+    return cl_fShownTextIn(option);
+}
+
+QString _cl_elidingToolButton::cl_fShownTextIn(const QStyleOptionToolButton &option) const
+{
     if (option.toolButtonStyle == Qt::ToolButtonIconOnly || option.text.isEmpty())
         return option.text;
-    return fontMetrics().elidedText(option.text, Qt::ElideRight, cl_fTextRoom(option), Qt::TextShowMnemonic);
+    const QFontMetrics metrics = fontMetrics();
+    const int room = cl_fTextRoom(option);
+    const auto fitted = [&](const QString &text) {
+        return metrics.elidedText(text, Qt::ElideRight, room, Qt::TextShowMnemonic);
+    };
+    if (!cl_vWraps || fitted(option.text) == option.text)
+        return fitted(option.text);
+    // Word by word onto lines as long as the room, three at most; only the
+    // last may be cut.
+    constexpr int kMostLines = 3;
+    const QStringList words = option.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList lines;
+    int next = 0;
+    while (next < words.size()) {
+        if (lines.size() == kMostLines - 1) {
+            lines << fitted(words.mid(next).join(QLatin1Char(' ')));
+            break;
+        }
+        int end = next + 1;
+        while (end < words.size() && fitted(words.mid(next, end + 1 - next).join(QLatin1Char(' '))) ==
+                                         words.mid(next, end + 1 - next).join(QLatin1Char(' ')))
+            ++end;
+        lines << fitted(words.mid(next, end - next).join(QLatin1Char(' ')));
+        next = end;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void _cl_elidingToolButton::cl_fSetWraps(bool wraps)
+{
+    cl_vWraps = wraps;
+    updateGeometry();
+}
+
+bool _cl_elidingToolButton::hasHeightForWidth() const
+{
+    return cl_vWraps;
+}
+
+int _cl_elidingToolButton::heightForWidth(int width) const
+{
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.rect.setWidth(width);
+    const int lines = cl_fShownTextIn(option).count(QLatin1Char('\n')) + 1;
+    return sizeHint().height() + (lines - 1) * fontMetrics().lineSpacing();
 }
 
 QString _cl_elidingToolButton::cl_fShownToolTip() const
 {
-    if (cl_fShownText() == text())
+    // A text on two lines is shown whole.
+    if (QString(cl_fShownText()).replace(QLatin1Char('\n'), QLatin1Char(' ')) == text())
         return toolTip();
     QString whole = text();
     whole.replace(QLatin1String("&&"), QStringLiteral("\x01"));

@@ -19,6 +19,11 @@ public:
     explicit _cl_elidingToolButton(QWidget *parent = nullptr);
 
     QSize minimumSizeHint() const override;
+    // A text too long for one line goes on in a second line, the button
+    // growing to hold it; only what does not fit there either is cut.
+    void cl_fSetWraps(bool wraps);
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
     // The text as drawn at the button's present width.
     QString cl_fShownText() const;
     // What the button's tooltip shows.
@@ -31,6 +36,10 @@ protected:
 private:
     // The width the style leaves the text in the option's rectangle.
     int cl_fTextRoom(const QStyleOptionToolButton &option) const;
+    // The text as drawn in the option's rectangle.
+    QString cl_fShownTextIn(const QStyleOptionToolButton &option) const;
+
+    bool cl_vWraps = false;
 };
 
 } // namespace lumera

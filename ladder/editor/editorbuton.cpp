@@ -4,6 +4,8 @@ namespace lumera {
 
 _cl_EditorButon::_cl_EditorButon(QWidget *parent) : _cl_elidingToolButton(parent)
 {
+    // A long command name (in English above all) shows whole on two lines.
+    cl_fSetWraps(true);
     connect(this, &QToolButton::clicked, this, &_cl_EditorButon::cl_fButonClicked);
 }
 

@@ -6,7 +6,7 @@ namespace lumera {
 
 // A button of the editor's command lists: it carries a command index and the
 // command's kind, and tells its index when clicked. A name longer than the
-// list is wide is cut with "…" and shown whole in the tooltip.
+// list is wide goes on in a second line.
 class _cl_EditorButon : public _cl_elidingToolButton
 {
     Q_OBJECT

@@ -181,7 +181,8 @@ void _cl_layer::cl_fShowQuickSearchPopup(const QString &html, int rows)
     // At least its usual width, wider where a command's name needs it (but
     // never wider than the view), so that no name is cut.
     const int width = qMin(qMax(kQuickSearchWidth, popup->sizeHint().width()), view->viewport()->width());
-    popup->setGeometry(0, 0, width, kQuickSearchRowHeight * rows);
+    // A long list is no taller than the view: its rows run on below its edge.
+    popup->setGeometry(0, 0, width, qMin(kQuickSearchRowHeight * rows, view->viewport()->height()));
     const double zoom = view->transform().m22();
     double x = cl_vCursor->x() - view->horizontalScrollBar()->value() / zoom;
     double y = cl_vCursor->y() - view->verticalScrollBar()->value() / zoom;
@@ -191,7 +192,7 @@ void _cl_layer::cl_fShowQuickSearchPopup(const QString &html, int rows)
     const double bottomGap = view->viewport()->height() - (popup->height() + y);
     if (bottomGap <= 0)
         y += bottomGap;
-    popup->move(int(x), int(y));
+    popup->move(qMax(0, int(x)), qMax(0, int(y)));
     popup->show();
     cl_vQuickSearchPopup = popup;
 }

@@ -35,6 +35,7 @@
 #include "hmi/scenewidget.h"
 #include "hmi/toolitem.h"
 #include "ladder/editor/editor.h"
+#include "ladder/editor/editorbuton.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/komutpaleti.h"
@@ -200,6 +201,8 @@ private slots:
     void settings();
     void editor_data() { sizes(); }
     void editor();
+    void commandsInEnglish_data() { sizes(); }
+    void commandsInEnglish();
     void configuration_data() { sizes(); }
     void configuration();
     void operandTable_data() { sizes(); }
@@ -475,6 +478,64 @@ void TestLayout::checkCommandSections()
         QCoreApplication::processEvents(); // the pages' scroll area takes the new page's height
         LUMERA_VERIFY_LAYOUT(cl_oWindow.get(), QStringLiteral("commands ") + sections->item(row)->text());
     }
+}
+
+// With "English" chosen under "Ayarlar": every section of the command list,
+// then the quick search's list after each letter that begins a command's
+// short name, the command names in English.
+void TestLayout::commandsInEnglish()
+{
+    cl_vLanguage = QStringLiteral("English");
+    // The RZV-396R's library holds the most commands (its serial ports' among
+    // them).
+    openMainPage(cl_vMessageProject);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(cl_oGlobalEnv->cl_vLngIndex, 1);
+    check(QStringLiteral("editor-english"));
+    checkCommandSections();
+    if (QTest::currentTestFailed())
+        return;
+    // Every command name of the list whole on its button, none cut with "…".
+    QListWidget *sections = cl_oEditor->cl_oBolumSecici;
+    for (int row = 0; row < sections->count(); ++row) {
+        if (sections->item(row)->isHidden())
+            continue;
+        sections->scrollToItem(sections->item(row));
+        QTest::mouseClick(sections->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          sections->visualItemRect(sections->item(row)).center());
+        QCoreApplication::processEvents();
+        int shown = 0;
+        for (_cl_EditorButon *button : cl_oWindow->findChildren<_cl_EditorButon *>()) {
+            if (!button->isVisible())
+                continue;
+            ++shown;
+            QCOMPARE(button->cl_fShownText().simplified(), button->text().simplified());
+        }
+        QVERIFY(shown > 0);
+    }
+    // The section of the serial port's commands, whose names are the longest.
+    check(QStringLiteral("commands-english"));
+    _cl_layer *page = cl_oEditor->cl_oLayerList.value(0);
+    QVERIFY(page);
+    _cl_object *contact = objectsOf(page).value(0);
+    QVERIFY(contact);
+    const QPoint cell = cl_oEditor->mapFromScene(contact->mapToScene(QPointF(10, 10)) + QPointF(0, 110));
+    int lists = 0;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        QTest::mouseClick(cl_oEditor->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QTest::keyClicks(cl_oEditor, QString(QLatin1Char(letter)));
+        QCoreApplication::processEvents();
+        if (page->cl_vQuickSearchPopup && page->cl_vQuickSearchPopup->isVisible()) {
+            ++lists;
+            LUMERA_VERIFY_LAYOUT(cl_oWindow.get(), QStringLiteral("quick search ") + QLatin1Char(letter));
+            if (letter == 'r')
+                check(QStringLiteral("quick-search-english"));
+        }
+        QTest::keyClick(cl_oEditor, Qt::Key_Escape);
+        QTRY_VERIFY(!page->cl_vQuickSearchPopup);
+    }
+    QVERIFY(lists > 0);
 }
 
 // The project tab with the editor on its main page, the project tree slid

@@ -165,8 +165,9 @@ private slots:
 
     // In the right-hand panel's width (hscale(100)) and a short height, the
     // shipped library's sections: every section name shows whole (a long one
-    // on two lines), and every section's buttons show whole, scrolling when
-    // there are more than the panel is tall.
+    // on two lines), and every section's buttons show whole (a long command
+    // name on two lines), scrolling when there are more than the panel is
+    // tall.
     void theListFitsTheRightHandPanel()
     {
         EditorProject project(true, ShippedData::cl_fShippedFolder() + QStringLiteral("/clib_genel.xml"));
@@ -178,7 +179,7 @@ private slots:
         QListWidget *sections = editor->cl_oBolumSecici;
         QVERIFY(sections->count() > 10);
         bool scrolled = false;
-        int cut = 0;
+        int wrapped = 0;
         for (int row = 0; row < sections->count(); ++row) {
             if (sections->item(row)->isHidden())
                 continue;
@@ -191,24 +192,18 @@ private slots:
             auto *scroll = qobject_cast<QScrollArea *>(editor->cl_oKomutSayfalari->parentWidget()->parentWidget());
             QVERIFY(scroll);
             scrolled = scrolled || scroll->verticalScrollBar()->maximum() > 0;
-            // A name cut with "…" shows whole in the tooltip, before the
-            // command's own hint.
+            // A name too long for one line goes on in a second; none is cut.
             for (_cl_EditorButon *button : qAsConst(editor->cl_vKomutButonlari)) {
                 if (!button->isVisible() || button->cl_fShownText() == button->text())
                     continue;
-                ++cut;
-                QVERIFY(button->cl_fShownText().endsWith(QChar(0x2026)));
-                QCOMPARE(button->cl_fShownToolTip(), button->text() + QLatin1Char('\n') + button->toolTip());
-                // The mouse resting on it brings that tooltip up.
-                const QPoint middle = button->rect().center();
-                QHelpEvent rest(QEvent::ToolTip, middle, button->mapToGlobal(middle));
-                QCoreApplication::sendEvent(button, &rest);
-                QCOMPARE(QToolTip::text(), button->cl_fShownToolTip());
-                QToolTip::hideText();
+                ++wrapped;
+                QCOMPARE(QString(button->cl_fShownText()).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                         button->text());
+                QCOMPARE(button->cl_fShownToolTip(), button->toolTip());
             }
         }
         QVERIFY(scrolled);
-        QVERIFY(cut > 0);
+        QVERIFY(wrapped > 0);
     }
 
     void aUserPicksASectionAndPlacesACommand()
