@@ -38,6 +38,8 @@
 #                            and a text typed in it
 #   ctrl-overlay.png         the main page while Ctrl is held: the shortcut
 #                            list in the window's bottom-right corner
+#   commands-english.png     the main page with "English" chosen under
+#                            "Ayarlar": the command list's names in English
 # Later views are added as further steps at the end.
 set -eu
 
@@ -253,3 +255,4 @@ shoot_view pid pid.png
 shoot_view about start-page-about.png
 shoot_view label-editor label-editor.png
 shoot_view ctrl-overlay ctrl-overlay.png
+shoot_view english-commands commands-english.png

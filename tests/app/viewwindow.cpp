@@ -13,6 +13,8 @@
 //   viewwindow ctrl-overlay <project>    the main page while Ctrl is held:
 //                                        the shortcut list in the corner
 //   viewwindow about <project>           the start page's "Hakkında" window
+//   viewwindow english-commands <project> the main page with "English"
+//                                        chosen: the command list in English
 // Opens the project as "Aç" does and the view through its side button, then
 // runs until it is ended. Prints "ready" once everything is in place.
 #include "app/devicescanner.h"
@@ -40,7 +42,10 @@
 #include <QAbstractAnimation>
 #include <QApplication>
 #include <QLabel>
+#include <QFile>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -116,7 +121,28 @@ int main(int argc, char *argv[])
         QSettings store = SettingsStore::cl_fOpen();
         store.remove(QStringLiteral("w1Position"));
     }
+    // "English" as the settings panel stores it, in force from this start;
+    // the views shot after this one start in the language the data had.
+    QFile settings(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/kybgnrl1.dat"));
+    QByteArray before;
+    if (view == QLatin1String("english-commands")) {
+        if (!settings.open(QIODevice::ReadOnly))
+            return 7;
+        before = settings.readAll();
+        QString text = QString::fromUtf8(before);
+        settings.close();
+        text.replace(QRegularExpression(QStringLiteral("<Languages selected=\"[^\"]*\"")),
+                     QStringLiteral("<Languages selected=\"English\""));
+        if (!settings.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 7;
+        settings.write(text.toUtf8());
+        settings.close();
+    }
     MainWindow window{QString()};
+    if (!before.isEmpty() && settings.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        settings.write(before);
+        settings.close();
+    }
     // The window's own scans would find no controller here and take the card away.
     window.cl_fSetScanners(nullptr, nullptr);
     // Without a window manager "maximized" is only a wish: the whole screen.
@@ -164,9 +190,16 @@ int main(int argc, char *argv[])
         for (_plc_item *card : tab->cl_fDeviceList()->cl_fCards())
             for (int i = 0; i < 200 && card->cl_fPager()->cl_fBusy(); ++i)
                 QTest::qWait(10);
-    } else if (view == QLatin1String("main-page")) {
+    } else if (view == QLatin1String("main-page") || view == QLatin1String("english-commands")) {
         if (!showMainPage(tab->cl_fEditor(), &window))
             return 6;
+        if (view == QLatin1String("english-commands")) {
+            // The contacts, chosen in the section list: the longest names.
+            QListWidget *sections = tab->cl_fEditor()->cl_oBolumSecici;
+            sections->scrollToItem(sections->item(0));
+            QTest::mouseClick(sections->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              sections->visualItemRect(sections->item(0)).center());
+        }
     } else if (view == QLatin1String("label-editor") || view == QLatin1String("ctrl-overlay")) {
         _cl_editor *editor = tab->cl_fEditor();
         if (!showMainPage(editor, &window))
