@@ -267,6 +267,15 @@ void _cl_wPIDTab::cl_fSetupPlot()
     ticker->setTickStep(10);
     cl_vLastPointTime = 0;
     cl_oPlot->yAxis->setRange(10, 60);
+    // Room for a few value labels one below the other, and no more labels
+    // than the chart's height holds apart: a low chart (a small window) would
+    // print them over one another.
+    const int label = QFontMetrics(cl_oPlot->yAxis->tickLabelFont()).height();
+    cl_oPlot->setMinimumHeight(7 * label);
+    connect(cl_oPlot, &QCustomPlot::beforeReplot, this, [this, label] {
+        const int room = cl_oPlot->axisRect()->height();
+        cl_oPlot->yAxis->ticker()->setTickCount(qMax(1, room / (2 * label)));
+    });
     cl_oLogTimer = new QTimer(this);
     connect(cl_oLogTimer, &QTimer::timeout, this, &_cl_wPIDTab::cl_fLogal);
 }

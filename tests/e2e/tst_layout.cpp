@@ -87,6 +87,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
+#include <qcustomplot.h>
 
 #include <array>
 #include <memory>
@@ -1030,6 +1031,21 @@ void TestLayout::pidTab()
     clickButton(add);
     QTRY_VERIFY(cl_oEditor->cl_fPidPanel()->cl_fTab(0) && cl_oEditor->cl_fPidPanel()->cl_fTab(0)->isVisible());
     check(QStringLiteral("pid"));
+    // The chart's value labels one below the other, none printed over the
+    // next, however low the chart is.
+    auto *chart = cl_oEditor->cl_fPidPanel()->cl_fTab(0)->findChild<QCustomPlot *>();
+    QVERIFY(chart && chart->isVisible());
+    chart->replot();
+    const QVector<double> ticks = chart->yAxis->tickVector();
+    const int labelHeight = QFontMetrics(chart->yAxis->tickLabelFont()).height();
+    for (int i = 1; i < ticks.size(); ++i) {
+        const double apart = qAbs(chart->yAxis->coordToPixel(ticks.at(i)) - chart->yAxis->coordToPixel(ticks.at(i - 1)));
+        QVERIFY2(apart >= labelHeight, qPrintable(QStringLiteral("labels %1 and %2 are %3 px apart, a label is %4 px high")
+                                                      .arg(ticks.at(i - 1))
+                                                      .arg(ticks.at(i))
+                                                      .arg(apart)
+                                                      .arg(labelHeight)));
+    }
 }
 
 // The side menu's "Küme tanımları" with one group added.
