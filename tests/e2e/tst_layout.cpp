@@ -40,6 +40,8 @@
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/projeogesi.h"
+#include "ladder/editor/plcrunframe.h"
+#include "core/layoutmarks.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/forcemenu.h"
 #include "ladder/scene/layer.h"
@@ -228,6 +230,8 @@ private slots:
     void buildErrors();
     void secondProjectAndItsClose_data() { sizes(); }
     void secondProjectAndItsClose();
+    void runOffer_data() { sizes(); }
+    void runOffer();
     void pidTab_data() { sizes(); }
     void pidTab();
     void groups_data() { sizes(); }
@@ -1016,6 +1020,27 @@ void TestLayout::secondProjectAndItsClose()
     QCOMPARE(cl_oEditor, first);
     QTRY_VERIFY(cl_oEditor->cl_oSayfaButonu->cl_oButon->isVisible());
     check(QStringLiteral("after-tab-closed"));
+}
+
+// A download ended: the banner that says so and the question whether the
+// program is to start, both whole inside the window.
+void TestLayout::runOffer()
+{
+    openMainPage(cl_vControllerProject);
+    if (QTest::currentTestFailed())
+        return;
+    cl_oEditor->cl_fRunOffer();
+    finishSlides();
+    _cl_plcrunframe *question = cl_oEditor->cl_fRunFrame();
+    QTRY_VERIFY(question && question->isVisible());
+    check(QStringLiteral("run-offer"));
+    const QRect window = cl_oWindow->rect();
+    for (QWidget *shown : cl_oWindow->findChildren<QWidget *>()) {
+        if (!shown->isVisible() || !(shown == question || shown->property(cl_cBannerProperty).toBool()))
+            continue;
+        const QRect onWindow(shown->mapTo(cl_oWindow.get(), QPoint(0, 0)), shown->size());
+        QVERIFY2(window.contains(onWindow), qPrintable(shown->objectName() + QStringLiteral(" beyond the window's edge")));
+    }
 }
 
 // The side menu's "PID" with one PID added.
