@@ -144,10 +144,11 @@ QString _cl_lastprojelist::cl_fListeMetni() const
            "font-weight:400; font-style:normal;'") +
         QStringLiteral(">");
     const QString ink = cl_fDetayRengi();
-    const QString detailOpening = tr(
-        "<p style=' font-size:12px; margin-top:0px; margin-bottom:0px; margin-left:40px; margin-right:0px; "
-        "-qt-block-indent:0; text-indent:0px;'><span style=' font-weight:600; color:%1;'>")
-                                        .arg(ink);
+    const QString detailOpening =
+        tr("<p style=' font-size:12px; margin-top:0px; margin-bottom:0px; margin-left:40px; "
+           "margin-right:0px; -qt-block-indent:0; text-indent:0px;'><span style=' font-weight:600; "
+           "color:%1;'>")
+            .arg(ink);
     for (int i = cl_vItems.size() - 1; i >= 0; --i) {
         const _clLastProjectsitem &entry = cl_vItems.at(i);
         const bool exists = QFileInfo(entry.cl_vDosyaYolu).isFile();

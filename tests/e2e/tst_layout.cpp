@@ -427,9 +427,10 @@ void TestLayout::startPage()
 void TestLayout::newProject()
 {
     showWindow();
-    const QString path = cl_vProjects.path() + QStringLiteral("/Yeni-") +
-                         QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')) +
-                         QStringLiteral(".zpr");
+    const QString path =
+        cl_vProjects.path() + QStringLiteral("/Yeni-") +
+        QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')) +
+        QStringLiteral(".zpr");
     cl_oWindow->cl_vNewDialog = [path](const QString &, const QString &) { return path; };
     clickButton(sideButton(cl_oWindow->cl_fStartPage(), QStringLiteral("Yeni")));
     QTRY_COMPARE(cl_oWindow->cl_fTabItems().size(), 1);
@@ -905,7 +906,8 @@ void TestLayout::startPageWindows()
             // The newest project at the top of the list's panel, not further
             // down under an empty band.
             finishSlides();
-            auto *list = cl_oWindow->cl_fRecentProjects()->findChild<QLabel *>(QStringLiteral("label_sonprojeler"));
+            auto *list =
+                cl_oWindow->cl_fRecentProjects()->findChild<QLabel *>(QStringLiteral("label_sonprojeler"));
             QVERIFY(list && list->isVisible());
             const QImage shown = cl_oWindow->grab().toImage();
             const QRect area(list->mapTo(cl_oWindow.get(), QPoint(0, 0)), list->size());
@@ -1039,7 +1041,8 @@ void TestLayout::runOffer()
         if (!shown->isVisible() || !(shown == question || shown->property(cl_cBannerProperty).toBool()))
             continue;
         const QRect onWindow(shown->mapTo(cl_oWindow.get(), QPoint(0, 0)), shown->size());
-        QVERIFY2(window.contains(onWindow), qPrintable(shown->objectName() + QStringLiteral(" beyond the window's edge")));
+        QVERIFY2(window.contains(onWindow),
+                 qPrintable(shown->objectName() + QStringLiteral(" beyond the window's edge")));
     }
 }
 
@@ -1064,12 +1067,14 @@ void TestLayout::pidTab()
     const QVector<double> ticks = chart->yAxis->tickVector();
     const int labelHeight = QFontMetrics(chart->yAxis->tickLabelFont()).height();
     for (int i = 1; i < ticks.size(); ++i) {
-        const double apart = qAbs(chart->yAxis->coordToPixel(ticks.at(i)) - chart->yAxis->coordToPixel(ticks.at(i - 1)));
-        QVERIFY2(apart >= labelHeight, qPrintable(QStringLiteral("labels %1 and %2 are %3 px apart, a label is %4 px high")
-                                                      .arg(ticks.at(i - 1))
-                                                      .arg(ticks.at(i))
-                                                      .arg(apart)
-                                                      .arg(labelHeight)));
+        const double apart =
+            qAbs(chart->yAxis->coordToPixel(ticks.at(i)) - chart->yAxis->coordToPixel(ticks.at(i - 1)));
+        QVERIFY2(apart >= labelHeight,
+                 qPrintable(QStringLiteral("labels %1 and %2 are %3 px apart, a label is %4 px high")
+                                .arg(ticks.at(i - 1))
+                                .arg(ticks.at(i))
+                                .arg(apart)
+                                .arg(labelHeight)));
     }
 }
 

@@ -324,8 +324,7 @@ private:
     // text.
     void checkRichContrast(QLabel *label)
     {
-        static const QRegularExpression styledRun(
-            QStringLiteral("style=[\'\"]([^\'\"]*)[\'\"]>([^<]*)<"));
+        static const QRegularExpression styledRun(QStringLiteral("style=[\'\"]([^\'\"]*)[\'\"]>([^<]*)<"));
         static const QRegularExpression colour(QStringLiteral("(?:^|[;\\s])color:\\s*(#[0-9a-fA-F]{6})"));
         static const QRegularExpression bold(QStringLiteral("font-weight:\\s*(?:[6-9]00|bold)"));
         if (!label->isEnabled())
