@@ -16,7 +16,6 @@
 #include "tests/support/testenvironment.h"
 #include "ui_plc_item.h"
 
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextDocument>
 
@@ -50,8 +49,29 @@ struct CardWindow
         card->resize(340, card->maximumHeight());
         window.show();
     }
+    // The same card bound to the device and showing what it knows of it now.
+    CardWindow(bool editorMode, _cl_DeviceObject &device) : CardWindow(editorMode)
+    {
+        card->cl_fSetDevice(&device);
+        card->cl_fUpdateFromDevice(true);
+    }
     QWidget window;
     _plc_item *card = nullptr;
+};
+
+// A program folder of its own for a test's downloads, at the time scale the
+// test runs its controller with; the device objects forget it again when the
+// test ends, whether it passes or not.
+struct ProgramFolder
+{
+    explicit ProgramFolder(double timeScale)
+    {
+        LinkSettings::cl_fSetTimeScale(timeScale);
+        _cl_DeviceObject::cl_vProgramFolder = dir.path() + QLatin1Char('/');
+    }
+    ~ProgramFolder() { _cl_DeviceObject::cl_vProgramFolder.clear(); }
+    QString path() const { return dir.path(); }
+    QTemporaryDir dir;
 };
 
 QByteArray fileBytes(const QString &path)
@@ -1608,11 +1628,9 @@ void TestDeviceCard::firmwareFileChecks()
                                   QStringLiteral("--name"), QStringLiteral("Pompa1")}));
     _cl_DeviceObject &device = controller.device();
     SimctlPeer &peer = controller.peer();
-    CardWindow shown(true);
+    CardWindow shown(true, device);
     _plc_item *card = shown.card;
     Ui::_plc_item &f = *card->cl_fForm();
-    card->cl_fSetDevice(&device);
-    card->cl_fUpdateFromDevice(true);
     card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &, bool) { return path; };
     QStringList questions;
     card->cl_vAsk = [&](QWidget *, const QString &text) {
@@ -1801,9 +1819,7 @@ void TestDeviceCard::userConnectsRunsAndNames()
 // the controller keeps its program and its images.
 void TestDeviceCard::packageThatDoesNotFitTellsWhy()
 {
-    LinkSettings::cl_fSetTimeScale(0.25);
-    QTemporaryDir programFolder;
-    _cl_DeviceObject::cl_vProgramFolder = programFolder.path() + QLatin1Char('/');
+    const ProgramFolder programFolder(0.25);
     LinkedController controller(3, QString());
     QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("36")}, 1));
     _cl_DeviceObject &device = controller.device();
@@ -1830,11 +1846,9 @@ void TestDeviceCard::packageThatDoesNotFitTellsWhy()
                        {QStringLiteral("pompa.img"), QString(), 0, QString(), QByteArray(20000, '\x22')}},
                       {}, 520, QByteArray(900, '\x33')));
 
-    CardWindow shown(false);
+    CardWindow shown(false, device);
     _plc_item *card = shown.card;
     Ui::_plc_item &f = *card->cl_fForm();
-    card->cl_fSetDevice(&device);
-    card->cl_fUpdateFromDevice(true);
     card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &, bool) { return package; };
     openSettings(card);
     QCOMPARE(f.toolButton->text(), QStringLiteral("Program\nYükle"));
@@ -1862,7 +1876,6 @@ void TestDeviceCard::packageThatDoesNotFitTellsWhy()
 
     QCOMPARE(heardSince(device, peer, linesBefore, QStringLiteral("serial")), QStringList());
     QCOMPARE(listing(), before);
-    _cl_DeviceObject::cl_vProgramFolder.clear();
 }
 
 // A package downloaded from the card while the disk takes only part of a
@@ -1872,9 +1885,7 @@ void TestDeviceCard::packageThatDoesNotFitTellsWhy()
 // room again the same download goes through.
 void TestDeviceCard::packageDownloadStopsWhenTheImageFileCannotBeKept()
 {
-    LinkSettings::cl_fSetTimeScale(0.1);
-    QTemporaryDir programFolder;
-    _cl_DeviceObject::cl_vProgramFolder = programFolder.path() + QLatin1Char('/');
+    const ProgramFolder programFolder(0.1);
     QVERIFY(QDir().mkpath(programFolder.path() + QStringLiteral("/compiler")));
     const QString imageFile = programFolder.path() + QStringLiteral("/compiler/ladder.bin");
     const QByteArray lastImage(1280, '\x44');
@@ -1891,11 +1902,9 @@ void TestDeviceCard::packageDownloadStopsWhenTheImageFileCannotBeKept()
                   test::cl_fPackageBytes(0x1234, QByteArray(8, '\0'), QLatin1String(cl_cPackageMarker), 0, {},
                                          {}, device.cl_vFirmware.toInt(), image));
 
-    CardWindow shown(false);
+    CardWindow shown(false, device);
     _plc_item *card = shown.card;
     Ui::_plc_item &f = *card->cl_fForm();
-    card->cl_fSetDevice(&device);
-    card->cl_fUpdateFromDevice(true);
     card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &, bool) { return package; };
     openSettings(card);
     QTest::mouseClick(f.toolButton, Qt::LeftButton);
@@ -1934,7 +1943,6 @@ void TestDeviceCard::packageDownloadStopsWhenTheImageFileCannotBeKept()
                                   .arg(_cl_DeviceObject::cl_fCrc32(padded)))
                  .isEmpty());
     QCOMPARE(fileBytes(imageFile), padded);
-    _cl_DeviceObject::cl_vProgramFolder.clear();
 }
 
 // The password changed from the card is the one the next operations log in
@@ -1942,10 +1950,7 @@ void TestDeviceCard::packageDownloadStopsWhenTheImageFileCannotBeKept()
 // buttons both reach the controller.
 void TestDeviceCard::changedPasswordServesTheNextOperations()
 {
-    LinkSettings::cl_fSetTimeScale(0.1);
-    QTemporaryDir programFolder;
-    _cl_DeviceObject::cl_vProgramFolder = programFolder.path() + QLatin1Char('/');
-    const auto resetFolder = qScopeGuard([] { _cl_DeviceObject::cl_vProgramFolder.clear(); });
+    const ProgramFolder programFolder(0.1);
     LinkedController controller(0, passwordAddress);
     QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("26")}));
     _cl_DeviceObject &device = controller.device();
@@ -1958,11 +1963,9 @@ void TestDeviceCard::changedPasswordServesTheNextOperations()
     const QByteArray loader = test::cl_fSealedImage(1, 7, QByteArray(256, '\x19'));
     const QString loaderFile = writeFile(folder.path() + QStringLiteral("/boot_V7.bot"), loader);
 
-    CardWindow shown(false);
+    CardWindow shown(false, device);
     _plc_item *card = shown.card;
     Ui::_plc_item &f = *card->cl_fForm();
-    card->cl_fSetDevice(&device);
-    card->cl_fUpdateFromDevice(true);
     QString chosen;
     card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &, bool) { return chosen; };
     card->cl_vAsk = [](QWidget *, const QString &) { return true; };
@@ -2028,10 +2031,7 @@ void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning()
 {
     QFETCH(QString, operation);
     QFETCH(QString, failure);
-    LinkSettings::cl_fSetTimeScale(0.1);
-    QTemporaryDir programFolder;
-    _cl_DeviceObject::cl_vProgramFolder = programFolder.path() + QLatin1Char('/');
-    const auto resetFolder = qScopeGuard([] { _cl_DeviceObject::cl_vProgramFolder.clear(); });
+    const ProgramFolder programFolder(0.1);
     LinkedController controller(0, passwordAddress);
     QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("26")}));
     _cl_DeviceObject &device = controller.device();
@@ -2054,11 +2054,9 @@ void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning()
                                             device.cl_vFirmware.toInt(), QByteArray(3000, '\x5a'))
                              : writeFile(folder.path() + QStringLiteral("/boot_V7.bot"),
                                          test::cl_fSealedImage(1, 7, QByteArray(256, '\x19')));
-    CardWindow shown(false);
+    CardWindow shown(false, device);
     _plc_item *card = shown.card;
     Ui::_plc_item &f = *card->cl_fForm();
-    card->cl_fSetDevice(&device);
-    card->cl_fUpdateFromDevice(true);
     card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &, bool) { return path; };
     card->cl_vAsk = [](QWidget *, const QString &) { return true; };
     openSettings(card);
@@ -2098,10 +2096,7 @@ void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning()
 // "Devam" sends run.
 void TestDeviceCard::failureAfterTheStopAsksBeforeRunning()
 {
-    LinkSettings::cl_fSetTimeScale(0.1);
-    QTemporaryDir programFolder;
-    _cl_DeviceObject::cl_vProgramFolder = programFolder.path() + QLatin1Char('/');
-    const auto resetFolder = qScopeGuard([] { _cl_DeviceObject::cl_vProgramFolder.clear(); });
+    const ProgramFolder programFolder(0.1);
     LinkedController controller(0, stoppedAddress);
     QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("26")}));
     _cl_DeviceObject &device = controller.device();
@@ -2109,11 +2104,9 @@ void TestDeviceCard::failureAfterTheStopAsksBeforeRunning()
     QTemporaryDir folder;
     const QString package = writePackage(folder.path() + QStringLiteral("/hat.lin"), 0,
                                          device.cl_vFirmware.toInt(), QByteArray(20000, '\x5a'));
-    CardWindow shown(false);
+    CardWindow shown(false, device);
     _plc_item *card = shown.card;
     Ui::_plc_item &f = *card->cl_fForm();
-    card->cl_fSetDevice(&device);
-    card->cl_fUpdateFromDevice(true);
     card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &, bool) { return package; };
     openSettings(card);
     QTest::mouseClick(f.toolButton, Qt::LeftButton);
@@ -2174,10 +2167,7 @@ void TestDeviceCard::packageFirmwareIsCheckedLikeAChosenOne()
     QFETCH(int, usbModel);
     QFETCH(QString, content);
     QFETCH(QString, refusal);
-    LinkSettings::cl_fSetTimeScale(0.1);
-    QTemporaryDir programFolder;
-    _cl_DeviceObject::cl_vProgramFolder = programFolder.path() + QLatin1Char('/');
-    const auto resetFolder = qScopeGuard([] { _cl_DeviceObject::cl_vProgramFolder.clear(); });
+    const ProgramFolder programFolder(0.1);
     const QString firmwareFile =
         programFolder.path() + QStringLiteral("/plcfirmware/Archive/RLQ_X/RLQ_164core_V453.bin");
     QByteArray firmware;
@@ -2200,11 +2190,9 @@ void TestDeviceCard::packageFirmwareIsCheckedLikeAChosenOne()
     QTemporaryDir folder;
     const QString package =
         writePackage(folder.path() + QStringLiteral("/hat.lin"), 1, 453, QByteArray(3000, '\x5a'));
-    CardWindow shown(false);
+    CardWindow shown(false, device);
     _plc_item *card = shown.card;
     Ui::_plc_item &f = *card->cl_fForm();
-    card->cl_fSetDevice(&device);
-    card->cl_fUpdateFromDevice(true);
     card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &, bool) { return package; };
     QStringList questions;
     card->cl_vAsk = [&](QWidget *, const QString &text) {
