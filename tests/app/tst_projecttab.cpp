@@ -102,6 +102,14 @@ void placeCpu(_cl_LadderProjeTabItem *tab, const QString &model)
     QVERIFY(menu->cl_fIsClosed());
 }
 
+// The new project with the CPU placed as above, or null once placing it
+// failed (the failure is already reported).
+_cl_LadderProjeTabItem *withCpu(_cl_LadderProjeTabItem *tab, const QString &model)
+{
+    placeCpu(tab, model);
+    return QTest::currentTestFailed() ? nullptr : tab;
+}
+
 // Columns of the operand table.
 constexpr int kOperandName = 1;
 constexpr int kOperandPowerOn = 4;
@@ -369,10 +377,10 @@ void TestProjectTab::sideButtonsOpenTheirWindows()
 void TestProjectTab::messageWindowHoldsTheMessagePages()
 {
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Pump"));
     // A CPU with messages, e-mail among their channels.
-    placeCpu(tab, QStringLiteral("RZV-396R"));
-    if (QTest::currentTestFailed())
+    _cl_LadderProjeTabItem *tab =
+        withCpu(f.newQuietProject(QStringLiteral("Pump")), QStringLiteral("RZV-396R"));
+    if (!tab)
         return;
     _cl_frmTaban *menu = tab->cl_fSideMenu();
     QVERIFY(tab->cl_oMessageButton->cl_oButon->isVisibleTo(menu));
@@ -407,9 +415,9 @@ void TestProjectTab::messageWindowHoldsTheMessagePages()
 void TestProjectTab::aMessageFindingOpensItsPage()
 {
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Pump"));
-    placeCpu(tab, QStringLiteral("RZV-396R"));
-    if (QTest::currentTestFailed())
+    _cl_LadderProjeTabItem *tab =
+        withCpu(f.newQuietProject(QStringLiteral("Pump")), QStringLiteral("RZV-396R"));
+    if (!tab)
         return;
     _cl_editor *editor = tab->cl_fEditor();
     _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
@@ -467,9 +475,8 @@ void TestProjectTab::messageChannelsFollowTheCpu()
     QFETCH(QString, cpu);
     QFETCH(bool, offered);
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Pump"));
-    placeCpu(tab, cpu);
-    if (QTest::currentTestFailed())
+    _cl_LadderProjeTabItem *tab = withCpu(f.newQuietProject(QStringLiteral("Pump")), cpu);
+    if (!tab)
         return;
     _cl_frmTaban *menu = tab->cl_fSideMenu();
     QVERIFY(tab->cl_oMessageButton->cl_oButon->isVisibleTo(menu));
@@ -780,9 +787,8 @@ void TestProjectTab::deviceCardFillsTheSelectedDeviceObject()
 void TestProjectTab::pidPowerOnValuesAreTheOperandTables()
 {
     MainWindowFixture f(QSize(1280, 800));
-    _cl_LadderProjeTabItem *tab = f.newProject(QStringLiteral("Firin"));
-    placeCpu(tab, QStringLiteral("RLQ-164R"));
-    if (QTest::currentTestFailed())
+    _cl_LadderProjeTabItem *tab = withCpu(f.newProject(QStringLiteral("Firin")), QStringLiteral("RLQ-164R"));
+    if (!tab)
         return;
     _cl_frmTaban *menu = tab->cl_fSideMenu();
     _cl_editor *editor = tab->cl_fEditor();
@@ -861,9 +867,8 @@ void TestProjectTab::pidPowerOnValuesAreTheOperandTables()
 void TestProjectTab::anOlderPidBlockKeepsItsRetentiveParameters()
 {
     MainWindowFixture f(QSize(1280, 800));
-    _cl_LadderProjeTabItem *made = f.newProject(QStringLiteral("Firin"));
-    placeCpu(made, QStringLiteral("RLQ-164R"));
-    if (QTest::currentTestFailed())
+    _cl_LadderProjeTabItem *made = withCpu(f.newProject(QStringLiteral("Firin")), QStringLiteral("RLQ-164R"));
+    if (!made)
         return;
     _cl_frmTaban *menu = made->cl_fSideMenu();
     click(made->cl_oPidButton->cl_oButon);
