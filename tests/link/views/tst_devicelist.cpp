@@ -172,6 +172,44 @@ QStringList macsOf(const QList<_plc_item *> &cards)
         macs << card->cl_fDevice()->cl_vMac + (card->cl_vSelected ? QStringLiteral("*") : QString());
     return macs;
 }
+// A simulated controller named "Mixer" that answers discovery only, a
+// discovery that asks it from one address of this computer, and the list of
+// cards that discovery fills: shown as on the start page, with every
+// controller in it, and refreshed after every pass, as the main window does.
+struct DiscoveredList
+{
+    DiscoveredList(const QString &own, const QString &controller)
+        : own(own), controller(controller),
+          peer({QStringLiteral("--address"), controller, QStringLiteral("--no-tcp"),
+                QStringLiteral("--discovery"), QStringLiteral("--name"), QStringLiteral("Mixer")})
+    {}
+    // Starts the controller, then sets up the discovery and the list; false
+    // when the controller does not start.
+    bool start()
+    {
+        if (!peer.cl_fStart())
+            return false;
+        // Answers must come within the pass's window.
+        LinkSettings::cl_fSetTimeScale(0.1);
+        discovery.cl_fSetAddressLister(
+            [address = own] { return QList<QList<QHostAddress>>{{QHostAddress(address)}}; });
+        discovery.cl_fSetTarget(QHostAddress(controller));
+        list.resize(420, 760);
+        list.show();
+        list.cl_vFilterCode = 9999;
+        QObject::connect(&discovery, &_plc_upd_liste::cl_fsScanOK, &list, [this] {
+            ++passes;
+            list.cl_fRefreshList(QString());
+        });
+        return true;
+    }
+    const QString own;
+    const QString controller;
+    SimctlPeer peer;
+    _plc_upd_liste discovery;
+    _cl_devicelist list{false};
+    int passes = 0; // passes ended so far
+};
 } // namespace
 
 class TestDeviceList : public QObject
@@ -463,25 +501,12 @@ void TestDeviceList::cardsFollowTheDiscovery()
     const QString own = QStringLiteral("127.0.0.42");
     const QString controller = QStringLiteral("127.0.0.43");
     const QString mac = QStringLiteral("0a:1b:2c:3d:4e:5f");
-    SimctlPeer peer({QStringLiteral("--address"), controller, QStringLiteral("--no-tcp"),
-                     QStringLiteral("--discovery"), QStringLiteral("--name"), QStringLiteral("Mixer")});
-    QVERIFY(peer.cl_fStart());
-    // Answers must come within the pass's window.
-    LinkSettings::cl_fSetTimeScale(0.1);
-
-    _plc_upd_liste discovery;
-    discovery.cl_fSetAddressLister([own] { return QList<QList<QHostAddress>>{{QHostAddress(own)}}; });
-    discovery.cl_fSetTarget(QHostAddress(controller));
-    _cl_devicelist list(false);
-    list.resize(420, 760);
-    list.show();
-    // As the main window does: refresh after every pass.
-    int passes = 0;
-    connect(&discovery, &_plc_upd_liste::cl_fsScanOK, &list, [&] {
-        ++passes;
-        list.cl_vFilterCode = 9999;
-        list.cl_fRefreshList(QString());
-    });
+    DiscoveredList shown(own, controller);
+    QVERIFY(shown.start());
+    SimctlPeer &peer = shown.peer;
+    _plc_upd_liste &discovery = shown.discovery;
+    _cl_devicelist &list = shown.list;
+    const int &passes = shown.passes;
 
     discovery.cl_fScan();
     QTRY_COMPARE_WITH_TIMEOUT(passes, 1, 10000);
@@ -771,24 +796,12 @@ void TestDeviceList::aFloodLeavesRoomForARealController()
     const QString controller = QStringLiteral("127.0.0.49");
     const QString forger = QStringLiteral("127.0.0.50");
     const QString mac = QStringLiteral("0a:1b:2c:3d:4e:5f");
-    SimctlPeer peer({QStringLiteral("--address"), controller, QStringLiteral("--no-tcp"),
-                     QStringLiteral("--discovery"), QStringLiteral("--name"), QStringLiteral("Mixer")});
-    QVERIFY(peer.cl_fStart());
-    LinkSettings::cl_fSetTimeScale(0.1);
-
-    _plc_upd_liste discovery;
-    discovery.cl_fSetAddressLister([own] { return QList<QList<QHostAddress>>{{QHostAddress(own)}}; });
-    discovery.cl_fSetTarget(QHostAddress(controller));
-    _cl_devicelist list(false);
-    list.resize(420, 760);
-    list.show();
+    DiscoveredList shown(own, controller);
+    QVERIFY(shown.start());
+    _plc_upd_liste &discovery = shown.discovery;
+    _cl_devicelist &list = shown.list;
+    const int &passes = shown.passes;
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    list.cl_vFilterCode = 9999;
-    int passes = 0;
-    connect(&discovery, &_plc_upd_liste::cl_fsScanOK, &list, [&] {
-        ++passes;
-        list.cl_fRefreshList(QString());
-    });
     const auto flood = [&discovery, &forger](int from, int to) {
         for (int i = from; i < to; ++i)
             discovery.udpObjecevapgeldi(forger, QByteArray::fromHex("0600") +
