@@ -165,6 +165,16 @@ _cl_LadderProjeTabItem *openSampleProject(MainWindowFixture &f)
     return openThroughStartPage(f, path);
 }
 
+// The "Ekran" side window opened on the project's designer, whose questions
+// about edits not applied the dialogs answer.
+SceneWidget *openAnsweringDesigner(_cl_LadderProjeTabItem *tab, AnsweringDialogs &dialogs)
+{
+    openScreens(tab);
+    SceneWidget *designer = tab->cl_fScreenDesigner();
+    designer->services().setDialogs(&dialogs);
+    return designer;
+}
+
 QString pointText(const QPointF &point)
 {
     return QStringLiteral("%1,%2").arg(point.x()).arg(point.y());
@@ -554,10 +564,8 @@ private slots:
         MainWindowFixture f(QSize(1280, 800));
         _cl_LadderProjeTabItem *tab = openSampleProject(f);
         QVERIFY(tab);
-        openScreens(tab);
-        SceneWidget *designer = tab->cl_fScreenDesigner();
         AnsweringDialogs dialogs;
-        designer->services().setDialogs(&dialogs);
+        SceneWidget *designer = openAnsweringDesigner(tab, dialogs);
         ValueDisplay *value = nullptr;
         Element *other = nullptr;
         for (Element *element : designer->currentScene()->elementsBottomUp()) {
@@ -696,10 +704,8 @@ private slots:
         MainWindowFixture f(QSize(1280, 800));
         _cl_LadderProjeTabItem *tab = openSampleProject(f);
         QVERIFY(tab);
-        openScreens(tab);
-        SceneWidget *designer = tab->cl_fScreenDesigner();
         AnsweringDialogs dialogs;
-        designer->services().setDialogs(&dialogs);
+        SceneWidget *designer = openAnsweringDesigner(tab, dialogs);
         Scene *screen = designer->currentScene();
 
         // The sample's "Sıcaklık" text and its value display come from the
