@@ -6,6 +6,7 @@
 #include "platform/stylesheetapply.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,12 +47,12 @@ _cl_frmTaban::_cl_frmTaban(QWidget *parent) : QWidget(parent)
     cl_oContentLayout->setContentsMargins(0, 0, 0, 0);
     cl_oContentLayout->setSpacing(0);
     outer->addLayout(cl_oContentLayout, 1);
-    connect(qApp, &QApplication::focusChanged, this, &_cl_frmTaban::cl_fKeepKeyboardOffContent);
 }
 
 _cl_frmTaban::~_cl_frmTaban()
 {
     cl_vClosing = true;
+    qApp->removeEventFilter(this);
     if (cl_oAnimation)
         cl_oAnimation->stop();
     // A window still out belongs to its owner, not to the frame.
@@ -106,17 +107,26 @@ void _cl_frmTaban::cl_fGiveKeyboardToWindow()
         cl_oWindowShown->setFocus(Qt::OtherFocusReason);
 }
 
-void _cl_frmTaban::cl_fKeepKeyboardOffContent(QWidget *old, QWidget *now)
+bool _cl_frmTaban::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!cl_fWindowOut() || !cl_oContent || !now || !cl_oContent->isAncestorOf(now))
-        return;
-    // A click is the user's choice of where to type.
-    if (QApplication::mouseButtons() != Qt::NoButton)
-        return;
-    if (old && cl_oSlideFrame->isAncestorOf(old) && old->isVisible() && old->isEnabled())
-        old->setFocus(Qt::OtherFocusReason);
-    else
-        cl_oWindowShown->setFocus(Qt::OtherFocusReason);
+    if (event->type() != QEvent::FocusIn || !cl_fWindowOut() || !watched->isWidgetType())
+        return QWidget::eventFilter(watched, event);
+    auto *widget = static_cast<QWidget *>(watched);
+    if (cl_oSlideFrame->isAncestorOf(widget)) {
+        cl_oKeyboardInWindow = widget;
+    } else if (cl_oContent && cl_oContent->isAncestorOf(widget)) {
+        // Only Qt's own moves count (Tab, or the focused control disabled or
+        // hidden): the program may well give a control of the content the
+        // keyboard for the user, and a click is the user's choice.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            QWidget *back = cl_oKeyboardInWindow;
+            if (!back || !back->isVisible() || !back->isEnabled())
+                back = cl_oWindowShown;
+            back->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void _cl_frmTaban::cl_fScaleButtons(double width)
@@ -213,6 +223,7 @@ void _cl_frmTaban::cl_fAc(QWidget *window, int width)
     }
     window->show();
     cl_oWindowShown = window;
+    qApp->installEventFilter(this);
     cl_fGiveKeyboardToWindow();
     cl_oSlideFrame->setGeometry(column - w, 0, w, height());
     cl_oColumn->raise();
@@ -275,6 +286,7 @@ void _cl_frmTaban::cl_slotmenukapandi()
     cl_oSlideFrame = nullptr;
     cl_vKapali = true;
     cl_vClosing = false;
+    qApp->removeEventFilter(this);
     if (cl_oAnimation)
         cl_oAnimation->deleteLater();
     cl_oAnimation = nullptr;

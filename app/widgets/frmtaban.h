@@ -25,9 +25,9 @@ class _botonformitem;
 // pencereclosed() once it is back; the menu's cl_sMenuAcilacak() when a slide
 // out starts, cl_sMenuAcildi() when it ended, cl_sMenuKapandi() when a window
 // was closed. A hosted window with a cl_sPencereKapat() signal closes itself.
-// While a window is out, keyboard focus that would move into the content by
-// itself (a key, or the focused control disabled or hidden) stays with the
-// window; a click into the content still takes it there.
+// While a window is out, keyboard focus that Qt would move from it into the
+// content by itself (Tab, or the focused control disabled or hidden) stays
+// with the window; a click into the content still takes it there.
 class _cl_frmTaban : public QWidget
 {
     Q_OBJECT
@@ -65,12 +65,14 @@ public slots:
     void cl_slotmenukapandi();
     void cl_fDisaridanPencereKapat();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // While a window is out over the content, the keyboard stays with it:
     // the page under it, which the user cannot see, must not take the keys
     // typed at the window.
     void cl_fGiveKeyboardToWindow();
-    void cl_fKeepKeyboardOffContent(QWidget *old, QWidget *now);
     bool cl_fWindowOut() const;
 
     void cl_fAc(QWidget *window, int width);
@@ -89,6 +91,7 @@ private:
     QGridLayout *cl_oSlideGrid = nullptr;
     QPointer<QWidget> cl_oWindowShown;
     QPointer<QWidget> cl_oContent;
+    QPointer<QWidget> cl_oKeyboardInWindow; // the window's control that last had the keyboard
     bool cl_vClosing = false; // the window slides back in
     QPointer<QToolButton> cl_oCurrentButton;
     _botonformitem *cl_oCurrentItem = nullptr;
