@@ -92,6 +92,7 @@
 #include <qcustomplot.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 using namespace lumera;
@@ -248,7 +249,9 @@ private:
     void choosePage(const QString &name);
     void openMainPage(const QString &path);
     void openSideWindow(const QString &button);
-    void checkCommandSections();
+    // Every section of the command list chosen in its list and its layout
+    // checked; alsoCheck, when given, runs on each section too.
+    void checkCommandSections(const std::function<void()> &alsoCheck = {});
     void check(const QString &view);
     void showDeviceCard(const QString &project, _cl_DeviceObject *device, const QString &view);
     void openFromStartPage(const QString &path);
@@ -471,7 +474,7 @@ void TestLayout::settings()
 }
 
 // Every section of the command list, chosen in its list.
-void TestLayout::checkCommandSections()
+void TestLayout::checkCommandSections(const std::function<void()> &alsoCheck)
 {
     QListWidget *sections = cl_oEditor->cl_oBolumSecici;
     for (int row = 0; row < sections->count(); ++row) {
@@ -483,6 +486,11 @@ void TestLayout::checkCommandSections()
         QCOMPARE(sections->currentRow(), row);
         QCoreApplication::processEvents(); // the pages' scroll area takes the new page's height
         LUMERA_VERIFY_LAYOUT(cl_oWindow.get(), QStringLiteral("commands ") + sections->item(row)->text());
+        if (alsoCheck) {
+            alsoCheck();
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 }
 
@@ -499,18 +507,8 @@ void TestLayout::commandsInEnglish()
         return;
     QCOMPARE(cl_oGlobalEnv->cl_vLngIndex, 1);
     check(QStringLiteral("editor-english"));
-    checkCommandSections();
-    if (QTest::currentTestFailed())
-        return;
     // Every command name of the list whole on its button, none cut with "…".
-    QListWidget *sections = cl_oEditor->cl_oBolumSecici;
-    for (int row = 0; row < sections->count(); ++row) {
-        if (sections->item(row)->isHidden())
-            continue;
-        sections->scrollToItem(sections->item(row));
-        QTest::mouseClick(sections->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          sections->visualItemRect(sections->item(row)).center());
-        QCoreApplication::processEvents();
+    checkCommandSections([this] {
         int shown = 0;
         for (_cl_EditorButon *button : cl_oWindow->findChildren<_cl_EditorButon *>()) {
             if (!button->isVisible())
@@ -519,7 +517,9 @@ void TestLayout::commandsInEnglish()
             QCOMPARE(button->cl_fShownText().simplified(), button->text().simplified());
         }
         QVERIFY(shown > 0);
-    }
+    });
+    if (QTest::currentTestFailed())
+        return;
     // The section of the serial port's commands, whose names are the longest.
     check(QStringLiteral("commands-english"));
     _cl_layer *page = cl_oEditor->cl_oLayerList.value(0);
