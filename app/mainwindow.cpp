@@ -519,7 +519,7 @@ void MainWindow::cl_fOnlyUpdatestylesheet(bool whereChanged)
         else if (widget)
             widget->setStyleSheet(style);
     };
-    apply(this, cl_vStyleTexts.at(S::App));
+    apply(this, S::cl_fWindowText(cl_vStyleTexts.at(S::App)));
     apply(cl_oDevicePanel, cl_vStyleTexts.at(S::WatchDevice));
     for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems))
         item->cl_fApplyStyleTexts(cl_vStyleTexts);

@@ -17,6 +17,13 @@ const char *const kFiles[_cl_styleSheets::Count] = {
     "komutliste.css", "komutbolumler.css",   "propertygrid.css",   "adresformnew.css",
     "komutpalet.css", "treeviewprograms.css"};
 
+// A combo box with a sheet of its own draws its text and sizes itself and
+// its list by the sheet's box only when the sheet gives it padding; with a
+// border alone the style draws the text in narrower room than the box was
+// sized for, and the list that opens comes out a few pixels short of its
+// entries, so names are cut in both. Every theme builds on this.
+const char *const kWindowRules = "QComboBox { padding: 0px 4px; }\n";
+
 bool plainFolderName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
@@ -46,6 +53,14 @@ QStringList _cl_styleSheets::cl_fRead(const QString &folder)
         texts << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
     }
     return texts;
+}
+
+QString _cl_styleSheets::cl_fWindowText(const QString &themeText)
+{
+    // Without a theme the widgets keep the plain style, which sizes them right.
+    if (themeText.trimmed().isEmpty())
+        return themeText;
+    return QLatin1String(kWindowRules) + themeText;
 }
 
 } // namespace lumera

@@ -57,6 +57,11 @@ public:
 
     // The 26 texts of a folder.
     static QStringList cl_fRead(const QString &folder);
+
+    // The main window's text: the program's own rules first, the theme's
+    // after them (so a theme may still set the same properties otherwise);
+    // empty when the theme's is.
+    static QString cl_fWindowText(const QString &themeText);
 };
 
 } // namespace lumera

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/generalsettings.h"
 #include "app/ladderprojetabitem.h"
 #include "app/mainwindow.h"
 #include "core/globalenv.h"
@@ -26,6 +27,19 @@ inline void installShippedData()
     ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
                                     cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"));
     cl_oGlobalEnv->cl_vIdCounter = 100;
+}
+
+// The shipped colour themes in the test's data folder and the one named
+// chosen as the settings panel chooses it: a main window made afterwards
+// shows it. Returns whether the choice was written.
+inline bool chooseShippedTheme(const QString &theme)
+{
+    ShippedData::cl_fInstallMissing(QCoreApplication::applicationDirPath() + QStringLiteral("/styles"),
+                                    cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("styles"));
+    const QString settings = _cl_generalSettings::cl_fPath();
+    QString workPath;
+    return _cl_generalSettings::cl_fRead(settings, &workPath) &&
+           _cl_generalSettings::cl_fWrite(settings, workPath, cl_oGlobalEnv->cl_vLanguageName, theme);
 }
 
 inline QByteArray fileBytes(const QString &path)

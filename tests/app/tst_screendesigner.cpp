@@ -25,6 +25,7 @@
 #include "hmi/valuedisplay.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/layoutcheck.h"
+#include "tests/support/paintedtext.h"
 #include "tests/support/testenvironment.h"
 
 #include <QComboBox>
@@ -136,6 +137,38 @@ QToolButton *toolButton(_cl_frmtoppanel *panel, const QString &tooltip)
             return item->cl_oButon;
     qWarning("no tool button %s", qPrintable(tooltip));
     return nullptr;
+}
+
+// The texts the widget draws, as the user sees them: a text its clip cuts
+// is followed by how much of it shows.
+QStringList drawnTexts(QWidget *widget)
+{
+    QStringList texts;
+    for (const PaintedText &painted : textsPaintedBy(widget)) {
+        QString text = painted.text.trimmed();
+        if (painted.shown.width() < painted.extent.width() - 0.5)
+            text += QStringLiteral(" [%1 of %2 px shown]")
+                        .arg(std::floor(std::max(0.0, painted.shown.width())))
+                        .arg(std::ceil(painted.extent.width()));
+        texts << text;
+    }
+    return texts;
+}
+
+// The entries of a combo's list as it shows them, opened with a click on the
+// box; closed again with Escape unless `close` is false.
+QStringList listShownBy(QComboBox *combo, bool close = true)
+{
+    QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, combo->rect().center());
+    QAbstractItemView *view = combo->view();
+    if (!QTest::qWaitFor([view] { return view->isVisible(); }))
+        return {QStringLiteral("(the list did not open)")};
+    const QStringList shown = drawnTexts(view->viewport());
+    if (close) {
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTest::qWaitFor([view] { return !view->isVisible(); });
+    }
+    return shown;
 }
 
 // Opens a project through the start page's "Aç" with the file dialog answered.
@@ -383,22 +416,28 @@ private slots:
         QVERIFY(fileBytes(path).contains(section));
     }
 
-    // At 1280 x 800 and at 1024 x 700 the screen list is as wide as its
-    // longest name and the screen-link combos show the names they hold
-    // whole: the sample's "Ana Ekran" (in a combo once "Ekran1" is chosen in
-    // the list), then a screen the user adds, renames and links to.
+    // At 1280 x 800 and at 1024 x 700, on both themes, the screen list is as
+    // wide as its longest name and the screen-link combos show the names
+    // they hold whole, in the box and in the list it opens: the sample's
+    // "Ana Ekran" (in a combo once "Ekran1" is chosen in the list), then a
+    // screen the user adds, renames and links to with a click in the list.
     void screenNamesShowWhole_data()
     {
+        QTest::addColumn<QString>("theme");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("renamed"); // what the user renames the added screen to
-        QTest::newRow("1280 x 800") << QSize(1280, 800) << "Kazan_dairesi_sicaklik";
-        QTest::newRow("1024 x 700") << QSize(1024, 700) << "Kazan_dairesi";
+        QTest::newRow("light 1024 x 700") << "light" << QSize(1024, 700) << "Kazan_dairesi";
+        QTest::newRow("dark 1280 x 800") << "dark" << QSize(1280, 800) << "Kazan_dairesi_sicaklik";
+        QTest::newRow("dark 1024 x 700") << "dark" << QSize(1024, 700) << "Kazan_dairesi";
+        QTest::newRow("light 1280 x 800") << "light" << QSize(1280, 800) << "Kazan_dairesi_sicaklik";
     }
 
     void screenNamesShowWhole()
     {
+        QFETCH(QString, theme);
         QFETCH(QSize, size);
         QFETCH(QString, renamed);
+        QVERIFY(chooseShippedTheme(theme));
         MainWindowFixture f(size);
         _cl_LadderProjeTabItem *tab = openSampleProject(f);
         QVERIFY(tab);
@@ -411,6 +450,8 @@ private slots:
         QComboBox *link = tab->cl_fScreenCombo(1);
         QVERIFY(link->isVisible());
         QCOMPARE(link->currentText(), QStringLiteral("Ana Ekran"));
+        QCOMPARE(drawnTexts(link), QStringList{QStringLiteral("Ana Ekran")});
+        QCOMPARE(listShownBy(link), (QStringList{QStringLiteral("Ana Ekran"), QStringLiteral("Ekran1")}));
         LUMERA_VERIFY_LAYOUT(tab->cl_fScreenContainer(), QStringLiteral("second screen"));
 
         click(tab->findChild<QToolButton *>(QStringLiteral("ekranekle")));
@@ -431,15 +472,23 @@ private slots:
         QTest::qWait(20); // the windows around the list lay themselves out again
         LUMERA_VERIFY_LAYOUT(tab->cl_fScreenContainer(), QStringLiteral("screen renamed"));
 
-        // A link to the renamed screen chosen with the keyboard in the last
-        // combo: the name shows whole there too.
+        // A link to the renamed screen chosen with a click in the last
+        // combo's list: the name shows whole there and in the box.
         QComboBox *last = tab->cl_fScreenCombo(6);
-        last->setFocus();
-        for (int i = 0; i < last->count() && last->currentText() != added->text(); ++i)
-            QTest::keyClick(last, Qt::Key_Down);
+        const QStringList names{QStringLiteral("Ana Ekran"), QStringLiteral("Ekran1"), renamed};
+        QCOMPARE(listShownBy(last, false), names);
+        QAbstractItemView *entries = last->view();
+        const QRect entry = entries->visualRect(last->model()->index(last->findText(renamed), 0));
+        // The mouse goes down the list to the entry, as a hand moves it.
+        for (int row = 0; row <= last->findText(renamed); ++row)
+            QTest::mouseMove(entries->viewport(), entries->visualRect(last->model()->index(row, 0)).center());
+        QTest::mouseClick(entries->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center());
+        QTRY_VERIFY(!entries->isVisible());
         QCOMPARE(last->currentText(), renamed);
         QCOMPARE(tab->cl_fScreenDesigner()->currentScene()->attribute(6), renamed);
         QTest::qWait(20);
+        QCOMPARE(drawnTexts(last), QStringList{renamed});
+        QCOMPARE(listShownBy(last), names);
         LUMERA_VERIFY_LAYOUT(tab->cl_fScreenContainer(), QStringLiteral("screen linked"));
     }
 

@@ -51,6 +51,12 @@ QString styleText(const QString &theme, int text)
         fileBytes(stylesFolder() + theme + QLatin1Char('/') + _cl_styleSheets::cl_fFileName(text)));
 }
 
+// The main window's sheet: the theme's "app.css" after the program's own rules.
+QString windowText(const QString &theme)
+{
+    return _cl_styleSheets::cl_fWindowText(styleText(theme, _cl_styleSheets::App));
+}
+
 _botonformitem *startItem(MainWindow *window, const QString &text)
 {
     for (_botonformitem *item : window->cl_fStartPage()->cl_fItems()) {
@@ -198,7 +204,7 @@ void TestThemes::textsGoToTheirWindows()
     QVERIFY(item);
     using S = _cl_styleSheets;
     const QString dark = QStringLiteral("dark");
-    QCOMPARE(f.window->styleSheet(), styleText(dark, S::App));
+    QCOMPARE(f.window->styleSheet(), windowText(dark));
     QCOMPARE(f.window->cl_fStartPage()->cl_fButtonColumn()->styleSheet(), styleText(dark, S::LmdButonlar));
     QCOMPARE(f.window->cl_fSettingsForm()->styleSheet(), styleText(dark, S::WatchDevice));
     QCOMPARE(f.window->cl_fAboutForm()->styleSheet(), styleText(dark, S::WatchDevice));
@@ -375,7 +381,7 @@ void TestThemes::chosenThemeAndLanguageAfterRestart()
     QImage darkShot;
     {
         MainWindowFixture f;
-        QCOMPARE(f.window->styleSheet(), styleText(QStringLiteral("dark"), _cl_styleSheets::App));
+        QCOMPARE(f.window->styleSheet(), windowText(QStringLiteral("dark")));
         darkShot = f.window->grab().toImage();
         _cl_frmTaban *start = f.window->cl_fStartPage();
         click(startItem(f.window.get(), QStringLiteral("Ayarlar"))->cl_oButon);
@@ -393,7 +399,7 @@ void TestThemes::chosenThemeAndLanguageAfterRestart()
     QCOMPARE(cl_oGlobalEnv->cl_vThemeName, QStringLiteral("light"));
     QCOMPARE(cl_oGlobalEnv->cl_vLanguageName, QStringLiteral("English"));
     QCOMPARE(cl_oGlobalEnv->cl_vLngIndex, 1);
-    QCOMPARE(again.window->styleSheet(), styleText(QStringLiteral("light"), _cl_styleSheets::App));
+    QCOMPARE(again.window->styleSheet(), windowText(QStringLiteral("light")));
     QTRY_VERIFY(again.window->cl_fWebdeskFile().endsWith(QStringLiteral("webdesk_en.html")));
     const QImage lightShot = again.window->grab().toImage();
     const double share = differingShare(darkShot, lightShot);
@@ -535,7 +541,7 @@ void TestThemes::closingWithTheSettingsPanelOutKeepsTheChoice()
     MainWindowFixture again;
     QCOMPARE(cl_oGlobalEnv->cl_vThemeName, QStringLiteral("light"));
     QCOMPARE(cl_oGlobalEnv->cl_vLanguageName, QStringLiteral("English"));
-    QCOMPARE(again.window->styleSheet(), styleText(QStringLiteral("light"), _cl_styleSheets::App));
+    QCOMPARE(again.window->styleSheet(), windowText(QStringLiteral("light")));
 }
 
 // The languages of the shipped general settings, read as XML.

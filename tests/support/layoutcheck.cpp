@@ -428,19 +428,26 @@ private:
         for (const PaintedText &text : qAsConst(texts)) {
             const QString toolTip = text.item ? text.item->toolTip() : widget->toolTip();
             const QString where = text.item ? QStringLiteral(" (drawn by %1)").arg(itemName(text.item)) : QString();
-            const bool wide = text.shown.width() < text.extent.width() - kSlack;
-            const bool tall = text.shown.height() < text.extent.height() - kSlack;
-            if (wide || tall)
-                report(widget, text.text,
-                       QStringLiteral("drawn text needs %1×%2, shows %3×%4%5")
-                           .arg(std::ceil(text.extent.width()))
-                           .arg(std::ceil(text.extent.height()))
-                           .arg(std::floor(text.shown.width()))
-                           .arg(std::floor(text.shown.height()))
-                           .arg(where));
-            else if (looksElided(text.text) && toolTip.trimmed().isEmpty())
+            if (!reportCutPainted(widget, text, where) && looksElided(text.text) &&
+                toolTip.trimmed().isEmpty())
                 report(widget, text.text, QStringLiteral("drawn elided without a tooltip") + where);
         }
+    }
+
+    // A drawn text that its clip cuts; says whether it was reported.
+    bool reportCutPainted(const QWidget *widget, const PaintedText &text, const QString &where)
+    {
+        const bool wide = text.shown.width() < text.extent.width() - kSlack;
+        const bool tall = text.shown.height() < text.extent.height() - kSlack;
+        if (wide || tall)
+            report(widget, text.text,
+                   QStringLiteral("drawn text needs %1×%2, shows %3×%4%5")
+                       .arg(std::ceil(text.extent.width()))
+                       .arg(std::ceil(text.extent.height()))
+                       .arg(std::floor(std::max(0.0, text.shown.width())))
+                       .arg(std::floor(std::max(0.0, text.shown.height())))
+                       .arg(where));
+        return wide || tall;
     }
 
     void checkLabel(QLabel *label)
@@ -579,27 +586,107 @@ private:
                 QStringLiteral("title reaches %1, the box ends at %2").arg(label.right()).arg(room.right()));
     }
 
+    // A combo box as it draws its current text, and its list as it will
+    // open: each entry whole at the width the list gets.
     void checkComboBox(QComboBox *combo)
     {
+        checkComboList(combo);
         const QString text = combo->currentText();
         if (text.isEmpty())
             return;
+        // An editable box shows its text in a line edit, which scrolls it.
+        if (combo->isEditable()) {
+            QStyleOptionComboBox option = comboOption(combo);
+            option.currentText = text;
+            QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                        QStyle::SC_ComboBoxEditField, combo);
+            QSize needed = plainTextSize(combo->fontMetrics(), text);
+            if (!option.currentIcon.isNull())
+                needed.rwidth() += combo->iconSize().width() + 4;
+            // The field's text has its own small margins.
+            needed.rwidth() += 4;
+            compare(combo, text, needed, room & visibleRect(combo), combo->toolTip());
+            return;
+        }
+        // What the style draws, under the clip it draws it in.
+        if (combo->property(cl_cElidesProperty).toBool() && !combo->toolTip().trimmed().isEmpty())
+            return;
+        const QRect visible = visibleRect(combo);
+        for (PaintedText painted : textsPaintedBy(combo)) {
+            painted.shown &= QRectF(visible);
+            reportCutPainted(combo, painted, QString());
+        }
+    }
+
+    QStyleOptionComboBox comboOption(QComboBox *combo)
+    {
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.editable = combo->isEditable();
-        option.currentText = text;
+        option.frame = combo->hasFrame();
+        option.currentText = combo->currentText();
         option.currentIcon = combo->itemIcon(combo->currentIndex());
         option.iconSize = combo->iconSize();
         option.subControls = QStyle::SC_All;
-        QRect room =
-            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-        QSize needed = plainTextSize(combo->fontMetrics(), text);
-        if (!option.currentIcon.isNull())
-            needed.rwidth() += combo->iconSize().width() + 4;
-        // The field's text has its own small margins in an editable box.
-        if (combo->isEditable())
-            needed.rwidth() += 4;
-        compare(combo, text, needed, room & visibleRect(combo), combo->toolTip());
+        return option;
+    }
+
+    // The list a combo box opens: as wide as the box, and where the style
+    // opens it like a menu, as wide as the box would be for its widest
+    // entry, as the box itself reckons it; inside the list's frames. Each
+    // entry is drawn there by the list's own delegate: it must come out whole
+    // (not elided, not cut) or have a tooltip that holds it.
+    void checkComboList(QComboBox *combo)
+    {
+        if (combo->count() == 0 || !combo->isEnabled())
+            return;
+        QAbstractItemView *view = combo->view();
+        const QStyleOptionComboBox option = comboOption(combo);
+        const bool menuLike = combo->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, combo);
+        const QFontMetrics metrics = combo->fontMetrics();
+        const int iconRoom = combo->iconSize().width() + 4;
+        int width = combo->width();
+        if (menuLike) {
+            int widest = 0;
+            for (int i = 0; i < combo->count(); ++i)
+                widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)) +
+                                              (combo->itemIcon(i).isNull() ? 0 : iconRoom));
+            width =
+                std::max(width, combo->style()
+                                    ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, 0), combo)
+                                    .width());
+        }
+        int room = width - 2 * view->frameWidth();
+        if (const auto *popup = qobject_cast<const QFrame *>(view->parentWidget()))
+            room -= 2 * popup->frameWidth();
+        if (!menuLike && combo->count() > combo->maxVisibleItems())
+            room -= view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        QStyleOptionViewItem entry;
+        entry.initFrom(view);
+        entry.state |= QStyle::State_Enabled;
+        entry.font = view->font();
+        entry.decorationSize = combo->iconSize();
+        entry.textElideMode = view->textElideMode();
+        entry.showDecorationSelected = true;
+        for (int row = 0; row < std::min(combo->count(), 500); ++row) {
+            const QModelIndex index =
+                combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.trimmed().isEmpty() || !index.data(Qt::ToolTipRole).toString().trimmed().isEmpty())
+                continue;
+            entry.rect = QRect(0, 0, room, view->itemDelegate(index)->sizeHint(entry, index).height());
+            QString shown;
+            bool cut = false;
+            for (const PaintedText &painted : textsPaintedForEntry(view, index, entry)) {
+                shown += painted.text;
+                cut = cut || painted.shown.width() < painted.extent.width() - kSlack;
+            }
+            if (cut || shown.simplified() != text.simplified())
+                report(combo, text,
+                       QStringLiteral("its list shows the entry as \"%1\"%2 in %3 px")
+                           .arg(shown, cut ? QStringLiteral(", cut") : QString())
+                           .arg(room));
+        }
     }
 
     // The title a dock widget draws in its own title bar (one with a title

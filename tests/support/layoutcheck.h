@@ -9,7 +9,9 @@ namespace lumera::test {
 
 // Walks every widget a user sees under a window and names what does not fit:
 // a label, button, check box, group box title, combo box, tab or header
-// section whose text is wider (or taller) than the room it is drawn in, an
+// section whose text is wider (or taller) than the room it is drawn in (a
+// combo box as the style draws it, and each entry of the list it opens, at
+// the width it opens with), an
 // entry of a list or tree cut at its edge without a tooltip that shows it
 // whole, a text elided with "…" without such a tooltip, and two visible
 // sibling widgets that lie over one another, and a banner lying over a

@@ -1,5 +1,7 @@
 #include "tests/support/paintedtext.h"
 
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
 #include <QGraphicsItem>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -7,6 +9,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QStyleOption>
 #include <QStyleOptionGraphicsItem>
 #include <QTextItem>
 #include <QWidget>
@@ -205,6 +208,21 @@ QList<PaintedText> textsPaintedIn(QGraphicsView *view)
     }
     texts = device.engine().texts;
     return texts;
+}
+
+QList<PaintedText> textsPaintedForEntry(QAbstractItemView *view, const QModelIndex &index,
+                                        const QStyleOptionViewItem &option)
+{
+    QAbstractItemDelegate *delegate = view->itemDelegate(index);
+    if (!delegate || option.rect.isEmpty())
+        return {};
+    QStyleOptionViewItem placed(option);
+    placed.rect = QRect(QPoint(0, 0), option.rect.size());
+    RecordingDevice device(placed.rect.size(), view->logicalDpiX(), view->logicalDpiY());
+    QPainter painter(&device);
+    delegate->paint(&painter, placed, index);
+    painter.end();
+    return device.engine().texts;
 }
 
 } // namespace lumera::test

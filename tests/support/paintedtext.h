@@ -4,8 +4,11 @@
 #include <QRectF>
 #include <QString>
 
+class QAbstractItemView;
 class QGraphicsItem;
 class QGraphicsView;
+class QModelIndex;
+class QStyleOptionViewItem;
 class QWidget;
 
 namespace lumera::test {
@@ -30,5 +33,11 @@ QList<PaintedText> textsPaintedBy(QWidget *widget);
 // each item painted as the view paints it. Items that carry widgets are left
 // out: their widgets are walked as widgets.
 QList<PaintedText> textsPaintedIn(QGraphicsView *view);
+
+// The texts the view's delegate draws for one entry when the entry is given
+// the option's rectangle (a list not on screen yet, at the width it will
+// have), in the coordinates of that rectangle's top left corner.
+QList<PaintedText> textsPaintedForEntry(QAbstractItemView *view, const QModelIndex &index,
+                                        const QStyleOptionViewItem &option);
 
 } // namespace lumera::test
