@@ -2,6 +2,7 @@
 
 #include "core/logcategories.h"
 #include "platform/filemode.h"
+#include "platform/heldtemporary.h"
 #include "platform/safesavefile.h"
 
 #include <QCryptographicHash>
@@ -43,29 +44,6 @@ QString randomPart()
 QString errorOf(const QFileDevice &file)
 {
     return file.error() == QFileDevice::NoError ? QString() : file.errorString();
-}
-
-// The lock a save holds on its temporary file, taken without waiting: 1
-// taken, 0 held by someone else, -1 the file system keeps no such locks. The
-// lock belongs to the open file, so it ends when the descriptor is closed or
-// the process dies, however it dies.
-int tryLock(int fd)
-{
-    int result;
-    do
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (result != 0 && errno == EINTR);
-    if (result == 0)
-        return 1;
-    return errno == EWOULDBLOCK ? 0 : -1;
-}
-
-// Whether the descriptor and the name stand for one and the same file.
-bool sameFile(int fd, const QByteArray &name)
-{
-    struct stat held, named;
-    return ::fstat(fd, &held) == 0 && ::lstat(name.constData(), &named) == 0 && held.st_dev == named.st_dev &&
-           held.st_ino == named.st_ino;
 }
 
 // MD5 of the first `length` bytes of an open file, read in chunks so that
@@ -149,41 +127,24 @@ QString _cl_checkedDataFile::cl_fTemporaryName(const QString &projectFile)
            QString(kRandomLength, QLatin1Char('X')) + kTemporarySuffix;
 }
 
-bool _cl_checkedDataFile::cl_fIsTemporaryName(const QString &fileName)
+static const QRegularExpression &temporaryForm()
 {
     static const QRegularExpression form(
         QStringLiteral("^\\.lumera-save-[A-Za-z0-9]{%1}\\.tmp$").arg(kRandomLength));
-    return form.match(fileName).hasMatch();
+    return form;
+}
+
+bool _cl_checkedDataFile::cl_fIsTemporaryName(const QString &fileName)
+{
+    return temporaryForm().match(fileName).hasMatch();
 }
 
 int _cl_checkedDataFile::cl_fRemoveEndedSaves(const QString &folder, const QString &keep)
 {
-    struct stat kept;
-    const bool keeping = !keep.isEmpty() && ::stat(QFile::encodeName(keep).constData(), &kept) == 0;
-    const QDir dir(folder);
-    const QStringList names = dir.entryList({QString(kTemporaryPrefix) + QLatin1Char('*') + kTemporarySuffix},
-                                            QDir::Files | QDir::Hidden | QDir::System);
-    int removed = 0;
-    for (const QString &name : names) {
-        if (!cl_fIsTemporaryName(name))
-            continue;
-        const QByteArray path = QFile::encodeName(dir.absoluteFilePath(name));
-        // Opened without following a link and without waiting on anything
-        // that is not a file; it must be a file of this user's, not the file
-        // kept, and no save may hold it.
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat info;
-        const bool ended = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-                           !(keeping && info.st_dev == kept.st_dev && info.st_ino == kept.st_ino) &&
-                           tryLock(fd) == 1 && sameFile(fd, path);
-        if (ended && ::unlink(path.constData()) == 0) {
-            ++removed;
-            qCDebug(cl_vCoreLog).noquote() << "Yarım kalmış kaydın geçici dosyası silindi:" << name;
-        }
-        ::close(fd);
-    }
+    const int removed = HeldTemporary::cl_fRemoveEnded(
+        folder, QString(kTemporaryPrefix) + QLatin1Char('*') + kTemporarySuffix, temporaryForm(), keep);
+    if (removed > 0)
+        qCDebug(cl_vCoreLog).noquote() << "Yarım kalmış kayıtların geçici dosyaları silindi:" << removed;
     return removed;
 }
 
@@ -234,7 +195,7 @@ bool _cl_checkedDataFile::cl_fCreateTemporary(const QString &folder, const QStri
         // Another save that clears this folder may have found the file in
         // the moment before the lock: it then holds the file or has removed
         // it, and this save takes another name.
-        if (tryLock(fd) == 0 || !sameFile(fd, encoded)) {
+        if (HeldTemporary::cl_fTryLock(fd) == 0 || !HeldTemporary::cl_fSameFile(fd, encoded)) {
             ::close(fd);
             continue;
         }

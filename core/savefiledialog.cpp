@@ -40,6 +40,16 @@ QString _cl_saveFileDialog::cl_fAsk(QWidget *parent, const QString &caption, con
     return cl_fConfirmed(parent, dialog.selectedFiles().constFirst(), filter);
 }
 
+QString _cl_saveFileDialog::cl_fAskNameOnly(QWidget *parent, const QString &caption, const QString &folder,
+                                            const QString &filter)
+{
+    _cl_saveFileDialog dialog(parent, caption, folder, filter);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return cl_fWithFilterSuffix(dialog.selectedFiles().constFirst(), filter);
+}
+
 QString _cl_saveFileDialog::cl_fConfirmed(QWidget *parent, const QString &chosen, const QString &filter)
 {
     const QString named = cl_fWithFilterSuffix(chosen, filter);

@@ -24,6 +24,12 @@ public:
     static QString cl_fAsk(QWidget *parent, const QString &caption, const QString &folder,
                            const QString &filter);
 
+    // As cl_fAsk, but without any question about an existing file: for a
+    // command that writes more than the file named (a companion beside it)
+    // and asks about all of them in one question of its own.
+    static QString cl_fAskNameOnly(QWidget *parent, const QString &caption, const QString &folder,
+                                   const QString &filter);
+
     // The file another chooser named (one a test gives, or a system dialog
     // that names files without the extension), with the filter's extension.
     // Where the extension is added here and such a file exists, the dialog's

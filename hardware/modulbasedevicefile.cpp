@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QXmlStreamReader>
 
 namespace lumera {
@@ -85,8 +86,14 @@ void _clmodulbase::cl_fModbusCihazDosyasiYukle(const QString &path, const QStrin
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
+    // The whole file first: a file that cannot be read to its end, or whose
+    // tags would not fit into the table, adds no row.
     QXmlStreamReader reader(&file);
     QStringList refused;
+    QList<_cl_modbusmastersatir> accepted;
+    QSet<QString> names;
+    for (const _cl_modbusmastersatir *row : qAsConst(list->cl_vModbusSatirlari))
+        names.insert(row->cl_vPlcTag);
     int tagNumber = 0;
     _cl_modbusmastersatir pending;
     QString dataType;
@@ -118,30 +125,49 @@ void _clmodulbase::cl_fModbusCihazDosyasiYukle(const QString &path, const QStrin
                 refused << tr("Tag %1: %2").arg(tagNumber).arg(error);
                 continue;
             }
-            bool taken = cl_vOperandManager && cl_vOperandManager->cl_fFindOperand(pending.cl_vPlcTag);
-            for (const _cl_modbusmastersatir *row : qAsConst(list->cl_vModbusSatirlari))
-                taken = taken || row->cl_vPlcTag == pending.cl_vPlcTag;
-            if (taken)
+            // A name the project or the table has already is passed over.
+            if ((cl_vOperandManager && cl_vOperandManager->cl_fFindOperand(pending.cl_vPlcTag)) ||
+                names.contains(pending.cl_vPlcTag))
                 continue;
-            if (list->cl_vModbusSatirlari.size() >= _cl_modbusmasterliste::cl_vSatirSiniri) {
-                refused << tr("Tag %1: tablo dolu").arg(tagNumber);
-                continue;
-            }
-            list->cl_vModbusSatirlari << new _cl_modbusmastersatir(pending);
+            names.insert(pending.cl_vPlcTag);
+            accepted << pending;
         }
     }
     file.close();
 
-    if (!refused.isEmpty())
-        emit cl_vHataMesaj(tr("Modbus cihaz dosyasındaki %1 etiket alınmadı! %2")
-                               .arg(refused.size())
-                               .arg(refused.mid(0, 5).join(QStringLiteral("; ")) +
-                                    (refused.size() > 5 ? QStringLiteral("; ...") : QString())),
-                           1);
-    if (reader.hasError())
-        emit cl_vHataMesaj(tr("Modbus cihaz dosyası okunamadı! Satır %1: %2")
+    if (reader.hasError()) {
+        emit cl_vHataMesaj(tr("Modbus cihaz dosyası okunamadı, hiçbir etiket alınmadı! Satır %1: %2")
                                .arg(reader.lineNumber())
                                .arg(reader.errorString()),
+                           1);
+        return;
+    }
+    const int limit = _cl_modbusmasterliste::cl_vSatirSiniri;
+    if (list->cl_vModbusSatirlari.size() + accepted.size() > limit) {
+        emit cl_vHataMesaj(tr("Modbus cihaz dosyasının %1 etiketi tabloya sığmıyor (tabloda %2 satır var, en "
+                              "fazla %3 olabilir), hiçbir etiket alınmadı!")
+                               .arg(accepted.size())
+                               .arg(list->cl_vModbusSatirlari.size())
+                               .arg(limit),
+                           1);
+        return;
+    }
+    for (const _cl_modbusmastersatir &row : qAsConst(accepted))
+        list->cl_vModbusSatirlari << new _cl_modbusmastersatir(row);
+    if (tagNumber == 0)
+        return;
+    const QString counts = tr("%1 etiket okundu, %2 alındı, %3 alınmadı.")
+                               .arg(tagNumber)
+                               .arg(accepted.size())
+                               .arg(tagNumber - accepted.size());
+    if (refused.isEmpty())
+        emit cl_vHataMesaj(tr("Modbus cihaz dosyası: ") + counts, 0);
+    else
+        emit cl_vHataMesaj(tr("Modbus cihaz dosyasındaki %1 etiket alınmadı! %2")
+                                   .arg(refused.size())
+                                   .arg(refused.mid(0, 5).join(QStringLiteral("; ")) +
+                                        (refused.size() > 5 ? QStringLiteral("; ...") : QString())) +
+                               QLatin1Char(' ') + counts,
                            1);
 }
 

@@ -3,6 +3,8 @@
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 
+#include <QLocale>
+
 #include <cfloat>
 #include <cmath>
 
@@ -122,6 +124,12 @@ bool _cl_operandChecks::cl_fWriteValueText(const QString &typeName, const QStrin
         result = qBound(0LL, value, 4294967295LL);
     *converted = QString::number(result);
     return true;
+}
+
+bool _cl_operandChecks::cl_fSameWord(const QString &typed, const QString &word)
+{
+    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    return turkish.toLower(typed.trimmed()) == turkish.toLower(word.trimmed());
 }
 
 bool _cl_operandChecks::cl_fIsDeclarableType(const QString &typeName)

@@ -49,6 +49,10 @@ public:
     // sends for the type; false when it does not read for the type.
     static bool cl_fWriteValueText(const QString &typeName, const QString &text, QString *converted);
 
+    // Whether two words a person typed are the same, blanks around them and
+    // letter case aside (Turkish casing: "KALICI" is "kalıcı").
+    static bool cl_fSameWord(const QString &typed, const QString &word);
+
     // The type names an operand page lists and files may carry ("Sbt",
     // "Combo" and "CheckBox" are not declared on a page).
     static bool cl_fIsDeclarableType(const QString &typeName);

@@ -4,10 +4,12 @@
 #include "core/operandmanager.h"
 #include "platform/safesavefile.h"
 #include "tables/operandchecks.h"
+#include "tables/operandworkbookreader.h"
 #include "tables/workbook/workbook.h"
 
 #include <QDataStream>
 #include <QFile>
+#include <QSet>
 
 #include <cmath>
 
@@ -21,36 +23,22 @@ bool isListedKind(const QString &type)
            type != QLatin1String("CheckBox");
 }
 
-// The power-on value a file may carry for a type: for a Real any number that
-// the page takes, for the other types a whole number the page takes.
-QString powerOnError(const QString &type, const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    if (type == QLatin1String("Real")) {
-        const double value = trimmed.toDouble(&ok);
-        ok = ok && std::isfinite(value);
-    } else {
-        trimmed.toLongLong(&ok, 10);
-    }
-    if (!ok)
-        return _cl_operandExchange::tr("Enerjilenme değeri numerik değil! :");
-    QString message;
-    if (!_cl_operandChecks::cl_fCheckPowerOnValue(type, trimmed, &message))
-        return message == _cl_operandChecks::cl_fFormatMessage()
-                   ? _cl_operandExchange::tr("Enerjilenme değeri numerik değil! :")
-                   : _cl_operandExchange::tr("Enerjilenme değeri veri tipi sınırları dışında! :");
-    return QString();
-}
-
 } // namespace
 
-_cl_operandExchange::_cl_operandExchange(_cl_operandManager *manager) : cl_oManager(manager) {}
+_cl_operandExchange::_cl_operandExchange(_cl_operandManager *manager, int retentiveLimit)
+    : cl_oManager(manager), cl_vRetentiveLimit(retentiveLimit)
+{
+}
 
 QStringList _cl_operandExchange::cl_fWorkbookHeaders()
 {
-    return {tr("Operandlar"),    tr("Açıklama"),      tr("Veri tipi"), tr("Açılış değeri"),
-            tr("Kalıcı hafıza"), tr("Modbus adresi"), tr("Sistem adı")};
+    return {tr("Operandlar"),    tr("Açıklama"),      tr("Veri tipi"),  tr("Açılış değeri"),
+            tr("Kalıcı hafıza"), tr("Modbus adresi"), tr("Sistem adı"), tr("Dizi boyutu")};
+}
+
+int _cl_operandExchange::cl_fFreeSlots() const
+{
+    return cl_vOperandSlotCount - cl_oManager->cl_vUsedCount;
 }
 
 bool _cl_operandExchange::cl_fInDataFile(const _cl_operandDataDeger *operand)
@@ -94,23 +82,41 @@ _cl_operandExchange::_cl_readResult _cl_operandExchange::cl_fReadDataFile(const 
     if (!file.open(QIODevice::ReadOnly))
         return result;
     result.cl_vOpened = true;
+
+    // The whole file first: records carry no length, so nothing after a
+    // damaged one can be found, and a file read in part would leave the
+    // project with some of its operands.
     QDataStream stream(&file);
     qint32 count = 0;
     stream >> count;
     if (stream.status() != QDataStream::Ok || count < 0) {
-        result.cl_vErrors << tr("Dosya bozuk, operand okunamadı.");
-        result.cl_vSomeFailed = true;
+        result.cl_vDamaged = true;
+        result.cl_vReason = tr("kayıt sayısı okunamadı");
         return result;
     }
     result.cl_vCount = count;
+    QList<_cl_operandDataDeger> records;
     for (qint32 i = 0; i < count; ++i) {
         _cl_operandDataDeger record;
         if (!record.cl_fLoad(stream, false)) {
-            // Records carry no length: nothing after a damaged one can be found.
-            result.cl_vErrors << tr("Dosya bozuk, %1. kayıt ve sonrası okunamadı.").arg(i + 1);
-            result.cl_vSomeFailed = true;
-            break;
+            result.cl_vDamaged = true;
+            result.cl_vReason = tr("dosya %1 kayıt bildiriyor, %2. kayıt okunamadı").arg(count).arg(i + 1);
+            return result;
         }
+        records.append(record);
+    }
+    if (!stream.atEnd()) {
+        result.cl_vDamaged = true;
+        result.cl_vReason = tr("%1. kayıttan sonra fazladan veri var").arg(count);
+        return result;
+    }
+
+    // Every check before anything is made.
+    QList<_cl_operandDataDeger *> accepted;
+    QSet<QString> names;
+    int retentive = cl_oManager->cl_fRetentiveOperandCount();
+    for (_cl_operandDataDeger &record : records) {
+        ++result.cl_vRead;
         // Addresses belong to the project that wrote the file.
         record.cl_vModbusAddress = -1;
         const QString label = QStringLiteral(" : ") + record.cl_vName;
@@ -127,20 +133,37 @@ _cl_operandExchange::_cl_readResult _cl_operandExchange::cl_fReadDataFile(const 
             error = tr("Alt program parametresi dosyadan alınmaz!");
         else if (error.isEmpty() && !cl_fInDataFile(&record))
             error = tr("Bu operand dosyadan alınmaz!");
-        if (!error.isEmpty()) {
-            result.cl_vErrors << error + label;
-            result.cl_vSomeFailed = true;
-            continue;
-        }
-        if (cl_oManager->cl_fFindOperand(record.cl_vName)) {
+        if (error.isEmpty() && (cl_oManager->cl_fFindOperand(record.cl_vName) || names.contains(record.cl_vName))) {
             result.cl_vSameNames = true;
             continue;
         }
-        if (!cl_oManager->cl_fAddOrUpdateOperand(&record)) {
-            result.cl_vErrors << tr("Operand sayısı sınırına ulaşıldı!") + label;
-            result.cl_vSomeFailed = true;
-            break;
+        // As a tick of the retentive box on the page: no more than the CPU keeps.
+        if (error.isEmpty() && record.cl_vRetentive && cl_vRetentiveLimit >= 0) {
+            if (retentive >= cl_vRetentiveLimit)
+                error = _cl_operandChecks::cl_fRetentiveLimitMessage(cl_vRetentiveLimit);
+            else
+                ++retentive;
         }
+        if (!error.isEmpty()) {
+            result.cl_vErrors << error + label;
+            result.cl_vSomeFailed = true;
+            ++result.cl_vRefused;
+            continue;
+        }
+        names.insert(record.cl_vName);
+        accepted.append(&record);
+    }
+    if (accepted.size() > cl_fFreeSlots()) {
+        result.cl_vOverLimit = true;
+        result.cl_vReason = tr("Operand sayısı sınırı aşılıyor: dosyadaki %1 kayıt yeni operand, projede %2 "
+                               "operand var, sınır %3. Dosyadan hiçbir operand alınmadı.")
+                                .arg(accepted.size())
+                                .arg(cl_oManager->cl_vUsedCount)
+                                .arg(cl_vOperandSlotCount);
+        return result;
+    }
+    for (_cl_operandDataDeger *record : qAsConst(accepted)) {
+        cl_oManager->cl_fAddOrUpdateOperand(record);
         ++result.cl_vTaken;
     }
     cl_oManager->cl_fSyncModbusNameList();
@@ -150,7 +173,7 @@ _cl_operandExchange::_cl_readResult _cl_operandExchange::cl_fReadDataFile(const 
 void _cl_operandExchange::cl_fFillWorkbook(_cl_workbook &book) const
 {
     const QStringList headers = cl_fWorkbookHeaders();
-    const double widths[] = {30, 30, 25, 25, 25, 25, 25};
+    const double widths[] = {30, 30, 25, 25, 25, 25, 25, 25};
     for (int col = 0; col < headers.size(); ++col) {
         book.cl_fWrite(1, col + 1, headers.at(col));
         book.cl_fSetColumnWidth(col + 1, widths[col]);
@@ -169,6 +192,8 @@ void _cl_operandExchange::cl_fFillWorkbook(_cl_workbook &book) const
         if (operand->cl_vModbusAddress != -1)
             book.cl_fWrite(row, 6, operand->cl_vModbusAddress);
         book.cl_fWrite(row, 7, operand->cl_vSystemName);
+        if (operand->cl_vIsArray && operand->cl_vArraySize > 0)
+            book.cl_fWrite(row, cl_cArrayColumn, int(operand->cl_vArraySize));
         ++row;
     }
 }
@@ -185,141 +210,29 @@ bool _cl_operandExchange::cl_fWriteWorkbook(const QString &path, QString *error)
 
 _cl_operandExchange::_cl_readResult _cl_operandExchange::cl_fReadWorkbook(const QString &path)
 {
+    // The operand table may stand on any sheet (a notes sheet put first).
     _cl_workbook book;
-    if (!book.cl_fLoad(path)) {
-        _cl_readResult result;
-        result.cl_vErrors << book.cl_fErrorText();
-        return result;
+    for (int sheet = 0; sheet == 0 || sheet < book.cl_fSheetCount(); ++sheet) {
+        if (!book.cl_fLoad(path, sheet)) {
+            _cl_readResult result;
+            result.cl_vErrors << book.cl_fErrorText();
+            return result;
+        }
+        if (cl_fIsOperandSheet(book))
+            break;
     }
     return cl_fReadWorkbook(book);
 }
 
-_cl_operandExchange::_cl_readResult _cl_operandExchange::cl_fReadWorkbook(const _cl_workbook &book)
+bool _cl_operandExchange::cl_fIsOperandSheet(const _cl_workbook &book)
 {
-    _cl_readResult result;
-    result.cl_vOpened = true;
-    const int last = book.cl_fLastRow();
-    for (int row = 2; row <= last; ++row) {
-        if (book.cl_fReadText(row, 1).isEmpty())
-            break;
-        if (!cl_fReadWorkbookRow(book, row, result))
-            break;
-    }
-    cl_oManager->cl_fSyncModbusNameList();
-    return result;
+    return _cl_operandChecks::cl_fSameWord(book.cl_fReadText(1, 1), cl_fWorkbookHeaders().constFirst());
 }
 
-// One row; false when no further row can be taken (the manager is full).
-bool _cl_operandExchange::cl_fReadWorkbookRow(const _cl_workbook &book, int row, _cl_readResult &result)
+_cl_operandExchange::_cl_readResult _cl_operandExchange::cl_fReadWorkbook(const _cl_workbook &book)
 {
-    const QString name = book.cl_fReadText(row, 1);
-    const QString description = book.cl_fReadText(row, 2);
-    const QString type = book.cl_fReadText(row, 3);
-    const QString powerOn = book.cl_fReadText(row, 4);
-    const QString retentive = book.cl_fReadText(row, 5);
-    const QString modbus = book.cl_fReadText(row, 6);
-    const QString systemName = book.cl_fReadText(row, 7);
-    const QString n = QString::number(row);
-    auto refuse = [&](const QString &message) {
-        result.cl_vErrors << message + n;
-        result.cl_vSomeFailed = true;
-    };
-
-    // Constants ("Sbt") are not declared on the page either.
-    if (!_cl_operandChecks::cl_fIsDeclarableType(type)) {
-        result.cl_vErrors << tr("Data tipi yanlış! :") + n;
-        return true;
-    }
-
-    if (!systemName.isEmpty()) {
-        _cl_operandDataDeger *system = cl_oManager->cl_fFindOperandByAddress(systemName);
-        if (!system) {
-            result.cl_vErrors << tr("Sistem değişkeni adı yanlış girilmiş :") + n;
-            return true;
-        }
-        if (system->cl_vName == name)
-            return true;
-        // A name edited in the spreadsheet renames the system operand, under
-        // the rules of a rename on the page, and every view hears of it.
-        const QString error = _cl_operandChecks::cl_fNameError(name, cl_oManager, system);
-        if (!error.isEmpty()) {
-            refuse(error + QStringLiteral(" :"));
-            return true;
-        }
-        cl_oManager->cl_fRenameInNameList(system->cl_vName, name);
-        cl_oManager->cl_fRenameOperand(system, name);
-        ++result.cl_vTaken;
-        return true;
-    }
-
-    _cl_operandDataDeger *existing = cl_oManager->cl_fFindOperand(name);
-    if (cl_oManager->cl_fFindFlaggedOperand(type, description))
-        return true;
-
-    // Every check before anything is made or changed.
-    QString error = _cl_operandChecks::cl_fNameError(name);
-    if (!error.isEmpty()) {
-        refuse(error + QStringLiteral(" :"));
-        return true;
-    }
-    if (existing && existing->cl_vFixed) {
-        refuse(tr("Sistem operandı dosyadan değiştirilemez! :"));
-        return true;
-    }
-    if (description.contains(QLatin1Char('"'))) {
-        refuse(_cl_operandChecks::cl_fQuoteMessage() + QStringLiteral(" :"));
-        return true;
-    }
-    if (!powerOn.isEmpty()) {
-        error = powerOnError(type, powerOn);
-        if (!error.isEmpty()) {
-            refuse(error);
-            return true;
-        }
-    }
-    int address = -1;
-    if (!modbus.isEmpty()) {
-        bool ok = false;
-        address = modbus.trimmed().toInt(&ok);
-        if (!ok)
-            address = 0;
-        // The address is tested in the pool of the row's type.
-        _cl_operandDataDeger probe;
-        probe.cl_vName = name;
-        probe.cl_vDataType = type;
-        if (existing)
-            probe.cl_vSystemName = existing->cl_vSystemName;
-        if (!cl_oManager->cl_fIsModbusAddressValid(&probe, address) ||
-            cl_oManager->cl_fIsModbusAddressTaken(&probe, address)) {
-            refuse(tr("Modbus adres hatası!:"));
-            return true;
-        }
-    }
-
-    _cl_operandDataDeger *operand = existing ? existing : cl_oManager->cl_fGetOrCreateOperand(name);
-    if (!operand) {
-        refuse(tr("Operand sayısı sınırına ulaşıldı! :"));
-        return false;
-    }
-    // The old reservation lies in the pool of the old type.
-    if (operand->cl_vModbusAddress != -1 &&
-        (operand->cl_vDataType != type || operand->cl_vModbusAddress != address)) {
-        cl_oManager->cl_fFreeModbusAddressesOf(operand);
-        operand->cl_vModbusAddress = -1;
-    }
-    if (existing && existing->cl_vDataType != type)
-        cl_oManager->cl_fChangeOperandDataType(operand, type);
-    else
-        operand->cl_vDataType = type;
-    operand->cl_vDescription = description;
-    operand->cl_vPowerOnValue = powerOn;
-    operand->cl_vRetentive = retentive == tr("Kalıcı");
-    if (address != -1 && operand->cl_vModbusAddress != address) {
-        cl_oManager->cl_fReserveModbusAddress(operand, address);
-        operand->cl_vModbusAddress = address;
-    }
-    ++result.cl_vTaken;
-    return true;
+    _cl_operandWorkbookReader reader(cl_oManager, cl_vRetentiveLimit);
+    return reader.cl_fRead(book);
 }
 
 QString _cl_operandExchange::cl_fCopyName(const QString &sourceName, int k)

@@ -3,20 +3,33 @@
 
 #include "core/operandmanager.h"
 #include "core/savefiledialog.h"
+#include "core/savefilename.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
+#include "tables/operandchecks.h"
 #include "tables/operandexchange.h"
 #include "tables/oprtablowidget.h"
+
+#include <QFileInfo>
 
 namespace lumera {
 
 void _cl_OprTabloWidget::on_pushButton_5_clicked()
 {
-    const QString path = _cl_saveFileDialog::cl_fConfirmed(this, cl_fAskSavePath(), cl_fDataFileFilter());
-    if (path.isEmpty()) {
-        emit cl_sUyarMesaj(tr("Dosya oluşturulamadı!"), 0);
+    // A cancelled dialog is no failure: there is nothing to say.
+    const QString path = cl_fWithFilterSuffix(cl_fAskSavePath(), cl_fDataFileFilter());
+    if (path.isEmpty())
         return;
-    }
+    // The workbook for people goes beside it: "x.zdq" gives "x.zdq.xlsx".
+    // Both are replaced, so the question names each one that exists.
+    const QString bookPath = path + QStringLiteral(".xlsx");
+    QStringList existing;
+    for (const QString &file : {path, bookPath})
+        if (QFileInfo::exists(file))
+            existing << QFileInfo(file).fileName();
+    if (!existing.isEmpty() &&
+        !cl_fAskReplace(tr("%1 zaten var. Değiştirmek istiyor musunuz?").arg(existing.join(tr(" ve ")))))
+        return;
     _cl_operandExchange exchange(cl_oManager);
     QString reason;
     if (exchange.cl_fWriteDataFile(path, &reason))
@@ -25,9 +38,8 @@ void _cl_OprTabloWidget::on_pushButton_5_clicked()
         emit cl_sUyarMesaj(tr("Dosya oluşturulamadı!") + QLatin1Char(' ') + path + QStringLiteral(" (") + reason +
                                QLatin1Char(')'),
                            1);
-    // The workbook beside it, for people: "x.zdq" gives "x.zdq.xlsx".
     QString error;
-    if (!exchange.cl_fWriteWorkbook(path + QStringLiteral(".xlsx"), &error))
+    if (!exchange.cl_fWriteWorkbook(bookPath, &error))
         emit cl_sUyarMesaj(error, 1);
 }
 
@@ -45,48 +57,76 @@ void _cl_OprTabloWidget::on_pushButton_6_clicked()
         cl_fReadWorkbook(path);
 }
 
+void _cl_OprTabloWidget::cl_fReportRead(const QStringList &errors, const QString &message, int tip)
+{
+    emit cl_sClearFindList();
+    for (const QString &error : errors)
+        emit cl_sErrorListeyeEkle(error);
+    if (!errors.isEmpty())
+        emit cl_sShowErrorList();
+    emit cl_sUyarMesaj(message, tip);
+}
+
 void _cl_OprTabloWidget::cl_fReadDataFile(const QString &path)
 {
-    _cl_operandExchange exchange(cl_oManager);
+    _cl_operandExchange exchange(cl_oManager, _cl_operandChecks::cl_fRetentiveLimit(cl_vCpuType));
     const _cl_operandExchange::_cl_readResult result = exchange.cl_fReadDataFile(path);
     if (!result.cl_vOpened) {
         emit cl_sUyarMesaj(tr("Dosya açılamadı!") + QLatin1Char(' ') + path, 1);
         return;
     }
-    // Records refused by the checks are listed like refused workbook rows.
-    if (!result.cl_vErrors.isEmpty()) {
-        emit cl_sClearFindList();
-        for (const QString &error : result.cl_vErrors)
-            emit cl_sErrorListeyeEkle(error);
+    // A file that cannot be read whole, or would pass the limit, changes nothing.
+    if (result.cl_vDamaged) {
+        cl_fReportRead({}, tr("Operand dosyası bozuk, hiçbir operand alınmadı: %1.").arg(result.cl_vReason), 1);
+        return;
+    }
+    if (result.cl_vOverLimit) {
+        cl_fReportRead(result.cl_vErrors, result.cl_vReason, 1);
+        return;
     }
     cl_fUpdateCells();
+    const QString counts = tr(" (%1 kayıt okundu, %2 alındı, %3 alınmadı)")
+                               .arg(result.cl_vRead)
+                               .arg(result.cl_vTaken)
+                               .arg(result.cl_vRead - result.cl_vTaken);
+    QString message;
     if (result.cl_vCount == 0 && result.cl_vErrors.isEmpty())
-        emit cl_sUyarMesaj(tr("Dosyada tanımlı operand bulunamadı!"), 0);
+        message = tr("Dosyada tanımlı operand bulunamadı!");
     else if (result.cl_vSomeFailed)
-        emit cl_sUyarMesaj(tr("Bazı operandlar alınamadı, hata listesini kontrol ediniz!"), 0);
+        message = tr("Bazı operandlar alınamadı, hata listesini kontrol ediniz!") + counts;
     else if (result.cl_vSameNames)
-        emit cl_sUyarMesaj(tr("Aynı isimli operandlar var. Farklı olanlar dosyadan alındı"), 0);
+        message = tr("Aynı isimli operandlar var. Farklı olanlar dosyadan alındı") + counts;
     else
-        emit cl_sUyarMesaj(tr("Operandlar başarı ile dosyadan alındı."), 0);
+        message = tr("Operandlar başarı ile dosyadan alındı.") + counts;
+    cl_fReportRead(result.cl_vErrors, message, 0);
 }
 
 void _cl_OprTabloWidget::cl_fReadWorkbook(const QString &path)
 {
-    emit cl_sClearFindList();
-    _cl_operandExchange exchange(cl_oManager);
+    _cl_operandExchange exchange(cl_oManager, _cl_operandChecks::cl_fRetentiveLimit(cl_vCpuType));
     const _cl_operandExchange::_cl_readResult result = exchange.cl_fReadWorkbook(path);
     if (!result.cl_vOpened) {
-        emit cl_sUyarMesaj(tr("Dosya açılamadı!") + QLatin1Char(' ') + result.cl_vErrors.value(0), 1);
+        cl_fReportRead({}, tr("Dosya açılamadı!") + QLatin1Char(' ') + result.cl_vErrors.value(0), 1);
         return;
     }
-    for (const QString &error : result.cl_vErrors)
-        emit cl_sErrorListeyeEkle(error);
+    if (result.cl_vNoOperandSheet || result.cl_vOverLimit) {
+        cl_fReportRead(result.cl_vErrors, result.cl_vReason, 1);
+        return;
+    }
     cl_fUpdateCells();
     emit cl_sModulAdlarUpdate();
-    if (result.cl_vSomeFailed)
-        emit cl_sUyarMesaj(tr("Bazı operandlar alınamadı, hata listesini kontrol ediniz!"), 0);
+    const QString counts = tr(" (%1 satır okundu, %2 alındı, %3 alınmadı)")
+                               .arg(result.cl_vRead)
+                               .arg(result.cl_vTaken)
+                               .arg(result.cl_vRefused);
+    QString message;
+    if (result.cl_vRead == 0)
+        message = tr("Dosyada tanımlı operand bulunamadı!");
+    else if (result.cl_vSomeFailed)
+        message = tr("Bazı operandlar alınamadı, hata listesini kontrol ediniz!") + counts;
     else
-        emit cl_sUyarMesaj(tr("Operandlar başarı ile dosyadan alındı."), 0);
+        message = tr("Operandlar başarı ile dosyadan alındı.") + counts;
+    cl_fReportRead(result.cl_vErrors, message, 0);
 }
 
 void _cl_OprTabloWidget::on_pushButton_7_clicked()

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -46,7 +47,13 @@ _cl_OprTabloWidget::_cl_OprTabloWidget(_cl_operandManager *manager, QWidget *par
 {
     ui->setupUi(this);
     cl_fAskSavePath = [] {
-        return _cl_saveFileDialog::cl_fAsk(nullptr, QString(), QString(), cl_fDataFileFilter());
+        // The replace question names the workbook beside the file too: it is
+        // asked by the page, not by the dialog.
+        return _cl_saveFileDialog::cl_fAskNameOnly(nullptr, QString(), QString(), cl_fDataFileFilter());
+    };
+    cl_fAskReplace = [this](const QString &question) {
+        return QMessageBox::warning(this, QFileDialog::tr("Save As"), question, QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No) == QMessageBox::Yes;
     };
     cl_fAskOpenPath = [](QString *selectedFilter) {
         QFileDialog dialog(nullptr);

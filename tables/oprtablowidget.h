@@ -53,9 +53,11 @@ public:
     Ui::_cl_OprTabloWidget *ui;
     int cl_vCpuType = 0;
 
-    // The questions the buttons ask. By default the file dialogs and the
-    // number dialog; an empty path or false means the user cancelled.
+    // The questions the buttons ask. By default the file dialogs, the
+    // question whether to replace files and the number dialog; an empty path
+    // or false means the user cancelled or said no.
     std::function<QString()> cl_fAskSavePath;
+    std::function<bool(const QString &question)> cl_fAskReplace;
     std::function<QString(QString *selectedFilter)> cl_fAskOpenPath;
     std::function<bool(int *count)> cl_fAskCopyCount;
 
@@ -87,6 +89,9 @@ signals:
     void cl_sModulAdlarUpdate();
     void cl_sClearFindList();
     void cl_sErrorListeyeEkle(QString mesaj);
+    // The entries just sent are what the message points to: the error list
+    // is to be shown.
+    void cl_sShowErrorList();
 
 private:
     // The width a column needs for its header text in the header's font.
@@ -103,6 +108,8 @@ private:
     bool cl_fValidateAddress(_cl_operandDataDeger *operand, const QString &deger);
     void cl_fReadDataFile(const QString &path);
     void cl_fReadWorkbook(const QString &path);
+    // Lists the read's entries and ends with the message that sums it up.
+    void cl_fReportRead(const QStringList &errors, const QString &message, int tip);
 };
 
 } // namespace lumera

@@ -240,6 +240,7 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
             &_cl_findlist::cl_fErrorTextEkle);
     connect(cl_oOprTablo, &_cl_OprTabloWidget::cl_sClearFindList, cl_oFindList,
             &_cl_findlist::cl_fClearitems);
+    connect(cl_oOprTablo, &_cl_OprTabloWidget::cl_sShowErrorList, this, &_cl_editor::cl_fHatalarTabAc);
     connect(cl_oKumeWidget, &_cl_kume_widget::cl_sKumeAdDegisti, this, &_cl_editor::cl_fKumeAdDegisti);
     connect(cl_oKumeWidget, &_cl_kume_widget::cl_sKumeSilindi, this, &_cl_editor::cl_fKumeSilindi);
     connect(cl_oKumeWidget, &_cl_kume_widget::cl_fOperandWatchEkle, cl_oWatchPanel,

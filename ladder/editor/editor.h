@@ -591,6 +591,10 @@ public:
     // a link step: the PID page and the watch tables ask for theirs again
     // after every step, so "not asked for any more" does not mean "not read".
     QSet<const _cl_operandDataDeger *> cl_vTransferRead;
+    // The operands a running write from a workbook has asked the link to
+    // write, and the rows it refused (name and why), for its closing words.
+    QStringList cl_vTransferWrites;
+    QStringList cl_vTransferRefused;
 
 signals:
     // A warning for the user: level 0 information, 1 a refusal or an error.
@@ -652,6 +656,8 @@ public slots:
     void cl_fShortButonCutClicked(int komutindex);
     void cl_fButonPressed(int butonindex);
     void cl_fBulTabAc();
+    // The errors tab of the find list, with the entries just listed, in front.
+    void cl_fHatalarTabAc();
     void cl_fSil();
     void cl_fSatrEkle();
     void cl_fSatrSil();

@@ -106,6 +106,13 @@ void _cl_editor::cl_fBulTabAc()
         cl_oFindList->cl_fBulSekmesiAc();
 }
 
+void _cl_editor::cl_fHatalarTabAc()
+{
+    emit cl_sBulTabAC();
+    if (cl_oFindList)
+        cl_oFindList->cl_fHatalarSekmesiAc();
+}
+
 // Editing forwards to the page shown; the page refuses in link mode itself.
 void _cl_editor::cl_fSil()
 {

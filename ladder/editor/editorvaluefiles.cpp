@@ -294,14 +294,25 @@ void _cl_editor::cl_fFileToMem(bool)
     cl_vListeLinki = 1;
     cl_oOprTablo->cl_vLinkState = 2;
 
-    // Only the operands a value workbook is made of are written.
-    const QList<_cl_operandDataDeger *> set = cl_fTransferSet();
+    // Every row that names an operand of the project is written, whether or
+    // not the operand is one a value workbook is made of (a row the user
+    // added); the others are refused and named at the end. Blank rows are
+    // passed over up to the sheet's last used row.
+    cl_vTransferWrites.clear();
+    cl_vTransferRefused.clear();
     int rows = 0;
-    for (int row = 2; !book.cl_fReadText(row, 1).isEmpty(); ++row) {
-        ++rows;
-        _cl_operandDataDeger *operand = cl_vOperandManager->cl_fFindOperand(book.cl_fReadText(row, 1));
-        if (!operand || !set.contains(operand))
+    const int last = book.cl_fLastRow();
+    for (int row = 2; row <= last; ++row) {
+        const QString name = book.cl_fReadText(row, 1).trimmed();
+        if (name.isEmpty() && !book.cl_fRead(row, 2).isValid() && !book.cl_fIsUncomputedFormula(row, 2))
             continue;
+        ++rows;
+        const QString label = name.isEmpty() ? tr("%1. satır").arg(row) : name;
+        _cl_operandDataDeger *operand = cl_vOperandManager->cl_fFindOperand(name);
+        if (!operand || !hasValue(operand)) {
+            cl_vTransferRefused << tr("%1: projede bu isimde değer tutan bir operand yok").arg(label);
+            continue;
+        }
         // A number cell is taken whole (its shortest text may be "4e+09").
         const QVariant cell = book.cl_fRead(row, 2);
         QString text = book.cl_fReadText(row, 2);
@@ -312,11 +323,16 @@ void _cl_editor::cl_fFileToMem(bool)
                        : QString::number(number, 'g', 17);
         }
         QString value;
-        if (!_cl_operandChecks::cl_fWriteValueText(operand->cl_vDataType, text, &value))
+        if (cell.type() == QVariant::DateTime ||
+            !_cl_operandChecks::cl_fWriteValueText(operand->cl_vDataType, text, &value)) {
+            cl_vTransferRefused << tr("%1: \"%2\" değeri %3 tipine uymuyor")
+                                       .arg(label, text, operand->cl_vDataType);
             continue;
+        }
         operand->cl_vWriteValue = value;
         operand->cl_vWriteRequest = true;
         operand->cl_vWritePending = true;
+        cl_vTransferWrites << operand->cl_vName;
     }
     closeProgress(cl_oTransferProgress);
     cl_oTransferProgress = transferProgress(rows);
@@ -327,10 +343,14 @@ void _cl_editor::cl_fFileToMem(bool)
 
 void _cl_editor::FileToMemDelayOK()
 {
+    // Every write asked for is waited for, not only those of the operands a
+    // value workbook is made of.
     int pending = 0;
-    for (const _cl_operandDataDeger *operand : cl_fTransferSet())
-        if (operand->cl_vWriteRequest)
+    for (const QString &name : qAsConst(cl_vTransferWrites)) {
+        const _cl_operandDataDeger *operand = cl_vOperandManager->cl_fFindOperand(name);
+        if (operand && operand->cl_vWriteRequest)
             ++pending;
+    }
     if (cl_oTransferProgress)
         cl_oTransferProgress->setValue(qMax(0, cl_oTransferProgress->maximum() - pending));
     if (pending > 0) {
@@ -345,7 +365,22 @@ void _cl_editor::FileToMemDelayOK()
     }
     cl_fEndValueTransfer();
     closeProgress(cl_oTransferProgress);
-    emit cl_fUyar(tr("Değerler PLC'ye başarıyla yazıldı..."), 0);
+    const int written = cl_vTransferWrites.size();
+    if (cl_vTransferRefused.isEmpty()) {
+        emit cl_fUyar(tr("Değerler PLC'ye başarıyla yazıldı... (%1 satır yazıldı)").arg(written), 0);
+        return;
+    }
+    // The rows left out are named where the message points.
+    if (cl_oFindList) {
+        cl_oFindList->cl_fClearitems();
+        for (const QString &refused : qAsConst(cl_vTransferRefused))
+            cl_oFindList->cl_fErrorTextEkle(refused);
+    }
+    cl_fHatalarTabAc();
+    emit cl_fUyar(tr("%1 satır PLC'ye yazıldı, %2 satır yazılmadı: hata listesini kontrol ediniz!")
+                      .arg(written)
+                      .arg(cl_vTransferRefused.size()),
+                  1);
 }
 
 void _cl_editor::cl_fMemReadCancel()

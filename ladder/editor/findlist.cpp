@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -249,6 +250,12 @@ void _cl_findlist::cl_fBulSekmesiAc()
 {
     tabWidget->setCurrentIndex(0);
     comboBox->setFocus(Qt::OtherFocusReason);
+}
+
+void _cl_findlist::cl_fHatalarSekmesiAc()
+{
+    const QSignalBlocker keepEntries(tabWidget);
+    tabWidget->setCurrentIndex(tabWidget->indexOf(findChild<QWidget *>(QStringLiteral("tab_2"))));
 }
 
 void _cl_findlist::cl_fOperandsChanged()

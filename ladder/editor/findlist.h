@@ -43,6 +43,9 @@ public:
     void cl_fAddEntry(int first, int second, const QString &text, int kind) override;
     // Makes the "Bul" tab current with the focus in its search field.
     void cl_fBulSekmesiAc();
+    // Makes the "Hatalar" tab current and keeps the entries listed (a change
+    // of tab by hand empties the list).
+    void cl_fHatalarSekmesiAc();
 
     const QList<_cl_findEntry *> &cl_fEntries() const { return cl_vEntries; }
 

@@ -1,5 +1,6 @@
 #include "tables/workbook/workbook.h"
 
+#include <QDateTime>
 #include <QLocale>
 
 #include <cmath>
@@ -11,6 +12,7 @@ void _cl_workbook::cl_fClear()
     cl_vRows.clear();
     cl_vWidths.clear();
     cl_vCellCount = 0;
+    cl_vSheetCount = 0;
 }
 
 void _cl_workbook::cl_fPut(int row, int col, const QVariant &value)
@@ -87,7 +89,19 @@ QVariant _cl_workbook::cl_fRead(int row, int col) const
     const auto rowIt = cl_vRows.constFind(row);
     if (rowIt == cl_vRows.cend())
         return QVariant();
-    return rowIt->value(col);
+    const QVariant value = rowIt->value(col);
+    if (value.type() == QVariant::String && value.toString().isEmpty())
+        return QVariant(); // an uncomputed formula
+    return value;
+}
+
+bool _cl_workbook::cl_fIsUncomputedFormula(int row, int col) const
+{
+    const auto rowIt = cl_vRows.constFind(row);
+    if (rowIt == cl_vRows.cend())
+        return false;
+    const auto cell = rowIt->constFind(col);
+    return cell != rowIt->cend() && cell->type() == QVariant::String && cell->toString().isEmpty();
 }
 
 QString _cl_workbook::cl_fReadText(int row, int col) const
@@ -98,6 +112,8 @@ QString _cl_workbook::cl_fReadText(int row, int col) const
         return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(Qt::ISODate);
     default:
         return value.toString();
     }

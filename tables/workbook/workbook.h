@@ -12,12 +12,19 @@ namespace lumera {
 // columns count from 1, as a spreadsheet shows them (A1 is row 1, column 1).
 //
 // A cell holds a text, a number or a truth value; an empty cell holds nothing.
-// cl_fLoad reads the first sheet of a file, whoever wrote it (shared and
-// inline texts, numbers, truth values, the cached results of formulas); the
-// used range is the smallest block holding every non-empty cell. cl_fSaveAs
-// writes the cells and the column widths as a one-sheet workbook through a
-// temporary file beside the target, so a failed save leaves an existing file
-// as it was. Failures are reported by the result and cl_fErrorText.
+// cl_fLoad reads one sheet of a file (the first unless told otherwise),
+// whoever wrote it: shared and inline texts, numbers, truth values, dates
+// (numbers the file formats as a date or a time, and date cells), the cached
+// results of formulas. A formula whose result the file does not keep (a
+// program that writes formulas without computing them) is a cell of its own
+// kind: it reads as empty, but cl_fIsUncomputedFormula tells it apart from an
+// empty cell, so that a reader does not take it for a value the user left
+// out. The used range is the smallest block holding every non-empty cell.
+// cl_fSaveAs writes the cells and the column widths as a one-sheet workbook
+// through a temporary file beside the target, so a failed save leaves an
+// existing file as it was; the temporary files of saves that were killed are
+// removed by the next save of the same file. Failures are reported by the
+// result and cl_fErrorText.
 class _cl_workbook
 {
     Q_DECLARE_TR_FUNCTIONS(_cl_workbook)
@@ -29,9 +36,12 @@ public:
     // The longest text one cell can hold.
     static constexpr int cl_vMaxTextLength = 32767;
 
-    // Replaces everything held with the first sheet of the file. On failure
-    // the workbook is left empty.
-    bool cl_fLoad(const QString &path);
+    // Replaces everything held with a sheet of the file (0 the first, in the
+    // order the workbook lists its sheets). On failure the workbook is left
+    // empty.
+    bool cl_fLoad(const QString &path, int sheet = 0);
+    // How many sheets the file of the last successful load holds.
+    int cl_fSheetCount() const { return cl_vSheetCount; }
     bool cl_fSaveAs(const QString &path);
     QString cl_fErrorText() const { return cl_vError; }
     void cl_fClear();
@@ -41,10 +51,14 @@ public:
     // and nothing stored, for a cell outside the sheet, a text longer than a
     // cell can hold or a number that is not finite.
     bool cl_fWrite(int row, int col, const QVariant &value);
-    // QString, double or bool; an invalid value for an empty cell.
+    // QString, double, bool or QDateTime (a date cell of a loaded file); an
+    // invalid value for an empty cell and for an uncomputed formula.
     QVariant cl_fRead(int row, int col) const;
+    // A loaded formula cell whose result the file does not keep.
+    bool cl_fIsUncomputedFormula(int row, int col) const;
     // The cell as text: numbers in their shortest exact form ("40001", "2.5"),
-    // truth values "TRUE"/"FALSE", empty for an empty cell.
+    // truth values "TRUE"/"FALSE", dates in ISO form, empty for an empty
+    // cell.
     QString cl_fReadText(int row, int col) const;
 
     // Width in characters, as a spreadsheet counts it; 0 for the default.
@@ -65,9 +79,12 @@ private:
     // Stores without the checks of cl_fWrite (the reader has made them).
     void cl_fPut(int row, int col, const QVariant &value);
 
-    QMap<int, QMap<int, QVariant>> cl_vRows; // row -> column -> value
+    // row -> column -> value; an uncomputed formula is held as an empty
+    // text, which no other cell can be (an empty text empties a cell).
+    QMap<int, QMap<int, QVariant>> cl_vRows;
     QMap<int, double> cl_vWidths;
     int cl_vCellCount = 0;
+    int cl_vSheetCount = 0;
     QString cl_vError;
 };
 

@@ -1,12 +1,16 @@
 // Loading a workbook: minizip opens the zip container, QXmlStreamReader reads
-// the parts we need: the workbook part for the first sheet, its relations,
-// the shared texts and the sheet itself. Everything else a spreadsheet
-// program stores (styles, themes, further sheets) is left unread.
+// the parts we need: the workbook part for the list of sheets, its relations,
+// the shared texts, the cell formats (only to tell dates from numbers) and
+// the sheet asked for. Everything else a spreadsheet program stores (fonts,
+// themes, the other sheets) is left unread.
 
 #include "tables/workbook/workbook.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 #include <QXmlStreamReader>
@@ -14,6 +18,8 @@
 #include <QFile>
 
 #include <unzip.h>
+
+#include <cmath>
 
 namespace lumera {
 
@@ -82,6 +88,50 @@ QString readRichText(QXmlStreamReader &xml)
     return text;
 }
 
+// Whether a number format shows a date or a time. The built-in formats are
+// known by number; a format of the file's own is a date when a date or time
+// letter is left once quoted texts, escaped characters and bracketed colours
+// or conditions are taken out (an elapsed time such as [h] counts too).
+bool isDateFormat(int id, const QString &code)
+{
+    if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58))
+        return true;
+    if (code.isEmpty())
+        return false;
+    QString plain;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == QLatin1Char('"')) {
+            const int end = code.indexOf(QLatin1Char('"'), i + 1);
+            i = end < 0 ? code.size() : end;
+        } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
+            ++i; // the next character is shown as it is
+        } else if (c == QLatin1Char('[')) {
+            const int end = code.indexOf(QLatin1Char(']'), i + 1);
+            const QString inside = code.mid(i + 1, end < 0 ? -1 : end - i - 1).toLower();
+            static const QRegularExpression elapsed(QStringLiteral("^(h+|m+|s+)$"));
+            if (elapsed.match(inside).hasMatch())
+                plain += inside;
+            i = end < 0 ? code.size() : end;
+        } else {
+            plain += c.toLower();
+        }
+    }
+    static const QRegularExpression dateLetters(QStringLiteral("[dmyhs]"));
+    return plain.contains(dateLetters);
+}
+
+// A date serial number as a moment: days since the workbook's epoch, the
+// fraction the time of day. The 1900 system counts a 29 February 1900 that
+// never was, so its serials from 61 on are one day ahead.
+QDateTime dateOfSerial(double serial, bool from1904)
+{
+    const double days = std::floor(serial);
+    const QDate base = from1904 ? QDate(1904, 1, 1) : QDate(1899, 12, serial < 61 ? 31 : 30);
+    const qint64 msecs = qint64(std::llround((serial - days) * 86400000.0));
+    return QDateTime(base.addDays(qint64(days)), QTime(0, 0), Qt::UTC).addMSecs(msecs);
+}
+
 } // namespace
 
 // Reads the parts of one workbook into a _cl_workbook.
@@ -97,25 +147,39 @@ public:
             unzClose(cl_oZip);
     }
 
-    bool cl_fRead()
+    // Reads the sheet at `sheet` (0 the first the workbook lists).
+    bool cl_fRead(int sheet)
     {
         const QByteArray name = QFile::encodeName(cl_vPath);
         cl_oZip = unzOpen64(name.constData());
         if (!cl_oZip)
             return cl_fFail(tr("Dosya bir çalışma kitabı olarak açılamadı."));
+        // Without a workbook part: the parts' usual names, one sheet.
         QString sheetPart = QStringLiteral("xl/worksheets/sheet1.xml");
         QString textsPart = QStringLiteral("xl/sharedStrings.xml");
+        QString stylesPart = QStringLiteral("xl/styles.xml");
+        cl_vSheetCount = 1;
         QByteArray data;
         if (cl_fReadPart(QStringLiteral("xl/workbook.xml"), data)) {
-            const QString sheetId = cl_fFirstSheetRelation(data);
+            const QStringList sheetIds = cl_fSheetRelations(data);
+            if (!sheetIds.isEmpty())
+                cl_vSheetCount = sheetIds.size();
             QByteArray relations;
-            if (!sheetId.isEmpty() && cl_fReadPart(QStringLiteral("xl/_rels/workbook.xml.rels"), relations))
-                cl_fResolveParts(relations, sheetId, sheetPart, textsPart);
+            if (!sheetIds.isEmpty() && cl_fReadPart(QStringLiteral("xl/_rels/workbook.xml.rels"), relations))
+                cl_fResolveParts(relations, sheetIds.value(sheet), sheetPart, textsPart, stylesPart);
         }
         if (!cl_vError.isEmpty())
             return false;
+        if (sheet < 0 || sheet >= cl_vSheetCount)
+            return cl_fFail(tr("Çalışma kitabında sayfa bulunamadı."));
         if (cl_fReadPart(textsPart, data) && !cl_fReadSharedTexts(data))
             return false;
+        if (!cl_vError.isEmpty())
+            return false;
+        // The formats only tell dates from numbers: formats that cannot be
+        // read leave every number a number.
+        if (cl_fReadPart(stylesPart, data))
+            cl_fReadDateStyles(data);
         if (!cl_vError.isEmpty())
             return false;
         if (!cl_fReadPart(sheetPart, data))
@@ -123,6 +187,7 @@ public:
         return cl_fReadSheet(data);
     }
 
+    int cl_vSheetCount = 0;
     QString cl_vError;
 
 private:
@@ -164,18 +229,27 @@ private:
         return QString();
     }
 
-    QString cl_fFirstSheetRelation(const QByteArray &data)
+    // The relation ids of the sheets in the order the workbook lists them,
+    // and whether its dates count from 1904.
+    QStringList cl_fSheetRelations(const QByteArray &data)
     {
+        QStringList ids;
         QXmlStreamReader xml(data);
         while (!xml.atEnd()) {
-            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("sheet"))
-                return cl_fRelationId(xml.attributes());
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("sheet")) {
+                ids.append(cl_fRelationId(xml.attributes()));
+            } else if (xml.name() == QLatin1String("workbookPr")) {
+                const QStringRef system = xml.attributes().value(QLatin1String("date1904"));
+                cl_vDate1904 = system == QLatin1String("1") || system == QLatin1String("true");
+            }
         }
-        return QString();
+        return ids;
     }
 
     void cl_fResolveParts(const QByteArray &data, const QString &sheetId, QString &sheetPart,
-                          QString &textsPart)
+                          QString &textsPart, QString &stylesPart)
     {
         QXmlStreamReader xml(data);
         while (!xml.atEnd()) {
@@ -192,10 +266,44 @@ private:
             part = QDir::cleanPath(part);
             if (part.startsWith(QLatin1String("..")))
                 continue;
-            if (attributes.value(QLatin1String("Id")) == sheetId)
+            const QStringRef type = attributes.value(QLatin1String("Type"));
+            if (!sheetId.isEmpty() && attributes.value(QLatin1String("Id")) == sheetId)
                 sheetPart = part;
-            else if (attributes.value(QLatin1String("Type")).endsWith(QLatin1String("/sharedStrings")))
+            else if (type.endsWith(QLatin1String("/sharedStrings")))
                 textsPart = part;
+            else if (type.endsWith(QLatin1String("/styles")))
+                stylesPart = part;
+        }
+    }
+
+    // Which cell formats (by their place in the list the cells' "s" names)
+    // show numbers as dates or times.
+    void cl_fReadDateStyles(const QByteArray &data)
+    {
+        QHash<int, QString> codes;
+        QXmlStreamReader xml(data);
+        bool inCellFormats = false;
+        int index = 0;
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("cellXfs"))
+                inCellFormats = false;
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (xml.name() == QLatin1String("numFmt")) {
+                codes.insert(attributes.value(QLatin1String("numFmtId")).toInt(),
+                             attributes.value(QLatin1String("formatCode")).toString());
+            } else if (xml.name() == QLatin1String("cellXfs")) {
+                inCellFormats = true;
+                index = 0;
+            } else if (inCellFormats && xml.name() == QLatin1String("xf")) {
+                bool ok = false;
+                const int id = attributes.value(QLatin1String("numFmtId")).toInt(&ok);
+                if (ok && isDateFormat(id, codes.value(id)))
+                    cl_vDateStyles.insert(index);
+                ++index;
+            }
         }
     }
 
@@ -272,9 +380,13 @@ private:
 
     bool cl_fReadCell(QXmlStreamReader &xml, int row, int col)
     {
-        const QString type = xml.attributes().value(QLatin1String("t")).toString();
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const QString type = attributes.value(QLatin1String("t")).toString();
+        bool styleOk = false;
+        const int style = attributes.value(QLatin1String("s")).toInt(&styleOk);
         QString valueText;
         bool hasValue = false;
+        bool hasFormula = false;
         QString inlineText;
         bool hasInline = false;
         while (xml.readNextStartElement()) {
@@ -285,12 +397,20 @@ private:
                 inlineText = unescapeText(readRichText(xml));
                 hasInline = true;
             } else {
+                // A formula of its own, or a share of another cell's.
+                hasFormula = hasFormula || xml.name() == QLatin1String("f");
                 xml.skipCurrentElement();
             }
         }
         if (xml.hasError())
             return cl_fFail(tr("Çalışma kitabının sayfası bozuk."));
 
+        // A formula whose result the file does not keep (no value, or an
+        // empty one where only a text result may be empty) is kept as such:
+        // an empty text, see the class.
+        const bool textResult = type == QLatin1String("str") || type == QLatin1String("inlineStr");
+        if (hasFormula && (!hasValue || (valueText.isEmpty() && !textResult)))
+            return cl_fStore(row, col, QString(QLatin1String("")));
         QVariant value;
         if (type == QLatin1String("inlineStr")) {
             if (hasInline)
@@ -306,12 +426,18 @@ private:
             value = cl_vTexts.at(index);
         } else if (type == QLatin1String("b")) {
             value = valueText.trimmed() == QLatin1String("1");
-        } else if (type == QLatin1String("str") || type == QLatin1String("e") || type == QLatin1String("d")) {
+        } else if (type == QLatin1String("d")) {
+            const QDateTime moment = QDateTime::fromString(valueText.trimmed(), Qt::ISODate);
+            value = moment.isValid() ? QVariant(moment) : QVariant(unescapeText(valueText));
+        } else if (type == QLatin1String("str") || type == QLatin1String("e")) {
             value = unescapeText(valueText);
         } else {
             bool ok = false;
             const double number = valueText.trimmed().toDouble(&ok);
-            value = ok ? QVariant(number) : QVariant(valueText);
+            if (ok && styleOk && cl_vDateStyles.contains(style) && number >= 0 && number < 2958466)
+                value = dateOfSerial(number, cl_vDate1904);
+            else
+                value = ok ? QVariant(number) : QVariant(valueText);
         }
         if (value.type() == QVariant::String) {
             if (value.toString().isEmpty())
@@ -322,6 +448,11 @@ private:
         }
         if (!value.isValid())
             return true;
+        return cl_fStore(row, col, value);
+    }
+
+    bool cl_fStore(int row, int col, const QVariant &value)
+    {
         if (cl_oBook.cl_fCellCount() >= maxCells)
             return cl_fFail(tr("Çalışma kitabı çok büyük."));
         cl_oBook.cl_fPut(row, col, value);
@@ -332,15 +463,19 @@ private:
     unzFile cl_oZip = nullptr;
     _cl_workbook &cl_oBook;
     QVector<QString> cl_vTexts;
+    QSet<int> cl_vDateStyles; // cell formats that show dates
+    bool cl_vDate1904 = false;
 };
 
-bool _cl_workbook::cl_fLoad(const QString &path)
+bool _cl_workbook::cl_fLoad(const QString &path, int sheet)
 {
     cl_fClear();
     cl_vError.clear();
     _cl_workbookSheetReader reader(path, *this);
-    if (reader.cl_fRead())
+    if (reader.cl_fRead(sheet)) {
+        cl_vSheetCount = reader.cl_vSheetCount;
         return true;
+    }
     cl_fClear();
     cl_vError = reader.cl_vError.isEmpty() ? tr("Çalışma kitabı okunamadı.") : reader.cl_vError;
     return false;

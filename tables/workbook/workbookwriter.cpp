@@ -1,9 +1,13 @@
 // Saving a workbook: the cells go through libxlsxwriter into a temporary file
-// beside the target, which then takes the target's name in one step.
+// beside the target, which then takes the target's name in one step. The
+// temporary file is held locked while it is written, so the next save of the
+// same workbook can tell the ones that killed saves left from one a running
+// save still writes, and removes them.
 
 #include "tables/workbook/workbook.h"
 
 #include "platform/filemode.h"
+#include "platform/heldtemporary.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,11 +50,27 @@ bool _cl_workbook::cl_fSaveAs(const QString &path)
         cl_vError = tr("Dosya yazılamadı: %1").arg(path);
         return false;
     }
-    // Beside the target, so that the rename below stays on one file system.
-    const QString temporary = target.absoluteDir().filePath(
-        QStringLiteral(".") + target.fileName() + QStringLiteral(".") +
-        QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".tmp"));
+    // Beside the target, so that the rename below stays on one file system;
+    // hidden, the target's name, twelve hex digits of its own.
+    const QString folder = target.absolutePath();
+    HeldTemporary held;
+    QString createError;
+    const auto makeName = [&target] {
+        return QStringLiteral(".") + target.fileName() + QStringLiteral(".") +
+               QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".tmp");
+    };
+    if (!held.cl_fCreate(folder, makeName, FileMode::cl_fCreationMode(target.absoluteFilePath(),
+                                                                      FileMode::Kind::Ordinary),
+                         &createError)) {
+        cl_vError = tr("Dosya yazılamadı: %1 (%2)").arg(path, createError);
+        return false;
+    }
+    const QString temporary = held.cl_fPath();
     const QByteArray temporaryName = QFile::encodeName(temporary);
+    const QRegularExpression ended(QStringLiteral("^") + QRegularExpression::escape(QStringLiteral(".") + target.fileName()) +
+                                   QStringLiteral("\\.[0-9a-f]{12}\\.tmp$"));
+    HeldTemporary::cl_fRemoveEnded(folder, QStringLiteral(".") + target.fileName() + QStringLiteral(".*.tmp"),
+                                   ended, temporary);
 
     lxw_workbook *book = workbook_new(temporaryName.constData());
     if (!book) {
@@ -89,24 +109,23 @@ bool _cl_workbook::cl_fSaveAs(const QString &path)
     if (failure == LXW_NO_ERROR)
         failure = closed;
     if (failure != LXW_NO_ERROR) {
-        QFile::remove(temporary);
         cl_vError = tr("Dosya yazılamadı: %1 (%2)").arg(path, errorName(failure));
         return false;
     }
     // The workbook is the user's document: it keeps the mode of the file it
     // replaces, and a new one has what the library gave it under the umask.
     QString modeError;
-    if (!FileMode::cl_fApply(temporary, target.absoluteFilePath(), FileMode::Kind::Ordinary, &modeError)) {
-        QFile::remove(temporary);
+    if (!FileMode::cl_fApply(held.cl_fHandle(), target.absoluteFilePath(), FileMode::Kind::Ordinary,
+                             &modeError)) {
         cl_vError = tr("Dosya yazılamadı: %1 (%2)").arg(path, modeError);
         return false;
     }
     if (std::rename(temporaryName.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) !=
         0) {
-        QFile::remove(temporary);
         cl_vError = tr("Dosya yazılamadı: %1").arg(path);
         return false;
     }
+    held.cl_fKeep();
     return true;
 }
 

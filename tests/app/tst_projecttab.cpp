@@ -40,6 +40,7 @@
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
+#include "tables/workbook/workbook.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/editorpages.h"
 #include "tests/support/layoutcheck.h"
@@ -226,6 +227,7 @@ private slots:
     void messageChannelsFollowTheCpu();
     void configurationWindowEndsTheSimulation();
     void errorsShowTheFindList();
+    void anOperandReadShowsItsErrorList();
     void separatorSetsTheSidePaneWidth();
     void screenDesignerSeam();
     void closedTabLeavesNothingBehind();
@@ -580,6 +582,56 @@ void TestProjectTab::errorsShowTheFindList()
     QCOMPARE(right->currentWidget(), tab->cl_fFindList());
     // The message also reached the main window's banner.
     QVERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Eksik parametre!")));
+}
+
+// "Dosyadan Al" on the operand window with a workbook that has a refused
+// row: the message points to the error list, and there it is, in front,
+// with the row's entry, beside the operand window rather than behind it.
+void TestProjectTab::anOperandReadShowsItsErrorList()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab = withCpu(f.newQuietProject(QStringLiteral("Okuma")), QStringLiteral("RZV-196R"));
+    QVERIFY(tab);
+    const QString book = f.projects.filePath(QStringLiteral("operandlar.xlsx"));
+    _cl_workbook sheet;
+    sheet.cl_fWrite(1, 1, QStringLiteral("Operandlar"));
+    sheet.cl_fWrite(2, 1, QStringLiteral("Seviye"));
+    sheet.cl_fWrite(2, 3, QStringLiteral("Word"));
+    sheet.cl_fWrite(3, 1, QStringLiteral("Motor"));
+    sheet.cl_fWrite(3, 3, QStringLiteral("Wort"));
+    QVERIFY(sheet.cl_fSaveAs(book));
+
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    click(tab->cl_oOperandButton->cl_oButon);
+    finishSide(menu);
+    _cl_OprTabloWidget *page = tab->cl_fEditor()->cl_fOperandTablePage();
+    QVERIFY(page->isVisible());
+    page->cl_fAskOpenPath = [&book](QString *filter) {
+        *filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
+        return book;
+    };
+    QTabWidget *right = tab->cl_fRightTabs();
+    right->setCurrentIndex(0);
+    auto *read = page->findChild<QPushButton *>(QStringLiteral("pushButton_6"));
+    QCOMPARE(read->text(), QStringLiteral("Dosyadan\nAl"));
+    click(read);
+
+    QVERIFY(f.window->cl_fWarningLabel()->text().contains(
+        QStringLiteral("Bazı operandlar alınamadı, hata listesini kontrol ediniz!")));
+    QVERIFY(tab->cl_fOperandManager()->cl_fFindOperand(QStringLiteral("Seviye")));
+    QCOMPARE(right->currentWidget(), tab->cl_fFindList());
+    auto *tabs = tab->cl_fFindList()->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Hatalar"));
+    auto *list = tab->cl_fFindList()->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Data tipi yanlış! :3"));
+    // In sight: shown, and not under the operand window.
+    QVERIFY(list->isVisible());
+    const QRect listOnScreen(list->mapToGlobal(QPoint(0, 0)), list->size());
+    QWidget *side = menu->cl_fSlideFrame();
+    const QRect sideOnScreen(side->mapToGlobal(QPoint(0, 0)), side->size());
+    QVERIFY(!side->isVisible() || !sideOnScreen.intersects(listOnScreen));
+    QVERIFY(page->isVisible());
 }
 
 void TestProjectTab::separatorSetsTheSidePaneWidth()

@@ -1,6 +1,8 @@
 // Modbus device files: rows made from the tags of a file, names numbered per
-// import, taken names skipped, and files from outside whose tags fail their
-// checks (names, data types, addresses) refused tag by tag with a message.
+// import, taken names skipped, files from outside whose tags fail their
+// checks (names, data types, addresses) refused tag by tag with a message,
+// files that cannot be read whole or would overfill the table taking nothing,
+// and every read ending with the count of tags read, taken and left out.
 #include "core/operandmanager.h"
 #include "hardware/filechooser.h"
 #include "tests/hardware/fakecpu.h"
@@ -74,6 +76,7 @@ private slots:
     void refusedTags_data();
     void refusedTags();
     void brokenFiles();
+    void aFileThatOverfillsTheTableAddsNothing();
     void chosenFromDataFolder();
 };
 
@@ -98,7 +101,10 @@ void TestModbusDeviceFile::rowsFromTags()
         QCOMPARE(row->cl_vVeriBoyu, 1);
     }
     QVERIFY(import.rows(0).isEmpty());
-    QVERIFY(import.messages.isEmpty());
+    QCOMPARE(import.messages.size(), 1);
+    QCOMPARE(import.messages.first().at(0).toString(),
+             QStringLiteral("Modbus cihaz dosyası: 2 etiket okundu, 2 alındı, 0 alınmadı."));
+    QCOMPARE(import.messages.first().at(1).toInt(), 0);
 }
 
 void TestModbusDeviceFile::secondImportTakesNewNames()
@@ -121,10 +127,13 @@ void TestModbusDeviceFile::takenNamesSkipped()
         <Tag AddrName="V2" DataType="Word" DeviceAdr="2" CommType="Read"/>
         <Tag AddrName="V2" DataType="Bit" DeviceAdr="3" CommType="Read"/></D>)");
     import.cpu.cl_fModbusCihazDosyasiYukle(path, "1", 0);
-    // V1 is an operand already, the second V2 a row already; both silently.
+    // V1 is an operand already, the second V2 a row already: both passed
+    // over, and counted.
     QCOMPARE(import.plcTags(), QStringList({"V2_td3"}));
     QCOMPARE(import.rows().first()->cl_vVeriAdresi, QStringLiteral("2"));
-    QVERIFY(import.messages.isEmpty());
+    QCOMPARE(import.messages.size(), 1);
+    QCOMPARE(import.messages.first().at(0).toString(),
+             QStringLiteral("Modbus cihaz dosyası: 3 etiket okundu, 1 alındı, 2 alınmadı."));
 }
 
 void TestModbusDeviceFile::commTypeOnlyReadReads_data()
@@ -215,13 +224,17 @@ void TestModbusDeviceFile::brokenFiles()
     QCOMPARE(import.messages.size(), 1);
     QVERIFY(import.messages.first().at(0).toString().contains("3"));
 
-    // Malformed XML: the tags before the fault stay, the fault is reported.
+    // Malformed XML: a file that cannot be read whole adds nothing, not
+    // even the tags before the fault, and says so.
     import.messages.clear();
     import.cpu.cl_fModbusCihazDosyasiYukle(
         import.file(R"(<D><Tag AddrName="Ok" DataType="Word" DeviceAdr="1"/><Tag AddrName="Half" </D>)"), "1",
         0);
-    QCOMPARE(import.rows().size(), 1);
+    QVERIFY(import.rows().isEmpty());
     QCOMPARE(import.messages.size(), 1);
+    QVERIFY2(import.messages.first().at(0).toString().startsWith(
+                 "Modbus cihaz dosyası okunamadı, hiçbir etiket alınmadı! Satır 1:"),
+             qPrintable(import.messages.first().at(0).toString()));
 
     // Missing file, file without tags, list place without a table: nothing,
     // silently.
@@ -229,8 +242,31 @@ void TestModbusDeviceFile::brokenFiles()
     import.cpu.cl_fModbusCihazDosyasiYukle(import.dir.filePath("missing.zwf"), "1", 0);
     import.cpu.cl_fModbusCihazDosyasiYukle(import.file("<D><Other/></D>"), "1", 0);
     import.cpu.cl_fModbusCihazDosyasiYukle(import.file(twoTags), "1", 5);
-    QCOMPARE(import.rows().size(), 1);
+    QVERIFY(import.rows().isEmpty());
     QVERIFY(import.messages.isEmpty());
+}
+
+// Tags that would take the table past its rows add none of them; the message
+// says how many there are and the limit.
+void TestModbusDeviceFile::aFileThatOverfillsTheTableAddsNothing()
+{
+    Import import;
+    nextIdIs(1);
+    QByteArray many("<D>");
+    for (int i = 0; i < 600; ++i)
+        many += QStringLiteral("<Tag AddrName=\"T%1\" DataType=\"Word\" DeviceAdr=\"%1\"/>").arg(i).toUtf8();
+    many += "</D>";
+    const QString path = import.file(many);
+    import.cpu.cl_fModbusCihazDosyasiYukle(path, "1", 0);
+    QCOMPARE(import.rows().size(), 600);
+    import.messages.clear();
+    import.cpu.cl_fModbusCihazDosyasiYukle(path, "2", 0);
+    QCOMPARE(import.rows().size(), 600);
+    QCOMPARE(import.messages.size(), 1);
+    QCOMPARE(import.messages.first().at(0).toString(),
+             QStringLiteral("Modbus cihaz dosyasının 600 etiketi tabloya sığmıyor (tabloda 600 satır var, en fazla "
+                            "1000 olabilir), hiçbir etiket alınmadı!"));
+    QCOMPARE(import.messages.first().at(1).toInt(), 1);
 }
 
 void TestModbusDeviceFile::chosenFromDataFolder()
@@ -259,7 +295,9 @@ void TestModbusDeviceFile::chosenFromDataFolder()
     _cl_fileChooser::cl_fSetChooser({});
     QCOMPARE(import.rows(1).size(), 8);
     QCOMPARE(import.rows(1).first()->cl_vCihazAdresi, 4);
-    QVERIFY(import.messages.isEmpty());
+    QCOMPARE(import.messages.size(), 1);
+    QCOMPARE(import.messages.first().at(0).toString(),
+             QStringLiteral("Modbus cihaz dosyası: 8 etiket okundu, 8 alındı, 0 alınmadı."));
 }
 
 LUMERA_TEST_MAIN(TestModbusDeviceFile)

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -33,6 +34,10 @@ struct Project
                          [this](const QString &text) { errors << text; });
         QObject::connect(page, &_cl_OprTabloWidget::cl_sClearFindList, [this] { errors.clear(); });
         page->cl_fAskSavePath = [this] { return path; };
+        page->cl_fAskReplace = [this](const QString &question) {
+            questions << question;
+            return replace;
+        };
         page->cl_fAskOpenPath = [this](QString *selected) {
             *selected = filter;
             return path;
@@ -80,9 +85,31 @@ struct Project
     QString path;
     QString filter;
     int copies = 0;
+    bool replace = true;
+    QStringList questions;
     QList<QPair<QString, int>> messages;
     QStringList errors;
 };
+
+// The messages that end a read, with the counts the user can check.
+QString fine(int read, int taken, const char *unit = "satır")
+{
+    return QStringLiteral("Operandlar başarı ile dosyadan alındı. (%1 %2 okundu, %3 alındı, %4 alınmadı)")
+        .arg(read)
+        .arg(QString::fromUtf8(unit))
+        .arg(taken)
+        .arg(read - taken);
+}
+
+QString failed(int read, int taken, const char *unit = "satır")
+{
+    return QStringLiteral("Bazı operandlar alınamadı, hata listesini kontrol ediniz! (%1 %2 okundu, %3 alındı, "
+                          "%4 alınmadı)")
+        .arg(read)
+        .arg(QString::fromUtf8(unit))
+        .arg(taken)
+        .arg(read - taken);
+}
 
 // A project with operands of every kind the files treat apart.
 void fillProject(Project &p)
@@ -135,7 +162,7 @@ private slots:
         target.path = source.path;
         target.filter = _cl_OprTabloWidget::cl_fDataFileFilter();
         target.press("pushButton_6");
-        QCOMPARE(target.lastMessage(), QStringLiteral("Operandlar başarı ile dosyadan alındı."));
+        QCOMPARE(target.lastMessage(), fine(4, 4, "kayıt"));
         // User operands only: no system operand, parameter, hidden record or constant.
         QCOMPARE(target.names(), QStringList({"Motor1", "Level", "Counter", "Flags"}));
         for (const QString &name : target.names()) {
@@ -156,8 +183,8 @@ private slots:
         // Into the project that wrote it: nothing new.
         source.filter = target.filter;
         source.press("pushButton_6");
-        QCOMPARE(source.lastMessage(),
-                 QStringLiteral("Aynı isimli operandlar var. Farklı olanlar dosyadan alındı"));
+        QCOMPARE(source.lastMessage(), QStringLiteral("Aynı isimli operandlar var. Farklı olanlar dosyadan alındı "
+                                                      "(4 kayıt okundu, 0 alındı, 4 alınmadı)"));
         QCOMPARE(source.names().size(), 8);
     }
 
@@ -202,7 +229,7 @@ private slots:
         target.path = dir.filePath(dir.entryList().value(0));
         target.filter = filter;
         target.press("pushButton_6");
-        QCOMPARE(target.lastMessage(), QStringLiteral("Operandlar başarı ile dosyadan alındı."));
+        QCOMPARE(target.lastMessage(), fine(4, 4, "kayıt"));
         QCOMPARE(target.names(), QStringList({"Motor1", "Level", "Counter", "Flags"}));
     }
 
@@ -218,10 +245,11 @@ private slots:
         empty.press("pushButton_6");
         QCOMPARE(empty.lastMessage(), QStringLiteral("Dosyada tanımlı operand bulunamadı!"));
 
-        // Cancelled dialogs.
+        // Cancelled dialogs: a cancelled write is no failure and says nothing.
         empty.path.clear();
+        const int said = empty.messages.size();
         empty.press("pushButton_5");
-        QCOMPARE(empty.messages.last(), qMakePair(QStringLiteral("Dosya oluşturulamadı!"), 0));
+        QCOMPARE(empty.messages.size(), said);
         empty.press("pushButton_6");
         QCOMPARE(empty.messages.last(), qMakePair(QStringLiteral("Dosya açılamadı!"), 0));
 
@@ -257,24 +285,7 @@ private slots:
         QVERIFY(reader.errors.at(1).startsWith(QStringLiteral("Değişken adı karakter hatası!")));
         QVERIFY(reader.errors.at(3).startsWith(
             QStringLiteral("Girilen enerjilenme değeri veri tipi sınırları dışında!")));
-        QCOMPARE(reader.lastMessage(),
-                 QStringLiteral("Bazı operandlar alınamadı, hata listesini kontrol ediniz!"));
-
-        // A file cut in the middle of a record: the records before it are taken.
-        QFile whole(path);
-        QVERIFY(whole.open(QIODevice::ReadOnly));
-        const QByteArray bytes = whole.readAll();
-        const QString cut = file(QStringLiteral("cut.zdq"));
-        QFile part(cut);
-        QVERIFY(part.open(QIODevice::WriteOnly));
-        part.write(bytes.left(bytes.size() - 10));
-        part.close();
-        Project damaged;
-        const _cl_operandExchange::_cl_readResult result =
-            _cl_operandExchange(damaged.manager).cl_fReadDataFile(cut);
-        QVERIFY(result.cl_vSomeFailed);
-        QCOMPARE(damaged.names(), QStringList({"Good"}));
-        QVERIFY(result.cl_vErrors.last().contains(QStringLiteral("6.")));
+        QCOMPARE(reader.lastMessage(), failed(6, 2, "kayıt"));
     }
 
     // A data file holds the records the writer writes, and the reader takes
@@ -305,8 +316,7 @@ private slots:
         reader.press("pushButton_6");
         QCOMPARE(reader.names(), QStringList({"Plain", "Other"}));
         QCOMPARE(reader.errors, QStringList({"Alt program parametresi dosyadan alınmaz! : Param"}));
-        QCOMPARE(reader.lastMessage(),
-                 QStringLiteral("Bazı operandlar alınamadı, hata listesini kontrol ediniz!"));
+        QCOMPARE(reader.lastMessage(), failed(3, 2, "kayıt"));
         for (const QString &name : reader.names())
             QVERIFY(reader.manager->cl_fFindOperand(name)->cl_vOwner.isEmpty());
 
@@ -342,6 +352,7 @@ private slots:
         };
         QCOMPARE(text("A1").toString(), QStringLiteral("Operandlar"));
         QCOMPARE(text("G1").toString(), QStringLiteral("Sistem adı"));
+        QCOMPARE(text("H1").toString(), QStringLiteral("Dizi boyutu"));
         // Slot order: Motor1, Level, Counter, Flags, Start, Arg; no hidden record, no constant.
         QCOMPARE(sheet.value(QLatin1String("maxRow")).toInt(), 7);
         QCOMPARE(text("A2").toString(), QStringLiteral("Motor1"));
@@ -371,7 +382,7 @@ private slots:
         source.path = book;
         source.filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
         source.press("pushButton_6");
-        QCOMPARE(source.lastMessage(), QStringLiteral("Operandlar başarı ile dosyadan alındı."));
+        QCOMPARE(source.lastMessage(), fine(6, 6));
         QVERIFY2(source.errors.isEmpty(), qPrintable(source.errors.join(QLatin1Char('\n'))));
         for (const _cl_operandDataDeger &old : before) {
             const _cl_operandDataDeger *now = source.manager->cl_fFindOperand(old.cl_vName);
@@ -390,50 +401,42 @@ private slots:
         QCOMPARE(again.value(QLatin1String("cells")), sheet.value(QLatin1String("cells")));
     }
 
-    // Rows of a workbook someone filled in a spreadsheet program.
+    // Rows of a workbook someone filled in a spreadsheet program. Every row
+    // refused is counted and named in the error list, those of a wrong type
+    // or system name too.
     void workbookRows_data()
     {
         QTest::addColumn<QJsonArray>("row"); // columns A to G
         QTest::addColumn<bool>("created");
         QTest::addColumn<QString>("error"); // expected error entry, empty for none
-        QTest::addColumn<QString>("message");
 
-        const QString fine = QStringLiteral("Operandlar başarı ile dosyadan alındı.");
-        const QString failed = QStringLiteral("Bazı operandlar alınamadı, hata listesini kontrol ediniz!");
-        QTest::newRow("plain") << QJsonArray{"Valve", "Vana", "Bit", "1", "", "", ""} << true << "" << fine;
-        QTest::newRow("byte is taken")
-            << QJsonArray{"Valve", "", "Byte", "200", "", "", ""} << true << "" << fine;
-        QTest::newRow("retentive") << QJsonArray{"Valve", "", "Word", "", "Kalıcı", "", ""} << true << ""
-                                   << fine;
-        QTest::newRow("with address")
-            << QJsonArray{"Valve", "", "Word", "0", "", 40010, ""} << true << "" << fine;
-        QTest::newRow("real fraction")
-            << QJsonArray{"Valve", "", "Real", "2.5", "", "", ""} << true << "" << fine;
+        QTest::newRow("plain") << QJsonArray{"Valve", "Vana", "Bit", "1", "", "", ""} << true << "";
+        QTest::newRow("byte is taken") << QJsonArray{"Valve", "", "Byte", "200", "", "", ""} << true << "";
+        QTest::newRow("retentive") << QJsonArray{"Valve", "", "Word", "", "Kalıcı", "", ""} << true << "";
+        QTest::newRow("with address") << QJsonArray{"Valve", "", "Word", "0", "", 40010, ""} << true << "";
+        QTest::newRow("real fraction") << QJsonArray{"Valve", "", "Real", "2.5", "", "", ""} << true << "";
         QTest::newRow("bad type") << QJsonArray{"Valve", "", "Wort", "0", "", "", ""} << false
-                                  << "Data tipi yanlış! :2" << fine;
-        QTest::newRow("constant type")
-            << QJsonArray{"Valve", "", "Sbt", "0", "", "", ""} << false << "Data tipi yanlış! :2" << fine;
+                                  << "Data tipi yanlış! :2";
+        QTest::newRow("constant type") << QJsonArray{"Valve", "", "Sbt", "0", "", "", ""} << false
+                                       << "Data tipi yanlış! :2";
         QTest::newRow("bad system name") << QJsonArray{"Valve", "", "Bit", "0", "", "", "mem->IP[9]"} << false
-                                         << "Sistem değişkeni adı yanlış girilmiş :2" << fine;
+                                         << "Sistem değişkeni adı yanlış girilmiş :2";
         QTest::newRow("bad name") << QJsonArray{"1Valve", "", "Bit", "0", "", "", ""} << false
-                                  << "Değişken adı karakter hatası! :2" << failed;
+                                  << "Değişken adı karakter hatası! :2";
         QTest::newRow("name with quote") << QJsonArray{"Val\"ve", "", "Bit", "0", "", "", ""} << false
-                                         << "Metinlerde çift tırnak (\") kullanılamaz! :2" << failed;
-        QTest::newRow("name too long")
-            << QJsonArray{QString(31, QLatin1Char('v')), "", "Bit", "0", "", "", ""} << false
-            << "İsim 30 karakterden yüksek olamaz! :2" << failed;
-        QTest::newRow("description with quote")
-            << QJsonArray{"Valve", "a\"b", "Bit", "0", "", "", ""} << false
-            << "Metinlerde çift tırnak (\") kullanılamaz! :2" << failed;
+                                         << "Metinlerde çift tırnak (\") kullanılamaz! :2";
+        QTest::newRow("name too long") << QJsonArray{QString(31, QLatin1Char('v')), "", "Bit", "0", "", "", ""}
+                                       << false << "İsim 30 karakterden yüksek olamaz! :2";
+        QTest::newRow("description with quote") << QJsonArray{"Valve", "a\"b", "Bit", "0", "", "", ""} << false
+                                                << "Metinlerde çift tırnak (\") kullanılamaz! :2";
         QTest::newRow("fraction on an integer") << QJsonArray{"Valve", "", "Integer", "2.5", "", "", ""}
-                                                << false << "Enerjilenme değeri numerik değil! :2" << failed;
-        QTest::newRow("power-on out of range")
-            << QJsonArray{"Valve", "", "Word", "70000", "", "", ""} << false
-            << "Enerjilenme değeri veri tipi sınırları dışında! :2" << failed;
+                                                << false << "Enerjilenme değeri numerik değil! :2";
+        QTest::newRow("power-on out of range") << QJsonArray{"Valve", "", "Word", "70000", "", "", ""} << false
+                                               << "Enerjilenme değeri veri tipi sınırları dışında! :2";
         QTest::newRow("taken address") << QJsonArray{"Valve", "", "Word", "0", "", 40001, ""} << false
-                                       << "Modbus adres hatası!:2" << failed;
+                                       << "Modbus adres hatası!:2";
         QTest::newRow("address outside the pool")
-            << QJsonArray{"Valve", "", "Word", "0", "", 5, ""} << false << "Modbus adres hatası!:2" << failed;
+            << QJsonArray{"Valve", "", "Word", "0", "", 5, ""} << false << "Modbus adres hatası!:2";
     }
 
     void workbookRows()
@@ -441,21 +444,14 @@ private slots:
         QFETCH(QJsonArray, row);
         QFETCH(bool, created);
         QFETCH(QString, error);
-        QFETCH(QString, message);
 
         QJsonObject cells{{"A1", "Operandlar"}};
         const char *columns = "ABCDEFG";
         for (int i = 0; i < row.size(); ++i)
             if (!(row.at(i).isString() && row.at(i).toString().isEmpty()))
                 cells.insert(QString(QLatin1Char(columns[i])) + QStringLiteral("2"), row.at(i));
-        // Rows after the first empty name are ignored, whatever they hold.
-        cells.insert(QStringLiteral("B3"), QStringLiteral("no name"));
-        cells.insert(QStringLiteral("A4"), QStringLiteral("Ignored"));
-        cells.insert(QStringLiteral("C4"), QStringLiteral("Bit"));
         const QString path = file(QStringLiteral("rows.xlsx"));
-        QVERIFY2(
-            test::writeWorkbook(path, QJsonObject{{"sheets", QJsonArray{QJsonObject{{"cells", cells}}}}}),
-            qPrintable(test::lastError()));
+        QVERIFY2(test::writeSheet(path, cells), qPrintable(test::lastError()));
 
         Project p;
         _cl_operandDataDeger *holder = p.declare(QStringLiteral("Speed"), QStringLiteral("Word"));
@@ -466,6 +462,7 @@ private slots:
         input->cl_vSystemName = QStringLiteral("mem->IP[0]");
         input->cl_vDescription = QStringLiteral("I0.0");
         QSignalSpy modules(p.page, &_cl_OprTabloWidget::cl_sModulAdlarUpdate);
+        QSignalSpy shown(p.page, &_cl_OprTabloWidget::cl_sShowErrorList);
         p.path = path;
         p.filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
         p.press("pushButton_6");
@@ -473,9 +470,10 @@ private slots:
         const _cl_operandDataDeger *valve = p.manager->cl_fFindOperand(row.at(0).toString());
         QCOMPARE(valve != nullptr, created);
         QCOMPARE(p.errors, error.isEmpty() ? QStringList() : QStringList{error});
-        QCOMPARE(p.lastMessage(), message);
+        QCOMPARE(p.lastMessage(), created ? fine(1, 1) : failed(1, 0));
+        // The list the message points to is shown when it holds entries.
+        QCOMPARE(shown.size(), created ? 0 : 1);
         QCOMPARE(modules.size(), 1);
-        QVERIFY(!p.manager->cl_fFindOperand(QStringLiteral("Ignored")));
         QCOMPARE(p.names().size(), created ? 3 : 2);
         if (valve) {
             QCOMPARE(valve->cl_vDataType, row.at(2).toString());
@@ -486,7 +484,8 @@ private slots:
     }
 
     // A row that fails changes nothing, also on an operand that exists; a
-    // system operand follows the name a row gives it.
+    // system operand follows the name a row gives it; a second row of a name
+    // is refused rather than overwriting the first.
     void workbookUpdatesAndRenames()
     {
         const QString path = file(QStringLiteral("update.xlsx"));
@@ -522,20 +521,412 @@ private slots:
         p.filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
         p.press("pushButton_6");
 
-        QCOMPARE(p.errors, QStringList{QStringLiteral("Enerjilenme değeri numerik değil! :2")});
+        QCOMPARE(p.errors, QStringList({"Enerjilenme değeri numerik değil! :2",
+                                        "Aynı isimli operand dosyada daha önce var! :5"}));
         QCOMPARE(speed->cl_vDataType, QStringLiteral("Word"));
         QCOMPARE(speed->cl_vDescription, QString());
         QCOMPARE(speed->cl_vPowerOnValue, QStringLiteral("5"));
         QCOMPARE(speed->cl_vModbusAddress, 40001);
-        // Pump moves to the pool of its new type: the word address is freed.
+        // Pump moves to the pool of its new type: the word address is freed,
+        // the row's address in the pool of Reals taken.
         QCOMPARE(pump->cl_vDataType, QStringLiteral("Real"));
-        QCOMPARE(pump->cl_vDescription, QStringLiteral("again"));
-        QCOMPARE(pump->cl_vModbusAddress, -1);
+        QCOMPARE(pump->cl_vDescription, QStringLiteral("Pompa"));
+        QCOMPARE(pump->cl_vPowerOnValue, QStringLiteral("1.25"));
+        QCOMPARE(pump->cl_vModbusAddress, 42001);
         QCOMPARE(p.manager->cl_fOperandAtModbusAddress(speed, 40002), nullptr);
-        QCOMPARE(p.manager->cl_fOperandAtModbusAddress(pump, 42001), nullptr);
+        QCOMPARE(p.manager->cl_fOperandAtModbusAddress(pump, 42001), pump);
         QCOMPARE(input->cl_vName, QStringLiteral("Button1"));
         QCOMPARE(renames, QStringList{QStringLiteral("Start>Button1")});
         QCOMPARE(retypes, QStringList{QStringLiteral("Pump>Real")});
+    }
+
+    // A data file that cannot be read whole changes nothing and says that
+    // it is damaged, whatever of it could be read.
+    void aDamagedDataFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("the first 2000 bytes") << "first 2000";
+        QTest::newRow("cut in the last record") << "cut end";
+        QTest::newRow("one record fewer than counted") << "count";
+        QTest::newRow("bytes after the last record") << "tail";
+    }
+
+    void aDamagedDataFileChangesNothing()
+    {
+        QFETCH(QString, damage);
+        const QString whole = file(QStringLiteral("whole31.zdq"));
+        {
+            Project writer;
+            for (int i = 0; i < 31; ++i) {
+                _cl_operandDataDeger *operand = writer.declare(QStringLiteral("Sensor%1").arg(i),
+                                                               i % 2 ? QStringLiteral("Word") : QStringLiteral("Real"));
+                operand->cl_vDescription = QStringLiteral("Sıcaklık ölçümü, hat %1").arg(i);
+                operand->cl_vIsArray = i == 3;
+                operand->cl_vArraySize = i == 3 ? 10 : 0;
+            }
+            writer.path = whole;
+            writer.press("pushButton_5");
+        }
+        QFile in(whole);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QByteArray bytes = in.readAll();
+        QVERIFY(bytes.size() > 2500);
+        if (damage == QLatin1String("first 2000"))
+            bytes = bytes.left(2000);
+        else if (damage == QLatin1String("cut end"))
+            bytes.chop(10);
+        else if (damage == QLatin1String("count"))
+            bytes[3] = char(32);
+        else
+            bytes.append("\x00\x01\x02", 3);
+        const QString path = file(QStringLiteral("damaged.zdq"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+
+        Project p;
+        p.declare(QStringLiteral("Var"), QStringLiteral("Word"));
+        p.page->cl_fUpdateCells();
+        p.path = path;
+        p.filter = _cl_OprTabloWidget::cl_fDataFileFilter();
+        p.press("pushButton_6");
+        QCOMPARE(p.names(), QStringList{"Var"});
+        QCOMPARE(p.page->cl_oGrid->cl_fRowCount(), 1);
+        QVERIFY2(p.lastMessage().startsWith(QStringLiteral("Operand dosyası bozuk, hiçbir operand alınmadı: ")),
+                 qPrintable(p.lastMessage()));
+        QCOMPARE(p.messages.last().second, 1);
+    }
+
+    // A file that would take the project past its operand limit is checked
+    // first and changes nothing; the message says how many it holds and the
+    // limit.
+    void aFilePastTheOperandLimitChangesNothing()
+    {
+        const QString book = file(QStringLiteral("many.xlsx"));
+        QJsonObject cells{{"A1", "Operandlar"}, {"C1", "Veri tipi"}};
+        for (int row = 2; row <= 15101; ++row) {
+            cells.insert(QStringLiteral("A%1").arg(row), QStringLiteral("G_%1").arg(row));
+            cells.insert(QStringLiteral("C%1").arg(row), QStringLiteral("Bit"));
+        }
+        QVERIFY2(test::writeSheet(book, cells), qPrintable(test::lastError()));
+        Project p;
+        for (int i = 0; i < 61; ++i)
+            p.declare(QStringLiteral("Old%1").arg(i), QStringLiteral("Word"));
+        p.path = book;
+        p.filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
+        p.press("pushButton_6");
+        QCOMPARE(p.names().size(), 61);
+        QCOMPARE(p.lastMessage(), QStringLiteral("Operand sayısı sınırı aşılıyor: dosyadaki 15100 satır yeni operand, "
+                                                 "projede 61 operand var, sınır 15000. Dosyadan hiçbir operand "
+                                                 "alınmadı."));
+        QCOMPARE(p.messages.last().second, 1);
+
+        // A data file onto a project that has room for fewer than it holds.
+        const QString data = file(QStringLiteral("five.zdq"));
+        {
+            Project writer;
+            for (int i = 0; i < 5; ++i)
+                writer.declare(QStringLiteral("New%1").arg(i), QStringLiteral("Word"));
+            QVERIFY(_cl_operandExchange(writer.manager).cl_fWriteDataFile(data));
+        }
+        Project full;
+        for (int i = 0; i < cl_vOperandSlotCount - 3; ++i)
+            full.manager->cl_fGetOrCreateOperand(QStringLiteral("F%1").arg(i));
+        full.path = data;
+        full.filter = _cl_OprTabloWidget::cl_fDataFileFilter();
+        full.press("pushButton_6");
+        QCOMPARE(full.manager->cl_vUsedCount, cl_vOperandSlotCount - 3);
+        QVERIFY(!full.manager->cl_fFindOperand(QStringLiteral("New0")));
+        QCOMPARE(full.lastMessage(), QStringLiteral("Operand sayısı sınırı aşılıyor: dosyadaki 5 kayıt yeni operand, "
+                                                    "projede 14997 operand var, sınır 15000. Dosyadan hiçbir operand "
+                                                    "alınmadı."));
+    }
+
+    // A blank row is passed over; the read goes on to the last used row.
+    void blankRowsArePassedOver()
+    {
+        const QString path = file(QStringLiteral("blank.xlsx"));
+        QVERIFY2(test::writeSheet(path, QJsonObject{{"A1", "Operandlar"},
+                                                    {"A2", "G_A"},
+                                                    {"C2", "Word"},
+                                                    {"A4", "G_B"},
+                                                    {"C4", "Real"},
+                                                    {"D4", "1.5"}}),
+                 qPrintable(test::lastError()));
+        Project p;
+        p.path = path;
+        p.filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
+        p.press("pushButton_6");
+        QCOMPARE(p.names(), QStringList({"G_A", "G_B"}));
+        QCOMPARE(p.manager->cl_fFindOperand(QStringLiteral("G_B"))->cl_vPowerOnValue, QStringLiteral("1.5"));
+        QCOMPARE(p.lastMessage(), fine(2, 2));
+        QCOMPARE(p.page->cl_oGrid->cl_fRowCount(), 2);
+    }
+
+    // The operand table is found by its header row on any sheet; a workbook
+    // without it says so and changes nothing.
+    void theOperandSheetIsFoundByItsHeader()
+    {
+        const QString path = file(QStringLiteral("notes.xlsx"));
+        const QJsonObject notes{{"title", "Notlar"}, {"cells", QJsonObject{{"A1", "Bu dosya hat 2 içindir"},
+                                                                           {"A2", "Not"}, {"C2", "Word"}}}};
+        const QJsonObject table{{"title", "Tablo"},
+                                {"cells", QJsonObject{{"A1", "OPERANDLAR"}, {"A2", "Pompa"}, {"C2", "Bit"}}}};
+        QVERIFY2(test::writeWorkbook(path, QJsonObject{{"sheets", QJsonArray{notes, table}}}),
+                 qPrintable(test::lastError()));
+        Project p;
+        p.path = path;
+        p.filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
+        p.press("pushButton_6");
+        QCOMPARE(p.names(), QStringList{"Pompa"});
+        QCOMPARE(p.lastMessage(), fine(1, 1));
+
+        const QString other = file(QStringLiteral("notesonly.xlsx"));
+        QVERIFY2(test::writeWorkbook(other, QJsonObject{{"sheets", QJsonArray{notes}}}),
+                 qPrintable(test::lastError()));
+        p.path = other;
+        p.press("pushButton_6");
+        QCOMPARE(p.names(), QStringList{"Pompa"});
+        QCOMPARE(p.lastMessage(), QStringLiteral("Dosyada operand satırı bulunamadı! (Hiçbir sayfanın ilk satırı "
+                                                 "\"Operandlar\" başlığıyla başlamıyor.)"));
+        QCOMPARE(p.messages.last().second, 1);
+    }
+
+    // Cells the read cannot take as they were meant refuse their row with an
+    // entry; words and values a person types differently are taken.
+    void cellsAreTakenAsTheyWereMeant_data()
+    {
+        QTest::addColumn<QJsonObject>("cells"); // row 2; A2 "Valve" and C2 "Word" unless given
+        QTest::addColumn<QJsonObject>("formulas");
+        QTest::addColumn<QJsonObject>("dates");
+        QTest::addColumn<QString>("error");     // empty: the row is taken
+        QTest::addColumn<QString>("powerOn");
+        QTest::addColumn<bool>("retentive");
+
+        const QJsonObject none;
+        QTest::newRow("formula without its result")
+            << none << QJsonObject{{"D2", "=2+3"}} << none << "Formülün sonucu dosyada kayıtlı değil (D2)! :2" << ""
+            << false;
+        QTest::newRow("date") << none << none << QJsonObject{{"D2", "2024-01-15"}}
+                              << "Tarih hücresi alınamaz (D2)! :2" << "" << false;
+        QTest::newRow("retention in lower case")
+            << QJsonObject{{"E2", "kalıcı"}} << none << none << "" << "" << true;
+        QTest::newRow("retention in capitals")
+            << QJsonObject{{"E2", "KALICI"}} << none << none << "" << "" << true;
+        QTest::newRow("unknown retention word")
+            << QJsonObject{{"E2", "evet"}} << none << none
+            << "Kalıcı hafıza değeri tanınmadı (\"Kalıcı\" olmalı)! :2" << "" << false;
+        QTest::newRow("blanks around the power-on value")
+            << QJsonObject{{"D2", " 7 "}} << none << none << "" << "7" << false;
+        QTest::newRow("a number too large for a Byte")
+            << QJsonObject{{"C2", "Byte"}, {"D2", 1e30}} << none << none
+            << "Enerjilenme değeri veri tipi sınırları dışında! :2" << "" << false;
+        QTest::newRow("a fraction on a Word")
+            << QJsonObject{{"D2", 2.5}} << none << none << "Enerjilenme değeri numerik değil! :2" << "" << false;
+        QTest::newRow("a row without a name")
+            << QJsonObject{{"A2", ""}, {"B2", "açıklama"}} << none << none << "Operand adı boş! :2" << "" << false;
+    }
+
+    void cellsAreTakenAsTheyWereMeant()
+    {
+        QFETCH(QJsonObject, cells);
+        QFETCH(QJsonObject, formulas);
+        QFETCH(QJsonObject, dates);
+        QFETCH(QString, error);
+        QFETCH(QString, powerOn);
+        QFETCH(bool, retentive);
+
+        QJsonObject row{{"A1", "Operandlar"}, {"A2", "Valve"}, {"C2", "Word"}};
+        for (auto it = cells.begin(); it != cells.end(); ++it) {
+            if (it.value().toString() == QString() && it.value().isString())
+                row.remove(it.key());
+            else
+                row.insert(it.key(), it.value());
+        }
+        const QString path = file(QStringLiteral("cells.xlsx"));
+        QVERIFY2(test::writeWorkbook(path, QJsonObject{{"sheets", QJsonArray{QJsonObject{
+                                                                      {"cells", row},
+                                                                      {"formulas", formulas},
+                                                                      {"dates", dates}}}}}),
+                 qPrintable(test::lastError()));
+        Project p;
+        p.path = path;
+        p.filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
+        p.press("pushButton_6");
+        const _cl_operandDataDeger *valve = p.manager->cl_fFindOperand(QStringLiteral("Valve"));
+        if (!error.isEmpty()) {
+            QCOMPARE(p.errors, QStringList{error});
+            QVERIFY(!valve);
+            QCOMPARE(p.lastMessage(), failed(1, 0));
+            return;
+        }
+        QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(QLatin1Char('\n'))));
+        QVERIFY(valve);
+        QCOMPARE(valve->cl_vPowerOnValue, powerOn);
+        QCOMPARE(valve->cl_vRetentive, retentive);
+        QCOMPARE(p.lastMessage(), fine(1, 1));
+    }
+
+    // A formula takes the result the file keeps with it; a second row of a
+    // name already read is refused and the first one stands.
+    void formulasAndRepeatedNames()
+    {
+        const QString path = file(QStringLiteral("computed.xlsx"));
+        const auto text = [](const char *ref, const char *value) {
+            return QByteArray("<c r=\"") + ref + "\" t=\"inlineStr\"><is><t>" + value + "</t></is></c>";
+        };
+        QVERIFY2(test::writeSheetXml(path, "<row r=\"1\">" + text("A1", "Operandlar") + "</row><row r=\"2\">" +
+                                               text("A2", "Valve") + text("C2", "Word") +
+                                               "<c r=\"D2\"><f>2+3</f><v>5</v></c></row><row r=\"3\">" +
+                                               text("A3", "Valve") + text("C3", "Word") + text("D3", "9") +
+                                               "</row>"),
+                 qPrintable(test::lastError()));
+        Project p;
+        p.path = path;
+        p.filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
+        p.press("pushButton_6");
+        QCOMPARE(p.names(), QStringList{"Valve"});
+        QCOMPARE(p.manager->cl_fFindOperand(QStringLiteral("Valve"))->cl_vPowerOnValue, QStringLiteral("5"));
+        QCOMPARE(p.errors, QStringList{"Aynı isimli operand dosyada daha önce var! :3"});
+        QCOMPARE(p.lastMessage(), failed(2, 1));
+    }
+
+    // Arrays go through the workbook the page writes, in a column of their
+    // own; a workbook without that column leaves the arrays as they are.
+    void arraysGoThroughTheWorkbook()
+    {
+        Project source;
+        _cl_operandDataDeger *words = source.declare(QStringLiteral("Kayitlar"), QStringLiteral("Word"));
+        words->cl_vIsArray = true;
+        words->cl_vArraySize = 10;
+        _cl_operandDataDeger *reals = source.declare(QStringLiteral("Olcumler"), QStringLiteral("Real"));
+        reals->cl_vIsArray = true;
+        reals->cl_vArraySize = 4;
+        source.declare(QStringLiteral("Tekil"), QStringLiteral("Bit"));
+        source.path = file(QStringLiteral("arrays.zdq"));
+        source.press("pushButton_5");
+        const QString book = source.path + QStringLiteral(".xlsx");
+        bool ok = false;
+        const QJsonObject cells = test::readWorkbook(book, &ok).value(QLatin1String("cells")).toObject();
+        QVERIFY2(ok, qPrintable(test::lastError()));
+        QCOMPARE(cells.value(QLatin1String("H2")).toArray().at(1).toInt(), 10);
+        QCOMPARE(cells.value(QLatin1String("H3")).toArray().at(1).toInt(), 4);
+        QVERIFY(!cells.contains(QLatin1String("H4")));
+
+        Project target;
+        target.path = book;
+        target.filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
+        target.press("pushButton_6");
+        QCOMPARE(target.lastMessage(), fine(3, 3));
+        const _cl_operandDataDeger *readWords = target.manager->cl_fFindOperand(QStringLiteral("Kayitlar"));
+        const _cl_operandDataDeger *readReals = target.manager->cl_fFindOperand(QStringLiteral("Olcumler"));
+        QVERIFY(readWords && readReals);
+        QVERIFY(readWords->cl_vIsArray && readReals->cl_vIsArray);
+        QCOMPARE(readWords->cl_vArraySize, quint16(10));
+        QCOMPARE(readReals->cl_vArraySize, quint16(4));
+        QVERIFY(!target.manager->cl_fFindOperand(QStringLiteral("Tekil"))->cl_vIsArray);
+
+        // A workbook of the columns before the array size.
+        const QString older = file(QStringLiteral("older.xlsx"));
+        QVERIFY2(test::writeSheet(older, QJsonObject{{"A1", "Operandlar"}, {"G1", "Sistem adı"},
+                                                     {"A2", "Kayitlar"}, {"B2", "yeni"}, {"C2", "Word"}}),
+                 qPrintable(test::lastError()));
+        target.path = older;
+        target.press("pushButton_6");
+        QCOMPARE(readWords->cl_vDescription, QStringLiteral("yeni"));
+        QVERIFY(readWords->cl_vIsArray);
+        QCOMPARE(readWords->cl_vArraySize, quint16(10));
+    }
+
+    // No more retentive operands than the CPU keeps, as a tick on the page:
+    // the rows or records past the limit are refused with entries.
+    void retentiveRowsPastTheCpusLimit_data()
+    {
+        QTest::addColumn<bool>("workbook");
+        QTest::newRow("workbook") << true;
+        QTest::newRow("data file") << false;
+    }
+
+    void retentiveRowsPastTheCpusLimit()
+    {
+        QFETCH(bool, workbook);
+        Project writer;
+        for (int i = 0; i < 1100; ++i)
+            writer.declare(QStringLiteral("K%1").arg(i), QStringLiteral("Word"), QString())->cl_vRetentive = true;
+        const QString path = file(workbook ? QStringLiteral("kept.xlsx") : QStringLiteral("kept.zdq"));
+        _cl_operandExchange exchange(writer.manager);
+        QVERIFY(workbook ? exchange.cl_fWriteWorkbook(path) : exchange.cl_fWriteDataFile(path));
+
+        Project p; // CPU type 0 keeps 1024
+        p.path = path;
+        p.filter = workbook ? _cl_OprTabloWidget::cl_fWorkbookFilter() : _cl_OprTabloWidget::cl_fDataFileFilter();
+        p.press("pushButton_6");
+        QCOMPARE(p.manager->cl_fRetentiveOperandCount(), 1024);
+        QCOMPARE(p.names().size(), 1024);
+        QCOMPARE(p.errors.size(), 76);
+        const QString limit = QStringLiteral("Kalıcı hafıza operand adedi en fazla 1024 adet olabilir.");
+        QCOMPARE(p.errors.first(), workbook ? limit + QStringLiteral(" :1026") : limit + QStringLiteral(" : K1024"));
+        QCOMPARE(p.lastMessage(), workbook ? failed(1100, 1024) : failed(1100, 1024, "kayıt"));
+    }
+
+    // "Dosyaya Yaz" writes two files: the question before replacing names
+    // each of them that exists; "Hayır" writes nothing.
+    void writingAsksBeforeReplacingThePair_data()
+    {
+        QTest::addColumn<bool>("dataFile");
+        QTest::addColumn<bool>("workbook");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("neither") << false << false << true << "";
+        QTest::newRow("the workbook, replaced") << false << true << true
+                                                << "hat.zdq.xlsx zaten var. Değiştirmek istiyor musunuz?";
+        QTest::newRow("the workbook, kept") << false << true << false
+                                            << "hat.zdq.xlsx zaten var. Değiştirmek istiyor musunuz?";
+        QTest::newRow("both, replaced") << true << true << true
+                                        << "hat.zdq ve hat.zdq.xlsx zaten var. Değiştirmek istiyor musunuz?";
+        QTest::newRow("both, kept") << true << true << false
+                                    << "hat.zdq ve hat.zdq.xlsx zaten var. Değiştirmek istiyor musunuz?";
+        QTest::newRow("the data file, kept") << true << false << false
+                                             << "hat.zdq zaten var. Değiştirmek istiyor musunuz?";
+    }
+
+    void writingAsksBeforeReplacingThePair()
+    {
+        QFETCH(bool, dataFile);
+        QFETCH(bool, workbook);
+        QFETCH(bool, answer);
+        QFETCH(QString, question);
+        const QTemporaryDir folder;
+        const QString data = folder.filePath(QStringLiteral("hat.zdq"));
+        const QString book = data + QStringLiteral(".xlsx");
+        const QByteArray old("the user's own bytes");
+        for (const QString &path : {dataFile ? data : QString(), workbook ? book : QString()}) {
+            QFile existing(path);
+            if (!path.isEmpty())
+                QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write(old) == old.size());
+        }
+        Project p;
+        fillProject(p);
+        p.replace = answer;
+        p.path = folder.filePath(QStringLiteral("hat")); // typed without its extension
+        p.press("pushButton_5");
+        QCOMPARE(p.questions, question.isEmpty() ? QStringList() : QStringList{question});
+        const auto bytes = [](const QString &path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        if (!answer) {
+            QVERIFY(p.messages.isEmpty());
+            QCOMPARE(bytes(data), dataFile ? old : QByteArray());
+            QCOMPARE(bytes(book), workbook ? old : QByteArray());
+            return;
+        }
+        QCOMPARE(p.messages.first(), qMakePair(QStringLiteral("Operandlar dosyaya yazıldı."), 0));
+        QVERIFY(bytes(data) != old && !bytes(data).isEmpty());
+        bool ok = false;
+        test::readWorkbook(book, &ok);
+        QVERIFY2(ok, qPrintable(test::lastError()));
     }
 
     void duplication_data()

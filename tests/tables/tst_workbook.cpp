@@ -3,10 +3,15 @@
 // damaged or foreign files fail with a message and leave nothing behind.
 
 #include "tables/workbook/workbook.h"
+#include "tests/support/heldlock.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/umaskscope.h"
 #include "tests/tables/xlsxpeer.h"
 
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -22,29 +27,6 @@ private:
     QTemporaryDir cl_vDir;
 
     QString path(const QString &name) const { return cl_vDir.filePath(name); }
-
-    static QByteArray sheetXml(const QByteArray &sheetData, const QByteArray &extra = QByteArray())
-    {
-        return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-               "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" +
-               extra + "<sheetData>" + sheetData + "</sheetData></worksheet>";
-    }
-
-    static QByteArray workbookXml(const QByteArray &sheets)
-    {
-        return "<?xml version=\"1.0\"?><workbook "
-               "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-               "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-               "<sheets>" +
-               sheets + "</sheets></workbook>";
-    }
-
-    static QByteArray relsXml(const QByteArray &relations)
-    {
-        return "<?xml version=\"1.0\"?>"
-               "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
-               relations + "</Relationships>";
-    }
 
 private slots:
     void initTestCase() { QVERIFY(cl_vDir.isValid()); }
@@ -212,6 +194,41 @@ private slots:
         QCOMPARE(book.cl_fLastColumn(), 6);
     }
 
+    // Any sheet of a workbook can be read, and cells that are not plain
+    // values keep their kind: a date is a date, a formula openpyxl stored
+    // without its result is told apart from an empty cell.
+    void readsAnySheetDatesAndUncomputedFormulas()
+    {
+        const QString file = path(QStringLiteral("sheets.xlsx"));
+        const QJsonObject notes{{"title", "Notlar"}, {"cells", QJsonObject{{"A1", "Okuyunuz"}}}};
+        const QJsonObject data{{"title", "Veri"},
+                               {"cells", QJsonObject{{"A1", "Operandlar"}, {"B2", 45306}}},
+                               {"formulas", QJsonObject{{"C2", "=2+3"}}},
+                               {"dates", QJsonObject{{"D2", "2024-01-15"}}}};
+        QVERIFY2(test::writeWorkbook(file, QJsonObject{{"sheets", QJsonArray{notes, data}}}),
+                 qPrintable(test::lastError()));
+
+        _cl_workbook book;
+        QVERIFY2(book.cl_fLoad(file), qPrintable(book.cl_fErrorText()));
+        QCOMPARE(book.cl_fSheetCount(), 2);
+        QCOMPARE(book.cl_fReadText(1, 1), QStringLiteral("Okuyunuz"));
+        QVERIFY2(book.cl_fLoad(file, 1), qPrintable(book.cl_fErrorText()));
+        QCOMPARE(book.cl_fReadText(1, 1), QStringLiteral("Operandlar"));
+        // A number is a number; the same number formatted as a date is a date.
+        QCOMPARE(book.cl_fRead(2, 2), QVariant(45306.0));
+        QCOMPARE(book.cl_fRead(2, 4).toDateTime().date(), QDate(2024, 1, 15));
+        QCOMPARE(book.cl_fReadText(2, 4).left(10), QStringLiteral("2024-01-15"));
+        QVERIFY(book.cl_fIsUncomputedFormula(2, 3));
+        QCOMPARE(book.cl_fRead(2, 3), QVariant());
+        QCOMPARE(book.cl_fReadText(2, 3), QString());
+        QVERIFY(!book.cl_fIsUncomputedFormula(2, 2));
+        QVERIFY(!book.cl_fIsUncomputedFormula(2, 5));
+        QCOMPARE(book.cl_fLastColumn(), 4);
+        // A sheet the file does not have.
+        QVERIFY(!book.cl_fLoad(file, 2));
+        QCOMPARE(book.cl_fCellCount(), 0);
+    }
+
     // Containers built by hand show what spreadsheet programs may store that
     // openpyxl does not write: inline and rich texts, cells without a
     // reference, escaped characters, parts found through the relations.
@@ -224,7 +241,7 @@ private slots:
             "<rPh sb=\"0\" eb=\"1\"><t>PHONETIC</t></rPh></si>"
             "<si><t>tab_x0009_here _x005F_x0041_</t></si>"
             "</sst>";
-        const QByteArray sheet = sheetXml(
+        const QByteArray sheet = test::sheetXml(
             "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c><c "
             "t=\"s\"><v>2</v></c></row>"
             "<row><c t=\"inlineStr\"><is><t>inline</t></is></c><c r=\"C3\" "
@@ -233,9 +250,9 @@ private slots:
             "<cols><col min=\"2\" max=\"3\" width=\"12.5\" customWidth=\"1\"/></cols>");
         const QString file = path(QStringLiteral("handmade.xlsx"));
         QVERIFY2(test::writeZip(file, {{QStringLiteral("xl/workbook.xml"),
-                                        workbookXml("<sheet name=\"Data\" sheetId=\"7\" r:id=\"rIdX\"/>")},
+                                        test::workbookXml("<sheet name=\"Data\" sheetId=\"7\" r:id=\"rIdX\"/>")},
                                        {QStringLiteral("xl/_rels/workbook.xml.rels"),
-                                        relsXml("<Relationship Id=\"rIdX\" Type=\"x/worksheet\" "
+                                        test::relsXml("<Relationship Id=\"rIdX\" Type=\"x/worksheet\" "
                                                 "Target=\"/xl/sheets/data.xml\"/>"
                                                 "<Relationship Id=\"rIdS\" Type=\"x/sharedStrings\" "
                                                 "Target=\"texts.xml\"/>")},
@@ -284,21 +301,21 @@ private slots:
                 parts.insert(QStringLiteral("docProps/app.xml"), "<x/>");
             else if (kind == QLatin1String("badindex"))
                 parts.insert(QStringLiteral("xl/worksheets/sheet1.xml"),
-                             sheetXml("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>3</v></c></row>"));
+                             test::sheetXml("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>3</v></c></row>"));
             else if (kind == QLatin1String("badref"))
                 parts.insert(QStringLiteral("xl/worksheets/sheet1.xml"),
-                             sheetXml("<row r=\"1\"><c r=\"A0\"><v>3</v></c></row>"));
+                             test::sheetXml("<row r=\"1\"><c r=\"A0\"><v>3</v></c></row>"));
             else if (kind == QLatin1String("badxml"))
                 parts.insert(QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData><row>");
             else if (kind == QLatin1String("escape")) {
                 // The only sheet is named outside xl/: it is not followed, and
                 // the default place holds nothing.
                 parts.insert(QStringLiteral("xl/workbook.xml"),
-                             workbookXml("<sheet name=\"a\" r:id=\"r1\"/>"));
+                             test::workbookXml("<sheet name=\"a\" r:id=\"r1\"/>"));
                 parts.insert(QStringLiteral("xl/_rels/workbook.xml.rels"),
-                             relsXml("<Relationship Id=\"r1\" Target=\"../../etc/sheet.xml\"/>"));
+                             test::relsXml("<Relationship Id=\"r1\" Target=\"../../etc/sheet.xml\"/>"));
                 parts.insert(QStringLiteral("etc/sheet.xml"),
-                             sheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"));
+                             test::sheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"));
             }
             QVERIFY2(test::writeZip(file, parts), qPrintable(test::lastError()));
         }
@@ -356,6 +373,94 @@ private slots:
         QCOMPARE(_cl_workbook::cl_fCellName(2, 3), QStringLiteral("C2"));
         QCOMPARE(_cl_workbook::cl_fCellName(10, 27), QStringLiteral("AA10"));
         QCOMPARE(_cl_workbook::cl_fCellName(1, 16384), QStringLiteral("XFD1"));
+    }
+
+    // A save that was killed leaves its temporary file beside the workbook;
+    // the next save of that workbook removes every one nobody holds, and
+    // nothing else: not one a save still writes (held locked), not the
+    // temporaries of another workbook, not a file of the user's.
+    void aSaveRemovesWhatKilledSavesLeft()
+    {
+        const QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("operandlar.xlsx"));
+        auto make = [&folder](const QString &name) {
+            QFile leftover(folder.filePath(name));
+            return leftover.open(QIODevice::WriteOnly) && leftover.write("PK partial") > 0;
+        };
+        const QStringList ended = {QStringLiteral(".operandlar.xlsx.0123456789ab.tmp"),
+                                   QStringLiteral(".operandlar.xlsx.fedcba987654.tmp")};
+        const QStringList kept = {QStringLiteral(".operandlar.xlsx.aaaabbbbcccc.tmp"), // a running save's
+                                  QStringLiteral(".diger.xlsx.0123456789ab.tmp"),
+                                  QStringLiteral(".operandlar.xlsx.notes.tmp"),
+                                  QStringLiteral("operandlar.xlsx.0123456789ab.tmp")};
+        for (const QString &name : ended + kept)
+            QVERIFY(make(name));
+        test::HeldLock running(folder.filePath(kept.first()));
+        QVERIFY(running.held());
+
+        _cl_workbook book;
+        book.cl_fWrite(1, 1, QStringLiteral("Operandlar"));
+        QVERIFY2(book.cl_fSaveAs(file), qPrintable(book.cl_fErrorText()));
+        QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeOne(QStringLiteral("operandlar.xlsx"));
+        QStringList expected = kept;
+        expected.sort();
+        left.sort();
+        QCOMPARE(left, expected);
+
+        // Once the running save has ended, the next save removes its file too.
+        running.release();
+        QVERIFY(book.cl_fSaveAs(file));
+        QVERIFY(!QFileInfo::exists(folder.filePath(kept.first())));
+        _cl_workbook read;
+        QVERIFY(read.cl_fLoad(file));
+        QCOMPARE(read.cl_fReadText(1, 1), QStringLiteral("Operandlar"));
+    }
+
+    // A child saves the workbook again and again and is killed at random
+    // moments, twenty times, under the umask 002 of a group's shared folder:
+    // the temporaries the killed saves leave are gone after the next save,
+    // which keeps the workbook's 0664.
+    void killedSavesLeaveNoTemporaryForGood()
+    {
+        const QString saver = QCoreApplication::applicationDirPath() + QStringLiteral("/workbook_saver");
+        QVERIFY2(QFileInfo(saver).isExecutable(), qPrintable(saver));
+        const test::UmaskScope groupMask{mode_t(002)};
+        const QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("operandlar.xlsx"));
+        _cl_workbook book;
+        book.cl_fWrite(1, 1, QStringLiteral("Operandlar"));
+        QVERIFY(book.cl_fSaveAs(file));
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0664), 0);
+        const auto temporaries = [&folder] {
+            return QDir(folder.path()).entryList({QStringLiteral(".operandlar.xlsx.*.tmp")},
+                                                 QDir::Files | QDir::Hidden);
+        };
+
+        QRandomGenerator random(QRandomGenerator::global()->generate());
+        int left = 0;
+        for (int run = 0; run < 20; ++run) {
+            QProcess child;
+            child.start(saver, {file});
+            QVERIFY(child.waitForStarted());
+            QVERIFY(child.waitForReadyRead(30000));
+            QThread::usleep(random.bounded(40000));
+            child.kill();
+            QVERIFY(child.waitForFinished(30000));
+            left = qMax(left, temporaries().size());
+        }
+        // The kills did land in saves: without that the test shows nothing.
+        QVERIFY2(left > 0, "no kill came while a save was writing");
+
+        book.cl_fWrite(2, 1, QStringLiteral("son"));
+        QVERIFY2(book.cl_fSaveAs(file), qPrintable(book.cl_fErrorText()));
+        QCOMPARE(temporaries(), QStringList());
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &info), 0);
+        QCOMPARE(QString::number(info.st_mode & 0777, 8), QStringLiteral("664"));
+        _cl_workbook read;
+        QVERIFY(read.cl_fLoad(file));
+        QCOMPARE(read.cl_fReadText(2, 1), QStringLiteral("son"));
     }
 
     void saveReplacesOrFailsCleanly()

@@ -1,6 +1,7 @@
 #include "tests/tables/xlsxpeer.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 
@@ -37,7 +38,7 @@ print(json.dumps({"title": sheet.title, "cells": cells, "widths": widths,
 )";
 
 const char *writeScript = R"(
-import json, sys, openpyxl
+import datetime, json, sys, openpyxl
 layout = json.loads(sys.stdin.read())
 book = openpyxl.Workbook()
 book.remove(book.active)
@@ -47,6 +48,8 @@ for s in layout["sheets"]:
         sheet[ref] = value
     for ref, formula in s.get("formulas", {}).items():
         sheet[ref] = formula
+    for ref, day in s.get("dates", {}).items():
+        sheet[ref] = datetime.datetime.strptime(day, "%Y-%m-%d")
 book.active = layout.get("active", 0)
 book.save(sys.argv[1])
 )";
@@ -107,6 +110,39 @@ bool writeZip(const QString &path, const QMap<QString, QByteArray> &parts)
     for (auto it = parts.cbegin(); it != parts.cend(); ++it)
         encoded.insert(it.key(), QString::fromLatin1(it.value().toBase64()));
     return runPython(zipScript, {path}, QJsonDocument(encoded).toJson(), nullptr);
+}
+
+bool writeSheet(const QString &path, const QJsonObject &cells)
+{
+    return writeWorkbook(path, QJsonObject{{"sheets", QJsonArray{QJsonObject{{"cells", cells}}}}});
+}
+
+QByteArray sheetXml(const QByteArray &sheetData, const QByteArray &extra)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+           "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" +
+           extra + "<sheetData>" + sheetData + "</sheetData></worksheet>";
+}
+
+QByteArray workbookXml(const QByteArray &sheets)
+{
+    return "<?xml version=\"1.0\"?><workbook "
+           "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+           "<sheets>" +
+           sheets + "</sheets></workbook>";
+}
+
+QByteArray relsXml(const QByteArray &relations)
+{
+    return "<?xml version=\"1.0\"?>"
+           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
+           relations + "</Relationships>";
+}
+
+bool writeSheetXml(const QString &path, const QByteArray &sheetData)
+{
+    return writeZip(path, {{QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml(sheetData)}});
 }
 
 QString lastError()

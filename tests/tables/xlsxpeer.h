@@ -18,12 +18,25 @@ namespace lumera::test {
 QJsonObject readWorkbook(const QString &path, bool *ok);
 
 // Writes a workbook from {"sheets": [{"title": ..., "cells": {"B3": value, ...},
-// "formulas": {"C1": "=1+1"}}], "active": i}; JSON strings become texts,
-// numbers numbers, true/false truth values.
+// "formulas": {"C1": "=1+1"}, "dates": {"D2": "2024-01-15"}}], "active": i};
+// JSON strings become texts, numbers numbers, true/false truth values, the
+// dates date cells as a spreadsheet program makes them (a number with a date
+// format).
 bool writeWorkbook(const QString &path, const QJsonObject &layout);
+// The same for one sheet of cells: {"A1": "Operandlar", "C2": 5, ...}.
+bool writeSheet(const QString &path, const QJsonObject &cells);
 
 // A zip container holding exactly these parts (name -> bytes).
 bool writeZip(const QString &path, const QMap<QString, QByteArray> &parts);
+
+// The parts of hand-made containers: a sheet part around its <sheetData>
+// (and what goes before it), a workbook part around its <sheet> elements, a
+// relations part around its <Relationship> elements.
+QByteArray sheetXml(const QByteArray &sheetData, const QByteArray &extra = QByteArray());
+QByteArray workbookXml(const QByteArray &sheets);
+QByteArray relsXml(const QByteArray &relations);
+// A container of one sheet, found at its usual place, with these rows.
+bool writeSheetXml(const QString &path, const QByteArray &sheetData);
 
 QString lastError();
 

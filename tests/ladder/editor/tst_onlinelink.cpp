@@ -868,8 +868,8 @@ private slots:
             QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[2]), le(7, 4)));
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(fromFile, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı..."), 0),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı... (3 satır yazıldı)"), 0), 30000);
         // The last write may still be on its way when the check has seen it sent.
         QTRY_COMPARE(p.memory(p.kept[0], 2), le(4660, 2));
         QTRY_COMPARE(p.memory(p.kept[1], 4), le(realBits, 4));
@@ -951,7 +951,10 @@ private slots:
         put(set, 0);
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(fromFile, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı..."), 0),
+        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı... (%1 satır "
+                                                                 "yazıldı)")
+                                                      .arg(rows.size()),
+                                                  0),
                                  30000);
         QTRY_COMPARE(p.memory(kp, 4), le(five, 4));
         QTRY_COMPARE(p.memory(ki, 4), le(one, 4));
@@ -1010,16 +1013,83 @@ private slots:
         QCOMPARE(asked, (QList<QPair<quint32, quint32>>{qMakePair(99u, 1234567u)}));
         if (confirm) {
             QTRY_VERIFY_WITH_TIMEOUT(
-                p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı..."), 0), 30000);
+                p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı... (2 satır yazıldı)"), 0),
+                30000);
             QTRY_COMPARE(p.memory(p.kept[0], 2), le(321, 2));
+            // A row of an operand that is not retentive is written too.
+            QTRY_COMPARE(p.memory(p.counter, 2), le(5, 2));
         } else {
             QVERIFY(p.project.warned(QStringLiteral("Değerler PLC'ye yazılmadı."), 1));
             QCOMPARE(editor->cl_vLinkModu, quint8(0));
             QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp wrmem")), 0);
             QCOMPARE(p.memory(p.kept[0], 2), le(1, 2));
+            QCOMPARE(p.memory(p.counter, 2), le(1, 2));
         }
-        // Only the operands a value workbook is made of are written.
-        QCOMPARE(p.memory(p.counter, 2), le(1, 2));
+    }
+
+    // A workbook read from the controller, rows added by hand: every row
+    // naming an operand of the project reaches the controller (retentive or
+    // not, after a blank row too); the rows that cannot be written are named
+    // in the error list the closing message points to.
+    void everyRowOfAValueWorkbookIsWritten()
+    {
+        ControllerProject p(QStringLiteral("127.0.0.85"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        QVERIFY(p.downloadAndRun());
+        QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+        editor->cl_fLinkModeOn(true); // lays the operands out
+        editor->cl_fLinkModeOff();
+        const QString chks = QString::number(p.device->cl_fGetPLCProgramChksum());
+
+        const QString path = p.project.path(QStringLiteral("Eklenmis.xlsx"));
+        const QString script = QStringLiteral("import sys, openpyxl\n"
+                                              "book = openpyxl.Workbook()\n"
+                                              "sheet = book.active\n"
+                                              "sheet['A1'] = 'Yan hücreyi değiştirmeyiniz!'\n"
+                                              "sheet['B1'] = %1\n"
+                                              "sheet['A2'] = 'KalanAdet'\n"
+                                              "sheet['B2'] = 321\n"
+                                              "sheet['A3'] = 'Sayac'\n"
+                                              "sheet['B3'] = 70\n"
+                                              "sheet['A5'] = 'KalanIsi'\n"
+                                              "sheet['B5'] = 4.5\n"
+                                              "sheet['A6'] = 'Yok'\n"
+                                              "sheet['B6'] = 1\n"
+                                              "sheet['A7'] = 'KalanSure'\n"
+                                              "sheet['B7'] = 'on'\n"
+                                              "book.save(sys.argv[1])\n")
+                                   .arg(chks);
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+        QVERIFY(python.waitForFinished(30000) && python.exitCode() == 0);
+        for (const _cl_operandDataDeger *operand : {p.kept[0], p.counter})
+            p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(operand), le(1, 2)));
+        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[2]), le(9, 4)));
+
+        editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
+        QToolButton *fromFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyadan oku."));
+        QVERIFY(fromFile);
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(fromFile, Qt::LeftButton);
+        const QString closing =
+            QStringLiteral("3 satır PLC'ye yazıldı, 2 satır yazılmadı: hata listesini kontrol ediniz!");
+        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(closing, 1), 30000);
+        QVERIFY(!p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı..."), 0));
+        QTRY_COMPARE(p.memory(p.kept[0], 2), le(321, 2));
+        QTRY_COMPARE(p.memory(p.counter, 2), le(70, 2));
+        QTRY_COMPARE(p.memory(p.kept[1], 4), le(0x40900000, 4)); // 4.5 as a float
+        QCOMPARE(p.memory(p.kept[2], 4), le(9, 4));
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+
+        // The refused rows, in the error list's own tab.
+        _cl_findlist *list = editor->cl_oFindList;
+        QCOMPARE(list->tabWidget->tabText(list->tabWidget->currentIndex()), QStringLiteral("Hatalar"));
+        QStringList shown;
+        for (int i = 0; i < list->listWidget->count(); ++i)
+            shown << list->listWidget->item(i)->text();
+        QCOMPARE(shown, QStringList({"Yok: projede bu isimde değer tutan bir operand yok",
+                                     "KalanSure: \"on\" değeri Double word tipine uymuyor"}));
     }
 };
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRegularExpression>
+#include <QString>
+
+#include <functional>
+
+#include <sys/types.h>
+
+namespace lumera {
+
+// A temporary file that a writer makes beside the file it replaces and holds
+// locked from the moment it exists until it has taken the target's name or
+// is removed. The lock belongs to the open descriptor, so it ends with the
+// process however the process ends: a temporary file that nobody holds was
+// left by a writer that was killed, and the next writer of that folder may
+// remove it (cl_fRemoveEnded). Only files of the writer's own name form are
+// ever looked at, only regular files of this user, never one still held.
+class HeldTemporary
+{
+public:
+    HeldTemporary() = default;
+    HeldTemporary(const HeldTemporary &) = delete;
+    HeldTemporary &operator=(const HeldTemporary &) = delete;
+    // A file still held is removed, then let go.
+    ~HeldTemporary();
+
+    // Makes a new file exclusively in `folder` under a name `makeName` gives
+    // (asked again while a name is taken) with the mode bits `mode` (before
+    // the umask), and locks it. False with the system's reason in `error`.
+    bool cl_fCreate(const QString &folder, const std::function<QString()> &makeName, mode_t mode,
+                    QString *error = nullptr);
+    QString cl_fPath() const { return cl_vPath; }
+    int cl_fHandle() const { return cl_vHandle; }
+    // The file has taken the target's name: let it go without removing it.
+    void cl_fKeep();
+    // Removes the file, then lets it go (removed first, so no other writer
+    // finds it unlocked).
+    void cl_fRemove();
+
+    // The lock taken without waiting: 1 taken, 0 held by someone else, -1 the
+    // file system keeps no such locks.
+    static int cl_fTryLock(int fd);
+    // Whether the descriptor and the name stand for one and the same file.
+    static bool cl_fSameFile(int fd, const QByteArray &name);
+    // Removes the files of `folder` whose names match `form` (the folder is
+    // listed with the wildcard `pattern` first) and that nobody holds: a
+    // regular file of this user, not `keep`. Returns how many were removed.
+    static int cl_fRemoveEnded(const QString &folder, const QString &pattern, const QRegularExpression &form,
+                               const QString &keep = QString());
+
+private:
+    QString cl_vPath;
+    int cl_vHandle = -1;
+};
+
+} // namespace lumera

@@ -1,0 +1,285 @@
+#include "tables/operandworkbookreader.h"
+
+#include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "tables/operandchecks.h"
+#include "tables/workbook/workbook.h"
+
+#include <cmath>
+
+namespace lumera {
+
+namespace {
+
+// Why a power-on value (blanks around it taken off) does not fit the type,
+// empty when it does: for a Real any finite number, for the other types a
+// whole number in the type's range. A whole number too large for the type is
+// out of range, whichever way it is written (1e30).
+QString powerOnError(const QString &type, const QString &text)
+{
+    const QString notNumeric = _cl_operandExchange::tr("Enerjilenme değeri numerik değil! :");
+    const QString outOfRange = _cl_operandExchange::tr("Enerjilenme değeri veri tipi sınırları dışında! :");
+    bool ok = false;
+    if (type == QLatin1String("Real")) {
+        const double value = text.toDouble(&ok);
+        ok = ok && std::isfinite(value);
+    } else {
+        text.toLongLong(&ok, 10);
+        if (!ok) {
+            bool number = false;
+            const double value = text.toDouble(&number);
+            QString message;
+            if (number && std::isfinite(value) && value == std::trunc(value) &&
+                !_cl_operandChecks::cl_fCheckPowerOnValue(type, text, &message) &&
+                message == _cl_operandChecks::cl_fOutOfRangeMessage())
+                return outOfRange;
+        }
+    }
+    if (!ok)
+        return notNumeric;
+    QString message;
+    if (!_cl_operandChecks::cl_fCheckPowerOnValue(type, text, &message))
+        return message == _cl_operandChecks::cl_fFormatMessage() ? notNumeric : outOfRange;
+    return QString();
+}
+
+} // namespace
+
+_cl_operandWorkbookReader::_cl_operandWorkbookReader(_cl_operandManager *manager, int retentiveLimit)
+    : cl_oManager(manager), cl_vRetentiveLimit(retentiveLimit)
+{
+}
+
+_cl_operandExchange::_cl_readResult _cl_operandWorkbookReader::cl_fRead(const _cl_workbook &book)
+{
+    _cl_operandExchange::_cl_readResult result;
+    result.cl_vOpened = true;
+    const QStringList headers = _cl_operandExchange::cl_fWorkbookHeaders();
+    if (!_cl_operandExchange::cl_fIsOperandSheet(book)) {
+        result.cl_vNoOperandSheet = true;
+        result.cl_vReason = tr("Dosyada operand satırı bulunamadı! (Hiçbir sayfanın ilk satırı \"%1\" "
+                               "başlığıyla başlamıyor.)")
+                                .arg(headers.constFirst());
+        return result;
+    }
+    // The array size column is read where the workbook has it: one written
+    // before it existed leaves the arrays as they are.
+    cl_vLastColumn = _cl_operandChecks::cl_fSameWord(book.cl_fReadText(1, _cl_operandExchange::cl_cArrayColumn),
+                                                     headers.at(_cl_operandExchange::cl_cArrayColumn - 1))
+                         ? _cl_operandExchange::cl_cArrayColumn
+                         : 7;
+    cl_vRetentiveCount = cl_oManager->cl_fRetentiveOperandCount();
+    cl_vNames.clear();
+    cl_vAddresses.clear();
+
+    QList<_cl_plannedRow> planned;
+    int creations = 0;
+    const int last = book.cl_fLastRow();
+    for (int row = 2; row <= last; ++row) {
+        bool blank = true;
+        for (int col = 1; col <= cl_vLastColumn && blank; ++col)
+            blank = !book.cl_fRead(row, col).isValid() && !book.cl_fIsUncomputedFormula(row, col);
+        if (blank)
+            continue;
+        ++result.cl_vRead;
+        QString error;
+        const int before = planned.size();
+        if (!cl_fCheckRow(book, row, planned, error)) {
+            result.cl_vErrors << error + QString::number(row);
+            result.cl_vSomeFailed = true;
+            ++result.cl_vRefused;
+            continue;
+        }
+        ++result.cl_vTaken;
+        if (planned.size() > before && !planned.constLast().cl_vRename && !planned.constLast().cl_oOperand)
+            ++creations;
+    }
+    const int free = cl_vOperandSlotCount - cl_oManager->cl_vUsedCount;
+    if (creations > free) {
+        result.cl_vOverLimit = true;
+        result.cl_vTaken = 0;
+        result.cl_vReason = tr("Operand sayısı sınırı aşılıyor: dosyadaki %1 satır yeni operand, projede %2 "
+                               "operand var, sınır %3. Dosyadan hiçbir operand alınmadı.")
+                                .arg(creations)
+                                .arg(cl_oManager->cl_vUsedCount)
+                                .arg(cl_vOperandSlotCount);
+        return result;
+    }
+    for (const _cl_plannedRow &row : qAsConst(planned))
+        cl_fApply(row);
+    cl_oManager->cl_fSyncModbusNameList();
+    return result;
+}
+
+bool _cl_operandWorkbookReader::cl_fCheckRow(const _cl_workbook &book, int row, QList<_cl_plannedRow> &planned,
+                                             QString &error)
+{
+    // Cells the read cannot take as the user meant them.
+    for (int col = 1; col <= cl_vLastColumn; ++col) {
+        if (book.cl_fIsUncomputedFormula(row, col)) {
+            error = tr("Formülün sonucu dosyada kayıtlı değil (%1)! :").arg(_cl_workbook::cl_fCellName(row, col));
+            return false;
+        }
+        if (book.cl_fRead(row, col).type() == QVariant::DateTime) {
+            error = tr("Tarih hücresi alınamaz (%1)! :").arg(_cl_workbook::cl_fCellName(row, col));
+            return false;
+        }
+    }
+    _cl_plannedRow plan;
+    plan.cl_vName = book.cl_fReadText(row, 1).trimmed();
+    plan.cl_vDescription = book.cl_fReadText(row, 2);
+    plan.cl_vType = book.cl_fReadText(row, 3).trimmed();
+    plan.cl_vPowerOn = book.cl_fReadText(row, 4).trimmed();
+    const QString retentive = book.cl_fReadText(row, 5).trimmed();
+    const QString modbus = book.cl_fReadText(row, 6).trimmed();
+    const QString systemName = book.cl_fReadText(row, 7).trimmed();
+    const QString arraySize = book.cl_fReadText(row, _cl_operandExchange::cl_cArrayColumn).trimmed();
+
+    if (plan.cl_vName.isEmpty()) {
+        error = tr("Operand adı boş! :");
+        return false;
+    }
+    // Two rows of one name: which one the user meant cannot be told.
+    const bool seen = cl_vNames.contains(plan.cl_vName);
+    cl_vNames.insert(plan.cl_vName);
+    if (seen) {
+        error = tr("Aynı isimli operand dosyada daha önce var! :");
+        return false;
+    }
+    // Constants ("Sbt") are not declared on the page either.
+    if (!_cl_operandChecks::cl_fIsDeclarableType(plan.cl_vType)) {
+        error = _cl_operandExchange::tr("Data tipi yanlış! :");
+        return false;
+    }
+
+    if (!systemName.isEmpty()) {
+        _cl_operandDataDeger *system = cl_oManager->cl_fFindOperandByAddress(systemName);
+        if (!system) {
+            error = _cl_operandExchange::tr("Sistem değişkeni adı yanlış girilmiş :");
+            return false;
+        }
+        if (system->cl_vName == plan.cl_vName)
+            return true;
+        // A name edited in the spreadsheet renames the system operand, under
+        // the rules of a rename on the page, and every view hears of it.
+        error = _cl_operandChecks::cl_fNameError(plan.cl_vName, cl_oManager, system);
+        if (!error.isEmpty()) {
+            error += QStringLiteral(" :");
+            return false;
+        }
+        plan.cl_oOperand = system;
+        plan.cl_vRename = true;
+        planned.append(plan);
+        return true;
+    }
+
+    _cl_operandDataDeger *existing = cl_oManager->cl_fFindOperand(plan.cl_vName);
+    if (cl_oManager->cl_fFindFlaggedOperand(plan.cl_vType, plan.cl_vDescription))
+        return true;
+
+    error = _cl_operandChecks::cl_fNameError(plan.cl_vName);
+    if (!error.isEmpty()) {
+        error += QStringLiteral(" :");
+        return false;
+    }
+    if (existing && existing->cl_vFixed) {
+        error = _cl_operandExchange::tr("Sistem operandı dosyadan değiştirilemez! :");
+        return false;
+    }
+    if (plan.cl_vDescription.contains(QLatin1Char('"'))) {
+        error = _cl_operandChecks::cl_fQuoteMessage() + QStringLiteral(" :");
+        return false;
+    }
+    if (!retentive.isEmpty()) {
+        if (!_cl_operandChecks::cl_fSameWord(retentive, _cl_operandExchange::tr("Kalıcı"))) {
+            error = tr("Kalıcı hafıza değeri tanınmadı (\"%1\" olmalı)! :").arg(_cl_operandExchange::tr("Kalıcı"));
+            return false;
+        }
+        plan.cl_vRetentive = true;
+    }
+    if (!plan.cl_vPowerOn.isEmpty()) {
+        error = powerOnError(plan.cl_vType, plan.cl_vPowerOn);
+        if (!error.isEmpty())
+            return false;
+    }
+    if (cl_vLastColumn >= _cl_operandExchange::cl_cArrayColumn) {
+        plan.cl_vSetArray = true;
+        bool ok = arraySize.isEmpty();
+        if (!ok)
+            plan.cl_vArraySize = arraySize.toInt(&ok, 10);
+        if (!ok || plan.cl_vArraySize < 0 || plan.cl_vArraySize > 65535) {
+            error = tr("Dizi boyutu hatalı! :");
+            return false;
+        }
+    }
+    if (!modbus.isEmpty()) {
+        bool ok = false;
+        plan.cl_vAddress = modbus.toInt(&ok);
+        if (!ok)
+            plan.cl_vAddress = 0;
+        // The address is tested in the pool of the row's type; the pools do
+        // not overlap, so one set keeps the addresses of the rows above.
+        _cl_operandDataDeger probe;
+        probe.cl_vName = plan.cl_vName;
+        probe.cl_vDataType = plan.cl_vType;
+        if (existing)
+            probe.cl_vSystemName = existing->cl_vSystemName;
+        if (!cl_oManager->cl_fIsModbusAddressValid(&probe, plan.cl_vAddress) ||
+            cl_oManager->cl_fIsModbusAddressTaken(&probe, plan.cl_vAddress) ||
+            cl_vAddresses.contains(plan.cl_vAddress)) {
+            error = _cl_operandExchange::tr("Modbus adres hatası!:");
+            return false;
+        }
+    }
+    // As a tick of the retentive box on the page: no more than the CPU keeps.
+    const bool wasRetentive = existing && existing->cl_vRetentive;
+    if (plan.cl_vRetentive && !wasRetentive && cl_vRetentiveLimit >= 0) {
+        if (cl_vRetentiveCount >= cl_vRetentiveLimit) {
+            error = _cl_operandChecks::cl_fRetentiveLimitMessage(cl_vRetentiveLimit) + QStringLiteral(" :");
+            return false;
+        }
+        ++cl_vRetentiveCount;
+    } else if (!plan.cl_vRetentive && wasRetentive) {
+        --cl_vRetentiveCount;
+    }
+    if (plan.cl_vAddress != -1)
+        cl_vAddresses.insert(plan.cl_vAddress);
+    plan.cl_oOperand = existing;
+    planned.append(plan);
+    return true;
+}
+
+void _cl_operandWorkbookReader::cl_fApply(const _cl_plannedRow &row)
+{
+    if (row.cl_vRename) {
+        cl_oManager->cl_fRenameInNameList(row.cl_oOperand->cl_vName, row.cl_vName);
+        cl_oManager->cl_fRenameOperand(row.cl_oOperand, row.cl_vName);
+        return;
+    }
+    _cl_operandDataDeger *operand = row.cl_oOperand ? row.cl_oOperand : cl_oManager->cl_fGetOrCreateOperand(row.cl_vName);
+    if (!operand)
+        return; // the rows were counted against the free slots first
+    // The old reservation lies in the pool of the old type.
+    if (operand->cl_vModbusAddress != -1 &&
+        (operand->cl_vDataType != row.cl_vType || operand->cl_vModbusAddress != row.cl_vAddress)) {
+        cl_oManager->cl_fFreeModbusAddressesOf(operand);
+        operand->cl_vModbusAddress = -1;
+    }
+    if (row.cl_oOperand && row.cl_oOperand->cl_vDataType != row.cl_vType)
+        cl_oManager->cl_fChangeOperandDataType(operand, row.cl_vType);
+    else
+        operand->cl_vDataType = row.cl_vType;
+    operand->cl_vDescription = row.cl_vDescription;
+    operand->cl_vPowerOnValue = row.cl_vPowerOn;
+    operand->cl_vRetentive = row.cl_vRetentive;
+    if (row.cl_vSetArray) {
+        operand->cl_vIsArray = row.cl_vArraySize > 0;
+        operand->cl_vArraySize = quint16(row.cl_vArraySize);
+    }
+    if (row.cl_vAddress != -1 && operand->cl_vModbusAddress != row.cl_vAddress) {
+        cl_oManager->cl_fReserveModbusAddress(operand, row.cl_vAddress);
+        operand->cl_vModbusAddress = row.cl_vAddress;
+    }
+}
+
+} // namespace lumera
