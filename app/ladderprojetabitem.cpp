@@ -156,6 +156,7 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
 
     // 2.
     connect(cl_oEditor, &_cl_editor::cl_fLAdderTiklandi, this, &_cl_LadderProjeTabItem::cl_fMenuKapat);
+    connect(cl_oEditor, &_cl_editor::cl_sHatalarTabAc, this, &_cl_LadderProjeTabItem::cl_fHatalarTabAc);
     connect(cl_oEditor, &_cl_editor::cl_sLayerSecildi, this, &_cl_LadderProjeTabItem::cl_fTabDuzenle);
     connect(cl_oEditor, &_cl_editor::cl_sParamereTabGoster, this,
             &_cl_LadderProjeTabItem::cl_fParametreTabGoster);
@@ -443,6 +444,12 @@ void _cl_LadderProjeTabItem::cl_fBulTabAc()
     const int find = cl_oRightTabs->indexOf(cl_oFindList);
     if (find >= 0)
         cl_oRightTabs->setCurrentIndex(find);
+}
+
+void _cl_LadderProjeTabItem::cl_fHatalarTabAc()
+{
+    cl_fMenuKapat();
+    cl_fBulTabAc();
 }
 
 void _cl_LadderProjeTabItem::cl_fMesajPenceresiAc()

@@ -117,6 +117,9 @@ public:
 public slots:
     void cl_fOpenUyarTab(const QString &text, int level);
     void cl_fBulTabAc();
+    // The find list forward and in sight: a side window out over it (the
+    // operand page that just listed its errors) slides back.
+    void cl_fHatalarTabAc();
     void cl_fPropertyTapGoster();
     // Slides the message window out, unless it is out already.
     void cl_fMesajPenceresiAc();

@@ -21,45 +21,55 @@ QString firstExtension(const QString &filter)
 } // namespace
 
 _cl_saveFileDialog::_cl_saveFileDialog(QWidget *parent, const QString &caption, const QString &folder,
-                                       const QString &filter)
-    : QFileDialog(parent, caption, folder, filter)
+                                       const QString &filter, const QStringList &companions)
+    : QFileDialog(parent, caption, folder, filter), cl_vCompanions(companions)
 {
     setAcceptMode(QFileDialog::AcceptSave);
     setDefaultSuffix(firstExtension(filter));
     setFileMode(QFileDialog::AnyFile);
     setViewMode(QFileDialog::Detail);
+    // Qt's question names the one file; with companions it is asked here.
+    if (!companions.isEmpty())
+        setOption(QFileDialog::DontConfirmOverwrite);
 }
 
 QString _cl_saveFileDialog::cl_fAsk(QWidget *parent, const QString &caption, const QString &folder,
-                                    const QString &filter)
+                                    const QString &filter, const QStringList &companions)
 {
-    _cl_saveFileDialog dialog(parent, caption, folder, filter);
+    _cl_saveFileDialog dialog(parent, caption, folder, filter, companions);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     // A system dialog may name the file as typed.
-    return cl_fConfirmed(parent, dialog.selectedFiles().constFirst(), filter);
+    return cl_fConfirmed(parent, dialog.selectedFiles().constFirst(), filter, companions);
 }
 
-QString _cl_saveFileDialog::cl_fAskNameOnly(QWidget *parent, const QString &caption, const QString &folder,
-                                            const QString &filter)
+QStringList _cl_saveFileDialog::cl_fExisting(const QString &file, const QStringList &companions)
 {
-    _cl_saveFileDialog dialog(parent, caption, folder, filter);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return cl_fWithFilterSuffix(dialog.selectedFiles().constFirst(), filter);
+    QStringList names;
+    if (QFileInfo::exists(file))
+        names << QFileInfo(file).fileName();
+    for (const QString &ending : companions)
+        if (QFileInfo::exists(file + ending))
+            names << QFileInfo(file + ending).fileName();
+    return names;
 }
 
-QString _cl_saveFileDialog::cl_fConfirmed(QWidget *parent, const QString &chosen, const QString &filter)
+bool _cl_saveFileDialog::cl_fAskReplace(QWidget *parent, const QStringList &names)
+{
+    const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                 .arg(names.join(QLatin1Char(' ') + tr("ve") + QLatin1Char(' ')));
+    return QMessageBox::warning(parent, QFileDialog::tr("Save As"), question, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString _cl_saveFileDialog::cl_fConfirmed(QWidget *parent, const QString &chosen, const QString &filter,
+                                          const QStringList &companions)
 {
     const QString named = cl_fWithFilterSuffix(chosen, filter);
-    if (named == chosen || !QFileInfo::exists(named))
-        return named;
-    const QString question =
-        QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(named).fileName());
-    const auto answer = QMessageBox::warning(parent, QFileDialog::tr("Save As"), question,
-                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    return answer == QMessageBox::Yes ? named : QString();
+    if (named == chosen)
+        return named; // the chooser named this file and asked about it
+    const QStringList existing = cl_fExisting(named, companions);
+    return existing.isEmpty() || cl_fAskReplace(parent, existing) ? named : QString();
 }
 
 void _cl_saveFileDialog::accept()
@@ -76,6 +86,14 @@ void _cl_saveFileDialog::accept()
         if (suffixed != named && suffixed.startsWith(named) && !QFileInfo(named).isDir() && !text.isEmpty() &&
             !text.startsWith(QLatin1Char('"')) && named.endsWith(text.trimmed()))
             nameField->setText(text.trimmed() + suffixed.mid(named.size()));
+    }
+    // The file and the ones written beside it, named in one question; "No"
+    // keeps the dialog open, as Qt's own question does.
+    const QStringList chosen = selectedFiles();
+    if (!cl_vCompanions.isEmpty() && chosen.size() == 1 && !QFileInfo(chosen.constFirst()).isDir()) {
+        const QStringList existing = cl_fExisting(chosen.constFirst(), cl_vCompanions);
+        if (!existing.isEmpty() && !cl_fAskReplace(this, existing))
+            return;
     }
     QFileDialog::accept();
 }

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QString>
+#include <QStringList>
 
 namespace lumera {
 
@@ -18,27 +19,34 @@ class _cl_saveFileDialog : public QFileDialog
 public:
     // `filter` is the dialog's one name filter, for example
     // "KYB PLC binary files (*.lin)"; its first extension is the default suffix.
-    _cl_saveFileDialog(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
+    // `companions`: the endings of files the command writes beside the one
+    // named ("x.zdq" and ".xlsx" give "x.zdq.xlsx"); the question before
+    // replacing then names each of them that exists, in Qt's own words.
+    _cl_saveFileDialog(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
+                       const QStringList &companions = QStringList());
 
     // Shows the dialog and returns the file chosen, empty when cancelled.
     static QString cl_fAsk(QWidget *parent, const QString &caption, const QString &folder,
-                           const QString &filter);
-
-    // As cl_fAsk, but without any question about an existing file: for a
-    // command that writes more than the file named (a companion beside it)
-    // and asks about all of them in one question of its own.
-    static QString cl_fAskNameOnly(QWidget *parent, const QString &caption, const QString &folder,
-                                   const QString &filter);
+                           const QString &filter, const QStringList &companions = QStringList());
 
     // The file another chooser named (one a test gives, or a system dialog
     // that names files without the extension), with the filter's extension.
-    // Where the extension is added here and such a file exists, the dialog's
-    // own question is asked; empty when it is answered no or nothing was
-    // chosen.
-    static QString cl_fConfirmed(QWidget *parent, const QString &chosen, const QString &filter);
+    // Where the extension is added here and such a file (or a companion of
+    // it) exists, the dialog's question is asked; empty when it is answered
+    // no or nothing was chosen.
+    static QString cl_fConfirmed(QWidget *parent, const QString &chosen, const QString &filter,
+                                 const QStringList &companions = QStringList());
+
+    // The names (without the folder) of the file and of its companions that exist.
+    static QStringList cl_fExisting(const QString &file, const QStringList &companions);
+    // Qt's question before replacing the files named; true for "Yes".
+    static bool cl_fAskReplace(QWidget *parent, const QStringList &names);
 
 public slots:
     void accept() override;
+
+private:
+    QStringList cl_vCompanions;
 };
 
 } // namespace lumera

@@ -3,33 +3,24 @@
 
 #include "core/operandmanager.h"
 #include "core/savefiledialog.h"
-#include "core/savefilename.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/operandchecks.h"
 #include "tables/operandexchange.h"
 #include "tables/oprtablowidget.h"
 
-#include <QFileInfo>
-
 namespace lumera {
 
 void _cl_OprTabloWidget::on_pushButton_5_clicked()
 {
-    // A cancelled dialog is no failure: there is nothing to say.
-    const QString path = cl_fWithFilterSuffix(cl_fAskSavePath(), cl_fDataFileFilter());
+    // A cancelled dialog is no failure: there is nothing to say. The
+    // workbook for people goes beside the file: "x.zdq" gives "x.zdq.xlsx";
+    // the question before replacing names both.
+    const QString path =
+        _cl_saveFileDialog::cl_fConfirmed(this, cl_fAskSavePath(), cl_fDataFileFilter(), {cl_fWorkbookCompanion()});
     if (path.isEmpty())
         return;
-    // The workbook for people goes beside it: "x.zdq" gives "x.zdq.xlsx".
-    // Both are replaced, so the question names each one that exists.
-    const QString bookPath = path + QStringLiteral(".xlsx");
-    QStringList existing;
-    for (const QString &file : {path, bookPath})
-        if (QFileInfo::exists(file))
-            existing << QFileInfo(file).fileName();
-    if (!existing.isEmpty() &&
-        !cl_fAskReplace(tr("%1 zaten var. Değiştirmek istiyor musunuz?").arg(existing.join(tr(" ve ")))))
-        return;
+    const QString bookPath = path + cl_fWorkbookCompanion();
     _cl_operandExchange exchange(cl_oManager);
     QString reason;
     if (exchange.cl_fWriteDataFile(path, &reason))

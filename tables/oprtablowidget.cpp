@@ -13,7 +13,6 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -47,13 +46,9 @@ _cl_OprTabloWidget::_cl_OprTabloWidget(_cl_operandManager *manager, QWidget *par
 {
     ui->setupUi(this);
     cl_fAskSavePath = [] {
-        // The replace question names the workbook beside the file too: it is
-        // asked by the page, not by the dialog.
-        return _cl_saveFileDialog::cl_fAskNameOnly(nullptr, QString(), QString(), cl_fDataFileFilter());
-    };
-    cl_fAskReplace = [this](const QString &question) {
-        return QMessageBox::warning(this, QFileDialog::tr("Save As"), question, QMessageBox::Yes | QMessageBox::No,
-                                    QMessageBox::No) == QMessageBox::Yes;
+        // The question before replacing names the workbook beside the file too.
+        return _cl_saveFileDialog::cl_fAsk(nullptr, QString(), QString(), cl_fDataFileFilter(),
+                                           {cl_fWorkbookCompanion()});
     };
     cl_fAskOpenPath = [](QString *selectedFilter) {
         QFileDialog dialog(nullptr);
@@ -83,6 +78,11 @@ _cl_OprTabloWidget::~_cl_OprTabloWidget()
 QString _cl_OprTabloWidget::cl_fDataFileFilter()
 {
     return tr("KYB PLC data files (*.zdq)");
+}
+
+QString _cl_OprTabloWidget::cl_fWorkbookCompanion()
+{
+    return QStringLiteral(".xlsx");
 }
 
 QString _cl_OprTabloWidget::cl_fWorkbookFilter()

@@ -53,16 +53,17 @@ public:
     Ui::_cl_OprTabloWidget *ui;
     int cl_vCpuType = 0;
 
-    // The questions the buttons ask. By default the file dialogs, the
-    // question whether to replace files and the number dialog; an empty path
-    // or false means the user cancelled or said no.
+    // The questions the buttons ask. By default the file dialogs and the
+    // number dialog; an empty path or false means the user cancelled (or
+    // would not have the files replaced).
     std::function<QString()> cl_fAskSavePath;
-    std::function<bool(const QString &question)> cl_fAskReplace;
     std::function<QString(QString *selectedFilter)> cl_fAskOpenPath;
     std::function<bool(int *count)> cl_fAskCopyCount;
 
     static QString cl_fDataFileFilter();
     static QString cl_fWorkbookFilter();
+    // The ending of the workbook "Dosyaya Yaz" writes beside the data file.
+    static QString cl_fWorkbookCompanion();
 
 public slots:
     void cl_fUpdateCells();

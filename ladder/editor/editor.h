@@ -614,6 +614,9 @@ signals:
     void cl_sLAyerSilinecek(QString layerad);
     void cl_fPIDUpdated();
     void cl_sBulTabAC();
+    // The find list's errors are what the last message points to: the list
+    // is to be brought in sight, not only forward.
+    void cl_sHatalarTabAc();
     void cl_sPIDTabAc();
     // The message panel shows the page a line of the find list named; its
     // window is to be opened.

@@ -108,7 +108,7 @@ void _cl_editor::cl_fBulTabAc()
 
 void _cl_editor::cl_fHatalarTabAc()
 {
-    emit cl_sBulTabAC();
+    emit cl_sHatalarTabAc();
     if (cl_oFindList)
         cl_oFindList->cl_fHatalarSekmesiAc();
 }

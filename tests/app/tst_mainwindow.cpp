@@ -235,6 +235,8 @@ private slots:
     void aFailedSaveAsKeepsTheProjectWhereItWas();
     void saveDialogsAskBeforeReplacing_data();
     void saveDialogsAskBeforeReplacing();
+    void operandFileAsksAboutItsWorkbookToo_data();
+    void operandFileAsksAboutItsWorkbookToo();
     void projectSaveKeepsTheFilesMode_data();
     void projectSaveKeepsTheFilesMode();
     void aSaveOnAFullDiskGivesTheReason_data();
@@ -653,6 +655,65 @@ void TestMainWindow::saveDialogsAskBeforeReplacing()
     // Nothing was written under the name as typed.
     if (typed.contains(QLatin1Char('.')))
         QVERIFY(!QFileInfo::exists(folder + QLatin1Char('/') + typed));
+}
+
+void TestMainWindow::operandFileAsksAboutItsWorkbookToo_data()
+{
+    QTest::addColumn<bool>("dataFile"); // Hat.zdq is there
+    QTest::addColumn<bool>("workbook"); // Hat.zdq.xlsx is there
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("the workbook, Hayır") << false << true << false << "Hat.zdq.xlsx";
+    QTest::newRow("the workbook, Evet") << false << true << true << "Hat.zdq.xlsx";
+    QTest::newRow("both, Hayır") << true << true << false << "Hat.zdq ve Hat.zdq.xlsx";
+    QTest::newRow("both, Evet") << true << true << true << "Hat.zdq ve Hat.zdq.xlsx";
+}
+
+// "Dosyaya Yaz" of the operand table writes the data file and the workbook
+// beside it: the dialog's question before replacing names each of the two
+// that is there. "Hayır" keeps the dialog open and both files as they were;
+// a cancelled dialog then says nothing.
+void TestMainWindow::operandFileAsksAboutItsWorkbookToo()
+{
+    QFETCH(bool, dataFile);
+    QFETCH(bool, workbook);
+    QFETCH(bool, replace);
+    QFETCH(QString, named);
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral("Pump"));
+    QVERIFY(pump);
+    _cl_editor *editor = pump->cl_fEditor();
+    const QString folder = QFileInfo(f.projectPath(QStringLiteral("Pump"))).absolutePath();
+    const QString data = folder + QStringLiteral("/Hat.zdq");
+    const QString book = data + QStringLiteral(".xlsx");
+    const QByteArray old("a file of the user's");
+    if (dataFile)
+        QVERIFY(writeFile(data, old));
+    if (workbook)
+        QVERIFY(writeFile(book, old));
+
+    _cl_OprTabloWidget page(editor->cl_vOperandManager);
+    QList<QPair<QString, int>> said;
+    connect(&page, &_cl_OprTabloWidget::cl_sUyarMesaj, &page,
+            [&](const QString &text, int tip) { said << qMakePair(text, tip); });
+    SaveDialogUser user(folder + QStringLiteral("/Hat"), replace ? QMessageBox::Yes : QMessageBox::No);
+    auto *write = page.findChild<QPushButton *>(QStringLiteral("pushButton_5"));
+    QVERIFY(write);
+    write->click();
+
+    QVERIFY(user.cl_vSeen);
+    QCOMPARE(user.cl_vQuestion, QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(named));
+    QVERIFY2(user.cl_vQuestion.startsWith(named + QStringLiteral(" zaten var")), qPrintable(user.cl_vQuestion));
+    QCOMPARE(user.cl_vStayedOpen, !replace);
+    if (!replace) {
+        QVERIFY(said.isEmpty());
+        QCOMPARE(fileBytes(data), dataFile ? old : QByteArray());
+        QCOMPARE(fileBytes(book), old);
+        return;
+    }
+    QCOMPARE(said, (QList<QPair<QString, int>>{qMakePair(QStringLiteral("Operandlar dosyaya yazıldı."), 0)}));
+    QVERIFY(fileBytes(data) != old && !fileBytes(data).isEmpty());
+    QVERIFY(fileBytes(book).startsWith("PK"));
 }
 
 void TestMainWindow::projectSaveKeepsTheFilesMode_data()

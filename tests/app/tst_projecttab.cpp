@@ -585,8 +585,9 @@ void TestProjectTab::errorsShowTheFindList()
 }
 
 // "Dosyadan Al" on the operand window with a workbook that has a refused
-// row: the message points to the error list, and there it is, in front,
-// with the row's entry, beside the operand window rather than behind it.
+// row: the message points to the error list, and there it is, in front and
+// in sight with the row's entry: the operand window, which lies over it,
+// slides back.
 void TestProjectTab::anOperandReadShowsItsErrorList()
 {
     MainWindowFixture f(QSize(1024, 700));
@@ -626,12 +627,17 @@ void TestProjectTab::anOperandReadShowsItsErrorList()
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->text(), QStringLiteral("Data tipi yanlış! :3"));
     // In sight: shown, and not under the operand window.
+    finishSide(menu);
     QVERIFY(list->isVisible());
     const QRect listOnScreen(list->mapToGlobal(QPoint(0, 0)), list->size());
     QWidget *side = menu->cl_fSlideFrame();
-    const QRect sideOnScreen(side->mapToGlobal(QPoint(0, 0)), side->size());
-    QVERIFY(!side->isVisible() || !sideOnScreen.intersects(listOnScreen));
-    QVERIFY(page->isVisible());
+    QVERIFY(!side || !side->isVisible() ||
+            !QRect(side->mapToGlobal(QPoint(0, 0)), side->size()).intersects(listOnScreen));
+    QVERIFY(!page->isVisible());
+    // The read's operands are on the page when it is opened again.
+    click(tab->cl_oOperandButton->cl_oButon);
+    finishSide(menu);
+    QVERIFY(operandRow(page, QStringLiteral("Seviye")) >= 0);
 }
 
 void TestProjectTab::separatorSetsTheSidePaneWidth()

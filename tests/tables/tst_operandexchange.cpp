@@ -34,10 +34,6 @@ struct Project
                          [this](const QString &text) { errors << text; });
         QObject::connect(page, &_cl_OprTabloWidget::cl_sClearFindList, [this] { errors.clear(); });
         page->cl_fAskSavePath = [this] { return path; };
-        page->cl_fAskReplace = [this](const QString &question) {
-            questions << question;
-            return replace;
-        };
         page->cl_fAskOpenPath = [this](QString *selected) {
             *selected = filter;
             return path;
@@ -85,8 +81,6 @@ struct Project
     QString path;
     QString filter;
     int copies = 0;
-    bool replace = true;
-    QStringList questions;
     QList<QPair<QString, int>> messages;
     QStringList errors;
 };
@@ -868,65 +862,6 @@ private slots:
         const QString limit = QStringLiteral("Kalıcı hafıza operand adedi en fazla 1024 adet olabilir.");
         QCOMPARE(p.errors.first(), workbook ? limit + QStringLiteral(" :1026") : limit + QStringLiteral(" : K1024"));
         QCOMPARE(p.lastMessage(), workbook ? failed(1100, 1024) : failed(1100, 1024, "kayıt"));
-    }
-
-    // "Dosyaya Yaz" writes two files: the question before replacing names
-    // each of them that exists; "Hayır" writes nothing.
-    void writingAsksBeforeReplacingThePair_data()
-    {
-        QTest::addColumn<bool>("dataFile");
-        QTest::addColumn<bool>("workbook");
-        QTest::addColumn<bool>("answer");
-        QTest::addColumn<QString>("question");
-        QTest::newRow("neither") << false << false << true << "";
-        QTest::newRow("the workbook, replaced") << false << true << true
-                                                << "hat.zdq.xlsx zaten var. Değiştirmek istiyor musunuz?";
-        QTest::newRow("the workbook, kept") << false << true << false
-                                            << "hat.zdq.xlsx zaten var. Değiştirmek istiyor musunuz?";
-        QTest::newRow("both, replaced") << true << true << true
-                                        << "hat.zdq ve hat.zdq.xlsx zaten var. Değiştirmek istiyor musunuz?";
-        QTest::newRow("both, kept") << true << true << false
-                                    << "hat.zdq ve hat.zdq.xlsx zaten var. Değiştirmek istiyor musunuz?";
-        QTest::newRow("the data file, kept") << true << false << false
-                                             << "hat.zdq zaten var. Değiştirmek istiyor musunuz?";
-    }
-
-    void writingAsksBeforeReplacingThePair()
-    {
-        QFETCH(bool, dataFile);
-        QFETCH(bool, workbook);
-        QFETCH(bool, answer);
-        QFETCH(QString, question);
-        const QTemporaryDir folder;
-        const QString data = folder.filePath(QStringLiteral("hat.zdq"));
-        const QString book = data + QStringLiteral(".xlsx");
-        const QByteArray old("the user's own bytes");
-        for (const QString &path : {dataFile ? data : QString(), workbook ? book : QString()}) {
-            QFile existing(path);
-            if (!path.isEmpty())
-                QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write(old) == old.size());
-        }
-        Project p;
-        fillProject(p);
-        p.replace = answer;
-        p.path = folder.filePath(QStringLiteral("hat")); // typed without its extension
-        p.press("pushButton_5");
-        QCOMPARE(p.questions, question.isEmpty() ? QStringList() : QStringList{question});
-        const auto bytes = [](const QString &path) {
-            QFile f(path);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        };
-        if (!answer) {
-            QVERIFY(p.messages.isEmpty());
-            QCOMPARE(bytes(data), dataFile ? old : QByteArray());
-            QCOMPARE(bytes(book), workbook ? old : QByteArray());
-            return;
-        }
-        QCOMPARE(p.messages.first(), qMakePair(QStringLiteral("Operandlar dosyaya yazıldı."), 0));
-        QVERIFY(bytes(data) != old && !bytes(data).isEmpty());
-        bool ok = false;
-        test::readWorkbook(book, &ok);
-        QVERIFY2(ok, qPrintable(test::lastError()));
     }
 
     void duplication_data()
