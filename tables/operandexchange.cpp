@@ -155,8 +155,8 @@ _cl_operandExchange::_cl_readResult _cl_operandExchange::cl_fReadDataFile(const 
     }
     if (accepted.size() > cl_fFreeSlots()) {
         result.cl_vOverLimit = true;
-        result.cl_vReason = tr("Operand sayısı sınırı aşılıyor: dosyadaki %1 kayıt yeni operand, projede %2 "
-                               "operand var, sınır %3. Dosyadan hiçbir operand alınmadı.")
+        result.cl_vReason = tr("Operand sınırı aşılıyor: dosyada %1 yeni operand kaydı, projede %2 operand var, "
+                               "sınır %3. Hiçbir operand alınmadı.")
                                 .arg(accepted.size())
                                 .arg(cl_oManager->cl_vUsedCount)
                                 .arg(cl_vOperandSlotCount);

@@ -98,8 +98,8 @@ _cl_operandExchange::_cl_readResult _cl_operandWorkbookReader::cl_fRead(const _c
     if (creations > free) {
         result.cl_vOverLimit = true;
         result.cl_vTaken = 0;
-        result.cl_vReason = tr("Operand sayısı sınırı aşılıyor: dosyadaki %1 satır yeni operand, projede %2 "
-                               "operand var, sınır %3. Dosyadan hiçbir operand alınmadı.")
+        result.cl_vReason = tr("Operand sınırı aşılıyor: dosyada %1 yeni operand satırı, projede %2 operand var, "
+                               "sınır %3. Hiçbir operand alınmadı.")
                                 .arg(creations)
                                 .arg(cl_oManager->cl_vUsedCount)
                                 .arg(cl_vOperandSlotCount);

@@ -611,9 +611,8 @@ private slots:
         p.filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
         p.press("pushButton_6");
         QCOMPARE(p.names().size(), 61);
-        QCOMPARE(p.lastMessage(), QStringLiteral("Operand sayısı sınırı aşılıyor: dosyadaki 15100 satır yeni operand, "
-                                                 "projede 61 operand var, sınır 15000. Dosyadan hiçbir operand "
-                                                 "alınmadı."));
+        QCOMPARE(p.lastMessage(), QStringLiteral("Operand sınırı aşılıyor: dosyada 15100 yeni operand satırı, projede 61 "
+                                                 "operand var, sınır 15000. Hiçbir operand alınmadı."));
         QCOMPARE(p.messages.last().second, 1);
 
         // A data file onto a project that has room for fewer than it holds.
@@ -632,9 +631,8 @@ private slots:
         full.press("pushButton_6");
         QCOMPARE(full.manager->cl_vUsedCount, cl_vOperandSlotCount - 3);
         QVERIFY(!full.manager->cl_fFindOperand(QStringLiteral("New0")));
-        QCOMPARE(full.lastMessage(), QStringLiteral("Operand sayısı sınırı aşılıyor: dosyadaki 5 kayıt yeni operand, "
-                                                    "projede 14997 operand var, sınır 15000. Dosyadan hiçbir operand "
-                                                    "alınmadı."));
+        QCOMPARE(full.lastMessage(), QStringLiteral("Operand sınırı aşılıyor: dosyada 5 yeni operand kaydı, projede 14997 "
+                                                    "operand var, sınır 15000. Hiçbir operand alınmadı."));
     }
 
     // A blank row is passed over; the read goes on to the last used row.
