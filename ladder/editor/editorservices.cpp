@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPropertyAnimation>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QWheelEvent>
 
@@ -523,7 +524,15 @@ void _cl_editor::showEvent(QShowEvent *event)
 {
     // The shown page gets its items before anything of it is painted.
     cl_fBuildShownPage();
+    // The graphics view centres itself on the scene point that was its
+    // centre before, by its transformation anchor; a view that was given
+    // another width while hidden (a new project's tab behind its
+    // configuration window) would open scrolled sideways, the rail and the
+    // rung numbers out of sight. The page keeps its top left corner instead.
+    const ViewportAnchor anchor = transformationAnchor();
+    setTransformationAnchor(NoAnchor);
     QGraphicsView::showEvent(event);
+    setTransformationAnchor(anchor);
 }
 
 void _cl_editor::paintEvent(QPaintEvent *event)

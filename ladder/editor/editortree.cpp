@@ -577,12 +577,13 @@ void _cl_editor::cl_fSetScene(_cl_layer *page)
     page->cl_fSetLAyerProperties(-1);
     cl_fUpdateToolbarForLayer();
     cl_fProjeListesiniFiltrele();
-    if (panel) {
+    // A page opens at its left edge, the rail and the rung numbers in sight,
+    // however far sideways it was left.
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    if (panel)
         verticalScrollBar()->setValue(0);
-        horizontalScrollBar()->setValue(0);
-    } else if (page->cl_vCursor) {
+    else if (page->cl_vCursor)
         verticalScrollBar()->setValue(int(page->cl_vCursor->y()));
-    }
     cl_fShowPaletteFor(page->cl_vPageType);
 }
 

@@ -417,8 +417,11 @@ bool _cl_layer::cl_fNavigationKey(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Home:
         if (ctrl) {
-            if (view)
+            // The page's start: its top left corner with the rung numbers.
+            if (view) {
                 view->verticalScrollBar()->setValue(0);
+                view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+            }
             to = QPointF(0, 0);
         } else {
             to = QPointF(0, at.y());

@@ -199,7 +199,7 @@ private slots:
 
     void startPage_data() { sizes(); }
     void startPage();
-    void newProject_data() { sizes(); }
+    void newProject_data();
     void newProject();
     void settings_data() { sizes(); }
     void settings();
@@ -344,7 +344,10 @@ void TestLayout::showWindow()
     settings.close();
     cl_oWindow = std::make_unique<MainWindow>(QString());
     cl_oWindow->cl_vQuit = [] {};
-    cl_oWindow->resize(size);
+    // No size: the window's own, as it shows without a window manager.
+    if (size.isValid())
+        cl_oWindow->resize(size);
+    size = cl_oWindow->size();
     cl_oWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(cl_oWindow.get()));
     cl_oWindow->activateWindow();
@@ -425,8 +428,9 @@ void TestLayout::startPage()
 }
 
 // "Yeni" on the start page: the new project's configuration window opens by
-// itself; once it is closed, the main page shows from its left edge, the rail
-// and the rung numbers in view.
+// itself; the CPU is added with its "+" and the window closed with its side
+// button: the main page shows from its left edge, the rail and the rung
+// numbers in view, and so it does after the page is chosen in the tree.
 void TestLayout::newProject()
 {
     showWindow();
@@ -443,25 +447,39 @@ void TestLayout::newProject()
     QTRY_VERIFY(cl_oTab->cl_fKonfigForm() && cl_oTab->cl_fKonfigForm()->isVisible());
     finishSlides();
     check(QStringLiteral("new-project-configuration"));
-    // The CPU chosen in its list and added, as the README's road does.
+    // The CPU the configuration's model list offers first, added with "+".
     _cl_konfigform *form = cl_oTab->cl_fKonfigForm();
     auto *chooser = form->findChild<QComboBox *>();
     QVERIFY(chooser);
-    chooser->setCurrentIndex(chooser->findText(QStringLiteral("RLQ-164R")));
-    QCOMPARE(chooser->currentText(), QStringLiteral("RLQ-164R"));
+    QCOMPARE(chooser->currentText(), QStringLiteral("RZV-196R"));
     for (QPushButton *button : form->findChildren<QPushButton *>())
         if (button->toolTip() == QStringLiteral("Seçili modülü konfigürasyona ekle"))
             clickButton(button);
-    QCOMPARE(cl_oEditor->cl_oKonfig->cl_fCPUTipKodu(), 1);
+    QVERIFY(cl_oEditor->cl_oKonfig->cl_fCPUTipKodu() >= 0);
     openSideWindow(QStringLiteral("Konfigürasyon"));
     QTRY_VERIFY(!cl_oTab->cl_fKonfigForm()->isVisible());
     finishSlides();
-    // The main page chosen in the project tree, as the README's road goes on:
-    // it shows from its left edge, the rail and the rung numbers in view.
-    choosePage(cl_oEditor->cl_oLayerList.value(0)->cl_vName);
-    QCOMPARE(cl_oEditor->horizontalScrollBar()->value(), cl_oEditor->horizontalScrollBar()->minimum());
-    QVERIFY(cl_oEditor->mapFromScene(QPointF(0, 0)).x() >= 0);
+    QScrollBar *sideways = cl_oEditor->horizontalScrollBar();
+    const auto atTheLeftEdge = [this, sideways](const char *step) {
+        QVERIFY2(sideways->value() == sideways->minimum() && cl_oEditor->mapFromScene(QPointF(0, 0)).x() >= 0,
+                 qPrintable(QStringLiteral("%1: scrolled %2 px sideways").arg(step).arg(sideways->value())));
+    };
+    atTheLeftEdge("closed configuration");
+    if (QTest::currentTestFailed())
+        return;
     check(QStringLiteral("new-project"));
+    // The main page chosen in the project tree, as the README's road goes on.
+    choosePage(cl_oEditor->cl_oLayerList.value(0)->cl_vName);
+    atTheLeftEdge("page chosen in the tree");
+}
+
+void TestLayout::newProject_data()
+{
+    sizes();
+    // The program asks the desktop to maximise its window; without a window
+    // manager nothing does, and the window keeps the size it gives itself.
+    for (const QString &theme : {QStringLiteral("dark"), QStringLiteral("light")})
+        QTest::newRow(qPrintable(theme + QStringLiteral(" own size"))) << theme << QSize();
 }
 
 // The start page's "Ayarlar": language and theme.

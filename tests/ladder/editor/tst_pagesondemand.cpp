@@ -230,8 +230,13 @@ QStringList walk(const QString &kind, EditorProject &project, const QString &fol
     _cl_editor *editor = project.cl_vEditor;
     QStringList result;
     if (kind == QLatin1String("show")) {
-        // What the view draws: the scene's own items, not the tables.
+        // What the view draws: the scene's own items, not the tables. The
+        // view draws at once, so a rung label takes the view's width before
+        // the pages are compared, whichever opening is drawn first.
         showPage(editor, pageNamed(editor, QStringLiteral("Bosalt")));
+        if (!QTest::qWaitForWindowExposed(editor->window()))
+            return {QStringLiteral("not shown")};
+        editor->viewport()->repaint();
         for (const QGraphicsItem *item : editor->scene()->items(Qt::AscendingOrder)) {
             if (item->type() == _cl_object::Type || item->type() == _cl_ladderetiket::Type)
                 result << QStringLiteral("%1 at %2,%3").arg(item->type()).arg(item->x()).arg(item->y());

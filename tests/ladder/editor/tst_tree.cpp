@@ -8,15 +8,18 @@
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/projeogesi.h"
+#include "ladder/scene/cursor.h"
 #include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/ladder/editor/projectstream.h"
+#include "tests/support/editorpages.h"
 #include "tests/support/testenvironment.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -462,6 +465,54 @@ private slots:
         QCOMPARE(editor->cl_oAktifLayer, page);
         QCOMPARE(selected.count(), 1);
         QCOMPARE(selected.first().at(0).toInt(), 0);
+    }
+
+    // The page shown is scrolled sideways by a click into its scroll bar;
+    // the other page chosen in the tree opens at its left edge, the rail and
+    // the rung numbers in sight, and so does the first again. Ctrl+Home on a
+    // page scrolled sideways brings back its top left corner.
+    void aPageOpensAtItsLeftEdge()
+    {
+        EditorProject project;
+        _cl_editor *editor = project.cl_vEditor;
+        editor->cl_fSelectFirstLayer();
+        _cl_layer *main = editor->cl_oLayerList.first();
+        QVERIFY(project.add(Sub, 0, QStringLiteral("Dolum")));
+        _cl_layer *sub = editor->cl_oAktifLayer;
+        QVERIFY(sub != main);
+        // Narrower than a page: it scrolls sideways.
+        QWidget tab;
+        auto *layout = new QHBoxLayout(&tab);
+        layout->addWidget(editor->cl_oAltProgramPenceresi);
+        layout->addWidget(editor->cl_fContentArea());
+        editor->cl_oAltProgramPenceresi->show();
+        tab.resize(700, 500);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QApplication::setActiveWindow(&tab);
+        QScrollBar *sideways = editor->horizontalScrollBar();
+        QVERIFY(sideways->maximum() > sideways->minimum());
+        const auto scrollSideways = [sideways] {
+            QTest::mouseClick(sideways, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(sideways->width() - 2 * sideways->height(), sideways->height() / 2));
+            QVERIFY(sideways->value() > sideways->minimum());
+        };
+        const auto atTheLeftEdge = [editor, sideways] {
+            QCOMPARE(sideways->value(), sideways->minimum());
+            QVERIFY(editor->mapFromScene(QPointF(0, 0)).x() >= 0);
+        };
+        for (_cl_layer *page : {main, sub}) {
+            scrollSideways();
+            clickTreeRow(editor, page->cl_vName);
+            QCOMPARE(editor->scene(), page);
+            atTheLeftEdge();
+        }
+        scrollSideways();
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(250, 200));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+        QVERIFY(sideways->value() > sideways->minimum());
+        QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+        atTheLeftEdge();
     }
 
     void theCNameOfACalledSubProgram()
