@@ -98,13 +98,27 @@ void cl_fFocusLink(QWidget *target)
 
 void _cl_widgetLineEdit::keyPressEvent(QKeyEvent *event)
 {
+    QObject::disconnect(cl_vEntryAfterChoice);
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (completer()) {
-            if (completer()->popup() && completer()->popup()->isVisible()) {
-                event->ignore(); // the completer's list takes it
-                return;
+            // One Return takes the list's choice and the entry, as it takes
+            // the entry when no list is open: letters typed next must not
+            // run on into the name.
+            QAbstractItemView *list = completer()->popup();
+            if (list && list->isVisible()) {
+                if (list->currentIndex().isValid()) {
+                    // The completer puts the choice into the field once this
+                    // returns, through the field's own connection made as it
+                    // took the focus; the entry follows that one.
+                    cl_vEntryAfterChoice =
+                        connect(completer(), QOverload<const QString &>::of(&QCompleter::activated), this,
+                                &_cl_widgetLineEdit::cl_fChoiceTaken);
+                    event->ignore();
+                    return;
+                }
+                list->hide(); // nothing chosen: what is typed stands
             }
             emit cl_fFormKapatEnter();
         } else if (cl_vClosesForm) {
@@ -127,6 +141,14 @@ void _cl_widgetLineEdit::keyPressEvent(QKeyEvent *event)
     cl_fRestyle();
     emit cl_fSigEdited();
     emit cl_fSignalTusPressed(event);
+}
+
+void _cl_widgetLineEdit::cl_fChoiceTaken()
+{
+    // Only after a Return: a choice clicked in the list leaves the user in
+    // the field.
+    QObject::disconnect(cl_vEntryAfterChoice);
+    emit cl_fFormKapatEnter();
 }
 
 void _cl_widgetLineEdit::mousePressEvent(QMouseEvent *event)

@@ -47,6 +47,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    // The completer has put the choice a Return took into the field.
+    void cl_fChoiceTaken();
+
+    // Made by a Return in the completer's list, which then also takes the entry.
+    QMetaObject::Connection cl_vEntryAfterChoice;
 };
 
 // Moves the focus to a neighbour field, when there is one.

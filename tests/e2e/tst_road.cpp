@@ -434,8 +434,9 @@ void TestRoad::typeTheProgram()
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(cl_oEditor));
 
     const auto form = [page] { return qobject_cast<_cl_adresform4 *>(page->cl_vAdresForm.data()); };
-    // Types into the pop-up's first field; when a completion is named, it is
-    // taken from the list that opens; Return accepts.
+    // Types into the pop-up's first field; Return accepts. When a completion
+    // is named, it is chosen in the list that opens, where Return takes it and
+    // accepts at once.
     const auto enter = [&](const QString &typed, const QString &completion) {
         QVERIFY(form());
         QCOMPARE(QApplication::focusWidget(), form()->cl_fFirstFocus());
@@ -453,13 +454,15 @@ void TestRoad::typeTheProgram()
             QVERIFY2(row.isValid(), qPrintable(completion));
             for (int i = 0; i <= row.row(); ++i)
                 QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(form()->cl_oNameField->text(), completion);
             QTest::keyClick(list, Qt::Key_Return);
             QVERIFY(!list->isVisible());
+            finishSlides();
+            QVERIFY(!form());
             // The offscreen platform leaves the activation with the closed
             // list; the window takes it back as a desktop gives it back.
             QApplication::setActiveWindow(cl_oWindow.get());
-            QVERIFY(form());
-            QCOMPARE(form()->cl_oNameField->text(), completion);
+            return;
         }
         QApplication::setActiveWindow(cl_oWindow.get());
         QVERIFY(form());

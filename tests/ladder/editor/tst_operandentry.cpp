@@ -816,6 +816,56 @@ private slots:
         QVERIFY(!p.form());
     }
 
+    void aReturnInTheListTakesTheChoiceAndTheEntry_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("choose");
+        QTest::addColumn<QString>("entered");
+        QTest::newRow("Return on a chosen name") << int(Qt::Key_Return) << true << "Start_1";
+        QTest::newRow("Enter on a chosen name") << int(Qt::Key_Enter) << true << "Start_1";
+        QTest::newRow("Return with nothing chosen") << int(Qt::Key_Return) << false << "Sta";
+    }
+
+    // The name completed from the list and Return pressed in it: the pop-up
+    // closes with that operand in the slot, and letters typed next do not
+    // run on into the name to make a stray operand.
+    void aReturnInTheListTakesTheChoiceAndTheEntry()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, choose);
+        QFETCH(QString, entered);
+        Project p;
+        _cl_operandManager *operands = p.project.cl_vOperands;
+        declare(operands, "Start_1", "Bit");
+        QVERIFY(p.active());
+        _cl_object *contact = p.place(0);
+        QVERIFY(contact);
+        p.editor->setFocus();
+        QTest::keyClick(p.editor, Qt::Key_Return);
+        QVERIFY(p.form());
+        typeKeys(QStringLiteral("Sta"));
+        QCompleter *completer = p.form()->cl_oCompleter;
+        QVERIFY(completer->popup()->isVisible());
+        QCoreApplication::processEvents();
+        if (choose) {
+            QTest::keyClick(completer->popup(), Qt::Key_Down);
+            QCOMPARE(p.form()->cl_oNameField->text(), QStringLiteral("Start_1"));
+        }
+        QTest::keyClick(completer->popup(), Qt::Key(key));
+        settle();
+        QVERIFY(!p.form());
+        QCOMPARE(contact->cl_fOperand(0), operands->cl_fFindOperand(entered));
+        QApplication::setActiveWindow(&p.window);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(p.editor));
+        // What the user types next goes to the page.
+        typeKeys(QStringLiteral("bo"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        QCOMPARE(contact->cl_fOperand(0), operands->cl_fFindOperand(entered));
+        QVERIFY(!operands->cl_fFindOperand(entered + QStringLiteral("bo")));
+        QVERIFY(!operands->cl_fFindOperand(QStringLiteral("bo")));
+    }
+
     // The user: Return opens the command keyboard, the contact is chosen in
     // its category, Return again walks into its operand, which is completed
     // from the project's names; the coil is chosen by its number and gets a
@@ -868,17 +918,14 @@ private slots:
         QVERIFY(p.form());
         QCOMPARE(completer->currentCompletion(), QStringLiteral("Start_1"));
         QTest::keyClick(completer->popup(), Qt::Key_Down);
-        QTest::keyClick(completer->popup(), Qt::Key_Return);
         QCOMPARE(p.form()->cl_oNameField->text(), QStringLiteral("Start_1"));
-        QVERIFY(!completer->popup()->isVisible());
+        // One Return takes the choice and the entry.
+        QTest::keyClick(completer->popup(), Qt::Key_Return);
+        settle();
+        QVERIFY(!p.form());
         // The offscreen platform leaves the activation with the closed list;
         // the window takes it back as a desktop gives it back.
         QApplication::setActiveWindow(&p.window);
-        QVERIFY(p.form());
-        QCOMPARE(QApplication::focusWidget(), p.form()->cl_oNameField);
-        QTest::keyClick(p.form()->cl_oNameField, Qt::Key_Return);
-        settle();
-        QVERIFY(!p.form());
         QCOMPARE(contact->cl_fOperand(0), operands->cl_fFindOperand(QStringLiteral("Start_1")));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(p.editor));
 
