@@ -15,7 +15,10 @@
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/testenvironment.h"
 
+#include <QLabel>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -102,6 +105,8 @@ private slots:
     void aboutBoxIsNeverEmpty();
     void localPageByLanguage_data();
     void localPageByLanguage();
+    void theKeysThePageNamesAreTheEditors_data();
+    void theKeysThePageNamesAreTheEditors();
     void contentServerProbe_data();
     void contentServerProbe();
     void linksOnTheStartPage_data();
@@ -471,6 +476,56 @@ void TestStartPage::localPageByLanguage()
     QVERIFY(view->isVisible());
     QCOMPARE(view->cl_fCurrentUrl(), QUrl::fromLocalFile(expected));
     QVERIFY2(pageText(view).contains(heading), qPrintable(pageText(view)));
+}
+
+void TestStartPage::theKeysThePageNamesAreTheEditors_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("Türkçe") << "Türkçe"
+                            << "tr-TR";
+    QTest::newRow("English") << "English"
+                             << "en";
+}
+
+// The start page's list of the editor's shortcuts names each key as the
+// user presses it: with Ctrl, as the Ctrl list of the window shows them.
+void TestStartPage::theKeysThePageNamesAreTheEditors()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, code);
+    const LocalPage settings(
+        QStringLiteral("kybgnrl1.dat"),
+        QStringLiteral("<s><Languages selected=\"%1\"><Language Name=\"%1\" LangCode=\"%2\"/>"
+                       "</Languages></s>")
+            .arg(name, code)
+            .toUtf8());
+    MainWindowFixture f;
+    // The keys of the Ctrl list, in bold before what they do.
+    auto *ctrlList = f.window->findChild<QLabel *>(QStringLiteral("label_CtrlHelp"));
+    QVERIFY(ctrlList);
+    QStringList ctrlKeys;
+    QRegularExpressionMatchIterator bold =
+        QRegularExpression(QStringLiteral("<b>([^<]*)</b>")).globalMatch(ctrlList->text());
+    while (bold.hasNext())
+        ctrlKeys << bold.next().captured(1);
+    QVERIFY(ctrlKeys.contains(QStringLiteral("F1")));
+    // The keys the page's shortcut list shows in bold.
+    StartPageView *view = f.window->cl_fWebBrowser();
+    QVERIFY(view->isVisible());
+    QStringList named;
+    for (QTextBlock block = view->cl_fBrowser()->document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.textList())
+            continue;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().fontWeight() >= QFont::Bold)
+                named << it.fragment().text();
+    }
+    QVERIFY2(named.size() >= 5, qPrintable(named.join(QLatin1Char(' '))));
+    for (const QString &key : qAsConst(named)) {
+        QVERIFY2(key.startsWith(QLatin1String("Ctrl+")), qPrintable(key));
+        QVERIFY2(ctrlKeys.contains(key.mid(5)), qPrintable(key));
+    }
 }
 
 void TestStartPage::contentServerProbe_data()
