@@ -117,6 +117,49 @@ constexpr double kLiveMin = 0;
 constexpr double kLiveMax = 100000;
 constexpr double kCoefficientMax = 1000;
 
+// Fractions a Real parameter takes and shows.
+constexpr int kRealDecimals = 4;
+
+// Which of a row's cells take numbers, and the power-on cell's range.
+struct NumberCells
+{
+    bool powerOn = false;
+    bool live = false;
+    double powerOnMin = 0;
+    double powerOnMax = 1000;
+};
+
+NumberCells numberCellsOf(int key)
+{
+    NumberCells cells;
+    switch (key) {
+    case _cl_wPIDTab::cl_eProcess:
+    case _cl_wPIDTab::cl_eSet:
+    case _cl_wPIDTab::cl_eOutput:
+    case _cl_wPIDTab::cl_eKp:
+    case _cl_wPIDTab::cl_eKi:
+    case _cl_wPIDTab::cl_eKd:
+    case _cl_wPIDTab::cl_eCycle:
+        cells.powerOn = cells.live = true;
+        break;
+    case _cl_wPIDTab::cl_eDirection:
+        cells.live = true;
+        break;
+    case _cl_wPIDTab::cl_eSafety:
+        cells.powerOn = cells.live = true;
+        cells.powerOnMin = -100000;
+        cells.powerOnMax = 100000;
+        break;
+    case _cl_wPIDTab::cl_eAutotuneState:
+        cells.powerOn = cells.live = true;
+        cells.powerOnMax = 1;
+        break;
+    default:
+        break;
+    }
+    return cells;
+}
+
 // The value range an operand of the type can hold in the controller.
 bool fitsType(const QString &type, double value)
 {
@@ -145,6 +188,7 @@ _cl_wPIDTab::_cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget 
     cl_vName = pidText("PID") + cl_vPIDNoText;
     ui->setupUi(this);
     ui->lineEdit->setText(cl_vName);
+    connect(ui->lineEdit, &QLineEdit::editingFinished, this, &_cl_wPIDTab::cl_sNameEdited);
     // The name line lays itself out: "PID Ad" as wide as its text, the name
     // field after it, "PID Sil" at the right; "Grafik temizle" as wide as
     // its text needs.
@@ -192,7 +236,6 @@ _cl_wPIDTab::_cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget 
     cl_oTable->cl_fSetSortable(false);
     cl_oTable->cl_fSetFilterRow(false);
     cl_oTable->cl_fCreateTable();
-    cl_fSetLiveCellsLive(false);
     // The table takes the room all its rows need (the chart the rest).
     cl_fMarkShowsAllRows(cl_oTable->cl_oView);
 
@@ -334,9 +377,14 @@ void _cl_wPIDTab::cl_fBuildRows(bool create)
     cl_oCellEditors.append(none);
     cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, cl_eHeading, CellKind::None, none);
     cl_oTable->cl_fSetCellEditor(cl_eColLive, cl_eHeading, CellKind::None, none);
+    // The autotune heading shows only its label.
+    cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, cl_eAutotuneHeading, CellKind::None, none);
+    cl_oTable->cl_fSetCellEditor(cl_eColLive, cl_eAutotuneHeading, CellKind::None, none);
     cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, cl_eActive, CellKind::None, none);
     cl_oTable->cl_fSetCellReadOnly(cl_eColPowerOn, cl_eActive, true);
     cl_oTable->cl_fSetCellText(cl_eColPowerOn, cl_eActive, QString(), true);
+    // Off the link no live cell has a value to show, not even a 0.
+    cl_fSetLiveCellsLive(false, cl_eAdaptive);
     cl_fGiveTableItsRows();
 }
 
@@ -384,14 +432,6 @@ void _cl_wPIDTab::cl_fSetCellEditors(int key)
         cl_oTable->cl_fSetCellEditor(cl_eColLive, row, CellKind::Check, own());
         break;
     }
-    case cl_eKp:
-    case cl_eKi:
-    case cl_eKd: {
-        _cl_CellEditor *settings = own();
-        settings->cl_fSetNumberFormat(0, kCoefficientMax, 1, 4);
-        cl_oTable->cl_fSetCellEditor(cl_eColLive, row, CellKind::Numeric, settings);
-        break;
-    }
     case cl_eDirection:
         cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, row, CellKind::Combo, choiceEditor(key));
         break;
@@ -400,18 +440,6 @@ void _cl_wPIDTab::cl_fSetCellEditors(int key)
         cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, row, CellKind::Combo, choiceEditor(key));
         cl_oTable->cl_fSetCellReadOnly(cl_eColLive, row, true);
         break;
-    case cl_eSafety: {
-        _cl_CellEditor *settings = own();
-        settings->cl_fSetNumberFormat(-100000, 100000, settings->cl_vDigits, 0);
-        cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, row, CellKind::Numeric, settings);
-        break;
-    }
-    case cl_eAutotuneState: {
-        _cl_CellEditor *settings = own();
-        settings->cl_fSetNumberFormat(0, 1, settings->cl_vDigits, 0);
-        cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, row, CellKind::Numeric, settings);
-        break;
-    }
     case cl_eSave:
     case cl_eAdaptive: {
         _cl_CellEditor *check = own();
@@ -422,6 +450,35 @@ void _cl_wPIDTab::cl_fSetCellEditors(int key)
     default:
         break;
     }
+    cl_fFitNumberCells(key);
+}
+
+void _cl_wPIDTab::cl_fFitNumberCells(int key)
+{
+    const NumberCells cells = numberCellsOf(key);
+    if (!cells.powerOn && !cells.live)
+        return;
+    const _cl_operandDataDeger *operand = cl_oRowOperand.value(key, nullptr);
+    const QString type = operand ? operand->cl_vDataType : QLatin1String(kRows[key].type);
+    const bool real = type == QLatin1String("Real");
+    const int row = key;
+    const auto numbers = [this, real](double min, double max) {
+        auto *settings = new _cl_CellEditor;
+        cl_oCellEditors.append(settings);
+        // A fraction is typed and shown as it is; the column's field width
+        // would pad it.
+        if (real)
+            settings->cl_fSetNumberFormat(min, max, 1, kRealDecimals);
+        else
+            settings->cl_fSetNumberFormat(min, max, settings->cl_vDigits, 0);
+        return settings;
+    };
+    if (cells.powerOn)
+        cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, row, CellKind::Numeric,
+                                     numbers(cells.powerOnMin, cells.powerOnMax));
+    if (cells.live)
+        cl_oTable->cl_fSetCellEditor(cl_eColLive, row, CellKind::Numeric,
+                                     numbers(kLiveMin, isCoefficient(key) ? kCoefficientMax : kLiveMax));
 }
 
 _cl_operandDataDeger *_cl_wPIDTab::cl_fBindOperand(const QString &name, const QString &typeName,
@@ -496,7 +553,11 @@ bool _cl_wPIDTab::cl_fSetPowerOn(int key, const QString &text)
         qCDebug(cl_vPidLog).noquote() << message << value;
         return false;
     }
-    operand->cl_vPowerOnValue = value;
+    // A fraction is kept as the number it is, not padded to the cell's
+    // decimals.
+    operand->cl_vPowerOnValue = operand->cl_vDataType == QLatin1String("Real")
+                                    ? QString::number(value.trimmed().toDouble(), 'g', 9)
+                                    : value;
     // An operand that starts with a value of its own does not keep the one
     // it had, as in the operand table.
     if (operand->cl_vRetentive) {
@@ -578,8 +639,10 @@ bool _cl_wPIDTab::cl_fLoadBlock(QDataStream &stream)
         if (key != cl_eProcess || !cl_fUsedByConfiguration(name))
             operand->cl_vPowerOnEditable = true;
         cl_oRowOperand.insert(key, operand);
-        if (key > 0 && key < cl_eRowCount)
+        if (key > 0 && key < cl_eRowCount) {
             cl_oTable->cl_fSetCellText(cl_eColOperand, key, name, true);
+            cl_fFitNumberCells(key);
+        }
     }
     quint16 powerOnCount = 0;
     stream >> powerOnCount;
@@ -706,6 +769,8 @@ void _cl_wPIDTab::cl_sCellValidate(int col, int row, QString value, QString uniq
             cl_oTable->cl_fSetEditAccepted(false);
             return;
         }
+        if (key == cl_eProcess)
+            cl_fFitNumberCells(key);
         cl_oTable->cl_fSetEditAccepted(true);
         return;
     case cl_eColPowerOn: {
@@ -717,11 +782,13 @@ void _cl_wPIDTab::cl_sCellValidate(int col, int row, QString value, QString uniq
         return;
     }
     case cl_eColLive:
-        if (!cl_oOperandManager->cl_vSimulasyonStatus || !cl_fValidateLiveValue(key, value)) {
-            cl_oTable->cl_fSetEditAccepted(false);
-            return;
-        }
-        cl_oTable->cl_fSetEditAccepted(true);
+        if (cl_oOperandManager->cl_vSimulasyonStatus)
+            cl_fValidateLiveValue(key, value);
+        // The cell keeps showing what the controller holds: a value typed
+        // here shows once the controller has taken it and the link reads it
+        // back, never before (a write that does not arrive must not look as
+        // if it had).
+        cl_oTable->cl_fSetEditAccepted(false);
         return;
     default:
         cl_oTable->cl_fSetEditAccepted(false);
@@ -764,14 +831,15 @@ void _cl_wPIDTab::cl_fEmptyLiveCells()
 {
     for (int key = cl_eProcess; key <= cl_eDirection; ++key)
         cl_oTable->cl_fSetCellText(cl_eColLive, key, QString(), false);
-    cl_fSetLiveCellsLive(false);
+    cl_fSetLiveCellsLive(false, cl_eDirection);
     cl_oTable->cl_fRepaint();
 }
 
-void _cl_wPIDTab::cl_fSetLiveCellsLive(bool live)
+void _cl_wPIDTab::cl_fSetLiveCellsLive(bool live, int lastKey)
 {
-    for (int key = cl_eProcess; key <= cl_eDirection; ++key)
-        cl_oTable->cl_fSetCellBlankZero(cl_eColLive, key, !live);
+    for (int key = cl_eProcess; key <= lastKey; ++key)
+        if (!isHeading(key))
+            cl_oTable->cl_fSetCellBlankZero(cl_eColLive, key, !live);
 }
 
 void _cl_wPIDTab::cl_fSimulationStartedStoped(bool on)
@@ -782,7 +850,7 @@ void _cl_wPIDTab::cl_fSimulationStartedStoped(bool on)
         ui->pushButton_3->setEnabled(true);
         ui->pushButton->setEnabled(false);
         ui->lineEdit->setEnabled(false);
-        cl_fSetLiveCellsLive(true);
+        cl_fSetLiveCellsLive(true, cl_eAdaptive);
         cl_vLinkOn = true;
         cl_vLinkUpdates = 0;
         return;

@@ -120,6 +120,9 @@ signals:
     void cl_sDeleteThisPIDTab();
     void cl_sOperandSilinecek(QString name);
     void cl_sOperandkonfigdevarmi(QString name);
+    // The user is done typing the block's name (Return, or the field was
+    // left): whoever offers the blocks by name looks again.
+    void cl_sNameEdited();
 
 public slots:
     void cl_sCellValidate(int col, int row, QString value, QString uniqval);
@@ -154,9 +157,13 @@ private:
     bool cl_fValidateLiveValue(int key, QString value);
     void cl_fRequestWrite(_cl_operandDataDeger *operand, const QString &value);
     void cl_fEmptyLiveCells();
-    // Whether the live column shows what the link reads: off the link an
-    // empty cell shows nothing rather than the 0 of an empty number.
-    void cl_fSetLiveCellsLive(bool live);
+    // Whether the live cells of the rows up to lastKey show what the link
+    // reads: off the link an empty cell shows nothing rather than the 0 of
+    // an empty number.
+    void cl_fSetLiveCellsLive(bool live, int lastKey);
+    // Gives the row's number cells the editors its operand's type needs: a
+    // Real takes and shows fractions, the other types whole numbers.
+    void cl_fFitNumberCells(int key);
     void cl_fOperandGone(_cl_operandDataDeger *operand);
     static double cl_fNumber(const _cl_operandDataDeger *operand);
 

@@ -112,6 +112,46 @@ bool edit(_cl_wPIDTab *tab, int col, int row, const QString &value)
     return tab->cl_oTable->cl_oView->cl_vAccepted;
 }
 
+// The panel on screen with a block the user added with "PID Ekle".
+_cl_wPIDTab *addShownBlock(Project &p)
+{
+    p.panel->resize(900, 800);
+    p.panel->show();
+    if (!QTest::qWaitForWindowExposed(p.panel.data()))
+        return nullptr;
+    QTest::mouseClick(p.panel->ui->cl_wButonPIDEkle, Qt::LeftButton);
+    _cl_wPIDTab *tab = p.panel->cl_fTab(p.panel->cl_fPIDCount() - 1);
+    // The new page is laid out before the user sees it.
+    if (!tab || !QTest::qWaitFor([tab] { return tab->cl_oTable->cl_oView->viewport()->height() > 0; }))
+        return nullptr;
+    return tab;
+}
+
+// Types into a cell as the user does: a click makes it current and opens
+// its editor, the text goes in over the old one and Return ends the entry.
+bool typeIntoCell(_cl_wPIDTab *tab, int row, int col, const QString &text)
+{
+    _cl_lmd_tableview *view = tab->cl_oTable->cl_oView;
+    const QModelIndex index = view->model()->index(row, col);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    if (!view->indexWidget(index))
+        view->edit(index);
+    auto *entry = qobject_cast<QLineEdit *>(view->indexWidget(index));
+    if (!entry)
+        return false;
+    entry->selectAll();
+    QTest::keyClicks(entry, text);
+    QTest::keyClick(entry, Qt::Key_Return);
+    // The view ends the entry when the event loop comes back.
+    return QTest::qWaitFor([view, index] { return !view->indexWidget(index); });
+}
+
+// What a cell shows the user.
+QString shown(_cl_wPIDTab *tab, int row, int col)
+{
+    return tab->cl_oTable->cl_oView->model()->index(row, col).data().toString();
+}
+
 } // namespace
 
 class TestPidPanel : public QObject
@@ -140,6 +180,10 @@ private slots:
     void processValueName();
     void powerOnEdits_data();
     void powerOnEdits();
+    void gainsKeepTheirFractions_data();
+    void gainsKeepTheirFractions();
+    void realProcessValueTakesFractionsOnline();
+    void liveColumnIsEmptyBeforeAnyLink();
     void liveEdits_data();
     void liveEdits();
     void autotuneStates_data();
@@ -690,12 +734,85 @@ void TestPidPanel::powerOnEdits()
     QCOMPARE(tab->cl_oRowPowerOn.value(row), stored);
 }
 
+void TestPidPanel::gainsKeepTheirFractions_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("kP") << 5 << "2.5"
+                        << "2.5";
+    QTest::newRow("ki, typed with a comma") << 6 << "0,1"
+                                            << "0.1";
+    QTest::newRow("kd") << 7 << "0.5"
+                        << "0.5";
+    QTest::newRow("kP to four places") << 5 << "1.25"
+                                       << "1.25";
+    QTest::newRow("cycle time stays whole") << 8 << "250"
+                                            << "250";
+}
+
+// The power-on values of the gains keep what the user typed: the column
+// shows it and the build writes it, rounded to nothing.
+void TestPidPanel::gainsKeepTheirFractions()
+{
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    Project p;
+    _cl_wPIDTab *tab = addShownBlock(p);
+    QVERIFY(tab);
+    QVERIFY(typeIntoCell(tab, row, 2, typed));
+    QCOMPARE(shown(tab, row, 2), kept);
+    QCOMPARE(tab->cl_oRowOperand.value(row)->cl_vPowerOnValue, kept);
+    QCOMPARE(p.panel->cl_fPIDParamText(0, row), kept);
+    // Typing ended the gain's retention: the controller starts from it.
+    QVERIFY(!tab->cl_oRowOperand.value(row)->cl_vRetentive);
+}
+
+// A process value the configuration reads as a Real takes a fraction in the
+// live column as the gains do.
+void TestPidPanel::realProcessValueTakesFractionsOnline()
+{
+    Project p;
+    _cl_wPIDTab *tab = addShownBlock(p);
+    QVERIFY(tab);
+    _cl_operandDataDeger *sensor = p.manager->cl_fGetOrCreateOperand(QStringLiteral("Sicaklik"));
+    sensor->cl_vDataType = QStringLiteral("Real");
+    p.configuration = QStringList{QStringLiteral("Sicaklik")};
+    QVERIFY(edit(tab, 1, 1, QStringLiteral("Sicaklik")));
+    emit p.manager->cl_fOnlineSimulasyonSet(true);
+    QVERIFY(typeIntoCell(tab, 1, 3, QStringLiteral("12.5")));
+    QVERIFY(sensor->cl_vWritePending);
+    QCOMPARE(sensor->cl_vWriteValue.toDouble(), 12.5);
+    // An Integer parameter stays whole.
+    _cl_operandDataDeger *set = tab->cl_oRowOperand.value(2);
+    QVERIFY(typeIntoCell(tab, 2, 3, QStringLiteral("60")));
+    QCOMPARE(set->cl_vWriteValue, QStringLiteral("60"));
+}
+
+// Before any link the "Link" column has no value to show, in any row.
+void TestPidPanel::liveColumnIsEmptyBeforeAnyLink()
+{
+    Project p;
+    _cl_wPIDTab *tab = addShownBlock(p);
+    QVERIFY(tab);
+    for (int row = 1; row < _cl_wPIDTab::cl_eRowCount; ++row)
+        QVERIFY2(shown(tab, row, 3).isEmpty(), qPrintable(QStringLiteral("row %1 shows %2").arg(row).arg(shown(tab, row, 3))));
+    // On the link the rows show what the controller holds, a 0 included.
+    emit p.manager->cl_fOnlineSimulasyonSet(true);
+    for (_cl_operandDataDeger *operand : tab->cl_oRowOperand)
+        operand->cl_vLiveValue = QStringLiteral("0");
+    emit p.manager->cl_fLinkValuesUpdate();
+    QCOMPARE(shown(tab, 1, 3), QStringLiteral("0"));
+    QCOMPARE(shown(tab, 12, 3), QStringLiteral("0"));
+}
+
 void TestPidPanel::liveEdits_data()
 {
     QTest::addColumn<bool>("linkOn");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("value");
-    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("sent");
     QTest::addColumn<bool>("saveTriggered");
     QTest::newRow("link off") << false << 6 << "0.5000" << false << false;
     QTest::newRow("ki") << true << 6 << "0.5000" << true << true;
@@ -718,7 +835,7 @@ void TestPidPanel::liveEdits()
     QFETCH(bool, linkOn);
     QFETCH(int, row);
     QFETCH(QString, value);
-    QFETCH(bool, accepted);
+    QFETCH(bool, sent);
     QFETCH(bool, saveTriggered);
     Project p;
     _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
@@ -726,10 +843,12 @@ void TestPidPanel::liveEdits()
     _cl_operandDataDeger *operand = tab->cl_oRowOperand.value(row);
     _cl_operandDataDeger *save = tab->cl_oRowOperand.value(14);
 
-    QCOMPARE(edit(tab, 3, row, value), accepted);
-    QCOMPARE(operand->cl_vWriteRequest, accepted);
-    QCOMPARE(operand->cl_vWritePending, accepted);
-    QCOMPARE(operand->cl_vWriteValue, accepted ? value.trimmed() : QString());
+    // The cell never takes the typed text: it shows the value once the
+    // controller holds it and the link reads it back.
+    QVERIFY(!edit(tab, 3, row, value));
+    QCOMPARE(operand->cl_vWriteRequest, sent);
+    QCOMPARE(operand->cl_vWritePending, sent);
+    QCOMPARE(operand->cl_vWriteValue, sent ? value.trimmed() : QString());
     QCOMPARE(save->cl_vWriteRequest, saveTriggered);
     QCOMPARE(save->cl_vWritePending, saveTriggered);
     // Saving is triggered by a 1, whatever the value was.
