@@ -210,6 +210,8 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     connect(cl_oPidPanel, &_cl_pid_main_widget::cl_fLinkButonPressed, this, &_cl_editor::cl_fLinkClicked);
     connect(cl_oPidPanel, &_cl_pid_main_widget::cl_sOperandKonfigdeVarmi, this,
             &_cl_editor::cl_fOperandKonfigdeVarmi);
+    // The PID commands offer the blocks there are, not those of the last save.
+    connect(cl_oPidPanel, &_cl_pid_main_widget::cl_sBlocksChanged, this, &_cl_editor::cl_fUpdatePIDComboList);
     connect(cl_oKumeWidget, &_cl_kume_widget::cl_sDegisiklikvar, this, &_cl_editor::cl_fDegisikikOldu);
     connect(cl_oKumeWidget, &_cl_kume_widget::cl_sUyar, this, &_cl_editor::cl_fUyarSlot);
     // The notification messages keep their own block; a change of their

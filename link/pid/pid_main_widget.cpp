@@ -161,12 +161,28 @@ _cl_wPIDTab *_cl_pid_main_widget::cl_fMakeTab(bool create)
     // The page leaves at once, not only when the tab is finally destroyed:
     // nothing may count or read a deleted block in between.
     connect(tab, &_cl_wPIDTab::cl_sDeleteThisPIDTab, this, &_cl_pid_main_widget::cl_fPIDTabSil);
+    // A name is told once it is typed, not at every key: a name half typed
+    // would take its block away from the commands that name it.
+    connect(tab, &_cl_wPIDTab::cl_sNameEdited, this, &_cl_pid_main_widget::cl_fAnnounceBlocks);
     return tab;
 }
 
 _cl_wPIDTab *_cl_pid_main_widget::cl_fAddPIDTab(bool create)
 {
-    return cl_fMakeTab(create);
+    _cl_wPIDTab *tab = cl_fMakeTab(create);
+    cl_fAnnounceBlocks();
+    return tab;
+}
+
+void _cl_pid_main_widget::cl_fAnnounceBlocks()
+{
+    QStringList blocks;
+    for (int i = 0; i < cl_fPIDCount(); ++i)
+        blocks << QString::number(cl_fPIDNumber(i)) + QLatin1Char(' ') + cl_fPIDName(i);
+    if (blocks == cl_vAnnouncedBlocks)
+        return;
+    cl_vAnnouncedBlocks = blocks;
+    emit cl_sBlocksChanged();
 }
 
 void _cl_pid_main_widget::cl_fSave(QDataStream &stream) const
@@ -245,6 +261,7 @@ void _cl_pid_main_widget::cl_fPIDTabSil()
     const int at = ui->cl_wAnaTabWidget->indexOf(qobject_cast<QWidget *>(sender()));
     if (at >= 0)
         ui->cl_wAnaTabWidget->removeTab(at);
+    cl_fAnnounceBlocks();
 }
 
 void _cl_pid_main_widget::cl_fOperandSilineecek(const QString &name)

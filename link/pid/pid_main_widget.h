@@ -68,6 +68,10 @@ signals:
     void cl_sOperandSilinecek(QString name);
     void cl_sOperandKonfigdeVarmi(QString name);
     void cl_fLinkButonPressed();
+    // A block was added or deleted, or the user renamed one: the lists that
+    // offer the blocks by name and number are out of date. Not told while a
+    // project's section is read (its reader refreshes them once it is whole).
+    void cl_sBlocksChanged();
 
 public slots:
     void cl_fSetPLCConnection(bool ready);
@@ -83,6 +87,10 @@ private:
     // Whether a block of that number would share operands with a block the
     // panel has.
     bool cl_fNumberTaken(int pidNo) const;
+    // Tells cl_sBlocksChanged when the blocks' names or numbers differ from
+    // those last told.
+    void cl_fAnnounceBlocks();
+    QStringList cl_vAnnouncedBlocks;
 };
 
 } // namespace lumera

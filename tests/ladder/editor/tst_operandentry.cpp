@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionGraphicsItem>
 #include <QTabWidget>
@@ -672,6 +673,54 @@ private slots:
         for (int i = 0; i < model->rowCount(); ++i)
             words.append(model->index(i, 0).data().toString());
         QCOMPARE(words, QStringList{"Global_1"});
+    }
+
+    // A block the user adds with "PID Ekle" is offered by the PID command's
+    // slot at once, not only after the project was saved; renamed, it is
+    // offered by its new name once the name is typed.
+    void newPidBlockIsOfferedAtOnce()
+    {
+        Project p;
+        QVERIFY(p.active());
+        _cl_object *object = p.place(123);
+        QVERIFY(object);
+        _cl_pid_main_widget *pids = p.editor->cl_fPidPanel();
+        pids->resize(900, 700);
+        pids->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pids));
+        QTest::mouseClick(pids->findChild<QPushButton *>(QStringLiteral("cl_wButonPIDEkle")), Qt::LeftButton);
+        QCOMPARE(pids->cl_fPIDCount(), 1);
+
+        // What the slot's list offers, opened as the user opens the first
+        // slot of the command under the cursor: Return.
+        const auto offered = [&]() {
+            QApplication::setActiveWindow(&p.window);
+            if (!QTest::qWaitForWindowActive(&p.window))
+                return QStringList{QStringLiteral("the page is not active")};
+            p.editor->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(p.editor, Qt::Key_Return);
+            QStringList items;
+            if (!QTest::qWaitFor([&] { return p.form() && p.form()->isVisible(); }) ||
+                !p.form()->cl_fIsComboForm())
+                return QStringList{QStringLiteral("no choice form")};
+            for (int i = 0; i < p.form()->cl_oChoiceCombo->count(); ++i)
+                items << p.form()->cl_oChoiceCombo->itemText(i);
+            pressKey(Qt::Key_Escape);
+            settle();
+            return items;
+        };
+        QCOMPARE(offered(), QStringList{QStringLiteral("PID0")});
+
+        // The block's name, typed on its page and ended with Return.
+        QApplication::setActiveWindow(pids);
+        QVERIFY(QTest::qWaitForWindowActive(pids));
+        auto *name = pids->cl_fTab(0)->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+        QVERIFY(name);
+        name->setFocus(Qt::MouseFocusReason);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Firin"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(offered(), QStringList{QStringLiteral("Firin")});
     }
 
     // Choosing a PID block in a PID command fills three hidden slots from the
