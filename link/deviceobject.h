@@ -218,6 +218,8 @@ public:
     void cl_fLinkParse(const QString &reply);
     void cl_fSorguDelayed();
     void cl_fPLCTimeOut();
+    // Poll replies in a row that made no sense and end the link.
+    static constexpr int cl_cBadRepliesLoseLink = 3;
 
 signals:
     void cl_fDeviceStatus(lumera::DeviceStatus status);
@@ -240,6 +242,7 @@ private:
     bool cl_fWriteStep(QString &line);
     void cl_fReadStep(QString &line);
     void cl_fScheduleNextStep();
+    void cl_fBadReply();
 
     // The panel image files a download sends, by name, with their bytes.
     using PanelFiles = QList<QPair<QString, QByteArray>>;
@@ -285,6 +288,8 @@ private:
     QMetaObject::Connection cl_vDestructionWatch;
 
     QTimer *cl_oQueryTimer = nullptr;
+    // Poll replies in a row the poll could not read.
+    int cl_vBadReplies = 0;
     // The network project-file transfer: a data-port piece must come within
     // this time, or the transfer ends as failed.
     QTimer *cl_oTransferTimer = nullptr;

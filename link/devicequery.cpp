@@ -107,6 +107,7 @@ void _cl_DeviceObject::cl_fSetLink(bool on)
     }
     if (!cl_vConnected)
         return;
+    cl_vBadReplies = 0;
     cl_fResetLinkQueries();
     cl_fLinkQuery();
     cl_vLinkActive = true;
@@ -273,8 +274,6 @@ void _cl_DeviceObject::cl_fLinkQuery()
 
 void _cl_DeviceObject::cl_fTcpDataGeldi(const QByteArray &reply)
 {
-    if (reply.isEmpty())
-        return;
     if (!cl_vLinkActive && !cl_vSingleQuery)
         return;
     if (!cl_oTCPTelnet || !cl_oOperandManager) {
@@ -287,13 +286,45 @@ void _cl_DeviceObject::cl_fTcpDataGeldi(const QByteArray &reply)
     // of a command, or one that comes after its query timed out, does not.
     if (!cl_oTCPTelnet->cl_fReplyAnswersQuery())
         return;
+    cl_oQueryTimer->stop();
     if (reply.contains("rdmem")) {
-        cl_oQueryTimer->stop();
+        cl_vBadReplies = 0;
         cl_fLinkParse(QString::fromUtf8(reply));
-    } else if (reply.contains("wrmem OK")) {
-        cl_oQueryTimer->stop();
+    } else if (reply.contains("wrmem")) {
+        cl_vBadReplies = 0;
+        // The controller refused the write: the views go on showing what it
+        // holds, which the next read brings.
+        if (!reply.contains("wrmem OK"))
+            qCWarning(cl_vLinkLog) << "controller refused a memory write:" << reply.trimmed();
         cl_fLinkQuery();
+    } else {
+        cl_fBadReply();
     }
+}
+
+// A reply the poll cannot read (noise, a line of something else): it
+// changes no value, the records it should have answered are asked again
+// and the poll goes on. Replies that keep making no sense end the link, as
+// queries that keep going unanswered do, so that no view goes on showing the
+// last values as if they were live.
+void _cl_DeviceObject::cl_fBadReply()
+{
+    for (_cl_operandDataDeger *operand : qAsConst(cl_oQueryList))
+        if (operand && operand->cl_vLinkRequest == 2)
+            operand->cl_vLinkRequest = 1;
+    cl_oQueryList.clear();
+    if (++cl_vBadReplies >= cl_cBadRepliesLoseLink) {
+        qCWarning(cl_vLinkLog) << "online link ended:" << cl_vBadReplies << "poll replies in a row made no sense";
+        cl_vBadReplies = 0;
+        cl_fTelNetKoptu();
+        return;
+    }
+    qCDebug(cl_vLinkLog) << "poll reply made no sense; asked again";
+    // The reply that belongs to the query may still be on its way: the
+    // console drops what comes until it has been quiet a moment, so that a
+    // late reply is never taken for the next query's.
+    cl_oTCPTelnet->cl_fWaitForQuiet();
+    cl_oQueryTimer->start(cl_vLinkType == 0 ? 50 : 1);
 }
 
 // The reply is matched to the records as they were asked, whatever their

@@ -20,6 +20,10 @@ namespace {
 // long the rest of it may take once it began to come.
 constexpr int lateReplyMs = 3000;
 constexpr int lateReplyGapMs = 500;
+// However long input goes on coming, a console that owes a reply drops it
+// for no longer than this: a line that never falls quiet must not hold the
+// poll and every command back for good.
+constexpr int longestDropMs = 2 * lateReplyMs;
 
 QTimer *singleShotTimer(QObject *owner)
 {
@@ -291,7 +295,20 @@ bool PLCComm::cl_fDrainQuery()
 void PLCComm::cl_fOweLateReply()
 {
     cl_vLateReplyOwed = true;
+    cl_oOwedSince.start();
     cl_oSettleTimer->start(LinkSettings::cl_fMs(lateReplyMs));
+}
+
+void PLCComm::cl_fWaitForQuiet()
+{
+    cl_vLateReplyOwed = true;
+    cl_oOwedSince.start();
+    cl_oSettleTimer->start(LinkSettings::cl_fMs(lateReplyGapMs));
+}
+
+bool PLCComm::cl_fDroppedLongEnough() const
+{
+    return cl_oOwedSince.isValid() && cl_oOwedSince.elapsed() >= LinkSettings::cl_fMs(longestDropMs);
 }
 
 void PLCComm::cl_fForgetLateReply()
@@ -306,7 +323,7 @@ void PLCComm::cl_fForgetLateReply()
 // counts as quiet.
 void PLCComm::cl_fSettlingTimeOver()
 {
-    if (cl_fInputWaiting())
+    if (cl_fInputWaiting() && !cl_fDroppedLongEnough())
         cl_oSettleTimer->start(LinkSettings::cl_fMs(lateReplyGapMs));
     else
         cl_fForgetLateReply();
@@ -336,6 +353,12 @@ bool PLCComm::cl_fDropLateInput(int bytes)
 {
     if (!cl_vLateReplyOwed)
         return false;
+    if (cl_fDroppedLongEnough()) {
+        // Whatever this is, it is no longer the owed reply: it is read as
+        // what it is, and an exchange may go ahead.
+        cl_fForgetLateReply();
+        return false;
+    }
     qCDebug(cl_vLinkLog) << "late reply dropped:" << bytes << "bytes";
     // The link is alive; what follows closely is the rest of the same reply.
     cl_vUnansweredQueries = 0;

@@ -3,6 +3,7 @@
 #include "link/mqttclient.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -103,6 +104,10 @@ public:
     bool cl_fReplyAnswersQuery() const { return cl_vAnsweredQuery; }
     // Ends every wait at once; used when the connection is being replaced.
     void cl_fAbortWaits();
+    // The reply the poll query got was not its answer: the answer may still
+    // be on its way, so input is dropped, and the next query and exchange
+    // wait, until the console has been quiet for a moment.
+    void cl_fWaitForQuiet();
 
     // What arrived on the medium, handed on as the socket's and the serial
     // port's readers hand it on: a chunk of the network console, and bytes of
@@ -145,6 +150,8 @@ private:
     void cl_fOweLateReply();
     void cl_fForgetLateReply();
     void cl_fSettlingTimeOver();
+    // Whether input has been dropped for as long as any owed reply may take.
+    bool cl_fDroppedLongEnough() const;
     // Drops the input when a late reply is owed; true when it was dropped.
     bool cl_fDropLateInput(int bytes);
     void cl_fEndReplyWait() { cl_vReplyWait = false; }
@@ -218,6 +225,7 @@ private:
     QTimer *cl_oLineGapTimer = nullptr;
     QTimer *cl_oByteTimer = nullptr;
     QTimer *cl_oSettleTimer = nullptr;
+    QElapsedTimer cl_oOwedSince;
 
     QByteArray cl_vSerialBuffer;
     QString cl_vSerialLine;

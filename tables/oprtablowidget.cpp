@@ -243,6 +243,12 @@ void _cl_OprTabloWidget::cl_fClearValueColumn()
     cl_oGrid->cl_fRepaint();
 }
 
+void _cl_OprTabloWidget::cl_fLinkEnded()
+{
+    cl_vLinkState = 0;
+    cl_fClearValueColumn();
+}
+
 void _cl_OprTabloWidget::cl_fStopLinkIfOn()
 {
     if (cl_vLinkState == 0)
@@ -298,6 +304,9 @@ void _cl_OprTabloWidget::cl_sCellValidate(int col, int row, QString deger, QStri
             operand->cl_vWriteRequest = true;
             operand->cl_vWritePending = true;
         }
+        // The column shows what the controller holds: a typed value shows
+        // once the link reads it back, a value that was not sent never.
+        accepted = false;
         break;
     }
     default:

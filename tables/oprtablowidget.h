@@ -40,6 +40,10 @@ public:
     // The power-on check by the operand's type; tells the user why it fails.
     bool cl_fCheckPowerOnValue(_cl_operandDataDeger *operand, const QString &text);
     void cl_fStopLinkIfOn();
+    // The editor's link ended, by the user or because the controller could
+    // not be read any more: the value column no longer shows values as if
+    // they were live.
+    void cl_fLinkEnded();
 
     // Whether the page lists the operand.
     static bool cl_fIsListed(const _cl_operandDataDeger *operand);

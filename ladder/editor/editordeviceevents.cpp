@@ -107,17 +107,13 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         status(QString());
         ready(false);
         if (cl_vLinkModu == 2) {
-            cl_fSetLinkState(0);
-            if (cl_oCKodEditor)
-                cl_oCKodEditor->cl_fSetReadOnly(false);
             if (device)
                 device->cl_fSetLink(false);
-            emit cl_vOperandManager->cl_fOnlineSimulasyonSet(false);
-            if (cl_oAktifLayer && cl_oAktifLayer->cl_vForceMenuProxy)
-                cl_oAktifLayer->cl_vForceMenuProxy->hide();
-            cl_fAnimateToolButton(tr("Çevrimiçi bağlantı"), false);
-            if (cl_oStatusLink)
-                cl_fSmallWindowSlideOut(cl_oStatusLink);
+            cl_fLinkModeOff();
+            // The live values stop here: whoever watches them is told, so no
+            // one takes the last ones for the controller's.
+            log(tr("PLC bağlantısı kesildi, Link kapandı."));
+            emit cl_fUyar(tr("PLC bağlantısı kesildi, Link kapandı. Değerler artık PLC'den okunmuyor."), 1);
         }
         if (panel) {
             panel->cl_fSetCPUType(cl_oKonfig->cl_fCPUTipKodu());

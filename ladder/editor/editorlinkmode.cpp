@@ -17,6 +17,7 @@
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
 #include "link/views/plcinfo.h"
+#include "tables/oprtablowidget.h"
 #include "web/websocketserver.h"
 
 #include <QGraphicsProxyWidget>
@@ -140,6 +141,8 @@ void _cl_editor::cl_fLinkModeOff()
     if (_cl_DeviceObject *device = cl_fDeviceObject(false))
         device->cl_fSetLink(false);
     emit cl_vOperandManager->cl_fOnlineSimulasyonSet(false);
+    if (cl_oOprTablo)
+        cl_oOprTablo->cl_fLinkEnded();
     if (cl_oAktifLayer && cl_oAktifLayer->cl_vForceMenuProxy)
         cl_oAktifLayer->cl_vForceMenuProxy->hide();
     cl_fAnimateToolButton(tr("Çevrimiçi bağlantı"), false);

@@ -14,6 +14,7 @@
 #include "tests/support/testenvironment.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -46,6 +47,7 @@ private slots:
     void wrongSerialPassword();
     void unansweredPollOnEveryMedium_data();
     void unansweredPollOnEveryMedium();
+    void inputThatNeverFallsQuietHoldsNothingBackForGood();
 
 private:
     // Starts the peers of a medium ("tcp", "serial" or "remote") and logs a
@@ -330,6 +332,31 @@ void TestConsoleReplies::unansweredPollOnEveryMedium()
     QVERIFY(device.cl_vConnected);
     QCOMPARE(online.count(), 0);
     device.cl_fSetLink(false);
+}
+
+// A poll reply that made no sense leaves the console waiting for quiet,
+// so that the query's own reply, if it still comes, is dropped. A line that
+// never falls quiet is dropped for a while only: then it is read as what it
+// is and the poll and the commands may go ahead.
+void TestConsoleReplies::inputThatNeverFallsQuietHoldsNothingBackForGood()
+{
+    PLCComm link(0, nullptr, 25, 23, QString());
+    QSignalSpy handedOn(&link, &PLCComm::PLCTCPResponce);
+    const QByteArray noise("\x1b[?%#@ ~~ 0xZZ\r\n");
+    link.cl_fWaitForQuiet();
+    link.cl_fConsoleBytesArrived(noise);
+    QVERIFY(link.cl_fExchangeBusy());
+    QCOMPARE(handedOn.count(), 0);
+    // Noise with no pause in it, far longer than any reply takes.
+    QElapsedTimer clock;
+    clock.start();
+    while (link.cl_fExchangeBusy() && clock.elapsed() < LinkSettings::cl_fMs(30000)) {
+        link.cl_fConsoleBytesArrived(noise);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(!link.cl_fExchangeBusy());
+    link.cl_fConsoleBytesArrived(noise);
+    QVERIFY(handedOn.count() > 0);
 }
 
 LUMERA_TEST_MAIN(TestConsoleReplies)

@@ -36,6 +36,9 @@ private slots:
     void droppedReplyMarksQuestionAndResumes();
     void threeUnansweredQueriesLoseTheLink();
     void replyWithWrongTokenCountIsAskedAgain();
+    void garbledRepliesAreDroppedAndThePollGoesOn_data();
+    void garbledRepliesAreDroppedAndThePollGoesOn();
+    void refusedWriteDoesNotStopThePoll();
     void commandsDuringPollingGetTheirOwnReplies();
     void stepWithNothingWanted();
     void noManagerNoPolling();
@@ -291,6 +294,87 @@ void TestOnlineQuery::replyWithWrongTokenCountIsAskedAgain()
     // The short reply was parsed into nothing but still counted as a step.
     QVERIFY(received.count() >= 2);
     QCOMPARE(rdmemLines().size(), 2);
+}
+
+void TestOnlineQuery::garbledRepliesAreDroppedAndThePollGoesOn_data()
+{
+    QTest::addColumn<int>("garbled");
+    QTest::addColumn<bool>("linkLost");
+    QTest::newRow("one") << 1 << false;
+    QTest::newRow("two in a row") << 2 << false;
+    QTest::newRow("three in a row") << 3 << true;
+}
+
+// Noise in place of a reply changes no value and the poll goes on; noise
+// that keeps coming ends the link as silence does, for all to see.
+void TestOnlineQuery::garbledRepliesAreDroppedAndThePollGoesOn()
+{
+    QFETCH(int, garbled);
+    QFETCH(bool, linkLost);
+    _cl_operandDataDeger *word =
+        operandInSlot(0, QStringLiteral("Word"), 0x0100, QStringLiteral("mem->QP[0]"));
+    cl_oPeer->cl_fControl(QStringLiteral("set 0100 2a00"));
+    cl_oPeer->cl_fControl(QStringLiteral("garbage %1").arg(garbled));
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok garbage")).isEmpty());
+    // A view that keeps asking, and what it is shown after each step.
+    QStringList shown;
+    connect(cl_oDevice.data(), &_cl_DeviceObject::cl_fDeviceStatus, this, [&](DeviceStatus status) {
+        if (status != cl_eLinkStepDone)
+            return;
+        shown.append(word->cl_vLiveValue);
+        word->cl_vLinkRequest = 1;
+    });
+    QSignalSpy online(cl_oDevice.data(), &_cl_DeviceObject::cl_fDeviceOnlineStatusChanged);
+    QSignalSpy events(cl_oDevice.data(), &_cl_DeviceObject::cl_fDeviceStatus);
+    cl_oDevice->cl_fSetLink(true);
+    word->cl_vLinkRequest = 1;
+
+    if (linkLost) {
+        QVERIFY(test::cl_fWaitUntil([&] { return online.count() == 1; }));
+        QCOMPARE(cl_oPeer->cl_fCount(QStringLiteral("garbled rdmem")), 3);
+        QVERIFY(test::cl_fStatusCodes(events).contains(int(cl_eLinkClosed)));
+        QVERIFY(!cl_oDevice->cl_vConnected);
+        QVERIFY(!cl_oDevice->cl_vLinkActive);
+        // No read went out after the link ended, and no value was made up.
+        QCOMPARE(rdmemLines().size(), 3);
+        QVERIFY(word->cl_vLiveValue.isEmpty());
+        return;
+    }
+    QVERIFY(test::cl_fWaitUntil([&] { return word->cl_vLiveValue == QLatin1String("42"); }));
+    QCOMPARE(cl_oPeer->cl_fCount(QStringLiteral("garbled rdmem")), garbled);
+    // And the poll goes on reading the controller.
+    cl_oPeer->cl_fControl(QStringLiteral("set 0100 2b00"));
+    QVERIFY(test::cl_fWaitUntil([&] { return word->cl_vLiveValue == QLatin1String("43"); }));
+    // Nothing was read from the noise: the record showed no value until the
+    // controller's came.
+    for (const QString &value : qAsConst(shown))
+        QVERIFY2(value.isEmpty() || value == QLatin1String("42") || value == QLatin1String("43"),
+                 qPrintable(value));
+    QVERIFY(cl_oDevice->cl_vLinkActive);
+    QVERIFY(cl_oDevice->cl_vConnected);
+    QCOMPARE(online.count(), 0);
+    QVERIFY(!test::cl_fStatusCodes(events).contains(int(cl_eLinkClosed)));
+}
+
+// A write the controller refuses ("wrmem error", an address beyond its
+// memory) is not answered with "wrmem OK"; the reads of the others go on.
+void TestOnlineQuery::refusedWriteDoesNotStopThePoll()
+{
+    _cl_operandDataDeger *beyond =
+        operandInSlot(0, QStringLiteral("Word"), 0xffff, QStringLiteral("mem->QP[0]"));
+    _cl_operandDataDeger *word =
+        operandInSlot(1, QStringLiteral("Word"), 0x0100, QStringLiteral("mem->QP[1]"));
+    cl_oPeer->cl_fControl(QStringLiteral("set 0100 2a00"));
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok set")).isEmpty());
+    cl_oDevice->cl_fSetLink(true);
+    beyond->cl_vWriteValue = QStringLiteral("7");
+    beyond->cl_vWriteRequest = true;
+    beyond->cl_vWritePending = true;
+    word->cl_vLinkRequest = 1;
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("rx tcp wrmem FFFF020700")).isEmpty());
+    QVERIFY(test::cl_fWaitUntil([&] { return word->cl_vLiveValue == QLatin1String("42"); }));
+    QVERIFY(cl_oDevice->cl_vLinkActive);
+    QCOMPARE(cl_oPeer->cl_fCount(QStringLiteral("rx tcp wrmem")), 1);
 }
 
 void TestOnlineQuery::commandsDuringPollingGetTheirOwnReplies()

@@ -353,20 +353,20 @@ private slots:
             << "modbus"
             << "40001";
         QTest::newRow("value 70000 on a Word")
-            << 0 << 0 << "Motor1" << 8 << "70000" << true << "" << 0 << "Motor1"
+            << 0 << 0 << "Motor1" << 8 << "70000" << false << "" << 0 << "Motor1"
             << "write"
             << "65535";
-        QTest::newRow("value 3 on a Bit") << 0 << 0 << "Out0" << 8 << "3" << true << "" << 0 << "Out0"
+        QTest::newRow("value 3 on a Bit") << 0 << 0 << "Out0" << 8 << "3" << false << "" << 0 << "Out0"
                                           << "write"
                                           << "1";
-        QTest::newRow("value abc") << 0 << 0 << "Pump" << 8 << "abc" << true << "" << 0 << "Pump"
+        QTest::newRow("value abc") << 0 << 0 << "Pump" << 8 << "abc" << false << "" << 0 << "Pump"
                                    << "write"
                                    << "<none>";
-        QTest::newRow("value on an Integer") << 0 << 0 << "Pump" << 8 << "-12" << true << "" << 0 << "Pump"
+        QTest::newRow("value on an Integer") << 0 << 0 << "Pump" << 8 << "-12" << false << "" << 0 << "Pump"
                                              << "write"
                                              << "-12";
         QTest::newRow("small real keeps its digits")
-            << 0 << 0 << "Level" << 8 << "0.0001" << true << "" << 0 << "Level"
+            << 0 << 0 << "Level" << 8 << "0.0001" << false << "" << 0 << "Level"
             << "write"
             << "0.0001";
         QTest::newRow("description") << 0 << 0 << "Pump" << 2 << "Main pump" << true << "" << 0 << "Pump"
@@ -447,13 +447,14 @@ private slots:
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("stops");
-        QTest::newRow("type") << 3 << "Integer" << true;
-        QTest::newRow("power-on") << 4 << "7" << true;
-        QTest::newRow("retentive") << 5 << "1" << true;
-        QTest::newRow("modbus") << 6 << "1" << true;
-        QTest::newRow("rename") << 1 << "Conveyor" << true;
-        QTest::newRow("description") << 2 << "text" << false;
-        QTest::newRow("value") << 8 << "5" << false;
+        QTest::addColumn<bool>("kept"); // the cell takes the text (a live value waits for the controller)
+        QTest::newRow("type") << 3 << "Integer" << true << true;
+        QTest::newRow("power-on") << 4 << "7" << true << true;
+        QTest::newRow("retentive") << 5 << "1" << true << true;
+        QTest::newRow("modbus") << 6 << "1" << true << true;
+        QTest::newRow("rename") << 1 << "Conveyor" << true << true;
+        QTest::newRow("description") << 2 << "text" << false << true;
+        QTest::newRow("value") << 8 << "5" << false << false;
     }
 
     void structuralEditsStopTheLink()
@@ -461,13 +462,14 @@ private slots:
         QFETCH(int, col);
         QFETCH(QString, value);
         QFETCH(bool, stops);
+        QFETCH(bool, kept);
         makeProject(0);
         QSignalSpy simulation(cl_oManager, &_cl_operandManager::cl_fOnlineSimulasyonSet);
         cl_oPage->cl_vLinkState = 2;
         for (int row = 0; row < cl_oPage->cl_oGrid->cl_fRowCount(); ++row)
             cl_oPage->cl_oGrid->cl_fSetCellText(8, row, QStringLiteral("17"), false);
 
-        QVERIFY(edit(QStringLiteral("Motor1"), col, value));
+        QCOMPARE(edit(QStringLiteral("Motor1"), col, value), kept);
         QCOMPARE(cl_vStops, stops ? 1 : 0);
         QCOMPARE(simulation.size(), stops ? 1 : 0);
         QCOMPARE(cl_oPage->cl_vLinkState, stops ? 0 : 2);
@@ -593,11 +595,13 @@ private slots:
         QCOMPARE(cl_vMessages.last().text, QStringLiteral("Aynı isimde tanımlı başka bir operand var!"));
 
         // Values for the controller.
+        // The column shows what the controller holds: the typed value (and
+        // what was sent, 65535) shows once the link reads it back, not before.
+        const QString before = cl_oPage->cl_oGrid->cl_fCellText(8, rowOf(QStringLiteral("Motor1")));
         typeInto(8, rowOf(QStringLiteral("Motor1")), QStringLiteral("70000"));
         QCOMPARE(cl_oManager->cl_fFindOperand(QStringLiteral("Motor1"))->cl_vWriteValue,
                  QStringLiteral("65535"));
-        QCOMPARE(cl_oPage->cl_oGrid->cl_fCellText(8, rowOf(QStringLiteral("Motor1"))),
-                 QStringLiteral("70000"));
+        QCOMPARE(cl_oPage->cl_oGrid->cl_fCellText(8, rowOf(QStringLiteral("Motor1"))), before);
         typeInto(8, rowOf(QStringLiteral("Level")), QStringLiteral("2.5"));
         QCOMPARE(cl_oManager->cl_fFindOperand(QStringLiteral("Level"))->cl_vWriteValue,
                  QStringLiteral("2.5"));

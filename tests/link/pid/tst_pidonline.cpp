@@ -58,6 +58,7 @@ private slots:
     void autotune_data();
     void autotune();
     void chartDrawsPolledValues();
+    void garbledRepliesDoNotStopTheLiveLink();
 
 private:
     // Makes a cell current, which opens its editor.
@@ -294,6 +295,40 @@ void TestPidOnline::chartDrawsPolledValues()
     QCOMPARE(cl_oTab->cl_oPlot->yAxis->range().upper, 45.0);
     // The time labels are the clock's, every ten seconds.
     QCOMPARE(cl_oTab->cl_oPlot->xAxis->range().upper, (process->data()->constEnd() - 1)->key + 0.5);
+}
+
+// The controller answers two reads with noise while the chart draws; then
+// the user types 85 into the set value's live cell. The poll went on: the
+// value reaches the controller, the cell shows it only once the controller
+// holds it, and the chart follows the controller's values.
+void TestPidOnline::garbledRepliesDoNotStopTheLiveLink()
+{
+    double now = 1.7e9;
+    cl_oTab->cl_vNow = [&now] { return now += 0.02; };
+    QTest::mouseClick(cl_oTab->ui->checkBox_2, Qt::LeftButton); // "Grafik çiz"
+    QCPGraph *set = cl_oTab->cl_oPlot->graph(1);
+    cl_oPeer->cl_fControl(QStringLiteral("garbage 2"));
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok garbage")).isEmpty());
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("garbled rdmem")).isEmpty());
+    QTRY_COMPARE(cl_oPeer->cl_fCount(QStringLiteral("garbled rdmem")), 2);
+
+    QLineEdit *cell = openLiveCell(2);
+    QVERIFY(cell);
+    cell->selectAll();
+    QTest::keyClicks(cell, QStringLiteral("85"));
+    QTest::keyClick(cell, Qt::Key_Return);
+    // Until the controller has it, the cell shows what the controller holds.
+    QCOMPARE(cl_oTab->cl_oTable->cl_fCellText(3, 2), QStringLiteral("30"));
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("rx tcp wrmem 040804") + QStringLiteral("55000000")).isEmpty());
+    QCOMPARE(memory(2, 4), QStringLiteral("mem 55000000"));
+    QVERIFY(test::cl_fWaitUntil([&] { return cl_oTab->cl_oTable->cl_fCellText(3, 2) == QLatin1String("85"); }));
+    QVERIFY(test::cl_fWaitUntil([&] { return (set->data()->constEnd() - 1)->value == 85; }));
+    // The link is as live as before: a value the controller changes by
+    // itself shows too.
+    cl_oPeer->cl_fControl(QStringLiteral("set %1 1b000000").arg(hex4(offsetOf(1)))); // 27
+    QVERIFY(test::cl_fWaitUntil([&] { return cl_oTab->cl_oTable->cl_fCellText(3, 1) == QLatin1String("27"); }));
+    QVERIFY(cl_oDevice->cl_vLinkActive);
+    QVERIFY(cl_oTab->cl_oLogTimer->isActive());
 }
 
 LUMERA_TEST_MAIN(TestPidOnline)
