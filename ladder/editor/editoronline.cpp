@@ -155,8 +155,12 @@ void _cl_editor::cl_fDownloadClicked()
                       1);
         return;
     }
-    if (!device->cl_vConnected)
+    // A controller that stopped answering (restarted, unplugged) is linked
+    // but gone: the user is told, not left with a key that does nothing.
+    if (!device->cl_vConnected) {
+        emit cl_fUyar(tr("Bağlı PLC cevap vermiyor.<br>PLC kartında \"Bağlan\"a basarak tekrar bağlanınız."), 1);
         return;
+    }
     if (!device->cl_oTCPTelnet) {
         emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
         return;
@@ -171,8 +175,10 @@ void _cl_editor::cl_fDownloadClicked()
     }
     // A console on port 23 answers whoever asks: only the maker's own
     // controllers take a program from here.
-    if (device->cl_vLinkType == 0 && !device->cl_vMac.contains(LinkSettings::cl_fMacVendorPrefix()))
+    if (device->cl_vLinkType == 0 && !device->cl_vMac.contains(LinkSettings::cl_fMacVendorPrefix())) {
+        emit cl_fUyar(tr("Bağlı cihazın MAC adresi bir PLC'ye ait değil, program yüklenmedi."), 1);
         return;
+    }
     cl_fsetDisablePLCButonlar();
     emit cl_fUyar(tr("Program yükleniyor.."), 0);
     if (cl_fLadderBinYap())

@@ -20,16 +20,22 @@
 #include "ladder/editor/projectsection.h"
 #include "ladder/editor/statuslink.h"
 #include "link/deviceobject.h"
+#include "link/pid/pid_main_widget.h"
+#include "link/pid/wpidtab.h"
 #include "link/linksettings.h"
 #include "link/plccomm.h"
 #include "link/views/plcinfo.h"
 #include "link/watch/lmdmodel.h"
 #include "link/watch/oprwatchtablo.h"
 #include "link/watch/oprwatchtabwidget.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
+#include "tables/oprtablowidget.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/support/testenvironment.h"
 #include "web/websocketserver.h"
 
+#include <QCheckBox>
 #include <QDataStream>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +57,9 @@ const QString kOwnMac = QStringLiteral("02:00:00:11:22:33");
 const QString kNoControllerLinked =
     QStringLiteral("Bu projeye bağlı PLC yok.<br>Projenin \"Cihazlar\" sayfasında PLC kartında \"Bağlan\"a "
                    "basınız.");
+const QString kControllerGone =
+    QStringLiteral("Bağlı PLC cevap vermiyor.<br>PLC kartında \"Bağlan\"a basarak tekrar bağlanınız.");
+const QString kLinkLost = QStringLiteral("PLC bağlantısı kesildi, Link kapandı.");
 
 // A controller of the device map bound to the editor, with a console
 // transport that talks to nobody (nothing here reaches it).
@@ -187,12 +196,11 @@ private slots:
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("cpu");
-        QTest::addColumn<QString>("message"); // empty: refused without a word
+        QTest::addColumn<QString>("message");
         QTest::newRow("no controller") << "none"
                                        << "RLQ-164R" << kNoControllerLinked;
         QTest::newRow("not connected") << "offline"
-                                       << "RLQ-164R"
-                                       << "";
+                                       << "RLQ-164R" << kControllerGone;
         QTest::newRow("no console") << "noconsole"
                                     << "RLQ-164R"
                                     << "PLC'ye bağlantı yapınız..";
@@ -203,9 +211,10 @@ private slots:
             << "model0"
             << "RLQ-164R"
             << "Konfigürasyon CPU modeli ile bağlı cihaz modeli uyuşmuyor!";
-        QTest::newRow("port 23 without the maker's prefix") << "foreign"
-                                                            << "RLQ-164R"
-                                                            << "";
+        QTest::newRow("port 23 without the maker's prefix")
+            << "foreign"
+            << "RLQ-164R"
+            << "Bağlı cihazın MAC adresi bir PLC'ye ait değil, program yüklenmedi.";
     }
 
     void downloadRefusals()
@@ -233,10 +242,8 @@ private slots:
         online.project.cl_vWarnings.clear();
         QTest::mouseClick(editor->cl_oPLCYukleButonu, Qt::LeftButton);
 
-        if (message.isEmpty())
-            QVERIFY(online.project.cl_vWarnings.isEmpty());
-        else
-            QCOMPARE(online.project.cl_vWarnings, (QList<QPair<QString, int>>{{message, 1}}));
+        // Every refusal says why.
+        QCOMPARE(online.project.cl_vWarnings, (QList<QPair<QString, int>>{{message, 1}}));
         // Nothing was built, the buttons stay as they were.
         QVERIFY(!QFile::exists(_cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.c")));
         QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
@@ -271,6 +278,32 @@ private slots:
         QTest::mouseClick(editor->cl_oPLCYukleButonu, Qt::LeftButton);
 
         QCOMPARE(online.project.cl_vWarnings, (QList<QPair<QString, int>>{{kNoControllerLinked, 1}}));
+        QVERIFY(!QFile::exists(_cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.c")));
+        QVERIFY(!editor->cl_vBusy);
+    }
+
+    // The controller linked to the project went away (restarted on its
+    // address, say) and its console reported the link lost. Ctrl+D on the
+    // page then says why nothing is loaded, rather than doing nothing.
+    void ctrlDSaysWhyWhenTheControllerIsGone()
+    {
+        OnlineProject online;
+        _cl_editor *editor = online.editor;
+        QWidget *area = editor->cl_fContentArea();
+        area->resize(1280, 800);
+        area->show();
+        QVERIFY(QTest::qWaitForWindowExposed(area));
+        BoundDevice bound(editor);
+        bound.device->cl_vPlcModel = 36;
+        bound.device->cl_fTelNetKoptu(); // what the console does when the controller is gone
+        QVERIFY(!bound.device->cl_vConnected);
+        QApplication::setActiveWindow(area);
+        QVERIFY(QTest::qWaitForWindowActive(area));
+        editor->setFocus(Qt::OtherFocusReason);
+        online.project.cl_vWarnings.clear();
+
+        QTest::keyClick(editor->viewport(), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(online.project.cl_vWarnings, (QList<QPair<QString, int>>{{kControllerGone, 1}}));
         QVERIFY(!QFile::exists(_cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.c")));
         QVERIFY(!editor->cl_vBusy);
     }
@@ -708,6 +741,67 @@ private slots:
         bound.emitStatus(cl_eLinkClosed);
         QCOMPARE(editor->cl_vLinkModu, quint8(0));
         QCOMPARE(editor->cl_fWebSocketServer()->cl_fLinkState(), quint8(0));
+    }
+
+    // The link ends while link mode is on (the controller answered nothing,
+    // or nothing that made sense, three times running): link mode ends where
+    // the user sees it, and no view goes on showing the last values as if
+    // they were live.
+    void aLostLinkEndsLinkModeForAllToSee()
+    {
+        OnlineProject online;
+        _cl_editor *editor = online.editor;
+        QWidget *area = editor->cl_fContentArea();
+        area->resize(1000, 700);
+        area->show();
+        QVERIFY(QTest::qWaitForWindowExposed(area));
+        BoundDevice bound(editor);
+        _cl_pid_main_widget *pids = editor->cl_fPidPanel();
+        _cl_wPIDTab *tab = pids->cl_fAddPIDTab(true);
+        _cl_OprTabloWidget *page = editor->cl_fOperandTablePage();
+        page->cl_fUpdateCells();
+        page->resize(1400, 900);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        editor->cl_fStatusPanel()->cl_fSetState(1, QString());
+        QVERIFY(editor->cl_fOnlineLinkToggle());
+        QWidget *linkFrame = editor->cl_fStatusLink();
+        QTRY_VERIFY(linkFrame->x() < linkFrame->parentWidget()->width());
+
+        // Live values on the PID page (its chart drawing) and the operand page.
+        _cl_operandDataDeger *process = tab->cl_oRowOperand.value(_cl_wPIDTab::cl_eProcess);
+        process->cl_vLiveValue = QStringLiteral("37");
+        emit editor->cl_vOperandManager->cl_fLinkValuesUpdate();
+        QCOMPARE(tab->cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColLive, _cl_wPIDTab::cl_eProcess),
+                 QStringLiteral("37"));
+        auto *chart = tab->findChild<QCheckBox *>(QStringLiteral("checkBox_2"));
+        QVERIFY(chart && chart->isEnabled());
+        chart->click();
+        QVERIFY(tab->cl_oLogTimer->isActive());
+        // The operand page shows the values of the rows in its view.
+        const int topRow = qMax(0, page->cl_oGrid->cl_oView->rowAt(0));
+        _cl_operandDataDeger *top =
+            editor->cl_vOperandManager->cl_fFindOperand(page->cl_oGrid->cl_fCellText(1, topRow));
+        QVERIFY(top);
+        top->cl_vLiveValue = QStringLiteral("12");
+        emit bound.device->cl_sSorguBos();
+        QCOMPARE(page->cl_oGrid->cl_fCellText(8, topRow), QStringLiteral("12"));
+        online.project.cl_vWarnings.clear();
+
+        bound.device->cl_fTelNetKoptu(); // what the third strike ends in
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+        QVERIFY(!bound.device->cl_vLinkActive);
+        QCOMPARE(online.project.cl_vWarnings.size(), 1);
+        QCOMPARE(online.project.cl_vWarnings.last().second, 1);
+        QVERIFY(online.project.cl_vWarnings.last().first.startsWith(kLinkLost));
+        QVERIFY(editor->cl_fStatusPanel()->cl_vLogHtml.contains(kLinkLost));
+        QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 3);
+        QTRY_COMPARE(linkFrame->x(), linkFrame->parentWidget()->width());
+        QCOMPARE(tab->cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColLive, _cl_wPIDTab::cl_eProcess), QString());
+        QVERIFY(!tab->cl_oLogTimer->isActive());
+        QVERIFY(!chart->isChecked());
+        QCOMPARE(page->cl_oGrid->cl_fCellText(8, topRow), QString());
+        QCOMPARE(page->cl_vLinkState, 0);
     }
 
     // ---- Offline simulation ------------------------------------------------------------

@@ -576,6 +576,36 @@ private slots:
                 QVERIFY2(shown(key).isEmpty(), qPrintable(QStringLiteral("row %1 shows %2").arg(key).arg(shown(key))));
             QTest::qWait(200);
         }
+
+        // On again, the chart drawing: two reads answered with noise do not
+        // stop the live values.
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->cl_vLinkModu, quint8(2), 60000);
+        auto *chart = tab->findChild<QCheckBox *>(QStringLiteral("checkBox_2"));
+        QVERIFY(chart);
+        QTest::mouseClick(chart, Qt::LeftButton);
+        QVERIFY(tab->cl_oLogTimer->isActive());
+        QTRY_COMPARE(shown(_cl_wPIDTab::cl_eProcess), QStringLiteral("37"));
+        p.peer().cl_fControl(QStringLiteral("garbage 2"));
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok garbage"), 5000).isEmpty());
+        QTRY_COMPARE(p.peer().cl_fCount(QStringLiteral("garbled ")), 2);
+        p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(ControllerProject::address(process), le(41, 4)));
+        QTRY_COMPARE(shown(_cl_wPIDTab::cl_eProcess), QStringLiteral("41"));
+        QCOMPARE(editor->cl_vLinkModu, quint8(2));
+
+        // Noise from then on: the link ends where the user sees it.
+        p.project.cl_vWarnings.clear();
+        p.peer().cl_fControl(QStringLiteral("garbage 1000"));
+        QTRY_COMPARE_WITH_TIMEOUT(editor->cl_vLinkModu, quint8(0), 30000);
+        QVERIFY(!p.project.cl_vWarnings.isEmpty());
+        QVERIFY(p.project.cl_vWarnings.last().first.startsWith(QStringLiteral("PLC bağlantısı kesildi")));
+        QCOMPARE(p.project.cl_vWarnings.last().second, 1);
+        QVERIFY(editor->cl_fStatusPanel()->cl_vLogHtml.contains(QStringLiteral("PLC bağlantısı kesildi")));
+        QVERIFY(!tab->cl_oLogTimer->isActive());
+        QVERIFY(!chart->isChecked());
+        for (int key = _cl_wPIDTab::cl_eProcess; key <= _cl_wPIDTab::cl_eDirection; ++key)
+            QVERIFY2(shown(key).isEmpty(), qPrintable(QStringLiteral("row %1 shows %2").arg(key).arg(shown(key))));
+        QVERIFY(!p.device->cl_vLinkActive);
     }
 
     // Refusals of a controller that answers: it is connected and would take a
@@ -586,7 +616,7 @@ private slots:
         QTest::addColumn<QString>("cpu");
         QTest::addColumn<QStringList>("simctl");
         QTest::addColumn<QString>("mac");
-        QTest::addColumn<QString>("message"); // empty: refused without a word
+        QTest::addColumn<QString>("message");
         QTest::newRow("a controller of another model")
             << "127.0.0.84"
             << "RLQ-164R" << QStringList{QStringLiteral("--plc-model"), QStringLiteral("37")} << QString(kMac)
@@ -594,7 +624,7 @@ private slots:
         QTest::newRow("a console on port 23 without the maker's prefix")
             << "127.0.0.85"
             << "RLQ-164R" << QStringList() << "0a:1b:2c:3d:4e:5f"
-            << "";
+            << "Bağlı cihazın MAC adresi bir PLC'ye ait değil, program yüklenmedi.";
         QTest::newRow("loader 103 under firmware 400")
             << "127.0.0.86"
             << "RLQ-2118R" << QStringList{QStringLiteral("--plc-model"), QStringLiteral("37"),
@@ -656,15 +686,11 @@ private slots:
         p.project.cl_vWarnings.clear();
 
         p.plcButton(editor->cl_oPLCYukleButonu);
-        if (message.isEmpty()) {
-            QVERIFY(p.project.cl_vWarnings.isEmpty());
-        } else {
-            QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty() &&
-                                         p.project.cl_vWarnings.last().first !=
-                                             QStringLiteral("Program yükleniyor.."),
-                                     60000);
-            QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(message, 1));
-        }
+        // Every refusal says why.
+        QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty() &&
+                                     p.project.cl_vWarnings.last().first != QStringLiteral("Program yükleniyor.."),
+                                 60000);
+        QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(message, 1));
         // The controller heard of no program and still runs; the user may try again.
         p.peer().cl_fControl(QStringLiteral("get 0 1")); // what it received before is logged by now
         QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("mem "), 5000).isEmpty());
