@@ -58,7 +58,8 @@ const QString kNoControllerLinked =
     QStringLiteral("Bu projeye bağlı PLC yok.<br>Projenin \"Cihazlar\" sayfasında PLC kartında \"Bağlan\"a "
                    "basınız.");
 const QString kControllerGone =
-    QStringLiteral("Bağlı PLC cevap vermiyor.<br>PLC kartında \"Bağlan\"a basarak tekrar bağlanınız.");
+    QStringLiteral("Bağlı PLC cevap vermiyor, program yüklenemez.<br>PLC tekrar cevap verdiğinde projenin "
+                   "\"Cihazlar\" sayfasında kartı yeniden görünür.");
 const QString kLinkLost = QStringLiteral("PLC bağlantısı kesildi, Link kapandı.");
 
 // A controller of the device map bound to the editor, with a console

@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include <memory>
+
 using namespace lumera;
 using lumera::test::SimctlPeer;
 
@@ -228,6 +230,7 @@ private slots:
     void manualAdd();
     void cardSignalsReachTheList();
     void cardsFollowTheDiscovery();
+    void linkedControllerComesBackAfterARestart();
     void cardsOnlyForTheRowsInView_data();
     void cardsOnlyForTheRowsInView();
     void theUserScrollsThroughManyControllers();
@@ -537,6 +540,67 @@ void TestDeviceList::cardsFollowTheDiscovery()
         QCOMPARE(list.cl_fCards().size(), seen < 3 ? 0 : 1);
     }
     QCOMPARE(macsOf(list.cl_fCards()), QStringList{mac});
+}
+
+// The controller a project linked restarts on the same address: its card
+// leaves the project's list while the controller does not answer, and comes
+// back, as the linked one, once it answers the discovery again.
+void TestDeviceList::linkedControllerComesBackAfterARestart()
+{
+    const QString own = QStringLiteral("127.0.0.55");
+    const QString controller = QStringLiteral("127.0.0.56");
+    const QString mac = QStringLiteral("02:00:00:3c:4d:5e");
+    const QStringList arguments{QStringLiteral("--address"), controller, QStringLiteral("--discovery"),
+                                QStringLiteral("--mac"),     mac,        QStringLiteral("--name"),
+                                QStringLiteral("Mixer")};
+    auto peer = std::make_unique<SimctlPeer>(arguments);
+    QVERIFY(peer->cl_fStart(2));
+    LinkSettings::cl_fSetTimeScale(0.1);
+    _plc_upd_liste discovery;
+    discovery.cl_fSetAddressLister([own] { return QList<QList<QHostAddress>>{{QHostAddress(own)}}; });
+    discovery.cl_fSetTarget(QHostAddress(controller));
+    _cl_devicelist list(true);
+    list.resize(420, 760);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.cl_vFilterCode = 9999;
+    int passes = 0;
+    connect(&discovery, &_plc_upd_liste::cl_fsScanOK, &list, [&] {
+        ++passes;
+        list.cl_fRefreshList(mac);
+    });
+    const auto pass = [&] {
+        const int before = passes;
+        discovery.cl_fScan();
+        return QTest::qWaitFor([&] { return passes > before; }, 10000);
+    };
+    QVERIFY(pass());
+    QCOMPARE(macsOf(list.cl_fCards()), QStringList{mac + QStringLiteral("*")});
+
+    // The user links it from its card, as the project's list does.
+    connect(&list, &_cl_devicelist::cl_clsignalPLCBaglan, this, [](_plc_item *card) {
+        card->cl_vEditorLinked = 1;
+    });
+    _plc_item *card = list.cl_fCards().first();
+    _cl_DeviceObject *device = card->cl_fDevice();
+    QSignalSpy events(device, &_cl_DeviceObject::cl_fDeviceStatus);
+    QTRY_VERIFY(!card->cl_fPager()->cl_fBusy());
+    card->cl_fForm()->lineEdit_2->setText(QStringLiteral("1234"));
+    QTest::mouseClick(card->cl_fForm()->push_baglan, Qt::LeftButton);
+    QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).contains(int(cl_eConnected)); }));
+
+    // It restarts: the link drops, and while it is away there is no card.
+    peer.reset();
+    QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).contains(int(cl_eLinkClosed)); }));
+    QVERIFY(pass());
+    QVERIFY(list.cl_fCards().isEmpty());
+    peer = std::make_unique<SimctlPeer>(arguments);
+    QVERIFY(peer->cl_fStart(2));
+    for (int tries = 0; tries < 5 && list.cl_fCards().isEmpty(); ++tries)
+        QVERIFY(pass());
+    QCOMPARE(macsOf(list.cl_fCards()), QStringList{mac + QStringLiteral("*")});
+    QCOMPARE(list.cl_fCards().first()->cl_fDevice(), device);
+    QVERIFY(device->cl_vConnected);
 }
 
 void TestDeviceList::cardsOnlyForTheRowsInView_data()
