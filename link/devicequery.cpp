@@ -314,7 +314,8 @@ void _cl_DeviceObject::cl_fBadReply()
             operand->cl_vLinkRequest = 1;
     cl_oQueryList.clear();
     if (++cl_vBadReplies >= cl_cBadRepliesLoseLink) {
-        qCWarning(cl_vLinkLog) << "online link ended:" << cl_vBadReplies << "poll replies in a row made no sense";
+        qCWarning(cl_vLinkLog) << "online link ended:" << cl_vBadReplies
+                               << "poll replies in a row made no sense";
         cl_vBadReplies = 0;
         cl_fTelNetKoptu();
         return;

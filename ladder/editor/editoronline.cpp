@@ -158,8 +158,10 @@ void _cl_editor::cl_fDownloadClicked()
     // A controller that stopped answering (restarted, unplugged) is linked
     // but gone: the user is told, not left with a key that does nothing.
     if (!device->cl_vConnected) {
-        emit cl_fUyar(tr("Bağlı PLC cevap vermiyor, program yüklenemez.<br>PLC tekrar cevap verdiğinde projenin "
-                         "\"Cihazlar\" sayfasında kartı yeniden görünür."), 1);
+        emit cl_fUyar(
+            tr("Bağlı PLC cevap vermiyor, program yüklenemez.<br>PLC tekrar cevap verdiğinde projenin "
+               "\"Cihazlar\" sayfasında kartı yeniden görünür."),
+            1);
         return;
     }
     if (!device->cl_oTCPTelnet) {

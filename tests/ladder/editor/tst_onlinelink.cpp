@@ -604,7 +604,8 @@ private slots:
         QVERIFY(!tab->cl_oLogTimer->isActive());
         QVERIFY(!chart->isChecked());
         for (int key = _cl_wPIDTab::cl_eProcess; key <= _cl_wPIDTab::cl_eDirection; ++key)
-            QVERIFY2(shown(key).isEmpty(), qPrintable(QStringLiteral("row %1 shows %2").arg(key).arg(shown(key))));
+            QVERIFY2(shown(key).isEmpty(),
+                     qPrintable(QStringLiteral("row %1 shows %2").arg(key).arg(shown(key))));
         QVERIFY(!p.device->cl_vLinkActive);
     }
 
@@ -688,7 +689,8 @@ private slots:
         p.plcButton(editor->cl_oPLCYukleButonu);
         // Every refusal says why.
         QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty() &&
-                                     p.project.cl_vWarnings.last().first != QStringLiteral("Program yükleniyor.."),
+                                     p.project.cl_vWarnings.last().first !=
+                                         QStringLiteral("Program yükleniyor.."),
                                  60000);
         QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(message, 1));
         // The controller heard of no program and still runs; the user may try again.

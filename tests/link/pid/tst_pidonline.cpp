@@ -319,14 +319,17 @@ void TestPidOnline::garbledRepliesDoNotStopTheLiveLink()
     QTest::keyClick(cell, Qt::Key_Return);
     // Until the controller has it, the cell shows what the controller holds.
     QCOMPARE(cl_oTab->cl_oTable->cl_fCellText(3, 2), QStringLiteral("30"));
-    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("rx tcp wrmem 040804") + QStringLiteral("55000000")).isEmpty());
+    QVERIFY(
+        !cl_oPeer->cl_fWaitFor(QStringLiteral("rx tcp wrmem 040804") + QStringLiteral("55000000")).isEmpty());
     QCOMPARE(memory(2, 4), QStringLiteral("mem 55000000"));
-    QVERIFY(test::cl_fWaitUntil([&] { return cl_oTab->cl_oTable->cl_fCellText(3, 2) == QLatin1String("85"); }));
+    QVERIFY(
+        test::cl_fWaitUntil([&] { return cl_oTab->cl_oTable->cl_fCellText(3, 2) == QLatin1String("85"); }));
     QVERIFY(test::cl_fWaitUntil([&] { return (set->data()->constEnd() - 1)->value == 85; }));
     // The link is as live as before: a value the controller changes by
     // itself shows too.
     cl_oPeer->cl_fControl(QStringLiteral("set %1 1b000000").arg(hex4(offsetOf(1)))); // 27
-    QVERIFY(test::cl_fWaitUntil([&] { return cl_oTab->cl_oTable->cl_fCellText(3, 1) == QLatin1String("27"); }));
+    QVERIFY(
+        test::cl_fWaitUntil([&] { return cl_oTab->cl_oTable->cl_fCellText(3, 1) == QLatin1String("27"); }));
     QVERIFY(cl_oDevice->cl_vLinkActive);
     QVERIFY(cl_oTab->cl_oLogTimer->isActive());
 }

@@ -797,7 +797,8 @@ void TestPidPanel::liveColumnIsEmptyBeforeAnyLink()
     _cl_wPIDTab *tab = addShownBlock(p);
     QVERIFY(tab);
     for (int row = 1; row < _cl_wPIDTab::cl_eRowCount; ++row)
-        QVERIFY2(shown(tab, row, 3).isEmpty(), qPrintable(QStringLiteral("row %1 shows %2").arg(row).arg(shown(tab, row, 3))));
+        QVERIFY2(shown(tab, row, 3).isEmpty(),
+                 qPrintable(QStringLiteral("row %1 shows %2").arg(row).arg(shown(tab, row, 3))));
     // On the link the rows show what the controller holds, a 0 included.
     emit p.manager->cl_fOnlineSimulasyonSet(true);
     for (_cl_operandDataDeger *operand : tab->cl_oRowOperand)

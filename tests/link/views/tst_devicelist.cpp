@@ -578,9 +578,8 @@ void TestDeviceList::linkedControllerComesBackAfterARestart()
     QCOMPARE(macsOf(list.cl_fCards()), QStringList{mac + QStringLiteral("*")});
 
     // The user links it from its card, as the project's list does.
-    connect(&list, &_cl_devicelist::cl_clsignalPLCBaglan, this, [](_plc_item *card) {
-        card->cl_vEditorLinked = 1;
-    });
+    connect(&list, &_cl_devicelist::cl_clsignalPLCBaglan, this,
+            [](_plc_item *card) { card->cl_vEditorLinked = 1; });
     _plc_item *card = list.cl_fCards().first();
     _cl_DeviceObject *device = card->cl_fDevice();
     QSignalSpy events(device, &_cl_DeviceObject::cl_fDeviceStatus);
