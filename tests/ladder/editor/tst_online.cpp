@@ -113,6 +113,15 @@ struct OnlineProject
     }
 
     bool warnedAnything() const { return !project.cl_vWarnings.isEmpty(); }
+    // The editor's area on screen at that size, as its tab shows it; false
+    // when it did not come on screen.
+    bool show(int width, int height)
+    {
+        QWidget *area = editor->cl_fContentArea();
+        area->resize(width, height);
+        area->show();
+        return QTest::qWaitForWindowExposed(area);
+    }
 
     EditorProject project;
     _cl_editor *editor = nullptr;
@@ -258,10 +267,7 @@ private slots:
     {
         OnlineProject online;
         _cl_editor *editor = online.editor;
-        QWidget *area = editor->cl_fContentArea();
-        area->resize(1280, 800);
-        area->show();
-        QVERIFY(QTest::qWaitForWindowExposed(area));
+        QVERIFY(online.show(1280, 800));
         _cl_DeviceObject startPage;
         startPage.cl_vMac = kOwnMac;
         startPage.cl_vConnected = true;
@@ -290,10 +296,8 @@ private slots:
     {
         OnlineProject online;
         _cl_editor *editor = online.editor;
+        QVERIFY(online.show(1280, 800));
         QWidget *area = editor->cl_fContentArea();
-        area->resize(1280, 800);
-        area->show();
-        QVERIFY(QTest::qWaitForWindowExposed(area));
         BoundDevice bound(editor);
         bound.device->cl_vPlcModel = 36;
         bound.device->cl_fTelNetKoptu(); // what the console does when the controller is gone
@@ -577,10 +581,8 @@ private slots:
         QFETCH(bool, cProgramShown);
         OnlineProject online;
         _cl_editor *editor = online.editor;
+        QVERIFY(online.show(1000, 700));
         QWidget *area = editor->cl_fContentArea();
-        area->resize(1000, 700);
-        area->show();
-        QVERIFY(QTest::qWaitForWindowExposed(area));
         // The page view, or a C program's code in its place.
         QWidget *shown = editor->viewport();
         if (cProgramShown) {
@@ -684,9 +686,7 @@ private slots:
     {
         OnlineProject online;
         _cl_editor *editor = online.editor;
-        editor->cl_fContentArea()->resize(1000, 700);
-        editor->cl_fContentArea()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(editor->cl_fContentArea()));
+        QVERIFY(online.show(1000, 700));
         BoundDevice bound(editor);
         editor->cl_fStatusPanel()->cl_fSetState(1, QString());
         QSignalSpy live(editor->cl_vOperandManager, &_cl_operandManager::cl_fOnlineSimulasyonSet);
@@ -752,10 +752,7 @@ private slots:
     {
         OnlineProject online;
         _cl_editor *editor = online.editor;
-        QWidget *area = editor->cl_fContentArea();
-        area->resize(1000, 700);
-        area->show();
-        QVERIFY(QTest::qWaitForWindowExposed(area));
+        QVERIFY(online.show(1000, 700));
         BoundDevice bound(editor);
         _cl_pid_main_widget *pids = editor->cl_fPidPanel();
         _cl_wPIDTab *tab = pids->cl_fAddPIDTab(true);
