@@ -58,8 +58,19 @@ int _cl_codeGenerator::cl_fModuleImageRevision() const
 
 void _cl_codeGenerator::cl_fAppendCodeLine(const QString &text)
 {
-    cl_vGeneratedCode += text;
-    cl_vGeneratedCode += QLatin1Char('\n');
+    cl_fAppendCode(text + QLatin1Char('\n'));
+}
+
+void _cl_codeGenerator::cl_fAppendCode(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\r'))) {
+        cl_vGeneratedCode += text;
+        return;
+    }
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    cl_vGeneratedCode += lines;
 }
 
 void _cl_codeGenerator::cl_fBuildError(int page, int item, const QString &text)

@@ -63,6 +63,12 @@ public:
     int cl_fModuleImageRevision() const;
     // Appends a line (the text and a line feed) to the program text.
     void cl_fAppendCodeLine(const QString &text);
+    // Appends text as it stands, every line ending in a line feed: the
+    // modules end some of their lines with a carriage return and the
+    // notification fragments with a carriage return and a line feed, and a
+    // compiler counts those as line ends too (so the lines it names would
+    // not be the ones counted here).
+    void cl_fAppendCode(const QString &text);
 
     // Build errors: an entry of the find list (kind 0 with a page and an
     // item, else -1) and cl_vBuildErrors. One text is entered once per build

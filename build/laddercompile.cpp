@@ -132,7 +132,7 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
     for (const QString &name : qAsConst(cl_vIncludeNames))
         cl_fAppendCodeLine(codetemplates::line(kLadderTemplates, QStringLiteral("include"),
                                                {{QStringLiteral("NAME"), name}}));
-    cl_vGeneratedCode += part1;
+    cl_fAppendCode(part1);
     const QString messageBuffer = QString::number(cl_vHost->cl_fMessages()->cl_fMessageBufferSize() + 10);
     cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("message_buffer"),
                                          {{QStringLiteral("SIZE"), messageBuffer}}));
@@ -165,7 +165,7 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
         cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("modbus_slave")));
     if ((cpu == 0 || cpu == 5 || cpu == 6) && !cl_fModbusTables())
         return false;
-    cl_vGeneratedCode += cl_vModuleAppInitLines.join(QString());
+    cl_fAppendCode(cl_vModuleAppInitLines.join(QString()));
     cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("app_init_end")));
 
     // Power-on values, the flash places of the retentive operands.
@@ -220,7 +220,7 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
                 cl_fAppendCodeLine(codetemplates::line(kLadderTemplates, QStringLiteral("input_loop"),
                                                        {{QStringLiteral("SIZE"), QString::number(size)}}));
             cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("input_force")));
-            cl_vGeneratedCode += cl_vModuleCycleLines.join(QString());
+            cl_fAppendCode(cl_vModuleCycleLines.join(QString()));
             QStringList calls;
             for (int q = pages.size() - 1; q >= 0; --q)
                 if (pages.at(q)->cl_vPageType == _cl_layer::PagePowerOn)
@@ -230,9 +230,8 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
             cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("power_on_pages"), {},
                                                  {{QStringLiteral("CALLS"), calls}}));
             cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("millisecond_edge")));
-            cl_vGeneratedCode += cl_vPidCycleLines.join(QString());
-            cl_vGeneratedCode += cl_vMainLoopHeaderLines.join(QString());
-            cl_vGeneratedCode += QLatin1Char('\n');
+            cl_fAppendCode(cl_vPidCycleLines.join(QString()));
+            cl_fAppendCode(cl_vMainLoopHeaderLines.join(QString()) + QLatin1Char('\n'));
         }
         cl_fAppendLines(page->cl_vResetLines);
         cl_fAppendLines(page->cl_vProgramLines);

@@ -11,6 +11,7 @@
 #include "tests/build/programfixture.h"
 #include "tests/support/testenvironment.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace lumera;
@@ -91,6 +92,8 @@ private slots:
     void panelTables();
     void onlyControllersWithAScreenGetPanelTables();
     void theTextIsWrittenToTheCompilerFolder();
+    void everyLineEndsInALineFeed_data();
+    void everyLineEndsInALineFeed();
     void aFailedWriteLeavesNoOldFile();
 };
 
@@ -371,7 +374,7 @@ void TestProgramText::settingExamples_data()
                                    << "if (  (mem->var_bit.CPU_Osc_1ms &!(mem->SB5Esk)) || "
                                       "(!mem->var_bit.CPU_Osc_1ms && (mem->SB5Esk))  )\n"
                                       " cl_f1ms();\n"
-                                      " mem->SB5Esk=mem->var_bit.CPU_Osc_1ms;\n";
+                                      "mem->SB5Esk=mem->var_bit.CPU_Osc_1ms;\n";
 }
 
 void TestProgramText::settingExamples()
@@ -551,6 +554,62 @@ void TestProgramText::theTextIsWrittenToTheCompilerFolder()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), p.cl_vGen.cl_vGeneratedCode.toUtf8());
     QVERIFY(p.cl_vWarnings.isEmpty());
+}
+
+void TestProgramText::everyLineEndsInALineFeed_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("expected"); // in the program text
+
+    // The CPU modules end the lines of their start-up delay with a carriage
+    // return alone, and their word packing with a carriage return and a line
+    // feed, in lists written without separators; the notification fragments
+    // end theirs with both inside lines the build writes one to a line.
+    QTest::newRow("carriage returns in the scan")
+        << "cycle" << QStringList{"\r", "#ifdef PLC_SIM\r", "#else\r", "x=1;", "\r", "#endif \r"}
+        << "\n#ifdef PLC_SIM\n#else\nx=1;\n#endif \n";
+    QTest::newRow("carriage returns in the start-up code")
+        << "init" << QStringList{"\r", "#ifdef PLC_SIM\r", "#endif \r"} << "\n#ifdef PLC_SIM\n#endif \n";
+    QTest::newRow("both in the start-up code")
+        << "init" << QStringList{"\r\n", "pack();", "\r\n", "unpack();", "\r\n"} << "\npack();\nunpack();\n";
+    QTest::newRow("both inside a line")
+        << "define" << QStringList{"#define A 1\r\n#define B 2"} << "#define A 1\n#define B 2\n";
+}
+
+// Whatever line ends the parts of the program bring, the program text and
+// the file the compiler reads end every line with a line feed, and a C
+// program's lines are where the build says they are (the compiler's messages
+// lead back to them).
+void TestProgramText::everyLineEndsInALineFeed()
+{
+    QFETCH(QString, list);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, expected);
+    BuildProject p;
+    buildProgramFixture(p, 0);
+    p.generateLists();
+    QStringList &target = list == QLatin1String("cycle")  ? p.cl_vGen.cl_vModuleCycleLines
+                          : list == QLatin1String("init") ? p.cl_vGen.cl_vModuleAppInitLines
+                                                          : p.cl_vGen.cl_vDefineLines;
+    target += entries;
+    QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+    const QString text = p.cl_vGen.cl_vGeneratedCode;
+    QVERIFY(!text.contains(QLatin1Char('\r')));
+    QVERIFY2(text.contains(expected), qPrintable(text));
+    QVERIFY(p.cl_vGen.cl_fWriteCompilerFile(QStringLiteral("ladder.c")));
+    QFile file(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.c"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(!bytes.contains('\r'));
+    // The lines as a C compiler counts them: a carriage return alone ends
+    // one as well.
+    const QStringList lines =
+        QString::fromUtf8(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    QCOMPARE(p.cl_vGen.cl_vCProgramLines.size(), 1);
+    const QString first = lines.value(p.cl_vGen.cl_vCProgramLines.first().cl_vFirst - 1);
+    QVERIFY2(first.contains(QLatin1String("Hiz")) && first.contains(QLatin1String("+ 1;")),
+             qPrintable(first));
 }
 
 void TestProgramText::aFailedWriteLeavesNoOldFile()

@@ -183,6 +183,26 @@ private slots:
         QVERIFY(button->isEnabled());
     }
 
+    // The program file the simulation runs from, left in the compiler
+    // folder, ends every line with a line feed, also the lines of the CPU's
+    // start-up delay, which its module code ends with a carriage return.
+    void theProgramFileEndsEveryLineWithALineFeed()
+    {
+        BuildWindow window;
+        _cl_editor *editor = window.editor;
+        QToolButton *simulation = toolButton(editor, QStringLiteral("Çevrimdışı simülasyon"));
+        QVERIFY(simulation);
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QVERIFY2(editor->cl_vLinkModu == 1, qPrintable(window.project.cl_vWarnings.value(0).first));
+        QFile file(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.c"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(!text.contains('\r'));
+        QVERIFY(text.contains("\n#ifdef PLC_SIM\n#else\n"));
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
+    }
+
     void aCompilerErrorLeadsToTheCProgram()
     {
         BuildWindow window;
