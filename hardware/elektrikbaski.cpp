@@ -100,9 +100,17 @@ void _cl_elektrikbaski::cl_fAddDrawing(_cl_elektrikcizim *drawing)
 void _cl_elektrikbaski::cl_fFillFromConfiguration(const _cl_oTumKonfig &konfig)
 {
     cl_fClearDrawings();
-    for (const _cl_konfigslot &record : konfig.cl_oSlotlar)
-        if (record.cl_oModul)
-            cl_fAddDrawing(record.cl_oModul->cl_fElektrikCizim());
+    for (const _cl_konfigslot &record : konfig.cl_oSlotlar) {
+        if (!record.cl_oModul)
+            continue;
+        _cl_elektrikcizim *drawing = record.cl_oModul->cl_fElektrikCizim();
+        // Several models share a template (the temperature modules with PID
+        // outputs the four-channel universal one): its heading names the
+        // model configured in the slot, unless the module wrote it itself.
+        if (drawing && !drawing->cl_vLayers.contains(cl_cModelTitleId))
+            drawing->cl_fInsert(cl_cModelTitleId, record.cl_vModel, 1);
+        cl_fAddDrawing(drawing);
+    }
 }
 
 QPointF _cl_elektrikbaski::cl_fDrawingPosition(int index, int count)

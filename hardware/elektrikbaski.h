@@ -55,6 +55,10 @@ public:
     // characters 1-2, 3-4 and 5-6 of a value that contains "#".
     static QColor cl_fRenkCoz(const QString &value);
 
+    // The id of a template's heading, which names the model: filled with the
+    // model of the configuration's slot when the module leaves it.
+    static inline const QString cl_cModelTitleId = QStringLiteral("modelad");
+
     // The drawing list: emptied (the records freed), filled with the
     // drawings of the configuration's modules in slot order.
     void cl_fClearDrawings();

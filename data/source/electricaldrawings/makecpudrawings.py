@@ -75,7 +75,9 @@ OUTPUT_X = lambda j: 110 + 90 * j
 def housing(d, model, inputs, outputs, supply_text="24 V DC"):
     d.group("govde")
     d.rect(LEFT, TOP, RIGHT - LEFT, BOTTOM - TOP, fill="#f4f6f8", width=3)
-    d.text(420, 350, model, size=30, bold=True)
+    # The printer writes the model of the configured CPU here: the template
+    # serves more than one model.
+    d.text(420, 350, model, size=30, bold=True, ident="modelad")
     d.text(420, 385, supply_text, size=16)
     d.text(850, 260, "SL:0", size=14, ident="slotno")
     for i in range(inputs):

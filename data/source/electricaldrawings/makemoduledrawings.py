@@ -74,7 +74,9 @@ class Drawing:
         self.group("govde")
         self.rect(4, 4, WIDTH - 8, HEIGHT - 8, fill="none", stroke=HOUSING, width=3)
         self.rect(4, 4, WIDTH - 8, 50, fill="#d9dde2", stroke=HOUSING, width=3)
-        self.text(16, 38, self.title, size=26, bold=True)
+        # The printer writes the model of the configured module here: a
+        # template may serve more than one model.
+        self.text(16, 38, self.title, size=26, bold=True, ident="modelad")
         self.text(WIDTH - 110, 38, "SL:", size=22, ident="slotno")
         self.end()
 

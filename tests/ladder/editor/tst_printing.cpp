@@ -8,6 +8,7 @@
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/io/iosiniflari.h"
 #include "hardware/otumkonfig.h"
+#include "hardware/temperature/sicakliksiniflari.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/support/testenvironment.h"
 
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QtTest>
@@ -34,6 +36,7 @@ struct PrintWindow
     {
         cpusiniflari::kaydet();
         iosiniflari::kaydet();
+        sicakliksiniflari::kaydet();
         editor = project.cl_vEditor;
         QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Pompa.zpr"))));
         editor->cl_oProjeKunyesi.cl_vProjeAdi = QStringLiteral("Pompa istasyonu");
@@ -158,6 +161,78 @@ private slots:
         for (const QString &slot : {QStringLiteral("SL:1"), QStringLiteral("SL:2"), QStringLiteral("SL:3")})
             QVERIFY2(text.contains(slot), qPrintable(slot));
         QVERIFY(!text.contains(QStringLiteral("SL:4")));
+    }
+
+    void eachDrawingIsHeadedWithItsModel_data()
+    {
+        QTest::addColumn<QString>("cpu");
+        QTest::addColumn<QString>("module");  // empty: the CPU alone
+        QTest::addColumn<QString>("heading"); // the model the drawing names
+        QTest::addColumn<QString>("wrong");   // the template's own heading, not printed
+        QTest::newRow("thermocouple on the universal template") << "RZV-396R"
+                                                                << "VRC-20TC"
+                                                                << "VRC-20TC"
+                                                                << "VRC-40U";
+        QTest::newRow("PID outputs on the universal template") << "RZV-396R"
+                                                               << "VRC-40UT"
+                                                               << "VRC-40UT"
+                                                               << "VRC-40U";
+        QTest::newRow("four outputs on the two-output template") << "RZV-396R"
+                                                                 << "VRC-04ANX"
+                                                                 << "VRC-04ANX"
+                                                                 << "VRC-02A";
+        QTest::newRow("the universal module's own") << "RZV-396R"
+                                                    << "VRC-40U"
+                                                    << "VRC-40U"
+                                                    << "VRC-42U";
+        QTest::newRow("CPU sharing its template") << "RLQ-286UA"
+                                                  << ""
+                                                  << "RLQ-286UA"
+                                                  << "RLQ-2118R";
+    }
+
+    // The PDF of a module whose drawing template serves several models is
+    // headed with the model the user configured.
+    void eachDrawingIsHeadedWithItsModel()
+    {
+        QFETCH(QString, cpu);
+        QFETCH(QString, module);
+        QFETCH(QString, heading);
+        QFETCH(QString, wrong);
+        EditorProject project;
+        _cl_editor *editor = project.cl_vEditor;
+        cpusiniflari::kaydet();
+        iosiniflari::kaydet();
+        sicakliksiniflari::kaydet();
+        QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Kazan.zpr"))));
+        QVERIFY(editor->cl_oKonfig->cl_fModulEkle(cpu, 25) >= 0);
+        if (!module.isEmpty())
+            QVERIFY2(editor->cl_oKonfig->cl_fModulEkle(module, 25) > 0,
+                     qPrintable(project.cl_vWarnings.value(0).first));
+        const QString file = project.path(QStringLiteral("baglanti.pdf"));
+        editor->cl_vConnectionsFileQuestion = [&](const QString &) { return file; };
+        editor->cl_fUpdateToolbarForLayer();
+        QWidget *area = editor->cl_fContentArea();
+        area->resize(1100, 700);
+        area->show();
+        QVERIFY(QTest::qWaitForWindowExposed(area));
+        QToolButton *print = toolButton(editor, QStringLiteral("Yazdır"));
+        QVERIFY(print && print->isVisible());
+        QTest::mouseClick(print, Qt::LeftButton);
+        finishSlide(editor);
+        QToolButton *button = windowButton(editor->cl_oYazdirPenceresi, kPdfButton);
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        finishSlide(editor);
+        QVERIFY2(project.warned(QStringLiteral("PDF Dosya oluşturuldu."), 0),
+                 qPrintable(project.cl_vWarnings.value(0).first));
+        // A model name as a word of its own ("VRC-40U" is not "VRC-40UT").
+        const auto named = [](const QString &model) {
+            return QRegularExpression(QRegularExpression::escape(model) + QStringLiteral("(?![A-Z0-9])"));
+        };
+        const QString text = pdfText(file);
+        QVERIFY2(text.contains(named(heading)), qPrintable(text));
+        QVERIFY2(!text.contains(named(wrong)), qPrintable(text));
     }
 
     // The print button only where no printer is set up: no test ever sends
