@@ -8,6 +8,7 @@
 #include "hardware/tagitem.h"
 #include "hardware/tagtablo.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QGraphicsScene>
@@ -199,6 +200,11 @@ void _cl_oTumKonfig::cl_fPencereUpdate()
     if (cl_oSlotlar.contains(0))
         if (_cl_modul *item = cl_oSlotlar.value(cl_vSeciliSlot).cl_oOge)
             item->cl_fSlotNoAta(0);
+    // The window opens on the CPU: the chooser names the one in use, not
+    // whatever entry it was left at (its first, in a project just read).
+    const int cpu = cl_oSlotlar.contains(0) ? cl_vModelListesi.indexOf(cl_oSlotlar.value(0).cl_vModel) : -1;
+    if (cl_oModelCombo && cpu >= 0)
+        cl_oModelCombo->setCurrentIndex(cl_oModelCombo->findText(cl_vEtiketListesi.at(cpu)));
 }
 
 } // namespace lumera

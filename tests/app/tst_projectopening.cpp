@@ -29,6 +29,7 @@
 #include "tests/support/testenvironment.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -167,6 +168,8 @@ private slots:
     void aDamagedCopyNeverWritesOverTheProject();
     void anOlderProjectOpensWhenItsCopyCannotBeMade();
     void pagesOfAnyNameOpen();
+    void theChooserShowsTheCpuOfAReopenedProject_data();
+    void theChooserShowsTheCpuOfAReopenedProject();
     void whatKilledSavesLeftGoesAtTheNextOpenOrSave_data();
     void whatKilledSavesLeftGoesAtTheNextOpenOrSave();
 
@@ -946,6 +949,42 @@ void TestProjectOpening::pagesOfAnyNameOpen()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(opened->scene(), pageNamed(opened, QStringLiteral("Şişe dolum")));
+}
+
+void TestProjectOpening::theChooserShowsTheCpuOfAReopenedProject_data()
+{
+    QTest::addColumn<QString>("cpu");
+    for (const char *model : {"RLQ-164R", "RZV-496R", "RLQ-286UA"})
+        QTest::newRow(model) << QString::fromLatin1(model);
+}
+
+// A project of a CPU saved and opened again: the configuration window, opened
+// with its side button, shows that CPU selected and names it in the model
+// chooser.
+void TestProjectOpening::theChooserShowsTheCpuOfAReopenedProject()
+{
+    QFETCH(QString, cpu);
+    cpusiniflari::kaydet(); // as the program does at start
+    MainWindowFixture f;
+    const QString path = f.projectPath(QStringLiteral("Kazan"));
+    _cl_LadderProjeTabItem *item = f.newQuietProject(QStringLiteral("Kazan"));
+    QVERIFY(item);
+    QCOMPARE(item->cl_fEditor()->cl_oKonfig->cl_fModulEkle(cpu, 25), 0);
+    QVERIFY(item->cl_fEditor()->cl_fProjeKaydetDosya(path));
+    item->cl_fEditor()->cl_vDegisiklikVar = false;
+    closeEveryTabSaying(f, 2);
+
+    openWithTheOpenButton(f, path);
+    _cl_LadderProjeTabItem *opened = f.window->cl_fTabItems().last();
+    _cl_oTumKonfig *konfig = opened->cl_fEditor()->cl_oKonfig;
+    QCOMPARE(konfig->cl_oSlotlar.value(0).cl_vModel, cpu);
+    click(opened->cl_oKonfigButton->cl_oButon);
+    finishAnimation(opened->cl_fSideMenu()->cl_fAnimation());
+    flushDeletes();
+    QVERIFY(opened->cl_fKonfigForm()->isVisible());
+    QVERIFY(konfig->cl_oModelCombo->isVisible());
+    QCOMPARE(konfig->cl_oModelCombo->currentText(), cpu);
+    QCOMPARE(konfig->cl_vSeciliSlot, 0);
 }
 
 void TestProjectOpening::whatKilledSavesLeftGoesAtTheNextOpenOrSave_data()
