@@ -3,6 +3,7 @@
 #include "web/htmlcomposer.h"
 
 #include "core/objeproperties.h"
+#include "core/operandmanager.h"
 #include "ladder/scene/object.h"
 #include "web/webtemplates.h"
 #include "web/webtext.h"
@@ -33,6 +34,18 @@ void _cl_html_composer::cl_fWriteChart(QStringList *errors)
         any = true;
         const QString reference = cl_fDeviceReadReference(series + QStringLiteral("cihaz"),
                                                           series + QStringLiteral("cihaz modbus adres"));
+        // The series would stay empty for good.
+        if (reference.isEmpty()) {
+            const QString device = bag->cl_fGetValue(series + QStringLiteral("cihaz"));
+            if (cl_oManager->cl_fIndexOfName(device) < 0)
+                cl_fFieldFinding(series + QStringLiteral("cihaz"),
+                                 tr("\"%1\" cihazı cihaz listesinde yok!").arg(device));
+            else
+                cl_fFieldFinding(
+                    series + QStringLiteral("cihaz modbus adres"),
+                    tr("\"%1\" adresinde operand yok!")
+                        .arg(bag->cl_fGetValue(series + QStringLiteral("cihaz modbus adres")).trimmed()));
+        }
         sample += reference + QLatin1Char(',');
         cl_fAddTemplate(
             cl_vScriptLines, kChart, QStringLiteral("chart_series"),

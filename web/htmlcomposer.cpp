@@ -134,6 +134,24 @@ QString _cl_html_composer::cl_fRegister(int device, int address, int slot)
     return QStringLiteral("cihazlar[%1].rcvbuffer[%2]").arg(device).arg(k);
 }
 
+QString _cl_html_composer::cl_fObjectName() const
+{
+    const _cl_commandDef *def = cl_oObject ? cl_oObject->cl_vCommandDef : nullptr;
+    if (!def && cl_oObject && cl_oObject->cl_vLayer)
+        def = cl_oObject->cl_vLayer->cl_fCommandDef(cl_oObject->cl_vCommandIndex);
+    return def ? def->cl_fNameText() : QString();
+}
+
+void _cl_html_composer::cl_fFieldFinding(const QString &key, const QString &message)
+{
+    // The field as the property grid shows it: the group, then the property.
+    QString field = key;
+    field.replace(QLatin1Char('_'), QStringLiteral(" / "));
+    cl_vFieldFindings.append(
+        qMakePair(cl_oObject ? cl_oObject->cl_vItemNo : 0,
+                  QStringLiteral("\"%1\" (%2): %3").arg(cl_fObjectName(), field, message)));
+}
+
 QString _cl_html_composer::cl_fReadReference(const QString &addressKey)
 {
     _cl_ObjeProperties *bag = cl_fBag();
@@ -141,14 +159,18 @@ QString _cl_html_composer::cl_fReadReference(const QString &addressKey)
     if (device < 0)
         return QString();
     bool ok = false;
-    const int given = bag->cl_fGetValue(addressKey).trimmed().toInt(&ok);
+    const QString text = bag->cl_fGetValue(addressKey).trimmed();
+    const int given = text.toInt(&ok);
     int address = 0;
     if (ok) {
         address = given;
         if (bag->cl_fGetValue(QStringLiteral("Adres_tipi")) == QLatin1String("Real"))
             address += 3000;
     }
-    return cl_fRegister(device, address, ok ? cl_fOperandSlot(given) : -1);
+    const int slot = ok ? cl_fOperandSlot(given) : -1;
+    if (slot < 0)
+        cl_fFieldFinding(addressKey, tr("\"%1\" adresinde operand yok!").arg(text));
+    return cl_fRegister(device, address, slot);
 }
 
 QString _cl_html_composer::cl_fDeviceReadReference(const QString &deviceKey, const QString &addressKey)
@@ -242,6 +264,7 @@ void _cl_html_composer::cl_fStartPage()
         list->clear();
     cl_vChartHelperDone = false;
     cl_vSlotTable.clear();
+    cl_vFieldFindings.clear();
     cl_fAddBare(cl_vLoadValueLines, QStringLiteral("function loadvalues(){"));
 }
 
@@ -390,7 +413,8 @@ void _cl_html_composer::cl_fAssemble()
                     {{QStringLiteral("DEVICES"), deviceLines}});
     if (!cl_vPortalMode && !cl_vPageKey.isEmpty())
         cl_fAddTemplate(cl_vScriptLines, kPage, QStringLiteral("devices_key"),
-                        {{QStringLiteral("KEY"), webtext::js(cl_vPageKey)}});
+                        {{QStringLiteral("KEY"), webtext::js(cl_vPageKey)},
+                         {QStringLiteral("PAGE"), webtext::js(webtext::fileComponent(cl_oPage->cl_vName))}});
     cl_fAddBare(cl_vScriptLines, sendBuffers);
     cl_fAddTemplateBare(cl_vScriptLines, kPage, QStringLiteral("one_second_open"));
     cl_vScriptLines += cl_vOneSecondLines;

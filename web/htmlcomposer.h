@@ -134,6 +134,12 @@ public:
     bool cl_vChartHelperDone = false;
     // Registered address → operand slot, in the order first registered.
     QList<QPair<int, int>> cl_vSlotTable;
+    // The page's fields that read or write an address no operand of the
+    // project holds (or a device the list lacks, where the element does not
+    // report that itself): the page would show "?" there for good and write
+    // nowhere. The object's item number and the message, in object order;
+    // the export reports each as an error.
+    QList<QPair<int, QString>> cl_vFieldFindings;
 
 private:
     _cl_ObjeProperties *cl_fBag() const;
@@ -142,6 +148,10 @@ private:
     // text) when there is none.
     int cl_fDeviceIndex(const QString &name) const;
     QString cl_fRegister(int device, int address, int slot);
+    // A finding of the current object's field of the property `key`.
+    void cl_fFieldFinding(const QString &key, const QString &message);
+    // The current object's name in the command library, for the user.
+    QString cl_fObjectName() const;
     int cl_fOperandSlot(int modbusAddress);
     QString cl_fLibraryBase() const;
     void cl_fAddBare(QStringList &list, const QString &text) { list.append(text); }

@@ -17,8 +17,19 @@ namespace lumera {
 
 namespace {
 
-// The query item of the address a page opens that carries its key.
+// The query items of the address a page opens that carry its key and the
+// file name of the page.
 const QString keyItem = QStringLiteral("t");
+const QString pageItem = QStringLiteral("p");
+const QLatin1String writeWord("wrmem");
+const QString writeTaken = QStringLiteral("WrMemRp ok");
+const QString writeRefused = QStringLiteral("WrMemRp no");
+
+bool isWrite(const QString &request)
+{
+    return request.startsWith(writeWord) &&
+           (request.size() == writeWord.size() || request.at(writeWord.size()) == QLatin1Char(' '));
+}
 
 void complainOfMalformed()
 {
@@ -152,7 +163,10 @@ void _cl_websocket_server::onNewConnection(quint64 client, const QUrl &address)
         return;
     }
     cl_oClients.append(client);
-    cl_vStates[client];
+    ClientState &state = cl_vStates[client];
+    const QString page = QUrlQuery(address).queryItemValue(pageItem, QUrl::FullyDecoded);
+    if (cl_vPageSlotSource && !page.isEmpty())
+        state.cl_vWritable = cl_vPageSlotSource(page);
 }
 
 void _cl_websocket_server::cl_fRefuse(quint64 client, const QString &reason)
@@ -264,6 +278,18 @@ void _cl_websocket_server::cl_fServe(quint64 client, qint64 &budget)
         if (!state.cl_vAnswering) {
             if (state.cl_vWaiting.empty())
                 return;
+            if (isWrite(state.cl_vWaiting.front())) {
+                // Short and answered at once, in its turn among the reads.
+                const QString request = std::move(state.cl_vWaiting.front());
+                state.cl_vWaiting.pop_front();
+                state.cl_vWaitingCharacters -= request.size();
+                budget -= request.size() + writeTaken.size();
+                QMetaObject::invokeMethod(cl_oIo, [io = cl_oIo, client, reply = cl_fWrite(state, request)] {
+                    io->cl_fSend(client, reply);
+                });
+                ++cl_vRepliesSent;
+                continue;
+            }
             state.cl_vAnswering.emplace(state.cl_vWaiting.front());
             state.cl_vWaitingCharacters -= state.cl_vWaiting.front().size();
             state.cl_vWaiting.pop_front();
@@ -284,6 +310,22 @@ void _cl_websocket_server::cl_fServe(quint64 client, qint64 &budget)
         state.cl_vAnswering.reset();
         ++cl_vRepliesSent;
     }
+}
+
+QString _cl_websocket_server::cl_fWrite(const ClientState &state, const QString &request)
+{
+    // "wrmem <slot> <value>": the slot a decimal number of the page's own
+    // table, the value one piece that the simulation reads for the type.
+    const QStringList pieces = request.split(QLatin1Char(' '));
+    bool number = false;
+    const int slot = pieces.size() == 3 ? pieces.at(1).toInt(&number, 10) : -1;
+    const bool taken = number && !pieces.at(2).isEmpty() && state.cl_vWritable.contains(slot) &&
+                       cl_vLinkState == 1 && cl_vWriteSink && cl_vWriteSink(slot, pieces.at(2));
+    if (taken)
+        ++cl_vWritesTaken;
+    else
+        ++cl_vWritesRefused;
+    return taken ? writeTaken : writeRefused;
 }
 
 bool _cl_websocket_server::cl_fHasWork() const

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -24,15 +25,20 @@ class ValueServerIo;
 // editor runs for its project. A page sends "rdmem" followed by operand slot
 // numbers and gets back "RdMemRp " followed by the live value text of every
 // used slot it named, while the editor runs the PC simulator (link state 1);
-// in any other link state every such slot is answered with "?" (no value). It only reads
-// the operand records and never asks a controller for anything.
+// in any other link state every such slot is answered with "?" (no value).
+// A page's number entry, knob, slider or button sends "wrmem <slot> <value>"
+// and gets "WrMemRp ok" when the value was handed to the simulation, else
+// "WrMemRp no". It never asks a controller for anything.
 //
 // Every editor makes one on the same port: only the first that binds the port
 // serves, the others stay silent (cl_fIsListening tells which). It listens on
 // the loopback address unless the settings open it to every address. A client
 // is let in only with the project's page key (WebPageKey) in the query of the
 // address it opens ("?t=<key>"); browser pages of another computer's sites
-// are refused at the handshake as well.
+// are refused at the handshake as well. A write is taken under the same
+// admission, and only for a slot of the table of the page the client named
+// with its key ("&p=<page>", WebPageMaps), only while the simulator runs, and
+// only when the simulation takes the value; every other write is refused.
 //
 // The server answers from the operand records, which live in the editor's
 // GUI thread, so no client may hold that thread up or fill its memory: a
@@ -100,6 +106,21 @@ public:
     // a key made by an export, or the project saved under another name, is
     // in force at once). Without one, no client is let in.
     void cl_fSetKeySource(std::function<QString()> source) { cl_vKeySource = std::move(source); }
+    // Gives the slots a page of that name may write, asked once when a
+    // client is let in (the page keeps the table it was loaded with). Without
+    // one, every write is refused.
+    void cl_fSetPageSlotSource(std::function<QSet<int>(const QString &page)> source)
+    {
+        cl_vPageSlotSource = std::move(source);
+    }
+    // Hands an admitted write of a value text to an operand slot to the
+    // simulation; false when the simulation does not take it (no operand
+    // there, a value that does not read for its type). Without one, every
+    // write is refused.
+    void cl_fSetWriteSink(std::function<bool(int slot, const QString &value)> sink)
+    {
+        cl_vWriteSink = std::move(sink);
+    }
 
     // The clock that stamps each message as it arrives, in milliseconds (a
     // monotonic clock unless a test gives its own). It is called in the
@@ -135,6 +156,9 @@ public:
     qint64 cl_fRequestsReceived() const { return cl_vRequestsReceived; }
     qint64 cl_fRepliesSent() const { return cl_vRepliesSent; }
     qint64 cl_fLongestStep() const { return cl_vLongestStep; }
+    // The writes handed to the simulation and the writes refused.
+    int cl_fWritesTaken() const { return cl_vWritesTaken; }
+    int cl_fWritesRefused() const { return cl_vWritesRefused; }
 
 public slots:
     // A client made its handshake: let in, or refused.
@@ -160,6 +184,7 @@ private:
         std::deque<QString> cl_vWaiting; // oldest first
         qint64 cl_vWaitingCharacters = 0;
         std::optional<ValueReply> cl_vAnswering;
+        QSet<int> cl_vWritable; // the slots of the client's page's table
     };
 
     // Refuses a connection that was not let in: told why, then gone.
@@ -174,6 +199,8 @@ private:
     void cl_fServeStep();
     // Answers a client's requests until the budget is spent or none waits.
     void cl_fServe(quint64 client, qint64 &budget);
+    // The answer to a write request: taken or refused.
+    QString cl_fWrite(const ClientState &state, const QString &request);
     bool cl_fHasWork() const;
     // Drops a client at once, without a closing exchange it could hold up.
     void cl_fDrop(quint64 client);
@@ -192,6 +219,10 @@ private:
     int cl_vTurn = 0; // the client in cl_oClients served first in the next step
     QString cl_vListenError;
     std::function<QString()> cl_vKeySource;
+    std::function<QSet<int>(const QString &)> cl_vPageSlotSource;
+    std::function<bool(int, const QString &)> cl_vWriteSink;
+    int cl_vWritesTaken = 0;
+    int cl_vWritesRefused = 0;
     DropCounts cl_vDrops;
     qint64 cl_vStepWork = cl_cStepWork;
     qint64 cl_vRequestsReceived = 0;

@@ -41,6 +41,7 @@
 #include "tables/oprtablowidget.h"
 #include "tables/parametrewidget.h"
 #include "web/webpagekey.h"
+#include "web/webpagemaps.h"
 #include "web/websettings.h"
 #include "web/websocketserver.h"
 
@@ -187,6 +188,11 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     // Only this project's exported pages get in: they bring its page key.
     cl_oWebSocketServer->cl_fSetKeySource(
         [this] { return WebPageKey::cl_fRead(cl_oProjeKunyesi.cl_vDosyaYolu); });
+    // A page writes only what its own table names, into the simulation.
+    cl_oWebSocketServer->cl_fSetPageSlotSource(
+        [this](const QString &page) { return WebPageMaps::cl_fSlots(cl_oProjeKunyesi.cl_vDosyaYolu, page); });
+    cl_oWebSocketServer->cl_fSetWriteSink(
+        [this](int slot, const QString &value) { return cl_fWebPageWrite(slot, value); });
     if (!cl_oWebSocketServer->cl_fIsListening())
         emit cl_sStatusLog(tr("Web değer sunucusu %1 portunu açamadı (%2); web sayfaları bu projenin "
                               "değerlerini okuyamaz.")

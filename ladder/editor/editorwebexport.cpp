@@ -7,6 +7,7 @@
 #include "core/errorlist.h"
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
+#include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/findlist.h"
@@ -18,10 +19,12 @@
 #include "platform/folderswap.h"
 #include "platform/pageopener.h"
 #include "platform/safesavefile.h"
+#include "tables/operandchecks.h"
 #include "web/htmlcomposer.h"
 #include "web/qmlcomposer.h"
 #include "web/uploader.h"
 #include "web/webpagekey.h"
+#include "web/webpagemaps.h"
 #include "web/websettings.h"
 #include "web/websocketserver.h"
 #include "web/webtext.h"
@@ -34,6 +37,8 @@
 #include <QStandardItem>
 #include <QTreeView>
 #include <QUrl>
+
+#include <cmath>
 
 namespace lumera {
 
@@ -153,6 +158,31 @@ void _cl_editor::cl_fScadaSayfaListesiGuncelle()
     }
 }
 
+bool _cl_editor::cl_fWebPageWrite(int slot, const QString &value)
+{
+    _cl_operandDataDeger *operand =
+        slot >= 0 && slot < cl_vOperandSlotCount ? cl_vOperandManager->cl_vSlots[slot] : nullptr;
+    if (!operand || !_cl_operandChecks::cl_fIsDeclarableType(operand->cl_vDataType))
+        return false;
+    // A slider gives its value with decimals ("57.00"): a whole number so
+    // written is that number; a fraction is no value of a whole-number type.
+    QString text = value;
+    bool number = false;
+    const double parsed = value.toDouble(&number);
+    if (operand->cl_vDataType != QLatin1String("Real") && number && std::isfinite(parsed) &&
+        parsed == std::trunc(parsed) && std::fabs(parsed) < 1e15)
+        text = QString::number(qint64(parsed));
+    QString converted;
+    if (!_cl_operandChecks::cl_fWriteValueText(operand->cl_vDataType, text, &converted))
+        return false;
+    // The simulation tick takes it on its next turn, as it takes the operand
+    // table's writes.
+    operand->cl_vWriteValue = converted;
+    operand->cl_vWriteRequest = true;
+    operand->cl_vWritePending = true;
+    return true;
+}
+
 void _cl_editor::cl_fHtmlCompile(bool server)
 {
     _cl_errorList *errors = cl_fErrorList();
@@ -259,6 +289,8 @@ void _cl_editor::cl_fHtmlCompile(bool server)
         bool main;
     };
     QList<Upload> uploads;
+    // What each local page reads, for the value server to know what it may write.
+    QMap<QString, WebPageMaps::Table> pageTables;
     QString firstPage;
     bool mainFound = false;
     bool menuWritten = false;
@@ -284,6 +316,8 @@ void _cl_editor::cl_fHtmlCompile(bool server)
             } else {
                 if (firstPage.isEmpty())
                     firstPage = finalPath(path);
+                if (!server)
+                    pageTables.insert(name, composer.cl_vSlotTable);
                 if (server) {
                     if (!menuWritten) {
                         menuWritten = true;
@@ -305,8 +339,23 @@ void _cl_editor::cl_fHtmlCompile(bool server)
             if (errors)
                 errors->cl_fAddEntry(page->cl_vPageNumber, 0, text, 0);
         }
+        // A field that names what the project does not hold: the line leads
+        // to the object.
+        for (const QPair<int, QString> &finding : qAsConst(composer.cl_vFieldFindings)) {
+            failed = true;
+            if (errors)
+                errors->cl_fAddEntry(page->cl_vPageNumber, finding.first, finding.second, 0);
+        }
     }
 
+    if (!server && !failed) {
+        QString writeError;
+        if (!WebPageMaps::cl_fWrite(staging, pageTables, &writeError)) {
+            failed = true;
+            if (errors)
+                errors->cl_fAddEntry(-1, 0, notWritten(WebPageMaps::cl_fFileName(), writeError), -1);
+        }
+    }
     if (!mainFound || failed) {
         FolderSwap::cl_fDiscard(folder);
         if (!failed)

@@ -202,6 +202,65 @@ QString OpenPage::cl_fWaitFor(const QString &expression, const QString &expected
     return last;
 }
 
+bool OpenPage::cl_fClick(const QString &selector)
+{
+    const QString where = cl_fEvaluate(
+        QStringLiteral(
+            "(function(){var e=document.querySelector(%1);if(!e)return '';"
+            "var r=e.getBoundingClientRect();return (r.left+r.width/2)+' '+(r.top+r.height/2);})()")
+            .arg(QString::fromUtf8(QJsonDocument(QJsonArray{selector}).toJson(QJsonDocument::Compact))
+                     .mid(1)
+                     .chopped(1)));
+    const QStringList point = where.split(QLatin1Char(' '));
+    if (point.size() != 2)
+        return false;
+    for (const char *type : {"mousePressed", "mouseReleased"})
+        cl_fCommand(QStringLiteral("Input.dispatchMouseEvent"),
+                    {{QStringLiteral("type"), QLatin1String(type)},
+                     {QStringLiteral("x"), point.at(0).toDouble()},
+                     {QStringLiteral("y"), point.at(1).toDouble()},
+                     {QStringLiteral("button"), QStringLiteral("left")},
+                     {QStringLiteral("clickCount"), 1}});
+    return true;
+}
+
+void OpenPage::cl_fType(const QString &text)
+{
+    for (const QChar c : text) {
+        const bool enter = c == QLatin1Char('\r');
+        QJsonObject key{{QStringLiteral("key"), enter ? QStringLiteral("Enter") : QString(c)},
+                        {QStringLiteral("text"), QString(c)},
+                        {QStringLiteral("unmodifiedText"), QString(c)}};
+        if (enter) {
+            key.insert(QStringLiteral("code"), QStringLiteral("Enter"));
+            key.insert(QStringLiteral("windowsVirtualKeyCode"), 13);
+            key.insert(QStringLiteral("nativeVirtualKeyCode"), 13);
+        }
+        key.insert(QStringLiteral("type"), QStringLiteral("keyDown"));
+        cl_fCommand(QStringLiteral("Input.dispatchKeyEvent"), key);
+        cl_fCommand(QStringLiteral("Input.dispatchKeyEvent"),
+                    {{QStringLiteral("type"), QStringLiteral("keyUp")},
+                     {QStringLiteral("key"), key.value(QStringLiteral("key"))}});
+    }
+}
+
+void OpenPage::cl_fSelectAll()
+{
+    constexpr int control = 2; // the protocol's modifier bit
+    cl_fCommand(QStringLiteral("Input.dispatchKeyEvent"),
+                {{QStringLiteral("type"), QStringLiteral("rawKeyDown")},
+                 {QStringLiteral("key"), QStringLiteral("a")},
+                 {QStringLiteral("code"), QStringLiteral("KeyA")},
+                 {QStringLiteral("windowsVirtualKeyCode"), 65},
+                 {QStringLiteral("modifiers"), control},
+                 {QStringLiteral("commands"), QJsonArray{QStringLiteral("selectAll")}}});
+    cl_fCommand(QStringLiteral("Input.dispatchKeyEvent"), {{QStringLiteral("type"), QStringLiteral("keyUp")},
+                                                           {QStringLiteral("key"), QStringLiteral("a")},
+                                                           {QStringLiteral("code"), QStringLiteral("KeyA")},
+                                                           {QStringLiteral("windowsVirtualKeyCode"), 65},
+                                                           {QStringLiteral("modifiers"), control}});
+}
+
 QByteArray OpenPage::cl_fScreenshot()
 {
     const QJsonObject answer = cl_fCommand(QStringLiteral("Page.captureScreenshot"),

@@ -47,6 +47,14 @@ public:
     // Evaluates the expression until it gives the expected text or the
     // bound passes; the last value it gave.
     QString cl_fWaitFor(const QString &expression, const QString &expected, int boundMs = 60000);
+    // Clicks the middle of the element the CSS selector finds, with the
+    // mouse as a user does (press and release); false when there is none.
+    bool cl_fClick(const QString &selector);
+    // Types the text with the keyboard into whatever has the focus, one key
+    // at a time; a carriage return is the Enter key.
+    void cl_fType(const QString &text);
+    // Ctrl+A: selects all of the focused field's text.
+    void cl_fSelectAll();
     // The page as the browser shows it, as PNG bytes (empty on failure).
     QByteArray cl_fScreenshot();
     // Makes the page's view exactly width x height (the window size given at

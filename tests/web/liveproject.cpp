@@ -50,6 +50,7 @@ LiveProject::LiveProject()
         return;
     cl_oEditor->cl_oKonfig->cl_fOperandDatalarUpdtae();
     cl_oSeviye = cl_vProject.operand(QStringLiteral("Seviye"), QStringLiteral("Word"), 40001);
+    cl_oHedef = cl_vProject.operand(QStringLiteral("Hedef"), QStringLiteral("Word"), 40002);
     _cl_operandDataDeger *fortyTwo =
         cl_oEditor->cl_vOperandManager->cl_fGetOrCreateOperand(QStringLiteral("42"));
     fortyTwo->cl_vDataType = QStringLiteral("Sbt");
@@ -90,6 +91,14 @@ LiveProject::LiveProject()
     WebProject::set(entry, QStringLiteral("Adres_modbus adres"), QStringLiteral("40001"));
     WebProject::set(entry, QStringLiteral("Format_arka takı"), QStringLiteral(" cm"));
     setFont(entry, QStringLiteral("DejaVu Sans"), 12, 50);
+    _cl_object *target = cl_vProject.place(cl_oWeb, kStaticText, QRectF(20, 180, 150, 30));
+    WebProject::set(target, QStringLiteral("Yazı_text"), QStringLiteral("Hedef"));
+    setFont(target, QStringLiteral("DejaVu Sans"), 12, 50);
+    cl_oHedefEntry = cl_vProject.place(cl_oWeb, kNumericEdit, QRectF(20, 220, 150, 30));
+    WebProject::set(cl_oHedefEntry, QStringLiteral("Adres_cihaz"), QStringLiteral("Kazan"));
+    WebProject::set(cl_oHedefEntry, QStringLiteral("Adres_modbus adres"), QStringLiteral("40002"));
+    WebProject::set(cl_oHedefEntry, QStringLiteral("Format_arka takı"), QStringLiteral(" cm"));
+    setFont(cl_oHedefEntry, QStringLiteral("DejaVu Sans"), 12, 50);
     _cl_object *gauge = cl_vProject.place(cl_oWeb, kRadialGauge, QRectF(220, 80, 200, 200));
     WebProject::set(gauge, QStringLiteral("Adres_cihaz"), QStringLiteral("Kazan"));
     WebProject::set(gauge, QStringLiteral("Adres_modbus adres"), QStringLiteral("40001"));

@@ -10,6 +10,7 @@ class QToolButton;
 
 namespace lumera {
 class _cl_layer;
+class _cl_object;
 class _cl_operandDataDeger;
 } // namespace lumera
 
@@ -31,8 +32,10 @@ protected:
 
 // A boiler room project of an RLQ-164R whose ladder program moves 42 into
 // the Word operand Seviye (Modbus address 40001), and whose main web page
-// shows Seviye in a number entry and a round gauge of the device Kazan, the
-// configuration page naming this computer and the editor's value server.
+// shows Seviye in a number entry and a round gauge of the device Kazan, and
+// the Word operand Hedef (40002), which the program leaves alone, in a second
+// number entry; the configuration page names this computer and the editor's
+// value server.
 // The editor is shown as its project tab shows it; the steps are taken with
 // the editor's toolbar buttons, as the user takes them.
 class LiveProject
@@ -61,6 +64,8 @@ public:
     _cl_layer *cl_oWeb = nullptr;
     _cl_layer *cl_oConfig = nullptr;
     _cl_operandDataDeger *cl_oSeviye = nullptr;
+    _cl_operandDataDeger *cl_oHedef = nullptr;
+    _cl_object *cl_oHedefEntry = nullptr;
     bool cl_vReady = false;
 };
 

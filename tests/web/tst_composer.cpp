@@ -131,6 +131,8 @@ private slots:
     void messageBox();
     void pageButton();
     void chartSeries();
+    void fieldsNamingWhatTheProjectLacks_data();
+    void fieldsNamingWhatTheProjectLacks();
     void twoChartsShareTheHelper();
     void pageFrame();
     void stackingOrderGivesDrawingOrderAndSlots();
@@ -843,6 +845,58 @@ void TestComposer::pageButton()
     _cl_object *lost = h.place(kPageButton, QRectF(0, 0, 10, 10), "Fonksiyon_sayfa=Silinen");
     QCOMPARE(h.write(lost), QStringList{"Sayfa atlama butonu objesi, sayfa seçimi hatalı!"});
     QCOMPARE(h.composer.cl_vBodyLines.size(), 1);
+}
+
+void TestComposer::fieldsNamingWhatTheProjectLacks_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("properties");
+    QTest::addColumn<QString>("finding"); // empty: none
+
+    const QString held = QStringLiteral("Adres_cihaz=Kazan|Adres_modbus adres=40001");
+    const QString moved = QStringLiteral("Adres_cihaz=Kazan|Adres_modbus adres=40011");
+    const QString lacking = QStringLiteral("(Adres / modbus adres): \"40011\" adresinde operand yok!");
+    QTest::newRow("number entry, held") << int(kNumericEdit) << held << "";
+    QTest::newRow("number entry") << int(kNumericEdit) << moved << "\"Sayı girişi\" " + lacking;
+    QTest::newRow("number display") << int(kNumericDisplay) << moved << "\"Sayı gösterge\" " + lacking;
+    QTest::newRow("radial gauge") << int(kRadialGauge) << moved << "\"Yuvarlak gösterge\" " + lacking;
+    QTest::newRow("linear gauge") << int(kLinearGauge) << moved << "\"Çubuk gösterge\" " + lacking;
+    QTest::newRow("knob") << int(kKnob) << moved << "\"Döner düğme\" " + lacking;
+    QTest::newRow("slider") << int(kSlider) << moved << "\"Sürgü\" " + lacking;
+    QTest::newRow("value image") << int(kValueImage) << moved << "\"Değere göre resim\" " + lacking;
+    QTest::newRow("no number") << int(kNumericEdit) << "Adres_cihaz=Kazan|Adres_modbus adres=abc"
+                               << "\"Sayı girişi\" (Adres / modbus adres): \"abc\" adresinde operand yok!";
+    QTest::newRow("image button writes elsewhere")
+        << int(kImageButton) << "Adres_cihaz=Kazan|Adres_okuma adresi=40001|Adres_yazma adresi=40011"
+        << "\"Resimli buton\" (Adres / yazma adresi): \"40011\" adresinde operand yok!";
+    const QString chart = QStringLiteral("Seri 1_aktif=1|Seri 1_cihaz=%1|Seri 1_cihaz modbus adres=%2");
+    QTest::newRow("chart series, held") << int(kChart) << chart.arg("Kazan", "40001") << "";
+    QTest::newRow("chart series")
+        << int(kChart) << chart.arg("Kazan", "40011")
+        << "\"Grafik\" (Seri 1 / cihaz modbus adres): \"40011\" adresinde operand yok!";
+    QTest::newRow("chart series, device")
+        << int(kChart) << chart.arg("Silinen", "40001")
+        << "\"Grafik\" (Seri 1 / cihaz): \"Silinen\" cihazı cihaz listesinde yok!";
+    // The message box says so in its own words.
+    QTest::newRow("message box") << int(kMessageBox) << moved << "";
+}
+
+// A field whose address no operand of the project holds, or whose device the
+// list lacks, is a finding of its object (the export lists it), for every
+// element that reads or writes a value.
+void TestComposer::fieldsNamingWhatTheProjectLacks()
+{
+    QFETCH(int, command);
+    QFETCH(QString, properties);
+    QFETCH(QString, finding);
+    Fixture f;
+    f.project.operand(QStringLiteral("Seviye"), QStringLiteral("Integer"), 40001);
+    _cl_object *object = f.place(command, QRectF(10, 10, 100, 40), properties);
+    f.write(object);
+    QList<QPair<int, QString>> expected;
+    if (!finding.isEmpty())
+        expected.append(qMakePair(int(object->cl_vItemNo), finding));
+    QCOMPARE(f.composer.cl_vFieldFindings, expected);
 }
 
 void TestComposer::chartSeries()

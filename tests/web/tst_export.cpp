@@ -23,6 +23,7 @@
 #include "platform/pageopener.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
+#include "tables/oprtablowidget.h"
 #include "tests/app/httpstub.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/testca.h"
@@ -100,6 +101,7 @@ struct Tesis
                                 QStringLiteral("gizli1"));
         project.server(config, QStringLiteral("127.0.0.1"), QStringLiteral("1234"));
         project.operand(QStringLiteral("Seviye"), QStringLiteral("Integer"), 40001);
+        project.operand(QStringLiteral("Sicaklik"), QStringLiteral("Real"), 40);
 
         _cl_object *bar = project.place(ana, kRectangle, QRectF(0, 0, 800, 60));
         WebProject::set(bar, QStringLiteral("Doldurma_tip"), QStringLiteral("Tam"));
@@ -197,6 +199,7 @@ private slots:
     void noMainPageIsReportedAndNothingOpens();
     void refusals_data();
     void refusals();
+    void aFieldWhoseAddressNoOperandHoldsIsReported();
     void missingServerLeadsToItsAddress_data();
     void missingServerLeadsToItsAddress();
     void pageThatCannotBeWrittenIsReported();
@@ -598,7 +601,7 @@ void TestExport::hostileTexts_data()
         << QStringList{"<li><label class=\"scadapagetitle\">&quot;onmouseover=&quot;alert(3)</label></li>",
                        "var txt=\"\\'+alert(5)+\\'\";",
                        "new cl_CPU(\"00_00_00_00_00_01\", \"x\\\";alert(4);//\");",
-                       "cihazlar[1].yazbuffer=\"writemem x\\\";alert(4);// 0 \"+"}
+                       "cihazlar[1].yazbuffer=\"writemem x\\\";alert(4);// 40001 \"+"}
         << "<a href=\"a%22b%27c.html\">&quot;onmouseover=&quot;alert(3)</a>";
     QTest::newRow("separators and control")
         << "a/b\\c:d"
@@ -628,6 +631,7 @@ void TestExport::hostileTexts()
     WebProject::set(label, QStringLiteral("Yazı_text"), text);
     _cl_object *edit = t.project.place(t.trend, kNumericEdit, QRectF(0, 40, 50, 20));
     WebProject::set(edit, QStringLiteral("Adres_cihaz"), device);
+    WebProject::set(edit, QStringLiteral("Adres_modbus adres"), QStringLiteral("40001"));
     WebProject::set(edit, QStringLiteral("Format_ön takı"), text);
     QVERIFY(t.click(QStringLiteral("HTML")));
     QCOMPARE(t.entries(), QStringList());
@@ -640,7 +644,7 @@ void TestExport::hostileTexts()
     for (const QString &written : filesBelow(t.html(QString())))
         if (!written.startsWith(QLatin1String("scada_data/")))
             pages << written;
-    QStringList expected{"Ana.html", "Ayarlar.html", file};
+    QStringList expected{"Ana.html", "Ayarlar.html", file, "pagemaps.json"};
     expected.sort();
     QCOMPARE(pages, expected);
 
@@ -691,6 +695,76 @@ void TestExport::serverAddressOutsideThisComputerIsWarnedOf()
     QVERIFY(readText(t.html(QStringLiteral("Ana.html")))
                 .contains(QStringLiteral("var server_ip=\"%1\";").arg(address)));
     QCOMPARE(t.project.cl_vProject.cl_vWarnings, (QList<QPair<QString, int>>{}));
+}
+
+// The user gives the operand the number entry shows another Modbus address
+// in the operand table after the page was designed: the export lists the
+// field whose address no operand holds any more, keeps the earlier pages, and
+// the line, clicked, selects the field on its page.
+void TestExport::aFieldWhoseAddressNoOperandHoldsIsReported()
+{
+    Tesis t;
+    _cl_editor *editor = t.project.cl_oEditor;
+    // An Integer at 42001 as the operand table gives it, shown in a number
+    // entry of the main page.
+    _cl_operandDataDeger *basinc =
+        editor->cl_vOperandManager->cl_fGetOrCreateOperand(QStringLiteral("Basinc"));
+    basinc->cl_vDataType = QStringLiteral("Integer");
+    basinc->cl_vModbusAddress = editor->cl_vOperandManager->cl_fFirstFreeModbusAddress(basinc);
+    QCOMPARE(basinc->cl_vModbusAddress, 42001);
+    _cl_object *entry = t.project.place(t.ana, kNumericEdit, QRectF(20, 300, 120, 30));
+    WebProject::set(entry, QStringLiteral("Adres_cihaz"), QStringLiteral("Kazan"));
+    WebProject::set(entry, QStringLiteral("Adres_modbus adres"), QStringLiteral("42001"));
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    QCOMPARE(t.entries(), QStringList());
+    const QByteArray exported = bytesOf(t.html(QStringLiteral("Ana.html")));
+
+    _cl_OprTabloWidget *table = editor->cl_fOperandTablePage();
+    table->resize(1100, 600);
+    table->show();
+    QVERIFY(QTest::qWaitForWindowExposed(table));
+    table->cl_fUpdateCells();
+    _cl_lmd_grid *grid = table->cl_oGrid;
+    int row = -1;
+    for (int r = 0; r < grid->cl_fRowCount(); ++r)
+        if (grid->cl_fCellText(1, r) == QLatin1String("Basinc"))
+            row = r;
+    QVERIFY(row >= 0);
+    constexpr int addressColumn = 7; // "Modbus Adresi"
+    QCOMPARE(grid->cl_fCellText(addressColumn, row), QStringLiteral("42001"));
+    QTableView *view = grid->cl_oView;
+    const QModelIndex cell = view->model()->index(row, addressColumn);
+    view->scrollTo(cell);
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    auto *field = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+    QVERIFY(field);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("42011"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(basinc->cl_vModbusAddress, 42011);
+    table->hide();
+
+    editor->cl_fSetScene(t.ana);
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    const QString line =
+        QStringLiteral("\"Sayı girişi\" (Adres / modbus adres): \"42001\" adresinde operand yok!");
+    QCOMPARE(t.entries(), QStringList{line});
+    QCOMPARE(t.project.cl_vProject.cl_vWarnings.last(), qMakePair(QStringLiteral("HTML derleme hatası!"), 1));
+    // Nothing opened, and the earlier pages stay as they were.
+    QCOMPARE(t.opener.opened.size(), 1);
+    QCOMPARE(bytesOf(t.html(QStringLiteral("Ana.html"))), exported);
+
+    // The user reads the line and clicks it: the number entry is selected.
+    QListWidget *list = editor->cl_oFindList->listWidget;
+    list->show();
+    QCOMPARE(list->item(0)->text(), line);
+    editor->cl_fSetScene(t.trend);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->item(0)).center());
+    QCOMPARE(editor->cl_oAktifLayer, t.ana);
+    QCOMPARE(t.ana->selectedItems(), QList<QGraphicsItem *>{entry});
 }
 
 void TestExport::missingServerLeadsToItsAddress_data()

@@ -7,6 +7,7 @@
 // request is being answered.
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "ladder/scene/object.h"
 #include "link/views/plcinfo.h"
 #include "tests/support/testenvironment.h"
 #include "tests/web/chromium.h"
@@ -116,6 +117,70 @@ private slots:
         QCOMPARE(server->cl_fLinkState(), quint8(0));
         QCOMPARE(ask(server->cl_fPort(), key, request), QStringLiteral("RdMemRp ? "));
         QCOMPARE(page.cl_fWaitFor(kShown, QStringLiteral("? cm")), QStringLiteral("? cm"));
+        QCOMPARE(uncaught(page.cl_fLog()), QStringList());
+    }
+
+    // The user types into the page's second number entry while the
+    // simulation runs: the value goes into the simulation and comes back as
+    // the operand's value; a value the operand cannot take is refused and the
+    // entry is marked as not written, until a later value is taken.
+    void aNumberEntryWritesIntoTheSimulation()
+    {
+        LiveProject p;
+        QVERIFY2(p.cl_vReady, qPrintable(p.problems().join('\n')));
+        QVERIFY2(p.exportPages(), qPrintable(p.problems().join('\n')));
+        QVERIFY2(p.startSimulation(), qPrintable(p.problems().join('\n')));
+        OpenPage page(p.page());
+        QVERIFY2(page.cl_fIsOpen(), qPrintable(page.cl_fError()));
+        const QString entry = QStringLiteral("#editbox_%1").arg(p.cl_oHedefEntry->cl_vItemNo);
+        const QString shown = QStringLiteral("document.querySelector('%1').placeholder").arg(entry);
+        const QString marked =
+            QStringLiteral("document.querySelector('%1').classList.contains('kybyazilamadi') + ' ' + "
+                           "document.querySelector('%1').title")
+                .arg(entry);
+        QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("0 cm")), QStringLiteral("0 cm"));
+
+        // 57 and Enter: the entry shows what the simulation then holds.
+        // The entry takes the value in force for editing; the user types over it.
+        QVERIFY(page.cl_fClick(entry));
+        QCOMPARE(page.cl_fEvaluate(QStringLiteral("document.activeElement.value")), QStringLiteral("0"));
+        page.cl_fSelectAll();
+        page.cl_fType(QStringLiteral("57"));
+        QCOMPARE(page.cl_fEvaluate(QStringLiteral("document.activeElement.value")), QStringLiteral("57"));
+        page.cl_fType(QStringLiteral("\r"));
+        QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("57 cm")), QStringLiteral("57 cm"));
+        QTRY_COMPARE(p.cl_oHedef->cl_vLiveValue, QStringLiteral("57"));
+        QCOMPARE(page.cl_fEvaluate(marked), QStringLiteral("false "));
+
+        // A Word takes no fraction: refused, marked, and the value in force
+        // is still shown.
+        QVERIFY(page.cl_fClick(entry));
+        page.cl_fSelectAll();
+        page.cl_fType(QStringLiteral("2.5\r"));
+        QCOMPARE(page.cl_fWaitFor(marked, QStringLiteral("true Değer yazılamadı!")),
+                 QStringLiteral("true Değer yazılamadı!"));
+        QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("57 cm")), QStringLiteral("57 cm"));
+        QCOMPARE(p.cl_oHedef->cl_vLiveValue, QStringLiteral("57"));
+
+        // The next value is taken and the mark goes.
+        QVERIFY(page.cl_fClick(entry));
+        page.cl_fSelectAll();
+        page.cl_fType(QStringLiteral("58\r"));
+        QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("58 cm")), QStringLiteral("58 cm"));
+        QCOMPARE(page.cl_fWaitFor(marked, QStringLiteral("false ")), QStringLiteral("false "));
+        QTRY_COMPARE(p.cl_oHedef->cl_vLiveValue, QStringLiteral("58"));
+
+        // With the simulation stopped there is nothing to write into.
+        QToolButton *simulation = p.button(QStringLiteral("Çevrimdışı simülasyon"));
+        QVERIFY(simulation);
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QCOMPARE(p.cl_oEditor->cl_fLinkModu(), 0);
+        QVERIFY(page.cl_fClick(entry));
+        page.cl_fSelectAll();
+        page.cl_fType(QStringLiteral("59\r"));
+        QCOMPARE(page.cl_fWaitFor(marked, QStringLiteral("true Değer yazılamadı!")),
+                 QStringLiteral("true Değer yazılamadı!"));
+        QVERIFY(!p.cl_oHedef->cl_vWriteRequest);
         QCOMPARE(uncaught(page.cl_fLog()), QStringList());
     }
 

@@ -1,7 +1,8 @@
 // The value server of the web pages, spoken to by web-socket clients over
 // loopback: the replies of the request table in each link state, one reply
-// per text message to the client that sent it, writes answered but never
-// made, the page key every client must bring and the Origin check at the
+// per text message to the client that sent it, writes taken only for the
+// slots of the client's own page while the simulator runs and refused in
+// every other case, the page key every client must bring and the Origin check at the
 // handshake, the bounds on messages, unread replies, requests and request
 // text a second, requests left unanswered and clients while a well-behaved
 // page is still answered, a client under every bound never dropped, a long
@@ -130,7 +131,8 @@ private slots:
     void replies_data();
     void replies();
     void clientsAreAnsweredInTurn();
-    void writesAreAnsweredButNotMade();
+    void writes_data();
+    void writes();
     void origins_data();
     void origins();
     void pageKey_data();
@@ -266,21 +268,85 @@ void TestValueServer::clientsAreAnsweredInTurn()
     QCOMPARE(second.replies.size(), 4);
 }
 
-void TestValueServer::writesAreAnsweredButNotMade()
+void TestValueServer::writes_data()
 {
-    // Pages send their writes as "wrmem <slot> <value>": the server has no
-    // write path, so it answers (the pages count on one reply per message)
-    // and leaves the operand as it is.
-    Client page(QStringLiteral("null"));
-    QVERIFY(page.open(cl_oServer->cl_fPort()));
-    cl_oServer->cl_fSetLinkActive(1);
-    _cl_operandDataDeger *seviye = cl_oManager->cl_vSlots[3];
-    QCOMPARE(page.ask(QStringLiteral("wrmem 3 55")), QStringLiteral("RdMemRp "));
-    QCOMPARE(page.ask(QStringLiteral("rdmem 3")), QStringLiteral("RdMemRp 12 "));
-    QCOMPARE(seviye->cl_vLiveValue, QStringLiteral("12"));
-    QCOMPARE(seviye->cl_vWriteValue, QString());
-    QVERIFY(!seviye->cl_vWriteRequest);
-    QVERIFY(!seviye->cl_vWritePending);
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("own table") << 1 << "Ana"
+                               << "wrmem 3 55" << true;
+    QTest::newRow("another page's slot") << 1 << "Ana"
+                                         << "wrmem 7 55" << false;
+    QTest::newRow("the other page's own") << 1 << "Diger"
+                                          << "wrmem 7 55" << true;
+    QTest::newRow("no page named") << 1 << ""
+                                   << "wrmem 3 55" << false;
+    QTest::newRow("page without table") << 1 << "Yok"
+                                        << "wrmem 3 55" << false;
+    QTest::newRow("no link") << 0 << "Ana"
+                             << "wrmem 3 55" << false;
+    QTest::newRow("controller link") << 2 << "Ana"
+                                     << "wrmem 3 55" << false;
+    QTest::newRow("simulation refuses the value") << 1 << "Ana"
+                                                  << "wrmem 3 abc" << false;
+    QTest::newRow("no value") << 1 << "Ana"
+                              << "wrmem 3" << false;
+    QTest::newRow("empty value") << 1 << "Ana"
+                                 << "wrmem 3 " << false;
+    QTest::newRow("two values") << 1 << "Ana"
+                                << "wrmem 3 5 6" << false;
+    QTest::newRow("slot no number") << 1 << "Ana"
+                                    << "wrmem x 55" << false;
+    QTest::newRow("two blanks") << 1 << "Ana"
+                                << "wrmem  3 55" << false;
+    QTest::newRow("bare") << 1 << "Ana"
+                          << "wrmem" << false;
+}
+
+void TestValueServer::writes()
+{
+    QFETCH(int, state);
+    QFETCH(QString, page);
+    QFETCH(QString, request);
+    QFETCH(bool, taken);
+    // Each page's table, as the last export left them; the simulation takes
+    // numbers only.
+    QStringList asked;
+    cl_oServer->cl_fSetPageSlotSource([&asked](const QString &name) {
+        asked << name;
+        return name == QLatin1String("Ana")     ? QSet<int>{3}
+               : name == QLatin1String("Diger") ? QSet<int>{7}
+                                                : QSet<int>{};
+    });
+    QList<QPair<int, QString>> handed;
+    cl_oServer->cl_fSetWriteSink([&handed](int slot, const QString &value) {
+        bool number = false;
+        value.toInt(&number);
+        if (number)
+            handed.append(qMakePair(slot, value));
+        return number;
+    });
+    Client client(QStringLiteral("null"));
+    QVERIFY(client.open(cl_oServer->cl_fPort(), QStringLiteral("127.0.0.1"),
+                        keyQuery() + (page.isEmpty() ? QString() : QStringLiteral("&p=") + page)));
+    QCOMPARE(asked, page.isEmpty() ? QStringList() : QStringList{page});
+    cl_oServer->cl_fSetLinkActive(quint8(state));
+
+    QCOMPARE(client.ask(request), taken ? QStringLiteral("WrMemRp ok") : QStringLiteral("WrMemRp no"));
+    const QString slot = request.section(QLatin1Char(' '), 1, 1);
+    QList<QPair<int, QString>> expected;
+    if (taken)
+        expected.append(qMakePair(slot.toInt(), QStringLiteral("55")));
+    QCOMPARE(handed, expected);
+    QCOMPARE(cl_oServer->cl_fWritesTaken(), taken ? 1 : 0);
+    QCOMPARE(cl_oServer->cl_fWritesRefused(), taken ? 0 : 1);
+    // The reads go on in their turn.
+    QCOMPARE(client.ask(QStringLiteral("rdmem 3")),
+             state == 1 ? QStringLiteral("RdMemRp 12 ") : QStringLiteral("RdMemRp ? "));
+    cl_oServer->cl_fSetPageSlotSource(nullptr);
+    cl_oServer->cl_fSetWriteSink(nullptr);
 }
 
 void TestValueServer::origins_data()

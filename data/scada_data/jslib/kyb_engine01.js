@@ -14,7 +14,13 @@
  * a device is on line only while its answers carry real values, and a device
  * without values to read follows the page's last answer. A write command
  * "writemem <password> <address> <value>" goes to the server as
- * "wrmem <slot> <value>".
+ * "wrmem <slot> <value>"; the server answers "WrMemRp ok" when the value went
+ * to the simulation. A write that cannot go out (an address without a slot,
+ * no connection) or that the server refuses marks the field the user wrote
+ * from (the class "kybyazilamadi" and the title "Değer yazılamadı!") until a
+ * later write from it is taken: the field itself goes on showing the value the
+ * server sends, which is the one still in force. The server knows the page
+ * by server_page, which the page names with its key.
  *
  * Globals the pages read: ServerTazele (the server state changed),
  * ServerConnectionStatus, TumPLClerOK (number of devices off line) and
@@ -37,6 +43,42 @@ var kybEngine = (function () {
     var pollTimer = null;
     var reconnectTimer = null;
     var liveValues = false; // the last answer carried a real value
+    var touched = null;     // the element the user last pressed or typed into
+    var notWrittenClass = "kybyazilamadi";
+    // "Değer yazılamadı!", written with escapes: the pages do not name
+    // the scripts' encoding, so the browser reads them as Latin-1.
+    var notWrittenTitle = "De\u011fer yaz\u0131lamad\u0131!";
+
+    // A write is made in the handler of the user's key or click (a number
+    // entry's Enter, the release of a knob or slider, a click on a button
+    // drawn on the canvas): the field is where that key or press went.
+    function remember(event) {
+        touched = event.target;
+    }
+    ["keydown", "mousedown", "pointerdown", "touchstart"].forEach(function (name) {
+        document.addEventListener(name, remember, true);
+    });
+
+    // The element that shows the field: the entry itself, a knob's canvas,
+    // a slider's box, or the page's canvas for a button drawn on it.
+    function fieldOf(element) {
+        if (!element || typeof element.closest !== "function")
+            return null;
+        return element.closest("input, canvas, div[id]");
+    }
+
+    function markWritten(field, written) {
+        if (!field)
+            return;
+        if (written) {
+            field.classList.remove(notWrittenClass);
+            if (field.title === notWrittenTitle)
+                field.removeAttribute("title");
+        } else {
+            field.classList.add(notWrittenClass);
+            field.title = notWrittenTitle;
+        }
+    }
 
     function devices() {
         return typeof cihazlar === "undefined" ? [] : cihazlar;
@@ -137,6 +179,9 @@ var kybEngine = (function () {
             host = "[" + host + "]";
         // The server lets in only pages that bring the project's key.
         var query = typeof server_key === "undefined" ? "" : "?t=" + encodeURIComponent(String(server_key));
+        // The page's own table decides what it may write.
+        if (query !== "" && typeof server_page !== "undefined")
+            query += "&p=" + encodeURIComponent(String(server_page));
         try {
             socket = new WebSocket("ws://" + host + ":" + server_port + "/" + query);
         } catch (error) {
@@ -171,13 +216,22 @@ var kybEngine = (function () {
     }
 
     function write(device, text) {
+        var field = fieldOf(touched);
+        // "writemem <password> <address> <value>": the address and the value
+        // are the last two words, whatever blanks the password holds.
         var words = String(text).split(" ");
-        if (words[0] !== "writemem" || words.length < 4)
+        if (words[0] !== "writemem" || words.length < 4) {
+            markWritten(field, false);
             return;
-        var slot = slotOf(words[2]);
-        if (slot === undefined)
-            return;
-        send("wrmem " + slot + " " + words.slice(3).join(" "), function () {});
+        }
+        var value = words[words.length - 1];
+        var slot = slotOf(words[words.length - 2]);
+        var sent = slot !== undefined && value !== "" &&
+            send("wrmem " + slot + " " + value, function (answer) {
+                markWritten(field, answer === "WrMemRp ok");
+            });
+        if (!sent)
+            markWritten(field, false);
     }
 
     function oneSecond() {

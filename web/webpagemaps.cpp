@@ -1,0 +1,78 @@
+#include "web/webpagemaps.h"
+
+#include "core/operanddatadeger.h"
+#include "platform/filemode.h"
+#include "platform/safesavefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace lumera {
+
+namespace {
+
+// Far more than the tables of the largest project take (every one of a
+// page's 40000 objects reading four values, on many pages); a file larger
+// than this was not written by the export.
+constexpr qint64 largestFile = 256 * 1024 * 1024;
+
+} // namespace
+
+QString WebPageMaps::cl_fFileName()
+{
+    return QStringLiteral("pagemaps.json");
+}
+
+QString WebPageMaps::cl_fFolderOf(const QString &projectFile)
+{
+    return projectFile.isEmpty() ? QString()
+                                 : QFileInfo(projectFile).absolutePath() + QStringLiteral("/html");
+}
+
+bool WebPageMaps::cl_fWrite(const QString &folder, const QMap<QString, Table> &tables, QString *error)
+{
+    QJsonObject pages;
+    for (auto page = tables.cbegin(); page != tables.cend(); ++page) {
+        QJsonArray entries;
+        for (const QPair<int, int> &entry : page.value())
+            entries.append(QJsonArray{entry.first, entry.second});
+        pages.insert(page.key(), entries);
+    }
+    const QByteArray bytes = QJsonDocument(pages).toJson(QJsonDocument::Compact) + '\n';
+    SafeSaveFile file(folder + QLatin1Char('/') + cl_fFileName());
+    bool written = file.cl_fOpen(QIODevice::WriteOnly, FileMode::cl_fSecret());
+    if (written && file.cl_fDevice()->write(bytes) != bytes.size()) {
+        file.cl_fCancel();
+        written = false;
+    }
+    written = written && file.cl_fCommit();
+    if (!written && error)
+        *error = file.cl_fErrorString();
+    return written;
+}
+
+QSet<int> WebPageMaps::cl_fSlots(const QString &projectFile, const QString &page)
+{
+    QSet<int> found;
+    if (projectFile.isEmpty() || page.isEmpty())
+        return found;
+    QFile file(cl_fFolderOf(projectFile) + QLatin1Char('/') + cl_fFileName());
+    if (!file.open(QIODevice::ReadOnly) || file.size() > largestFile)
+        return found;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonValue table = document.object().value(page);
+    if (!table.isArray())
+        return found;
+    for (const QJsonValue &entry : table.toArray()) {
+        const QJsonArray pair = entry.toArray();
+        const double slot = pair.size() == 2 ? pair.at(1).toDouble(-1) : -1;
+        if (slot >= 0 && slot < cl_vOperandSlotCount && slot == int(slot))
+            found.insert(int(slot));
+    }
+    return found;
+}
+
+} // namespace lumera
