@@ -5,15 +5,18 @@
 #include "core/layoutmarks.h"
 #include "platform/stylesheetapply.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -47,12 +50,16 @@ _cl_frmTaban::_cl_frmTaban(QWidget *parent) : QWidget(parent)
     cl_oContentLayout->setContentsMargins(0, 0, 0, 0);
     cl_oContentLayout->setSpacing(0);
     outer->addLayout(cl_oContentLayout, 1);
+    connect(qApp, &QApplication::focusChanged, this, &_cl_frmTaban::cl_fFocusMoved);
 }
 
 _cl_frmTaban::~_cl_frmTaban()
 {
     cl_vClosing = true;
     qApp->removeEventFilter(this);
+    // The buttons going with the widget below move the keyboard: the menu
+    // hears no more of it.
+    disconnect(qApp, nullptr, this, nullptr);
     if (cl_oAnimation)
         cl_oAnimation->stop();
     // A window still out belongs to its owner, not to the frame.
@@ -103,12 +110,72 @@ bool _cl_frmTaban::cl_fWindowOut() const
 void _cl_frmTaban::cl_fGiveKeyboardToWindow()
 {
     QWidget *focus = QApplication::focusWidget();
-    if (cl_oContent && focus && cl_oContent->isAncestorOf(focus))
+    if (focus && ((cl_oContent && cl_oContent->isAncestorOf(focus)) || cl_oColumn->isAncestorOf(focus)))
         cl_oWindowShown->setFocus(Qt::OtherFocusReason);
+}
+
+void _cl_frmTaban::cl_fFocusMoved(QWidget *old, QWidget *now)
+{
+    // A click on a button of the column gives the button the keyboard: what
+    // had it before is where it goes back to once the window is in again.
+    if (now && cl_oColumn->isAncestorOf(now) && !(old && cl_oColumn->isAncestorOf(old)))
+        cl_oBeforeButton = old;
+}
+
+void _cl_frmTaban::cl_fRememberKeyboard()
+{
+    QWidget *focus = window()->focusWidget();
+    if (focus && cl_oColumn->isAncestorOf(focus))
+        focus = cl_oBeforeButton;
+    const bool usable = focus && focus->window() == window() && focus->isVisible() && focus->isEnabled() &&
+                        !(cl_oSlideFrame && cl_oSlideFrame->isAncestorOf(focus));
+    cl_oKeyboardBefore = usable ? focus : nullptr;
+}
+
+void _cl_frmTaban::cl_fGiveKeyboardBack(bool keyboardWithMenu)
+{
+    QWidget *back = cl_oKeyboardBefore;
+    cl_oKeyboardBefore = nullptr;
+    // A control of the content the user chose while the window was out
+    // keeps the keyboard.
+    if (!keyboardWithMenu || !back || !back->isVisible() || !back->isEnabled() || back->window() != window())
+        return;
+    back->setFocus(Qt::OtherFocusReason);
+}
+
+bool _cl_frmTaban::cl_fIsContentShortcut(const QKeyEvent *key) const
+{
+    if (!cl_oContent)
+        return false;
+    // As the shortcut map reads a key: a digit of the keypad also matches
+    // the digit's shortcut.
+    const int modifiers = int(key->modifiers());
+    const QKeySequence typed(key->key() | modifiers);
+    const QKeySequence plain(key->key() | (modifiers & ~int(Qt::KeypadModifier)));
+    const auto matches = [&typed, &plain](const QKeySequence &sequence) {
+        return !sequence.isEmpty() && (sequence.matches(typed) == QKeySequence::ExactMatch ||
+                                       sequence.matches(plain) == QKeySequence::ExactMatch);
+    };
+    for (const QShortcut *shortcut : cl_oContent->findChildren<QShortcut *>())
+        if (shortcut->isEnabled() && matches(shortcut->key()))
+            return true;
+    for (const QAction *action : cl_oContent->findChildren<QAction *>())
+        if (action->isEnabled())
+            for (const QKeySequence &sequence : action->shortcuts())
+                if (matches(sequence))
+                    return true;
+    return false;
 }
 
 bool _cl_frmTaban::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ShortcutOverride && cl_fWindowOut() &&
+        cl_fIsContentShortcut(static_cast<QKeyEvent *>(event))) {
+        // The key is the keyboard's, not the hidden page's: the control that
+        // has the keyboard gets it as a plain key press.
+        event->accept();
+        return true;
+    }
     if (event->type() != QEvent::FocusIn || !cl_fWindowOut() || !watched->isWidgetType())
         return QWidget::eventFilter(watched, event);
     auto *widget = static_cast<QWidget *>(watched);
@@ -169,6 +236,7 @@ void _cl_frmTaban::butonklik(_botonformitem *item)
     if (cl_vKapali) {
         cl_oCurrentItem = item;
         cl_oCurrentButton = button;
+        cl_fRememberKeyboard();
         cl_fAc(item->cl_oPencere, item->cl_vGenislik); // a button without a window only toggles
         return;
     }
@@ -280,6 +348,11 @@ void _cl_frmTaban::cl_slotmenukapandi()
 {
     if (cl_oCurrentButton)
         cl_oCurrentButton->setChecked(false);
+    // Where the keyboard is as the window goes: with the window or the
+    // menu's buttons, or (the user's choice) on a control of the content.
+    QWidget *focus = window()->focusWidget();
+    const bool keyboardWithMenu =
+        !focus || cl_oColumn->isAncestorOf(focus) || (cl_oSlideFrame && cl_oSlideFrame->isAncestorOf(focus));
     cl_fTakeWindowBack();
     if (cl_oSlideFrame)
         cl_oSlideFrame->deleteLater();
@@ -293,6 +366,10 @@ void _cl_frmTaban::cl_slotmenukapandi()
     if (cl_oCurrentItem)
         emit cl_oCurrentItem->pencereclosed();
     emit cl_sMenuKapandi();
+    // When the next window comes out at once, the keyboard goes back after
+    // that one.
+    if (!cl_oPendingItem)
+        cl_fGiveKeyboardBack(keyboardWithMenu);
     if (cl_oPendingItem) {
         _botonformitem *pending = cl_oPendingItem;
         cl_oPendingItem = nullptr;

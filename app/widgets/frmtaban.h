@@ -6,6 +6,7 @@
 
 #include <QFrame>
 class QGridLayout;
+class QKeyEvent;
 #include <QPropertyAnimation>
 #include <QToolButton>
 class QVBoxLayout;
@@ -25,9 +26,16 @@ class _botonformitem;
 // pencereclosed() once it is back; the menu's cl_sMenuAcilacak() when a slide
 // out starts, cl_sMenuAcildi() when it ended, cl_sMenuKapandi() when a window
 // was closed. A hosted window with a cl_sPencereKapat() signal closes itself.
-// While a window is out, keyboard focus that Qt would move from it into the
-// content by itself (Tab, or the focused control disabled or hidden) stays
-// with the window; a click into the content still takes it there.
+// The keyboard: a window coming out takes it from the content and from the
+// menu's own buttons. While the window is out no key reaches the content:
+// keyboard focus that Qt would move from the window into the content by
+// itself (Tab, or the focused control disabled or hidden) stays with the
+// window, and a key that is a shortcut of the content goes to the control
+// that has the keyboard instead; a click into the content still takes the
+// keyboard there. When the window has gone back, the keyboard returns to the
+// control that had it before the window came out (the one before the menu's
+// button the user clicked), unless the user gave it to another control of
+// the content meanwhile.
 class _cl_frmTaban : public QWidget
 {
     Q_OBJECT
@@ -74,6 +82,12 @@ private:
     // typed at the window.
     void cl_fGiveKeyboardToWindow();
     bool cl_fWindowOut() const;
+    bool cl_fIsContentShortcut(const QKeyEvent *key) const;
+    // The keyboard's way back once the window has gone: remembered as a
+    // window comes out of the closed menu, given back as it has slid in.
+    void cl_fRememberKeyboard();
+    void cl_fGiveKeyboardBack(bool keyboardWithMenu);
+    void cl_fFocusMoved(QWidget *old, QWidget *now);
 
     void cl_fAc(QWidget *window, int width);
     void cl_fKapat();
@@ -92,6 +106,8 @@ private:
     QPointer<QWidget> cl_oWindowShown;
     QPointer<QWidget> cl_oContent;
     QPointer<QWidget> cl_oKeyboardInWindow; // the window's control that last had the keyboard
+    QPointer<QWidget> cl_oKeyboardBefore;   // had the keyboard before the window came out
+    QPointer<QWidget> cl_oBeforeButton;     // had the keyboard before a button of the column took it
     bool cl_vClosing = false; // the window slides back in
     QPointer<QToolButton> cl_oCurrentButton;
     _botonformitem *cl_oCurrentItem = nullptr;

@@ -52,6 +52,9 @@ _cl_komutpaleti::_cl_komutpaleti(QWidget *parent)
     setWindowTitle(tr("Sık kullanılanlar"));
     setWindowIcon(QIcon(QStringLiteral(":/editorikons/images/1391087737_list.png")));
     cl_fTitleBarYap();
+    // It comes and goes with the pages and the side windows: when it shows,
+    // the keyboard stays where the user works (the page under it).
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFloating(true);
     setFixedWidth(kWidth);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);

@@ -3,6 +3,8 @@
 #include "app/generalsettings.h"
 #include "app/ladderprojetabitem.h"
 #include "app/mainwindow.h"
+#include "app/widgets/botonformitem.h"
+#include "app/widgets/frmtaban.h"
 #include "core/globalenv.h"
 #include "core/shippeddata.h"
 #include "ladder/editor/editor.h"
@@ -14,6 +16,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -97,6 +100,26 @@ struct MainWindowFixture
     {
         finishAnimation(window->cl_fBannerAnimation());
         flushDeletes();
+    }
+
+    // Opens a project through the start page's "Aç" with the file dialog
+    // answered; the project's tab, or null.
+    _cl_LadderProjeTabItem *openThroughStartPage(const QString &path)
+    {
+        window->cl_vOpenDialog = [path](const QString &, const QStringList &) { return QStringList{path}; };
+        window->cl_fTabs()->setCurrentIndex(0);
+        click(window->cl_fStartPage()->cl_fItems().at(1)->cl_oButon);
+        return window->cl_fTabItems().isEmpty() ? nullptr : window->cl_fTabItems().last();
+    }
+
+    // A copy of the shipped sample project with a panel, opened through the
+    // start page's "Aç"; null when the copy or the opening fails.
+    _cl_LadderProjeTabItem *openSampleProject()
+    {
+        const QString path = projects.path() + QStringLiteral("/PanelOrnegi.zpr");
+        if (!QFile::copy(QCoreApplication::applicationDirPath() + "/sample_projects/PanelOrnegi.zpr", path))
+            return nullptr;
+        return openThroughStartPage(path);
     }
 
     QStringList tabTexts() const

@@ -13,11 +13,13 @@
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "build/codegenerator.h"
+#include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorwidget.h"
+#include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/plcrunframe.h"
 #include "ladder/editor/projeogesi.h"
@@ -27,12 +29,11 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "link/deviceobject.h"
+#include "link/pid/pid_main_widget.h"
+#include "link/pid/wpidtab.h"
 #include "link/views/devicelist.h"
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
-#include "core/objeproperties.h"
-#include "link/pid/pid_main_widget.h"
-#include "link/pid/wpidtab.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/mesaj_page.h"
 #include "tables/grid/lmd_grid.h"
@@ -209,6 +210,16 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(focus, key, modifiers);
 }
 
+// Keys typed one by one, each to whatever has the focus as it comes.
+void typeAtTheKeyboard(const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, c.toLatin1());
+    }
+}
+
 } // namespace
 
 class TestProjectTab : public QObject
@@ -242,6 +253,8 @@ private slots:
     void ctrlSSavesFromAnywhereInTheTab_data();
     void ctrlSSavesFromAnywhereInTheTab();
     void keysTypedOnADeviceCardStayOffThePage();
+    void aSideWindowKeepsTheKeysAndGivesThemBack_data();
+    void aSideWindowKeepsTheKeysAndGivesThemBack();
     void theLabelEditorIsLeftFromTheKeyboard_data();
     void theLabelEditorIsLeftFromTheKeyboard();
     void returnAnywhereOnALabelRowEditsTheLabel_data();
@@ -1365,6 +1378,95 @@ void TestProjectTab::keysTypedOnADeviceCardStayOffThePage()
     QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(200, 200));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
     cl_oDeviceMap.remove(device->cl_vMac);
+}
+
+void TestProjectTab::aSideWindowKeepsTheKeysAndGivesThemBack_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("sample");
+    // The shipped sample project, with its panel, on its main page.
+    for (const char *name :
+         {"Özellikler", "Konfigürasyon", "Operandlar", "Cihazlar", "Ekran", "Küme tanımları", "PID"})
+        QTest::newRow(name) << QString::fromUtf8(name) << true;
+    // A new project of a CPU with data logging and messages, on a
+    // sub-program page.
+    for (const char *name : {"Parametreler", "Log ayarları", "Mesaj tanımları"})
+        QTest::newRow(name) << QString::fromUtf8(name) << false;
+}
+
+// The page has the keyboard (a click into it). A window of the side menu
+// comes out over the page: what is typed then, without a click (letters,
+// digits, the favourites' keys among them, and Return), leaves the page as it
+// was. Once the window has gone back, the keys work the page again without a
+// click: an arrow moves the cursor, a command's two letters place it.
+void TestProjectTab::aSideWindowKeepsTheKeysAndGivesThemBack()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, sample);
+    cpusiniflari::kaydet(); // the CPU classes the program makes, for the sample's CPU
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *tab =
+        sample ? f.openSampleProject() : withCpu(f.newQuietProject(QStringLiteral("Tuslar")), "RZV-496R");
+    QVERIFY(tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    if (!sample) {
+        // A sub-program page, as the project tree's "+" adds and opens it.
+        editor->cl_oAltProgramCombo->setCurrentIndex(1);
+        editor->cl_oDetayCombo->setCurrentIndex(0);
+        QVERIFY(editor->cl_fAddLayer(QString(), QString()));
+        QCOMPARE(editor->cl_oAktifLayer->cl_vPageType, int(_cl_layer::PageSubProgram));
+    }
+    _cl_layer *page = editor->cl_oAktifLayer;
+    QVERIFY(page);
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    QToolButton *side = nullptr;
+    for (_botonformitem *item : menu->cl_fItems())
+        if (item->cl_oButon->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) == button)
+            side = item->cl_oButon;
+    QVERIFY(side && side->isVisibleTo(menu));
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, editor->mapFromScene(QPointF(200, 380)));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+    const QPointF cursorAt = page->cl_vCursor->pos();
+    const QList<QPointF> placed = objectPlaces(page);
+    const int edits = page->cl_vUndoStack->count();
+
+    click(side);
+    finishSide(menu);
+    finishSide(menu);
+    QVERIFY(menu->cl_fIsOpen());
+    QWidget *typedAt = QApplication::focusWidget();
+    QVERIFY(typedAt && typedAt != editor && !editor->isAncestorOf(typedAt));
+    for (const QString &typed : {QStringLiteral("na2.5"), QStringLiteral("60"), QStringLiteral("1")}) {
+        typeAtTheKeyboard(typed);
+        press(Qt::Key_Return);
+    }
+    QVERIFY(menu->cl_fIsOpen());
+    QCOMPARE(objectPlaces(page), placed);
+    QCOMPARE(page->cl_vUndoStack->count(), edits);
+    QVERIFY(!page->cl_vAdresForm);
+    QCOMPARE(page->cl_vTypedKeys, QString());
+    QCOMPARE(page->cl_vCursor->pos(), cursorAt);
+
+    click(side);
+    finishSide(menu);
+    finishSide(menu);
+    QVERIFY(menu->cl_fIsClosed());
+    // The favourites palette shows again over the page without taking the
+    // keyboard. A desktop leaves it with the main window; the offscreen
+    // platform gives each window it shows the activation, so the main window
+    // takes it back here as the desktop keeps it.
+    QVERIFY(editor->cl_oKomutPaleti->isVisible());
+    QVERIFY(editor->cl_oKomutPaleti->testAttribute(Qt::WA_ShowWithoutActivating));
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+    press(Qt::Key_Down);
+    QVERIFY(page->cl_vCursor->y() > cursorAt.y());
+    typeAtTheKeyboard(QStringLiteral("na"));
+    QCOMPARE(objectPlaces(page).size(), placed.size() + 1);
+    QCOMPARE(page->cl_vCursor->cl_vCurrentObject->cl_vCommandIndex, 0);
 }
 
 void TestProjectTab::theLabelEditorIsLeftFromTheKeyboard_data()

@@ -171,31 +171,11 @@ QStringList listShownBy(QComboBox *combo, bool close = true)
     return shown;
 }
 
-// Opens a project through the start page's "Aç" with the file dialog answered.
-_cl_LadderProjeTabItem *openThroughStartPage(MainWindowFixture &f, const QString &path)
-{
-    f.window->cl_vOpenDialog = [path](const QString &, const QStringList &) { return QStringList{path}; };
-    f.window->cl_fTabs()->setCurrentIndex(0);
-    _cl_frmTaban *start = f.window->cl_fStartPage();
-    click(start->cl_fItems().at(1)->cl_oButon);
-    return f.window->cl_fTabItems().isEmpty() ? nullptr : f.window->cl_fTabItems().last();
-}
-
 void openScreens(_cl_LadderProjeTabItem *tab)
 {
     click(tab->cl_oScreenButton->cl_oButon);
     finishAnimation(tab->cl_fSideMenu()->cl_fAnimation());
     flushDeletes();
-}
-
-// A copy of the shipped sample project, opened through the start page's
-// "Aç"; null when the copy or the opening fails.
-_cl_LadderProjeTabItem *openSampleProject(MainWindowFixture &f)
-{
-    const QString path = f.projects.path() + QStringLiteral("/PanelOrnegi.zpr");
-    if (!QFile::copy(QCoreApplication::applicationDirPath() + "/sample_projects/PanelOrnegi.zpr", path))
-        return nullptr;
-    return openThroughStartPage(f, path);
 }
 
 // The "Ekran" side window opened on the project's designer, whose questions
@@ -330,7 +310,7 @@ private slots:
     void theSampleProjectThroughTheMainWindow()
     {
         MainWindowFixture f(QSize(1400, 900));
-        _cl_LadderProjeTabItem *tab = openSampleProject(f);
+        _cl_LadderProjeTabItem *tab = f.openSampleProject();
         QVERIFY(tab);
         QVERIFY(tab->cl_fHasScreenDesigner());
         SceneWidget *designer = tab->cl_fScreenDesigner();
@@ -439,7 +419,7 @@ private slots:
         QFETCH(QString, renamed);
         QVERIFY(chooseShippedTheme(theme));
         MainWindowFixture f(size);
-        _cl_LadderProjeTabItem *tab = openSampleProject(f);
+        _cl_LadderProjeTabItem *tab = f.openSampleProject();
         QVERIFY(tab);
         openScreens(tab);
         QListWidget *list = tab->cl_fScreenList();
@@ -511,7 +491,7 @@ private slots:
     {
         QFETCH(bool, moved);
         MainWindowFixture f(QSize(1280, 800));
-        _cl_LadderProjeTabItem *tab = openSampleProject(f);
+        _cl_LadderProjeTabItem *tab = f.openSampleProject();
         QVERIFY(tab);
         openScreens(tab);
         SceneWidget *designer = tab->cl_fScreenDesigner();
@@ -611,7 +591,7 @@ private slots:
     void propertyDialogKeepsItsButtonsAndEdits()
     {
         MainWindowFixture f(QSize(1280, 800));
-        _cl_LadderProjeTabItem *tab = openSampleProject(f);
+        _cl_LadderProjeTabItem *tab = f.openSampleProject();
         QVERIFY(tab);
         AnsweringDialogs dialogs;
         SceneWidget *designer = openAnsweringDesigner(tab, dialogs);
@@ -751,7 +731,7 @@ private slots:
         QFETCH(QStringList, changed);
         QFETCH(bool, byQuestion);
         MainWindowFixture f(QSize(1280, 800));
-        _cl_LadderProjeTabItem *tab = openSampleProject(f);
+        _cl_LadderProjeTabItem *tab = f.openSampleProject();
         QVERIFY(tab);
         AnsweringDialogs dialogs;
         SceneWidget *designer = openAnsweringDesigner(tab, dialogs);
