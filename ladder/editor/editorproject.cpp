@@ -95,11 +95,6 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
     emit cl_sDeviceListKaydet();
 
     cl_vTagListError.clear();
-    QString tagListError;
-    if (!cl_vOperandManager->cl_fExportAddrTagLib(fileName + QStringLiteral(".csv"),
-                                                  cl_oKonfig->cl_fCPUAyarDegeri2(),
-                                                  cl_oKonfig->cl_fCPUAyarDegeri(), &tagListError))
-        cl_vTagListError = fileName + QStringLiteral(".csv (") + tagListError + QLatin1Char(')');
     if (cl_vCProgramAcik)
         cl_fCProgramKaydet();
 
@@ -170,6 +165,13 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
         cl_vSaveError = file.cl_fErrorString();
         return false;
     }
+    // The tag list describes the project file beside it: it is written only
+    // once that file is in place, so a failed save leaves both as they were.
+    QString tagListError;
+    if (!cl_vOperandManager->cl_fExportAddrTagLib(fileName + QStringLiteral(".csv"),
+                                                  cl_oKonfig->cl_fCPUAyarDegeri2(),
+                                                  cl_oKonfig->cl_fCPUAyarDegeri(), &tagListError))
+        cl_vTagListError = fileName + QStringLiteral(".csv (") + tagListError + QLatin1Char(')');
     // The recent-projects list and the tab's name learn of the save once the
     // file is in place: a failed save names no file that was not written.
     emit cl_sLastProjeListeyeKaydet(cl_oProjeKunyesi);

@@ -12,6 +12,7 @@
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "core/checkeddatafile.h"
+#include "core/operandmanager.h"
 #include "link/deviceobject.h"
 #include "link/views/devicelist.h"
 #include "link/views/plc_item.h"
@@ -773,7 +774,8 @@ void TestMainWindow::aSaveOnAFullDiskGivesTheReason_data()
 }
 
 // A save on a disk with a little room fails whole; the red banner gives the
-// system's reason however many bytes fitted, and the project stays as it was.
+// system's reason however many bytes fitted, and the project stays as it was,
+// and so does the tag list beside it, which describes that project.
 void TestMainWindow::aSaveOnAFullDiskGivesTheReason()
 {
     QFETCH(int, room);
@@ -782,6 +784,7 @@ void TestMainWindow::aSaveOnAFullDiskGivesTheReason()
     QVERIFY(pump);
     _cl_editor *editor = pump->cl_fEditor();
     const QString path = f.projectPath(QStringLiteral("Pump"));
+    const QString tagList = path + QStringLiteral(".csv");
     // A project of some size: long notes in its properties.
     editor->cl_oProjeKunyesi.cl_vNotlar = QString(30000, QLatin1Char('n'));
     editProject(pump);
@@ -790,7 +793,14 @@ void TestMainWindow::aSaveOnAFullDiskGivesTheReason()
     f.finishBanner();
     const QByteArray saved = fileBytes(path);
     QVERIFY2(saved.size() > room, qPrintable(QString::number(saved.size())));
+    const QByteArray savedList = fileBytes(tagList);
+    QVERIFY(!savedList.isEmpty());
 
+    // An operand with a Modbus address: the next list would name it.
+    _cl_operandDataDeger *level = editor->cl_vOperandManager->cl_fGetOrCreateOperand(QStringLiteral("Seviye"));
+    QVERIFY(level);
+    level->cl_vDataType = QStringLiteral("Word");
+    level->cl_vModbusAddress = 40001;
     editProject(pump);
     {
         FileSizeLimit full{rlim_t(room)};
@@ -801,7 +811,17 @@ void TestMainWindow::aSaveOnAFullDiskGivesTheReason()
                                                   qt_error_string(EFBIG) + QLatin1Char(')'));
     QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(156, 14, 19")));
     QCOMPARE(fileBytes(path), saved);
+    QCOMPARE(fileBytes(tagList), savedList);
     QVERIFY(editor->cl_vDegisiklikVar);
+
+    // With room again the save writes both, the list naming the operand.
+    f.finishBanner();
+    pressCtrlS(editor);
+    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    // The list is UTF-16, low byte first.
+    const QString name = QStringLiteral("\"Seviye\"");
+    QVERIFY(fileBytes(tagList).contains(
+        QByteArray(reinterpret_cast<const char *>(name.utf16()), name.size() * 2)));
 }
 
 void TestMainWindow::quitting_data()
