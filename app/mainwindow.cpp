@@ -414,6 +414,7 @@ void MainWindow::cl_fBaslangicSayfasiKur()
     cl_oDeviceList = new _cl_devicelist(false, cl_oDevicePanel);
     deviceGrid->addWidget(cl_oDeviceList, 0, 0);
     connect(cl_oDeviceList, &_cl_devicelist::cl_fUploadProsesOK, this, &MainWindow::cl_fUploadOK);
+    cl_oDeviceList->cl_fSetOpenProjects(this);
     _botonformitem *deviceItem = cl_oStartPage->cl_fButonEkle(
         tr("Cihazlar"), QStringLiteral(":/laddermenuicons/laddermenuikonlar/device_offline.png"),
         cl_oDevicePanel, 100);
@@ -565,18 +566,6 @@ void MainWindow::cl_fRefreshDeviceList()
 {
     cl_oDeviceList->cl_vFilterCode = 9999;
     cl_oDeviceList->cl_fRefreshList(QString());
-}
-
-void MainWindow::cl_fUploadOK(_plc_item *card)
-{
-    // The restored project opens in a tab of its own, named after the file
-    // the user saved it as rather than the name stored inside it.
-    card->cl_fSetControlsEnabled(false);
-    cl_vRenameOnOpen = true;
-    cl_fProjeAc(card->cl_vUploadPath, 1);
-    // An opening refused before its last step leaves the flag set: it must
-    // not rename the next project the user opens.
-    cl_vRenameOnOpen = false;
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

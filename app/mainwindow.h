@@ -2,6 +2,7 @@
 
 #include "app/versionoku.h"
 #include "core/lastprojectsitem.h"
+#include "link/views/openprojects.h"
 #include "platform/singleinstancesegment.h"
 
 #include <QList>
@@ -55,7 +56,7 @@ class _plc_item;
 // Seams for tests and later parts: the quit step (cl_vQuit), the two device
 // scanners (cl_fSetScanners; until the link procedures connect real ones
 // nothing is sent), and the file dialogs (cl_vOpenDialog, cl_vNewDialog).
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public _cl_openProjects
 {
     Q_OBJECT
 
@@ -71,8 +72,16 @@ public:
     ~MainWindow() override;
 
     // Opens a project file (mode 1) or makes a new project there (mode 0) in
-    // a new tab; failures are shown in the warnings banner.
+    // a new tab; failures are shown in the warnings banner. A file open in a
+    // tab already is not read again: its tab comes to the front.
     void cl_fProjeAc(const QString &path, int mode);
+    // The position in cl_fTabItems() of the project whose file is at `path`
+    // (the same file by its canonical path, however it was named), -1 when
+    // none is open.
+    int cl_fTabOfProject(const QString &path) const;
+    // The open projects as a device card's upload asks after them.
+    bool cl_fIsProjectOpen(const QString &path) const override;
+    void cl_fCloseProject(const QString &path, std::function<void(bool closed)> done) override;
 
     // Banners.
     void cl_fUyarAc();
@@ -214,8 +223,14 @@ private:
     void cl_fLoadTranslation();
     // Stores the choices of the settings panel when it is out (the program ends).
     void cl_fKeepOpenSettings();
+    // Brings the tab of the project at `path` to the front; false when it
+    // is not open.
+    bool cl_fShowOpenProject(const QString &path);
     // Closes the tab item at list position p without asking.
     void cl_fTabKapat(int p);
+    // The save question of a tab was answered: the caller waiting for the tab
+    // to close (an upload) learns whether it did.
+    void cl_fTabQuestionAnswered(bool closed);
     // Writes a project to its own path; false (with a red warning) on failure.
     bool cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item);
     static QStringList cl_fDroppedProjects(const QMimeData *mime);
@@ -248,6 +263,12 @@ private:
     QPointer<QPropertyAnimation> cl_oBannerAnimation;
     int cl_vQuestionKind = 0;
     int cl_vQuestionTab = 0;
+    // Who waits for the tab of the save question to close, and where the
+    // upload that closed a project's tab opens the project again (its file,
+    // canonical, and the tab position).
+    std::function<void(bool closed)> cl_vAfterTabQuestion;
+    QString cl_vUploadPlaceFile;
+    int cl_vUploadPlace = -1;
     QTimer *cl_oNoInternetTimer = nullptr;
 
     // Start page.

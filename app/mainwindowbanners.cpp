@@ -124,6 +124,9 @@ void MainWindow::cl_fUyarAc()
 void MainWindow::cl_fSoruGoster(const QString &text, int index, int kind, const QString &b1,
                                 const QString &b2, const QString &b3, const QString &b4)
 {
+    // A new question takes the place of one still waiting: the tab it asked
+    // about stays open.
+    cl_fTabQuestionAnswered(false);
     cl_vQuestionTab = index;
     cl_vQuestionKind = kind;
     label_mesajdialog->setStyleSheet(kLabelStyle);

@@ -15,6 +15,7 @@
 #include "ladder/editor/editor.h"
 #include "ladder/editor/projectfilecheck.h"
 #include "link/deviceobject.h"
+#include "link/views/plc_item.h"
 #include "platform/singleinstancesegment.h"
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
@@ -27,7 +28,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -48,6 +51,16 @@ int formatOf(const QString &path, int current)
     qint32 version = current;
     in >> version;
     return in.status() == QDataStream::Ok ? version : current;
+}
+
+// A project file as one file however its path was written: its canonical
+// path (links, "." and ".." resolved) while it exists, else the cleaned
+// absolute path.
+QString projectKey(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
 } // namespace
@@ -81,8 +94,36 @@ MainWindow::RecoveryChoice MainWindow::cl_fRecoveryChoiceOf(QMessageBox *box)
     }
 }
 
+int MainWindow::cl_fTabOfProject(const QString &path) const
+{
+    if (path.isEmpty())
+        return -1;
+    const QString key = projectKey(path);
+    for (int p = 0; p < cl_oTabItems.size(); ++p) {
+        const _cl_editor *editor = cl_oTabItems.at(p)->cl_fEditor();
+        if (editor && !editor->cl_oProjeKunyesi.cl_vDosyaYolu.isEmpty() &&
+            projectKey(editor->cl_oProjeKunyesi.cl_vDosyaYolu) == key)
+            return p;
+    }
+    return -1;
+}
+
+bool MainWindow::cl_fShowOpenProject(const QString &path)
+{
+    const int p = cl_fTabOfProject(path);
+    if (p < 0)
+        return false;
+    anatabFrame->setCurrentWidget(cl_oTabItems.at(p));
+    cl_oStartPage->cl_fDisaridanPencereKapat();
+    return true;
+}
+
 void MainWindow::cl_fProjeAc(const QString &path, int mode)
 {
+    // A project open already comes to the front instead of being read into a
+    // second tab, whose saves would write over the first one's work.
+    if (mode == 1 && cl_fShowOpenProject(path))
+        return;
     // The file to load: the project, or the recovery copy a crash left of it
     // when the user takes that.
     QString file = path;
@@ -98,6 +139,8 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
         case RecoveryChoice::Original:
             break;
         }
+        if (file != path && cl_fShowOpenProject(file))
+            return;
     }
 
     cl_vOpenedFormat = cl_cProjectFormat;
@@ -147,6 +190,10 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     item->cl_fApplyStyleTexts(cl_vStyleTexts);
     _cl_editor *editor = item->cl_fEditor();
     editor->cl_vLoadedFormatVersion = cl_vOpenedFormat;
+    editor->cl_vOpenElsewhere = [this, item](const QString &other) {
+        const int p = cl_fTabOfProject(other);
+        return p >= 0 && cl_oTabItems.at(p) != item;
+    };
     // The configuration brings the modules it reads up from the project's
     // format. A new project reads nothing: its configuration keeps its own
     // section format, which its first save writes.
@@ -235,8 +282,9 @@ void MainWindow::cl_fSlotYeniProjeClicked()
     // The next dialog starts in the folder chosen, whatever becomes of it.
     cl_vWorkPath = folder;
     cl_fGenelAyarlarYaz();
-    // A new project never replaces a project that is already there.
-    if (QFileInfo::exists(projectFile)) {
+    // A new project never replaces a project that is already there, nor
+    // takes the path of one open in a tab.
+    if (QFileInfo::exists(projectFile) || cl_fTabOfProject(projectFile) >= 0) {
         cl_fUyar(tr("Bu isimde bir proje zaten var: ") + projectFile, 1);
         return;
     }
@@ -252,10 +300,95 @@ void MainWindow::sonlistedendosyaclick(QString dosyapath)
     cl_fProjeAc(dosyapath, 1);
 }
 
+void MainWindow::cl_fUploadOK(_plc_item *card)
+{
+    // The restored project opens in a tab of its own, named after the file
+    // the user saved it as rather than the name stored inside it.
+    card->cl_fSetControlsEnabled(false);
+    const QString path = card->cl_vUploadPath;
+    const int before = cl_oTabItems.size();
+    cl_vRenameOnOpen = true;
+    cl_fProjeAc(path, 1);
+    // An opening refused before its last step leaves the flag set: it must
+    // not rename the next project the user opens.
+    cl_vRenameOnOpen = false;
+    // A project whose tab gave way to the upload is back where that tab was.
+    const int from = cl_oTabItems.size();
+    if (from > before && cl_vUploadPlace > 0 && projectKey(path) == cl_vUploadPlaceFile) {
+        const int to = qMin(cl_vUploadPlace, from);
+        if (to != from) {
+            anatabFrame->tabBar()->moveTab(from, to);
+            cl_oTabItems.move(from - 1, to - 1);
+        }
+        anatabFrame->setCurrentIndex(to);
+    }
+    cl_vUploadPlace = -1;
+    cl_vUploadPlaceFile.clear();
+}
+
+bool MainWindow::cl_fIsProjectOpen(const QString &path) const
+{
+    return cl_fTabOfProject(path) >= 0;
+}
+
+void MainWindow::cl_fCloseProject(const QString &path, std::function<void(bool closed)> done)
+{
+    const int p = cl_fTabOfProject(path);
+    if (p < 0) {
+        done(true);
+        return;
+    }
+    _cl_editor *editor = cl_oTabItems.at(p)->cl_fEditor();
+    if (!editor || !editor->cl_vDegisiklikVar) {
+        cl_vUploadPlaceFile = projectKey(path);
+        cl_vUploadPlace = p + 1;
+        cl_fTabKapat(p);
+        done(true);
+        return;
+    }
+    if (cl_oBannerAnimation) {
+        // A question asked while a banner slides would stay out of view, and
+        // the upload would wait for an answer nobody can give: it is asked
+        // once the slide has ended.
+        connect(cl_oBannerAnimation.data(), &QAbstractAnimation::finished, this,
+                [this, path, done] { cl_fCloseProject(path, done); });
+        return;
+    }
+    // The question the tab's cross asks; its answer closes the tab or keeps it.
+    cl_fSoruGoster(tr("Proje kaydedilsin mi?"), p + 1, 2, tr("Evet"), tr("Hayır"), tr("İptal"), QString());
+    cl_vUploadPlaceFile = projectKey(path);
+    cl_vUploadPlace = p + 1;
+    cl_vAfterTabQuestion = std::move(done);
+}
+
+void MainWindow::cl_fTabQuestionAnswered(bool closed)
+{
+    if (!cl_vAfterTabQuestion)
+        return;
+    const std::function<void(bool)> done = std::move(cl_vAfterTabQuestion);
+    cl_vAfterTabQuestion = nullptr;
+    if (!closed) {
+        cl_vUploadPlace = -1;
+        cl_vUploadPlaceFile.clear();
+    }
+    done(closed);
+}
+
 void MainWindow::cl_fLastProjeList(_clLastProjectsitem item)
 {
     cl_oRecentProjects->cl_fListe()->cl_fListeyeEkle(item);
-    anatabFrame->setTabText(anatabFrame->currentIndex(), item.cl_vProjeAdi);
+    // The tab of the project that was saved, which is not always the one in
+    // front (the save asked for when a tab in the back closes, or when an
+    // upload replaces its project); the start page keeps its name.
+    int index = anatabFrame->currentIndex();
+    if (const auto *editor = qobject_cast<const _cl_editor *>(sender())) {
+        for (int p = 0; p < cl_oTabItems.size(); ++p) {
+            if (cl_oTabItems.at(p)->cl_fEditor() == editor)
+                index = p + 1;
+        }
+    }
+    if (index > 0)
+        anatabFrame->setTabText(index, item.cl_vProjeAdi);
 }
 
 void MainWindow::cl_fSharedReadVars()
@@ -343,8 +476,10 @@ void MainWindow::on_buton_1_clicked()
         const int p = cl_vQuestionTab - 1;
         cl_fSoruKapat();
         // A project that could not be written keeps its tab.
-        if (p >= 0 && p < cl_oTabItems.size() && cl_fProjeyiKaydet(cl_oTabItems.at(p)))
+        const bool closed = p >= 0 && p < cl_oTabItems.size() && cl_fProjeyiKaydet(cl_oTabItems.at(p));
+        if (closed)
             cl_fTabKapat(p);
+        cl_fTabQuestionAnswered(closed);
         return;
     }
     cl_fSoruKapat();
@@ -365,18 +500,22 @@ void MainWindow::on_buton_2_clicked()
         return;
     }
     cl_fSoruKapat();
-    if (cl_vQuestionKind == 2)
+    if (cl_vQuestionKind == 2) {
         cl_fTabKapat(cl_vQuestionTab - 1);
+        cl_fTabQuestionAnswered(true);
+    }
 }
 
 void MainWindow::on_buton_3_clicked()
 {
     cl_fSoruKapat();
+    cl_fTabQuestionAnswered(false);
 }
 
 void MainWindow::on_buton_4_clicked()
 {
     cl_fSoruKapat();
+    cl_fTabQuestionAnswered(false);
 }
 
 void MainWindow::onCrashDetected()

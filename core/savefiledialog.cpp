@@ -54,10 +54,12 @@ QStringList _cl_saveFileDialog::cl_fExisting(const QString &file, const QStringL
     return names;
 }
 
-bool _cl_saveFileDialog::cl_fAskReplace(QWidget *parent, const QStringList &names)
+bool _cl_saveFileDialog::cl_fAskReplace(QWidget *parent, const QStringList &names, const QString &note)
 {
-    const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
-                                 .arg(names.join(QLatin1Char(' ') + tr("ve") + QLatin1Char(' ')));
+    QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                           .arg(names.join(QLatin1Char(' ') + tr("ve") + QLatin1Char(' ')));
+    if (!note.isEmpty())
+        question += QLatin1Char('\n') + note;
     return QMessageBox::warning(parent, QFileDialog::tr("Save As"), question, QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) == QMessageBox::Yes;
 }

@@ -39,8 +39,10 @@ public:
 
     // The names (without the folder) of the file and of its companions that exist.
     static QStringList cl_fExisting(const QString &file, const QStringList &companions);
-    // Qt's question before replacing the files named; true for "Yes".
-    static bool cl_fAskReplace(QWidget *parent, const QStringList &names);
+    // Qt's question before replacing the files named; true for "Yes". It is
+    // also the question for a name typed elsewhere (a form's path field);
+    // `note`, when not empty, follows it on a line of its own.
+    static bool cl_fAskReplace(QWidget *parent, const QStringList &names, const QString &note = QString());
 
 public slots:
     void accept() override;

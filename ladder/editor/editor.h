@@ -238,6 +238,11 @@ public:
     _cl_projeOgesi *cl_fItemOfLayer(const _cl_layer *page) const;
     void cl_fAltProgramSilindi(int number);
     void cl_fAltProgramAdDegisti(int unused, const QString &newName, const QString &oldName);
+    // Whether a page holds a command object or a rung label (a panel screen's
+    // function-key bar aside), or a C program any text.
+    bool cl_fItemHoldsAnything(const _cl_projeOgesi *item) const;
+    // Asks whether the item and all it holds may be deleted (true for yes).
+    bool cl_fAskDeleteItem(const _cl_projeOgesi *item);
 
     // ---- Window services --------------------------------------------------------
     QWidget *cl_fContentArea() const;
@@ -557,6 +562,9 @@ public:
     // Questions the editor asks the user; tests put answers in their place.
     // The file to save as (empty: cancelled), asked in the project's folder.
     std::function<QString(const QString &folder)> cl_vSaveAsQuestion;
+    // Whether a project file is open in another tab of the program (set by
+    // the window that holds the tabs): a save-as never writes over it.
+    std::function<bool(const QString &path)> cl_vOpenElsewhere;
     // 1 left, 0 right, -1 cancelled.
     std::function<int()> cl_vContactDirectionQuestion;
     // The password of a locked sub-program (false: cancelled).

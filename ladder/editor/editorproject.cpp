@@ -231,6 +231,13 @@ void _cl_editor::cl_fProjeFarkliKaydet()
         QStringLiteral("KYB PLC files (*.zpr)"));
     if (chosen.isEmpty())
         return;
+    // The other tab would go on with its own copy and write over this one.
+    if (cl_vOpenElsewhere && cl_vOpenElsewhere(chosen)) {
+        emit cl_fUyar(tr("Proje kaydedilemedi!") + QStringLiteral(" (") +
+                          tr("%1 başka bir sekmede açık").arg(QFileInfo(chosen).fileName()) + QLatin1Char(')'),
+                      1);
+        return;
+    }
     // A save-as that fails leaves the project under its name and path: the
     // next save writes the file it was opened from, as before.
     const QString previousName = cl_oProjeKunyesi.cl_vProjeAdi;

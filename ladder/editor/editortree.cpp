@@ -25,6 +25,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -960,6 +961,39 @@ void _cl_editor::cl_fAltProgramSilindi(int number)
     cl_vOperandManager->cl_fDeleteOperandsOfOwner(name);
 }
 
+bool _cl_editor::cl_fItemHoldsAnything(const _cl_projeOgesi *item) const
+{
+    if (item->cl_vTur == _cl_projeOgesi::CProgram) {
+        if (!item->cl_oCProgram)
+            return false;
+        // The open program's text as typed counts, saved into its record or not.
+        const bool open = cl_vCProgramAcik && cl_oCKodEditor && cl_fItem(cl_vAcikOge) == item;
+        const QString code = open ? cl_oCKodEditor->cl_fText() : item->cl_oCProgram->cl_vKod;
+        return !code.trimmed().isEmpty();
+    }
+    const _cl_layer *page = item->cl_oLayer;
+    if (!page)
+        return false;
+    if (page->cl_fLabelCount() > 0)
+        return true;
+    // A panel screen's function-key bar comes with the screen.
+    const int extent = page->cl_fTableExtent();
+    for (int number = 0; number < extent; ++number) {
+        const _cl_object *object = page->cl_fObject(number);
+        if (object && !object->cl_fIsFixedPageObject())
+            return true;
+    }
+    return false;
+}
+
+bool _cl_editor::cl_fAskDeleteItem(const _cl_projeOgesi *item)
+{
+    const QString name = item->cl_vTur == _cl_projeOgesi::CProgram ? item->cl_oCProgram->cl_vAd
+                                                                   : item->cl_oLayer->cl_vName;
+    return QMessageBox::question(this, tr("Sil"), tr("%1 ve içindekiler silinecek. Devam edilsin mi?").arg(name),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 void _cl_editor::cl_fDelButonClick()
 {
     if (cl_oKutuphane.cl_vBolumListesi.isEmpty()) {
@@ -981,6 +1015,20 @@ void _cl_editor::cl_fDelButonClick()
         _cl_projeOgesi *item = cl_fItem(number);
         if (!item)
             return;
+        if (const _cl_layer *page = item->cl_oLayer) {
+            if (page->cl_vPageType == _cl_layer::PageMain) {
+                emit cl_fUyar(tr("Ana modülü silemezsiniz!"), 0);
+                return;
+            }
+            if (page->cl_vPageType == _cl_layer::PagePanelMain) {
+                emit cl_fUyar(tr("Ana ekranı silemezsiniz!"), 0);
+                return;
+            }
+        }
+        // A page or C program goes for good, with all it holds: one that
+        // holds anything goes only when the user says so.
+        if (cl_fItemHoldsAnything(item) && !cl_fAskDeleteItem(item))
+            return;
         _cl_layer *first = cl_oLayerList.value(0);
         if (item->cl_vTur == _cl_projeOgesi::CProgram) {
             cl_fUpdateCallComboOperands(number);
@@ -993,14 +1041,6 @@ void _cl_editor::cl_fDelButonClick()
             cl_vCProgramListesi.removeAll(item->cl_oCProgram);
             delete item->cl_oCProgram;
         } else if (_cl_layer *page = item->cl_oLayer) {
-            if (page->cl_vPageType == _cl_layer::PageMain) {
-                emit cl_fUyar(tr("Ana modülü silemezsiniz!"), 0);
-                return;
-            }
-            if (page->cl_vPageType == _cl_layer::PagePanelMain) {
-                emit cl_fUyar(tr("Ana ekranı silemezsiniz!"), 0);
-                return;
-            }
             if (page->cl_vPageType == _cl_layer::PageSubProgram)
                 cl_oCallParameters.cl_fAltProgramCagrilariniSil(page->cl_vCIdentifier);
             cl_fUpdateCallComboOperands(number);

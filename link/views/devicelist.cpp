@@ -143,10 +143,20 @@ void _cl_devicelist::cl_fTakeCardMarks(Row &row)
     row.selected = card->cl_vSelected;
 }
 
+void _cl_devicelist::cl_fSetOpenProjects(_cl_openProjects *projects)
+{
+    cl_oOpenProjects = projects;
+    for (const auto &row : cl_oRows) {
+        if (row->card)
+            row->card->cl_oOpenProjects = projects;
+    }
+}
+
 _plc_item *_cl_devicelist::cl_fMakeCard(Row &row)
 {
     auto *card = new _plc_item(cl_vEditorMode, cl_oContent);
     ++cl_vCardsMade;
+    card->cl_oOpenProjects = cl_oOpenProjects;
     card->cl_fSetStyleSheets(cl_vNormalSheet, cl_vSelectedSheet);
     connect(card, &_plc_item::cl_fsigCihazBaglan, this, &_cl_devicelist::cl_clslotPLCBaglan);
     connect(card, &_plc_item::cl_fUploadOK, this, &_cl_devicelist::cl_fUploadBitti);

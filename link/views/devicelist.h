@@ -15,6 +15,7 @@ class QScrollArea;
 namespace lumera {
 
 class _cl_DeviceObject;
+class _cl_openProjects;
 class _plc_item;
 
 // The panel that shows the known controllers as a column of device cards and
@@ -68,6 +69,9 @@ public:
     QPushButton *cl_fAddButton() const { return cl_oAddButton; }
     // A length scaled for the screen that shows the panel.
     double cl_fScaled(double length) const;
+    // The program's open projects, handed to every card (not owned): an
+    // upload asks before it writes over one of them.
+    void cl_fSetOpenProjects(_cl_openProjects *projects);
 
 signals:
     void cl_sPencereKapat();
@@ -115,6 +119,7 @@ private:
     QString cl_vNormalSheet;
     QString cl_vSelectedSheet;
     QPushButton *cl_oAddButton = nullptr;
+    _cl_openProjects *cl_oOpenProjects = nullptr;
     QScrollArea *cl_oScroll = nullptr;
     QWidget *cl_oContent = nullptr;
 };

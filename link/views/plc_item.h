@@ -17,6 +17,7 @@ class _plc_item;
 namespace lumera {
 
 class _cl_DeviceObject;
+class _cl_openProjects;
 class _cl_pager;
 
 // The card of one controller in a device list: its front page shows what the
@@ -60,6 +61,9 @@ public:
 
     FileChooser cl_vChooseFile;
     Question cl_vAsk;
+    // The program's open projects, which an upload must not write over
+    // unasked (not owned; null: none are known).
+    _cl_openProjects *cl_oOpenProjects = nullptr;
     // The computer's clock, for "PC Saatinden al".
     std::function<QDateTime()> cl_vNow;
 
@@ -159,6 +163,7 @@ private:
     void cl_fFirmwareUpdateCancel();
     void cl_fChooseUploadTarget();
     void cl_fUploadContinue();
+    void cl_fStartUpload();
 
     void cl_fShowNetworkPage();
     void cl_fFinishedLike33(const QString &text);
@@ -193,6 +198,9 @@ private:
     bool cl_vStoppedHere = false;
     // The run question as the form words it.
     QString cl_vRunQuestion;
+    // The existing file the upload target's save dialog asked about and the
+    // user said to replace.
+    QString cl_vConfirmedTarget;
     QList<std::function<void()>> cl_vWaitingOutcomes;
     QString cl_vNormalSheet;
     QString cl_vSelectedSheet;

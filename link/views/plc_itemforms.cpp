@@ -5,14 +5,17 @@
 // red notice that names the field.
 
 #include "core/globalenv.h"
+#include "core/savefiledialog.h"
 #include "link/deviceobject.h"
 #include "link/firmwareimagecheck.h"
+#include "link/views/openprojects.h"
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
 #include "ui_plc_item.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace lumera {
@@ -551,14 +554,46 @@ void _plc_item::cl_fFirmwareUpdateCancel()
 void _plc_item::cl_fChooseUploadTarget()
 {
     const QString path = cl_fChoose(QString(), tr("KYB PLC files (*.zpr)"), true);
-    if (!path.isEmpty())
-        cl_oForm->lineEdit_17->setText(path);
+    if (path.isEmpty())
+        return;
+    // The dialog has asked about a file that is there already.
+    cl_vConfirmedTarget = QFileInfo::exists(path) ? path : QString();
+    cl_oForm->lineEdit_17->setText(path);
 }
 
 void _plc_item::cl_fUploadContinue()
 {
-    if (cl_oForm->lineEdit_17->text().isEmpty())
+    const QString path = cl_oForm->lineEdit_17->text();
+    if (path.isEmpty())
         return cl_fRed(tr("Dosya yolu ve adını giriniz"));
+    const QFileInfo target(path);
+    if (target.exists() && !target.isDir()) {
+        // The controller's copy replaces the file whole: a path typed here
+        // gets the question the save dialog asks, and a project open in the
+        // program is named, since its tab must give way to the upload.
+        const bool open = cl_oOpenProjects && cl_oOpenProjects->cl_fIsProjectOpen(path);
+        if (open || path != cl_vConfirmedTarget) {
+            const QString note =
+                open ? tr("Bu proje açık: sekmesi kapatılacak, yüklenen proje onun yerine açılacak.") : QString();
+            if (!_cl_saveFileDialog::cl_fAskReplace(this, {target.fileName()}, note))
+                return;
+        }
+        if (open) {
+            // The tab may first ask whether to save its changes; the upload
+            // starts once it has closed, and not at all when the user keeps it.
+            const QPointer<_plc_item> self(this);
+            cl_oOpenProjects->cl_fCloseProject(path, [self](bool closed) {
+                if (self && closed)
+                    self->cl_fStartUpload();
+            });
+            return;
+        }
+    }
+    cl_fStartUpload();
+}
+
+void _plc_item::cl_fStartUpload()
+{
     cl_vPending = 1;
     cl_oPager->cl_fShowPage(tr("Upload"));
 }

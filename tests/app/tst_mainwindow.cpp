@@ -234,6 +234,7 @@ private slots:
     void startPageTabIsNeverClosed();
     void aFailedSaveAsKeepsTheProjectWhereItWas_data();
     void aFailedSaveAsKeepsTheProjectWhereItWas();
+    void saveAsOntoAProjectOpenInAnotherTabIsRefused();
     void saveDialogsAskBeforeReplacing_data();
     void saveDialogsAskBeforeReplacing();
     void operandFileAsksAboutItsWorkbookToo_data();
@@ -546,6 +547,31 @@ void TestMainWindow::aFailedSaveAsKeepsTheProjectWhereItWas()
         QVERIFY(fileBytes(path) != before);
     }
     QVERIFY(!QFileInfo(target).isFile());
+}
+
+// "Farklı kaydet" onto the file of a project open in another tab would leave
+// two tabs on one file, each saving over the other's work: it is refused, and
+// both projects stay as they were.
+void TestMainWindow::saveAsOntoAProjectOpenInAnotherTabIsRefused()
+{
+    MainWindowFixture f(QSize(1280, 800));
+    QVERIFY(f.newQuietProject(QStringLiteral("S1")));
+    _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral("Pump"));
+    QVERIFY(pump);
+    const QString other = f.projectPath(QStringLiteral("S1"));
+    const QByteArray otherBytes = fileBytes(other);
+    _cl_editor *editor = pump->cl_fEditor();
+    editProject(pump);
+    editor->cl_vSaveAsQuestion = [other](const QString &) { return other; };
+
+    click(editorToolButton(editor, QStringLiteral("Farklı kaydet")));
+    QCOMPARE(bannerPlainText(f.window.get()),
+             QStringLiteral("Proje kaydedilemedi! (S1.zpr başka bir sekmede açık)"));
+    QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(156, 14, 19")));
+    QCOMPARE(fileBytes(other), otherBytes);
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, f.projectPath(QStringLiteral("Pump")));
+    QVERIFY(editor->cl_vDegisiklikVar);
+    QCOMPARE(f.tabTexts(), (QStringList{QStringLiteral("Projeler"), QStringLiteral("S1"), QStringLiteral("Pump")}));
 }
 
 void TestMainWindow::saveDialogsAskBeforeReplacing_data()

@@ -5,6 +5,8 @@
 // rules, and the temporary files of killed saves, which the next opening or
 // save in the folder removes.
 #include "app/generalsettings.h"
+#include "app/lastprojeler.h"
+#include "app/lastprojelist.h"
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
@@ -20,30 +22,60 @@
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "link/deviceobject.h"
+#include "link/linksettings.h"
 #include "link/views/devicelist.h"
+#include "link/views/pager.h"
 #include "link/views/plc_item.h"
+#include "tests/app/applinks.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/link/linkpeers.h"
 #include "tests/support/editorpages.h"
 #include "tests/support/firstpaintwatcher.h"
 #include "tests/support/heldlock.h"
+#include "tests/support/messageboxuser.h"
 #include "tests/support/testenvironment.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
+#include <QUrl>
 #include <QtEndian>
 
 using namespace lumera;
 using namespace lumera::test;
 
 namespace {
+
+// The simulated controller of the upload test listens here.
+const QString kUploadAddress = QStringLiteral("127.0.0.176");
+
+// The positions among the project tabs of those whose project is the file
+// at `path`, however either path names it.
+QList<int> tabsOn(const MainWindowFixture &f, const QString &path)
+{
+    QList<int> found;
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const QList<_cl_LadderProjeTabItem *> &items = f.window->cl_fTabItems();
+    for (int p = 0; p < items.size(); ++p) {
+        if (QFileInfo(items.at(p)->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu).canonicalFilePath() == file)
+            found << p;
+    }
+    return found;
+}
 
 // The project file with another format version at its start and its checksum
 // trailer (int32 16, then the MD5 of everything before it) made again.
@@ -172,6 +204,11 @@ private slots:
     void theChooserShowsTheCpuOfAReopenedProject();
     void whatKilledSavesLeftGoesAtTheNextOpenOrSave_data();
     void whatKilledSavesLeftGoesAtTheNextOpenOrSave();
+    void anOpenProjectComesToTheFront_data();
+    void anOpenProjectComesToTheFront();
+    void deletingAPageWithRungsAsksFirst();
+    void anUploadAsksBeforeReplacingAProject_data();
+    void anUploadAsksBeforeReplacingAProject();
 
 private:
     // A saved project (version 13) of that name, closed again; its bytes.
@@ -476,7 +513,7 @@ namespace {
 // three rungs of a contact and a coil; saved to path and its tab closed.
 // Gives back the places of the six objects, nothing when a step failed.
 QList<QPointF> saveThreeRungProject(MainWindowFixture &f, const QString &path,
-                                    const QString &subProgram = QString())
+                                    const QString &subProgram = QString(), bool ladderSubProgram = false)
 {
     _cl_LadderProjeTabItem *item = f.newProject(QStringLiteral("Hat"));
     if (!item)
@@ -488,6 +525,13 @@ QList<QPointF> saveThreeRungProject(MainWindowFixture &f, const QString &path,
     editor->cl_fKonfigKomutlarYukle();
     _cl_layer *page = editor->cl_oLayerList.first();
     if (!subProgram.isEmpty()) {
+        if (ladderSubProgram) {
+            // The kind the tree's window offers second: a ladder sub-program.
+            QComboBox *groups = editor->cl_oAltProgramCombo;
+            groups->setCurrentIndex(groups->findData(1));
+            emit groups->activated(groups->currentIndex());
+            editor->cl_oDetayCombo->setCurrentIndex(editor->cl_oDetayCombo->findData(0));
+        }
         _cl_projeOgesi *added = editor->cl_fAddLayer(subProgram, QString());
         if (!added || !added->cl_oLayer)
             return {};
@@ -1042,6 +1086,269 @@ void TestProjectOpening::whatKilledSavesLeftGoesAtTheNextOpenOrSave()
     for (const QString &name : users)
         QCOMPARE(fileBytes(folder + QLatin1Char('/') + name), QByteArray("the user's"));
     QCOMPARE(fileBytes(held), current.left(current.size() / 3));
+}
+
+void TestProjectOpening::anOpenProjectComesToTheFront_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Aç") << "Aç";
+    QTest::newRow("Son Projeler") << "Son Projeler";
+    QTest::newRow("Aç, through a link to its folder") << "link";
+    QTest::newRow("dropped on the window") << "dropped";
+}
+
+// A project open in a tab is not read into a second one, whose saves would
+// write over the first one's work: its tab comes to the front, unsaved
+// changes and all.
+void TestProjectOpening::anOpenProjectComesToTheFront()
+{
+    QFETCH(QString, how);
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *s1 = f.newQuietProject(QStringLiteral("S1"));
+    QVERIFY(s1);
+    editProject(s1);
+    QVERIFY(f.newQuietProject(QStringLiteral("L2")));
+    const QStringList tabs{QStringLiteral("Projeler"), QStringLiteral("S1"), QStringLiteral("L2")};
+    QCOMPARE(f.tabTexts(), tabs);
+    QCOMPARE(f.window->cl_fTabs()->currentIndex(), 2);
+    const QString path = f.projectPath(QStringLiteral("S1"));
+
+    if (how == QLatin1String("Aç")) {
+        openWithTheOpenButton(f, path);
+    } else if (how == QLatin1String("link")) {
+        const QString link = f.projects.path() + QStringLiteral("/Kisayol");
+        QVERIFY(QFile::link(QFileInfo(path).absolutePath(), link));
+        openWithTheOpenButton(f, link + QStringLiteral("/./S1.zpr"));
+    } else if (how == QLatin1String("dropped")) {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.window.get(), &drop);
+    } else {
+        // The start page, "Son Projeler", and the line of S1 in the list.
+        QTabBar *bar = f.window->cl_fTabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+        _cl_frmTaban *start = f.window->cl_fStartPage();
+        click(start->cl_fItems().at(2)->cl_oButon);
+        finishAnimation(start->cl_fAnimation());
+        flushDeletes();
+        _cl_lastprojelist *list = f.window->cl_fRecentProjects()->cl_fListe();
+        QVERIFY(list->cl_fLabel()->isVisible());
+        QStringList shown; // newest on top
+        for (const _clLastProjectsitem &item : list->cl_vItems)
+            shown.prepend(QFileInfo(item.cl_vDosyaYolu).canonicalFilePath());
+        const int line = shown.indexOf(QFileInfo(path).canonicalFilePath());
+        QVERIFY(line >= 0);
+        const QVector<QPoint> links = linkPoints(list->cl_fLabel());
+        QCOMPARE(links.size(), shown.size());
+        QTest::mouseClick(list->cl_fLabel(), Qt::LeftButton, Qt::NoModifier, links.at(line));
+    }
+    QCOMPARE(f.tabTexts(), tabs);
+    QCOMPARE(f.window->cl_fTabItems().size(), 2);
+    QCOMPARE(f.window->cl_fTabs()->currentWidget(), s1);
+    QVERIFY(s1->cl_fEditor()->cl_vDegisiklikVar);
+    QCOMPARE(tabsOn(f, path), QList<int>{0});
+}
+
+// The tree's "Sil" on a sub-program holding three rungs asks first, naming
+// the page: "Hayır" keeps the page with its rungs, "Evet" deletes it.
+void TestProjectOpening::deletingAPageWithRungsAsksFirst()
+{
+    cpusiniflari::kaydet(); // as the program does at start
+    MainWindowFixture f;
+    const QString path = f.projectPath(QStringLiteral("Hat"));
+    const QList<QPointF> made = saveThreeRungProject(f, path, QStringLiteral("Dolum"), true);
+    QCOMPARE(made.size(), 6);
+    openWithTheOpenButton(f, path);
+    _cl_editor *opened = f.window->cl_fTabItems().last()->cl_fEditor();
+    QCOMPARE(pageNamed(opened, QStringLiteral("Dolum"))->cl_vPageType, int(_cl_layer::PageSubProgram));
+    showPageFromTheTree(opened, QStringLiteral("Dolum"));
+    if (QTest::currentTestFailed())
+        return;
+    QToolButton *remove = nullptr;
+    for (QToolButton *button : opened->cl_oAltProgramPenceresi->findChildren<QToolButton *>()) {
+        if (button->toolTip() == QStringLiteral("Sil"))
+            remove = button;
+    }
+    QVERIFY(remove);
+    const QString question = QStringLiteral("Dolum ve içindekiler silinecek. Devam edilsin mi?");
+    const bool changedBefore = opened->cl_vDegisiklikVar;
+    {
+        MessageBoxUser user(QMessageBox::No);
+        click(remove);
+        QCOMPARE(user.cl_vSeen, 1);
+        QCOMPARE(user.cl_vText, question);
+        QCOMPARE(user.cl_vAnswerText, QStringLiteral("Hayır"));
+    }
+    _cl_layer *dolum = pageNamed(opened, QStringLiteral("Dolum"));
+    QVERIFY(dolum);
+    QCOMPARE(objectPlaces(dolum), made);
+    QVERIFY(!opened->cl_oAgacModeli->findItems(QStringLiteral("Dolum")).isEmpty());
+    QCOMPARE(opened->cl_vDegisiklikVar, changedBefore);
+    {
+        MessageBoxUser user(QMessageBox::Yes);
+        click(remove);
+        QCOMPARE(user.cl_vText, question);
+        QCOMPARE(user.cl_vAnswerText, QStringLiteral("Evet"));
+    }
+    QVERIFY(!pageNamed(opened, QStringLiteral("Dolum")));
+    QVERIFY(opened->cl_oAgacModeli->findItems(QStringLiteral("Dolum")).isEmpty());
+    QVERIFY(opened->cl_vDegisiklikVar);
+}
+
+void TestProjectOpening::anUploadAsksBeforeReplacingAProject_data()
+{
+    QTest::addColumn<bool>("open");      // S1 is open in a tab
+    QTest::addColumn<bool>("modified");  // with unsaved changes
+    QTest::addColumn<bool>("replace");   // the answer to "zaten var"
+    QTest::addColumn<int>("tabAnswer");  // to "Proje kaydedilsin mi?": 1 Evet, 2 Hayır, 3 İptal
+    QTest::addColumn<bool>("uploaded");
+    QTest::newRow("closed, Hayır") << false << false << false << 0 << false;
+    QTest::newRow("closed, Evet") << false << false << true << 0 << true;
+    QTest::newRow("open, Hayır") << true << true << false << 0 << false;
+    QTest::newRow("open and saved, Evet") << true << false << true << 0 << true;
+    QTest::newRow("open with changes, Evet, then İptal") << true << true << true << 3 << false;
+    QTest::newRow("open with changes, Evet, then Hayır") << true << true << true << 2 << true;
+    QTest::newRow("open with changes, Evet, then Evet") << true << true << true << 1 << true;
+}
+
+// The start page's device card uploads the controller's copy of a project to
+// the path typed into "Dosya konumu". Onto an existing project it asks the
+// save dialog's question first, and says so when the project is open: "Hayır"
+// writes nothing and leaves the card on its page; "Evet" closes the tab (after
+// its own save question when it has changes), and the upload opens the
+// project where the tab was.
+void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
+{
+    QFETCH(bool, open);
+    QFETCH(bool, modified);
+    QFETCH(bool, replace);
+    QFETCH(int, tabAnswer);
+    QFETCH(bool, uploaded);
+    LinkSettings::cl_fSetTimeScale(0.25);
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *s1 = f.newQuietProject(QStringLiteral("S1"));
+    QVERIFY(s1);
+    const QString path = f.projectPath(QStringLiteral("S1"));
+    const QByteArray older = fileBytes(path);
+
+    // The controller keeps that first copy of the project.
+    LinkedController controller(0, kUploadAddress);
+    QVERIFY(controller.cl_fStart());
+    _cl_DeviceObject &device = controller.device();
+    const QString password = QStringLiteral("geri1234");
+    {
+        QByteArray data = qCompress(older, 9);
+        data.append(QByteArray((4 - data.size() % 4) % 4, '\0'));
+        QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+        device.cl_fDownloadProjectFile(data, password);
+        QVERIFY(cl_fWaitUntil([&] { return cl_fStatusCodes(events).contains(12); }, 60000));
+    }
+    device.cl_vName = QStringLiteral("Hat PLC");
+    cl_oDeviceMap.insert(device.cl_vMac, &device);
+    const auto leaveMap = qScopeGuard([&device] { cl_oDeviceMap.remove(device.cl_vMac); });
+
+    // The project has moved on since, and is saved.
+    editProject(s1);
+    QTest::keyClick(s1->cl_fEditor()->viewport(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    const QByteArray saved = fileBytes(path);
+    QVERIFY(saved != older);
+    QVERIFY(f.newQuietProject(QStringLiteral("L2")));
+    if (!open) {
+        f.window->on_anatabFrame_tabCloseRequested(1);
+        flushDeletes();
+    } else if (modified) {
+        editProject(s1);
+    }
+    const QStringList tabsBefore = f.tabTexts();
+
+    // Start page, "Cihazlar", the card, "Ayarlar", "Upload".
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    _cl_frmTaban *start = f.window->cl_fStartPage();
+    _botonformitem *devices = nullptr;
+    for (_botonformitem *item : start->cl_fItems()) {
+        if (item->cl_oButon->text() == QStringLiteral("Cihazlar"))
+            devices = item;
+    }
+    QVERIFY(devices);
+    click(devices->cl_oButon);
+    finishAnimation(start->cl_fAnimation());
+    flushDeletes();
+    _cl_devicelist *list = f.window->cl_fDeviceList();
+    QCOMPARE(list->cl_fCards().size(), 1);
+    _plc_item *card = list->cl_fCards().first();
+    // The card's controls by their names in its form.
+    const auto named = [card](const char *name) { return card->findChild<QWidget *>(QLatin1String(name)); };
+    auto *settings = qobject_cast<QAbstractButton *>(named("push_ayarlar"));
+    auto *upload = qobject_cast<QAbstractButton *>(named("toolButton_3"));
+    auto *go = qobject_cast<QAbstractButton *>(named("pushButton_6"));
+    auto *passwordField = qobject_cast<QLineEdit *>(named("lineEdit_16"));
+    auto *pathField = qobject_cast<QLineEdit *>(named("lineEdit_17"));
+    QVERIFY(settings && upload && go && passwordField && pathField);
+    const auto settle = [card] { QTRY_VERIFY(!card->cl_fPager()->cl_fBusy()); };
+    settle();
+    click(settings);
+    settle();
+    click(upload);
+    settle();
+    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Upload ayarlar"));
+    QTest::mouseClick(passwordField, Qt::LeftButton);
+    QTest::keyClicks(passwordField, password);
+    QTest::mouseClick(pathField, Qt::LeftButton);
+    QTest::keyClicks(pathField, path);
+
+    {
+        MessageBoxUser user(replace ? QMessageBox::Yes : QMessageBox::No);
+        click(go);
+        QCOMPARE(user.cl_vSeen, 1);
+        // The save dialog's own question, in the program's language, and a
+        // line on the open tab.
+        QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg("S1.zpr");
+        QVERIFY2(question.startsWith(QStringLiteral("S1.zpr zaten var")), qPrintable(question));
+        if (open)
+            question += QStringLiteral("\nBu proje açık: sekmesi kapatılacak, yüklenen proje onun yerine açılacak.");
+        QCOMPARE(user.cl_vText, question);
+        QCOMPARE(user.cl_vAnswerText, replace ? QStringLiteral("Evet") : QStringLiteral("Hayır"));
+    }
+    if (tabAnswer != 0) {
+        // The tab's own question, over the whole window, once any banner
+        // that was sliding has come to rest.
+        f.finishBanner();
+        f.finishBanner();
+        QVERIFY(f.window->cl_fQuestionBanner()->isVisible());
+        QVERIFY(f.window->cl_fQuestionLabel()->text().contains(QStringLiteral("Proje kaydedilsin mi?")));
+        QCOMPARE(f.window->cl_fQuestionBanner()->pos(), QPoint(0, 0));
+        click(f.window->cl_fQuestionButton(tabAnswer));
+        f.finishBanner();
+    }
+    flushDeletes();
+
+    if (!uploaded) {
+        QCOMPARE(f.tabTexts(), tabsBefore);
+        QCOMPARE(fileBytes(path), saved);
+        QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Upload ayarlar"));
+        QCOMPARE(card->cl_vPending, 0);
+        QCOMPARE(controller.peer().cl_fCount(QStringLiteral("rx tcp upload")), 0);
+        if (open)
+            QVERIFY(s1->cl_fEditor()->cl_vDegisiklikVar == modified);
+        return;
+    }
+    // The controller's copy replaces the file, and opens where S1 was.
+    QVERIFY(cl_fWaitUntil(
+        [&] { return !tabsOn(f, path).isEmpty() && fileBytes(path) == older; }, 60000));
+    flushDeletes();
+    QCOMPARE(f.tabTexts(), open ? tabsBefore : tabsBefore + QStringList{QStringLiteral("S1")});
+    QCOMPARE(f.window->cl_fTabItems().size(), 2);
+    QCOMPARE(tabsOn(f, path).size(), 1);
+    QCOMPARE(f.window->cl_fTabs()->currentIndex(), tabsOn(f, path).first() + 1);
+    _cl_editor *restored = f.window->cl_fTabItems().at(tabsOn(f, path).first())->cl_fEditor();
+    QCOMPARE(restored->cl_oProjeKunyesi.cl_vDosyaYolu, path);
+    QCOMPARE(restored->cl_oProjeKunyesi.cl_vProjeAdi, QStringLiteral("S1"));
 }
 
 LUMERA_TEST_MAIN(TestProjectOpening)

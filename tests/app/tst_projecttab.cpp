@@ -779,7 +779,9 @@ void TestProjectTab::startPageAboutAndRecent()
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
     click(start->cl_fItems().at(1)->cl_oButon);
     QCOMPARE(askedFilters, QStringList({"KYB PLC dosyaları (*.zpr)", "KYB Backup dosyaları (*.zvb)"}));
-    QCOMPARE(f.window->cl_fTabItems().size(), 2);
+    // Tank is open already: its tab comes to the front, no second one.
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    QCOMPARE(f.window->cl_fTabs()->currentWidget(), f.window->cl_fTabItems().first());
 }
 
 

@@ -15,6 +15,7 @@
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/ladder/editor/projectstream.h"
 #include "tests/support/editorpages.h"
+#include "tests/support/messageboxuser.h"
 #include "tests/support/testenvironment.h"
 
 #include <QComboBox>
@@ -383,6 +384,63 @@ private slots:
         QVERIFY(!editor->cl_oCKodEditor);
         QCOMPARE(editor->cl_oAktifLayer, editor->cl_oLayerList.first());
         QCOMPARE(rowTexts(editor), QStringList{"AnaProgram"});
+    }
+
+    void deletingWhatHoldsAnythingAsksFirst_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("yes"); // the answer, when asked
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("an empty sub-program goes at once") << "nothing" << false << false;
+        QTest::newRow("a contact: Hayır keeps the page") << "contact" << false << true;
+        QTest::newRow("a contact: Evet deletes it") << "contact" << true << true;
+        QTest::newRow("a rung label alone") << "label" << false << true;
+        QTest::newRow("a C program's text as typed") << "typed code" << false << true;
+        QTest::newRow("a C program's stored text: Evet") << "stored code" << true << true;
+        QTest::newRow("an empty C program goes at once") << "no code" << false << false;
+    }
+
+    void deletingWhatHoldsAnythingAsksFirst()
+    {
+        QFETCH(QString, content);
+        QFETCH(bool, yes);
+        QFETCH(bool, asked);
+        EditorProject project;
+        _cl_editor *editor = project.cl_vEditor;
+        editor->cl_fSelectFirstLayer();
+        const bool cProgram = content.contains(QLatin1String("code"));
+        _cl_projeOgesi *item = project.add(Sub, cProgram ? 1 : 0, QStringLiteral("Dolum"));
+        QVERIFY(item);
+        const int number = numberOf(item);
+        const QString name = cProgram ? item->cl_oCProgram->cl_vAd : item->cl_oLayer->cl_vName;
+        if (content == QLatin1String("contact"))
+            QVERIFY(item->cl_oLayer->cl_fCreateObject(0, QPointF(31.2, 160)));
+        if (content == QLatin1String("label"))
+            QVERIFY(item->cl_oLayer->cl_fCreateLabel(QPointF(0, 215)));
+        if (content == QLatin1String("typed code")) {
+            QVERIFY(editor->cl_vCProgramAcik);
+            QTest::keyClicks(editor->cl_oCKodEditor->cl_oEditor, QStringLiteral("x = 1;"));
+            QVERIFY(item->cl_oCProgram->cl_vKod.isEmpty());
+        }
+        if (content == QLatin1String("stored code")) {
+            editor->cl_fLadderScrolYap(editor->cl_oLayerList.first()->cl_vPageNumber, -1);
+            QVERIFY(!editor->cl_vCProgramAcik);
+            item->cl_oCProgram->cl_vKod = QStringLiteral("x = 1;");
+        }
+        editor->cl_vDegisiklikVar = false;
+
+        selectItem(editor, number);
+        MessageBoxUser user(yes ? QMessageBox::Yes : QMessageBox::No);
+        editor->cl_fDelButonClick();
+        QCOMPARE(user.cl_vSeen, asked ? 1 : 0);
+        if (asked)
+            QCOMPARE(user.cl_vText, name + QStringLiteral(" ve içindekiler silinecek. Devam edilsin mi?"));
+        const bool deleted = yes || !asked;
+        QCOMPARE(editor->cl_fItem(number) == nullptr, deleted);
+        QCOMPARE(rowTexts(editor).contains(name), !deleted);
+        QCOMPARE(editor->cl_vDegisiklikVar, deleted);
+        if (!deleted && content == QLatin1String("contact"))
+            QCOMPARE(item->cl_oLayer->cl_fObjectCount(), 1);
     }
 
     void renaming_data()

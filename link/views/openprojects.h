@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace lumera {
+
+// What a device card asks of the window that keeps the program's open
+// projects before an upload writes a project file: whether that file is open
+// in it, and to close it there so that the uploaded project can take its
+// place. A project with unsaved changes is closed only after the window's own
+// question; `done` learns whether the project was closed (false: the user
+// kept it open, and the upload must not write over it).
+class _cl_openProjects
+{
+public:
+    virtual ~_cl_openProjects() = default;
+    virtual bool cl_fIsProjectOpen(const QString &path) const = 0;
+    virtual void cl_fCloseProject(const QString &path, std::function<void(bool closed)> done) = 0;
+};
+
+} // namespace lumera
