@@ -16,7 +16,7 @@ _cl_operandDataDeger *_cl_clipboardOperands::cl_fResolve(const _cl_clipboardOper
 
     // The state of a list or a check box belongs to its object alone.
     if (entry.cl_vTypeName == QLatin1String("Combo") || entry.cl_vTypeName == QLatin1String("CheckBox")) {
-        _cl_operandDataDeger *state = cl_vOperands->cl_fGetOrCreateOperand(QString());
+        _cl_operandDataDeger *state = cl_fMade(cl_vOperands->cl_fGetOrCreateOperand(QString()));
         if (!state)
             return nullptr;
         state->cl_vDataType = entry.cl_vTypeName;
@@ -37,20 +37,25 @@ _cl_operandDataDeger *_cl_clipboardOperands::cl_fByAddressOrNew(const _cl_clipbo
     // A hardware point of the target project keeps its address and takes the
     // copied name.
     if (_cl_operandDataDeger *byAddress = cl_vOperands->cl_fFindOperandByAddress(entry.cl_vSystemName)) {
-        cl_vOperands->cl_fRenameOperand(byAddress, entry.cl_vName);
+        const QString oldName = byAddress->cl_vName;
+        if (oldName != entry.cl_vName) {
+            cl_vOperands->cl_fRenameOperand(byAddress, entry.cl_vName);
+            cl_vChanges.renamed.append({byAddress, oldName, entry.cl_vName});
+        }
         return byAddress;
     }
     if (isCall || !entry.cl_vSystemName.isEmpty())
         return nullptr;
     if (cl_fIsOperandConstant(entry.cl_vName)) {
-        _cl_operandDataDeger *constant = cl_vOperands->cl_fGetOrCreateOperand(entry.cl_vName);
+        // Found above when the project had it: this one is made here.
+        _cl_operandDataDeger *constant = cl_fMade(cl_vOperands->cl_fGetOrCreateOperand(entry.cl_vName));
         if (constant)
             constant->cl_vDataType = QStringLiteral("Sbt");
         return constant;
     }
     if (entry.cl_vHidden || entry.cl_vFixed)
         return nullptr;
-    _cl_operandDataDeger *made = cl_vOperands->cl_fGetOrCreateOperand(QString());
+    _cl_operandDataDeger *made = cl_fMade(cl_vOperands->cl_fGetOrCreateOperand(QString()));
     if (!made)
         return nullptr;
     made->cl_vName = entry.cl_vName;
@@ -67,6 +72,13 @@ _cl_operandDataDeger *_cl_clipboardOperands::cl_fByAddressOrNew(const _cl_clipbo
     made->cl_vIsArray = false;
     made->cl_vFixed = false;
     return made;
+}
+
+_cl_operandDataDeger *_cl_clipboardOperands::cl_fMade(_cl_operandDataDeger *record)
+{
+    if (record)
+        cl_vChanges.created.append(record);
+    return record;
 }
 
 } // namespace lumera

@@ -2,18 +2,40 @@
 
 #include "core/commandindex.h"
 
+#include <QList>
+#include <QString>
+#include <QStringList>
+
 namespace lumera {
 
 class _cl_operandDataDeger;
 class _cl_operandManager;
 struct _cl_clipboardOperand;
 
+// What finding the operands of a paste changed in the target project, so that
+// the paste can be taken back whole and the user told: the hardware points
+// that took a copied name, the records made, and the copied names whose slots
+// stayed empty.
+struct _cl_pasteOperandChanges
+{
+    struct Rename
+    {
+        _cl_operandDataDeger *operand;
+        QString oldName;
+        QString newName;
+    };
+    QList<Rename> renamed;
+    QList<_cl_operandDataDeger *> created;
+    QStringList emptied;
+};
+
 // Finds or makes, in the target project, the operand that a pasted slot gets:
 // an operand of the same name and type is reused, a hardware point is found
 // by its address and renamed, a constant is made by its name, list and check
 // box states get operands of their own, any other variable is recreated from
 // the copied declaration. Null where the slot stays empty. The entries must
-// have passed the clipboard text's checks.
+// have passed the clipboard text's checks. What it renames and makes is kept
+// in cl_vChanges.
 class _cl_clipboardOperands
 {
 public:
@@ -28,8 +50,11 @@ public:
         return commandIndex == cl_cCallWithParametersCommand || commandIndex == cl_cMessageCommand;
     }
 
+    _cl_pasteOperandChanges cl_vChanges;
+
 private:
     _cl_operandDataDeger *cl_fByAddressOrNew(const _cl_clipboardOperand &entry, bool isCall);
+    _cl_operandDataDeger *cl_fMade(_cl_operandDataDeger *record);
 
     _cl_operandManager *cl_vOperands;
 };

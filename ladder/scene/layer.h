@@ -46,6 +46,7 @@ class _cl_operandManager;
 class _cl_pageBuild;
 class _cl_pendingPage;
 class _cl_placementCheck;
+struct _cl_pasteOperandChanges;
 struct _cl_labelRow;
 
 // Items the keyboard and mouse handling keep between events (the selection
@@ -264,6 +265,9 @@ public:
     void cl_fPaste();
     // The clipboard text of the selected command objects.
     QString cl_fClipboardTextOfSelection() const;
+    // What a paste tells the user of the operands it renamed in this project
+    // and the copied ones it left empty; empty when it did neither.
+    static QString cl_fPasteReport(const _cl_pasteOperandChanges &changes);
 
     // Rows, deletion, labels, undo and the stacking order.
     void cl_fInsertRow();

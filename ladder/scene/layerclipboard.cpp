@@ -13,6 +13,7 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/layerhost.h"
 #include "ladder/scene/object.h"
+#include "ladder/scene/pasteoperandscommand.h"
 #include "ladder/scene/undocommands.h"
 
 #include <QClipboard>
@@ -27,7 +28,32 @@ namespace lumera {
 namespace {
 constexpr double kNoneSelected = 999999;
 constexpr QPointF kPageLayerPasteOffset(5, 5);
+// How many names a paste's report lists before it says "…".
+constexpr int kNamesListed = 5;
+
+QString listed(QStringList names)
+{
+    names.removeDuplicates();
+    if (names.size() > kNamesListed) {
+        names = names.mid(0, kNamesListed);
+        names << QStringLiteral("…");
+    }
+    return names.join(QStringLiteral(", "));
+}
 } // namespace
+
+QString _cl_layer::cl_fPasteReport(const _cl_pasteOperandChanges &changes)
+{
+    QStringList parts;
+    QStringList renames;
+    for (const _cl_pasteOperandChanges::Rename &rename : changes.renamed)
+        renames << tr("%1 → %2").arg(rename.oldName, rename.newName);
+    if (!renames.isEmpty())
+        parts << tr("Yapıştırma bu projedeki operandları yeniden adlandırdı: %1").arg(listed(renames));
+    if (!changes.emptied.isEmpty())
+        parts << tr("Bu projede karşılığı olmayan operandlar boş bırakıldı: %1").arg(listed(changes.emptied));
+    return parts.join(QStringLiteral(". "));
+}
 
 QString _cl_layer::cl_fClipboardTextOfSelection() const
 {
@@ -113,13 +139,31 @@ void _cl_layer::cl_fPaste()
     // pasted are kept, not a table of every number.
     QHash<int, int> renumbered;
     const auto newNumber = [&renumbered](int old) { return renumbered.value(old, -1); };
+    // The pasted slots each record made here went into.
+    QHash<_cl_operandDataDeger *, QList<_cl_pastedSlot>> places;
+    // The renames and records the paste made belong to its step: one undo
+    // takes them back with the objects. The user learns what was renamed or
+    // left empty.
+    const auto endPaste = [this, &operands, &places] {
+        cl_vUndoStack->push(new PasteOperandsCommand(this, operands.cl_vChanges, places));
+        cl_fEndMacro();
+    };
+    const auto report = [this, &operands] {
+        const QString text = cl_fPasteReport(operands.cl_vChanges);
+        if (cl_vHost && !text.isEmpty())
+            cl_vHost->cl_fUyar(text, operands.cl_vChanges.emptied.isEmpty() ? 0 : 1);
+    };
 
     cl_fBeginMacro(QStringLiteral("Komutlar yapıştırıldı"));
     for (const _cl_clipboardObject &record : qAsConst(text.cl_vObjects)) {
         if (cl_fScreenVariableLimit(record.cl_vCommandIndex)) {
-            cl_fEndMacro();
+            // What was pasted so far stays, and so does what it changed.
+            endPaste();
+            const QString changed = cl_fPasteReport(operands.cl_vChanges);
             if (cl_vHost)
-                cl_vHost->cl_fUyar(tr("Bir ekrana en fazla 10 adet değişken ekleyebilirsiniz!"), 1);
+                cl_vHost->cl_fUyar(tr("Bir ekrana en fazla 10 adet değişken ekleyebilirsiniz!") +
+                                       (changed.isEmpty() ? QString() : QLatin1Char('\n') + changed),
+                                   1);
             return;
         }
         const QPointF copied(record.cl_vX, record.cl_vY);
@@ -148,8 +192,14 @@ void _cl_layer::cl_fPaste()
             object->cl_fRecordPosition();
         }
         const bool isCall = _cl_clipboardOperands::cl_fIsCall(record.cl_vCommandIndex);
-        for (const _cl_clipboardOperand &entry : record.cl_vOperands)
-            object->cl_fSetOperand(entry.cl_vSlot, operands.cl_fResolve(entry, isCall));
+        for (const _cl_clipboardOperand &entry : record.cl_vOperands) {
+            _cl_operandDataDeger *operand = operands.cl_fResolve(entry, isCall);
+            object->cl_fSetOperand(entry.cl_vSlot, operand);
+            if (!operand)
+                operands.cl_vChanges.emptied << entry.cl_vName;
+            else if (operands.cl_vChanges.created.contains(operand))
+                places[operand].append(qMakePair(object->cl_vItemNo, int(entry.cl_vSlot)));
+        }
         cl_vUndoStack->push(
             new AddKontakCommand(this, true, record.cl_vCommandIndex, object->pos(), object->cl_vItemNo));
         renumbered.insert(record.cl_vItemNo, object->cl_vItemNo);
@@ -168,16 +218,19 @@ void _cl_layer::cl_fPaste()
                 cl_fConnectToRail(newNumber(target), false);
         }
     }
-    cl_fEndMacro();
+    endPaste();
 
     if (!cl_fCheckPlacement()) {
+        // Taken back whole, renames and records included: nothing to report.
         cl_fRevertLastStep();
         if (cl_vHost)
             cl_vHost->cl_fUyar(
                 tr("Seçili alan dolu veya yapıştırılmak istenilen kontak canlı hatta bağlı ve canlı "
                    "hat arası dolu!"),
                 1);
+        return;
     }
+    report();
 }
 
 } // namespace lumera

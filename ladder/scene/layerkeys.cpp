@@ -100,7 +100,9 @@ void _cl_layer::keyPressEvent(QKeyEvent *event)
         cl_fklavyekomutgirisOK();
         cl_vShiftSelect = true;
         qCDebug(cl_vSceneLog) << "1" << true;
-    } else if (cl_vShiftSelect && !ctrlHeld(event)) {
+    } else if (cl_vShiftSelect && !ctrlPressed(event)) {
+        // The press of Ctrl itself leaves the selection for the Ctrl key
+        // that follows (Ctrl+C copies what Shift selected).
         clearSelection();
         cl_vShiftSelect = false;
         qCDebug(cl_vSceneLog) << "2" << false;

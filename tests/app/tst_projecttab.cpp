@@ -47,10 +47,12 @@
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QGraphicsProxyWidget>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -260,6 +262,7 @@ private slots:
     void returnAnywhereOnALabelRowEditsTheLabel_data();
     void returnAnywhereOnALabelRowEditsTheLabel();
     void ctrlAloneShowsTheShortcutList();
+    void aPasteFromAnotherProjectIsOneStep();
 };
 
 void TestProjectTab::initTestCase()
@@ -1588,6 +1591,100 @@ void TestProjectTab::ctrlAloneShowsTheShortcutList()
     QVERIFY(!overlay->isVisible());
     // Let go, the page has left its Ctrl step mode.
     QVERIFY(!page->cl_vCtrlMode);
+}
+
+// A rung copied in project L2, whose input IP 1 is called StartBtn there and
+// whose coil switches a variable of L2's own, pasted into S1, whose rung uses
+// its own name of that input: S1's input takes the copied name and the
+// variable is made in S1. The banner says what was renamed, and one Ctrl+Z
+// takes back the rung, the name and the variable.
+void TestProjectTab::aPasteFromAnotherProjectIsOneStep()
+{
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *s1 = withCpu(f.newQuietProject(QStringLiteral("S1")), QStringLiteral("RZV-196R"));
+    QVERIFY(s1);
+    _cl_LadderProjeTabItem *l2 = withCpu(f.newQuietProject(QStringLiteral("L2")), QStringLiteral("RZV-196R"));
+    QVERIFY(l2);
+    _cl_editor *source = l2->cl_fEditor();
+    _cl_editor *target = s1->cl_fEditor();
+    _cl_operandManager *theirs = source->cl_vOperandManager;
+    _cl_operandManager *ours = target->cl_vOperandManager;
+    const QString address = QStringLiteral("mem->IP[1]");
+
+    // S1's rung 2 uses its own name of the input.
+    _cl_operandDataDeger *ownInput = ours->cl_fFindOperandByAddress(address);
+    QVERIFY(ownInput);
+    const QString ownName = ownInput->cl_vName;
+    QVERIFY(ownName != QStringLiteral("StartBtn"));
+    _cl_layer *ourPage = target->cl_oLayerList.first();
+    _cl_object *ownContact = ourPage->cl_fCreateObject(0, QPointF(31.2, 270));
+    QVERIFY(ownContact);
+    ownContact->cl_fSetOperand(0, ownInput);
+    ourPage->cl_fConnectToRail(ownContact->cl_vItemNo, true);
+    QStringList ourRecords;
+    for (const _cl_operandDataDeger *record : ours->cl_fUserOperands())
+        ourRecords << record->cl_vName;
+
+    // L2's rung: StartBtn switching Lamba.
+    _cl_operandDataDeger *startBtn = theirs->cl_fFindOperandByAddress(address);
+    QVERIFY(startBtn);
+    theirs->cl_fRenameOperand(startBtn, QStringLiteral("StartBtn"));
+    _cl_operandDataDeger *lamp = theirs->cl_fGetOrCreateOperand(QStringLiteral("Lamba"));
+    _cl_layer *theirPage = source->cl_oLayerList.first();
+    _cl_object *contact = theirPage->cl_fCreateObject(0, QPointF(31.2, 160));
+    _cl_object *coil = theirPage->cl_fCreateObject(6, QPointF(131.2, 160));
+    QVERIFY(contact && coil);
+    contact->cl_fSetOperand(0, startBtn);
+    coil->cl_fSetOperand(0, lamp);
+    theirPage->cl_fConnectToRail(contact->cl_vItemNo, true);
+    theirPage->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
+
+    // In L2: the contact clicked, Shift+Right takes the coil in, Ctrl+C.
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QCOMPARE(f.window->cl_fTabs()->currentWidget(), l2);
+    QTest::mouseClick(source->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      source->mapFromScene(contact->sceneBoundingRect().center()));
+    QVERIFY(source->hasFocus());
+    QTest::keyClick(source, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(theirPage->cl_fSelectedObjects(), (QList<_cl_object *>{contact, coil}));
+    QTest::keyClick(source, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("\nStartBtn\n")));
+
+    // In S1: a click on the empty fourth rung, Ctrl+V.
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+    QCOMPARE(f.window->cl_fTabs()->currentWidget(), s1);
+    f.finishBanner();
+    QTest::mouseClick(target->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      target->mapFromScene(QPointF(76.2, 545)));
+    // The command palette came out with the click; the offscreen platform
+    // gives it the activation for good, so the window takes it back here.
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(ourPage->cl_fObjectCount(), 3);
+    QTextDocument said;
+    said.setHtml(f.window->cl_fWarningLabel()->text());
+    QCOMPARE(said.toPlainText(),
+             QStringLiteral("Yapıştırma bu projedeki operandları yeniden adlandırdı: %1 → StartBtn").arg(ownName));
+    QCOMPARE(ownInput->cl_vName, QStringLiteral("StartBtn"));
+    QCOMPARE(ownContact->cl_fOperand(0), ownInput);
+    QVERIFY(ours->cl_fFindOperand(QStringLiteral("Lamba")));
+
+    // One Ctrl+Z: the rung, the name and the variable go back together.
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ourPage->cl_fObjectCount(), 1);
+    QCOMPARE(ownInput->cl_vName, ownName);
+    QCOMPARE(ownContact->cl_fOperand(0), ownInput);
+    QVERIFY(!ours->cl_fFindOperand(QStringLiteral("Lamba")));
+    QStringList recordsNow;
+    for (const _cl_operandDataDeger *record : ours->cl_fUserOperands())
+        recordsNow << record->cl_vName;
+    QCOMPARE(recordsNow, ourRecords);
+    // L2 is as it was.
+    QCOMPARE(startBtn->cl_vName, QStringLiteral("StartBtn"));
+    QCOMPARE(theirs->cl_fFindOperand(QStringLiteral("Lamba")), lamp);
 }
 
 LUMERA_TEST_MAIN(TestProjectTab)

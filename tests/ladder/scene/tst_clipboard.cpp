@@ -70,6 +70,8 @@ private slots:
     void theKeysCopyAndPaste();
     void operandResolution_data();
     void operandResolution();
+    void undoTakesThePasteBackWhole_data();
+    void undoTakesThePasteBackWhole();
     void craftedTextChangesNothing_data();
     void craftedTextChangesNothing();
     void aSoundRecordBesideABadOneIsPasted();
@@ -221,6 +223,17 @@ void TestClipboard::theKeysCopyAndPaste()
     view.key(Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(cl_vLayer->cl_fObjectCount(), 1);
     QCOMPARE(cl_vLayer->cl_fObject(1), nullptr);
+
+    // Shift+Right takes the next object into the selection, and Ctrl+C
+    // copies both: the press of Ctrl leaves the selection as it is.
+    place(*cl_vLayer, 6, QPointF(221.2, 160), QStringLiteral("Lamp"));
+    view.click(QPointF(166.2, 215));
+    view.key(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(cl_vLayer->cl_fSelectedObjects().size(), 2);
+    view.key(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(cl_vLayer->cl_fSelectedObjects().size(), 2);
+    QVERIFY(clipboard().contains(QStringLiteral("\nStart\n")));
+    QVERIFY(clipboard().contains(QStringLiteral("\nLamp\n")));
 }
 
 void TestClipboard::operandResolution_data()
@@ -309,6 +322,104 @@ void TestClipboard::operandResolution()
         QCOMPARE(got->cl_vDescription, QStringLiteral("Copied note"));
     if (type == QLatin1String("CheckBox"))
         QCOMPARE(got->cl_vPowerOnValue, QStringLiteral("1"));
+}
+
+void TestClipboard::undoTakesThePasteBackWhole_data()
+{
+    QTest::addColumn<int>("commandIndex");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("usedElsewhere"); // by the time of the undo, the project uses what was made
+    QTest::addColumn<QString>("report");     // the banner after the paste; empty: none
+    QTest::addColumn<int>("level");
+
+    const QString bit = QStringLiteral("Bit");
+    const QString renamed = QStringLiteral("Yapıştırma bu projedeki operandları yeniden adlandırdı: ");
+    const QString emptied = QStringLiteral("Bu projede karşılığı olmayan operandlar boş bırakıldı: ");
+    QTest::newRow("an input renamed") << 0 << operandFields(0, "Start", bit, "mem->IP[3]", false, true) << false
+                                      << renamed + "I0_3 → Start" << 0;
+    QTest::newRow("a new variable") << 0 << operandFields(0, "Pump", "Word") << false << "" << 0;
+    QTest::newRow("a new variable the project uses by then")
+        << 0 << operandFields(0, "Pump", "Word") << true << "" << 0;
+    QTest::newRow("a constant") << 0 << operandFields(0, "5", "Sbt") << false << "" << 0;
+    QTest::newRow("a check box's state")
+        << 30 << operandFields(2, "Tag7", "CheckBox", QString(), true, false, "1") << false << "" << 0;
+    QTest::newRow("another type: left empty") << 0 << operandFields(0, "Level", bit) << false
+                                              << emptied + "Level" << 1;
+    QTest::newRow("an unknown input: left empty")
+        << 0 << operandFields(0, "Start", bit, "mem->IP[9]", false, true) << false << emptied + "Start" << 1;
+}
+
+// A paste and all it changed in the target project is one step: the banner
+// says what was renamed or left empty; one undo takes back the objects, the
+// operands it made (unless the project has come to use them) and the names
+// it gave; a redo does it all again.
+void TestClipboard::undoTakesThePasteBackWhole()
+{
+    QFETCH(int, commandIndex);
+    QFETCH(QString, entry);
+    QFETCH(bool, usedElsewhere);
+    QFETCH(QString, report);
+    QFETCH(int, level);
+
+    SceneProject target;
+    target.operand(QStringLiteral("Motor"), QStringLiteral("Bit"));
+    target.operand(QStringLiteral("Level"), QStringLiteral("Word"));
+    _cl_operandDataDeger *input = target.operand(QStringLiteral("I0_3"), QStringLiteral("Bit"));
+    input->cl_vSystemName = QStringLiteral("mem->IP[3]");
+    input->cl_vFixed = true;
+    _cl_operandManager *operands = target.cl_vOperands;
+    if (usedElsewhere)
+        connect(operands, &_cl_operandManager::cl_fisOperandUsedinProject, operands,
+                [operands] { operands->cl_vProjedeVar = 1; });
+    const auto records = [operands] {
+        QStringList listed;
+        for (int slot = 0; slot < cl_vOperandSlotCount; ++slot) {
+            if (const _cl_operandDataDeger *record = operands->cl_vSlots[slot])
+                listed << record->cl_vName + QLatin1Char(':') + record->cl_vDataType;
+        }
+        return listed;
+    };
+    auto page = target.newLayer();
+    page->cl_vCursor->setPos(121.2, 160);
+    const QStringList before = records();
+    const int warningsBefore = target.cl_vHost->cl_vWarnings.size();
+
+    setClipboard(clipboardOf({objectRecord(commandIndex, 121.2, 160, 4, {entry})}));
+    page->cl_fPaste();
+    QCOMPARE(page->cl_fObjectCount(), 1);
+    const QUndoStack *stack = page->cl_vUndoStack;
+    QCOMPARE(stack->count(), 1);
+    const QList<QPair<QString, int>> &warnings = target.cl_vHost->cl_vWarnings;
+    if (report.isEmpty()) {
+        QCOMPARE(warnings.size(), warningsBefore);
+    } else {
+        QCOMPARE(warnings.size(), warningsBefore + 1);
+        QCOMPARE(warnings.last(), qMakePair(report, level));
+    }
+    const int slot = entry.section(QLatin1Char('\n'), 0, 0).toInt();
+    const auto slotText = [&page, slot] {
+        const _cl_object *object = page->cl_fObject(0);
+        const _cl_operandDataDeger *operand = object ? object->cl_fOperand(slot) : nullptr;
+        return operand ? operand->cl_vName + QLatin1Char(':') + operand->cl_vDataType : QString();
+    };
+    const QStringList pasted = records();
+    const QString pastedSlot = slotText();
+
+    page->cl_vUndoStack->undo();
+    QCOMPARE(page->cl_fObjectCount(), 0);
+    QCOMPARE(records(), usedElsewhere ? pasted : before);
+    QCOMPARE(input->cl_vName, QStringLiteral("I0_3"));
+
+    page->cl_vUndoStack->redo();
+    QCOMPARE(page->cl_fObjectCount(), 1);
+    QCOMPARE(records(), pasted);
+    QCOMPARE(slotText(), pastedSlot);
+    if (pastedSlot.startsWith(QLatin1String("Pump:")))
+        QCOMPARE(page->cl_fObject(0)->cl_fOperand(slot)->cl_vDescription, QStringLiteral("Copied note"));
+
+    page->cl_vUndoStack->undo();
+    QCOMPARE(records(), usedElsewhere ? pasted : before);
+    QCOMPARE(input->cl_vName, QStringLiteral("I0_3"));
 }
 
 void TestClipboard::craftedTextChangesNothing_data()
