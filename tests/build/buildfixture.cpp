@@ -3,11 +3,14 @@
 #include "core/commandlibraryreader.h"
 #include "core/globalenv.h"
 #include "core/pidblockinfo.h"
+#include "core/commanddef.h"
 #include "hardware/konfigslot.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/object.h"
+#include "tables/kumepage.h"
 #include "tests/support/testenvironment.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -113,6 +116,48 @@ _cl_operandDataDeger *BuildProject::operand(const QString &name, const QString &
 {
     _cl_operandDataDeger *record = cl_vOperands->cl_fGetOrCreateOperand(name);
     record->cl_vDataType = type;
+    return record;
+}
+
+void BuildProject::group(const QString &name, const QString &type, const QStringList &members)
+{
+    if (cl_vGroups.contains(name))
+        return;
+    _cl_kume_page *page = cl_vKumeWidget->cl_fAddGroup();
+    page->cl_vName = name;
+    page->findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentText(type);
+    page->cl_vMembers = members;
+    for (const QString &member : members)
+        operand(member, type);
+    _cl_groupInfo info;
+    info.cl_vFound = true;
+    info.cl_vMemberCount = members.size();
+    info.cl_vVariableName = QStringLiteral("cl_vKumeNo%1").arg(cl_vKumeWidget->cl_vPages.size() - 1);
+    info.cl_vCTypeName = page->cl_fCTypeName();
+    info.cl_vSortFunctionName = page->cl_fSortFunctionName();
+    cl_vGroups.insert(name, info);
+    cl_vGroupTypeCodes.insert(name, page->cl_fTypeCode());
+}
+
+_cl_operandDataDeger *BuildProject::choice(_cl_object *object, int slot, const QString &item,
+                                           const QString &value)
+{
+    _cl_commandDef *def = BuildProjectData::cl_vLibrary.cl_fEntry(object->cl_vCommandIndex);
+    _cl_commandOperandDef &slotDef = def->cl_vOperandDefs[slot];
+    int position = slotDef.cl_vItemNames.indexOf(item);
+    if (position < 0) {
+        position = slotDef.cl_vItemNames.size();
+        slotDef.cl_vItemNames << item;
+        if (!value.isNull())
+            slotDef.cl_vItemValues << value;
+        slotDef.cl_vItemTexts.insert(position, QStringList{item, item});
+    }
+    _cl_operandDataDeger *record =
+        cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("kybcombo_%1").arg(++cl_vComboCount));
+    record->cl_vDataType = QStringLiteral("Combo");
+    record->cl_vPowerOnValue = item;
+    record->cl_vText = QString::number(position);
+    record->cl_vHidden = true;
     return record;
 }
 

@@ -15,6 +15,7 @@
 #include "tests/support/scenehost/basiclayerhost.h"
 
 #include <QList>
+#include <QMap>
 #include <QStringList>
 #include <QVector>
 
@@ -79,6 +80,16 @@ public:
     void wire(_cl_layer *page, const QList<_cl_object *> &from, const QList<_cl_object *> &to);
     // A rung of objects in series from the rail.
     void rung(_cl_layer *page, const QList<_cl_object *> &objects);
+    // An operand group of the groups window, its members operands of the
+    // type, known to the pages as the editor makes it known; nothing when a
+    // group of that name exists.
+    void group(const QString &name, const QString &type, const QStringList &members);
+    // A "Combo" operand that holds a choice of a slot, as the operand pop-up
+    // makes it. An item the slot lacks (a group, an item of another list of
+    // the project) is added to the slot first, with its C value unless that
+    // is a null text.
+    _cl_operandDataDeger *choice(_cl_object *object, int slot, const QString &item,
+                                 const QString &value = QString());
     // A module in a slot of the configuration (slot 0 is the CPU).
     void addModule(int slot, _clmodulbase *module);
     void cpu(int typeCode, bool dataLogging = false);
@@ -130,6 +141,8 @@ public:
     bool cl_vDownload = false;
     int cl_vGroupNameRefreshes = 0;
     int cl_vNextNumber = 100;
+    int cl_vComboCount = 0;
+    QMap<QString, int> cl_vGroupTypeCodes; // by group name
     _cl_codeGenerator cl_vGen{this};
 };
 

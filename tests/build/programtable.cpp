@@ -177,25 +177,6 @@ public:
         record->cl_vArraySize = quint16(elements);
         return record;
     }
-    void group(const QString &name, const QString &type, const QStringList &members)
-    {
-        if (cl_vGroups.contains(name))
-            return;
-        _cl_kume_page *page = cl_vKumeWidget->cl_fAddGroup();
-        page->cl_vName = name;
-        page->findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentText(type);
-        page->cl_vMembers = members;
-        for (const QString &member : members)
-            variable(member, type);
-        _cl_groupInfo info;
-        info.cl_vFound = true;
-        info.cl_vMemberCount = members.size();
-        info.cl_vVariableName = QStringLiteral("cl_vKumeNo%1").arg(cl_vKumeWidget->cl_vPages.size() - 1);
-        info.cl_vCTypeName = page->cl_fCTypeName();
-        info.cl_vSortFunctionName = page->cl_fSortFunctionName();
-        cl_vGroups.insert(name, info);
-        cl_vGroupTypeCodes.insert(name, page->cl_fTypeCode());
-    }
     // A page of the PID panel: its operands by key, its choices by key.
     void pidPage(int number, const QString &processValue, const QMap<int, QString> &texts)
     {
@@ -322,35 +303,27 @@ public:
     // makes it; items of the project's lists are added to the slot first.
     _cl_operandDataDeger *choice(_cl_object *object, int slot, const QString &item)
     {
-        _cl_commandDef *def = BuildProjectData::cl_vLibrary.cl_fEntry(object->cl_vCommandIndex);
-        _cl_commandOperandDef &slotDef = def->cl_vOperandDefs[slot];
-        int position = slotDef.cl_vItemNames.indexOf(item);
-        if (position < 0) {
+        const _cl_commandOperandDef &slotDef =
+            BuildProjectData::cl_vLibrary.cl_fEntry(object->cl_vCommandIndex)->cl_vOperandDefs.at(slot);
+        QString value;
+        if (!slotDef.cl_vItemNames.contains(item)) {
             const int index = object->cl_vCommandIndex;
-            position = slotDef.cl_vItemNames.size();
-            slotDef.cl_vItemNames << item;
+            const int position = slotDef.cl_vItemNames.size();
             if (callChoice(index)) {
                 if (cl_vCallProgram < 0)
                     cl_vCallProgram = cProgram(QStringLiteral("MsgInt = MsgInt + 1;"));
                 variable(QStringLiteral("MsgInt"), QStringLiteral("Integer"));
-                slotDef.cl_vItemValues << QStringLiteral("altprog%1()").arg(cl_vCallProgram);
+                value = QStringLiteral("altprog%1()").arg(cl_vCallProgram);
             } else if (screenChoice(index)) {
-                slotDef.cl_vItemValues << QString::number(position);
+                value = QString::number(position);
             } else if (pidBlockChoice(index)) {
-                slotDef.cl_vItemValues << QString::number(cl_vPidNumbers.value(0));
+                value = QString::number(cl_vPidNumbers.value(0));
             } else if (messageChoice(index)) {
-                slotDef.cl_vItemValues << cl_vMessageCode.value(item);
+                value = cl_vMessageCode.value(item, QStringLiteral(""));
             }
             // Groups have no item values: the group's attributes fill the text.
-            slotDef.cl_vItemTexts.insert(position, QStringList{item, item});
         }
-        _cl_operandDataDeger *record =
-            cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("kybcombo_%1").arg(++cl_vComboCount));
-        record->cl_vDataType = QStringLiteral("Combo");
-        record->cl_vPowerOnValue = item;
-        record->cl_vText = QString::number(position);
-        record->cl_vHidden = true;
-        return record;
+        return BuildProject::choice(object, slot, item, value);
     }
     // A message of the project, sent by a message command of its own.
     void sendMessage(const QString &name, int channel, bool kybServer)
@@ -385,11 +358,9 @@ public:
 
     _cl_layer *cl_vMain;
     int cl_vRow = 0;
-    int cl_vComboCount = 0;
     int cl_vCallProgram = -1;
     QStringList cl_vMessages;
     QMap<QString, QString> cl_vMessageCode;
-    QMap<QString, int> cl_vGroupTypeCodes;
     QList<int> cl_vPidNumbers;
 };
 
