@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/operandgrammar.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QMap>
@@ -87,6 +89,9 @@ public:
     static bool cl_fIsCNumber(const QString &text);
     // The text of a slot's value that cannot be part of a C name.
     static QString cl_fNamePartError(const QString &slotCaption, const QString &value);
+    // The finding of a constant that does not fit its slot, with %1 for the
+    // slot's caption and %2 for the constant; empty when it fits.
+    static QString cl_fConstantFitError(ConstantFit fit);
     // A slot's name as the user sees it: its caption in the current
     // language, else the library's display name.
     static QString cl_fSlotCaption(const _cl_commandDef *def, int slot);

@@ -273,6 +273,21 @@ QString _cl_codeGenerator::cl_fNamePartError(const QString &slotCaption, const Q
     return tr("%1: %2 bir C adının parçası olamaz!").arg(slotCaption, value);
 }
 
+QString _cl_codeGenerator::cl_fConstantFitError(ConstantFit fit)
+{
+    switch (fit) {
+    case ConstantFit::RealOnly:
+        return tr("%1: üslü sabit yalnız Real alan bir girişe yazılabilir: %2");
+    case ConstantFit::OutsideReal:
+        return tr("%1: sabit bir Real'e sığmıyor (en fazla ±3.4e38): %2");
+    case ConstantFit::OutsideWhole:
+        return tr("%1: sabit 64 bitlik bir tam sayıya sığmıyor: %2");
+    case ConstantFit::Fits:
+        break;
+    }
+    return QString();
+}
+
 void _cl_codeGenerator::cl_fCheckSlotConstants(int page, const _cl_object *object)
 {
     const _cl_commandDef *def = object->cl_vCommandDef;
@@ -294,6 +309,15 @@ void _cl_codeGenerator::cl_fCheckSlotConstants(int page, const _cl_object *objec
         if (!isCConstant(operand->cl_vName)) {
             cl_fBuildError(page, object->cl_vItemNo,
                            tr("%1: sabit C'de yazılamaz: %2").arg(caption, operand->cl_vName));
+            continue;
+        }
+        // The constant is written as it stands: it must mean the same number to
+        // the controller's compiler as to the simulator's.
+        const bool realTaken = slot < def->cl_vOperandDefs.size() &&
+                               def->cl_vOperandDefs.at(slot).cl_vItemNames.contains(QStringLiteral("Real"));
+        const QString fitError = cl_fConstantFitError(cl_fConstantFit(operand->cl_vName, realTaken));
+        if (!fitError.isEmpty()) {
+            cl_fBuildError(page, object->cl_vItemNo, fitError.arg(caption, operand->cl_vName));
             continue;
         }
         // A slot written into names ("[ParN]", the names a PID set-up

@@ -1,5 +1,9 @@
 #include "core/operandgrammar.h"
 
+#include <QtMath>
+
+#include <limits>
+
 namespace lumera {
 
 const QStringList &cl_fCKeywords()
@@ -81,10 +85,39 @@ QRegularExpression cl_fIndexNamePattern()
     return pattern;
 }
 
+bool cl_fIsExponentConstant(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\A-?(?:\\d*\\.)?\\d+[eE][+-]?\\d+\\z"));
+    return pattern.match(text).hasMatch();
+}
+
 bool cl_fIsOperandConstant(const QString &text)
 {
     const QRegularExpressionMatch match = cl_fOperandPattern().match(text);
-    return match.hasMatch() && !match.captured(QStringLiteral("const")).isEmpty();
+    return (match.hasMatch() && !match.captured(QStringLiteral("const")).isEmpty()) ||
+           cl_fIsExponentConstant(text);
+}
+
+ConstantFit cl_fConstantFit(const QString &text, bool realTaken)
+{
+    const bool exponent = cl_fIsExponentConstant(text);
+    if (exponent && !realTaken)
+        return ConstantFit::RealOnly;
+    static const QRegularExpression whole(QStringLiteral("\\A-?\\d+\\z"));
+    if (whole.match(text).hasMatch()) {
+        bool fits = false;
+        text.toLongLong(&fits, 10);
+        return fits ? ConstantFit::Fits : ConstantFit::OutsideWhole;
+    }
+    if (!exponent && !text.contains(QLatin1Char('.')))
+        return ConstantFit::Fits; // hexadecimal and binary forms have their own digit limits
+    bool number = false;
+    const double value = text.toDouble(&number);
+    const double magnitude = qAbs(value);
+    if (!number || !qIsFinite(value) || magnitude > double(std::numeric_limits<float>::max()) ||
+        (magnitude > 0.0 && magnitude < double(std::numeric_limits<float>::denorm_min())))
+        return ConstantFit::OutsideReal;
+    return ConstantFit::Fits;
 }
 
 } // namespace lumera

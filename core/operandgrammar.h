@@ -51,9 +51,20 @@ QRegularExpression cl_fOperandPattern();
 // A name used as an array index: letters, digits and underscores, no leading
 // digit (the same names the grammar allows).
 QRegularExpression cl_fIndexNamePattern();
-// Whether the whole text is a constant of the grammar ("5", "-1.5", "0x1F",
-// "#101"); texts a float conversion would also take ("inf", "nan", "1e5")
-// are not.
+// Whether the whole text is a constant: one of the grammar ("5", "-1.5",
+// "0x1F", "#101") or a decimal number with an exponent ("3e38", "1.5E-3",
+// "-2e-5"), which names a Real; other texts a float conversion would also
+// take ("inf", "nan") are not.
 bool cl_fIsOperandConstant(const QString &text);
+// Whether the whole text is a decimal number with an exponent.
+bool cl_fIsExponentConstant(const QString &text);
+
+// How a constant fits the slot it stands in: a constant with an exponent
+// names a Real and stands only where a Real is taken; a constant with a
+// point or an exponent must be a float other than zero when it is not zero
+// (as both the controller and the simulator read it), a whole one must fit
+// 64 bits (the widest the C of the commands computes in).
+enum class ConstantFit { Fits, RealOnly, OutsideReal, OutsideWhole };
+ConstantFit cl_fConstantFit(const QString &text, bool realTaken);
 
 } // namespace lumera

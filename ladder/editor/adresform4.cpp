@@ -424,6 +424,18 @@ bool _cl_adresform4::cl_fValidate()
         return cl_fRefuse(cl_oNameField, nameLabel, tr("bu operand sabit alamaz"));
     if (cl_vAllowedTypes == QStringList{kSbt} && !number)
         return cl_fRefuse(cl_oNameField, nameLabel, tr("bu operand yalnız sabit alır"));
+    if (number) {
+        switch (cl_fConstantFit(cl_oNameField->text(), cl_vAllowedTypes.contains(QStringLiteral("Real")))) {
+        case ConstantFit::RealOnly:
+            return cl_fRefuse(cl_oNameField, nameLabel, tr("üslü sabit yalnız Real alan bir girişe yazılabilir"));
+        case ConstantFit::OutsideReal:
+            return cl_fRefuse(cl_oNameField, nameLabel, tr("sabit bir Real'e sığmıyor (en fazla ±3.4e38)"));
+        case ConstantFit::OutsideWhole:
+            return cl_fRefuse(cl_oNameField, nameLabel, tr("sabit 64 bitlik bir tam sayıya sığmıyor"));
+        case ConstantFit::Fits:
+            break;
+        }
+    }
     if (!number) {
         const QString error = cl_fNameRuleError();
         if (!error.isEmpty())

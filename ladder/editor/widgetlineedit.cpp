@@ -15,7 +15,7 @@ namespace {
 
 // The words an operand may not be named in the pop-up: C and C++ keywords,
 // the two spellings of the truth values, "inf" and the four names the
-// controller reserves.
+// controller reserves. A decimal constant may carry an exponent ("3e38").
 const QString kKeywords = QStringLiteral(
     "alignas|alignof|asm|auto|bool|break|case|catch|char|char16_t|char32_t|class|const|constexpr|const_cast|"
     "continue|decltype|default|delete|do|double|dynamic_cast|else|enum|explicit|export|extern|false|FALSE|"
@@ -29,7 +29,7 @@ const QRegularExpression &grammar()
     static const QRegularExpression pattern(
         QStringLiteral("^(?<variable>(?<var_name>(?:\\b(?!(?:") + kKeywords +
         QStringLiteral(")\\b)(?!\\d)[a-zA-Z0-9_]+\\b))(?<array>(?:\\[(?<variable_body>(?:(?<index>\\d+)|"
-                       "(\\g<var_name>)))\\])?))|((?<const>((0[xX][0-9a-fA-F]{1,8}|(-)?((?:\\d*\\.)?\\d+|"
+                       "(\\g<var_name>)))\\])?))|((?<const>((0[xX][0-9a-fA-F]{1,8}|(-)?((?:\\d*\\.)?\\d+(?:[eE][+-]?\\d+)?|"
                        "#[01]{1,32})(?![a-zA-Z])))))$"));
     return pattern;
 }

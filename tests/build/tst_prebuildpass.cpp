@@ -304,12 +304,30 @@ void TestPreBuildPass::aSecondPassGivesTheSameLists()
 void TestPreBuildPass::constantsMustBeCConstants_data()
 {
     QTest::addColumn<QString>("constant");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("decimal") << "100" << true;
-    QTest::newRow("negative real") << "-1.5" << true;
-    QTest::newRow("hexadecimal") << "0x1F" << true;
-    QTest::newRow("binary of the grammar") << "#101" << false;
-    QTest::newRow("a name typed as a constant") << "abc" << false;
+    QTest::addColumn<bool>("realTaken"); // the slot takes a Real besides an Integer
+    QTest::addColumn<QString>("refusal"); // empty when accepted
+    const QString notC = QStringLiteral("sabit C'de yazılamaz");
+    const QString realOnly = QStringLiteral("üslü sabit yalnız Real alan bir girişe yazılabilir");
+    const QString outsideReal = QStringLiteral("sabit bir Real'e sığmıyor (en fazla ±3.4e38)");
+    QTest::newRow("decimal") << "100" << false << "";
+    QTest::newRow("negative real") << "-1.5" << false << "";
+    QTest::newRow("hexadecimal") << "0x1F" << false << "";
+    QTest::newRow("binary of the grammar") << "#101" << false << notC;
+    QTest::newRow("a name typed as a constant") << "abc" << false << notC;
+    QTest::newRow("exponent") << "3e38" << true << "";
+    QTest::newRow("exponent with a point and a capital E") << "1.5E-3" << true << "";
+    QTest::newRow("negative with a negative exponent") << "-2e-5" << true << "";
+    QTest::newRow("the largest Real") << "3.4028234e38" << true << "";
+    QTest::newRow("exponent where no Real is taken") << "1e5" << false << realOnly;
+    QTest::newRow("beyond the Real range") << "1e39" << true << outsideReal;
+    QTest::newRow("beyond the Real range, negative") << "-1e39" << true << outsideReal;
+    QTest::newRow("too small for a Real") << "1e-50" << true << outsideReal;
+    QTest::newRow("a point beyond the Real range")
+        << QStringLiteral("4") + QString(39, QLatin1Char('0')) + QStringLiteral(".5") << true << outsideReal;
+    QTest::newRow("beyond 64 bits") << "9223372036854775808" << true
+                                    << "sabit 64 bitlik bir tam sayıya sığmıyor";
+    QTest::newRow("the largest 64-bit number") << "9223372036854775807" << false << "";
+    QTest::newRow("an exponent cut short") << "1e" << true << notC;
 }
 
 // A slot the templates write into names takes digits only.
@@ -344,7 +362,11 @@ void TestPreBuildPass::constantsInNamesAreDigits()
 void TestPreBuildPass::constantsMustBeCConstants()
 {
     QFETCH(QString, constant);
-    QFETCH(bool, accepted);
+    QFETCH(bool, realTaken);
+    QFETCH(QString, refusal);
+    const bool accepted = refusal.isEmpty();
+    if (realTaken)
+        p().BuildProjectData::cl_vLibrary.cl_fEntry(ESIT)->cl_vOperandDefs[1].cl_vItemNames << "Real";
     _cl_layer *page = p().page();
     p().operand("i", "Integer");
     p().operand(constant, "Sbt");
@@ -357,8 +379,8 @@ void TestPreBuildPass::constantsMustBeCConstants()
         QCOMPARE(p().cl_vFindings.size(), 1);
         const BuildProject::Finding &finding = p().cl_vFindings.first();
         // The finding names the object and its slot.
-        QCOMPARE(finding.text, _cl_codeGenerator::cl_fSlotCaption(compare->cl_vCommandDef, 1) +
-                                   ": sabit C'de yazılamaz: " + constant);
+        QCOMPARE(finding.text, _cl_codeGenerator::cl_fSlotCaption(compare->cl_vCommandDef, 1) + ": " + refusal +
+                                   ": " + constant);
         QCOMPARE(finding.page, 0);
         QCOMPARE(finding.item, compare->cl_vItemNo);
         QCOMPARE(finding.kind, 0);

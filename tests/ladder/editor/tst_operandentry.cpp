@@ -207,6 +207,16 @@ private slots:
                                   << "number";
         QTest::newRow("negative") << "-12"
                                   << "number";
+        QTest::newRow("exponent") << "3e38"
+                                  << "number";
+        QTest::newRow("point and capital exponent") << "1.5E-3"
+                                                    << "number";
+        QTest::newRow("negative with a negative exponent") << "-2e-5"
+                                                           << "number";
+        QTest::newRow("exponent cut short") << "1e"
+                                            << "error";
+        QTest::newRow("exponent running into a letter") << "1e5x"
+                                                        << "error";
         QTest::newRow("two zeros") << "00"
                                    << "error";
         QTest::newRow("hexadecimal") << "0x1F"
@@ -307,10 +317,22 @@ private slots:
                                                << "65536"
                                                << "poweron"
                                                << "sınırları dışında";
+        QTest::newRow("constant with an exponent where no Real is taken") << word << "1e5"
+                                                                          << ""
+                                                                          << "name"
+                                                                          << "üslü sabit";
+        QTest::newRow("constant beyond the Real range") << QStringList{"Real", "Sbt"} << "1e39"
+                                                        << ""
+                                                        << "name"
+                                                        << "Real'e sığmıyor";
         QTest::newRow("constant") << word << "-12"
                                   << ""
                                   << ""
                                   << "";
+        QTest::newRow("constant with an exponent") << QStringList{"Real", "Sbt"} << "-1.5E-3"
+                                                   << ""
+                                                   << ""
+                                                   << "";
         QTest::newRow("element inside the array") << word << "Tank[9]"
                                                   << ""
                                                   << ""

@@ -254,6 +254,8 @@ void TestClipboard::operandResolution_data()
                                                  << "Sbt" << false << 1;
     QTest::newRow("a negative real constant") << 0 << operandFields(0, "-1.5", "Sbt") << "-1.5"
                                               << "Sbt" << false << 1;
+    QTest::newRow("a constant with an exponent") << 0 << operandFields(0, "-1.5E-3", "Sbt") << "-1.5E-3"
+                                                 << "Sbt" << false << 1;
     QTest::newRow("inf is a name, not a number")
         << 0 << operandFields(0, "inf", bit) << "inf" << bit << false << 1;
     QTest::newRow("input found by address and renamed")
@@ -434,8 +436,9 @@ void TestClipboard::craftedTextChangesNothing_data()
         << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "a);system(\"x\"", bit)}));
     QTest::newRow("expression as a name")
         << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "x+1", bit)}));
-    QTest::newRow("1e5 is no constant")
-        << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "1e5", "Sbt")}));
+    // A float conversion takes "1.e5"; C would too, the operand grammar does not.
+    QTest::newRow("1.e5 is no constant")
+        << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "1.e5", "Sbt")}));
     QTest::newRow("empty name") << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "", bit)}));
     QTest::newRow("keyword as a name")
         << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "while", bit)}));
