@@ -37,6 +37,8 @@ KYB_HELPER float kyb_sqrtf(float x)
 KYB_HELPER float kyb_sinf(float x)
 {
     const float two_pi = 2.0f * KYB_PI;
+    if (x != x)
+        return x;
     if (x > 1e7f || x < -1e7f)
         return 0.0f;
     int turns = (int)(x / two_pi);
@@ -113,6 +115,8 @@ KYB_HELPER float kyb_acosf(float x)
 KYB_HELPER float kyb_expf(float x)
 {
     const float ln2 = 0.69314718f;
+    if (x != x)
+        return x;
     if (x > 88.0f)
         return 3.4e38f;
     if (x < -87.0f)
@@ -162,11 +166,17 @@ KYB_HELPER float kyb_powf(float a, float b)
         return 0.0f;
     if (a > 0.0f)
         return kyb_expf(b * kyb_logf(a));
-    const int whole = (int)b;
-    if ((float)whole != b)
-        return 0.0f;
+    /* From 2^24 on every float is an even whole number; below, the whole
+     * part fits an int (a cast of a larger float is left to the target). */
+    int odd = 0;
+    if (b < 16777216.0f && b > -16777216.0f) {
+        const int whole = (int)b;
+        if ((float)whole != b)
+            return 0.0f;
+        odd = whole & 1;
+    }
     const float magnitude = kyb_expf(b * kyb_logf(-a));
-    return (whole & 1) ? -magnitude : magnitude;
+    return odd ? -magnitude : magnitude;
 }
 
 /* x taken linearly from [in_low, in_high] onto [out_low, out_high]; an empty
@@ -239,30 +249,47 @@ KYB_HELPER U8 kyb_roundf_u8(float x)
     _Generic((dst), unsigned int: kyb_roundf_u32(x), unsigned short: kyb_roundf_u16(x),                      \
              unsigned char: kyb_roundf_u8(x), default: kyb_roundf(x))
 
-/* Decimal to packed BCD (eight digits at most; higher digits are dropped). */
-KYB_HELPER U32 kyb_to_bcd(U32 value)
+/* Decimal to packed BCD of at most `digits` digits: 0 (and the destination
+ * keeps its value) for a negative number or one with more digits, as a
+ * division by zero keeps it. */
+KYB_HELPER int kyb_to_bcd(long long value, int digits, U32 *bcd)
 {
-    U32 bcd = 0;
-    for (int shift = 0; shift < 32 && value; shift += 4) {
-        bcd |= (value % 10u) << shift;
-        value /= 10u;
+    if (value < 0)
+        return 0;
+    U32 packed = 0;
+    for (int shift = 0; shift < 4 * digits && value; shift += 4) {
+        packed |= (U32)(value % 10) << shift;
+        value /= 10;
     }
-    return bcd;
+    if (value)
+        return 0;
+    *bcd = packed;
+    return 1;
 }
 
-/* Packed BCD to decimal; a nibble above 9 counts as 9. */
-KYB_HELPER U32 kyb_from_bcd(U32 bcd)
+/* Packed BCD to decimal: 0 (the destination keeps its value) for a nibble
+ * above 9 or a number above `largest`. */
+KYB_HELPER int kyb_from_bcd(U32 bcd, U32 largest, U32 *value)
 {
-    U32 value = 0, weight = 1;
+    U32 decimal = 0, weight = 1;
     for (int shift = 0; shift < 32; shift += 4) {
-        U32 digit = (bcd >> shift) & 0xfu;
+        const U32 digit = (bcd >> shift) & 0xfu;
         if (digit > 9u)
-            digit = 9u;
-        value += digit * weight;
+            return 0;
+        decimal += digit * weight;
         weight *= 10u;
     }
-    return value;
+    if (decimal > largest)
+        return 0;
+    *value = decimal;
+    return 1;
 }
+
+/* The BCD digits a destination holds: two in a Byte, four in a Word, eight
+ * in 32 bits; and the largest number it holds. */
+#define KYB_BCD_DIGITS(dst) _Generic((dst), unsigned char: 2, unsigned short: 4, default: 8)
+#define KYB_BCD_LARGEST(dst)                                                                                  \
+    _Generic((dst), unsigned char: 255u, unsigned short: 65535u, int: 2147483647u, default: 4294967295u)
 
 KYB_HELPER U32 kyb_rol32(U32 value, I32 n)
 {

@@ -1,15 +1,20 @@
 /*
  * Operands taken as the numbers they hold, whatever their C types: the
- * compares, the selections, the division and remainder, the shifts and the
- * stores into bits of the ladder commands. Plain C would compare an Integer
- * with a Double word as unsigned, trap on the one quotient that does not fit
- * and shift by the count modulo 32; these helpers give what the rung says,
- * the same on the controller and in the PC simulator. Included into every
- * program through alwaysinc.c; written without the C library.
+ * compares, the selections, the arithmetic, the division and remainder, the
+ * shifts, the bit numbers and the stores of the ladder commands. Plain C
+ * would compare or add an Integer and a Double word as unsigned, add two
+ * whole numbers in 32 bits before a Real destination sees the sum, trap on
+ * the one quotient that does not fit, shift by the count modulo 32 and leave
+ * a Real that does not fit a whole-number destination to the target (the PC
+ * gives 0x80000000, the Cortex-M3 saturates); these helpers give what the
+ * rung says, the same on the controller and in the PC simulator. Included
+ * into every program through alwaysinc.c; written without the C library.
  *
  * The choice between 64-bit whole numbers, float and double is made by the
  * operands' C types when the program is compiled (_Generic), so an Integer
- * compare stays as cheap as before.
+ * compare stays as cheap as before. The programs are compiled with
+ * single-precision constants: the limits below are powers of two, exact as
+ * floats too.
  */
 #ifndef KYB_NUM_C
 #define KYB_NUM_C
@@ -70,10 +75,12 @@ KYB_NUM_HELPER kyb_i64 kyb_mod64(kyb_i64 a, kyb_i64 b)
 }
 
 /* Integer, Word, Byte and small constants fit 32 bits; with a Double word or
- * a large constant the sum is unsigned or wider and 64 bits hold both. */
+ * a large constant the sum is unsigned or wider and 64 bits hold both. A
+ * Real is divided as the arithmetic below computes (KYB_ARITH_VALUE). */
 #define KYB_DIV(a, b)                                                                                         \
-    _Generic((a) + (b), float: (a) / (b), double: (a) / (b), long double: (a) / (b),                         \
-             int: kyb_div32((I32)(a), (I32)(b)), default: kyb_div64((kyb_i64)(a), (kyb_i64)(b)))
+    _Generic((a) + (b), float: KYB_ARITH_VALUE(0.0f, a, /, b), double: KYB_ARITH_VALUE(0.0f, a, /, b),       \
+             long double: KYB_ARITH_VALUE(0.0f, a, /, b), int: kyb_div32((I32)(a), (I32)(b)),                \
+             default: kyb_div64((kyb_i64)(a), (kyb_i64)(b)))
 #define KYB_MOD(a, b)                                                                                         \
     _Generic((a) + (b), int: kyb_mod32((I32)(a), (I32)(b)), default: kyb_mod64((kyb_i64)(a), (kyb_i64)(b)))
 
@@ -102,12 +109,132 @@ enum {
     KYB_T_CONST
 };
 
-/* The value x as a slot of that type takes it: a Bit holds 0 or 1, any
- * value other than zero being 1; other types take x as C converts it. */
-#define KYB_STORE(type, x) ((type) == KYB_T_BIT ? ((x) != 0) : (x))
+/* The kind of a destination for the stores below, from its C type and the
+ * data type of its slot. */
+enum { KYB_K_OTHER, KYB_K_BIT, KYB_K_U8, KYB_K_U16, KYB_K_U32, KYB_K_I32, KYB_K_REAL };
+#define KYB_KIND_(type, dst)                                                                                 \
+    _Generic((dst), float: KYB_K_REAL, int: KYB_K_I32, unsigned int: KYB_K_U32,                              \
+             unsigned short: KYB_K_U16, unsigned char: ((type) == KYB_T_BIT ? KYB_K_BIT : KYB_K_U8),         \
+             default: KYB_K_OTHER)
+
+/* A whole number into a whole-number destination keeps its low bits (300
+ * into a Byte is 44, -1 into a Double word 4294967295), into a Bit 0 or 1
+ * (any value other than zero is 1), into a Real the nearest Real. */
+KYB_NUM_HELPER kyb_i64 kyb_store_whole(kyb_i64 x, int kind)
+{
+    return kind == KYB_K_BIT ? (x != 0) : x;
+}
+
+/* A Real into a whole number: truncated toward zero, held within the
+ * destination's range, not a number 0; into a Bit 1 for any number but 0. */
+KYB_NUM_HELPER kyb_i64 kyb_store_real_whole(double x, int kind)
+{
+    double low = -2147483648.0, high = 2147483648.0; /* high is the first value outside */
+    if (x != x)
+        return 0;
+    switch (kind) {
+    case KYB_K_BIT:
+        return x != 0.0;
+    case KYB_K_U8:
+        low = 0.0;
+        high = 256.0;
+        break;
+    case KYB_K_U16:
+        low = 0.0;
+        high = 65536.0;
+        break;
+    case KYB_K_U32:
+        low = 0.0;
+        high = 4294967296.0;
+        break;
+    default:
+        break;
+    }
+    if (x <= low)
+        return (kyb_i64)low;
+    if (x >= high)
+        return (kyb_i64)high - 1;
+    return (kyb_i64)x;
+}
+
+/* A Real into a Real, rounded by the assignment. */
+KYB_NUM_HELPER double kyb_store_real_real(double x, int kind)
+{
+    (void)kind;
+    return x;
+}
+
+/* The value x as the destination dst (a slot of data type `type`, its
+ * {ParTip<slot>}) takes it, by the rules above; dst is not evaluated, only
+ * its C type is used. The helper is chosen by the C types and called with x
+ * once, so the text stays short however deep the value's own macros are. */
+#define KYB_REAL_STORE_FN_(dst) _Generic((dst), float: kyb_store_real_real, default: kyb_store_real_whole)
+#define KYB_STORE_FN_(dst, x)                                                                                \
+    _Generic((x), float: KYB_REAL_STORE_FN_(dst), double: KYB_REAL_STORE_FN_(dst),                           \
+             long double: KYB_REAL_STORE_FN_(dst), default: kyb_store_whole)
+#define KYB_STORE(type, dst, x) (KYB_STORE_FN_(dst, x)((x), KYB_KIND_(type, dst)))
 
 /* The same for a member of an operand group: groups of unsigned char are
  * Bit groups (a group holds no Bytes). */
-#define KYB_MEMBER_STORE(member, x) _Generic((member), unsigned char: (unsigned char)((x) != 0), default: (x))
+#define KYB_MEMBER_TYPE(member) _Generic((member), unsigned char: KYB_T_BIT, default: KYB_T_OTHER)
+#define KYB_MEMBER_STORE(member, x) KYB_STORE(KYB_MEMBER_TYPE(member), member, x)
+
+/* Sum, difference and product of operands on their values, for the
+ * destination dst: a Real operand makes the arithmetic floating point (two
+ * Reals in float, a Real with a whole number in double, which holds every
+ * whole operand exactly); two whole numbers into a Real are computed in
+ * double (2147483647 + 1 is 2147483648, 100000 * 100000 is 1e10), into a
+ * whole number in 64 bits that wrap, whose low bits the store keeps (C's
+ * 32-bit arithmetic gives the same low bits, but a signed overflow is
+ * undefined there). The value is then stored by KYB_STORE. */
+KYB_NUM_HELPER float kyb_as_f(float x)
+{
+    return x;
+}
+
+KYB_NUM_HELPER double kyb_as_d(double x)
+{
+    return x;
+}
+
+KYB_NUM_HELPER unsigned long long kyb_as_u(unsigned long long x)
+{
+    return x;
+}
+
+#define KYB_ARITH_AS_(x, y, dst)                                                                             \
+    _Generic((x) + (y),                                                                                      \
+             float: _Generic((x), float: _Generic((y), float: kyb_as_f, default: kyb_as_d), default: kyb_as_d), \
+             double: kyb_as_d, long double: kyb_as_d,                                                        \
+             default: _Generic((dst), float: kyb_as_d, default: kyb_as_u))
+#define KYB_ARITH_VALUE(dst, a, op, b) (KYB_ARITH_AS_(a, b, dst)(a) op KYB_ARITH_AS_(b, a, dst)(b))
+#define KYB_ARITH(type, dst, a, op, b) KYB_STORE(type, dst, KYB_ARITH_VALUE(dst, a, op, b))
+
+/* The magnitude of a value; of a whole number as a double, so that the
+ * magnitude of -2147483648 is 2147483648 and an Integer destination takes
+ * 2147483647 by the store rule of Reals. */
+KYB_NUM_HELPER float kyb_abs_f(float x)
+{
+    return x < 0.0f ? -x : x;
+}
+
+KYB_NUM_HELPER double kyb_abs_d(double x)
+{
+    return x < 0.0 ? -x : x;
+}
+
+KYB_NUM_HELPER double kyb_abs_w(kyb_i64 x)
+{
+    return x < 0 ? -(double)x : (double)x;
+}
+
+#define KYB_ABS(x) (_Generic((x), float: kyb_abs_f, double: kyb_abs_d, long double: kyb_abs_d, default: kyb_abs_w)(x))
+
+/* The mask of bit n of a 32-bit word; none outside 0..31, so that a bit
+ * test there passes no power and a bit write writes nothing. */
+KYB_NUM_HELPER U32 kyb_bit_mask(kyb_i64 n)
+{
+    return (n < 0 || n >= 32) ? 0u : 1u << n;
+}
 
 #endif

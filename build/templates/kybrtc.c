@@ -51,8 +51,14 @@ static float kyb_astro_latitude __attribute__((unused)) = 41.0f;
 static float kyb_astro_longitude __attribute__((unused)) = 29.0f;
 static int kyb_astro_zone __attribute__((unused)) = 180;
 
+/* A place outside the earth (or not a number) keeps the place set before:
+ * the almanac's reductions into a day and a turn would not end for a
+ * longitude of 1e30, and the scan would stop. */
 KYB_HELPER void kyb_astro_setup(float latitude, float longitude, int zone_minutes)
 {
+    if (!(latitude >= -90.0f && latitude <= 90.0f && longitude >= -180.0f && longitude <= 180.0f) ||
+        zone_minutes < -1440 || zone_minutes > 1440)
+        return;
     kyb_astro_latitude = latitude;
     kyb_astro_longitude = longitude;
     kyb_astro_zone = zone_minutes;

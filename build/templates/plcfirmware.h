@@ -148,6 +148,8 @@ extern I32 math, memi;
 
 /* System bits and values, written by the firmware (by the runtime in the
  * simulator); plcif carries their addresses. */
+#define SB_COUNT 128
+#define SI_COUNT 256
 extern U8 SB[];
 extern I32 SI[];
 extern U8 IP_prev[];

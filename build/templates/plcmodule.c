@@ -21,8 +21,8 @@ APP_PLCIF_SECTION plcif_t plcif;
 
 /* System values and bits, the input driver's history and filters: one
  * place per point of the input image, expansion modules' inputs included. */
-I32 SI[256];
-U8 SB[128];
+I32 SI[SI_COUNT];
+U8 SB[SB_COUNT];
 U8 IP_prev[PLC_IMAGE_SIZE];
 U8 IP_filt[PLC_IMAGE_SIZE];
 

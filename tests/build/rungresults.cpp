@@ -4,6 +4,7 @@
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
 #include "platform/sharedmemory.h"
 #include "tests/peers/moduleemulator/moduleemulator.h"
 #include "tests/support/testenvironment.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -90,11 +92,25 @@ bool RungResults::build(QString *failure)
     int line = 0;
     for (int r = 0; r < cl_vRows.size(); ++r) {
         const Row &row = cl_vRows.at(r);
-        QStringList locals;
+        QStringList locals, groups;
         for (const QString &item : row.variables.split(' ', Qt::SkipEmptyParts)) {
             const int colon = item.indexOf(':');
             const QString local = item.left(colon);
             QString type = item.mid(colon + 1);
+            if (type.startsWith('{')) {
+                // A group of the row's variables declared before it.
+                QStringList members;
+                for (const QString &member : type.mid(1).chopped(1).split(','))
+                    members << global(r, member);
+                const _cl_operandDataDeger *first = p.cl_vOperands->cl_fFindOperand(members.value(0));
+                if (!first) {
+                    *failure = QStringLiteral("%1: the members of %2 are not declared").arg(row.name, local);
+                    return false;
+                }
+                p.group(global(r, local), first->cl_vDataType, members);
+                groups << local;
+                continue;
+            }
             const QString value = type.section('=', 1);
             type = type.section('=', 0, 0).replace('_', ' ');
             int elements = 0;
@@ -118,10 +134,21 @@ bool RungResults::build(QString *failure)
             while (it.hasNext()) {
                 const QRegularExpressionMatch m = it.next();
                 QStringList operands = m.captured(2).isEmpty() ? QStringList() : m.captured(2).split(',');
-                for (QString &operand : operands)
-                    if (locals.contains(operand))
+                QMap<int, QString> choices; // slot -> item
+                for (int slot = 0; slot < operands.size(); ++slot) {
+                    QString &operand = operands[slot];
+                    if (operand.startsWith('=')) {
+                        const QString item = operand.mid(1);
+                        choices.insert(slot, groups.contains(item) ? global(r, item) : item);
+                        operand.clear();
+                    } else if (locals.contains(operand)) {
                         operand = global(r, operand);
-                objects << p.place(main, m.captured(1).toInt(), objects.size(), line, operands);
+                    }
+                }
+                _cl_object *object = p.place(main, m.captured(1).toInt(), objects.size(), line, operands);
+                for (auto c = choices.cbegin(); c != choices.cend(); ++c)
+                    object->cl_fSetOperand(c.key(), p.choice(object, c.key(), c.value()));
+                objects << object;
             }
             p.rung(main, objects);
             ++line;

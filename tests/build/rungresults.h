@@ -24,8 +24,10 @@ namespace lumera::test {
 // A row is written as rungs "0(En) 18(X,Q) ; ..." (commands by index, their
 // operands by name or as constants, rungs separated by ";") with variables
 // "Name:Type=value" (type with "_" for a blank, "[n]" for an array, the
-// value a power-on value) and expected values "Name=value" ("A[1]=1" for an
-// element). Names are the row's own: every row gets its own operands.
+// value a power-on value), groups "G:{a,b}" of variables declared before
+// them, and expected values "Name=value" ("A[1]=1" for an element). An
+// operand "=Item" is the choice of that item in its slot ("=G" a group of
+// the row). Names are the row's own: every row gets its own operands.
 class RungResults
 {
 public:

@@ -43,12 +43,16 @@ int offsetOf(PipelineProject &p, const char *name)
 
 // Rungs and what they must leave, as a PLC engineer reads the commands'
 // help and IEC 61131-3: operands taken as the numbers they hold whatever
-// their types, integer division as the controller's divider does it, shifts
-// that lose the bits shifted out, Bits that hold 0 or 1, rounding to the
-// nearest whole number within the destination's range, and decimal constants
-// that are floats in the simulator as on the controller. Rows that plain C
-// always got right stand beside them as guards. Every rung starts with the
-// contact On (power-on 1).
+// their types, sums and products into a Real on the values and into a whole
+// number wrapped, integer division as the controller's divider does it,
+// shifts that lose the bits shifted out, bit numbers and indices outside
+// what they name that change nothing, Bits that hold 0 or 1, a Real stored
+// into a whole number truncated within the destination's range, rounding to
+// the nearest whole number within it, BCD that keeps the result outside its
+// domain, and decimal constants (with an exponent too) that are floats in
+// the simulator as on the controller. Rows that plain C always got right
+// stand beside them as guards. Every rung starts with the contact On
+// (power-on 1), unless it starts with a contact of its own.
 QVector<RungResults::Row> rungRows()
 {
     const QString on = QStringLiteral("On:Bit=1 ");
@@ -120,6 +124,128 @@ QVector<RungResults::Row> rungRows()
         {"EQ of a Real and the constant moved into it", "0(On) 18(0.1,F) ; 0(On) 11(F,0.1) 6(Q)",
          "F:Real Q:Bit", "Q=1"},
         {"GT of Reals", "0(On) 13(F,G) 6(Q)", "F:Real=2.5 G:Real=2.25 Q:Bit", "Q=1"},
+        // Arithmetic into a Real on the values, into a whole number wrapped.
+        {"SUB of -1 and a Double word into a Real", "0(On) 85(X,D,F)", "X:Integer=-1 D:Double_word=5 F:Real",
+         "F=-6"},
+        {"MUL of -1 and a Double word into a Real", "0(On) 86(X,D,F)", "X:Integer=-1 D:Double_word=5 F:Real",
+         "F=-5"},
+        {"SUB of Double words into a Real", "0(On) 85(D,E,F)", "D:Double_word=0 E:Double_word=1 F:Real", "F=-1"},
+        {"ADD of Integers past 2147483647 into a Real", "0(On) 84(X,Y,F)", "X:Integer=2147483647 Y:Integer=1 F:Real",
+         "F=2147483648"},
+        {"MUL of Integers past 32 bits into a Real", "0(On) 86(X,Y,F)", "X:Integer=100000 Y:Integer=100000 F:Real",
+         "F=1e10"},
+        {"MUL of Double words into a Real", "0(On) 86(D,D,F)", "D:Double_word=4294967295 F:Real",
+         "F=18446744073709551616"},
+        {"MUL of Double words into a Double word wraps", "0(On) 86(D,D,E)",
+         "D:Double_word=4294967295 E:Double_word", "E=1"},
+        {"SUB of -1 and 5 into an Integer", "0(On) 85(X,Y,Z)", "X:Integer=-1 Y:Integer=5 Z:Integer", "Z=-6"},
+        {"SUB of -1 and a Double word into a Double word", "0(On) 85(X,D,E)",
+         "X:Integer=-1 D:Double_word=5 E:Double_word", "E=4294967290"},
+        {"MUL of Integers into an Integer wraps", "0(On) 86(X,Y,Z)", "X:Integer=100000 Y:Integer=100000 Z:Integer",
+         "Z=1410065408"},
+        {"ADD of Bytes into a Byte wraps", "0(On) 84(B,C,A)", "B:Byte=200 C:Byte=100 A:Byte", "A=44"},
+        {"INC of the largest Integer wraps", "0(On) 89(X)", "X:Integer=2147483647", "X=-2147483648"},
+        {"ADD of Reals", "0(On) 84(F,G,H)", "F:Real=1.5 G:Real=0.25 H:Real", "H=1.75"},
+        // A Real into a whole number: truncated, held within the destination's
+        // range, not a number 0.
+        {"ADD of a Real 3e9 into an Integer", "0(On) 84(F,0,X)", "F:Real=3e9 X:Integer", "X=2147483647"},
+        {"MOV of a Real -1 into a Double word", "0(On) 18(F,D)", "F:Real=-1 D:Double_word=7", "D=0"},
+        {"MOV of a Real 5e9 into a Double word", "0(On) 18(F,D)", "F:Real=5e9 D:Double_word", "D=4294967295"},
+        {"MOV of +inf into an Integer", "0(On) 86(F,10,G) ; 0(On) 18(G,X)", "F:Real=3e38 G:Real X:Integer",
+         "G=inf X=2147483647"},
+        {"MOV of not a number into an Integer", "0(On) 86(F,10,G) ; 0(On) 85(G,G,H) ; 0(On) 18(H,X)",
+         "F:Real=3e38 G:Real H:Real X:Integer=7", "X=0"},
+        {"MOV of a Real 70000.5 into a Word", "0(On) 18(F,W)", "F:Real=70000.5 W:Word", "W=65535"},
+        {"MOV of a Real -2.9 into an Integer truncates", "0(On) 18(F,X)", "F:Real=-2.9 X:Integer", "X=-2"},
+        {"MOVP of a Real 3e9 into an Integer", "0(On) 20(F,X)", "F:Real=3e9 X:Integer", "X=2147483647"},
+        {"XCH of a Real 3e9 and an Integer", "0(On) 19(F,X)", "F:Real=3e9 X:Integer=5", "F=5 X=2147483647"},
+        {"DIV of a Real into an Integer", "0(On) 87(F,1,X)", "F:Real=3e9 X:Integer", "X=2147483647"},
+        {"MAX of a Real and an Integer into an Integer", "0(On) 102(F,X,Z)", "F:Real=3e9 X:Integer=1 Z:Integer",
+         "Z=2147483647"},
+        {"LIMIT of a Real into an Integer", "0(On) 103(L,F,H,Z)", "L:Real=0 F:Real=3e9 H:Real=5e9 Z:Integer",
+         "Z=2147483647"},
+        {"SCALE into an Integer", "0(On) 100(F,L,H,M,N,X)",
+         "F:Real=1 L:Real=0 H:Real=1 M:Real=0 N:Real=3e9 X:Integer", "X=2147483647"},
+        {"SCALE into an Integer truncates", "0(On) 100(F,L,H,M,N,X)",
+         "F:Real=0.5 L:Real=0 H:Real=1 M:Real=0 N:Real=3 X:Integer", "X=1"},
+        {"AFILTER of a Real into an Integer", "0(On) 64(F,1,X)", "F:Real=3e9 X:Integer", "X=2147483647"},
+        {"array read of a Real into an Integer", "0(On) 121(A,I,X)",
+         "A:Real[3] A[2]:Real=3e9 I:Integer=2 X:Integer", "X=2147483647"},
+        {"array write of a Real into an Integer array", "0(On) 122(F,I,A)", "F:Real=3e9 I:Integer=1 A:Integer[3]",
+         "A[1]=2147483647"},
+        {"array fill of a Real -1 into a Double word array", "0(On) 127(F,A)", "F:Real=-1 A:Double_word[2]",
+         "A[0]=0 A[1]=0"},
+        {"GSUM of three 2000000000 into an Integer", "0(On) 77(=G,X)",
+         "a:Integer=2000000000 b:Integer=2000000000 c:Integer=2000000000 G:{a,b,c} X:Integer", "X=2147483647"},
+        {"GAVG of Reals into an Integer", "0(On) 78(=G,X)", "a:Real=3e9 b:Real=3e9 G:{a,b} X:Integer",
+         "X=2147483647"},
+        {"GAVG into an Integer truncates", "0(On) 78(=G,X)", "a:Integer=1 b:Integer=2 G:{a,b} X:Integer", "X=1"},
+        {"GMAX of Reals into an Integer", "0(On) 79(=G,X)", "a:Real=3e9 b:Real=1 G:{a,b} X:Integer",
+         "X=2147483647"},
+        {"GMIN of Reals into a Double word", "0(On) 80(=G,D)", "a:Real=-3e9 b:Real=1 G:{a,b} D:Double_word=7",
+         "D=0"},
+        {"GREAD of a Real into an Integer", "0(On) 75(=G,I,X)", "a:Real=3e9 b:Real=1 G:{a,b} I:Integer=0 X:Integer",
+         "X=2147483647"},
+        {"GWRITE of a Real into an Integer group", "0(On) 81(=G,I,F)",
+         "a:Integer b:Integer G:{a,b} I:Integer=1 F:Real=3e9", "b=2147483647"},
+        {"GFILL of a Real -1 into a Double word group", "0(On) 74(=G,F)",
+         "a:Double_word=7 b:Double_word=7 G:{a,b} F:Real=-1", "a=0 b=0"},
+        {"GCOPY of Reals into an Integer group", "0(On) 174(=S,0,=T)",
+         "a:Real=3e9 b:Real=-3e9 S:{a,b} c:Integer d:Integer T:{c,d}", "c=2147483647 d=-2147483648"},
+        {"GMATH of an Integer and a Double word into a Real group", "0(On) 195(=A,=B,=C,=-)",
+         "a:Integer=-1 A:{a} b:Double_word=5 B:{b} c:Real C:{c}", "c=-6"},
+        {"GMATH of Reals into an Integer group", "0(On) 195(=A,=B,=C,=+)",
+         "a:Real=3e9 A:{a} b:Real=0 B:{b} c:Integer C:{c}", "c=2147483647"},
+        // Commands that compare with C's conversions.
+        {"ADEAD of -1 against a Double word threshold", "0(On) 65(X,D,0,Q)",
+         "X:Integer=-1 D:Double_word=5 Q:Bit", "Q=0"},
+        {"CTU of a negative count against a Double word preset", "0(On) 27(Q,D,C,0)",
+         "D:Double_word=5 C:Integer=-3 Q:Bit", "C=-2 Q=0"},
+        {"CTUD of a negative count against a Double word preset", "0(On) 29(Q,D,C,0,,0)",
+         "D:Double_word=5 C:Integer=-3 Q:Bit", "C=-2 Q=0"},
+        {"TON whose preset passes 2^31 milliseconds", "0(On) 22(Q,P,=s,E,,C)",
+         "P:Integer=2147484 E:Integer C:Integer Q:Bit", "Q=0"},
+        {"GLIMIT of -1 against a Double word limit", "0(On) 198(=G,D,Q)",
+         "a:Integer=-1 b:Integer=2 G:{a,b} D:Double_word=5 Q:Bit", "Q=0"},
+        {"GLIMIT of 4294967295 against the limit -1", "0(On) 198(=G,X,Q)",
+         "a:Double_word=4294967295 G:{a} X:Integer=-1 Q:Bit", "Q=1"},
+        {"GFIND of -1 in a Double word group", "0(On) 124(=G,X,I)",
+         "a:Double_word=4294967295 G:{a} X:Integer=-1 I:Integer=7", "I=-1"},
+        {"GFIND of 4294967295 in an Integer group", "0(On) 124(=G,D,I)",
+         "a:Integer=-1 G:{a} D:Double_word=4294967295 I:Integer=7", "I=-1"},
+        {"GFIND of 5", "0(On) 124(=G,5,I)", "a:Integer=3 b:Integer=5 G:{a,b} I:Integer", "I=1"},
+        // Bit numbers and indices outside what they name.
+        {"BITWRITE into bit 33", "0(On) 114(D,Y,1)", "D:Double_word=0 Y:Integer=33", "D=0"},
+        {"BITWRITE into bit -1", "0(On) 114(D,Y,1)", "D:Double_word=0 Y:Integer=-1", "D=0"},
+        {"BITWRITE 0 into bit 32", "0(On) 114(D,Y,0)", "D:Double_word=4294967295 Y:Integer=32", "D=4294967295"},
+        {"BITWRITE into bit 31", "0(On) 114(D,Y,1)", "D:Double_word=0 Y:Integer=31", "D=2147483648"},
+        {"BITTEST of bit 32", "112(D,Y) 6(Q)", "D:Double_word=1 Y:Integer=32 Q:Bit", "Q=0"},
+        {"BITTEST of bit -1", "112(D,Y) 6(Q)", "D:Double_word=2147483648 Y:Integer=-1 Q:Bit", "Q=0"},
+        {"BITTEST of bit 31", "112(D,Y) 6(Q)", "D:Double_word=2147483648 Y:Integer=31 Q:Bit", "Q=1"},
+        {"GCOPY from the start 4294967295", "0(On) 174(=S,D,=T)",
+         "a:Integer=5 b:Integer=6 S:{a,b} c:Integer=7 d:Integer=7 T:{c,d} D:Double_word=4294967295",
+         "c=7 d=7"},
+        {"SYSWORD outside the system values", "0(On) 193(300,V)", "V:Integer=7", "V=7"},
+        {"SYSBIT outside the system bits", "192(200) 6(Q)", "Q:Bit", "Q=0"},
+        {"POW of -1 to the power 2147483648", "0(On) 99(X,F,G)", "X:Integer=-1 F:Real=2147483648 G:Real",
+         "G=1"},
+        // ABS and BCD.
+        {"ABS of -2147483648", "0(On) 91(X,Z)", "X:Integer=-2147483648 Z:Integer", "Z=2147483647"},
+        {"ABS of -2147483648 into a Real", "0(On) 91(X,F)", "X:Integer=-2147483648 F:Real", "F=2147483648"},
+        {"ABS of -5", "0(On) 91(X,Z)", "X:Integer=-5 Z:Integer", "Z=5"},
+        {"ABS of a Real", "0(On) 91(F,G)", "F:Real=-2.5 G:Real", "G=2.5"},
+        {"TOBCD of -1 keeps the result", "0(On) 117(X,Z)", "X:Integer=-1 Z:Integer=7", "Z=7"},
+        {"TOBCD of nine digits keeps the result", "0(On) 117(X,D)", "X:Integer=123456789 D:Double_word=7", "D=7"},
+        {"TOBCD of five digits into a Word keeps it", "0(On) 117(X,W)", "X:Integer=12345 W:Word=7", "W=7"},
+        {"TOBCD of 1234", "0(On) 117(X,W)", "X:Integer=1234 W:Word", "W=4660"},
+        {"TOBCD of 99 into a Byte", "0(On) 117(X,B)", "X:Integer=99 B:Byte", "B=153"},
+        {"FROMBCD of a digit above 9 keeps the result", "0(On) 118(X,Z)", "X:Integer=26 Z:Integer=7", "Z=7"},
+        {"FROMBCD of 99999 into a Word keeps it", "0(On) 118(D,W)", "D:Double_word=629145 W:Word=7", "W=7"},
+        {"FROMBCD of 16#1234", "0(On) 118(X,Z)", "X:Integer=4660 Z:Integer", "Z=1234"},
+        // Constants with an exponent.
+        {"MUL of the constant 3e38 into a Real", "0(On) 86(3e38,1,G)", "G:Real", "G=3e38"},
+        {"MOV of the constants 1.5E-3 and -2e-5", "0(On) 18(1.5E-3,F) ; 0(On) 18(-2e-5,G)", "F:Real G:Real",
+         "F=0.0015 G=-0.00002"},
     };
     for (RungResults::Row &row : rows)
         row.variables.prepend(on);

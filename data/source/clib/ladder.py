@@ -167,7 +167,10 @@ TIMER_SLOTS = lambda: [s(("Çıkış", "Output"), BIT, "Q"), s(("Süre", "Preset
                        choice(("Zaman tabanı", "Time base"), TIME_BASES, "TB"),
                        s(("Geçen", "Elapsed"), INT, "ET"), temp("Bit"),
                        s(("Sayaç", "Counter"), INT, "C", noreset=True)]
-PRESET = "((Par1) * (Par2))"
+# The preset as a value (a Double word preset of seconds exceeds 32 bits in
+# milliseconds); the elapsed count stops at the largest Integer.
+PRESET = "(KYB_NUM_AS((Par1), (Par2)) * KYB_NUM_AS((Par2), (Par1)))"
+COUNTING = " && (Par5) < 2147483647"
 # A coil after a box with an output bit (a timer, the blinker, a counter)
 # means "on while the box's output is": what follows the box runs while the
 # rung reaches it and its output is on. The output is the one the box's rung
@@ -182,7 +185,7 @@ command(22, "TON", ("Çekme gecikmeli zaman rölesi", "On-delay timer"), ("TON",
          "Sets the output when the power has been on for the preset time; resets when the power goes."),
         SEC_TIMERS, TIMER_SLOTS(), tag="Timer1", family="zaman", favourite=True,
         code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;", "Code": PASS_OUTPUT,
-              "CodeMs": "if ((Par4) && (Par5) < " + PRESET + ") (Par5)++;",
+              "CodeMs": "if ((Par4) && (Par5) < " + PRESET + COUNTING + ") (Par5)++;",
               "ifsonu": "if (!(Par4)) { (Par5) = 0; } (Par3) = (Par5) / (Par2); (Par0) = ((Par4) && (Par5) >= "
                         + PRESET + ");"})
 command(23, "TOF", ("Bırakma gecikmeli zaman rölesi", "Off-delay timer"), ("TOF", "TOF"),
@@ -190,14 +193,14 @@ command(23, "TOF", ("Bırakma gecikmeli zaman rölesi", "Off-delay timer"), ("TO
          "Sets the output with power; clears it when the power has been off for the preset time."),
         SEC_TIMERS, TIMER_SLOTS(), tag="Timer1", family="zaman",
         code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;",
-              "CodeMs": "if (!(Par4) && (Par0) && (Par5) < " + PRESET + ") (Par5)++;",
+              "CodeMs": "if (!(Par4) && (Par0) && (Par5) < " + PRESET + COUNTING + ") (Par5)++;",
               "ifsonu": "if ((Par4)) { (Par5) = 0; (Par0) = 1; } else if ((Par5) >= " + PRESET
                         + ") { (Par0) = 0; } (Par3) = (Par5) / (Par2);"})
 command(24, "TP", ("Darbe zaman rölesi", "Pulse timer"), ("TP", "TP"),
         ("Akışın gelişinde çıkışı süre boyunca 1 yapar.", "Sets the output for the preset time when the power comes."),
         SEC_TIMERS, TIMER_SLOTS() + [temp("Bit")], tag="Timer1", family="zaman",
         code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;", "Code": PASS_OUTPUT,
-              "CodeMs": "if ((Par0) && (Par5) < " + PRESET + ") (Par5)++;",
+              "CodeMs": "if ((Par0) && (Par5) < " + PRESET + COUNTING + ") (Par5)++;",
               "ifsonu": "if ((Par4) && !(Par6) && !(Par0)) { (Par0) = 1; (Par5) = 0; } "
                         "if ((Par0) && (Par5) >= " + PRESET + ") { (Par0) = 0; } "
                         "if (!(Par0) && !(Par4)) { (Par5) = 0; } (Par6) = (Par4); (Par3) = (Par5) / (Par2);"})
@@ -210,7 +213,7 @@ command(25, "TONR", ("Toplamalı zaman rölesi", "Accumulating timer"), ("TTOP",
          s(("Sayaç", "Counter"), INT, "C", noreset=True), s(("Sıfırla", "Reset"), BIT_C, "R")],
         tag="Timer1", family="zaman",
         code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;", "Code": PASS_OUTPUT,
-              "CodeMs": "if ((Par4) && (Par5) < " + PRESET + ") (Par5)++;",
+              "CodeMs": "if ((Par4) && (Par5) < " + PRESET + COUNTING + ") (Par5)++;",
               "ifsonu": "if ((Par6)) { (Par5) = 0; } (Par3) = (Par5) / (Par2); (Par0) = ((Par5) >= " + PRESET + ");"})
 command(26, "BLINK", ("Flaşör", "Blinker"), ("FLŞ", "BLK"),
         ("Akış varken çıkışı açık ve kapalı sürelerle yakıp söndürür.",
@@ -219,9 +222,10 @@ command(26, "BLINK", ("Flaşör", "Blinker"), ("FLŞ", "BLK"),
          s(("Kapalı süre (ms)", "Off time (ms)"), WHOLE_C, "OFF"), temp("Bit"), temp("Integer")],
         tag="Timer1", family="zaman",
         code={"NotCode": "(Par3) = 0;", "CodeBlokBas": "(Par3) = 1;", "Code": PASS_OUTPUT,
-              "CodeMs": "if ((Par3)) (Par4)++;",
-              "ifsonu": "if (!(Par3)) { (Par4) = 0; (Par0) = 0; } else if ((Par0) && (Par4) >= (Par1)) "
-                        "{ (Par0) = 0; (Par4) = 0; } else if (!(Par0) && (Par4) >= (Par2)) { (Par0) = 1; (Par4) = 0; }"})
+              "CodeMs": "if ((Par3) && (Par4) < 2147483647) (Par4)++;",
+              "ifsonu": "if (!(Par3)) { (Par4) = 0; (Par0) = 0; } else if ((Par0) && KYB_CMP((Par4), >=, (Par1))) "
+                        "{ (Par0) = 0; (Par4) = 0; } else if (!(Par0) && KYB_CMP((Par4), >=, (Par2))) "
+                        "{ (Par0) = 1; (Par4) = 0; }"})
 
 # ---------------------------------------------------------------- counters
 SEC_COUNTERS = "Sayıcılar"
@@ -233,7 +237,7 @@ command(27, "CTU", ("Yukarı sayıcı", "Up counter"), ("CTU", "CTU"),
         SEC_COUNTERS, COUNTER_SLOTS(), tag="Counter", family="sayici", favourite=True,
         code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"), "Code": PASS_OUTPUT,
               "ifsonu": "if ((Par4) == 2 && (Par2) < 2147483647) { (Par2)++; } if ((Par3)) { (Par2) = 0; } "
-                        "(Par0) = ((Par2) >= (Par1));"})
+                        "(Par0) = KYB_CMP((Par2), >=, (Par1));"})
 command(28, "CTD", ("Aşağı sayıcı", "Down counter"), ("CTD", "CTD"),
         ("Akışın her gelişinde bir azaltır; sıfıra inince çıkışı 1 yapar. Yükle girişi sayıyı hedefe kurar.",
          "Counts down every time the power comes; sets the output at zero. The load input sets the count "
@@ -251,7 +255,7 @@ command(29, "CTUD", ("Yukarı/aşağı sayıcı", "Up/down counter"), ("CTUD", "
         code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"), "Code": PASS_OUTPUT,
               "ifsonu": "if ((Par4) == 2) { if ((Par5)) { if ((Par2) > -2147483647) (Par2)--; } "
                         "else if ((Par2) < 2147483647) (Par2)++; } if ((Par3)) { (Par2) = 0; } "
-                        "(Par0) = ((Par2) >= (Par1));"})
+                        "(Par0) = KYB_CMP((Par2), >=, (Par1));"})
 command(30, "CRST", ("Sayıcı sıfırla", "Counter reset"), ("CRST", "CRST"),
         ("Akış geldiğinde sayıcı değerini sıfırlar.", "Clears the counter's count while the power is on."),
         SEC_COUNTERS, [s(("Değer", "Count"), INT, "CV")], tag="Counter", family="sayici",
@@ -262,18 +266,19 @@ SEC_MOVE = "Veri taşıma"
 command(18, "MOV", ("Taşı", "Move"), ("TAŞI", "MOV"),
         ("Akış geldiğinde kaynağı hedefe yazar.", "Writes the source into the destination while the power is on."),
         SEC_MOVE, [s(("Kaynak", "Source"), NUMBER_C + ["Bit"], "IN"), s(("Hedef", "Destination"), NUMBER + ["Bit"], "OUT")],
-        family="tasi", favourite=True, code={"CodeBlokBas": "(Par1) = KYB_STORE({ParTip1}, (Par0));"})
+        family="tasi", favourite=True, code={"CodeBlokBas": "(Par1) = KYB_STORE({ParTip1}, (Par1), (Par0));"})
 command(19, "XCH", ("Değiş tokuş", "Exchange"), ("DEĞİŞ", "XCH"),
         ("Akış geldiğinde iki operandın değerlerini değiştirir.", "Swaps the values of the two operands."),
         SEC_MOVE, [s("A", NUMBER, "A"), s("B", NUMBER, "B")], family="tasi",
-        code={"CodeBlokBas": "{ double kyb_t = (Par0); (Par0) = (Par1); (Par1) = kyb_t; }"})
+        code={"CodeBlokBas": "{ __typeof__((Par0)) kyb_t = (Par0); (Par0) = KYB_STORE({ParTip0}, (Par0), (Par1)); "
+                             "(Par1) = KYB_STORE({ParTip1}, (Par1), kyb_t); }"})
 command(20, "MOVP", ("Kenarda taşı", "Move on edge"), ("KTAŞI", "MOVP"),
         ("Akışın geldiği taramada kaynağı bir kez hedefe yazar.",
          "Writes the source into the destination once, in the scan in which the power comes."),
         SEC_MOVE, [s(("Kaynak", "Source"), NUMBER_C + ["Bit"], "IN"), s(("Hedef", "Destination"), NUMBER + ["Bit"], "OUT"),
                    temp("Bit")], family="tasi",
         code={"NotCode": shift("(Par2)"),
-              "CodeBlokBas": "if (" + first_scan("(Par2)") + ") { (Par1) = KYB_STORE({ParTip1}, (Par0)); } "
+              "CodeBlokBas": "if (" + first_scan("(Par2)") + ") { (Par1) = KYB_STORE({ParTip1}, (Par1), (Par0)); } "
                              + mark("(Par2)")})
 
 # -------------------------------------------------------------- arithmetic
@@ -285,12 +290,13 @@ for index, key, op, names, shorts, tr_hint, en_hint in [
     command(index, key, names, shorts, ("Akış geldiğinde " + tr_hint + " sonuca yazar.",
                                          "Writes " + en_hint + " into the result while the power is on."),
             SEC_MATH, [s("A", NUMBER_C, "A"), s("B", NUMBER_C, "B"), s(("Sonuç", "Result"), NUMBER, "=")],
-            tag="mat1_1", family="aritmetik", code={"CodeBlokBas": "(Par2) = (Par0) " + op + " (Par1);"})
+            tag="mat1_1", family="aritmetik",
+            code={"CodeBlokBas": "(Par2) = KYB_ARITH({ParTip2}, (Par2), (Par0), " + op + ", (Par1));"})
 command(87, "DIV", ("Böl", "Divide"), ("BÖL", "DIV"),
         ("Akış geldiğinde A'nın B'ye bölümünü sonuca yazar; B sıfırken sonuç değişmez.",
          "Writes A divided by B into the result while the power is on; with B zero the result stays."),
         SEC_MATH, [s("A", NUMBER_C, "A"), s("B", NUMBER_C, "B"), s(("Sonuç", "Result"), NUMBER, "=")],
-        tag="mat1_1", family="aritmetik", code={"CodeBlokBas": "if ((Par1) != 0) (Par2) = KYB_DIV((Par0), (Par1));"})
+        tag="mat1_1", family="aritmetik", code={"CodeBlokBas": "if ((Par1) != 0) (Par2) = KYB_STORE({ParTip2}, (Par2), KYB_DIV((Par0), (Par1)));"})
 command(88, "MOD", ("Bölümden kalan", "Remainder"), ("KALAN", "MOD"),
         ("Akış geldiğinde A'nın B'ye bölümünden kalanı sonuca yazar; B sıfırken sonuç değişmez.",
          "Writes the remainder of A divided by B while the power is on; with B zero the result stays."),
@@ -301,16 +307,18 @@ command(89, "INC", ("Bir artır", "Increment"), ("ART", "INC"),
         ("Akışın her gelişinde operandı bir artırır.", "Adds one to the operand every time the power comes."),
         SEC_MATH, [s(("Operand", "Operand"), WHOLE, "N"), temp("Bit")], tag="mat1_1", family="artir",
         code={"NotCode": shift("(Par1)"),
-              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") { (Par0)++; } " + mark("(Par1)")})
+              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") { (Par0) = KYB_ARITH({ParTip0}, (Par0), (Par0), +, 1); } "
+                             + mark("(Par1)")})
 command(90, "DEC", ("Bir azalt", "Decrement"), ("AZAL", "DEC"),
         ("Akışın her gelişinde operandı bir azaltır.", "Subtracts one from the operand every time the power comes."),
         SEC_MATH, [s(("Operand", "Operand"), WHOLE, "N"), temp("Bit")], tag="mat1_1", family="artir",
         code={"NotCode": shift("(Par1)"),
-              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") { (Par0)--; } " + mark("(Par1)")})
+              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") { (Par0) = KYB_ARITH({ParTip0}, (Par0), (Par0), -, 1); } "
+                             + mark("(Par1)")})
 command(91, "ABS", ("Mutlak değer", "Absolute value"), ("MUTLAK", "ABS"),
         ("Akış geldiğinde değerin mutlak değerini sonuca yazar.", "Writes the absolute value into the result."),
         SEC_MATH, [s(("Değer", "Value"), INT_REAL + ["Sbt"], "IN"), s(("Sonuç", "Result"), INT_REAL, "=")],
-        tag="mat1_1", family="aritmetik", code={"CodeBlokBas": "(Par1) = ((Par0) < 0) ? -(Par0) : (Par0);"})
+        tag="mat1_1", family="aritmetik", code={"CodeBlokBas": "(Par1) = KYB_STORE({ParTip1}, (Par1), KYB_ABS((Par0)));"})
 
 # -------------------------------------------------------- advanced math
 SEC_MATH2 = "İleri matematik"
@@ -341,8 +349,8 @@ command(100, "SCALE", ("Ölçekle", "Scale"), ("ÖLÇEK", "SCALE"),
          s(("Giriş üst", "Input high"), NUMBER_C, "IH"), s(("Çıkış alt", "Output low"), NUMBER_C, "OL"),
          s(("Çıkış üst", "Output high"), NUMBER_C, "OH"), s(("Sonuç", "Result"), NUMBER, "=")],
         tag="Mat2", family="matematik", header="kybmath",
-        code={"CodeBlokBas": "(Par5) = kyb_scalef((float)(Par0), (float)(Par1), (float)(Par2), (float)(Par3), "
-                             "(float)(Par4));"})
+        code={"CodeBlokBas": "(Par5) = KYB_STORE({ParTip5}, (Par5), kyb_scalef((float)(Par0), (float)(Par1), "
+                             "(float)(Par2), (float)(Par3), (float)(Par4)));"})
 for index, key, op, names, shorts, tr_hint, en_hint in [
         (101, "MIN", "<", ("En küçük", "Minimum"), ("MİN", "MIN"), "küçüğünü", "smaller"),
         (102, "MAX", ">", ("En büyük", "Maximum"), ("MAKS", "MAX"), "büyüğünü", "greater")]:
@@ -350,14 +358,16 @@ for index, key, op, names, shorts, tr_hint, en_hint in [
                                          "Writes the " + en_hint + " of A and B into the result."), SEC_MATH2,
             [s("A", NUMBER_C, "A"), s("B", NUMBER_C, "B"), s(("Sonuç", "Result"), NUMBER, "=")], tag="Mat2",
             family="sec",
-            code={"CodeBlokBas": "{ if (KYB_CMP((Par0), " + op + ", (Par1))) (Par2) = (Par0); else (Par2) = (Par1); }"})
+            code={"CodeBlokBas": "{ if (KYB_CMP((Par0), " + op + ", (Par1))) (Par2) = KYB_STORE({ParTip2}, (Par2), (Par0)); "
+                             "else (Par2) = KYB_STORE({ParTip2}, (Par2), (Par1)); }"})
 command(103, "LIMIT", ("Sınırla", "Limit"), ("SINIR", "LIMIT"),
         ("Akış geldiğinde değeri alt ve üst sınır arasına kırparak sonuca yazar.",
          "Writes the value, held between the low and high limits, into the result."), SEC_MATH2,
         [s(("Alt", "Low"), NUMBER_C, "L"), s(("Değer", "Value"), NUMBER_C, "IN"), s(("Üst", "High"), NUMBER_C, "H"),
          s(("Sonuç", "Result"), NUMBER, "=")], tag="Mat2", family="sec",
-        code={"CodeBlokBas": "{ if (KYB_CMP((Par1), <, (Par0))) (Par3) = (Par0); else if (KYB_CMP((Par1), >, (Par2))) "
-                             "(Par3) = (Par2); else (Par3) = (Par1); }"})
+        code={"CodeBlokBas": "{ if (KYB_CMP((Par1), <, (Par0))) (Par3) = KYB_STORE({ParTip3}, (Par3), (Par0)); "
+                             "else if (KYB_CMP((Par1), >, (Par2))) (Par3) = KYB_STORE({ParTip3}, (Par3), (Par2)); "
+                             "else (Par3) = KYB_STORE({ParTip3}, (Par3), (Par1)); }"})
 
 # ------------------------------------------------------ bit and word logic
 SEC_LOGIC = "Bit ve kelime işlemleri"
@@ -396,12 +406,13 @@ for index, key, expr, names, shorts, tr_hint, en_hint in [
 command(112, "BITTEST", ("Bit kontağı", "Bit contact"), ("BİT", "BIT"),
         ("Kelimenin N. biti 1 iken akışı geçirir.", "Passes power while bit N of the word is 1."), SEC_LOGIC,
         [s(("Kelime", "Word"), WORDS, "W"), s("N", WHOLE_C, "N")], family="bit",
-        code={"Code": "((((U32)(Par0)) >> ((Par1) & 31)) & 1)"})
+        code={"Code": "(((U32)(Par0) & kyb_bit_mask((kyb_i64)(Par1))) != 0)"})
 command(114, "BITWRITE", ("Bit yaz", "Write bit"), ("BİTYAZ", "BITW"),
         ("Akış geldiğinde kelimenin N. bitine değeri yazar.", "Writes the value into bit N of the word."),
         SEC_LOGIC, [s(("Kelime", "Word"), WORDS, "W"), s("N", WHOLE_C, "N"), s(("Değer", "Value"), BIT_C, "V")],
         family="bit",
-        code={"CodeBlokBas": "if ((Par2)) (Par0) |= (1u << ((Par1) & 31)); else (Par0) &= ~(1u << ((Par1) & 31));"})
+        code={"CodeBlokBas": "{ const U32 kyb_m = kyb_bit_mask((kyb_i64)(Par1)); "
+                             "if (kyb_m) { if ((Par2)) (Par0) |= kyb_m; else (Par0) &= ~kyb_m; } }"})
 
 # ------------------------------------------------------------ conversions
 SEC_CONVERT = "Dönüşümler"
@@ -416,11 +427,15 @@ command(116, "RTOI", ("Reelden tamsayıya", "Real to integer"), ("R→T", "R→I
 command(117, "TOBCD", ("BCD'ye çevir", "To BCD"), ("→BCD", "→BCD"),
         ("Akış geldiğinde onlu sayıyı BCD koduna çevirir.", "Converts the decimal number into BCD."),
         SEC_CONVERT, [s(("Değer", "Value"), WHOLE_C, "IN"), s(("Sonuç", "Result"), WHOLE, "=")], family="donustur",
-        header="kybmath", code={"CodeBlokBas": "(Par1) = kyb_to_bcd((U32)(Par0));"})
+        header="kybmath",
+        code={"CodeBlokBas": "{ U32 kyb_r; if (kyb_to_bcd((kyb_i64)(Par0), KYB_BCD_DIGITS((Par1)), &kyb_r)) "
+                             "(Par1) = kyb_r; }"})
 command(118, "FROMBCD", ("BCD'den çevir", "From BCD"), ("BCD→", "BCD→"),
         ("Akış geldiğinde BCD kodunu onlu sayıya çevirir.", "Converts the BCD code into a decimal number."),
         SEC_CONVERT, [s(("Değer", "Value"), WHOLE_C, "IN"), s(("Sonuç", "Result"), WHOLE, "=")], family="donustur",
-        header="kybmath", code={"CodeBlokBas": "(Par1) = kyb_from_bcd((U32)(Par0));"})
+        header="kybmath",
+        code={"CodeBlokBas": "{ U32 kyb_r; if (kyb_from_bcd((U32)(Par0), KYB_BCD_LARGEST((Par1)), &kyb_r)) "
+                             "(Par1) = kyb_r; }"})
 
 # ------------------------------------------------------------------ arrays
 SEC_ARRAY = "Dizinler"
@@ -433,7 +448,7 @@ command(121, "AREAD", ("Dizinden oku", "Array read"), ("DİZOKU", "ARD"),
          s(("Hedef", "Destination"), ARRAY_TYPES, "OUT"),
          Slot(("Eleman adedi", "Element count"), kind=KIND_ELEMENT_COUNT, io=0, visible=False, intables=False)],
         tag="Dizin", family="dizin",
-        code={"CodeBlokBas": "if ((Par1) >= 0 && (Par1) < Par3) (Par2) = KYB_STORE({ParTip2}, (Par0)[(Par1)]);"})
+        code={"CodeBlokBas": "if ((Par1) >= 0 && (Par1) < Par3) (Par2) = KYB_STORE({ParTip2}, (Par2), (Par0)[(Par1)]);"})
 command(122, "AWRITE", ("Dizine yaz", "Array write"), ("DİZYAZ", "AWR"),
         ("Akış geldiğinde değeri dizinin sıradaki elemanına yazar; sıra dizinin dışındaysa bir şey yazılmaz.",
          "Writes the value into the array element at the index; an index outside the array writes nothing."),
@@ -442,7 +457,8 @@ command(122, "AWRITE", ("Dizine yaz", "Array write"), ("DİZYAZ", "AWR"),
          s(("Dizi", "Array"), ARRAY_TYPES, "A"),
          Slot(("Eleman adedi", "Element count"), kind=KIND_ELEMENT_COUNT, io=2, visible=False, intables=False)],
         tag="Dizin", family="dizin",
-        code={"CodeBlokBas": "if ((Par1) >= 0 && (Par1) < Par3) (Par2)[(Par1)] = KYB_STORE({ParTip2}, (Par0));"})
+        code={"CodeBlokBas": "if ((Par1) >= 0 && (Par1) < Par3) (Par2)[(Par1)] = KYB_STORE({ParTip2}, (Par2)[(Par1)], "
+                             "(Par0));"})
 command(127, "AFILL", ("Diziyi doldur", "Array fill"), ("DİZDOL", "AFILL"),
         ("Akış geldiğinde dizinin bütün elemanlarına değeri yazar.", "Writes the value into every element of the array."),
         SEC_ARRAY,
@@ -450,7 +466,7 @@ command(127, "AFILL", ("Diziyi doldur", "Array fill"), ("DİZDOL", "AFILL"),
          Slot(("Eleman adedi", "Element count"), kind=KIND_ELEMENT_COUNT, io=1, visible=False, intables=False)],
         tag="Dizin", family="dizin",
         code={"CodeBlokBas": "{ int kyb_i; for (kyb_i = 0; kyb_i < Par2; kyb_i++) (Par1)[kyb_i] = "
-                             "KYB_STORE({ParTip1}, (Par0)); }"})
+                             "KYB_STORE({ParTip1}, (Par1)[kyb_i], (Par0)); }"})
 
 # ------------------------------------------------------- operand groups
 SEC_GROUPS = "Kümeler"
@@ -468,7 +484,7 @@ command(75, "GREAD", ("Kümeden oku", "Group read"), ("KOKU", "GREAD"),
         [group_slot(("Küme", "Group")), s(("Sıra", "Index"), WHOLE_C, "I"), s(("Hedef", "Destination"), NUMBER + ["Bit"], "OUT")],
         tag="Dizin", family="kume",
         code={"CodeBlokBas": "if ((Par1) >= 0 && (Par1) < {ParN0} && {ParK0}[(Par1)]) "
-                             "(Par2) = KYB_STORE({ParTip2}, *{ParK0}[(Par1)]);"})
+                             "(Par2) = KYB_STORE({ParTip2}, (Par2), *{ParK0}[(Par1)]);"})
 command(81, "GWRITE", ("Kümeye yaz", "Group write"), ("KYAZ", "GWRITE"),
         ("Akış geldiğinde değeri kümenin sıradaki elemanına yazar.", "Writes the value into the group member at "
          "the index."), SEC_GROUPS,
@@ -489,16 +505,16 @@ command(76, "GSORT", ("Kümeyi sırala", "Group sort"), ("KSIRALA", "GSORT"),
                              + " = kyb_v[kyb_i]; } " + mark("(Par2)")})
 for index, key, names, shorts, tr_hint, en_hint, body in [
         (77, "GSUM", ("Küme toplamı", "Group sum"), ("KTOPLA", "GSUM"), "toplamını", "sum",
-         "{ double kyb_s = 0; " + LOOP + " { if (" + MEMBER + ") kyb_s += *" + MEMBER + "; } (Par1) = kyb_s; }"),
+         "{ double kyb_s = 0; " + LOOP + " { if (" + MEMBER + ") kyb_s += *" + MEMBER + "; } (Par1) = KYB_STORE({ParTip1}, (Par1), kyb_s); }"),
         (78, "GAVG", ("Küme ortalaması", "Group average"), ("KORT", "GAVG"), "ortalamasını", "average",
          "{ double kyb_s = 0; " + LOOP + " { if (" + MEMBER + ") kyb_s += *" + MEMBER
-         + "; } if ({ParN0} > 0) { (Par1) = kyb_s / {ParN0}; } }"),
+         + "; } if ({ParN0} > 0) { (Par1) = KYB_STORE({ParTip1}, (Par1), kyb_s / {ParN0}); } }"),
         (79, "GMAX", ("Küme en büyüğü", "Group maximum"), ("KMAKS", "GMAX"), "en büyüğünü", "greatest value",
          "{ double kyb_m = 0; int kyb_f = 0; " + LOOP + " if (" + MEMBER + " && (!kyb_f || *" + MEMBER
-         + " > kyb_m)) { kyb_m = *" + MEMBER + "; kyb_f = 1; } if (kyb_f) (Par1) = kyb_m; }"),
+         + " > kyb_m)) { kyb_m = *" + MEMBER + "; kyb_f = 1; } if (kyb_f) (Par1) = KYB_STORE({ParTip1}, (Par1), kyb_m); }"),
         (80, "GMIN", ("Küme en küçüğü", "Group minimum"), ("KMİN", "GMIN"), "en küçüğünü", "smallest value",
          "{ double kyb_m = 0; int kyb_f = 0; " + LOOP + " if (" + MEMBER + " && (!kyb_f || *" + MEMBER
-         + " < kyb_m)) { kyb_m = *" + MEMBER + "; kyb_f = 1; } if (kyb_f) (Par1) = kyb_m; }"),
+         + " < kyb_m)) { kyb_m = *" + MEMBER + "; kyb_f = 1; } if (kyb_f) (Par1) = KYB_STORE({ParTip1}, (Par1), kyb_m); }"),
         (125, "GCOUNT", ("Küme sıfırdan farklı", "Group non-zero count"), ("KSAY", "GCNT"),
          "sıfırdan farklı eleman sayısını", "number of non-zero members",
          "{ int kyb_n = 0; " + LOOP + " { if (" + MEMBER + " && *" + MEMBER + " != 0) kyb_n++; } (Par1) = kyb_n; }")]:
@@ -522,8 +538,8 @@ command(124, "GFIND", ("Kümede ara", "Group search"), ("KARA", "GFIND"),
          "Writes the index of the first member equal to the value; -1 when there is none."), SEC_GROUPS,
         [group_slot(("Küme", "Group")), s(("Değer", "Value"), NUMBER_C + ["Bit"], "V"), s(("Sıra", "Index"), INT, "I")],
         tag="Dizin", family="kume",
-        code={"CodeBlokBas": "{ int kyb_r = -1; " + LOOP + " { if (kyb_r < 0 && " + MEMBER + " && *" + MEMBER
-                             + " == (Par1)) kyb_r = kyb_i; } (Par2) = kyb_r; }"})
+        code={"CodeBlokBas": "{ int kyb_r = -1; " + LOOP + " { if (kyb_r < 0 && " + MEMBER + " && KYB_CMP(*" + MEMBER
+                             + ", ==, (Par1))) kyb_r = kyb_i; } (Par2) = kyb_r; }"})
 command(126, "GCLEAR", ("Kümeyi sıfırla", "Group clear"), ("KSİL", "GCLR"),
         ("Akış geldiğinde kümenin bütün elemanlarını sıfırlar.", "Clears every member of the group."), SEC_GROUPS,
         [group_slot(("Küme", "Group"))], tag="Dizin", family="kume",
@@ -534,7 +550,7 @@ command(174, "GCOPY", ("Kümeden kümeye kopyala", "Group copy"), ("KKOPYA", "GC
          "target."), SEC_GROUPS,
         [group_slot(("Kaynak küme", "Source group"), "S"), s(("Başlangıç", "Start"), WHOLE_C, "ST"),
          group_slot(("Hedef küme", "Target group"), "T")], tag="Dizin", family="kume2",
-        code={"CodeBlokBas": "{ int kyb_i; for (kyb_i = 0; kyb_i < {ParN0}; kyb_i++) { int kyb_j = kyb_i + (Par1); "
+        code={"CodeBlokBas": "{ int kyb_i; for (kyb_i = 0; kyb_i < {ParN0}; kyb_i++) { kyb_i64 kyb_j = kyb_i + (kyb_i64)(Par1); "
                              "if (kyb_j >= 0 && kyb_j < {ParN2} && {ParK0}[kyb_i] && {ParK2}[kyb_j]) "
                              "*{ParK2}[kyb_j] = KYB_MEMBER_STORE(*{ParK2}[kyb_j], *{ParK0}[kyb_i]); } }"})
 command(195, "GMATH", ("Küme aritmetiği", "Group arithmetic"), ("KARİT", "GMATH"),
@@ -548,7 +564,8 @@ command(195, "GMATH", ("Küme aritmetiği", "Group arithmetic"), ("KARİT", "GMA
         tag="Dizin", family="kume2",
         code={"CodeBlokBas": "{ int kyb_i; for (kyb_i = 0; kyb_i < {ParN0} && kyb_i < {ParN1} && kyb_i < {ParN2}; "
                              "kyb_i++) if ({ParK0}[kyb_i] && {ParK1}[kyb_i] && {ParK2}[kyb_i]) *{ParK2}[kyb_i] = "
-                             "KYB_MEMBER_STORE(*{ParK2}[kyb_i], *{ParK0}[kyb_i] (Par3) *{ParK1}[kyb_i]); }"})
+                             "KYB_ARITH(KYB_MEMBER_TYPE(*{ParK2}[kyb_i]), *{ParK2}[kyb_i], *{ParK0}[kyb_i], (Par3), "
+                             "*{ParK1}[kyb_i]); }"})
 command(196, "GPACK", ("Kümeden kelimeye", "Group to word"), ("K→KEL", "G→W"),
         ("Akış geldiğinde bit kümesinin ilk 32 elemanını kelimenin bitlerine yazar.",
          "Packs the first 32 members of a bit group into the bits of the word."), SEC_GROUPS,
@@ -567,7 +584,7 @@ command(198, "GLIMIT", ("Küme sınır kontrol", "Group limit check"), ("KSINIR"
         [group_slot(("Küme", "Group")), s(("Sınır", "Limit"), NUMBER_C, "L"), s(("Çıkış", "Output"), BIT, "Q")],
         tag="Dizin", family="kume",
         code={"NotCode": "(Par2) = 0;" + GROUP_NOTE,
-              "CodeBlokBas": "{ " + LOOP + " if (" + MEMBER + " && *" + MEMBER + " > (Par1)) (Par2) = 1; }"})
+              "CodeBlokBas": "{ " + LOOP + " if (" + MEMBER + " && KYB_CMP(*" + MEMBER + ", >, (Par1))) (Par2) = 1; }"})
 ALTERNATION_SLOTS = lambda: [group_slot(("Çalışma süreleri", "Running times"), "T"),
                              group_slot(("Kontrol çıkışları", "Control outputs"), "Q"),
                              group_slot(("Arızalar", "Faults"), "F"), s(("İstek adedi", "Demand"), WHOLE_C, "N"),
@@ -747,13 +764,14 @@ command(156, "PIDTPO", ("PID zaman oransal çıkış", "PID time-proportioned ou
         SEC_PID, [PID_NO(), s(("Çıkış", "Output"), BIT, "Q"), temp("Integer")], tag="PID1", family="pidcikis",
         code={"CodeMs": "if (++(Par2) >= def_[Par0]pid_Period) (Par2) = 0;",
               "NotCode": "(Par1) = 0;",
-              "CodeBlokBas": "(Par1) = ((Par2) < (I32)def_[Par0]pid_OutOperand * def_[Par0]pid_Period / 1000);"})
+              "CodeBlokBas": "(Par1) = ((Par2) < (kyb_i64)def_[Par0]pid_OutOperand * def_[Par0]pid_Period / 1000);"})
 command(160, "PIDAOUT", ("PID analog çıkış", "PID analog output"), ("PIDAO", "PIDAO"),
         ("PID çıkışını (binde) alt ve üst değer arasına ölçekleyerek analog çıkışa yazar.",
          "Scales the PID output (per mille) between the low and high values into the analog output."),
         SEC_PID, [PID_NO(), s(("Analog çıkış", "Analog output"), INT, "AO"), s(("Alt", "Low"), INT_C, "L"),
                   s(("Üst", "High"), INT_C, "H")], tag="PID1", family="pidcikis",
-        code={"CodeBlokBas": "(Par1) = (Par2) + ((Par3) - (Par2)) * (I32)def_[Par0]pid_OutOperand / 1000;"})
+        code={"CodeBlokBas": "(Par1) = (I32)((kyb_i64)(Par2) + ((kyb_i64)(Par3) - (Par2)) * "
+                             "def_[Par0]pid_OutOperand / 1000);"})
 command(199, "PID3SETUP", ("PID kurulumu (gelişmiş)", "PID set-up (extended)"), ("PIDKUR3", "PIDSET3"),
         SETUP_HINT, SEC_PID, PID_SETUP_SLOTS(), tag="PID3", family="pidkur", code=dict(PID_SETUP_CODE))
 command(200, "PIDPARAM", ("PID katsayı yaz", "PID gains"), ("PIDKAT", "PIDGAIN"),
@@ -782,15 +800,15 @@ command(202, "PIDRAMP", ("Set değeri rampası", "Set value ramp"), ("RAMPA", "R
                   temp("Integer")], tag="PIDRMPMDL", family="pidrampa",
         code={"NotCode": "(Par3) = 0;", "CodeBlokBas": "(Par3) = 1;",
               "CodeMs": "if ((Par3) && ++(Par4) >= 1000) { (Par4) = 0; "
-                        "if (def_[Par0]pid_SetOperand + (Par2) < (Par1)) def_[Par0]pid_SetOperand += (Par2); "
-                        "else if (def_[Par0]pid_SetOperand - (Par2) > (Par1)) def_[Par0]pid_SetOperand -= (Par2); "
+                        "if ((kyb_i64)def_[Par0]pid_SetOperand + (Par2) < (Par1)) def_[Par0]pid_SetOperand += (Par2); "
+                        "else if ((kyb_i64)def_[Par0]pid_SetOperand - (Par2) > (Par1)) def_[Par0]pid_SetOperand -= (Par2); "
                         "else def_[Par0]pid_SetOperand = (Par1); }"})
 command(203, "PIDATSP", ("Set değerinde", "At set value"), ("SETTE", "ATSP"),
         ("Proses değeri set değerine verilen tolerans içinde yakın iken akışı geçirir.",
          "Passes power while the process value is within the tolerance of the set value."), SEC_PID,
         [PID_NO(), s(("Tolerans", "Tolerance"), INT_C, "TOL")], tag="PIDRMPMDL", family="pidrampa",
-        code={"Code": "(def_[Par0]pid_ProsesOperand - def_[Par0]pid_SetOperand <= (Par1) && "
-                      "def_[Par0]pid_SetOperand - def_[Par0]pid_ProsesOperand <= (Par1))"})
+        code={"Code": "((kyb_i64)def_[Par0]pid_ProsesOperand - def_[Par0]pid_SetOperand <= (Par1) && "
+                      "(kyb_i64)def_[Par0]pid_SetOperand - def_[Par0]pid_ProsesOperand <= (Par1))"})
 command(205, "PIDRLQSETUP", ("Sensör PID kurulumu", "Sensor PID set-up"), ("SPIDKUR", "SPIDSET"),
         ("Denetleyicinin sensör girişine bağlı PID kanalının değişkenlerini tanımlar.",
          "Names the variables of a PID channel on the controller's own sensor input."), SEC_PID,
@@ -996,14 +1014,15 @@ command(64, "AFILTER", ("Analog filtre", "Analog filter"), ("AFİLTRE", "AFILT")
          "Smooths the input with a running average; the larger the factor, the smoother (1 does not smooth)."),
         SEC_ANALOG, [s(("Giriş", "Input"), NUMBER_C, "IN"), s(("Katsayı", "Factor"), WHOLE_C, "K"),
                      s(("Sonuç", "Result"), NUMBER, "=")], tag="Analog", family="analog",
-        code={"CodeBlokBas": "if ((Par1) > 0) (Par2) = (Par2) + ((float)(Par0) - (Par2)) / (Par1);"})
+        code={"CodeBlokBas": "if ((Par1) > 0) (Par2) = KYB_STORE({ParTip2}, (Par2), (Par2) + ((float)(Par0) - (Par2)) / (Par1));"})
 command(65, "ADEAD", ("Analog eşik", "Analog threshold"), ("AEŞİK", "ATHR"),
         ("Giriş eşik değeri histerezis payı kadar aşınca çıkışı 1, eşiğin altına inince 0 yapar.",
          "Sets the output when the input rises above the threshold plus the hysteresis; clears it below the "
          "threshold."), SEC_ANALOG,
         [s(("Giriş", "Input"), NUMBER_C, "IN"), s(("Eşik", "Threshold"), NUMBER_C, "TH"), s(("Histerezis", "Hysteresis"), NUMBER_C, "HY"),
          s(("Çıkış", "Output"), BIT, "Q")], tag="Analog", family="analog",
-        code={"CodeBlokBas": "if ((Par0) > (Par1) + (Par2)) (Par3) = 1; else if ((Par0) < (Par1)) (Par3) = 0;"})
+        code={"CodeBlokBas": "if (KYB_CMP((Par0), >, KYB_ARITH_VALUE((kyb_i64)0, (Par1), +, (Par2)))) (Par3) = 1; "
+                             "else if (KYB_CMP((Par0), <, (Par1))) (Par3) = 0;"})
 
 # ----------------------------------------------------- panel and messages
 SEC_SYSTEM = "Sistem ve iletişim"
@@ -1039,7 +1058,7 @@ command(187, "ASCIISEND", ("Seri porttan metin gönder", "Send text on serial po
         family="seri", header="kybmesaj",
         code={"NotCode": shift("(Par2)"),
               "CodeBlokBas": "if (" + first_scan("(Par2)") + ") { static char kyb_b[24]; I32 kyb_p[4]; "
-                             "int kyb_n = kybnmbrEkle(kyb_b, (int)(Par1), 0, 1, 0, 32); kyb_b[kyb_n++] = 13; "
+                             "int kyb_n = kybnmbrEkle(kyb_b, (int)KYB_STORE(KYB_T_INT, (I32)0, (Par1)), 0, 1, 0, 32); kyb_b[kyb_n++] = 13; "
                              "kyb_b[kyb_n++] = 10; kyb_b[kyb_n] = 0; kyb_p[0] = (Par0); kyb_p[1] = APP_GET_VRADDR(kyb_b); "
                              "kyb_p[2] = kyb_n; DRV_IOCTL(com, IOCTL_COM_POSTASCII, kyb_p); } " + mark("(Par2)")})
 command(188, "ASCIIRECV", ("Seri porttan sayı al", "Receive number on serial port"), ("SERAL", "RXNUM"),
@@ -1071,12 +1090,12 @@ command(192, "SYSBIT", ("Sistem biti", "System bit"), ("SİSBİT", "SB"),
         ("Sistem bitleri dizisinin verilen elemanı 1 iken akışı geçirir.",
          "Passes power while the given element of the system bits is 1."), SEC_SYSTEM,
         [s(("Bit no", "Bit number"), CONST, "N")], tag="system1", family="sistem",
-        code={"Code": "(SB[(Par0)] & 1)"})
+        code={"Code": "((Par0) >= 0 && (Par0) < SB_COUNT && (SB[(Par0)] & 1))"})
 command(193, "SYSWORD", ("Sistem değeri oku", "System value read"), ("SİSDEĞ", "SI"),
         ("Akış geldiğinde sistem değerleri dizisinin verilen elemanını yazar.",
          "Writes the given element of the system values."), SEC_SYSTEM,
         [s(("Değer no", "Value number"), CONST, "N"), s(("Değer", "Value"), INT, "V")], tag="system1", family="sistem",
-        code={"CodeBlokBas": "(Par1) = SI[(Par0)];"})
+        code={"CodeBlokBas": "if ((Par0) >= 0 && (Par0) < SI_COUNT) (Par1) = SI[(Par0)];"})
 
 # --------------------------------------------------------------- weighing
 SEC_WEIGH = "Tartım"

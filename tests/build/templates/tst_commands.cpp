@@ -561,6 +561,10 @@ void TestCommands::behaviour_data()
         << "0(En) 42(41.0,29.0,180) ; 0(En) 43(X) ; 0(En) 44(Y) ; 45(0) 6(Q)" << numbers
         << "clock:2024-06-21/12:00:00 En=1 scan scan ?X ?Y ?Q clock:2024-06-21/23:00:00 scan ?Q"
         << "X=332~4 Y=1239~4 Q=1 Q=0" << QStringList();
+    QTest::newRow("a place outside the earth keeps the place set before")
+        << "0(En) 42(41.0,29.0,180) ; 0(S) 42(41.0,F,Y) ; 0(En) 43(X)" << numbers
+        << "clock:2024-06-21/12:00:00 F=1e30 Y=180 En=1 scan S=1 scan ?X F=29 Y=2147483647 scan ?X"
+        << "X=332~4 X=332~4" << QStringList();
     // High-speed outputs and counters; the simulator's counter of a channel
     // counts the pulses of the same channel's output.
     QTest::newRow("pulse train and counter")

@@ -5,16 +5,19 @@
 // error in a C program becomes a line of the find list that opens the
 // program; the simulator's death leaves the editor's simulation mode; rungs
 // of the shipped library started with the simulation button show the values
-// the controller gives.
+// the controller gives, a constant with an exponent typed into a slot too.
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/shippeddata.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
+#include "ladder/editor/adresform4.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/findlist.h"
+#include "ladder/editor/widgetlineedit.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -66,6 +69,49 @@ struct BuildWindow
     _cl_editor *editor = nullptr;
     QWidget *area = nullptr;
     QTimer ticker;
+};
+
+// A variable of the project with its type and power-on value.
+_cl_operandDataDeger *variable(_cl_operandManager *operands, const char *name, const char *type,
+                               const char *value = "")
+{
+    _cl_operandDataDeger *record = operands->cl_fGetOrCreateOperand(QString::fromUtf8(name));
+    record->cl_vDataType = QString::fromUtf8(type);
+    record->cl_vPowerOnValue = QString::fromUtf8(value);
+    return record;
+}
+
+// Rungs of a page, one per row from the top: commands in series from the
+// rail, their slots holding the operands given (null leaves a slot empty).
+struct Rungs
+{
+    explicit Rungs(_cl_layer *layer) : page(layer) {}
+
+    bool add(const QList<QPair<int, QList<_cl_operandDataDeger *>>> &commands)
+    {
+        QList<_cl_object *> objects;
+        for (const auto &command : commands) {
+            _cl_object *object = page->cl_fCreateObject(
+                command.first, QPointF(_cl_layer::cl_cFirstColumnX + 90 * objects.size(), 50 + 110 * row));
+            if (!object)
+                return false;
+            for (int slot = 0; slot < command.second.size(); ++slot)
+                if (command.second.at(slot))
+                    object->cl_fSetOperand(slot, command.second.at(slot));
+            if (objects.isEmpty())
+                page->cl_fConnectToRail(object->cl_vItemNo, true);
+            else
+                page->cl_fConnectCommands(objects.last()->cl_vItemNo, object->cl_vItemNo);
+            objects << object;
+        }
+        last = objects.value(objects.size() - 1);
+        ++row;
+        return true;
+    }
+
+    _cl_layer *page;
+    _cl_object *last = nullptr;
+    int row = 0;
 };
 
 // What the controller build refuses, made in a project: a message page the
@@ -487,54 +533,25 @@ private slots:
     // the simulator.
     void simulatedRungsShowTheControllersValues()
     {
-        BuildWindow window(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/PLCData/clib_genel.xml"));
+        BuildWindow window(QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData/clib_genel.xml"));
         _cl_editor *editor = window.editor;
         _cl_operandManager *operands = editor->cl_vOperandManager;
-        const auto variable = [operands](const QString &name, const QString &type, const QString &value) {
-            _cl_operandDataDeger *record = operands->cl_fGetOrCreateOperand(name);
-            record->cl_vDataType = type;
-            record->cl_vPowerOnValue = value;
-            return record;
-        };
-        _cl_operandDataDeger *dividend =
-            variable(QStringLiteral("Bolunen"), QStringLiteral("Integer"), QStringLiteral("-2147483648"));
-        _cl_operandDataDeger *divisor = variable(QStringLiteral("Bolen"), QStringLiteral("Integer"), "-1");
-        _cl_operandDataDeger *quotient = variable(QStringLiteral("Bolum"), QStringLiteral("Integer"), "5");
-        _cl_operandDataDeger *number = variable(QStringLiteral("Sayi"), QStringLiteral("Integer"), "256");
-        _cl_operandDataDeger *bit = variable(QStringLiteral("Lamba"), QStringLiteral("Bit"), QString());
-        _cl_operandDataDeger *real = variable(QStringLiteral("Oran"), QStringLiteral("Real"), QString());
-        _cl_operandDataDeger *same = variable(QStringLiteral("Ayni"), QStringLiteral("Bit"), QString());
-        _cl_operandDataDeger *tenth = variable(QStringLiteral("0.1"), QStringLiteral("Sbt"), QString());
+        _cl_operandDataDeger *dividend = variable(operands, "Bolunen", "Integer", "-2147483648");
+        _cl_operandDataDeger *divisor = variable(operands, "Bolen", "Integer", "-1");
+        _cl_operandDataDeger *quotient = variable(operands, "Bolum", "Integer", "5");
+        _cl_operandDataDeger *number = variable(operands, "Sayi", "Integer", "256");
+        _cl_operandDataDeger *bit = variable(operands, "Lamba", "Bit");
+        _cl_operandDataDeger *real = variable(operands, "Oran", "Real");
+        _cl_operandDataDeger *same = variable(operands, "Ayni", "Bit");
+        _cl_operandDataDeger *tenth = variable(operands, "0.1", "Sbt");
 
-        _cl_layer *page = editor->cl_oLayerList.value(0);
-        QVERIFY(page);
-        int row = 0;
-        // Commands in series from the rail, one rung per call.
-        const auto rung = [&](const QList<QPair<int, QList<_cl_operandDataDeger *>>> &commands) {
-            QList<_cl_object *> objects;
-            for (const auto &command : commands) {
-                _cl_object *object = page->cl_fCreateObject(
-                    command.first,
-                    QPointF(_cl_layer::cl_cFirstColumnX + 90 * objects.size(), 50 + 110 * row));
-                if (!object)
-                    return false;
-                for (int slot = 0; slot < command.second.size(); ++slot)
-                    object->cl_fSetOperand(slot, command.second.at(slot));
-                if (objects.isEmpty())
-                    page->cl_fConnectToRail(object->cl_vItemNo, true);
-                else
-                    page->cl_fConnectCommands(objects.last()->cl_vItemNo, object->cl_vItemNo);
-                objects << object;
-            }
-            ++row;
-            return true;
-        };
+        Rungs rungs(editor->cl_oLayerList.value(0));
+        QVERIFY(rungs.page);
         constexpr int kEqual = 11, kCoil = 6, kMove = 18, kDivide = 87;
-        QVERIFY(rung({{kDivide, {dividend, divisor, quotient}}}));
-        QVERIFY(rung({{kMove, {number, bit}}}));
-        QVERIFY(rung({{kMove, {tenth, real}}}));
-        QVERIFY(rung({{kEqual, {real, tenth}}, {kCoil, {same}}}));
+        QVERIFY(rungs.add({{kDivide, {dividend, divisor, quotient}}}));
+        QVERIFY(rungs.add({{kMove, {number, bit}}}));
+        QVERIFY(rungs.add({{kMove, {tenth, real}}}));
+        QVERIFY(rungs.add({{kEqual, {real, tenth}}, {kCoil, {same}}}));
 
         QToolButton *simulation = toolButton(editor, QStringLiteral("Çevrimdışı simülasyon"));
         QVERIFY(simulation);
@@ -548,8 +565,85 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(editor->cl_vLinkModu, quint8(1));
         QVERIFY(editor->cl_oSimulatorProcess->state() == QProcess::Running);
-        QVERIFY2(window.project.cl_vWarnings.isEmpty(),
-                 qPrintable(window.project.cl_vWarnings.value(0).first));
+        QVERIFY2(window.project.cl_vWarnings.isEmpty(), qPrintable(window.project.cl_vWarnings.value(0).first));
+
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
+    }
+
+    // Arithmetic of the shipped library started with the simulation button,
+    // as the controller computes it: the difference of an Integer and a
+    // Double word into a Real, a Real too large for an Integer, the magnitude
+    // of -2147483648, a bit number outside the word, a BCD input outside its
+    // domain, and the product with a constant with an exponent that the user
+    // types into the operand pop-up of the box. The page's value boxes show
+    // the values.
+    void simulatedArithmeticShowsWhatTheRungsSay()
+    {
+        // The pictures of the shipped commands, as the program installs them
+        // at start-up: a box is clicked where its picture is drawn.
+        const QString pictures = QStringLiteral("/PLCData/tr/commandimages");
+        ShippedData::cl_fInstallMissing(QCoreApplication::applicationDirPath() + pictures,
+                                        cl_oGlobalEnv->cl_vAppDataPath + pictures.mid(1));
+        BuildWindow window(QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData/clib_genel.xml"));
+        _cl_editor *editor = window.editor;
+        _cl_operandManager *operands = editor->cl_vOperandManager;
+        _cl_operandDataDeger *minusOne = variable(operands, "Eksi", "Integer", "-1");
+        _cl_operandDataDeger *five = variable(operands, "Bes", "Double word", "5");
+        _cl_operandDataDeger *difference = variable(operands, "Fark", "Real");
+        _cl_operandDataDeger *large = variable(operands, "Buyuk", "Real", "3e9");
+        _cl_operandDataDeger *zero = variable(operands, "0", "Sbt");
+        _cl_operandDataDeger *sum = variable(operands, "Toplam", "Integer");
+        _cl_operandDataDeger *lowest = variable(operands, "Enkucuk", "Integer", "-2147483648");
+        _cl_operandDataDeger *magnitude = variable(operands, "Mutlak", "Integer");
+        _cl_operandDataDeger *word = variable(operands, "Kelime", "Double word", "0");
+        _cl_operandDataDeger *bitNumber = variable(operands, "BitNo", "Integer", "33");
+        _cl_operandDataDeger *one = variable(operands, "1", "Sbt");
+        _cl_operandDataDeger *bcd = variable(operands, "Bcd", "Integer", "7");
+        _cl_operandDataDeger *product = variable(operands, "Carpim", "Real");
+
+        Rungs rungs(editor->cl_oLayerList.value(0));
+        QVERIFY(rungs.page);
+        constexpr int kSub = 85, kAdd = 84, kMul = 86, kAbs = 91, kBitWrite = 114, kToBcd = 117;
+        QVERIFY(rungs.add({{kMul, {nullptr, one, product}}}));
+        _cl_object *multiply = rungs.last;
+        QVERIFY(rungs.add({{kSub, {minusOne, five, difference}}}));
+        QVERIFY(rungs.add({{kAdd, {large, zero, sum}}}));
+        QVERIFY(rungs.add({{kAbs, {lowest, magnitude}}}));
+        QVERIFY(rungs.add({{kBitWrite, {word, bitNumber, one}}}));
+        QVERIFY(rungs.add({{kToBcd, {minusOne, bcd}}}));
+
+        // The user opens the box's first slot and types the constant.
+        _cl_layer *page = rungs.page;
+        QApplication::setActiveWindow(window.area);
+        QVERIFY(QTest::qWaitForWindowActive(window.area));
+        const QPoint at = editor->mapFromScene(multiply->mapToScene(multiply->cl_fLabelBox(0).center()));
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(page->cl_vAdresForm && page->cl_vAdresForm->isVisible());
+        auto *form = qobject_cast<_cl_adresform4 *>(page->cl_vAdresForm.data());
+        QVERIFY(form);
+        for (const char key : {'3', 'e', '3', '8'})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(form->cl_oNameField->text(), QStringLiteral("3e38"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!page->cl_vAdresForm || !page->cl_vAdresForm->isVisible());
+        QVERIFY(multiply->cl_fOperand(0));
+        QCOMPARE(multiply->cl_fOperand(0)->cl_vName, QStringLiteral("3e38"));
+        QCOMPARE(multiply->cl_fOperand(0)->cl_vDataType, QStringLiteral("Sbt"));
+        QVERIFY2(window.project.cl_vWarnings.isEmpty(), qPrintable(window.project.cl_vWarnings.value(0).first));
+
+        QToolButton *simulation = toolButton(editor, QStringLiteral("Çevrimdışı simülasyon"));
+        QVERIFY(simulation);
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QVERIFY2(editor->cl_vLinkModu == 1, qPrintable(window.project.cl_vWarnings.value(0).first));
+        QTRY_COMPARE(difference->cl_vLiveValue, QStringLiteral("-6"));
+        QTRY_COMPARE(sum->cl_vLiveValue, QStringLiteral("2147483647"));
+        QTRY_COMPARE(magnitude->cl_vLiveValue, QStringLiteral("2147483647"));
+        QTRY_COMPARE(product->cl_vLiveValue, QStringLiteral("3e+38"));
+        QCOMPARE(word->cl_vLiveValue, QStringLiteral("0"));
+        QCOMPARE(bcd->cl_vLiveValue, QStringLiteral("7"));
+        QVERIFY2(window.project.cl_vWarnings.isEmpty(), qPrintable(window.project.cl_vWarnings.value(0).first));
 
         QTest::mouseClick(simulation, Qt::LeftButton);
         QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
