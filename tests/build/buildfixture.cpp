@@ -8,6 +8,7 @@
 #include "ladder/scene/connector.h"
 #include "ladder/scene/object.h"
 #include "tables/kumepage.h"
+#include "tests/support/scenehost/choiceoperand.h"
 #include "tests/support/testenvironment.h"
 
 #include <QComboBox>
@@ -143,22 +144,8 @@ _cl_operandDataDeger *BuildProject::choice(_cl_object *object, int slot, const Q
                                            const QString &value)
 {
     _cl_commandDef *def = BuildProjectData::cl_vLibrary.cl_fEntry(object->cl_vCommandIndex);
-    _cl_commandOperandDef &slotDef = def->cl_vOperandDefs[slot];
-    int position = slotDef.cl_vItemNames.indexOf(item);
-    if (position < 0) {
-        position = slotDef.cl_vItemNames.size();
-        slotDef.cl_vItemNames << item;
-        if (!value.isNull())
-            slotDef.cl_vItemValues << value;
-        slotDef.cl_vItemTexts.insert(position, QStringList{item, item});
-    }
-    _cl_operandDataDeger *record =
-        cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("kybcombo_%1").arg(++cl_vComboCount));
-    record->cl_vDataType = QStringLiteral("Combo");
-    record->cl_vPowerOnValue = item;
-    record->cl_vText = QString::number(position);
-    record->cl_vHidden = true;
-    return record;
+    return cl_fChoiceOperand(def->cl_vOperandDefs[slot], cl_vOperands,
+                             QStringLiteral("kybcombo_%1").arg(++cl_vComboCount), item, value);
 }
 
 _cl_object *BuildProject::place(_cl_layer *page, int commandIndex, int column, int row,

@@ -4,6 +4,7 @@
 #include "core/datatype.h"
 #include "core/globalenv.h"
 #include "ladder/scene/object.h"
+#include "tests/support/scenehost/choiceoperand.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -161,39 +162,30 @@ _cl_operandDataDeger *CommandBench::choice(_cl_object *object, int slot, const Q
 {
     _cl_commandDef *def = cl_vLibrary.cl_fEntry(object->cl_vCommandIndex);
     _cl_commandOperandDef &slotDef = def->cl_vOperandDefs[slot];
-    int position = slotDef.cl_vItemNames.indexOf(item);
-    if (position < 0) {
+    QString value;
+    if (!slotDef.cl_vItemNames.contains(item)) {
         const int index = object->cl_vCommandIndex;
-        position = slotDef.cl_vItemNames.size();
-        slotDef.cl_vItemNames << item;
         if (subProgramChoice(index)) {
-            slotDef.cl_vItemValues << QStringLiteral("kybsub_%1()").arg(item);
+            value = QStringLiteral("kybsub_%1()").arg(item);
             if (!cl_vSubPrograms.contains(item))
                 cl_vSubPrograms << item;
         } else if (screenChoice(index) || pidBlockChoice(index)) {
-            slotDef.cl_vItemValues << QString::number(position);
+            value = QString::number(slotDef.cl_vItemNames.size());
         } else if (messageChoice(index)) {
             // A message page's code: the text is built and handed to the remote service.
-            slotDef.cl_vItemValues
-                << QStringLiteral(
-                       "static const char * const kybtxt_%1 = \"%1 \";\nint mesajindex = 0;\n"
-                       "mesajindex = kybtextEkle(mesaj, APP_GET_VRADDR(kybtxt_%1), mesajindex);\n"
-                       "mesajindex = kybnmbrEkle(mesaj, mem->var_Int.MsgValue, mesajindex, 1, 0, 32);\n"
-                       "params[0] = APP_GET_VRADDR(mesaj);\nDRV_IOCTL(wqd, IOCTL_WQD_POSTMAIL, params);\n"
-                       "SI[18] = mesajindex;")
-                       .arg(item);
+            value = QStringLiteral(
+                        "static const char * const kybtxt_%1 = \"%1 \";\nint mesajindex = 0;\n"
+                        "mesajindex = kybtextEkle(mesaj, APP_GET_VRADDR(kybtxt_%1), mesajindex);\n"
+                        "mesajindex = kybnmbrEkle(mesaj, mem->var_Int.MsgValue, mesajindex, 1, 0, 32);\n"
+                        "params[0] = APP_GET_VRADDR(mesaj);\nDRV_IOCTL(wqd, IOCTL_WQD_POSTMAIL, params);\n"
+                        "SI[18] = mesajindex;")
+                        .arg(item);
             variable(QStringLiteral("MsgValue"), QStringLiteral("Integer"));
         }
         // Groups have no item values: the group's attributes fill the text.
-        slotDef.cl_vItemTexts.insert(position, QStringList{item, item});
     }
-    _cl_operandDataDeger *record =
-        cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("kybcombo_%1").arg(++cl_vComboCount));
-    record->cl_vDataType = QStringLiteral("Combo");
-    record->cl_vPowerOnValue = item;
-    record->cl_vText = QString::number(position);
-    record->cl_vHidden = true;
-    return record;
+    return cl_fChoiceOperand(slotDef, cl_vOperands, QStringLiteral("kybcombo_%1").arg(++cl_vComboCount), item,
+                             value);
 }
 
 _cl_object *CommandBench::place(int commandIndex, const QStringList &operands)
