@@ -146,10 +146,11 @@ bool SafeSaveFile::cl_fCommit()
     return true;
 }
 
-bool SafeSaveFile::cl_fWriteWhole(const QString &path, const QByteArray &bytes, QString *error)
+bool SafeSaveFile::cl_fWriteWhole(const QString &path, const QByteArray &bytes, QString *error,
+                                  QFileDevice::Permissions permissions)
 {
     SafeSaveFile file(path);
-    bool saved = file.cl_fOpen();
+    bool saved = file.cl_fOpen(QIODevice::WriteOnly, permissions);
     if (saved && file.cl_fDevice()->write(bytes) != bytes.size()) {
         file.cl_fCancel();
         saved = false;

@@ -46,8 +46,10 @@ public:
     QString cl_fFileName() const { return cl_vFile.fileName(); }
 
     // `bytes` as the whole file at `path`, or the file left as it was; the
-    // reason of a failure goes to `error` when given.
-    static bool cl_fWriteWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+    // reason of a failure goes to `error` when given. Permissions, when
+    // given, are the file's from its first byte (as cl_fOpen takes them).
+    static bool cl_fWriteWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                               QFileDevice::Permissions permissions = QFileDevice::Permissions());
 
     // For a file written through another save file (Qt's settings store):
     // flushes its buffered tail and syncs it, each step checked; false with

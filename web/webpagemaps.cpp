@@ -42,16 +42,8 @@ bool WebPageMaps::cl_fWrite(const QString &folder, const QMap<QString, Table> &t
         pages.insert(page.key(), entries);
     }
     const QByteArray bytes = QJsonDocument(pages).toJson(QJsonDocument::Compact) + '\n';
-    SafeSaveFile file(folder + QLatin1Char('/') + cl_fFileName());
-    bool written = file.cl_fOpen(QIODevice::WriteOnly, FileMode::cl_fSecret());
-    if (written && file.cl_fDevice()->write(bytes) != bytes.size()) {
-        file.cl_fCancel();
-        written = false;
-    }
-    written = written && file.cl_fCommit();
-    if (!written && error)
-        *error = file.cl_fErrorString();
-    return written;
+    return SafeSaveFile::cl_fWriteWhole(folder + QLatin1Char('/') + cl_fFileName(), bytes, error,
+                                        FileMode::cl_fSecret());
 }
 
 QSet<int> WebPageMaps::cl_fSlots(const QString &projectFile, const QString &page)

@@ -31,6 +31,7 @@
 #include "tests/web/webfixture.h"
 #include "web/uploader.h"
 #include "web/webpagekey.h"
+#include "web/webpagemaps.h"
 #include "web/websettings.h"
 #include "web/websocketserver.h"
 
@@ -1056,6 +1057,11 @@ void TestExport::pagesCarryingTheKeyAreForTheirUserOnly()
         QVERIFY(permissions & QFile::ReadOwner);
     }
     QCOMPARE(pages, 3);
+    // The tables of what each page may write are the value server's alone.
+    QCOMPARE(QFileInfo(t.html(WebPageMaps::cl_fFileName())).permissions() & othersMay, QFile::Permissions());
+    QCOMPARE(WebPageMaps::cl_fSlots(t.project.projectFile(), QStringLiteral("Ana")), (QSet<int>{0, 1}));
+    QCOMPARE(WebPageMaps::cl_fSlots(t.project.projectFile(), QStringLiteral("Trend")), QSet<int>());
+    QCOMPARE(WebPageMaps::cl_fSlots(t.project.projectFile(), QStringLiteral("../Ana")), QSet<int>());
 }
 
 void TestExport::theDevicePasswordReachesThePages_data()
