@@ -14,6 +14,7 @@
 #include "app/settings.h"
 #include "app/sharedmemmanager.h"
 #include "app/stylesheets.h"
+#include "app/themepictures.h"
 #include "app/usbscanner.h"
 #include "app/versionoku.h"
 #include "app/widgets/botonformitem.h"
@@ -112,6 +113,11 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     cl_oGlobalEnv->cl_vDeviceListVersion = 100;
     cl_fGenelAyarlarOku();
     cl_fLoadTranslation();
+    // The windows take their pictures as they are made: of the kind the
+    // theme's faces need.
+    cl_fReadStyleTexts();
+    _cl_themePictures::cl_fUseDarkFaces(
+        _cl_themePictures::cl_fHasDarkFaces(cl_vStyleTexts.value(_cl_styleSheets::App)));
 
     cl_vBusy = false;
     cl_fBuildForm();
@@ -339,9 +345,13 @@ void MainWindow::cl_fBuildForm()
 
     label_CtrlHelp = new QLabel(centralwidget);
     label_CtrlHelp->setObjectName(QStringLiteral("label_CtrlHelp"));
+    // Held up over the page while Ctrl is down.
+    cl_fMarkOverlay(label_CtrlHelp);
     label_CtrlHelp->setFrameShape(QFrame::Box);
+    // Its own ink with its own ground: the theme's ink is light on a dark
+    // theme and would not read on the green.
     label_CtrlHelp->setStyleSheet(
-        QStringLiteral("background-color: rgba(0, 255, 0, 255);\nfont: 12px \"Segoe UI\";"));
+        QStringLiteral("background-color: rgba(0, 255, 0, 255);\ncolor: #000000;\nfont: 12px \"Segoe UI\";"));
     const QList<QPair<QString, QString>> keys = {{tr("Yön tuşları"), tr("Komut taşı")},
                                                  {tr("Home"), tr("Satır başı")},
                                                  {tr("Z"), tr("Geri Al")},

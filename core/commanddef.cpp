@@ -47,7 +47,7 @@ const QPixmap *_cl_commandDef::cl_fIcon() const
 QIcon _cl_commandDef::cl_fLazyIcon() const
 {
     if (cl_vIcon)
-        return QIcon(*cl_vIcon);
+        return _cl_pictureCache::cl_fIcon(*cl_vIcon);
     if (cl_vIconPath.isEmpty() || !QFileInfo(cl_vIconPath).isFile())
         return QIcon();
     return _cl_pictureCache::cl_fLazyIcon(cl_vIconPath);

@@ -1,5 +1,7 @@
 #include "core/picturecache.h"
 
+#include "core/darkfacepicture.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -26,6 +28,7 @@ struct Cache
     QHash<QString, CachedPicture> pictures;
     int decodes = 0;
     bool clearedAtExit = false;
+    bool iconsForDarkFaces = false;
 };
 
 Cache &cache()
@@ -76,7 +79,7 @@ QSize svgSize(const QString &file)
 class LazyIconEngine : public QIconEngine
 {
 public:
-    explicit LazyIconEngine(const QString &file) : cl_vFile(file) {}
+    LazyIconEngine(const QString &file, bool darkFaces) : cl_vFile(file), cl_vDarkFaces(darkFaces) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -90,7 +93,7 @@ public:
     {
         return icon().actualSize(size, mode, state);
     }
-    QIconEngine *clone() const override { return new LazyIconEngine(cl_vFile); }
+    QIconEngine *clone() const override { return new LazyIconEngine(cl_vFile, cl_vDarkFaces); }
 
 private:
     const QIcon &icon()
@@ -99,12 +102,15 @@ private:
             cl_vLoaded = true;
             const QPixmap picture = _cl_pictureCache::cl_fPixmap(cl_vFile);
             if (!picture.isNull())
-                cl_vIcon = QIcon(picture);
+                cl_vIcon = cl_vDarkFaces
+                               ? QIcon(QPixmap::fromImage(_cl_darkFacePicture::cl_fFor(picture.toImage())))
+                               : QIcon(picture);
         }
         return cl_vIcon;
     }
 
     QString cl_vFile;
+    bool cl_vDarkFaces = false;
     QIcon cl_vIcon;
     bool cl_vLoaded = false;
 };
@@ -138,7 +144,26 @@ QSize _cl_pictureCache::cl_fSize(const QString &file)
 
 QIcon _cl_pictureCache::cl_fLazyIcon(const QString &file)
 {
-    return QIcon(new LazyIconEngine(file));
+    return QIcon(new LazyIconEngine(file, cache().iconsForDarkFaces));
+}
+
+QIcon _cl_pictureCache::cl_fButtonIcon(const QString &path)
+{
+    if (path.startsWith(QLatin1Char(':')))
+        return QIcon(path);
+    return cl_fLazyIcon(path);
+}
+
+QIcon _cl_pictureCache::cl_fIcon(const QPixmap &picture)
+{
+    if (!cache().iconsForDarkFaces || picture.isNull())
+        return QIcon(picture);
+    return QIcon(QPixmap::fromImage(_cl_darkFacePicture::cl_fFor(picture.toImage())));
+}
+
+void _cl_pictureCache::cl_fSetIconsForDarkFaces(bool dark)
+{
+    cache().iconsForDarkFaces = dark;
 }
 
 QPixmap _cl_pictureCache::cl_fPixmap(const QString &file)

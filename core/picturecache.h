@@ -23,8 +23,17 @@ public:
     // picture decodes; invalid when the file is missing or holds no image.
     static QSize cl_fSize(const QString &file);
     // An icon of the picture of a file that reads the file the first time
-    // it is painted, and draws as an icon made of the picture does.
+    // it is painted, and draws as an icon made of the picture does; with a
+    // dark theme, as a dark face shows the picture (_cl_darkFacePicture).
     static QIcon cl_fLazyIcon(const QString &file);
+    // The icon of a button's picture: one built into the program (a ":/"
+    // path) as the theme's kind of built-in pictures holds it, a file of
+    // the data folder as above.
+    static QIcon cl_fButtonIcon(const QString &path);
+    // An icon of a picture already read, for the theme's buttons as above.
+    static QIcon cl_fIcon(const QPixmap &picture);
+    // Whether the icons made from now on are for the buttons of a dark theme.
+    static void cl_fSetIconsForDarkFaces(bool dark);
     // Forgets every picture read.
     static void cl_fClear();
     // How many files were decoded since the start (or the last clear).

@@ -3,6 +3,7 @@
 #include "app/widgets/botonformitem.h"
 #include "core/globalenv.h"
 #include "core/layoutmarks.h"
+#include "core/picturecache.h"
 #include "platform/stylesheetapply.h"
 
 #include <QAction>
@@ -83,7 +84,7 @@ _botonformitem *_cl_frmTaban::cl_fButonEkle(const QString &text, const QString &
     button->setParent(cl_oColumn);
     button->setText(text);
     if (!iconPath.isEmpty())
-        button->setIcon(QIcon(iconPath));
+        button->setIcon(_cl_pictureCache::cl_fButtonIcon(iconPath));
     cl_oColumnLayout->insertWidget(cl_oColumnLayout->count() - 1, button);
     connect(item, &_botonformitem::clicked, this, &_cl_frmTaban::butonklik);
     item->cl_oPencere = window;

@@ -4,6 +4,7 @@
 #include "app/widgets/elidingtoolbutton.h"
 #include "app/widgets/frmtaban.h"
 #include "core/layoutmarks.h"
+#include "core/picturecache.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -127,7 +128,7 @@ _butonformitem *_cl_frmtoppanel::cl_fButonEkle(const QString &text, const QStrin
         button->setIcon(QIcon(item->cl_oMovie->currentPixmap()));
         item->cl_oMovie->start();
     } else if (!iconPath.isEmpty()) {
-        button->setIcon(QIcon(iconPath));
+        button->setIcon(_cl_pictureCache::cl_fButtonIcon(iconPath));
     }
     button->setToolTip(tooltip);
     cl_oRowLayout->insertWidget(cl_oRowLayout->count() - 1, button);

@@ -3,7 +3,12 @@
 // icons are kept as SVG sources and turned into the bitmap files the program
 // loads by name, so source and bitmap never drift apart.
 //
-// Usage: renderpicture <source.svg> <target.png|.bmp>
+// With --dark, the picture is drawn as a dark theme's buttons show it (the
+// parts a dark face would swallow drawn lighter).
+//
+// Usage: renderpicture [--dark] <source.svg> <target.png|.bmp>
+#include "core/darkfacepicture.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -14,15 +19,16 @@
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: renderpicture <source.svg> <target>\n");
+    const bool dark = argc == 4 && QByteArray(argv[1]) == "--dark";
+    if (argc != 3 && !dark) {
+        std::fprintf(stderr, "usage: renderpicture [--dark] <source.svg> <target>\n");
         return 2;
     }
-    const QString source = QString::fromLocal8Bit(argv[1]);
-    const QString target = QString::fromLocal8Bit(argv[2]);
+    const QString source = QString::fromLocal8Bit(argv[argc - 2]);
+    const QString target = QString::fromLocal8Bit(argv[argc - 1]);
     QSvgRenderer renderer(source);
     if (!renderer.isValid() || renderer.defaultSize().isEmpty()) {
-        std::fprintf(stderr, "renderpicture: cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "renderpicture: cannot read %s\n", argv[argc - 2]);
         return 1;
     }
     // Bitmaps without transparency get a white ground.
@@ -33,9 +39,11 @@ int main(int argc, char *argv[])
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter);
     painter.end();
-    const QImage written = opaque ? image.convertToFormat(QImage::Format_RGB32) : image;
+    QImage written = opaque ? image.convertToFormat(QImage::Format_RGB32) : image;
+    if (dark)
+        written = lumera::_cl_darkFacePicture::cl_fFor(written);
     if (!written.save(target)) {
-        std::fprintf(stderr, "renderpicture: cannot write %s\n", argv[2]);
+        std::fprintf(stderr, "renderpicture: cannot write %s\n", argv[argc - 1]);
         return 1;
     }
     return 0;

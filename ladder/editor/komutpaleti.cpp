@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/logcategories.h"
+#include "core/picturecache.h"
 #include "ladder/editor/toolbuton.h"
 #include "platform/settingsstore.h"
 
@@ -77,7 +78,9 @@ void _cl_komutpaleti::cl_fTitleBarYap()
     row->addWidget(cl_oBaslik, 1);
     auto *close = new QToolButton(bar);
     close->setObjectName(QStringLiteral("paletkapat"));
-    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
+    // The style's cross is drawn for light faces; the theme's may be dark.
+    close->setIcon(_cl_pictureCache::cl_fIcon(
+        style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this).pixmap(close->iconSize())));
     close->setAutoRaise(true);
     close->setToolTip(tr("Kapat"));
     connect(close, &QToolButton::clicked, this, &QDockWidget::close);

@@ -1,5 +1,7 @@
 #include "ladder/editor/toolbuton.h"
 
+#include "core/picturecache.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
@@ -14,7 +16,7 @@ _cl_toolButon::_cl_toolButon(const QString &commandKey, const QString &iconPath,
       cl_vIpucu(toolTip), cl_vAciklama(description), cl_oAciklamaEtiketi(descriptionLabel)
 {
     setFixedSize(34, 34);
-    setIcon(QIcon(iconPath));
+    setIcon(_cl_pictureCache::cl_fButtonIcon(iconPath));
     setToolTip(toolTip);
 }
 

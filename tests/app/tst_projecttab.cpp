@@ -13,10 +13,12 @@
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "build/codegenerator.h"
+#include "core/darkfacepicture.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
+#include "hmi/scenewidget.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/komutpaleti.h"
@@ -263,6 +265,8 @@ private slots:
     void returnAnywhereOnALabelRowEditsTheLabel();
     void ctrlAloneShowsTheShortcutList();
     void aPasteFromAnotherProjectIsOneStep();
+    void picturesAndTheShortcutListStandOut_data();
+    void picturesAndTheShortcutListStandOut();
 };
 
 void TestProjectTab::initTestCase()
@@ -1685,6 +1689,81 @@ void TestProjectTab::aPasteFromAnotherProjectIsOneStep()
     // L2 is as it was.
     QCOMPARE(startBtn->cl_vName, QStringLiteral("StartBtn"));
     QCOMPARE(theirs->cl_fFindOperand(QStringLiteral("Lamba")), lamp);
+}
+
+void TestProjectTab::picturesAndTheShortcutListStandOut_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("dark") << "dark";
+    QTest::newRow("light") << "light";
+}
+
+// On either theme what the user looks at stands out from what lies behind
+// it: the pictures of the editor's toolbar on a sub-program (its padlock
+// among them), the Ctrl shortcut list held up over the page, the pictures of
+// the screen designer's toolbar ("Kes" among them).
+void TestProjectTab::picturesAndTheShortcutListStandOut()
+{
+    QFETCH(QString, theme);
+    QVERIFY(chooseShippedTheme(theme));
+    MainWindowFixture f(QSize(1280, 800));
+    // The sample project: it has panel screens, so its "Ekran" shows.
+    const QString sample = f.projects.path() + QStringLiteral("/PanelOrnegi.zpr");
+    QVERIFY(QFile::copy(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/sample_projects/PanelOrnegi.zpr"), sample));
+    QFile::setPermissions(sample, QFile::ReadOwner | QFile::WriteOwner);
+    cpusiniflari::kaydet();
+    f.window->cl_fProjeAc(sample, 1);
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().last();
+    _cl_editor *editor = tab->cl_fEditor();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    // What the layout check finds of the kind, one finding a line.
+    const auto found = [&f](const QString &kind) {
+        return layoutProblems(f.window.get()).filter(kind).join(QLatin1Char('\n'));
+    };
+
+    // A ladder sub-program added from the page button's window: its page
+    // shows the padlock that locks it.
+    click(editor->cl_oSayfaButonu->cl_oButon);
+    finishAnimation(editor->cl_oUstPanel->cl_fAnimation());
+    QComboBox *groups = editor->cl_oAltProgramCombo;
+    groups->setCurrentIndex(groups->findData(1));
+    emit groups->activated(groups->currentIndex());
+    editor->cl_oDetayCombo->setCurrentIndex(editor->cl_oDetayCombo->findData(0));
+    for (QToolButton *button : editor->cl_oAltProgramPenceresi->findChildren<QToolButton *>())
+        if (button->toolTip() == QStringLiteral("Seçili alt programı ekle"))
+            click(button);
+    finishAnimation(editor->cl_oUstPanel->cl_fAnimation());
+    flushDeletes();
+    QToolButton *lock = toolbarButton(editor, QStringLiteral("Alt programı şifre ile kilitle"));
+    QVERIFY(lock && lock->isVisible() && lock->isEnabled());
+    QVERIFY(toolbarButton(editor, QStringLiteral("Kes"))->isVisible());
+    QCOMPARE(found(QStringLiteral("of its picture")), QString());
+
+    // Ctrl held on the page: the list of shortcuts, its text readable on its
+    // green.
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(200, 200));
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QLabel *overlay = f.window->cl_fCtrlHelp();
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control);
+    QVERIFY(overlay->isVisible());
+    QCOMPARE(found(QStringLiteral("label_CtrlHelp")), QString());
+    const QImage shown = f.window->grab().toImage();
+    const QColor ground = shown.pixel(overlay->mapTo(f.window.get(), QPoint(3, overlay->height() - 4)));
+    const QColor ink = overlay->palette().color(overlay->foregroundRole());
+    const double contrast = _cl_darkFacePicture::cl_fContrast(ink, ground);
+    QVERIFY2(contrast >= 4.5,
+             qPrintable(QStringLiteral("%1 on %2: %3").arg(ink.name(), ground.name()).arg(contrast)));
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+    QVERIFY(!overlay->isVisible());
+
+    // The screen designer's toolbar.
+    click(tab->cl_oScreenButton->cl_oButon);
+    finishSide(tab->cl_fSideMenu());
+    QVERIFY(tab->cl_fScreenDesigner() && tab->cl_fScreenDesigner()->isVisible());
+    QCOMPARE(found(QStringLiteral("of its picture")), QString());
 }
 
 LUMERA_TEST_MAIN(TestProjectTab)

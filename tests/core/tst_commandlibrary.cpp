@@ -3,6 +3,7 @@
 // tag filtering by format version, and damaged or missing files.
 #include "core/commandindex.h"
 #include "core/commandlibraryreader.h"
+#include "core/darkfacepicture.h"
 #include "core/favouritesink.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
@@ -100,6 +101,8 @@ private slots:
     void reloadKeepsEarlierEntriesAlive();
     void shippedLibraryIsValid();
     void picturesAreReadWhenFirstAskedForOncePerRun();
+    void iconsForDarkButtons_data();
+    void iconsForDarkButtons();
 
 private:
     _cl_commandLibrary cl_vLibrary;
@@ -568,6 +571,60 @@ void TestCommandLibrary::picturesAreReadWhenFirstAskedForOncePerRun()
     QCOMPARE(changed->cl_fPicture()->size(), QSize(50, 30));
     QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 3);
     writeImage(picture, 40, 30);
+}
+
+void TestCommandLibrary::iconsForDarkButtons_data()
+{
+    QTest::addColumn<QString>("icon"); // a shipped command icon
+    QTest::addColumn<bool>("lost");    // whether its lines are lost on a dark button
+    QTest::newRow("contact: black lines only") << "no.svg" << true;
+    QTest::newRow("box: light fill in a dark outline") << "mov.svg" << false;
+}
+
+// With a dark theme a command icon whose black lines a dark button would
+// swallow is drawn with those lines light; one whose light fill shows its
+// shape is drawn as it is.
+void TestCommandLibrary::iconsForDarkButtons()
+{
+    QFETCH(QString, icon);
+    QFETCH(bool, lost);
+    const QString file = QCoreApplication::applicationDirPath() + "/PLCData/tr/commandicons/" + icon;
+    QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+    const QColor face(0x2b, 0x2b, 0x2e); // the dark theme's buttons
+    // The share of the icon's drawn pixels that stand out from the face.
+    const auto standingOut = [&face](const QImage &picture) {
+        int drawn = 0;
+        int standing = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (qAlpha(pixel) < 200)
+                    continue;
+                ++drawn;
+                if (_cl_darkFacePicture::cl_fContrast(QColor::fromRgb(pixel), face) >= 3)
+                    ++standing;
+            }
+        return drawn == 0 ? 0.0 : double(standing) / drawn;
+    };
+    const auto drawn = [&file](bool darkFaces) {
+        _cl_pictureCache::cl_fSetIconsForDarkFaces(darkFaces);
+        const QImage picture = _cl_pictureCache::cl_fLazyIcon(file).pixmap(24, 24).toImage();
+        _cl_pictureCache::cl_fSetIconsForDarkFaces(false);
+        return picture.convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage light = drawn(false);
+    const QImage dark = drawn(true);
+    QCOMPARE(dark.size(), light.size());
+    if (!lost) {
+        QCOMPARE(dark, light);
+        return;
+    }
+    QVERIFY2(standingOut(light) < 0.1, qPrintable(QString::number(standingOut(light))));
+    QVERIFY2(standingOut(dark) > 0.9, qPrintable(QString::number(standingOut(dark))));
+    // Only the colour changed: the drawing keeps its shape.
+    for (int y = 0; y < light.height(); ++y)
+        for (int x = 0; x < light.width(); ++x)
+            QCOMPARE(qAlpha(dark.pixel(x, y)), qAlpha(light.pixel(x, y)));
 }
 
 LUMERA_TEST_MAIN(TestCommandLibrary)

@@ -570,6 +570,13 @@ void TestLayout::editor()
     if (QTest::currentTestFailed())
         return;
     check(QStringLiteral("editor"));
+    // Ctrl held on the page: the list of shortcuts over its bottom right.
+    QTest::mouseClick(cl_oEditor->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    QTest::keyPress(cl_oEditor, Qt::Key_Control);
+    QVERIFY(cl_oWindow->cl_fCtrlHelp()->isVisible());
+    check(QStringLiteral("ctrl-list"));
+    QTest::keyRelease(cl_oEditor, Qt::Key_Control, Qt::ControlModifier);
+    QVERIFY(!cl_oWindow->cl_fCtrlHelp()->isVisible());
     checkCommandSections();
     if (QTest::currentTestFailed())
         return;

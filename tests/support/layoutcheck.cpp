@@ -203,6 +203,7 @@ public:
             return;
         checkText(widget);
         checkContrast(widget);
+        checkIconContrast(widget);
         checkPainted(widget);
         checkCut(widget);
         checkOverlaps(widget);
@@ -311,51 +312,182 @@ private:
             return;
         const QColor ink = widget->palette().color(widget->foregroundRole());
         const double ratio = contrast(ink, background);
-        if (ratio < kLeastContrast)
+        const double least = widget->font().weight() >= QFont::DemiBold ? kLeastContrast : kLeastTextContrast;
+        if (ratio < least)
             report(widget, text,
                    QStringLiteral("text %1 on %2: contrast %3")
                        .arg(ink.name(), background.name())
                        .arg(ratio, 0, 'f', 1));
     }
 
-    // The colours a rich text names for its runs, each against what the label
-    // shows behind them: running text needs 4.5:1 to be read with ease, bold
-    // text (a heading, a link) and a marked letter at least the 3:1 of any
-    // text.
+    // A button's picture against the button's face: every part of the
+    // drawing must stand out from it. A part may lean on a neighbour that
+    // does (a dark outline around a light fill, a light rim around a dark
+    // line), but a part lost against the face with nothing beside it (a
+    // dark line on a dark face) leaves the picture incomplete.
+    void checkIconContrast(QWidget *widget)
+    {
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        if (!button || button->icon().isNull() || !button->isEnabled())
+            return;
+        auto *tool = qobject_cast<QToolButton *>(widget);
+        if (tool && tool->toolButtonStyle() == Qt::ToolButtonTextOnly)
+            return;
+        const QImage picture =
+            button->icon()
+                .pixmap(button->iconSize(), QIcon::Normal, button->isChecked() ? QIcon::On : QIcon::Off)
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32);
+        // A button a window slid over is not what the user sees there.
+        if (window) {
+            const QWidget *top = window->childAt(widget->mapTo(window, widget->rect().center()));
+            if (top && top != widget && !widget->isAncestorOf(top))
+                return;
+        }
+        // The face is what the button shows most of along its edges: the
+        // picture may cover most of a small button, rarely its rim; a
+        // picture that fills the whole button (a state badge) stands on
+        // what lies around the button.
+        constexpr int band = 3;
+        const bool fills =
+            picture.width() >= widget->width() - 2 * band || picture.height() >= widget->height() - 2 * band;
+        const QColor face = faceOf(widget, band, fills);
+        if (!face.isValid())
+            return;
+        const int width = picture.width();
+        const int height = picture.height();
+        // 0 clear, 1 drawn and standing out, 2 drawn and lost.
+        std::vector<int> kind(size_t(width) * size_t(height), 0);
+        int drawn = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                const double alpha = qAlpha(pixel) / 255.0;
+                if (alpha < 0.5)
+                    continue;
+                ++drawn;
+                const QColor shown =
+                    QColor::fromRgbF(alpha * qRed(pixel) / 255.0 + (1 - alpha) * face.redF(),
+                                     alpha * qGreen(pixel) / 255.0 + (1 - alpha) * face.greenF(),
+                                     alpha * qBlue(pixel) / 255.0 + (1 - alpha) * face.blueF());
+                kind[size_t(y) * size_t(width) + size_t(x)] = contrast(shown, face) >= kLeastContrast ? 1 : 2;
+            }
+        }
+        const auto at = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= width || y >= height ? 0
+                                                               : kind[size_t(y) * size_t(width) + size_t(x)];
+        };
+        // A lost pixel beside one that stands out is the rim of a part that
+        // shows.
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                if (at(x, y) != 2)
+                    continue;
+                bool near = false;
+                for (int dy = -2; dy <= 2 && !near; ++dy)
+                    for (int dx = -2; dx <= 2 && !near; ++dx)
+                        near = at(x + dx, y + dy) == 1;
+                if (near)
+                    kind[size_t(y) * size_t(width) + size_t(x)] = 3;
+            }
+        // The lost pixels that join up with the picture's edge (its clear
+        // surroundings) take away from its outline; a lost fill inside an
+        // outline that shows does not.
+        int lost = 0;
+        std::vector<QPoint> stack;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                if (at(x, y) != 2)
+                    continue;
+                int size = 0;
+                bool onEdge = false;
+                stack.assign(1, QPoint(x, y));
+                kind[size_t(y) * size_t(width) + size_t(x)] = 4;
+                while (!stack.empty()) {
+                    const QPoint p = stack.back();
+                    stack.pop_back();
+                    ++size;
+                    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                        const QPoint next = p + step;
+                        const int nextKind = at(next.x(), next.y());
+                        if (nextKind == 0)
+                            onEdge = true;
+                        else if (nextKind == 2) {
+                            kind[size_t(next.y()) * size_t(width) + size_t(next.x())] = 4;
+                            stack.push_back(next);
+                        }
+                    }
+                }
+                if (onEdge)
+                    lost += size;
+            }
+        if (drawn > 0 && lost > std::max(8, drawn / 10))
+            report(widget, button->text().isEmpty() ? button->toolTip() : button->text(),
+                   QStringLiteral(
+                       "%1 of the %2 drawn pixels of its picture are lost against %3 (contrast below %4)")
+                       .arg(lost)
+                       .arg(drawn)
+                       .arg(face.name())
+                       .arg(kLeastContrast, 0, 'f', 0));
+    }
+
+    // A button's face on screen: the middle brightness of a band along the
+    // inside of its edges (the outermost line, a frame, left out), or, for a
+    // picture that fills the button, of the band around it.
+    QColor faceOf(QWidget *widget, int band, bool around)
+    {
+        if (!window)
+            return QColor();
+        if (screen.isNull())
+            screen = window->grab().toImage();
+        const QRect shown = shownRect(widget).translated(widget->mapTo(window, QPoint()));
+        if (around)
+            return middleColourIn(shown.adjusted(-band, -band, band, band), shown);
+        return middleColourIn(shown.adjusted(1, 1, -1, -1),
+                              shown.adjusted(band + 1, band + 1, -band - 1, -band - 1));
+    }
+
+    // Each run of a rich text in its colour (the one it names, else the
+    // label's own) against what the label shows behind it: running text needs
+    // 4.5:1 to be read with ease, bold text (a heading, a key, a link) and a
+    // marked letter at least the 3:1 of any text.
     void checkRichContrast(QLabel *label)
     {
-        static const QRegularExpression styledRun(QStringLiteral("style=[\'\"]([^\'\"]*)[\'\"]>([^<]*)<"));
-        static const QRegularExpression colour(QStringLiteral("(?:^|[;\\s])color:\\s*(#[0-9a-fA-F]{6})"));
-        static const QRegularExpression bold(QStringLiteral("font-weight:\\s*(?:[6-9]00|bold)"));
         if (!label->isEnabled())
             return;
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setHtml(label->text());
+        const QColor labelInk = label->palette().color(label->foregroundRole());
         QColor background;
         QSet<QString> reported;
-        for (auto it = styledRun.globalMatch(label->text()); it.hasNext();) {
-            const QRegularExpressionMatch run = it.next();
-            const QString style = run.captured(1);
-            const QString words = run.captured(2).trimmed();
-            const QRegularExpressionMatch named = colour.match(style);
-            if (words.isEmpty() || !named.hasMatch())
-                continue;
-            const QColor ink(named.captured(1));
-            // A letter or two marked by their colour (the typed part of a
-            // name) is no running text.
-            const bool marked = bold.match(style).hasMatch() || words.size() <= 2;
-            const double least = marked ? kLeastContrast : kLeastTextContrast;
-            if (reported.contains(ink.name()))
-                continue;
-            if (!background.isValid())
-                background = mostShown(label);
-            if (!background.isValid())
-                return;
-            const double ratio = contrast(ink, background);
-            if (ratio < least) {
-                reported.insert(ink.name());
-                report(label, words,
-                       QStringLiteral("rich text %1 on %2: contrast %3")
-                           .arg(ink.name(), background.name())
-                           .arg(ratio, 0, 'f', 1));
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QString words = fragment.text().trimmed();
+                if (words.isEmpty())
+                    continue;
+                const QTextCharFormat format = fragment.charFormat();
+                const QColor ink =
+                    format.foreground().style() == Qt::NoBrush ? labelInk : format.foreground().color();
+                // A letter or two marked by their colour (the typed part of a
+                // name) is no running text.
+                const bool marked = format.fontWeight() >= QFont::DemiBold || words.size() <= 2;
+                const double least = marked ? kLeastContrast : kLeastTextContrast;
+                if (reported.contains(ink.name()))
+                    continue;
+                if (!background.isValid())
+                    background = mostShown(label);
+                if (!background.isValid())
+                    return;
+                const double ratio = contrast(ink, background);
+                if (ratio < least) {
+                    reported.insert(ink.name());
+                    report(label, words,
+                           QStringLiteral("rich text %1 on %2: contrast %3")
+                               .arg(ink.name(), background.name())
+                               .arg(ratio, 0, 'f', 1));
+                }
             }
         }
     }
@@ -369,18 +501,26 @@ private:
             return QColor();
         if (screen.isNull())
             screen = window->grab().toImage();
-        const QRect shown = shownRect(widget).translated(widget->mapTo(window, QPoint()));
-        const QRect area = shown & screen.rect();
-        if (area.isEmpty())
-            return QColor();
+        return middleColourIn(shownRect(widget).translated(widget->mapTo(window, QPoint())));
+    }
+
+    // The colour of the middle brightness among the screen's pixels in an
+    // area, a part of it left out.
+    QColor middleColourIn(const QRect &whole, const QRect &leftOut = QRect())
+    {
+        const QRect area = whole & screen.rect();
         std::vector<std::pair<double, QRgb>> pixels;
-        pixels.reserve(size_t(area.width()) * size_t(area.height()));
+        pixels.reserve(size_t(std::max(0, area.width())) * size_t(std::max(0, area.height())));
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
+                if (leftOut.contains(x, y))
+                    continue;
                 const QRgb pixel = screen.pixel(x, y);
                 pixels.emplace_back(luminance(QColor::fromRgb(pixel)), pixel);
             }
         }
+        if (pixels.empty())
+            return QColor();
         const auto middle = pixels.begin() + long(pixels.size() / 2);
         std::nth_element(pixels.begin(), middle, pixels.end(),
                          [](const auto &a, const auto &b) { return a.first < b.first; });

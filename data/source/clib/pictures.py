@@ -137,7 +137,10 @@ def box_picture(title, captions, has_output=True):
 
 
 def box_icon(short):
-    body = rect(1, 3, ICON - 2, ICON - 6, FILL, width=1.2, radius=2)
+    # The outline stays a whole pixel wide where the icon is drawn at two
+    # thirds of its size (the favourites palette): the light fill alone would
+    # not stand out from a light button.
+    body = rect(1, 3, ICON - 2, ICON - 6, FILL, width=1.6, radius=2)
     body += text(ICON / 2, ICON / 2 + 3, short, fitted(short, ICON - 4, 9), weight="bold")
     return svg(ICON, ICON, body)
 
