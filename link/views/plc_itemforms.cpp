@@ -566,13 +566,17 @@ void _plc_item::cl_fUploadContinue()
     const QString path = cl_oForm->lineEdit_17->text();
     if (path.isEmpty())
         return cl_fRed(tr("Dosya yolu ve adını giriniz"));
+    // The dialog's answer holds for this upload only: another one onto the
+    // same file asks again.
+    const bool confirmed = path == cl_vConfirmedTarget;
+    cl_vConfirmedTarget.clear();
     const QFileInfo target(path);
     if (target.exists() && !target.isDir()) {
         // The controller's copy replaces the file whole: a path typed here
         // gets the question the save dialog asks, and a project open in the
         // program is named, since its tab must give way to the upload.
         const bool open = cl_oOpenProjects && cl_oOpenProjects->cl_fIsProjectOpen(path);
-        if (open || path != cl_vConfirmedTarget) {
+        if (open || !confirmed) {
             const QString note =
                 open ? tr("Bu proje açık: sekmesi kapatılacak, yüklenen proje onun yerine açılacak.") : QString();
             if (!_cl_saveFileDialog::cl_fAskReplace(this, {target.fileName()}, note))

@@ -13,9 +13,11 @@
 #include "tests/link/linkpeers.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/layoutcheck.h"
+#include "tests/support/messageboxuser.h"
 #include "tests/support/testenvironment.h"
 #include "ui_plc_item.h"
 
+#include <QFileDialog>
 #include <QSignalSpy>
 #include <QTextDocument>
 
@@ -162,6 +164,7 @@ private slots:
     void packageDownloadPending();
     void startPageUploadEvents_data();
     void startPageUploadEvents();
+    void theChosenFileIsReplacedOnlyOnceUnasked();
     void frontPageFollowsTheDevice_data();
     void frontPageFollowsTheDevice();
     void clockApply_data();
@@ -834,6 +837,61 @@ void TestDeviceCard::startPageUploadEvents()
         QCOMPARE(card->cl_fPager()->cl_fHistory(), before);
         QVERIFY(f.push_ayarlar->isEnabled());
     }
+}
+
+// The ".." button's save dialog asks before it names an existing file, so
+// "Devam" does not ask again; that answer holds for one upload, and the next
+// "Devam" onto the same file asks, as a typed path does.
+void TestDeviceCard::theChosenFileIsReplacedOnlyOnceUnasked()
+{
+    _cl_DeviceObject device;
+    device.cl_vCommStatus = 7;
+    CardWindow shown(false);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    card->cl_fSetDevice(&device);
+    QTemporaryDir folder;
+    const QString target = folder.path() + QStringLiteral("/restored.zpr");
+    QFile existing(target);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("kept");
+    existing.close();
+    card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &, bool) { return target; };
+
+    openSettings(card);
+    QTest::mouseClick(f.toolButton_3, Qt::LeftButton);
+    waitIdle(card);
+    QTest::mouseClick(f.pushButton_2, Qt::LeftButton);
+    QCOMPARE(f.lineEdit_17->text(), target);
+    {
+        // The device has no console: the upload fails at once, on its page.
+        test::MessageBoxUser user(QMessageBox::No);
+        QTest::mouseClick(f.pushButton_6, Qt::LeftButton);
+        QCOMPARE(card->cl_vPending, 1);
+        waitIdle(card);
+        QCOMPARE(user.cl_vSeen, 0);
+    }
+    QCOMPARE(card->cl_fPager()->cl_fHistory().mid(0, 4), QStringList({"PLC", "Ayarlar", "Upload ayarlar", "Upload"}));
+
+    // Back on the form, the same path, "Devam" again: asked, "Hayır" keeps
+    // the card on the form.
+    card->cl_fPager()->cl_fShowPage(QStringLiteral("Upload ayarlar"));
+    waitIdle(card);
+    QCOMPARE(f.lineEdit_17->text(), target);
+    {
+        test::MessageBoxUser user(QMessageBox::No);
+        QTest::mouseClick(f.pushButton_6, Qt::LeftButton);
+        QCOMPARE(user.cl_vSeen, 1);
+        // The save dialog's own question.
+        QCOMPARE(user.cl_vText,
+                 QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg("restored.zpr"));
+    }
+    waitIdle(card);
+    QCOMPARE(card->cl_vPending, 0);
+    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Upload ayarlar"));
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("kept"));
 }
 
 void TestDeviceCard::frontPageFollowsTheDevice_data()
