@@ -7,6 +7,7 @@
 #include "app/generalsettings.h"
 #include "app/lastprojeler.h"
 #include "app/lastprojelist.h"
+#include "app/sharedmemmanager.h"
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
@@ -27,6 +28,7 @@
 #include "link/views/devicelist.h"
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
+#include "platform/singleinstancesegment.h"
 #include "tests/app/applinks.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/link/linkpeers.h"
@@ -1095,6 +1097,7 @@ void TestProjectOpening::anOpenProjectComesToTheFront_data()
     QTest::newRow("Son Projeler") << "Son Projeler";
     QTest::newRow("Aç, through a link to its folder") << "link";
     QTest::newRow("dropped on the window") << "dropped";
+    QTest::newRow("handed over by a second start") << "handed over";
 }
 
 // A project open in a tab is not read into a second one, whose saves would
@@ -1119,6 +1122,10 @@ void TestProjectOpening::anOpenProjectComesToTheFront()
         const QString link = f.projects.path() + QStringLiteral("/Kisayol");
         QVERIFY(QFile::link(QFileInfo(path).absolutePath(), link));
         openWithTheOpenButton(f, link + QStringLiteral("/./S1.zpr"));
+    } else if (how == QLatin1String("handed over")) {
+        // A second start of the program with the file gives it to this one.
+        QCOMPARE(SingleInstanceSegment().handOver(path), SingleInstanceSegment::HandOverResult::Delivered);
+        f.window->cl_fMailbox()->cl_fTimerOK();
     } else if (how == QLatin1String("dropped")) {
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(path)});

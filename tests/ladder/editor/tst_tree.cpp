@@ -429,9 +429,28 @@ private slots:
         }
         editor->cl_vDegisiklikVar = false;
 
-        selectItem(editor, number);
+        // The tree's window as the tab shows it: a click on the row, then
+        // on its red "Sil".
+        QWidget tab;
+        auto *layout = new QHBoxLayout(&tab);
+        layout->addWidget(editor->cl_oAltProgramPenceresi);
+        editor->cl_oAltProgramPenceresi->show();
+        tab.resize(400, 500);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QTreeView *tree = editor->cl_oProjeAgaci;
+        const QModelIndex shown = item->cl_oAgacOgesi->index();
+        tree->scrollTo(shown);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(shown).center());
+        QCOMPARE(tree->currentIndex(), shown);
+        QToolButton *remove = nullptr;
+        for (QToolButton *button : editor->cl_oAltProgramPenceresi->findChildren<QToolButton *>()) {
+            if (button->toolTip() == QStringLiteral("Sil"))
+                remove = button;
+        }
+        QVERIFY(remove);
         MessageBoxUser user(yes ? QMessageBox::Yes : QMessageBox::No);
-        editor->cl_fDelButonClick();
+        QTest::mouseClick(remove, Qt::LeftButton);
         QCOMPARE(user.cl_vSeen, asked ? 1 : 0);
         if (asked)
             QCOMPARE(user.cl_vText, name + QStringLiteral(" ve içindekiler silinecek. Devam edilsin mi?"));
