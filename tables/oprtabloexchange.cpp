@@ -2,6 +2,7 @@
 // for a file or a count and leave the work to _cl_operandExchange.
 
 #include "core/operandmanager.h"
+#include "core/readcount.h"
 #include "core/savefiledialog.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
@@ -63,7 +64,7 @@ void _cl_OprTabloWidget::cl_fReadDataFile(const QString &path)
     _cl_operandExchange exchange(cl_oManager, _cl_operandChecks::cl_fRetentiveLimit(cl_vCpuType));
     const _cl_operandExchange::_cl_readResult result = exchange.cl_fReadDataFile(path);
     if (!result.cl_vOpened) {
-        emit cl_sUyarMesaj(tr("Dosya açılamadı!") + QLatin1Char(' ') + path, 1);
+        emit cl_sUyarMesaj(_cl_readCount::cl_fCannotOpen(path), 1);
         return;
     }
     // A file that cannot be read whole, or would pass the limit, changes nothing.
@@ -76,10 +77,10 @@ void _cl_OprTabloWidget::cl_fReadDataFile(const QString &path)
         return;
     }
     cl_fUpdateCells();
-    const QString counts = tr(" (%1 kayıt okundu, %2 alındı, %3 alınmadı)")
-                               .arg(result.cl_vRead)
-                               .arg(result.cl_vTaken)
-                               .arg(result.cl_vRead - result.cl_vTaken);
+    // Records dropped for a name the project has are not taken either.
+    const QString counts =
+        _cl_readCount{result.cl_vRead, result.cl_vTaken, result.cl_vRead - result.cl_vTaken}.cl_fSuffix(
+            _cl_readCount::Records);
     QString message;
     if (result.cl_vCount == 0 && result.cl_vErrors.isEmpty())
         message = tr("Dosyada tanımlı operand bulunamadı!");
@@ -106,10 +107,8 @@ void _cl_OprTabloWidget::cl_fReadWorkbook(const QString &path)
     }
     cl_fUpdateCells();
     emit cl_sModulAdlarUpdate();
-    const QString counts = tr(" (%1 satır okundu, %2 alındı, %3 alınmadı)")
-                               .arg(result.cl_vRead)
-                               .arg(result.cl_vTaken)
-                               .arg(result.cl_vRefused);
+    const QString counts =
+        _cl_readCount{result.cl_vRead, result.cl_vTaken, result.cl_vRefused}.cl_fSuffix(_cl_readCount::Rows);
     QString message;
     if (result.cl_vRead == 0)
         message = tr("Dosyada tanımlı operand bulunamadı!");

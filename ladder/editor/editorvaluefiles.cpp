@@ -6,6 +6,7 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/readcount.h"
 #include "core/savefiledialog.h"
 #include "ladder/editor/projectsection.h"
 #include "link/deviceobject.h"
@@ -366,8 +367,10 @@ void _cl_editor::FileToMemDelayOK()
     cl_fEndValueTransfer();
     closeProgress(cl_oTransferProgress);
     const int written = cl_vTransferWrites.size();
+    const int left = cl_vTransferRefused.size();
+    const QString counts = _cl_readCount{written + left, written, left}.cl_fSuffix(_cl_readCount::Rows);
     if (cl_vTransferRefused.isEmpty()) {
-        emit cl_fUyar(tr("Değerler PLC'ye başarıyla yazıldı... (%1 satır yazıldı)").arg(written), 0);
+        emit cl_fUyar(tr("Değerler PLC'ye başarıyla yazıldı...") + counts, 0);
         return;
     }
     // The rows left out are named where the message points.
@@ -377,10 +380,7 @@ void _cl_editor::FileToMemDelayOK()
             cl_oFindList->cl_fErrorTextEkle(refused);
     }
     cl_fHatalarTabAc();
-    emit cl_fUyar(tr("%1 satır PLC'ye yazıldı, %2 satır yazılmadı: hata listesini kontrol ediniz!")
-                      .arg(written)
-                      .arg(cl_vTransferRefused.size()),
-                  1);
+    emit cl_fUyar(tr("Bazı satırlar PLC'ye yazılmadı, hata listesini kontrol ediniz!") + counts, 1);
 }
 
 void _cl_editor::cl_fMemReadCancel()

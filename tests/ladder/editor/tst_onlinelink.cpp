@@ -897,7 +897,10 @@ private slots:
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(fromFile, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(
-            p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı... (3 satır yazıldı)"), 0), 30000);
+            p.project.warned(
+                QStringLiteral("Değerler PLC'ye başarıyla yazıldı... (3 satır okundu, 3 alındı, 0 alınmadı)"),
+                0),
+            30000);
         // The last write may still be on its way when the check has seen it sent.
         QTRY_COMPARE(p.memory(p.kept[0], 2), le(4660, 2));
         QTRY_COMPARE(p.memory(p.kept[1], 4), le(realBits, 4));
@@ -979,11 +982,12 @@ private slots:
         put(set, 0);
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(fromFile, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı... (%1 satır "
-                                                                 "yazıldı)")
-                                                      .arg(rows.size()),
-                                                  0),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı... (%1 satır "
+                                            "okundu, %1 alındı, 0 alınmadı)")
+                                 .arg(rows.size()),
+                             0),
+            30000);
         QTRY_COMPARE(p.memory(kp, 4), le(five, 4));
         QTRY_COMPARE(p.memory(ki, 4), le(one, 4));
         QTRY_COMPARE(p.memory(set, cl_fOperandByteSize(set)), le(80, cl_fOperandByteSize(set)));
@@ -1041,7 +1045,10 @@ private slots:
         QCOMPARE(asked, (QList<QPair<quint32, quint32>>{qMakePair(99u, 1234567u)}));
         if (confirm) {
             QTRY_VERIFY_WITH_TIMEOUT(
-                p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı... (2 satır yazıldı)"), 0),
+                p.project.warned(
+                    QStringLiteral(
+                        "Değerler PLC'ye başarıyla yazıldı... (2 satır okundu, 2 alındı, 0 alınmadı)"),
+                    0),
                 30000);
             QTRY_COMPARE(p.memory(p.kept[0], 2), le(321, 2));
             // A row of an operand that is not retentive is written too.
@@ -1101,9 +1108,11 @@ private slots:
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(fromFile, Qt::LeftButton);
         const QString closing =
-            QStringLiteral("3 satır PLC'ye yazıldı, 2 satır yazılmadı: hata listesini kontrol ediniz!");
+            QStringLiteral("Bazı satırlar PLC'ye yazılmadı, hata listesini kontrol ediniz! "
+                           "(5 satır okundu, 3 alındı, 2 alınmadı)");
         QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(closing, 1), 30000);
-        QVERIFY(!p.project.warned(QStringLiteral("Değerler PLC'ye başarıyla yazıldı..."), 0));
+        for (const auto &warning : qAsConst(p.project.cl_vWarnings))
+            QVERIFY(!warning.first.startsWith(QStringLiteral("Değerler PLC'ye başarıyla yazıldı")));
         QTRY_COMPARE(p.memory(p.kept[0], 2), le(321, 2));
         QTRY_COMPARE(p.memory(p.counter, 2), le(70, 2));
         QTRY_COMPARE(p.memory(p.kept[1], 4), le(0x40900000, 4)); // 4.5 as a float

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace lumera {
+
+// What a read of a file the user chose did with its rows or records: how
+// many it read, took and refused. Every such read ends with these three
+// numbers in the same words, so that the user can check them against the
+// file whatever the window.
+class _cl_readCount
+{
+    Q_DECLARE_TR_FUNCTIONS(_cl_readCount)
+
+public:
+    // What the file is made of, as the count names it.
+    enum Unit { Records, Rows, Tags };
+
+    int cl_vRead = 0;
+    int cl_vTaken = 0;
+    int cl_vRefused = 0;
+
+    // "4 kayıt okundu, 3 alındı, 1 alınmadı".
+    QString cl_fText(Unit unit) const;
+    // The same in brackets after a message: " (4 kayıt okundu, ...)".
+    QString cl_fSuffix(Unit unit) const;
+
+    // What a read says of a chosen file it cannot open at all.
+    static QString cl_fCannotOpen(const QString &path);
+};
+
+} // namespace lumera
