@@ -3,6 +3,7 @@
 #include "ladder/editor/editor.h"
 
 #include "core/operandmanager.h"
+#include "core/readcount.h"
 #include "core/savefiledialog.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/ladfile.h"
@@ -117,9 +118,13 @@ bool _cl_editor::cl_fLadImportKontrol(const QString &fileName, _cl_ladFile *file
         return true;
     };
     const QString damaged = tr("Alt program dosyası okunamadı, içeri aktarılmadı!");
+    const QString tooLarge = tr("Alt program dosyası %1 MB sınırını aşıyor, içeri aktarılmadı!")
+                                 .arg(_cl_ladFile::cl_cLargestFile / (1024 * 1024));
     switch (file->cl_fReadHeader(fileName)) {
     case _cl_ladFile::CannotOpen:
-        return true;
+        return refuse(_cl_readCount::cl_fCannotOpen(fileName));
+    case _cl_ladFile::TooLarge:
+        return refuse(tooLarge);
     case _cl_ladFile::UnknownVersion:
         return refuse(tr("Alt program dosyasının sürümü bu programca bilinmiyor, içeri aktarılmadı!"));
     case _cl_ladFile::Damaged:
@@ -132,7 +137,9 @@ bool _cl_editor::cl_fLadImportKontrol(const QString &fileName, _cl_ladFile *file
 
     switch (file->cl_fRead(fileName, &cl_oKutuphane)) {
     case _cl_ladFile::CannotOpen:
-        return true;
+        return refuse(_cl_readCount::cl_fCannotOpen(fileName));
+    case _cl_ladFile::TooLarge:
+        return refuse(tooLarge);
     case _cl_ladFile::UnknownVersion:
     case _cl_ladFile::Damaged:
         return refuse(damaged);
@@ -223,7 +230,12 @@ void _cl_editor::cl_fLadImport()
     cl_fProjeListesiniFiltrele();
     cl_fUpdateSubProgramList();
     emit cl_sParamereTabGoster(false);
-    emit cl_fUyar(tr("Alt program içeri aktarıldı"), 0);
+    // Records whose name the project has are served by the project's operand.
+    const int records = int(file.cl_vOperands.size());
+    emit cl_fUyar(tr("Alt program içeri aktarıldı") +
+                      _cl_readCount{records, int(created.size()), records - int(created.size())}.cl_fSuffix(
+                          _cl_readCount::Records),
+                  0);
 }
 
 void _cl_editor::cl_fDropImportedPage(_cl_projeOgesi *item, const QStringList &operands, int itemCounter)

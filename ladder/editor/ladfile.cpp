@@ -23,15 +23,6 @@ bool isIdentifier(const QString &name)
     return _cl_globalEnv::cl_fValidateIdentifier(name, true).isEmpty();
 }
 
-bool readWhole(const QString &fileName, QByteArray *bytes)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > _cl_ladFile::cl_cLargestFile)
-        return false;
-    *bytes = file.readAll();
-    return true;
-}
-
 } // namespace
 
 _cl_ladFile::Result _cl_ladFile::cl_fFail(Result result, const QString &why)
@@ -46,6 +37,8 @@ _cl_ladFile::Result _cl_ladFile::cl_fReadHeader(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return CannotOpen;
+    if (file.size() > cl_cLargestFile)
+        return cl_fFail(TooLarge, QStringLiteral("%1 bytes").arg(file.size()));
     QDataStream in(&file);
     qint32 version = 0;
     in >> version;
@@ -83,9 +76,14 @@ _cl_ladFile::Result _cl_ladFile::cl_fRead(const QString &fileName, const _cl_com
     if (header != Read)
         return header;
 
-    QByteArray bytes;
-    if (!readWhole(fileName, &bytes))
+    // Read once into memory: the checks and the import see the same bytes
+    // even when the file changes meanwhile.
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
         return CannotOpen;
+    if (file.size() > cl_cLargestFile)
+        return cl_fFail(TooLarge, QStringLiteral("%1 bytes").arg(file.size()));
+    QByteArray bytes = file.readAll();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QDataStream in(&buffer);

@@ -24,7 +24,8 @@ class _cl_ladFile
 public:
     enum Result {
         Read,           // everything checked
-        CannotOpen,     // the file cannot be opened (or is far larger than any page)
+        CannotOpen,     // the file cannot be opened
+        TooLarge,       // far larger than any page: not read at all
         UnknownVersion, // a version this program does not know
         Damaged,        // cut short, or anything that fails a check
     };

@@ -133,6 +133,15 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// Whether the import said it took the page, with whatever count.
+bool saidImported(const EditorProject &project)
+{
+    for (const auto &warning : project.cl_vWarnings)
+        if (warning.first.startsWith(QStringLiteral("Alt program içeri aktarıldı")))
+            return true;
+    return false;
+}
+
 // Types a text key by key; letters beyond ASCII arrive as the keyboard
 // sends them, with their text and no key code of their own.
 void typeText(QWidget *widget, const QString &text)
@@ -271,6 +280,8 @@ private slots:
     void hostileFilesAreRefused_data();
     void hostileFilesAreRefused();
     void noImportInLinkModeOrWithoutLibrary();
+    void theImportButtonSaysWhatItRead_data();
+    void theImportButtonSaysWhatItRead();
     void passwordHash_data();
     void passwordHash();
     void lockIsAskedAtEveryOpening();
@@ -322,7 +333,9 @@ void TestSubProgram::exportedPageImportsIntoAnotherProject()
     b.editor->cl_vDegisiklikVar = false;
     const int pagesBefore = b.editor->cl_oLayerList.size();
     b.import(file);
-    QVERIFY(b.project.warned(QStringLiteral("Alt program içeri aktarıldı"), 0));
+    // B's own "Motor" serves the page: that record is not taken.
+    QVERIFY(b.project.warned(
+        QStringLiteral("Alt program içeri aktarıldı (4 kayıt okundu, 3 alındı, 1 alınmadı)"), 0));
     QCOMPARE(b.editor->cl_oLayerList.size(), pagesBefore + 1);
     QVERIFY(b.editor->cl_vDegisiklikVar);
     QCOMPARE(b.editor->cl_oAktifLayer, b.editor->cl_oLayerList.first()); // the first page is shown
@@ -379,7 +392,7 @@ void TestSubProgram::exportedPageImportsIntoAnotherProject()
     const Census before(b.editor);
     b.import(file);
     QVERIFY(b.project.warned(QStringLiteral("Bu alt program projeye zaten alınmış!"), 1));
-    QVERIFY(!b.project.warned(QStringLiteral("Alt program içeri aktarıldı")));
+    QVERIFY(!saidImported(b.project));
     QVERIFY(Census(b.editor) == before);
 }
 
@@ -571,13 +584,14 @@ void TestSubProgram::hostileFilesAreRefused()
     b.import(path);
     if (message.isEmpty()) {
         // The sound file of the same making imports.
-        QVERIFY(b.project.warned(QStringLiteral("Alt program içeri aktarıldı"), 0));
+        QVERIFY(b.project.warned(
+            QStringLiteral("Alt program içeri aktarıldı (1 kayıt okundu, 1 alındı, 0 alınmadı)"), 0));
         QCOMPARE(b.editor->cl_oLayerList.size(), before.pages + 1);
         QVERIFY(b.project.cl_vOperands->cl_fFindOperand(QStringLiteral("Giris")));
         return;
     }
     QVERIFY2(b.project.warned(message, 1), qPrintable(b.project.cl_vWarnings.value(0).first));
-    QVERIFY(!b.project.warned(QStringLiteral("Alt program içeri aktarıldı")));
+    QVERIFY(!saidImported(b.project));
     QVERIFY(Census(b.editor) == before);
     QVERIFY(!b.editor->cl_vDegisiklikVar);
 }
@@ -604,6 +618,61 @@ void TestSubProgram::noImportInLinkModeOrWithoutLibrary()
     b.import(QString());
     QVERIFY(b.project.cl_vWarnings.isEmpty());
     QVERIFY(Census(b.editor) == before);
+}
+
+void TestSubProgram::theImportButtonSaysWhatItRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("level");
+    QTest::newRow("a sound file") << "sound"
+                                  << "Alt program içeri aktarıldı (4 kayıt okundu, 4 alındı, 0 alınmadı)"
+                                  << 0;
+    QTest::newRow("a file gone since it was chosen") << "gone"
+                                                     << "Dosya açılamadı! %1" << 1;
+    QTest::newRow("a file far larger than any page")
+        << "huge"
+        << "Alt program dosyası 64 MB sınırını aşıyor, içeri aktarılmadı!" << 1;
+}
+
+// The toolbar's import button, as the user clicks it: a file that cannot be
+// read at all adds nothing and says why, a file taken says how many of its
+// operand records it read and took.
+void TestSubProgram::theImportButtonSaysWhatItRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QFETCH(int, level);
+    ProjectA a;
+    QString path = a.exportTo(a.project.path(QStringLiteral("Pompalar.lad")));
+    if (kind == QLatin1String("gone")) {
+        path = a.project.path(QStringLiteral("Silinmis.lad"));
+        message = message.arg(path);
+    } else if (kind == QLatin1String("huge")) {
+        // A sound header followed by far more than any page holds; the file
+        // is sparse, so it costs no disk.
+        QFile file(path);
+        QVERIFY(file.resize(_cl_ladFile::cl_cLargestFile + 1));
+    }
+    ProjectB b;
+    QWidget *area = b.editor->cl_fContentArea();
+    area->resize(1100, 700);
+    area->show();
+    QVERIFY(QTest::qWaitForWindowExposed(area));
+    b.file = path;
+    b.editor->cl_vDegisiklikVar = false;
+    const Census before(b.editor);
+    QToolButton *button = toolButton(b.editor, QStringLiteral("Yeni bir alt program içe aktar"));
+    QVERIFY(button && button->isVisibleTo(area));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY2(b.project.warned(message, level), qPrintable(b.project.cl_vWarnings.value(0).first));
+    QCOMPARE(b.project.cl_vWarnings.size(), 1);
+    if (level == 0) {
+        QCOMPARE(b.editor->cl_oLayerList.size(), before.pages + 1);
+        return;
+    }
+    QVERIFY(Census(b.editor) == before);
+    QVERIFY(!b.editor->cl_vDegisiklikVar);
 }
 
 void TestSubProgram::passwordHash_data()
