@@ -4,10 +4,12 @@
 // before it becomes a row: its three tag names must be identifiers, its data
 // type one the Modbus tables offer and its register address a number of
 // 0..65535. Refused tags are named in one message; the rest are imported.
+// A file that cannot be opened or holds no tag says so and adds nothing.
 #include "hardware/modulbase.h"
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/readcount.h"
 #include "core/shippeddata.h"
 #include "hardware/filechooser.h"
 #include "hardware/modbusmasterliste.h"
@@ -84,8 +86,10 @@ void _clmodulbase::cl_fModbusCihazDosyasiYukle(const QString &path, const QStrin
     const QString number = QString::number(cl_oGlobalEnv->cl_fNextId());
 
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        emit cl_vHataMesaj(_cl_readCount::cl_fCannotOpen(path), 1);
         return;
+    }
     // The whole file first: a file that cannot be read to its end, or whose
     // tags would not fit into the table, adds no row.
     QXmlStreamReader reader(&file);
@@ -154,12 +158,15 @@ void _clmodulbase::cl_fModbusCihazDosyasiYukle(const QString &path, const QStrin
     }
     for (const _cl_modbusmastersatir &row : qAsConst(accepted))
         list->cl_vModbusSatirlari << new _cl_modbusmastersatir(row);
-    if (tagNumber == 0)
+    // A file of another kind reads without a fault but holds no tag.
+    if (tagNumber == 0) {
+        emit cl_vHataMesaj(tr("Modbus cihaz dosyasında etiket bulunamadı, hiçbir etiket alınmadı!"), 1);
         return;
-    const QString counts = tr("%1 etiket okundu, %2 alındı, %3 alınmadı.")
-                               .arg(tagNumber)
-                               .arg(accepted.size())
-                               .arg(tagNumber - accepted.size());
+    }
+    const QString counts =
+        _cl_readCount{tagNumber, int(accepted.size()), tagNumber - int(accepted.size())}.cl_fText(
+            _cl_readCount::Tags) +
+        QLatin1Char('.');
     if (refused.isEmpty())
         emit cl_vHataMesaj(tr("Modbus cihaz dosyası: ") + counts, 0);
     else

@@ -2,7 +2,8 @@
 // import, taken names skipped, files from outside whose tags fail their
 // checks (names, data types, addresses) refused tag by tag with a message,
 // files that cannot be read whole or would overfill the table taking nothing,
-// and every read ending with the count of tags read, taken and left out.
+// files that cannot be opened or hold no tag saying so, and every read
+// ending with the count of tags read, taken and left out.
 #include "core/operandmanager.h"
 #include "hardware/filechooser.h"
 #include "tests/hardware/fakecpu.h"
@@ -236,11 +237,20 @@ void TestModbusDeviceFile::brokenFiles()
                  "Modbus cihaz dosyası okunamadı, hiçbir etiket alınmadı! Satır 1:"),
              qPrintable(import.messages.first().at(0).toString()));
 
-    // Missing file, file without tags, list place without a table: nothing,
-    // silently.
+    // A missing file and a file without tags add nothing and say so.
     import.messages.clear();
-    import.cpu.cl_fModbusCihazDosyasiYukle(import.dir.filePath("missing.zwf"), "1", 0);
+    const QString missing = import.dir.filePath("missing.zwf");
+    import.cpu.cl_fModbusCihazDosyasiYukle(missing, "1", 0);
     import.cpu.cl_fModbusCihazDosyasiYukle(import.file("<D><Other/></D>"), "1", 0);
+    QVERIFY(import.rows().isEmpty());
+    QCOMPARE(import.messages.size(), 2);
+    QCOMPARE(import.messages.at(0).at(0).toString(), QStringLiteral("Dosya açılamadı! ") + missing);
+    QCOMPARE(import.messages.at(1).at(0).toString(),
+             QStringLiteral("Modbus cihaz dosyasında etiket bulunamadı, hiçbir etiket alınmadı!"));
+    QCOMPARE(import.messages.at(1).at(1).toInt(), 1);
+
+    // A list place without a table is no file's fault: nothing, silently.
+    import.messages.clear();
     import.cpu.cl_fModbusCihazDosyasiYukle(import.file(twoTags), "1", 5);
     QVERIFY(import.rows().isEmpty());
     QVERIFY(import.messages.isEmpty());
@@ -264,8 +274,9 @@ void TestModbusDeviceFile::aFileThatOverfillsTheTableAddsNothing()
     QCOMPARE(import.rows().size(), 600);
     QCOMPARE(import.messages.size(), 1);
     QCOMPARE(import.messages.first().at(0).toString(),
-             QStringLiteral("Modbus cihaz dosyasının 600 etiketi tabloya sığmıyor (tabloda 600 satır var, en fazla "
-                            "1000 olabilir), hiçbir etiket alınmadı!"));
+             QStringLiteral(
+                 "Modbus cihaz dosyasının 600 etiketi tabloya sığmıyor (tabloda 600 satır var, en fazla "
+                 "1000 olabilir), hiçbir etiket alınmadı!"));
     QCOMPARE(import.messages.first().at(1).toInt(), 1);
 }
 

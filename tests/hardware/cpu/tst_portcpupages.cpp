@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -96,6 +97,8 @@ private slots:
     void rowLimit();
     void deletingARow();
     void rowsFromADeviceFile();
+    void aDeviceFileThatAddsNothingSaysWhy_data();
+    void aDeviceFileThatAddsNothingSaysWhy();
     void ethernetDeviceLists();
     void rzvSwitchPages_data();
     void rzvSwitchPages();
@@ -352,6 +355,57 @@ void TestPortCpuPages::rowsFromADeviceFile()
     QCOMPARE(column(cpu->cl_vModbusTabloView->model(), 0), (QStringList{"1", "1", "1", "1", "1", "1", "1", "1"}));
     QVERIFY(cpu->cl_vModbusTabloView->model()->index(0, 3).data().toString().startsWith(QLatin1String("V_L1")));
     QVERIFY(cpu->cl_vModbusListeleri[1]->cl_vModbusSatirlari.isEmpty());
+}
+
+void TestPortCpuPages::aDeviceFileThatAddsNothingSaysWhy_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: the file is gone
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a file gone since it was chosen") << QByteArray() << "Dosya açılamadı! %1";
+    QTest::newRow("an XML file of another kind")
+        << QByteArray("<?xml version=\"1.0\"?><Project><Page Name=\"Main\"/></Project>")
+        << "Modbus cihaz dosyasında etiket bulunamadı, hiçbir etiket alınmadı!";
+    QTest::newRow("a file cut short")
+        << QByteArray("<D><Tag AddrName=\"A\" DataType=\"Word\" DeviceAdr=\"1\"/><Tag AddrName=")
+        << "Modbus cihaz dosyası okunamadı, hiçbir etiket alınmadı! Satır 1: ";
+}
+
+// The list's "Dosyadan" button with a file that adds no row: the rows loaded
+// before stay as they are, and the message bar says why.
+void TestPortCpuPages::aDeviceFileThatAddsNothingSaysWhy()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    Window w;
+    w.add(QStringLiteral("RLQ-244L"));
+    _clmodulbase *cpu = w.cpu();
+    rowNamed(cpu, QStringLiteral("COM1_Type"))->cl_vDeger = QStringLiteral("ModBusRTU Master");
+    w.section(QStringLiteral("COM1 RS232"));
+    w.toggle();
+    QString answer = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("modbus_devices/sample_power_meter.zwf");
+    _cl_fileChooser::cl_fSetChooser([&](const _cl_fileChooser::Request &) { return answer; });
+    QTest::mouseClick(listFrame(w)->pushButton_3, Qt::LeftButton);
+    Window::settle();
+    QCOMPARE(cpu->cl_vModbusTabloView->model()->rowCount(), 8);
+
+    QTemporaryDir dir;
+    answer = dir.filePath(QStringLiteral("cihaz.zwf"));
+    if (!content.isEmpty()) {
+        QFile file(answer);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    w.messages.clear();
+    QTest::mouseClick(listFrame(w)->pushButton_3, Qt::LeftButton);
+    Window::settle();
+    _cl_fileChooser::cl_fSetChooser({});
+    QCOMPARE(cpu->cl_vModbusListeleri[0]->cl_vModbusSatirlari.size(), 8);
+    QCOMPARE(cpu->cl_vModbusTabloView->model()->rowCount(), 8);
+    QCOMPARE(w.messages.size(), 1);
+    const QString said = w.messages.first().at(0).toString();
+    QVERIFY2(said.startsWith(message.contains(QLatin1String("%1")) ? message.arg(answer) : message),
+             qPrintable(said));
+    QCOMPARE(w.messages.first().at(1).toInt(), 1);
 }
 
 void TestPortCpuPages::ethernetDeviceLists()
