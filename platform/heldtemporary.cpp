@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -46,6 +49,70 @@ bool HeldTemporary::cl_fCreate(const QString &folder, const std::function<QStrin
     if (error)
         *error = qt_error_string(EEXIST);
     return false;
+}
+
+bool HeldTemporary::cl_fCreateBeside(const QString &target, mode_t mode, QString *error, Naming naming)
+{
+    cl_fRemove();
+    const QFileInfo info(target);
+    const QString folder = info.absolutePath();
+    // What killed writes left goes first: of no use to anybody, and in the
+    // way on a disk that is nearly full.
+    cl_fRemoveEndedBeside(info.absoluteFilePath());
+    // A file without a name can get one later only through the process's
+    // own view of its descriptors.
+    if (naming == Naming::UnnamedWherePossible && ::access("/proc/self/fd", X_OK) == 0) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+        // Held from the start, so that it is never found unheld once named.
+        if (fd >= 0 && cl_fTryLock(fd) != 0) {
+            cl_vHandle = fd;
+            return true;
+        }
+        if (fd >= 0)
+            ::close(fd);
+        // The file system cannot (a network share, a FAT stick): a named one.
+    }
+    return cl_fCreate(
+        folder, [&target] { return QFileInfo(cl_fNameBeside(target)).fileName(); }, mode, error);
+}
+
+QString HeldTemporary::cl_fNameBeside(const QString &target)
+{
+    const QFileInfo info(target);
+    const quint64 digits = QRandomGenerator::global()->generate64() & Q_UINT64_C(0xffffffffffff);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
+           QStringLiteral("%1").arg(digits, 12, 16, QLatin1Char('0')) + QStringLiteral(".tmp");
+}
+
+bool HeldTemporary::cl_fLinkAs(const QString &path)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(cl_vHandle);
+    return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(path).constData(),
+                    AT_SYMLINK_FOLLOW) == 0;
+}
+
+bool HeldTemporary::cl_fPutInPlace(const QString &target, QString *error)
+{
+    const auto fail = [error](int reason) {
+        if (error)
+            *error = qt_error_string(reason);
+        return false;
+    };
+    if (cl_vHandle < 0)
+        return fail(EBADF);
+    // A file without a name first gets one of the temporaries' form: the
+    // rename below replaces the target in one step, where a link cannot.
+    for (int attempt = 0; cl_vPath.isEmpty(); ++attempt) {
+        const QString name = cl_fNameBeside(target);
+        if (cl_fLinkAs(name))
+            cl_vPath = name;
+        else if (errno != EEXIST || attempt >= 100)
+            return fail(errno);
+    }
+    if (std::rename(QFile::encodeName(cl_vPath).constData(), QFile::encodeName(target).constData()) != 0)
+        return fail(errno);
+    cl_fKeep();
+    return true;
 }
 
 void HeldTemporary::cl_fKeep()
@@ -108,6 +175,16 @@ int HeldTemporary::cl_fRemoveEnded(const QString &folder, const QString &pattern
         ::close(fd);
     }
     return removed;
+}
+
+int HeldTemporary::cl_fRemoveEndedBeside(const QString &target, const QString &keep)
+{
+    const QFileInfo info(target);
+    // The name is matched by the pattern alone: letters of it that a
+    // wildcard would take as its own ("[", "*") must not hide a file.
+    const QRegularExpression form(QStringLiteral("^\\.") + QRegularExpression::escape(info.fileName()) +
+                                  QStringLiteral("\\.[0-9a-f]{12}\\.tmp$"));
+    return cl_fRemoveEnded(info.absolutePath(), QStringLiteral(".*.tmp"), form, keep);
 }
 
 } // namespace lumera

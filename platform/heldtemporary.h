@@ -17,9 +17,17 @@ namespace lumera {
 // left by a writer that was killed, and the next writer of that folder may
 // remove it (cl_fRemoveEnded). Only files of the writer's own name form are
 // ever looked at, only regular files of this user, never one still held.
+//
+// Writers that replace one file by a new one make theirs beside it with
+// cl_fCreateBeside, under one name form for all of them; each such write
+// first removes what killed writes of the same file left. Where the file
+// system can, that file is made without a name at all (nothing is left of it
+// when the writer is killed) and gets one only to take the target's place.
 class HeldTemporary
 {
 public:
+    enum class Naming { Named, UnnamedWherePossible };
+
     HeldTemporary() = default;
     HeldTemporary(const HeldTemporary &) = delete;
     HeldTemporary &operator=(const HeldTemporary &) = delete;
@@ -31,6 +39,17 @@ public:
     // the umask), and locks it. False with the system's reason in `error`.
     bool cl_fCreate(const QString &folder, const std::function<QString()> &makeName, mode_t mode,
                     QString *error = nullptr);
+    // The temporary file of a write that replaces `target`: in its folder (so
+    // the rename stays on one file system), hidden, the target's name with
+    // twelve hex digits of its own (".operandlar.xlsx.3f09a1c2b4d5.tmp"),
+    // the mode bits `mode` (before the umask). The temporaries that killed
+    // writes of `target` left go first.
+    bool cl_fCreateBeside(const QString &target, mode_t mode, QString *error = nullptr,
+                          Naming naming = Naming::Named);
+    // Puts the file in the place of `target` in one step and lets it go.
+    // False with the system's reason; the file is then still held.
+    bool cl_fPutInPlace(const QString &target, QString *error = nullptr);
+    // Empty for a file made without a name.
     QString cl_fPath() const { return cl_vPath; }
     int cl_fHandle() const { return cl_vHandle; }
     // The file has taken the target's name: let it go without removing it.
@@ -49,8 +68,16 @@ public:
     // regular file of this user, not `keep`. Returns how many were removed.
     static int cl_fRemoveEnded(const QString &folder, const QString &pattern, const QRegularExpression &form,
                                const QString &keep = QString());
+    // Removes what killed writes of `target` left beside it (cl_fCreateBeside's
+    // form); `keep` is never removed. Returns how many were removed.
+    static int cl_fRemoveEndedBeside(const QString &target, const QString &keep = QString());
 
 private:
+    // A name of the form beside `target` that no file has yet.
+    static QString cl_fNameBeside(const QString &target);
+    // Gives a file made without a name the name `path`.
+    bool cl_fLinkAs(const QString &path);
+
     QString cl_vPath;
     int cl_vHandle = -1;
 };

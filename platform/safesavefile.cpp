@@ -1,5 +1,10 @@
 #include "platform/safesavefile.h"
 
+#include "platform/filemode.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -55,18 +60,52 @@ bool SafeSaveFile::cl_fFinish(QFileDevice &file, QString *error)
     return true;
 }
 
-SafeSaveFile::SafeSaveFile(const QString &path) : cl_vFile(path) {}
+SafeSaveFile::SafeSaveFile(const QString &path) : cl_vPath(path) {}
+
+QString SafeSaveFile::cl_fFinalName(QString *error) const
+{
+    // QSaveFile's rules and texts: a folder or a file that may not be
+    // written is refused, and a link is followed to the file it leads to
+    // (even one that does not exist yet), so the link itself stays.
+    QFileInfo existing(cl_vPath);
+    if (existing.exists() && existing.isDir()) {
+        *error = QSaveFile::tr("Filename refers to a directory");
+        return QString();
+    }
+    if (existing.exists() && !existing.isWritable()) {
+        *error = QSaveFile::tr("Existing file %1 is not writable").arg(cl_vPath);
+        return QString();
+    }
+    int depth = 128;
+    while (--depth > 0 && existing.isSymLink())
+        existing.setFile(existing.symLinkTarget());
+    return depth > 0 ? existing.absoluteFilePath() : QFileInfo(cl_vPath).absoluteFilePath();
+}
 
 bool SafeSaveFile::cl_fOpen(QIODevice::OpenMode mode, QFileDevice::Permissions permissions)
 {
     cl_vError.clear();
     cl_vShortWrite = false;
-    if (!cl_vFile.open(mode | QIODevice::WriteOnly)) {
-        cl_vError = cl_vFile.errorString();
+    cl_vChecked.close();
+    cl_vFile.close();
+    cl_vHeld.cl_fRemove();
+    cl_vFinal = cl_fFinalName(&cl_vError);
+    if (cl_vFinal.isEmpty())
+        return false;
+    // Given permissions hold from the first byte on; else the file keeps the
+    // mode of the one it replaces, and a new one follows the umask.
+    const FileMode::Kind kind = permissions ? FileMode::Kind::Secret : FileMode::Kind::Ordinary;
+    if (!cl_vHeld.cl_fCreateBeside(cl_vFinal, FileMode::cl_fCreationMode(cl_vFinal, kind), &cl_vError,
+                                   HeldTemporary::Naming::UnnamedWherePossible))
+        return false;
+    if (!cl_vFile.open(cl_vHeld.cl_fHandle(), mode | QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+        cl_fFail(cl_vFile.errorString());
         return false;
     }
-    if (permissions && !cl_vFile.setPermissions(permissions)) {
-        cl_fFail(cl_vFile.errorString());
+    QString modeError;
+    if (permissions ? !cl_vFile.setPermissions(permissions)
+                    : !FileMode::cl_fApply(cl_vHeld.cl_fHandle(), cl_vFinal, kind, &modeError)) {
+        cl_fFail(permissions ? cl_vFile.errorString() : modeError);
         return false;
     }
     cl_vChecked.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -98,11 +137,8 @@ void SafeSaveFile::cl_fFail(const QString &reason)
     if (cl_vError.isEmpty())
         cl_vError = reason.isEmpty() ? cl_fReasonOf(cl_vFile) : reason;
     cl_vChecked.close();
-    if (cl_vFile.isOpen()) {
-        // A cancelled commit removes the temporary file.
-        cl_vFile.cancelWriting();
-        cl_vFile.commit();
-    }
+    cl_vFile.close();
+    cl_vHeld.cl_fRemove();
 }
 
 void SafeSaveFile::cl_fCancel(const QString &reason)
@@ -138,9 +174,9 @@ bool SafeSaveFile::cl_fCommit()
         return false;
     }
     cl_vChecked.close();
-    if (!cl_vFile.commit()) {
-        if (cl_vError.isEmpty())
-            cl_vError = cl_vFile.errorString();
+    cl_vFile.close();
+    if (!cl_vHeld.cl_fPutInPlace(cl_vFinal, &reason)) {
+        cl_fFail(reason);
         return false;
     }
     return true;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/heldtemporary.h"
+
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QString>
 
 namespace lumera {
@@ -10,14 +12,21 @@ namespace lumera {
 // Writes a file whole or not at all, for every writer of the program that
 // replaces a file: the bytes go to a temporary file beside the target, which
 // takes the target's name only when every byte is known to have reached it.
-// QSaveFile alone is not enough: its commit() writes out the buffered tail
+// Qt's QSaveFile is not enough: its commit() writes out the buffered tail
 // without looking at the result, and a write that the disk takes only in
 // part returns a short count without an error, so on a full disk it puts a
-// truncated file in place of the old one and reports success. Here every
+// truncated file in place of the old one and reports success; and where the
+// file system needs a name for its temporary file (a network share, a FAT
+// stick), a writer killed on the way leaves that file for good. Here every
 // write goes through a device that checks it took every byte, the tail is
 // flushed and checked before the commit, and the commit's own outcome after
 // it; on any failure the old file stays as it was, the temporary file is
-// removed and cl_fErrorString() tells why.
+// removed and cl_fErrorString() tells why. The temporary file is a held one
+// (HeldTemporary): made without a name where the file system can, so that a
+// killed writer leaves nothing, and else under the held temporaries' form,
+// which the next write of the same file clears. As with QSaveFile, a link is
+// written through to the file it points to, and a replaced file keeps its
+// mode.
 class SafeSaveFile
 {
 public:
@@ -43,7 +52,7 @@ public:
     void cl_fCancel(const QString &reason = QString());
 
     QString cl_fErrorString() const { return cl_vError; }
-    QString cl_fFileName() const { return cl_vFile.fileName(); }
+    QString cl_fFileName() const { return cl_vPath; }
 
     // `bytes` as the whole file at `path`, or the file left as it was; the
     // reason of a failure goes to `error` when given. Permissions, when
@@ -75,8 +84,13 @@ private:
     };
 
     void cl_fFail(const QString &reason);
+    // The file the bytes are for: the target, or what a link there leads to.
+    QString cl_fFinalName(QString *error) const;
 
-    QSaveFile cl_vFile;
+    QString cl_vPath;
+    QString cl_vFinal;
+    HeldTemporary cl_vHeld;
+    QFile cl_vFile;
     WriteCheck cl_vChecked{this};
     bool cl_vShortWrite = false;
     QString cl_vError;

@@ -1,10 +1,10 @@
 #include "web/webpagekey.h"
 
 #include "platform/filemode.h"
+#include "platform/safesavefile.h"
 
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 namespace lumera {
 
@@ -55,17 +55,9 @@ QString WebPageKey::cl_fEnsure(const QString &projectFile, QString *error)
     for (int i = 0; i < keyLength / 8; ++i)
         key += QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
     const QByteArray bytes = key.toLatin1() + '\n';
-    QSaveFile file(cl_fFileOf(projectFile));
-    // The key is for this user's pages only.
-    const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(FileMode::cl_fSecret()) &&
-                         file.write(bytes) == bytes.size() && file.flush() &&
-                         file.error() == QFileDevice::NoError && file.commit();
-    if (!written) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
+    // The key is for this user's pages only, from its first byte on.
+    if (!SafeSaveFile::cl_fWriteWhole(cl_fFileOf(projectFile), bytes, error, FileMode::cl_fSecret()))
         return QString();
-    }
     // What the next read gives is what the pages get.
     if (cl_fRead(projectFile) != key) {
         if (error)

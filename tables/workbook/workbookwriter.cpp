@@ -13,11 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QUuid>
 
 #include <xlsxwriter.h>
-
-#include <cstdio>
 
 namespace lumera {
 
@@ -50,27 +47,18 @@ bool _cl_workbook::cl_fSaveAs(const QString &path)
         cl_vError = tr("Dosya yazılamadı: %1").arg(path);
         return false;
     }
-    // Beside the target, so that the rename below stays on one file system;
-    // hidden, the target's name, twelve hex digits of its own.
-    const QString folder = target.absolutePath();
+    // Beside the target, so that the rename below stays on one file system,
+    // under the held temporaries' form; what killed saves of this workbook
+    // left there goes first.
     HeldTemporary held;
     QString createError;
-    const auto makeName = [&target] {
-        return QStringLiteral(".") + target.fileName() + QStringLiteral(".") +
-               QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".tmp");
-    };
-    if (!held.cl_fCreate(folder, makeName, FileMode::cl_fCreationMode(target.absoluteFilePath(),
-                                                                      FileMode::Kind::Ordinary),
-                         &createError)) {
+    if (!held.cl_fCreateBeside(
+            target.absoluteFilePath(),
+            FileMode::cl_fCreationMode(target.absoluteFilePath(), FileMode::Kind::Ordinary), &createError)) {
         cl_vError = tr("Dosya yazılamadı: %1 (%2)").arg(path, createError);
         return false;
     }
-    const QString temporary = held.cl_fPath();
-    const QByteArray temporaryName = QFile::encodeName(temporary);
-    const QRegularExpression ended(QStringLiteral("^") + QRegularExpression::escape(QStringLiteral(".") + target.fileName()) +
-                                   QStringLiteral("\\.[0-9a-f]{12}\\.tmp$"));
-    HeldTemporary::cl_fRemoveEnded(folder, QStringLiteral(".") + target.fileName() + QStringLiteral(".*.tmp"),
-                                   ended, temporary);
+    const QByteArray temporaryName = QFile::encodeName(held.cl_fPath());
 
     lxw_workbook *book = workbook_new(temporaryName.constData());
     if (!book) {
@@ -120,12 +108,10 @@ bool _cl_workbook::cl_fSaveAs(const QString &path)
         cl_vError = tr("Dosya yazılamadı: %1 (%2)").arg(path, modeError);
         return false;
     }
-    if (std::rename(temporaryName.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) !=
-        0) {
+    if (!held.cl_fPutInPlace(target.absoluteFilePath())) {
         cl_vError = tr("Dosya yazılamadı: %1").arg(path);
         return false;
     }
-    held.cl_fKeep();
     return true;
 }
 

@@ -2,13 +2,20 @@
 // by the operating system anywhere in the file, in a large write or in the
 // buffered tail, fails the save, leaves the old file whole and no temporary
 // file behind, and gives the system's own reason. Files written for their
-// owner only are so from their first byte.
+// owner only are so from their first byte. A writer killed in the middle of
+// its writes leaves no temporary file for good: none at all where the file
+// system makes files without a name, and else none after the next write of
+// the same file, which keeps the file's mode.
 #include "platform/safesavefile.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/umaskscope.h"
 
 #include <QDataStream>
 #include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -56,6 +63,8 @@ private slots:
     void ownerOnlyFiles_data();
     void ownerOnlyFiles();
     void missingFolderIsAnError();
+    void killedWritesLeaveNoTemporaryForGood_data();
+    void killedWritesLeaveNoTemporaryForGood();
 
 private:
     std::unique_ptr<QTemporaryDir> cl_vDir;
@@ -229,6 +238,57 @@ void TestSafeSaveFile::missingFolderIsAnError()
     QVERIFY(!file.cl_fOpen());
     QVERIFY(!file.cl_fErrorString().isEmpty());
     QVERIFY(!file.cl_fCommit());
+}
+
+void TestSafeSaveFile::killedWritesLeaveNoTemporaryForGood_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::newRow("files without a name") << false;
+    QTest::newRow("a file system that needs names") << true;
+}
+
+// A writer is killed at random moments, twenty times, under the umask 002 of
+// a group's shared folder; after the next write only the file is there, with
+// its 0664 and its new bytes.
+void TestSafeSaveFile::killedWritesLeaveNoTemporaryForGood()
+{
+    QFETCH(bool, named);
+    const QString saver = QCoreApplication::applicationDirPath() + QStringLiteral("/safesave_saver");
+    QVERIFY2(QFileInfo(saver).isExecutable(), qPrintable(saver));
+    const test::UmaskScope groupMask{mode_t(002)};
+    const QString path = cl_vDir->filePath(QStringLiteral("Kazan.zdq"));
+    QVERIFY(SafeSaveFile::cl_fWriteWhole(path, "before"));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+    const auto others = [this] {
+        QStringList names = QDir(cl_vDir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        names.removeAll(QStringLiteral("Kazan.zdq"));
+        return names;
+    };
+
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    int left = 0;
+    for (int run = 0; run < 20; ++run) {
+        QProcess child;
+        child.start(saver, named ? QStringList{path, QStringLiteral("--named")} : QStringList{path});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForReadyRead(30000));
+        QThread::usleep(random.bounded(20000));
+        child.kill();
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        left = qMax(left, others().size());
+    }
+    // Where temporary files have names, the kills did land in writes:
+    // without that the test shows nothing.
+    if (named)
+        QVERIFY2(left > 0, "no kill came while a write was on its way");
+
+    QVERIFY(SafeSaveFile::cl_fWriteWhole(path, "after"));
+    QCOMPARE(others(), QStringList());
+    QCOMPARE(readAll(path), QByteArray("after"));
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(QString::number(info.st_mode & 0777, 8), QStringLiteral("664"));
 }
 
 LUMERA_TEST_MAIN_CORE(TestSafeSaveFile)
