@@ -11,7 +11,7 @@ namespace {
 const char *const versionServerKey = "server/version";
 const char *const contentServerKey = "server/content";
 
-QSettings store()
+SettingsStore::Settings store()
 {
     return SettingsStore::cl_fOpen();
 }

@@ -48,7 +48,7 @@ QString _cl_versionoku::cl_fLanguageCode(const QString &language)
 
 QString _cl_versionoku::cl_fKullaniciId()
 {
-    QSettings settings = SettingsStore::cl_fOpen();
+    SettingsStore::Settings settings = SettingsStore::cl_fOpen();
     if (settings.value(QStringLiteral("PId")).toString().isEmpty())
         settings.setValue(QStringLiteral("PId"), QUuid::createUuid().toString());
     return settings.value(QStringLiteral("PId")).toString();

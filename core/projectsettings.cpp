@@ -11,7 +11,7 @@ namespace {
 const char *const restorePasswordKey = "project/defaultRestorePassword";
 const char *const restorePasswordDefault = "9382";
 
-QSettings store()
+SettingsStore::Settings store()
 {
     return SettingsStore::cl_fOpen();
 }

@@ -21,7 +21,7 @@ const char *const macVendorPrefixKey = "link/macVendorPrefix";
 const char *const macVendorPrefixDefault = "02:00:00:";
 double timeScale = 1.0;
 
-QSettings linkSettingsStore()
+SettingsStore::Settings linkSettingsStore()
 {
     return SettingsStore::cl_fOpen();
 }

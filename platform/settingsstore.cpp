@@ -1,13 +1,21 @@
 #include "platform/settingsstore.h"
 
+#include "platform/heldtemporary.h"
 #include "platform/safesavefile.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSysInfo>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lumera {
 
@@ -37,6 +45,88 @@ bool isUnread()
     return storeUnread;
 }
 
+void tellFailure(const QString &reason)
+{
+    setLastError(reason);
+    emit SettingsStore::cl_fInstance()->cl_sWriteFailed(reason);
+}
+
+// What the store's writer did in the writes of this thread: how often it
+// was asked, whether its last text went whole into Qt's save file, and which
+// file that save file was (the store's file once Qt has put it in place).
+struct WriterTrace
+{
+    quint64 calls = 0;
+    bool whole = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+WriterTrace &writerTrace()
+{
+    thread_local WriterTrace trace;
+    return trace;
+}
+
+// Whether the store's file is now the file the writer wrote.
+bool storeIsWritten(const QString &path, const WriterTrace &trace)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && info.st_dev == trace.device &&
+           info.st_ino == trace.inode;
+}
+
+// What Qt writes into the lock file it makes beside a settings file while
+// it writes that file: its process, program, host, machine and boot.
+QByteArray lockFileText()
+{
+    const QString program = QCoreApplication::instance()
+                                ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+                                : QString();
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' + program.toUtf8() + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+           QSysInfo::bootUniqueId() + '\n';
+}
+
+// Why Qt refused to write the store at `path`, found by taking its steps
+// again in its order: the file opened for reading and writing, then new
+// files beside it, its lock file (written as Qt writes it) and its save
+// file. Empty when every step goes through now.
+QString refusalReason(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite))
+            return file.errorString();
+    }
+    HeldTemporary probe;
+    QString error;
+    if (!probe.cl_fCreateBeside(info.absoluteFilePath(), S_IRUSR | S_IWUSR, &error))
+        return error;
+    const QByteArray text = lockFileText();
+    for (qint64 written = 0; written < text.size();) {
+        const ssize_t step =
+            ::write(probe.cl_fHandle(), text.constData() + written, size_t(text.size() - written));
+        if (step < 0 && errno != EINTR)
+            return qt_error_string(errno);
+        if (step > 0)
+            written += step;
+    }
+    return QString();
+}
+
+// Whether Qt's reading of the INI text gives `key` a value under that name.
+// A line with an empty key ("=5", from a hand edit) or one Qt files under a
+// group with an empty name ("g/", "a//b") is listed among the keys, but no
+// name reaches it: Qt refuses to read or write an empty key, and normalises
+// the others into another key. Such lines are passed over, as Qt passes
+// over a line without "=".
+bool reachable(const QSettings &ini, const QString &key)
+{
+    return !QString(key).remove(QLatin1Char('/')).isEmpty() && ini.contains(key);
+}
+
 // Qt's own reading of the INI text of an open file. Qt takes a settings file
 // by its name and holds that file's lock while it reads or writes it, so
 // asking for the store's own name from inside the store's reading would wait
@@ -49,7 +139,8 @@ bool readWithQt(const QFile &file, QSettings::SettingsMap *map)
         return false;
     const QSettings ini(name, QSettings::IniFormat);
     for (const QString &key : ini.allKeys())
-        map->insert(key, ini.value(key));
+        if (reachable(ini, key))
+            map->insert(key, ini.value(key));
     return true;
 }
 
@@ -100,9 +191,15 @@ bool iniText(const QSettings::SettingsMap &map, QByteArray *text, QString *error
     // Read back under the open file's other name: under its own, Qt would
     // answer from what it meant to write.
     QSettings::SettingsMap back;
-    if (!readWithQt(file, &back) || back.size() != map.size() || !text->endsWith('\n')) {
+    if (!readWithQt(file, &back) || !text->endsWith('\n')) {
         file.close();
         *error = reasonOfShortFile(path);
+        return false;
+    }
+    // The text is whole; a setting Qt did not write under its name is no
+    // matter of bytes.
+    if (back.keys() != map.keys()) {
+        *error = QStringLiteral("not every setting could be put into the file's text");
         return false;
     }
     return true;
@@ -120,6 +217,9 @@ bool readStore(QIODevice &device, QSettings::SettingsMap &map)
 
 bool writeStore(QIODevice &device, const QSettings::SettingsMap &map)
 {
+    WriterTrace &trace = writerTrace();
+    ++trace.calls;
+    trace.whole = false;
     QByteArray text;
     QString reason;
     bool whole = false;
@@ -143,9 +243,17 @@ bool writeStore(QIODevice &device, const QSettings::SettingsMap &map)
         else if (file)
             whole = SafeSaveFile::cl_fFinish(*file, &reason);
     }
-    setLastError(whole ? QString() : reason);
-    if (!whole)
-        emit SettingsStore::cl_fInstance()->cl_sWriteFailed(reason);
+    struct stat written;
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    trace.whole = whole && file && ::fstat(file->handle(), &written) == 0;
+    if (trace.whole) {
+        trace.device = written.st_dev;
+        trace.inode = written.st_ino;
+    }
+    if (whole)
+        setLastError(QString());
+    else
+        tellFailure(reason);
     return whole;
 }
 
@@ -159,9 +267,64 @@ QSettings::Format SettingsStore::cl_fFormat()
     return format;
 }
 
-QSettings SettingsStore::cl_fOpen()
+SettingsStore::Settings SettingsStore::cl_fOpen()
 {
-    return QSettings(cl_fFormat(), QSettings::UserScope, QStringLiteral("KYB"), QStringLiteral("Suite"));
+    return Settings();
+}
+
+SettingsStore::Settings::Settings()
+    : QSettings(cl_fFormat(), QSettings::UserScope, QStringLiteral("KYB"), QStringLiteral("Suite"))
+{}
+
+SettingsStore::Settings::~Settings()
+{
+    // Changes still waiting for the event loop are written here, watched,
+    // rather than by QSettings' own destructor.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+}
+
+void SettingsStore::Settings::sync()
+{
+    // Changes waiting for the event loop are written now; a write that
+    // failed there is not tried a second time at once.
+    cl_vChangesWritten = false;
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    if (!cl_vChangesWritten)
+        cl_fWatched([this] { QSettings::sync(); }, false);
+}
+
+bool SettingsStore::Settings::event(QEvent *event)
+{
+    // Qt asks itself to write the changes of this object with this event.
+    if (event->type() != QEvent::UpdateRequest)
+        return QSettings::event(event);
+    bool handled = false;
+    cl_fWatched([this, event, &handled] { handled = QSettings::event(event); }, true);
+    cl_vChangesWritten = true;
+    return handled;
+}
+
+void SettingsStore::Settings::cl_fWatched(const std::function<void()> &write, bool changesWaiting)
+{
+    const Status before = status();
+    const quint64 calls = writerTrace().calls;
+    write();
+    if (status() == NoError)
+        return;
+    const WriterTrace &trace = writerTrace();
+    const bool writerAsked = trace.calls != calls;
+    // The writer told its own failure; or its text is in place.
+    if (writerAsked && (!trace.whole || storeIsWritten(fileName(), trace)))
+        return;
+    const QString reason = refusalReason(fileName());
+    // Qt refused this write, before the writer or in putting its text in
+    // place. A status that was already bad (or tells of a reading) says
+    // nothing of this write: then only changes of this object that plainly
+    // cannot be written are told.
+    if (writerAsked || (before == NoError && status() == AccessError))
+        tellFailure(reason.isEmpty() ? QStringLiteral("the settings file could not be written") : reason);
+    else if (changesWaiting && !reason.isEmpty())
+        tellFailure(reason);
 }
 
 SettingsStore *SettingsStore::cl_fInstance()

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QString>
 
+#include <functional>
+
 namespace lumera {
 
 // The user's application settings (organisation "KYB", application "Suite":
@@ -18,15 +20,46 @@ namespace lumera {
 // step checked; a write that fails leaves the old file as it was (Qt then
 // drops its save file and the settings' status is AccessError). Each failed
 // write is announced by the one instance's cl_sWriteFailed, on the thread
-// that wrote, so that the window the user sees can say so.
+// that wrote, so that the window the user sees can say so: a failure of the
+// store's writer, and as well a write Qt refuses before asking the writer
+// (its lock file cannot be made, the file cannot be opened for writing) or
+// whose save file cannot take the store's place after it.
 class SettingsStore : public QObject
 {
     Q_OBJECT
 
 public:
+    // The store open for reading and writing. Its changes are written when
+    // the object goes, when sync() is called and from the event loop, as
+    // with any QSettings; each of these writes is watched, so that one that
+    // Qt refuses on its own is told like one the writer refuses.
+    class Settings : public QSettings
+    {
+    public:
+        Settings();
+        ~Settings() override;
+        Settings(const Settings &) = delete;
+        Settings &operator=(const Settings &) = delete;
+
+        // Writes the changes now (QSettings::sync() watched; call this one).
+        void sync();
+
+    protected:
+        bool event(QEvent *event) override;
+
+    private:
+        // Runs one of Qt's writes of this object and tells a failure that
+        // the store's writer did not tell. `changesWaiting`: the object had
+        // changes of its own to write.
+        void cl_fWatched(const std::function<void()> &write, bool changesWaiting);
+
+        // Set when Qt's request to write the changes has been handled.
+        bool cl_vChangesWritten = false;
+    };
+
     // The store, for reading and writing; the value changes are written when
     // the object goes or sync() is called.
-    static QSettings cl_fOpen();
+    static Settings cl_fOpen();
     // The system's reason why the last write of the store failed; empty when
     // the last write went through.
     static QString cl_fLastError();

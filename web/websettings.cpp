@@ -16,7 +16,7 @@ const char *const valueAllKey = "web/valueServerAllAddresses";
 constexpr int defaultTimeoutMs = 30000;
 constexpr quint16 defaultValuePort = 1234;
 
-QSettings store()
+SettingsStore::Settings store()
 {
     return SettingsStore::cl_fOpen();
 }

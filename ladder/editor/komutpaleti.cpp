@@ -175,7 +175,7 @@ void _cl_komutpaleti::cl_fGoster(bool show)
 
 void _cl_komutpaleti::cl_fLayerTipineGoreGoster(int pageType)
 {
-    const QSettings store = SettingsStore::cl_fOpen();
+    const SettingsStore::Settings store = SettingsStore::cl_fOpen();
     if (store.contains(kClosed))
         cl_vKullaniciKapatti = store.value(kClosed).toBool();
     if (!cl_vButonlar.isEmpty() && isLadderPage(pageType) && !cl_vKullaniciKapatti)
@@ -202,7 +202,7 @@ void _cl_komutpaleti::cl_fStilAyarla(const QString &style)
 
 void _cl_komutpaleti::cl_fKonumYukle()
 {
-    const QSettings store = SettingsStore::cl_fOpen();
+    const SettingsStore::Settings store = SettingsStore::cl_fOpen();
     if (!store.contains(kPosition)) {
         cl_fIlkKonum();
         return;
@@ -260,7 +260,7 @@ void _cl_komutpaleti::cl_fIlkKonum()
 
 void _cl_komutpaleti::cl_fGizliKaydet(bool closed)
 {
-    QSettings store = SettingsStore::cl_fOpen();
+    SettingsStore::Settings store = SettingsStore::cl_fOpen();
     store.setValue(kClosed, closed);
 }
 
@@ -306,7 +306,7 @@ bool _cl_komutpaleti::eventFilter(QObject *watched, QEvent *event)
 void _cl_komutpaleti::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange) {
-        QSettings store = SettingsStore::cl_fOpen();
+        SettingsStore::Settings store = SettingsStore::cl_fOpen();
         store.setValue(kPosition, geometry());
         qCDebug(cl_vEditorLog) << "Saved:" << geometry();
     }

@@ -133,6 +133,7 @@ private slots:
     void settingsPanel();
     void chosenThemeAndLanguageAfterRestart();
     void settingsPanelOnAFullDisk();
+    void aSettingTheStoreCannotKeepIsTold_data();
     void aSettingTheStoreCannotKeepIsTold();
     void closingWithTheSettingsPanelOutKeepsTheChoice_data();
     void closingWithTheSettingsPanelOutKeepsTheChoice();
@@ -451,8 +452,32 @@ void TestThemes::settingsPanelOnAFullDisk()
 // The program's own settings store (here the command palette's "closed"
 // flag, set with the palette's close button) on a full disk: the store keeps
 // its old file and the banner says that the setting was not kept and why.
+enum class StoreTrouble { TextCut, NoRoomForTheLock, FullFileSystem, ReadOnlyFileSystem };
+Q_DECLARE_METATYPE(StoreTrouble)
+
+void TestThemes::aSettingTheStoreCannotKeepIsTold_data()
+{
+    QTest::addColumn<StoreTrouble>("trouble");
+    QTest::addColumn<int>("error");
+    // The store's own writer meets the limit in the middle of the text.
+    QTest::newRow("room for part of the text") << StoreTrouble::TextCut << EFBIG;
+    // Qt refuses before the store's writer is asked: its lock file.
+    QTest::newRow("no room for the lock file") << StoreTrouble::NoRoomForTheLock << EFBIG;
+    QTest::newRow("full file system") << StoreTrouble::FullFileSystem << ENOSPC;
+    // Qt cannot open the file for writing.
+    QTest::newRow("read-only file system") << StoreTrouble::ReadOnlyFileSystem << EROFS;
+}
+
 void TestThemes::aSettingTheStoreCannotKeepIsTold()
 {
+    QFETCH(StoreTrouble, trouble);
+    QFETCH(int, error);
+    // The palette shown: what an earlier row could not keep waits in the
+    // process's settings until a write goes through.
+    {
+        SettingsStore::Settings store = SettingsStore::cl_fOpen();
+        store.setValue(QStringLiteral("w1Show"), false);
+    }
     MainWindowFixture f;
     _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Kazan"));
     QVERIFY(tab);
@@ -469,7 +494,7 @@ void TestThemes::aSettingTheStoreCannotKeepIsTold()
     const QString path = SettingsStore::cl_fOpen().fileName();
     QFile::remove(path);
     {
-        QSettings store = SettingsStore::cl_fOpen();
+        SettingsStore::Settings store = SettingsStore::cl_fOpen();
         store.setValue(QStringLiteral("w1Show"), false);
         store.setValue(QStringLiteral("server/pad"), QString(2000, QLatin1Char('x')));
     }
@@ -478,13 +503,25 @@ void TestThemes::aSettingTheStoreCannotKeepIsTold()
     f.finishBanner();
     QVERIFY(!f.window->cl_fWarningBanner()->isVisible());
     {
-        const FileSizeLimit full(rlim_t(512));
-        QVERIFY(full.cl_fActive());
+        std::unique_ptr<FileSizeLimit> limit;
+        std::unique_ptr<MountedFolder> mounted;
+        if (trouble == StoreTrouble::TextCut || trouble == StoreTrouble::NoRoomForTheLock) {
+            limit = std::make_unique<FileSizeLimit>(rlim_t(trouble == StoreTrouble::TextCut ? 512 : 8));
+            QVERIFY(limit->cl_fActive());
+        } else {
+            mounted = std::make_unique<MountedFolder>(QFileInfo(path).path(),
+                                                      trouble == StoreTrouble::FullFileSystem
+                                                          ? MountedFolder::Kind::Full
+                                                          : MountedFolder::Kind::ReadOnly);
+            if (!mounted->cl_fActive())
+                QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + mounted->cl_fError()));
+        }
         QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!palette->isVisible());
+        QCOMPARE(fileBytes(path), before);
     }
-    QVERIFY(!palette->isVisible());
     QTRY_COMPARE(plainText(f.window->cl_fWarningLabel()), QStringLiteral("Program ayarları kaydedilemedi: ") +
-                                                              QString::fromLocal8Bit(std::strerror(EFBIG)));
+                                                              QString::fromLocal8Bit(std::strerror(error)));
     QVERIFY(f.window->cl_fWarningBanner()->isVisible());
     QCOMPARE(fileBytes(path), before);
 }

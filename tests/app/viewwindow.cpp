@@ -118,7 +118,7 @@ int main(int argc, char *argv[])
     cl_oGlobalEnv->cl_vIdCounter = 100;
     if (view == QLatin1String("main-page")) {
         // The palette has no place of the user's yet.
-        QSettings store = SettingsStore::cl_fOpen();
+        SettingsStore::Settings store = SettingsStore::cl_fOpen();
         store.remove(QStringLiteral("w1Position"));
     }
     // "English" as the settings panel stores it, in force from this start;

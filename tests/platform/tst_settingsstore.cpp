@@ -3,7 +3,11 @@
 // store reads what Qt reads. A file that holds no secret keeps the mode Qt
 // gives its own files. On a disk that fills up part-way a change is refused
 // with the system's reason, the old file stays whole and no temporary file is
-// left; the change goes in once there is room.
+// left; the change goes in once there is room. A write that Qt refuses on its
+// own before the store's writer runs (no room for its lock file, a file
+// system mounted read-only) is told the same way, with the system's reason,
+// whether it comes from sync() or when the object goes. A line Qt cannot name
+// (an empty key from a hand edit) is passed over and stops no write.
 #include "platform/settingsstore.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
@@ -12,6 +16,7 @@
 #include <QDir>
 #include <QRect>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -92,7 +97,7 @@ bool replaceStoreText(const QByteArray &text)
 
 QVariantMap readByStore()
 {
-    const QSettings store = SettingsStore::cl_fOpen();
+    const SettingsStore::Settings store = SettingsStore::cl_fOpen();
     QVariantMap values;
     for (const QString &key : store.allKeys())
         values.insert(key, store.value(key));
@@ -114,6 +119,9 @@ private slots:
     void fileModes();
     void fullDisk_data();
     void fullDisk();
+    void writesQtRefusesAreTold_data();
+    void writesQtRefusesAreTold();
+    void linesWithoutANameStopNoWrite();
 
 private:
     std::unique_ptr<QTemporaryDir> cl_vDir;
@@ -182,7 +190,7 @@ void TestSettingsStore::theTextIsQts()
     // The store's file holds the same bytes as Qt's writer makes.
     QVERIFY(replaceStoreText(QByteArray()));
     {
-        QSettings store = SettingsStore::cl_fOpen();
+        SettingsStore::Settings store = SettingsStore::cl_fOpen();
         QVERIFY(store.allKeys().isEmpty());
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             store.setValue(it.key(), it.value());
@@ -199,7 +207,7 @@ void TestSettingsStore::theTextIsQts()
         QCOMPARE(it.value().userType(), qtRead.value(it.key()).userType());
     // What was read goes back as it came when another setting changes.
     {
-        QSettings store = SettingsStore::cl_fOpen();
+        SettingsStore::Settings store = SettingsStore::cl_fOpen();
         store.setValue(QStringLiteral("zz/added"), QStringLiteral("yeni"));
     }
     QVariantMap more = qtRead;
@@ -253,7 +261,7 @@ void TestSettingsStore::fileModes()
     }
     const mode_t before = ::umask(mode_t(mask));
     {
-        QSettings store = SettingsStore::cl_fOpen();
+        SettingsStore::Settings store = SettingsStore::cl_fOpen();
         store.setValue(QStringLiteral("w1Show"), true);
         QSettings qt(qtPath, QSettings::IniFormat);
         qt.setValue(QStringLiteral("w1Show"), true);
@@ -289,7 +297,7 @@ void TestSettingsStore::fullDisk()
     const QString path = SettingsStore::cl_fOpen().fileName();
     QVERIFY(path.endsWith(QLatin1String("/KYB/Suite.conf")));
     {
-        QSettings store = SettingsStore::cl_fOpen();
+        SettingsStore::Settings store = SettingsStore::cl_fOpen();
         store.clear();
         store.setValue(QStringLiteral("pad"), QString(storeSize, QLatin1Char('x')));
         store.setValue(QStringLiteral("w1Show"), false);
@@ -309,7 +317,7 @@ void TestSettingsStore::fullDisk()
     QCOMPARE(QDir::tempPath(), temporary);
     const QStringList temporaryBefore = QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QSignalSpy failures(SettingsStore::cl_fInstance(), &SettingsStore::cl_sWriteFailed);
-    QSettings store = SettingsStore::cl_fOpen();
+    SettingsStore::Settings store = SettingsStore::cl_fOpen();
     store.setValue(QStringLiteral("w1Show"), true);
     {
         test::FileSizeLimit full{rlim_t(limit)};
@@ -326,7 +334,7 @@ void TestSettingsStore::fullDisk()
 
     // With room again the change goes in (the first status stays with an
     // object, so another one looks).
-    QSettings again = SettingsStore::cl_fOpen();
+    SettingsStore::Settings again = SettingsStore::cl_fOpen();
     again.sync();
     QCOMPARE(again.status(), QSettings::NoError);
     QCOMPARE(SettingsStore::cl_fLastError(), QString());
@@ -335,6 +343,112 @@ void TestSettingsStore::fullDisk()
     const QVariantMap stored = readByQt(readAll(path), cl_vDir->path());
     QCOMPARE(stored.value(QStringLiteral("w1Show")).toString(), QStringLiteral("true"));
     QCOMPARE(stored.value(QStringLiteral("pad")).toString().size(), storeSize);
+}
+
+enum class Refusal { NoRoomForTheLock, FullFileSystem, ReadOnlyFileSystem };
+Q_DECLARE_METATYPE(Refusal)
+
+void TestSettingsStore::writesQtRefusesAreTold_data()
+{
+    QTest::addColumn<Refusal>("refusal");
+    QTest::addColumn<bool>("bySync"); // else when the object goes
+    QTest::addColumn<int>("error");
+    for (const bool bySync : {true, false}) {
+        const char *how = bySync ? "sync" : "object goes";
+        QTest::addRow("no room for the lock file, %s", how) << Refusal::NoRoomForTheLock << bySync << EFBIG;
+        QTest::addRow("full file system, %s", how) << Refusal::FullFileSystem << bySync << ENOSPC;
+        QTest::addRow("read-only file system, %s", how) << Refusal::ReadOnlyFileSystem << bySync << EROFS;
+    }
+}
+
+void TestSettingsStore::writesQtRefusesAreTold()
+{
+    QFETCH(Refusal, refusal);
+    QFETCH(bool, bySync);
+    QFETCH(int, error);
+    const QString path = storePath();
+    const QString folder = QFileInfo(path).path();
+    QVERIFY(replaceStoreText("[General]\nw1Show=false\n[link]\ndiscoveryTarget=127.0.0.1\n"));
+    const QByteArray before = readAll(path);
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    QSignalSpy failures(SettingsStore::cl_fInstance(), &SettingsStore::cl_sWriteFailed);
+    {
+        std::unique_ptr<test::FileSizeLimit> limit;
+        std::unique_ptr<test::MountedFolder> mounted;
+        if (refusal == Refusal::NoRoomForTheLock) {
+            // Room for a few bytes: the store's writer would never be asked.
+            limit = std::make_unique<test::FileSizeLimit>(rlim_t(8));
+            QVERIFY(limit->cl_fActive());
+        } else {
+            mounted = std::make_unique<test::MountedFolder>(
+                folder, refusal == Refusal::FullFileSystem ? test::MountedFolder::Kind::Full
+                                                           : test::MountedFolder::Kind::ReadOnly);
+            if (!mounted->cl_fActive())
+                QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + mounted->cl_fError()));
+        }
+        const QStringList filesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        {
+            SettingsStore::Settings store = SettingsStore::cl_fOpen();
+            QCOMPARE(store.value(QStringLiteral("link/discoveryTarget")).toString(),
+                     QStringLiteral("127.0.0.1"));
+            store.setValue(QStringLiteral("w1Show"), true);
+            if (bySync) {
+                store.sync();
+                QCOMPARE(store.status(), QSettings::AccessError);
+                QCOMPARE(failures.count(), 1);
+            } else {
+                QCOMPARE(failures.count(), 0);
+            }
+        }
+        QCOMPARE(failures.count(), 1);
+        QCOMPARE(failures.at(0).at(0).toString(), reason);
+        QCOMPARE(SettingsStore::cl_fLastError(), reason);
+        QVERIFY2(readAll(path) == before, "the old store stays whole");
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), filesBefore);
+    }
+
+    // Once the file system takes it again, the change goes in.
+    {
+        SettingsStore::Settings store = SettingsStore::cl_fOpen();
+        store.setValue(QStringLiteral("w1Show"), true);
+    }
+    QCOMPARE(failures.count(), 1);
+    QCOMPARE(SettingsStore::cl_fLastError(), QString());
+    const QVariantMap stored = readByQt(readAll(path), cl_vDir->path());
+    QCOMPARE(stored.value(QStringLiteral("w1Show")).toString(), QStringLiteral("true"));
+    QCOMPARE(stored.value(QStringLiteral("link/discoveryTarget")).toString(), QStringLiteral("127.0.0.1"));
+}
+
+// A hand edit left a line Qt lists under an empty key or group ("=5",
+// "g/"): no name reads or writes it. The store passes over such lines
+// without a word on the terminal, writes every other setting as Qt writes
+// it, and takes later writes.
+void TestSettingsStore::linesWithoutANameStopNoWrite()
+{
+    const QByteArray text = "[General]\n=5\nw1Show=false\n[g]\n=6\nx=2\n[link]\ndiscoveryTarget=127.0.0.1\n";
+    QVERIFY(replaceStoreText(text));
+    QStringList warnings;
+    static QStringList *seen = nullptr;
+    seen = &warnings;
+    const QtMessageHandler earlier = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { seen->append(message); });
+    const auto restore = qScopeGuard([earlier] { qInstallMessageHandler(earlier); });
+    QSignalSpy failures(SettingsStore::cl_fInstance(), &SettingsStore::cl_sWriteFailed);
+    for (const char *value : {"yeni", "daha yeni"}) {
+        SettingsStore::Settings store = SettingsStore::cl_fOpen();
+        store.setValue(QStringLiteral("web/portal"), QString::fromUtf8(value));
+        store.sync();
+        QCOMPARE(store.status(), QSettings::NoError);
+    }
+    QCOMPARE(failures.count(), 0);
+    QCOMPARE(SettingsStore::cl_fLastError(), QString());
+    QCOMPARE(warnings, QStringList());
+    const QVariantMap expected{{QStringLiteral("w1Show"), QStringLiteral("false")},
+                               {QStringLiteral("g/x"), QStringLiteral("2")},
+                               {QStringLiteral("link/discoveryTarget"), QStringLiteral("127.0.0.1")},
+                               {QStringLiteral("web/portal"), QStringLiteral("daha yeni")}};
+    QCOMPARE(readAll(storePath()), writtenByQt(expected, cl_vDir->path()));
+    QCOMPARE(readByStore(), expected);
 }
 
 LUMERA_TEST_MAIN_CORE(TestSettingsStore)

@@ -10,7 +10,7 @@ namespace {
 const char *const probeAddressKey = "launcher/probeAddress";
 const char *const probeAddressDefault = "1.1.1.1:53";
 
-QSettings settingsStore()
+SettingsStore::Settings settingsStore()
 {
     return SettingsStore::cl_fOpen();
 }

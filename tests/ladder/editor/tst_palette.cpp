@@ -313,7 +313,7 @@ private slots:
             QCOMPARE(SettingsStore::cl_fLastError(), QString::fromLocal8Bit(std::strerror(EFBIG)));
             QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
             // With room again the flag goes in at the next change.
-            QSettings again = SettingsStore::cl_fOpen();
+            SettingsStore::Settings again = SettingsStore::cl_fOpen();
             again.sync();
             QCOMPARE(again.status(), QSettings::NoError);
             QVERIFY(file.open(QIODevice::ReadOnly));

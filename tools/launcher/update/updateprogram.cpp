@@ -20,7 +20,7 @@ namespace {
 const char *const manifestAddressKey = "update/manifestAddress";
 constexpr qint64 kManifestMaxBytes = 64 * 1024;
 
-QSettings settingsStore()
+SettingsStore::Settings settingsStore()
 {
     return SettingsStore::cl_fOpen();
 }
