@@ -137,7 +137,9 @@ public:
     // ---- USB-stick update folder -------------------------------------------------------
     // Builds the project and fills the chosen stick's "update" folder.
     void cl_fUSBDriveYap();
-    // Replaces the destination with the source; false, with a message.
+    // Replaces the destination with the source; false, with a message that
+    // the stick's update folder stays as it was (the copies go into the new
+    // folder beside it).
     bool cl_fUSBFileCopy(const QString &source, const QString &destination);
     // Copies the panel bitmaps of the last panel compile into the folder.
     bool cl_fResimleriKopyala(const QString &folder);
@@ -150,6 +152,8 @@ public:
     static QString cl_fUSBDiskText(const RemovableDrive &drive);
     // How long the cipher tool may run.
     int cl_vCipherWait = 380000;
+    // Whether the chosen stick held an update folder before this one.
+    bool cl_vUSBHadUpdate = false;
 
 public slots:
     void cl_fSimClosed(int exitCode);
@@ -185,6 +189,9 @@ private:
     void cl_fCompilerErrorLine(const QString &line);
     bool cl_fRunCipherTool();
     void cl_fMessage(const QString &text, int level);
+    // The message of a failed USB update: the system's reason, and that the
+    // stick's update folder stays as it was.
+    QString cl_fUSBFailure(const QString &reason);
     // Why the simulator could not be built or started: in the banner and,
     // since the banner goes after a few seconds, in the find list as well.
     void cl_fSimulatorFailure(const QString &text);

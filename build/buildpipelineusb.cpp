@@ -13,7 +13,9 @@
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "core/panelimage.h"
+#include "platform/folderswap.h"
 #include "platform/removabledrives.h"
+#include "platform/safesavefile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -68,11 +70,34 @@ QString _cl_buildPipeline::cl_fBootloaderFile(int cpuType)
            QString::number(cpuversions::bootloader(cpuType)) + QStringLiteral(".bot");
 }
 
+QString _cl_buildPipeline::cl_fUSBFailure(const QString &reason)
+{
+    QString text = tr("USB Disk üzerinde işlem yapılamıyor!");
+    if (!reason.isEmpty())
+        text += QStringLiteral(" (") + reason + QLatin1Char(')');
+    // The new folder is made beside the stick's update folder and takes its
+    // place only whole: a failure leaves the stick as it was.
+    return text + QStringLiteral("<br>") +
+           (cl_vUSBHadUpdate ? tr("Diskteki önceki güncelleme klasörü olduğu gibi duruyor.")
+                             : tr("Diske güncelleme klasörü yazılmadı."));
+}
+
 bool _cl_buildPipeline::cl_fUSBFileCopy(const QString &source, const QString &destination)
 {
-    if ((QFileInfo::exists(destination) && !QFile::remove(destination)) ||
-        !QFile::copy(source, destination)) {
-        cl_fMessage(tr("USB Disk üzerinde işlem yapılamıyor!"), 1);
+    // Written whole, with every byte known to be on the stick, or not at all.
+    QFile from(source);
+    QString reason;
+    if (!from.open(QIODevice::ReadOnly)) {
+        reason = from.errorString();
+    } else {
+        const QByteArray bytes = from.readAll();
+        if (bytes.size() != from.size())
+            reason = from.errorString();
+        else
+            SafeSaveFile::cl_fWriteWhole(destination, bytes, &reason);
+    }
+    if (!reason.isEmpty()) {
+        cl_fMessage(cl_fUSBFailure(reason), 1);
         return false;
     }
     return true;
@@ -183,16 +208,31 @@ void _cl_buildPipeline::cl_fUSBDriveYap()
     if (!cl_fRunCipherTool())
         return stop(tr("Kripto hatası!"));
 
+    // The new update folder is filled beside the stick's one and takes its
+    // place in one step once it is whole: a full stick, or one pulled out
+    // on the way, keeps its earlier update rather than half of a new one.
     const QString folder = QDir(disk->cl_vRootPath).filePath(QStringLiteral("update"));
-    QDir(folder).removeRecursively();
+    const QFileInfo earlier(folder);
+    cl_vUSBHadUpdate = earlier.isDir();
+    // Something else under the folder's name is the user's, not an update.
+    if (earlier.exists() && !earlier.isDir())
+        return stop(cl_fUSBFailure(tr("\"update\" bir klasör değil")));
+    QString reason;
+    const QString staging = FolderSwap::cl_fPrepare(folder, &reason);
+    if (staging.isEmpty())
+        return stop(cl_fUSBFailure(reason));
     cl_vHost->cl_fWaitMs(500);
-    if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
-        return stop(tr("USB Disk üzerinde işlem yapılamıyor!"));
-    if (!cl_fUSBFileCopy(sealedProgram(), folder + QStringLiteral("/app.usr")) ||
-        !cl_fUSBFileCopy(cl_fFirmwareFile(cpu), folder + QStringLiteral("/firmware.bin")) ||
-        !cl_fUSBFileCopy(cl_fBootloaderFile(cpu), folder + QStringLiteral("/boot.bot")) ||
-        !cl_fResimleriKopyala(folder))
+    if (!cl_fUSBFileCopy(sealedProgram(), staging + QStringLiteral("/app.usr")) ||
+        !cl_fUSBFileCopy(cl_fFirmwareFile(cpu), staging + QStringLiteral("/firmware.bin")) ||
+        !cl_fUSBFileCopy(cl_fBootloaderFile(cpu), staging + QStringLiteral("/boot.bot")) ||
+        !cl_fResimleriKopyala(staging)) {
+        FolderSwap::cl_fDiscard(folder);
         return stop(QString());
+    }
+    if (!FolderSwap::cl_fReplace(folder, &reason)) {
+        FolderSwap::cl_fDiscard(folder);
+        return stop(cl_fUSBFailure(reason));
+    }
     cl_fMessage(tr("Dosyalar başarıyla kopyalandı"), 0);
     cl_vHost->cl_fCloseToolWindow();
 }

@@ -576,9 +576,12 @@ private slots:
         QCOMPARE(p.cl_vWaits.contains(1), built);
         QCOMPARE(p.cl_vWindowsClosed, windowClosed ? 1 : 0);
         QVERIFY(!p.warned(QStringLiteral("Dosyalar başarıyla kopyalandı")));
-        // Nothing refused before the copying touched the stick.
-        if (fault != "bitmap" && fault != "stuck")
-            QCOMPARE(readAll(root + "/update/keep.txt"), QByteArray("on the stick"));
+        // Nothing refused touches what the stick held: the new update folder
+        // takes the old one's place only whole, and a file in its way stays.
+        QCOMPARE(readAll(root + (fault == "stuck" ? "/update" : "/update/keep.txt")),
+                 QByteArray("on the stick"));
+        QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"update"});
     }
 
 private:

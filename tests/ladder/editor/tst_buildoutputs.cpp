@@ -26,10 +26,12 @@
 #include "messages/mesaj_page.h"
 #include "tests/build/pipelinefixture.h"
 #include "tests/ladder/editor/editorfixture.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -38,6 +40,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -448,6 +453,73 @@ private slots:
         files.sort();
         QCOMPARE(files, (QStringList{"app.usr", "boot.bot", "firmware.bin"}));
         // The window the button was used from is closed again.
+        finishSlide(editor);
+        QVERIFY(editor->cl_oUstPanel->cl_fIsClosed());
+    }
+
+    // A stick that cannot take the new update folder, full or read-only:
+    // the update folder an earlier run left there stays whole, no part of
+    // the new one is left beside it, and the message says both why and that
+    // the earlier update is still there.
+    void aFailedUsbUpdateKeepsTheEarlierOne_data()
+    {
+        QTest::addColumn<bool>("full"); // else read-only
+        QTest::addColumn<int>("error");
+        QTest::newRow("full stick") << true << ENOSPC;
+        QTest::newRow("read-only stick") << false << EROFS;
+    }
+
+    void aFailedUsbUpdateKeepsTheEarlierOne()
+    {
+        QFETCH(bool, full);
+        QFETCH(int, error);
+        FakeDrives drives;
+        const QTemporaryDir media;
+        const QString root = media.filePath(QStringLiteral("PLCSTICK"));
+        drives.add(root, QStringLiteral("vfat"), fat32BootSector());
+        for (const QString &file :
+             {_cl_buildPipeline::cl_fFirmwareFile(1), _cl_buildPipeline::cl_fBootloaderFile(1)}) {
+            QDir().mkpath(QFileInfo(file).path());
+            QFile image(file);
+            QVERIFY(image.open(QIODevice::WriteOnly));
+            image.write("an image of the test");
+        }
+        const QMap<QString, QByteArray> earlier{{QStringLiteral("app.usr"), "the earlier program"},
+                                                {QStringLiteral("boot.bot"), "the earlier bootloader"},
+                                                {QStringLiteral("firmware.bin"), "the earlier firmware"}};
+        QDir().mkpath(root + QStringLiteral("/update"));
+        for (auto it = earlier.cbegin(); it != earlier.cend(); ++it) {
+            QFile file(root + QStringLiteral("/update/") + it.key());
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(it.value()) == it.value().size());
+        }
+
+        BuildWindow window;
+        _cl_editor *editor = window.editor;
+        QTest::mouseClick(toolButton(editor, QStringLiteral("USB Download")), Qt::LeftButton);
+        finishSlide(editor);
+        QCOMPARE(editor->cl_oUSBSurucuListesi->currentText(), QStringLiteral("PLCSTICK (") + root + ")");
+        const MountedFolder stick(root, full ? MountedFolder::Kind::Full : MountedFolder::Kind::ReadOnly);
+        if (!stick.cl_fActive())
+            QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + stick.cl_fError()));
+        const QStringList onTheStick =
+            QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QTest::mouseClick(windowButton(editor->cl_oUSBPenceresi, QStringLiteral("USB Drive hazırla")),
+                          Qt::LeftButton);
+        QVERIFY(!window.project.cl_vWarnings.isEmpty());
+        QCOMPARE(window.project.cl_vWarnings.last().first,
+                 QStringLiteral("USB Disk üzerinde işlem yapılamıyor! (%1)<br>"
+                                "Diskteki önceki güncelleme klasörü olduğu gibi duruyor.")
+                     .arg(QString::fromLocal8Bit(std::strerror(error))));
+        QCOMPARE(window.project.cl_vWarnings.last().second, 1);
+        QVERIFY(!window.project.warned(QStringLiteral("Dosyalar başarıyla kopyalandı")));
+        QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), onTheStick);
+        const QDir update(root + QStringLiteral("/update"));
+        QCOMPARE(update.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), earlier.keys());
+        for (auto it = earlier.cbegin(); it != earlier.cend(); ++it) {
+            QFile file(update.filePath(it.key()));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), it.value());
+        }
         finishSlide(editor);
         QVERIFY(editor->cl_oUstPanel->cl_fIsClosed());
     }
