@@ -3,6 +3,7 @@
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "messages/mailobject.h"
+#include "platform/singlesendbody.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -124,7 +125,12 @@ bool cl_CallApi::cl_fPost()
         request.setSslConfiguration(*sslConfiguration());
 
     auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    body->append(formPart("D1", cl_oMailObject->cl_fEncode(false, cl_mailObject::cl_cEmail).toLatin1()));
+    // The relay has no retry: a request it may already have acted on is not
+    // sent again by the network layer.
+    QHttpPart settings = formPart("D1", QByteArray());
+    SingleSendBody::cl_fSetBody(settings,
+                                cl_oMailObject->cl_fEncode(false, cl_mailObject::cl_cEmail).toLatin1(), body);
+    body->append(settings);
     body->append(formPart("D2", cl_oMailObject->cl_vSubject.toLatin1()));
     body->append(formPart("D3", cl_oMailObject->cl_vText.toLatin1()));
 

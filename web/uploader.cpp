@@ -1,6 +1,7 @@
 #include "web/uploader.h"
 
 #include "core/logcategories.h"
+#include "platform/singlesendbody.h"
 #include "web/portalanswer.h"
 #include "web/websettings.h"
 
@@ -143,7 +144,11 @@ QString cl_cUploader::cl_fRequest(const QString &command, const Entry *file)
     }
 
     auto *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    form->append(textPart("form-data; name=\"_token\" ", cl_vFormToken));
+    // The portal acts on every post it takes (a file, a command): a post it
+    // may already have taken is not sent again by the network layer.
+    QHttpPart token = textPart("form-data; name=\"_token\" ", QString());
+    SingleSendBody::cl_fSetBody(token, cl_vFormToken.toLatin1(), form);
+    form->append(token);
     form->append(textPart("form-data; name=\"_lmdtoken\" ", timeCheck));
     form->append(textPart("form-data; name=\"title\"", QStringLiteral("test6")));
     if (file) {

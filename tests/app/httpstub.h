@@ -38,6 +38,7 @@ public:
         QByteArray body;
         QByteArray contentType = "text/html; charset=utf-8"; // empty: no header
         bool silent = false;                                 // keep the connection, never answer
+        bool dropped = false;                                // close the connection without an answer
         QByteArray headers; // further header lines, each ending in CRLF
     };
 
@@ -106,6 +107,10 @@ private:
         emit requestTaken();
         if (response.silent)
             return;
+        if (response.dropped) {
+            socket->abort();
+            return;
+        }
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + " Stub\r\n";
         if (!response.contentType.isEmpty())
             reply += "Content-Type: " + response.contentType + "\r\n";

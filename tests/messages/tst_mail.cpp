@@ -580,6 +580,40 @@ private slots:
         QVERIFY(!dialog.cl_oCallApi);
     }
 
+    // A relay that closes the connection before it answers may already have
+    // passed the mail on: the network layer does not send the request again.
+    // The user sees the test run to its time-out, as with any relay that
+    // gives no answer.
+    void aRelayThatClosesGetsTheTestMailOnce()
+    {
+        HttpStub relay;
+        relay.useTls(cl_vCertificates->server, cl_vCertificates->serverKey);
+        relay.handler = [](const HttpStub::Request &) {
+            HttpStub::Response response;
+            response.dropped = true;
+            return response;
+        };
+        RelaySetting setting(relay.base());
+        BoxRecorder boxes;
+        cl_mailObject mail;
+        smtpsetting dialog(&mail);
+        showActive(&dialog);
+        fillAccount(&dialog);
+        QTest::keyClicks(dialog.ui->lineEdit_testmailaddress, QStringLiteral("alici@example.com"));
+        // The click returns once the request has ended.
+        QTest::mouseClick(dialog.ui->pushButton, Qt::LeftButton);
+        QCOMPARE(relay.requests.size(), 1);
+        QCOMPARE(relay.requests.first().target, QByteArray("/sendmail"));
+        // The user still sees the test under way, until its steps run out.
+        smtptestprogress *progress = dialog.findChild<smtptestprogress *>();
+        QVERIFY(progress && progress->isVisible());
+        QCOMPARE(boxes.texts(), QStringList());
+        progress->cl_oTimer->start(1);
+        QTRY_COMPARE(boxes.texts(), QStringList{"Dikkat: Mail atma operasyonu zaman aşımı!"});
+        QCOMPARE(relay.requests.size(), 1);
+        QVERIFY(!dialog.cl_oCallApi);
+    }
+
     // Cancel ends the test without a word, even when the answer comes after.
     void cancelShowsNothing()
     {

@@ -112,6 +112,7 @@ private slots:
     void commandAnswers();
     void partsInOrderWithTheirHeaders();
     void transferErrorStopsTheRun();
+    void aPostTheConnectionDropsIsSentOnce();
     void fileAnswerMustAcknowledge_data();
     void fileAnswerMustAcknowledge();
     void silentPortalFails();
@@ -370,6 +371,34 @@ void TestUploader::transferErrorStopsTheRun()
     QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Server dosya yükleme hatası!"));
     QCOMPARE(done.count(), 0);
     QCOMPARE(posts(stub).size(), 3); // init, first and second file; the third is not sent
+}
+
+// A portal that closes the connection before answering a file's post may
+// have taken the file: the network layer does not post it again, and the
+// run stops with the transfer error.
+void TestUploader::aPostTheConnectionDropsIsSentOnce()
+{
+    HttpStub stub;
+    stub.useTls(cl_vCertificates->server, cl_vCertificates->serverKey);
+    stub.handler = portal([](const HttpStub::Request &, int post) {
+        if (post != 1)
+            return std::optional<HttpStub::Response>();
+        HttpStub::Response dropped;
+        dropped.dropped = true;
+        return std::optional<HttpStub::Response>(dropped);
+    });
+    auto up = uploader(stub);
+    for (int i = 0; i < 2; ++i)
+        up->cl_fAddFile(QStringLiteral("S%1").arg(i), file(QStringLiteral("s%1.html").arg(i)), false);
+    QSignalSpy failed(up.get(), &cl_cUploader::cl_sAllFilesUploadError);
+    QSignalSpy done(up.get(), &cl_cUploader::cl_sAllFilesUploaded);
+    up->cl_fUploadAll();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Server dosya yükleme hatası!"));
+    QCOMPARE(done.count(), 0);
+    const QList<HttpStub::Request> sent = posts(stub);
+    QCOMPARE(sent.size(), 2); // init and the first file, once
+    QCOMPARE(fieldOf(sent.at(1), "fileorjname"), QStringLiteral("S0"));
 }
 
 void TestUploader::fileAnswerMustAcknowledge_data()
