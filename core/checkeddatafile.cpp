@@ -317,16 +317,9 @@ bool _cl_checkedDataFile::cl_fKeepBackup(const QString &projectFile)
     const QByteArray from = QFile::encodeName(project.absoluteFilePath());
     const QByteArray to = QFile::encodeName(fresh);
     if (::link(from.constData(), to.constData()) != 0) {
-        QFile source(project.absoluteFilePath());
-        if (!source.copy(fresh)) {
-            cl_fFail(failed, errorOf(source));
-            return false;
-        }
-        QFile copy(fresh);
         QString error;
-        if (!copy.open(QIODevice::ReadWrite) || !syncFile(copy, &error)) {
-            cl_fFail(failed, error.isEmpty() ? errorOf(copy) : error);
-            QFile::remove(fresh);
+        if (!SafeSaveFile::cl_fCopy(project.absoluteFilePath(), fresh, &error)) {
+            cl_fFail(failed, error);
             return false;
         }
     }

@@ -82,7 +82,7 @@ QString SafeSaveFile::cl_fFinalName(QString *error) const
     return depth > 0 ? existing.absoluteFilePath() : QFileInfo(cl_vPath).absoluteFilePath();
 }
 
-bool SafeSaveFile::cl_fOpen(QIODevice::OpenMode mode, QFileDevice::Permissions permissions)
+bool SafeSaveFile::cl_fBegin(QIODevice::OpenMode mode, mode_t creationMode)
 {
     cl_vError.clear();
     cl_vShortWrite = false;
@@ -92,23 +92,29 @@ bool SafeSaveFile::cl_fOpen(QIODevice::OpenMode mode, QFileDevice::Permissions p
     cl_vFinal = cl_fFinalName(&cl_vError);
     if (cl_vFinal.isEmpty())
         return false;
-    // Given permissions hold from the first byte on; else the file keeps the
-    // mode of the one it replaces, and a new one follows the umask.
-    const FileMode::Kind kind = permissions ? FileMode::Kind::Secret : FileMode::Kind::Ordinary;
-    if (!cl_vHeld.cl_fCreateBeside(cl_vFinal, FileMode::cl_fCreationMode(cl_vFinal, kind), &cl_vError,
-                                   HeldTemporary::Naming::UnnamedWherePossible))
+    if (!cl_vHeld.cl_fCreateBeside(cl_vFinal, creationMode, &cl_vError, HeldTemporary::Naming::UnnamedWherePossible))
         return false;
     if (!cl_vFile.open(cl_vHeld.cl_fHandle(), mode | QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
         cl_fFail(cl_vFile.errorString());
         return false;
     }
+    cl_vChecked.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return true;
+}
+
+bool SafeSaveFile::cl_fOpen(QIODevice::OpenMode mode, QFileDevice::Permissions permissions)
+{
+    // Given permissions hold from the first byte on; else the file keeps the
+    // mode of the one it replaces, and a new one follows the umask.
+    const FileMode::Kind kind = permissions ? FileMode::Kind::Secret : FileMode::Kind::Ordinary;
+    if (!cl_fBegin(mode, FileMode::cl_fCreationMode(QFileInfo(cl_vPath).absoluteFilePath(), kind)))
+        return false;
     QString modeError;
     if (permissions ? !cl_vFile.setPermissions(permissions)
                     : !FileMode::cl_fApply(cl_vHeld.cl_fHandle(), cl_vFinal, kind, &modeError)) {
         cl_fFail(permissions ? cl_vFile.errorString() : modeError);
         return false;
     }
-    cl_vChecked.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     return true;
 }
 
@@ -180,6 +186,36 @@ bool SafeSaveFile::cl_fCommit()
         return false;
     }
     return true;
+}
+
+bool SafeSaveFile::cl_fCopy(const QString &source, const QString &target, QString *error)
+{
+    QFile from(source);
+    SafeSaveFile file(target);
+    bool copied = from.open(QIODevice::ReadOnly);
+    if (!copied)
+        file.cl_vError = from.errorString();
+    else
+        copied = file.cl_fBegin(QIODevice::WriteOnly, FileMode::cl_fCreationMode(QString(), FileMode::Kind::Secret));
+    if (copied) {
+        // Before any byte is in it; a file system without modes (a FAT
+        // stick) refuses the change, as it refuses QFile::copy's.
+        file.cl_vFile.setPermissions(from.permissions());
+        QByteArray block(1 << 16, Qt::Uninitialized);
+        for (qint64 got; copied && (got = from.read(block.data(), block.size())) != 0;) {
+            if (got < 0) {
+                file.cl_fCancel(from.errorString());
+                copied = false;
+            } else if (file.cl_fDevice()->write(block.constData(), got) != got) {
+                file.cl_fCancel();
+                copied = false;
+            }
+        }
+    }
+    copied = copied && file.cl_fCommit();
+    if (!copied && error)
+        *error = file.cl_fErrorString();
+    return copied;
 }
 
 bool SafeSaveFile::cl_fWriteWhole(const QString &path, const QByteArray &bytes, QString *error,

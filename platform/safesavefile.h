@@ -60,6 +60,11 @@ public:
     static bool cl_fWriteWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr,
                                QFileDevice::Permissions permissions = QFileDevice::Permissions());
 
+    // A copy of `source` as the whole file at `target`, or the target left
+    // as it was: it gets the source's mode, as QFile::copy gives it (where
+    // the file system keeps modes), and is its owner's alone until then.
+    static bool cl_fCopy(const QString &source, const QString &target, QString *error = nullptr);
+
     // For a file written through another save file (Qt's settings store):
     // flushes its buffered tail and syncs it, each step checked; false with
     // the system's reason in `error` when a byte may not have reached the disk.
@@ -84,6 +89,9 @@ private:
     };
 
     void cl_fFail(const QString &reason);
+    // Makes the held temporary file with the mode bits `creationMode` and
+    // opens it; cl_fOpen() and cl_fCopy() then give it its mode.
+    bool cl_fBegin(QIODevice::OpenMode mode, mode_t creationMode);
     // The file the bytes are for: the target, or what a link there leads to.
     QString cl_fFinalName(QString *error) const;
 

@@ -1,5 +1,7 @@
 #include "ladder/editor/projectfilecheck.h"
 
+#include "platform/safesavefile.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -37,7 +39,9 @@ _cl_projectFileCheck::Result _cl_projectFileCheck::cl_fCheck(const QString &path
         return Result::Open;
 
     const QString backup = cl_fBackupName(path, version);
-    if ((QFile::exists(backup) && !QFile::remove(backup)) || !QFile::copy(path, backup)) {
+    // Whole or not at all, with the project's mode; an earlier backup of that
+    // name is replaced only by a whole one.
+    if (!SafeSaveFile::cl_fCopy(path, backup)) {
         *message = tr("Disk üzerinde işlem yapılamıyor, yedek oluşturulamadı!");
         *level = 1;
         return Result::BackupFailed;

@@ -5,7 +5,8 @@
 // owner only are so from their first byte. A writer killed in the middle of
 // its writes leaves no temporary file for good: none at all where the file
 // system makes files without a name, and else none after the next write of
-// the same file, which keeps the file's mode.
+// the same file, which keeps the file's mode; the same for copies, which get
+// their source's mode.
 #include "platform/safesavefile.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
@@ -63,6 +64,8 @@ private slots:
     void ownerOnlyFiles_data();
     void ownerOnlyFiles();
     void missingFolderIsAnError();
+    void copiesHaveTheSourcesMode_data();
+    void copiesHaveTheSourcesMode();
     void killedWritesLeaveNoTemporaryForGood_data();
     void killedWritesLeaveNoTemporaryForGood();
 
@@ -240,11 +243,53 @@ void TestSafeSaveFile::missingFolderIsAnError()
     QVERIFY(!file.cl_fCommit());
 }
 
+void TestSafeSaveFile::copiesHaveTheSourcesMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("targetThere");
+    QTest::newRow("a private file") << 0600 << false;
+    QTest::newRow("a private file over a readable one") << 0600 << true;
+    QTest::newRow("a group's file") << 0660 << false;
+    QTest::newRow("a readable file") << 0644 << true;
+}
+
+// A copy (a project's backup) is as private as what it copies, whatever the
+// umask and the file it replaces allowed, and holds its bytes.
+void TestSafeSaveFile::copiesHaveTheSourcesMode()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, targetThere);
+    const QString source = cl_vDir->filePath(QStringLiteral("Kazan.zpr"));
+    const QString target = cl_vDir->filePath(QStringLiteral("Kazan_V3.zpr"));
+    const QByteArray bytes = pattern(200000, 'k');
+    QVERIFY(writeRaw(source, bytes));
+    QCOMPARE(::chmod(QFile::encodeName(source).constData(), mode_t(mode)), 0);
+    if (targetThere) {
+        QVERIFY(writeRaw(target, "an earlier backup"));
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0644), 0);
+    }
+    const test::UmaskScope noMask{mode_t(0)};
+    QString error;
+    QVERIFY2(SafeSaveFile::cl_fCopy(source, target, &error), qPrintable(error));
+    QVERIFY(readAll(target) == bytes);
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &info), 0);
+    QCOMPARE(QString::number(info.st_mode & 0777, 8), QString::number(mode, 8));
+    QCOMPARE(QDir(cl_vDir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    // A source that cannot be read leaves the target as it was.
+    QVERIFY(!SafeSaveFile::cl_fCopy(cl_vDir->filePath(QStringLiteral("none.zpr")), target, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(readAll(target) == bytes);
+}
+
 void TestSafeSaveFile::killedWritesLeaveNoTemporaryForGood_data()
 {
     QTest::addColumn<bool>("named");
-    QTest::newRow("files without a name") << false;
-    QTest::newRow("a file system that needs names") << true;
+    QTest::addColumn<bool>("copy");
+    QTest::newRow("files without a name") << false << false;
+    QTest::newRow("a file system that needs names") << true << false;
+    QTest::newRow("copies where files need names") << true << true;
 }
 
 // A writer is killed at random moments, twenty times, under the umask 002 of
@@ -253,6 +298,11 @@ void TestSafeSaveFile::killedWritesLeaveNoTemporaryForGood_data()
 void TestSafeSaveFile::killedWritesLeaveNoTemporaryForGood()
 {
     QFETCH(bool, named);
+    QFETCH(bool, copy);
+    const QTemporaryDir sources;
+    const QString source = sources.filePath(QStringLiteral("Kazan.zpr"));
+    QVERIFY(writeRaw(source, pattern(400000, 'P')));
+    QCOMPARE(::chmod(QFile::encodeName(source).constData(), 0664), 0);
     const QString saver = QCoreApplication::applicationDirPath() + QStringLiteral("/safesave_saver");
     QVERIFY2(QFileInfo(saver).isExecutable(), qPrintable(saver));
     const test::UmaskScope groupMask{mode_t(002)};
@@ -269,7 +319,12 @@ void TestSafeSaveFile::killedWritesLeaveNoTemporaryForGood()
     int left = 0;
     for (int run = 0; run < 20; ++run) {
         QProcess child;
-        child.start(saver, named ? QStringList{path, QStringLiteral("--named")} : QStringList{path});
+        QStringList arguments{path};
+        if (named)
+            arguments << QStringLiteral("--named");
+        if (copy)
+            arguments << QStringLiteral("--copy-of") << source;
+        child.start(saver, arguments);
         QVERIFY(child.waitForStarted());
         QVERIFY(child.waitForReadyRead(30000));
         QThread::usleep(random.bounded(20000));
