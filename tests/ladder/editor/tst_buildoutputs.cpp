@@ -477,12 +477,13 @@ private slots:
         const QTemporaryDir media;
         const QString root = media.filePath(QStringLiteral("PLCSTICK"));
         drives.add(root, QStringLiteral("vfat"), fat32BootSector());
+        // The new update takes more room than the earlier one frees.
         for (const QString &file :
              {_cl_buildPipeline::cl_fFirmwareFile(1), _cl_buildPipeline::cl_fBootloaderFile(1)}) {
             QDir().mkpath(QFileInfo(file).path());
             QFile image(file);
             QVERIFY(image.open(QIODevice::WriteOnly));
-            image.write("an image of the test");
+            image.write(QByteArray(6000, 'i'));
         }
         const QMap<QString, QByteArray> earlier{{QStringLiteral("app.usr"), "the earlier program"},
                                                 {QStringLiteral("boot.bot"), "the earlier bootloader"},
