@@ -15,7 +15,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -158,13 +157,9 @@ void _cl_checkedDataFile::cl_fDropTemporary()
 {
     cl_vStream.setDevice(nullptr);
     cl_vFile.close();
-    if (!cl_vTemporaryName.isEmpty())
-        QFile::remove(cl_vTemporaryName);
     cl_vTemporaryName.clear();
     // Removed first, unlocked after: no other save sees it unlocked.
-    if (cl_vHandle >= 0)
-        ::close(cl_vHandle);
-    cl_vHandle = -1;
+    cl_vHeld.cl_fRemove();
 }
 
 QString _cl_checkedDataFile::cl_fBackupName(const QString &projectFile)
@@ -179,45 +174,26 @@ bool _cl_checkedDataFile::cl_fCreateTemporary(const QString &folder, const QStri
     // it replaces (a group's shared project stays the group's), and a new one
     // follows the umask.
     const mode_t creationMode = FileMode::cl_fCreationMode(projectFile, FileMode::Kind::Ordinary);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        // Made exclusively under a name no file of the folder has, so no
-        // file of the user's is ever replaced or removed, and locked at once.
-        const QString name = folder + QLatin1Char('/') + kTemporaryPrefix + randomPart() + kTemporarySuffix;
-        const QByteArray encoded = QFile::encodeName(name);
-        const int fd =
-            ::open(encoded.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, creationMode);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            cl_fFail(tr("geçici dosya oluşturulamadı"), qt_error_string(errno));
-            return false;
-        }
-        // Another save that clears this folder may have found the file in
-        // the moment before the lock: it then holds the file or has removed
-        // it, and this save takes another name.
-        if (HeldTemporary::cl_fTryLock(fd) == 0 || !HeldTemporary::cl_fSameFile(fd, encoded)) {
-            ::close(fd);
-            continue;
-        }
-        QString modeError;
-        if (!FileMode::cl_fApply(fd, projectFile, FileMode::Kind::Ordinary, &modeError)) {
-            cl_fFail(tr("geçici dosya oluşturulamadı"), modeError);
-            ::unlink(encoded.constData());
-            ::close(fd);
-            return false;
-        }
-        if (!cl_vFile.open(fd, QIODevice::ReadWrite, QFileDevice::DontCloseHandle)) {
-            cl_fFail(tr("geçici dosya oluşturulamadı"), errorOf(cl_vFile));
-            ::unlink(encoded.constData());
-            ::close(fd);
-            return false;
-        }
-        cl_vHandle = fd;
-        cl_vTemporaryName = name;
-        return true;
+    // Made exclusively under a name no file of the folder has, so no file of
+    // the user's is ever replaced or removed, and locked at once.
+    const auto makeName = [] { return kTemporaryPrefix + randomPart() + kTemporarySuffix; };
+    QString error;
+    if (!cl_vHeld.cl_fCreate(folder, makeName, creationMode, &error)) {
+        cl_fFail(tr("geçici dosya oluşturulamadı"), error);
+        return false;
     }
-    cl_fFail(tr("geçici dosya oluşturulamadı"));
-    return false;
+    if (!FileMode::cl_fApply(cl_vHeld.cl_fHandle(), projectFile, FileMode::Kind::Ordinary, &error)) {
+        cl_fFail(tr("geçici dosya oluşturulamadı"), error);
+        cl_vHeld.cl_fRemove();
+        return false;
+    }
+    if (!cl_vFile.open(cl_vHeld.cl_fHandle(), QIODevice::ReadWrite, QFileDevice::DontCloseHandle)) {
+        cl_fFail(tr("geçici dosya oluşturulamadı"), errorOf(cl_vFile));
+        cl_vHeld.cl_fRemove();
+        return false;
+    }
+    cl_vTemporaryName = cl_vHeld.cl_fPath();
+    return true;
 }
 
 bool _cl_checkedDataFile::cl_fOpen(const QString &projectFile)
@@ -358,18 +334,18 @@ bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile)
     const QString failed = tr("proje dosyası yerine konulamadı");
     if (!cl_fStepAllowed(Step::Replace)) {
         cl_fFail(failed);
-    } else if (std::rename(QFile::encodeName(cl_vTemporaryName).constData(),
-                           QFile::encodeName(target).constData()) != 0) {
-        cl_fFail(failed, qt_error_string(errno));
+    } else {
+        QString reason;
+        if (!cl_vHeld.cl_fPutInPlace(target, &reason))
+            cl_fFail(failed, reason);
     }
     if (!cl_vError.isEmpty()) {
         debugLine("Proje dosyası yerine konulamadı!");
         cl_fDropTemporary();
         return false;
     }
-    // The file has the project's name now: nothing to remove any more, and
-    // the lock goes with the descriptor.
-    cl_vTemporaryName.clear();
+    // The file has the project's name now and the held file let it go:
+    // nothing to remove any more.
     cl_fDropTemporary();
     syncFolder(QFileInfo(target).absolutePath());
     return true;

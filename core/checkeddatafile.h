@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/heldtemporary.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
@@ -93,9 +95,9 @@ private:
     void cl_fFail(const QString &what, const QString &system = QString());
 
     StepHook cl_vStepHook;
-    // The descriptor the temporary file was made with; it holds the lock
-    // until the file has the project's name or is removed.
-    int cl_vHandle = -1;
+    // The temporary file, held locked until it has the project's name or is
+    // removed.
+    HeldTemporary cl_vHeld;
     QString cl_vError;
 };
 
