@@ -1,5 +1,7 @@
 #include "core/shippeddata.h"
 
+#include "platform/safesavefile.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -21,7 +23,9 @@ int ShippedData::cl_fInstallMissing(const QString &from, const QString &to)
         const QString target = QDir(to).filePath(source.relativeFilePath(file));
         if (QFileInfo::exists(target))
             continue;
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target)) {
+        // Through the save helper: a start killed in the middle of a copy
+        // leaves no temporary file among the user's data for good.
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !SafeSaveFile::cl_fCopy(file, target)) {
             qWarning() << "Could not install shipped file" << target;
             return -1;
         }
