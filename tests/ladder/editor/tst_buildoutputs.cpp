@@ -176,6 +176,20 @@ int addCProgram(BuildWindow &window, const QString &text)
     return window.editor->cl_vCProgramListesi.last()->cl_vNo;
 }
 
+// No firmware is shipped: the test's data folder gets stand-ins of the
+// firmware and the bootloader the USB update copies.
+bool writeStandInImages(const QByteArray &bytes)
+{
+    for (const QString &file :
+         {_cl_buildPipeline::cl_fFirmwareFile(1), _cl_buildPipeline::cl_fBootloaderFile(1)}) {
+        QDir().mkpath(QFileInfo(file).path());
+        QFile image(file);
+        if (!image.open(QIODevice::WriteOnly) || image.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestEditorBuildOutputs : public QObject
@@ -426,14 +440,7 @@ private slots:
         const QTemporaryDir media;
         const QString root = media.filePath(QStringLiteral("PLCSTICK"));
         drives.add(root, QStringLiteral("vfat"), fat32BootSector());
-        // No firmware is shipped: the test's data folder holds stand-ins.
-        for (const QString &file :
-             {_cl_buildPipeline::cl_fFirmwareFile(1), _cl_buildPipeline::cl_fBootloaderFile(1)}) {
-            QDir().mkpath(QFileInfo(file).path());
-            QFile image(file);
-            QVERIFY(image.open(QIODevice::WriteOnly));
-            image.write("an image of the test");
-        }
+        QVERIFY(writeStandInImages("an image of the test"));
 
         BuildWindow window;
         _cl_editor *editor = window.editor;
@@ -478,13 +485,7 @@ private slots:
         const QString root = media.filePath(QStringLiteral("PLCSTICK"));
         drives.add(root, QStringLiteral("vfat"), fat32BootSector());
         // The new update takes more room than the earlier one frees.
-        for (const QString &file :
-             {_cl_buildPipeline::cl_fFirmwareFile(1), _cl_buildPipeline::cl_fBootloaderFile(1)}) {
-            QDir().mkpath(QFileInfo(file).path());
-            QFile image(file);
-            QVERIFY(image.open(QIODevice::WriteOnly));
-            image.write(QByteArray(6000, 'i'));
-        }
+        QVERIFY(writeStandInImages(QByteArray(6000, 'i')));
         const QMap<QString, QByteArray> earlier{{QStringLiteral("app.usr"), "the earlier program"},
                                                 {QStringLiteral("boot.bot"), "the earlier bootloader"},
                                                 {QStringLiteral("firmware.bin"), "the earlier firmware"}};
