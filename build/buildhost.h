@@ -43,6 +43,9 @@ public:
     // a ladder page, -1 a general message).
     virtual void cl_fClearFindList() = 0;
     virtual void cl_fAddFindEntry(int page, int item, const QString &text, int kind) = 0;
+    // Brings the find list in front of the user (a build that goes on with
+    // findings); nothing by default.
+    virtual void cl_fShowFindList() {}
 
     // The project's panels that code generation reads; never null.
     virtual _cl_pidPageSource *cl_fPidPages() const = 0;

@@ -264,6 +264,12 @@ private:
     bool cl_fHasMarker(const QString &marker) const;
     bool cl_fHasKey(const QString &key) const { return cl_vUsageKeys.contains(key); }
     void cl_fGeneralFinding(const QString &text);
+    // A line of the find list that does not stop the build; the list comes
+    // forward so that a build that goes on is not taken for a clean one.
+    void cl_fGeneralWarning(const QString &text);
+    // The logged entries the controller will not record because their
+    // operand is gone, when the program logs without the log command.
+    void cl_fCheckLoggedOperands();
     void cl_fObjectFinding(int pageIndex, _cl_object *object, const QString &text, bool markSlots,
                            bool blocking);
     bool cl_vBlocking = false;

@@ -132,6 +132,30 @@ void _cl_codeGenerator::cl_fGeneralFinding(const QString &text)
     cl_vBlocking = true;
 }
 
+void _cl_codeGenerator::cl_fGeneralWarning(const QString &text)
+{
+    cl_vHost->cl_fAddFindEntry(-1, -1, text, _cl_errorList::KindText);
+    cl_vHost->cl_fShowFindList();
+}
+
+void _cl_codeGenerator::cl_fCheckLoggedOperands()
+{
+    const _cl_oTumKonfig *konfig = cl_vHost->cl_fBuildKonfig();
+    const _cl_logtab *log = cl_vHost->cl_fLogTab();
+    // Only a set-up the program carries can lose a value.
+    if (!konfig || konfig->cl_fCPUBayrak3() == 0 || !log || log->cl_vFileName.isEmpty())
+        return;
+    const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
+    for (int k = 0; k < log->cl_oEntries.size(); ++k) {
+        const _cl_logEntry *entry = log->cl_oEntries.at(k);
+        if (manager->cl_fFindOperand(entry->cl_vOperand))
+            continue;
+        cl_fGeneralWarning(tr("Log liste %1 (%2): \"%3\" operandı bulunamadı, bu değer kaydedilmeyecek!")
+                               .arg(k)
+                               .arg(entry->cl_vLabel, entry->cl_vOperand));
+    }
+}
+
 void _cl_codeGenerator::cl_fObjectFinding(int pageIndex, _cl_object *object, const QString &text,
                                           bool markSlots, bool blocking)
 {
@@ -309,6 +333,8 @@ bool _cl_codeGenerator::cl_fValidateProgram()
                         line + tr(". tag operand tipi kaydedilemez (%1)!").arg(operand->cl_vDataType));
             }
         }
+    } else {
+        cl_fCheckLoggedOperands();
     }
 
     // Operand groups.

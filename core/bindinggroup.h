@@ -27,6 +27,12 @@ public:
 class _cl_bindingGroup
 {
 public:
+    // A renamed operand keeps its bindings: wherever it is the bound
+    // operand, and, when the group's sub-program is the operand's owner (the
+    // operand is one of its parameters), as the parameter. True when anything
+    // changed.
+    bool cl_fRenameOperand(const QString &oldName, const QString &newName, const QString &owner);
+
     QMap<QString, _cl_paramBinding> cl_vBindings;
     QString cl_vSubProgramKey;
 };

@@ -195,6 +195,24 @@ void _cl_ObjeProperties::cl_fSetValue(const QString &name, const QString &value)
         property->cl_fSetValue(value);
 }
 
+int _cl_ObjeProperties::cl_fRenameOperand(const QString &oldName, const QString &newName)
+{
+    int renamed = 0;
+    if (oldName.isEmpty() || oldName == newName)
+        return renamed;
+    for (_cl_objeProperty *property : qAsConst(cl_vPropertyMap)) {
+        if (property && property->cl_vKind == _cl_objeProperty::KindOperand &&
+            property->cl_fValue() == oldName) {
+            property->cl_fSetValue(newName);
+            ++renamed;
+        }
+    }
+    // A panel showing the bag shows the new name.
+    if (renamed > 0)
+        emit cl_sObjedenDegisti();
+    return renamed;
+}
+
 void _cl_ObjeProperties::cl_fSetReal(const QString &name, double value)
 {
     if (_cl_objeProperty *property = cl_fProperty(name))

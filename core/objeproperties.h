@@ -50,6 +50,10 @@ public:
     void cl_fSetValue(const QString &name, const QString &value);
     void cl_fSetReal(const QString &name, double value);
     void cl_fSetComboByIndex(const QString &name, int item);
+    // Every operand property that names oldName names newName instead (a
+    // renamed operand keeps its place in the objects that show it); the
+    // count of properties changed.
+    int cl_fRenameOperand(const QString &oldName, const QString &newName);
 
     QSizeF cl_fSize() const;
     void cl_fSetSize(const QSizeF &size);

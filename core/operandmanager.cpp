@@ -368,6 +368,11 @@ void _cl_operandManager::cl_fRenameOperand(_cl_operandDataDeger *operand, const 
     if (!operand)
         return;
     emit cl_sOperandAdDegisecek(operand->cl_vName, newName);
+    // The call bindings keep names; the manager holds them, so they follow
+    // here rather than in whichever view did the rename.
+    for (_cl_bindingGroup *group : qAsConst(cl_vParamBindings))
+        if (group)
+            group->cl_fRenameOperand(operand->cl_vName, newName, operand->cl_vOwner);
     cl_fWriteName(operand, newName);
 }
 

@@ -24,6 +24,8 @@ _cl_oTumKonfig::_cl_oTumKonfig(_cl_operandManager *operandManager, QObject *pare
 {
     connect(operandManager, &_cl_operandManager::cl_sTumLayerObjelerindenOperandSil, this,
             &_cl_oTumKonfig::cl_fOperandDeleting);
+    connect(operandManager, &_cl_operandManager::cl_sOperandAdDegisecek, this,
+            &_cl_oTumKonfig::cl_fOperandRenaming);
 }
 
 // The module objects go with the configuration; their pictures belong to the

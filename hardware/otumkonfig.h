@@ -141,6 +141,10 @@ private:
     bool cl_fDamaged(QDataStream &stream, const QString &message);
     // Rows keep no pointer to an operand the manager is freeing.
     void cl_fOperandDeleting(lumera::_cl_operandDataDeger *operand);
+    // Rows keep their operands' names as text: a rename made elsewhere (the
+    // operand table) is taken into them, or the next refresh would give the
+    // operand its old name back.
+    void cl_fOperandRenaming(const QString &oldName, const QString &newName);
 
     _cl_konfigKanvasPort *cl_vKanvas = nullptr;
 };

@@ -356,4 +356,30 @@ void _cl_oTumKonfig::cl_fOperandDeleting(_cl_operandDataDeger *operand)
     }
 }
 
+void _cl_oTumKonfig::cl_fOperandRenaming(const QString &oldName, const QString &newName)
+{
+    if (oldName.isEmpty() || oldName == newName)
+        return;
+    const auto follow = [&](const _cl_operandDataDeger *operand, QString &tag) {
+        if (operandNamed(operand, oldName) && tag == oldName)
+            tag = newName;
+    };
+    for (const _cl_konfigslot &record : qAsConst(cl_oSlotlar)) {
+        const _clmodulbase *module = record.cl_oModul;
+        forEachTagRow(module, [&](int, int, _cl_tagitem *row) {
+            if (row->cl_vOperand)
+                follow(row->cl_oOperandKaydi, row->cl_vAd);
+            return false;
+        });
+        const auto followRow = [&](int, int, auto *row) {
+            follow(row->cl_oPlcOperand, row->cl_vPlcTag);
+            follow(row->cl_oAktifOperand, row->cl_vAktifTag);
+            follow(row->cl_oDurumOperand, row->cl_vDurumTag);
+            return false;
+        };
+        forEachEthernetRow(module, _clmodulbase::cl_vListeKapasitesi, followRow);
+        forEachModbusRow(module, _clmodulbase::cl_vListeKapasitesi, followRow);
+    }
+}
+
 } // namespace lumera

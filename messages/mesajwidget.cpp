@@ -51,9 +51,17 @@ _cl_mesajWidget::_cl_mesajWidget(_cl_operandManager *owner, QWidget *parent)
     cl_oContentFrame->installEventFilter(this);
     cl_oAddButton = new _eklebutonu(cl_oContentFrame);
     connect(cl_oAddButton, &_eklebutonu::cl_sSatrEkle, this, [this] { cl_fAddSatr(); });
-    if (cl_oOwner)
+    if (cl_oOwner) {
         connect(cl_oOwner, &_cl_operandManager::cl_sCalculateBufferCapasity, this,
                 &_cl_mesajWidget::cl_fMakeBufferCalculation);
+        // Items name their operands as text: a renamed operand stays theirs.
+        connect(cl_oOwner, &_cl_operandManager::cl_sOperandAdDegisecek, this,
+                [this](const QString &oldName, const QString &newName) {
+                    for (_commItem *item : qAsConst(*cl_vItems))
+                        if (item && item->cl_oProperties)
+                            item->cl_oProperties->cl_fRenameOperand(oldName, newName);
+                });
+    }
 }
 
 _cl_mesajWidget::~_cl_mesajWidget()

@@ -60,6 +60,9 @@ _cl_logtab::_cl_logtab(_cl_operandManager *manager, QWidget *parent)
     cl_oGrid->setMinimumHeight(200);
     ui->gridLayout->addWidget(cl_oGrid, 5, 0, 1, 2);
     connect(cl_oGrid, &_cl_lmd_grid::cl_sCellValidate, this, &_cl_logtab::cl_sCellValidate);
+    if (cl_oManager)
+        connect(cl_oManager, &_cl_operandManager::cl_sOperandAdDegisecek, this,
+                &_cl_logtab::cl_fOperandAdDegisecek);
 }
 
 _cl_logtab::~_cl_logtab()
@@ -228,6 +231,26 @@ void _cl_logtab::on_pushButton_2_clicked()
     if (row >= 0 && row < cl_oEntries.size())
         delete cl_oEntries.takeAt(row);
     cl_oGrid->cl_fRemoveCurrentRow();
+}
+
+void _cl_logtab::cl_fOperandAdDegisecek(const QString &oldName, const QString &newName)
+{
+    if (oldName.isEmpty() || oldName == newName)
+        return;
+    // Rows and entries have the same index on this page.
+    for (int i = 0; i < cl_oEntries.size(); ++i) {
+        if (cl_oEntries.at(i)->cl_vOperand != oldName)
+            continue;
+        cl_oEntries.at(i)->cl_vOperand = newName;
+        if (i < cl_oGrid->cl_fRowCount())
+            cl_oGrid->cl_fSetCellText(ColOperand, i, newName, true);
+    }
+    // The lists the rows' operand cells offer.
+    for (_cl_CellEditor *settings : qAsConst(cl_oRowEditors)) {
+        const int at = settings->cl_oItems.indexOf(oldName);
+        if (at >= 0)
+            settings->cl_oItems[at] = newName;
+    }
 }
 
 void _cl_logtab::cl_fMakeCurrent(int row)

@@ -68,6 +68,9 @@ public slots:
     void on_pushButton_2_clicked();
     void on_pushButton_3_clicked();
     void on_pushButton_4_clicked();
+    // The entries name their operands as text: a renamed operand stays
+    // logged, under its new name.
+    void cl_fOperandAdDegisecek(const QString &oldName, const QString &newName);
 
 signals:
     void cl_fuyar(QString mesaj, int tip);

@@ -212,8 +212,8 @@ bool _cl_parametrewidget::cl_fValidateName(_cl_operandDataDeger *operand, int ro
         cl_oGrid->cl_fSetCellText(ColDescription, row, deger, true);
     }
     cl_oManager->cl_fRenameInNameList(oldName, deger);
+    // The manager carries the calls' bindings over to the new name.
     cl_oManager->cl_fRenameOperand(operand, deger);
-    cl_fRenameBindings(operand->cl_vOwner, oldName, deger);
     return true;
 }
 
@@ -232,22 +232,6 @@ void _cl_parametrewidget::cl_fValidateType(_cl_operandDataDeger *operand, const 
                            0);
     cl_oManager->cl_fChangeOperandDataType(operand, deger);
     cl_fUpdateBindings(operand);
-}
-
-void _cl_parametrewidget::cl_fRenameBindings(const QString &owner, const QString &oldName,
-                                             const QString &newName)
-{
-    for (_cl_bindingGroup *group : qAsConst(cl_oManager->cl_vParamBindings)) {
-        if (!group || group->cl_vSubProgramKey != owner)
-            continue;
-        auto it = group->cl_vBindings.find(oldName);
-        if (it == group->cl_vBindings.end())
-            continue;
-        _cl_paramBinding binding = it.value();
-        group->cl_vBindings.erase(it);
-        binding.cl_vParameter = newName;
-        group->cl_vBindings.insert(newName, binding);
-    }
 }
 
 void _cl_parametrewidget::cl_fUpdateBindings(const _cl_operandDataDeger *operand)

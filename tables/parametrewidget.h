@@ -51,7 +51,6 @@ private:
     bool cl_fValidateName(_cl_operandDataDeger *operand, int row, const QString &deger);
     void cl_fValidateType(_cl_operandDataDeger *operand, const QString &deger);
     // The bindings of the calls of the operand's sub-program.
-    void cl_fRenameBindings(const QString &owner, const QString &oldName, const QString &newName);
     void cl_fUpdateBindings(const _cl_operandDataDeger *operand);
     void cl_fRemoveBindings(const QString &owner, const QString &name);
 };

@@ -58,6 +58,13 @@ void _cl_editorBuildHost::cl_fAddFindEntry(int page, int item, const QString &te
         list->cl_fAddEntry(number, item, text, kind);
 }
 
+void _cl_editorBuildHost::cl_fShowFindList()
+{
+    // The tab comes forward as it does for an error; the keyboard stays
+    // where it is.
+    emit cl_oEditor->cl_sBulTabAC();
+}
+
 _cl_pidPageSource *_cl_editorBuildHost::cl_fPidPages() const
 {
     return cl_oEditor->cl_fPidPanel();

@@ -39,6 +39,7 @@ public:
     void cl_fStoreOpenCProgram() override;
     void cl_fClearFindList() override;
     void cl_fAddFindEntry(int page, int item, const QString &text, int kind) override;
+    void cl_fShowFindList() override;
     _cl_pidPageSource *cl_fPidPages() const override;
     _cl_messageSource *cl_fMessages() const override;
     _cl_logtab *cl_fLogTab() const override;

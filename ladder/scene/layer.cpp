@@ -759,6 +759,16 @@ void forgetInCommand(const QUndoCommand *command, const _cl_operandDataDeger *op
     for (int i = 0; i < command->childCount(); ++i)
         forgetInCommand(command->child(i), operand);
 }
+
+void renameInCommand(const QUndoCommand *command, const QString &oldName, const QString &newName,
+                     const QString &owner)
+{
+    auto *holder = dynamic_cast<_cl_operandHolder *>(const_cast<QUndoCommand *>(command));
+    if (holder)
+        holder->cl_fRenameOperand(oldName, newName, owner);
+    for (int i = 0; i < command->childCount(); ++i)
+        renameInCommand(command->child(i), oldName, newName, owner);
+}
 } // namespace
 
 void _cl_layer::cl_fForgetOperandInUndo(const _cl_operandDataDeger *operand)
@@ -769,17 +779,30 @@ void _cl_layer::cl_fForgetOperandInUndo(const _cl_operandDataDeger *operand)
 
 void _cl_layer::cl_fOperandAdDegisecek(QString eskiad, QString yeniad)
 {
-    Q_UNUSED(yeniad)
+    // Slots hold the record and show its new name once repainted; the
+    // objects of web and panel pages keep operand names in their property
+    // bags, and those names follow the rename (a page kept as its record
+    // holds no such object).
     for (_cl_object *object : qAsConst(cl_vObjects)) {
         if (!object)
             continue;
-        for (const _cl_operandDataDeger *operand : qAsConst(object->cl_vOperands)) {
-            if (operand && operand->cl_vName == eskiad) {
-                object->update();
-                break;
-            }
-        }
+        const bool inBag =
+            object->cl_vProperties && object->cl_vProperties->cl_fRenameOperand(eskiad, yeniad) > 0;
+        const bool inSlot = std::any_of(object->cl_vOperands.cbegin(), object->cl_vOperands.cend(),
+                                        [&eskiad](const _cl_operandDataDeger *operand) {
+                                            return operand && operand->cl_vName == eskiad;
+                                        });
+        if (inBag || inSlot)
+            object->update();
     }
+    if (cl_vPageProperties)
+        cl_vPageProperties->cl_fRenameOperand(eskiad, yeniad);
+    // The call bindings a later undo or redo puts back name the operand too.
+    const _cl_operandDataDeger *renamed =
+        cl_vOperandManager ? cl_vOperandManager->cl_fFindOperand(eskiad) : nullptr;
+    const QString owner = renamed ? renamed->cl_vOwner : QString();
+    for (int i = 0; i < cl_vUndoStack->count(); ++i)
+        renameInCommand(cl_vUndoStack->command(i), eskiad, yeniad, owner);
 }
 
 } // namespace lumera

@@ -24,7 +24,8 @@ struct _cl_rowSnapshot;
 // one command and re-created by its undo keeps its identity. Commands that
 // remember operand records also implement _cl_operandHolder, so that a record
 // the operand manager deletes is dropped from the undo history instead of
-// being put back into a slot later.
+// being put back into a slot later, and a renamed operand is put back under
+// its new name where a command keeps names (the call bindings).
 
 // Every undo and redo tells the page's host that the project changed.
 void cl_fTellProjectChanged(_cl_layer *layer);
@@ -37,6 +38,12 @@ class _cl_operandHolder
 public:
     virtual ~_cl_operandHolder() = default;
     virtual void cl_fForgetOperand(const _cl_operandDataDeger *operand) = 0;
+    virtual void cl_fRenameOperand(const QString &oldName, const QString &newName, const QString &owner)
+    {
+        Q_UNUSED(oldName)
+        Q_UNUSED(newName)
+        Q_UNUSED(owner)
+    }
 };
 
 // Places a command object (or, when already placed, takes over one the caller
@@ -48,6 +55,7 @@ public:
     void undo() override;
     void redo() override;
     void cl_fForgetOperand(const _cl_operandDataDeger *operand) override;
+    void cl_fRenameOperand(const QString &oldName, const QString &newName, const QString &owner) override;
 
 private:
     _cl_layer *cl_vLayer;
@@ -181,6 +189,7 @@ public:
     void undo() override;
     void redo() override;
     void cl_fForgetOperand(const _cl_operandDataDeger *operand) override;
+    void cl_fRenameOperand(const QString &oldName, const QString &newName, const QString &owner) override;
 
 private:
     _cl_layer *cl_vLayer;
@@ -231,6 +240,7 @@ public:
     void undo() override;
     void redo() override;
     void cl_fForgetOperand(const _cl_operandDataDeger *operand) override;
+    void cl_fRenameOperand(const QString &oldName, const QString &newName, const QString &owner) override;
 
 private:
     _cl_layer *cl_vLayer;

@@ -99,6 +99,12 @@ void AddKontakCommand::cl_fForgetOperand(const _cl_operandDataDeger *operand)
     cl_fForgetInList(cl_vOperands, operand);
 }
 
+void AddKontakCommand::cl_fRenameOperand(const QString &oldName, const QString &newName, const QString &owner)
+{
+    if (cl_vBindings)
+        cl_vBindings->cl_fRenameOperand(oldName, newName, owner);
+}
+
 // RemoveCommand -----------------------------------------------------------
 
 RemoveCommand::RemoveCommand(_cl_layer *layer, int itemNo)
@@ -134,6 +140,12 @@ void RemoveCommand::undo()
 void RemoveCommand::cl_fForgetOperand(const _cl_operandDataDeger *operand)
 {
     cl_fForgetInList(cl_vOperands, operand);
+}
+
+void RemoveCommand::cl_fRenameOperand(const QString &oldName, const QString &newName, const QString &owner)
+{
+    if (cl_vBindings)
+        cl_vBindings->cl_fRenameOperand(oldName, newName, owner);
 }
 
 // SetKontakOperand --------------------------------------------------------

@@ -217,4 +217,13 @@ void SatrSil::cl_fForgetOperand(const _cl_operandDataDeger *operand)
         cl_fForgetInList(entry.operands, operand);
 }
 
+void SatrSil::cl_fRenameOperand(const QString &oldName, const QString &newName, const QString &owner)
+{
+    if (!cl_vSnapshot)
+        return;
+    for (_cl_rowSnapshot::Object &entry : cl_vSnapshot->objects)
+        if (entry.bindings)
+            entry.bindings->cl_fRenameOperand(oldName, newName, owner);
+}
+
 } // namespace lumera

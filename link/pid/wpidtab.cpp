@@ -249,6 +249,8 @@ _cl_wPIDTab::_cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget 
         // bindings would reach freed memory.
         connect(cl_oOperandManager, &_cl_operandManager::cl_sTumLayerObjelerindenOperandSil, this,
                 &_cl_wPIDTab::cl_fOperandGone);
+        connect(cl_oOperandManager, &_cl_operandManager::cl_sOperandAdDegisecek, this,
+                &_cl_wPIDTab::cl_fOperandRenamed);
     }
 
     // 5.
@@ -947,6 +949,19 @@ void _cl_wPIDTab::on_checkBox_3_clicked(bool checked)
 {
     if (_cl_operandDataDeger *state = cl_oRowOperand.value(cl_eAutotuneState, nullptr))
         cl_fRequestWrite(state, checked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void _cl_wPIDTab::cl_fOperandRenamed(const QString &oldName, const QString &newName)
+{
+    for (auto it = cl_oRowOperand.cbegin(); it != cl_oRowOperand.cend(); ++it)
+        if (it.value() && it.value()->cl_vName == oldName && it.key() > 0 && it.key() < cl_eRowCount)
+            cl_oTable->cl_fSetCellText(cl_eColOperand, it.key(), newName, true);
+    // The process value's cell offers the names as they were when it was made.
+    for (_cl_CellEditor *settings : qAsConst(cl_oCellEditors)) {
+        const int at = settings->cl_vEditable ? settings->cl_oItems.indexOf(oldName) : -1;
+        if (at >= 0)
+            settings->cl_oItems[at] = newName;
+    }
 }
 
 void _cl_wPIDTab::cl_fOperandGone(_cl_operandDataDeger *operand)

@@ -165,6 +165,9 @@ private:
     // Real takes and shows fractions, the other types whole numbers.
     void cl_fFitNumberCells(int key);
     void cl_fOperandGone(_cl_operandDataDeger *operand);
+    // The operand column shows names as text: a bound operand renamed
+    // elsewhere shows its new name.
+    void cl_fOperandRenamed(const QString &oldName, const QString &newName);
     static double cl_fNumber(const _cl_operandDataDeger *operand);
 
     QList<_cl_CellEditor *> cl_oCellEditors; // owned, shared by the grid's cells

@@ -21,6 +21,7 @@
 #include "hmi/scenewidget.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorwidget.h"
+#include "ladder/editor/findlist.h"
 #include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/plcrunframe.h"
@@ -252,6 +253,8 @@ private slots:
     void anOlderPidBlockKeepsItsRetentiveParameters();
     void renamingAnOperandOfACProgramWarns_data();
     void renamingAnOperandOfACProgramWarns();
+    void theLogPageKeepsItsOperandsThroughTheBuild_data();
+    void theLogPageKeepsItsOperandsThroughTheBuild();
     void theRunOfferIsNeverUnderABanner_data();
     void theRunOfferIsNeverUnderABanner();
     void ctrlSSavesFromAnywhereInTheTab_data();
@@ -1106,6 +1109,112 @@ void TestProjectTab::renamingAnOperandOfACProgramWarns()
     // The C text is the user's own: nothing in it changed.
     for (int i = 0; i < 2; ++i)
         QCOMPARE(editor->cl_vCProgramListesi.at(i)->cl_vKod, texts.at(i));
+}
+
+void TestProjectTab::theLogPageKeepsItsOperandsThroughTheBuild_data()
+{
+    QTest::addColumn<bool>("deleted"); // Motor deleted, else Seviye renamed to Seviye2
+    QTest::newRow("renamed") << false;
+    QTest::newRow("deleted") << true;
+}
+
+// "Log ayarları" rows SEV | Seviye and MOT | Motor, typed on the page. An
+// operand renamed in "Operandlar" is renamed on the log page too, and the
+// package logs it; an operand deleted there keeps its row, and the build
+// goes on with a line in the find list naming the entry it cannot log.
+void TestProjectTab::theLogPageKeepsItsOperandsThroughTheBuild()
+{
+    QFETCH(bool, deleted);
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *tab = withCpu(f.newProject(QStringLiteral("Depo")), QStringLiteral("RZV-496R"));
+    if (!tab)
+        return;
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    _cl_editor *editor = tab->cl_fEditor();
+    _cl_operandManager *operands = tab->cl_fOperandManager();
+    for (const char *name : {"Seviye", "Motor"})
+        operands->cl_fGetOrCreateOperand(QLatin1String(name))->cl_vDataType = QStringLiteral("Integer");
+
+    // The log page, filled as a user fills it.
+    _cl_logtab *log = editor->cl_fLogTab();
+    const auto toggleLogWindow = [&] {
+        click(tab->cl_oLogButton->cl_oButon);
+        finishSide(menu);
+        finishSide(menu);
+    };
+    toggleLogWindow();
+    QVERIFY(log->isVisible());
+    auto *fileName = log->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    QTest::mouseClick(fileName, Qt::LeftButton, Qt::NoModifier, QPoint(4, fileName->height() / 2));
+    QTest::keyClicks(fileName, QStringLiteral("KAYIT"));
+    QTest::keyClick(fileName, Qt::Key_Return);
+    QCOMPARE(log->cl_vFileName, QStringLiteral("KAYIT"));
+    const QStringList labels{QStringLiteral("SEV"), QStringLiteral("MOT")};
+    const QStringList names{QStringLiteral("Seviye"), QStringLiteral("Motor")};
+    for (int row = 0; row < 2; ++row) {
+        click(log->findChild<QPushButton *>(QStringLiteral("pushButton")));
+        typeIntoCell(log->cl_oGrid, 1, row, labels.at(row));
+        typeIntoCell(log->cl_oGrid, 2, row, names.at(row));
+    }
+    QCOMPARE(shownText(log->cl_oGrid, 2, 0), QStringLiteral("Seviye"));
+    QCOMPARE(shownText(log->cl_oGrid, 2, 1), QStringLiteral("Motor"));
+    toggleLogWindow();
+
+    // "Operandlar": the rename typed over the name, or the row deleted.
+    click(tab->cl_oOperandButton->cl_oButon);
+    finishSide(menu);
+    finishSide(menu);
+    _cl_OprTabloWidget *table = editor->cl_fOperandTablePage();
+    QVERIFY(table->isVisible());
+    if (deleted) {
+        const int row = operandRow(table, QStringLiteral("Motor"));
+        QVERIFY(row >= 0);
+        QTableView *view = table->cl_oGrid->cl_oView;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(view->model()->index(row, kOperandName)).center());
+        click(table->findChild<QPushButton *>(QStringLiteral("pushButton_2")));
+        QVERIFY(!operands->cl_fFindOperand(QStringLiteral("Motor")));
+    } else {
+        typeIntoCell(table->cl_oGrid, kOperandName, operandRow(table, QStringLiteral("Seviye")),
+                     QStringLiteral("Seviye2"));
+        QVERIFY(operands->cl_fFindOperand(QStringLiteral("Seviye2")));
+    }
+    click(tab->cl_oOperandButton->cl_oButon);
+    finishSide(menu);
+
+    // Back on the log page: a renamed operand shows its new name, a deleted
+    // one its row as it was.
+    toggleLogWindow();
+    QCOMPARE(shownText(log->cl_oGrid, 2, 0), deleted ? QStringLiteral("Seviye") : QStringLiteral("Seviye2"));
+    QCOMPARE(shownText(log->cl_oGrid, 2, 1), QStringLiteral("Motor"));
+    QCOMPARE(log->cl_oEntries.size(), 2);
+    toggleLogWindow();
+
+    // "Derlenmiş dosya üret".
+    const QString package = f.projects.path() + QStringLiteral("/Depo.lin");
+    editor->cl_vPackageFileQuestion = [package](const QString &) { return package; };
+    QTabWidget *right = tab->cl_fRightTabs();
+    right->setCurrentIndex(0);
+    click(toolbarButton(editor, QStringLiteral("Derlenmiş dosya üret")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(package), 120000);
+    const QString text = editor->cl_fCodeGenerator()->cl_vGeneratedCode;
+    QVERIFY(text.contains(QStringLiteral("params[0] = APP_GET_VRADDR(\"SEV\");")));
+    QVERIFY(text.contains(deleted ? QStringLiteral("(U32)(&mem->var_Int.Seviye);")
+                                  : QStringLiteral("(U32)(&mem->var_Int.Seviye2);")));
+    QCOMPARE(text.contains(QStringLiteral("APP_GET_VRADDR(\"MOT\")")), !deleted);
+    QStringList lines;
+    auto *findList = qobject_cast<_cl_findlist *>(tab->cl_fFindList());
+    QVERIFY(findList);
+    for (int i = 0; i < findList->listWidget->count(); ++i)
+        lines << findList->listWidget->item(i)->text();
+    const QString lost =
+        QStringLiteral("Log liste 1 (MOT): \"Motor\" operandı bulunamadı, bu değer kaydedilmeyecek!");
+    if (deleted) {
+        QVERIFY2(lines.contains(lost), qPrintable(lines.join('\n')));
+        QCOMPARE(right->currentWidget(), tab->cl_fFindList());
+    } else {
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
+    }
 }
 
 void TestProjectTab::theRunOfferIsNeverUnderABanner_data()

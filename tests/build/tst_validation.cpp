@@ -57,6 +57,7 @@ struct Project
 Project::Project(const QString &options)
 {
     int cpu = 0;
+    bool logging = false;
     p.cl_vMessageSource = &messages;
     for (const QString &option : options.split(';', Qt::SkipEmptyParts)) {
         const QString key = option.section('=', 0, 0);
@@ -65,6 +66,8 @@ Project::Project(const QString &options)
             cpu = value.toInt();
         } else if (key == QLatin1String("markers")) {
             markers += value.split(',');
+        } else if (key == QLatin1String("logging")) {
+            logging = true; // a CPU that records
         } else if (key == QLatin1String("nocpu")) {
             markers.removeAll(QStringLiteral("CPUModulvar"));
         } else if (key == QLatin1String("link")) {
@@ -112,7 +115,7 @@ Project::Project(const QString &options)
             }
         }
     }
-    p.cpu(cpu);
+    p.cpu(cpu, logging);
 }
 
 void Project::pages(const QString &text)
@@ -284,6 +287,16 @@ void TestValidation::rules_data()
                                  << false;
     QTest::newRow("log complete") << "vars=S:Integer;log=KAYIT,S=S"
                                   << "72()" << QStringList() << true;
+    // Without the command the set-up still goes into the program: an entry
+    // whose operand is gone is named, and the build goes on without it.
+    QTest::newRow("log entry lost, set-up generated")
+        << "logging;vars=S:Integer;log=KAYIT,SEV=S,MOT=Motor"
+        << "" << QStringList{"Log liste 1 (MOT): \"Motor\" operandı bulunamadı, bu değer kaydedilmeyecek!"}
+        << true;
+    QTest::newRow("log entry lost, CPU that does not record") << "vars=S:Integer;log=KAYIT,MOT=Motor"
+                                                              << "" << QStringList() << true;
+    QTest::newRow("log entry lost, no file name") << "logging;log=,MOT=Motor"
+                                                  << "" << QStringList() << true;
 
     // Operand groups.
     QTest::newRow("empty group") << "group=Bos:Integer:"

@@ -86,6 +86,8 @@ private slots:
     void loadMakesBindingsAndRows();
     void copyLines_data();
     void copyLines();
+    void renamedOperandsKeepTheirBindings_data();
+    void renamedOperandsKeepTheirBindings();
     void completenessFollowsTheOperands();
     void changedSubProgramEmptiesTheBindings();
     void callWithoutParameters();
@@ -418,6 +420,40 @@ void TestBindings::copyLines()
     QCOMPARE(parameters.cl_fCikisAtamaKodu(mode, 4), copyOut);
     QCOMPARE(parameters.cl_fGirisAtamaKodu(mode, 99), QString()); // no group for that call
     QCOMPARE(parameters.cl_fOperandCIfadesi("nosuch", 1), QString());
+}
+
+void TestBindings::renamedOperandsKeepTheirBindings_data()
+{
+    QTest::addColumn<QString>("renamed");
+    QTest::addColumn<QString>("copyIn"); // the copy line of mode 1 after the rename
+    QTest::newRow("the bound operand") << "q"
+                                       << "(*pIn)=(*Debi);";
+    QTest::newRow("the parameter") << "pIn"
+                                   << "(*Debi)=(*q);";
+}
+
+// An operand renamed in any table stays bound: the call copies the same
+// operands as before, under their new names.
+void TestBindings::renamedOperandsKeepTheirBindings()
+{
+    QFETCH(QString, renamed);
+    QFETCH(QString, copyIn);
+    Project project;
+    project.add("pIn", "Word", "subkey", 0);
+    project.add("q", "Word");
+    _cl_callParameters parameters(&project.manager);
+    parameters.cl_fParametreleriYukle(4, "subkey");
+    QVERIFY(parameters.cl_fOperandAta("pIn", "q"));
+    QCOMPARE(parameters.cl_fGirisAtamaKodu(1, 4), QStringLiteral("(*pIn)=(*q);"));
+
+    project.manager.cl_fRenameOperand(project.manager.cl_fFindOperand(renamed), QStringLiteral("Debi"));
+    QCOMPARE(parameters.cl_fGirisAtamaKodu(1, 4), copyIn);
+    QVERIFY(!parameters.cl_fEksikParametreVarmi(4));
+    parameters.cl_fParametreleriYukle(4, "subkey");
+    const QList<_cl_paramRow> rows = parameters.cl_fSatirlar();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).cl_vOperand + '=' + rows.at(0).cl_vParameter,
+             renamed == QLatin1String("q") ? QStringLiteral("Debi=pIn") : QStringLiteral("q=Debi"));
 }
 
 void TestBindings::completenessFollowsTheOperands()

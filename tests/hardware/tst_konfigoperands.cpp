@@ -81,6 +81,8 @@ private slots:
     void listTagsBecomeOperands();
     void refreshKeepsOneOperandPerName();
     void rowsFollowRenamesAndRetentiveNamesFollowRows();
+    void aRenameMadeElsewhereOutlivesTheRefresh_data();
+    void aRenameMadeElsewhereOutlivesTheRefresh();
     void rowsForgetDeletedOperands();
     void deletedModuleRemovesItsOperands();
     void cpuDeletionSlots();
@@ -201,6 +203,34 @@ void TestKonfigOperands::rowsFollowRenamesAndRetentiveNamesFollowRows()
     plant.k.konfig.cl_fOpernadisimlerUpdate();
     QCOMPARE(row->cl_vAd, QStringLiteral("Kapi"));
     QCOMPARE(plant.k.row(1, 0, 2)->cl_vAd, QStringLiteral("Exp01_IP2_00"));
+}
+
+void TestKonfigOperands::aRenameMadeElsewhereOutlivesTheRefresh_data()
+{
+    QTest::addColumn<QString>("oldName");
+    QTest::newRow("tag row") << "Exp01_IP1_00";
+    QTest::newRow("Modbus master tag") << "Debi_St";
+    QTest::newRow("Ethernet tag") << "Uzak";
+}
+
+// An operand of the configuration renamed in the operand table: the row
+// takes the new name at once, so the refresh every save makes keeps it
+// instead of giving the operand its old name back.
+void TestKonfigOperands::aRenameMadeElsewhereOutlivesTheRefresh()
+{
+    QFETCH(QString, oldName);
+    Plant plant;
+    plant.k.konfig.cl_fOperandDatalarUpdtae();
+    _cl_operandDataDeger *operand = plant.k.project.manager.cl_fFindOperand(oldName);
+    QVERIFY(operand);
+    plant.k.project.manager.cl_fRenameOperand(operand, QStringLiteral("Yeni"));
+    plant.k.konfig.cl_fOperandDatalarUpdtae();
+    QCOMPARE(operand->cl_vName, QStringLiteral("Yeni"));
+    QCOMPARE(plant.k.project.manager.cl_fFindOperand(QStringLiteral("Yeni")), operand);
+    QVERIFY(!plant.k.project.manager.cl_fFindOperand(oldName));
+    // The other tags of the configuration keep theirs.
+    QVERIFY(plant.operand("Debi"));
+    QVERIFY(plant.operand("Uzak_St"));
 }
 
 void TestKonfigOperands::rowsForgetDeletedOperands()

@@ -235,6 +235,28 @@ private slots:
         QCOMPARE(c.composer->cl_fUsedCapacity(), 3 + 8 + 1 + added->cl_vCharCount + 10 + 3);
     }
 
+    // Items name their operands as text: renamed in a table, an operand
+    // stays the item's, in its code and its check.
+    void itemsFollowARename()
+    {
+        MessageProject own;
+        Composer c(&own.manager);
+        _cl_satr *row = c.composer->cl_fAddSatr();
+        _commItem *number = row->cl_fAppendOperandItem(QStringLiteral("T1"));
+        _commItem *other = row->cl_fAppendOperandItem(QStringLiteral("Seviye"));
+        own.manager.cl_fRenameOperand(own.manager.cl_fFindOperand(QStringLiteral("T1")),
+                                      QStringLiteral("Sayac"));
+        QCOMPARE(number->cl_oProperties->cl_fGetValue(QStringLiteral("operandadres")),
+                 QStringLiteral("Sayac"));
+        QCOMPARE(other->cl_oProperties->cl_fGetValue(QStringLiteral("operandadres")),
+                 QStringLiteral("Seviye"));
+        QCOMPARE(c.composer->cl_fItemErrors(), QStringList({QString(), QString()}));
+        const QString expression =
+            cl_oGlobalEnv->cl_fOperandCExpression(own.manager.cl_fFindOperand(QStringLiteral("Sayac")));
+        QVERIFY(!expression.isEmpty());
+        QVERIFY(number->cl_fBodyCode().contains(expression));
+    }
+
     void firstItemsOfTwoRowsBothCount()
     {
         Composer c(&project->manager);

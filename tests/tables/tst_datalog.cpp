@@ -225,6 +225,34 @@ private slots:
         QCOMPARE(page.cl_oEntries.first()->cl_vOperand, QString());
     }
 
+    // Entries name their operands as text: a renamed operand stays logged
+    // under its new name, row and offered list included; a deleted one keeps
+    // its entry, which the build then reports.
+    void entriesFollowRenames()
+    {
+        _cl_logtab page(cl_oManager);
+        fill(page, 3);
+        QVERIFY(load(page, save(page)));
+        cl_oManager->cl_fRenameOperand(cl_oManager->cl_fFindOperand(QStringLiteral("Temp1")),
+                                       QStringLiteral("Sicaklik"));
+        QCOMPARE(entries(page), QStringList({"SICAKLIK0=Temp0", "SICAKLIK1=Sicaklik", "SICAKLIK2=Temp2"}));
+        QCOMPARE(column(page, 2), QStringList({"Temp0", "Sicaklik", "Temp2"}));
+
+        // The operand cell offers the new name.
+        QTableView *view = page.cl_oGrid->cl_oView;
+        const QModelIndex index = view->model()->index(0, 2);
+        view->setCurrentIndex(index);
+        view->edit(index);
+        auto *combo = qobject_cast<QComboBox *>(view->indexWidget(index));
+        QVERIFY(combo);
+        QVERIFY(combo->findText(QStringLiteral("Sicaklik")) >= 0);
+        QCOMPARE(combo->findText(QStringLiteral("Temp1")), -1);
+
+        cl_oManager->cl_fDeleteOperand(QStringLiteral("Temp2"));
+        QCOMPARE(entries(page).last(), QStringLiteral("SICAKLIK2=Temp2"));
+        QCOMPARE(column(page, 2).last(), QStringLiteral("Temp2"));
+    }
+
     // A user fills the form and the table with the keyboard and the mouse.
     void drivenByKeysAndMouse()
     {

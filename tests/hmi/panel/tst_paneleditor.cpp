@@ -164,6 +164,7 @@ private slots:
     void init();
     void userBuildsAPanelScreen();
     void aMistypedOperandLeadsBackToTheObject();
+    void aRenamedOperandStaysTheVariables();
 };
 
 void TestPanelEditor::initTestCase()
@@ -262,6 +263,37 @@ void TestPanelEditor::aMistypedOperandLeadsBackToTheObject()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
     QCOMPARE(editor->cl_oAktifLayer, screen);
     QVERIFY(variable->isSelected());
+}
+
+// The variable names its operand as text: renamed in a table while the
+// variable is shown, the grid shows the new name and the build shows the
+// same operand.
+void TestPanelEditor::aRenamedOperandStaysTheVariables()
+{
+    PanelWindow window;
+    _cl_editor *editor = window.editor;
+    _cl_lmdproperty *grid = editor->cl_fPropertyGrid();
+    _cl_layer *screen = window.addScreen();
+    QVERIFY(screen);
+    _cl_object *variable = screen->cl_fCreateObject(kPanelVariable, QPointF(120, 80));
+    window.click(variable->sceneBoundingRect().center());
+    typeInGrid(grid, QStringLiteral("Adres_değişken"), QStringLiteral("Seviye"));
+
+    _cl_operandManager *operands = window.project.cl_vOperands;
+    operands->cl_fRenameOperand(operands->cl_fFindOperand(QStringLiteral("Seviye")),
+                                QStringLiteral("Seviye2"));
+    const int row = rowOf(grid, QStringLiteral("Adres_değişken"));
+    QVERIFY(row >= 0);
+    QCOMPARE(tableOf(grid)->model()->index(row, 1).data().toString(), QStringLiteral("Seviye2"));
+    QCOMPARE(variable->cl_vProperties->cl_fGetValue(QStringLiteral("Adres_değişken")),
+             QStringLiteral("Seviye2"));
+
+    window.pressPackageButton();
+    QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0),
+             qPrintable(window.project.cl_vWarnings.value(0).first));
+    QCOMPARE(editor->cl_oFindList->cl_fEntries().size(), 0);
+    QVERIFY(editor->cl_fCodeGenerator()->cl_vGeneratedCode.contains(
+        QStringLiteral("MEM_GETADDRHMI(var_Int.Seviye2)")));
 }
 
 LUMERA_TEST_MAIN(TestPanelEditor)

@@ -36,6 +36,8 @@ private slots:
     void aRefusedStepCannotBeRedone();
     void aDeletedOperandLeavesTheHistory();
     void callBindingsComeBackWithTheObject();
+    void callBindingsComeBackUnderTheNewName_data();
+    void callBindingsComeBackUnderTheNewName();
     void joinsBeyond255AreRefused();
     void everyEditMarksTheProjectChanged();
 
@@ -549,6 +551,39 @@ void TestUndo::callBindingsComeBackWithTheObject()
     QVERIFY(!bindings.contains(0));
     stack()->undo();
     QCOMPARE(bindings.value(0)->cl_vSubProgramKey, QStringLiteral("key"));
+}
+
+void TestUndo::callBindingsComeBackUnderTheNewName_data()
+{
+    QTest::addColumn<bool>("wholeRow"); // removed with its row, else on its own
+    QTest::newRow("object") << false;
+    QTest::newRow("row") << true;
+}
+
+// The bound operand renamed while the call is deleted: the call comes back
+// bound to it under its new name.
+void TestUndo::callBindingsComeBackUnderTheNewName()
+{
+    QFETCH(bool, wholeRow);
+    const int itemNo = place(185, QPointF(31.2, 160))->cl_vItemNo;
+    _cl_operandManager *operands = cl_vProject->cl_vOperands;
+    _cl_operandDataDeger *set = operands->cl_fGetOrCreateOperand(QStringLiteral("Set"));
+    auto *group = new _cl_bindingGroup;
+    group->cl_vSubProgramKey = QStringLiteral("key");
+    group->cl_vBindings[QStringLiteral("Hiz")].cl_vOperand = QStringLiteral("Set");
+    operands->cl_vParamBindings.insert(itemNo, group);
+
+    if (wholeRow)
+        stack()->push(new SatrSil(cl_vLayer.get(), 160));
+    else
+        stack()->push(new RemoveCommand(cl_vLayer.get(), itemNo));
+    operands->cl_fRenameOperand(set, QStringLiteral("Hedef"));
+    stack()->undo();
+    const int restored = wholeRow ? 0 : itemNo;
+    QVERIFY(operands->cl_vParamBindings.contains(restored));
+    QCOMPARE(
+        operands->cl_vParamBindings.value(restored)->cl_vBindings.value(QStringLiteral("Hiz")).cl_vOperand,
+        QStringLiteral("Hedef"));
 }
 
 void TestUndo::joinsBeyond255AreRefused()

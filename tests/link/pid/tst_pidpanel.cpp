@@ -196,6 +196,7 @@ private slots:
     void linkOffEmptiesTheFirstRows();
     void deleteKeepsConfigurationOperands();
     void operandDeletedElsewhereIsUnbound();
+    void operandRenamedElsewhereShowsItsNewName();
     void projectFileKeepsTheBlocks();
 };
 
@@ -1057,6 +1058,19 @@ void TestPidPanel::operandDeletedElsewhereIsUnbound()
     QVERIFY(p.panel->cl_fPIDBlockInfo(0)->cl_vParamText[6].isEmpty());
     emit p.manager->cl_fLinkValuesUpdate();
     tab->cl_fLogal();
+}
+
+// The operand column shows names as text: an operand renamed in a table
+// shows its new name on the page.
+void TestPidPanel::operandRenamedElsewhereShowsItsNewName()
+{
+    Project p;
+    _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
+    p.manager->cl_fRenameOperand(p.operand(QStringLiteral("pid_kd0")), QStringLiteral("Turev"));
+    p.manager->cl_fRenameOperand(p.operand(QStringLiteral("pid_ProsesDeger0")), QStringLiteral("Sicaklik"));
+    QCOMPARE(tab->cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColOperand, 7), QStringLiteral("Turev"));
+    QCOMPARE(tab->cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColOperand, 1), QStringLiteral("Sicaklik"));
+    QCOMPARE(tab->cl_oRowOperand.value(7)->cl_vName, QStringLiteral("Turev"));
 }
 
 // The editor writes the panel's section into the project file and reads it
