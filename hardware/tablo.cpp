@@ -1,5 +1,6 @@
 #include "hardware/tablo.h"
 
+#include "core/maskedcaret.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
 #include "hardware/tagitem.h"
@@ -93,6 +94,7 @@ QWidget *_cl_tablo::createEditor(QWidget *parent, const QStyleOptionViewItem &,
         {
             auto *edit = new QLineEdit(parent);
             edit->setInputMask(QStringLiteral("000.000.000.000;_"));
+            _cl_maskedCaret::cl_fInstall(edit);
             return edit;
         }
     case _cl_tagitem::cl_vEditorSecim: {

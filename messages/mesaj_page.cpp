@@ -1,6 +1,7 @@
 #include "messages/mesaj_page.h"
 
 #include "core/globalenv.h"
+#include "core/maskedcaret.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "core/storedtext.h"
@@ -132,8 +133,10 @@ void _cl_mesaj_page::cl_fSetMasks()
 {
     if (!ui)
         return;
-    for (QLineEdit *line : cl_fRecipientLines())
+    for (QLineEdit *line : cl_fRecipientLines()) {
         line->setInputMask(cl_vChannel == 0 ? kSmsMask : QString());
+        _cl_maskedCaret::cl_fInstall(line);
+    }
 }
 
 // ------------------------------------------------------------------ record

@@ -1,6 +1,7 @@
 #include "tables/logtab.h"
 
 #include "core/globalenv.h"
+#include "core/maskedcaret.h"
 #include "core/operandmanager.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
@@ -24,6 +25,9 @@ _cl_logtab::_cl_logtab(_cl_operandManager *manager, QWidget *parent)
     : QWidget(parent), cl_oManager(manager), ui(new Ui::_cl_logtab)
 {
     ui->setupUi(this);
+    // The file name field has an input mask: a click into its blanks puts
+    // the caret where typing lands.
+    _cl_maskedCaret::cl_fInstall(ui->lineEdit);
     cl_oGrid = new _cl_lmd_grid(this);
     cl_oGrid->cl_fSetRowHeight(int(cl_oGlobalEnv->cl_fScaleY(6)));
     const QColor grey(220, 220, 220);

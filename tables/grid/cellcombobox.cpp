@@ -41,6 +41,13 @@ void _cl_ComboBox::showPopup()
     cl_vShowingList = true;
     QComboBox::showPopup();
     cl_vShowingList = false;
+    // The list opens on the item the edit holds, not on whichever item
+    // happens to be current.
+    if (isEditable()) {
+        const int shown = findText(currentText(), Qt::MatchFixedString);
+        if (shown >= 0)
+            view()->setCurrentIndex(model()->index(shown, modelColumn(), rootModelIndex()));
+    }
 }
 
 bool _cl_ComboBox::cl_fListOpen() const
@@ -53,9 +60,10 @@ void _cl_ComboBox::cl_fOpenListOnce()
     if (cl_vListOpened)
         return;
     cl_vListOpened = true;
-    // The editor is not on screen yet when the view fills it.
+    // The editor is not on screen yet when the view fills it. By the time it
+    // is, the user may have typed: the list then stays shut over the text.
     QTimer::singleShot(0, this, [this] {
-        if (isVisible())
+        if (isVisible() && !(lineEdit() && lineEdit()->isModified()))
             showPopup();
     });
 }

@@ -8,10 +8,14 @@
 #include "tables/logtab.h"
 #include "tests/support/testenvironment.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 using namespace lumera;
 
@@ -74,6 +78,15 @@ class TestDataLog : public QObject
     QPushButton *button(_cl_logtab &page, const char *name)
     {
         return page.findChild<QPushButton *>(QLatin1String(name));
+    }
+
+    // Where the keyboard goes: an open list or completion popup first, as
+    // the application delivers it.
+    static QWidget *keyTarget()
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            return popup->focusWidget() ? popup->focusWidget() : popup;
+        return QApplication::focusWidget();
     }
 
 private slots:
@@ -251,6 +264,82 @@ private slots:
         cl_oManager->cl_fDeleteOperand(QStringLiteral("Temp2"));
         QCOMPARE(entries(page).last(), QStringLiteral("SICAKLIK2=Temp2"));
         QCOMPARE(column(page, 2).last(), QStringLiteral("Temp2"));
+    }
+
+    void fileNameTypedAfterAClickAnywhere_data()
+    {
+        QTest::addColumn<QString>("entered"); // in the field before the click
+        QTest::addColumn<double>("at");       // where the click lands, as a share of the width
+        QTest::newRow("empty, middle") << QString() << 0.5;
+        QTest::newRow("empty, right end") << QString() << 0.95;
+        QTest::newRow("two letters, middle") << QStringLiteral("AB") << 0.5;
+    }
+
+    // "Dosya adı" has an input mask: a click into its blanks puts the caret
+    // right after what is entered, so the letters typed land there.
+    void fileNameTypedAfterAClickAnywhere()
+    {
+        QFETCH(QString, entered);
+        QFETCH(double, at);
+        _cl_logtab page(cl_oManager);
+        page.resize(500, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *fileName = page.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+        fileName->setText(entered);
+        const QPoint point(int(fileName->width() * at), fileName->height() / 2);
+        QTest::mouseClick(fileName, Qt::LeftButton, Qt::NoModifier, point);
+        QVERIFY(fileName->hasFocus());
+        QCOMPARE(fileName->cursorPosition(), entered.size());
+        QTest::keyClicks(fileName, QStringLiteral("KAYIT"));
+        QCOMPARE(fileName->text(), entered + QStringLiteral("KAYIT"));
+        QTest::keyClick(fileName, Qt::Key_Return);
+        QCOMPARE(page.cl_vFileName, entered + QStringLiteral("KAYIT"));
+        // A click into the letters themselves still puts the caret there.
+        QTest::mouseClick(fileName, Qt::LeftButton, Qt::NoModifier, QPoint(3, fileName->height() / 2));
+        QCOMPARE(fileName->cursorPosition(), 0);
+    }
+
+    // The operand cell's list opens a moment after the cell's editor; a name
+    // typed before it does is what the cell stores: the list stays shut over
+    // it, and opened, it stands on that name.
+    void typedOperandIsWhatTheCellStores()
+    {
+        _cl_logtab page(cl_oManager);
+        page.resize(500, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTest::mouseClick(button(page, "pushButton"), Qt::LeftButton);
+        QTableView *view = page.cl_oGrid->cl_oView;
+        const QModelIndex index = view->model()->index(0, 2);
+        view->setCurrentIndex(index);
+        view->edit(index);
+        auto *combo = qobject_cast<QComboBox *>(view->indexWidget(index));
+        QVERIFY(combo);
+        QVERIFY(combo->findText(QStringLiteral("Pressure")) > 0); // not the first item
+        QPointer<QComboBox> editing(combo);
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("Pressure"));
+        QCoreApplication::processEvents();
+        QVERIFY(editing);
+        QCOMPARE(combo->currentText(), QStringLiteral("Pressure"));
+        QVERIFY(!combo->view()->isVisible());
+        // Opened now, the list stands on the name typed, not on its first row.
+        QStyleOptionComboBox look;
+        look.initFrom(combo);
+        look.editable = true;
+        const QRect arrow =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &look, QStyle::SC_ComboBoxArrow, combo);
+        QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, arrow.center());
+        QTRY_VERIFY(combo->view()->isVisible());
+        QCOMPARE(combo->view()->currentIndex().data().toString(), QStringLiteral("Pressure"));
+        // Return picks that row; Return once more ends the edit.
+        QTest::keyClick(keyTarget(), Qt::Key_Return);
+        QTRY_VERIFY(!editing || !combo->view()->isVisible());
+        if (editing)
+            QTest::keyClick(combo, Qt::Key_Return);
+        QTRY_VERIFY(!view->indexWidget(index));
+        QCOMPARE(page.cl_oEntries.first()->cl_vOperand, QStringLiteral("Pressure"));
+        QCOMPARE(page.cl_oGrid->cl_fCellText(2, 0), QStringLiteral("Pressure"));
     }
 
     // A user fills the form and the table with the keyboard and the mouse.
