@@ -393,6 +393,20 @@ void _cl_operandManager::cl_fChangeOperandDataType(_cl_operandDataDeger *operand
     operand->cl_vDataType = typeName;
 }
 
+int _cl_operandManager::cl_fCountUses(const QList<_cl_operandDataDeger *> &operands)
+{
+    int uses = 0;
+    for (_cl_operandDataDeger *operand : operands) {
+        if (!operand)
+            continue;
+        cl_vOperandUses = 0;
+        emit cl_sCountOperandUses(operand);
+        uses += cl_vOperandUses;
+    }
+    cl_vOperandUses = 0;
+    return uses;
+}
+
 int _cl_operandManager::cl_fIndexOfName(const QString &text) const
 {
     for (int i = 0; i < cl_vScadaCihazlari.size(); ++i)

@@ -72,6 +72,10 @@ public:
     void cl_fRenameOperand(_cl_operandDataDeger *operand, const QString &newName);
     void cl_fRenameInNameList(const QString &oldName, const QString &newName);
     void cl_fChangeOperandDataType(_cl_operandDataDeger *operand, const QString &typeName);
+    // How many places of the project (rung slots, watch rows, group
+    // members, PID rows, panel values) a deletion of these operands would
+    // empty: asked of every view by signal, each adding its own.
+    int cl_fCountUses(const QList<_cl_operandDataDeger *> &operands);
     int cl_fIndexOfName(const QString &text) const;
     int cl_fRetentiveOperandCount() const;
     QList<_cl_operandDataDeger *> cl_fUserOperands() const;
@@ -139,6 +143,7 @@ public:
     bool cl_vTagNameTaken = true;
 
     // Answers to the questions asked by signal.
+    int cl_vOperandUses = 0; // each view adds the places it has
     quint8 cl_vProjedeVar = 0;
     quint8 cl_vKonfigdeVar = 0;
     QString cl_vKumeDegiskenAdi;
@@ -172,6 +177,13 @@ signals:
     void cl_fisOperandUsedinProject(QString opernadad);
     void cl_sOperandAdDegisecek(QString eskiad, QString yeniad);
     void cl_sOperandDataTipiDegisecek(lumera::_cl_operandDataDeger *operand, QString yenitip);
+    // Asks how many places hold the operand; the answers add up in
+    // cl_vOperandUses.
+    void cl_sCountOperandUses(lumera::_cl_operandDataDeger *operand);
+    // The configuration declared the operands of a CPU or module it took
+    // in: places a deletion emptied take an operand of the name and type
+    // they lost again.
+    void cl_sOperandsDeclared();
     void cl_sKumeBilgiVer(QString kumead);
     void cl_sCalculateBufferCapasity();
     void cl_sUpdateStyleSheets();

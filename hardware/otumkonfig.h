@@ -3,10 +3,13 @@
 #include "core/operanddatadeger.h"
 #include "hardware/konfigslot.h"
 
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QComboBox;
 class QDataStream;
@@ -57,6 +60,10 @@ public:
     // module, -1 when the model was refused (with a message).
     int cl_fModulEkle(const QString &model, int version);
     void cl_fSeciliModuluSil();
+    // The question asked before a module whose operands are used is
+    // removed; true goes on. Tests answer it; the program asks in a message
+    // box.
+    std::function<bool(const QString &question)> cl_vRemovalQuestion;
 
     // The configured CPU (slot 0); neutral answers without one.
     int cl_fCPUTipKodu() const;
@@ -88,6 +95,8 @@ public:
     int cl_vGuncelVersiyon = cl_vFormatVersiyonu;
     QString cl_vStilSayfasi;
     int cl_vSeciliSlot = -1;
+    // A CPU or module was taken in since its operands were last declared.
+    bool cl_vModulEklendi = false;
 
     // Window members, null until the configuration window is built.
     _cl_konfigcanvas *cl_oKanvas = nullptr;
@@ -137,6 +146,13 @@ private:
     QString cl_fPictureLabel(const QString &model) const;
     QString cl_fPictureFile(const _cl_konfigslot &record) const;
     void cl_fMoveToSlot(_cl_konfigslot record, int slot);
+    // The selected module's slot record when the selection can be removed.
+    const _cl_konfigslot *cl_fRemovableSelection() const;
+    // The places of a module's rows that hold the operands it declared and
+    // takes away with it (those of its Ethernet tag tables stay).
+    QList<_cl_operandDataDeger *const *> cl_fDeclaredOperandPlaces(const _clmodulbase *module) const;
+    // Asks before a removal that would empty uses of the module's operands.
+    bool cl_fRemovalAgreed(const _cl_konfigslot &record);
     void cl_fSwapSlots(int from, int to);
     bool cl_fDamaged(QDataStream &stream, const QString &message);
     // Rows keep no pointer to an operand the manager is freeing.

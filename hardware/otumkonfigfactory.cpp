@@ -13,6 +13,8 @@
 
 #include <QComboBox>
 #include <QGraphicsScene>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace lumera {
 
@@ -114,6 +116,7 @@ int _cl_oTumKonfig::cl_fModulEkle(const QString &model, int version)
         module->cl_vStilSayfasi = cl_vStilSayfasi;
     }
 
+    cl_vModulEklendi = true;
     emit cl_sCPUChanged(cl_fCPUTipKodu());
     if (cpuCreated)
         return 0;
@@ -133,14 +136,67 @@ void _cl_oTumKonfig::cl_fClickModuklEkle()
     ++cl_vOperandManager->cl_vProjectWord;
 }
 
-void _cl_oTumKonfig::cl_fSeciliModuluSil()
+const _cl_konfigslot *_cl_oTumKonfig::cl_fRemovableSelection() const
 {
     QGraphicsScene *scene = sceneOf(cl_vKanvas);
-    if (!scene || scene->selectedItems().size() != 1 || cl_vSeciliSlot == -1 ||
-        !cl_oSlotlar.contains(cl_vSeciliSlot))
+    if (!scene || scene->selectedItems().size() != 1 || cl_vSeciliSlot == -1)
+        return nullptr;
+    const auto record = cl_oSlotlar.constFind(cl_vSeciliSlot);
+    return record == cl_oSlotlar.constEnd() || !record->cl_oModul ? nullptr : &record.value();
+}
+
+QList<_cl_operandDataDeger *const *>
+_cl_oTumKonfig::cl_fDeclaredOperandPlaces(const _clmodulbase *module) const
+{
+    QList<_cl_operandDataDeger *const *> places;
+    for (int i = 0; i < module->cl_vTagTabloSayisi && i < _clmodulbase::cl_vTagTabloKapasitesi; ++i) {
+        const _cl_tagtablo *table = module->cl_vTagTablolari[i];
+        for (int r = 0; table && r < _cl_tagtablo::cl_vSatirKapasitesi; ++r)
+            if (const _cl_tagitem *row = table->cl_oSatirlar[r])
+                places.append(&row->cl_oOperandKaydi);
+    }
+    for (int place = 0; place < 2; ++place) {
+        const _cl_modbusmasterliste *list = module->cl_vModbusListeleri[place];
+        if (!list)
+            continue;
+        for (const _cl_modbusmastersatir *row : list->cl_vModbusSatirlari)
+            places << &row->cl_oPlcOperand << &row->cl_oDurumOperand << &row->cl_oAktifOperand;
+    }
+    return places;
+}
+
+bool _cl_oTumKonfig::cl_fRemovalAgreed(const _cl_konfigslot &record)
+{
+    QList<_cl_operandDataDeger *> operands;
+    for (_cl_operandDataDeger *const *place : cl_fDeclaredOperandPlaces(record.cl_oModul))
+        if (*place && !operands.contains(*place))
+            operands.append(*place);
+    const int uses = cl_vOperandManager->cl_fCountUses(operands);
+    if (uses == 0)
+        return true;
+    const QString question =
+        tr("%1 konfigürasyondan çıkartılırsa operandlarının %2 kullanımı boşalacak. Aynı ad ve tipte "
+           "operandları olan bir modül eklendiğinde boşalan yerler onları yeniden alır. Devam edilsin mi?")
+            .arg(cl_fPictureLabel(record.cl_vModel))
+            .arg(uses);
+    if (cl_vRemovalQuestion)
+        return cl_vRemovalQuestion(question);
+    QMessageBox box(QMessageBox::Question, tr("Modülü çıkart"), question, QMessageBox::NoButton,
+                    cl_oAyarKutusu ? cl_oAyarKutusu->window() : nullptr);
+    QPushButton *yes = box.addButton(tr("Evet"), QMessageBox::YesRole);
+    box.setDefaultButton(box.addButton(tr("Hayır"), QMessageBox::NoRole));
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void _cl_oTumKonfig::cl_fSeciliModuluSil()
+{
+    const _cl_konfigslot *selected = cl_fRemovableSelection();
+    if (!selected)
         return;
+    QGraphicsScene *scene = sceneOf(cl_vKanvas);
     const int deleted = cl_vSeciliSlot;
-    const _cl_konfigslot record = cl_oSlotlar.value(deleted);
+    const _cl_konfigslot record = *selected;
     _clmodulbase *module = record.cl_oModul;
     module->cl_fBosSayfa();
     if (record.cl_oOge) {
@@ -149,24 +205,11 @@ void _cl_oTumKonfig::cl_fSeciliModuluSil()
     }
 
     // The operands the module declared leave the project with it; those of
-    // its Ethernet tag tables stay.
-    for (int i = 0; i < module->cl_vTagTabloSayisi && i < _clmodulbase::cl_vTagTabloKapasitesi; ++i) {
-        const _cl_tagtablo *table = module->cl_vTagTablolari[i];
-        for (int r = 0; table && r < _cl_tagtablo::cl_vSatirKapasitesi; ++r)
-            if (const _cl_tagitem *row = table->cl_oSatirlar[r])
-                if (row->cl_oOperandKaydi)
-                    cl_vOperandManager->cl_fDeleteOperand(row->cl_oOperandKaydi->cl_vName);
-    }
-    for (int place = 0; place < 2; ++place) {
-        const _cl_modbusmasterliste *list = module->cl_vModbusListeleri[place];
-        if (!list)
-            continue;
-        for (const _cl_modbusmastersatir *row : list->cl_vModbusSatirlari)
-            for (_cl_operandDataDeger *const *operand :
-                 {&row->cl_oPlcOperand, &row->cl_oDurumOperand, &row->cl_oAktifOperand})
-                if (*operand)
-                    cl_vOperandManager->cl_fDeleteOperand((*operand)->cl_vName);
-    }
+    // its Ethernet tag tables stay. A row forgets each record as it goes, so
+    // one held by two rows is deleted once.
+    for (_cl_operandDataDeger *const *place : cl_fDeclaredOperandPlaces(module))
+        if (*place)
+            cl_vOperandManager->cl_fDeleteOperand((*place)->cl_vName);
 
     module->cl_fSil();
     cl_oSlotlar.remove(deleted);
@@ -180,6 +223,9 @@ void _cl_oTumKonfig::cl_fSeciliModuluSil()
 
 void _cl_oTumKonfig::cl_fClickModuklSil()
 {
+    const _cl_konfigslot *selected = cl_fRemovableSelection();
+    if (!selected || !cl_fRemovalAgreed(*selected))
+        return;
     cl_fSeciliModuluSil();
     emit cl_sCPUChanged(cl_fCPUTipKodu());
 }

@@ -198,6 +198,12 @@ void _cl_oTumKonfig::cl_fOperandDatalarUpdtae()
                 return false;
             });
     }
+    // The operands of a CPU or module taken in exist now: places emptied
+    // when another one left may take theirs back.
+    if (cl_vModulEklendi) {
+        cl_vModulEklendi = false;
+        emit manager->cl_sOperandsDeclared();
+    }
 }
 
 void _cl_oTumKonfig::cl_fModulBaglantilariYenile()

@@ -89,9 +89,19 @@ NumberProperty::~NumberProperty() = default;
 
 void NumberProperty::connectManager()
 {
-    if (operandManager)
-        connect(operandManager, &_cl_operandManager::cl_sTumLayerObjelerindenOperandSil, this,
-                &NumberProperty::forgetOperand);
+    if (!operandManager)
+        return;
+    connect(operandManager, &_cl_operandManager::cl_sTumLayerObjelerindenOperandSil, this,
+            &NumberProperty::forgetOperand);
+    connect(operandManager, &_cl_operandManager::cl_sCountOperandUses, this,
+            [this](_cl_operandDataDeger *record) {
+                // A copy the designer keeps for its undo steps shows nothing.
+                if (!owner || !owner->scene())
+                    return;
+                for (const _cl_operandDataDeger *bound : {operand, inputMinOperand, inputMaxOperand})
+                    if (bound == record)
+                        ++operandManager->cl_vOperandUses;
+            });
 }
 
 void NumberProperty::setOwner(Element *element)

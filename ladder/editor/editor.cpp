@@ -104,6 +104,10 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     connect(cl_vOperandManager, &_cl_operandManager::cl_sKumeBilgiVer, this, &_cl_editor::cl_fKumeBilgiVer);
     connect(cl_vOperandManager, &_cl_operandManager::cl_sOperandAdDegisecek, this,
             &_cl_editor::cl_fOperandAdDegisecek);
+    connect(cl_vOperandManager, &_cl_operandManager::cl_sCountOperandUses, this,
+            &_cl_editor::cl_fCountOperandUses);
+    connect(cl_vOperandManager, &_cl_operandManager::cl_sOperandsDeclared, this,
+            &_cl_editor::cl_fTakeLostOperands);
 
     // Discovery keeps the controller this project is bound to, by pointer or
     // by the address the project file names, however many others answer.

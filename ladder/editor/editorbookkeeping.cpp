@@ -118,6 +118,18 @@ void _cl_editor::cl_fOperandAdDegisecek(const QString &oldName, const QString &n
                   0);
 }
 
+void _cl_editor::cl_fCountOperandUses(_cl_operandDataDeger *operand)
+{
+    for (_cl_layer *page : qAsConst(cl_oLayerList))
+        cl_vOperandManager->cl_vOperandUses += page->cl_fSlotsHolding(operand);
+}
+
+void _cl_editor::cl_fTakeLostOperands()
+{
+    for (_cl_layer *page : qAsConst(cl_oLayerList))
+        page->cl_fTakeLostOperands();
+}
+
 void _cl_editor::cl_fOperandKonfigdeVarmi(QString oprad)
 {
     cl_vOperandManager->cl_vKonfigdeVar = cl_oKonfig->cl_fOperandKonfigdeVarmi(oprad) ? 1 : 0;

@@ -735,6 +735,28 @@ void _cl_layer::cl_fShiftRows(double y, double dy)
     cl_fRouteConnectors(false);
 }
 
+int _cl_layer::cl_fSlotsHolding(const _cl_operandDataDeger *operand)
+{
+    if (!operand)
+        return 0;
+    if (cl_vPending && cl_vPending->cl_fUsesSlot(operand->cl_vSlot))
+        cl_fEnsureBuilt();
+    int held = 0;
+    for (const _cl_object *object : qAsConst(cl_vObjects))
+        if (object)
+            held += object->cl_fSlotsHolding(operand);
+    return held;
+}
+
+int _cl_layer::cl_fTakeLostOperands()
+{
+    int taken = 0;
+    for (_cl_object *object : qAsConst(cl_vObjects))
+        if (object && !object->cl_vLostOperands.isEmpty())
+            taken += object->cl_fTakeLostOperands(cl_vOperandManager);
+    return taken;
+}
+
 void _cl_layer::cl_fOperandSilinecek(_cl_operandDataDeger *operand)
 {
     // A kept page names its operands by slot: once the slot is free or

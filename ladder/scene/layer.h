@@ -308,6 +308,12 @@ public:
     // this step or before it. Between steps the page stays kept as its record.
     bool cl_fBuildStep(int records);
     bool cl_fIsPending() const { return cl_vPending != nullptr; }
+    // How many slots of the page's objects hold the operand (a page kept
+    // as its record is built first when it names the operand's slot).
+    int cl_fSlotsHolding(const _cl_operandDataDeger *operand);
+    // The slots emptied by a deletion take an operand of the name and type
+    // they lost, where the manager has one again; the number filled.
+    int cl_fTakeLostOperands();
     // The scene's own item queries, gated like the tables' accessors: a page
     // kept as its record is built before anyone looks at its items. Nothing
     // is selected on a page not built yet, so asking for the selection

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumera {
@@ -205,7 +206,37 @@ void _cl_object::cl_fSetOperand(int slot, _cl_operandDataDeger *operand)
     if (slot < 0 || slot >= cl_vOperands.size())
         return;
     cl_vOperands[slot] = operand;
+    cl_vLostOperands.remove(slot);
     update();
+}
+
+int _cl_object::cl_fSlotsHolding(const _cl_operandDataDeger *operand) const
+{
+    return operand ? int(std::count(cl_vOperands.cbegin(), cl_vOperands.cend(), operand)) : 0;
+}
+
+int _cl_object::cl_fTakeLostOperands(const _cl_operandManager *manager)
+{
+    int taken = 0;
+    for (auto it = cl_vLostOperands.begin(); manager && it != cl_vLostOperands.end();) {
+        const int slot = it.key();
+        if (slot < 0 || slot >= cl_vOperands.size() || cl_vOperands.at(slot)) {
+            it = cl_vLostOperands.erase(it);
+            continue;
+        }
+        _cl_operandDataDeger *operand = manager->cl_fFindOperand(it->cl_vName);
+        if (!it->cl_fMatches(operand)) {
+            ++it;
+            continue;
+        }
+        cl_vOperands[slot] = operand;
+        ++operand->cl_vUseCount;
+        ++taken;
+        it = cl_vLostOperands.erase(it);
+    }
+    if (taken > 0)
+        update();
+    return taken;
 }
 
 // Positions --------------------------------------------------------------
@@ -544,9 +575,11 @@ void _cl_object::cl_sDataPointerSilindi(_cl_operandDataDeger *Silinenpointer)
 {
     if (!Silinenpointer)
         return;
-    for (_cl_operandDataDeger *&operand : cl_vOperands) {
-        if (operand == Silinenpointer)
-            operand = nullptr;
+    for (int slot = 0; slot < cl_vOperands.size(); ++slot) {
+        if (cl_vOperands.at(slot) != Silinenpointer)
+            continue;
+        cl_vOperands[slot] = nullptr;
+        cl_vLostOperands.insert(slot, _cl_lostOperand::cl_fOf(Silinenpointer));
     }
     update();
 }

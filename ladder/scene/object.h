@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/lostoperand.h"
+
 #include <QGraphicsObject>
+#include <QHash>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRect>
@@ -69,7 +72,14 @@ public:
     int cl_fSlotCount() const { return cl_vOperands.size(); }
     _cl_operandDataDeger *cl_fOperand(int slot) const { return cl_vOperands.value(slot, nullptr); }
     // Puts an operand (or null) into a slot; use counts are the caller's.
+    // The slot is edited: it forgets the operand it lost.
     void cl_fSetOperand(int slot, _cl_operandDataDeger *operand);
+    // How many slots hold the operand.
+    int cl_fSlotsHolding(const _cl_operandDataDeger *operand) const;
+    // Every slot still empty since its operand was deleted takes the
+    // manager's operand of the name and type it lost, counting it as a use;
+    // the number of slots filled.
+    int cl_fTakeLostOperands(const _cl_operandManager *manager);
 
     // Record in the page stream.
     void cl_fSave(QDataStream &stream, bool byName) const;
@@ -178,6 +188,8 @@ public:
     qint32 cl_vInputConnector = -1;
     qint32 cl_vOutputConnector = -1;
     QVector<_cl_operandDataDeger *> cl_vOperands;
+    // By slot: the operand deleted from under it, until the slot is edited.
+    QHash<int, _cl_lostOperand> cl_vLostOperands;
     bool cl_vPlaceFree = true;
     bool cl_vNewlyDropped = false;
     qint32 cl_vCommandIndex;

@@ -41,6 +41,7 @@ void LMdModel::cl_fSetOperand(int row, _cl_operandDataDeger *operand)
     if (row < 0 || row >= cl_oRows.size())
         return;
     cl_oRows.at(row)->cl_oOperand = operand;
+    cl_oRows.at(row)->cl_vLost = {};
     cl_fAskForValue(operand);
     emit dataChanged(index(row, ColOperand), index(row, ColDescription));
 }
@@ -102,10 +103,7 @@ bool LMdModel::setData(const QModelIndex &index, const QVariant &value, int role
     if (role != Qt::EditRole || !index.isValid() || index.column() != ColOperand ||
         index.row() >= cl_oRows.size())
         return false;
-    _cl_operandDataDeger *operand = cl_oOperandManager->cl_fFindOperand(value.toString());
-    cl_oRows.at(index.row())->cl_oOperand = operand;
-    cl_fAskForValue(operand);
-    emit dataChanged(this->index(index.row(), ColOperand), this->index(index.row(), ColDescription));
+    cl_fSetOperand(index.row(), cl_oOperandManager->cl_fFindOperand(value.toString()));
     return true;
 }
 
@@ -237,9 +235,29 @@ void LMdModel::cl_fTumTablolardaOperandSil(_cl_operandDataDeger *operand)
     for (int row = 0; row < cl_oRows.size(); ++row) {
         _cl_operandDataDeger *&shown = cl_oRows[row]->cl_oOperand;
         if (shown && (shown == operand || shown->cl_vName == operand->cl_vName)) {
+            cl_oRows[row]->cl_vLost = _cl_lostOperand::cl_fOf(shown);
             shown = nullptr;
             emit dataChanged(index(row, ColOperand), index(row, ColDescription));
         }
+    }
+}
+
+void LMdModel::cl_fCountUses(_cl_operandDataDeger *operand)
+{
+    for (const _cl_wOperandItem *row : qAsConst(cl_oRows))
+        if (operand && row->cl_oOperand == operand)
+            ++cl_oOperandManager->cl_vOperandUses;
+}
+
+void LMdModel::cl_fTakeLostOperands()
+{
+    for (int row = 0; row < cl_oRows.size(); ++row) {
+        _cl_wOperandItem *item = cl_oRows.at(row);
+        if (item->cl_oOperand || item->cl_vLost.cl_fIsEmpty())
+            continue;
+        _cl_operandDataDeger *operand = cl_oOperandManager->cl_fFindOperand(item->cl_vLost.cl_vName);
+        if (item->cl_vLost.cl_fMatches(operand))
+            cl_fSetOperand(row, operand);
     }
 }
 

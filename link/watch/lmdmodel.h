@@ -60,6 +60,11 @@ public slots:
     void cl_fNumerikSet(int row, const QString &text);
     void cl_fSatrSil(int row);
     void cl_fTumTablolardaOperandSil(lumera::_cl_operandDataDeger *operand);
+    // Adds the rows that show the operand to the manager's count of uses.
+    void cl_fCountUses(lumera::_cl_operandDataDeger *operand);
+    // Rows emptied by a deletion show the operand of the name and type they
+    // lost again, where the manager has one.
+    void cl_fTakeLostOperands();
     void cl_fAktifTabloyaOperandEkle(lumera::_cl_operandDataDeger *operand);
     // "F0" forces an input to 0, "F1" to 1, "Nrm" gives it back to the field.
     void cl_fForceBitSet(int row, const QString &mode);

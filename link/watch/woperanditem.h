@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/lostoperand.h"
+
 #include <QObject>
 
 namespace lumera {
-
-class _cl_operandDataDeger;
 
 // One row of a watch table: the operand record it refers to (owned by the
 // operand manager), or none for an empty row.
@@ -18,6 +18,8 @@ public:
     {}
 
     _cl_operandDataDeger *cl_oOperand = nullptr;
+    // The operand deleted from under the row, until the row is edited.
+    _cl_lostOperand cl_vLost;
 
 public slots:
     // Sets the operand's live value text to "1" or "0"; nothing for an empty row.

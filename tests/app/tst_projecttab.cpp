@@ -17,6 +17,7 @@
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "hardware/cpu/cpusiniflari.h"
+#include "hardware/konfigcanvas.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/scenewidget.h"
 #include "ladder/editor/editorbuildhost.h"
@@ -37,6 +38,9 @@
 #include "link/views/devicelist.h"
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
+#include "link/watch/lmdmodel.h"
+#include "link/watch/oprwatchtablo.h"
+#include "link/watch/oprwatchtabwidget.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/mesaj_page.h"
 #include "tables/grid/lmd_grid.h"
@@ -48,6 +52,7 @@
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/editorpages.h"
 #include "tests/support/layoutcheck.h"
+#include "tests/support/paintedtext.h"
 #include "tests/support/testenvironment.h"
 
 #include <QClipboard>
@@ -255,6 +260,8 @@ private slots:
     void renamingAnOperandOfACProgramWarns();
     void theLogPageKeepsItsOperandsThroughTheBuild_data();
     void theLogPageKeepsItsOperandsThroughTheBuild();
+    void removingTheCpuAsksAndTheNextOneFillsTheSlots_data();
+    void removingTheCpuAsksAndTheNextOneFillsTheSlots();
     void theRunOfferIsNeverUnderABanner_data();
     void theRunOfferIsNeverUnderABanner();
     void ctrlSSavesFromAnywhereInTheTab_data();
@@ -1215,6 +1222,102 @@ void TestProjectTab::theLogPageKeepsItsOperandsThroughTheBuild()
     } else {
         QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
     }
+}
+
+void TestProjectTab::removingTheCpuAsksAndTheNextOneFillsTheSlots_data()
+{
+    QTest::addColumn<bool>("agreed");
+    QTest::newRow("Hayır") << false;
+    QTest::newRow("Evet") << true;
+}
+
+// A rung on CPU_IP0 and CPU_QP0 and a watch row on CPU_IP0; "Konfigürasyon",
+// the CPU, "−": the question names the three uses first. Answered no,
+// nothing changes; answered yes, the slots and the row are empty until
+// another CPU declaring the same names comes, and then show them again.
+void TestProjectTab::removingTheCpuAsksAndTheNextOneFillsTheSlots()
+{
+    QFETCH(bool, agreed);
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *tab = withCpu(f.newProject(QStringLiteral("Hat")), QStringLiteral("RZV-196R"));
+    if (!tab)
+        return;
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    _cl_editor *editor = tab->cl_fEditor();
+    _cl_operandManager *operands = tab->cl_fOperandManager();
+    _cl_operandDataDeger *input = operands->cl_fFindOperand(QStringLiteral("CPU_IP0"));
+    _cl_operandDataDeger *output = operands->cl_fFindOperand(QStringLiteral("CPU_QP0"));
+    QVERIFY(input && output);
+    _cl_layer *page = editor->cl_oAktifLayer;
+    _cl_object *contact = page->cl_fCreateObject(0, QPointF(31.2, 160));
+    _cl_object *coil = page->cl_fCreateObject(6, QPointF(121.2, 160));
+    contact->cl_fSetOperand(0, input);
+    coil->cl_fSetOperand(0, output);
+    _cl_oprwatch_tablo *watch = editor->cl_fWatchPanel();
+    if (watch->cl_fTableCount() == 0)
+        watch->cl_faddTabWidget(QStringLiteral("Tablo"));
+    LMdModel *rows = watch->cl_fTable(0)->cl_oModel;
+    rows->insertRows(-1, 1);
+    rows->cl_fSetOperand(rows->rowCount() - 1, input);
+    const int watchRow = rows->rowCount() - 1;
+    const auto shownOnThePage = [&](const _cl_object *object) {
+        QStringList texts;
+        for (const PaintedText &painted : textsPaintedIn(editor))
+            if (painted.item == object)
+                texts << painted.text;
+        return texts;
+    };
+    QVERIFY(shownOnThePage(contact).contains(QStringLiteral("CPU_IP0")));
+
+    // "Konfigürasyon", the CPU's picture, "−".
+    click(tab->cl_oKonfigButton->cl_oButon);
+    finishSide(menu);
+    finishSide(menu);
+    _cl_oTumKonfig *konfig = editor->cl_oKonfig;
+    QStringList questions;
+    konfig->cl_vRemovalQuestion = [&](const QString &question) {
+        questions << question;
+        return agreed;
+    };
+    _cl_konfigcanvas *canvas = konfig->cl_oKanvas;
+    QVERIFY(canvas && canvas->isVisible());
+    QTest::mouseClick(
+        canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+        canvas->mapFromScene(konfig->cl_oSlotlar.value(0).cl_oOge->sceneBoundingRect().center()));
+    QCOMPARE(konfig->cl_vSeciliSlot, 0);
+    click(konfig->cl_oSilButon);
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().startsWith(QStringLiteral(
+                 "RZV-196R konfigürasyondan çıkartılırsa operandlarının 3 kullanımı boşalacak.")),
+             qPrintable(questions.first()));
+    if (!agreed) {
+        QCOMPARE(konfig->cl_fCPUModelAdi(), QStringLiteral("RZV-196R"));
+        QCOMPARE(contact->cl_fOperand(0), input);
+        QCOMPARE(rows->cl_fOperand(watchRow), input);
+        click(tab->cl_oKonfigButton->cl_oButon);
+        finishSide(menu);
+        return;
+    }
+    QVERIFY(konfig->cl_fCPUModelAdi().isEmpty());
+    QCOMPARE(contact->cl_fOperand(0), nullptr);
+    QCOMPARE(coil->cl_fOperand(0), nullptr);
+    QCOMPARE(rows->index(watchRow, LMdModel::ColOperand).data().toString(), QString());
+
+    // The RZV-496R from the chooser, "+", and the window closed.
+    const QString label = konfig->cl_vEtiketListesi.value(konfig->cl_vModelListesi.indexOf("RZV-496R"));
+    QComboBox *models = konfig->cl_oModelCombo;
+    models->setCurrentIndex(models->findText(label));
+    click(konfig->cl_oEkleButon);
+    QCOMPARE(konfig->cl_fCPUModelAdi(), QStringLiteral("RZV-496R"));
+    click(tab->cl_oKonfigButton->cl_oButon);
+    finishSide(menu);
+    input = operands->cl_fFindOperand(QStringLiteral("CPU_IP0"));
+    QVERIFY(input);
+    QCOMPARE(contact->cl_fOperand(0), input);
+    QCOMPARE(coil->cl_fOperand(0), operands->cl_fFindOperand(QStringLiteral("CPU_QP0")));
+    QCOMPARE(rows->index(watchRow, LMdModel::ColOperand).data().toString(), QStringLiteral("CPU_IP0"));
+    QVERIFY(shownOnThePage(contact).contains(QStringLiteral("CPU_IP0")));
+    QVERIFY(shownOnThePage(coil).contains(QStringLiteral("CPU_QP0")));
 }
 
 void TestProjectTab::theRunOfferIsNeverUnderABanner_data()
