@@ -176,7 +176,8 @@ bool _cl_oTumKonfig::cl_fRemovalAgreed(const _cl_konfigslot &record)
         return true;
     const QString question =
         tr("%1 konfigürasyondan çıkartılırsa operandlarının %2 kullanımı boşalacak. Aynı ad ve tipte "
-           "operandları olan bir modül eklendiğinde boşalan yerler onları yeniden alır. Devam edilsin mi?")
+           "operandları olan bir modül eklendiğinde basamaklar ve izleme tabloları onları yeniden alır. Devam "
+           "edilsin mi?")
             .arg(cl_fPictureLabel(record.cl_vModel))
             .arg(uses);
     if (cl_vRemovalQuestion)
