@@ -80,6 +80,17 @@ class TestDataLog : public QObject
         return page.findChild<QPushButton *>(QLatin1String(name));
     }
 
+    // The editor of a row's operand cell, opened as the view opens it.
+    static QComboBox *openOperandCell(_cl_logtab &page, int row)
+    {
+        QTableView *view = page.cl_oGrid->cl_oView;
+        const QModelIndex index = view->model()->index(row, 2);
+        view->setCurrentIndex(index);
+        if (!view->indexWidget(index))
+            view->edit(index);
+        return qobject_cast<QComboBox *>(view->indexWidget(index));
+    }
+
     // Where the keyboard goes: an open list or completion popup first, as
     // the application delivers it.
     static QWidget *keyTarget()
@@ -252,11 +263,7 @@ private slots:
         QCOMPARE(column(page, 2), QStringList({"Temp0", "Sicaklik", "Temp2"}));
 
         // The operand cell offers the new name.
-        QTableView *view = page.cl_oGrid->cl_oView;
-        const QModelIndex index = view->model()->index(0, 2);
-        view->setCurrentIndex(index);
-        view->edit(index);
-        auto *combo = qobject_cast<QComboBox *>(view->indexWidget(index));
+        QComboBox *combo = openOperandCell(page, 0);
         QVERIFY(combo);
         QVERIFY(combo->findText(QStringLiteral("Sicaklik")) >= 0);
         QCOMPARE(combo->findText(QStringLiteral("Temp1")), -1);
@@ -310,12 +317,10 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QTest::mouseClick(button(page, "pushButton"), Qt::LeftButton);
+        QComboBox *combo = openOperandCell(page, 0);
+        QVERIFY(combo);
         QTableView *view = page.cl_oGrid->cl_oView;
         const QModelIndex index = view->model()->index(0, 2);
-        view->setCurrentIndex(index);
-        view->edit(index);
-        auto *combo = qobject_cast<QComboBox *>(view->indexWidget(index));
-        QVERIFY(combo);
         QVERIFY(combo->findText(QStringLiteral("Pressure")) > 0); // not the first item
         QPointer<QComboBox> editing(combo);
         QTest::keyClicks(combo->lineEdit(), QStringLiteral("Pressure"));

@@ -137,6 +137,19 @@ struct PanelWindow
         QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, local);
     }
 
+    // A variable on a new screen, picked and given its operand in the grid
+    // as the user does it; null when no screen could be added.
+    _cl_object *typedVariable(const QString &operand)
+    {
+        _cl_layer *screen = addScreen();
+        if (!screen)
+            return nullptr;
+        _cl_object *variable = screen->cl_fCreateObject(kPanelVariable, QPointF(120, 80));
+        click(variable->sceneBoundingRect().center());
+        typeInGrid(editor->cl_fPropertyGrid(), QStringLiteral("Adres_değişken"), operand);
+        return variable;
+    }
+
     // Presses the package button; the package goes to the project's folder.
     void pressPackageButton()
     {
@@ -234,12 +247,9 @@ void TestPanelEditor::aMistypedOperandLeadsBackToTheObject()
 {
     PanelWindow window;
     _cl_editor *editor = window.editor;
-    _cl_lmdproperty *grid = editor->cl_fPropertyGrid();
-    _cl_layer *screen = window.addScreen();
-    QVERIFY(screen);
-    _cl_object *variable = screen->cl_fCreateObject(kPanelVariable, QPointF(120, 80));
-    window.click(variable->sceneBoundingRect().center());
-    typeInGrid(grid, QStringLiteral("Adres_değişken"), QStringLiteral("Sevye"));
+    _cl_object *variable = window.typedVariable(QStringLiteral("Sevye"));
+    QVERIFY(variable);
+    auto *screen = qobject_cast<_cl_layer *>(variable->scene());
 
     window.pressPackageButton();
     QVERIFY(!QFileInfo::exists(window.project.path("Pano.lin")));
@@ -273,11 +283,8 @@ void TestPanelEditor::aRenamedOperandStaysTheVariables()
     PanelWindow window;
     _cl_editor *editor = window.editor;
     _cl_lmdproperty *grid = editor->cl_fPropertyGrid();
-    _cl_layer *screen = window.addScreen();
-    QVERIFY(screen);
-    _cl_object *variable = screen->cl_fCreateObject(kPanelVariable, QPointF(120, 80));
-    window.click(variable->sceneBoundingRect().center());
-    typeInGrid(grid, QStringLiteral("Adres_değişken"), QStringLiteral("Seviye"));
+    _cl_object *variable = window.typedVariable(QStringLiteral("Seviye"));
+    QVERIFY(variable);
 
     _cl_operandManager *operands = window.project.cl_vOperands;
     operands->cl_fRenameOperand(operands->cl_fFindOperand(QStringLiteral("Seviye")),
