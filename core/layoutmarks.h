@@ -47,6 +47,16 @@ inline void cl_fMarkQuestion(QWidget *widget)
     widget->setProperty(cl_cQuestionProperty, true);
 }
 
+// A list the user picks from where they work (the quick search's commands by
+// the page's cursor, the command keyboard): no window of its own that floats
+// over the window (a palette) may lie over it.
+constexpr const char *cl_cPickListProperty = "lumeraPickList";
+
+inline void cl_fMarkPickList(QWidget *widget)
+{
+    widget->setProperty(cl_cPickListProperty, true);
+}
+
 // The top of the band along the bottom of the window that a banner of the
 // window's takes when it comes, in the coordinates of `widget` (whether or not
 // a banner shows now: it may come at any time); INT_MAX when the window has no

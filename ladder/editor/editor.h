@@ -419,6 +419,8 @@ public:
     void cl_fMousePointer(int handle) override;
     void cl_fShowPageProperties(_cl_layer *layer) override;
     void cl_fShowPaletteFor(int pageType) override;
+    QRect cl_fFloatingOverView() const override;
+    void cl_fKeepInSight(QWidget *shown) override;
     void cl_fShowObjectProperties(_cl_ObjeProperties *bag) override;
     void cl_fUpdateScadaDevices() override { cl_fUpdateSCADAPLCCPUList(); }
     int cl_fPanelTextMode() const override { return cl_vPanelTextMode; }

@@ -2,6 +2,7 @@
 // from the keyboard and the mouse: the quick search of typed short names, the
 // paged command keyboard, the operand entry pop-up, and the function-parameter
 // window of sub-program calls.
+#include "core/layoutmarks.h"
 #include "ladder/editor/editor.h"
 
 #include "core/commanddef.h"
@@ -57,6 +58,8 @@ QWidget *_cl_editor::cl_fShowCommandKeyboard(_cl_layer *layer, const QRect &geom
     if (!keyboard) {
         // One keyboard per page, made the first time and kept with the page.
         keyboard = new _cl_pagerm(this);
+        // The user picks a command from its lists where the cursor is.
+        cl_fMarkPickList(keyboard);
         connect(keyboard, &_cl_pagerm::cl_fOKClose, layer, &_cl_layer::cl_fKomutKlavyeSecimOK);
         connect(keyboard, &_cl_pagerm::cl_fEscClose, layer, &_cl_layer::cl_fKomutKlavyeESC);
         connect(layer, &QObject::destroyed, keyboard, &QObject::deleteLater);

@@ -204,4 +204,19 @@ void _cl_editor::cl_fShowPaletteFor(int pageType)
         cl_oKomutPaleti->cl_fLayerTipineGoreGoster(pageType);
 }
 
+void _cl_editor::cl_fKeepInSight(QWidget *shown)
+{
+    if (cl_oKomutPaleti)
+        cl_oKomutPaleti->cl_fStepAsideFor(shown);
+}
+
+QRect _cl_editor::cl_fFloatingOverView() const
+{
+    if (!cl_oKomutPaleti || !cl_oKomutPaleti->isVisible() || !cl_oKomutPaleti->isWindow())
+        return QRect();
+    // A window of its own: its frame is in screen coordinates.
+    const QRect frame = cl_oKomutPaleti->frameGeometry();
+    return QRect(viewport()->mapFromGlobal(frame.topLeft()), frame.size());
+}
+
 } // namespace lumera

@@ -2,6 +2,7 @@
 
 #include <QDockWidget>
 #include <QList>
+#include <QPointer>
 #include <QRect>
 
 #include <functional>
@@ -58,6 +59,13 @@ public:
     // editor.
     std::function<QRect()> cl_vKeepClear;
 
+    // A list the page opened by its cursor that the palette would lie over
+    // (no place beside it had room): the palette steps aside to a corner of
+    // the page view the list leaves free (hides where there is none) until
+    // the list has gone, so that every row of it can be read.
+    void cl_fStepAsideFor(QWidget *list);
+    bool cl_fSteppedAside() const { return cl_vKenarda; }
+
 signals:
     void cl_sButonClicked(int commandNumber);
 
@@ -75,6 +83,9 @@ private:
     void cl_fIlkKonum();
     QWidget *cl_fSayfaGorunumu() const;
     void cl_fTitleBarYap();
+    void cl_fWatchList(QWidget *list);
+    void cl_fForgetList();
+    void cl_fGeriGel();
 
     QFrame *cl_oCerceve;
     QGridLayout *cl_oGrid;
@@ -86,6 +97,11 @@ private:
     QPoint cl_vBeklerkenYeri;       // where it opened while waiting for the view
     bool cl_vIlkYerde = false;      // at the first place it took, not moved by the user since
     QPoint cl_vIlkYer;              // that place
+    QPointer<QWidget> cl_oYerVerilen; // the list it stepped aside for
+    bool cl_vKenarda = false;         // aside for that list, to come back
+    bool cl_vGizlendi = false;        // aside by hiding (no free corner)
+    QPoint cl_vYerindeyken;           // where it comes back to
+    QPoint cl_vKenardaYeri;           // where it stands aside
     QSpacerItem *cl_oAltBosluk;
     QSpacerItem *cl_oSagBosluk;
     qint32 cl_vSiradakiSatir = 0;

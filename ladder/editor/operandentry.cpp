@@ -242,21 +242,41 @@ void _cl_operandEntry::cl_fAdresFormRehapeandRePos(_cl_layer *layer)
                            .boundingRect();
     // Beside the command, right of it where there is room, else left of it,
     // level with the slot; where neither side has room, below or above it.
-    // Never over the slot, always inside the view.
+    // Never over the slot, always inside the view; and of these places the
+    // first that nothing floating over the view (the command palette) covers.
     constexpr int gap = 6;
     const auto within = [](int value, int low, int high) { return qMax(low, qMin(value, high)); };
     const int top = within(slot.top(), 0, qMax(0, view.height() - size.height()));
-    QPoint at;
-    if (command.right() + gap + size.width() <= view.width()) {
-        at = QPoint(command.right() + gap, top);
-    } else if (command.left() - gap - size.width() >= 0) {
-        at = QPoint(command.left() - gap - size.width(), top);
-    } else {
-        const int x = within(slot.left(), 0, qMax(0, view.width() - size.width()));
-        const bool below = command.bottom() + gap + size.height() <= view.height();
-        at = QPoint(x, below ? command.bottom() + gap : qMax(0, command.top() - gap - size.height()));
+    const int x = within(slot.left(), 0, qMax(0, view.width() - size.width()));
+    const int above = command.top() - gap - size.height();
+    const struct
+    {
+        QPoint at;
+        bool fits;
+    } places[] = {
+        {QPoint(command.right() + gap, top), command.right() + gap + size.width() <= view.width()},
+        {QPoint(command.left() - gap - size.width(), top), command.left() - gap - size.width() >= 0},
+        {QPoint(x, command.bottom() + gap), command.bottom() + gap + size.height() <= view.height()},
+        {QPoint(x, qMax(0, above)), above >= 0},
+    };
+    const QRect covered = cl_oEditor->cl_fFloatingOverView();
+    QPoint at = places[3].at; // no room anywhere: above, at the view's top edge
+    bool placed = false;
+    for (const auto &place : places) {
+        if (place.fits && !QRect(place.at, size).intersects(covered)) {
+            at = place.at;
+            placed = true;
+            break;
+        }
+    }
+    for (int i = 0; !placed && i < 3; ++i) {
+        if (places[i].fits) {
+            at = places[i].at;
+            placed = true;
+        }
     }
     form->move(at);
+    cl_oEditor->cl_fKeepInSight(form);
 }
 
 void _cl_operandEntry::cl_fFillPidSlots(_cl_layer *layer, _cl_operandDataDeger *block)

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace lumera {
 
 class _cl_ObjeProperties;
@@ -146,6 +148,14 @@ public:
     virtual void cl_fShowPageProperties(_cl_layer *layer) = 0;
     // The command palette is shown or hidden for the page type.
     virtual void cl_fShowPaletteFor(int pageType) = 0;
+    // What floats over the page's view in a window of its own (the command
+    // palette), in the coordinates of the view's viewport; empty when nothing
+    // does. What the page opens by its cursor keeps clear of it.
+    virtual QRect cl_fFloatingOverView() const { return QRect(); }
+    // What the page opened by its cursor (a list to read and choose from) is
+    // shown: whatever floats over the view and still lies over it steps aside
+    // until it has gone.
+    virtual void cl_fKeepInSight(QWidget *shown) { (void)shown; }
     // The property grid gets the project path and shows that bag (a page
     // object's or a page's own); null empties it.
     virtual void cl_fShowObjectProperties(_cl_ObjeProperties *bag) { (void)bag; }

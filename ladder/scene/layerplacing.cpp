@@ -6,6 +6,7 @@
 #include "core/commandlibrary.h"
 #include "core/logcategories.h"
 #include "core/objeproperties.h"
+#include "ladder/scene/clearplace.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
@@ -398,8 +399,13 @@ void _cl_layer::cl_fOpenCommandKeyboard()
     double y = (cl_vCursor->y() - view->verticalScrollBar()->value() / zoom) * zoom;
     x += qMin(0.0, view->viewport()->width() - (x + kKeyboardWidth));
     y += qMin(0.0, view->viewport()->height() - (y + kKeyboardReach));
+    // The keyboard's lists are read and chosen from: nothing floating over
+    // the view may hide a part of them.
+    const QPoint at = cl_fPlaceClearOf(QRect(int(x), int(y), kKeyboardWidth, kKeyboardHeight),
+                                       cl_vHost->cl_fFloatingOverView(), view->viewport()->rect());
     cl_vCommandKeyboard =
-        cl_vHost->cl_fShowCommandKeyboard(this, QRect(int(x), int(y), kKeyboardWidth, kKeyboardHeight));
+        cl_vHost->cl_fShowCommandKeyboard(this, QRect(at, QSize(kKeyboardWidth, kKeyboardHeight)));
+    cl_vHost->cl_fKeepInSight(cl_vCommandKeyboard);
 }
 
 void _cl_layer::cl_fKomutKlavyeSecimOK(int Komutadid)

@@ -5,6 +5,7 @@
 #include "core/globalenv.h"
 #include "core/layoutmarks.h"
 #include "core/operanddatadeger.h"
+#include "ladder/scene/clearplace.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/etiketedit.h"
 #include "ladder/scene/forcemenu.h"
@@ -168,6 +169,32 @@ void _cl_layer::cl_fMousePointer(int tutamacindex)
 
 // Typed command entry ---------------------------------------------------------
 
+namespace {
+
+// The list's rows (one paragraph each) flowed into as few columns side by
+// side as keep each column within `perColumn` rows; `shownRows` is the rows
+// of the longest column.
+QString inColumns(const QString &html, int rows, int perColumn, int *shownRows)
+{
+    static const QString end = QStringLiteral("</p>");
+    const QStringList each = html.split(end, Qt::SkipEmptyParts);
+    *shownRows = rows;
+    if (rows <= perColumn || each.size() != rows)
+        return html;
+    const int columns = (rows + perColumn - 1) / perColumn;
+    *shownRows = (rows + columns - 1) / columns;
+    QString table = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>");
+    for (int first = 0; first < rows; first += *shownRows) {
+        table += QStringLiteral("<td valign=\"top\">");
+        for (int row = first; row < qMin(rows, first + *shownRows); ++row)
+            table += each.at(row) + end;
+        table += QStringLiteral("</td>");
+    }
+    return table + QStringLiteral("</tr></table>");
+}
+
+} // namespace
+
 void _cl_layer::cl_fShowQuickSearchPopup(const QString &html, int rows)
 {
     QGraphicsView *view = cl_fFirstView();
@@ -175,14 +202,19 @@ void _cl_layer::cl_fShowQuickSearchPopup(const QString &html, int rows)
         return;
     delete cl_vQuickSearchPopup;
     auto *popup = new QLabel(view);
-    // It lies over the page's view until the entry ends.
+    // It lies over the page's view until the entry ends, the list the second
+    // letter is read from.
     cl_fMarkOverlay(popup);
-    popup->setText(html);
+    cl_fMarkPickList(popup);
+    // A list taller than the view goes on in a column beside, so that every
+    // row can be read.
+    int shownRows = rows;
+    popup->setText(
+        inColumns(html, rows, qMax(1, view->viewport()->height() / kQuickSearchRowHeight), &shownRows));
     // At least its usual width, wider where a command's name needs it (but
     // never wider than the view), so that no name is cut.
     const int width = qMin(qMax(kQuickSearchWidth, popup->sizeHint().width()), view->viewport()->width());
-    // A long list is no taller than the view: its rows run on below its edge.
-    popup->setGeometry(0, 0, width, qMin(kQuickSearchRowHeight * rows, view->viewport()->height()));
+    popup->setGeometry(0, 0, width, qMin(kQuickSearchRowHeight * shownRows, view->viewport()->height()));
     const double zoom = view->transform().m22();
     double x = cl_vCursor->x() - view->horizontalScrollBar()->value() / zoom;
     double y = cl_vCursor->y() - view->verticalScrollBar()->value() / zoom;
@@ -192,16 +224,26 @@ void _cl_layer::cl_fShowQuickSearchPopup(const QString &html, int rows)
     const double bottomGap = view->viewport()->height() - (popup->height() + y);
     if (bottomGap <= 0)
         y += bottomGap;
-    popup->move(qMax(0, int(x)), qMax(0, int(y)));
+    // The second letter is read off the list: nothing floating over the view
+    // may hide a part of it.
+    const QRect wanted(QPoint(qMax(0, int(x)), qMax(0, int(y))), popup->size());
+    const QRect covered = cl_vHost ? cl_vHost->cl_fFloatingOverView() : QRect();
+    popup->move(cl_fPlaceClearOf(wanted, covered, view->viewport()->rect()));
     popup->show();
     cl_vQuickSearchPopup = popup;
+    if (cl_vHost)
+        cl_vHost->cl_fKeepInSight(popup);
 }
 
 void _cl_layer::cl_fklavyekomutgirisOK()
 {
     cl_vTypedKeys.clear();
-    if (cl_vQuickSearchPopup)
+    // Out of sight at once (what stood aside for it comes back now), gone
+    // once the event that ended the entry is through.
+    if (cl_vQuickSearchPopup) {
+        cl_vQuickSearchPopup->hide();
         cl_vQuickSearchPopup->deleteLater();
+    }
     cl_vQuickSearchPopup = nullptr;
 }
 

@@ -252,6 +252,9 @@ private:
     // Every section of the command list chosen in its list and its layout
     // checked; alsoCheck, when given, runs on each section too.
     void checkCommandSections(const std::function<void()> &alsoCheck = {});
+    // The quick search's lists by cells in the middle and the right of the
+    // page, where the favourites palette floats, each checked.
+    void listsBesideThePalette(_cl_layer *page, const QString &view);
     void check(const QString &view);
     void showDeviceCard(const QString &project, _cl_DeviceObject *device, const QString &view);
     void openFromStartPage(const QString &path);
@@ -560,6 +563,7 @@ void TestLayout::commandsInEnglish()
         QTRY_VERIFY(!page->cl_vQuickSearchPopup);
     }
     QVERIFY(lists > 0);
+    listsBesideThePalette(page, QStringLiteral("quick-search-english"));
 }
 
 // The project tab with the editor on its main page, the project tree slid
@@ -951,6 +955,34 @@ void TestLayout::startPageWindows()
     }
 }
 
+// Cells in the middle and at the right of the page, a little above the
+// palette: the lists "k", "s" and "p" open run down beside it, never under it
+// (the palette stands aside where there is no room beside it, and comes back
+// when the list has gone).
+void TestLayout::listsBesideThePalette(_cl_layer *page, const QString &view)
+{
+    const QWidget *palette = cl_oEditor->cl_oKomutPaleti;
+    QVERIFY(palette && palette->isVisible());
+    const int aboveThePalette =
+        cl_oEditor->viewport()->mapFromGlobal(palette->frameGeometry().topLeft()).y() - 40;
+    for (const double across : {0.5, 0.8}) {
+        for (const char letter : {'k', 's', 'p'}) {
+            const QPoint at(int(cl_oEditor->viewport()->width() * across), qMax(20, aboveThePalette));
+            const QPoint home = palette->pos();
+            QTest::mouseClick(cl_oEditor->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::keyClick(cl_oEditor, letter);
+            QTRY_VERIFY(page->cl_vQuickSearchPopup && page->cl_vQuickSearchPopup->isVisible());
+            check(QStringLiteral("%1-%2-%3").arg(view).arg(QLatin1Char(letter)).arg(int(across * 100)));
+            if (QTest::currentTestFailed())
+                return;
+            QTest::keyClick(cl_oEditor, Qt::Key_Escape);
+            QTRY_VERIFY(!page->cl_vQuickSearchPopup);
+            QVERIFY(palette->isVisible());
+            QCOMPARE(palette->pos(), home);
+        }
+    }
+}
+
 // On the main page: the quick search's list near the cursor after the first
 // letter of a command's short name, then the operand pop-up of the contact's
 // operand opened with a double click.
@@ -974,6 +1006,9 @@ void TestLayout::quickSearchAndOperandPopup()
     check(QStringLiteral("quick-search"));
     QTest::keyClick(cl_oEditor, Qt::Key_Escape);
     QTRY_VERIFY(!page->cl_vQuickSearchPopup);
+    listsBesideThePalette(page, QStringLiteral("quick-search"));
+    if (QTest::currentTestFailed())
+        return;
 
     const QPoint slot = cl_oEditor->mapFromScene(contact->mapToScene(contact->cl_fLabelBox(0).center()));
     QTest::mouseClick(cl_oEditor->viewport(), Qt::LeftButton, Qt::NoModifier, slot);

@@ -1101,7 +1101,8 @@ QStringList bannerProblems(QWidget *window)
 }
 
 // A window of its own that floats beside the main window (a palette) lies
-// over the window's questions on screen: the user cannot reach their buttons.
+// over the window's questions on screen: the user cannot reach their buttons;
+// or over a list the user picks from: a part of it cannot be read.
 QStringList floatingWindowProblems(QWidget *window)
 {
     QStringList problems;
@@ -1111,7 +1112,9 @@ QStringList floatingWindowProblems(QWidget *window)
             continue;
         const QRect floating = top->frameGeometry();
         for (const QWidget *question : window->findChildren<QWidget *>()) {
-            if (!question->isVisible() || !question->property(cl_cQuestionProperty).toBool() ||
+            const bool isQuestion = question->property(cl_cQuestionProperty).toBool();
+            if (!question->isVisible() ||
+                !(isQuestion || question->property(cl_cPickListProperty).toBool()) ||
                 top->isAncestorOf(question))
                 continue;
             const QRect shown = shownRect(question);
@@ -1119,7 +1122,9 @@ QStringList floatingWindowProblems(QWidget *window)
             if (common.width() <= kSlack || common.height() <= kSlack)
                 continue;
             problems.append(QString::fromLatin1(top->metaObject()->className()) +
-                            QStringLiteral(" lies over the question ") + pathOf(question) +
+                            (isQuestion ? QStringLiteral(" lies over the question ")
+                                        : QStringLiteral(" lies over the list ")) +
+                            pathOf(question) +
                             QStringLiteral(" by %1×%2").arg(common.width()).arg(common.height()));
         }
     }

@@ -16,11 +16,11 @@ namespace lumera::test {
 // whole, a text elided with "…" without such a tooltip, and two visible
 // sibling widgets that lie over one another, and a banner lying over a
 // question the user must answer (compared on screen, whatever their parents),
-// or a window of its own (a floating palette) lying over such a question; a
-// text (a label, a button, each run of a rich text) that is hard to read on
-// what lies behind it (below 4.5:1, bold text below 3:1); a button's picture
-// with a part lost against the button's face (below 3:1, nothing that stands
-// out beside it).
+// or a window of its own (a floating palette) lying over such a question or
+// over a list the user picks from; a text (a label, a button, each run of a
+// rich text) that is hard to read on what lies behind it (below 4.5:1, bold
+// text below 3:1); a button's picture with a part lost against the button's
+// face (below 3:1, nothing that stands out beside it).
 // What is meant is marked by the widget itself (core/layoutmarks.h): one that
 // lies over others on purpose (a slide window, a banner, a stacked page) is
 // left out of the overlap check; one that elides its text may be narrower

@@ -18,6 +18,7 @@
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "platform/settingsstore.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
@@ -25,7 +26,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPropertyAnimation>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -465,6 +469,113 @@ private slots:
     }
 
     // ---- The shipped library -----------------------------------------------------------
+
+    // A cell clicked across the page, in the middle and right of it, a little
+    // above the favourites palette at its first place: the list a letter
+    // opens, the command keyboard Return opens and the operand pop-up of a
+    // command placed there lie clear of the palette (where there is no room
+    // beside it, the palette stands aside), in Turkish and in English; once
+    // the list has gone, the palette is back where it was.
+    void noListLiesUnderThePalette_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<double>("across"); // the clicked cell, as a share of the view's width
+        QTest::addColumn<QString>("opens"); // a first letter, "keyboard" or "pop-up"
+        QTest::addColumn<QSize>("room");    // the window's size
+        for (const QSize room : {QSize(560, 600), QSize(480, 420)}) {
+            for (int language : {0, 1}) {
+                for (double across : {0.3, 0.5, 0.8}) {
+                    for (const char *opens : {"k", "s", "p", "keyboard", "pop-up"}) {
+                        // A small view has room for the lists a letter opens
+                        // only once the palette stands aside.
+                        if (room.height() < 600 && qstrlen(opens) > 1)
+                            continue;
+                        const QString tag = QStringLiteral("%1×%2 %3 %4% across %5")
+                                                .arg(room.width())
+                                                .arg(room.height())
+                                                .arg(language == 0 ? "Türkçe" : "English")
+                                                .arg(int(across * 100))
+                                                .arg(QLatin1String(opens));
+                        QTest::newRow(qPrintable(tag))
+                            << language << across << QString::fromLatin1(opens) << room;
+                    }
+                }
+            }
+        }
+    }
+    void noListLiesUnderThePalette()
+    {
+        QFETCH(int, language);
+        QFETCH(double, across);
+        QFETCH(QString, opens);
+        QFETCH(QSize, room);
+        const QString data = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData");
+        QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(), data) >= 0);
+        // The palette at its first place, as a new user meets it.
+        SettingsStore::cl_fOpen().remove(QStringLiteral("w1Position"));
+        SettingsStore::cl_fOpen().remove(QStringLiteral("w1Show"));
+        cl_oGlobalEnv->cl_vLngIndex = language;
+        const auto ownLanguage = qScopeGuard([] { cl_oGlobalEnv->cl_vLngIndex = 0; });
+        Project p(ShippedData::cl_fShippedFolder() + QStringLiteral("/clib_genel.xml"));
+        // 560×600: the room the page has beside the side menu and the
+        // command list of a window of 1024×700; 480×420: a window made
+        // smaller still on a desktop.
+        p.window.resize(room);
+        QVERIFY(p.active());
+        _cl_komutpaleti *palette = p.editor->cl_oKomutPaleti;
+        QTRY_VERIFY(palette->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(palette));
+        const QRect view(p.editor->viewport()->mapToGlobal(QPoint(0, 0)), p.editor->viewport()->size());
+        QTRY_VERIFY(view.contains(palette->frameGeometry()));
+        // The offscreen platform activates the palette as it shows, which
+        // stores the place it had then; a desktop leaves it inactive, and no
+        // place is kept before the user moves it.
+        QApplication::setActiveWindow(&p.window);
+        SettingsStore::cl_fOpen().remove(QStringLiteral("w1Position"));
+        // A cell a little above the palette: what opens there runs down
+        // beside it.
+        const QRect floatingInView(p.editor->viewport()->mapFromGlobal(palette->frameGeometry().topLeft()),
+                                   palette->frameGeometry().size());
+        const QPoint cell(int(view.width() * across), qMax(20, floatingInView.top() - 40));
+        QTest::mouseClick(p.editor->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(p.editor));
+        QTRY_VERIFY(view.contains(palette->frameGeometry()));
+        QVERIFY(p.editor->mapFromScene(p.page->cl_vCursor->pos()).x() >
+                cell.x() - _cl_layer::cl_cColumnPitch);
+        const QPoint home = palette->pos();
+        QPointer<QWidget> shown;
+        if (opens == QLatin1String("keyboard")) {
+            QTest::keyClick(p.editor, Qt::Key_Return);
+            shown = p.page->cl_vCommandKeyboard;
+        } else if (opens == QLatin1String("pop-up")) {
+            p.page->cl_fAddCommand(0); // a normally open contact in the cell
+            QTest::keyClick(p.editor, Qt::Key_Return);
+            shown = p.page->cl_vAdresForm;
+        } else {
+            QTest::keyClick(p.editor, opens.at(0).toLatin1());
+            shown = p.page->cl_vQuickSearchPopup;
+        }
+        QVERIFY(shown && shown->isVisible());
+        const QRect onScreen(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+        const QRect floating = palette->frameGeometry();
+        QVERIFY2(!palette->isVisible() || !onScreen.intersects(floating),
+                 qPrintable(QStringLiteral("the palette at %1,%2 (%3×%4) lies over the %5 at %6,%7 (%8×%9)")
+                                .arg(floating.x())
+                                .arg(floating.y())
+                                .arg(floating.width())
+                                .arg(floating.height())
+                                .arg(opens)
+                                .arg(onScreen.x())
+                                .arg(onScreen.y())
+                                .arg(onScreen.width())
+                                .arg(onScreen.height())));
+        QVERIFY(p.editor->viewport()->rect().contains(shown->geometry()));
+        // Escape ends it: the palette is back where it was.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!shown || !shown->isVisible());
+        QVERIFY(palette->isVisible());
+        QCOMPARE(palette->pos(), home);
+    }
 
     // Every ladder command of the library is in the command list and the
     // keyboard, each with its picture; every favourite in the palette.
