@@ -82,6 +82,18 @@ void addMasterRow(_clmodulbase *cpu, int port)
         port == 1 ? rlq->cl_fRS232TagEkleClicked() : rlq->cl_fRS485TagEkleClicked();
 }
 
+// An RLQ-244L whose COM1 is a Modbus master, its page on: the list with its
+// "Dosyadan" button in sight.
+_clmodulbase *showCom1MasterList(Window &w)
+{
+    w.add(QStringLiteral("RLQ-244L"));
+    _clmodulbase *cpu = w.cpu();
+    rowNamed(cpu, QStringLiteral("COM1_Type"))->cl_vDeger = QStringLiteral("ModBusRTU Master");
+    w.section(QStringLiteral("COM1 RS232"));
+    w.toggle();
+    return cpu;
+}
+
 } // namespace
 
 class TestPortCpuPages : public QObject
@@ -328,11 +340,7 @@ void TestPortCpuPages::deletingARow()
 void TestPortCpuPages::rowsFromADeviceFile()
 {
     Window w;
-    w.add(QStringLiteral("RLQ-244L"));
-    _clmodulbase *cpu = w.cpu();
-    rowNamed(cpu, QStringLiteral("COM1_Type"))->cl_vDeger = QStringLiteral("ModBusRTU Master");
-    w.section(QStringLiteral("COM1 RS232"));
-    w.toggle();
+    _clmodulbase *cpu = showCom1MasterList(w);
     QString answer;
     int asked = 0;
     _cl_fileChooser::cl_fSetChooser([&](const _cl_fileChooser::Request &) {
@@ -377,11 +385,7 @@ void TestPortCpuPages::aDeviceFileThatAddsNothingSaysWhy()
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
     Window w;
-    w.add(QStringLiteral("RLQ-244L"));
-    _clmodulbase *cpu = w.cpu();
-    rowNamed(cpu, QStringLiteral("COM1_Type"))->cl_vDeger = QStringLiteral("ModBusRTU Master");
-    w.section(QStringLiteral("COM1 RS232"));
-    w.toggle();
+    _clmodulbase *cpu = showCom1MasterList(w);
     QString answer = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("modbus_devices/sample_power_meter.zwf");
     _cl_fileChooser::cl_fSetChooser([&](const _cl_fileChooser::Request &) { return answer; });
     QTest::mouseClick(listFrame(w)->pushButton_3, Qt::LeftButton);
