@@ -18,6 +18,9 @@
 #include "core/operandmanager.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/konfigcanvas.h"
+#include "hardware/modulbase.h"
+#include "hardware/tagitem.h"
+#include "hardware/tagtablo.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/scenewidget.h"
 #include "ladder/editor/editorbuildhost.h"
@@ -262,6 +265,7 @@ private slots:
     void theLogPageKeepsItsOperandsThroughTheBuild();
     void removingTheCpuAsksAndTheNextOneFillsTheSlots_data();
     void removingTheCpuAsksAndTheNextOneFillsTheSlots();
+    void removingAModuleNamesTheUsesOfItsRenamedTag();
     void theRunOfferIsNeverUnderABanner_data();
     void theRunOfferIsNeverUnderABanner();
     void ctrlSSavesFromAnywhereInTheTab_data();
@@ -1318,6 +1322,86 @@ void TestProjectTab::removingTheCpuAsksAndTheNextOneFillsTheSlots()
     QCOMPARE(rows->index(watchRow, LMdModel::ColOperand).data().toString(), QStringLiteral("CPU_IP0"));
     QVERIFY(shownOnThePage(contact).contains(QStringLiteral("CPU_IP0")));
     QVERIFY(shownOnThePage(coil).contains(QStringLiteral("CPU_QP0")));
+}
+
+// The VRC-20L's first tag renamed to Agirlik in the operand table, used in a
+// "Taşı" box and a watch row; "Konfigürasyon", the module, "−": the question
+// names the two uses. "Hayır" keeps everything; "Evet" takes the module
+// away, and the box's slot remembers the name and type it lost.
+void TestProjectTab::removingAModuleNamesTheUsesOfItsRenamedTag()
+{
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *tab = withCpu(f.newProject(QStringLiteral("Kantar")), QStringLiteral("RZV-196R"));
+    if (!tab)
+        return;
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    _cl_editor *editor = tab->cl_fEditor();
+    _cl_oTumKonfig *konfig = editor->cl_oKonfig;
+    _cl_operandManager *operands = tab->cl_fOperandManager();
+
+    // "Konfigürasyon", the VRC-20L from the chooser, "+".
+    click(tab->cl_oKonfigButton->cl_oButon);
+    finishSide(menu);
+    finishSide(menu);
+    QComboBox *models = konfig->cl_oModelCombo;
+    models->setCurrentIndex(
+        models->findText(konfig->cl_vEtiketListesi.value(konfig->cl_vModelListesi.indexOf("VRC-20L"))));
+    click(konfig->cl_oEkleButon);
+    const int slot = konfig->cl_vSeciliSlot;
+    QVERIFY(slot > 0);
+    click(tab->cl_oKonfigButton->cl_oButon);
+    finishSide(menu);
+    const _cl_tagtablo *tags = konfig->cl_oSlotlar.value(slot).cl_oModul->cl_vTagTablolari[0];
+    QVERIFY(tags && tags->cl_oSatirlar[0] && tags->cl_oSatirlar[0]->cl_oOperandKaydi);
+    _cl_operandDataDeger *weight = tags->cl_oSatirlar[0]->cl_oOperandKaydi;
+    operands->cl_fRenameOperand(weight, QStringLiteral("Agirlik"));
+
+    _cl_object *move = editor->cl_oAktifLayer->cl_fCreateObject(18, QPointF(31.2, 160));
+    move->cl_fSetOperand(0, weight);
+    _cl_oprwatch_tablo *watch = editor->cl_fWatchPanel();
+    if (watch->cl_fTableCount() == 0)
+        watch->cl_faddTabWidget(QStringLiteral("Tablo"));
+    LMdModel *rows = watch->cl_fTable(0)->cl_oModel;
+    rows->insertRows(-1, 1);
+    rows->cl_fSetOperand(rows->rowCount() - 1, weight);
+
+    click(tab->cl_oKonfigButton->cl_oButon);
+    finishSide(menu);
+    finishSide(menu);
+    QStringList questions;
+    bool agreed = false;
+    konfig->cl_vRemovalQuestion = [&](const QString &question) {
+        questions << question;
+        return agreed;
+    };
+    _cl_konfigcanvas *canvas = konfig->cl_oKanvas;
+    const auto removeTheModule = [&] {
+        QTest::mouseClick(
+            canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+            canvas->mapFromScene(konfig->cl_oSlotlar.value(slot).cl_oOge->sceneBoundingRect().center()));
+        QCOMPARE(konfig->cl_vSeciliSlot, slot);
+        click(konfig->cl_oSilButon);
+    };
+    removeTheModule();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().startsWith(
+                 QStringLiteral("VRC-20L konfigürasyondan çıkartılırsa operandlarının 2 kullanımı boşalacak.")),
+             qPrintable(questions.first()));
+    QVERIFY(konfig->cl_oSlotlar.contains(slot));
+    QCOMPARE(move->cl_fOperand(0), weight);
+    QCOMPARE(rows->index(rows->rowCount() - 1, LMdModel::ColOperand).data().toString(),
+             QStringLiteral("Agirlik"));
+
+    agreed = true;
+    removeTheModule();
+    QCOMPARE(questions.size(), 2);
+    QVERIFY(!konfig->cl_oSlotlar.contains(slot));
+    QVERIFY(!operands->cl_fFindOperand(QStringLiteral("Agirlik")));
+    QCOMPARE(move->cl_fOperand(0), nullptr);
+    QCOMPARE(move->cl_vLostOperands.value(0).cl_vName, QStringLiteral("Agirlik"));
+    QCOMPARE(rows->index(rows->rowCount() - 1, LMdModel::ColOperand).data().toString(), QString());
+    click(tab->cl_oKonfigButton->cl_oButon);
+    finishSide(menu);
 }
 
 void TestProjectTab::theRunOfferIsNeverUnderABanner_data()
