@@ -8,6 +8,7 @@
 #include "link/plccomm.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 
 namespace lumera {
@@ -55,6 +56,7 @@ void _cl_DeviceObject::cl_fUpdateRun(const QString &path, bool firmware, bool qu
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qCDebug(cl_vLinkLog) << "Firmware açılamadı!";
+        cl_vFailureReason = QFileInfo(path).fileName() + QStringLiteral(": ") + file.errorString();
         return failed();
     }
     const QByteArray image = file.readAll();
@@ -62,6 +64,11 @@ void _cl_DeviceObject::cl_fUpdateRun(const QString &path, bool firmware, bool qu
     const QString sizeAndCrc = QStringLiteral("%1 %2").arg(image.size()).arg(cl_fCrc32(image));
     const QString keyword = firmware ? QStringLiteral("firmware") : QStringLiteral("bootload");
 
+    // Why an exchange ended without what was waited for, then the failure.
+    const auto failedOver = [this, &failed](const PLCComm *link, const QString &reply) {
+        cl_fNoteExchangeFailure(link, reply);
+        failed();
+    };
     if (cl_vLinkType == 3) {
         if (!cl_oTCPTelnet)
             return failed();
@@ -71,7 +78,7 @@ void _cl_DeviceObject::cl_fUpdateRun(const QString &path, bool firmware, bool qu
             cl_fConsoleCommand(QStringLiteral("x%1 enable %2\r\n").arg(keyword, sizeAndCrc), 9000);
         if (!reply.contains(QLatin1String("enabled"))) {
             qCDebug(cl_vLinkLog) << "x" << keyword << "enable gelmedi";
-            return failed();
+            return failedOver(cl_oTCPTelnet, reply);
         }
         if (firmware && !quickStart) {
             if (cl_oTCPTelnet)
@@ -81,7 +88,7 @@ void _cl_DeviceObject::cl_fUpdateRun(const QString &path, bool firmware, bool qu
         const int result = cl_fXmodemSendOnConsole(image);
         if (result < 0) {
             qCDebug(cl_vLinkLog) << "xmodem tr hata kod:" << result;
-            return failed();
+            return failedOver(cl_oTCPTelnet, QString());
         }
         qCDebug(cl_vLinkLog) << "firmware down ok";
         guard.cl_fDone();
@@ -117,23 +124,23 @@ void _cl_DeviceObject::cl_fUpdateRun(const QString &path, bool firmware, bool qu
     if (!firmware)
         qCDebug(cl_vLinkLog) << "bootload enable:" << enabled;
     if (!enabled.contains(QLatin1String("enabled")))
-        return failed();
+        return failedOver(cl_oTCPTelnet, enabled);
     if (!remote)
         cl_fPause(100);
     cl_vRunState = QStringLiteral("2");
     cl_fEmit(cl_eStopped);
 
-    PLCComm *link = remote ? cl_oTCPTelnet : dataPort.data();
+    QPointer<PLCComm> link(remote ? cl_oTCPTelnet : dataPort.data());
     if (!link)
-        return failed();
+        return failedOver(nullptr, QString());
     if (!cl_fUpdateSend(link, image, remote))
-        return failed();
+        return failedOver(link, QString());
     qCDebug(cl_vLinkLog) << "Firmware Programmed";
     cl_fPause(100);
     const QString disabled = cl_fConsoleCommand(QStringLiteral("firmware disable\r\n"));
     qCDebug(cl_vLinkLog) << "firmware disable:" << disabled;
     if (!disabled.contains(QLatin1String("disabled")))
-        return failed();
+        return failedOver(cl_oTCPTelnet, disabled);
 
     guard.cl_fDone();
     // The network firmware update reboots before it tells, the broker one

@@ -102,12 +102,18 @@ public:
     QString cl_vFirmwareFile;
     // Why the last program or package download, update or upload stopped,
     // where this computer can tell: a panel image that could not be unpacked
-    // or read (with the system's reason), or a data port that refused the
-    // password; empty otherwise. The card and the editor show it with the
+    // or read (with the system's reason), a data port that refused the
+    // password, the connection lost, no answer, or the controller's own
+    // refusal; empty otherwise. The card and the editor show it with the
     // failure event.
     QString cl_vFailureReason;
     // The reason given when a data port refuses the link's password.
     static QString cl_fWrongPasswordText();
+    // Notes why an exchange over a link (the console or a data port; null
+    // once it is gone) did not bring what was waited for, unless a reason is
+    // noted already: the connection lost (in the system's words), the
+    // controller's own answer, or no answer in time.
+    void cl_fNoteExchangeFailure(const PLCComm *link, const QString &reply);
 
     // Online value query.
     _cl_operandManager *cl_oOperandManager = nullptr;

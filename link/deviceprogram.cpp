@@ -84,6 +84,8 @@ PLCComm *_cl_DeviceObject::cl_fOpenDownloadPort(DeviceProcedureGuard &guard)
     // A refused login is the one failure the user can mend here: say so.
     if (status == 4)
         cl_vFailureReason = cl_fWrongPasswordText();
+    else
+        cl_fNoteExchangeFailure(data, QString());
     guard.cl_fReleaseDataPort();
     return nullptr;
 }
@@ -91,6 +93,22 @@ PLCComm *_cl_DeviceObject::cl_fOpenDownloadPort(DeviceProcedureGuard &guard)
 QString _cl_DeviceObject::cl_fWrongPasswordText()
 {
     return tr("Bağlantı şifresi yanlış: PLC şifreyi kabul etmedi.");
+}
+
+void _cl_DeviceObject::cl_fNoteExchangeFailure(const PLCComm *link, const QString &reply)
+{
+    if (!cl_vFailureReason.isEmpty())
+        return;
+    // The controller's first line, as much of it as a notice holds.
+    const QString answer = reply.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed().left(80);
+    if (!link)
+        cl_vFailureReason = tr("Bağlantı koptu.");
+    else if (!link->cl_vLossReason.isEmpty())
+        cl_vFailureReason = tr("Bağlantı koptu: %1").arg(link->cl_vLossReason);
+    else if (!answer.isEmpty() && !link->cl_vTimedOut)
+        cl_vFailureReason = tr("PLC işlemi kabul etmedi: %1").arg(answer);
+    else
+        cl_vFailureReason = tr("PLC cevap vermedi.");
 }
 
 bool _cl_DeviceObject::cl_fCommandTimedOut() const
@@ -166,6 +184,8 @@ void _cl_DeviceObject::cl_fDownloadProgram(QByteArray image, quint16 stamp, bool
     if (!cl_vConnected)
         return;
     if (!cl_oTCPTelnet) {
+        cl_vFailureReason.clear();
+        cl_fNoteExchangeFailure(nullptr, QString());
         cl_fEmit(cl_eProgramNotLoaded);
         return;
     }
@@ -239,24 +259,31 @@ bool _cl_DeviceObject::cl_fProgramTcp(const QByteArray &image, quint16 stamp, qu
     connect(data, &PLCComm::cl_sPaketSend, this, &_cl_DeviceObject::cl_fgidenPaketyYuzdesi);
     const QString announce =
         QStringLiteral("program enable %1 %2 %3\r\n").arg(image.size()).arg(cl_fCrc32(image)).arg(stamp);
-    if (!cl_fConsoleCommand(announce, 2000).contains(QLatin1String("enabled"))) {
+    const QString announced = cl_fConsoleCommand(announce, 2000);
+    if (!announced.contains(QLatin1String("enabled"))) {
         qCDebug(cl_vLinkLog) << "program enable gelmedi";
+        cl_fNoteExchangeFailure(cl_oTCPTelnet, announced);
         return false;
     }
     cl_fPause(100);
     cl_vRunState = QStringLiteral("2");
     cl_fEmit(cl_eStopped);
-    if (!data)
+    if (!data) {
+        cl_fNoteExchangeFailure(nullptr, QString());
         return false;
+    }
 
     const QString reply =
         cl_fFirmwareNumber() < 374 ? data->cl_fSendRawWait(image) : data->cl_fSendPackets(image);
     if (!data || reply.contains(QLatin1String("Program download error!"))) {
         qCDebug(cl_vLinkLog) << "program download error";
+        cl_fNoteExchangeFailure(data, reply);
         return false;
     }
-    if (!reply.contains(QLatin1String("Programmed.")))
+    if (!reply.contains(QLatin1String("Programmed."))) {
+        cl_fNoteExchangeFailure(data, reply);
         return false;
+    }
     if (controllerStamp != stamp) {
         cl_fPause(1000);
         cl_fEmit(cl_eProjectStampChanged);
@@ -271,19 +298,25 @@ bool _cl_DeviceObject::cl_fProgramRemote(const QByteArray &image, quint16 stamp,
     const QString announce =
         QStringLiteral("program enable %1 %2 %3\r\n").arg(image.size()).arg(cl_fCrc32(image)).arg(stamp);
     QString reply = cl_fConsoleCommand(announce);
-    if (!reply.contains(QLatin1String("enabled")) && !reply.contains(QLatin1String("Access granted")))
+    if (!reply.contains(QLatin1String("enabled")) && !reply.contains(QLatin1String("Access granted"))) {
+        cl_fNoteExchangeFailure(cl_oTCPTelnet, reply);
         return false;
+    }
     if (!reply.contains(QLatin1String("Access granted")) && cl_oTCPTelnet)
         reply = cl_oTCPTelnet->cl_fReadReply(1000);
     cl_vRunState = QStringLiteral("2");
     cl_fEmit(cl_eStopped);
     QPointer<PLCComm> link(cl_oTCPTelnet);
-    if (!reply.contains(QLatin1String("Access granted")) || !link)
+    if (!reply.contains(QLatin1String("Access granted")) || !link) {
+        cl_fNoteExchangeFailure(link, reply);
         return false;
+    }
     const QString result =
         cl_fFirmwareNumber() < 477 ? link->cl_fSendPackets(image) : link->cl_fSendPackets256(image);
-    if (!link || link->cl_vTimedOut || !result.contains(QLatin1String("Programmed.")))
+    if (!link || link->cl_vTimedOut || !result.contains(QLatin1String("Programmed."))) {
+        cl_fNoteExchangeFailure(link, result);
         return false;
+    }
     if (controllerStamp != stamp)
         cl_fEmit(cl_eProjectStampChanged);
     return true;
@@ -295,6 +328,7 @@ bool _cl_DeviceObject::cl_fProgramSerial(const QByteArray &image, quint16 stamp,
     const QString stopReply = cl_fConsoleCommand(QStringLiteral("stop\r\n"), 1500);
     if (!stopReply.contains(QLatin1String("stopped"))) {
         qCDebug(cl_vLinkLog) << "Problem stop olmadı" << stopReply;
+        cl_fNoteExchangeFailure(cl_oTCPTelnet, stopReply);
         return false;
     }
     cl_fSetRunState(QStringLiteral("2"));
@@ -303,8 +337,10 @@ bool _cl_DeviceObject::cl_fProgramSerial(const QByteArray &image, quint16 stamp,
 
     const QString announce =
         QStringLiteral("xprogram enable %1 %2 %3\r\n").arg(image.size()).arg(cl_fCrc32(image)).arg(stamp);
-    if (!cl_fConsoleCommand(announce, 9000).contains(QLatin1String("enabled"))) {
+    const QString announced = cl_fConsoleCommand(announce, 9000);
+    if (!announced.contains(QLatin1String("enabled"))) {
         qCDebug(cl_vLinkLog) << "program enable gelmedi";
+        cl_fNoteExchangeFailure(cl_oTCPTelnet, announced);
         return false;
     }
     cl_fPause(200);
@@ -313,8 +349,10 @@ bool _cl_DeviceObject::cl_fProgramSerial(const QByteArray &image, quint16 stamp,
     cl_fPause(50);
     cl_fEmit(cl_eLogicLoading);
     cl_fPause(50);
-    if (cl_fXmodemSendOnConsole(image) < 0)
+    if (cl_fXmodemSendOnConsole(image) < 0) {
+        cl_fNoteExchangeFailure(cl_oTCPTelnet, QString());
         return false;
+    }
     cl_fPause(500);
 
     if (controllerStamp != stamp) {
@@ -359,8 +397,11 @@ bool _cl_DeviceObject::cl_fLoadPanelFiles(PanelFiles *files)
 // download began.
 bool _cl_DeviceObject::cl_fSendPanelFiles(const PanelFiles &files)
 {
-    if (!cl_fConsoleCommand(QStringLiteral("rm -a img\r\n"), 9000).contains(QLatin1String("OK!")))
+    const QString removed = cl_fConsoleCommand(QStringLiteral("rm -a img\r\n"), 9000);
+    if (!removed.contains(QLatin1String("OK!"))) {
+        cl_fNoteExchangeFailure(cl_oTCPTelnet, removed);
         return false;
+    }
     const int staticCount = cl_oGlobalEnv->cl_vPanelImages.size();
     for (int i = 0; i < files.size(); ++i) {
         const QString &name = files.at(i).first;
@@ -370,10 +411,13 @@ bool _cl_DeviceObject::cl_fSendPanelFiles(const PanelFiles &files)
         qCDebug(cl_vLinkLog) << "Mesaj:" << line << "****Cevap:" << reply;
         if (!reply.contains(QLatin1String("ready"))) {
             qCDebug(cl_vLinkLog) << (i < staticCount ? "ready gelmedi1" : "ready gelmedi2");
+            cl_fNoteExchangeFailure(cl_oTCPTelnet, reply);
             return false;
         }
-        if (cl_fXmodemSendOnConsole(bytes) < 0)
+        if (cl_fXmodemSendOnConsole(bytes) < 0) {
+            cl_fNoteExchangeFailure(cl_oTCPTelnet, QString());
             return false;
+        }
     }
     return true;
 }

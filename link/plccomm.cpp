@@ -100,6 +100,7 @@ void PLCComm::cl_fConnectSocket()
 void PLCComm::cl_fOpen()
 {
     cl_vAborted = false;
+    cl_vLossReason.clear();
     cl_fForgetLateReply();
     if (cl_vMode == 0) {
         cl_fConnectSocket();

@@ -64,6 +64,9 @@ public:
     // Set when the last waiting call ended by its time-out (or was refused)
     // rather than by a reply: callers never take such an end for success.
     bool cl_vTimedOut = false;
+    // Why the connection was lost since it was opened, in the system's words
+    // where it gives them; empty while it holds.
+    QString cl_vLossReason;
 
     void cl_fOpen();
     int cl_fConnectWait();

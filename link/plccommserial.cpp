@@ -213,6 +213,8 @@ void PLCComm::cl_fSeriPortError(int error)
 {
     if (error == QSerialPort::NoError || error == QSerialPort::UnsupportedOperationError)
         return;
+    if (cl_vLossReason.isEmpty() && cl_oSerial)
+        cl_vLossReason = cl_oSerial->errorString();
     emit PLCConnectionStatus(0);
     cl_vLoggedIn = false;
 }

@@ -114,6 +114,12 @@ bool PLCComm::cl_fEndForLoss()
 
 void PLCComm::cl_fTCPError()
 {
+    // The controller closing its end is said in the program's words; any
+    // other loss in the system's.
+    if (cl_vLoggedIn && cl_vLossReason.isEmpty())
+        cl_vLossReason = cl_oSocket->error() == QAbstractSocket::RemoteHostClosedError
+                             ? tr("PLC bağlantıyı kapattı")
+                             : cl_oSocket->errorString();
     if (cl_fEndForLoss()) {
         cl_vStatus = 0;
         emit PLCBaglantiKoptu();
@@ -126,6 +132,8 @@ void PLCComm::cl_fTCPError()
 void PLCComm::cl_fTCPdisconnected()
 {
     cl_oConnectTimer->stop();
+    if (cl_vLoggedIn && cl_vLossReason.isEmpty())
+        cl_vLossReason = tr("PLC bağlantıyı kapattı");
     if (cl_fEndForLoss()) {
         cl_vStatus = 0;
         emit PLCBaglantiKoptu();

@@ -216,13 +216,14 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             runLabel(kDarkRed, tr("STOP"));
             panelState(0, tr("PLC duruyor."));
             cl_fSlideOverView(cl_oRunFrame);
+            // The reason may quote the controller: shown as text, never as markup.
             emit cl_fUyar(tr("Program yüklenemedi!!") +
-                              (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason) +
+                              (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason.toHtmlEscaped()) +
                               tr("<br>PLC Stop konumunda!"),
                           1);
         } else if (!reason.isEmpty()) {
             // A download that stopped on this computer says why.
-            emit cl_fUyar(tr("Program yüklenemedi!!") + QLatin1Char(' ') + reason, 1);
+            emit cl_fUyar(tr("Program yüklenemedi!!") + QLatin1Char(' ') + reason.toHtmlEscaped(), 1);
         }
         break;
     }

@@ -45,9 +45,16 @@ _cl_pager::_cl_pager(QWidget *parent) : QWidget(parent)
     auto *headerRow = new QHBoxLayout(cl_oHeader);
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->setSpacing(0);
-    cl_oTitle = new QLabel(QStringLiteral("Settings"), cl_oHeader);
+    cl_vTitle = QStringLiteral("Settings");
+    cl_oTitle = new QLabel(cl_vTitle, cl_oHeader);
     cl_oTitle->setObjectName(QStringLiteral("pagerTitle"));
     cl_oTitle->setFixedHeight(20);
+    // The title takes the room the back button leaves it and shows the end
+    // of the path there: where the user is matters most.
+    cl_oTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    cl_oTitle->setMinimumWidth(0);
+    cl_fMarkElides(cl_oTitle);
+    cl_oTitle->installEventFilter(this);
     headerRow->addWidget(cl_oTitle);
     cl_oBackButton =
         new QPushButton(QIcon(QStringLiteral(":/icons/images/geri.png")), tr("Geri"), cl_oHeader);
@@ -94,6 +101,11 @@ void _cl_pager::cl_fAddPage(const QString &name, QWidget *page)
     // it a background.
     page->setAutoFillBackground(true);
     page->hide();
+}
+
+void _cl_pager::cl_fSetProgressPage(const QString &name)
+{
+    cl_vProgressPages.insert(name);
 }
 
 void _cl_pager::cl_fSetRootPage(const QString &name)
@@ -147,7 +159,7 @@ void _cl_pager::cl_fShowNotice(const QString &firstLine, int kind, const QString
 
 QString _cl_pager::cl_fTitle() const
 {
-    return cl_oTitle->text();
+    return cl_vTitle;
 }
 
 QWidget *_cl_pager::cl_fCurrentPage() const
@@ -165,13 +177,25 @@ void _cl_pager::cl_fBBackButonClicked()
         } else if (cl_vHistory.size() > 1) {
             // The root entry always stays.
             const int steps = qBound(1, cl_vBackSteps, cl_vHistory.size() - 1);
-            for (int i = 1; i < steps; ++i) {
-                const QString name = cl_vHistory.takeLast();
-                if (QWidget *page = cl_oPages.value(name))
+            QStringList leaving;
+            for (int i = 0; i < steps; ++i)
+                leaving.append(cl_vHistory.takeLast());
+            // An operation's progress page under them has ended with them:
+            // going back shows the page the operation was started from.
+            while (cl_vHistory.size() > 1 && cl_vProgressPages.contains(cl_vHistory.last()))
+                leaving.append(cl_vHistory.takeLast());
+            // The page on view slides out, the others leave unseen below it:
+            // put away past the right edge, as a page that slid out is.
+            const int away = cl_fBodySize().width();
+            for (int i = 0; i < leaving.size(); ++i) {
+                QWidget *page = cl_oPages.value(leaving.at(i));
+                if (page && i != steps - 1) {
                     page->lower();
+                    page->move(away, 0);
+                    page->hide();
+                }
             }
-            const QString name = cl_vHistory.takeLast();
-            if (QWidget *page = cl_oPages.value(name))
+            if (QWidget *page = cl_oPages.value(leaving.at(steps - 1)))
                 cl_fSlideOut(page);
             cl_fUpdateTitle();
         }
@@ -184,6 +208,8 @@ bool _cl_pager::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == cl_oBody && event->type() == QEvent::Resize)
         cl_fFitPages();
+    if (watched == cl_oTitle && event->type() == QEvent::Resize)
+        cl_fShowTitle();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -258,8 +284,12 @@ void _cl_pager::cl_fpenceresolageldi()
 
 void _cl_pager::cl_fpenceresagageldi()
 {
-    if (cl_oAnimation)
+    // A page that slid out is no longer shown; sliding in shows it again.
+    if (cl_oAnimation) {
+        if (auto *page = qobject_cast<QWidget *>(cl_oAnimation->targetObject()))
+            page->hide();
         cl_oAnimation->deleteLater();
+    }
     cl_oAnimation = nullptr;
     emit cl_sIdle();
 }
@@ -269,8 +299,16 @@ void _cl_pager::cl_fUpdateTitle()
     QString title;
     for (const QString &name : qAsConst(cl_vHistory))
         title += QLatin1Char('/') + name;
-    cl_oTitle->setText(title);
+    cl_vTitle = title;
+    cl_fShowTitle();
     cl_oBackButton->setEnabled(cl_vHistory.size() > 1);
+}
+
+void _cl_pager::cl_fShowTitle()
+{
+    const QString shown = cl_oTitle->fontMetrics().elidedText(cl_vTitle, Qt::ElideLeft, cl_oTitle->width());
+    cl_oTitle->setText(shown);
+    cl_oTitle->setToolTip(shown == cl_vTitle ? QString() : cl_vTitle);
 }
 
 } // namespace lumera

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -15,10 +16,13 @@ namespace lumera {
 // The small page container inside a device card: one page shows at a time, a
 // new page slides in from the right over the current one, the back button
 // slides the top page out again, and the header shows the path of the pages
-// opened so far. A notice page with a green or red banner reports the outcome
-// of an operation. The history holds page names, not widgets; pages are
-// registered once by name. While a slide runs the pager is busy and drops
-// every show, back and root request.
+// opened so far (its beginning left out with "…" where the header is too
+// narrow, the whole path in its tooltip). A notice page with a green or red
+// banner reports the outcome of an operation. The history holds page names,
+// not widgets; pages are registered once by name. While a slide runs the
+// pager is busy and drops every show, back and root request. Back never
+// stops on the page that showed an operation while it ran: once anything is
+// shown over it, the operation has ended.
 class _cl_pager : public QWidget
 {
     Q_OBJECT
@@ -32,6 +36,9 @@ public:
     int cl_vBackSteps = 1;
 
     void cl_fAddPage(const QString &name, QWidget *page);
+    // Marks a registered page as one that shows an operation while it runs
+    // (its progress): back goes past it.
+    void cl_fSetProgressPage(const QString &name);
     void cl_fSetRootPage(const QString &name);
     void cl_fShowPage(const QString &name);
     void cl_fGoToRoot();
@@ -41,6 +48,7 @@ public:
     void cl_fShowNotice(const QString &firstLine, int kind, const QString &secondLine = QString());
 
     QStringList cl_fHistory() const { return cl_vHistory; }
+    // The path of the pages opened, whole.
     QString cl_fTitle() const;
     bool cl_fBusy() const { return cl_oAnimation != nullptr; }
     QWidget *cl_fPage(const QString &name) const { return cl_oPages.value(name); }
@@ -70,6 +78,8 @@ private:
     void cl_fSlideIn(QWidget *page);
     void cl_fSlideOut(QWidget *page);
     void cl_fUpdateTitle();
+    // The title's label shows as much of the path as its room holds.
+    void cl_fShowTitle();
     QSize cl_fBodySize();
 
     QFrame *cl_oHeader = nullptr;
@@ -78,6 +88,8 @@ private:
     QPushButton *cl_oBackButton = nullptr;
     QMap<QString, QWidget *> cl_oPages;
     QStringList cl_vHistory;
+    QString cl_vTitle;
+    QSet<QString> cl_vProgressPages;
     QString cl_vRootPage;
     QFrame *cl_oNoticeFrame = nullptr;
     QLabel *cl_oNoticeLabel = nullptr;

@@ -91,6 +91,10 @@ _plc_item::_plc_item(bool editorMode, QWidget *parent) : QWidget(parent), cl_vEd
         cl_oForm->stackedWidget->removeWidget(page.second);
         cl_oPager->cl_fAddPage(page.first, page.second);
     }
+    // The pages that show an upload, an image or a program going over while
+    // it runs: once its outcome shows, back goes past them.
+    for (const QString &progress : {tr("Upload"), tr("Firmware upgrade"), tr("Ladder yükleme")})
+        cl_oPager->cl_fSetProgressPage(progress);
     cl_oForm->stackedWidget->hide();
     cl_oPager->cl_fSetRootPage(tr("PLC"));
 

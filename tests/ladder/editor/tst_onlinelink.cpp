@@ -645,8 +645,9 @@ private slots:
     }
 
     // The image is cut off after the controller was stopped for it: the
-    // editor says that the program was not loaded and that the controller
-    // stands in STOP, and asks as after a download; only "Devam" runs it.
+    // editor says that the program was not loaded and why, and that the
+    // controller stands in STOP, and asks as after a download; only "Devam"
+    // runs it.
     void aFailedDownloadAsksBeforeRunning()
     {
         ControllerProject p(QStringLiteral("127.0.0.151"));
@@ -660,8 +661,11 @@ private slots:
         _cl_plcrunframe *question = editor->cl_fRunFrame();
         QVERIFY(cl_fWaitUntil([&] { return question->isVisible(); }, 10000));
         finishSlide(editor);
+        // It says why: the controller closed the connection.
         QCOMPARE(p.project.cl_vWarnings.last(),
-                 qMakePair(QStringLiteral("Program yüklenemedi!!<br>PLC Stop konumunda!"), 1));
+                 qMakePair(QStringLiteral("Program yüklenemedi!! Bağlantı koptu: PLC bağlantıyı kapattı"
+                                          "<br>PLC Stop konumunda!"),
+                           1));
         QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklenemedi!!"));
         QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("STOP"));
         QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 0);

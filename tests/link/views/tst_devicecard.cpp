@@ -2150,8 +2150,9 @@ void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning()
 }
 
 // A package download that stops after the controller was stopped for it:
-// the card says so and asks whether to run the controller; only the user's
-// "Devam" sends run.
+// the card says so and why, and asks whether to run the controller; only the
+// user's "Devam" sends run. "Geri" after that leaves the finished download
+// behind.
 void TestDeviceCard::failureAfterTheStopAsksBeforeRunning()
 {
     const ProgramFolder programFolder(0.1);
@@ -2175,7 +2176,10 @@ void TestDeviceCard::failureAfterTheStopAsksBeforeRunning()
 
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("data dropped")).isEmpty());
     QTRY_COMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Run teyid"));
-    QCOMPARE(plainText(f.label_30->text()), QStringLiteral("Program yüklenemedi!!\nPLC Stop konumunda!\n"
+    // The question says why the download stopped: the connection was lost.
+    QCOMPARE(plainText(f.label_30->text()), QStringLiteral("Program yüklenemedi!!\n"
+                                                           "Bağlantı koptu: PLC bağlantıyı kapattı\n"
+                                                           "PLC Stop konumunda!\n"
                                                            "PLC Programı çalıştırılacaktır, devam?"));
     QVERIFY(f.pushButton_5->isVisible());
     QCOMPARE(card->cl_vPending, 0);
@@ -2187,11 +2191,19 @@ void TestDeviceCard::failureAfterTheStopAsksBeforeRunning()
     QTest::mouseClick(f.pushButton_5, Qt::LeftButton);
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp run")).isEmpty());
     QTRY_COMPARE(plainNotice(card), QStringLiteral("PLC Çalıştı"));
-    // Asked from the menu later, the question is the plain one again.
+    // "Geri" leaves the finished download behind: the page it was started
+    // from shows, not its progress page with a stale percentage.
     waitIdle(card);
-    card->cl_fPager()->cl_vBackSteps = -1;
     QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
-    openSettings(card);
+    waitIdle(card);
+    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Program yükle"));
+    QCOMPARE(card->cl_fPager()->cl_fTitle(), QStringLiteral("/PLC/Ayarlar/Program yükle"));
+    QVERIFY(f.pushButton_15->isVisible());
+    QVERIFY(!f.label_41->isVisible());
+    // Asked from the menu later, the question is the plain one again.
+    QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+    waitIdle(card);
+    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Ayarlar"));
     QTest::mouseClick(f.toolButton_6, Qt::LeftButton);
     waitIdle(card);
     QCOMPARE(plainText(f.label_30->text()), QStringLiteral("PLC Programı çalıştırılacaktır, devam?"));
