@@ -6,6 +6,7 @@
 #include "app/projekunyesi.h"
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/butonformitem.h"
+#include "app/widgets/fittedtabwidget.h"
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
@@ -220,7 +221,8 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
     cl_oParameterForm->cl_fSayfaEkle(cl_oEditor->cl_fParameterPage());
 
     // 7. Right-hand tabs and the separator.
-    cl_oRightTabs = new QTabWidget(cl_oPageFrame);
+    // The main window gives the bar a height of its own as it scales.
+    cl_oRightTabs = new _cl_fittedTabWidget(cl_oPageFrame);
     cl_oRightTabs->setObjectName(QStringLiteral("sagtab"));
     connect(cl_oRightTabs, &QTabWidget::currentChanged, this, &_cl_LadderProjeTabItem::cl_fSagAnaTabDegisti);
     cl_oSeparator = new _cl_Ayrac(cl_oPageFrame);

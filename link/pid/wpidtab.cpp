@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <qcustomplot.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumera {
@@ -272,6 +273,10 @@ _cl_wPIDTab::_cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget 
                                   pidText("5>Bitti..Sistem aşırı yavaş!"),
                                   pidText("6>Bitti..Çıkış yüzdesi yetersiz!"),
                                   pidText("7>Bitti..Sonuç hesaplanamıyor!")};
+
+    // The autotune state in the frame's width, in two lines where it needs
+    // them ("4>Bitti..Proses değeri limiti aştı!").
+    ui->label_3->setWordWrap(true);
 
     // 7. The link-off state.
     cl_fEmptyLiveCells();
@@ -539,7 +544,27 @@ void _cl_wPIDTab::cl_fShowPowerOnValues()
 void _cl_wPIDTab::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    cl_fFitTextColumns();
     cl_fShowPowerOnValues();
+}
+
+void _cl_wPIDTab::cl_fFitTextColumns()
+{
+    QTableView *view = cl_oTable->cl_oView;
+    if (!view)
+        return;
+    view->ensurePolished();
+    // What the table's delegate asks for each cell, in the style the window
+    // gives it, and never less than the room the columns always had.
+    const QList<_cl_TableCol *> &columns = cl_oTable->cl_fColumns();
+    const QAbstractItemView *cells = view;
+    const int label = std::max(160, cells->sizeHintForColumn(cl_eColLabel));
+    const int name = std::max(150, cells->sizeHintForColumn(cl_eColOperand));
+    if (int(columns.at(cl_eColLabel)->cl_vWidth) == label && int(columns.at(cl_eColOperand)->cl_vWidth) == name)
+        return;
+    columns.at(cl_eColLabel)->cl_fSetWidth(label);
+    columns.at(cl_eColOperand)->cl_fSetWidth(name);
+    cl_oTable->cl_fApplyColumnWidths();
 }
 
 bool _cl_wPIDTab::cl_fSetPowerOn(int key, const QString &text)

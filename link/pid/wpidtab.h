@@ -93,6 +93,9 @@ public:
     // Shows the operands' power-on values in the column again (they may have
     // been changed in the operand table).
     void cl_fShowPowerOnValues();
+    // The label and name columns as wide as their texts in the font the
+    // table shows them in (known once the window's style reaches it).
+    void cl_fFitTextColumns();
 
     QMap<int, _cl_operandDataDeger *> cl_oRowOperand;
     QMap<int, QString> cl_oRowPowerOn;

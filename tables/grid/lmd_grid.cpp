@@ -117,10 +117,21 @@ void _cl_lmd_grid::cl_fCreateTable()
         cl_oView->sortByColumn(0, Qt::AscendingOrder);
     }
 
+    cl_fApplyColumnWidths();
+}
+
+void _cl_lmd_grid::cl_fApplyColumnWidths()
+{
+    if (!cl_oView)
+        return;
     int width = 50;
     for (int i = 0; i < cl_oColumns.size(); ++i) {
         cl_oView->setColumnWidth(i, int(cl_oColumns.at(i)->cl_vWidth));
         width = int(width + cl_oColumns.at(i)->cl_vWidth);
+        if (QLineEdit *filter = cl_oColumns.at(i)->cl_oFilterEdit; filter && i + 1 < cl_oColumns.size()) {
+            filter->setMinimumWidth(int(cl_oColumns.at(i)->cl_vWidth));
+            filter->setMaximumWidth(int(cl_oColumns.at(i)->cl_vWidth));
+        }
     }
     setMinimumWidth(width);
     setMaximumWidth(width);

@@ -46,6 +46,9 @@ public:
     void cl_fSetSortable(bool sortable);
     void cl_fSetFilterRow(bool filterRow);
     void cl_fCreateTable();
+    // Lays the columns out again at their widths (changed after the table
+    // was made, to fit its texts in the font it shows them in).
+    void cl_fApplyColumnWidths();
 
     // Rows. cl_fAddRow returns the shown row of the new row, -1 when the
     // filter hides it (or before cl_fCreateTable).

@@ -665,6 +665,29 @@ void TestLayout::showDeviceCard(const QString &project, _cl_DeviceObject *device
         return;
     QTRY_VERIFY(!card->cl_fPager()->cl_fBusy());
     check(view + QStringLiteral("-settings"));
+    // The deepest pages of the card, where the header's path is longest:
+    // a download's and an update's pages, each under the button that opens
+    // it, then the page the operation shows as it runs.
+    _cl_pager *pager = card->cl_fPager();
+    const QList<QPair<QString, QString>> deepest = {
+        {QStringLiteral("toolButton"), QStringLiteral("Ladder yükleme")},
+        {QStringLiteral("toolButton_9"), QStringLiteral("Firmware update")}};
+    for (const auto &path : deepest) {
+        clickButton(card->findChild<QAbstractButton *>(path.first));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(!pager->cl_fBusy());
+        check(view + QLatin1Char('-') + pager->cl_fHistory().last());
+        pager->cl_fShowPage(path.second);
+        QTRY_VERIFY(!pager->cl_fBusy());
+        QCOMPARE(pager->cl_fHistory().last(), path.second);
+        check(view + QLatin1Char('-') + path.second);
+        for (int step = 0; step < 2; ++step) {
+            clickButton(pager->cl_fBackButton());
+            QTRY_VERIFY(!pager->cl_fBusy());
+        }
+        QCOMPARE(pager->cl_fHistory().last(), QStringLiteral("Ayarlar"));
+    }
 }
 
 // The RLQ-164R is a USB controller: its list shows the controllers the USB
@@ -1119,6 +1142,22 @@ void TestLayout::pidTab()
     clickButton(add);
     QTRY_VERIFY(cl_oEditor->cl_fPidPanel()->cl_fTab(0) && cl_oEditor->cl_fPidPanel()->cl_fTab(0)->isVisible());
     check(QStringLiteral("pid"));
+    // The autotune states a linked controller reports, each in the panel's
+    // frame beside the table.
+    _cl_operandManager *operands = cl_oEditor->cl_vOperandManager;
+    _cl_operandDataDeger *state = operands->cl_fFindOperand(QStringLiteral("pid_Durumu0"));
+    QVERIFY(state);
+    emit operands->cl_fOnlineSimulasyonSet(true);
+    for (int value = 1; value <= 7; ++value) {
+        state->cl_vLiveValue = QString::number(value);
+        emit operands->cl_fLinkValuesUpdate();
+        check(QStringLiteral("pid-autotune-%1").arg(value));
+        if (QTest::currentTestFailed())
+            break;
+    }
+    emit operands->cl_fOnlineSimulasyonSet(false);
+    if (QTest::currentTestFailed())
+        return;
     // The chart's value labels one below the other, none printed over the
     // next, however low the chart is.
     auto *chart = cl_oEditor->cl_fPidPanel()->cl_fTab(0)->findChild<QCustomPlot *>();

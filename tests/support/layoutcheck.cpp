@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -922,11 +923,13 @@ private:
 
     // Lists and trees: an entry cut at its column's or the view's edge needs
     // a tooltip with the whole of it. (The cells of a table are its own
-    // matter: a table shows what fits and is widened by the user.)
+    // matter: a table shows what fits and is widened by the user; only a
+    // column the user cannot widen must show its cells whole.)
     void checkItemView(QAbstractItemView *view)
     {
         if (auto *table = qobject_cast<QTableView *>(view)) {
             checkAllRowsShown(table);
+            checkFixedColumns(table);
             return;
         }
         if (!view->model())
@@ -964,6 +967,50 @@ private:
             }
         };
         walkRows(view->rootIndex());
+    }
+
+    // A column the user cannot widen (its header hidden, or fixed) shows
+    // each of its cells on view whole, as the table's delegate draws it, or
+    // holds the whole text in the cell's tooltip.
+    void checkFixedColumns(QTableView *table)
+    {
+        QAbstractItemModel *model = table->model();
+        if (!model)
+            return;
+        const QHeaderView *header = table->horizontalHeader();
+        const QRect viewport = visibleRect(table->viewport());
+        QStyleOptionViewItem option;
+        option.initFrom(table);
+        option.state |= QStyle::State_Enabled;
+        option.font = table->font();
+        option.textElideMode = table->textElideMode();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (table->isColumnHidden(column) ||
+                (header->isVisible() && header->sectionResizeMode(column) != QHeaderView::Fixed))
+                continue;
+            for (int row = 0; row < model->rowCount() && row < 500; ++row) {
+                const QModelIndex index = model->index(row, column);
+                const QRect cell = table->visualRect(index);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (table->isRowHidden(row) || !cell.isValid() || !viewport.contains(cell) ||
+                    text.trimmed().isEmpty() || !index.data(Qt::ToolTipRole).toString().trimmed().isEmpty())
+                    continue;
+                option.rect = cell;
+                QString shown;
+                bool cut = false;
+                for (const PaintedText &painted : textsPaintedForEntry(table, index, option)) {
+                    shown += painted.text;
+                    cut = cut || painted.shown.width() < painted.extent.width() - kSlack;
+                }
+                if (cut || (!shown.isEmpty() && shown.simplified() != text.simplified()))
+                    report(table, text,
+                           QStringLiteral("cell %1,%2 shows \"%3\"%4 in %5 px, and its column cannot be widened")
+                               .arg(row)
+                               .arg(column)
+                               .arg(shown, cut ? QStringLiteral(", cut") : QString())
+                               .arg(cell.width()));
+            }
+        }
     }
 
     // A table given the room for all its rows shows every one of them.
@@ -1047,8 +1094,22 @@ private:
             children.append(w);
         }
         const QRect area = parent->rect();
-        // A tab widget lays its pages' frame over the base line of its tabs.
+        // A tab widget lays its pages' frame over the base line of its tabs,
+        // never its tabs over the page inside that frame.
         auto *tabs = qobject_cast<QTabWidget *>(parent);
+        if (tabs && tabs->tabBar()->isVisible()) {
+            const auto *stack = tabs->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+            if (stack && stack->isVisible()) {
+                const QRect covered = tabs->tabBar()->geometry() & stack->geometry() & area;
+                if (!covered.isEmpty())
+                    problems.append(pathOf(tabs->tabBar()) +
+                                    QStringLiteral(": the tabs lie over the page by %1 px")
+                                        .arg(tabs->tabPosition() == QTabWidget::North ||
+                                                     tabs->tabPosition() == QTabWidget::South
+                                                 ? covered.height()
+                                                 : covered.width()));
+            }
+        }
         for (int i = 0; i < children.size(); ++i) {
             for (int j = i + 1; j < children.size(); ++j) {
                 if (tabs && (children.at(i) == tabs->tabBar() || children.at(j) == tabs->tabBar()))
