@@ -202,7 +202,7 @@ QString OpenPage::cl_fWaitFor(const QString &expression, const QString &expected
     return last;
 }
 
-bool OpenPage::cl_fClick(const QString &selector)
+std::optional<QPointF> OpenPage::cl_fCentreOf(const QString &selector)
 {
     const QString where = cl_fEvaluate(
         QStringLiteral(
@@ -213,14 +213,42 @@ bool OpenPage::cl_fClick(const QString &selector)
                      .chopped(1)));
     const QStringList point = where.split(QLatin1Char(' '));
     if (point.size() != 2)
+        return std::nullopt;
+    return QPointF(point.at(0).toDouble(), point.at(1).toDouble());
+}
+
+void OpenPage::cl_fMouse(const QString &type, const QPointF &at)
+{
+    cl_fCommand(QStringLiteral("Input.dispatchMouseEvent"),
+                {{QStringLiteral("type"), type},
+                 {QStringLiteral("x"), at.x()},
+                 {QStringLiteral("y"), at.y()},
+                 {QStringLiteral("button"), QStringLiteral("left")},
+                 {QStringLiteral("buttons"), type == QLatin1String("mouseReleased") ? 0 : 1},
+                 {QStringLiteral("clickCount"), 1}});
+}
+
+bool OpenPage::cl_fClick(const QString &selector)
+{
+    const std::optional<QPointF> centre = cl_fCentreOf(selector);
+    if (!centre)
         return false;
-    for (const char *type : {"mousePressed", "mouseReleased"})
-        cl_fCommand(QStringLiteral("Input.dispatchMouseEvent"),
-                    {{QStringLiteral("type"), QLatin1String(type)},
-                     {QStringLiteral("x"), point.at(0).toDouble()},
-                     {QStringLiteral("y"), point.at(1).toDouble()},
-                     {QStringLiteral("button"), QStringLiteral("left")},
-                     {QStringLiteral("clickCount"), 1}});
+    cl_fMouse(QStringLiteral("mousePressed"), *centre);
+    cl_fMouse(QStringLiteral("mouseReleased"), *centre);
+    return true;
+}
+
+bool OpenPage::cl_fDrag(const QString &selector, const QPointF &by)
+{
+    const std::optional<QPointF> centre = cl_fCentreOf(selector);
+    if (!centre)
+        return false;
+    cl_fMouse(QStringLiteral("mousePressed"), *centre);
+    // In steps, as a hand moves it: a page may follow every move.
+    constexpr int steps = 10;
+    for (int step = 1; step <= steps; ++step)
+        cl_fMouse(QStringLiteral("mouseMoved"), *centre + by * step / steps);
+    cl_fMouse(QStringLiteral("mouseReleased"), *centre + by);
     return true;
 }
 

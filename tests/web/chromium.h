@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QPointF>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWebSocket>
+
+#include <optional>
 
 namespace lumera::test {
 
@@ -50,6 +53,9 @@ public:
     // Clicks the middle of the element the CSS selector finds, with the
     // mouse as a user does (press and release); false when there is none.
     bool cl_fClick(const QString &selector);
+    // Presses the mouse on the middle of the element the CSS selector finds,
+    // moves it by the given distance and lets go; false when there is none.
+    bool cl_fDrag(const QString &selector, const QPointF &by);
     // Types the text with the keyboard into whatever has the focus, one key
     // at a time; a carriage return is the Enter key.
     void cl_fType(const QString &text);
@@ -66,6 +72,10 @@ public:
 private:
     // Sends a command of the debugging protocol and waits for its result.
     QJsonObject cl_fCommand(const QString &method, const QJsonObject &params);
+    // The middle of the element the CSS selector finds, in the view.
+    std::optional<QPointF> cl_fCentreOf(const QString &selector);
+    // A mouse event of the left button at that point of the view.
+    void cl_fMouse(const QString &type, const QPointF &at);
 
     QTemporaryDir cl_vProfile;
     QProcess cl_vBrowser;

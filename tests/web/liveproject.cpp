@@ -99,6 +99,16 @@ LiveProject::LiveProject()
     WebProject::set(cl_oHedefEntry, QStringLiteral("Adres_modbus adres"), QStringLiteral("40002"));
     WebProject::set(cl_oHedefEntry, QStringLiteral("Format_arka takı"), QStringLiteral(" cm"));
     setFont(cl_oHedefEntry, QStringLiteral("DejaVu Sans"), 12, 50);
+    // Hedef a second time, in a slider the user drags.
+    cl_oHedefSlider = cl_vProject.place(cl_oWeb, kSlider, QRectF(20, 320, 400, 20));
+    for (const auto &[key, value] : {std::pair{"Adres_cihaz", "Kazan"},
+                                     {"Adres_modbus adres", "40002"},
+                                     {"Değişim_minimum", "0"},
+                                     {"Değişim_maximum", "100"},
+                                     {"Değişim_miktar", "1"},
+                                     {"Görünüm_doğrultu", "Yatay"},
+                                     {"Değişim_yön", "Artan"}})
+        WebProject::set(cl_oHedefSlider, QString::fromUtf8(key), QString::fromUtf8(value));
     _cl_object *gauge = cl_vProject.place(cl_oWeb, kRadialGauge, QRectF(220, 80, 200, 200));
     WebProject::set(gauge, QStringLiteral("Adres_cihaz"), QStringLiteral("Kazan"));
     WebProject::set(gauge, QStringLiteral("Adres_modbus adres"), QStringLiteral("40001"));

@@ -34,7 +34,7 @@ protected:
 // the Word operand Seviye (Modbus address 40001), and whose main web page
 // shows Seviye in a number entry and a round gauge of the device Kazan, and
 // the Word operand Hedef (40002), which the program leaves alone, in a second
-// number entry; the configuration page names this computer and the editor's
+// number entry and a slider from 0 to 100; the configuration page names this computer and the editor's
 // value server.
 // The editor is shown as its project tab shows it; the steps are taken with
 // the editor's toolbar buttons, as the user takes them.
@@ -66,6 +66,7 @@ public:
     _cl_operandDataDeger *cl_oSeviye = nullptr;
     _cl_operandDataDeger *cl_oHedef = nullptr;
     _cl_object *cl_oHedefEntry = nullptr;
+    _cl_object *cl_oHedefSlider = nullptr;
     bool cl_vReady = false;
 };
 

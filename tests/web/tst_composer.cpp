@@ -607,7 +607,10 @@ void TestComposer::knobAndSlider()
                           "background: #3c8dbc;", "}", "#" + s + " .noUi-connect {", "background: #d2d6de;",
                           "}"}));
     QCOMPARE(lines(g.composer.cl_vLoadValueLines),
-             QStringList{sv + ".noUiSlider.set(cihazlar[0].rcvbuffer[1]);"});
+             QStringList{"if (" + sv + ".querySelector(\".noUi-active\") === null && "
+                         "!isNaN(Number(cihazlar[0].rcvbuffer[1])) && Number(" + sv +
+                         ".noUiSlider.get()) !== Number(cihazlar[0].rcvbuffer[1])) " + sv +
+                         ".noUiSlider.set(cihazlar[0].rcvbuffer[1]);"});
 }
 
 void TestComposer::sliderDirections_data()

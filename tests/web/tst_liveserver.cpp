@@ -4,7 +4,8 @@
 // zero again when the simulation stops; of two projects open
 // on one port the first serves, and the second says in its status panel's
 // log that it could not; the user's keys are handled while a page's long
-// request is being answered.
+// request is being answered; what the user types or drags in a page goes
+// into the simulation, and a value not written is marked.
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "ladder/scene/object.h"
@@ -178,6 +179,50 @@ private slots:
         QVERIFY(page.cl_fClick(entry));
         page.cl_fSelectAll();
         page.cl_fType(QStringLiteral("59\r"));
+        QCOMPARE(page.cl_fWaitFor(marked, QStringLiteral("true Değer yazılamadı!")),
+                 QStringLiteral("true Değer yazılamadı!"));
+        QVERIFY(!p.cl_oHedef->cl_vWriteRequest);
+        QCOMPARE(uncaught(page.cl_fLog()), QStringList());
+    }
+
+    // The user drags the page's slider while the simulation runs: the
+    // slider gives its value with decimals ("57.00"), which the Word takes as
+    // the whole number; with the simulation stopped the slider is marked as
+    // not written.
+    void aSliderWritesIntoTheSimulation()
+    {
+        LiveProject p;
+        QVERIFY2(p.cl_vReady, qPrintable(p.problems().join('\n')));
+        QVERIFY2(p.exportPages(), qPrintable(p.problems().join('\n')));
+        QVERIFY2(p.startSimulation(), qPrintable(p.problems().join('\n')));
+        OpenPage page(p.page());
+        QVERIFY2(page.cl_fIsOpen(), qPrintable(page.cl_fError()));
+        const QString item = QString::number(p.cl_oHedefSlider->cl_vItemNo);
+        const QString slider = QStringLiteral("#sliderdiv_") + item;
+        const QString handle = slider + QStringLiteral(" .noUi-handle");
+        const QString shown = QStringLiteral("sliderVar_%1.noUiSlider.get()").arg(item);
+        const QString marked = QStringLiteral("document.querySelector('%1').classList.contains('kybyazilamadi')"
+                                              " + ' ' + document.querySelector('%1').title")
+                                   .arg(slider);
+        QCOMPARE(page.cl_fWaitFor(QStringLiteral("document.querySelector('%1') !== null").arg(handle),
+                                  QStringLiteral("true")),
+                 QStringLiteral("true"));
+        QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("0.00")), QStringLiteral("0.00"));
+
+        // Half way along the 400 pixels.
+        QVERIFY(page.cl_fDrag(handle, QPointF(200, 0)));
+        QTRY_VERIFY_WITH_TIMEOUT(p.cl_oHedef->cl_vLiveValue.toInt() > 0, 20000);
+        const QString written = p.cl_oHedef->cl_vLiveValue;
+        QVERIFY2(written.toInt() > 30 && written.toInt() < 70, qPrintable(written));
+        QCOMPARE(page.cl_fWaitFor(shown, written + QStringLiteral(".00")), written + QStringLiteral(".00"));
+        QCOMPARE(page.cl_fEvaluate(marked), QStringLiteral("false "));
+
+        // Nothing to write into once the simulation stops: the slider says so.
+        QToolButton *simulation = p.button(QStringLiteral("Çevrimdışı simülasyon"));
+        QVERIFY(simulation);
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QCOMPARE(p.cl_oEditor->cl_fLinkModu(), 0);
+        QVERIFY(page.cl_fDrag(handle, QPointF(-100, 0)));
         QCOMPARE(page.cl_fWaitFor(marked, QStringLiteral("true Değer yazılamadı!")),
                  QStringLiteral("true Değer yazılamadı!"));
         QVERIFY(!p.cl_oHedef->cl_vWriteRequest);
