@@ -209,7 +209,13 @@ private slots:
                  QStringLiteral("true"));
         QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("0.00")), QStringLiteral("0.00"));
 
+        // A slider moved to a new value ignores presses for its animation
+        // time; the user takes hold of it when it stands still.
+        const QString still =
+            QStringLiteral("document.querySelector('%1').classList.contains('noUi-state-tap')").arg(slider);
+
         // Half way along the 400 pixels.
+        QCOMPARE(page.cl_fWaitFor(still, QStringLiteral("false")), QStringLiteral("false"));
         QVERIFY(page.cl_fDrag(handle, QPointF(200, 0)));
         QTRY_VERIFY_WITH_TIMEOUT(p.cl_oHedef->cl_vLiveValue.toInt() > 0, 20000);
         const QString written = p.cl_oHedef->cl_vLiveValue;
@@ -222,6 +228,7 @@ private slots:
         QVERIFY(simulation);
         QTest::mouseClick(simulation, Qt::LeftButton);
         QCOMPARE(p.cl_oEditor->cl_fLinkModu(), 0);
+        QCOMPARE(page.cl_fWaitFor(still, QStringLiteral("false")), QStringLiteral("false"));
         QVERIFY(page.cl_fDrag(handle, QPointF(-100, 0)));
         QCOMPARE(page.cl_fWaitFor(marked, QStringLiteral("true Değer yazılamadı!")),
                  QStringLiteral("true Değer yazılamadı!"));
