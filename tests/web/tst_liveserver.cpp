@@ -34,6 +34,24 @@ namespace {
 // What the page's number entry shows of the operand.
 const QString kShown = QStringLiteral("document.querySelector('input[type=number]').placeholder");
 
+// What the element the selector finds says of its last write: whether it
+// is marked as not written, and its title.
+QString writeMark(const QString &selector)
+{
+    return QStringLiteral("document.querySelector('%1').classList.contains('kybyazilamadi') + ' ' + "
+                          "document.querySelector('%1').title")
+        .arg(selector);
+}
+
+// The project's page exported with "HTML" and the simulation started from
+// the toolbar; what went wrong, or empty.
+QString exportAndSimulate(LiveProject &p)
+{
+    if (!p.cl_vReady || !p.exportPages() || !p.startSimulation())
+        return p.problems().join(QLatin1Char('\n'));
+    return QString();
+}
+
 // One reply of the server at that port to a request, asked as a local file
 // page of the project with that page key asks it; "<closed>" when the server
 // refused the connection.
@@ -128,17 +146,13 @@ private slots:
     void aNumberEntryWritesIntoTheSimulation()
     {
         LiveProject p;
-        QVERIFY2(p.cl_vReady, qPrintable(p.problems().join('\n')));
-        QVERIFY2(p.exportPages(), qPrintable(p.problems().join('\n')));
-        QVERIFY2(p.startSimulation(), qPrintable(p.problems().join('\n')));
+        const QString problems = exportAndSimulate(p);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
         OpenPage page(p.page());
         QVERIFY2(page.cl_fIsOpen(), qPrintable(page.cl_fError()));
         const QString entry = QStringLiteral("#editbox_%1").arg(p.cl_oHedefEntry->cl_vItemNo);
         const QString shown = QStringLiteral("document.querySelector('%1').placeholder").arg(entry);
-        const QString marked =
-            QStringLiteral("document.querySelector('%1').classList.contains('kybyazilamadi') + ' ' + "
-                           "document.querySelector('%1').title")
-                .arg(entry);
+        const QString marked = writeMark(entry);
         QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("0 cm")), QStringLiteral("0 cm"));
 
         // 57 and Enter: the entry shows what the simulation then holds.
@@ -192,18 +206,15 @@ private slots:
     void aSliderWritesIntoTheSimulation()
     {
         LiveProject p;
-        QVERIFY2(p.cl_vReady, qPrintable(p.problems().join('\n')));
-        QVERIFY2(p.exportPages(), qPrintable(p.problems().join('\n')));
-        QVERIFY2(p.startSimulation(), qPrintable(p.problems().join('\n')));
+        const QString problems = exportAndSimulate(p);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
         OpenPage page(p.page());
         QVERIFY2(page.cl_fIsOpen(), qPrintable(page.cl_fError()));
         const QString item = QString::number(p.cl_oHedefSlider->cl_vItemNo);
         const QString slider = QStringLiteral("#sliderdiv_") + item;
         const QString handle = slider + QStringLiteral(" .noUi-handle");
         const QString shown = QStringLiteral("sliderVar_%1.noUiSlider.get()").arg(item);
-        const QString marked = QStringLiteral("document.querySelector('%1').classList.contains('kybyazilamadi')"
-                                              " + ' ' + document.querySelector('%1').title")
-                                   .arg(slider);
+        const QString marked = writeMark(slider);
         QCOMPARE(page.cl_fWaitFor(QStringLiteral("document.querySelector('%1') !== null").arg(handle),
                                   QStringLiteral("true")),
                  QStringLiteral("true"));
