@@ -374,7 +374,7 @@ void TestProgramText::settingExamples_data()
                                    << "if (  (mem->var_bit.CPU_Osc_1ms &!(mem->SB5Esk)) || "
                                       "(!mem->var_bit.CPU_Osc_1ms && (mem->SB5Esk))  )\n"
                                       " cl_f1ms();\n"
-                                      " mem->SB5Esk=mem->var_bit.CPU_Osc_1ms;\n";
+                                      "mem->SB5Esk=mem->var_bit.CPU_Osc_1ms;\n";
 }
 
 void TestProgramText::settingExamples()
