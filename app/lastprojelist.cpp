@@ -128,12 +128,29 @@ bool _cl_lastprojelist::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+bool _cl_lastprojelist::cl_fLightText() const
+{
+    // A dark theme writes light text.
+    return cl_oLabel && cl_oLabel->palette().color(QPalette::WindowText).lightness() > 128;
+}
+
 QString _cl_lastprojelist::cl_fDetayRengi() const
 {
     // A grey quieter than the names, yet readable as running text: dark on a
     // light theme, light on a dark one.
-    const bool lightText = cl_oLabel && cl_oLabel->palette().color(QPalette::WindowText).lightness() > 128;
-    return lightText ? QStringLiteral("#a6a6ab") : QStringLiteral("#666666");
+    return cl_fLightText() ? QStringLiteral("#a6a6ab") : QStringLiteral("#666666");
+}
+
+QString _cl_lastprojelist::cl_fAdRengi() const
+{
+    // A project's name in green, dark on a light theme and light on a dark one.
+    return cl_fLightText() ? QStringLiteral("#4cc94c") : QStringLiteral("#007a00");
+}
+
+QString _cl_lastprojelist::cl_fKayipRengi() const
+{
+    // The name of a project whose file is gone, in red that reads on both themes.
+    return cl_fLightText() ? QStringLiteral("#ff7070") : QStringLiteral("#c00000");
 }
 
 QString _cl_lastprojelist::cl_fListeMetni() const
@@ -155,10 +172,9 @@ QString _cl_lastprojelist::cl_fListeMetni() const
         html += tr("<p style=' margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; "
                    "-qt-block-indent:0; text-indent:0px; line-height:70%;'><a href='") +
                 QString::number(i) +
-                (exists ? tr("'><span style=' font-size:13px; font-weight:600; text-decoration: underline; "
-                             "color:#009900;'>")
-                        : tr("'><span style=' font-size:13px; font-weight:600; text-decoration: underline; "
-                             "color:#ff0000;'>")) +
+                QStringLiteral("'><span style=' font-size:13px; font-weight:600; text-decoration: underline; "
+                               "color:%1;'>")
+                    .arg(exists ? cl_fAdRengi() : cl_fKayipRengi()) +
                 entry.cl_vProjeAdi.toHtmlEscaped() +
                 (exists ? tr("</span></a><br /></p>") : tr(" !Dosya bulunamadı!</span></a><br /></p>"));
         html += detailOpening + tr("Klasör :</span><span style=' color:%1;'> ").arg(ink) +

@@ -47,8 +47,12 @@ public:
     QString cl_fListeMetni() const;
 
     QString cl_fFileName() const; // folder + "kybf.dat"
-    // The colour of the details under each name, readable on the label's theme.
+    // The colours of the list, readable on the label's theme: the details
+    // under each name, a project's name, the name of one whose file is gone.
     QString cl_fDetayRengi() const;
+    QString cl_fAdRengi() const;
+    QString cl_fKayipRengi() const;
+    bool cl_fLightText() const; // the label's theme writes light text
     QLabel *cl_fLabel() const { return cl_oLabel; }
 
     QString cl_vFolder; // ends with a separator

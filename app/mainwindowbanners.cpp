@@ -18,9 +18,10 @@ namespace lumera {
 
 namespace {
 
+// Greens light enough for the black text across the whole gradient.
 const QString kGreen = QStringLiteral("background-color: qlineargradient(spread:pad, x1:1, y1:0.999955, "
-                                      "x2:0.324, y2:0.341, stop:0 rgba(11, 65, "
-                                      "14, 255), stop:1 rgba(14, 156, 19, 255));");
+                                      "x2:0.324, y2:0.341, stop:0 rgba(40, 150, "
+                                      "45, 255), stop:1 rgba(70, 190, 75, 255));");
 const QString kRed = QStringLiteral("background-color: qlineargradient(spread:pad, x1:1, y1:0.999955, "
                                     "x2:0.324, y2:0.341, stop:0 rgba(65, 11, "
                                     "14, 255), stop:1 rgba(156, 14, 19, 255));");

@@ -13,8 +13,11 @@ void _cl_commandSearchList::cl_fAddItem(const QString &name, const QString &key,
     cl_vItems.push_back(std::move(item));
 }
 
+const QString _cl_commandSearchList::kHotOnLight = QStringLiteral("#c00000");
+const QString _cl_commandSearchList::kHotOnDark = QStringLiteral("#ff7070");
+
 void _cl_commandSearchList::cl_fCommandSearch(const QString &typed, bool *exact, QString *result,
-                                              int *count) const
+                                              int *count, const QString &hot) const
 {
     const QString text = typed.toLower();
     *count = 0;
@@ -24,7 +27,7 @@ void _cl_commandSearchList::cl_fCommandSearch(const QString &typed, bool *exact,
             const QString &key = item->cl_vShortName;
             if (key.isEmpty() || key.at(0) != text.at(0))
                 continue;
-            *result += cl_fRowHtml(item->cl_vName, key.mid(1, 1), item->cl_vIconPath);
+            *result += cl_fRowHtml(item->cl_vName, key.mid(1, 1), item->cl_vIconPath, hot);
             ++*count;
         }
     } else if (text.size() == 2) {
@@ -39,11 +42,12 @@ void _cl_commandSearchList::cl_fCommandSearch(const QString &typed, bool *exact,
     }
 }
 
-QString _cl_commandSearchList::cl_fRowHtml(const QString &name, const QString &hotLetter, const QString &icon)
+QString _cl_commandSearchList::cl_fRowHtml(const QString &name, const QString &hotLetter, const QString &icon,
+                                          const QString &hot)
 {
     Q_UNUSED(icon);
     const QString start = QStringLiteral("<p><img src=\"\"/><span style=\" font-size:16px;\">");
-    const QString red = QStringLiteral("</span><span style=\" font-size:16px; color:#ff0000;\">");
+    const QString red = QStringLiteral("</span><span style=\" font-size:16px; color:%1;\">").arg(hot);
     const QString plain = QStringLiteral("</span><span style=\" font-size:16px;\">");
     const QString end = QStringLiteral("</span></p>");
     const int at = hotLetter.isEmpty() ? -1 : name.indexOf(hotLetter);

@@ -36,13 +36,20 @@ public:
     // *exact true and *result its index; none gives *result "-1" and leaves
     // *exact alone. Keys are compared exactly, so an upper-case key never
     // matches. Any other length only sets *count to 0.
-    void cl_fCommandSearch(const QString &typed, bool *exact, QString *result, int *count) const;
+    // hot is the colour of the key letters in the rows.
+    void cl_fCommandSearch(const QString &typed, bool *exact, QString *result, int *count,
+                           const QString &hot = kHotOnLight) const;
 
     // One row of the pop-up: the name with its hot letter in red; a name
     // that lacks the letter is followed by the letter in brackets
     // ("PID blok  [Q]"). The icon is not shown (the row's image source is
     // left empty).
-    static QString cl_fRowHtml(const QString &name, const QString &hotLetter, const QString &icon);
+    static QString cl_fRowHtml(const QString &name, const QString &hotLetter, const QString &icon,
+                               const QString &hot = kHotOnLight);
+
+    // Reds for the key letters that read on a light and on a dark list.
+    static const QString kHotOnLight;
+    static const QString kHotOnDark;
 
 private:
     std::vector<std::unique_ptr<_cl_commandSearchItem>> cl_vItems;

@@ -22,7 +22,12 @@ namespace lumera {
 
 void _cl_editor::cl_fCommandSearch(const QString &typed, bool *exact, QString *result, int *count)
 {
-    cl_vQuickSearchEntries.cl_fCommandSearch(typed, exact, result, count);
+    // The list is drawn on the page's theme: a dark one (light text) takes a
+    // lighter red.
+    const bool dark = palette().color(QPalette::WindowText).lightness() > 128;
+    cl_vQuickSearchEntries.cl_fCommandSearch(typed, exact, result, count,
+                                             dark ? _cl_commandSearchList::kHotOnDark
+                                                  : _cl_commandSearchList::kHotOnLight);
 }
 
 namespace {

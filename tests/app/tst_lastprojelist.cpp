@@ -252,8 +252,8 @@ void TestLastProjeList::renderingNewestFirstEscapedAndRedWhenMissing()
     const int gone = html.indexOf(QStringLiteral("<a href='1'>"));
     const int old = html.indexOf(QStringLiteral("<a href='0'>"));
     QVERIFY(gone > 0 && old > gone); // newest first; links carry the list index
-    QVERIFY(html.contains(QStringLiteral("color:#ff0000;'>Gone !Dosya bulunamadı!</span></a>")));
-    QVERIFY(html.contains(QStringLiteral("color:#009900;'>Old &lt;b&gt;&amp;&lt;/b&gt;</span></a>")));
+    QVERIFY(html.contains(QStringLiteral("color:#c00000;'>Gone !Dosya bulunamadı!</span></a>")));
+    QVERIFY(html.contains(QStringLiteral("color:#007a00;'>Old &lt;b&gt;&amp;&lt;/b&gt;</span></a>")));
     QVERIFY(!html.contains(QStringLiteral("<b>&</b>")));
     QVERIFY(html.startsWith(QStringLiteral("<html><head><meta name='qrichtext' content='1' />")));
     QVERIFY(html.endsWith(QStringLiteral("<br/></body></html>")));

@@ -305,7 +305,7 @@ void TestMainWindow::warningKinds_data()
     QTest::addColumn<bool>("banner");
     QTest::addColumn<QString>("frameColour"); // part of the frame style, empty: unchanged
     QTest::addColumn<QString>("textColour");
-    QTest::newRow("0 success") << 0 << true << "rgba(14, 156, 19, 255)"
+    QTest::newRow("0 success") << 0 << true << "rgba(70, 190, 75, 255)"
                                << "color:#000000;";
     QTest::newRow("1 error") << 1 << true << "rgba(156, 14, 19, 255)"
                              << "color:#ffffff;";

@@ -152,11 +152,11 @@ bool looksElided(const QString &text)
 }
 
 // The contrast of two colours as the web's accessibility guidelines reckon
-// it: 1 for equal colours, 21 for black on white. Below 3 even large text is
-// hard to read.
+// it: 1 for equal colours, 21 for black on white. A picture's parts need 3
+// to be told from what lies behind them.
 constexpr double kLeastContrast = 3.0;
-// Running text in a colour of its own (a rich text's details) is read line
-// after line: it needs more.
+// Text, bold or not, a single marked letter too, needs 4.5 to be read with
+// ease on both themes.
 constexpr double kLeastTextContrast = 4.5;
 
 double luminance(const QColor &colour)
@@ -313,8 +313,7 @@ private:
             return;
         const QColor ink = widget->palette().color(widget->foregroundRole());
         const double ratio = contrast(ink, background);
-        const double least = widget->font().weight() >= QFont::DemiBold ? kLeastContrast : kLeastTextContrast;
-        if (ratio < least)
+        if (ratio < kLeastTextContrast)
             report(widget, text,
                    QStringLiteral("text %1 on %2: contrast %3")
                        .arg(ink.name(), background.name())
@@ -449,9 +448,8 @@ private:
     }
 
     // Each run of a rich text in its colour (the one it names, else the
-    // label's own) against what the label shows behind it: running text needs
-    // 4.5:1 to be read with ease, bold text (a heading, a key, a link) and a
-    // marked letter at least the 3:1 of any text.
+    // label's own) against what the label shows behind it: 4.5:1 for every
+    // run, a heading, a key, a link and a single marked letter too.
     void checkRichContrast(QLabel *label)
     {
         if (!label->isEnabled())
@@ -471,10 +469,6 @@ private:
                 const QTextCharFormat format = fragment.charFormat();
                 const QColor ink =
                     format.foreground().style() == Qt::NoBrush ? labelInk : format.foreground().color();
-                // A letter or two marked by their colour (the typed part of a
-                // name) is no running text.
-                const bool marked = format.fontWeight() >= QFont::DemiBold || words.size() <= 2;
-                const double least = marked ? kLeastContrast : kLeastTextContrast;
                 if (reported.contains(ink.name()))
                     continue;
                 if (!background.isValid())
@@ -482,7 +476,7 @@ private:
                 if (!background.isValid())
                     return;
                 const double ratio = contrast(ink, background);
-                if (ratio < least) {
+                if (ratio < kLeastTextContrast) {
                     reported.insert(ink.name());
                     report(label, words,
                            QStringLiteral("rich text %1 on %2: contrast %3")
@@ -547,7 +541,7 @@ private:
                 mark.format.foreground().style() == Qt::NoBrush ? ink : mark.format.foreground().color();
             const QColor background = mark.format.background().color();
             const double ratio = contrast(markInk, background);
-            if (ratio < kLeastContrast)
+            if (ratio < kLeastTextContrast)
                 report(view, mark.cursor.block().text().trimmed(),
                        QStringLiteral("marked line: text %1 on %2, contrast %3")
                            .arg(markInk.name(), background.name())

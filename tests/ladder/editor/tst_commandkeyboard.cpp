@@ -309,7 +309,7 @@ private slots:
         QTest::addColumn<QString>("hot");
         QTest::addColumn<QString>("row");
         const QString start = QStringLiteral("<p><img src=\"\"/><span style=\" font-size:16px;\">");
-        const QString red = QStringLiteral("</span><span style=\" font-size:16px; color:#ff0000;\">");
+        const QString red = QStringLiteral("</span><span style=\" font-size:16px; color:#c00000;\">");
         const QString plain = QStringLiteral("</span><span style=\" font-size:16px;\">");
         const QString end = QStringLiteral("</span></p>");
         QTest::newRow("inside") << "Açık kontak"
@@ -431,7 +431,7 @@ private slots:
         QStringList red;
         for (QTextBlock block = drawn.begin(); block.isValid(); block = block.next())
             for (auto it = block.begin(); !it.atEnd(); ++it)
-                if (it.fragment().charFormat().foreground().color() == QColor(Qt::red))
+                if (it.fragment().charFormat().foreground().color() == QColor(_cl_commandSearchList::kHotOnLight))
                     red.append(it.fragment().text());
         QCOMPARE(red, (QStringList{"Q", "A"}));
         // The second letter places the command, as the row says.
