@@ -1,5 +1,7 @@
 #include "core/darkfacepicture.h"
 
+#include "core/colourcontrast.h"
+
 #include <QPoint>
 
 #include <algorithm>
@@ -24,15 +26,6 @@ constexpr int kRim = 2;
 
 enum Kind : unsigned char { Clear, Shows, Lost, Rim, Lift };
 
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
-}
-
 // The pixel as it shows on the face.
 QColor over(QRgb pixel, const QColor &face)
 {
@@ -53,7 +46,7 @@ QRgb lifted(QRgb pixel, const QColor &face)
     QColor light = colour;
     for (qreal step = lightness; step <= 1.0; step += 0.01) {
         light = QColor::fromHslF(hue, saturation, std::min<qreal>(step, 1.0));
-        if (_cl_darkFacePicture::cl_fContrast(light, face) >= kLifted)
+        if (_cl_colourContrast::cl_fOf(light, face) >= kLifted)
             break;
     }
     return qRgba(light.red(), light.green(), light.blue(), qAlpha(pixel));
@@ -94,21 +87,10 @@ private:
 } // namespace
 } // namespace darkface
 
-double _cl_darkFacePicture::cl_fContrast(const QColor &a, const QColor &b)
+std::vector<QPoint> _cl_darkFacePicture::cl_fLostParts(const QImage &picture, const QColor &face)
 {
     using namespace darkface;
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QImage _cl_darkFacePicture::cl_fFor(const QImage &picture)
-{
-    using namespace darkface;
-    if (picture.isNull())
-        return picture;
-    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    const QColor face = cl_fLightestFace();
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     const int width = image.width();
     const int height = image.height();
     Grid grid(width, height);
@@ -116,16 +98,13 @@ QImage _cl_darkFacePicture::cl_fFor(const QImage &picture)
         for (int x = 0; x < width; ++x) {
             const QRgb pixel = image.pixel(x, y);
             if (qAlpha(pixel) >= 128)
-                grid.set(x, y, cl_fContrast(over(pixel, face), face) >= kStandsOut ? Shows : Lost);
+                grid.set(x, y, _cl_colourContrast::cl_fOf(over(pixel, face), face) >= kStandsOut ? Shows : Lost);
         }
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (grid.at(x, y) == Lost && grid.near(x, y, Shows, kRim))
                 grid.set(x, y, Rim);
-    // A lost part that reaches the picture's clear surroundings takes away
-    // from its outline: it is lifted whole. One closed in by parts that show
-    // (a dark fill inside a light rim) is seen by its rim.
-    bool anyLifted = false;
+    std::vector<QPoint> lost;
     std::vector<QPoint> part;
     std::vector<QPoint> stack;
     for (int y = 0; y < height; ++y)
@@ -151,19 +130,32 @@ QImage _cl_darkFacePicture::cl_fFor(const QImage &picture)
                     }
                 }
             }
-            if (!reachesClear)
-                continue;
-            anyLifted = true;
-            for (const QPoint &point : part)
-                grid.set(point.x(), point.y(), Lift);
+            if (reachesClear)
+                lost.insert(lost.end(), part.begin(), part.end());
         }
-    if (!anyLifted)
+    return lost;
+}
+
+QImage _cl_darkFacePicture::cl_fFor(const QImage &picture)
+{
+    using namespace darkface;
+    if (picture.isNull())
         return picture;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
+    const QColor face = cl_fLightestFace();
+    // A lost part that reaches the picture's clear surroundings takes away
+    // from its outline: it is lifted whole.
+    const std::vector<QPoint> lost = cl_fLostParts(picture, face);
+    if (lost.empty())
+        return picture;
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    Grid grid(image.width(), image.height());
+    for (const QPoint &point : lost)
+        grid.set(point.x(), point.y(), Lift);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
             // The soft edge of a lifted part goes with it.
-            const bool edge = grid.at(x, y) == Clear && qAlpha(pixel) > 0 && grid.near(x, y, Lift, 1);
+            const bool edge = qAlpha(pixel) > 0 && qAlpha(pixel) < 128 && grid.near(x, y, Lift, 1);
             if (grid.at(x, y) == Lift || edge)
                 image.setPixel(x, y, lifted(pixel, face));
         }

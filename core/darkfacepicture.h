@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
+
+#include <vector>
 
 namespace lumera {
 
@@ -26,9 +29,12 @@ public:
     // nothing of it is lost.
     static QImage cl_fFor(const QImage &picture);
 
-    // The contrast of two colours as accessibility guidelines reckon it: 1
-    // for equal colours, 21 for black on white.
-    static double cl_fContrast(const QColor &a, const QColor &b);
+    // The pixels of the picture's lost parts on the face: parts below 3:1
+    // that reach the picture's clear surroundings, so that its outline is
+    // gone with them. A lost pixel beside one that shows is the rim of a
+    // part that shows; a lost fill closed in by parts that show is seen by
+    // them. Empty when every part of the picture shows.
+    static std::vector<QPoint> cl_fLostParts(const QImage &picture, const QColor &face);
 };
 
 } // namespace lumera

@@ -1,5 +1,6 @@
 #include "ladder/editor/codeeditor.h"
 
+#include "core/colourcontrast.h"
 #include "ladder/editor/highlighter.h"
 #include "ladder/editor/linenumberwidget.h"
 
@@ -11,7 +12,6 @@
 #include <QTextBlock>
 
 #include <algorithm>
-#include <cmath>
 
 namespace lumera {
 
@@ -19,21 +19,6 @@ namespace {
 
 // Typing one of these ends the word: the completion list closes.
 const QString kWordEnd = QStringLiteral("~!@#$%^&*()+{}|:\"<>?,./;'[]\\-=");
-
-// The relative brightness of a colour, as the web's accessibility rules
-// reckon it.
-double brightness(const QColor &colour)
-{
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double contrastOf(const QColor &a, const QColor &b)
-{
-    const double x = brightness(a);
-    const double y = brightness(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
 
 // A text on its background reads well from this contrast on.
 constexpr double kReadable = 4.5;
@@ -118,7 +103,7 @@ void Editor::highlightCurrentLine()
         // the editor's own background instead.
         const QColor ink = palette().color(QPalette::Text);
         QColor line = QColor(Qt::yellow).lighter(160);
-        if (contrastOf(ink, line) < kReadable) {
+        if (_cl_colourContrast::cl_fOf(ink, line) < kReadable) {
             const QColor base = palette().color(QPalette::Base);
             line = QColor::fromRgbF(base.redF() * 0.8 + ink.redF() * 0.2, base.greenF() * 0.8 + ink.greenF() * 0.2,
                                     base.blueF() * 0.8 + ink.blueF() * 0.2);

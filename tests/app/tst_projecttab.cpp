@@ -13,7 +13,7 @@
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "build/codegenerator.h"
-#include "core/darkfacepicture.h"
+#include "core/colourcontrast.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "hardware/cpu/cpusiniflari.h"
@@ -2049,7 +2049,7 @@ void TestProjectTab::picturesAndTheShortcutListStandOut()
     const QImage shown = f.window->grab().toImage();
     const QColor ground = shown.pixel(overlay->mapTo(f.window.get(), QPoint(3, overlay->height() - 4)));
     const QColor ink = overlay->palette().color(overlay->foregroundRole());
-    const double contrast = _cl_darkFacePicture::cl_fContrast(ink, ground);
+    const double contrast = _cl_colourContrast::cl_fOf(ink, ground);
     QVERIFY2(contrast >= 4.5,
              qPrintable(QStringLiteral("%1 on %2: %3").arg(ink.name(), ground.name()).arg(contrast)));
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);

@@ -3,6 +3,7 @@
 // tag filtering by format version, and damaged or missing files.
 #include "core/commandindex.h"
 #include "core/commandlibraryreader.h"
+#include "core/colourcontrast.h"
 #include "core/darkfacepicture.h"
 #include "core/favouritesink.h"
 #include "core/globalenv.h"
@@ -601,7 +602,7 @@ void TestCommandLibrary::iconsForDarkButtons()
                 if (qAlpha(pixel) < 200)
                     continue;
                 ++drawn;
-                if (_cl_darkFacePicture::cl_fContrast(QColor::fromRgb(pixel), face) >= 3)
+                if (_cl_colourContrast::cl_fOf(QColor::fromRgb(pixel), face) >= 3)
                     ++standing;
             }
         return drawn == 0 ? 0.0 : double(standing) / drawn;

@@ -1,5 +1,7 @@
 #include "tests/support/layoutcheck.h"
 
+#include "core/colourcontrast.h"
+#include "core/darkfacepicture.h"
 #include "core/layoutmarks.h"
 #include "tests/support/paintedtext.h"
 
@@ -161,15 +163,12 @@ constexpr double kLeastTextContrast = 4.5;
 
 double luminance(const QColor &colour)
 {
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    return _cl_colourContrast::cl_fLuminance(colour);
 }
 
 double contrast(const QColor &a, const QColor &b)
 {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return _cl_colourContrast::cl_fOf(a, b);
 }
 
 QString itemName(const QGraphicsItem *item)
@@ -354,73 +353,14 @@ private:
         const QColor face = faceOf(widget, band, fills);
         if (!face.isValid())
             return;
-        const int width = picture.width();
-        const int height = picture.height();
-        // 0 clear, 1 drawn and standing out, 2 drawn and lost.
-        std::vector<int> kind(size_t(width) * size_t(height), 0);
         int drawn = 0;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const QRgb pixel = picture.pixel(x, y);
-                const double alpha = qAlpha(pixel) / 255.0;
-                if (alpha < 0.5)
-                    continue;
-                ++drawn;
-                const QColor shown =
-                    QColor::fromRgbF(alpha * qRed(pixel) / 255.0 + (1 - alpha) * face.redF(),
-                                     alpha * qGreen(pixel) / 255.0 + (1 - alpha) * face.greenF(),
-                                     alpha * qBlue(pixel) / 255.0 + (1 - alpha) * face.blueF());
-                kind[size_t(y) * size_t(width) + size_t(x)] = contrast(shown, face) >= kLeastContrast ? 1 : 2;
-            }
-        }
-        const auto at = [&](int x, int y) {
-            return x < 0 || y < 0 || x >= width || y >= height ? 0
-                                                               : kind[size_t(y) * size_t(width) + size_t(x)];
-        };
-        // A lost pixel beside one that stands out is the rim of a part that
-        // shows.
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                if (at(x, y) != 2)
-                    continue;
-                bool near = false;
-                for (int dy = -2; dy <= 2 && !near; ++dy)
-                    for (int dx = -2; dx <= 2 && !near; ++dx)
-                        near = at(x + dx, y + dy) == 1;
-                if (near)
-                    kind[size_t(y) * size_t(width) + size_t(x)] = 3;
-            }
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                drawn += qAlpha(picture.pixel(x, y)) >= 128 ? 1 : 0;
         // The lost pixels that join up with the picture's edge (its clear
         // surroundings) take away from its outline; a lost fill inside an
         // outline that shows does not.
-        int lost = 0;
-        std::vector<QPoint> stack;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                if (at(x, y) != 2)
-                    continue;
-                int size = 0;
-                bool onEdge = false;
-                stack.assign(1, QPoint(x, y));
-                kind[size_t(y) * size_t(width) + size_t(x)] = 4;
-                while (!stack.empty()) {
-                    const QPoint p = stack.back();
-                    stack.pop_back();
-                    ++size;
-                    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                        const QPoint next = p + step;
-                        const int nextKind = at(next.x(), next.y());
-                        if (nextKind == 0)
-                            onEdge = true;
-                        else if (nextKind == 2) {
-                            kind[size_t(next.y()) * size_t(width) + size_t(next.x())] = 4;
-                            stack.push_back(next);
-                        }
-                    }
-                }
-                if (onEdge)
-                    lost += size;
-            }
+        const int lost = int(_cl_darkFacePicture::cl_fLostParts(picture, face).size());
         if (drawn > 0 && lost > std::max(8, drawn / 10))
             report(widget, button->text().isEmpty() ? button->toolTip() : button->text(),
                    QStringLiteral(

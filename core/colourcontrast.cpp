@@ -1,0 +1,21 @@
+#include "core/colourcontrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumera {
+
+double _cl_colourContrast::cl_fLuminance(const QColor &colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double _cl_colourContrast::cl_fOf(const QColor &a, const QColor &b)
+{
+    const double la = cl_fLuminance(a);
+    const double lb = cl_fLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace lumera
