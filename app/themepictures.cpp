@@ -46,14 +46,6 @@ static void themePicturesDarkOff()
 
 namespace lumera {
 
-namespace {
-bool &darkFaces()
-{
-    static bool dark = false;
-    return dark;
-}
-} // namespace
-
 void _cl_themePictures::cl_fUseDarkFaces(bool dark)
 {
     // Of two resources that hold the same name, the one registered first
@@ -68,12 +60,6 @@ void _cl_themePictures::cl_fUseDarkFaces(bool dark)
     _cl_pictureCache::cl_fSetIconsForDarkFaces(dark);
     // A picture read under the other kind must not come back from the cache.
     QPixmapCache::clear();
-    darkFaces() = dark;
-}
-
-bool _cl_themePictures::cl_fDarkFaces()
-{
-    return darkFaces();
 }
 
 bool _cl_themePictures::cl_fHasDarkFaces(const QString &windowSheet)

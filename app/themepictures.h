@@ -15,7 +15,6 @@ class _cl_themePictures
 {
 public:
     static void cl_fUseDarkFaces(bool dark);
-    static bool cl_fDarkFaces();
     // Whether a theme's window sheet gives light writing on a dark ground.
     static bool cl_fHasDarkFaces(const QString &windowSheet);
 };

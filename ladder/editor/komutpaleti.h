@@ -64,7 +64,6 @@ public:
     // the page view the list leaves free (hides where there is none) until
     // the list has gone, so that every row of it can be read.
     void cl_fStepAsideFor(QWidget *list);
-    bool cl_fSteppedAside() const { return cl_vKenarda; }
 
 signals:
     void cl_sButonClicked(int commandNumber);
