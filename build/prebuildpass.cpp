@@ -7,6 +7,7 @@
 #include "build/codegenerator.h"
 #include "build/codetemplates.h"
 #include "core/commanddef.h"
+#include "core/countedtime.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandgrammar.h"
@@ -318,6 +319,13 @@ void _cl_codeGenerator::cl_fCheckSlotConstants(int page, const _cl_object *objec
         const QString fitError = cl_fConstantFitError(cl_fConstantFit(operand->cl_vName, realTaken));
         if (!fitError.isEmpty()) {
             cl_fBuildError(page, object->cl_vItemNo, fitError.arg(caption, operand->cl_vName));
+            continue;
+        }
+        const qint64 longest = cl_fLongestCountedTime(def->cl_vKomutIndex, slot);
+        if (longest >= 0 && cl_fConstantAbove(operand->cl_vName, longest)) {
+            cl_fBuildError(page, object->cl_vItemNo,
+                           tr("%1: sabit süre en fazla %3 olabilir: %2")
+                               .arg(caption, operand->cl_vName, QString::number(longest)));
             continue;
         }
         // A slot written into names ("[ParN]", the names a PID set-up

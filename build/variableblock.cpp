@@ -80,7 +80,7 @@ void _cl_codeGenerator::cl_fUpdateMainPLCDegiskenler()
     }
 
     for (const auto &entry : cl_vGeneratedVariables) {
-        const _cl_operandDataDeger *variable = entry.second.get();
+        _cl_operandDataDeger *variable = entry.second.get();
         if (variable->cl_vDataType == QLatin1String("Sbt"))
             continue;
         const _cl_dataType *type = cl_fDataTypeByName(variable->cl_vDataType);
@@ -90,6 +90,7 @@ void _cl_codeGenerator::cl_fUpdateMainPLCDegiskenler()
         }
         cl_vStructLines += codetemplates::raw(kVariableTemplates, QStringLiteral("generated_member"),
                                               member(type, entry.first));
+        variable->cl_vBlockOffset = offset;
         offset += type->cl_vSize;
     }
 

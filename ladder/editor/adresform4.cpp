@@ -1,5 +1,6 @@
 #include "ladder/editor/adresform4.h"
 
+#include "core/countedtime.h"
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "core/operanddatadeger.h"
@@ -435,6 +436,9 @@ bool _cl_adresform4::cl_fValidate()
         case ConstantFit::Fits:
             break;
         }
+        if (cl_vLongestConstant >= 0 && cl_fConstantAbove(cl_oNameField->text(), cl_vLongestConstant))
+            return cl_fRefuse(cl_oNameField, nameLabel,
+                              tr("sabit süre en fazla %1 olabilir").arg(cl_vLongestConstant));
     }
     if (!number) {
         const QString error = cl_fNameRuleError();

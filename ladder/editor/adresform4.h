@@ -31,8 +31,9 @@ class _cl_widgetLineEdit;
 // announced with cl_sOKClose, a cancel with cl_sEscClose(null). Before an
 // entry is accepted, names pass the identifier rule (no keyword, no index on
 // something that is not a declared array, an index inside the array) and
-// constants the constant rule (decimal only): a refusal names the field in
-// cl_sUyar and puts the focus on it.
+// constants the constant rule (decimal only), in a time slot no longer than
+// the command counts: a refusal names the field in cl_sUyar and puts the
+// focus on it.
 class _cl_adresform4 : public QFrame
 {
     Q_OBJECT
@@ -72,6 +73,9 @@ public:
     QVBoxLayout *cl_oMainLayout;
     QStringList cl_vTypeChoices;
     QStringList cl_vAllowedTypes;
+    // The largest constant the slot takes (a time the command counts to), -1
+    // for no limit beyond the constant rule.
+    qint64 cl_vLongestConstant = -1;
     QCompleter *cl_oCompleter;
     _cl_Buton *cl_oOkButton;
     _cl_widgetCombo *cl_oTypeCombo;

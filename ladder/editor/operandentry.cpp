@@ -1,6 +1,7 @@
 #include "ladder/editor/operandentry.h"
 
 #include "core/commanddef.h"
+#include "core/countedtime.h"
 #include "core/globalenv.h"
 #include "core/languagetext.h"
 #include "core/layoutmarks.h"
@@ -152,6 +153,7 @@ void _cl_operandEntry::cl_fKomutDblClick(_cl_layer *layer, int objeindex, int pr
     auto *form = new _cl_adresform4(scratch.get(), comboSlot ? choices : allowed, candidates, operands,
                                     comboSlot, modbusAllowed, layer->cl_vCIdentifier, nullptr);
     form->cl_fKeepRecord(std::move(scratch));
+    form->cl_vLongestConstant = cl_fLongestCountedTime(object->cl_vCommandIndex, propindex);
     layer->cl_vAdresForm = form;
     const QPointer<_cl_layer> page(layer);
     connect(form, &_cl_adresform4::cl_sEscClose, this, [this, page](_cl_operandDataDeger *result) {

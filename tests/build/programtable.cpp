@@ -2,6 +2,7 @@
 
 #include "build/buildsources.h"
 #include "core/commanddef.h"
+#include "core/countedtime.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -250,7 +251,11 @@ public:
                                  : pid ? kPidSetUps.value(index, kPidUsers.value(index, QStringLiteral("3")))
                                        : QStringLiteral("1"));
             } else if (fill != Fill::Sample && s.cl_vItemNames.contains(QStringLiteral("Sbt"))) {
-                const Range range = constantRange(s.cl_vItemNames);
+                Range range = constantRange(s.cl_vItemNames);
+                // A time slot takes no more than its command counts to.
+                const qint64 longest = cl_fLongestCountedTime(index, slot);
+                if (longest >= 0 && range.largest.toLongLong() > longest)
+                    range.largest = QString::number(longest);
                 operand = namedOperand(fill == Fill::Smallest ? range.smallest : range.largest);
             } else {
                 QString type = QStringLiteral("Integer");

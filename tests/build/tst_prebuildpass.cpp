@@ -43,6 +43,8 @@ private slots:
     void constantsInNamesAreDigits_data();
     void constantsInNamesAreDigits();
     void constantsMustBeCConstants();
+    void timesLongerThanTheCommandCountsAreRefused_data();
+    void timesLongerThanTheCommandCountsAreRefused();
     void aWireBackIntoTheRungIsReported();
     void aRungPlacedByTheUser();
 
@@ -388,6 +390,59 @@ void TestPreBuildPass::constantsMustBeCConstants()
         QVERIFY(p().cl_vFindings.isEmpty());
         QCOMPARE(page->cl_vProgramLines.at(1), "if (mem->var_Int.i == (" + constant + "))");
     }
+}
+
+// A constant time in a slot of the shipped timers, blinker or stable weight
+// that the command could never count to is refused, read as C reads it.
+void TestPreBuildPass::timesLongerThanTheCommandCountsAreRefused_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("constant");
+    QTest::addColumn<QString>("longest"); // empty when accepted
+    const QString steps = QStringLiteral("2147483647"), milliseconds = QStringLiteral("4294967295");
+    QTest::newRow("on-delay timer, the largest count") << 22 << 1 << "2147483647" << "";
+    QTest::newRow("on-delay timer, a step beyond") << 22 << 1 << "2147483648" << steps;
+    QTest::newRow("off-delay timer in hexadecimal") << 23 << 1 << "0x80000000" << steps;
+    QTest::newRow("pulse timer") << 24 << 1 << "3000000000" << steps;
+    QTest::newRow("accumulating timer, 30 days in seconds") << 25 << 1 << "2592000" << "";
+    QTest::newRow("accumulating timer beyond 32 bits") << 25 << 1 << "4294967296" << steps;
+    QTest::newRow("octal beyond, as C reads it") << 22 << 1 << "020000000000" << steps;
+    QTest::newRow("octal within, as C reads it") << 22 << 1 << "017777777777" << "";
+    QTest::newRow("a negative preset") << 22 << 1 << "-5" << "";
+    QTest::newRow("blinker on time, the largest Double word") << 26 << 1 << "4294967295" << "";
+    QTest::newRow("blinker off time beyond") << 26 << 2 << "4294967296" << milliseconds;
+    QTest::newRow("stable weight time beyond") << 165 << 2 << "5000000000" << milliseconds;
+    QTest::newRow("a counter's preset counts no time") << 27 << 1 << "3000000000" << "";
+}
+
+void TestPreBuildPass::timesLongerThanTheCommandCountsAreRefused()
+{
+    QFETCH(int, command);
+    QFETCH(int, slot);
+    QFETCH(QString, constant);
+    QFETCH(QString, longest);
+    BuildProject shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData/clib_genel.xml"));
+    _cl_layer *page = shipped.page();
+    shipped.operand(constant, "Sbt");
+    QStringList operands;
+    for (int s = 0; s < slot; ++s)
+        operands << QString();
+    operands << constant;
+    _cl_object *object = shipped.place(page, command, 0, 1, operands);
+    shipped.rung(page, {object});
+    shipped.cl_vGen.cl_fPreBuildPass(2);
+
+    const QString refusal = _cl_codeGenerator::cl_fSlotCaption(object->cl_vCommandDef, slot) +
+                            QStringLiteral(": sabit süre en fazla %1 olabilir: %2").arg(longest, constant);
+    QStringList timeFindings;
+    for (const BuildProject::Finding &finding : qAsConst(shipped.cl_vFindings))
+        if (finding.text.contains(QStringLiteral("sabit süre")))
+            timeFindings << finding.text;
+    QVERIFY2(timeFindings == (longest.isEmpty() ? QStringList() : QStringList{refusal}),
+             qPrintable(shipped.findingTexts().join(QLatin1String("; "))));
+    if (!longest.isEmpty())
+        QVERIFY(shipped.cl_vGen.cl_fHasBuildErrors());
 }
 
 void TestPreBuildPass::aWireBackIntoTheRungIsReported()

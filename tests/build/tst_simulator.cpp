@@ -13,6 +13,7 @@
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
 #include "platform/sharedmemory.h"
 #include "tests/build/pipelinefixture.h"
 #include "tests/build/rungresults.h"
@@ -49,8 +50,9 @@ int offsetOf(PipelineProject &p, const char *name)
 // what they name that change nothing, Bits that hold 0 or 1, a Real stored
 // into a whole number truncated within the destination's range, rounding to
 // the nearest whole number within it, BCD that keeps the result outside its
-// domain, and decimal constants (with an exponent too) that are floats in
-// the simulator as on the controller. Rows that plain C always got right
+// domain, decimal constants (with an exponent too) that are floats in the
+// simulator as on the controller, and timers that count in steps of their
+// time base as far as 30 days in seconds. Rows that plain C always got right
 // stand beside them as guards. Every rung starts with the contact On
 // (power-on 1), unless it starts with a contact of its own.
 QVector<RungResults::Row> rungRows()
@@ -246,6 +248,20 @@ QVector<RungResults::Row> rungRows()
         {"MUL of the constant 3e38 into a Real", "0(On) 86(3e38,1,G)", "G:Real", "G=3e38"},
         {"MOV of the constants 1.5E-3 and -2e-5", "0(On) 18(1.5E-3,F) ; 0(On) 18(-2e-5,G)", "F:Real G:Real",
          "F=0.0015 G=-0.00002"},
+        // Timers count in steps of their time base: 30 days in seconds is
+        // reached (its count set where the month ends).
+        {"TON of 30 days in seconds reaches its preset", "0(On) 22(Q,P,=s,E,,C) ; 0(On) 20(M,C)",
+         "P:Integer=2592000 M:Integer=2592000 E:Integer C:Integer Q:Bit", "Q=1 E=2592000"},
+        {"TONR of 30 days in seconds reaches its preset", "0(On) 25(Q,P,=s,E,,C,0) ; 0(On) 20(M,C)",
+         "P:Integer=2592000 M:Integer=2592000 E:Integer C:Integer Q:Bit", "Q=1 E=2592000"},
+        {"TONR of a Double word preset of 30 days in seconds", "0(On) 25(Q,D,=s,E,,C,0) ; 0(On) 20(M,C)",
+         "D:Double_word=2592000 M:Integer=2592000 E:Integer C:Integer Q:Bit", "Q=1 E=2592000"},
+        {"TP of 30 days in seconds ends at its preset", "0(On) 24(Q,P,=s,E,,C) ; 0(On) 20(M,C)",
+         "P:Integer=2592000 M:Integer=2592000 E:Integer C:Integer Q:Bit", "Q=0 E=2592000"},
+        {"TOF of 30 days in seconds ends at its preset", "0(Off) 23(Q,P,=s,E,,C) ; 0(On) 20(M,C)",
+         "Off:Bit P:Integer=2592000 M:Integer=2592000 E:Integer C:Integer Q:Bit=1", "Q=0 E=2592000"},
+        {"TON a second short of 30 days", "0(On) 22(Q,P,=s,E,,C) ; 0(On) 20(M,C)",
+         "P:Integer=2592000 M:Integer=2591999 E:Integer C:Integer Q:Bit", "Q=0 E=2591999"},
     };
     for (RungResults::Row &row : rows)
         row.variables.prepend(on);
@@ -336,15 +352,16 @@ private slots:
     // scan, a timer, a coil after it. The coil follows the timer's output one
     // scan behind, on and off: after an on-delay timer it is off until the
     // time is up, after a pulse timer it goes off with the pulse though the
-    // input stays on. The counter slot holds the runtime's milliseconds. The
-    // counting starts in the second scan, the first that finds the timer's
-    // rung run.
+    // input stays on. The timer counts the runtime's milliseconds: its
+    // counter slot holds the steps of the time base gone by, its hidden work
+    // variable the milliseconds of the step under way. The counting starts
+    // in the second scan, the first that finds the timer's rung run.
     void aCoilAfterATimerFollowsItsOutput_data()
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("timeBase"); // the time base chosen
         QTest::addColumn<int>("scans");
-        QTest::addColumn<int>("counted"); // milliseconds in the timer's counter
+        QTest::addColumn<int>("counted"); // milliseconds the timer counted
         QTest::addColumn<int>("elapsed"); // in steps of the time base
         QTest::addColumn<int>("output");
         QTest::addColumn<int>("coil");
@@ -396,8 +413,8 @@ private slots:
             timerSlots << QStringLiteral("0"); // never reset
         if (command == 24)
             timerSlots << QString(); // the pulse's memory of the rung
-        p.rung(main, {p.place(main, 0, 0, 1, {"Basla"}), p.place(main, command, 1, 1, timerSlots),
-                      p.place(main, 6, 2, 1, {"Calis"})});
+        _cl_object *timer = p.place(main, command, 1, 1, timerSlots);
+        p.rung(main, {p.place(main, 0, 0, 1, {"Basla"}), timer, p.place(main, 6, 2, 1, {"Calis"})});
 
         const QByteArray limit = qgetenv("LUMERA_SIM_SCANS");
         qputenv("LUMERA_SIM_SCANS", QByteArray::number(scans));
@@ -414,7 +431,16 @@ private slots:
             memcpy(&value, block + offsetOf(p, name), sizeof value);
             return int(value);
         };
-        QCOMPARE(integer("Sayac"), counted);
+        // The milliseconds of the step under way lie in the timer's last slot.
+        const auto generated = p.cl_vGen.cl_vGeneratedVariables.find(
+            QStringLiteral("tempvar_%1_%2").arg(timer->cl_vItemNo).arg(timer->cl_fSlotCount() - 1));
+        QVERIFY(generated != p.cl_vGen.cl_vGeneratedVariables.end());
+        qint32 inStep = 0;
+        memcpy(&inStep, block + generated->second->cl_vBlockOffset, sizeof inStep);
+        const int bases = QStringList{"ms", "10ms", "100ms", "s"}.indexOf(timeBase);
+        const int step = QList<int>{1, 10, 100, 1000}.value(bases);
+        QCOMPARE(integer("Sayac"), elapsed);
+        QCOMPARE(integer("Sayac") * step + int(inStep), counted);
         QCOMPARE(integer("Gecen"), elapsed);
         QCOMPARE(int(block[offsetOf(p, "Basla")]), 1);
         QCOMPARE(int(block[offsetOf(p, "Sure_doldu")]), output);

@@ -167,10 +167,23 @@ TIMER_SLOTS = lambda: [s(("Çıkış", "Output"), BIT, "Q"), s(("Süre", "Preset
                        choice(("Zaman tabanı", "Time base"), TIME_BASES, "TB"),
                        s(("Geçen", "Elapsed"), INT, "ET"), temp("Bit"),
                        s(("Sayaç", "Counter"), INT, "C", noreset=True)]
-# The preset as a value (a Double word preset of seconds exceeds 32 bits in
-# milliseconds); the elapsed count stops at the largest Integer.
-PRESET = "(KYB_NUM_AS((Par1), (Par2)) * KYB_NUM_AS((Par2), (Par1)))"
-COUNTING = " && (Par5) < 2147483647"
+# A timer counts its time in steps of its time base: the counter holds the
+# steps gone by (the elapsed time, which ET shows, and what a retentive
+# counter keeps), a hidden work variable the milliseconds of the step under
+# way. So a timer reaches any preset of up to 2147483647 steps, also 30 days
+# in seconds (in milliseconds that would pass the largest Integer), and its
+# output comes exactly when the preset's milliseconds have passed. The build
+# refuses a constant preset beyond 2147483647 steps; the count stops there.
+def timer_step(when, step):
+    """The 1 ms statement: while `when`, one more millisecond of the step."""
+    return ("if (" + when + " && KYB_CMP((Par5), <, (Par1)) && (Par5) < 2147483647 && ++" + step + " >= (Par2)) "
+            "{ " + step + " = 0; (Par5)++; }")
+
+
+def timer_restart(step):
+    return "(Par5) = 0; " + step + " = 0;"
+
+
 # A coil after a box with an output bit (a timer, the blinker, a counter)
 # means "on while the box's output is": what follows the box runs while the
 # rung reaches it and its output is on. The output is the one the box's rung
@@ -183,46 +196,50 @@ PASS_OUTPUT = "(Par0)"
 command(22, "TON", ("Çekme gecikmeli zaman rölesi", "On-delay timer"), ("TON", "TON"),
         ("Akış süre boyunca kesintisiz gelince çıkışı 1 yapar; akış kesilince sıfırlanır.",
          "Sets the output when the power has been on for the preset time; resets when the power goes."),
-        SEC_TIMERS, TIMER_SLOTS(), tag="Timer1", family="zaman", favourite=True,
+        SEC_TIMERS, TIMER_SLOTS() + [temp("Integer")], tag="Timer1", family="zaman", favourite=True,
         code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;", "Code": PASS_OUTPUT,
-              "CodeMs": "if ((Par4) && (Par5) < " + PRESET + COUNTING + ") (Par5)++;",
-              "ifsonu": "if (!(Par4)) { (Par5) = 0; } (Par3) = (Par5) / (Par2); (Par0) = ((Par4) && (Par5) >= "
-                        + PRESET + ");"})
+              "CodeMs": timer_step("(Par4)", "(Par6)"),
+              "ifsonu": "if (!(Par4)) { " + timer_restart("(Par6)") + " } (Par3) = (Par5); "
+                        "(Par0) = ((Par4) && KYB_CMP((Par5), >=, (Par1)));"})
 command(23, "TOF", ("Bırakma gecikmeli zaman rölesi", "Off-delay timer"), ("TOF", "TOF"),
         ("Akış gelince çıkışı 1 yapar; akış kesildikten süre sonra 0 yapar.",
          "Sets the output with power; clears it when the power has been off for the preset time."),
-        SEC_TIMERS, TIMER_SLOTS(), tag="Timer1", family="zaman",
+        SEC_TIMERS, TIMER_SLOTS() + [temp("Integer")], tag="Timer1", family="zaman",
         code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;",
-              "CodeMs": "if (!(Par4) && (Par0) && (Par5) < " + PRESET + COUNTING + ") (Par5)++;",
-              "ifsonu": "if ((Par4)) { (Par5) = 0; (Par0) = 1; } else if ((Par5) >= " + PRESET
-                        + ") { (Par0) = 0; } (Par3) = (Par5) / (Par2);"})
+              "CodeMs": timer_step("!(Par4) && (Par0)", "(Par6)"),
+              "ifsonu": "if ((Par4)) { " + timer_restart("(Par6)") + " (Par0) = 1; } "
+                        "else if (KYB_CMP((Par5), >=, (Par1))) { (Par0) = 0; } (Par3) = (Par5);"})
 command(24, "TP", ("Darbe zaman rölesi", "Pulse timer"), ("TP", "TP"),
         ("Akışın gelişinde çıkışı süre boyunca 1 yapar.", "Sets the output for the preset time when the power comes."),
-        SEC_TIMERS, TIMER_SLOTS() + [temp("Bit")], tag="Timer1", family="zaman",
+        SEC_TIMERS, TIMER_SLOTS() + [temp("Bit"), temp("Integer")], tag="Timer1", family="zaman",
         code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;", "Code": PASS_OUTPUT,
-              "CodeMs": "if ((Par0) && (Par5) < " + PRESET + COUNTING + ") (Par5)++;",
-              "ifsonu": "if ((Par4) && !(Par6) && !(Par0)) { (Par0) = 1; (Par5) = 0; } "
-                        "if ((Par0) && (Par5) >= " + PRESET + ") { (Par0) = 0; } "
-                        "if (!(Par0) && !(Par4)) { (Par5) = 0; } (Par6) = (Par4); (Par3) = (Par5) / (Par2);"})
+              "CodeMs": timer_step("(Par0)", "(Par7)"),
+              "ifsonu": "if ((Par4) && !(Par6) && !(Par0)) { (Par0) = 1; " + timer_restart("(Par7)") + " } "
+                        "if ((Par0) && KYB_CMP((Par5), >=, (Par1))) { (Par0) = 0; } "
+                        "if (!(Par0) && !(Par4)) { " + timer_restart("(Par7)") + " } (Par6) = (Par4); "
+                        "(Par3) = (Par5);"})
 command(25, "TONR", ("Toplamalı zaman rölesi", "Accumulating timer"), ("TTOP", "TONR"),
         ("Akışın geldiği süreleri toplar; toplam süreye ulaşınca çıkışı 1 yapar. Sıfırlama girişi toplamı siler.",
          "Adds up the times the power is on; sets the output when the sum reaches the preset. "
          "The reset input clears the sum."), SEC_TIMERS,
         [s(("Çıkış", "Output"), BIT, "Q"), s(("Süre", "Preset"), WHOLE_C, "PT"),
          choice(("Zaman tabanı", "Time base"), TIME_BASES, "TB"), s(("Geçen", "Elapsed"), INT, "ET"), temp("Bit"),
-         s(("Sayaç", "Counter"), INT, "C", noreset=True), s(("Sıfırla", "Reset"), BIT_C, "R")],
+         s(("Sayaç", "Counter"), INT, "C", noreset=True), s(("Sıfırla", "Reset"), BIT_C, "R"), temp("Integer")],
         tag="Timer1", family="zaman",
         code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;", "Code": PASS_OUTPUT,
-              "CodeMs": "if ((Par4) && (Par5) < " + PRESET + COUNTING + ") (Par5)++;",
-              "ifsonu": "if ((Par6)) { (Par5) = 0; } (Par3) = (Par5) / (Par2); (Par0) = ((Par5) >= " + PRESET + ");"})
+              "CodeMs": timer_step("(Par4)", "(Par7)"),
+              "ifsonu": "if ((Par6)) { " + timer_restart("(Par7)") + " } (Par3) = (Par5); "
+                        "(Par0) = KYB_CMP((Par5), >=, (Par1));"})
+# The blinker and the stable weight count their milliseconds in a Double word,
+# so that any time a Double word holds (49 days) is reached.
 command(26, "BLINK", ("Flaşör", "Blinker"), ("FLŞ", "BLK"),
         ("Akış varken çıkışı açık ve kapalı sürelerle yakıp söndürür.",
          "While the power is on, switches the output on and off for the given times."), SEC_TIMERS,
         [s(("Çıkış", "Output"), BIT, "Q"), s(("Açık süre (ms)", "On time (ms)"), WHOLE_C, "ON"),
-         s(("Kapalı süre (ms)", "Off time (ms)"), WHOLE_C, "OFF"), temp("Bit"), temp("Integer")],
+         s(("Kapalı süre (ms)", "Off time (ms)"), WHOLE_C, "OFF"), temp("Bit"), temp("Double word")],
         tag="Timer1", family="zaman",
         code={"NotCode": "(Par3) = 0;", "CodeBlokBas": "(Par3) = 1;", "Code": PASS_OUTPUT,
-              "CodeMs": "if ((Par3) && (Par4) < 2147483647) (Par4)++;",
+              "CodeMs": "if ((Par3) && (Par4) < 4294967295u) (Par4)++;",
               "ifsonu": "if (!(Par3)) { (Par4) = 0; (Par0) = 0; } else if ((Par0) && KYB_CMP((Par4), >=, (Par1))) "
                         "{ (Par0) = 0; (Par4) = 0; } else if (!(Par0) && KYB_CMP((Par4), >=, (Par2))) "
                         "{ (Par0) = 1; (Par4) = 0; }"})
@@ -1115,7 +1132,7 @@ command(165, "STABLE", ("Kararlı ağırlık", "Stable weight"), ("KARARLI", "ST
         ("Ağırlık süre boyunca tolerans içinde kaldığında akışı geçirir.",
          "Passes power once the weight has stayed within the tolerance for the given time."), SEC_WEIGH,
         [s(("Ağırlık", "Weight"), NUMBER, "W"), s(("Tolerans", "Tolerance"), NUMBER_C, "TOL"),
-         s(("Süre (ms)", "Time (ms)"), WHOLE_C, "T"), temp("Real"), temp("Integer")], tag="loadcell", family="tarti",
-        code={"CodeMs": "if ((Par4) < 2147483647) (Par4)++;",
+         s(("Süre (ms)", "Time (ms)"), WHOLE_C, "T"), temp("Real"), temp("Double word")], tag="loadcell", family="tarti",
+        code={"CodeMs": "if ((Par4) < 4294967295u) (Par4)++;",
               "NotCode": "if ((Par0) - (Par3) > (Par1) || (Par3) - (Par0) > (Par1)) { (Par3) = (Par0); (Par4) = 0; }",
-              "Code": "((Par4) >= (Par2))"})
+              "Code": "KYB_CMP((Par4), >=, (Par2))"})

@@ -312,6 +312,34 @@ void TestCommands::behaviour_data()
         << "Q=1 Q=0 ET=0" << QStringList();
     QTest::newRow("blinker") << "0(In) 26(Q,3,2)" << bits << "In=1 scan ms:2 ?Q ms:2 ?Q ms:1 ?Q"
                              << "Q=1 Q=1 Q=0" << QStringList();
+    // Timers count in steps of their time base, the milliseconds of a step
+    // apart: a month of seconds is reached, the counter set to its last
+    // second (a count of milliseconds would have stopped at 2147483647).
+    QTest::newRow("on-delay timer of 30 days in seconds")
+        << "0(In) 22(Q,2592000,=s,ET,-,C)" << timer << "In=1 scan C=2591999 ms:999 ?Q ms:1 ?Q ?ET ?C"
+        << "Q=0 Q=1 ET=2592000 C=2592000" << QStringList();
+    QTest::newRow("off-delay timer of 30 days in seconds")
+        << "0(In) 23(Q,2592000,=s,ET,-,C)" << timer << "In=1 scan In=0 scan C=2591999 ms:999 ?Q ms:1 ?Q ?ET"
+        << "Q=1 Q=0 ET=2592000" << QStringList();
+    QTest::newRow("pulse timer of 30 days in seconds")
+        << "0(In) 24(Q,2592000,=s,ET,-,C)" << timer << "In=1 scan ?Q C=2591999 ms:999 ?Q ms:1 ?Q ?ET"
+        << "Q=1 Q=1 Q=0 ET=2592000" << QStringList();
+    // The milliseconds of a step stay while the rung is off.
+    QTest::newRow("accumulating timer of 30 days in seconds")
+        << "0(In) 25(Q,2592000,=s,ET,-,C,R)" << timer
+        << "In=1 scan C=2591999 ms:500 In=0 ms:100 In=1 ms:499 ?Q ?ET ms:1 ?Q ?ET"
+        << "Q=0 ET=2591999 Q=1 ET=2592000" << QStringList();
+    // The blinker and the stable weight count their milliseconds in a
+    // Double word: a time beyond 2^31 ms passes (their count set close).
+    const QString longTime = bits + " D:Double_word F:Real";
+    QTest::newRow("blinker with an on time beyond 2^31 ms")
+        << "0(In) 26(Q,D,2)" << longTime
+        << "D=2147483649 In=1 scan ms:2 ?Q tempvar_1_4=2147483646 ms:1 ?Q ms:1 ?Q ms:1 ?Q"
+        << "Q=1 Q=1 Q=1 Q=0" << QStringList();
+    QTest::newRow("stable weight with a time beyond 2^31 ms")
+        << "165(F,2,D) 6(Q)" << longTime
+        << "D=2147483649 F=10 scan tempvar_0_4=2147483646 ms:1 ?Q ms:1 ?Q ms:1 ?Q"
+        << "Q=0 Q=0 Q=1" << QStringList();
     // A coil after a box with an output bit follows the box's output of the
     // last scan, one scan behind it both ways, and goes off with the rung;
     // after an off-delay timer it follows the rung's power.
