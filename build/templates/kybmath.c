@@ -1,8 +1,8 @@
 /*
- * Arithmetic helpers of the math, conversion and rotate commands. Included
- * once into the program (the commands name "kybmath"); written without the C
- * library, because not every controller's program is linked with one, and to
- * give the same results on the controller and in the simulator.
+ * Arithmetic helpers of the math and conversion commands. Included once into
+ * the program (the commands name "kybmath"); written without the C library,
+ * because not every controller's program is linked with one, and to give the
+ * same results on the controller and in the simulator.
  */
 #ifndef KYB_MATH_C
 #define KYB_MATH_C
@@ -179,13 +179,16 @@ KYB_HELPER float kyb_powf(float a, float b)
     return odd ? -magnitude : magnitude;
 }
 
-/* x taken linearly from [in_low, in_high] onto [out_low, out_high]; an empty
- * input range gives out_low. */
-KYB_HELPER float kyb_scalef(float x, float in_low, float in_high, float out_low, float out_high)
+/* x taken linearly from [in_low, in_high] onto [out_low, out_high] into
+ * *result. An empty input range (the two limits equal as floats) gives 0 and
+ * leaves *result alone: SCALE then keeps its result, as a division by zero
+ * does. */
+KYB_HELPER int kyb_scalef(float x, float in_low, float in_high, float out_low, float out_high, float *result)
 {
     if (in_high == in_low)
-        return out_low;
-    return out_low + (x - in_low) * (out_high - out_low) / (in_high - in_low);
+        return 0;
+    *result = out_low + (x - in_low) * (out_high - out_low) / (in_high - in_low);
+    return 1;
 }
 
 /* The whole number nearest to x, halves away from zero, as a float. Below
@@ -290,17 +293,5 @@ KYB_HELPER int kyb_from_bcd(U32 bcd, U32 largest, U32 *value)
 #define KYB_BCD_DIGITS(dst) _Generic((dst), unsigned char: 2, unsigned short: 4, default: 8)
 #define KYB_BCD_LARGEST(dst)                                                                                  \
     _Generic((dst), unsigned char: 255u, unsigned short: 65535u, int: 2147483647u, default: 4294967295u)
-
-KYB_HELPER U32 kyb_rol32(U32 value, I32 n)
-{
-    n &= 31;
-    return n ? (value << n) | (value >> (32 - n)) : value;
-}
-
-KYB_HELPER U32 kyb_ror32(U32 value, I32 n)
-{
-    n &= 31;
-    return n ? (value >> n) | (value << (32 - n)) : value;
-}
 
 #endif

@@ -84,17 +84,56 @@ KYB_NUM_HELPER kyb_i64 kyb_mod64(kyb_i64 a, kyb_i64 b)
 #define KYB_MOD(a, b)                                                                                         \
     _Generic((a) + (b), int: kyb_mod32((I32)(a), (I32)(b)), default: kyb_mod64((kyb_i64)(a), (kyb_i64)(b)))
 
-/* Shifts of a 32-bit value: bits shifted out are gone, so a count at or
- * above 32, or a negative count, leaves 0. */
-KYB_NUM_HELPER U32 kyb_shl32(U32 value, kyb_i64 n)
+/* The bitwise commands that move or invert bits (NOT, SHL, SHR, ROL, ROR)
+ * act in the width of their input: a Byte has 8 bits, a Word 16, an Integer,
+ * a Double word and a constant 32. The result is a whole number of that
+ * width, which the destination then takes by its own rule (its low bits):
+ * NOT of a Word 0 is 65535, a Byte rotated keeps all of its eight bits.
+ * Bits shifted out are gone, so a shift by the width or more, or by a
+ * negative count, leaves 0; a rotate turns by the count modulo the width. */
+#define KYB_WIDTH(x) _Generic((x), unsigned char: 8, unsigned short: 16, default: 32)
+
+KYB_NUM_HELPER U32 kyb_width_mask(int width)
 {
-    return (n < 0 || n >= 32) ? 0u : value << n;
+    return width >= 32 ? 0xffffffffu : (1u << width) - 1u;
 }
 
-KYB_NUM_HELPER U32 kyb_shr32(U32 value, kyb_i64 n)
+KYB_NUM_HELPER U32 kyb_not(U32 value, int width)
 {
-    return (n < 0 || n >= 32) ? 0u : value >> n;
+    return ~value & kyb_width_mask(width);
 }
+
+KYB_NUM_HELPER U32 kyb_shl(U32 value, int width, kyb_i64 n)
+{
+    return (n < 0 || n >= width) ? 0u : (value << n) & kyb_width_mask(width);
+}
+
+KYB_NUM_HELPER U32 kyb_shr(U32 value, int width, kyb_i64 n)
+{
+    return (n < 0 || n >= width) ? 0u : (value & kyb_width_mask(width)) >> n;
+}
+
+KYB_NUM_HELPER U32 kyb_rol(U32 value, int width, kyb_i64 n)
+{
+    const U32 mask = kyb_width_mask(width);
+    const int turn = (int)(n & (width - 1)); /* the widths are powers of two */
+    value &= mask;
+    return turn ? ((value << turn) | (value >> (width - turn))) & mask : value;
+}
+
+KYB_NUM_HELPER U32 kyb_ror(U32 value, int width, kyb_i64 n)
+{
+    const U32 mask = kyb_width_mask(width);
+    const int turn = (int)(n & (width - 1));
+    value &= mask;
+    return turn ? ((value >> turn) | (value << (width - turn))) & mask : value;
+}
+
+#define KYB_NOT(x) kyb_not((U32)(x), KYB_WIDTH(x))
+#define KYB_SHL(x, n) kyb_shl((U32)(x), KYB_WIDTH(x), (kyb_i64)(n))
+#define KYB_SHR(x, n) kyb_shr((U32)(x), KYB_WIDTH(x), (kyb_i64)(n))
+#define KYB_ROL(x, n) kyb_rol((U32)(x), KYB_WIDTH(x), (kyb_i64)(n))
+#define KYB_ROR(x, n) kyb_ror((U32)(x), KYB_WIDTH(x), (kyb_i64)(n))
 
 /* The data type of an operand slot, as the command's text names it
  * ({ParTip<slot>}): Bit and Byte are both unsigned char in C. */
@@ -210,25 +249,111 @@ KYB_NUM_HELPER unsigned long long kyb_as_u(unsigned long long x)
 #define KYB_ARITH_VALUE(dst, a, op, b) (KYB_ARITH_AS_(a, b, dst)(a) op KYB_ARITH_AS_(b, a, dst)(b))
 #define KYB_ARITH(type, dst, a, op, b) KYB_STORE(type, dst, KYB_ARITH_VALUE(dst, a, op, b))
 
-/* The magnitude of a value; of a whole number as a double, so that the
- * magnitude of -2147483648 is 2147483648 and an Integer destination takes
- * 2147483647 by the store rule of Reals. */
-KYB_NUM_HELPER float kyb_abs_f(float x)
+/* The value of a op b where it is compared or combined further (ADEAD adds
+ * the threshold and the hysteresis before it compares): the signed value of
+ * the result whatever the operands' C types (-10 + 3 is -7, also against a
+ * Real input), with a Real operand in floating point as above. The value
+ * KYB_ARITH_VALUE gives a whole-number destination is unsigned (modulo 2^64:
+ * the store keeps its low bits) and is never compared. */
+KYB_NUM_HELPER kyb_i64 kyb_as_signed(unsigned long long x)
 {
-    return x < 0.0f ? -x : x;
+    return (kyb_i64)x;
 }
 
+#define KYB_SIGNED_(x)                                                                                       \
+    (_Generic((x), unsigned long long: kyb_as_signed, float: kyb_as_f, default: kyb_as_d)(x))
+#define KYB_VALUE(a, op, b) KYB_SIGNED_(KYB_ARITH_VALUE((kyb_i64)0, a, op, b))
+
+/* Whether a value is not a number: a whole number never is. */
+KYB_NUM_HELPER int kyb_nan_f(float x)
+{
+    return x != x;
+}
+
+KYB_NUM_HELPER int kyb_nan_d(double x)
+{
+    return x != x;
+}
+
+KYB_NUM_HELPER int kyb_nan_w(kyb_i64 x)
+{
+    (void)x;
+    return 0;
+}
+
+#define KYB_ISNAN(x)                                                                                         \
+    (_Generic((x), float: kyb_nan_f, double: kyb_nan_d, long double: kyb_nan_d, default: kyb_nan_w)(x))
+
+/* Whether MIN, MAX or LIMIT takes a over b: when a op b holds, or when b is
+ * not a number. A number wins against not-a-number whatever the order (MIN
+ * of a not-a-number and 5 is 5 both ways, as C's fmin gives it); of two
+ * not-a-numbers the result is not a number. */
+#define KYB_TAKES(a, op, b) (KYB_ISNAN(b) || KYB_CMP(a, op, b))
+
+/* ABS into its destination. The magnitude of a whole number is a whole
+ * number and goes into a whole-number destination as every whole number
+ * does, keeping its low bits (ABS of -70000 into a Word is 4464, as MOV of
+ * 70000 gives), except that a magnitude is never negative: the one an
+ * Integer cannot hold, of -2147483648, leaves 2147483647 there. Into a Real
+ * the magnitude is exact (2147483648); a Real's magnitude is stored by the
+ * rule of Reals. */
 KYB_NUM_HELPER double kyb_abs_d(double x)
 {
     return x < 0.0 ? -x : x;
 }
 
-KYB_NUM_HELPER double kyb_abs_w(kyb_i64 x)
+KYB_NUM_HELPER kyb_i64 kyb_abs_real_whole(double x, int kind)
 {
+    return kyb_store_real_whole(kyb_abs_d(x), kind);
+}
+
+KYB_NUM_HELPER double kyb_abs_real_real(double x, int kind)
+{
+    (void)kind;
+    return kyb_abs_d(x);
+}
+
+KYB_NUM_HELPER double kyb_abs_whole_real(kyb_i64 x, int kind)
+{
+    (void)kind;
     return x < 0 ? -(double)x : (double)x;
 }
 
-#define KYB_ABS(x) (_Generic((x), float: kyb_abs_f, double: kyb_abs_d, long double: kyb_abs_d, default: kyb_abs_w)(x))
+KYB_NUM_HELPER kyb_i64 kyb_abs_whole_whole(kyb_i64 x, int kind)
+{
+    const unsigned long long magnitude = x < 0 ? 0ull - (unsigned long long)x : (unsigned long long)x;
+    if (kind == KYB_K_I32 && magnitude > 2147483647ull)
+        return 2147483647;
+    return kyb_store_whole((kyb_i64)magnitude, kind);
+}
+
+#define KYB_ABS_REAL_FN_(dst) _Generic((dst), float: kyb_abs_real_real, default: kyb_abs_real_whole)
+#define KYB_ABS_FN_(dst, x)                                                                                  \
+    _Generic((x), float: KYB_ABS_REAL_FN_(dst), double: KYB_ABS_REAL_FN_(dst),                               \
+             long double: KYB_ABS_REAL_FN_(dst),                                                             \
+             default: _Generic((dst), float: kyb_abs_whole_real, default: kyb_abs_whole_whole))
+#define KYB_ABS_STORE(type, dst, x) (KYB_ABS_FN_(dst, x)((x), KYB_KIND_(type, dst)))
+
+/* AFILTER into its destination: one step of the running average,
+ * dst + (in - dst) / k, computed in float. Into a whole number the step is
+ * truncated like any Real stored there, and a step truncated to nothing
+ * still moves the result one towards the input (as the destination takes
+ * it), so that a steady input is reached and not stopped short of by up to
+ * k - 1; the result never passes the input. */
+KYB_NUM_HELPER kyb_i64 kyb_filter_whole(kyb_i64 next, kyb_i64 now, kyb_i64 target)
+{
+    if (now == target)
+        return now;
+    if (now < target)
+        return next > now ? (next < target ? next : target) : now + 1;
+    return next < now ? (next > target ? next : target) : now - 1;
+}
+
+#define KYB_FILTER_NEXT_(type, dst, in, k) KYB_STORE(type, dst, (dst) + ((float)(in) - (dst)) / (k))
+#define KYB_FILTER(type, dst, in, k)                                                                         \
+    _Generic((dst), float: KYB_FILTER_NEXT_(type, dst, in, k),                                               \
+             default: kyb_filter_whole(KYB_FILTER_NEXT_(type, dst, in, k), (dst),                            \
+                                       KYB_STORE(type, dst, (float)(in))))
 
 /* The mask of bit n of a 32-bit word; none outside 0..31, so that a bit
  * test there passes no power and a bit write writes nothing. */

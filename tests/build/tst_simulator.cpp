@@ -51,8 +51,14 @@ int offsetOf(PipelineProject &p, const char *name)
 // into a whole number truncated within the destination's range, rounding to
 // the nearest whole number within it, BCD that keeps the result outside its
 // domain, decimal constants (with an exponent too) that are floats in the
-// simulator as on the controller, and timers that count in steps of their
-// time base as far as 30 days in seconds. Rows that plain C always got right
+// simulator as on the controller, sums compared further as their signed
+// values, timers that count in steps of their time base as far as 30 days
+// in seconds, AFILTER that reaches a steady input in a whole number, NOT,
+// shifts and rotates in their input's width, counters that reach the
+// Integer's ends, LIMIT as MIN(MAX(value, low), high), MIN and MAX where a
+// number beats not-a-number both ways, SCALE that keeps its result over an
+// empty input range, and whole numbers into narrower ones that keep their
+// low bits by every command alike. Rows that plain C always got right
 // stand beside them as guards. Every rung starts with the contact On
 // (power-on 1), unless it starts with a contact of its own.
 QVector<RungResults::Row> rungRows()
@@ -248,6 +254,17 @@ QVector<RungResults::Row> rungRows()
         {"MUL of the constant 3e38 into a Real", "0(On) 86(3e38,1,G)", "G:Real", "G=3e38"},
         {"MOV of the constants 1.5E-3 and -2e-5", "0(On) 18(1.5E-3,F) ; 0(On) 18(-2e-5,G)", "F:Real G:Real",
          "F=0.0015 G=-0.00002"},
+        // A sum compared further is its signed value whatever the operands.
+        {"ADEAD of a Real above a whole threshold plus hysteresis", "0(On) 65(F,X,Y,Q)",
+         "F:Real=0 X:Integer=-10 Y:Integer=3 Q:Bit", "Q=1"},
+        {"ADEAD of a Real -5 above -10 plus 3", "0(On) 65(F,X,Y,Q)",
+         "F:Real=-5 X:Integer=-10 Y:Integer=3 Q:Bit", "Q=1"},
+        {"ADEAD of a Real above a Double word threshold 0 minus 3", "0(On) 65(F,D,Y,Q)",
+         "F:Real=-1 D:Double_word=0 Y:Integer=-3 Q:Bit", "Q=1"},
+        {"ADEAD of an Integer above a whole threshold plus hysteresis", "0(On) 65(Z,X,Y,Q)",
+         "Z:Integer=0 X:Integer=-10 Y:Integer=3 Q:Bit", "Q=1"},
+        {"ADEAD of a Real against a Real threshold and a whole hysteresis", "0(On) 65(F,G,Y,Q)",
+         "F:Real=-6.5 G:Real=-10 Y:Integer=3 Q:Bit", "Q=1"},
         // Timers count in steps of their time base: 30 days in seconds is
         // reached (its count set where the month ends).
         {"TON of 30 days in seconds reaches its preset", "0(On) 22(Q,P,=s,E,,C) ; 0(On) 20(M,C)",
@@ -262,6 +279,75 @@ QVector<RungResults::Row> rungRows()
          "Off:Bit P:Integer=2592000 M:Integer=2592000 E:Integer C:Integer Q:Bit=1", "Q=0 E=2592000"},
         {"TON a second short of 30 days", "0(On) 22(Q,P,=s,E,,C) ; 0(On) 20(M,C)",
          "P:Integer=2592000 M:Integer=2591999 E:Integer C:Integer Q:Bit", "Q=0 E=2591999"},
+        // AFILTER into a whole number reaches a steady input.
+        {"AFILTER into an Integer reaches 27648 with the factor 10", "0(On) 64(X,10,Z)",
+         "X:Integer=27648 Z:Integer=27646", "Z=27648"},
+        {"AFILTER into an Integer reaches 27648 with the factor 100", "0(On) 64(X,100,Z)",
+         "X:Integer=27648 Z:Integer=27647", "Z=27648"},
+        {"AFILTER into an Integer reaches -27648 from above", "0(On) 64(X,10,Z)",
+         "X:Integer=-27648 Z:Integer=-27647", "Z=-27648"},
+        {"AFILTER into a Word moves on where the step truncates to nothing", "0(On) 64(X,100,W)",
+         "X:Integer=27648 W:Word=27639", "W=27642"},
+        {"AFILTER of a Real 27648.5 into an Integer settles at 27648", "0(On) 64(F,10,Z)",
+         "F:Real=27648.5 Z:Integer=27647", "Z=27648"},
+        {"AFILTER into an Integer still takes big steps", "0(On) 64(X,2,Z)", "X:Integer=800 Z:Integer=0",
+         "Z=700"},
+        {"AFILTER into a Real", "0(On) 64(X,4,F)", "X:Integer=64 F:Real=0", "F=37"},
+        // NOT, shifts and rotates in the width of their input.
+        {"NOT of a Word 0 into an Integer", "0(On) 107(W,Z)", "W:Word=0 Z:Integer", "Z=65535"},
+        {"NOT of a Byte 15 into a Word", "0(On) 107(K,W)", "K:Byte=15 W:Word", "W=240"},
+        {"NOT of an Integer 0", "0(On) 107(X,Z)", "X:Integer=0 Z:Integer", "Z=-1"},
+        {"NOT of the constant 15 into a Double word", "0(On) 107(15,D)", "D:Double_word", "D=4294967280"},
+        {"SHL of a Word 32769 by 1 into an Integer", "0(On) 108(W,1,Z)", "W:Word=32769 Z:Integer", "Z=2"},
+        {"SHL of a Byte 1 by 8 into a Word", "0(On) 108(K,8,W)", "K:Byte=1 W:Word=7", "W=0"},
+        {"SHR of a Byte 128 by 7", "0(On) 109(K,7,L)", "K:Byte=128 L:Byte", "L=1"},
+        {"ROL of a Byte 129 by 1", "0(On) 110(K,1,L)", "K:Byte=129 L:Byte", "L=3"},
+        {"ROR of a Word 1 by 1", "0(On) 111(W,1,V)", "W:Word=1 V:Word", "V=32768"},
+        {"ROR of a Byte 1 by 9 into an Integer", "0(On) 111(K,N,Z)", "K:Byte=1 N:Integer=9 Z:Integer",
+         "Z=128"},
+        {"ROL of a Word 32768 by -1", "0(On) 110(W,N,Z)", "W:Word=32768 N:Integer=-1 Z:Integer", "Z=16384"},
+        {"ROL of a Double word 2147483648 by 1", "0(On) 110(D,1,E)", "D:Double_word=2147483648 E:Double_word",
+         "E=1"},
+        // Counters at the Integer's ends; LIMIT, MIN and MAX one way.
+        {"CTD stops at the Integer minimum", "0(On) 28(Q,5,C,0)", "C:Integer=-2147483647 Q:Bit",
+         "C=-2147483648 Q=1"},
+        {"CTD does not pass the Integer minimum", "0(On) 28(Q,5,C,0)", "C:Integer=-2147483648 Q:Bit",
+         "C=-2147483648"},
+        {"CTUD counting down stops at the Integer minimum", "0(On) 29(Q,5,C,0,,1)",
+         "C:Integer=-2147483647 Q:Bit", "C=-2147483648 Q=0"},
+        {"LIMIT with the low limit above the high one", "0(On) 103(L,X,H,Z)",
+         "L:Integer=10 X:Integer=7 H:Integer=5 Z:Integer", "Z=5"},
+        {"LIMIT with the low limit above the high one and the value above both", "0(On) 103(L,X,H,Z)",
+         "L:Integer=10 X:Integer=20 H:Integer=5 Z:Integer", "Z=5"},
+        {"MIN of not a number and 5 either way",
+         "0(On) 86(F,10,G) ; 0(On) 85(G,G,N) ; 0(On) 101(N,X,A) ; 0(On) 101(X,N,B)",
+         "F:Real=3e38 G:Real N:Real X:Integer=5 A:Integer=7 B:Integer=7", "A=5 B=5"},
+        {"MAX of not a number and 5 either way into Reals",
+         "0(On) 86(F,10,G) ; 0(On) 85(G,G,N) ; 0(On) 102(N,X,A) ; 0(On) 102(X,N,B)",
+         "F:Real=3e38 G:Real N:Real X:Integer=5 A:Real B:Real", "A=5 B=5"},
+        {"LIMIT of not a number gives the low limit",
+         "0(On) 86(F,10,G) ; 0(On) 85(G,G,N) ; 0(On) 103(L,N,H,R)",
+         "F:Real=3e38 G:Real N:Real L:Integer=2 H:Integer=5 R:Real=7", "R=2"},
+        {"GMAX of Reals with a not-a-number member", "0(On) 86(F,10,G) ; 0(On) 85(G,G,a) ; 0(On) 79(=S,R)",
+         "F:Real=3e38 G:Real a:Real b:Real=5 S:{a,b} R:Real", "R=5"},
+        {"GMIN of Reals with a not-a-number member", "0(On) 86(F,10,G) ; 0(On) 85(G,G,a) ; 0(On) 80(=S,R)",
+         "F:Real=3e38 G:Real a:Real b:Real=5 S:{a,b} R:Real", "R=5"},
+        {"SCALE with equal input limits keeps the result", "0(On) 100(F,L,H,M,N,X)",
+         "F:Real=1 L:Real=2 H:Real=2 M:Real=10 N:Real=20 X:Integer=7", "X=7"},
+        {"SCALE with equal whole input limits keeps a Real result", "0(On) 100(X,L,L,M,N,R)",
+         "X:Integer=1 L:Integer=2 M:Integer=10 N:Integer=20 R:Real=7.5", "R=7.5"},
+        // A whole number into a narrower one keeps its low bits.
+        {"ABS of -70000 into a Word keeps the low bits", "0(On) 91(X,W)", "X:Integer=-70000 W:Word",
+         "W=4464"},
+        {"ABS of -70000 into a Byte keeps the low bits", "0(On) 91(X,K)", "X:Integer=-70000 K:Byte", "K=112"},
+        {"MOV of -70000 into a Word keeps the low bits", "0(On) 18(X,W)", "X:Integer=-70000 W:Word",
+         "W=61072"},
+        {"ABS of a Real -70000.5 into a Word", "0(On) 91(F,W)", "F:Real=-70000.5 W:Word", "W=65535"},
+        {"ABS of -5 into a Double word", "0(On) 91(X,D)", "X:Integer=-5 D:Double_word", "D=5"},
+        {"GMAX of Integers into a Word keeps the low bits", "0(On) 79(=G,W)",
+         "a:Integer=70000 b:Integer=1 G:{a,b} W:Word", "W=4464"},
+        {"GMIN of Integers into a Byte keeps the low bits", "0(On) 80(=G,K)",
+         "a:Integer=300 b:Integer=1000 G:{a,b} K:Byte", "K=44"},
     };
     for (RungResults::Row &row : rows)
         row.variables.prepend(on);

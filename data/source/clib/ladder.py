@@ -246,6 +246,9 @@ command(26, "BLINK", ("Flaşör", "Blinker"), ("FLŞ", "BLK"),
 
 # ---------------------------------------------------------------- counters
 SEC_COUNTERS = "Sayıcılar"
+# The smallest Integer, written so that C reads it as an int: a count stops
+# there and at 2147483647.
+INTEGER_MIN = "(-2147483647 - 1)"
 COUNTER_SLOTS = lambda: [s(("Çıkış", "Output"), BIT, "Q"), s(("Hedef", "Preset"), WHOLE_C, "PV"),
                          s(("Değer", "Count"), INT, "CV"), s(("Sıfırla", "Reset"), BIT_C, "R"), temp("Bit")]
 command(27, "CTU", ("Yukarı sayıcı", "Up counter"), ("CTU", "CTU"),
@@ -262,7 +265,7 @@ command(28, "CTD", ("Aşağı sayıcı", "Down counter"), ("CTD", "CTD"),
         [s(("Çıkış", "Output"), BIT, "Q"), s(("Hedef", "Preset"), WHOLE_C, "PV"), s(("Değer", "Count"), INT, "CV"),
          s(("Yükle", "Load"), BIT_C, "LD"), temp("Bit")], tag="Counter", family="sayici",
         code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"), "Code": PASS_OUTPUT,
-              "ifsonu": "if ((Par4) == 2 && (Par2) > -2147483647) { (Par2)--; } if ((Par3)) { (Par2) = (Par1); } "
+              "ifsonu": "if ((Par4) == 2 && (Par2) > " + INTEGER_MIN + ") { (Par2)--; } if ((Par3)) { (Par2) = (Par1); } "
                         "(Par0) = ((Par2) <= 0);"})
 command(29, "CTUD", ("Yukarı/aşağı sayıcı", "Up/down counter"), ("CTUD", "CTUD"),
         ("Akışın her gelişinde yön girişi 0 iken artırır, 1 iken azaltır; hedefe ulaşınca çıkışı 1 yapar.",
@@ -270,7 +273,7 @@ command(29, "CTUD", ("Yukarı/aşağı sayıcı", "Up/down counter"), ("CTUD", "
          "at the preset."), SEC_COUNTERS,
         COUNTER_SLOTS() + [s(("Aşağı", "Down"), BIT_C, "DN")], tag="Counter", family="sayici",
         code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"), "Code": PASS_OUTPUT,
-              "ifsonu": "if ((Par4) == 2) { if ((Par5)) { if ((Par2) > -2147483647) (Par2)--; } "
+              "ifsonu": "if ((Par4) == 2) { if ((Par5)) { if ((Par2) > " + INTEGER_MIN + ") (Par2)--; } "
                         "else if ((Par2) < 2147483647) (Par2)++; } if ((Par3)) { (Par2) = 0; } "
                         "(Par0) = KYB_CMP((Par2), >=, (Par1));"})
 command(30, "CRST", ("Sayıcı sıfırla", "Counter reset"), ("CRST", "CRST"),
@@ -335,7 +338,7 @@ command(90, "DEC", ("Bir azalt", "Decrement"), ("AZAL", "DEC"),
 command(91, "ABS", ("Mutlak değer", "Absolute value"), ("MUTLAK", "ABS"),
         ("Akış geldiğinde değerin mutlak değerini sonuca yazar.", "Writes the absolute value into the result."),
         SEC_MATH, [s(("Değer", "Value"), INT_REAL + ["Sbt"], "IN"), s(("Sonuç", "Result"), INT_REAL, "=")],
-        tag="mat1_1", family="aritmetik", code={"CodeBlokBas": "(Par1) = KYB_STORE({ParTip1}, (Par1), KYB_ABS((Par0)));"})
+        tag="mat1_1", family="aritmetik", code={"CodeBlokBas": "(Par1) = KYB_ABS_STORE({ParTip1}, (Par1), (Par0));"})
 
 # -------------------------------------------------------- advanced math
 SEC_MATH2 = "İleri matematik"
@@ -366,8 +369,8 @@ command(100, "SCALE", ("Ölçekle", "Scale"), ("ÖLÇEK", "SCALE"),
          s(("Giriş üst", "Input high"), NUMBER_C, "IH"), s(("Çıkış alt", "Output low"), NUMBER_C, "OL"),
          s(("Çıkış üst", "Output high"), NUMBER_C, "OH"), s(("Sonuç", "Result"), NUMBER, "=")],
         tag="Mat2", family="matematik", header="kybmath",
-        code={"CodeBlokBas": "(Par5) = KYB_STORE({ParTip5}, (Par5), kyb_scalef((float)(Par0), (float)(Par1), "
-                             "(float)(Par2), (float)(Par3), (float)(Par4)));"})
+        code={"CodeBlokBas": "{ float kyb_s; if (kyb_scalef((float)(Par0), (float)(Par1), (float)(Par2), (float)(Par3), "
+                             "(float)(Par4), &kyb_s)) (Par5) = KYB_STORE({ParTip5}, (Par5), kyb_s); }"})
 for index, key, op, names, shorts, tr_hint, en_hint in [
         (101, "MIN", "<", ("En küçük", "Minimum"), ("MİN", "MIN"), "küçüğünü", "smaller"),
         (102, "MAX", ">", ("En büyük", "Maximum"), ("MAKS", "MAX"), "büyüğünü", "greater")]:
@@ -375,16 +378,17 @@ for index, key, op, names, shorts, tr_hint, en_hint in [
                                          "Writes the " + en_hint + " of A and B into the result."), SEC_MATH2,
             [s("A", NUMBER_C, "A"), s("B", NUMBER_C, "B"), s(("Sonuç", "Result"), NUMBER, "=")], tag="Mat2",
             family="sec",
-            code={"CodeBlokBas": "{ if (KYB_CMP((Par0), " + op + ", (Par1))) (Par2) = KYB_STORE({ParTip2}, (Par2), (Par0)); "
+            code={"CodeBlokBas": "{ if (KYB_TAKES((Par0), " + op + ", (Par1))) (Par2) = KYB_STORE({ParTip2}, (Par2), (Par0)); "
                              "else (Par2) = KYB_STORE({ParTip2}, (Par2), (Par1)); }"})
 command(103, "LIMIT", ("Sınırla", "Limit"), ("SINIR", "LIMIT"),
         ("Akış geldiğinde değeri alt ve üst sınır arasına kırparak sonuca yazar.",
          "Writes the value, held between the low and high limits, into the result."), SEC_MATH2,
         [s(("Alt", "Low"), NUMBER_C, "L"), s(("Değer", "Value"), NUMBER_C, "IN"), s(("Üst", "High"), NUMBER_C, "H"),
          s(("Sonuç", "Result"), NUMBER, "=")], tag="Mat2", family="sec",
-        code={"CodeBlokBas": "{ if (KYB_CMP((Par1), <, (Par0))) (Par3) = KYB_STORE({ParTip3}, (Par3), (Par0)); "
-                             "else if (KYB_CMP((Par1), >, (Par2))) (Par3) = KYB_STORE({ParTip3}, (Par3), (Par2)); "
-                             "else (Par3) = KYB_STORE({ParTip3}, (Par3), (Par1)); }"})
+        code={"CodeBlokBas": "{ if (KYB_TAKES((Par1), >, (Par0))) { if (KYB_TAKES((Par1), <, (Par2))) "
+                             "(Par3) = KYB_STORE({ParTip3}, (Par3), (Par1)); else (Par3) = KYB_STORE({ParTip3}, (Par3), (Par2)); } "
+                             "else if (KYB_TAKES((Par0), <, (Par2))) (Par3) = KYB_STORE({ParTip3}, (Par3), (Par0)); "
+                             "else (Par3) = KYB_STORE({ParTip3}, (Par3), (Par2)); }"})
 
 # ------------------------------------------------------ bit and word logic
 SEC_LOGIC = "Bit ve kelime işlemleri"
@@ -403,23 +407,23 @@ for index, key, op, names, shorts, tr_hint, en_hint in [
 command(107, "NOT", ("Kelime değil", "Word not"), ("DEĞİL", "NOT"),
         ("Akış geldiğinde değerin bitlerini tersleyerek sonuca yazar.", "Writes the value with its bits inverted."),
         SEC_LOGIC, [s(("Değer", "Value"), WORDS_C, "IN"), s(("Sonuç", "Result"), WORDS, "=")], family="mantik",
-        code={"CodeBlokBas": "(Par1) = ~(U32)(Par0);"})
+        code={"CodeBlokBas": "(Par1) = KYB_NOT((Par0));"})
 for index, key, expr, names, shorts, tr_hint, en_hint in [
-        (108, "SHL", "kyb_shl32((U32)(Par0), (kyb_i64)(Par1))", ("Sola kaydır", "Shift left"), ("SOLA", "SHL"),
-         "sola", "left"),
-        (109, "SHR", "kyb_shr32((U32)(Par0), (kyb_i64)(Par1))", ("Sağa kaydır", "Shift right"), ("SAĞA", "SHR"),
-         "sağa", "right"),
-        (110, "ROL", "kyb_rol32((U32)(Par0), (Par1))", ("Sola döndür", "Rotate left"), ("SOLDÖN", "ROL"),
+        (108, "SHL", "KYB_SHL((Par0), (Par1))", ("Sola kaydır", "Shift left"), ("SOLA", "SHL"), "sola", "left"),
+        (109, "SHR", "KYB_SHR((Par0), (Par1))", ("Sağa kaydır", "Shift right"), ("SAĞA", "SHR"), "sağa", "right"),
+        (110, "ROL", "KYB_ROL((Par0), (Par1))", ("Sola döndür", "Rotate left"), ("SOLDÖN", "ROL"),
          "sola döndürerek", "rotated left"),
-        (111, "ROR", "kyb_ror32((U32)(Par0), (Par1))", ("Sağa döndür", "Rotate right"), ("SAĞDÖN", "ROR"),
+        (111, "ROR", "KYB_ROR((Par0), (Par1))", ("Sağa döndür", "Rotate right"), ("SAĞDÖN", "ROR"),
          "sağa döndürerek", "rotated right")]:
     command(index, key, names, shorts,
             ("Akış geldiğinde değeri N bit " + tr_hint + " kaydırıp sonuca yazar." if index < 110 else
-             "Akış geldiğinde değeri 32 bit olarak N bit " + tr_hint + " sonuca yazar.",
+             "Akış geldiğinde değeri kendi genişliğinde (Byte 8, Word 16, diğerleri 32 bit) N bit " + tr_hint
+             + " sonuca yazar.",
              "Writes the value shifted " + en_hint + " by N bits." if index < 110 else
-             "Writes the 32-bit value " + en_hint + " by N bits."), SEC_LOGIC,
+             "Writes the value " + en_hint + " by N bits in its own width (a Byte 8 bits, a Word 16, the others "
+             "32)."), SEC_LOGIC,
             [s(("Değer", "Value"), WORDS_C, "IN"), s("N", WHOLE_C, "N"), s(("Sonuç", "Result"), WORDS, "=")],
-            family="kaydir", header="kybmath" if index >= 110 else "", code={"CodeBlokBas": "(Par2) = " + expr + ";"})
+            family="kaydir", code={"CodeBlokBas": "(Par2) = " + expr + ";"})
 command(112, "BITTEST", ("Bit kontağı", "Bit contact"), ("BİT", "BIT"),
         ("Kelimenin N. biti 1 iken akışı geçirir.", "Passes power while bit N of the word is 1."), SEC_LOGIC,
         [s(("Kelime", "Word"), WORDS, "W"), s("N", WHOLE_C, "N")], family="bit",
@@ -527,11 +531,13 @@ for index, key, names, shorts, tr_hint, en_hint, body in [
          "{ double kyb_s = 0; " + LOOP + " { if (" + MEMBER + ") kyb_s += *" + MEMBER
          + "; } if ({ParN0} > 0) { (Par1) = KYB_STORE({ParTip1}, (Par1), kyb_s / {ParN0}); } }"),
         (79, "GMAX", ("Küme en büyüğü", "Group maximum"), ("KMAKS", "GMAX"), "en büyüğünü", "greatest value",
-         "{ double kyb_m = 0; int kyb_f = 0; " + LOOP + " if (" + MEMBER + " && (!kyb_f || *" + MEMBER
-         + " > kyb_m)) { kyb_m = *" + MEMBER + "; kyb_f = 1; } if (kyb_f) (Par1) = KYB_STORE({ParTip1}, (Par1), kyb_m); }"),
+         "{ {ParT}kyb_m = 0; int kyb_f = 0; " + LOOP + " if (" + MEMBER + " && (!kyb_f || *" + MEMBER
+         + " > kyb_m || KYB_ISNAN(kyb_m))) { kyb_m = *" + MEMBER + "; kyb_f = 1; } "
+         "if (kyb_f) (Par1) = KYB_STORE({ParTip1}, (Par1), kyb_m); }"),
         (80, "GMIN", ("Küme en küçüğü", "Group minimum"), ("KMİN", "GMIN"), "en küçüğünü", "smallest value",
-         "{ double kyb_m = 0; int kyb_f = 0; " + LOOP + " if (" + MEMBER + " && (!kyb_f || *" + MEMBER
-         + " < kyb_m)) { kyb_m = *" + MEMBER + "; kyb_f = 1; } if (kyb_f) (Par1) = KYB_STORE({ParTip1}, (Par1), kyb_m); }"),
+         "{ {ParT}kyb_m = 0; int kyb_f = 0; " + LOOP + " if (" + MEMBER + " && (!kyb_f || *" + MEMBER
+         + " < kyb_m || KYB_ISNAN(kyb_m))) { kyb_m = *" + MEMBER + "; kyb_f = 1; } "
+         "if (kyb_f) (Par1) = KYB_STORE({ParTip1}, (Par1), kyb_m); }"),
         (125, "GCOUNT", ("Küme sıfırdan farklı", "Group non-zero count"), ("KSAY", "GCNT"),
          "sıfırdan farklı eleman sayısını", "number of non-zero members",
          "{ int kyb_n = 0; " + LOOP + " { if (" + MEMBER + " && *" + MEMBER + " != 0) kyb_n++; } (Par1) = kyb_n; }")]:
@@ -1031,14 +1037,14 @@ command(64, "AFILTER", ("Analog filtre", "Analog filter"), ("AFİLTRE", "AFILT")
          "Smooths the input with a running average; the larger the factor, the smoother (1 does not smooth)."),
         SEC_ANALOG, [s(("Giriş", "Input"), NUMBER_C, "IN"), s(("Katsayı", "Factor"), WHOLE_C, "K"),
                      s(("Sonuç", "Result"), NUMBER, "=")], tag="Analog", family="analog",
-        code={"CodeBlokBas": "if ((Par1) > 0) (Par2) = KYB_STORE({ParTip2}, (Par2), (Par2) + ((float)(Par0) - (Par2)) / (Par1));"})
+        code={"CodeBlokBas": "if ((Par1) > 0) (Par2) = KYB_FILTER({ParTip2}, (Par2), (Par0), (Par1));"})
 command(65, "ADEAD", ("Analog eşik", "Analog threshold"), ("AEŞİK", "ATHR"),
         ("Giriş eşik değeri histerezis payı kadar aşınca çıkışı 1, eşiğin altına inince 0 yapar.",
          "Sets the output when the input rises above the threshold plus the hysteresis; clears it below the "
          "threshold."), SEC_ANALOG,
         [s(("Giriş", "Input"), NUMBER_C, "IN"), s(("Eşik", "Threshold"), NUMBER_C, "TH"), s(("Histerezis", "Hysteresis"), NUMBER_C, "HY"),
          s(("Çıkış", "Output"), BIT, "Q")], tag="Analog", family="analog",
-        code={"CodeBlokBas": "if (KYB_CMP((Par0), >, KYB_ARITH_VALUE((kyb_i64)0, (Par1), +, (Par2)))) (Par3) = 1; "
+        code={"CodeBlokBas": "if (KYB_CMP((Par0), >, KYB_VALUE((Par1), +, (Par2)))) (Par3) = 1; "
                              "else if (KYB_CMP((Par0), <, (Par1))) (Par3) = 0;"})
 
 # ----------------------------------------------------- panel and messages

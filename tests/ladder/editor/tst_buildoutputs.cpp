@@ -5,7 +5,8 @@
 // error in a C program becomes a line of the find list that opens the
 // program; the simulator's death leaves the editor's simulation mode; rungs
 // of the shipped library started with the simulation button show the values
-// the controller gives, a constant with an exponent typed into a slot too.
+// the controller gives, a constant with an exponent typed into a slot too,
+// and a timer's preset it could never count to is refused where it is typed.
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
@@ -718,6 +719,118 @@ private slots:
         QCOMPARE(word->cl_vLiveValue, QStringLiteral("0"));
         QCOMPARE(bcd->cl_vLiveValue, QStringLiteral("7"));
         QVERIFY2(window.project.cl_vWarnings.isEmpty(), qPrintable(window.project.cl_vWarnings.value(0).first));
+
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
+    }
+
+    // Rungs at the edges of what they compute, started with the simulation
+    // button: ADEAD of a Real against a whole threshold and hysteresis
+    // switches on, AFILTER into an Integer reaches its steady input, NOT of
+    // a Word is the Word's, LIMIT with crossed limits gives the high one,
+    // CTD stops at the Integer minimum, and a timer of 30 days in seconds
+    // counts its seconds (a preset it could never reach is refused where it
+    // is typed, the time base is chosen in its box).
+    void simulatedEdgesShowWhatTheRungsSay()
+    {
+        const QString pictures = QStringLiteral("/PLCData/tr/commandimages");
+        ShippedData::cl_fInstallMissing(QCoreApplication::applicationDirPath() + pictures,
+                                        cl_oGlobalEnv->cl_vAppDataPath + pictures.mid(1));
+        BuildWindow window(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/PLCData/clib_genel.xml"));
+        _cl_editor *editor = window.editor;
+        _cl_operandManager *operands = editor->cl_vOperandManager;
+        _cl_operandDataDeger *input = variable(operands, "Giris", "Real", "0");
+        _cl_operandDataDeger *threshold = variable(operands, "Esik", "Integer", "-10");
+        _cl_operandDataDeger *hysteresis = variable(operands, "Histerezis", "Integer", "3");
+        _cl_operandDataDeger *above = variable(operands, "Esikte", "Bit");
+        _cl_operandDataDeger *raw = variable(operands, "Ham", "Integer", "27648");
+        _cl_operandDataDeger *factor = variable(operands, "10", "Sbt");
+        _cl_operandDataDeger *filtered = variable(operands, "Suzulmus", "Integer", "0");
+        _cl_operandDataDeger *word = variable(operands, "Kelime", "Word", "0");
+        _cl_operandDataDeger *inverted = variable(operands, "Ters", "Integer");
+        _cl_operandDataDeger *seven = variable(operands, "7", "Sbt");
+        _cl_operandDataDeger *five = variable(operands, "5", "Sbt");
+        _cl_operandDataDeger *limited = variable(operands, "Sinirli", "Integer");
+        _cl_operandDataDeger *reached = variable(operands, "Bitti", "Bit");
+        _cl_operandDataDeger *count = variable(operands, "Sayim", "Integer", "-2147483647");
+        _cl_operandDataDeger *zero = variable(operands, "0", "Sbt");
+        _cl_operandDataDeger *done = variable(operands, "Doldu", "Bit");
+        _cl_operandDataDeger *elapsed = variable(operands, "Gecen", "Integer");
+        _cl_operandDataDeger *counter = variable(operands, "Sayac", "Integer");
+
+        Rungs rungs(editor->cl_oLayerList.value(0));
+        QVERIFY(rungs.page);
+        constexpr int kAdead = 65, kFilter = 64, kNot = 107, kLimit = 103, kCountDown = 28, kOnDelay = 22;
+        QVERIFY(rungs.add({{kAdead, {input, threshold, hysteresis, above}}}));
+        QVERIFY(rungs.add({{kFilter, {raw, factor, filtered}}}));
+        QVERIFY(rungs.add({{kNot, {word, inverted}}}));
+        QVERIFY(rungs.add({{kLimit, {factor, seven, five, limited}}}));
+        QVERIFY(rungs.add({{kCountDown, {reached, five, count, zero}}}));
+        QVERIFY(rungs.add({{kOnDelay, {done, nullptr, nullptr, elapsed, nullptr, counter}}}));
+        _cl_object *timer = rungs.last;
+
+        _cl_layer *page = rungs.page;
+        QApplication::setActiveWindow(window.area);
+        QVERIFY(QTest::qWaitForWindowActive(window.area));
+        // The user scrolls the timer's box into view and double-clicks a slot.
+        const auto openSlot = [&](int slot) {
+            const QPointF box = timer->mapToScene(timer->cl_fLabelBox(slot).center());
+            editor->ensureVisible(QRectF(box, QSizeF(1, 1)));
+            const QPoint at = editor->mapFromScene(box);
+            QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            return QTest::qWaitFor(
+                [page] { return page->cl_vAdresForm && page->cl_vAdresForm->isVisible(); });
+        };
+
+        // The preset: 3000000000 seconds could never be counted; the form
+        // says so and stays open with what was typed.
+        QVERIFY(openSlot(1));
+        auto *form = qobject_cast<_cl_adresform4 *>(page->cl_vAdresForm.data());
+        QVERIFY(form);
+        for (const QChar key : QStringLiteral("3000000000"))
+            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        QCOMPARE(form->cl_oNameField->text(), QStringLiteral("3000000000"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(window.project.cl_vWarnings.value(0).first,
+                 QStringLiteral("Değişken adı: sabit süre en fazla 2147483647 olabilir"));
+        QVERIFY(page->cl_vAdresForm && page->cl_vAdresForm->isVisible());
+        QCOMPARE(form->cl_oNameField->text(), QStringLiteral("3000000000"));
+        QVERIFY(!timer->cl_fOperand(1));
+        // Thirty days of seconds are taken.
+        form->cl_oNameField->selectAll();
+        QTest::keyClicks(form->cl_oNameField, QStringLiteral("2592000"));
+        QTest::keyClick(form->cl_oNameField, Qt::Key_Return);
+        QTRY_VERIFY(!page->cl_vAdresForm || !page->cl_vAdresForm->isVisible());
+        QVERIFY(timer->cl_fOperand(1));
+        QCOMPARE(timer->cl_fOperand(1)->cl_vName, QStringLiteral("2592000"));
+        window.project.cl_vWarnings.clear();
+
+        // The time base: its box's last choice, seconds.
+        QVERIFY(openSlot(2));
+        QVERIFY(page->cl_vAdresForm &&
+                qobject_cast<_cl_adresform4 *>(page->cl_vAdresForm.data())->cl_fIsComboForm());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTRY_VERIFY(!page->cl_vAdresForm || !page->cl_vAdresForm->isVisible());
+        QVERIFY(timer->cl_fOperand(2));
+        QCOMPARE(timer->cl_fOperand(2)->cl_vPowerOnValue, QStringLiteral("sn"));
+
+        QToolButton *simulation = toolButton(editor, QStringLiteral("Çevrimdışı simülasyon"));
+        QVERIFY(simulation);
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QVERIFY2(editor->cl_vLinkModu == 1, qPrintable(window.project.cl_vWarnings.value(0).first));
+        QTRY_COMPARE(above->cl_vLiveValue, QStringLiteral("1"));
+        QTRY_COMPARE(filtered->cl_vLiveValue, QStringLiteral("27648"));
+        QTRY_COMPARE(inverted->cl_vLiveValue, QStringLiteral("65535"));
+        QTRY_COMPARE(limited->cl_vLiveValue, QStringLiteral("5"));
+        QTRY_COMPARE(count->cl_vLiveValue, QStringLiteral("-2147483648"));
+        QCOMPARE(reached->cl_vLiveValue, QStringLiteral("1"));
+        // The timer's counter holds the seconds gone by, as its elapsed time.
+        QTRY_VERIFY(elapsed->cl_vLiveValue.toInt() >= 1 && counter->cl_vLiveValue == elapsed->cl_vLiveValue);
+        QCOMPARE(done->cl_vLiveValue, QStringLiteral("0"));
+        QVERIFY2(window.project.cl_vWarnings.isEmpty(),
+                 qPrintable(window.project.cl_vWarnings.value(0).first));
 
         QTest::mouseClick(simulation, Qt::LeftButton);
         QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
