@@ -82,6 +82,7 @@ public:
     // The open projects as a device card's upload asks after them.
     bool cl_fIsProjectOpen(const QString &path) const override;
     void cl_fCloseProject(const QString &path, std::function<void(bool closed)> done) override;
+    void cl_fUploadFailed(const QString &path) override;
 
     // Banners.
     void cl_fUyarAc();
@@ -143,6 +144,9 @@ public:
     bool cl_vSerialScanDone = false;
     bool cl_vUdpScanDone = false;
     bool cl_vRenameOnOpen = false;
+    // The project being opened stays behind the tab in front (a project
+    // given back after a failed upload, behind the card that says why).
+    bool cl_vOpenBehind = false;
 
     // How the program ends after the quit question (QCoreApplication::quit).
     std::function<void()> cl_vQuit;
@@ -231,6 +235,10 @@ private:
     // The save question of a tab was answered: the caller waiting for the tab
     // to close (an upload) learns whether it did.
     void cl_fTabQuestionAnswered(bool closed);
+    // Opens the project at `path` where the tab that gave way to an upload
+    // onto it was (at the end when none did), named after its file when
+    // `rename` is set; the place is used once.
+    void cl_fOpenInUploadPlace(const QString &path, bool rename);
     // Writes a project to its own path; false (with a red warning) on failure.
     bool cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item);
     static QStringList cl_fDroppedProjects(const QMimeData *mime);

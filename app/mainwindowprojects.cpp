@@ -247,7 +247,8 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     item->cl_fKomutTabGoster();
     editor->cl_fProjeKaydetOncesi();
     editor->cl_fScrollToTop();
-    cl_oStartPage->cl_fDisaridanPencereKapat();
+    if (!cl_vOpenBehind)
+        cl_oStartPage->cl_fDisaridanPencereKapat();
     cl_fOnlyUpdatestylesheet(true);
     item->cl_fMenuButonlariGuncelle();
     if (cl_vRenameOnOpen) {
@@ -259,6 +260,8 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     item->cl_fKonfigTimer()->start(500);
     // The other pages are made while the user looks at the first one.
     editor->cl_fBuildKeptPagesWhenIdle();
+    if (cl_vOpenBehind && previousTab)
+        anatabFrame->setCurrentWidget(previousTab);
 }
 
 void MainWindow::cl_fSlotProjeOpenClicked()
@@ -305,9 +308,32 @@ void MainWindow::cl_fUploadOK(_plc_item *card)
     // The restored project opens in a tab of its own, named after the file
     // the user saved it as rather than the name stored inside it.
     card->cl_fSetControlsEnabled(false);
-    const QString path = card->cl_vUploadPath;
+    cl_fOpenInUploadPlace(card->cl_vUploadPath, true);
+}
+
+void MainWindow::cl_fUploadFailed(const QString &path)
+{
+    // The upload left the file as it was: the project that gave way to it
+    // comes back where its tab was, as its file holds it.
+    if (cl_vUploadPlace > 0 && projectKey(path) == cl_vUploadPlaceFile && cl_fTabOfProject(path) < 0) {
+        // It opens behind the card, which tells why the upload failed.
+        cl_vOpenBehind = true;
+        cl_fOpenInUploadPlace(path, false);
+        cl_vOpenBehind = false;
+        if (cl_fTabOfProject(path) >= 0)
+            cl_fUyar(tr("Geri yükleme yapılamadı; %1 projesi kendi dosyasından yeniden açıldı.")
+                         .arg(QFileInfo(path).baseName()),
+                     1);
+        return;
+    }
+    cl_vUploadPlace = -1;
+    cl_vUploadPlaceFile.clear();
+}
+
+void MainWindow::cl_fOpenInUploadPlace(const QString &path, bool rename)
+{
     const int before = cl_oTabItems.size();
-    cl_vRenameOnOpen = true;
+    cl_vRenameOnOpen = rename;
     cl_fProjeAc(path, 1);
     // An opening refused before its last step leaves the flag set: it must
     // not rename the next project the user opens.
@@ -320,7 +346,8 @@ void MainWindow::cl_fUploadOK(_plc_item *card)
             anatabFrame->tabBar()->moveTab(from, to);
             cl_oTabItems.move(from - 1, to - 1);
         }
-        anatabFrame->setCurrentIndex(to);
+        if (!cl_vOpenBehind)
+            anatabFrame->setCurrentIndex(to);
     }
     cl_vUploadPlace = -1;
     cl_vUploadPlaceFile.clear();

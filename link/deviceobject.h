@@ -9,6 +9,9 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QDataStream;
 class QTimer;
@@ -109,6 +112,8 @@ public:
     QString cl_vFailureReason;
     // The reason given when a data port refuses the link's password.
     static QString cl_fWrongPasswordText();
+    // The reason given when the controller's project copy does not unpack.
+    static QString cl_fCopyDamagedText();
     // Notes why an exchange over a link (the console or a data port; null
     // once it is gone) did not bring what was waited for, unless a reason is
     // noted already: the connection lost (in the system's words), the
@@ -175,6 +180,13 @@ public:
     // port after the call returns.
     void cl_fDownloadProjectFile(const QByteArray &data, const QString &password);
     void cl_fUploadProjectFile(const QString &target, const QString &password);
+    // Asked before an upload writes the controller's other files (its panel
+    // pictures) over files of the same names beside the project: the names;
+    // true to replace them. Unset or "no": the upload stops before it writes
+    // anything. Set by whoever starts the upload.
+    std::function<bool(const QStringList &names)> cl_vReplaceQuestion;
+    // The files the last upload wrote beside the project, as full paths.
+    QStringList cl_vUploadedFiles;
     void cl_fTcpDataPortuDataGeldi(const QByteArray &piece);
     void cl_fTcpDataPortuDataGeldiUpload(const QByteArray &piece);
     // Firmware 33 / 34 (10 when its data port does not open), bootloader 35 / 38.

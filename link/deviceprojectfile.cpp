@@ -43,13 +43,16 @@ QString localName(const QString &listed)
 }
 
 // Written through a temporary file, so that a failed write never leaves a
-// truncated file in place of the old one.
-bool writeWhole(const QString &path, const QByteArray &bytes)
+// truncated file in place of the old one. The reason names the file and the
+// system's words.
+bool writeWhole(const QString &path, const QByteArray &bytes, QString *reason)
 {
     QString error;
     if (SafeSaveFile::cl_fWriteWhole(path, bytes, &error))
         return true;
     qCDebug(cl_vLinkLog) << "not written:" << path << error;
+    if (reason)
+        *reason = path + QStringLiteral(": ") + error;
     return false;
 }
 } // namespace
@@ -270,11 +273,17 @@ void _cl_DeviceObject::cl_fDataPortMessage(const QByteArray &piece)
 // ---------------------------------------------------------------------------
 // Upload
 
+QString _cl_DeviceObject::cl_fCopyDamagedText()
+{
+    return tr("PLC'deki proje kopyası açılamadı: veri bozuk.");
+}
+
 void _cl_DeviceObject::cl_fUploadProjectFile(const QString &target, const QString &password)
 {
     const QString protect = cl_fProtectPasswordText(password);
     cl_vUploadTarget = target;
     cl_vFailureReason.clear();
+    cl_vUploadedFiles.clear();
     if (!isProjectLineField(protect)) {
         cl_fEmit(cl_eRestorePasswordWrong);
         return;
@@ -362,6 +371,43 @@ DeviceStatus _cl_DeviceObject::cl_fUploadSerial(const QString &password)
         return cl_eUploadFailed;
     }
 
+    // The controller's other files go beside the project under their own
+    // names. Those that would replace a file there are asked about once,
+    // before anything is fetched; without a yes nothing is written.
+    const QFileInfo target(cl_vUploadTarget);
+    const QDir folder = target.absoluteDir();
+    struct Side
+    {
+        QString listed;
+        QString local;
+        int size;
+        QByteArray bytes;
+    };
+    QList<Side> sides;
+    QStringList existing;
+    for (const Listed &listed : qAsConst(listing)) {
+        if (listed.name == QLatin1String(copyName))
+            continue;
+        const QString name = localName(listed.name);
+        if (name.isEmpty() || !isProjectLineField(listed.name) || name == target.fileName()) {
+            qCDebug(cl_vLinkLog) << "listed file skipped:" << listed.name;
+            continue;
+        }
+        sides.append({listed.name, name, listed.size, QByteArray()});
+        if (QFileInfo::exists(folder.filePath(name)))
+            existing.append(name);
+    }
+    if (!existing.isEmpty()) {
+        QPointer<_cl_DeviceObject> alive(this);
+        const bool replace = cl_vReplaceQuestion && cl_vReplaceQuestion(existing);
+        if (!alive)
+            return cl_eUploadFailed;
+        if (!replace) {
+            cl_vFailureReason = tr("Var olan dosyaların yerine yazılmadı; hiçbir dosya yazılmadı.");
+            return cl_eUploadFailed;
+        }
+    }
+
     const auto fetch = [this, &password](const QString &name, QByteArray *bytes) -> DeviceStatus {
         const QString reply =
             cl_fConsoleCommand(QStringLiteral("xrecvfile %1 %2\r").arg(name, password), 9000);
@@ -372,36 +418,35 @@ DeviceStatus _cl_DeviceObject::cl_fUploadSerial(const QString &password)
         return cl_fXmodemReceiveOnConsole(bytes) < 0 ? cl_eUploadFailed : cl_eUploadFinished;
     };
 
+    // Everything is fetched before anything is written: a transfer that
+    // fails leaves the folder as it was.
     cl_vTransferData.clear();
     DeviceStatus step = fetch(QLatin1String(copyName), &cl_vTransferData);
     if (step != cl_eUploadFinished)
         return step;
     const QByteArray project = qUncompress(cl_vTransferData);
-    if (project.isEmpty())
+    if (project.isEmpty()) {
+        cl_vFailureReason = cl_fCopyDamagedText();
         return cl_eUploadNotDecompressible;
-    if (!writeWhole(cl_vUploadTarget, project))
-        return cl_eUploadTargetNotWritable;
-
-    const QFileInfo target(cl_vUploadTarget);
-    const QDir folder = target.absoluteDir();
-    for (const Listed &listed : listing) {
-        if (listed.name == QLatin1String(copyName))
-            continue;
-        const QString name = localName(listed.name);
-        if (name.isEmpty() || !isProjectLineField(listed.name) || name == target.fileName()) {
-            qCDebug(cl_vLinkLog) << "listed file skipped:" << listed.name;
-            continue;
-        }
-        QByteArray bytes;
-        step = fetch(listed.name, &bytes);
+    }
+    for (Side &side : sides) {
+        step = fetch(side.listed, &side.bytes);
         if (step != cl_eUploadFinished)
             return step;
         // XMODEM fills the last block; the listing says how long the file is.
-        if (listed.size >= 0 && listed.size <= bytes.size())
-            bytes.truncate(listed.size);
-        if (!writeWhole(folder.filePath(name), bytes))
-            qCDebug(cl_vLinkLog) << "listed file not written:" << name;
+        if (side.size >= 0 && side.size <= side.bytes.size())
+            side.bytes.truncate(side.size);
     }
+
+    // The pictures first: the project appears only with them beside it.
+    for (const Side &side : qAsConst(sides)) {
+        const QString path = folder.filePath(side.local);
+        if (!writeWhole(path, side.bytes, &cl_vFailureReason))
+            return cl_eUploadTargetNotWritable;
+        cl_vUploadedFiles.append(path);
+    }
+    if (!writeWhole(cl_vUploadTarget, project, &cl_vFailureReason))
+        return cl_eUploadTargetNotWritable;
     return cl_eUploadFinished;
 }
 
@@ -468,10 +513,11 @@ void _cl_DeviceObject::cl_fTcpDataPortuDataGeldiUpload(const QByteArray &piece)
     }
     const QByteArray project = qUncompress(file);
     if (project.isEmpty()) {
+        cl_vFailureReason = cl_fCopyDamagedText();
         cl_fEndDataTransfer(cl_eUploadNotDecompressible);
         return;
     }
-    if (!writeWhole(cl_vUploadTarget, project)) {
+    if (!writeWhole(cl_vUploadTarget, project, &cl_vFailureReason)) {
         cl_fEndDataTransfer(cl_eUploadTargetNotWritable);
         return;
     }

@@ -310,10 +310,10 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
 _cl_editor::~_cl_editor()
 {
     cl_vAliveMarker = 0;
-    if (cl_oLinkDevice && cl_oLinkDevice->cl_oTCPTelnet) {
-        delete cl_oLinkDevice->cl_oTCPTelnet;
-        cl_oLinkDevice->cl_oTCPTelnet = nullptr;
-    }
+    // The controller's console link is the device's, not the project's: a
+    // card of the start page may be using it (an upload onto this very
+    // project closes the tab first), so it outlives the editor. The tab's
+    // close has stopped the polling for this project's operands.
     // The simulator goes with the editor, without a report of its end.
     cl_oPipeline->cl_fCloseSimulatorQuietly();
     delete cl_oKonfig;

@@ -11,13 +11,17 @@ namespace lumera {
 // in it, and to close it there so that the uploaded project can take its
 // place. A project with unsaved changes is closed only after the window's own
 // question; `done` learns whether the project was closed (false: the user
-// kept it open, and the upload must not write over it).
+// kept it open, and the upload must not write over it). An upload that then
+// fails gives the project back.
 class _cl_openProjects
 {
 public:
     virtual ~_cl_openProjects() = default;
     virtual bool cl_fIsProjectOpen(const QString &path) const = 0;
     virtual void cl_fCloseProject(const QString &path, std::function<void(bool closed)> done) = 0;
+    // An upload onto the file has failed and left it as it was: a project
+    // closed for it opens again where its tab was.
+    virtual void cl_fUploadFailed(const QString &path) = 0;
 };
 
 } // namespace lumera

@@ -5,6 +5,7 @@
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/views/linkviewresources.h"
+#include "link/views/openprojects.h"
 #include "link/views/pager.h"
 #include "ui_plc_item.h"
 
@@ -480,11 +481,15 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         }
         break;
     case cl_eUploadFailed:
+    case cl_eUploadTargetNotWritable:
+    case cl_eUploadNotDecompressible:
+        // Every way an upload ends without a project says why.
         if (myUpload) {
             cl_vUploadRunning = false;
             const QString reason = device ? device->cl_vFailureReason.toHtmlEscaped() : QString();
             back(2,
                  [this, reason] { cl_oPager->cl_fShowNotice(tr("Geri yükleme iptal edilmiş!"), 1, reason); });
+            cl_fUploadGaveUp();
         }
         break;
     case cl_eUploadFinished:
@@ -494,11 +499,6 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
             cl_fSetControlsEnabled(false);
             emit cl_fUploadOK(this);
         }
-        break;
-    case cl_eUploadTargetNotWritable:
-    case cl_eUploadNotDecompressible:
-        if (myUpload)
-            cl_vUploadRunning = false;
         break;
     case cl_eUploadStarted:
         if (myUpload)
@@ -588,6 +588,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         if (myUpload) {
             cl_vUploadRunning = false;
             back(2, red(tr("Geri yükleme şifresi yanlış!")));
+            cl_fUploadGaveUp();
         }
         break;
     case cl_eSendProgress:
@@ -640,6 +641,12 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     }
 }
 
+void _plc_item::cl_fUploadGaveUp()
+{
+    if (cl_oOpenProjects)
+        cl_oOpenProjects->cl_fUploadFailed(cl_vUploadPath);
+}
+
 void _plc_item::cl_fPencereAcildi()
 {
     if (!cl_oDevice)
@@ -652,8 +659,15 @@ void _plc_item::cl_fPencereAcildi()
         cl_oForm->lineEdit_16->clear();
         // On the network the upload goes on after the call, until its last event.
         cl_vUploadRunning = true;
+        // The controller's other files replace files beside the project only
+        // when the user says so, as the project file itself did.
+        const QPointer<_plc_item> self(this);
+        device->cl_vReplaceQuestion = [self](const QStringList &names) {
+            return self && _cl_saveFileDialog::cl_fAskReplace(self, names);
+        };
         cl_fRunOperation(
             [device, this, password] { device->cl_fUploadProjectFile(cl_vUploadPath, password); });
+        device->cl_vReplaceQuestion = nullptr;
     } else if (cl_vPending == 2) {
         cl_vPending = 3;
         cl_oForm->label_41->clear();

@@ -164,6 +164,9 @@ private:
     void cl_fChooseUploadTarget();
     void cl_fUploadContinue();
     void cl_fStartUpload();
+    // An upload of this card ended without a project: a project whose tab
+    // gave way to it is given back.
+    void cl_fUploadGaveUp();
 
     void cl_fShowNetworkPage();
     void cl_fFinishedLike33(const QString &text);

@@ -175,6 +175,106 @@ void closeEveryTabSaying(MainWindowFixture &f, int answer)
     QCOMPARE(tabs->count(), 1);
 }
 
+// The controller keeps the project's bytes as its copy, under the restore
+// password, as a download with the copy leaves it.
+void storeCopy(_cl_DeviceObject &device, const QByteArray &project, const QString &password)
+{
+    QByteArray data = qCompress(project, 9);
+    data.append(QByteArray((4 - data.size() % 4) % 4, '\0'));
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    device.cl_fDownloadProjectFile(data, password);
+    QVERIFY(cl_fWaitUntil([&] { return cl_fStatusCodes(events).contains(12); }, 60000));
+}
+
+// A CPU in the project's configuration, as its window places one: the side
+// menu's windows open only in a project with a CPU.
+void giveCpu(_cl_LadderProjeTabItem *tab)
+{
+    cpusiniflari::kaydet();
+    QVERIFY(tab->cl_fEditor()->cl_oKonfig->cl_fModulEkle(QStringLiteral("RZV-196R"), 25) >= 0);
+}
+
+// The project's "Cihazlar", its card of the controller, the console password
+// and "Bağlan"; the side window closed again.
+void linkOnOwnCard(_cl_LadderProjeTabItem *tab, _cl_DeviceObject *device)
+{
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    click(tab->cl_oDeviceButton->cl_oButon);
+    finishAnimation(menu->cl_fAnimation());
+    flushDeletes();
+    _plc_item *own = nullptr;
+    QTRY_VERIFY([&] {
+        for (_plc_item *each : tab->cl_fDeviceList()->cl_fCards())
+            if (each->cl_fDevice() == device && each->isVisible())
+                own = each;
+        return own != nullptr;
+    }());
+    QTRY_VERIFY(!own->cl_fPager()->cl_fBusy());
+    auto *field = own->findChild<QLineEdit *>(QStringLiteral("lineEdit_2"));
+    QVERIFY(field);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClicks(field, QStringLiteral("1234"));
+    click(own->findChild<QAbstractButton *>(QStringLiteral("push_baglan")));
+    QVERIFY(cl_fWaitUntil([&] { return tab->cl_fEditor()->cl_fDeviceObject(true) == device; }));
+    QVERIFY(cl_fWaitUntil([&] { return device->cl_vCommStatus == 7; }));
+    click(tab->cl_oDeviceButton->cl_oButon);
+    finishAnimation(menu->cl_fAnimation());
+    flushDeletes();
+}
+
+// A control of a device card by its name in the card's form.
+template <typename T> T *cardControl(_plc_item *card, const char *name)
+{
+    return qobject_cast<T *>(card->findChild<QWidget *>(QLatin1String(name)));
+}
+
+void settleCard(_plc_item *card)
+{
+    QTRY_VERIFY(!card->cl_fPager()->cl_fBusy());
+}
+
+// Start page, "Cihazlar", the only card, "Ayarlar", "Upload": the card shows
+// its upload form.
+void openUploadForm(MainWindowFixture &f, _plc_item **card)
+{
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    _cl_frmTaban *start = f.window->cl_fStartPage();
+    _botonformitem *devices = nullptr;
+    for (_botonformitem *item : start->cl_fItems()) {
+        if (item->cl_oButon->text() == QStringLiteral("Cihazlar"))
+            devices = item;
+    }
+    QVERIFY(devices);
+    click(devices->cl_oButon);
+    finishAnimation(start->cl_fAnimation());
+    flushDeletes();
+    _cl_devicelist *list = f.window->cl_fDeviceList();
+    QCOMPARE(list->cl_fCards().size(), 1);
+    *card = list->cl_fCards().first();
+    settleCard(*card);
+    click(cardControl<QAbstractButton>(*card, "push_ayarlar"));
+    settleCard(*card);
+    click(cardControl<QAbstractButton>(*card, "toolButton_3"));
+    settleCard(*card);
+    QCOMPARE((*card)->cl_fPager()->cl_fHistory().last(), QStringLiteral("Upload ayarlar"));
+}
+
+// The restore password and the target typed into the upload form, over
+// whatever the fields held.
+void typeUpload(_plc_item *card, const QString &password, const QString &path)
+{
+    const QList<QPair<const char *, QString>> fields{{"lineEdit_16", password}, {"lineEdit_17", path}};
+    for (const auto &field : fields) {
+        auto *edit = cardControl<QLineEdit>(card, field.first);
+        QVERIFY(edit);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, field.second);
+        QCOMPARE(edit->text(), field.second);
+    }
+}
+
 } // namespace
 
 class TestProjectOpening : public QObject
@@ -211,6 +311,9 @@ private slots:
     void deletingAPageWithRungsAsksFirst();
     void anUploadAsksBeforeReplacingAProject_data();
     void anUploadAsksBeforeReplacingAProject();
+    void aFailedUploadGivesTheProjectItsTabBack();
+    void aSerialUploadAsksBeforeReplacingItsFiles_data();
+    void aSerialUploadAsksBeforeReplacingItsFiles();
 
 private:
     // A saved project (version 13) of that name, closed again; its bytes.
@@ -1213,13 +1316,16 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject_data()
     QTest::addColumn<bool>("replace");   // the answer to "zaten var"
     QTest::addColumn<int>("tabAnswer");  // to "Proje kaydedilsin mi?": 1 Evet, 2 Hayır, 3 İptal
     QTest::addColumn<bool>("uploaded");
-    QTest::newRow("closed, Hayır") << false << false << false << 0 << false;
-    QTest::newRow("closed, Evet") << false << false << true << 0 << true;
-    QTest::newRow("open, Hayır") << true << true << false << 0 << false;
-    QTest::newRow("open and saved, Evet") << true << false << true << 0 << true;
-    QTest::newRow("open with changes, Evet, then İptal") << true << true << true << 3 << false;
-    QTest::newRow("open with changes, Evet, then Hayır") << true << true << true << 2 << true;
-    QTest::newRow("open with changes, Evet, then Evet") << true << true << true << 1 << true;
+    QTest::addColumn<bool>("linked"); // S1 is linked to the controller on its own card
+    QTest::newRow("closed, Hayır") << false << false << false << 0 << false << false;
+    QTest::newRow("closed, Evet") << false << false << true << 0 << true << false;
+    QTest::newRow("open, Hayır") << true << true << false << 0 << false << false;
+    QTest::newRow("open and saved, Evet") << true << false << true << 0 << true << false;
+    QTest::newRow("open with changes, Evet, then İptal") << true << true << true << 3 << false << false;
+    QTest::newRow("open with changes, Evet, then Hayır") << true << true << true << 2 << true << false;
+    QTest::newRow("open with changes, Evet, then Evet") << true << true << true << 1 << true << false;
+    QTest::newRow("linked and saved, Evet") << true << false << true << 0 << true << true;
+    QTest::newRow("linked with changes, Evet, then Hayır") << true << true << true << 2 << true << true;
 }
 
 // The start page's device card uploads the controller's copy of a project to
@@ -1227,7 +1333,9 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject_data()
 // save dialog's question first, and says so when the project is open: "Hayır"
 // writes nothing and leaves the card on its page; "Evet" closes the tab (after
 // its own save question when it has changes), and the upload opens the
-// project where the tab was.
+// project where the tab was. A project linked to that very controller lets it
+// go with its tab, but the controller's link stays: the upload runs on it and
+// the card can go on.
 void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
 {
     QFETCH(bool, open);
@@ -1235,11 +1343,17 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
     QFETCH(bool, replace);
     QFETCH(int, tabAnswer);
     QFETCH(bool, uploaded);
+    QFETCH(bool, linked);
     LinkSettings::cl_fSetTimeScale(0.25);
     MainWindowFixture f(QSize(1280, 800));
     _cl_LadderProjeTabItem *s1 = f.newQuietProject(QStringLiteral("S1"));
     QVERIFY(s1);
     const QString path = f.projectPath(QStringLiteral("S1"));
+    if (linked) {
+        giveCpu(s1);
+        QVERIFY(!QTest::currentTestFailed());
+        QTest::keyClick(s1->cl_fEditor()->viewport(), Qt::Key_S, Qt::ControlModifier);
+    }
     const QByteArray older = fileBytes(path);
 
     // The controller keeps that first copy of the project.
@@ -1247,13 +1361,8 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
     QVERIFY(controller.cl_fStart());
     _cl_DeviceObject &device = controller.device();
     const QString password = QStringLiteral("geri1234");
-    {
-        QByteArray data = qCompress(older, 9);
-        data.append(QByteArray((4 - data.size() % 4) % 4, '\0'));
-        QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
-        device.cl_fDownloadProjectFile(data, password);
-        QVERIFY(cl_fWaitUntil([&] { return cl_fStatusCodes(events).contains(12); }, 60000));
-    }
+    storeCopy(device, older, password);
+    QVERIFY(!QTest::currentTestFailed());
     device.cl_vName = QStringLiteral("Hat PLC");
     cl_oDeviceMap.insert(device.cl_vMac, &device);
     const auto leaveMap = qScopeGuard([&device] { cl_oDeviceMap.remove(device.cl_vMac); });
@@ -1264,6 +1373,9 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
     QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
     const QByteArray saved = fileBytes(path);
     QVERIFY(saved != older);
+    if (linked)
+        linkOnOwnCard(s1, &device);
+    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(f.newQuietProject(QStringLiteral("L2")));
     if (!open) {
         f.window->on_anatabFrame_tabCloseRequested(1);
@@ -1273,41 +1385,13 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
     }
     const QStringList tabsBefore = f.tabTexts();
 
-    // Start page, "Cihazlar", the card, "Ayarlar", "Upload".
-    QTabBar *bar = f.window->cl_fTabs()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
-    _cl_frmTaban *start = f.window->cl_fStartPage();
-    _botonformitem *devices = nullptr;
-    for (_botonformitem *item : start->cl_fItems()) {
-        if (item->cl_oButon->text() == QStringLiteral("Cihazlar"))
-            devices = item;
-    }
-    QVERIFY(devices);
-    click(devices->cl_oButon);
-    finishAnimation(start->cl_fAnimation());
-    flushDeletes();
-    _cl_devicelist *list = f.window->cl_fDeviceList();
-    QCOMPARE(list->cl_fCards().size(), 1);
-    _plc_item *card = list->cl_fCards().first();
-    // The card's controls by their names in its form.
-    const auto named = [card](const char *name) { return card->findChild<QWidget *>(QLatin1String(name)); };
-    auto *settings = qobject_cast<QAbstractButton *>(named("push_ayarlar"));
-    auto *upload = qobject_cast<QAbstractButton *>(named("toolButton_3"));
-    auto *go = qobject_cast<QAbstractButton *>(named("pushButton_6"));
-    auto *passwordField = qobject_cast<QLineEdit *>(named("lineEdit_16"));
-    auto *pathField = qobject_cast<QLineEdit *>(named("lineEdit_17"));
-    QVERIFY(settings && upload && go && passwordField && pathField);
-    const auto settle = [card] { QTRY_VERIFY(!card->cl_fPager()->cl_fBusy()); };
-    settle();
-    click(settings);
-    settle();
-    click(upload);
-    settle();
-    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Upload ayarlar"));
-    QTest::mouseClick(passwordField, Qt::LeftButton);
-    QTest::keyClicks(passwordField, password);
-    QTest::mouseClick(pathField, Qt::LeftButton);
-    QTest::keyClicks(pathField, path);
+    _plc_item *card = nullptr;
+    openUploadForm(f, &card);
+    QVERIFY(card && !QTest::currentTestFailed());
+    typeUpload(card, password, path);
+    QVERIFY(!QTest::currentTestFailed());
+    auto *go = cardControl<QAbstractButton>(card, "pushButton_6");
+    QVERIFY(go);
 
     {
         MessageBoxUser user(replace ? QMessageBox::Yes : QMessageBox::No);
@@ -1356,6 +1440,178 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
     _cl_editor *restored = f.window->cl_fTabItems().at(tabsOn(f, path).first())->cl_fEditor();
     QCOMPARE(restored->cl_oProjeKunyesi.cl_vDosyaYolu, path);
     QCOMPARE(restored->cl_oProjeKunyesi.cl_vProjeAdi, QStringLiteral("S1"));
+    QCOMPARE(controller.peer().cl_fCount(QStringLiteral("rx tcp upload")), 1);
+    // The controller's link outlived the tab that had it.
+    QVERIFY(device.cl_oTCPTelnet);
+    QCOMPARE(int(device.cl_vCommStatus), 7);
+}
+
+// An upload onto a project open in a tab and linked to that controller, with
+// a restore password the controller refuses: the tab gave way, the card says
+// why, and the project comes back where its tab was, as its file holds it.
+// The card goes on: the right password uploads at the next try, on the same
+// link.
+void TestProjectOpening::aFailedUploadGivesTheProjectItsTabBack()
+{
+    LinkSettings::cl_fSetTimeScale(0.25);
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *s1 = f.newQuietProject(QStringLiteral("S1"));
+    QVERIFY(s1);
+    giveCpu(s1);
+    QVERIFY(!QTest::currentTestFailed());
+    QTest::keyClick(s1->cl_fEditor()->viewport(), Qt::Key_S, Qt::ControlModifier);
+    const QString path = f.projectPath(QStringLiteral("S1"));
+    const QByteArray older = fileBytes(path);
+    LinkedController controller(0, kUploadAddress);
+    QVERIFY(controller.cl_fStart());
+    _cl_DeviceObject &device = controller.device();
+    const QString password = QStringLiteral("geri1234");
+    storeCopy(device, older, password);
+    QVERIFY(!QTest::currentTestFailed());
+    cl_oDeviceMap.insert(device.cl_vMac, &device);
+    const auto leaveMap = qScopeGuard([&device] { cl_oDeviceMap.remove(device.cl_vMac); });
+    editProject(s1);
+    QTest::keyClick(s1->cl_fEditor()->viewport(), Qt::Key_S, Qt::ControlModifier);
+    const QByteArray saved = fileBytes(path);
+    QVERIFY(saved != older);
+    linkOnOwnCard(s1, &device);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(f.newQuietProject(QStringLiteral("L2")));
+    // Edits the user will let go when asked.
+    editProject(s1);
+    const QStringList tabsBefore = f.tabTexts();
+
+    _plc_item *card = nullptr;
+    openUploadForm(f, &card);
+    QVERIFY(card && !QTest::currentTestFailed());
+    typeUpload(card, QStringLiteral("yanlis12"), path);
+    QVERIFY(!QTest::currentTestFailed());
+    {
+        MessageBoxUser user(QMessageBox::Yes);
+        click(cardControl<QAbstractButton>(card, "pushButton_6"));
+        QCOMPARE(user.cl_vSeen, 1);
+    }
+    f.finishBanner();
+    f.finishBanner();
+    QVERIFY(f.window->cl_fQuestionLabel()->text().contains(QStringLiteral("Proje kaydedilsin mi?")));
+    click(f.window->cl_fQuestionButton(2)); // "Hayır"
+    f.finishBanner();
+    flushDeletes();
+
+    // The controller refuses the password: the card says so, and the project
+    // is back in its place from its file, its dropped edits gone.
+    QVERIFY(!controller.peer().cl_fWaitFor(QStringLiteral("rx tcp upload")).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(
+        card->cl_fPager()->cl_fNoticeLabel()->text().contains(QStringLiteral("Geri yükleme şifresi yanlış!")),
+        true, 30000);
+    settleCard(card);
+    QVERIFY(card->cl_fPager()->cl_fNoticeFrame()->isVisible());
+    QCOMPARE(fileBytes(path), saved);
+    QTRY_COMPARE(f.tabTexts(), tabsBefore);
+    QCOMPARE(tabsOn(f, path), QList<int>{0});
+    // Behind the card, which stays in front; the message bar says where it went.
+    QCOMPARE(f.window->cl_fTabs()->currentIndex(), 0);
+    QVERIFY(card->isVisible());
+    QCOMPARE(bannerPlainText(f.window.get()),
+             QStringLiteral("Geri yükleme yapılamadı; S1 projesi kendi dosyasından yeniden açıldı."));
+
+    // Back to the form and again with the right password.
+    click(card->cl_fPager()->cl_fBackButton());
+    settleCard(card);
+    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Upload ayarlar"));
+    QVERIFY(device.cl_oTCPTelnet);
+    typeUpload(card, password, path);
+    QVERIFY(!QTest::currentTestFailed());
+    {
+        MessageBoxUser user(QMessageBox::Yes);
+        click(cardControl<QAbstractButton>(card, "pushButton_6"));
+        QCOMPARE(user.cl_vSeen, 1);
+    }
+    // The tab asks about changes when it has any.
+    f.finishBanner();
+    f.finishBanner();
+    if (f.window->cl_fQuestionBanner()->isVisible()) {
+        click(f.window->cl_fQuestionButton(2));
+        f.finishBanner();
+    }
+    QVERIFY(
+        cl_fWaitUntil([&] { return fileBytes(path) == older && tabsOn(f, path) == QList<int>{0}; }, 60000));
+    flushDeletes();
+    QCOMPARE(f.tabTexts(), tabsBefore);
+    QCOMPARE(controller.peer().cl_fCount(QStringLiteral("rx tcp upload")), 2);
+}
+
+void TestProjectOpening::aSerialUploadAsksBeforeReplacingItsFiles_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("Hayır") << false;
+    QTest::newRow("Evet") << true;
+}
+
+// A USB controller keeps the panel pictures beside the project's copy, and an
+// upload brings them along. Into a folder that holds a file of one of their
+// names the card asks first, as it does for the project file: "Hayır" writes
+// nothing, the project neither, and the card says why; "Evet" writes them
+// all and the project opens.
+void TestProjectOpening::aSerialUploadAsksBeforeReplacingItsFiles()
+{
+    QFETCH(bool, replace);
+    // The USB console's times, doubled as the link tests double them.
+    LinkSettings::cl_fSetTimeScale(2.0);
+    const auto normalTimes = qScopeGuard([] { LinkSettings::cl_fSetTimeScale(1.0); });
+    MainWindowFixture f(QSize(1280, 800));
+    QVERIFY(f.newQuietProject(QStringLiteral("Pano")));
+    const QByteArray project = fileBytes(f.projectPath(QStringLiteral("Pano")));
+    f.window->on_anatabFrame_tabCloseRequested(1);
+    flushDeletes();
+    LinkedController controller(3, QString());
+    QVERIFY(controller.cl_fStart());
+    _cl_DeviceObject &device = controller.device();
+    const QString password = QStringLiteral("geri1234");
+    storeCopy(device, project, password);
+    QVERIFY(!QTest::currentTestFailed());
+    controller.peer().cl_fControl(QStringLiteral("file logo32_32.bmp 424d0102"));
+    controller.peer().cl_fControl(QStringLiteral("file pompa16_16.bmp 424d0304"));
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(!controller.peer().cl_fWaitFor(QStringLiteral("ok file")).isEmpty());
+    cl_oDeviceMap.insert(device.cl_vMac, &device);
+    const auto leaveMap = qScopeGuard([&device] { cl_oDeviceMap.remove(device.cl_vMac); });
+
+    // The folder the user uploads into holds a picture of that name already.
+    const QString folder = f.projects.path() + QStringLiteral("/Geri");
+    QVERIFY(QDir().mkpath(folder));
+    const QString logo = folder + QStringLiteral("/logo32_32.bmp");
+    QVERIFY(writeBytes(logo, "kendi resmim"));
+    const QString target = folder + QStringLiteral("/Pano.zpr");
+    _plc_item *card = nullptr;
+    openUploadForm(f, &card);
+    QVERIFY(card && !QTest::currentTestFailed());
+    typeUpload(card, password, target);
+    QVERIFY(!QTest::currentTestFailed());
+    {
+        // The question comes once the controller has listed its files.
+        MessageBoxUser user(replace ? QMessageBox::Yes : QMessageBox::No, 120000);
+        click(cardControl<QAbstractButton>(card, "pushButton_6"));
+        QVERIFY(cl_fWaitUntil([&] { return user.cl_vSeen == 1; }, 120000));
+        QCOMPARE(user.cl_vText,
+                 QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg("logo32_32.bmp"));
+    }
+    if (!replace) {
+        QTRY_VERIFY_WITH_TIMEOUT(card->cl_fPager()->cl_fNoticeLabel()->text().contains(
+                                     QStringLiteral("Geri yükleme iptal edilmiş!")),
+                                 60000);
+        QVERIFY(card->cl_fPager()->cl_fNoticeLabel()->text().contains(
+            QStringLiteral("Var olan dosyaların yerine yazılmadı; hiçbir dosya yazılmadı.")));
+        QCOMPARE(fileBytes(logo), QByteArray("kendi resmim"));
+        QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("logo32_32.bmp")});
+        QCOMPARE(controller.peer().cl_fCount(QStringLiteral("rx serial xrecvfile")), 0);
+        QCOMPARE(f.window->cl_fTabItems().size(), 0);
+        return;
+    }
+    QVERIFY(cl_fWaitUntil([&] { return !tabsOn(f, target).isEmpty(); }, 120000));
+    QCOMPARE(fileBytes(target), project);
+    QCOMPARE(fileBytes(logo), QByteArray::fromHex("424d0102"));
+    QCOMPARE(fileBytes(folder + QStringLiteral("/pompa16_16.bmp")), QByteArray::fromHex("424d0304"));
 }
 
 LUMERA_TEST_MAIN(TestProjectOpening)

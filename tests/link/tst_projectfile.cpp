@@ -78,6 +78,8 @@ private slots:
     void restoreFailures_data();
     void restoreFailures();
     void listedNamesStayInTheFolder();
+    void listedFilesReplaceOnlyWhenTheUserSaysSo_data();
+    void listedFilesReplaceOnlyWhenTheUserSaysSo();
     void listingWithoutTheCopy();
     void throughTheBroker();
 
@@ -310,6 +312,70 @@ void TestProjectFile::listedNamesStayInTheFolder()
     QCOMPARE(controller.peer().cl_fCount(QStringLiteral("rx serial xrecvfile ../evil")), 1);
     QCOMPARE(controller.peer().cl_fCount(QStringLiteral("rx serial xrecvfile img/logo.bin")), 1);
     QCOMPARE(controller.peer().cl_fCount(QStringLiteral("rx serial xrecvfile restored.zpr")), 0);
+}
+
+void TestProjectFile::listedFilesReplaceOnlyWhenTheUserSaysSo_data()
+{
+    QTest::addColumn<int>("answer"); // -1: nobody to ask, 0: "no", 1: "yes"
+    QTest::newRow("nobody to ask") << -1;
+    QTest::newRow("no") << 0;
+    QTest::newRow("yes") << 1;
+}
+
+// A listed file that would replace one beside the project is asked about,
+// once for all of them and before anything is fetched; a file that is not
+// there yet is not asked about. Without a yes nothing is written, the project
+// neither, and the reason says so.
+void TestProjectFile::listedFilesReplaceOnlyWhenTheUserSaysSo()
+{
+    QFETCH(int, answer);
+    useLongTimesOver(3);
+    LinkedController controller(3, address);
+    QVERIFY(controller.cl_fStart());
+    const QByteArray project = projectBytes(2500);
+    QCOMPARE(store(controller, compressed(project), QStringLiteral("abc")).last(), 12);
+    controller.peer().cl_fControl(QStringLiteral("file logo32_32.bmp 424d0102"));
+    controller.peer().cl_fControl(QStringLiteral("file yeni16_16.bmp 424d0304"));
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(!controller.peer().cl_fWaitFor(QStringLiteral("ok file")).isEmpty());
+
+    QTemporaryDir folder;
+    const QString target = folder.path() + QStringLiteral("/restored.zpr");
+    const QString logo = folder.path() + QStringLiteral("/logo32_32.bmp");
+    const QString yeni = folder.path() + QStringLiteral("/yeni16_16.bmp");
+    {
+        QFile file(logo);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the user's own picture");
+    }
+    _cl_DeviceObject &device = controller.device();
+    QList<QStringList> asked;
+    if (answer >= 0) {
+        device.cl_vReplaceQuestion = [&](const QStringList &names) {
+            // Nothing of the upload is fetched before the answer.
+            asked.append(names);
+            return answer == 1 && controller.peer().cl_fCount(QStringLiteral("rx serial xrecvfile")) == 0;
+        };
+    }
+    const QList<int> events = restore(controller, target, QStringLiteral("abc"));
+    QCOMPARE(asked,
+             answer >= 0 ? QList<QStringList>{{QStringLiteral("logo32_32.bmp")}} : QList<QStringList>{});
+    if (answer == 1) {
+        QCOMPARE(events.last(), 17);
+        QCOMPARE(fileBytes(target), project);
+        QCOMPARE(fileBytes(logo), QByteArray::fromHex("424d0102"));
+        QCOMPARE(fileBytes(yeni), QByteArray::fromHex("424d0304"));
+        QCOMPARE(device.cl_vUploadedFiles, (QStringList{logo, yeni}));
+        return;
+    }
+    QCOMPARE(events.last(), 16);
+    QCOMPARE(device.cl_vFailureReason,
+             QStringLiteral("Var olan dosyaların yerine yazılmadı; hiçbir dosya yazılmadı."));
+    QCOMPARE(fileBytes(logo), QByteArray("the user's own picture"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("logo32_32.bmp")});
+    QCOMPARE(controller.peer().cl_fCount(QStringLiteral("rx serial xrecvfile")), 0);
+    QVERIFY(device.cl_vUploadedFiles.isEmpty());
+    QVERIFY(!device.cl_vBusy);
 }
 
 void TestProjectFile::listingWithoutTheCopy()

@@ -12,12 +12,14 @@ namespace lumera::test {
 // The user at the next message box the program shows: reads its text and
 // clicks one of its buttons. Made before the step that shows the box, it
 // looks for the box on the event loop the box runs; when no box comes, it
-// sees nothing (and gives up looking after a few seconds, or when it goes out
-// of scope).
+// sees nothing (and gives up looking after a few seconds, or the patience
+// given for a box that comes after a controller's answers, or when it goes
+// out of scope).
 class MessageBoxUser : public QObject
 {
 public:
-    explicit MessageBoxUser(QMessageBox::StandardButton answer) : cl_vAnswer(answer)
+    explicit MessageBoxUser(QMessageBox::StandardButton answer, int patienceMs = 5000)
+        : cl_vAnswer(answer), cl_vMaxTries(qMax(1, patienceMs / 10))
     {
         QTimer::singleShot(0, this, [this] { look(); });
     }
@@ -32,7 +34,7 @@ private:
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box) {
-            if (++cl_vTries < 500)
+            if (++cl_vTries < cl_vMaxTries)
                 QTimer::singleShot(10, this, [this] { look(); });
             return;
         }
@@ -46,6 +48,7 @@ private:
     }
 
     QMessageBox::StandardButton cl_vAnswer;
+    int cl_vMaxTries;
     int cl_vTries = 0;
 };
 
