@@ -228,6 +228,7 @@ void _cl_DeviceObject::cl_fTelNetKoptu()
     cl_vLinkActive = false;
     cl_vSingleQuery = false;
     cl_oQueryList.clear();
+    cl_fWriteAnswered(false);
     cl_vSeen = false;
     cl_vConnected = false;
     if (cl_oTCPTelnet) {

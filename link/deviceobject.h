@@ -239,6 +239,16 @@ public:
     // Poll replies in a row that made no sense and end the link.
     static constexpr int cl_cBadRepliesLoseLink = 3;
 
+    // The controller's memory a block at a time, for the value transfers of
+    // whole arrays: read in items of at most cl_cBlockItemBytes bytes, as
+    // many to a line as the poll asks for, and written one item a command
+    // over the console. False when the controller did not give every byte
+    // asked for (a read, which then leaves `bytes` empty) or did not confirm
+    // every piece (a write; the pieces before stay written).
+    bool cl_fReadMemoryBlock(int address, int count, QByteArray *bytes);
+    bool cl_fWriteMemoryBlock(int address, const QByteArray &bytes);
+    static constexpr int cl_cBlockItemBytes = 96;
+
 signals:
     void cl_fDeviceStatus(lumera::DeviceStatus status);
     void cl_fDeviceOnlineStatusChanged(bool online);
@@ -249,6 +259,9 @@ signals:
     void cl_sUyarMesaj(const QString &text, int kind);
     // The discovery saw this controller at another address (cl_vPendingIp).
     void cl_sAddressChangePending(const QString &address);
+    // A value write of the poll has its outcome: taken when the controller
+    // confirmed it; not taken when it refused it or its answer never came.
+    void cl_sWriteAnswered(lumera::_cl_operandDataDeger *operand, bool taken);
 
 private:
     void cl_fEmit(DeviceStatus status) { emit cl_fDeviceStatus(status); }
@@ -306,6 +319,10 @@ private:
     QMetaObject::Connection cl_vDestructionWatch;
 
     QTimer *cl_oQueryTimer = nullptr;
+    // The record whose value write is out and waits for its answer.
+    _cl_operandDataDeger *cl_oWriteOut = nullptr;
+    // Tells the outcome of the value write that is out, if any.
+    void cl_fWriteAnswered(bool taken);
     // Poll replies in a row the poll could not read.
     int cl_vBadReplies = 0;
     // The network project-file transfer: a data-port piece must come within

@@ -8,6 +8,7 @@
 #include "link/linklog.h"
 #include "link/plccomm.h"
 
+#include <QPointer>
 #include <QTimer>
 
 namespace lumera {
@@ -80,6 +81,16 @@ void _cl_DeviceObject::cl_fForgetQueried(const _cl_operandDataDeger *operand)
     for (_cl_operandDataDeger *&queried : cl_oQueryList)
         if (queried == operand)
             queried = nullptr;
+    if (cl_oWriteOut == operand)
+        cl_oWriteOut = nullptr;
+}
+
+void _cl_DeviceObject::cl_fWriteAnswered(bool taken)
+{
+    _cl_operandDataDeger *written = cl_oWriteOut;
+    cl_oWriteOut = nullptr;
+    if (written)
+        emit cl_sWriteAnswered(written, taken);
 }
 
 // The manager has freed its records by now; none of them may be reached.
@@ -88,6 +99,7 @@ void _cl_DeviceObject::cl_fManagerGone(QObject *manager)
     if (manager != cl_oWatchedManager)
         return;
     cl_oQueryList.clear();
+    cl_oWriteOut = nullptr;
     cl_oWatchedManager = nullptr;
     if (cl_oOperandManager == manager) {
         cl_oOperandManager = nullptr;
@@ -162,6 +174,7 @@ bool _cl_DeviceObject::cl_fWriteStep(QString &line)
         if (!operand || !operand->cl_vWritePending)
             continue;
         int address = 0;
+        _cl_operandDataDeger *written = nullptr;
         if (operand->cl_vForce0Clear) {
             operand->cl_vWriteValue = QStringLiteral("0");
             address = operand->cl_vHwOffset + 2 * ioOffset;
@@ -182,6 +195,7 @@ bool _cl_DeviceObject::cl_fWriteStep(QString &line)
             operand->cl_vWriteRequest = false;
             operand->cl_vWritePending = false;
             address = isOutput(operand) ? operand->cl_vHwOffset : 0;
+            written = operand;
         } else {
             // Nothing left to write for this record: the next pending record
             // still goes before any read.
@@ -194,9 +208,12 @@ bool _cl_DeviceObject::cl_fWriteStep(QString &line)
         const QString bytes = cl_fValueToHexBytes(operand);
         if (!isAddressable(address, byteCount) || bytes.isEmpty()) {
             qCWarning(cl_vLinkLog) << "no memory write for operand" << operand->cl_vName;
+            if (written)
+                emit cl_sWriteAnswered(written, false);
             continue;
         }
         line = QStringLiteral("wrmem ") + itemText(address, byteCount) + bytes + QStringLiteral(" \r\n");
+        cl_oWriteOut = written;
         return true;
     }
     return false;
@@ -294,9 +311,13 @@ void _cl_DeviceObject::cl_fTcpDataGeldi(const QByteArray &reply)
         cl_vBadReplies = 0;
         // The controller refused the write: the views go on showing what it
         // holds, which the next read brings.
-        if (!reply.contains("wrmem OK"))
+        const bool taken = reply.contains("wrmem OK");
+        if (!taken)
             qCWarning(cl_vLinkLog) << "controller refused a memory write:" << reply.trimmed();
-        cl_fLinkQuery();
+        QPointer<_cl_DeviceObject> alive(this);
+        cl_fWriteAnswered(taken);
+        if (alive)
+            cl_fLinkQuery();
     } else {
         cl_fBadReply();
     }
@@ -309,6 +330,7 @@ void _cl_DeviceObject::cl_fTcpDataGeldi(const QByteArray &reply)
 // last values as if they were live.
 void _cl_DeviceObject::cl_fBadReply()
 {
+    cl_fWriteAnswered(false);
     for (_cl_operandDataDeger *operand : qAsConst(cl_oQueryList))
         if (operand && operand->cl_vLinkRequest == 2)
             operand->cl_vLinkRequest = 1;
@@ -399,6 +421,7 @@ void _cl_DeviceObject::cl_fSorguDelayed()
 // operands are kept.
 void _cl_DeviceObject::cl_fPLCTimeOut()
 {
+    cl_fWriteAnswered(false);
     for (_cl_operandDataDeger *operand : qAsConst(cl_oQueryList)) {
         if (!operand)
             continue;
@@ -417,6 +440,61 @@ void _cl_DeviceObject::cl_fPLCTimeOut()
         cl_vSingleQuery = false;
         cl_oQueryTimer->stop();
     }
+}
+
+// ---- Blocks of memory --------------------------------------------------------------------
+
+bool _cl_DeviceObject::cl_fReadMemoryBlock(int address, int count, QByteArray *bytes)
+{
+    bytes->clear();
+    if (count <= 0 || !isAddressable(address, 1) || !isAddressable(address + count - 1, 1))
+        return false;
+    const int itemsPerLine = qMax(1, cl_oGlobalEnv->cl_vQueryItemMax);
+    QByteArray read;
+    for (int at = 0; at < count;) {
+        QList<int> sizes;
+        QString line = QStringLiteral("rdmem ");
+        for (int taken = at; taken < count && sizes.size() < itemsPerLine;) {
+            const int size = qMin(cl_cBlockItemBytes, count - taken);
+            line += itemText(address + taken, size) + QLatin1Char(' ');
+            sizes.append(size);
+            taken += size;
+        }
+        QPointer<_cl_DeviceObject> alive(this);
+        const QString reply = cl_fConsoleCommand(line + QStringLiteral("\r\n"));
+        if (!alive || cl_fCommandTimedOut() || !reply.contains(QLatin1String("rdmem")))
+            return false;
+        // "rdmem", a token of hex pairs per item, the item count, "OK".
+        const QStringList parts =
+            reply.mid(reply.indexOf(QLatin1String("rdmem"))).trimmed().split(QLatin1Char(' '));
+        if (parts.size() != sizes.size() + 3)
+            return false;
+        for (int i = 0; i < sizes.size(); ++i) {
+            const QString &token = parts.at(i + 1);
+            if (token.size() != 2 * sizes.at(i) || !isMemoryBytes(token, sizes.at(i)))
+                return false;
+            read += QByteArray::fromHex(token.toLatin1());
+            at += sizes.at(i);
+        }
+    }
+    *bytes = read;
+    return true;
+}
+
+bool _cl_DeviceObject::cl_fWriteMemoryBlock(int address, const QByteArray &bytes)
+{
+    if (bytes.isEmpty() || !isAddressable(address, 1) || !isAddressable(address + bytes.size() - 1, 1))
+        return false;
+    for (int at = 0; at < bytes.size(); at += cl_cBlockItemBytes) {
+        const QByteArray piece = bytes.mid(at, cl_cBlockItemBytes);
+        const QString line = QStringLiteral("wrmem ") + itemText(address + at, piece.size()) +
+                             QString::fromLatin1(piece.toHex()) + QStringLiteral(" \r\n");
+        QPointer<_cl_DeviceObject> alive(this);
+        const QString reply = cl_fConsoleCommand(line);
+        if (!alive || cl_fCommandTimedOut() || !reply.contains(QLatin1String("wrmem OK")))
+            return false;
+    }
+    return true;
 }
 
 } // namespace lumera

@@ -609,6 +609,15 @@ public:
     // write, and the rows it refused (name and why), for its closing words.
     QStringList cl_vTransferWrites;
     QStringList cl_vTransferRefused;
+    // What the controller answered to each of those writes (true: taken).
+    QHash<const _cl_operandDataDeger *, bool> cl_vTransferAnswers;
+    QMetaObject::Connection cl_vTransferAnswerWatch;
+    // The arrays of a running transfer, element by element: the values read
+    // (to the workbook), the values to write (index to value).
+    QHash<const _cl_operandDataDeger *, QStringList> cl_vTransferArrays;
+    QHash<_cl_operandDataDeger *, QMap<int, QString>> cl_vTransferElementWrites;
+    // The online link was on before the transfer, which then leaves it on.
+    bool cl_vTransferKeepsLink = false;
 
 signals:
     // A warning for the user: level 0 information, 1 a refusal or an error.
@@ -902,7 +911,11 @@ private:
     void cl_fSetLinkButtonsEnabled(bool enabled);
     void cl_fAnimateToolButton(const QString &tooltip, bool animated);
     void cl_fEndValueTransfer();
-    void cl_fWriteValueFile();
+    // Switches link mode on for a value transfer, or takes it as it is when
+    // it is on already; false, with the warning, when it cannot be on.
+    bool cl_fStartValueTransferLink();
+    // The workbook of the values read, the arrays' element by element.
+    void cl_fWriteValueFile(const QHash<const _cl_operandDataDeger *, QStringList> &arrays);
     // Device events.
     void cl_fFrameColour(const QString &style);
     void cl_fLinkIcon(bool online);

@@ -9,6 +9,7 @@
 #include "core/readcount.h"
 #include "core/savefiledialog.h"
 #include "ladder/editor/projectsection.h"
+#include "link/arrayvalues.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/pid/wpidtab.h"
@@ -84,10 +85,35 @@ void _cl_editor::cl_fEndValueTransfer()
 {
     cl_vListeLinki = 0;
     cl_vTransferRead.clear();
+    cl_vTransferArrays.clear();
+    cl_vTransferElementWrites.clear();
+    cl_vTransferAnswers.clear();
+    disconnect(cl_vTransferAnswerWatch);
     if (_cl_DeviceObject *device = cl_fDeviceObject(false))
         device->cl_fSingleQuery(false);
-    cl_fLinkModeOff();
+    // A link the user had on stays on: the transfer only rode on it.
+    if (!cl_vTransferKeepsLink)
+        cl_fLinkModeOff();
+    cl_vTransferKeepsLink = false;
     cl_oOprTablo->cl_vLinkState = cl_vLinkModu;
+}
+
+bool _cl_editor::cl_fStartValueTransferLink()
+{
+    // Link mode that is on already carries the transfer; switching it
+    // "on" again would switch it off.
+    cl_vTransferKeepsLink = cl_vLinkModu == 2;
+    if (cl_vTransferKeepsLink)
+        return true;
+    QPointer<_cl_editor> alive(this);
+    const bool on = cl_fOnlineLinkToggle();
+    if (!alive)
+        return false;
+    if (!on || cl_vLinkModu != 2) {
+        emit cl_fUyar(tr("PLC Online değil!"), 1);
+        return false;
+    }
+    return true;
 }
 
 namespace {
@@ -126,18 +152,14 @@ void _cl_editor::cl_fMemToFile(bool)
         emit cl_fUyar(tr("Lütfen PLC'ye bağlantı sağlayınız."), 1);
         return;
     }
-    QPointer<_cl_editor> alive(this);
-    const bool on = cl_fOnlineLinkToggle();
-    if (!alive)
+    if (!cl_fStartValueTransferLink())
         return;
-    if (!on || cl_vLinkModu != 2) {
-        emit cl_fUyar(tr("PLC Online değil!"), 1);
-        return;
-    }
     cl_vListeLinki = 1;
     cl_oOprTablo->cl_vLinkState = 2;
     _cl_DeviceObject *device = cl_fDeviceObject(true);
-    if (!device || !device->cl_fSingleQuery(true)) {
+    // The link that was on polls already; a second query beside its own
+    // would read its reply.
+    if (!device || (!cl_vTransferKeepsLink && !device->cl_fSingleQuery(true))) {
         emit cl_fUyar(tr("Lütfen PLC'ye bağlantı sağlayınız."), 1);
         cl_fEndValueTransfer();
         return;
@@ -147,7 +169,9 @@ void _cl_editor::cl_fMemToFile(bool)
         _cl_operandDataDeger *operand = cl_vOperandManager->cl_vSlots[slot];
         if (!operand)
             continue;
-        if (set.contains(operand)) {
+        // An array is read whole once the other values are in: the poll
+        // reads its first element only.
+        if (set.contains(operand) && !_cl_arrayValues::cl_fIsArray(operand)) {
             operand->cl_vLinkRequest = 1;
             operand->cl_vWriteRequest = false;
             operand->cl_vWritePending = false;
@@ -175,6 +199,8 @@ void _cl_editor::memToFileDelayOK()
     int answered = 0;
     bool pending = false;
     for (_cl_operandDataDeger *operand : set) {
+        if (_cl_arrayValues::cl_fIsArray(operand))
+            continue;
         if (operand->cl_vLinkRequest == 0 || cl_vTransferRead.contains(operand)) {
             ++answered;
             continue;
@@ -197,16 +223,74 @@ void _cl_editor::memToFileDelayOK()
         cl_fEndValueTransfer();
         return;
     }
+    // The arrays, every element, once the other values are in.
+    QPointer<_cl_editor> alive(this);
+    QStringList unread;
+    for (_cl_operandDataDeger *operand : set) {
+        if (!_cl_arrayValues::cl_fIsArray(operand))
+            continue;
+        QStringList values;
+        if (_cl_arrayValues::cl_fRead(cl_fDeviceObject(true), operand, &values))
+            cl_vTransferArrays.insert(operand, values);
+        else
+            unread << operand->cl_vName;
+        if (!alive)
+            return;
+        if (cl_oTransferProgress)
+            cl_oTransferProgress->setValue(++answered);
+    }
+    const QHash<const _cl_operandDataDeger *, QStringList> arrays = cl_vTransferArrays;
     cl_fEndValueTransfer();
     closeProgress(cl_oTransferProgress);
-    cl_fWriteValueFile();
+    if (!unread.isEmpty()) {
+        emit cl_fUyar(
+            tr("Değerler PLC'den okunamıyor!") + QLatin1Char(' ') + unread.join(QStringLiteral(", ")), 1);
+        return;
+    }
+    cl_fWriteValueFile(arrays);
 }
 
-void _cl_editor::cl_fWriteValueFile()
+void _cl_editor::cl_fWriteValueFile(const QHash<const _cl_operandDataDeger *, QStringList> &arrays)
 {
     _cl_DeviceObject *device = cl_fDeviceObject(true);
     if (!device) {
         emit cl_fUyar(tr("Lütfen PLC'ye bağlantı sağlayınız."), 1);
+        return;
+    }
+    // Every element of an array gets a row of its own, named as the program
+    // names an element; an element record of such an array is one of them.
+    QStringList names;
+    QList<double> values;
+    QStringList unread;
+    const auto add = [&](const QString &name, const QString &text) {
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (!ok)
+            unread << name;
+        names << name;
+        values << value;
+    };
+    QSet<QString> wholeArrays;
+    for (auto it = arrays.cbegin(); it != arrays.cend(); ++it)
+        wholeArrays.insert(it.key()->cl_vName);
+    for (const _cl_operandDataDeger *operand : cl_fTransferSet()) {
+        QString base;
+        int index = 0;
+        if (_cl_arrayValues::cl_fSplitElementName(operand->cl_vName, &base, &index) &&
+            wholeArrays.contains(base))
+            continue;
+        if (!arrays.contains(operand)) {
+            add(operand->cl_vName, operand->cl_vLiveValue);
+            continue;
+        }
+        const QStringList elements = arrays.value(operand);
+        for (int i = 0; i < elements.size(); ++i)
+            add(_cl_arrayValues::cl_fElementName(operand->cl_vName, i), elements.at(i));
+    }
+    // A value not read is never written as a number it does not have.
+    if (!unread.isEmpty()) {
+        emit cl_fUyar(
+            tr("Değerler PLC'den okunamıyor!") + QLatin1Char(' ') + unread.join(QStringLiteral(", ")), 1);
         return;
     }
     QPointer<_cl_editor> alive(this);
@@ -222,16 +306,14 @@ void _cl_editor::cl_fWriteValueFile()
     _cl_workbook book;
     book.cl_fWrite(1, 1, tr("Yan hücreyi değiştirmeyiniz!"));
     book.cl_fWrite(1, 2, double(checksum));
-    int row = 2;
-    for (const _cl_operandDataDeger *operand : cl_fTransferSet()) {
-        book.cl_fWrite(row, 1, operand->cl_vName);
-        book.cl_fWrite(row, 2, operand->cl_vLiveValue.toDouble());
-        ++row;
+    for (int i = 0; i < names.size(); ++i) {
+        book.cl_fWrite(i + 2, 1, names.at(i));
+        book.cl_fWrite(i + 2, 2, values.at(i));
     }
     if (book.cl_fSaveAs(path))
         emit cl_fUyar(tr("Dosya başarıyla oluşturuldu"), 0);
     else
-        emit cl_fUyar(tr("Dosya oluşturulamıyor!"), 1);
+        emit cl_fUyar(tr("Dosya oluşturulamıyor!") + QLatin1Char(' ') + book.cl_fErrorText(), 1);
 }
 
 // ---- Workbook to controller --------------------------------------------------------------
@@ -285,22 +367,29 @@ void _cl_editor::cl_fFileToMem(bool)
         }
     }
 
-    const bool on = cl_fOnlineLinkToggle();
-    if (!alive)
+    if (!cl_fStartValueTransferLink())
         return;
-    if (!on || cl_vLinkModu != 2) {
-        emit cl_fUyar(tr("PLC Online değil!"), 1);
-        return;
-    }
     cl_vListeLinki = 1;
     cl_oOprTablo->cl_vLinkState = 2;
+    // A write counts as written once the controller has confirmed it.
+    cl_vTransferAnswers.clear();
+    disconnect(cl_vTransferAnswerWatch);
+    if (_cl_DeviceObject *device = cl_fDeviceObject(false)) {
+        cl_vTransferAnswerWatch = connect(device, &_cl_DeviceObject::cl_sWriteAnswered, this,
+                                          [this](_cl_operandDataDeger *operand, bool taken) {
+                                              cl_vTransferAnswers.insert(operand, taken);
+                                          });
+    }
 
     // Every row that names an operand of the project is written, whether or
     // not the operand is one a value workbook is made of (a row the user
     // added); the others are refused and named at the end. Blank rows are
-    // passed over up to the sheet's last used row.
+    // passed over up to the sheet's last used row. A row named as an element
+    // of an array ("Dizi[2]") writes that element; an array's bare name, as
+    // workbooks written before they held every element, its first.
     cl_vTransferWrites.clear();
     cl_vTransferRefused.clear();
+    cl_vTransferElementWrites.clear();
     int rows = 0;
     const int last = book.cl_fLastRow();
     for (int row = 2; row <= last; ++row) {
@@ -309,7 +398,26 @@ void _cl_editor::cl_fFileToMem(bool)
             continue;
         ++rows;
         const QString label = name.isEmpty() ? tr("%1. satır").arg(row) : name;
-        _cl_operandDataDeger *operand = cl_vOperandManager->cl_fFindOperand(name);
+        QString base;
+        int element = -1;
+        _cl_operandDataDeger *operand = nullptr;
+        if (_cl_arrayValues::cl_fSplitElementName(name, &base, &element)) {
+            operand = cl_vOperandManager->cl_fFindOperand(base);
+            if (operand && !operand->cl_vIsArray)
+                operand = nullptr;
+            if (operand && element >= operand->cl_vArraySize) {
+                cl_vTransferRefused << tr("%1: indis dizinin dışında (dizi boyutu %2)")
+                                           .arg(label)
+                                           .arg(operand->cl_vArraySize);
+                continue;
+            }
+        }
+        if (!operand) {
+            element = -1;
+            operand = cl_vOperandManager->cl_fFindOperand(name);
+            if (operand && _cl_arrayValues::cl_fIsArray(operand))
+                element = 0;
+        }
         if (!operand || !hasValue(operand)) {
             cl_vTransferRefused << tr("%1: projede bu isimde değer tutan bir operand yok").arg(label);
             continue;
@@ -330,9 +438,14 @@ void _cl_editor::cl_fFileToMem(bool)
                                        .arg(label, text, operand->cl_vDataType);
             continue;
         }
+        if (element >= 0 && operand->cl_vIsArray) {
+            cl_vTransferElementWrites[operand].insert(element, value);
+            continue;
+        }
         operand->cl_vWriteValue = value;
         operand->cl_vWriteRequest = true;
         operand->cl_vWritePending = true;
+        cl_vTransferAnswers.remove(operand);
         cl_vTransferWrites << operand->cl_vName;
     }
     closeProgress(cl_oTransferProgress);
@@ -345,12 +458,15 @@ void _cl_editor::cl_fFileToMem(bool)
 void _cl_editor::FileToMemDelayOK()
 {
     // Every write asked for is waited for, not only those of the operands a
-    // value workbook is made of.
+    // value workbook is made of, until the controller has answered it.
     int pending = 0;
+    QSet<const _cl_operandDataDeger *> counted;
     for (const QString &name : qAsConst(cl_vTransferWrites)) {
         const _cl_operandDataDeger *operand = cl_vOperandManager->cl_fFindOperand(name);
-        if (operand && operand->cl_vWriteRequest)
+        if (operand && !counted.contains(operand) && !cl_vTransferAnswers.contains(operand)) {
+            counted.insert(operand);
             ++pending;
+        }
     }
     if (cl_oTransferProgress)
         cl_oTransferProgress->setValue(qMax(0, cl_oTransferProgress->maximum() - pending));
@@ -364,9 +480,29 @@ void _cl_editor::FileToMemDelayOK()
         cl_fEndValueTransfer();
         return;
     }
+    // Only what the controller confirmed counts as written.
+    int written = 0;
+    for (const QString &name : qAsConst(cl_vTransferWrites)) {
+        const _cl_operandDataDeger *operand = cl_vOperandManager->cl_fFindOperand(name);
+        if (operand && cl_vTransferAnswers.value(operand))
+            ++written;
+        else
+            cl_vTransferRefused << tr("%1: PLC değeri almadı").arg(name);
+    }
+    // Then the elements of arrays, each run of them as one block.
+    QPointer<_cl_editor> alive(this);
+    const QHash<_cl_operandDataDeger *, QMap<int, QString>> elements = cl_vTransferElementWrites;
+    for (auto it = elements.cbegin(); it != elements.cend(); ++it) {
+        const QList<int> failed = _cl_arrayValues::cl_fWrite(cl_fDeviceObject(true), it.key(), it.value());
+        if (!alive)
+            return;
+        written += it.value().size() - failed.size();
+        for (int index : failed)
+            cl_vTransferRefused << tr("%1: PLC değeri almadı")
+                                       .arg(_cl_arrayValues::cl_fElementName(it.key()->cl_vName, index));
+    }
     cl_fEndValueTransfer();
     closeProgress(cl_oTransferProgress);
-    const int written = cl_vTransferWrites.size();
     const int left = cl_vTransferRefused.size();
     const QString counts = _cl_readCount{written + left, written, left}.cl_fSuffix(_cl_readCount::Rows);
     if (cl_vTransferRefused.isEmpty()) {

@@ -39,6 +39,8 @@ private slots:
     void garbledRepliesAreDroppedAndThePollGoesOn_data();
     void garbledRepliesAreDroppedAndThePollGoesOn();
     void refusedWriteDoesNotStopThePoll();
+    void everyValueWriteTellsWhetherItWasTaken();
+    void blocksOfMemoryGoInItemsOfTheLine();
     void commandsDuringPollingGetTheirOwnReplies();
     void stepWithNothingWanted();
     void noManagerNoPolling();
@@ -375,6 +377,69 @@ void TestOnlineQuery::refusedWriteDoesNotStopThePoll()
     QVERIFY(test::cl_fWaitUntil([&] { return word->cl_vLiveValue == QLatin1String("42"); }));
     QVERIFY(cl_oDevice->cl_vLinkActive);
     QCOMPARE(cl_oPeer->cl_fCount(QStringLiteral("rx tcp wrmem")), 1);
+}
+
+// A value write is written only when the controller says so: the device
+// tells, for each, whether it was taken; one refused is not.
+void TestOnlineQuery::everyValueWriteTellsWhetherItWasTaken()
+{
+    _cl_operandDataDeger *beyond =
+        operandInSlot(0, QStringLiteral("Word"), 0xffff, QStringLiteral("mem->QP[0]"));
+    _cl_operandDataDeger *word =
+        operandInSlot(1, QStringLiteral("Word"), 0x0100, QStringLiteral("mem->QP[1]"));
+    QSignalSpy answers(cl_oDevice.data(), &_cl_DeviceObject::cl_sWriteAnswered);
+    cl_oDevice->cl_fSetLink(true);
+    for (auto *operand : {beyond, word}) {
+        operand->cl_vWriteValue = QStringLiteral("7");
+        operand->cl_vWriteRequest = true;
+        operand->cl_vWritePending = true;
+    }
+    QVERIFY(test::cl_fWaitUntil([&] { return answers.count() == 2; }));
+    QCOMPARE(answers.at(0).at(0).value<_cl_operandDataDeger *>(), beyond);
+    QCOMPARE(answers.at(0).at(1).toBool(), false);
+    QCOMPARE(answers.at(1).at(0).value<_cl_operandDataDeger *>(), word);
+    QCOMPARE(answers.at(1).at(1).toBool(), true);
+    cl_oPeer->cl_fControl(QStringLiteral("get 0100 2"));
+    QCOMPARE(cl_oPeer->cl_fWaitFor(QStringLiteral("mem ")), QStringLiteral("mem 0700"));
+
+    // A write whose reply is noise is not known to be written.
+    cl_oPeer->cl_fControl(QStringLiteral("garbage 1"));
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok garbage")).isEmpty());
+    word->cl_vWriteValue = QStringLiteral("9");
+    word->cl_vWriteRequest = true;
+    word->cl_vWritePending = true;
+    QVERIFY(test::cl_fWaitUntil([&] { return answers.count() == 3; }));
+    QCOMPARE(answers.at(2).at(0).value<_cl_operandDataDeger *>(), word);
+    QCOMPARE(answers.at(2).at(1).toBool(), false);
+}
+
+// A block of memory (an array's elements) is read in items of at most 96
+// bytes, as many to a line as a poll step asks for, and written in pieces of
+// 96 bytes; a block the controller cannot give is no block at all.
+void TestOnlineQuery::blocksOfMemoryGoInItemsOfTheLine()
+{
+    QByteArray bytes(200, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7 + 1);
+    QVERIFY(cl_oDevice->cl_fWriteMemoryBlock(0x0100, bytes));
+    QCOMPARE(
+        cl_oPeer->cl_fLinesStartingWith(QStringLiteral("rx tcp wrmem")),
+        (QStringList{QStringLiteral("rx tcp wrmem 010096") + QString::fromLatin1(bytes.mid(0, 96).toHex()),
+                     QStringLiteral("rx tcp wrmem 016096") + QString::fromLatin1(bytes.mid(96, 96).toHex()),
+                     QStringLiteral("rx tcp wrmem 01C008") + QString::fromLatin1(bytes.mid(192).toHex())}));
+    QByteArray read;
+    QVERIFY(cl_oDevice->cl_fReadMemoryBlock(0x0100, 200, &read));
+    QCOMPARE(read, bytes);
+    QCOMPARE(rdmemLines(), (QStringList{QStringLiteral("rx tcp rdmem 010096 016096"),
+                                        QStringLiteral("rx tcp rdmem 01C008")}));
+    // An answer that is noise, or a block beyond the controller's memory: nothing.
+    cl_oPeer->cl_fControl(QStringLiteral("garbage 1"));
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok garbage")).isEmpty());
+    QVERIFY(!cl_oDevice->cl_fReadMemoryBlock(0x0100, 200, &read));
+    QVERIFY(read.isEmpty());
+    QVERIFY(!cl_oDevice->cl_fReadMemoryBlock(0xfff0, 32, &read));
+    QVERIFY(read.isEmpty());
+    QVERIFY(!cl_oDevice->cl_fWriteMemoryBlock(0xfff0, QByteArray(32, '\1')));
 }
 
 void TestOnlineQuery::commandsDuringPollingGetTheirOwnReplies()

@@ -912,6 +912,130 @@ private slots:
         QCOMPARE(editor->cl_vLinkModu, quint8(0));
     }
 
+    void aRetentiveArrayGoesWholeThroughAWorkbook_data()
+    {
+        QTest::addColumn<bool>("linkOn"); // the user has the online link on already
+        QTest::newRow("link off") << false;
+        QTest::newRow("link on") << true;
+    }
+
+    // An Integer array of four, kept over a power cycle: the workbook gets a
+    // row for every element, named as the program names an element, and puts
+    // every element back; a hand-written row of an element outside the array
+    // is refused and named. With the online link on, the transfers run on it
+    // and leave it on.
+    void aRetentiveArrayGoesWholeThroughAWorkbook()
+    {
+        QFETCH(bool, linkOn);
+        ControllerProject p(linkOn ? QStringLiteral("127.0.0.87") : QStringLiteral("127.0.0.86"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        _cl_operandDataDeger *array = p.declare(QStringLiteral("Yeni1"), QStringLiteral("Integer"), true);
+        array->cl_vIsArray = true;
+        array->cl_vArraySize = 4;
+        QVERIFY(p.downloadAndRun());
+        QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+        editor->cl_fLinkModeOn(true); // lays the operands out
+        editor->cl_fLinkModeOff();
+        const auto element = [&](int i) { return QString::number(array->cl_vBlockOffset + 4 * i, 16); };
+        const auto elements = [&] {
+            QStringList values;
+            for (int i = 0; i < 4; ++i) {
+                p.peer().cl_fControl(QStringLiteral("get %1 4").arg(element(i)));
+                values << p.peer().cl_fWaitFor(QStringLiteral("mem "), 5000).mid(4);
+            }
+            return values;
+        };
+        const auto expected = [](std::initializer_list<quint32> values) {
+            QStringList texts;
+            for (quint32 value : values)
+                texts << le(value, 4);
+            return texts;
+        };
+        for (int i = 0; i < 4; ++i)
+            p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(element(i), le(quint32(i + 1), 4)));
+        QCOMPARE(elements(), expected({1, 2, 3, 4}));
+        if (linkOn) {
+            p.plcButton(editor->cl_oPLCLinkButonu);
+            QTRY_COMPARE(editor->cl_vLinkModu, quint8(2));
+        }
+
+        const QString path = p.project.path(QStringLiteral("Dizi.xlsx"));
+        editor->cl_vValueFileQuestion = [&](bool save, const QString &) {
+            return save || QFile::exists(path) ? path : QString();
+        };
+        QToolButton *toFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyaya yaz."));
+        QToolButton *fromFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyadan oku."));
+        QVERIFY(toFile && fromFile);
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(toFile, Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu"), 0),
+            qPrintable(p.project.cl_vWarnings.isEmpty() ? QString() : p.project.cl_vWarnings.last().first),
+            30000);
+        QVERIFY(!p.project.warned(QStringLiteral("PLC Online değil!"), 1));
+        QCOMPARE(editor->cl_vLinkModu, quint8(linkOn ? 2 : 0));
+        QMap<QString, QString> rows;
+        for (const QStringList &row : readWithOpenpyxl(path).mid(1))
+            rows.insert(row.value(0), row.value(1));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(rows.value(QStringLiteral("'Yeni1[%1]'").arg(i)), QString::number(i + 1));
+        QVERIFY(!rows.contains(QStringLiteral("'Yeni1'")));
+        QCOMPARE(rows.size(), 3 + 4);
+
+        // The controller's values change; the workbook puts every element back.
+        for (int i = 0; i < 4; ++i)
+            p.peer().cl_fControl(QStringLiteral("set %1 %2").arg(element(i), le(0, 4)));
+        QCOMPARE(elements(), expected({0, 0, 0, 0}));
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(fromFile, Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            p.project.warned(
+                QStringLiteral("Değerler PLC'ye başarıyla yazıldı... (7 satır okundu, 7 alındı, 0 alınmadı)"),
+                0),
+            qPrintable(p.project.cl_vWarnings.isEmpty() ? QString() : p.project.cl_vWarnings.last().first),
+            30000);
+        QCOMPARE(elements(), expected({1, 2, 3, 4}));
+        QCOMPARE(editor->cl_vLinkModu, quint8(linkOn ? 2 : 0));
+
+        // A workbook written by hand: the array's bare name is its first
+        // element, as workbooks held it before; an element beyond the array
+        // is refused and named.
+        const QString script = QStringLiteral("import sys, openpyxl\n"
+                                              "book = openpyxl.Workbook()\n"
+                                              "sheet = book.active\n"
+                                              "sheet['A1'] = 'Yan hücreyi değiştirmeyiniz!'\n"
+                                              "sheet['B1'] = 0\n"
+                                              "sheet['A2'] = 'Yeni1'\n"
+                                              "sheet['B2'] = 10\n"
+                                              "sheet['A3'] = 'Yeni1[1]'\n"
+                                              "sheet['B3'] = 20\n"
+                                              "sheet['A4'] = 'Yeni1[2]'\n"
+                                              "sheet['B4'] = -30\n"
+                                              "sheet['A5'] = 'Yeni1[9]'\n"
+                                              "sheet['B5'] = 5\n"
+                                              "book.save(sys.argv[1])\n");
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+        QVERIFY(python.waitForFinished(30000) && python.exitCode() == 0);
+        editor->cl_vChecksumMismatchQuestion = [](quint32, quint32) { return true; };
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(fromFile, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            p.project.warned(QStringLiteral("Bazı satırlar PLC'ye yazılmadı, hata listesini kontrol ediniz! "
+                                            "(4 satır okundu, 3 alındı, 1 alınmadı)"),
+                             1),
+            30000);
+        QCOMPARE(elements(), expected({10, 20, quint32(-30), 4}));
+        _cl_findlist *list = editor->cl_oFindList;
+        QStringList shown;
+        for (int i = 0; i < list->listWidget->count(); ++i)
+            shown << list->listWidget->item(i)->text();
+        QCOMPARE(shown, QStringList{QStringLiteral("Yeni1[9]: indis dizinin dışında (dizi boyutu 4)")});
+        if (linkOn)
+            editor->cl_fLinkStop();
+    }
+
     // A PID block's retentive operands (set value, on/off, gains) are system
     // operands, yet what an autotune found must survive a controller swap:
     // the value workbook keeps them with the others and writes them back.
