@@ -9,7 +9,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: all deps configure build run test test-sanitize fuzz clean
+.PHONY: all deps configure build run test test-sanitize fuzz translations clean
 
 all: build
 
@@ -46,6 +46,11 @@ FUZZ_OUT ?= out-fuzz
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	scripts/run-fuzz.sh $(FUZZ_OUT) $(FUZZ_SECONDS)
+
+# The English catalogue brought up to date with the program's texts (new
+# ones come in unfinished, to be translated; see docs/translation.md).
+translations:
+	scripts/update-translations.sh
 
 clean:
 	rm -rf $(OUT)

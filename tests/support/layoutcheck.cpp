@@ -4,6 +4,7 @@
 #include "core/darkfacepicture.h"
 #include "core/layoutmarks.h"
 #include "tests/support/paintedtext.h"
+#include "tests/support/widgetpath.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -50,26 +51,6 @@ namespace {
 constexpr int kSlack = 1;
 
 const QChar kEllipsis(0x2026);
-
-// The widget's path from its window, its text's first line appended.
-QString pathOf(const QWidget *widget, const QString &text = QString())
-{
-    QStringList parts;
-    for (const QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        QString part = QString::fromLatin1(w->metaObject()->className());
-        part.remove(QStringLiteral("lumera::"));
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-            part += QLatin1Char('#') + w->objectName();
-        parts.prepend(part);
-    }
-    // The last few steps say where it is; the whole chain is noise.
-    if (parts.size() > 5)
-        parts = QStringList{QStringLiteral("…")} + parts.mid(parts.size() - 4);
-    QString path = parts.join(QLatin1Char('/'));
-    if (!text.isEmpty())
-        path += QStringLiteral(" \"") + text.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('"');
-    return path;
-}
 
 // Whether the widget is the viewport of a scroll area: what it cuts off is
 // reached by scrolling, in the directions its scroll bars can move.
@@ -176,18 +157,6 @@ QString itemName(const QGraphicsItem *item)
     if (const QGraphicsObject *object = const_cast<QGraphicsItem *>(item)->toGraphicsObject())
         return QString::fromLatin1(object->metaObject()->className()).remove(QStringLiteral("lumera::"));
     return QStringLiteral("a scene item of type %1").arg(item->type());
-}
-
-// A widget of ours that draws itself on a plain widget or frame: what it
-// draws is seen only by painting it.
-bool paintsItself(const QWidget *widget)
-{
-    const QMetaObject *meta = widget->metaObject();
-    while (meta && QLatin1String(meta->className()).startsWith(QLatin1String("lumera::")))
-        meta = meta->superClass();
-    if (meta == widget->metaObject() || !meta)
-        return false;
-    return meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject;
 }
 
 class Walker

@@ -1,0 +1,7587 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="tr_TR">
+<context>
+    <name>BorderPropertyPage</name>
+    <message>
+        <source>Sınır</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Etkinleştir</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Biçim</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Kalınlık</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Birleşim Biçimi</source>
+        <translation>Join style</translation>
+    </message>
+    <message>
+        <source>Kalem Biçimi</source>
+        <translation>Pen style</translation>
+    </message>
+    <message>
+        <source>Renk</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>FillPropertyPage</name>
+    <message>
+        <source>Dolgu</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Doldur</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Biçim</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Tek Renk</source>
+        <translation>Solid colour</translation>
+    </message>
+    <message>
+        <source>Doğrusal Gradyan</source>
+        <translation>Linear gradient</translation>
+    </message>
+    <message>
+        <source>Dairesel Gradyan</source>
+        <translation>Radial gradient</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Kaldır</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>X1</source>
+        <translation>X1</translation>
+    </message>
+    <message>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <source>X2</source>
+        <translation>X2</translation>
+    </message>
+    <message>
+        <source>Y2</source>
+        <translation>Y2</translation>
+    </message>
+    <message>
+        <source>Yayılma</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>Konum</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Renk</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Merkez X</source>
+        <translation>Centre X</translation>
+    </message>
+    <message>
+        <source>Merkez Y</source>
+        <translation>Centre Y</translation>
+    </message>
+    <message>
+        <source>Odak X</source>
+        <translation>Focus X</translation>
+    </message>
+    <message>
+        <source>Odak Y</source>
+        <translation>Focus Y</translation>
+    </message>
+    <message>
+        <source>Yarı Çap</source>
+        <translation>Radius</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImageCheck</name>
+    <message>
+        <source>güncelleme imajı değil, imaj başlığı yok</source>
+        <translation>not an update image: the image has no header</translation>
+    </message>
+    <message>
+        <source>boyu %1 bayt, başlığına göre %2 bayt olmalı</source>
+        <translation>%1 bytes long, its header says %2 bytes</translation>
+    </message>
+    <message>
+        <source>imaj bozuk, sağlaması tutmuyor</source>
+        <translation>the image is damaged: its checksum does not match</translation>
+    </message>
+    <message>
+        <source>firmware imajı değil</source>
+        <translation>not a firmware image</translation>
+    </message>
+    <message>
+        <source>bootloader değil, firmware imajı</source>
+        <translation>not a bootloader but a firmware image</translation>
+    </message>
+    <message>
+        <source>imajın sürümü %1, dosya adındaki %2</source>
+        <translation>the image&apos;s version is %1, the file name says %2</translation>
+    </message>
+</context>
+<context>
+    <name>HmiColorTable</name>
+    <message>
+        <source>Siyah</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Mavi</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Kahverengi</source>
+        <translation>Brown</translation>
+    </message>
+    <message>
+        <source>Deniz Mavisi</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Koyu Mavi</source>
+        <translation>Dark blue</translation>
+    </message>
+    <message>
+        <source>Koyu Deniz Mavisi</source>
+        <translation>Dark cyan</translation>
+    </message>
+    <message>
+        <source>Koyu Gri</source>
+        <translation>Dark grey</translation>
+    </message>
+    <message>
+        <source>Koyu Yeşil</source>
+        <translation>Dark green</translation>
+    </message>
+    <message>
+        <source>Koyu Magenta</source>
+        <translation>Dark magenta</translation>
+    </message>
+    <message>
+        <source>Koyu Kırmızı</source>
+        <translation>Dark red</translation>
+    </message>
+    <message>
+        <source>Koyu Sarı</source>
+        <translation>Dark yellow</translation>
+    </message>
+    <message>
+        <source>Gri</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Yeşil</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Açık Mavi</source>
+        <translation>Light blue</translation>
+    </message>
+    <message>
+        <source>Açık Deniz Mavisi</source>
+        <translation>Light cyan</translation>
+    </message>
+    <message>
+        <source>Açık Gri</source>
+        <translation>Light grey</translation>
+    </message>
+    <message>
+        <source>Açık Yeşil</source>
+        <translation>Light green</translation>
+    </message>
+    <message>
+        <source>Açık Magenta</source>
+        <translation>Light magenta</translation>
+    </message>
+    <message>
+        <source>Açık Kırmızı</source>
+        <translation>Light red</translation>
+    </message>
+    <message>
+        <source>Açık Sarı</source>
+        <translation>Light yellow</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Kırmızı</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Beyaz</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Sarı</source>
+        <translation>Yellow</translation>
+    </message>
+</context>
+<context>
+    <name>NumberPropertyPage</name>
+    <message>
+        <source>Değer</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Ön Ek</source>
+        <translation>Prefix</translation>
+    </message>
+    <message>
+        <source>Son Ek</source>
+        <translation>Suffix</translation>
+    </message>
+    <message>
+        <source>Tam Sayı Hane</source>
+        <translation>Integer digits</translation>
+    </message>
+    <message>
+        <source>Tam sayı kısmı hane sayısı</source>
+        <translation>Number of digits of the integer part</translation>
+    </message>
+    <message>
+        <source>Ondalık Hane</source>
+        <translation>Decimal digits</translation>
+    </message>
+    <message>
+        <source>Ondalık kısım hane sayısı</source>
+        <translation>Number of digits of the decimal part</translation>
+    </message>
+    <message>
+        <source>Kullanıcı Girişi</source>
+        <translation>User input</translation>
+    </message>
+    <message>
+        <source>Ölçek</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>En Düşük Değer</source>
+        <translation>Lowest value</translation>
+    </message>
+    <message>
+        <source>En Yüksek Değer</source>
+        <translation>Highest value</translation>
+    </message>
+    <message>
+        <source>Görünüm</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Sayı Tabanı</source>
+        <translation>Number base</translation>
+    </message>
+    <message>
+        <source>Arkaplan Rengi</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Yazı Tipi</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Yazı Tipleri</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>Renk</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+</context>
+<context>
+    <name>QSaveFile</name>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>Filename refers to a directory</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Existing file %1 is not writable</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropertyPage</name>
+    <message>
+        <source>Etiket</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Çıkar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Yazı Tipleri</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>Dil Kütüphanesi</source>
+        <translation>Language library</translation>
+    </message>
+    <message>
+        <source>Arkaplan Rengi</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>İçerik</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>Dil</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Yazı Tipi</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Renk</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Yaslama</source>
+        <translation>Alignment</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_OprTabloWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Filtre
+Temizle</source>
+        <translation>Clear
+filter</translation>
+    </message>
+    <message>
+        <source> İzle</source>
+        <translation> Watch</translation>
+    </message>
+    <message>
+        <source>Dosyaya
+Yaz</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Dosyadan
+Al</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Çoğalt</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_WidgetMesaj</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700; color:#ffffff;&quot;&gt;Mesaj kapasitesi : 0/256&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700; color:#ffffff;&quot;&gt;Message capacity : 0/256&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_checkedDataFile</name>
+    <message>
+        <source>geçici dosya oluşturulamadı</source>
+        <translation>the temporary file could not be created</translation>
+    </message>
+    <message>
+        <source>dosya yazılamadı</source>
+        <translation>the file could not be written</translation>
+    </message>
+    <message>
+        <source>yedek dosyası oluşturulamadı</source>
+        <translation>the backup file could not be created</translation>
+    </message>
+    <message>
+        <source>yazılan dosya geri okunduğunda doğrulanamadı</source>
+        <translation>the written file could not be verified when read back</translation>
+    </message>
+    <message>
+        <source>proje dosyası yerine konulamadı</source>
+        <translation>the project file could not be put in place</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_codeGenerator</name>
+    <message>
+        <source>Operandın veri tipinin C&apos;de yeri yok: %1 (%2)</source>
+        <translation>The operand&apos;s data type has no place in C: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Operand adı C&apos;de kullanılamaz: %1</source>
+        <translation>The operand name cannot be used in C: %1</translation>
+    </message>
+    <message>
+        <source>Derleyici şablonu okunamadı: %1</source>
+        <translation>The compiler template could not be read: %1</translation>
+    </message>
+    <message>
+        <source>MODBUS adresi yanlış! Adres:</source>
+        <translation>Wrong MODBUS address! Address:</translation>
+    </message>
+    <message>
+        <source>Panel ekranları derlenemedi.</source>
+        <translation>The panel screens could not be compiled.</translation>
+    </message>
+    <message>
+        <source>eski dosya silinemedi</source>
+        <translation>the old file could not be deleted</translation>
+    </message>
+    <message>
+        <source>klasör oluşturulamadı</source>
+        <translation>the folder could not be created</translation>
+    </message>
+    <message>
+        <source>Derleme dosyası yazılamadı: %1 (%2)</source>
+        <translation>The build file could not be written: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>PID%1: &quot;%2&quot; satırına operand bağlı değil.</source>
+        <translation>PID%1: no operand is bound to the row &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Veri kaydı: kayıt periyodu bir tam sayı olmalı: &quot;%1&quot;</source>
+        <translation>Data logging: the record period must be a whole number: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Veri kaydı: dosyadaki kayıt sayısı bir tam sayı olmalı: &quot;%1&quot;</source>
+        <translation>Data logging: the number of records in a file must be a whole number: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Veri kaydı: %1 operandının tipi kaydedilemez (%2).</source>
+        <translation>Data logging: the type of the operand %1 cannot be logged (%2).</translation>
+    </message>
+    <message>
+        <source>Etiket bulunamadı! </source>
+        <translation>Label not found! </translation>
+    </message>
+    <message>
+        <source>Basamakta kendine dönen bağlantı var.</source>
+        <translation>The rung has a connection that loops back on itself.</translation>
+    </message>
+    <message>
+        <source>%1: %2 bir C adının parçası olamaz!</source>
+        <translation>%1: %2 cannot be part of a C name!</translation>
+    </message>
+    <message>
+        <source>%1: üslü sabit yalnız Real alan bir girişe yazılabilir: %2</source>
+        <translation>%1: a constant with an exponent can only be written to an input that takes Real: %2</translation>
+    </message>
+    <message>
+        <source>%1: sabit bir Real&apos;e sığmıyor (en fazla ±3.4e38): %2</source>
+        <translation>%1: the constant does not fit in a Real (at most ±3.4e38): %2</translation>
+    </message>
+    <message>
+        <source>%1: sabit 64 bitlik bir tam sayıya sığmıyor: %2</source>
+        <translation>%1: the constant does not fit in a 64-bit integer: %2</translation>
+    </message>
+    <message>
+        <source>%1: sabit C&apos;de yazılamaz: %2</source>
+        <translation>%1: the constant cannot be written in C: %2</translation>
+    </message>
+    <message>
+        <source>PID Fonksiyonu kanal </source>
+        <translation>PID function of channel </translation>
+    </message>
+    <message>
+        <source> için kullanılmamış!</source>
+        <translation> is not used!</translation>
+    </message>
+    <message>
+        <source>PID kurulum kanal </source>
+        <translation>PID set-up of channel </translation>
+    </message>
+    <message>
+        <source>PID çıkış kanal </source>
+        <translation>PID output of channel </translation>
+    </message>
+    <message>
+        <source> için kurulum kullanılmamış!</source>
+        <translation> is used without its set-up!</translation>
+    </message>
+    <message>
+        <source> için PID fonksiyonu kullanılmamış!</source>
+        <translation> is used without its PID function!</translation>
+    </message>
+    <message>
+        <source>PID autotune kanal </source>
+        <translation>PID autotune of channel </translation>
+    </message>
+    <message>
+        <source>Log liste %1 (%2): &quot;%3&quot; operandı bulunamadı, bu değer kaydedilmeyecek!</source>
+        <translation>Log list %1 (%2): the operand &quot;%3&quot; was not found, this value will not be logged!</translation>
+    </message>
+    <message>
+        <source>20UT veya 40UT modülü kullanabilmek için PLC firmware no&apos;su minimum 507 olmalıdır!</source>
+        <translation>The 20UT and 40UT modules need PLC firmware number 507 or later!</translation>
+    </message>
+    <message>
+        <source>Seri port mesaj tanımlanmış olmasından dolayı, RS232 portu aktif edilip, protokol ASCII moduna alınmalıdır!</source>
+        <translation>A serial port message is defined, so the RS232 port must be enabled and its protocol set to ASCII!</translation>
+    </message>
+    <message>
+        <source>RS232 Modbus Master Tablo tanımlanmış ama tag eklenmemiş!</source>
+        <translation>An RS232 Modbus master table is defined but has no tags!</translation>
+    </message>
+    <message>
+        <source>RS485 Modbus Master Tablo tanımlanmış ama tag eklenmemiş!</source>
+        <translation>An RS485 Modbus master table is defined but has no tags!</translation>
+    </message>
+    <message>
+        <source>RS232 Modbus master tablo kümesi tanımlanmamış veya küme eleman adedi eksik!</source>
+        <translation>The group of the RS232 Modbus master table is not defined or has too few members!</translation>
+    </message>
+    <message>
+        <source>RS485 Modbus master tablo kümesi tanımlanmamış veya küme eleman adedi eksik!</source>
+        <translation>The group of the RS485 Modbus master table is not defined or has too few members!</translation>
+    </message>
+    <message>
+        <source>Ethernet Modbus master tablo kümesi tanımlanmamış veya küme eleman adedi eksik!</source>
+        <translation>The group of the Ethernet Modbus master table is not defined or has too few members!</translation>
+    </message>
+    <message>
+        <source>CPU Modülü eklenmemiş</source>
+        <translation>No CPU module has been added</translation>
+    </message>
+    <message>
+        <source>Bu CPU tipi için derleyici yok: %1</source>
+        <translation>There is no compiler for this CPU type: %1</translation>
+    </message>
+    <message>
+        <source>Astro kuurulum fonksiyonu kullanılmamış!</source>
+        <translation>The astro set-up function is not used!</translation>
+    </message>
+    <message>
+        <source>Kullanılan CPU modülü RTC özelliği aktif değil!</source>
+        <translation>The RTC of the CPU module in use is not enabled!</translation>
+    </message>
+    <message>
+        <source>Eksen kurulum komutu kanal </source>
+        <translation>Axis set-up command of channel </translation>
+    </message>
+    <message>
+        <source>Donanım konfigürasyonunda HSO Grup </source>
+        <translation>In the hardware configuration, HSO group </translation>
+    </message>
+    <message>
+        <source> aktif edilmemiş!</source>
+        <translation> is not enabled!</translation>
+    </message>
+    <message>
+        <source>PLC Donanım konfigürasyonunda HSC Grup </source>
+        <translation>In the PLC hardware configuration, HSC group </translation>
+    </message>
+    <message>
+        <source>Poz.Kalibrasyon komutu kanal </source>
+        <translation>Position calibration command of channel </translation>
+    </message>
+    <message>
+        <source> <byte value="xd"/>
+için kullanılmamış!</source>
+        <translation> <byte value="xd"/>
+is not used!</translation>
+    </message>
+    <message>
+        <source>Rampa set komutu kanal </source>
+        <translation>Ramp set command of channel </translation>
+    </message>
+    <message>
+        <source>Ladder için PID adedi 
+ en fazla </source>
+        <translation>The ladder can use 
+ at most </translation>
+    </message>
+    <message>
+        <source> adet olabilir.</source>
+        <translation> PIDs.</translation>
+    </message>
+    <message>
+        <source>Log Dosya ismi girilmemiş!</source>
+        <translation>No log file name entered!</translation>
+    </message>
+    <message>
+        <source>Log Dosya ismi uygun değil!</source>
+        <translation>The log file name is not valid!</translation>
+    </message>
+    <message>
+        <source>En az bir tane log edilecek operand tanımlanmalıdır!</source>
+        <translation>At least one operand to be logged must be defined!</translation>
+    </message>
+    <message>
+        <source>Log liste </source>
+        <translation>Log list </translation>
+    </message>
+    <message>
+        <source>. tag başlık girilmemiş!</source>
+        <translation>. tag: no label entered!</translation>
+    </message>
+    <message>
+        <source>. tag operand girilmemiş!</source>
+        <translation>. tag: no operand entered!</translation>
+    </message>
+    <message>
+        <source>. tag operand bulunamadı!</source>
+        <translation>. tag: operand not found!</translation>
+    </message>
+    <message>
+        <source>. tag operand tipi kaydedilemez (%1)!</source>
+        <translation>. tag: the operand&apos;s type cannot be logged (%1)!</translation>
+    </message>
+    <message>
+        <source>Küme içinde en az 2 eleman tanımlayınız! 
+ Küme :</source>
+        <translation>Define at least 2 members in the group! 
+ Group :</translation>
+    </message>
+    <message>
+        <source>Hata var, lütfen listeyi kontrol ediniz.</source>
+        <translation>There are errors, please check the list.</translation>
+    </message>
+    <message>
+        <source>Bu komutların çalışabilmesi için PLC Firmware&apos;i son versiyon olmalıdır!</source>
+        <translation>These commands need the latest PLC firmware!</translation>
+    </message>
+    <message>
+        <source>Küme operand adetleri eşit olmalıdır!</source>
+        <translation>The groups must have the same number of operands!</translation>
+    </message>
+    <message>
+        <source>Kullanım süresi küme operandları Integer tipinde olmalıdır!</source>
+        <translation>The operands of the operating-time group must be of type Integer!</translation>
+    </message>
+    <message>
+        <source>Kontrol çıkışı küme operandları Bit tipinde olmalıdır!</source>
+        <translation>The operands of the control-output group must be of type Bit!</translation>
+    </message>
+    <message>
+        <source>Arıza küme operandları Bit tipinde olmalıdır!</source>
+        <translation>The operands of the fault group must be of type Bit!</translation>
+    </message>
+    <message>
+        <source> Operandı Set/Rst komutu ile kullanılmış!</source>
+        <translation> operand is used with a Set/Rst command!</translation>
+    </message>
+    <message>
+        <source> Operandı Direk/Değil komutu ile birden fazla kullanılmış!</source>
+        <translation> operand is used more than once with a Direct/Not command!</translation>
+    </message>
+    <message>
+        <source>Bağlantısı olmayan komut!</source>
+        <translation>Command without a connection!</translation>
+    </message>
+    <message>
+        <source>Eksen kurulum aynı kanal için birden fazla kullanılamaz!</source>
+        <translation>An axis set-up cannot be used more than once for the same channel!</translation>
+    </message>
+    <message>
+        <source>Sayaç değişkeni birden fazla zaman <byte value="xd"/>
+rölesinde ortak olarak kullanılamaz!</source>
+        <translation>A counter variable cannot be shared by more than one <byte value="xd"/>
+timer!</translation>
+    </message>
+    <message>
+        <source>Parametre seçilmemiş!</source>
+        <translation>No parameter selected!</translation>
+    </message>
+    <message>
+        <source>Bu CPU tipi için sadece Kanal0 kullanılabilir.</source>
+        <translation>Only Channel0 can be used with this CPU type.</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_contactDirectionQuestion</name>
+    <message>
+        <source>Sol Tarafa</source>
+        <translation>To the left</translation>
+    </message>
+    <message>
+        <source>Sağ Tarafa</source>
+        <translation>To the right</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kontak Yerleşim Yönü</source>
+        <translation>Contact placement</translation>
+    </message>
+    <message>
+        <source>Kontak hangi yöne yerleştirilsin?</source>
+        <translation>On which side should the contact be placed?</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_cpuHaberlesme</name>
+    <message>
+        <source>Enerjilenme</source>
+        <translation>Power-on</translation>
+    </message>
+    <message>
+        <source>Protokol tipi</source>
+        <translation>Protocol type</translation>
+    </message>
+    <message>
+        <source>Data bit 5..8</source>
+        <translation>Data bits 5..8</translation>
+    </message>
+    <message>
+        <source>Slave network ID</source>
+        <translation>Slave network ID</translation>
+    </message>
+    <message>
+        <source>Süre aşımı(ms)</source>
+        <translation>Time-out (ms)</translation>
+    </message>
+    <message>
+        <source>End of text </source>
+        <translation>End of text </translation>
+    </message>
+    <message>
+        <source>Port durumu</source>
+        <translation>Port status</translation>
+    </message>
+    <message>
+        <source>Hata değeri</source>
+        <translation>Error value</translation>
+    </message>
+    <message>
+        <source>Gelen data byte adedi</source>
+        <translation>Received data bytes</translation>
+    </message>
+    <message>
+        <source>COM1_ByteYon</source>
+        <translation>COM1_ByteYon</translation>
+    </message>
+    <message>
+        <source>COM2_ByteYon</source>
+        <translation>COM2_ByteYon</translation>
+    </message>
+    <message>
+        <source>Protokol byte yönü</source>
+        <translation>Protocol byte order</translation>
+    </message>
+    <message>
+        <source>COM2_TerminationRes</source>
+        <translation>COM2_TerminationRes</translation>
+    </message>
+    <message>
+        <source>Hat sonu direnci</source>
+        <translation>Line termination resistor</translation>
+    </message>
+    <message>
+        <source>Cihaz
+adresi</source>
+        <translation>Device
+address</translation>
+    </message>
+    <message>
+        <source>Veri
+adresi</source>
+        <translation>Data
+address</translation>
+    </message>
+    <message>
+        <source>Veri
+tipi</source>
+        <translation>Data
+type</translation>
+    </message>
+    <message>
+        <source>PLC
+adresi</source>
+        <translation>PLC
+address</translation>
+    </message>
+    <message>
+        <source>Veri
+durumu</source>
+        <translation>Data
+status</translation>
+    </message>
+    <message>
+        <source>Oku
+/Yaz</source>
+        <translation>Read
+/Write</translation>
+    </message>
+    <message>
+        <source>Veri
+boyu</source>
+        <translation>Data
+length</translation>
+    </message>
+    <message>
+        <source>Aktif
+Pasif</source>
+        <translation>Enabled
+Disabled</translation>
+    </message>
+    <message>
+        <source>PLC
+adres</source>
+        <translation>PLC
+address</translation>
+    </message>
+    <message>
+        <source>Cihaz
+Network
+Adresi</source>
+        <translation>Device
+network
+address</translation>
+    </message>
+    <message>
+        <source>RS232 Slave Tag Listesi</source>
+        <translation>RS232 slave tag list</translation>
+    </message>
+    <message>
+        <source>RS485 Slave Tag Listesi</source>
+        <translation>RS485 slave tag list</translation>
+    </message>
+    <message>
+        <source>En fazla tanımlanabilecek tag adedi:</source>
+        <translation>Largest number of tags that can be defined:</translation>
+    </message>
+    <message>
+        <source>ModBusRTU Slave</source>
+        <translation>ModBusRTU Slave</translation>
+    </message>
+    <message>
+        <source>ModBusRTU Master</source>
+        <translation>ModBusRTU Master</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_cpuKodOkuyucu</name>
+    <message>
+        <source>Donanım konfigürasyonu: CPU tablosu %1 satır %2 (%3) yok!</source>
+        <translation>Hardware configuration: CPU table %1 has no row %2 (%3)!</translation>
+    </message>
+    <message>
+        <source>Donanım konfigürasyonu: &quot;%1&quot; satırındaki &quot;%2&quot; programa yazılamaz!</source>
+        <translation>Hardware configuration: &quot;%2&quot; in the row &quot;%1&quot; cannot be written into the program!</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_cpuframe</name>
+    <message>
+        <source>Açıklama</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Etiket</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Filtre</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Enerjilenme</source>
+        <translation>Power-on</translation>
+    </message>
+    <message>
+        <source>Analog giriş değeri</source>
+        <translation>Analog input value</translation>
+    </message>
+    <message>
+        <source>Giriş filtresi</source>
+        <translation>Input filter</translation>
+    </message>
+    <message>
+        <source>Minimum skala</source>
+        <translation>Minimum scale</translation>
+    </message>
+    <message>
+        <source>Maksimum skala</source>
+        <translation>Maximum scale</translation>
+    </message>
+    <message>
+        <source>RTC_Saat</source>
+        <translation>RTC_Saat</translation>
+    </message>
+    <message>
+        <source>RTC Saat 0..23</source>
+        <translation>RTC hour 0..23</translation>
+    </message>
+    <message>
+        <source>RTC_Dakika</source>
+        <translation>RTC_Dakika</translation>
+    </message>
+    <message>
+        <source>RTC Dakika 0..59</source>
+        <translation>RTC minute 0..59</translation>
+    </message>
+    <message>
+        <source>RTC_Saniye</source>
+        <translation>RTC_Saniye</translation>
+    </message>
+    <message>
+        <source>RTC Saniye 0..59</source>
+        <translation>RTC second 0..59</translation>
+    </message>
+    <message>
+        <source>RTC_Gun</source>
+        <translation>RTC_Gun</translation>
+    </message>
+    <message>
+        <source>RTC Gün 1..31</source>
+        <translation>RTC day 1..31</translation>
+    </message>
+    <message>
+        <source>RTC_Ay</source>
+        <translation>RTC_Ay</translation>
+    </message>
+    <message>
+        <source>RTC Ay 1..12</source>
+        <translation>RTC month 1..12</translation>
+    </message>
+    <message>
+        <source>RTC_Yil</source>
+        <translation>RTC_Yil</translation>
+    </message>
+    <message>
+        <source>RTC Yıl 15..99</source>
+        <translation>RTC year 15..99</translation>
+    </message>
+    <message>
+        <source>RTC_Haftagunindex</source>
+        <translation>RTC_Haftagunindex</translation>
+    </message>
+    <message>
+        <source>RTC Hafta gün no 1..7</source>
+        <translation>RTC day of the week 1..7</translation>
+    </message>
+    <message>
+        <source>Gösterilen sayfa no</source>
+        <translation>Page number shown</translation>
+    </message>
+    <message>
+        <source>F1 tuşu</source>
+        <translation>F1 key</translation>
+    </message>
+    <message>
+        <source>F2 tuşu</source>
+        <translation>F2 key</translation>
+    </message>
+    <message>
+        <source>F3 tuşu</source>
+        <translation>F3 key</translation>
+    </message>
+    <message>
+        <source>F4 tuşu</source>
+        <translation>F4 key</translation>
+    </message>
+    <message>
+        <source>F5 tuşu</source>
+        <translation>F5 key</translation>
+    </message>
+    <message>
+        <source>F6 tuşu</source>
+        <translation>F6 key</translation>
+    </message>
+    <message>
+        <source>Sol ok tuşu</source>
+        <translation>Left arrow key</translation>
+    </message>
+    <message>
+        <source>Sağ ok tuşu</source>
+        <translation>Right arrow key</translation>
+    </message>
+    <message>
+        <source>Yukarı tuşu</source>
+        <translation>Up key</translation>
+    </message>
+    <message>
+        <source>Aşağı tuşu</source>
+        <translation>Down key</translation>
+    </message>
+    <message>
+        <source>OK tuşu</source>
+        <translation>OK key</translation>
+    </message>
+    <message>
+        <source>ESC tuşu</source>
+        <translation>ESC key</translation>
+    </message>
+    <message>
+        <source>1 ms. Osilatör</source>
+        <translation>1 ms oscillator</translation>
+    </message>
+    <message>
+        <source>10 ms. Osilatör</source>
+        <translation>10 ms oscillator</translation>
+    </message>
+    <message>
+        <source>100 ms. Osilatör</source>
+        <translation>100 ms oscillator</translation>
+    </message>
+    <message>
+        <source>500 ms. Osilatör</source>
+        <translation>500 ms oscillator</translation>
+    </message>
+    <message>
+        <source>1000 ms. Osilatör</source>
+        <translation>1000 ms oscillator</translation>
+    </message>
+    <message>
+        <source>CPU Ladder tarama frekansı</source>
+        <translation>CPU ladder scan frequency</translation>
+    </message>
+    <message>
+        <source>Tek kanal A</source>
+        <translation>Single channel A</translation>
+    </message>
+    <message>
+        <source>Tek kanal B</source>
+        <translation>Single channel B</translation>
+    </message>
+    <message>
+        <source>Giriş sayma tipi</source>
+        <translation>Input counting type</translation>
+    </message>
+    <message>
+        <source>Giriş sayaç</source>
+        <translation>Input counter</translation>
+    </message>
+    <message>
+        <source>Sayma yönü</source>
+        <translation>Counting direction</translation>
+    </message>
+    <message>
+        <source>Sayma frekansı</source>
+        <translation>Counting frequency</translation>
+    </message>
+    <message>
+        <source>Hesap periyodu (ms)</source>
+        <translation>Calculation period (ms)</translation>
+    </message>
+    <message>
+        <source>Giriş word değeri</source>
+        <translation>Input word value</translation>
+    </message>
+    <message>
+        <source>Çıkış word değeri</source>
+        <translation>Output word value</translation>
+    </message>
+    <message>
+        <source>OutWordHlp</source>
+        <translation>OutWordHlp</translation>
+    </message>
+    <message>
+        <source>Dijital Girişler</source>
+        <translation>Digital inputs</translation>
+    </message>
+    <message>
+        <source>Dijital Çıkışlar</source>
+        <translation>Digital outputs</translation>
+    </message>
+    <message>
+        <source>RTC</source>
+        <translation>RTC</translation>
+    </message>
+    <message>
+        <source>Ekran</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Özel adresler</source>
+        <translation>Special addresses</translation>
+    </message>
+    <message>
+        <source>Analog Giriş %1.Kanal</source>
+        <translation>Analog input channel %1</translation>
+    </message>
+    <message>
+        <source>Aktif/Pasif :</source>
+        <translation>Enabled/Disabled :</translation>
+    </message>
+    <message>
+        <source>Aktif</source>
+        <translation>Enabled</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_dataLogSection</name>
+    <message>
+        <source>Veri kaydı</source>
+        <translation>Data logging</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_globalEnv</name>
+    <message>
+        <source>Değişken adı karakter hatası!</source>
+        <translation>The variable name has an invalid character!</translation>
+    </message>
+    <message>
+        <source>Değişken boyu bir karakter olamaz!</source>
+        <translation>The variable name cannot be a single character!</translation>
+    </message>
+    <message>
+        <source>Değişken numerik olamaz!</source>
+        <translation>The variable name cannot be a number!</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_hmicompiler</name>
+    <message>
+        <source>HMI derleme hatası! Bir ekranda 10 adetten fazla adresli obje kullanılamaz!</source>
+        <translation>HMI build error! A screen cannot hold more than 10 objects with an address!</translation>
+    </message>
+    <message>
+        <source>Fonksiyon tuşunun numarası 0 ile 5 arasında olmalı: %1</source>
+        <translation>The number of a function key must be between 0 and 5: %1</translation>
+    </message>
+    <message>
+        <source>Imaj objesinin bitmap adı %1 başka bir resmin bitmap adıyla aynı; resmin adını değiştiriniz!</source>
+        <translation>The bitmap name %1 of the image object is the same as another picture&apos;s bitmap name; rename the picture!</translation>
+    </message>
+    <message>
+        <source>Imaj objesinin bitmap dosyası kaydedilemedi: %1</source>
+        <translation>The bitmap file of the image object could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Belirtilen operand bulunamadı!</source>
+        <translation>The operand given was not found!</translation>
+    </message>
+    <message>
+        <source>Operandın panelde gösterilecek adresi yok: %1</source>
+        <translation>The operand has no address to show on the panel: %1</translation>
+    </message>
+    <message>
+        <source>Operand adı C&apos;de kullanılamaz: %1</source>
+        <translation>The operand name cannot be used in C: %1</translation>
+    </message>
+    <message>
+        <source>Panel objesinde sayı olması gereken değer sayı değil: %1 &quot;%2&quot;</source>
+        <translation>A value of the panel object that must be a number is not a number: %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Imaj objesi dosyası silinmiş veya tanımlı değil!</source>
+        <translation>The file of the image object has been deleted or is not defined!</translation>
+    </message>
+    <message>
+        <source>Imaj 0 objesi dosyası silinmiş veya tanımlı değil!</source>
+        <translation>The file of image object 0 has been deleted or is not defined!</translation>
+    </message>
+    <message>
+        <source>Imaj 1 objesi dosyası silinmiş veya tanımlı değil!</source>
+        <translation>The file of image object 1 has been deleted or is not defined!</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_importForm</name>
+    <message>
+        <source>Text protocol import</source>
+        <translation>Text protocol import</translation>
+    </message>
+    <message>
+        <source>Protokol teksti</source>
+        <translation>Protocol text</translation>
+    </message>
+    <message>
+        <source>Seperatör karakteri</source>
+        <translation>Separator character</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_kume_page</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Operand tip</source>
+        <translation>Operand type</translation>
+    </message>
+    <message>
+        <source>Küme adı</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>İzle</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_kume_widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Küme ekle</source>
+        <translation>Add group</translation>
+    </message>
+    <message>
+        <source>Küme sil</source>
+        <translation>Delete group</translation>
+    </message>
+    <message>
+        <source>Tab 1</source>
+        <translation>Tab 1</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>Tab 2</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_libraryview</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Dizin</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_logtab</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Periyot</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>sn</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Kayıt tipi</source>
+        <translation>Record type</translation>
+    </message>
+    <message>
+        <source>Tetiklemeli</source>
+        <translation>Triggered</translation>
+    </message>
+    <message>
+        <source>Zamana göre</source>
+        <translation>Periodic</translation>
+    </message>
+    <message>
+        <source>Dosya adı</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Kayıt adedi</source>
+        <translation>Number of records</translation>
+    </message>
+    <message>
+        <source> Adet</source>
+        <translation> records</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Yukarı</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Aşağı</source>
+        <translation>Down</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_mesaj_ana_widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Mesaj
+ekle</source>
+        <translation>Add
+message</translation>
+    </message>
+    <message>
+        <source>Mesaj
+sil</source>
+        <translation>Delete
+message</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_mesaj_page</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Mesaj tipi</source>
+        <translation>Message type</translation>
+    </message>
+    <message>
+        <source>e-mail</source>
+        <translation>e-mail</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>Printer (RS-232)</source>
+        <translation>Printer (RS-232)</translation>
+    </message>
+    <message>
+        <source>Telegram mesajı</source>
+        <translation>Telegram message</translation>
+    </message>
+    <message>
+        <source>Mesaj adı</source>
+        <translation>Message name</translation>
+    </message>
+    <message>
+        <source>Konu</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Alıcı 1</source>
+        <translation>Recipient 1</translation>
+    </message>
+    <message>
+        <source>Alıcı 2</source>
+        <translation>Recipient 2</translation>
+    </message>
+    <message>
+        <source>Alıcı 3</source>
+        <translation>Recipient 3</translation>
+    </message>
+    <message>
+        <source>Alıcı 4</source>
+        <translation>Recipient 4</translation>
+    </message>
+    <message>
+        <source>Alıcı 5</source>
+        <translation>Recipient 5</translation>
+    </message>
+    <message>
+        <source>Mesaj</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_messagePanelSection</name>
+    <message>
+        <source>Bildirim mesajları</source>
+        <translation>Notification messages</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_operandChecks</name>
+    <message>
+        <source>Kalıcı hafıza operand adedi en fazla </source>
+        <translation>Retentive operands: at most </translation>
+    </message>
+    <message>
+        <source> adet olabilir.</source>
+        <translation> allowed.</translation>
+    </message>
+    <message>
+        <source>Aynı isimde tanımlı başka bir operand var!</source>
+        <translation>Another operand with the same name is already defined!</translation>
+    </message>
+    <message>
+        <source>Metinlerde çift tırnak (&quot;) kullanılamaz!</source>
+        <translation>Texts cannot contain double quotes (&quot;)!</translation>
+    </message>
+    <message>
+        <source>Girilen değer numerik değil!</source>
+        <translation>The value entered is not numeric!</translation>
+    </message>
+    <message>
+        <source>Girilen enerjilenme değeri veri tipi sınırları dışında!</source>
+        <translation>The power-on value entered is outside the limits of the data type!</translation>
+    </message>
+    <message>
+        <source>Girilen enerjilenme değeri formatı yanlış!</source>
+        <translation>The format of the power-on value entered is wrong!</translation>
+    </message>
+    <message>
+        <source>İsim 30 karakterden yüksek olamaz!</source>
+        <translation>A name cannot be longer than 30 characters!</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_operandExchange</name>
+    <message>
+        <source>Operandlar</source>
+        <translation>Operands</translation>
+    </message>
+    <message>
+        <source>Açıklama</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Veri tipi</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Açılış değeri</source>
+        <translation>Power-on value</translation>
+    </message>
+    <message>
+        <source>Kalıcı hafıza</source>
+        <translation>Retentive memory</translation>
+    </message>
+    <message>
+        <source>Modbus adresi</source>
+        <translation>Modbus address</translation>
+    </message>
+    <message>
+        <source>Sistem adı</source>
+        <translation>System name</translation>
+    </message>
+    <message>
+        <source>Dizi boyutu</source>
+        <translation>Array size</translation>
+    </message>
+    <message>
+        <source>kayıt sayısı okunamadı</source>
+        <translation>the number of records could not be read</translation>
+    </message>
+    <message>
+        <source>dosya %1 kayıt bildiriyor, %2. kayıt okunamadı</source>
+        <translation>the file declares %1 records, record %2 could not be read</translation>
+    </message>
+    <message>
+        <source>%1. kayıttan sonra fazladan veri var</source>
+        <translation>there is extra data after record %1</translation>
+    </message>
+    <message>
+        <source>Data tipi yanlış!</source>
+        <translation>Wrong data type!</translation>
+    </message>
+    <message>
+        <source>Alt program parametresi dosyadan alınmaz!</source>
+        <translation>A sub-program parameter is not taken from a file!</translation>
+    </message>
+    <message>
+        <source>Bu operand dosyadan alınmaz!</source>
+        <translation>This operand is not taken from a file!</translation>
+    </message>
+    <message>
+        <source>Operand sınırı aşılıyor: dosyada %1 yeni operand kaydı, projede %2 operand var, sınır %3. Hiçbir operand alınmadı.</source>
+        <translation>The operand limit would be exceeded: the file has %1 new operand records, the project has %2 operands, the limit is %3. No operand was taken.</translation>
+    </message>
+    <message>
+        <source>Kalıcı</source>
+        <translation>Retentive</translation>
+    </message>
+    <message>
+        <source>Operand sayısı sınırına ulaşıldı!</source>
+        <translation>The operand limit has been reached!</translation>
+    </message>
+    <message>
+        <source>Enerjilenme değeri numerik değil! :</source>
+        <translation>The power-on value is not numeric! :</translation>
+    </message>
+    <message>
+        <source>Enerjilenme değeri veri tipi sınırları dışında! :</source>
+        <translation>The power-on value is outside the limits of the data type! :</translation>
+    </message>
+    <message>
+        <source>Data tipi yanlış! :</source>
+        <translation>Wrong data type! :</translation>
+    </message>
+    <message>
+        <source>Sistem değişkeni adı yanlış girilmiş :</source>
+        <translation>Wrong system variable name :</translation>
+    </message>
+    <message>
+        <source>Sistem operandı dosyadan değiştirilemez! :</source>
+        <translation>A system operand cannot be changed from a file! :</translation>
+    </message>
+    <message>
+        <source>Modbus adres hatası!:</source>
+        <translation>Modbus address error!:</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_operandGroupsSection</name>
+    <message>
+        <source>Operand kümeleri</source>
+        <translation>Operand groups</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_operandWorkbookReader</name>
+    <message>
+        <source>Dosyada operand satırı bulunamadı! (Hiçbir sayfanın ilk satırı &quot;%1&quot; başlığıyla başlamıyor.)</source>
+        <translation>No operand row found in the file! (No sheet starts its first row with the heading &quot;%1&quot;.)</translation>
+    </message>
+    <message>
+        <source>Operand sınırı aşılıyor: dosyada %1 yeni operand satırı, projede %2 operand var, sınır %3. Hiçbir operand alınmadı.</source>
+        <translation>The operand limit would be exceeded: the file has %1 new operand rows, the project has %2 operands, the limit is %3. No operand was taken.</translation>
+    </message>
+    <message>
+        <source>Formülün sonucu dosyada kayıtlı değil (%1)! :</source>
+        <translation>The result of the formula is not stored in the file (%1)! :</translation>
+    </message>
+    <message>
+        <source>Tarih hücresi alınamaz (%1)! :</source>
+        <translation>A date cell cannot be taken (%1)! :</translation>
+    </message>
+    <message>
+        <source>Operand adı boş! :</source>
+        <translation>The operand name is empty! :</translation>
+    </message>
+    <message>
+        <source>Aynı isimli operand dosyada daha önce var! :</source>
+        <translation>An operand of the same name came earlier in the file! :</translation>
+    </message>
+    <message>
+        <source>Kalıcı hafıza değeri tanınmadı (&quot;%1&quot; olmalı)! :</source>
+        <translation>The retentive memory value was not recognised (it must be &quot;%1&quot;)! :</translation>
+    </message>
+    <message>
+        <source>Dizi boyutu hatalı! :</source>
+        <translation>Wrong array size! :</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_parametrewidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_pidPanelSection</name>
+    <message>
+        <source>PID blokları</source>
+        <translation>PID blocks</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_pid_main_widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>PID Ekle</source>
+        <translation>Add PID</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Tab 1</source>
+        <translation>Tab 1</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>Tab 2</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_plcinfo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_plcrunframe</name>
+    <message>
+        <source>PLC</source>
+        <translation>PLC</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;img src=&quot;:/laddericons/editorladder/Information_32x32.png&quot;/&gt;&lt;span style=&quot; font-size:12px; font-weight:600;&quot;&gt;PLC Programı Start alacaktır..&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;img src=&quot;:/laddericons/editorladder/Information_32x32.png&quot;/&gt;&lt;span style=&quot; font-size:12px; font-weight:600;&quot;&gt;The PLC program will start..&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Devam</source>
+        <translation>Continue</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_projectFileCheck</name>
+    <message>
+        <source>Bu proje Lumera editör programının daha güncel bir versiyonu ile oluşturulmuş. Lütfen Lumera sürümünü güncelleyiniz.</source>
+        <translation>This project was made with a newer version of the Lumera editor. Please update Lumera.</translation>
+    </message>
+    <message>
+        <source>Disk üzerinde işlem yapılamıyor, yedek oluşturulamadı!</source>
+        <translation>Nothing can be done on the disk, no backup was made!</translation>
+    </message>
+    <message>
+        <source>Projenizi yeni versiyonda açtığınız için eski halinin yedeği </source>
+        <translation>Because you opened your project in the new version, a backup of its old state was made under the name </translation>
+    </message>
+    <message>
+        <source> ismi ile oluşturuldu.</source>
+        <translation> .</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_readCount</name>
+    <message>
+        <source>%1 kayıt okundu, %2 alındı, %3 alınmadı</source>
+        <translation>%1 records read, %2 taken, %3 not taken</translation>
+    </message>
+    <message>
+        <source>%1 satır okundu, %2 alındı, %3 alınmadı</source>
+        <translation>%1 rows read, %2 taken, %3 not taken</translation>
+    </message>
+    <message>
+        <source>%1 etiket okundu, %2 alındı, %3 alınmadı</source>
+        <translation>%1 tags read, %2 taken, %3 not taken</translation>
+    </message>
+    <message>
+        <source>Dosya açılamadı!</source>
+        <translation>The file could not be opened!</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_statuslink</name>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;img src=&quot;:/laddericons/editorladder/Information_32x32.png&quot;/&gt;&lt;span style=&quot; font-size:13px; font-weight:600;&quot;&gt;Link Aktif..&lt;blink&gt;&amp;lt;&amp;gt;&lt;/blink&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;img src=&quot;:/laddericons/editorladder/Information_32x32.png&quot;/&gt;&lt;span style=&quot; font-size:13px; font-weight:600;&quot;&gt;Link active..&lt;blink&gt;&amp;lt;&amp;gt;&lt;/blink&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_wPIDTab</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>PID Ad</source>
+        <translation>PID name</translation>
+    </message>
+    <message>
+        <source>PID Sil</source>
+        <translation>Delete PID</translation>
+    </message>
+    <message>
+        <source>Autotune Start</source>
+        <translation>Start autotune</translation>
+    </message>
+    <message>
+        <source>Autotune durumu:</source>
+        <translation>Autotune state:</translation>
+    </message>
+    <message>
+        <source>Grafik temizle</source>
+        <translation>Clear chart</translation>
+    </message>
+    <message>
+        <source>Grafik çiz</source>
+        <translation>Draw chart</translation>
+    </message>
+    <message>
+        <source>PID katsayıları</source>
+        <translation>PID coefficients</translation>
+    </message>
+    <message>
+        <source>Proses değeri</source>
+        <translation>Process value</translation>
+    </message>
+    <message>
+        <source>Set değeri</source>
+        <translation>Set value</translation>
+    </message>
+    <message>
+        <source>PID Çıkışı</source>
+        <translation>PID output</translation>
+    </message>
+    <message>
+        <source>Aktif/Pasif</source>
+        <translation>Enabled/Disabled</translation>
+    </message>
+    <message>
+        <source>kP</source>
+        <translation>kP</translation>
+    </message>
+    <message>
+        <source>ki</source>
+        <translation>ki</translation>
+    </message>
+    <message>
+        <source>kd</source>
+        <translation>kd</translation>
+    </message>
+    <message>
+        <source>Çevrim süresi (ms)</source>
+        <translation>Cycle time (ms)</translation>
+    </message>
+    <message>
+        <source>Çalışma yönü</source>
+        <translation>Direction of action</translation>
+    </message>
+    <message>
+        <source>Isıtma</source>
+        <translation>Heating</translation>
+    </message>
+    <message>
+        <source>Çıkış tipi</source>
+        <translation>Output type</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>On/Off</translation>
+    </message>
+    <message>
+        <source>Autotune katsayıları</source>
+        <translation>Autotune coefficients</translation>
+    </message>
+    <message>
+        <source>Emniyet sıcaklığı</source>
+        <translation>Safety temperature</translation>
+    </message>
+    <message>
+        <source>Autotune durumu</source>
+        <translation>Autotune state</translation>
+    </message>
+    <message>
+        <source>Parametreleri kaydet</source>
+        <translation>Save parameters</translation>
+    </message>
+    <message>
+        <source>Sertlik derecesi</source>
+        <translation>Tuning aggressiveness</translation>
+    </message>
+    <message>
+        <source>Optimum</source>
+        <translation>Optimum</translation>
+    </message>
+    <message>
+        <source>Adaptif Tune Aktif</source>
+        <translation>Adaptive tune enabled</translation>
+    </message>
+    <message>
+        <source>Soğutma</source>
+        <translation>Cooling</translation>
+    </message>
+    <message>
+        <source>Oransal</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>Agresif</source>
+        <translation>Aggressive</translation>
+    </message>
+    <message>
+        <source>Yumuşak</source>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source>Açıklama</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Enerjilenme değeri</source>
+        <translation>Power-on value</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>0&gt;Stop</source>
+        <translation>0&gt;Stop</translation>
+    </message>
+    <message>
+        <source>1&gt;Started</source>
+        <translation>1&gt;Started</translation>
+    </message>
+    <message>
+        <source>2&gt;Aktif</source>
+        <translation>2&gt;Active</translation>
+    </message>
+    <message>
+        <source>3&gt;Bitti..Başarılı</source>
+        <translation>3&gt;Finished..Successful</translation>
+    </message>
+    <message>
+        <source>4&gt;Bitti..Proses değeri limiti aştı!</source>
+        <translation>4&gt;Finished..The process value exceeded its limit!</translation>
+    </message>
+    <message>
+        <source>5&gt;Bitti..Sistem aşırı yavaş!</source>
+        <translation>5&gt;Finished..The system is far too slow!</translation>
+    </message>
+    <message>
+        <source>6&gt;Bitti..Çıkış yüzdesi yetersiz!</source>
+        <translation>6&gt;Finished..The output percentage is too low!</translation>
+    </message>
+    <message>
+        <source>7&gt;Bitti..Sonuç hesaplanamıyor!</source>
+        <translation>7&gt;Finished..No result can be calculated!</translation>
+    </message>
+    <message>
+        <source>Proses Değeri</source>
+        <translation>Process value</translation>
+    </message>
+    <message>
+        <source>Set Değeri</source>
+        <translation>Set value</translation>
+    </message>
+    <message>
+        <source>Operand</source>
+        <translation>Operand</translation>
+    </message>
+    <message>
+        <source>Enerjilenme</source>
+        <translation>Power-on</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_watchTablesSection</name>
+    <message>
+        <source>İzleme tabloları</source>
+        <translation>Watch tables</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_workbook</name>
+    <message>
+        <source>Satır %1, sütun %2 sayfanın dışında.</source>
+        <translation>Row %1, column %2 lies outside the sheet.</translation>
+    </message>
+    <message>
+        <source>%1 hücresine sonlu olmayan bir sayı yazılamaz.</source>
+        <translation>A number that is not finite cannot be written into cell %1.</translation>
+    </message>
+    <message>
+        <source>%1 hücresinin metni %2 karakterden uzun.</source>
+        <translation>The text of cell %1 is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>Dosya bir çalışma kitabı olarak açılamadı.</source>
+        <translation>The file could not be opened as a workbook.</translation>
+    </message>
+    <message>
+        <source>Çalışma kitabında sayfa bulunamadı.</source>
+        <translation>No sheet was found in the workbook.</translation>
+    </message>
+    <message>
+        <source>Çalışma kitabının %1 bölümü okunamadı.</source>
+        <translation>Part %1 of the workbook could not be read.</translation>
+    </message>
+    <message>
+        <source>Çalışma kitabının %1 bölümü çok büyük.</source>
+        <translation>Part %1 of the workbook is too large.</translation>
+    </message>
+    <message>
+        <source>Çalışma kitabının %1 bölümü bozuk.</source>
+        <translation>Part %1 of the workbook is damaged.</translation>
+    </message>
+    <message>
+        <source>Çalışma kitabı çok büyük.</source>
+        <translation>The workbook is too large.</translation>
+    </message>
+    <message>
+        <source>Çalışma kitabının paylaşılan metinleri bozuk.</source>
+        <translation>The shared texts of the workbook are damaged.</translation>
+    </message>
+    <message>
+        <source>Çalışma kitabının sayfası bozuk.</source>
+        <translation>The sheet of the workbook is damaged.</translation>
+    </message>
+    <message>
+        <source>Çalışma kitabının sayfası bozuk (%1).</source>
+        <translation>The sheet of the workbook is damaged (%1).</translation>
+    </message>
+    <message>
+        <source>Çalışma kitabının %1 hücresi bozuk.</source>
+        <translation>Cell %1 of the workbook is damaged.</translation>
+    </message>
+    <message>
+        <source>Çalışma kitabı okunamadı.</source>
+        <translation>The workbook could not be read.</translation>
+    </message>
+    <message>
+        <source>Dosya yazılamadı: %1</source>
+        <translation>The file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Dosya yazılamadı: %1 (%2)</source>
+        <translation>The file could not be written: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>_plc_item</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Firmware No</source>
+        <translation>Firmware no.</translation>
+    </message>
+    <message>
+        <source>Cihaz portu</source>
+        <translation>Device port</translation>
+    </message>
+    <message>
+        <source>Run durumu</source>
+        <translation>Run state</translation>
+    </message>
+    <message>
+        <source>IP Adresi</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Mac adresi</source>
+        <translation>MAC addr.</translation>
+    </message>
+    <message>
+        <source>Şifre</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Boot Loader</source>
+        <translation>Boot loader</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Ayarlar</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Bağlan</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Cihaz sil</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Güncelle</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>PLC Dur</source>
+        <translation>Stop PLC</translation>
+    </message>
+    <message>
+        <source>RTC </source>
+        <translation>RTC </translation>
+    </message>
+    <message>
+        <source>Program
+Yükle</source>
+        <translation>Download
+program</translation>
+    </message>
+    <message>
+        <source>IP
+Ayarları</source>
+        <translation>IP
+settings</translation>
+    </message>
+    <message>
+        <source>Sıfırla</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>PLC çalış</source>
+        <translation>Run PLC</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Bağlantı şifre değiştir</source>
+        <translation>Change link password</translation>
+    </message>
+    <message>
+        <source>IP Adres</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Otomatik</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Aşağıdaki adresleri kullan</source>
+        <translation>Use the following addresses</translation>
+    </message>
+    <message>
+        <source>IP ADresi</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Alt ağ maskesi</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>Varsayılan ağ geçidi</source>
+        <translation>Default gateway</translation>
+    </message>
+    <message>
+        <source>DNS Sunucusu</source>
+        <translation>DNS server</translation>
+    </message>
+    <message>
+        <source>Aşağıdaki adresi kullan</source>
+        <translation>Use the following address</translation>
+    </message>
+    <message>
+        <source>DNS Sunucu adresi</source>
+        <translation>DNS server address</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>RTC</source>
+        <translation>RTC</translation>
+    </message>
+    <message>
+        <source>Saat (0..23)</source>
+        <translation>Hour (0..23)</translation>
+    </message>
+    <message>
+        <source>Dakika (0.59)</source>
+        <translation>Minute (0..59)</translation>
+    </message>
+    <message>
+        <source>Saniye (0..59)</source>
+        <translation>Second (0..59)</translation>
+    </message>
+    <message>
+        <source>Gün (1..31)</source>
+        <translation>Day (1..31)</translation>
+    </message>
+    <message>
+        <source>Ay (1..12)</source>
+        <translation>Month (1..12)</translation>
+    </message>
+    <message>
+        <source>Yıl (15..99)</source>
+        <translation>Year (15..99)</translation>
+    </message>
+    <message>
+        <source>Haftanın gün nosu (1..7)</source>
+        <translation>Day of the week (1..7)</translation>
+    </message>
+    <message>
+        <source>PC Saatinden al</source>
+        <translation>Take from the PC clock</translation>
+    </message>
+    <message>
+        <source>Ladder programı okunuyor..</source>
+        <translation>Reading the ladder program..</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;PLC Programı çalıştırılacaktır, devam?&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;The PLC program will be run, continue?&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Devam</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>İmaj yükleniyor..</source>
+        <translation>Downloading the image..</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Bootloader</source>
+        <translation>Bootloader</translation>
+    </message>
+    <message>
+        <source>Upload şifresi</source>
+        <translation>Upload password</translation>
+    </message>
+    <message>
+        <source>Dosya konumu</source>
+        <translation>File location</translation>
+    </message>
+    <message>
+        <source>..</source>
+        <translation>..</translation>
+    </message>
+    <message>
+        <source>MAC Adresi</source>
+        <translation>MAC address</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;WQD Server IP&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;WQD server IP&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>KYB Server</source>
+        <translation>KYB server</translation>
+    </message>
+    <message>
+        <source>Data portu</source>
+        <translation>Data port</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>PLC Bağlantı IP adresi</source>
+        <translation>PLC link IP address</translation>
+    </message>
+    <message>
+        <source>192.168.1.100</source>
+        <translation>192.168.1.100</translation>
+    </message>
+    <message>
+        <source>Download portu</source>
+        <translation>Download port</translation>
+    </message>
+    <message>
+        <source>61163</source>
+        <translation>61163</translation>
+    </message>
+    <message>
+        <source>Upload portu</source>
+        <translation>Upload port</translation>
+    </message>
+    <message>
+        <source>61164</source>
+        <translation>61164</translation>
+    </message>
+    <message>
+        <source>Ladder programı yükleniyor..</source>
+        <translation>Downloading the ladder program..</translation>
+    </message>
+    <message>
+        <source>PLC firmware ile program farklıdır ve uyumlu hale getirilecektir. Firmware yüklenmesinden sonra programı tekrar yükleyiniz. Devam?</source>
+        <translation>The program differs from the PLC firmware and will be made to match it. Download the program again after the firmware has been downloaded. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::BorderProperty</name>
+    <message>
+        <source>Tek Parça</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Tire</source>
+        <translation>Dash</translation>
+    </message>
+    <message>
+        <source>Nokta</source>
+        <translation>Dot</translation>
+    </message>
+    <message>
+        <source>Tire Nokta</source>
+        <translation>Dash dot</translation>
+    </message>
+    <message>
+        <source>Tire Nokta Nokta</source>
+        <translation>Dash dot dot</translation>
+    </message>
+    <message>
+        <source>Yok</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Düz</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <source>Kare</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Yuvarlak</source>
+        <translation>Round</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::Element</name>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::FillProperty</name>
+    <message>
+        <source>Doldur</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Tekrarla</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Yansıt</source>
+        <translation>Reflect</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::FontLibrary</name>
+    <message>
+        <source>Load a font</source>
+        <translation>Load a font</translation>
+    </message>
+    <message>
+        <source>Yazı Tipi Kütüphanesi</source>
+        <translation>Font library</translation>
+    </message>
+    <message>
+        <source>Yazı tipi dosyası yüklenemedi: %1</source>
+        <translation>The font file could not be loaded: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::FontLibraryForm</name>
+    <message>
+        <source>Yazı Tipi Kütüphanesi</source>
+        <translation>Font library</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Kaldır</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Yazı Tipi Yükle</source>
+        <translation>Load font</translation>
+    </message>
+    <message>
+        <source>İsim</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Yazı Tipi Ailesi</source>
+        <translation>Font family</translation>
+    </message>
+    <message>
+        <source>Biçim</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Boyut</source>
+        <translation>Size</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::LMdModel</name>
+    <message>
+        <source>Operand</source>
+        <translation>Operand</translation>
+    </message>
+    <message>
+        <source>Değer</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Açıklama</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::LanguageLibraryForm</name>
+    <message>
+        <source>Dil Kütüphanesi</source>
+        <translation>Language library</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Kaldır</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Dil</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::MainWindow</name>
+    <message>
+        <source>Lumera ver </source>
+        <translation>Lumera version </translation>
+    </message>
+    <message>
+        <source>Genel ayarlar kaydedilemedi: %1</source>
+        <translation>The general settings could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Program ayarları kaydedilemedi: %1</source>
+        <translation>The program settings could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Projeler</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Yön tuşları</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>Komut taşı</source>
+        <translation>Move command</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Satır başı</source>
+        <translation>Start of rung</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>İleri Al</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Proje kadyet</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Konnektör / Satır sil</source>
+        <translation>Delete connector / rung</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Etiket ekle</source>
+        <translation>Add label</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Satır ekle</source>
+        <translation>Insert rung</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>PLC Run</source>
+        <translation>PLC run</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>PLC Stop</source>
+        <translation>PLC stop</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Program yükle</source>
+        <translation>Download program</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Online link Aç/Kapat</source>
+        <translation>Online link on/off</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Offline simülasyon Aç/Kapat</source>
+        <translation>Offline simulation on/off</translation>
+    </message>
+    <message>
+        <source>Yeni</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Son</source>
+        <translation>Recent</translation>
+    </message>
+    <message>
+        <source>Son projeler listesi kaydedilemedi: %1</source>
+        <translation>The list of recent projects could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Cihazlar</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>Ayarlar</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Yardım</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Hakkında</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Cihaz listesi kaydedilemedi: %1</source>
+        <translation>The device list could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Kaydedilmemiş projeler var, kaydedilsin mi?</source>
+        <translation>There are unsaved projects, save them?</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Hayır</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kurtarma Dosyasi Bulundu</source>
+        <translation>Recovery file found</translation>
+    </message>
+    <message>
+        <source>Bu proje icin bir kurtarma dosyasi bulundu.
+Program son kullanimda beklenmedik sekilde kapanmis olabilir.
+
+Kurtarma dosyasini acmak ister misiniz?</source>
+        <translation>A recovery file was found for this project.
+The program may have closed unexpectedly when it was last used.
+
+Do you want to open the recovery file?</translation>
+    </message>
+    <message>
+        <source>&apos;Kurtarma Dosyasi&apos; secerseniz son kaydedilmemis degisiklikler geri yuklenebilir.
+&apos;Orijinal Proje&apos; secerseniz en son kaydedilen surum acilir.</source>
+        <translation>If you choose &apos;Recovery file&apos;, the last unsaved changes can be restored.
+If you choose &apos;Original project&apos;, the last saved version opens.</translation>
+    </message>
+    <message>
+        <source>Kurtarma Dosyasi</source>
+        <translation>Recovery file</translation>
+    </message>
+    <message>
+        <source>Orijinal Proje</source>
+        <translation>Original project</translation>
+    </message>
+    <message>
+        <source>Kurtarmayi Sil</source>
+        <translation>Delete recovery</translation>
+    </message>
+    <message>
+        <source>Proje dosyası açılamadı: </source>
+        <translation>The project file could not be opened: </translation>
+    </message>
+    <message>
+        <source>KYB PLC dosyaları (*.zpr)</source>
+        <translation>KYB PLC files (*.zpr)</translation>
+    </message>
+    <message>
+        <source>KYB Backup dosyaları (*.zvb)</source>
+        <translation>KYB backup files (*.zvb)</translation>
+    </message>
+    <message>
+        <source>KYB PLC files (*.zpr)</source>
+        <translation>KYB PLC files (*.zpr)</translation>
+    </message>
+    <message>
+        <source>Bu isimde bir proje zaten var: </source>
+        <translation>A project of this name already exists: </translation>
+    </message>
+    <message>
+        <source>Proje klasörü oluşturulamadı: </source>
+        <translation>The project folder could not be created: </translation>
+    </message>
+    <message>
+        <source>Proje kaydedilsin mi?</source>
+        <translation>Save the project?</translation>
+    </message>
+    <message>
+        <source>Proje kaydedilemedi!</source>
+        <translation>The project could not be saved!</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::NumberProperty</name>
+    <message>
+        <source>Operand :</source>
+        <translation>Operand :</translation>
+    </message>
+    <message>
+        <source>En Düşük Giriş Değeri :</source>
+        <translation>Lowest input value :</translation>
+    </message>
+    <message>
+        <source>En Yüksek Giriş Değeri :</source>
+        <translation>Highest input value :</translation>
+    </message>
+    <message>
+        <source>İkilik</source>
+        <translation>Binary</translation>
+    </message>
+    <message>
+        <source>Onluk</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Onaltılık</source>
+        <translation>Hexadecimal</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::PLCComm</name>
+    <message>
+        <source>PLC bağlantıyı kapattı</source>
+        <translation>The PLC closed the connection</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::ParametreWidget</name>
+    <message>
+        <source>Fonksiyon parametreleri</source>
+        <translation>Function parameters</translation>
+    </message>
+    <message>
+        <source>Parametre</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Veri tipi</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Operand</source>
+        <translation>Operand</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::SceneWidget</name>
+    <message>
+        <source>Projenin ekran tasarımı, kullanmakta olduğunuz Lumera sürümünden daha yeni bir sürümle oluşturulmuş. Lütfen Lumera sürümünüzü güncelleyiniz.</source>
+        <translation>The project&apos;s screen design was made with a newer version than the Lumera you are using. Please update Lumera.</translation>
+    </message>
+    <message>
+        <source>Projenin ekran tasarımı okunamadı: proje dosyası hasarlı.</source>
+        <translation>The project&apos;s screen design could not be read: the project file is damaged.</translation>
+    </message>
+    <message>
+        <source>Hizala</source>
+        <translation>Align</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::TextProperty</name>
+    <message>
+        <source>Sol</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Sağ</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Merkez</source>
+        <translation>Centre</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_60p</name>
+    <message>
+        <source>0.Kanal Voltaj</source>
+        <translation>Channel 0 voltage</translation>
+    </message>
+    <message>
+        <source>0.Kanal Akım</source>
+        <translation>Channel 0 current</translation>
+    </message>
+    <message>
+        <source>1.Kanal Voltaj</source>
+        <translation>Channel 1 voltage</translation>
+    </message>
+    <message>
+        <source>1.Kanal Akım</source>
+        <translation>Channel 1 current</translation>
+    </message>
+    <message>
+        <source>2.Kanal Voltaj</source>
+        <translation>Channel 2 voltage</translation>
+    </message>
+    <message>
+        <source>2.Kanal Akım</source>
+        <translation>Channel 2 current</translation>
+    </message>
+    <message>
+        <source>3 Faz Voltajlar</source>
+        <translation>3-phase voltages</translation>
+    </message>
+    <message>
+        <source>Enerjilenme</source>
+        <translation>Power-on</translation>
+    </message>
+    <message>
+        <source>Ölçüm değeri</source>
+        <translation>Measured value</translation>
+    </message>
+    <message>
+        <source>Alarm operandı</source>
+        <translation>Alarm operand</translation>
+    </message>
+    <message>
+        <source>Ölçüm filtresi</source>
+        <translation>Measurement filter</translation>
+    </message>
+    <message>
+        <source>Trafo oranı çarpanı</source>
+        <translation>Transformer ratio factor</translation>
+    </message>
+    <message>
+        <source>Min. skala</source>
+        <translation>Min. scale</translation>
+    </message>
+    <message>
+        <source>Max. Skala</source>
+        <translation>Max. scale</translation>
+    </message>
+    <message>
+        <source>Faz 1 Voltaj</source>
+        <translation>Phase 1 voltage</translation>
+    </message>
+    <message>
+        <source>Faz 2 Voltaj</source>
+        <translation>Phase 2 voltage</translation>
+    </message>
+    <message>
+        <source>Faz 3 Voltaj</source>
+        <translation>Phase 3 voltage</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_DeviceObject</name>
+    <message>
+        <source>%1 / %2 bayt yazılabildi</source>
+        <translation>%1 / %2 bytes could be written</translation>
+    </message>
+    <message>
+        <source>okunurken boyu değişti (%1 / %2 bayt)</source>
+        <translation>its size changed while it was read (%1 / %2 bytes)</translation>
+    </message>
+    <message>
+        <source>Bağlantı şifresi yanlış: PLC şifreyi kabul etmedi.</source>
+        <translation>Wrong link password: the PLC did not accept the password.</translation>
+    </message>
+    <message>
+        <source>Bağlantı koptu.</source>
+        <translation>The connection was lost.</translation>
+    </message>
+    <message>
+        <source>Bağlantı koptu: %1</source>
+        <translation>The connection was lost: %1</translation>
+    </message>
+    <message>
+        <source>PLC işlemi kabul etmedi: %1</source>
+        <translation>The PLC refused the operation: %1</translation>
+    </message>
+    <message>
+        <source>PLC cevap vermedi.</source>
+        <translation>The PLC did not answer.</translation>
+    </message>
+    <message>
+        <source>PLC bu dosya adını alamaz</source>
+        <translation>The PLC cannot take this file name</translation>
+    </message>
+    <message>
+        <source>Geri yükleme şifresi verilmedi: proje kopyası ortak koruma şifresiyle saklanıyor.</source>
+        <translation>No upload password given: the project copy is kept under the common protection password.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_LadderProjeTabItem</name>
+    <message>
+        <source>Özellikler</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Konfigürasyon</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Parametreler</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Operandlar</source>
+        <translation>Operands</translation>
+    </message>
+    <message>
+        <source>Cihazlar</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>Ekran</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Küme</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>tanımları</source>
+        <translation>definitions</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>ayarları</source>
+        <translation>settings</translation>
+    </message>
+    <message>
+        <source>Mesaj</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source>İzleme</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>Bul</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Komut</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Ayar</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Kopyala</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Yapıştır</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Kes</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>ileri Al</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Öne getir</source>
+        <translation>Bring to front</translation>
+    </message>
+    <message>
+        <source>Geriye gönder</source>
+        <translation>Send to back</translation>
+    </message>
+    <message>
+        <source>Grupla</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Grup çöz</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <source>Yukarı hizala</source>
+        <translation>Align top</translation>
+    </message>
+    <message>
+        <source>Aşağı hizala</source>
+        <translation>Align bottom</translation>
+    </message>
+    <message>
+        <source>Sola hizala</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>Sağa hizala</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Adres</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Yeni sayfa ekle</source>
+        <translation>Add a new page</translation>
+    </message>
+    <message>
+        <source>Sayfa sil</source>
+        <translation>Delete page</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_OprTabloWidget</name>
+    <message>
+        <source>Operandlar dosyaya yazıldı.</source>
+        <translation>The operands were written to the file.</translation>
+    </message>
+    <message>
+        <source>Dosya oluşturulamadı!</source>
+        <translation>The file could not be created!</translation>
+    </message>
+    <message>
+        <source>Dosya açılamadı!</source>
+        <translation>The file could not be opened!</translation>
+    </message>
+    <message>
+        <source>Operand dosyası bozuk, hiçbir operand alınmadı: %1.</source>
+        <translation>The operand file is damaged, no operand was taken: %1.</translation>
+    </message>
+    <message>
+        <source>Dosyada tanımlı operand bulunamadı!</source>
+        <translation>No operand defined in the file was found!</translation>
+    </message>
+    <message>
+        <source>Bazı operandlar alınamadı, hata listesini kontrol ediniz!</source>
+        <translation>Some operands could not be taken, check the error list!</translation>
+    </message>
+    <message>
+        <source>Aynı isimli operandlar var. Farklı olanlar dosyadan alındı</source>
+        <translation>There are operands of the same name. Those that differ were taken from the file</translation>
+    </message>
+    <message>
+        <source>Operandlar başarı ile dosyadan alındı.</source>
+        <translation>The operands were taken from the file.</translation>
+    </message>
+    <message>
+        <source>Kopya sayısı</source>
+        <translation>Number of copies</translation>
+    </message>
+    <message>
+        <source>Çoğaltılacak adedi giriniz</source>
+        <translation>Enter the number of copies to make</translation>
+    </message>
+    <message>
+        <source>KYB PLC data files (*.zdq)</source>
+        <translation>KYB PLC data files (*.zdq)</translation>
+    </message>
+    <message>
+        <source>Excel files (*.xlsx)</source>
+        <translation>Excel files (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Operand</source>
+        <translation>Operand</translation>
+    </message>
+    <message>
+        <source>Açıklama</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Veri tipi</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Açılış
+değeri</source>
+        <translation>Power-on
+value</translation>
+    </message>
+    <message>
+        <source>Kalıcı
+hafıza</source>
+        <translation>Retentive
+memory</translation>
+    </message>
+    <message>
+        <source>ModBus</source>
+        <translation>ModBus</translation>
+    </message>
+    <message>
+        <source>Modbus
+Adresi</source>
+        <translation>Modbus
+address</translation>
+    </message>
+    <message>
+        <source>Değerler</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Kullanılma
+Adedi</source>
+        <translation>Times
+used</translation>
+    </message>
+    <message>
+        <source>Operand proje içinde kullanılmış. Yeni değişken tipinin uyumsuzluk çıkarabileceğini kontrol ediniz!</source>
+        <translation>The operand is used in the project. Check that the new variable type does not cause a mismatch!</translation>
+    </message>
+    <message>
+        <source>Digital girişler kalıcı seçilemez!</source>
+        <translation>Digital inputs cannot be made retentive!</translation>
+    </message>
+    <message>
+        <source>Bu CPU tipi Modbus protokolünü desteklememektedir.</source>
+        <translation>This CPU type does not support the Modbus protocol.</translation>
+    </message>
+    <message>
+        <source>Bu veri tipinin Modbus adresleri dolu!</source>
+        <translation>The Modbus addresses of this data type are all taken!</translation>
+    </message>
+    <message>
+        <source>Girilen değer numerik değil!</source>
+        <translation>The value entered is not numeric!</translation>
+    </message>
+    <message>
+        <source>Adres aralık dışında veya aynısı kullanılmış!</source>
+        <translation>The address is out of range or already used!</translation>
+    </message>
+    <message>
+        <source>Adresin aynısı başka değişkende kullanılmış!</source>
+        <translation>The same address is used by another variable!</translation>
+    </message>
+    <message>
+        <source>Adres Problem!</source>
+        <translation>Address problem!</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_WidgetMesaj</name>
+    <message>
+        <source>Statik metin</source>
+        <translation>Static text</translation>
+    </message>
+    <message>
+        <source>On/Off metin</source>
+        <translation>On/Off text</translation>
+    </message>
+    <message>
+        <source>Değişken metin</source>
+        <translation>Variable text</translation>
+    </message>
+    <message>
+        <source>Sayısal değişken</source>
+        <translation>Numeric variable</translation>
+    </message>
+    <message>
+        <source>Kontrol karakteri</source>
+        <translation>Control character</translation>
+    </message>
+    <message>
+        <source>Küme text</source>
+        <translation>Group text</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_about</name>
+    <message>
+        <source>Sürüm %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_adresform4</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Kalıcı</source>
+        <translation>Retentive</translation>
+    </message>
+    <message>
+        <source>Değişken adı</source>
+        <translation>Variable name</translation>
+    </message>
+    <message>
+        <source>Enerilenme değeri</source>
+        <translation>Power-on value</translation>
+    </message>
+    <message>
+        <source>Modbus adresi</source>
+        <translation>Modbus address</translation>
+    </message>
+    <message>
+        <source>Açıklama</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>onaltılık ve ikili sabitler yazılamaz, sabiti ondalık yazınız</source>
+        <translation>hexadecimal and binary constants cannot be written, write the constant in decimal</translation>
+    </message>
+    <message>
+        <source>geçersiz değişken adı</source>
+        <translation>invalid variable name</translation>
+    </message>
+    <message>
+        <source>%1 dizi olarak tanımlanmamış</source>
+        <translation>%1 is not defined as an array</translation>
+    </message>
+    <message>
+        <source>indis %1 dizinin dışında (dizi boyutu %2)</source>
+        <translation>index %1 lies outside the array (array size %2)</translation>
+    </message>
+    <message>
+        <source>indis olarak kullanılan %1 tanımlı değil</source>
+        <translation>%1, used as an index, is not defined</translation>
+    </message>
+    <message>
+        <source>dizi elemanı dizinin veri tipini alır (%1)</source>
+        <translation>an array element takes the array&apos;s data type (%1)</translation>
+    </message>
+    <message>
+        <source>geçerli bir değişken adı ya da sabit değil</source>
+        <translation>not a valid variable name or constant</translation>
+    </message>
+    <message>
+        <source>bu operand sabit alamaz</source>
+        <translation>this operand cannot take a constant</translation>
+    </message>
+    <message>
+        <source>bu operand yalnız sabit alır</source>
+        <translation>this operand takes only a constant</translation>
+    </message>
+    <message>
+        <source>üslü sabit yalnız Real alan bir girişe yazılabilir</source>
+        <translation>a constant with an exponent can only be written to an input that takes Real</translation>
+    </message>
+    <message>
+        <source>sabit bir Real&apos;e sığmıyor (en fazla ±3.4e38)</source>
+        <translation>the constant does not fit in a Real (at most ±3.4e38)</translation>
+    </message>
+    <message>
+        <source>sabit 64 bitlik bir tam sayıya sığmıyor</source>
+        <translation>the constant does not fit in a 64-bit integer</translation>
+    </message>
+    <message>
+        <source>başka bir alt programın yerel değişkeni</source>
+        <translation>a local variable of another sub-program</translation>
+    </message>
+    <message>
+        <source>Enerjilenme değeri</source>
+        <translation>Power-on value</translation>
+    </message>
+    <message>
+        <source>değer veri tipi sınırları dışında</source>
+        <translation>the value is outside the limits of the data type</translation>
+    </message>
+    <message>
+        <source>değer numerik değil</source>
+        <translation>the value is not numeric</translation>
+    </message>
+    <message>
+        <source>%1 tipinde bir operand burada kullanılamaz</source>
+        <translation>an operand of type %1 cannot be used here</translation>
+    </message>
+    <message>
+        <source>adres aralık dışında</source>
+        <translation>the address is out of range</translation>
+    </message>
+    <message>
+        <source>adres başka bir değişkende kullanılıyor</source>
+        <translation>the address is used by another variable</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_analogModul</name>
+    <message>
+        <source>Analog Giriş 0.Kanal</source>
+        <translation>Analog input channel 0</translation>
+    </message>
+    <message>
+        <source>Analog Giriş 1.Kanal</source>
+        <translation>Analog input channel 1</translation>
+    </message>
+    <message>
+        <source>Analog Giriş 2.Kanal</source>
+        <translation>Analog input channel 2</translation>
+    </message>
+    <message>
+        <source>Analog Giriş 3.Kanal</source>
+        <translation>Analog input channel 3</translation>
+    </message>
+    <message>
+        <source>Analog Çıkış 0.Kanal</source>
+        <translation>Analog output channel 0</translation>
+    </message>
+    <message>
+        <source>Analog Çıkış 1.Kanal</source>
+        <translation>Analog output channel 1</translation>
+    </message>
+    <message>
+        <source>Analog Çıkış 2.Kanal</source>
+        <translation>Analog output channel 2</translation>
+    </message>
+    <message>
+        <source>Analog Çıkış 3.Kanal</source>
+        <translation>Analog output channel 3</translation>
+    </message>
+    <message>
+        <source>Analog Çıkış 4.Kanal</source>
+        <translation>Analog output channel 4</translation>
+    </message>
+    <message>
+        <source>Analog Çıkış 5.Kanal</source>
+        <translation>Analog output channel 5</translation>
+    </message>
+    <message>
+        <source>Enerjilenme</source>
+        <translation>Power-on</translation>
+    </message>
+    <message>
+        <source>Analog giriş tipi</source>
+        <translation>Analog input type</translation>
+    </message>
+    <message>
+        <source>Analog çıkış tipi</source>
+        <translation>Analog output type</translation>
+    </message>
+    <message>
+        <source>Analog giriş değeri</source>
+        <translation>Analog input value</translation>
+    </message>
+    <message>
+        <source>Giriş filtresi</source>
+        <translation>Input filter</translation>
+    </message>
+    <message>
+        <source>Minimum skala</source>
+        <translation>Minimum scale</translation>
+    </message>
+    <message>
+        <source>Maksimum skala</source>
+        <translation>Maximum scale</translation>
+    </message>
+    <message>
+        <source>Giriş durumu</source>
+        <translation>Input status</translation>
+    </message>
+    <message>
+        <source>Analog çıkış değeri</source>
+        <translation>Analog output value</translation>
+    </message>
+    <message>
+        <source>Çıkış filtresi</source>
+        <translation>Output filter</translation>
+    </message>
+    <message>
+        <source>%1: analog giriş %2. kanalın tipi &quot;%3&quot; tanınmıyor.</source>
+        <translation>%1: the type &quot;%3&quot; of analog input channel %2 is not known.</translation>
+    </message>
+    <message>
+        <source>%1: analog çıkış %2. kanalın tipi &quot;%3&quot; tanınmıyor.</source>
+        <translation>%1: the type &quot;%3&quot; of analog output channel %2 is not known.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_buildPipeline</name>
+    <message>
+        <source>Derleme 1 hatası!</source>
+        <translation>Compile 1 error!</translation>
+    </message>
+    <message>
+        <source>Derleme 2 hatası!</source>
+        <translation>Compile 2 error!</translation>
+    </message>
+    <message>
+        <source>Link hatası!</source>
+        <translation>Link error!</translation>
+    </message>
+    <message>
+        <source>PLC derleme1 hatası!</source>
+        <translation>PLC compile 1 error!</translation>
+    </message>
+    <message>
+        <source>PLC derleme2 hatası!</source>
+        <translation>PLC compile 2 error!</translation>
+    </message>
+    <message>
+        <source>PLC Link hatası!</source>
+        <translation>PLC link error!</translation>
+    </message>
+    <message>
+        <source>Derleyici klasörü hazırlanamadı: %1</source>
+        <translation>The compiler folder could not be prepared: %1</translation>
+    </message>
+    <message>
+        <source>Bir derleme ya da yükleme sürüyor; bitince tekrar deneyiniz.</source>
+        <translation>A build or download is running; try again when it has finished.</translation>
+    </message>
+    <message>
+        <source>Donanım yapılandırmasında CPU yok: program derlenemez!</source>
+        <translation>The hardware configuration has no CPU: the program cannot be built!</translation>
+    </message>
+    <message>
+        <source>Bu CPU tipi için derleyici yok: %1</source>
+        <translation>There is no compiler for this CPU type: %1</translation>
+    </message>
+    <message>
+        <source>Kalıcı operand adedi :</source>
+        <translation>Number of retentive operands :</translation>
+    </message>
+    <message>
+        <source>, en fazla </source>
+        <translation>, at most </translation>
+    </message>
+    <message>
+        <source> olabilir.</source>
+        <translation> allowed.</translation>
+    </message>
+    <message>
+        <source>Derleyici hatası: </source>
+        <translation>Compiler error: </translation>
+    </message>
+    <message>
+        <source>Program derleniyor..</source>
+        <translation>Building the program..</translation>
+    </message>
+    <message>
+        <source>Eksik parametre girişi, hata listesini kontrol ediniz!!</source>
+        <translation>Missing parameter input, check the error list!!</translation>
+    </message>
+    <message>
+        <source>Derleme hatası, hata listesini kontrol ediniz!</source>
+        <translation>Build error, check the error list!</translation>
+    </message>
+    <message>
+        <source>Derleme hatası!</source>
+        <translation>Build error!</translation>
+    </message>
+    <message>
+        <source>&quot; bulunamadı!</source>
+        <translation>&quot; not found!</translation>
+    </message>
+    <message>
+        <source>Derleme dosyası yazılamadı: %1 (%2)</source>
+        <translation>The build file could not be written: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Eksik parametre girişi!</source>
+        <translation>Missing parameter input!</translation>
+    </message>
+    <message>
+        <source>Link modunda işlem gerçekleştirilemez!</source>
+        <translation>This cannot be done in link mode!</translation>
+    </message>
+    <message>
+        <source>Program derlenemedi: derlenmiş dosya yazılmadı!</source>
+        <translation>The program could not be built: no compiled file was written!</translation>
+    </message>
+    <message>
+        <source>Dosya seçilen dizine kaydedilemiyor,lütfen dizinin sadece okuma modunda olmadığına emin olunuz!</source>
+        <translation>The file cannot be saved in the chosen folder, please make sure the folder is not read-only!</translation>
+    </message>
+    <message>
+        <source>Dosya seçilen dizine kaydedildi.</source>
+        <translation>The file was saved in the chosen folder.</translation>
+    </message>
+    <message>
+        <source>Simülatör derlenemedi: bilgisayarda PC derleyicisi (gcc) bulunamadı. Çevrimdışı simülasyon için gcc kurulu olmalıdır.</source>
+        <translation>The simulator could not be built: no PC compiler (gcc) was found on this computer. The offline simulation needs gcc installed.</translation>
+    </message>
+    <message>
+        <source>Derleme hatası</source>
+        <translation>Build error</translation>
+    </message>
+    <message>
+        <source>Link hatası</source>
+        <translation>Link error</translation>
+    </message>
+    <message>
+        <source>Simülatör başlatılamadı: program %1 saniye içinde açılmadı.</source>
+        <translation>The simulator could not be started: the program did not open within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>Simülatör başlatılamadı: derlenen program bu bilgisayarda çalıştırılamıyor (%1).</source>
+        <translation>The simulator could not be started: the built program cannot run on this computer (%1).</translation>
+    </message>
+    <message>
+        <source>Simülatör başlatılamadı: simülasyon belleği bu bilgisayarda ayrılamadı (paylaşılan bellek açılamadı ya da 2 GB altında yer yok).</source>
+        <translation>The simulator could not be started: the simulation memory could not be set aside on this computer (the shared memory could not be opened or there is no room below 2 GB).</translation>
+    </message>
+    <message>
+        <source>Simülatör başlatılamadı: program düşük adreslere bağlanmamış (derleyici -no-pie seçeneğini desteklemiyor olabilir).</source>
+        <translation>The simulator could not be started: the program is not linked at low addresses (the compiler may not support the -no-pie option).</translation>
+    </message>
+    <message>
+        <source>C Kodu problem (Sıfıra bölme, yanlış pointer kullanımı vs!)</source>
+        <translation>C code problem (division by zero, wrong pointer use etc.!)</translation>
+    </message>
+    <message>
+        <source>USB Disk üzerinde işlem yapılamıyor!</source>
+        <translation>Nothing can be done on the USB disk!</translation>
+    </message>
+    <message>
+        <source>Diskteki önceki güncelleme klasörü olduğu gibi duruyor.</source>
+        <translation>The earlier update folder on the disk is left as it was.</translation>
+    </message>
+    <message>
+        <source>Diske güncelleme klasörü yazılmadı.</source>
+        <translation>No update folder was written to the disk.</translation>
+    </message>
+    <message>
+        <source>Disk kullanılamıyor!</source>
+        <translation>The disk cannot be used!</translation>
+    </message>
+    <message>
+        <source>Seçili disk FAT32&apos;ye göre formatlanmış olmalıdır!. Şu anki biçim : </source>
+        <translation>The chosen disk must be formatted as FAT32!. Current format : </translation>
+    </message>
+    <message>
+        <source>Bu CPU için USB güncelleme klasörü hazırlanamaz!</source>
+        <translation>No USB update folder can be prepared for this CPU!</translation>
+    </message>
+    <message>
+        <source>Firmware dosyası bulunamadı: %1</source>
+        <translation>Firmware file not found: %1</translation>
+    </message>
+    <message>
+        <source>Bootloader dosyası bulunamadı: %1</source>
+        <translation>Bootloader file not found: %1</translation>
+    </message>
+    <message>
+        <source>Üreticinin dosyasını şu klasöre koyunuz:</source>
+        <translation>Put the maker&apos;s file in this folder:</translation>
+    </message>
+    <message>
+        <source>Dosya bulunamadı: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>Kripto hatası!</source>
+        <translation>Encryption error!</translation>
+    </message>
+    <message>
+        <source>&quot;update&quot; bir klasör değil</source>
+        <translation>&quot;update&quot; is not a folder</translation>
+    </message>
+    <message>
+        <source>Dosyalar başarıyla kopyalandı</source>
+        <translation>The files were copied</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_devicelist</name>
+    <message>
+        <source>Cihaz Ekle</source>
+        <translation>Add device</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_dijitalModul</name>
+    <message>
+        <source>Dijital Girişler</source>
+        <translation>Digital inputs</translation>
+    </message>
+    <message>
+        <source>Dijital Çıkışlar</source>
+        <translation>Digital outputs</translation>
+    </message>
+    <message>
+        <source>Filtre</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Enerjilenme</source>
+        <translation>Power-on</translation>
+    </message>
+    <message>
+        <source>Giriş tipi</source>
+        <translation>Input type</translation>
+    </message>
+    <message>
+        <source>Giriş word değeri</source>
+        <translation>Input word value</translation>
+    </message>
+    <message>
+        <source>Çıkış word değeri</source>
+        <translation>Output word value</translation>
+    </message>
+    <message>
+        <source>OutWordHlp</source>
+        <translation>OutWordHlp</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_editor</name>
+    <message>
+        <source>Web değer sunucusu %1 portunu açamadı (%2); web sayfaları bu projenin değerlerini okuyamaz.</source>
+        <translation>The web value server could not open port %1 (%2); web pages cannot read this project&apos;s values.</translation>
+    </message>
+    <message>
+        <source>Farklı kaydet</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Operand C programında kullanılmış: %1. C programındaki &quot;%2&quot; adını &quot;%3&quot; olarak değiştiriniz!</source>
+        <translation>The operand is used in a C program: %1. Change the name &quot;%2&quot; to &quot;%3&quot; in the C program!</translation>
+    </message>
+    <message>
+        <source>KYB PLC binary files (*.lin)</source>
+        <translation>KYB PLC binary files (*.lin)</translation>
+    </message>
+    <message>
+        <source>Derlenmiş dosya üret</source>
+        <translation>Create compiled file</translation>
+    </message>
+    <message>
+        <source> Küme:</source>
+        <translation> Group:</translation>
+    </message>
+    <message>
+        <source> C Alt Programı : </source>
+        <translation> C sub-program : </translation>
+    </message>
+    <message>
+        <source>Değiştirilen operand adedi:</source>
+        <translation>Number of operands changed:</translation>
+    </message>
+    <message>
+        <source>Kilitli alt programlarda değiştirilmeyen kullanım adedi:</source>
+        <translation>Uses left unchanged in locked sub-programs:</translation>
+    </message>
+    <message>
+        <source>Aranan operand bulunamadı!</source>
+        <translation>The operand searched for was not found!</translation>
+    </message>
+    <message>
+        <source>Context menu</source>
+        <translation>Context menu</translation>
+    </message>
+    <message>
+        <source>Kes</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Kopyala</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Yapıştır</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Satır ekle</source>
+        <translation>Insert rung</translation>
+    </message>
+    <message>
+        <source>Satır sil</source>
+        <translation>Delete rung</translation>
+    </message>
+    <message>
+        <source>Etiket ekle</source>
+        <translation>Add label</translation>
+    </message>
+    <message>
+        <source>Geri al</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>İleri al</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Komut değiştir</source>
+        <translation>Change command</translation>
+    </message>
+    <message>
+        <source>Cihaz</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>PLC bağlantısı kesildi, Link kapandı.</source>
+        <translation>The PLC connection was lost, the link closed.</translation>
+    </message>
+    <message>
+        <source>PLC bağlantısı kesildi, Link kapandı. Değerler artık PLC&apos;den okunmuyor.</source>
+        <translation>The PLC connection was lost, the link closed. Values are no longer read from the PLC.</translation>
+    </message>
+    <message>
+        <source>PLC çevrimdışı</source>
+        <translation>PLC offline</translation>
+    </message>
+    <message>
+        <source>Şifre hatalı!</source>
+        <translation>Wrong password!</translation>
+    </message>
+    <message>
+        <source>Yanlış PLC Mac adresi!</source>
+        <translation>Wrong PLC MAC address!</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>PLC duruyor..</source>
+        <translation>PLC stopping..</translation>
+    </message>
+    <message>
+        <source>PLC duruyor.</source>
+        <translation>PLC stopping.</translation>
+    </message>
+    <message>
+        <source>PLC durdu..</source>
+        <translation>PLC stopped..</translation>
+    </message>
+    <message>
+        <source>PLC çalışıyor..</source>
+        <translation>PLC running..</translation>
+    </message>
+    <message>
+        <source>PLC çalışıyor</source>
+        <translation>PLC running</translation>
+    </message>
+    <message>
+        <source>PLC çalıştı..</source>
+        <translation>PLC started..</translation>
+    </message>
+    <message>
+        <source>Donanım eşleşme hata!</source>
+        <translation>Hardware mismatch error!</translation>
+    </message>
+    <message>
+        <source>Donanım eşleşme hatası. PLC duruyor.</source>
+        <translation>Hardware mismatch error. The PLC is stopping.</translation>
+    </message>
+    <message>
+        <source>Donanım eşleşme hatası!</source>
+        <translation>Hardware mismatch error!</translation>
+    </message>
+    <message>
+        <source>Lojik yüklendi..</source>
+        <translation>Logic downloaded..</translation>
+    </message>
+    <message>
+        <source>Program yüklendi.</source>
+        <translation>Program downloaded.</translation>
+    </message>
+    <message>
+        <source>Program yüklenemedi!!</source>
+        <translation>The program could not be downloaded!!</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;PLC Stop konumunda!</source>
+        <translation>&lt;br&gt;The PLC is in Stop!</translation>
+    </message>
+    <message>
+        <source>Hafıza silindi..</source>
+        <translation>Memory cleared..</translation>
+    </message>
+    <message>
+        <source>Flash yazma hatası..</source>
+        <translation>Flash write error..</translation>
+    </message>
+    <message>
+        <source>Geri yükleme iptal edilmiş!</source>
+        <translation>The upload was cancelled!</translation>
+    </message>
+    <message>
+        <source>Geri yükleme OK</source>
+        <translation>Upload OK</translation>
+    </message>
+    <message>
+        <source>Upload File Write error!</source>
+        <translation>Upload file write error!</translation>
+    </message>
+    <message>
+        <source>Upload kompress error!</source>
+        <translation>Upload decompression error!</translation>
+    </message>
+    <message>
+        <source>Program uploading..</source>
+        <translation>Program uploading..</translation>
+    </message>
+    <message>
+        <source>Lojik yükleniyor..</source>
+        <translation>Downloading logic..</translation>
+    </message>
+    <message>
+        <source>HMI yüklendi..</source>
+        <translation>HMI downloaded..</translation>
+    </message>
+    <message>
+        <source>HMI yüklenemedi!!</source>
+        <translation>The HMI could not be downloaded!!</translation>
+    </message>
+    <message>
+        <source>HMI yükleniyor..</source>
+        <translation>Downloading HMI..</translation>
+    </message>
+    <message>
+        <source>Geri yükleme şifresi yanlış!</source>
+        <translation>Wrong upload password!</translation>
+    </message>
+    <message>
+        <source>Program yükleniyor..%</source>
+        <translation>Downloading program..%</translation>
+    </message>
+    <message>
+        <source>İmaj yükleniyor..%</source>
+        <translation>Downloading image..%</translation>
+    </message>
+    <message>
+        <source>19x,296x serisi WQD desteklemez!</source>
+        <translation>The 19x and 296x series do not support WQD!</translation>
+    </message>
+    <message>
+        <source>Program derleniyor..</source>
+        <translation>Building the program..</translation>
+    </message>
+    <message>
+        <source>Eksik parametre! </source>
+        <translation>Missing parameter! </translation>
+    </message>
+    <message>
+        <source>Çevrimiçi bağlantı</source>
+        <translation>Online link</translation>
+    </message>
+    <message>
+        <source>PLC&apos;ye bağlantı yapınız..</source>
+        <translation>Connect to the PLC..</translation>
+    </message>
+    <message>
+        <source>Offline simulasyonu kapatınız!</source>
+        <translation>Close the offline simulation!</translation>
+    </message>
+    <message>
+        <source>Program PLC&apos;de çalışan ile uyuşmuyor, önce programı yükleyiniz..</source>
+        <translation>The program does not match the one running in the PLC, download the program first..</translation>
+    </message>
+    <message>
+        <source>PLC Stop konumunda. Önce Programı çalıştırınız..</source>
+        <translation>The PLC is in Stop. Run the program first..</translation>
+    </message>
+    <message>
+        <source>Öncelikle PLC cihazı bağlantı sağlayınız!</source>
+        <translation>Connect a PLC device first!</translation>
+    </message>
+    <message>
+        <source>Çevrimdışı simülasyon</source>
+        <translation>Offline simulation</translation>
+    </message>
+    <message>
+        <source>Online link modunu kapatınız..</source>
+        <translation>Close the online link mode..</translation>
+    </message>
+    <message>
+        <source>Bu projeye bağlı PLC yok.&lt;br&gt;Projenin &quot;Cihazlar&quot; sayfasında PLC kartında &quot;Bağlan&quot;a basınız.</source>
+        <translation>No PLC is linked to this project.&lt;br&gt;Press &quot;Connect&quot; on the PLC&apos;s card on the project&apos;s &quot;Devices&quot; page.</translation>
+    </message>
+    <message>
+        <source>Bağlı PLC cevap vermiyor, program yüklenemez.&lt;br&gt;PLC tekrar cevap verdiğinde projenin &quot;Cihazlar&quot; sayfasında kartı yeniden görünür.</source>
+        <translation>The linked PLC does not answer, the program cannot be downloaded.&lt;br&gt;When the PLC answers again, its card shows again on the project&apos;s &quot;Devices&quot; page.</translation>
+    </message>
+    <message>
+        <source>Konfigürasyon CPU modeli ile bağlı cihaz modeli uyuşmuyor!</source>
+        <translation>The CPU model of the configuration does not match the model of the linked device!</translation>
+    </message>
+    <message>
+        <source>Bağlı cihazın MAC adresi bir PLC&apos;ye ait değil, program yüklenmedi.</source>
+        <translation>The MAC address of the linked device does not belong to a PLC, the program was not downloaded.</translation>
+    </message>
+    <message>
+        <source>Program yükleniyor..</source>
+        <translation>Downloading program..</translation>
+    </message>
+    <message>
+        <source> bulunamadı!</source>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <source>Bu Bootloader için olması gereken minimum firmware numarası:</source>
+        <translation>Lowest firmware number this bootloader needs:</translation>
+    </message>
+    <message>
+        <source> Lütfen firmware&apos;yi güncelleyiniz!</source>
+        <translation> Please update the firmware!</translation>
+    </message>
+    <message>
+        <source>Bu Firmware için olması gereken minimum bootloader numarası:</source>
+        <translation>Lowest bootloader number this firmware needs:</translation>
+    </message>
+    <message>
+        <source> Lütfen bootloader&apos;ı güncelleyiniz!</source>
+        <translation> Please update the bootloader!</translation>
+    </message>
+    <message>
+        <source>İmaj yüklendi..</source>
+        <translation>Image downloaded..</translation>
+    </message>
+    <message>
+        <source>Program yüklendi..&lt;br&gt;PLC Stop konumunda!</source>
+        <translation>Program downloaded..&lt;br&gt;The PLC is in Stop!</translation>
+    </message>
+    <message>
+        <source>Program PLC&apos;de çalışan ile uyuşuyor..</source>
+        <translation>The program matches the one running in the PLC..</translation>
+    </message>
+    <message>
+        <source>Program PLC&apos;de çalışan ile uyuşmuyor!</source>
+        <translation>The program does not match the one running in the PLC!</translation>
+    </message>
+    <message>
+        <source>Kyb connections(*.pdf)</source>
+        <translation>Kyb connections (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF Dosya oluşturuldu.</source>
+        <translation>PDF file created.</translation>
+    </message>
+    <message>
+        <source>PDF Dosya oluşturulamadı! (Eskisi açık/kullanımda olabiir)</source>
+        <translation>The PDF file could not be created! (The old one may be open/in use)</translation>
+    </message>
+    <message>
+        <source>Rapor yazıcıya gönderildi.</source>
+        <translation>The report was sent to the printer.</translation>
+    </message>
+    <message>
+        <source>Rapor yazdırılamadı!</source>
+        <translation>The report could not be printed!</translation>
+    </message>
+    <message>
+        <source>Proje kaydedilemedi!</source>
+        <translation>The project could not be saved!</translation>
+    </message>
+    <message>
+        <source>Link modunda işlem gerçekleştirilemez!</source>
+        <translation>This cannot be done in link mode!</translation>
+    </message>
+    <message>
+        <source>Bu proje eski bir versiyonun yedeği. Projeyi kaydetmek için farklı kaydet seçeneği ile adını değiştiriniz! (Proje kaydedilmedi!)</source>
+        <translation>This project is a backup of an old version. To save the project, rename it with Save as! (The project was not saved!)</translation>
+    </message>
+    <message>
+        <source>%1 başka bir sekmede açık</source>
+        <translation>%1 is open in another tab</translation>
+    </message>
+    <message>
+        <source>Kaydedildi</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>Kaydedildi; adres listesi yazılamadı: %1</source>
+        <translation>Saved; the address list could not be written: %1</translation>
+    </message>
+    <message>
+        <source>dosya başı</source>
+        <translation>file header</translation>
+    </message>
+    <message>
+        <source>Bu proje kullanmakta olduğunuz Lumera editör programının daha güncel bir vesiyonu ile oluşturulmuş. Lütfen kullanmakta olduğunuz Lumera sürümünü güncelleyiniz.</source>
+        <translation>This project was made with a newer version of the Lumera editor than the one you are using. Please update the Lumera you are using.</translation>
+    </message>
+    <message>
+        <source>proje başlığı</source>
+        <translation>project header</translation>
+    </message>
+    <message>
+        <source>Proje açılamadı: donanım konfigürasyonu okunamadı.</source>
+        <translation>The project could not be opened: the hardware configuration could not be read.</translation>
+    </message>
+    <message>
+        <source>kalıcı değişkenler ve parametre bağlantıları</source>
+        <translation>retentive variables and parameter bindings</translation>
+    </message>
+    <message>
+        <source>proje numarası</source>
+        <translation>project number</translation>
+    </message>
+    <message>
+        <source>dil adı</source>
+        <translation>language name</translation>
+    </message>
+    <message>
+        <source>panel yazı kipi</source>
+        <translation>panel text mode</translation>
+    </message>
+    <message>
+        <source>Proje dosyası bozuk, açılamadı: &quot;%1&quot; bölümü okunamıyor.</source>
+        <translation>The project file is damaged and could not be opened: the part &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>Bu proje, bu sürümün henüz açamadığı bir bölüm içeriyor: &quot;%1&quot;. Proje açılmadı.</source>
+        <translation>This project holds a part this version cannot open yet: &quot;%1&quot;. The project was not opened.</translation>
+    </message>
+    <message>
+        <source>dosya sonu</source>
+        <translation>end of file</translation>
+    </message>
+    <message>
+        <source>operandlar</source>
+        <translation>operands</translation>
+    </message>
+    <message>
+        <source>Operand kaydı atlandı: %1. kaydın yer numarası 0-14999 dışında.</source>
+        <translation>Operand record skipped: the slot number of record %1 lies outside 0-14999.</translation>
+    </message>
+    <message>
+        <source>Operand kaydı atlandı: &quot;%1&quot;, %2 yer numarasını &quot;%3&quot; ile paylaşıyor.</source>
+        <translation>Operand record skipped: &quot;%1&quot; shares slot number %2 with &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Panel ekranları</source>
+        <translation>Panel screens</translation>
+    </message>
+    <message>
+        <source>sayfalar</source>
+        <translation>pages</translation>
+    </message>
+    <message>
+        <source>sayfa numarası %1</source>
+        <translation>page number %1</translation>
+    </message>
+    <message>
+        <source>C programları</source>
+        <translation>C programs</translation>
+    </message>
+    <message>
+        <source>C programı numarası %1</source>
+        <translation>C program number %1</translation>
+    </message>
+    <message>
+        <source>Link modunda komut ekleyemezsiniz!</source>
+        <translation>You cannot add commands in link mode!</translation>
+    </message>
+    <message>
+        <source>Bu ekranda ladder komutu ekleyemezsiniz!</source>
+        <translation>You cannot add ladder commands on this screen!</translation>
+    </message>
+    <message>
+        <source>Program yükle</source>
+        <translation>Download program</translation>
+    </message>
+    <message>
+        <source>PLC program doğrula</source>
+        <translation>Verify PLC program</translation>
+    </message>
+    <message>
+        <source>PLC Program çalış</source>
+        <translation>Run PLC program</translation>
+    </message>
+    <message>
+        <source>PLC Program dur</source>
+        <translation>Stop PLC program</translation>
+    </message>
+    <message>
+        <source>Bağlantıyı kes</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Hafıza&lt;-&gt;Dosya</source>
+        <translation>Memory&lt;-&gt;File</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Etiket</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Alt programı dışa aktar</source>
+        <translation>Export sub-program</translation>
+    </message>
+    <message>
+        <source>Alt program içe aktar</source>
+        <translation>Import sub-program</translation>
+    </message>
+    <message>
+        <source>Alt program dışa aktarıldı.</source>
+        <translation>The sub-program was exported.</translation>
+    </message>
+    <message>
+        <source>Alt program kaydedilemedi!!</source>
+        <translation>The sub-program could not be saved!!</translation>
+    </message>
+    <message>
+        <source>Alt program dosyası okunamadı, içeri aktarılmadı!</source>
+        <translation>The sub-program file could not be read, nothing was imported!</translation>
+    </message>
+    <message>
+        <source>Alt program dosyası %1 MB sınırını aşıyor, içeri aktarılmadı!</source>
+        <translation>The sub-program file is larger than %1 MB, nothing was imported!</translation>
+    </message>
+    <message>
+        <source>Alt program dosyasının sürümü bu programca bilinmiyor, içeri aktarılmadı!</source>
+        <translation>This program does not know the version of the sub-program file, nothing was imported!</translation>
+    </message>
+    <message>
+        <source>Bu alt program projeye zaten alınmış!</source>
+        <translation>This sub-program is already in the project!</translation>
+    </message>
+    <message>
+        <source>Alt program içinde kullanılan aynı isimli operand var:</source>
+        <translation>An operand of the same name is used in the sub-program:</translation>
+    </message>
+    <message>
+        <source>Projede alt programın operandlarına yer yok, içeri aktarılmadı!</source>
+        <translation>The project has no room for the sub-program&apos;s operands, nothing was imported!</translation>
+    </message>
+    <message>
+        <source>Link modunu kapatınız!</source>
+        <translation>Close the link mode!</translation>
+    </message>
+    <message>
+        <source>CPU Modülü tanımlanmamış!</source>
+        <translation>No CPU module defined!</translation>
+    </message>
+    <message>
+        <source>Alt program içeri aktarıldı</source>
+        <translation>The sub-program was imported</translation>
+    </message>
+    <message>
+        <source>Hatalı şifre!</source>
+        <translation>Wrong password!</translation>
+    </message>
+    <message>
+        <source>Alt program şifre kilidi devreye alındı. Lütfen şifrenizi not alınız!</source>
+        <translation>The sub-program is locked with a password. Please take note of your password!</translation>
+    </message>
+    <message>
+        <source>Alt program</source>
+        <translation>Sub-program</translation>
+    </message>
+    <message>
+        <source>Geri Al</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>ileri Al</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Yazdır</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>USB Download</source>
+        <translation>USB download</translation>
+    </message>
+    <message>
+        <source>Yakınlaştır</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Uzaklaştır</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>1:1 Ölçü</source>
+        <translation>1:1 scale</translation>
+    </message>
+    <message>
+        <source>Hizala</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>Sırala</source>
+        <translation>Arrange</translation>
+    </message>
+    <message>
+        <source>Dağıt</source>
+        <translation>Distribute</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>HTMLServer</source>
+        <translation>HTMLServer</translation>
+    </message>
+    <message>
+        <source>QML</source>
+        <translation>QML</translation>
+    </message>
+    <message>
+        <source>Sık kullanılan komutlar</source>
+        <translation>Favourite commands</translation>
+    </message>
+    <message>
+        <source>Yeni bir alt program içe aktar</source>
+        <translation>Import a new sub-program</translation>
+    </message>
+    <message>
+        <source>Alt programı şifre ile kilitle</source>
+        <translation>Lock the sub-program with a password</translation>
+    </message>
+    <message>
+        <source>Alt program şifre kilidini aç</source>
+        <translation>Unlock the sub-program&apos;s password</translation>
+    </message>
+    <message>
+        <source>Yardım</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Alt program şifre kilidi devre dışı bırakıldı!</source>
+        <translation>The sub-program&apos;s password lock was removed!</translation>
+    </message>
+    <message>
+        <source>Seçili alt programı ekle</source>
+        <translation>Add the chosen sub-program</translation>
+    </message>
+    <message>
+        <source>Güncelle</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Ad değiş</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Ladder programlar</source>
+        <translation>Ladder programs</translation>
+    </message>
+    <message>
+        <source>C Programı</source>
+        <translation>C program</translation>
+    </message>
+    <message>
+        <source>SCADA Sayfası</source>
+        <translation>SCADA page</translation>
+    </message>
+    <message>
+        <source>SCADA Konfigürasyonu</source>
+        <translation>SCADA configuration</translation>
+    </message>
+    <message>
+        <source>RLQ Ekranı</source>
+        <translation>RLQ screen</translation>
+    </message>
+    <message>
+        <source>Girilen isim uygun değil!</source>
+        <translation>The name entered is not valid!</translation>
+    </message>
+    <message>
+        <source>webconfig_</source>
+        <translation>webconfig_</translation>
+    </message>
+    <message>
+        <source>İsimde yalnız İngilizce harfler, rakamlar ve alt çizgi (_) olabilir.</source>
+        <translation>A name can hold only English letters, digits and the underscore (_).</translation>
+    </message>
+    <message>
+        <source>İsim rakamla başlayamaz.</source>
+        <translation>A name cannot begin with a digit.</translation>
+    </message>
+    <message>
+        <source>İsim tek karakter olamaz.</source>
+        <translation>A name cannot be a single character.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ayrılmış bir kelimedir.</source>
+        <translation>&quot;%1&quot; is a reserved word.</translation>
+    </message>
+    <message>
+        <source>%1 ve içindekiler silinecek. Devam edilsin mi?</source>
+        <translation>%1 and everything in it will be deleted. Go on?</translation>
+    </message>
+    <message>
+        <source>Ana modülü silemezsiniz!</source>
+        <translation>You cannot delete the main module!</translation>
+    </message>
+    <message>
+        <source>Ana ekranı silemezsiniz!</source>
+        <translation>You cannot delete the main screen!</translation>
+    </message>
+    <message>
+        <source>Değişken değerlerini dosyaya yaz.</source>
+        <translation>Write the variables&apos; values to a file.</translation>
+    </message>
+    <message>
+        <source>Değişken değerlerini dosyadan oku.</source>
+        <translation>Read the variables&apos; values from a file.</translation>
+    </message>
+    <message>
+        <source>Değerler okunuyor...</source>
+        <translation>Reading values...</translation>
+    </message>
+    <message>
+        <source>PLC Hafızasından kalıcı operandlar okunuyor...</source>
+        <translation>Reading the retentive operands from the PLC&apos;s memory...</translation>
+    </message>
+    <message>
+        <source>Lütfen PLC&apos;ye bağlantı sağlayınız.</source>
+        <translation>Please connect to the PLC.</translation>
+    </message>
+    <message>
+        <source>PLC Online değil!</source>
+        <translation>The PLC is not online!</translation>
+    </message>
+    <message>
+        <source>Değerler PLC&apos;den okunamıyor!</source>
+        <translation>The values cannot be read from the PLC!</translation>
+    </message>
+    <message>
+        <source>Yan hücreyi değiştirmeyiniz!</source>
+        <translation>Do not change the cell beside it!</translation>
+    </message>
+    <message>
+        <source>Dosya başarıyla oluşturuldu</source>
+        <translation>The file was created</translation>
+    </message>
+    <message>
+        <source>Dosya oluşturulamıyor!</source>
+        <translation>The file cannot be created!</translation>
+    </message>
+    <message>
+        <source>Dosya açılamadı!</source>
+        <translation>The file could not be opened!</translation>
+    </message>
+    <message>
+        <source>Dosyadaki değerler başka bir programdan okunmuş (program sağlaması %1, PLC&apos;deki %2). Değerler yine de yazılsın mı?</source>
+        <translation>The values in the file were read from another program (program checksum %1, in the PLC %2). Write the values all the same?</translation>
+    </message>
+    <message>
+        <source>Değerler PLC&apos;ye yazılmadı.</source>
+        <translation>The values were not written to the PLC.</translation>
+    </message>
+    <message>
+        <source>%1. satır</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <source>%1: projede bu isimde değer tutan bir operand yok</source>
+        <translation>%1: no operand of this name holding a value is in the project</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; değeri %3 tipine uymuyor</source>
+        <translation>%1: the value &quot;%2&quot; does not fit the type %3</translation>
+    </message>
+    <message>
+        <source>Değerler PLC&apos;ye yazılamıyor!</source>
+        <translation>The values cannot be written to the PLC!</translation>
+    </message>
+    <message>
+        <source>Değerler PLC&apos;ye başarıyla yazıldı...</source>
+        <translation>The values were written to the PLC...</translation>
+    </message>
+    <message>
+        <source>Bazı satırlar PLC&apos;ye yazılmadı, hata listesini kontrol ediniz!</source>
+        <translation>Some rows were not written to the PLC, check the error list!</translation>
+    </message>
+    <message>
+        <source>Uyarı: &quot;%1&quot; cihazının MAC adresi (%2) cihaz listesinde yok; sayfalar bu cihaza şifresiz bağlanır.</source>
+        <translation>Warning: the MAC address (%2) of the device &quot;%1&quot; is not in the device list; the pages connect to this device without a password.</translation>
+    </message>
+    <message>
+        <source>HTML derleme hatası!</source>
+        <translation>HTML build error!</translation>
+    </message>
+    <message>
+        <source>Proje dosyası kaydedilmeden web sayfaları oluşturulamaz!</source>
+        <translation>Web pages cannot be made before the project file is saved!</translation>
+    </message>
+    <message>
+        <source>Scada konfigürasyonu Server tanımlanmamış!</source>
+        <translation>No server is defined in the SCADA configuration!</translation>
+    </message>
+    <message>
+        <source>Scada konfigürasyonunda en fazla %1 cihaz tanımlanabilir!</source>
+        <translation>At most %1 devices can be defined in the SCADA configuration!</translation>
+    </message>
+    <message>
+        <source>Uyarı: Server IP &quot;%1&quot; bu bilgisayarın kendi adresi (127.0.0.1, localhost) değil; değer sunucusu yalnızca bu bilgisayardaki sayfalara cevap verir. Diğer adreslerden bağlantı için web/valueServerAllAddresses ayarı açılmalıdır.</source>
+        <translation>Warning: the server IP &quot;%1&quot; is not this computer&apos;s own address (127.0.0.1, localhost); the value server answers only pages on this computer. For connections from other addresses the setting web/valueServerAllAddresses must be switched on.</translation>
+    </message>
+    <message>
+        <source>Web sayfalarının anahtar dosyası yazılamadı!</source>
+        <translation>The key file of the web pages could not be written!</translation>
+    </message>
+    <message>
+        <source>HTML klasörü hazırlanamadı!</source>
+        <translation>The HTML folder could not be prepared!</translation>
+    </message>
+    <message>
+        <source>Sayfa dosyası yazılamadı!</source>
+        <translation>The page file could not be written!</translation>
+    </message>
+    <message>
+        <source>Sayfa betikleri HTML klasörüne kopyalanamadı!</source>
+        <translation>The page scripts could not be copied into the HTML folder!</translation>
+    </message>
+    <message>
+        <source>Boş ekran ! :&quot;</source>
+        <translation>Empty screen ! :&quot;</translation>
+    </message>
+    <message>
+        <source>&quot; oluşturulamadı.</source>
+        <translation>&quot; could not be created.</translation>
+    </message>
+    <message>
+        <source>Ana sayfa tanımlanmamış! Scada sayfalarından bir tanesi Ana Sayfa olarak tanımlanmalıdır.</source>
+        <translation>No main page defined! One of the SCADA pages must be defined as the main page.</translation>
+    </message>
+    <message>
+        <source>Dosyalar servera yükleniyor..</source>
+        <translation>Uploading the files to the server..</translation>
+    </message>
+    <message>
+        <source>Tüm dosyalar servera başarıyla yüklendi</source>
+        <translation>All files were uploaded to the server</translation>
+    </message>
+    <message>
+        <source>Tüm dosyalar yüklendi..</source>
+        <translation>All files uploaded..</translation>
+    </message>
+    <message>
+        <source>Silinemedi!</source>
+        <translation>Could not be deleted!</translation>
+    </message>
+    <message>
+        <source>Bağlantı şemasını PDF olarak üret.</source>
+        <translation>Make the connection diagram as a PDF.</translation>
+    </message>
+    <message>
+        <source>Bağlantı şemasını yazdır.</source>
+        <translation>Print the connection diagram.</translation>
+    </message>
+    <message>
+        <source>USB Drive hazırla</source>
+        <translation>Prepare a USB drive</translation>
+    </message>
+    <message>
+        <source>Sola hizala</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>Sağa hizala</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>Üste hizala</source>
+        <translation>Align to the top</translation>
+    </message>
+    <message>
+        <source>Alt hizala</source>
+        <translation>Align to the bottom</translation>
+    </message>
+    <message>
+        <source>Orta yatay hizala</source>
+        <translation>Align to the horizontal middle</translation>
+    </message>
+    <message>
+        <source>Orta düşey hizala</source>
+        <translation>Align to the vertical middle</translation>
+    </message>
+    <message>
+        <source>Ekranın yatay merkezine hizala</source>
+        <translation>Align to the screen&apos;s horizontal centre</translation>
+    </message>
+    <message>
+        <source>Ekran düşey merkezine hizala</source>
+        <translation>Align to the screen&apos;s vertical centre</translation>
+    </message>
+    <message>
+        <source>Yatayda merkezler arası mesafeyi eşitle</source>
+        <translation>Equal horizontal spacing of the centres</translation>
+    </message>
+    <message>
+        <source>Yatayda boşluklar arası mesafeyi eşitle</source>
+        <translation>Equal horizontal gaps</translation>
+    </message>
+    <message>
+        <source>Düşeyde merkezler arası mesafeyi eşitle</source>
+        <translation>Equal vertical spacing of the centres</translation>
+    </message>
+    <message>
+        <source>Düşeyde boşluklar arası mesafeyi eşitle</source>
+        <translation>Equal vertical gaps</translation>
+    </message>
+    <message>
+        <source>Objeyi en öne çıkart</source>
+        <translation>Bring the object to the front</translation>
+    </message>
+    <message>
+        <source>Objeyi bir öne çıkart</source>
+        <translation>Bring the object forward</translation>
+    </message>
+    <message>
+        <source>Objeyi en arkaya gönder</source>
+        <translation>Send the object to the back</translation>
+    </message>
+    <message>
+        <source>Objeyi bir arkaya gönder</source>
+        <translation>Send the object backward</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_ethernetslavetaglist</name>
+    <message>
+        <source>Ekle</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Dosyadan</source>
+        <translation>From file</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_ethernettags</name>
+    <message>
+        <source>Aynı değişken ismi tanımlı!</source>
+        <translation>The same variable name is defined!</translation>
+    </message>
+    <message>
+        <source>Aynı isim projede tanımlanmış!</source>
+        <translation>The same name is defined in the project!</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_findlist</name>
+    <message>
+        <source>Bul</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Aa</source>
+        <translation>Aa</translation>
+    </message>
+    <message>
+        <source>Tüm kelime</source>
+        <translation>Whole word</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Listele</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Değiştir</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Tümünü değiştir</source>
+        <translation>Replace all</translation>
+    </message>
+    <message>
+        <source>Hatalar</source>
+        <translation>Errors</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_genislemeModulu</name>
+    <message>
+        <source>Açıklama</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Etiket</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2)</source>
+        <translation>%1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2): &quot;%3&quot; etiket adı C&apos;de kullanılamaz, üretilen koda yazılmadı.</source>
+        <translation>%1 (slot %2): the tag name &quot;%3&quot; cannot be used in C and was not written into the generated code.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2): %3 &quot;%4&quot; C&apos;de kullanılamaz, üretilen koda yazılmadı.</source>
+        <translation>%1 (slot %2): %3 &quot;%4&quot; cannot be used in C and was not written into the generated code.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2): %3 değeri &quot;%4&quot; sayı değil, üretilen koda %5 yazıldı.</source>
+        <translation>%1 (slot %2): the %3 value &quot;%4&quot; is not a number, %5 was written into the generated code.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_html_composer</name>
+    <message>
+        <source>&quot;%1&quot; cihazı cihaz listesinde yok!</source>
+        <translation>The device &quot;%1&quot; is not in the device list!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adresinde operand yok!</source>
+        <translation>No operand at the address &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>En az bir adet tanımlı eksen olmalıdır!</source>
+        <translation>At least one axis must be defined!</translation>
+    </message>
+    <message>
+        <source>Dosya bulunamadı!</source>
+        <translation>File not found!</translation>
+    </message>
+    <message>
+        <source>Var olan dosya üzerine kopyalanamadı!</source>
+        <translation>Could not copy over the existing file!</translation>
+    </message>
+    <message>
+        <source>Dosya kopyalanamadı!</source>
+        <translation>The file could not be copied!</translation>
+    </message>
+    <message>
+        <source>SCADA/Konfigürasyon sayfa ismi boş olmamalıdır!</source>
+        <translation>A SCADA/configuration page name must not be empty!</translation>
+    </message>
+    <message>
+        <source>Sayfalar</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Cihazlar</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>Scada server port numarası geçersiz!</source>
+        <translation>The SCADA server port number is not valid!</translation>
+    </message>
+    <message>
+        <source>Durum: Pasif</source>
+        <translation>State: disabled</translation>
+    </message>
+    <message>
+        <source>Durum: Aktif</source>
+        <translation>State: enabled</translation>
+    </message>
+    <message>
+        <source>Haberleşme hızı</source>
+        <translation>Communication speed</translation>
+    </message>
+    <message>
+        <source>paket/sn</source>
+        <translation>packets/s</translation>
+    </message>
+    <message>
+        <source>Adres PLC silinmiş!</source>
+        <translation>The address PLC was deleted!</translation>
+    </message>
+    <message>
+        <source>0 İmajı dosyası silinmiş veya tanımlı değil!</source>
+        <translation>The file of image 0 has been deleted or is not defined!</translation>
+    </message>
+    <message>
+        <source>1 İmajı dosyası silinmiş veya tanımlı değil!</source>
+        <translation>The file of image 1 has been deleted or is not defined!</translation>
+    </message>
+    <message>
+        <source>Değer değiştirilsin mi?</source>
+        <translation>Change the value?</translation>
+    </message>
+    <message>
+        <source>Değere göre imaj objesi, geçersiz operand adresi!</source>
+        <translation>Image by value object: invalid operand address!</translation>
+    </message>
+    <message>
+        <source>Imaj objesi dosyası silinmiş veya tanımlı değil!</source>
+        <translation>The file of the image object has been deleted or is not defined!</translation>
+    </message>
+    <message>
+        <source>Mesaj kutusu objesi geçersiz operand adresi modbus adresi!</source>
+        <translation>Message box object: invalid operand address or Modbus address!</translation>
+    </message>
+    <message>
+        <source>Sayfa atlama butonu objesi, sayfa seçimi hatalı!</source>
+        <translation>Page jump button object: wrong page choice!</translation>
+    </message>
+    <message>
+        <source>Numerik giriş objesi, geçersiz operand adresi!</source>
+        <translation>Numeric input object: invalid operand address!</translation>
+    </message>
+    <message>
+        <source>Değer set edilsin mi?</source>
+        <translation>Set the value?</translation>
+    </message>
+    <message>
+        <source>Numerik display objesi, geçersiz operanad adresi!</source>
+        <translation>Numeric display object: invalid operand address!</translation>
+    </message>
+    <message>
+        <source>Yuvarlak gösterge objesi, geçersiz operand adresi!</source>
+        <translation>Round gauge object: invalid operand address!</translation>
+    </message>
+    <message>
+        <source>Lineer gösterge objesi, geçersiz operand adresi!</source>
+        <translation>Linear gauge object: invalid operand address!</translation>
+    </message>
+    <message>
+        <source>Gösterge bölüntüsü en fazla %1 olabilir; %1 bölüntü yazıldı.</source>
+        <translation>A gauge can have at most %1 divisions; %1 divisions were written.</translation>
+    </message>
+    <message>
+        <source>Döner düğme objesi, geçersiz operand adresi!</source>
+        <translation>Rotary knob object: invalid operand address!</translation>
+    </message>
+    <message>
+        <source>Sürgü objesi, geçersiz operand adresi!</source>
+        <translation>Slider object: invalid operand address!</translation>
+    </message>
+    <message>
+        <source>Düşey</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Artan</source>
+        <translation>Ascending</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_importbuton</name>
+    <message>
+        <source>Seperatör karakteri ile ayırarak tanımlı bir protokol tekstini içeri aktarır.</source>
+        <translation>Imports a protocol text defined by separating it with a separator character.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_kanalliModul</name>
+    <message>
+        <source>Aktif/Pasif :</source>
+        <translation>Enabled/Disabled :</translation>
+    </message>
+    <message>
+        <source>Aktif</source>
+        <translation>Enabled</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_komutpaleti</name>
+    <message>
+        <source>Sık kullanılanlar</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_kume_page</name>
+    <message>
+        <source>Kume</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Bu tipde tanımlı operand bulunamadı!</source>
+        <translation>No operand of this type is defined!</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Operand</source>
+        <translation>Operand</translation>
+    </message>
+    <message>
+        <source>ModBus<byte value="xd"/>
+adresi</source>
+        <translation>ModBus<byte value="xd"/>
+address</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_kume_widget</name>
+    <message>
+        <source>Aynı isimli kümeden kullanılmış!</source>
+        <translation>Already used in a group of the same name!</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_lastprojeler</name>
+    <message>
+        <source>Kapat</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_lastprojelist</name>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&apos;qrichtext&apos; content=&apos;1&apos; /&gt;&lt;style type=&apos;text/css&apos;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&apos; font-family:&apos;MS Shell Dlg 2&apos;; font-size:13px; font-weight:400; font-style:normal;&apos;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&apos;qrichtext&apos; content=&apos;1&apos; /&gt;&lt;style type=&apos;text/css&apos;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&apos; font-family:&apos;MS Shell Dlg 2&apos;; font-size:13px; font-weight:400; font-style:normal;&apos;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos; font-size:12px; margin-top:0px; margin-bottom:0px; margin-left:40px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&apos;&gt;&lt;span style=&apos; font-weight:600; color:%1;&apos;&gt;</source>
+        <translation>&lt;p style=&apos; font-size:12px; margin-top:0px; margin-bottom:0px; margin-left:40px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&apos;&gt;&lt;span style=&apos; font-weight:600; color:%1;&apos;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; line-height:70%;&apos;&gt;&lt;a href=&apos;</source>
+        <translation>&lt;p style=&apos; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; line-height:70%;&apos;&gt;&lt;a href=&apos;</translation>
+    </message>
+    <message>
+        <source>&lt;/span&gt;&lt;/a&gt;&lt;br /&gt;&lt;/p&gt;</source>
+        <translation>&lt;/span&gt;&lt;/a&gt;&lt;br /&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source> !Dosya bulunamadı!&lt;/span&gt;&lt;/a&gt;&lt;br /&gt;&lt;/p&gt;</source>
+        <translation> !File not found!&lt;/span&gt;&lt;/a&gt;&lt;br /&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Klasör :&lt;/span&gt;&lt;span style=&apos; color:%1;&apos;&gt; </source>
+        <translation>Folder :&lt;/span&gt;&lt;span style=&apos; color:%1;&apos;&gt; </translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;&lt;/span&gt;&lt;span style=&apos; font-weight:600; color:%1;&apos;&gt;Oluşturma tarihi :&lt;/span&gt;&lt;span style=&apos; color:%1;&apos;&gt; </source>
+        <translation>&lt;br /&gt;&lt;/span&gt;&lt;span style=&apos; font-weight:600; color:%1;&apos;&gt;Created :&lt;/span&gt;&lt;span style=&apos; color:%1;&apos;&gt; </translation>
+    </message>
+    <message>
+        <source>&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Revizyon tarihi : &lt;/span&gt;&lt;span style=&apos; color:%1;&apos;&gt;</source>
+        <translation>Revised : &lt;/span&gt;&lt;span style=&apos; color:%1;&apos;&gt;</translation>
+    </message>
+    <message>
+        <source>Yazan :&lt;/span&gt;&lt;span style=&apos; color:%1;&apos;&gt; </source>
+        <translation>Author :&lt;/span&gt;&lt;span style=&apos; color:%1;&apos;&gt; </translation>
+    </message>
+    <message>
+        <source>&lt;br/&gt;</source>
+        <translation>&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_layer</name>
+    <message>
+        <source>Link modunda işlem gerçekleştirilemez!</source>
+        <translation>This cannot be done in link mode!</translation>
+    </message>
+    <message>
+        <source>Komut kapasitesi bitti!</source>
+        <translation>The command capacity is used up!</translation>
+    </message>
+    <message>
+        <source>Konnektör kapasitesi bitti!</source>
+        <translation>The connector capacity is used up!</translation>
+    </message>
+    <message>
+        <source>Bir bağlantıya en fazla 255 komut bağlanabilir!</source>
+        <translation>At most 255 commands can be joined to one connection!</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Yapıştırma bu projedeki operandları yeniden adlandırdı: %1</source>
+        <translation>The paste renamed operands of this project: %1</translation>
+    </message>
+    <message>
+        <source>Bu projede karşılığı olmayan operandlar boş bırakıldı: %1</source>
+        <translation>Operands that have no counterpart in this project were left empty: %1</translation>
+    </message>
+    <message>
+        <source>CPU Modülü tanımlanmamış!</source>
+        <translation>No CPU module defined!</translation>
+    </message>
+    <message>
+        <source>Bir ekrana en fazla 10 adet değişken ekleyebilirsiniz!</source>
+        <translation>You can add at most 10 variables to a screen!</translation>
+    </message>
+    <message>
+        <source>Seçili alan dolu veya yapıştırılmak istenilen kontak canlı hatta bağlı ve canlı hat arası dolu!</source>
+        <translation>The chosen place is taken, or the contact to be pasted is joined to the live rail and the space beside the live rail is taken!</translation>
+    </message>
+    <message>
+        <source>Sayfa_x</source>
+        <translation>Page_x</translation>
+    </message>
+    <message>
+        <source>ad</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>boy</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>renk</source>
+        <translation>colour</translation>
+    </message>
+    <message>
+        <source>kalınlık</source>
+        <translation>thickness</translation>
+    </message>
+    <message>
+        <source>Sayfa ad</source>
+        <translation>Page name</translation>
+    </message>
+    <message>
+        <source>Sayfa başlık</source>
+        <translation>Page title</translation>
+    </message>
+    <message>
+        <source>başlık görünür</source>
+        <translation>title shown</translation>
+    </message>
+    <message>
+        <source>Anasayfa</source>
+        <translation>Main page</translation>
+    </message>
+    <message>
+        <source>Komut bu alana sığmıyor!</source>
+        <translation>The command does not fit in this place!</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_libraryview</name>
+    <message>
+        <source>Proje dizini</source>
+        <translation>Project folder</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_lmd_grid</name>
+    <message>
+        <source>Uyarı</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Seçilen dosyanın yolunda çift tırnak (&quot;) var; bu yol kullanılamaz. Önceki değer korundu.
+%1</source>
+        <translation>The path of the chosen file contains a double quote (&quot;); this path cannot be used. The previous value was kept.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_lmdgrid</name>
+    <message>
+        <source>Ekle</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>İzle</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>İsim</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tanım</source>
+        <translation>Definition</translation>
+    </message>
+    <message>
+        <source>Veri tipi</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Dizi
+boyutu</source>
+        <translation>Array
+size</translation>
+    </message>
+    <message>
+        <source>Enerjilenme
+değeri</source>
+        <translation>Power-on
+value</translation>
+    </message>
+    <message>
+        <source>Değer
+kalıcı</source>
+        <translation>Retentive
+value</translation>
+    </message>
+    <message>
+        <source>Modbus
+Adres</source>
+        <translation>Modbus
+address</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_lmdproperty</name>
+    <message>
+        <source>Özellik</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Değer</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Obje : </source>
+        <translation>Object : </translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_logtab</name>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Etiket</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Operand</source>
+        <translation>Operand</translation>
+    </message>
+    <message>
+        <source>Operand önceden tanımlanmış olmalıdır!</source>
+        <translation>The operand must be defined first!</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_mesajWidget</name>
+    <message>
+        <source>Mesaj kapasitesi: </source>
+        <translation>Message capacity: </translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_mesaj_ana_widget</name>
+    <message>
+        <source>Aynı isimli kümeden kullanılmış!</source>
+        <translation>Already used in a group of the same name!</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_mesaj_page</name>
+    <message>
+        <source>Mesaj</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Alıcı 1</source>
+        <translation>Recipient 1</translation>
+    </message>
+    <message>
+        <source>Alıcı 2</source>
+        <translation>Recipient 2</translation>
+    </message>
+    <message>
+        <source>Konu</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Bot token ID</source>
+        <translation>Bot token ID</translation>
+    </message>
+    <message>
+        <source>DB Tag</source>
+        <translation>DB tag</translation>
+    </message>
+    <message>
+        <source>PLC ID</source>
+        <translation>PLC ID</translation>
+    </message>
+    <message>
+        <source>Bot token ID&apos;sinde Latin-1 dışı karakter kullanılamaz :</source>
+        <translation>The bot token ID cannot contain characters outside Latin-1 :</translation>
+    </message>
+    <message>
+        <source>Mesaj ismi boş olamaz!</source>
+        <translation>The message name cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Yanlış email formatı :</source>
+        <translation>Wrong e-mail format :</translation>
+    </message>
+    <message>
+        <source>Yanlış User ID&apos;si :</source>
+        <translation>Wrong user ID :</translation>
+    </message>
+    <message>
+        <source>En az bir alıcı girilmelidir!</source>
+        <translation>At least one recipient must be entered!</translation>
+    </message>
+    <message>
+        <source>Mesaj konusu boş olmamalıdır!</source>
+        <translation>The message subject must not be empty!</translation>
+    </message>
+    <message>
+        <source>Mesaj metni 1024 karakteri geçmemelidir!</source>
+        <translation>The message text must not be longer than 1024 characters!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; mesajı: mail rölesinin adresi genel ayarlarda tanımlı değil.</source>
+        <translation>Message &quot;%1&quot;: the address of the mail relay is not defined in the general settings.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; mesajı: istek gövdesi %2 bayta kadar çıkabilir; en çok %3 bayt gönderilebilir.</source>
+        <translation>Message &quot;%1&quot;: the request body can reach %2 bytes; at most %3 bytes can be sent.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; mesajı denetleyicinin mesaj alanına sığmayabilir: %2 bayt gerekebilir, en çok %3.</source>
+        <translation>Message &quot;%1&quot; may not fit in the controller&apos;s message area: %2 bytes may be needed, at most %3.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_modbustablo</name>
+    <message>
+        <source>Aynı değişken ismi tanımlı!</source>
+        <translation>The same variable name is defined!</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_oTumKonfig</name>
+    <message>
+        <source>Akıllı röle modeli yanına genişleme modülü ekleyemezsiniz!</source>
+        <translation>You cannot add expansion modules beside a smart relay model!</translation>
+    </message>
+    <message>
+        <source>En fazla 16 adet modul ekleyebilirsiniz!</source>
+        <translation>You can add at most 16 modules!</translation>
+    </message>
+    <message>
+        <source>Önce mevcut CPU modülünü siliniz..</source>
+        <translation>Delete the present CPU module first..</translation>
+    </message>
+    <message>
+        <source>Önce CPU Modulu eklemelisiniz!</source>
+        <translation>You must add a CPU module first!</translation>
+    </message>
+    <message>
+        <source>Tanınmayan modül modeli: %1</source>
+        <translation>Unknown module model: %1</translation>
+    </message>
+    <message>
+        <source>%1 konfigürasyondan çıkartılırsa operandlarının %2 kullanımı boşalacak. Aynı ad ve tipte operandları olan bir modül eklendiğinde basamaklar ve izleme tabloları onları yeniden alır. Devam edilsin mi?</source>
+        <translation>If %1 is taken out of the configuration, %2 uses of its operands will be emptied. When a module with operands of the same names and types is added, the rungs and watch tables take them again. Go on?</translation>
+    </message>
+    <message>
+        <source>Modülü çıkart</source>
+        <translation>Take out the module</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Hayır</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Proje dosyası bozuk: donanım konfigürasyonu okunamadı!</source>
+        <translation>The project file is damaged: the hardware configuration could not be read!</translation>
+    </message>
+    <message>
+        <source>Donanım konfigürasyonu bu programdan daha yeni bir sürümle kaydedilmiş (biçim %1). Proje açılamadı!</source>
+        <translation>The hardware configuration was saved by a newer version than this program (format %1). The project could not be opened!</translation>
+    </message>
+    <message>
+        <source>Proje dosyası bozuk: donanım konfigürasyonundaki &quot;%1&quot; modülü yerleştirilemedi!</source>
+        <translation>The project file is damaged: the module &quot;%1&quot; of the hardware configuration could not be placed!</translation>
+    </message>
+    <message>
+        <source>Seçili modülü konfigürasyona ekle</source>
+        <translation>Add the chosen module to the configuration</translation>
+    </message>
+    <message>
+        <source>Seçili modülü konfigürasyondan çıkart</source>
+        <translation>Take the chosen module out of the configuration</translation>
+    </message>
+    <message>
+        <source>Seçili modülü bir sola kaydır</source>
+        <translation>Move the chosen module one place left</translation>
+    </message>
+    <message>
+        <source>Seçili modülü bir sağa kaydır</source>
+        <translation>Move the chosen module one place right</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_object</name>
+    <message>
+        <source>Komut bu alana sığmıyor: başka bir komutla ya da bağlantıyla çakışıyor.</source>
+        <translation>The command does not fit in this place: it overlaps another command or a connection.</translation>
+    </message>
+    <message>
+        <source>Komutun girişi bağlı değil: solundaki komutun çıkış noktasından bu komutun giriş noktasına bir bağlantı çekiniz.</source>
+        <translation>The command&apos;s input is not connected: draw a connection from the output point of the command on its left to this command&apos;s input point.</translation>
+    </message>
+    <message>
+        <source>Durum:</source>
+        <translation>State:</translation>
+    </message>
+    <message>
+        <source>Yatay</source>
+        <translation>Horizontal</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_operandDegerForm</name>
+    <message>
+        <source>Değişken ya da sabit girin.</source>
+        <translation>Enter a variable or a constant.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Dizinin boyutunu girin.</source>
+        <translation>Enter the size of the array.</translation>
+    </message>
+    <message>
+        <source>Değişken hakkında detay bilgisi girin.</source>
+        <translation>Enter details about the variable.</translation>
+    </message>
+    <message>
+        <source>Kalıcı</source>
+        <translation>Retentive</translation>
+    </message>
+    <message>
+        <source>Tanımlanmamış dizi kullanımı.</source>
+        <translation>Use of an undefined array.</translation>
+    </message>
+    <message>
+        <source>Değişken dizi olarak tanımlanmamış.</source>
+        <translation>The variable is not defined as an array.</translation>
+    </message>
+    <message>
+        <source>Değişken dizi olarak tanımlanmış.
+Köşeli parantezler eksik.
+</source>
+        <translation>The variable is defined as an array.
+The square brackets are missing.
+</translation>
+    </message>
+    <message>
+        <source>Tanımlanmamış değişken: %1 
+</source>
+        <translation>Undefined variable: %1 
+</translation>
+    </message>
+    <message>
+        <source>Indis olarak kullanılan değişkenin veri tipi: %1 dizinin veri tipi: %2 aynı değil.</source>
+        <translation>The data type of the variable used as index: %1 is not the data type of the array: %2.</translation>
+    </message>
+    <message>
+        <source>Indis sınırın dışında.
+ Indis: %1 Dizi boyutu: %2</source>
+        <translation>The index lies outside the limits.
+ Index: %1 Array size: %2</translation>
+    </message>
+    <message>
+        <source>Değişkenin başlangıç değeri</source>
+        <translation>Initial value of the variable</translation>
+    </message>
+    <message>
+        <source>Değer veri tipi sınırını aştı.
+ %1 ile %2 arasında olmalı.</source>
+        <translation>The value exceeds the limits of the data type.
+ It must be between %1 and %2.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_operandEntry</name>
+    <message>
+        <source>Bu operandı burada değiştiremezsiniz!</source>
+        <translation>You cannot change this operand here!</translation>
+    </message>
+    <message>
+        <source>Önce alt programı seçiniz!</source>
+        <translation>Choose the sub-program first!</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_oprwatch_tabWidget</name>
+    <message>
+        <source>Ekle</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_oprwatch_tablo</name>
+    <message>
+        <source>Tablo ekle</source>
+        <translation>Add table</translation>
+    </message>
+    <message>
+        <source>Tablo sil</source>
+        <translation>Delete table</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_pager</name>
+    <message>
+        <source>Geri</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Uyar</source>
+        <translation>Warn</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_pagerm</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Komutlar</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Geri</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_parametrewidget</name>
+    <message>
+        <source>Parametre</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Açıklama</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Veri tipi</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Fonksiyon
+Giriş/Çıkış</source>
+        <translation>Function
+input/output</translation>
+    </message>
+    <message>
+        <source>Giriş</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Çıkış</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Değişken</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Parametre açıklaması boş girilmemelidir!</source>
+        <translation>The parameter description must not be empty!</translation>
+    </message>
+    <message>
+        <source>Operand proje içinde kullanılmış. Yeni değişken tipinin uyumsuzluk çıkarabileceğini kontrol ediniz!</source>
+        <translation>The operand is used in the project. Check that the new variable type does not cause a mismatch!</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_passwordDialog</name>
+    <message>
+        <source>Şifre</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Alt program koruma şifresini giriniz:</source>
+        <translation>Enter the sub-program&apos;s protection password:</translation>
+    </message>
+    <message>
+        <source>Şifreyi tekrar giriniz:</source>
+        <translation>Enter the password again:</translation>
+    </message>
+    <message>
+        <source>Şifreler aynı değil.</source>
+        <translation>The passwords are not the same.</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_pidCikisliModul</name>
+    <message>
+        <source>PID adı</source>
+        <translation>PID name</translation>
+    </message>
+    <message>
+        <source>PID bloğu %1 operandı</source>
+        <translation>Operand %1 of the PID block</translation>
+    </message>
+    <message>
+        <source>Soğutma</source>
+        <translation>Cooling</translation>
+    </message>
+    <message>
+        <source>Autotune</source>
+        <translation>Autotune</translation>
+    </message>
+    <message>
+        <source>AutotuneSt</source>
+        <translation>AutotuneSt</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_plainCpuModule</name>
+    <message>
+        <source>Dijital Girişler</source>
+        <translation>Digital inputs</translation>
+    </message>
+    <message>
+        <source>Dijital Çıkışlar</source>
+        <translation>Digital outputs</translation>
+    </message>
+    <message>
+        <source>Özel adresler</source>
+        <translation>Special addresses</translation>
+    </message>
+    <message>
+        <source>WQD Server</source>
+        <translation>WQD server</translation>
+    </message>
+    <message>
+        <source>Değer</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_plainIoModule</name>
+    <message>
+        <source>Dijital Girişler</source>
+        <translation>Digital inputs</translation>
+    </message>
+    <message>
+        <source>Dijital Çıkışlar</source>
+        <translation>Digital outputs</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_plainModule</name>
+    <message>
+        <source>Etiket</source>
+        <translation>Tag</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_plainTemperatureModule</name>
+    <message>
+        <source>Sıcaklık Girişleri</source>
+        <translation>Temperature inputs</translation>
+    </message>
+    <message>
+        <source>Değer</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>%1. Kanal ölçümü</source>
+        <translation>Channel %1 measurement</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_plcinfo</name>
+    <message>
+        <source>Değişken kullanımı :</source>
+        <translation>Variable use :</translation>
+    </message>
+    <message>
+        <source>Program boyutu :</source>
+        <translation>Program size :</translation>
+    </message>
+    <message>
+        <source>PLC&apos;ye bootloader dosyasını yükleyiniz!</source>
+        <translation>Download the bootloader file to the PLC!</translation>
+    </message>
+    <message>
+        <source>PLC Adı: </source>
+        <translation>PLC name: </translation>
+    </message>
+    <message>
+        <source>Firmware: </source>
+        <translation>Firmware: </translation>
+    </message>
+    <message>
+        <source>  Bootloader no:</source>
+        <translation>  Bootloader no.:</translation>
+    </message>
+    <message>
+        <source>PLC Firmware Eski! Güncelleyiniz..</source>
+        <translation>The PLC firmware is old! Update it..</translation>
+    </message>
+    <message>
+        <source>Firmware güncel</source>
+        <translation>Firmware up to date</translation>
+    </message>
+    <message>
+        <source>WQD Server: </source>
+        <translation>WQD server: </translation>
+    </message>
+    <message>
+        <source>  / Bağlı.</source>
+        <translation>  / Connected.</translation>
+    </message>
+    <message>
+        <source>WQD Server:Bağlı değil!</source>
+        <translation>WQD server: not connected!</translation>
+    </message>
+    <message>
+        <source>Tarama hızı:</source>
+        <translation>Scan rate:</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_projekunyesi</name>
+    <message>
+        <source>Proje Özellikleri</source>
+        <translation>Project properties</translation>
+    </message>
+    <message>
+        <source>Proje adı</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Dosya yolu</source>
+        <translation>File path</translation>
+    </message>
+    <message>
+        <source>Yazan</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Oluşturma tarihi</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Son revizyon tarihi</source>
+        <translation>Last revised</translation>
+    </message>
+    <message>
+        <source>Revizyon no.</source>
+        <translation>Revision no.</translation>
+    </message>
+    <message>
+        <source>Geri yükleme</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Göster</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Geri yükleme şifresi</source>
+        <translation>Upload password</translation>
+    </message>
+    <message>
+        <source>Aktif</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Notlar</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>KYBPort</source>
+        <translation>KYBPort</translation>
+    </message>
+    <message>
+        <source>Kullanıcı adı</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Şifre</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Proje anahtarı</source>
+        <translation>Project key</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Portal kullanıcı adı, şifre ve proje anahtarı yalnız Latin-1 harfleri içerebilir!</source>
+        <translation>The portal user name, password and project key can hold only Latin-1 letters!</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_recyclebin</name>
+    <message>
+        <source>Silinecek etiket veya satırları buraya sürükleyiniz.</source>
+        <translation>Drag the labels or rungs to be deleted here.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_saveFileDialog</name>
+    <message>
+        <source>ve</source>
+        <translation>and</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_settings</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_sicaklikModulu</name>
+    <message>
+        <source>PID adı</source>
+        <translation>PID name</translation>
+    </message>
+    <message>
+        <source>PID bloğu %1 operandı</source>
+        <translation>Operand %1 of the PID block</translation>
+    </message>
+    <message>
+        <source>Soğutma</source>
+        <translation>Cooling</translation>
+    </message>
+    <message>
+        <source>Yumuşak</source>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <source>Agresif</source>
+        <translation>Aggressive</translation>
+    </message>
+    <message>
+        <source>PID bloğu %1 emniyet sıcaklığı</source>
+        <translation>Safety temperature of PID block %1</translation>
+    </message>
+    <message>
+        <source>Sensör Giriş 0.Kanal</source>
+        <translation>Sensor input channel 0</translation>
+    </message>
+    <message>
+        <source>Sensör Giriş 1.Kanal</source>
+        <translation>Sensor input channel 1</translation>
+    </message>
+    <message>
+        <source>Sensör Giriş 2.Kanal</source>
+        <translation>Sensor input channel 2</translation>
+    </message>
+    <message>
+        <source>Sensör Giriş 3.Kanal</source>
+        <translation>Sensor input channel 3</translation>
+    </message>
+    <message>
+        <source>PT100</source>
+        <translation>PT100</translation>
+    </message>
+    <message>
+        <source>PT1000</source>
+        <translation>PT1000</translation>
+    </message>
+    <message>
+        <source>TC B Tipi</source>
+        <translation>TC B type</translation>
+    </message>
+    <message>
+        <source>TC E Tipi</source>
+        <translation>TC E type</translation>
+    </message>
+    <message>
+        <source>TC J Tipi</source>
+        <translation>TC J type</translation>
+    </message>
+    <message>
+        <source>TC K Tipi</source>
+        <translation>TC K type</translation>
+    </message>
+    <message>
+        <source>TC N Tipi</source>
+        <translation>TC N type</translation>
+    </message>
+    <message>
+        <source>TC R Tipi</source>
+        <translation>TC R type</translation>
+    </message>
+    <message>
+        <source>TC S Tipi</source>
+        <translation>TC S type</translation>
+    </message>
+    <message>
+        <source>TC T Tipi</source>
+        <translation>TC T type</translation>
+    </message>
+    <message>
+        <source>NTC Tipi</source>
+        <translation>NTC type</translation>
+    </message>
+    <message>
+        <source>mV Tipi</source>
+        <translation>mV type</translation>
+    </message>
+    <message>
+        <source>Ohm Tipi</source>
+        <translation>Ohm type</translation>
+    </message>
+    <message>
+        <source>2 Kablolu</source>
+        <translation>2-wire</translation>
+    </message>
+    <message>
+        <source>3 Kablolu</source>
+        <translation>3-wire</translation>
+    </message>
+    <message>
+        <source>4 Kablolu</source>
+        <translation>4-wire</translation>
+    </message>
+    <message>
+        <source>Enerjilenme</source>
+        <translation>Power-on</translation>
+    </message>
+    <message>
+        <source>Sensör tipi</source>
+        <translation>Sensor type</translation>
+    </message>
+    <message>
+        <source>Sensör değeri</source>
+        <translation>Sensor value</translation>
+    </message>
+    <message>
+        <source>Sensör filtresi</source>
+        <translation>Sensor filter</translation>
+    </message>
+    <message>
+        <source>Sensör durumu</source>
+        <translation>Sensor status</translation>
+    </message>
+    <message>
+        <source>Kablo sayısı</source>
+        <translation>Number of wires</translation>
+    </message>
+    <message>
+        <source>%1: %2. kanalın sensör tipi &quot;%3&quot; tanınmıyor.</source>
+        <translation>%1: the sensor type &quot;%3&quot; of channel %2 is not known.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_tablo</name>
+    <message>
+        <source>Aynı isim projede tanımlanmış!</source>
+        <translation>The same name is defined in the project!</translation>
+    </message>
+    <message>
+        <source>Girilmiş değişken adı hatalı!</source>
+        <translation>The variable name entered is wrong!</translation>
+    </message>
+    <message>
+        <source>Girilen değer numerik olmalıdır!</source>
+        <translation>The value entered must be numeric!</translation>
+    </message>
+    <message>
+        <source>Hata</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Girilen değer </source>
+        <translation>The value entered </translation>
+    </message>
+    <message>
+        <source> arasında olmalıdır!</source>
+        <translation> must be between these!</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_tabloDelegate</name>
+    <message>
+        <source>İmaj dosyaları (*.png *.svg *.jpg)</source>
+        <translation>Image files (*.png *.svg *.jpg)</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_tartimModulu</name>
+    <message>
+        <source>Sensor 0 Loadcell parametreleri</source>
+        <translation>Sensor 0 load cell parameters</translation>
+    </message>
+    <message>
+        <source>Sensor 0 Sensör Kontrol</source>
+        <translation>Sensor 0 sensor check</translation>
+    </message>
+    <message>
+        <source>Sensor 0 Yük Kalibrasyonu</source>
+        <translation>Sensor 0 load calibration</translation>
+    </message>
+    <message>
+        <source>Sensor 0 mV Kalibrasyonu</source>
+        <translation>Sensor 0 mV calibration</translation>
+    </message>
+    <message>
+        <source>Sensor 0 Gravity Correction</source>
+        <translation>Sensor 0 gravity correction</translation>
+    </message>
+    <message>
+        <source>Sensor 1 Loadcell parametreleri</source>
+        <translation>Sensor 1 load cell parameters</translation>
+    </message>
+    <message>
+        <source>Sensor 1 Sensör Kontrol</source>
+        <translation>Sensor 1 sensor check</translation>
+    </message>
+    <message>
+        <source>Sensor 1 Yük Kalibrasyonu</source>
+        <translation>Sensor 1 load calibration</translation>
+    </message>
+    <message>
+        <source>Sensor 1 mV Kalibrasyonu</source>
+        <translation>Sensor 1 mV calibration</translation>
+    </message>
+    <message>
+        <source>Sensor 1 Gravity Correction</source>
+        <translation>Sensor 1 gravity correction</translation>
+    </message>
+    <message>
+        <source>2 Noktalı kalibrasyon</source>
+        <translation>2-point calibration</translation>
+    </message>
+    <message>
+        <source>3 Noktalı kalibrasyon</source>
+        <translation>3-point calibration</translation>
+    </message>
+    <message>
+        <source>Yük hücresi kapasitesi
+Tam yük</source>
+        <translation>Load cell capacity
+full load</translation>
+    </message>
+    <message>
+        <source>Çıkış kazancı (mV/V)</source>
+        <translation>Output gain (mV/V)</translation>
+    </message>
+    <message>
+        <source>Taksimat aralığı (d)</source>
+        <translation>Division size (d)</translation>
+    </message>
+    <message>
+        <source>Filtre</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Manuel sıfır aralığı
+(±n% @ FC)</source>
+        <translation>Manual zero range
+(±n% @ FC)</translation>
+    </message>
+    <message>
+        <source>Otomatik sıfır takip
+ aralığı (d)</source>
+        <translation>Automatic zero tracking
+ range (d)</translation>
+    </message>
+    <message>
+        <source>Stabilite algılama
+ periyodu (sn)</source>
+        <translation>Stability detection
+ period (s)</translation>
+    </message>
+    <message>
+        <source>Stabilite algılama
+ aralığı (d)</source>
+        <translation>Stability detection
+ range (d)</translation>
+    </message>
+    <message>
+        <source>Üst aşım 
+algılama (FC+n%)</source>
+        <translation>Overload 
+detection (FC+n%)</translation>
+    </message>
+    <message>
+        <source>Alt aşım 
+algılama (0+n%)</source>
+        <translation>Underload 
+detection (0+n%)</translation>
+    </message>
+    <message>
+        <source>Kalibrasyon yöntemi</source>
+        <translation>Calibration method</translation>
+    </message>
+    <message>
+        <source>Unipolar/Bipolar
+ ölçüm seçimi</source>
+        <translation>Unipolar/bipolar
+ measurement</translation>
+    </message>
+    <message>
+        <source>ADC ham veri adresi</source>
+        <translation>ADC raw data address</translation>
+    </message>
+    <message>
+        <source>Sensör durum adresi</source>
+        <translation>Sensor status address</translation>
+    </message>
+    <message>
+        <source>Proses durum adresi</source>
+        <translation>Process status address</translation>
+    </message>
+    <message>
+        <source>Dara tetik adresi</source>
+        <translation>Tare trigger address</translation>
+    </message>
+    <message>
+        <source>Dara sıfırlama tetik adresi</source>
+        <translation>Tare reset trigger address</translation>
+    </message>
+    <message>
+        <source>Sıfırlama tetik adresi</source>
+        <translation>Zero trigger address</translation>
+    </message>
+    <message>
+        <source>Net ağırlık adresi</source>
+        <translation>Net weight address</translation>
+    </message>
+    <message>
+        <source>Dara ağırlık adresi</source>
+        <translation>Tare weight address</translation>
+    </message>
+    <message>
+        <source>Brüt ağırlık adresi</source>
+        <translation>Gross weight address</translation>
+    </message>
+    <message>
+        <source>Kalibrasyon başlat adresi</source>
+        <translation>Calibration start address</translation>
+    </message>
+    <message>
+        <source>Yük 0 kalibrasyon tetik adresi</source>
+        <translation>Load 0 calibration trigger address</translation>
+    </message>
+    <message>
+        <source>Yük 1 kalibrasyon tetik adresi</source>
+        <translation>Load 1 calibration trigger address</translation>
+    </message>
+    <message>
+        <source>Yük 2 kalibrasyon tetik adresi</source>
+        <translation>Load 2 calibration trigger address</translation>
+    </message>
+    <message>
+        <source>Yük 0 değeri</source>
+        <translation>Load 0 value</translation>
+    </message>
+    <message>
+        <source>Yük 1 değeri</source>
+        <translation>Load 1 value</translation>
+    </message>
+    <message>
+        <source>Yük 2 değeri</source>
+        <translation>Load 2 value</translation>
+    </message>
+    <message>
+        <source>Eşdeğer giriş kalibrasyon tetik adresi</source>
+        <translation>Equivalent input calibration trigger address</translation>
+    </message>
+    <message>
+        <source>Yük hücresi çıkışı (mV/V)@RC</source>
+        <translation>Load cell output (mV/V)@RC</translation>
+    </message>
+    <message>
+        <source>Yük hücresi sıfır dengesi (mV/V)@0</source>
+        <translation>Load cell zero balance (mV/V)@0</translation>
+    </message>
+    <message>
+        <source>Yerçekimi düzeltme tetik adresi</source>
+        <translation>Gravity correction trigger address</translation>
+    </message>
+    <message>
+        <source>Kalibrasyon konumu yerçekimi adresi</source>
+        <translation>Calibration site gravity address</translation>
+    </message>
+    <message>
+        <source>Kullanım konumu yerçekimi adresi</source>
+        <translation>Site of use gravity address</translation>
+    </message>
+    <message>
+        <source>Enerjilenme</source>
+        <translation>Power-on</translation>
+    </message>
+    <message>
+        <source>%1: %2. kanalın &quot;%3&quot; seçimi &quot;%4&quot; tanınmıyor.</source>
+        <translation>%1: the &quot;%3&quot; choice &quot;%4&quot; of channel %2 is not known.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_yukHucresiModulu</name>
+    <message>
+        <source>Sensör Giriş 0.Kanal</source>
+        <translation>Sensor input channel 0</translation>
+    </message>
+    <message>
+        <source>Sensör Giriş 1.Kanal</source>
+        <translation>Sensor input channel 1</translation>
+    </message>
+    <message>
+        <source>4 Kablolu</source>
+        <translation>4-wire</translation>
+    </message>
+    <message>
+        <source>6 Kablolu</source>
+        <translation>6-wire</translation>
+    </message>
+    <message>
+        <source>Enerjilenme</source>
+        <translation>Power-on</translation>
+    </message>
+    <message>
+        <source>Tam yük değeri</source>
+        <translation>Full load value</translation>
+    </message>
+    <message>
+        <source>Ölçme voltajı mV/V</source>
+        <translation>Measuring voltage mV/V</translation>
+    </message>
+    <message>
+        <source>Giriş değeri</source>
+        <translation>Input value</translation>
+    </message>
+    <message>
+        <source>Giriş durumu</source>
+        <translation>Input status</translation>
+    </message>
+    <message>
+        <source>Kablo sayısı</source>
+        <translation>Number of wires</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_clmodulbase</name>
+    <message>
+        <source>Versiyon :</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Bölüm :</source>
+        <translation>Section :</translation>
+    </message>
+    <message>
+        <source>Değişken adı karakter hatası!</source>
+        <translation>The variable name has an invalid character!</translation>
+    </message>
+    <message>
+        <source>veri tipi &quot;%1&quot; tanınmıyor</source>
+        <translation>the data type &quot;%1&quot; is not known</translation>
+    </message>
+    <message>
+        <source>adres &quot;%1&quot; 0...65535 arasında olmalıdır</source>
+        <translation>the address &quot;%1&quot; must be between 0...65535</translation>
+    </message>
+    <message>
+        <source>KYB Modbus Device files (*.zwf)</source>
+        <translation>KYB Modbus device files (*.zwf)</translation>
+    </message>
+    <message>
+        <source>Tag %1: %2</source>
+        <translation>Tag %1: %2</translation>
+    </message>
+    <message>
+        <source>Modbus cihaz dosyası okunamadı, hiçbir etiket alınmadı! Satır %1: %2</source>
+        <translation>The Modbus device file could not be read, no tag was taken! Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Modbus cihaz dosyasının %1 etiketi tabloya sığmıyor (tabloda %2 satır var, en fazla %3 olabilir), hiçbir etiket alınmadı!</source>
+        <translation>The %1 tags of the Modbus device file do not fit in the table (the table has %2 rows, at most %3 are allowed), no tag was taken!</translation>
+    </message>
+    <message>
+        <source>Modbus cihaz dosyasında etiket bulunamadı, hiçbir etiket alınmadı!</source>
+        <translation>No tag was found in the Modbus device file, no tag was taken!</translation>
+    </message>
+    <message>
+        <source>Modbus cihaz dosyası: </source>
+        <translation>Modbus device file: </translation>
+    </message>
+    <message>
+        <source>Modbus cihaz dosyasındaki %1 etiket alınmadı! %2</source>
+        <translation>%1 tags of the Modbus device file were not taken! %2</translation>
+    </message>
+    <message>
+        <source>Haberleşme ayarı sayı olmalıdır: %1 = &quot;%2&quot;</source>
+        <translation>A communication setting must be a number: %1 = &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: sayı olmalıdır (&quot;%2&quot;)</source>
+        <translation>%1: must be a number (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>%1: geçersiz değişken adı &quot;%2&quot;</source>
+        <translation>%1: invalid variable name &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: veri tipi &quot;%2&quot; tanınmıyor</source>
+        <translation>%1: the data type &quot;%2&quot; is not known</translation>
+    </message>
+    <message>
+        <source>%1: geçersiz IP adresi &quot;%2&quot;</source>
+        <translation>%1: invalid IP address &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source> isimli küme tanımlanmalıdır! Modbus master tablosu paket boyutu 1&apos;den büyük!</source>
+        <translation> group must be defined! The packet size of the Modbus master table is larger than 1!</translation>
+    </message>
+    <message>
+        <source> isimli küme elemanı Modbus master tablo paket boyutundan büyük olmalıdır!</source>
+        <translation> group member must be larger than the packet size of the Modbus master table!</translation>
+    </message>
+    <message>
+        <source>%1 Modbus master tablosu satır %2</source>
+        <translation>%1 Modbus master table row %2</translation>
+    </message>
+    <message>
+        <source>EthernetMasterVarTagYok!</source>
+        <translation>An Ethernet Modbus master table is defined but has no tags!</translation>
+    </message>
+    <message>
+        <source>Ethernet cihaz %1 tablosu satır %2</source>
+        <translation>Ethernet device %1 table row %2</translation>
+    </message>
+    <message>
+        <source>Ethernet cihaz %1</source>
+        <translation>Ethernet device %1</translation>
+    </message>
+    <message>
+        <source>Pasif</source>
+        <translation>Disabled</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_commItem</name>
+    <message>
+        <source>Statik text</source>
+        <translation>Static text</translation>
+    </message>
+    <message>
+        <source>On/Off text değişkeni</source>
+        <translation>On/Off text variable</translation>
+    </message>
+    <message>
+        <source>Mesaj listesi</source>
+        <translation>Message list</translation>
+    </message>
+    <message>
+        <source>Numerik değişken</source>
+        <translation>Numeric variable</translation>
+    </message>
+    <message>
+        <source>Kontrol karakteri</source>
+        <translation>Control character</translation>
+    </message>
+    <message>
+        <source>Kume Text</source>
+        <translation>Group text</translation>
+    </message>
+    <message>
+        <source>0 değeri</source>
+        <translation>0 value</translation>
+    </message>
+    <message>
+        <source>1 değeri</source>
+        <translation>1 value</translation>
+    </message>
+    <message>
+        <source>On/Off Mesaj nesnesi için geçerli bir operand adresi seçiniz!</source>
+        <translation>Choose a valid operand address for the On/Off message object!</translation>
+    </message>
+    <message>
+        <source>Değişken text mesaj nesnesi için geçerli bir operand adresi seçiniz!</source>
+        <translation>Choose a valid operand address for the variable text message object!</translation>
+    </message>
+    <message>
+        <source>Sayısal değişken mesaj nesnesi için geçerli bir operand adresi seçiniz!</source>
+        <translation>Choose a valid operand address for the numeric variable message object!</translation>
+    </message>
+    <message>
+        <source>Mesajlar - Küme text değişkeni için seçili kümenin en az 2 elemanı olmalıdır!</source>
+        <translation>Messages - the group chosen for the group text variable must have at least 2 members!</translation>
+    </message>
+    <message>
+        <source>Mesajlar - Küme text değişkeni için geçerli bir küme seçiniz!</source>
+        <translation>Messages - choose a valid group for the group text variable!</translation>
+    </message>
+    <message>
+        <source>Sola dayalı</source>
+        <translation>Left</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_eklebutonu</name>
+    <message>
+        <source>Yeni bir satır ekler.</source>
+        <translation>Adds a new row.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_plc_item</name>
+    <message>
+        <source>Cihaz</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>PLC</source>
+        <translation>PLC</translation>
+    </message>
+    <message>
+        <source>Ayarlar</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>IPAyar</source>
+        <translation>IP settings</translation>
+    </message>
+    <message>
+        <source>RTC</source>
+        <translation>RTC</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Run teyid</source>
+        <translation>Run confirmation</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade</source>
+        <translation>Firmware upgrade</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>Upload ayarlar</source>
+        <translation>Upload settings</translation>
+    </message>
+    <message>
+        <source>WQD Ayar</source>
+        <translation>WQD settings</translation>
+    </message>
+    <message>
+        <source>Statik IP</source>
+        <translation>Static IP</translation>
+    </message>
+    <message>
+        <source>Program yükle</source>
+        <translation>Download program</translation>
+    </message>
+    <message>
+        <source>Ladder yükleme</source>
+        <translation>Ladder download</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>Dinamik IP</source>
+        <translation>Dynamic IP</translation>
+    </message>
+    <message>
+        <source>USB Bağlantı</source>
+        <translation>USB link</translation>
+    </message>
+    <message>
+        <source>WQD Bağlantı</source>
+        <translation>WQD link</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Revizyon</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Menü şifresini değiştir</source>
+        <translation>Change the menu password</translation>
+    </message>
+    <message>
+        <source>Bootloader yükleyiniz!</source>
+        <translation>Download a bootloader!</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>PLC Stop konumunda!</source>
+        <translation>The PLC is in Stop!</translation>
+    </message>
+    <message>
+        <source>Bağlantı sağlandı</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Hatalı şifre</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>PLC Durdu</source>
+        <translation>PLC stopped</translation>
+    </message>
+    <message>
+        <source>PLC Çalıştı</source>
+        <translation>PLC started</translation>
+    </message>
+    <message>
+        <source>PLC çalışamıyor</source>
+        <translation>The PLC cannot run</translation>
+    </message>
+    <message>
+        <source>Lojik yüklendi.</source>
+        <translation>Logic downloaded.</translation>
+    </message>
+    <message>
+        <source>Program yüklenemedi!!</source>
+        <translation>The program could not be downloaded!!</translation>
+    </message>
+    <message>
+        <source>Program yüklendi.</source>
+        <translation>Program downloaded.</translation>
+    </message>
+    <message>
+        <source>Geri yükleme iptal edilmiş!</source>
+        <translation>The upload was cancelled!</translation>
+    </message>
+    <message>
+        <source>PLC RTC Okunamadı!</source>
+        <translation>The PLC&apos;s RTC could not be read!</translation>
+    </message>
+    <message>
+        <source>RTC Set edildi</source>
+        <translation>RTC set</translation>
+    </message>
+    <message>
+        <source>RTC Set edilemedi!</source>
+        <translation>The RTC could not be set!</translation>
+    </message>
+    <message>
+        <source>IP Konfigürasyonu set edildi</source>
+        <translation>IP configuration set</translation>
+    </message>
+    <message>
+        <source>Adresleri tekrar kontrol ediniz!</source>
+        <translation>Check the addresses again!</translation>
+    </message>
+    <message>
+        <source>PLC Şifresi değiştirildi.</source>
+        <translation>The PLC password was changed.</translation>
+    </message>
+    <message>
+        <source>PLC şifresi değiştirilemedi!</source>
+        <translation>The PLC password could not be changed!</translation>
+    </message>
+    <message>
+        <source>Firmware yüklendi..</source>
+        <translation>Firmware downloaded..</translation>
+    </message>
+    <message>
+        <source>Firmware yüklenemedi!</source>
+        <translation>The firmware could not be downloaded!</translation>
+    </message>
+    <message>
+        <source>Bootloader yüklendi..</source>
+        <translation>Bootloader downloaded..</translation>
+    </message>
+    <message>
+        <source>PLC Adı yazıldı.</source>
+        <translation>PLC name written.</translation>
+    </message>
+    <message>
+        <source>PLC Adı yazılamadı!</source>
+        <translation>The PLC name could not be written!</translation>
+    </message>
+    <message>
+        <source>Bootloader yüklenemedi!</source>
+        <translation>The bootloader could not be downloaded!</translation>
+    </message>
+    <message>
+        <source>Lojik yükleniyor..</source>
+        <translation>Downloading logic..</translation>
+    </message>
+    <message>
+        <source>PLC Hafıza sıfırlandı</source>
+        <translation>PLC memory reset</translation>
+    </message>
+    <message>
+        <source>PLC Hafıza sıfırlanamadı!</source>
+        <translation>The PLC memory could not be reset!</translation>
+    </message>
+    <message>
+        <source>Geri yükleme şifresi yanlış!</source>
+        <translation>Wrong upload password!</translation>
+    </message>
+    <message>
+        <source>Program yükleniyor..%</source>
+        <translation>Downloading program..%</translation>
+    </message>
+    <message>
+        <source>İmaj yükleniyor..%</source>
+        <translation>Downloading image..%</translation>
+    </message>
+    <message>
+        <source>WQD Host bulunamadı!</source>
+        <translation>WQD host not found!</translation>
+    </message>
+    <message>
+        <source>WQD 19x,29x serisi CPU&apos;larda çalışmaz!</source>
+        <translation>WQD does not work with the 19x and 29x series CPUs!</translation>
+    </message>
+    <message>
+        <source>PC Com Portu açılamadı!</source>
+        <translation>The PC&apos;s COM port could not be opened!</translation>
+    </message>
+    <message>
+        <source>Bu dosya yüklenmek istenilen CPU modeline uygun değildir!</source>
+        <translation>This file does not suit the CPU model it is to be downloaded to!</translation>
+    </message>
+    <message>
+        <source>Bu dosya bulunamıyor?! Lütfen tekrar deneyiniz.</source>
+        <translation>This file cannot be found?! Please try again.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) bu kez %3 adresinden cevap veriyor. PLC bu adreste kabul edilsin mi?</source>
+        <translation>%1 (%2) now answers from the address %3. Accept the PLC at this address?</translation>
+    </message>
+    <message>
+        <source>Program
+Yükle</source>
+        <translation>Download
+program</translation>
+    </message>
+    <message>
+        <source>Girilen PLC ismi uygun değil!</source>
+        <translation>The PLC name entered is not valid!</translation>
+    </message>
+    <message>
+        <source>PLC&apos;ye bağlantı yapınız..</source>
+        <translation>Connect to the PLC..</translation>
+    </message>
+    <message>
+        <source>IP adresi geçersiz!</source>
+        <translation>The IP address is not valid!</translation>
+    </message>
+    <message>
+        <source>Alt ağ maskesi geçersiz!</source>
+        <translation>The subnet mask is not valid!</translation>
+    </message>
+    <message>
+        <source>Varsayılan ağ geçidi geçersiz!</source>
+        <translation>The default gateway is not valid!</translation>
+    </message>
+    <message>
+        <source>DNS sunucu adresi geçersiz!</source>
+        <translation>The DNS server address is not valid!</translation>
+    </message>
+    <message>
+        <source>Data port numarası numerik olmalıdır!</source>
+        <translation>The data port number must be numeric!</translation>
+    </message>
+    <message>
+        <source>Data port numarası 1..65535 arasında olmalıdır!</source>
+        <translation>The data port number must be between 1..65535!</translation>
+    </message>
+    <message>
+        <source>Download port numarası numerik olmalıdır!</source>
+        <translation>The download port number must be numeric!</translation>
+    </message>
+    <message>
+        <source>Download port numarası 1..65535 arasında olmalıdır!</source>
+        <translation>The download port number must be between 1..65535!</translation>
+    </message>
+    <message>
+        <source>Upload port numarası numerik olmalıdır!</source>
+        <translation>The upload port number must be numeric!</translation>
+    </message>
+    <message>
+        <source>Upload port numarası 1..65535 arasında olmalıdır!</source>
+        <translation>The upload port number must be between 1..65535!</translation>
+    </message>
+    <message>
+        <source>PLC bağlantı IP adresi geçersiz!</source>
+        <translation>The PLC link IP address is not valid!</translation>
+    </message>
+    <message>
+        <source>MAC adresi geçersiz!</source>
+        <translation>The MAC address is not valid!</translation>
+    </message>
+    <message>
+        <source>WQD Server adresi geçersiz!</source>
+        <translation>The WQD server address is not valid!</translation>
+    </message>
+    <message>
+        <source>Saat değeri 0..23 arasında olmalıdır!</source>
+        <translation>The hour must be between 0..23!</translation>
+    </message>
+    <message>
+        <source>Dakika değeri 0..59 arasında olmalıdır!</source>
+        <translation>The minute must be between 0..59!</translation>
+    </message>
+    <message>
+        <source>Saniye değeri 0..59 arasında olmalıdır!</source>
+        <translation>The second must be between 0..59!</translation>
+    </message>
+    <message>
+        <source>Gün değeri 1..31 arasında olmalıdır!</source>
+        <translation>The day must be between 1..31!</translation>
+    </message>
+    <message>
+        <source>Ay değeri 1..12 arasında olmalıdır!</source>
+        <translation>The month must be between 1..12!</translation>
+    </message>
+    <message>
+        <source>Yıl değeri 15..99 arasında olmalıdır!</source>
+        <translation>The year must be between 15..99!</translation>
+    </message>
+    <message>
+        <source>Haftanın günü nosu değeri 1..7 arasında olmalıdır!</source>
+        <translation>The day of the week must be between 1..7!</translation>
+    </message>
+    <message>
+        <source>KYB PLC firmware files (*.bin)</source>
+        <translation>KYB PLC firmware files (*.bin)</translation>
+    </message>
+    <message>
+        <source>KYB PLC bootloader files (*.bot)</source>
+        <translation>KYB PLC bootloader files (*.bot)</translation>
+    </message>
+    <message>
+        <source>Firmware ile cihazın&lt;br&gt; modelleri uyuşmuyor!</source>
+        <translation>The models of the firmware and&lt;br&gt; the device do not match!</translation>
+    </message>
+    <message>
+        <source>Firmware ile bağlı cihazın&lt;br&gt; modelleri uyuşmuyor!</source>
+        <translation>The models of the firmware and&lt;br&gt; the connected device do not match!</translation>
+    </message>
+    <message>
+        <source>Bootloader ile cihazın&lt;br&gt; modelleri uyuşmuyor!</source>
+        <translation>The models of the bootloader and&lt;br&gt; the device do not match!</translation>
+    </message>
+    <message>
+        <source>Bootloader ile bağlı cihazın&lt;br&gt; modelleri uyuşmuyor!</source>
+        <translation>The models of the bootloader and&lt;br&gt; the connected device do not match!</translation>
+    </message>
+    <message>
+        <source>Dosya okunamadı!</source>
+        <translation>The file could not be read!</translation>
+    </message>
+    <message>
+        <source>Dosya bu cihazın firmware imajı değil!</source>
+        <translation>The file is not a firmware image of this device!</translation>
+    </message>
+    <message>
+        <source>Dosya bu cihazın bootloader imajı değil!</source>
+        <translation>The file is not a bootloader image of this device!</translation>
+    </message>
+    <message>
+        <source>Olması gereken Bootloader no en az</source>
+        <translation>Lowest bootloader number needed</translation>
+    </message>
+    <message>
+        <source>Olması gereken Firmware no en az:</source>
+        <translation>Lowest firmware number needed:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cihazına &quot;%2&quot; firmware olarak yüklenecek. Devam edilsin mi?</source>
+        <translation>&quot;%2&quot; will be downloaded to the device &quot;%1&quot; as firmware. Go on?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cihazına &quot;%2&quot; bootloader olarak yüklenecek. Devam edilsin mi?</source>
+        <translation>&quot;%2&quot; will be downloaded to the device &quot;%1&quot; as bootloader. Go on?</translation>
+    </message>
+    <message>
+        <source>KYB PLC binary files (*.lin)</source>
+        <translation>KYB PLC binary files (*.lin)</translation>
+    </message>
+    <message>
+        <source>Dosya yolu ve adını giriniz</source>
+        <translation>Enter the file&apos;s path and name</translation>
+    </message>
+    <message>
+        <source>Firmware dosyası bulunamadı!</source>
+        <translation>Firmware file not found!</translation>
+    </message>
+    <message>
+        <source>İşlem iptal edildi.</source>
+        <translation>The operation was cancelled.</translation>
+    </message>
+    <message>
+        <source>KYB PLC files (*.zpr)</source>
+        <translation>KYB PLC files (*.zpr)</translation>
+    </message>
+    <message>
+        <source>Bu proje açık: sekmesi kapatılacak, yüklenen proje onun yerine açılacak.</source>
+        <translation>This project is open: its tab will be closed and the uploaded project opened in its place.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_rlq2118t</name>
+    <message>
+        <source>Enerjilenme</source>
+        <translation>Power-on</translation>
+    </message>
+    <message>
+        <source>_mesgul</source>
+        <translation>_mesgul</translation>
+    </message>
+    <message>
+        <source>HSO meşgul</source>
+        <translation>HSO busy</translation>
+    </message>
+    <message>
+        <source>_anlikPuls</source>
+        <translation>_anlikPuls</translation>
+    </message>
+    <message>
+        <source>HSO Anlık puls adedi</source>
+        <translation>HSO current pulse count</translation>
+    </message>
+    <message>
+        <source>_toplamPuls</source>
+        <translation>_toplamPuls</translation>
+    </message>
+    <message>
+        <source>HSO Toplam puls adedi</source>
+        <translation>HSO total pulse count</translation>
+    </message>
+    <message>
+        <source>HSO puls sayacı sıfırla</source>
+        <translation>Reset the HSO pulse counter</translation>
+    </message>
+    <message>
+        <source>_anlikFrekans</source>
+        <translation>_anlikFrekans</translation>
+    </message>
+    <message>
+        <source>HSO anlık frekans değeri</source>
+        <translation>HSO current frequency value</translation>
+    </message>
+    <message>
+        <source>HSC Grup 0</source>
+        <translation>HSC group 0</translation>
+    </message>
+    <message>
+        <source>HSO Grup 0</source>
+        <translation>HSO group 0</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_rlq244lv2</name>
+    <message>
+        <source>Loadcell parametreleri</source>
+        <translation>Load cell parameters</translation>
+    </message>
+    <message>
+        <source>Sensör Kontrol</source>
+        <translation>Sensor check</translation>
+    </message>
+    <message>
+        <source>Yük Kalibrasyonu</source>
+        <translation>Load calibration</translation>
+    </message>
+    <message>
+        <source>mV Kalibrasyonu</source>
+        <translation>mV calibration</translation>
+    </message>
+    <message>
+        <source>Gravity Correction</source>
+        <translation>Gravity correction</translation>
+    </message>
+    <message>
+        <source>Analog çıkış</source>
+        <translation>Analog output</translation>
+    </message>
+    <message>
+        <source>COM1 RS232</source>
+        <translation>COM1 RS232</translation>
+    </message>
+    <message>
+        <source>COM2 RS485</source>
+        <translation>COM2 RS485</translation>
+    </message>
+    <message>
+        <source>Enerjilenme</source>
+        <translation>Power-on</translation>
+    </message>
+    <message>
+        <source>Kanal</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Yük hücresi kapasitesi
+Tam yük</source>
+        <translation>Load cell capacity
+full load</translation>
+    </message>
+    <message>
+        <source>Çıkış kazancı (mV/V)</source>
+        <translation>Output gain (mV/V)</translation>
+    </message>
+    <message>
+        <source>Taksimat aralığı (d)</source>
+        <translation>Division size (d)</translation>
+    </message>
+    <message>
+        <source>Filtre</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Manuel sıfır aralığı
+(±n% @ FC)</source>
+        <translation>Manual zero range
+(±n% @ FC)</translation>
+    </message>
+    <message>
+        <source>Otomatik sıfır takip
+ aralığı (d)</source>
+        <translation>Automatic zero tracking
+ range (d)</translation>
+    </message>
+    <message>
+        <source>Stabilite algılama
+ periyodu (sn)</source>
+        <translation>Stability detection
+ period (s)</translation>
+    </message>
+    <message>
+        <source>Stabilite algılama
+ aralığı (d)</source>
+        <translation>Stability detection
+ range (d)</translation>
+    </message>
+    <message>
+        <source>Üst aşım 
+algılama (FC+n%)</source>
+        <translation>Overload 
+detection (FC+n%)</translation>
+    </message>
+    <message>
+        <source>Alt aşım 
+algılama (0+n%)</source>
+        <translation>Underload 
+detection (0+n%)</translation>
+    </message>
+    <message>
+        <source>Kalibrasyon yöntemi</source>
+        <translation>Calibration method</translation>
+    </message>
+    <message>
+        <source>Unipolar/Bipolar
+ ölçüm seçimi</source>
+        <translation>Unipolar/bipolar
+ measurement</translation>
+    </message>
+    <message>
+        <source>2 Noktalı kalibrasyon</source>
+        <translation>2-point calibration</translation>
+    </message>
+    <message>
+        <source>3 Noktalı kalibrasyon</source>
+        <translation>3-point calibration</translation>
+    </message>
+    <message>
+        <source>ADC ham veri adresi</source>
+        <translation>ADC raw data address</translation>
+    </message>
+    <message>
+        <source>Sensör durum adresi</source>
+        <translation>Sensor status address</translation>
+    </message>
+    <message>
+        <source>Proses durum adresi</source>
+        <translation>Process status address</translation>
+    </message>
+    <message>
+        <source>Dara tetik adresi</source>
+        <translation>Tare trigger address</translation>
+    </message>
+    <message>
+        <source>Dara sıfırlama tetik adresi</source>
+        <translation>Tare reset trigger address</translation>
+    </message>
+    <message>
+        <source>Sıfırlama tetik adresi</source>
+        <translation>Zero trigger address</translation>
+    </message>
+    <message>
+        <source>Net ağırlık adresi</source>
+        <translation>Net weight address</translation>
+    </message>
+    <message>
+        <source>Dara ağırlık adresi</source>
+        <translation>Tare weight address</translation>
+    </message>
+    <message>
+        <source>Brüt ağırlık adresi</source>
+        <translation>Gross weight address</translation>
+    </message>
+    <message>
+        <source>Kalibrasyon başlat adresi</source>
+        <translation>Calibration start address</translation>
+    </message>
+    <message>
+        <source>Yük 0 kalibrasyon tetik adresi</source>
+        <translation>Load 0 calibration trigger address</translation>
+    </message>
+    <message>
+        <source>Yük 1 kalibrasyon tetik adresi</source>
+        <translation>Load 1 calibration trigger address</translation>
+    </message>
+    <message>
+        <source>Yük 2 kalibrasyon tetik adresi</source>
+        <translation>Load 2 calibration trigger address</translation>
+    </message>
+    <message>
+        <source>Yük 0 değeri</source>
+        <translation>Load 0 value</translation>
+    </message>
+    <message>
+        <source>Yük 1 değeri</source>
+        <translation>Load 1 value</translation>
+    </message>
+    <message>
+        <source>Yük 2 değeri</source>
+        <translation>Load 2 value</translation>
+    </message>
+    <message>
+        <source>Eşdeğer giriş kalibrasyon tetik adresi</source>
+        <translation>Equivalent input calibration trigger address</translation>
+    </message>
+    <message>
+        <source>Yük hücresi çıkışı (mV/V)@RC</source>
+        <translation>Load cell output (mV/V)@RC</translation>
+    </message>
+    <message>
+        <source>Yük hücresi sıfır dengesi (mV/V)@0</source>
+        <translation>Load cell zero balance (mV/V)@0</translation>
+    </message>
+    <message>
+        <source>Yerçekimi düzeltme tetik adresi</source>
+        <translation>Gravity correction trigger address</translation>
+    </message>
+    <message>
+        <source>Kalibrasyon konumu yerçekimi adresi</source>
+        <translation>Calibration site gravity address</translation>
+    </message>
+    <message>
+        <source>Kullanım konumu yerçekimi adresi</source>
+        <translation>Site of use gravity address</translation>
+    </message>
+    <message>
+        <source>Analog çıkış değeri</source>
+        <translation>Analog output value</translation>
+    </message>
+    <message>
+        <source>Minimum skala</source>
+        <translation>Minimum scale</translation>
+    </message>
+    <message>
+        <source>Maksimum skala</source>
+        <translation>Maximum scale</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_rlq276tc</name>
+    <message>
+        <source>Enerjilenme</source>
+        <translation>Power-on</translation>
+    </message>
+    <message>
+        <source>Sensör tipi</source>
+        <translation>Sensor type</translation>
+    </message>
+    <message>
+        <source>TC J Tipi</source>
+        <translation>TC J type</translation>
+    </message>
+    <message>
+        <source>TC B Tipi</source>
+        <translation>TC B type</translation>
+    </message>
+    <message>
+        <source>TC E Tipi</source>
+        <translation>TC E type</translation>
+    </message>
+    <message>
+        <source>TC K Tipi</source>
+        <translation>TC K type</translation>
+    </message>
+    <message>
+        <source>TC N Tipi</source>
+        <translation>TC N type</translation>
+    </message>
+    <message>
+        <source>TC R Tipi</source>
+        <translation>TC R type</translation>
+    </message>
+    <message>
+        <source>TC S Tipi</source>
+        <translation>TC S type</translation>
+    </message>
+    <message>
+        <source>TC T Tipi</source>
+        <translation>TC T type</translation>
+    </message>
+    <message>
+        <source>Sensör değeri</source>
+        <translation>Sensor value</translation>
+    </message>
+    <message>
+        <source>Sensör filtresi</source>
+        <translation>Sensor filter</translation>
+    </message>
+    <message>
+        <source>Sensör durumu</source>
+        <translation>Sensor status</translation>
+    </message>
+    <message>
+        <source>0. Sensör Girişi</source>
+        <translation>Sensor input 0</translation>
+    </message>
+    <message>
+        <source>1. Sensör Girişi</source>
+        <translation>Sensor input 1</translation>
+    </message>
+    <message>
+        <source>PID bloğu</source>
+        <translation>PID block</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_rlq286ua</name>
+    <message>
+        <source>Enerjilenme</source>
+        <translation>Power-on</translation>
+    </message>
+    <message>
+        <source>Sensör tipi</source>
+        <translation>Sensor type</translation>
+    </message>
+    <message>
+        <source>PT100</source>
+        <translation>PT100</translation>
+    </message>
+    <message>
+        <source>PT1000</source>
+        <translation>PT1000</translation>
+    </message>
+    <message>
+        <source>TC B Tipi</source>
+        <translation>TC B type</translation>
+    </message>
+    <message>
+        <source>TC E Tipi</source>
+        <translation>TC E type</translation>
+    </message>
+    <message>
+        <source>TC J Tipi</source>
+        <translation>TC J type</translation>
+    </message>
+    <message>
+        <source>TC K Tipi</source>
+        <translation>TC K type</translation>
+    </message>
+    <message>
+        <source>TC N Tipi</source>
+        <translation>TC N type</translation>
+    </message>
+    <message>
+        <source>TC R Tipi</source>
+        <translation>TC R type</translation>
+    </message>
+    <message>
+        <source>TC S Tipi</source>
+        <translation>TC S type</translation>
+    </message>
+    <message>
+        <source>TC T Tipi</source>
+        <translation>TC T type</translation>
+    </message>
+    <message>
+        <source>mV Tipi</source>
+        <translation>mV type</translation>
+    </message>
+    <message>
+        <source>Sensör değeri</source>
+        <translation>Sensor value</translation>
+    </message>
+    <message>
+        <source>Sensör filtresi</source>
+        <translation>Sensor filter</translation>
+    </message>
+    <message>
+        <source>Sensör durumu</source>
+        <translation>Sensor status</translation>
+    </message>
+    <message>
+        <source>Sensör Girişi</source>
+        <translation>Sensor input</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_vrc20l</name>
+    <message>
+        <source>Giriş filtresi</source>
+        <translation>Input filter</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_vrc20lf</name>
+    <message>
+        <source>1600 Hz</source>
+        <translation>1600 Hz</translation>
+    </message>
+    <message>
+        <source>800 Hz</source>
+        <translation>800 Hz</translation>
+    </message>
+    <message>
+        <source>400 Hz</source>
+        <translation>400 Hz</translation>
+    </message>
+    <message>
+        <source>250 Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>100 Hz</source>
+        <translation>100 Hz</translation>
+    </message>
+    <message>
+        <source>80 Hz</source>
+        <translation>80 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>30 Hz</source>
+        <translation>30 Hz</translation>
+    </message>
+    <message>
+        <source>25 Hz</source>
+        <translation>25 Hz</translation>
+    </message>
+    <message>
+        <source>10 Hz</source>
+        <translation>10 Hz</translation>
+    </message>
+    <message>
+        <source>5 Hz</source>
+        <translation>5 Hz</translation>
+    </message>
+    <message>
+        <source>Ölçüm frekansı</source>
+        <translation>Measuring frequency</translation>
+    </message>
+    <message>
+        <source>SW Filtre 0..15</source>
+        <translation>SW filter 0..15</translation>
+    </message>
+    <message>
+        <source>Adaptif_filtre</source>
+        <translation>Adaptif_filtre</translation>
+    </message>
+    <message>
+        <source>Adaptif filtre Aktif/Pasif</source>
+        <translation>Adaptive filter enabled/disabled</translation>
+    </message>
+    <message>
+        <source>Aktif</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Pasif</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>SW Filtre 0..7</source>
+        <translation>SW filter 0..7</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_vrc386r</name>
+    <message>
+        <source>Enerjilenme</source>
+        <translation>Power-on</translation>
+    </message>
+    <message>
+        <source>_mesgul</source>
+        <translation>_mesgul</translation>
+    </message>
+    <message>
+        <source>HSO meşgul</source>
+        <translation>HSO busy</translation>
+    </message>
+    <message>
+        <source>_anlikPuls</source>
+        <translation>_anlikPuls</translation>
+    </message>
+    <message>
+        <source>HSO Anlık puls adedi</source>
+        <translation>HSO current pulse count</translation>
+    </message>
+    <message>
+        <source>_toplamPuls</source>
+        <translation>_toplamPuls</translation>
+    </message>
+    <message>
+        <source>HSO Toplam puls adedi</source>
+        <translation>HSO total pulse count</translation>
+    </message>
+    <message>
+        <source>Analog giriş tipi</source>
+        <translation>Analog input type</translation>
+    </message>
+    <message>
+        <source>Analog giriş değeri</source>
+        <translation>Analog input value</translation>
+    </message>
+    <message>
+        <source>Giriş filtresi</source>
+        <translation>Input filter</translation>
+    </message>
+    <message>
+        <source>Minimum skala</source>
+        <translation>Minimum scale</translation>
+    </message>
+    <message>
+        <source>Maksimum skala</source>
+        <translation>Maximum scale</translation>
+    </message>
+    <message>
+        <source>Analog çıkış tipi</source>
+        <translation>Analog output type</translation>
+    </message>
+    <message>
+        <source>Analog çıkış değeri</source>
+        <translation>Analog output value</translation>
+    </message>
+    <message>
+        <source>Değer</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>ModBUS slave Port</source>
+        <translation>ModBUS slave port</translation>
+    </message>
+    <message>
+        <source>ModBUS slave timeout</source>
+        <translation>ModBUS slave time-out</translation>
+    </message>
+    <message>
+        <source>Filtre</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>1 ms. Osilatör</source>
+        <translation>1 ms oscillator</translation>
+    </message>
+    <message>
+        <source>10 ms. Osilatör</source>
+        <translation>10 ms oscillator</translation>
+    </message>
+    <message>
+        <source>100 ms. Osilatör</source>
+        <translation>100 ms oscillator</translation>
+    </message>
+    <message>
+        <source>500 ms. Osilatör</source>
+        <translation>500 ms oscillator</translation>
+    </message>
+    <message>
+        <source>1000 ms. Osilatör</source>
+        <translation>1000 ms oscillator</translation>
+    </message>
+    <message>
+        <source>HSC Grup 0</source>
+        <translation>HSC group 0</translation>
+    </message>
+    <message>
+        <source>HSC Grup 1</source>
+        <translation>HSC group 1</translation>
+    </message>
+    <message>
+        <source>HSC Grup 2</source>
+        <translation>HSC group 2</translation>
+    </message>
+    <message>
+        <source>HSO Grup 0</source>
+        <translation>HSO group 0</translation>
+    </message>
+    <message>
+        <source>HSO Grup 1</source>
+        <translation>HSO group 1</translation>
+    </message>
+    <message>
+        <source>HSO Grup 2</source>
+        <translation>HSO group 2</translation>
+    </message>
+    <message>
+        <source>Analog giriş</source>
+        <translation>Analog input</translation>
+    </message>
+    <message>
+        <source>Analog çıkış</source>
+        <translation>Analog output</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>COM1 RS232</source>
+        <translation>COM1 RS232</translation>
+    </message>
+    <message>
+        <source>COM2 RS485</source>
+        <translation>COM2 RS485</translation>
+    </message>
+    <message>
+        <source>WQD Server</source>
+        <translation>WQD server</translation>
+    </message>
+    <message>
+        <source>Server adresi</source>
+        <translation>Server address</translation>
+    </message>
+    <message>
+        <source>Server port numarası</source>
+        <translation>Server port number</translation>
+    </message>
+    <message>
+        <source>Giriş tipi</source>
+        <translation>Input type</translation>
+    </message>
+    <message>
+        <source>HSO puls sayacı sıfırla</source>
+        <translation>Reset the HSO pulse counter</translation>
+    </message>
+    <message>
+        <source>_anlikFrekans</source>
+        <translation>_anlikFrekans</translation>
+    </message>
+    <message>
+        <source>HSO anlık frekans değeri</source>
+        <translation>HSO current frequency value</translation>
+    </message>
+    <message>
+        <source>CPU Ladder tarama frekansı</source>
+        <translation>CPU ladder scan frequency</translation>
+    </message>
+    <message>
+        <source>CPU USB Log Durumu</source>
+        <translation>CPU USB log status</translation>
+    </message>
+    <message>
+        <source>HMI I/O giriş listesi PLC ID no </source>
+        <translation>HMI I/O input list PLC ID no. </translation>
+    </message>
+    <message>
+        <source>Mesaj arası bekleme süresi</source>
+        <translation>Wait time between messages</translation>
+    </message>
+    <message>
+        <source>HMI I/O giriş listesi HMI ID no </source>
+        <translation>HMI I/O input list HMI ID no. </translation>
+    </message>
+    <message>
+        <source>E-mail gönderim durumu</source>
+        <translation>E-mail sending status</translation>
+    </message>
+    <message>
+        <source>WQD Server bağlantı durumu</source>
+        <translation>WQD server connection status</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::cl_CallApi</name>
+    <message>
+        <source>Mail başarı ile gönderildi.</source>
+        <translation>The mail was sent.</translation>
+    </message>
+    <message>
+        <source>Mail atma operasyonu zaman aşımı!</source>
+        <translation>The mail sending timed out!</translation>
+    </message>
+    <message>
+        <source>SMTP Port numarası hatalı!</source>
+        <translation>Wrong SMTP port number!</translation>
+    </message>
+    <message>
+        <source>SSL Protocol hatası!</source>
+        <translation>SSL protocol error!</translation>
+    </message>
+    <message>
+        <source>Mail server bulunamadı!</source>
+        <translation>Mail server not found!</translation>
+    </message>
+    <message>
+        <source>Mail server genel hata!</source>
+        <translation>General mail server error!</translation>
+    </message>
+    <message>
+        <source>Mail server yetki hatası (Kullanıcı adı veya şifre hatalı!</source>
+        <translation>Mail server authorisation error (wrong user name or password!</translation>
+    </message>
+    <message>
+        <source>Mesaj içeriği HTML uyumlu karakter taşımıyor!</source>
+        <translation>The message content holds characters HTML cannot carry!</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::cl_cUploader</name>
+    <message>
+        <source>Server dosya yükleme hatası!</source>
+        <translation>Server file upload error!</translation>
+    </message>
+    <message>
+        <source>Server yüklemeyi onaylamadı!</source>
+        <translation>The server did not confirm the upload!</translation>
+    </message>
+    <message>
+        <source>Portal adresi ayarlanmamış!</source>
+        <translation>No portal address is set!</translation>
+    </message>
+    <message>
+        <source>Portal adresi https ile başlamalıdır!</source>
+        <translation>The portal address must begin with https!</translation>
+    </message>
+    <message>
+        <source>Portal kullanıcı adı, şifre ve proje anahtarı yalnız Latin-1 harfleri içerebilir!</source>
+        <translation>The portal user name, password and project key can hold only Latin-1 letters!</translation>
+    </message>
+    <message>
+        <source> yüklendi.</source>
+        <translation> uploaded.</translation>
+    </message>
+    <message>
+        <source>Server yükleme sayfası beklenen biçimde değil!</source>
+        <translation>The server&apos;s upload page is not in the expected form!</translation>
+    </message>
+    <message>
+        <source>Yüklenecek dosya okunamadı!</source>
+        <translation>The file to upload could not be read!</translation>
+    </message>
+    <message>
+        <source>Dosya yükleme hatası</source>
+        <translation>File upload error</translation>
+    </message>
+    <message>
+        <source>Server kullanıcı şifre hatalı!</source>
+        <translation>Wrong server user password!</translation>
+    </message>
+    <message>
+        <source>Server kullanıcı adı hatalı!</source>
+        <translation>Wrong server user name!</translation>
+    </message>
+    <message>
+        <source>İç hata!</source>
+        <translation>Internal error!</translation>
+    </message>
+    <message>
+        <source>Proje anahtarı tanımlı değil/hatalı girilmiş!</source>
+        <translation>The project key is not defined or was entered wrongly!</translation>
+    </message>
+    <message>
+        <source>Bu proje başka bir kullanıcıya ait!</source>
+        <translation>This project belongs to another user!</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::smtpsetting</name>
+    <message>
+        <source>Dikkat</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Yanlış email formatı :</source>
+        <translation>Wrong e-mail format :</translation>
+    </message>
+    <message>
+        <source>Şifre girilmelidir.</source>
+        <translation>A password must be entered.</translation>
+    </message>
+    <message>
+        <source>Server adı girilmelidir.</source>
+        <translation>A server name must be entered.</translation>
+    </message>
+    <message>
+        <source>Bu alanda Türkçe karakterler ve Latin-1 dışı karakterler kullanılamaz: </source>
+        <translation>Turkish characters and characters outside Latin-1 cannot be used in this field: </translation>
+    </message>
+    <message>
+        <source>Mail rölesinin adresi genel ayarlarda tanımlı değil; test maili gönderilemez.</source>
+        <translation>The address of the mail relay is not defined in the general settings; no test mail can be sent.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Mail atma operasyonu zaman aşımı!</source>
+        <translation>The mail sending timed out!</translation>
+    </message>
+</context>
+<context>
+    <name>smtpsetting</name>
+    <message>
+        <source>SMTP Ayarlar</source>
+        <translation>SMTP settings</translation>
+    </message>
+    <message>
+        <source>KYB Server (Limitli kapasite)</source>
+        <translation>KYB server (limited capacity)</translation>
+    </message>
+    <message>
+        <source>Kullanıcı hesabı</source>
+        <translation>User account</translation>
+    </message>
+    <message>
+        <source>SMTP Server adı</source>
+        <translation>SMTP server name</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;SMTP sunucunuzun adı, örneğin smtp.example.com&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;The name of your SMTP server, e.g. smtp.example.com&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gönderen email adresi</source>
+        <translation>Sender e-mail address</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Gönderen e-posta adresi, örneğin plc@example.com&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;The sender&apos;s e-mail address, e.g. plc@example.com&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Şifre</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Mail hesabınızın şifresi&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;The password of your mail account&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Port numarası</source>
+        <translation>Port number</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;SMTP port numarası (465, 587 ..)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;SMTP port number (465, 587 ..)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Kullanıcı adı</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;SMTP Hesabı kullanıcı adı (Genelde gönderici email adresidir)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;User name of the SMTP account (usually the sender&apos;s e-mail address)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Bağlantı güvenliği</source>
+        <translation>Connection security</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Mail sunucunuzun ayarlarına bakarak burayı ayarlayınız.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Set this from the settings of your mail server.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Yok</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>StartTLS</source>
+        <translation>StartTLS</translation>
+    </message>
+    <message>
+        <source>SSL/TLS</source>
+        <translation>SSL/TLS</translation>
+    </message>
+    <message>
+        <source>Test maili gönder</source>
+        <translation>Send a test mail</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Ayarlarınız doğru ise buraya girdiğiniz email adresine test maili gönderilir.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;If your settings are right, a test mail is sent to the e-mail address you enter here.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>alıcı email adres</source>
+        <translation>recipient e-mail address</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Ayarlarınız doğru ise yan kutucuğa girdiğiniz email adresine test maili gönderilir.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;If your settings are right, a test mail is sent to the e-mail address you enter in the box beside.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gönder</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>smtptestprogress</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Test email&apos;i gönderme prosesi</source>
+        <translation>Sending a test e-mail</translation>
+    </message>
+    <message>
+        <source>Email gönderiliyor..</source>
+        <translation>Sending the e-mail..</translation>
+    </message>
+</context>
+</TS>
