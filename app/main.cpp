@@ -41,6 +41,10 @@ int main(int argc, char *argv[])
     _cl_startup::cl_fInstallCrashFilter();
     ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
                                     cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"));
+    // The translation catalogues go with the program: a newer program's
+    // replaces the one an earlier start put into the data folder.
+    ShippedData::cl_fInstallChanged(ShippedData::cl_fShippedFolder() + QStringLiteral("/languages"),
+                                    cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/languages"));
     // The themes' style sheets, the image library and the other web page
     // data lie beside PLCData.
     ShippedData::cl_fInstallMissing(QCoreApplication::applicationDirPath() + QStringLiteral("/styles"),

@@ -9,9 +9,21 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace lumera {
 
-int ShippedData::cl_fInstallMissing(const QString &from, const QString &to)
+namespace {
+
+QByteArray shippedBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Copies the files under `from` for which `wanted` says so.
+int installWhere(const QString &from, const QString &to,
+                 const std::function<bool(const QString &file, const QString &target)> &wanted)
 {
     const QDir source(from);
     if (!source.exists())
@@ -21,7 +33,7 @@ int ShippedData::cl_fInstallMissing(const QString &from, const QString &to)
     while (it.hasNext()) {
         const QString file = it.next();
         const QString target = QDir(to).filePath(source.relativeFilePath(file));
-        if (QFileInfo::exists(target))
+        if (!wanted(file, target))
             continue;
         // Through the save helper: a start killed in the middle of a copy
         // leaves no temporary file among the user's data for good.
@@ -32,6 +44,21 @@ int ShippedData::cl_fInstallMissing(const QString &from, const QString &to)
         ++copied;
     }
     return copied;
+}
+
+} // namespace
+
+int ShippedData::cl_fInstallMissing(const QString &from, const QString &to)
+{
+    return installWhere(from, to,
+                        [](const QString &, const QString &target) { return !QFileInfo::exists(target); });
+}
+
+int ShippedData::cl_fInstallChanged(const QString &from, const QString &to)
+{
+    return installWhere(from, to, [](const QString &file, const QString &target) {
+        return !QFileInfo::exists(target) || shippedBytes(file) != shippedBytes(target);
+    });
 }
 
 QString ShippedData::cl_fShippedFolder()

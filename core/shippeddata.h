@@ -14,6 +14,12 @@ public:
     // folders as needed. Returns the number of files copied, -1 on a failure.
     static int cl_fInstallMissing(const QString &from, const QString &to);
 
+    // Copies every file under `from` whose copy under `to` is missing or
+    // differs: files that belong to the program's version rather than to the
+    // user (the translation catalogues), which a newer program must replace.
+    // Returns the number of files copied, -1 on a failure.
+    static int cl_fInstallChanged(const QString &from, const QString &to);
+
     // The shipped folder beside the running program.
     static QString cl_fShippedFolder();
 };

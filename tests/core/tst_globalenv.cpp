@@ -37,6 +37,7 @@ private slots:
     void parseInt();
     void deleteMatchingFiles();
     void shippedDataCopiesOnlyMissingFiles();
+    void shippedCataloguesReplaceEarlierCopies();
 };
 
 void TestGlobalEnv::dataTypeDescriptors()
@@ -366,6 +367,40 @@ void TestGlobalEnv::shippedDataCopiesOnlyMissingFiles()
     QVERIFY(QFile::exists(user.filePath("languages/en.qm")));
     QCOMPARE(ShippedData::cl_fInstallMissing(shipped.path(), user.path()), 0);
     QCOMPARE(ShippedData::cl_fInstallMissing(shipped.filePath("missing"), user.path()), 0);
+}
+
+// A program's catalogue replaces the one an earlier program put into the
+// data folder (its new texts would stay untranslated); one that is the same
+// is left as it is, and so is every other file.
+void TestGlobalEnv::shippedCataloguesReplaceEarlierCopies()
+{
+    QTemporaryDir shipped, user;
+    auto write = [](const QString &path, const QByteArray &bytes) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    auto read = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    };
+    write(shipped.filePath("lumera_en.qm"), "this version's English");
+    write(shipped.filePath("lumera_de.qm"), "German");
+    write(user.filePath("lumera_en.qm"), "an earlier version's English");
+    write(user.filePath("lumera_de.qm"), "German");
+    write(user.filePath("own.qm"), "the user's own");
+    const QDateTime germanWritten = QFileInfo(user.filePath("lumera_de.qm")).lastModified();
+
+    QCOMPARE(ShippedData::cl_fInstallChanged(shipped.path(), user.path()), 1);
+    QCOMPARE(read(user.filePath("lumera_en.qm")), QByteArray("this version's English"));
+    QCOMPARE(QFileInfo(user.filePath("lumera_de.qm")).lastModified(), germanWritten);
+    QCOMPARE(read(user.filePath("own.qm")), QByteArray("the user's own"));
+    QCOMPARE(ShippedData::cl_fInstallChanged(shipped.path(), user.path()), 0);
+
+    QFile::remove(user.filePath("lumera_de.qm"));
+    QCOMPARE(ShippedData::cl_fInstallChanged(shipped.path(), user.path()), 1);
+    QCOMPARE(read(user.filePath("lumera_de.qm")), QByteArray("German"));
 }
 
 LUMERA_TEST_MAIN(TestGlobalEnv)
