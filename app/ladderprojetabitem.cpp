@@ -27,6 +27,8 @@
 #include "tables/oprtablowidget.h"
 #include "tables/parametrewidget.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -243,9 +245,19 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
     cl_oRightTabs->addTab(cl_oWatchTable, cl_vWatchIcon, tr("İzleme"));
     cl_oRightTabs->addTab(cl_oFindList, QIcon(QStringLiteral(":/editorikons/img/arabul.png")), tr("Bul"));
     cl_oRightTabs->setTabsClosable(false);
+    // Each tab as wide as the longest of the tabs' texts needs beside its
+    // picture, in the language shown (never narrower than before); the bar
+    // measures in the font its tabs are drawn in.
+    QFont tabFont(QStringLiteral("Arial"));
+    tabFont.setPixelSize(11);
+    cl_oRightTabs->tabBar()->setFont(tabFont);
+    int widestText = 0;
+    for (const QString &text : {tr("Komut"), tr("İzleme"), tr("Ayar"), tr("Bul")})
+        widestText = qMax(widestText, QFontMetrics(tabFont).horizontalAdvance(text));
+    const int tabWidth = qMax(hscale(25), widestText + cl_oRightTabs->iconSize().width() + 24);
     cl_oRightTabs->setStyleSheet(
         QStringLiteral("QTabBar::tab { height: ") + QString::number(vscale(10)) +
-        QStringLiteral("px; width: ") + QString::number(hscale(25)) +
+        QStringLiteral("px; width: ") + QString::number(tabWidth) +
         QStringLiteral("px; border: 0px solid #C4C4C3;border-top-left-radius: 4px;border-top-right-radius: "
                        "4px;padding: 2px;color :rgba(230, 230, 230, 255);") +
         QStringLiteral(" }") +

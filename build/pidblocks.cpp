@@ -22,7 +22,8 @@ namespace {
 
 const QString kPidTemplates = QStringLiteral("pidblocks.in");
 
-// Rows of a PID page by parameter key, as the page names them.
+// Rows of a PID page by parameter key, as the page names them (the page's
+// table marks them for translation).
 const char *const kKeyNames[] = {"",
                                  "Proses değeri",
                                  "Set değeri",
@@ -70,7 +71,7 @@ QString _cl_codeGenerator::cl_fPidExpression(int page, int key)
         cl_fBuildError(-1, -1,
                        tr("PID%1: \"%2\" satırına operand bağlı değil.")
                            .arg(pages->cl_fPIDNumber(page))
-                           .arg(QString::fromUtf8(kKeyNames[key])));
+                           .arg(pageText(kKeyNames[key])));
         return QString();
     }
     return cl_fCheckedExpression(operand);

@@ -72,8 +72,8 @@ void _cl_DeviceObject::cl_fDownloadProjectFile(const QByteArray &data, const QSt
 {
     cl_vTransferKind = 2;
     if (password.isEmpty())
-        emit cl_sUyarMesaj(QStringLiteral("Geri yükleme şifresi verilmedi: proje kopyası ortak koruma "
-                                          "şifresiyle saklanıyor."),
+        emit cl_sUyarMesaj(tr("Geri yükleme şifresi verilmedi: proje kopyası ortak koruma "
+                              "şifresiyle saklanıyor."),
                            1);
     const QString protect = cl_fProtectPasswordText(password);
     cl_vTransferData = data;

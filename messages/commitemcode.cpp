@@ -88,9 +88,9 @@ void addTextListProperties(_cl_ObjeProperties &bag)
 {
     add(bag, kEqualLength, QStringLiteral("check"), QStringLiteral("1"), QString(),
         {QStringLiteral("Eşit uzunluk"), QStringLiteral("Equal length")}, textProperties);
-    _cl_objeProperty *alignment =
-        add(bag, kAlignment, QStringLiteral("combo"), tr("Sola dayalı"), QString(),
-            {QStringLiteral("Text hizalama"), QStringLiteral("Alignment")}, textProperties);
+    _cl_objeProperty *alignment = add(
+        bag, kAlignment, QStringLiteral("combo"), QCoreApplication::translate("lumera::_commItem", "Sola dayalı"),
+        QString(), {QStringLiteral("Text hizalama"), QStringLiteral("Alignment")}, textProperties);
     addItem(alignment, {QStringLiteral("Sola dayalı"), QStringLiteral("Left")});
     addItem(alignment, {QStringLiteral("Orta"), QStringLiteral("Center")});
     addItem(alignment, {QStringLiteral("Sağa dayalı"), QStringLiteral("Right")});

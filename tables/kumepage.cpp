@@ -9,6 +9,7 @@
 #include "ui_kumepage.h"
 
 #include <QDataStream>
+#include <QPushButton>
 
 namespace lumera {
 
@@ -43,10 +44,13 @@ _cl_kume_page::_cl_kume_page(_cl_operandManager *manager, int number, QWidget *p
       ui(new Ui::_cl_kume_page)
 {
     ui->setupUi(this);
+    // The buttons as wide as their texts need in the language shown.
+    for (QPushButton *button : {ui->pushButton, ui->pushButton_2, ui->pushButton_3, ui->pushButton_4})
+        button->setMaximumWidth(qMax(button->maximumWidth(), button->sizeHint().width()));
     cl_oGrid = new _cl_lmd_grid(this);
     cl_oGrid->cl_fSetRowHeight(int(cl_oGlobalEnv->cl_fScaleY(6)));
     cl_oGrid->cl_fSetHeaderHeight(50);
-    _cl_TableCol *number0 = cl_oGrid->cl_fAddColumn(QStringLiteral("No"));
+    _cl_TableCol *number0 = cl_oGrid->cl_fAddColumn(tr("No"));
     number0->cl_fSetKind(CellKind::Numeric);
     number0->cl_fSetReadOnly(true);
     number0->cl_fSetAlignment(alignCentre);
@@ -54,13 +58,13 @@ _cl_kume_page::_cl_kume_page(_cl_operandManager *manager, int number, QWidget *p
     number0->cl_oCellBackground = QColor(220, 220, 220);
     number0->cl_oHeaderBackground = QBrush(Qt::yellow);
     number0->cl_oHeaderForeground = QBrush(Qt::black);
-    _cl_TableCol *name = cl_oGrid->cl_fAddColumn(QStringLiteral("Operand"));
+    _cl_TableCol *name = cl_oGrid->cl_fAddColumn(tr("Operand"));
     name->cl_fSetKind(CellKind::Text);
     name->cl_fSetAlignment(alignLeft);
     name->cl_fSetWidth(cl_oGlobalEnv->cl_fScaleX(170));
     name->cl_oEditor->cl_vMaxLength = 20;
     name->cl_oEditor->cl_vEditable = true;
-    _cl_TableCol *modbus = cl_oGrid->cl_fAddColumn(QStringLiteral("ModBus\r\nadresi"));
+    _cl_TableCol *modbus = cl_oGrid->cl_fAddColumn(tr("ModBus\r\nadresi"));
     modbus->cl_fSetKind(CellKind::Numeric);
     modbus->cl_fSetReadOnly(true);
     modbus->cl_fSetAlignment(alignCentre);

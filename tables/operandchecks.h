@@ -24,7 +24,7 @@ public:
     // manager, another operand of that name (other than self).
     static QString cl_fNameError(const QString &name, const _cl_operandManager *manager = nullptr,
                                  const _cl_operandDataDeger *self = nullptr);
-    static QString cl_fLengthMessage() { return QStringLiteral("İsim 30 karakterden yüksek olamaz!"); }
+    static QString cl_fLengthMessage() { return tr("İsim 30 karakterden yüksek olamaz!"); }
     static QString cl_fTakenMessage() { return tr("Aynı isimde tanımlı başka bir operand var!"); }
     static QString cl_fQuoteMessage() { return tr("Metinlerde çift tırnak (\") kullanılamaz!"); }
 

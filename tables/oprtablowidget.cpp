@@ -141,7 +141,7 @@ void _cl_OprTabloWidget::cl_fCreateColumns()
     const QColor grey(220, 220, 220);
     const QColor light(240, 240, 240);
     const ColumnLook looks[] = {
-        {QStringLiteral("No"), CellKind::Numeric, true, alignCentre, cl_oGlobalEnv->cl_fScaleX(25), grey},
+        {tr("No"), CellKind::Numeric, true, alignCentre, cl_oGlobalEnv->cl_fScaleX(25), grey},
         {tr("Operand"), CellKind::Text, false, alignLeft, cl_oGlobalEnv->cl_fScaleX(65), light},
         {tr("Açıklama"), CellKind::Text, false, alignLeft, cl_oGlobalEnv->cl_fScaleX(65), light},
         {tr("Veri tipi"), CellKind::Combo, false, alignCentre, cl_oGlobalEnv->cl_fScaleX(45), light},

@@ -38,7 +38,7 @@ _cl_parametrewidget::_cl_parametrewidget(_cl_operandManager *manager, QWidget *p
         QColor background;
     };
     const ColumnLook looks[] = {
-        {QStringLiteral("No"), CellKind::Numeric, true, alignCentre, 15, QColor(220, 220, 220)},
+        {tr("No"), CellKind::Numeric, true, alignCentre, 15, QColor(220, 220, 220)},
         {tr("Parametre"), CellKind::Text, false, alignLeft, 65, QColor(240, 240, 240)},
         {tr("Açıklama"), CellKind::Text, false, alignLeft, 65, QColor(240, 240, 240)},
         {tr("Veri tipi"), CellKind::Combo, false, alignCentre, 45, QColor(240, 240, 240)},

@@ -15,22 +15,23 @@ QString formToken(const QByteArray &page, bool *complete)
 
 QString keywordMessage(const QString &body)
 {
-    // The portal's own words, shown as they are.
+    // What the portal's keywords mean, in the user's language.
     static const struct
     {
         const char *keyword;
         const char *message;
     } keywords[] = {
-        {"loginfail", "Server kullanıcı şifre hatalı!"},
-        {"userfail", "Server kullanıcı adı hatalı!"},
-        {"nop", "İç hata!"},
-        {"noproject", "Proje anahtarı tanımlı değil/hatalı girilmiş!"},
-        {"wrong owner", "Bu proje başka bir kullanıcıya ait!"},
+        {"loginfail", QT_TRANSLATE_NOOP("lumera::cl_cUploader", "Server kullanıcı şifre hatalı!")},
+        {"userfail", QT_TRANSLATE_NOOP("lumera::cl_cUploader", "Server kullanıcı adı hatalı!")},
+        {"nop", QT_TRANSLATE_NOOP("lumera::cl_cUploader", "İç hata!")},
+        {"noproject",
+         QT_TRANSLATE_NOOP("lumera::cl_cUploader", "Proje anahtarı tanımlı değil/hatalı girilmiş!")},
+        {"wrong owner", QT_TRANSLATE_NOOP("lumera::cl_cUploader", "Bu proje başka bir kullanıcıya ait!")},
     };
     QString message;
     for (const auto &entry : keywords) {
         if (body.contains(QLatin1String(entry.keyword)))
-            message = QString::fromUtf8(entry.message);
+            message = QCoreApplication::translate("lumera::cl_cUploader", entry.message);
     }
     return message;
 }

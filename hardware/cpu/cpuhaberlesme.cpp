@@ -18,9 +18,9 @@ namespace {
 
 // The protocols a port offers, in the order of its options, as the program
 // writes them before translation.
-const char *const protocols[] = {QT_TRANSLATE_NOOP("lumera::_cl_cpuHaberlesme", "ModBusRTU Slave"),
-                                 QT_TRANSLATE_NOOP("lumera::_cl_cpuHaberlesme", "ModBusRTU Master"),
-                                 QT_TRANSLATE_NOOP("lumera::_cl_cpuHaberlesme", "ASCII")};
+const char *const protocols[] = {QT_TRANSLATE_NOOP("_cl_cpuHaberlesme", "ModBusRTU Slave"),
+                                 QT_TRANSLATE_NOOP("_cl_cpuHaberlesme", "ModBusRTU Master"),
+                                 QT_TRANSLATE_NOOP("_cl_cpuHaberlesme", "ASCII")};
 
 QString portText(int port)
 {

@@ -194,7 +194,8 @@ void _cl_adresform4::cl_fBuildForm(int mode)
         cl_oRow1->addWidget(cl_oOkButton);
         cl_oTypeCombo->setFixedWidth(scaled(40));
         cl_oTypeCombo->setFocusPolicy(Qt::StrongFocus);
-        cl_oRetentiveBox->setFixedWidth(scaled(23));
+        // As wide as its text needs in the language shown.
+        cl_oRetentiveBox->setFixedWidth(qMax(scaled(23), cl_oRetentiveBox->sizeHint().width()));
         cl_oRow2->addWidget(cl_oTypeCombo);
         cl_oRow2->addWidget(cl_oRetentiveBox);
         cl_oRow2->addWidget(cl_oPowerOnField);

@@ -45,9 +45,9 @@ void ParametreWidget::cl_fTabloYap()
         bool ownBrushes;
     };
     const Look looks[] = {
-        {QStringLiteral("No"), CellKind::Numeric, true, 132, 50, true},
+        {tr("No"), CellKind::Numeric, true, 132, 50, true},
         {tr("Parametre"), CellKind::Text, true, 129, 200, true},
-        {QStringLiteral("Operand"), CellKind::Text, false, 129, 200, false},
+        {tr("Operand"), CellKind::Text, false, 129, 200, false},
         {tr("Veri tipi"), CellKind::Text, true, 129, 120, true},
         {QString(), CellKind::None, true, -1, 1, true},
     };

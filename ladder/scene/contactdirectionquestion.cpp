@@ -6,9 +6,8 @@
 namespace lumera {
 
 _cl_contactDirectionQuestion::_cl_contactDirectionQuestion(QWidget *parent)
-    : cl_oBox(new QMessageBox(QMessageBox::Question, QStringLiteral("Kontak Yerleşim Yönü"),
-                              QStringLiteral("Kontak hangi yöne yerleştirilsin?"), QMessageBox::NoButton,
-                              parent))
+    : cl_oBox(new QMessageBox(QMessageBox::Question, tr("Kontak Yerleşim Yönü"),
+                              tr("Kontak hangi yöne yerleştirilsin?"), QMessageBox::NoButton, parent))
 {
     cl_oLeft = cl_oBox->addButton(tr("Sol Tarafa"), QMessageBox::ActionRole);
     cl_oRight = cl_oBox->addButton(tr("Sağ Tarafa"), QMessageBox::ActionRole);

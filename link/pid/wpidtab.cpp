@@ -51,23 +51,28 @@ struct RowDef
 
 // The rows in key order.
 const RowDef kRows[_cl_wPIDTab::cl_eRowCount] = {
-    {"PID katsayıları", nullptr, nullptr, false, nullptr, true},
-    {"Proses değeri", "pid_ProsesDeger", "Integer", false, "0", true},
-    {"Set değeri", "pid_SetDeger", "Integer", true, "0", true},
-    {"PID Çıkışı", "pid_Cikis", "Integer", false, "0", true},
-    {"Aktif/Pasif", "pid_AktifPasif", "Bit", true, "0", true},
-    {"kP", "pid_kp", "Real", true, "0", false},
-    {"ki", "pid_ki", "Real", true, "0", false},
-    {"kd", "pid_kd", "Real", true, "0", false},
-    {"Çevrim süresi (ms)", "pid_CevrimSure", "Integer", false, "1000", true},
-    {"Çalışma yönü", "pid_Yon", "Integer", false, "Isıtma", true},
-    {"Çıkış tipi", "pid_CikisTip", "Integer", false, "On/Off", true},
-    {"Autotune katsayıları", nullptr, nullptr, false, nullptr, true},
-    {"Emniyet sıcaklığı", "pid_EmniyetSic", "Integer", false, "1000", true},
-    {"Autotune durumu", "pid_Durumu", "Integer", false, "0", true},
-    {"Parametreleri kaydet", "pid_guncelle", "Bit", false, "0", true},
-    {"Sertlik derecesi", "pid_Sertlik", "Integer", false, "Optimum", true},
-    {"Adaptif Tune Aktif", "pid_AdaptifTuneEnable", "Bit", false, "0", true},
+    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "PID katsayıları"), nullptr, nullptr, false, nullptr, true},
+    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Proses değeri"), "pid_ProsesDeger", "Integer", false, "0", true},
+    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Set değeri"), "pid_SetDeger", "Integer", true, "0", true},
+    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "PID Çıkışı"), "pid_Cikis", "Integer", false, "0", true},
+    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Aktif/Pasif"), "pid_AktifPasif", "Bit", true, "0", true},
+    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "kP"), "pid_kp", "Real", true, "0", false},
+    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "ki"), "pid_ki", "Real", true, "0", false},
+    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "kd"), "pid_kd", "Real", true, "0", false},
+    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Çevrim süresi (ms)"), "pid_CevrimSure", "Integer", false, "1000",
+     true},
+    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Çalışma yönü"), "pid_Yon", "Integer", false,
+     QT_TRANSLATE_NOOP("_cl_wPIDTab", "Isıtma"), true},
+    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Çıkış tipi"), "pid_CikisTip", "Integer", false,
+     QT_TRANSLATE_NOOP("_cl_wPIDTab", "On/Off"), true},
+    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Autotune katsayıları"), nullptr, nullptr, false, nullptr, true},
+    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Emniyet sıcaklığı"), "pid_EmniyetSic", "Integer", false, "1000", true},
+    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Autotune durumu"), "pid_Durumu", "Integer", false, "0", true},
+    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Parametreleri kaydet"), "pid_guncelle", "Bit", false, "0", true},
+    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Sertlik derecesi"), "pid_Sertlik", "Integer", false,
+     QT_TRANSLATE_NOOP("_cl_wPIDTab", "Optimum"), true},
+    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Adaptif Tune Aktif"), "pid_AdaptifTuneEnable", "Bit", false, "0",
+     true},
 };
 
 // The choices of the choice rows, item texts with the values they stand for.
@@ -76,9 +81,13 @@ struct Choice
     const char *text;
     const char *value;
 };
-const Choice kDirection[] = {{"Isıtma", "0"}, {"Soğutma", "1"}};
-const Choice kOutputType[] = {{"On/Off", "0"}, {"Oransal", "1"}};
-const Choice kHardness[] = {{"Optimum", "0"}, {"Agresif", "1"}, {"Yumuşak", "2"}};
+const Choice kDirection[] = {{QT_TRANSLATE_NOOP("_cl_wPIDTab", "Isıtma"), "0"},
+                             {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Soğutma"), "1"}};
+const Choice kOutputType[] = {{QT_TRANSLATE_NOOP("_cl_wPIDTab", "On/Off"), "0"},
+                              {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Oransal"), "1"}};
+const Choice kHardness[] = {{QT_TRANSLATE_NOOP("_cl_wPIDTab", "Optimum"), "0"},
+                            {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Agresif"), "1"},
+                            {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Yumuşak"), "2"}};
 
 QList<Choice> choicesOf(int key)
 {
@@ -186,7 +195,7 @@ _cl_wPIDTab::_cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget 
     // 1.
     cl_vPIDNo = pidNo;
     cl_vPIDNoText = QString::number(pidNo);
-    cl_vName = pidText("PID") + cl_vPIDNoText;
+    cl_vName = pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "PID")) + cl_vPIDNoText;
     ui->setupUi(this);
     ui->lineEdit->setText(cl_vName);
     connect(ui->lineEdit, &QLineEdit::editingFinished, this, &_cl_wPIDTab::cl_sNameEdited);
@@ -212,23 +221,24 @@ _cl_wPIDTab::_cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget 
     // 3.
     connect(cl_oTable, &_cl_lmd_grid::cl_sCellValidate, this, &_cl_wPIDTab::cl_sCellValidate);
     cl_oTable->cl_fSetRowHeight(int(cl_oGlobalEnv->cl_fScaleY(7)));
-    _cl_TableCol *label = cl_oTable->cl_fAddColumn(pidText("Açıklama"));
+    _cl_TableCol *label = cl_oTable->cl_fAddColumn(pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "Açıklama")));
     label->cl_fSetKind(CellKind::None);
     label->cl_fSetReadOnly(true);
     label->cl_fSetAlignment(kAlignRight);
     label->cl_fSetWidth(160);
     label->cl_oCellBackground = QColor(220, 220, 220);
-    _cl_TableCol *name = cl_oTable->cl_fAddColumn(pidText("Ad"));
+    _cl_TableCol *name = cl_oTable->cl_fAddColumn(pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "Ad")));
     name->cl_fSetKind(CellKind::Text);
     name->cl_fSetAlignment(kAlignLeft);
     name->cl_fSetWidth(150);
     name->cl_oEditor->cl_vMaxLength = 20;
-    _cl_TableCol *powerOn = cl_oTable->cl_fAddColumn(pidText("Enerjilenme değeri"));
+    _cl_TableCol *powerOn =
+        cl_oTable->cl_fAddColumn(pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "Enerjilenme değeri")));
     powerOn->cl_fSetKind(CellKind::Numeric);
     powerOn->cl_fSetAlignment(kAlignLeft);
     powerOn->cl_fSetWidth(100);
     powerOn->cl_oEditor->cl_fSetNumberFormat(0, 1000, powerOn->cl_oEditor->cl_vDigits, 0);
-    _cl_TableCol *live = cl_oTable->cl_fAddColumn(pidText("Link"));
+    _cl_TableCol *live = cl_oTable->cl_fAddColumn(pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "Link")));
     live->cl_fSetKind(CellKind::Numeric);
     live->cl_fSetAlignment(kAlignLeft);
     live->cl_fSetWidth(100);
@@ -265,14 +275,15 @@ _cl_wPIDTab::_cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget 
 
     // 6.
     cl_vLastStatus = 0;
-    cl_oStatusTexts = QStringList{pidText("0>Stop"),
-                                  pidText("1>Started"),
-                                  pidText("2>Aktif"),
-                                  pidText("3>Bitti..Başarılı"),
-                                  pidText("4>Bitti..Proses değeri limiti aştı!"),
-                                  pidText("5>Bitti..Sistem aşırı yavaş!"),
-                                  pidText("6>Bitti..Çıkış yüzdesi yetersiz!"),
-                                  pidText("7>Bitti..Sonuç hesaplanamıyor!")};
+    cl_oStatusTexts =
+        QStringList{pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "0>Stop")),
+                    pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "1>Started")),
+                    pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "2>Aktif")),
+                    pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "3>Bitti..Başarılı")),
+                    pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "4>Bitti..Proses değeri limiti aştı!")),
+                    pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "5>Bitti..Sistem aşırı yavaş!")),
+                    pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "6>Bitti..Çıkış yüzdesi yetersiz!")),
+                    pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "7>Bitti..Sonuç hesaplanamıyor!"))};
 
     // The autotune state in the frame's width, in two lines where it needs
     // them ("4>Bitti..Proses değeri limiti aştı!").
@@ -308,11 +319,11 @@ void _cl_wPIDTab::cl_fSetupPlot()
     cl_oPlot->clearGraphs();
     cl_oPlot->clearItems();
     cl_oPlot->addGraph();
-    cl_oPlot->graph(0)->setName(pidText("Proses Değeri"));
+    cl_oPlot->graph(0)->setName(pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "Proses Değeri")));
     cl_oPlot->graph(0)->setPen(QPen(Qt::red));
     cl_oPlot->graph(0)->setAntialiasedFill(false);
     cl_oPlot->addGraph();
-    cl_oPlot->graph(1)->setName(pidText("Set Değeri"));
+    cl_oPlot->graph(1)->setName(pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "Set Değeri")));
     cl_oPlot->graph(1)->setPen(QPen(Qt::blue));
     cl_oPlot->legend->setVisible(false);
     // Clock labels every ten seconds.
@@ -352,7 +363,9 @@ void _cl_wPIDTab::cl_fBuildRows(bool create)
         const QString label = def.translateLabel ? pidText(def.label) : QString::fromUtf8(def.label);
         QStringList texts{label};
         if (key == cl_eHeading) {
-            texts << pidText("Operand") << pidText("Enerjilenme") << pidText("Link");
+            texts << pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "Operand"))
+                  << pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "Enerjilenme"))
+                  << pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "Link"));
         } else if (def.stem) {
             const QString powerOnText =
                 choicesOf(key).isEmpty() ? QString::fromUtf8(def.powerOn) : pidText(def.powerOn);

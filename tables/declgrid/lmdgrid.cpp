@@ -107,7 +107,7 @@ _cl_lmdgrid::_cl_lmdgrid(_cl_operandManager *manager, const QStringList &dataTyp
     tools->addSpacerItem(new QSpacerItem(3000, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     main->addWidget(toolbar, 0, 0, 1, 2);
 
-    const QStringList headers = {QStringLiteral("No"), tr("İsim"),         tr("Tanım"),
+    const QStringList headers = {tr("No"), tr("İsim"),         tr("Tanım"),
                                  tr("Veri tipi"),      tr("Dizi\nboyutu"), tr("Enerjilenme\ndeğeri"),
                                  tr("Değer\nkalıcı"),  tr("Modbus\nAdres")};
     auto *filterFrame = new QFrame(this);
