@@ -94,10 +94,11 @@ void _cl_codeGenerator::cl_fDataLogInitCode()
     QStringList lines =
         codetemplates::lines(kPowerOnTemplates, QStringLiteral("log_open"),
                              {{QStringLiteral("FILE"), ctext::stringLiteral(log->cl_vFileName)}});
-    // The record type is compared with the texts the page offers.
-    if (log->cl_vRecordType == QCoreApplication::translate("_cl_logtab", "Zamana göre"))
+    // The record type is one of the texts the page offers, in either language.
+    const int kind = _cl_logtab::cl_fRecordKind(log->cl_vRecordType);
+    if (kind == _cl_logtab::cl_ePeriodic)
         lines += codetemplates::lines(kPowerOnTemplates, QStringLiteral("log_periodic"));
-    else if (log->cl_vRecordType == QCoreApplication::translate("_cl_logtab", "Tetiklemeli"))
+    else if (kind == _cl_logtab::cl_eTriggered)
         lines += codetemplates::lines(kPowerOnTemplates, QStringLiteral("log_triggered"));
     QString period, count;
     if (ctext::integer(log->cl_vPeriod, period))

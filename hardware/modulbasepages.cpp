@@ -8,6 +8,7 @@
 // later page deletes or uses a widget that is gone.
 #include "hardware/modulbase.h"
 
+#include "core/anylanguage.h"
 #include "core/globalenv.h"
 #include "hardware/ethernetslavetaglist.h"
 #include "hardware/ethernettags.h"
@@ -141,7 +142,10 @@ void _clmodulbase::cl_fTagTabloSayfasi(_cl_tagtablo *table, int gridRow, int tab
     // A switched-off table shows only its on/off row.
     int considered = table->cl_vSatirSayisi;
     const _cl_tagitem *first = table->cl_oSatirlar[0];
-    if (first && first->cl_vDurumSatiri && first->cl_vDeger == tr("Pasif"))
+    // A project keeps the state in the words of the language it was saved in.
+    if (first && first->cl_vDurumSatiri &&
+        _cl_anyLanguage::cl_fIs(first->cl_vDeger, "lumera::_clmodulbase",
+                                QT_TRANSLATE_NOOP("lumera::_clmodulbase", "Pasif")))
         considered = 1;
     QList<int> shown;
     for (int i = 0; i < considered && i < _cl_tagtablo::cl_vSatirKapasitesi; ++i)

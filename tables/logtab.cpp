@@ -1,5 +1,6 @@
 #include "tables/logtab.h"
 
+#include "core/anylanguage.h"
 #include "core/globalenv.h"
 #include "core/maskedcaret.h"
 #include "core/operandmanager.h"
@@ -95,6 +96,17 @@ void _cl_logtab::cl_fAddEntryRow(const QString &label, const QString &operand, i
     cl_oGrid->cl_fSetCellEditor(ColOperand, row, CellKind::EditableCombo, settings);
 }
 
+int _cl_logtab::cl_fRecordKind(const QString &text)
+{
+    // The page's own choices, in their order (the form holds them too).
+    static const char *const kinds[] = {QT_TRANSLATE_NOOP("_cl_logtab", "Tetiklemeli"),
+                                        QT_TRANSLATE_NOOP("_cl_logtab", "Zamana göre")};
+    for (int kind = 0; kind < 2; ++kind)
+        if (_cl_anyLanguage::cl_fIs(text, "_cl_logtab", kinds[kind]))
+            return kind;
+    return -1;
+}
+
 void _cl_logtab::cl_fUpdateRows()
 {
     cl_oGrid->cl_fRemoveAllRows();
@@ -103,7 +115,7 @@ void _cl_logtab::cl_fUpdateRows()
     for (int i = 0; i < cl_oEntries.size(); ++i)
         cl_fAddEntryRow(cl_oEntries.at(i)->cl_vLabel.toUpper(), cl_oEntries.at(i)->cl_vOperand, i);
     ui->lineEdit->setText(cl_vFileName);
-    const int type = ui->comboBox->findText(cl_vRecordType);
+    const int type = cl_fRecordKind(cl_vRecordType);
     if (type >= 0)
         ui->comboBox->setCurrentIndex(type);
     // Outside a load, a spin box that changes here copies the form back.

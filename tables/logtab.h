@@ -44,6 +44,13 @@ public:
     void cl_fClear();
     void cl_fAddEntryRow(const QString &label, const QString &operand, int number);
 
+    // The record kinds in the order the page offers them.
+    enum RecordKind { cl_eTriggered = 0, cl_ePeriodic = 1 };
+    // The kind a record-type text names, -1 for none. The project keeps the
+    // text in the words of the language it was saved in, so either
+    // language's words name the kind.
+    static int cl_fRecordKind(const QString &text);
+
     _cl_lmd_grid *cl_oGrid = nullptr;
     _cl_operandManager *cl_oManager;
     QList<_cl_logEntry *> cl_oEntries; // owned

@@ -215,7 +215,11 @@ void _cl_html_composer::cl_fWriteSlider(QStringList *errors)
         errors->append(tr("Sürgü objesi, geçersiz operand adresi!"));
         return;
     }
-    const bool vertical = bag->cl_fGetText(QStringLiteral("Görünüm_doğrultu")) == tr("Düşey");
+    // The library keeps direction and sense in Turkish in every language.
+    const QString direction = bag->cl_fGetText(QStringLiteral("Görünüm_doğrultu"));
+    const bool vertical = direction == QStringLiteral("Düşey") || direction == tr("Düşey");
+    const QString sense = bag->cl_fGetText(QStringLiteral("Değişim_yön"));
+    const bool ascending = sense == QLatin1String("Artan") || sense == tr("Artan");
     const QSizeF size = bag->cl_fSize();
     QHash<QString, QString> values = cl_fGeometry();
     values.insert(QStringLiteral("S"), QStringLiteral("sliderdiv_") + n);
@@ -227,9 +231,7 @@ void _cl_html_composer::cl_fWriteSlider(QStringList *errors)
     values.insert(QStringLiteral("STEP"),
                   webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_miktar"))));
     values.insert(QStringLiteral("OR"), vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal"));
-    values.insert(QStringLiteral("DIR"), bag->cl_fGetText(QStringLiteral("Değişim_yön")) == tr("Artan")
-                                             ? QStringLiteral("ltr")
-                                             : QStringLiteral("rtl"));
+    values.insert(QStringLiteral("DIR"), ascending ? QStringLiteral("ltr") : QStringLiteral("rtl"));
     values.insert(QStringLiteral("TIP"), bag->cl_fGetBool(QStringLiteral("Görünüm_numerik gösterge görünür"))
                                              ? QStringLiteral("true")
                                              : QStringLiteral("false"));

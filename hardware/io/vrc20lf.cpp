@@ -1,5 +1,6 @@
 #include "hardware/io/vrc20lf.h"
 
+#include "core/anylanguage.h"
 #include "hardware/tagitem.h"
 
 namespace lumera {
@@ -117,7 +118,7 @@ QString _vrc20lf::cl_fFiltreKelimesi(int k)
         return QStringLiteral("CVal(0),");
     // The stored switch is a translated text: "off" in the language it was
     // saved in or in the one shown now. A format-22 frequency is never off.
-    const bool off = adaptive->cl_vDeger == QLatin1String("Pasif") || adaptive->cl_vDeger == tr("Pasif");
+    const bool off = _cl_anyLanguage::cl_fIs(adaptive->cl_vDeger, "lumera::_vrc20lf", "Pasif");
     bool isNumber = false;
     qint64 m = multiplier->cl_vDeger.toLongLong(&isNumber, 10);
     if (!isNumber)

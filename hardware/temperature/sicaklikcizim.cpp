@@ -1,6 +1,7 @@
 // The connection drawing of the universal temperature inputs.
 #include "hardware/temperature/sicaklikmodulu.h"
 
+#include "core/anylanguage.h"
 #include "core/elektrikcizim.h"
 #include "hardware/tagitem.h"
 #include "hardware/tagtablo.h"
@@ -41,8 +42,13 @@ _cl_elektrikcizim *_cl_sicaklikModulu::cl_fKanalCizimi(const QString &file, int 
         // wiring layer for a resistance thermometer.
         const QString wireCount = wires ? wires->cl_vDeger : QString();
         if (sensor == QLatin1String("PT100") || sensor == QLatin1String("PT1000")) {
-            for (const char *count : {"2", "3", "4"}) {
-                if (wireCount != QLatin1String(count) + QStringLiteral(" Kablolu"))
+            // In the words of any language: a project keeps those of the
+            // language it was saved in.
+            const char *const counts[] = {"2", "3", "4"};
+            const char *const options[] = {"2 Kablolu", "3 Kablolu", "4 Kablolu"};
+            for (int i = 0; i < 3; ++i) {
+                const char *count = counts[i];
+                if (!_cl_anyLanguage::cl_fIs(wireCount, "lumera::_cl_sicaklikModulu", options[i]))
                     continue;
                 show(QStringLiteral("Ch") + n(k) + QStringLiteral("_PT") + QLatin1String(count) +
                      QStringLiteral("Kablo"));
@@ -54,9 +60,9 @@ _cl_elektrikcizim *_cl_sicaklikModulu::cl_fKanalCizimi(const QString &file, int 
             show(QStringLiteral("Ch") + n(k) + QStringLiteral("_TC"));
             label(QStringLiteral("chTCtip") + n(k), sensor);
         }
-        if (sensor == QLatin1String("NTC Tipi"))
+        if (_cl_anyLanguage::cl_fIs(sensor, "lumera::_cl_sicaklikModulu", "NTC Tipi"))
             show(QStringLiteral("Ch") + n(k) + QStringLiteral("_Ntc"));
-        if (sensor == QLatin1String("mV Tipi"))
+        if (_cl_anyLanguage::cl_fIs(sensor, "lumera::_cl_sicaklikModulu", "mV Tipi"))
             show(QStringLiteral("ch") + n(k) + QStringLiteral("_mV"));
     }
     return drawing;

@@ -399,7 +399,9 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         break;
     }
     case Slider: {
-        const bool across = paintedTextOf(bag, QStringLiteral("Görünüm_doğrultu")) == tr("Yatay");
+        // The library keeps the direction in Turkish in every language.
+        const QString direction = paintedTextOf(bag, QStringLiteral("Görünüm_doğrultu"));
+        const bool across = direction == QLatin1String("Yatay") || direction == tr("Yatay");
         drawPicture(painter, r,
                     pictureOf(bag, across ? QStringLiteral("Dosya_Pathimaj_yatay")
                                           : QStringLiteral("Dosya_Pathimaj_dusey")));

@@ -4,9 +4,12 @@
 #include "ladder/scene/object.h"
 #include "tables/logentry.h"
 #include "tests/build/buildfixture.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/testenvironment.h"
 
 #include <QtTest>
+
+#include <memory>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -282,19 +285,32 @@ void TestPowerOnCode::dataLoggingLeftOut()
 void TestPowerOnCode::dataLoggingRecordType_data()
 {
     QTest::addColumn<QString>("recordType");
+    QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("line");
-    QTest::newRow("by time") << "Zamana göre"
-                             << "params[1] = REC_PERIODIC;                   // record type";
-    QTest::newRow("triggered") << "Tetiklemeli"
-                               << "params[1] =  REC_TRIGER;                   // record type";
-    QTest::newRow("neither") << "Her zaman"
-                             << "";
+    const QString periodic = "params[1] = REC_PERIODIC;                   // record type";
+    const QString triggered = "params[1] =  REC_TRIGER;                   // record type";
+    QTest::newRow("by time") << "Zamana göre" << false << periodic;
+    QTest::newRow("triggered") << "Tetiklemeli" << false << triggered;
+    QTest::newRow("neither") << "Her zaman" << false << "";
+    // A project keeps the page's text in the language it was saved in; the
+    // build runs in the language chosen now.
+    QTest::newRow("by time, saved in Turkish, built in English") << "Zamana göre" << true << periodic;
+    QTest::newRow("triggered, saved in Turkish, built in English") << "Tetiklemeli" << true << triggered;
+    QTest::newRow("by time, saved in English, built in English") << "Periodic" << true << periodic;
+    QTest::newRow("triggered, saved in English, built in Turkish") << "Triggered" << false << triggered;
+    QTest::newRow("neither, in English") << "Always" << true << "";
 }
 
 void TestPowerOnCode::dataLoggingRecordType()
 {
     QFETCH(QString, recordType);
+    QFETCH(bool, english);
     QFETCH(QString, line);
+    std::unique_ptr<EnglishInstalled> language;
+    if (english) {
+        language = std::make_unique<EnglishInstalled>();
+        QVERIFY(language->isLoaded());
+    }
     p().cpu(5, true);
     logPage("L", {});
     p().cl_vLogTab->cl_vRecordType = recordType;

@@ -639,6 +639,11 @@ void TestUniversalModules::drawingRecords_data()
         << "VRC-40U" << 25 << 2 << true << true << "PT100"
         << "2 Kablolu"
         << QStringList{"Ch2_PT2Kablo=", "ch2kablo_tip2=PT100", "ch_val_2=", "chval_2=Exp01_Sen2_Val_00"};
+    // A wire count in English words: a project saved in English.
+    QTest::newRow("20U PT1000, 3 wires in English")
+        << "VRC-20U" << 25 << 0 << true << true << "PT1000"
+        << "3-wire"
+        << QStringList{"Ch0_PT3Kablo=", "ch3kablo_tip0=PT1000", "ch_val_0=", "chval_0=Exp01_Sen0_Val_00"};
     QTest::newRow("40U PT100, 4 wires")
         << "VRC-40U" << 25 << 3 << true << true << "PT100"
         << "4 Kablolu"
@@ -654,9 +659,11 @@ void TestUniversalModules::drawingRecords_data()
     QTest::newRow("40U NTC") << "VRC-40U" << 25 << 0 << true << true << "NTC Tipi"
                              << "2 Kablolu"
                              << QStringList{"Ch0_Ntc=", "ch_val_0=", "chval_0=Exp01_Sen0_Val_00"};
+    // The sensor in English words (the type row's text in English, or a
+    // project saved in English): the same drawing.
     QTest::newRow("40U NTC rewritten")
         << "VRC-40U" << 25 << 0 << true << true << "NTC type"
-        << "2 Kablolu" << QStringList{"ch_val_0=", "chval_0=Exp01_Sen0_Val_00"};
+        << "2 Kablolu" << QStringList{"Ch0_Ntc=", "ch_val_0=", "chval_0=Exp01_Sen0_Val_00"};
     QTest::newRow("40U mV") << "VRC-40U" << 25 << 0 << true << true << "mV Tipi"
                             << "2 Kablolu"
                             << QStringList{"ch0_mV=", "ch_val_0=", "chval_0=Exp01_Sen0_Val_00"};

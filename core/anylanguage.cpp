@@ -1,0 +1,57 @@
+#include "core/anylanguage.h"
+
+#include "core/globalenv.h"
+#include "core/shippeddata.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSet>
+#include <QTranslator>
+
+namespace lumera {
+
+namespace {
+
+// Every catalogue the program has, loaded once and kept for the run (never
+// installed: the language shown is the main window's choice).
+const QList<QTranslator *> &allCatalogues()
+{
+    static const QList<QTranslator *> *catalogues = [] {
+        auto *loaded = new QList<QTranslator *>;
+        QSet<QString> names;
+        const QStringList folders{cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/languages"),
+                                  ShippedData::cl_fShippedFolder() + QStringLiteral("/languages")};
+        for (const QString &folder : folders) {
+            const QDir dir(folder);
+            for (const QString &name : dir.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+                if (names.contains(name))
+                    continue;
+                auto *catalogue = new QTranslator;
+                if (catalogue->load(dir.filePath(name))) {
+                    names.insert(name);
+                    loaded->append(catalogue);
+                } else {
+                    delete catalogue;
+                }
+            }
+        }
+        return loaded;
+    }();
+    return *catalogues;
+}
+
+} // namespace
+
+bool _cl_anyLanguage::cl_fIs(const QString &text, const char *context, const char *turkish)
+{
+    if (text == QString::fromUtf8(turkish) || text == QCoreApplication::translate(context, turkish))
+        return true;
+    for (const QTranslator *catalogue : allCatalogues()) {
+        const QString translated = catalogue->translate(context, turkish);
+        if (!translated.isEmpty() && text == translated)
+            return true;
+    }
+    return false;
+}
+
+} // namespace lumera
