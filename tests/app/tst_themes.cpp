@@ -405,8 +405,9 @@ void TestThemes::chosenThemeAndLanguageAfterRestart()
     const QImage lightShot = again.window->grab().toImage();
     const double share = differingShare(darkShot, lightShot);
     QVERIFY2(share > 0.3, qPrintable(QString::number(share)));
-    // The settings panel shows the choices it stored.
-    click(startItem(again.window.get(), QStringLiteral("Ayarlar"))->cl_oButon);
+    // The settings panel shows the choices it stored; its button is English
+    // now.
+    click(startItem(again.window.get(), QStringLiteral("Settings"))->cl_oButon);
     finishSide(again.window->cl_fStartPage());
     QCOMPARE(again.window->cl_fSettingsForm()->cl_fThemeCombo()->currentText(), QStringLiteral("light"));
     QCOMPARE(again.window->cl_fSettingsForm()->cl_fLanguageCombo()->currentText(), QStringLiteral("English"));
@@ -604,8 +605,8 @@ void TestThemes::everyLanguageIsOfferedAndEnglishTakesEffect_data()
 // The settings panel's language list, opened with the mouse, offers every
 // language of the shipped general settings; English picked from it with the
 // mouse is in force after a restart as the README tells: the start page, the
-// command library's names and the page kinds are English, the program's
-// own texts stay Turkish.
+// command library's names, the page kinds and the program's own texts are
+// English.
 void TestThemes::everyLanguageIsOfferedAndEnglishTakesEffect()
 {
     QFETCH(bool, olderCopy);
@@ -680,8 +681,9 @@ void TestThemes::everyLanguageIsOfferedAndEnglishTakesEffect()
     for (int i = 0; i < editor->cl_oAltProgramCombo->count(); ++i)
         kinds << editor->cl_oAltProgramCombo->itemText(i);
     QVERIFY2(kinds.contains(QStringLiteral("Sub-programs")), qPrintable(kinds.join(", ")));
-    // The side menu's buttons are the program's own texts.
-    QVERIFY(startItem(again.window.get(), QStringLiteral("Ayarlar")));
+    // The program's own texts: the side menu's buttons.
+    QVERIFY(startItem(again.window.get(), QStringLiteral("Settings")));
+    QVERIFY(!startItem(again.window.get(), QStringLiteral("Ayarlar")));
 }
 
 LUMERA_TEST_MAIN(TestThemes)

@@ -3,8 +3,11 @@
 // opens it (side menus, toolbar, cards), and walked by the layout check: no
 // label, button, tab or header whose text does not fit its room unless it is
 // elided with the whole text in its tooltip, no list entry cut without such a
-// tooltip, no visible siblings lying over one another. With
-// LUMERA_LAYOUT_SHOTS naming a folder, each view is also saved there as PNG.
+// tooltip, no visible siblings lying over one another. In English (at
+// 1024×700, both themes) each view also shows no text that is not English
+// besides what the user named, and the program asks its catalogue for no
+// text the catalogue lacks. With LUMERA_LAYOUT_SHOTS naming a folder, each
+// view is also saved there as PNG.
 #include "app/devicescanner.h"
 #include "app/kybpixelfontfilter.h"
 #include "app/ladderprojetabitem.h"
@@ -19,11 +22,11 @@
 #include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
 #include "core/lastprojectsitem.h"
+#include "core/layoutmarks.h"
 #include "core/objeproperties.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/shippeddata.h"
-#include "platform/settingsstore.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/io/iosiniflari.h"
 #include "hardware/konfigform.h"
@@ -37,20 +40,19 @@
 #include "ladder/editor/editor.h"
 #include "ladder/editor/editorbuton.h"
 #include "ladder/editor/findlist.h"
-#include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/komutpaleti.h"
-#include "ladder/editor/projeogesi.h"
+#include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/plcrunframe.h"
-#include "core/layoutmarks.h"
+#include "ladder/editor/projeogesi.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/forcemenu.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "ladder/scene/onlineforcemenu.h"
 #include "link/deviceobject.h"
+#include "link/linksettings.h"
 #include "link/pid/pid_main_widget.h"
 #include "link/pid/wpidtab.h"
-#include "link/linksettings.h"
 #include "link/views/devicelist.h"
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
@@ -59,13 +61,16 @@
 #include "messages/mesaj_page.h"
 #include "messages/mesajwidget.h"
 #include "messages/satr.h"
+#include "platform/settingsstore.h"
 #include "tables/kumewidget.h"
 #include "tables/oprtablowidget.h"
-#include "web/websettings.h"
 #include "tests/e2e/windowsteps.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/editorpages.h"
+#include "tests/support/languagecheck.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
+#include "web/websettings.h"
 
 #include <QComboBox>
 #include <QGraphicsProxyWidget>
@@ -98,103 +103,13 @@
 using namespace lumera;
 using namespace lumera::test;
 
-namespace {
-
-// A web page object at the rectangle's place and size, as the page's
-// property grid sets them.
-void placeWebObject(_cl_layer *page, int command, const QRectF &geometry)
-{
-    _cl_object *object = page->cl_fCreateObject(command, geometry.topLeft());
-    if (!object)
-        return;
-    _cl_ObjeProperties *bag = object->cl_vProperties;
-    bag->cl_fSetReal(QStringLiteral("Pozisyon_x"), geometry.x());
-    bag->cl_fSetReal(QStringLiteral("Pozisyon_y"), geometry.y());
-    bag->cl_fSetSize(geometry.size());
-    emit bag->cl_sDegerDegisti();
-}
-
-// A project made by the program's editor, as a new project is: its CPU, and
-// on the main page a contact on the first input driving a coil on the first
-// output; with webPage, also a web page with a gauge, a value display, a
-// text and a device status on it, and a value display of the library's own
-// size naming a device and an address, whose name is returned there; with
-// cProgram, a C program, whose name is returned there.
-// Returns whether the file was written.
-bool makeProject(const QString &path, const QString &cpu, QString *webPage = nullptr,
-                 QString *cProgram = nullptr)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    std::array<_cl_operandDataDeger *, cl_vOperandSlotCount> operandSlots{};
-    _cl_operandManager operands(operandSlots.data());
-    _cl_editor editor(13, &operands);
-    editor.cl_fClearLayers(500);
-    if (editor.cl_oKonfig->cl_fModulEkle(cpu, editor.cl_oKonfig->cl_vGuncelVersiyon) < 0)
-        return false;
-    operands.cl_vCpuConfigured = 1;
-    editor.cl_fKonfigKomutlarYukle();
-    if (!editor.cl_fYeniProje(path))
-        return false;
-    editor.cl_oKonfig->cl_fOperandDatalarUpdtae();
-    _cl_operandDataDeger *input = operands.cl_fFindOperand(QStringLiteral("CPU_IP0"));
-    _cl_operandDataDeger *output = operands.cl_fFindOperand(QStringLiteral("CPU_QP0"));
-    _cl_layer *page = editor.cl_oLayerList.value(0);
-    if (!input || !output || !page)
-        return false;
-    // The shipped library: 0 a normally open contact, 6 a coil.
-    _cl_object *contact = page->cl_fCreateObject(0, QPointF(31.2, 50));
-    contact->cl_fSetOperand(0, input);
-    page->cl_fConnectToRail(contact->cl_vItemNo, true);
-    _cl_object *coil = page->cl_fCreateObject(6, QPointF(131.2, 50));
-    coil->cl_fSetOperand(0, output);
-    page->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
-    if (webPage) {
-        // The tree window's "+" with "Web SCADA" / "Web sayfası" chosen.
-        QComboBox *groups = editor.cl_oAltProgramCombo;
-        groups->setCurrentIndex(groups->findData(2));
-        editor.cl_fAltProgramSecildi(groups->currentIndex());
-        editor.cl_oDetayCombo->setCurrentIndex(editor.cl_oDetayCombo->findData(0));
-        _cl_projeOgesi *item = editor.cl_fAddLayer(QString(), QString());
-        if (!item || !item->cl_oLayer)
-            return false;
-        _cl_layer *web = item->cl_oLayer;
-        *webPage = web->cl_vName;
-        // The shipped library's web objects: a radial gauge, a static text, a
-        // numeric display and a device status.
-        placeWebObject(web, 234, QRectF(220, 120, 200, 200));
-        placeWebObject(web, 235, QRectF(20, 120, 150, 40));
-        placeWebObject(web, 236, QRectF(20, 180, 150, 30));
-        placeWebObject(web, 241, QRectF(20, 240, 150, 60));
-        // A value display as the page's "+" puts it down, bound to a device's
-        // address.
-        if (_cl_object *display = web->cl_fCreateObject(236, QPointF(20, 330))) {
-            display->cl_vProperties->cl_fSetValue(QStringLiteral("Adres_cihaz"), QStringLiteral("PLC1111"));
-            display->cl_vProperties->cl_fSetValue(QStringLiteral("Adres_modbus adres"), QStringLiteral("4200"));
-            emit display->cl_vProperties->cl_sDegerDegisti();
-        }
-    }
-    if (cProgram) {
-        // The tree window's "+" with "Alt program" / "C programı" chosen.
-        QComboBox *groups = editor.cl_oAltProgramCombo;
-        groups->setCurrentIndex(groups->findData(1));
-        editor.cl_fAltProgramSecildi(groups->currentIndex());
-        editor.cl_oDetayCombo->setCurrentIndex(editor.cl_oDetayCombo->findData(1));
-        _cl_projeOgesi *item = editor.cl_fAddLayer(QString(), QString());
-        if (!item || !item->cl_oCProgram)
-            return false;
-        *cProgram = item->cl_oCProgram->cl_vAd;
-    }
-    return editor.cl_fProjeKaydetDosya(path);
-}
-
-} // namespace
-
 class TestLayout : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
 
     void startPage_data() { sizes(); }
@@ -262,7 +177,26 @@ private:
     _cl_onlineForceMenu *forceMenu() const;
     static _cl_DeviceObject *networkController();
 
+    // A Turkish text of the program in the window's language.
+    QString shown(const QString &turkish) const;
+    bool inEnglish() const { return cl_vLanguage == QLatin1String("English"); }
+    // What the user named in the window: the projects' and devices' names,
+    // the pages and operands of the open projects, what the test typed; and
+    // the languages' own names.
+    QStringList userData() const;
+
+    // The projects a walk opens, made by the program in the row's language
+    // (a new project takes the texts of the language it is made in).
+    struct Fixtures
+    {
+        QString controller, cProgram, web, webPage, messages;
+    };
+    bool makeFixtures(const QString &folder, Fixtures *fixtures);
+
     QTemporaryDir cl_vProjects;
+    std::unique_ptr<RecordingTranslator> cl_oMisses;
+    Fixtures cl_vTurkish;
+    Fixtures cl_vEnglish;
     QString cl_vControllerProject;
     QString cl_vCProgram;
     QString cl_vWebProject;
@@ -279,12 +213,17 @@ void TestLayout::sizes()
 {
     QTest::addColumn<QString>("theme");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("language");
     for (const QString &theme : {QStringLiteral("dark"), QStringLiteral("light")}) {
         for (const QSize &size : {QSize(1024, 700), QSize(1280, 800), QSize(1600, 1000)}) {
             const QString tag = QStringLiteral("%1 %2x%3").arg(theme).arg(size.width()).arg(size.height());
-            QTest::newRow(qPrintable(tag)) << theme << size;
+            QTest::newRow(qPrintable(tag)) << theme << size << QStringLiteral("Türkçe");
         }
     }
+    // English texts are longer: the smallest window in both themes.
+    for (const QString &theme : {QStringLiteral("dark"), QStringLiteral("light")})
+        QTest::newRow(qPrintable(QStringLiteral("english %1 1024x700").arg(theme)))
+            << theme << QSize(1024, 700) << QStringLiteral("English");
 }
 
 void TestLayout::initTestCase()
@@ -304,17 +243,45 @@ void TestLayout::initTestCase()
     cl_oGlobalEnv->cl_vIdCounter = 100;
     LinkSettings::cl_fSetTimeScale(0.05);
 
-    cl_vControllerProject = cl_vProjects.path() + QStringLiteral("/Hat/Hat.zpr");
-    QVERIFY(makeProject(cl_vControllerProject, QStringLiteral("RLQ-164R"), nullptr, &cl_vCProgram));
-    cl_vWebProject = cl_vProjects.path() + QStringLiteral("/Tesis/Tesis.zpr");
-    QVERIFY(makeProject(cl_vWebProject, QStringLiteral("RZV-196R"), &cl_vWebPage));
-    cl_vMessageProject = cl_vProjects.path() + QStringLiteral("/Pompa/Pompa.zpr");
-    QVERIFY(makeProject(cl_vMessageProject, QStringLiteral("RZV-396R")));
+    QVERIFY(makeFixtures(cl_vProjects.path(), &cl_vTurkish));
+    {
+        // As the program makes them with English chosen: the catalogue and
+        // the command library's second language.
+        EnglishInstalled english;
+        QVERIFY(english.isLoaded());
+        cl_oGlobalEnv->cl_vLngIndex = 1;
+        const bool made = makeFixtures(cl_vProjects.path() + QStringLiteral("/english"), &cl_vEnglish);
+        cl_oGlobalEnv->cl_vLngIndex = 0;
+        QVERIFY(made);
+    }
+}
+
+bool TestLayout::makeFixtures(const QString &folder, Fixtures *fixtures)
+{
+    fixtures->controller = folder + QStringLiteral("/Hat/Hat.zpr");
+    fixtures->web = folder + QStringLiteral("/Tesis/Tesis.zpr");
+    fixtures->messages = folder + QStringLiteral("/Pompa/Pompa.zpr");
+    return makeProject(fixtures->controller, QStringLiteral("RLQ-164R"), nullptr, &fixtures->cProgram) &&
+           makeProject(fixtures->web, QStringLiteral("RZV-196R"), &fixtures->webPage) &&
+           makeProject(fixtures->messages, QStringLiteral("RZV-396R"));
+}
+
+void TestLayout::init()
+{
+    QFETCH(QString, language);
+    cl_vLanguage = language;
+    const Fixtures &fixtures = inEnglish() ? cl_vEnglish : cl_vTurkish;
+    cl_vControllerProject = fixtures.controller;
+    cl_vCProgram = fixtures.cProgram;
+    cl_vWebProject = fixtures.web;
+    cl_vWebPage = fixtures.webPage;
+    cl_vMessageProject = fixtures.messages;
 }
 
 void TestLayout::cleanup()
 {
     cl_vLanguage = QStringLiteral("Türkçe");
+    cl_oMisses.reset();
     cl_oTab = nullptr;
     cl_oEditor = nullptr;
     cl_oWindow.reset();
@@ -347,6 +314,13 @@ void TestLayout::showWindow()
     settings.close();
     cl_oWindow = std::make_unique<MainWindow>(QString());
     cl_oWindow->cl_vQuit = [] {};
+    if (inEnglish()) {
+        QVERIFY2(EnglishCatalogue::instance().error().isEmpty(),
+                 qPrintable(EnglishCatalogue::instance().error()));
+        cl_oMisses = std::make_unique<RecordingTranslator>();
+        QVERIFY(cl_oMisses->isLoaded());
+        QCoreApplication::installTranslator(cl_oMisses.get());
+    }
     // No size: the window's own, as it shows without a window manager.
     if (size.isValid())
         cl_oWindow->resize(size);
@@ -378,13 +352,7 @@ void TestLayout::openProject(const QString &path)
 // page button; the tree slides back.
 void TestLayout::choosePage(const QString &name)
 {
-    clickButton(cl_oEditor->cl_oSayfaButonu->cl_oButon);
-    QTRY_VERIFY(cl_oEditor->cl_oProjeAgaci->isVisible());
-    clickTreeRow(cl_oEditor, name);
-    finishSlides();
-    if (cl_oEditor->cl_oProjeAgaci->isVisible())
-        clickButton(cl_oEditor->cl_oSayfaButonu->cl_oButon);
-    QTRY_VERIFY(!cl_oEditor->cl_oProjeAgaci->isVisible());
+    lumera::test::choosePage(cl_oEditor, name);
 }
 
 // The project opened and its main ladder page shown.
@@ -414,6 +382,21 @@ void TestLayout::check(const QString &view)
             QStringLiteral(".png");
         QVERIFY2(cl_oWindow->grab().save(file), qPrintable(file));
     }
+    if (inEnglish()) {
+        const QStringList data = userData();
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && !(top->windowType() == Qt::ToolTip))
+                LUMERA_VERIFY_ENGLISH(
+                    top, data, view + QLatin1Char('/') + QString::fromLatin1(top->metaObject()->className()));
+        }
+        const QStringList missing = cl_oMisses->takeMissing();
+        for (const QString &text : missing)
+            qWarning("%s: asked for without an English entry: %s", qPrintable(view), qPrintable(text));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2 texts asked for without an English entry")
+                                .arg(view)
+                                .arg(missing.size())));
+    }
     LUMERA_VERIFY_LAYOUT(cl_oWindow.get(), view);
     // The windows of their own a view shows beside the main window (the
     // favourites palette, say).
@@ -422,6 +405,38 @@ void TestLayout::check(const QString &view)
             LUMERA_VERIFY_LAYOUT(top, view + QLatin1Char('/') +
                                           QString::fromLatin1(top->metaObject()->className()));
     }
+}
+
+QString TestLayout::shown(const QString &turkish) const
+{
+    return inEnglish() ? EnglishCatalogue::instance().english(turkish) : turkish;
+}
+
+QStringList TestLayout::userData() const
+{
+    QStringList data;
+    for (const QString &path : {cl_vControllerProject, cl_vWebProject, cl_vMessageProject})
+        data << QFileInfo(path).completeBaseName();
+    // What the walks type or hand to the windows as a user's.
+    data << QStringLiteral("Ayşe") << QStringLiteral("Pompa arızası")
+         << QStringLiteral("Seviye yüksek, pompa durdu") << QStringLiteral("Pompa_istasyonu_2");
+    // The sample project's own texts.
+    data << QStringLiteral("Sıcaklık");
+    // A language is offered under its own name.
+    data << cl_oGlobalEnv->cl_vLanguages.keys();
+    if (!cl_oWindow)
+        return data;
+    for (_cl_LadderProjeTabItem *tab : cl_oWindow->cl_fTabItems()) {
+        _cl_editor *editor = tab->cl_fEditor();
+        if (!editor)
+            continue;
+        for (_cl_layer *page : editor->cl_oLayerList)
+            data << page->cl_vName;
+        for (int i = 0; i < cl_vOperandSlotCount; ++i)
+            if (const _cl_operandDataDeger *operand = editor->cl_vOperandManager->cl_vSlots[i])
+                data << operand->cl_vName;
+    }
+    return data;
 }
 
 void TestLayout::startPage()
@@ -456,7 +471,7 @@ void TestLayout::newProject()
     QVERIFY(chooser);
     QCOMPARE(chooser->currentText(), QStringLiteral("RZV-196R"));
     for (QPushButton *button : form->findChildren<QPushButton *>())
-        if (button->toolTip() == QStringLiteral("Seçili modülü konfigürasyona ekle"))
+        if (button->toolTip() == shown(QStringLiteral("Seçili modülü konfigürasyona ekle")))
             clickButton(button);
     QVERIFY(cl_oEditor->cl_oKonfig->cl_fCPUTipKodu() >= 0);
     openSideWindow(QStringLiteral("Konfigürasyon"));
@@ -482,7 +497,8 @@ void TestLayout::newProject_data()
     // The program asks the desktop to maximise its window; without a window
     // manager nothing does, and the window keeps the size it gives itself.
     for (const QString &theme : {QStringLiteral("dark"), QStringLiteral("light")})
-        QTest::newRow(qPrintable(theme + QStringLiteral(" own size"))) << theme << QSize();
+        QTest::newRow(qPrintable(theme + QStringLiteral(" own size")))
+            << theme << QSize() << QStringLiteral("Türkçe");
 }
 
 // The start page's "Ayarlar": language and theme.
@@ -678,15 +694,15 @@ void TestLayout::showDeviceCard(const QString &project, _cl_DeviceObject *device
             return;
         QTRY_VERIFY(!pager->cl_fBusy());
         check(view + QLatin1Char('-') + pager->cl_fHistory().last());
-        pager->cl_fShowPage(path.second);
+        pager->cl_fShowPage(shown(path.second));
         QTRY_VERIFY(!pager->cl_fBusy());
-        QCOMPARE(pager->cl_fHistory().last(), path.second);
+        QCOMPARE(pager->cl_fHistory().last(), shown(path.second));
         check(view + QLatin1Char('-') + path.second);
         for (int step = 0; step < 2; ++step) {
             clickButton(pager->cl_fBackButton());
             QTRY_VERIFY(!pager->cl_fBusy());
         }
-        QCOMPARE(pager->cl_fHistory().last(), QStringLiteral("Ayarlar"));
+        QCOMPARE(pager->cl_fHistory().last(), shown(QStringLiteral("Ayarlar")));
     }
 }
 
@@ -733,7 +749,7 @@ void TestLayout::handAddedDeviceCard()
     const QList<_plc_item *> before = list->cl_fCards();
     auto *add = list->findChild<QPushButton *>(QStringLiteral("cihazEkle"));
     QVERIFY(add);
-    QCOMPARE(add->text(), QStringLiteral("Cihaz Ekle"));
+    QCOMPARE(add->text(), shown(QStringLiteral("Cihaz Ekle")));
     clickButton(add);
     if (QTest::currentTestFailed())
         return;
@@ -795,16 +811,22 @@ void TestLayout::linkMode()
     QVERIFY(status);
     status->cl_fSetCPUType(1);
     status->cl_fSetLatestFirmwareNo(520);
-    status->cl_fSetState(1, QStringLiteral("PLC çalışıyor"));
+    // The texts as the editor hands them to the panel, in the window's language.
+    const auto editorText = [](const char *text) {
+        return QCoreApplication::translate("lumera::_cl_editor", text);
+    };
+    status->cl_fSetState(1, editorText("PLC çalışıyor"));
     status->cl_fSetPLCName(QStringLiteral("Pompa_istasyonu_2"));
     status->cl_fSetIPText(QStringLiteral("/dev/ttyACM0"));
     status->cl_fSetMACText(QStringLiteral("-"));
     status->cl_fSetVersions(QStringLiteral("520"), QStringLiteral("14"));
     status->cl_fSetScanFrequency(QStringLiteral("5.952381"));
     status->cl_fSetMemoryUsage(20328, 3656);
-    status->cl_fLogMessage(QStringLiteral("PLC çalıştı.."));
-    status->cl_fLogMessage(QStringLiteral("Web değer sunucusu 1234 portunu açamadı (The bound address is already in "
-                                          "use); web sayfaları bu projenin değerlerini okuyamaz."));
+    status->cl_fLogMessage(editorText("PLC çalıştı.."));
+    status->cl_fLogMessage(editorText("Web değer sunucusu %1 portunu açamadı (%2); web sayfaları bu projenin "
+                                      "değerlerini okuyamaz.")
+                               .arg(1234)
+                               .arg(QStringLiteral("The bound address is already in use")));
     check(QStringLiteral("link-mode-status"));
     // The force menus of the contact's input and the coil's output, opened by
     // pointing at their value boxes.
@@ -1054,7 +1076,8 @@ void TestLayout::buildErrors()
     QVERIFY(contact);
     const QPoint cell = cl_oEditor->mapFromScene(contact->mapToScene(QPointF(10, 10)) + QPointF(0, 110));
     QTest::mouseClick(cl_oEditor->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
-    QTest::keyClicks(cl_oEditor, QStringLiteral("nk"));
+    // A normally closed contact, by its short name in the window's language.
+    QTest::keyClicks(cl_oEditor, inEnglish() ? QStringLiteral("nc") : QStringLiteral("nk"));
     QTRY_COMPARE(objectsOf(page).size(), 3);
     cl_oEditor->cl_vPackageFileQuestion = [this](const QString &) {
         return cl_vProjects.path() + QStringLiteral("/Hat/Hat.lin");
@@ -1188,12 +1211,12 @@ void TestLayout::groups()
         return;
     QPushButton *add = nullptr;
     for (QPushButton *button : cl_oEditor->cl_fKumeWidget()->findChildren<QPushButton *>())
-        if (button->text() == QStringLiteral("Küme ekle"))
+        if (button->text() == shown(QStringLiteral("Küme ekle")))
             add = button;
     clickButton(add);
     QTRY_VERIFY([&] {
         for (QPushButton *button : cl_oEditor->cl_fKumeWidget()->findChildren<QPushButton *>())
-            if (button->text() == QStringLiteral("İzle") && button->isVisible())
+            if (button->text() == shown(QStringLiteral("İzle")) && button->isVisible())
                 return true;
         return false;
     }());

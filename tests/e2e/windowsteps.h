@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 class QAbstractButton;
@@ -27,17 +28,37 @@ void finishSlides();
 // Clicks a visible button and lets the slides it starts end.
 void clickButton(QAbstractButton *button);
 
-// The side-menu button whose text (line breaks aside) is the one given.
+// A Turkish text of the program as a window may show it: itself, or its
+// English (a two-line side button's lines translated each by itself).
+QStringList shownAs(const QString &text);
+
+// The side-menu button whose text (line breaks aside) is the one given, in
+// the window's language.
 QToolButton *sideButton(_cl_frmTaban *menu, const QString &text);
 
-// The editor's toolbar button with the tooltip given.
+// The editor's toolbar button with the tooltip given, in the window's language.
 QToolButton *toolButton(_cl_editor *editor, const QString &tooltip);
 
 // Keys typed one by one into whatever has the focus, as a user types them.
 void typeKeys(const QString &text);
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// The page chosen in the editor's project tree, which slides out under the
+// toolbar's page button; the tree slides back.
+void choosePage(_cl_editor *editor, const QString &name);
+
 // The objects of a ladder page in item order.
 QList<_cl_object *> objectsOf(const _cl_layer *page);
+
+// A project made by the program's editor, as a new project is: its CPU, and
+// on the main page a contact on the first input driving a coil on the first
+// output; with webPage, also a web page with a gauge, a value display, a
+// text and a device status on it, and a value display of the library's own
+// size naming a device and an address, whose name is returned there; with
+// cProgram, a C program, whose name is returned there. It takes the texts of
+// the language installed while it is made. Returns whether the file was
+// written.
+bool makeProject(const QString &path, const QString &cpu, QString *webPage = nullptr,
+                 QString *cProgram = nullptr);
 
 } // namespace lumera::test
