@@ -112,7 +112,7 @@ void _clmodulbase::cl_fBaslikSayfasi(const QString &title, QGridLayout *layout)
         return;
     cl_fTabloTemizle(layout, 1);
 
-    cl_vModulEtiket = headerLabel(QStringLiteral("Modul :"), Qt::AlignRight | Qt::AlignVCenter);
+    cl_vModulEtiket = headerLabel(tr("Modul :"), Qt::AlignRight | Qt::AlignVCenter);
     cl_fDegerBoyut(cl_vModulEtiket);
     layout->addWidget(cl_vModulEtiket, 1, 0, 1, 1, Qt::AlignLeft);
 

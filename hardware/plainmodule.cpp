@@ -70,7 +70,7 @@ int _cl_plainModule::cl_fTabloEkle(const QString &caption, const QString &prefix
     if (cl_vTagTabloSayisi >= cl_vTagTabloKapasitesi)
         return -1;
     auto *table = new _cl_tagtablo;
-    table->cl_fBaslikEkle(QStringLiteral("Açıklama"));
+    table->cl_fBaslikEkle(tr("Açıklama"));
     table->cl_fBaslikEkle(tr("Etiket"));
     table->cl_fBaslikEkle(caption);
     table->cl_vOnek = prefix;

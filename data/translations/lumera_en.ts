@@ -340,7 +340,7 @@ Do you want to replace it?</translation>
     <name>TextPropertyPage</name>
     <message>
         <source>Etiket</source>
-        <translation>Tag</translation>
+        <translation>Label</translation>
     </message>
     <message>
         <source>Ekle</source>
@@ -1154,7 +1154,7 @@ address</translation>
     </message>
     <message>
         <source>Aktif/Pasif :</source>
-        <translation>Enabled/Disabled :</translation>
+        <translation>On/off :</translation>
     </message>
     <message>
         <source>Aktif</source>
@@ -1713,11 +1713,11 @@ message</translation>
     </message>
     <message>
         <source>Projenizi yeni versiyonda açtığınız için eski halinin yedeği </source>
-        <translation>Because you opened your project in the new version, a backup of its old state was made under the name </translation>
+        <translation>Because you opened your project in the new version, a backup of its old state named </translation>
     </message>
     <message>
         <source> ismi ile oluşturuldu.</source>
-        <translation> .</translation>
+        <translation> was written beside it.</translation>
     </message>
 </context>
 <context>
@@ -4078,7 +4078,7 @@ used</translation>
     </message>
     <message>
         <source>Etiket</source>
-        <translation>Tag</translation>
+        <translation>Label</translation>
     </message>
     <message>
         <source>Alt programı dışa aktar</source>
@@ -4739,7 +4739,7 @@ used</translation>
     <name>lumera::_cl_kanalliModul</name>
     <message>
         <source>Aktif/Pasif :</source>
-        <translation>Enabled/Disabled :</translation>
+        <translation>On/off :</translation>
     </message>
     <message>
         <source>Aktif</source>
@@ -5032,7 +5032,7 @@ address</translation>
     </message>
     <message>
         <source>Etiket</source>
-        <translation>Tag</translation>
+        <translation>Label</translation>
     </message>
     <message>
         <source>Operand</source>
@@ -5483,6 +5483,10 @@ input/output</translation>
     <message>
         <source>Etiket</source>
         <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Açıklama</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -6175,6 +6179,10 @@ detection (0+n%)</translation>
     <message>
         <source>Pasif</source>
         <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Modul :</source>
+        <translation>Module :</translation>
     </message>
 </context>
 <context>
@@ -6983,6 +6991,14 @@ detection (0+n%)</translation>
     <message>
         <source>PID bloğu</source>
         <translation>PID block</translation>
+    </message>
+    <message>
+        <source>Röle </source>
+        <translation>Relay </translation>
+    </message>
+    <message>
+        <source>Transistor </source>
+        <translation>Transistor </translation>
     </message>
 </context>
 <context>

@@ -75,9 +75,9 @@ void _rlq164r::cl_fComboRevizyonSecildi(const QString &) {}
 
 void _rlq164r::cl_fAnalogKanalSayfasi(int channel)
 {
-    // On this model the label takes two columns.
-    QCheckBox *box =
-        cl_oCerceve.cl_fAnahtarSatiri(channel, cl_oCerceve.cl_fTablo(cl_cAnalogTablosu) + channel, 2);
+    // The label keeps to its own column, as on the other models: over two it
+    // lay under the check box beside it and could not be read.
+    QCheckBox *box = cl_oCerceve.cl_fAnahtarSatiri(channel, cl_oCerceve.cl_fTablo(cl_cAnalogTablosu) + channel);
     if (box)
         connect(box, &QCheckBox::clicked, this, &_rlq164r::CheckClicked);
 }

@@ -47,7 +47,7 @@ _rlq276tc::_rlq276tc(int slot, _cl_operandManager *manager, int version, const Q
     // The first two outputs are relays, the others transistors.
     QStringList outputs;
     for (int j = 0; j < cl_oCerceve.cl_vCikisSayisi; ++j)
-        outputs << (j < 2 ? QStringLiteral("Röle ") : QStringLiteral("Transistor ")) + QString::number(j);
+        outputs << (j < 2 ? tr("Röle ") : tr("Transistor ")) + QString::number(j);
     cl_oCerceve.cl_fDijitalCikisTablosu(32, outputs);
     cl_fSensorTablosu(0);
     cl_fSensorTablosu(1);

@@ -115,8 +115,10 @@ void TestCpuPages::switchRowByClicks_data()
     QTest::addColumn<int>("selection");
     QTest::addColumn<int>("table");
     QTest::addColumn<int>("labelColumns");
+    // The label in its own column on every model: over two it lay under the
+    // check box.
     QTest::newRow("RLQ-164R channel 2") << "RLQ-164R"
-                                        << "Analog Giriş 2.Kanal" << 2 << 4 << 2;
+                                        << "Analog Giriş 2.Kanal" << 2 << 4 << 1;
     QTest::newRow("RLQ-2118R channel 10") << "RLQ-2118R"
                                           << "Analog Giriş 10.Kanal" << 10 << 12 << 1;
     QTest::newRow("RLQ-2108T counter group") << "RLQ-2108T"
