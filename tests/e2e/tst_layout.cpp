@@ -29,7 +29,9 @@
 #include "core/shippeddata.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/io/iosiniflari.h"
+#include "hardware/konfigcanvas.h"
 #include "hardware/konfigform.h"
+#include "hardware/modul.h"
 #include "hardware/otumkonfig.h"
 #include "hardware/temperature/sicakliksiniflari.h"
 #include "hmi/element.h"
@@ -78,6 +80,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsView>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPropertyAnimation>
@@ -124,6 +127,8 @@ private slots:
     void commandsInEnglish();
     void configuration_data() { sizes(); }
     void configuration();
+    void moduleSettingsInEnglish_data();
+    void moduleSettingsInEnglish();
     void operandTable_data() { sizes(); }
     void operandTable();
     void usbDeviceCard_data() { sizes(); }
@@ -172,6 +177,13 @@ private:
     void listsBesideThePalette(_cl_layer *page, const QString &view);
     void check(const QString &view);
     void showDeviceCard(const QString &project, _cl_DeviceObject *device, const QString &view);
+    // The configuration window's model list set to the model, with the keys.
+    void pickModel(const QString &model);
+    // A click on the picture of the module in the slot.
+    void clickSlot(int slot);
+    // Every page of the selected module chosen in its section list, with the
+    // keys, and checked.
+    void checkModulePages(const QString &model);
     void openFromStartPage(const QString &path);
     void pointAtValueBox(_cl_object *object);
     _cl_onlineForceMenu *forceMenu() const;
@@ -633,6 +645,100 @@ void TestLayout::configuration()
         return;
     QTRY_VERIFY(cl_oTab->cl_fKonfigForm()->isVisible());
     check(QStringLiteral("configuration"));
+}
+
+// English texts are longer than the Turkish ones: the settings of every CPU
+// and expansion module the configuration window offers, each page chosen in
+// the module's own section list, in English. The modules join an RZV-196R
+// one at a time and leave again; each other CPU takes its place.
+void TestLayout::moduleSettingsInEnglish_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("language");
+    for (const QString &theme : {QStringLiteral("dark"), QStringLiteral("light")})
+        QTest::newRow(qPrintable(QStringLiteral("english %1 1024x700").arg(theme)))
+            << theme << QSize(1024, 700) << QStringLiteral("English");
+}
+
+void TestLayout::moduleSettingsInEnglish()
+{
+    openMainPage(cl_vWebProject);
+    if (QTest::currentTestFailed())
+        return;
+    openSideWindow(QStringLiteral("Konfigürasyon"));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(cl_oTab->cl_fKonfigForm()->isVisible());
+    _cl_oTumKonfig *konfig = cl_oEditor->cl_oKonfig;
+    konfig->cl_vRemovalQuestion = [](const QString &) { return true; };
+    QComboBox *models = konfig->cl_oModelCombo;
+    QVERIFY(models);
+    QStringList cpus, modules;
+    for (int i = 0; i < models->count(); ++i)
+        (models->itemText(i).startsWith(QLatin1String("VRC")) ? modules : cpus) << models->itemText(i);
+    QVERIFY(!modules.isEmpty());
+    const QString cpu = konfig->cl_fCPUModelAdi();
+    clickSlot(0);
+    checkModulePages(cpu);
+    for (const QString &model : modules) {
+        if (QTest::currentTestFailed())
+            return;
+        pickModel(model);
+        clickButton(konfig->cl_oEkleButon);
+        QTRY_COMPARE(konfig->cl_oSlotlar.size(), 2);
+        checkModulePages(model);
+        clickButton(konfig->cl_oSilButon);
+        QTRY_COMPARE(konfig->cl_oSlotlar.size(), 1);
+    }
+    for (const QString &model : cpus) {
+        if (QTest::currentTestFailed() || model == cpu)
+            continue;
+        clickSlot(0);
+        clickButton(konfig->cl_oSilButon);
+        QTRY_VERIFY(konfig->cl_oSlotlar.isEmpty());
+        pickModel(model);
+        clickButton(konfig->cl_oEkleButon);
+        QTRY_COMPARE(konfig->cl_oSlotlar.size(), 1);
+        checkModulePages(model);
+    }
+}
+
+void TestLayout::pickModel(const QString &model)
+{
+    QComboBox *models = cl_oEditor->cl_oKonfig->cl_oModelCombo;
+    const int wanted = models->findText(model);
+    QVERIFY2(wanted >= 0, qPrintable(model));
+    models->setFocus();
+    while (models->currentIndex() != wanted)
+        QTest::keyClick(models, models->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+}
+
+void TestLayout::clickSlot(int slot)
+{
+    _cl_oTumKonfig *konfig = cl_oEditor->cl_oKonfig;
+    const _cl_modul *picture = konfig->cl_oSlotlar.value(slot).cl_oOge;
+    QVERIFY(picture);
+    const QPoint at = konfig->cl_oKanvas->mapFromScene(picture->sceneBoundingRect().center());
+    QTest::mouseClick(konfig->cl_oKanvas->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_COMPARE(konfig->cl_vSeciliSlot, slot);
+}
+
+void TestLayout::checkModulePages(const QString &model)
+{
+    finishSlides();
+    // The section list stands under the module's name and version.
+    QLayoutItem *item = cl_oEditor->cl_oKonfig->cl_oAyarLayout->itemAtPosition(3, 1);
+    auto *sections = item ? qobject_cast<QComboBox *>(item->widget()) : nullptr;
+    check(model + QStringLiteral("-page-0"));
+    if (!sections || QTest::currentTestFailed())
+        return;
+    sections->setFocus();
+    for (int page = 1; page < sections->count() && !QTest::currentTestFailed(); ++page) {
+        QTest::keyClick(sections, Qt::Key_Down);
+        QCOMPARE(sections->currentIndex(), page);
+        check(model + QStringLiteral("-page-") + QString::number(page));
+    }
 }
 
 void TestLayout::operandTable()
