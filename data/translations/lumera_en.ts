@@ -742,6 +742,10 @@ timer!</translation>
         <source>Bu CPU tipi için sadece Kanal0 kullanılabilir.</source>
         <translation>Only Channel0 can be used with this CPU type.</translation>
     </message>
+    <message>
+        <source>%1: sabit süre en fazla %3 olabilir: %2</source>
+        <translation>%1: a constant time can be at most %3: %2</translation>
+    </message>
 </context>
 <context>
     <name>_cl_contactDirectionQuestion</name>
@@ -2669,6 +2673,10 @@ If you choose &apos;Original project&apos;, the last saved version opens.</trans
         <source>Proje kaydedilemedi!</source>
         <translation>The project could not be saved!</translation>
     </message>
+    <message>
+        <source>Geri yükleme yapılamadı; %1 projesi kendi dosyasından yeniden açıldı.</source>
+        <translation>The upload failed; the project %1 was opened again from its own file.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>
@@ -2865,6 +2873,14 @@ If you choose &apos;Original project&apos;, the last saved version opens.</trans
     <message>
         <source>Geri yükleme şifresi verilmedi: proje kopyası ortak koruma şifresiyle saklanıyor.</source>
         <translation>No upload password given: the project copy is kept under the common protection password.</translation>
+    </message>
+    <message>
+        <source>PLC&apos;deki proje kopyası açılamadı: veri bozuk.</source>
+        <translation>The project copy in the PLC could not be opened: the data is damaged.</translation>
+    </message>
+    <message>
+        <source>Var olan dosyaların yerine yazılmadı; hiçbir dosya yazılmadı.</source>
+        <translation>The existing files were not overwritten; no file was written.</translation>
     </message>
 </context>
 <context>
@@ -3276,6 +3292,10 @@ used</translation>
     <message>
         <source>adres başka bir değişkende kullanılıyor</source>
         <translation>the address is used by another variable</translation>
+    </message>
+    <message>
+        <source>sabit süre en fazla %1 olabilir</source>
+        <translation>a constant time can be at most %1</translation>
     </message>
 </context>
 <context>
@@ -4507,6 +4527,14 @@ used</translation>
     <message>
         <source>Objeyi bir arkaya gönder</source>
         <translation>Send the object backward</translation>
+    </message>
+    <message>
+        <source>%1: indis dizinin dışında (dizi boyutu %2)</source>
+        <translation>%1: the index lies outside the array (array size %2)</translation>
+    </message>
+    <message>
+        <source>%1: PLC değeri almadı</source>
+        <translation>%1: the PLC did not take the value</translation>
     </message>
 </context>
 <context>
