@@ -1,5 +1,7 @@
 #include "app/ladderprojetabitem.h"
 
+#include "core/bannerkind.h"
+
 #include "app/panels/ayrac.h"
 #include "app/panels/formwatch.h"
 #include "app/panels/taglisteform.h"
@@ -449,7 +451,8 @@ void _cl_LadderProjeTabItem::cl_fTabDuzenle(int secilenlayertipid)
 void _cl_LadderProjeTabItem::cl_fOpenUyarTab(const QString &text, int level)
 {
     Q_UNUSED(text)
-    if (level == 1)
+    // A failure or a warning may name its causes in the find list.
+    if (level == cl_cBannerError || level == cl_cBannerWarning)
         cl_fBulTabAc();
 }
 

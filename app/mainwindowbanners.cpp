@@ -3,6 +3,7 @@
 // up to four buttons.
 #include "app/ladderprojetabitem.h"
 #include "app/mainwindow.h"
+#include "core/bannerkind.h"
 #include "core/logcategories.h"
 #include "ladder/editor/editor.h"
 
@@ -25,6 +26,10 @@ const QString kGreen = QStringLiteral("background-color: qlineargradient(spread:
 const QString kRed = QStringLiteral("background-color: qlineargradient(spread:pad, x1:1, y1:0.999955, "
                                     "x2:0.324, y2:0.341, stop:0 rgba(65, 11, "
                                     "14, 255), stop:1 rgba(156, 14, 19, 255));");
+// Amber, for a warning: light enough for the black text across the gradient.
+const QString kAmber = QStringLiteral("background-color: qlineargradient(spread:pad, x1:1, y1:0.999955, "
+                                      "x2:0.324, y2:0.341, stop:0 rgba(225, 150, "
+                                      "20, 255), stop:1 rgba(250, 195, 60, 255));");
 const QString kLabelStyle = QStringLiteral("background-color: none;");
 
 // The message as rich text; the message itself is plain text (file and
@@ -76,12 +81,17 @@ QString MainWindow::cl_fHiddenText(int kind) const
 void MainWindow::cl_fUyar(const QString &Mesaj, int kind)
 {
     switch (kind) {
-    case 0:
+    case cl_cBannerSuccess:
         frame_uyar->setStyleSheet(kGreen);
         label_uyar->setStyleSheet(kLabelStyle);
         label_uyar->setText(markup(Mesaj, false));
         break;
-    case 1:
+    case cl_cBannerWarning:
+        frame_uyar->setStyleSheet(kAmber);
+        label_uyar->setStyleSheet(kLabelStyle);
+        label_uyar->setText(markup(Mesaj, false));
+        break;
+    case cl_cBannerError:
         frame_uyar->setStyleSheet(kRed);
         label_uyar->setStyleSheet(kLabelStyle);
         label_uyar->setText(markup(Mesaj, true));

@@ -7,6 +7,7 @@
 // A file that cannot be opened or holds no tag says so and adds nothing.
 #include "hardware/modulbase.h"
 
+#include "core/bannerkind.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/readcount.h"
@@ -167,15 +168,18 @@ void _clmodulbase::cl_fModbusCihazDosyasiYukle(const QString &path, const QStrin
         _cl_readCount{tagNumber, int(accepted.size()), tagNumber - int(accepted.size())}.cl_fText(
             _cl_readCount::Tags) +
         QLatin1Char('.');
+    // Tags passed over (their names taken already) count as not taken: the
+    // message is then a warning, not a success.
     if (refused.isEmpty())
-        emit cl_vHataMesaj(tr("Modbus cihaz dosyası: ") + counts, 0);
+        emit cl_vHataMesaj(tr("Modbus cihaz dosyası: ") + counts,
+                           cl_fBannerKindOfCounts(int(accepted.size()), tagNumber - int(accepted.size())));
     else
         emit cl_vHataMesaj(tr("Modbus cihaz dosyasındaki %1 etiket alınmadı! %2")
                                    .arg(refused.size())
                                    .arg(refused.mid(0, 5).join(QStringLiteral("; ")) +
                                         (refused.size() > 5 ? QStringLiteral("; ...") : QString())) +
                                QLatin1Char(' ') + counts,
-                           1);
+                           cl_fBannerKindOfCounts(int(accepted.size()), int(refused.size())));
 }
 
 } // namespace lumera

@@ -1,6 +1,7 @@
 // The operand table page's file exchange and duplication buttons: they ask
 // for a file or a count and leave the work to _cl_operandExchange.
 
+#include "core/bannerkind.h"
 #include "core/operandmanager.h"
 #include "core/readcount.h"
 #include "core/savefiledialog.h"
@@ -82,15 +83,20 @@ void _cl_OprTabloWidget::cl_fReadDataFile(const QString &path)
         _cl_readCount{result.cl_vRead, result.cl_vTaken, result.cl_vRead - result.cl_vTaken}.cl_fSuffix(
             _cl_readCount::Records);
     QString message;
-    if (result.cl_vCount == 0 && result.cl_vErrors.isEmpty())
+    int kind = cl_cBannerSuccess;
+    if (result.cl_vCount == 0 && result.cl_vErrors.isEmpty()) {
         message = tr("Dosyada tanımlı operand bulunamadı!");
-    else if (result.cl_vSomeFailed)
+        kind = cl_cBannerWarning;
+    } else if (result.cl_vSomeFailed) {
         message = tr("Bazı operandlar alınamadı, hata listesini kontrol ediniz!") + counts;
-    else if (result.cl_vSameNames)
+        kind = cl_fBannerKindOfCounts(result.cl_vTaken, result.cl_vRead - result.cl_vTaken);
+    } else if (result.cl_vSameNames) {
         message = tr("Aynı isimli operandlar var. Farklı olanlar dosyadan alındı") + counts;
-    else
+        kind = cl_fBannerKindOfCounts(result.cl_vTaken, result.cl_vRead - result.cl_vTaken);
+    } else {
         message = tr("Operandlar başarı ile dosyadan alındı.") + counts;
-    cl_fReportRead(result.cl_vErrors, message, 0);
+    }
+    cl_fReportRead(result.cl_vErrors, message, kind);
 }
 
 void _cl_OprTabloWidget::cl_fReadWorkbook(const QString &path)
@@ -110,13 +116,17 @@ void _cl_OprTabloWidget::cl_fReadWorkbook(const QString &path)
     const QString counts =
         _cl_readCount{result.cl_vRead, result.cl_vTaken, result.cl_vRefused}.cl_fSuffix(_cl_readCount::Rows);
     QString message;
-    if (result.cl_vRead == 0)
+    int kind = cl_cBannerSuccess;
+    if (result.cl_vRead == 0) {
         message = tr("Dosyada tanımlı operand bulunamadı!");
-    else if (result.cl_vSomeFailed)
+        kind = cl_cBannerWarning;
+    } else if (result.cl_vSomeFailed) {
         message = tr("Bazı operandlar alınamadı, hata listesini kontrol ediniz!") + counts;
-    else
+        kind = cl_fBannerKindOfCounts(result.cl_vTaken, result.cl_vRefused);
+    } else {
         message = tr("Operandlar başarı ile dosyadan alındı.") + counts;
-    cl_fReportRead(result.cl_vErrors, message, 0);
+    }
+    cl_fReportRead(result.cl_vErrors, message, kind);
 }
 
 void _cl_OprTabloWidget::on_pushButton_7_clicked()

@@ -4,6 +4,7 @@
 // with its command-exchange sub-menu.
 #include "ladder/editor/editor.h"
 
+#include "core/bannerkind.h"
 #include "core/globalenv.h"
 #include "core/languagetext.h"
 #include "core/operandmanager.h"
@@ -273,7 +274,7 @@ void _cl_editor::cl_fKomutDegistir(QString eskioperandisim, QString yenioperandi
         emit cl_fUyar(tr("Değiştirilen operand adedi:") + QString::number(count) + QStringLiteral("<br>") +
                           tr("Kilitli alt programlarda değiştirilmeyen kullanım adedi:") +
                           QString::number(left),
-                      1);
+                      cl_fBannerKindOfCounts(count, left));
     } else if (count > 0) {
         emit cl_fUyar(tr("Değiştirilen operand adedi:") + QString::number(count), 0);
     } else {

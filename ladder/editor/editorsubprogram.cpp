@@ -2,6 +2,7 @@
 // lock that keeps a sub-program page closed to whoever lacks its password.
 #include "ladder/editor/editor.h"
 
+#include "core/bannerkind.h"
 #include "core/operandmanager.h"
 #include "core/readcount.h"
 #include "core/savefiledialog.h"
@@ -232,10 +233,11 @@ void _cl_editor::cl_fLadImport()
     emit cl_sParamereTabGoster(false);
     // Records whose name the project has are served by the project's operand.
     const int records = int(file.cl_vOperands.size());
+    const int taken = int(created.size());
+    // The page came in: records not taken make it a warning, not a failure.
     emit cl_fUyar(tr("Alt program içeri aktarıldı") +
-                      _cl_readCount{records, int(created.size()), records - int(created.size())}.cl_fSuffix(
-                          _cl_readCount::Records),
-                  0);
+                      _cl_readCount{records, taken, records - taken}.cl_fSuffix(_cl_readCount::Records),
+                  records == taken ? cl_cBannerSuccess : cl_cBannerWarning);
 }
 
 void _cl_editor::cl_fDropImportedPage(_cl_projeOgesi *item, const QStringList &operands, int itemCounter)

@@ -311,6 +311,9 @@ void TestMainWindow::warningKinds_data()
                              << "color:#ffffff;";
     QTest::newRow("2 notice") << 2 << true << ""
                               << "color:#000000;";
+    // Work done in part (rows taken and rows refused): amber, black text.
+    QTest::newRow("3 warning") << 3 << true << "rgba(250, 195, 60, 255)"
+                               << "color:#000000;";
     QTest::newRow("99 hidden") << 99 << false << ""
                                << "";
     QTest::newRow("100 hidden") << 100 << false << ""

@@ -252,6 +252,8 @@ private slots:
     void configurationWindowEndsTheSimulation();
     void errorsShowTheFindList();
     void anOperandReadShowsItsErrorList();
+    void aPartlyFailedReadIsAWarningNotASuccess_data();
+    void aPartlyFailedReadIsAWarningNotASuccess();
     void separatorSetsTheSidePaneWidth();
     void screenDesignerSeam();
     void closedTabLeavesNothingBehind();
@@ -672,6 +674,67 @@ void TestProjectTab::anOperandReadShowsItsErrorList()
     click(tab->cl_oOperandButton->cl_oButon);
     finishSide(menu);
     QVERIFY(operandRow(page, QStringLiteral("Seviye")) >= 0);
+}
+
+void TestProjectTab::aPartlyFailedReadIsAWarningNotASuccess_data()
+{
+    QTest::addColumn<QStringList>("types"); // of the rows Seviye, Motor, ... of the workbook
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("banner"); // "green", "amber" or "red"
+    QTest::newRow("all taken")
+        << QStringList{"Word", "Bit"}
+        << "Operandlar başarı ile dosyadan alındı. (2 satır okundu, 2 alındı, 0 alınmadı)"
+        << "green";
+    QTest::newRow("one refused")
+        << QStringList{"Word", "Wort"}
+        << "Bazı operandlar alınamadı, hata listesini kontrol ediniz! (2 satır okundu, 1 alındı, 1 alınmadı)"
+        << "amber";
+    QTest::newRow("all refused")
+        << QStringList{"Wort", "Bitt"}
+        << "Bazı operandlar alınamadı, hata listesini kontrol ediniz! (2 satır okundu, 0 alındı, 2 alınmadı)"
+        << "red";
+}
+
+// The banner after an operand workbook is read: green only when every row
+// was taken; rows taken and others refused make a warning, in amber, with
+// the counts; none taken a failure, in red.
+void TestProjectTab::aPartlyFailedReadIsAWarningNotASuccess()
+{
+    QFETCH(QStringList, types);
+    QFETCH(QString, message);
+    QFETCH(QString, banner);
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab =
+        withCpu(f.newQuietProject(QStringLiteral("Okuma")), QStringLiteral("RZV-196R"));
+    QVERIFY(tab);
+    const QString book = f.projects.filePath(QStringLiteral("operandlar.xlsx"));
+    _cl_workbook sheet;
+    sheet.cl_fWrite(1, 1, QStringLiteral("Operandlar"));
+    const QStringList names{QStringLiteral("Seviye"), QStringLiteral("Motor")};
+    for (int i = 0; i < types.size(); ++i) {
+        sheet.cl_fWrite(2 + i, 1, names.at(i));
+        sheet.cl_fWrite(2 + i, 3, types.at(i));
+    }
+    QVERIFY(sheet.cl_fSaveAs(book));
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    click(tab->cl_oOperandButton->cl_oButon);
+    finishSide(menu);
+    _cl_OprTabloWidget *page = tab->cl_fEditor()->cl_fOperandTablePage();
+    page->cl_fAskOpenPath = [&book](QString *filter) {
+        *filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
+        return book;
+    };
+    click(page->findChild<QPushButton *>(QStringLiteral("pushButton_6")));
+
+    QTRY_VERIFY(f.window->cl_fWarningLabel()->text().contains(message));
+    // The colour the user sees in the middle of the banner's left edge.
+    QFrame *frame = f.window->cl_fWarningBanner();
+    QTRY_VERIFY(frame->isVisible());
+    const QColor shown = frame->grab().toImage().pixelColor(3, frame->height() / 2);
+    const QString seen = shown.green() > shown.red() ? QStringLiteral("green")
+                         : shown.green() > 100       ? QStringLiteral("amber")
+                                                     : QStringLiteral("red");
+    QVERIFY2(seen == banner, qPrintable(QStringLiteral("%1 (%2)").arg(seen, shown.name())));
 }
 
 void TestProjectTab::separatorSetsTheSidePaneWidth()

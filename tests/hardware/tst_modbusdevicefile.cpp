@@ -135,6 +135,8 @@ void TestModbusDeviceFile::takenNamesSkipped()
     QCOMPARE(import.messages.size(), 1);
     QCOMPARE(import.messages.first().at(0).toString(),
              QStringLiteral("Modbus cihaz dosyası: 3 etiket okundu, 1 alındı, 2 alınmadı."));
+    // Not all taken: a warning, not a success.
+    QCOMPARE(import.messages.first().at(1).toInt(), 3);
 }
 
 void TestModbusDeviceFile::commTypeOnlyReadReads_data()
@@ -210,7 +212,8 @@ void TestModbusDeviceFile::refusedTags()
     QCOMPARE(import.messages.size(), 1);
     const QString message = import.messages.first().at(0).toString();
     QVERIFY2(message.contains("Tag 2:") && message.contains(reason), qPrintable(message));
-    QCOMPARE(import.messages.first().at(1).toInt(), 1);
+    // One tag taken, one refused: a warning.
+    QCOMPARE(import.messages.first().at(1).toInt(), 3);
 }
 
 void TestModbusDeviceFile::brokenFiles()

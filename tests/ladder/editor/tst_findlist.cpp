@@ -598,13 +598,14 @@ private slots:
             QTest::mouseClick(list->pushButton_3, Qt::LeftButton);
         };
 
-        // From the main page: the main page is changed, the locked one not.
+        // From the main page: the main page is changed, the locked one not,
+        // which the message says as a warning.
         replaceAll(QStringLiteral("X1"), QStringLiteral("Y1"));
         QCOMPARE(project.project.cl_vWarnings.size(), 1);
         QCOMPARE(project.project.cl_vWarnings.last(),
                  qMakePair(QStringLiteral("Değiştirilen operand adedi:1<br>"
                                           "Kilitli alt programlarda değiştirilmeyen kullanım adedi:1"),
-                           1));
+                           3));
         QCOMPARE(project.main->cl_fObject(project.mainNo)->cl_fOperand(0), y1);
         QCOMPARE(project.sub->cl_fObject(project.subNc)->cl_fOperand(1), x1);
         QCOMPARE(rows(list), QStringList{project.entry(project.main, QStringLiteral("Açık kontak"))});

@@ -333,9 +333,10 @@ void TestSubProgram::exportedPageImportsIntoAnotherProject()
     b.editor->cl_vDegisiklikVar = false;
     const int pagesBefore = b.editor->cl_oLayerList.size();
     b.import(file);
-    // B's own "Motor" serves the page: that record is not taken.
+    // B's own "Motor" serves the page: that record is not taken, which the
+    // message says as a warning, not as a plain success.
     QVERIFY(b.project.warned(
-        QStringLiteral("Alt program içeri aktarıldı (4 kayıt okundu, 3 alındı, 1 alınmadı)"), 0));
+        QStringLiteral("Alt program içeri aktarıldı (4 kayıt okundu, 3 alındı, 1 alınmadı)"), 3));
     QCOMPARE(b.editor->cl_oLayerList.size(), pagesBefore + 1);
     QVERIFY(b.editor->cl_vDegisiklikVar);
     QCOMPARE(b.editor->cl_oAktifLayer, b.editor->cl_oLayerList.first()); // the first page is shown
