@@ -4,9 +4,9 @@
 // read back as the number, a sheet read must save and read back to the same
 // cells, and the values of the name/value rows go through the value check
 // of the transfer, whose result must check again to itself.
+#include "core/operandvalue.h"
 #include "fuzz/fuzzsupport.h"
 #include "fuzz/workbookinput.h"
-#include "tables/operandchecks.h"
 #include "tables/workbook/workbook.h"
 
 #include <cmath>
@@ -96,10 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString text = book.cl_fReadText(row, 2);
         for (const char *type : valueTypes) {
             QString converted;
-            if (!_cl_operandChecks::cl_fWriteValueText(QString::fromLatin1(type), text, &converted))
+            if (!_cl_operandValue::cl_fConvert(QString::fromLatin1(type), text, &converted))
                 continue;
             QString again;
-            fuzz::cl_fRequire(_cl_operandChecks::cl_fWriteValueText(QString::fromLatin1(type), converted, &again));
+            fuzz::cl_fRequire(_cl_operandValue::cl_fConvert(QString::fromLatin1(type), converted, &again));
             fuzz::cl_fRequire(again == converted);
         }
     }

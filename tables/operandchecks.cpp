@@ -90,42 +90,6 @@ QString _cl_operandChecks::cl_fRetentiveLimitMessage(int limit)
     return tr("Kalıcı hafıza operand adedi en fazla ") + QString::number(limit) + tr(" adet olabilir.");
 }
 
-bool _cl_operandChecks::cl_fWriteValueText(const QString &typeName, const QString &text, QString *converted)
-{
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    if (typeName == QLatin1String("Real")) {
-        // Written back with the float's own precision: three decimals would
-        // turn small values into 0.
-        const double value = trimmed.toDouble(&ok);
-        if (!ok || !std::isfinite(value) || std::fabs(value) > FLT_MAX)
-            return false;
-        *converted = QString::number(value, 'g', 9);
-        return true;
-    }
-    if (typeName == QLatin1String("Integer") || !cl_fIsDeclarableType(typeName)) {
-        const int value = trimmed.toInt(&ok, 10);
-        if (!ok)
-            return false;
-        *converted = QString::number(value);
-        return true;
-    }
-    const qlonglong value = trimmed.toLongLong(&ok, 10);
-    if (!ok)
-        return false;
-    qlonglong result = value;
-    if (typeName == QLatin1String("Bit"))
-        result = value != 0 ? 1 : 0;
-    else if (typeName == QLatin1String("Byte"))
-        result = qBound(0LL, value, 255LL);
-    else if (typeName == QLatin1String("Word"))
-        result = qBound(0LL, value, 65535LL);
-    else if (typeName == QLatin1String("Double word"))
-        result = qBound(0LL, value, 4294967295LL);
-    *converted = QString::number(result);
-    return true;
-}
-
 bool _cl_operandChecks::cl_fSameWord(const QString &typed, const QString &word)
 {
     static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);

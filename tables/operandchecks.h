@@ -45,10 +45,6 @@ public:
     // Modbus is spoken by these CPU types only.
     static bool cl_fCpuHasModbus(int cpuType) { return cpuType == 0 || cpuType == 5; }
 
-    // A value typed to be written to the controller, in the form the link
-    // sends for the type; false when it does not read for the type.
-    static bool cl_fWriteValueText(const QString &typeName, const QString &text, QString *converted);
-
     // Whether two words a person typed are the same, blanks around them and
     // letter case aside (Turkish casing: "KALICI" is "kalıcı").
     static bool cl_fSameWord(const QString &typed, const QString &word);

@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/operandvalue.h"
 #include "core/savefiledialog.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
@@ -298,12 +299,9 @@ void _cl_OprTabloWidget::cl_sCellValidate(int col, int row, QString deger, QStri
         accepted = cl_fValidateAddress(operand, deger);
         break;
     case ColValue: {
-        QString converted;
-        if (_cl_operandChecks::cl_fWriteValueText(operand->cl_vDataType, deger, &converted)) {
-            operand->cl_vWriteValue = converted;
-            operand->cl_vWriteRequest = true;
-            operand->cl_vWritePending = true;
-        }
+        QString reason;
+        if (!_cl_operandValue::cl_fRequestWrite(operand, deger, nullptr, &reason))
+            emit cl_sUyarMesaj(reason, 1);
         // The column shows what the controller holds: a typed value shows
         // once the link reads it back, a value that was not sent never.
         accepted = false;

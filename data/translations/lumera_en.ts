@@ -1600,6 +1600,33 @@ message</translation>
     </message>
 </context>
 <context>
+    <name>_cl_operandValue</name>
+    <message>
+        <source>%1 tipine yalnız tam sayı yazılabilir!</source>
+        <translation>Only a whole number can be written into the %1 type!</translation>
+    </message>
+    <message>
+        <source>Girilen değer %1 tipinin sınırları dışında!</source>
+        <translation>The value entered is outside the range of the %1 type!</translation>
+    </message>
+    <message>
+        <source>Girilen değer %1 ile %2 arasında olmalıdır!</source>
+        <translation>The value entered must be between %1 and %2!</translation>
+    </message>
+    <message>
+        <source>%1 tipinde bir operanda değer yazılamaz!</source>
+        <translation>No value can be written into an operand of type %1!</translation>
+    </message>
+    <message>
+        <source>Girilen değer numerik değil!</source>
+        <translation>The value entered is not numeric!</translation>
+    </message>
+    <message>
+        <source>Değer yalnız link ya da simülasyon açıkken yazılabilir!</source>
+        <translation>A value can be written only while the link or the simulation is on!</translation>
+    </message>
+</context>
+<context>
     <name>_cl_operandWorkbookReader</name>
     <message>
         <source>Dosyada operand satırı bulunamadı! (Hiçbir sayfanın ilk satırı &quot;%1&quot; başlığıyla başlamıyor.)</source>

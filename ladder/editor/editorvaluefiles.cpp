@@ -4,8 +4,10 @@
 // or written them all, link mode off again.
 #include "ladder/editor/editor.h"
 
+#include "core/bannerkind.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/operandvalue.h"
 #include "core/readcount.h"
 #include "core/savefiledialog.h"
 #include "ladder/editor/projectsection.h"
@@ -13,7 +15,6 @@
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/pid/wpidtab.h"
-#include "tables/operandchecks.h"
 #include "tables/oprtablowidget.h"
 #include "tables/workbook/workbook.h"
 
@@ -433,7 +434,7 @@ void _cl_editor::cl_fFileToMem(bool)
         }
         QString value;
         if (cell.type() == QVariant::DateTime ||
-            !_cl_operandChecks::cl_fWriteValueText(operand->cl_vDataType, text, &value)) {
+            !_cl_operandValue::cl_fConvert(operand->cl_vDataType, text, &value)) {
             cl_vTransferRefused << tr("%1: \"%2\" değeri %3 tipine uymuyor")
                                        .arg(label, text, operand->cl_vDataType);
             continue;
@@ -442,9 +443,7 @@ void _cl_editor::cl_fFileToMem(bool)
             cl_vTransferElementWrites[operand].insert(element, value);
             continue;
         }
-        operand->cl_vWriteValue = value;
-        operand->cl_vWriteRequest = true;
-        operand->cl_vWritePending = true;
+        _cl_operandValue::cl_fAskToWrite(operand, value);
         cl_vTransferAnswers.remove(operand);
         cl_vTransferWrites << operand->cl_vName;
     }
@@ -516,7 +515,8 @@ void _cl_editor::FileToMemDelayOK()
             cl_oFindList->cl_fErrorTextEkle(refused);
     }
     cl_fHatalarTabAc();
-    emit cl_fUyar(tr("Bazı satırlar PLC'ye yazılmadı, hata listesini kontrol ediniz!") + counts, 1);
+    emit cl_fUyar(tr("Bazı satırlar PLC'ye yazılmadı, hata listesini kontrol ediniz!") + counts,
+                  cl_fBannerKindOfCounts(written, left));
 }
 
 void _cl_editor::cl_fMemReadCancel()

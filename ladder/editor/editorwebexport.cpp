@@ -9,6 +9,7 @@
 #include "core/objeproperties.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/operandvalue.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/projeogesi.h"
@@ -19,7 +20,6 @@
 #include "platform/folderswap.h"
 #include "platform/pageopener.h"
 #include "platform/safesavefile.h"
-#include "tables/operandchecks.h"
 #include "web/htmlcomposer.h"
 #include "web/qmlcomposer.h"
 #include "web/uploader.h"
@@ -162,25 +162,9 @@ bool _cl_editor::cl_fWebPageWrite(int slot, const QString &value)
 {
     _cl_operandDataDeger *operand =
         slot >= 0 && slot < cl_vOperandSlotCount ? cl_vOperandManager->cl_vSlots[slot] : nullptr;
-    if (!operand || !_cl_operandChecks::cl_fIsDeclarableType(operand->cl_vDataType))
-        return false;
-    // A slider gives its value with decimals ("57.00"): a whole number so
-    // written is that number; a fraction is no value of a whole-number type.
-    QString text = value;
-    bool number = false;
-    const double parsed = value.toDouble(&number);
-    if (operand->cl_vDataType != QLatin1String("Real") && number && std::isfinite(parsed) &&
-        parsed == std::trunc(parsed) && std::fabs(parsed) < 1e15)
-        text = QString::number(qint64(parsed));
-    QString converted;
-    if (!_cl_operandChecks::cl_fWriteValueText(operand->cl_vDataType, text, &converted))
-        return false;
     // The simulation tick takes it on its next turn, as it takes the operand
     // table's writes.
-    operand->cl_vWriteValue = converted;
-    operand->cl_vWriteRequest = true;
-    operand->cl_vWritePending = true;
-    return true;
+    return operand && _cl_operandValue::cl_fRequestWrite(operand, value);
 }
 
 void _cl_editor::cl_fHtmlCompile(bool server)

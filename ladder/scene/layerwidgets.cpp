@@ -5,6 +5,8 @@
 #include "core/globalenv.h"
 #include "core/layoutmarks.h"
 #include "core/operanddatadeger.h"
+#include "core/operandvalue.h"
+#include "core/refusedmark.h"
 #include "ladder/scene/clearplace.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/etiketedit.h"
@@ -129,17 +131,29 @@ void _cl_layer::cl_fOnlineFrameHide(QString deger, bool hidepanel)
         if (deger.contains(QLatin1String("frc0"))) {
             operand->cl_vForce0Clear = true;
             operand->cl_vForce1Clear = true;
+            operand->cl_vWritePending = true;
         } else if (deger.contains(QLatin1String("frc1"))) {
             operand->cl_vForce1Set = true;
             operand->cl_vForce0Set = true;
+            operand->cl_vWritePending = true;
         } else if (deger.contains(QLatin1String("frcnrm"))) {
             operand->cl_vForce1Clear = true;
             operand->cl_vForce0Set = true;
+            operand->cl_vWritePending = true;
         } else {
-            operand->cl_vWriteValue = deger;
-            operand->cl_vWriteRequest = true;
+            // The field shows the value that will be written, or keeps the
+            // text marked with the reason it writes nothing.
+            QString stored;
+            QString reason;
+            QLineEdit *field = cl_vForceMenu->cl_oValueEdit;
+            if (_cl_operandValue::cl_fRequestWrite(operand, deger, &stored, &reason)) {
+                _cl_refusedMark::cl_fClear(field);
+                if (field->isVisible())
+                    field->setText(stored);
+            } else {
+                _cl_refusedMark::cl_fMark(field, reason);
+            }
         }
-        operand->cl_vWritePending = true;
     }
     if (object)
         object->update();

@@ -1,5 +1,7 @@
 #include "ladder/scene/onlineforcemenu.h"
 
+#include "core/refusedmark.h"
+
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -96,6 +98,7 @@ void _cl_onlineForceMenu::cl_fShowOnly(QFrame *frame)
 void _cl_onlineForceMenu::cl_fShowValueEntry(const QString &text)
 {
     cl_fShowOnly(cl_oValueFrame);
+    _cl_refusedMark::cl_fClear(cl_oValueEdit);
     cl_oValueEdit->setText(text);
     cl_oValueEdit->setFocus(Qt::OtherFocusReason);
 }

@@ -10,6 +10,7 @@
 #include "tables/oprtablowidget.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/typedvaluecases.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -359,7 +360,9 @@ private slots:
         QTest::newRow("value 3 on a Bit") << 0 << 0 << "Out0" << 8 << "3" << false << "" << 0 << "Out0"
                                           << "write"
                                           << "1";
-        QTest::newRow("value abc") << 0 << 0 << "Pump" << 8 << "abc" << false << "" << 0 << "Pump"
+        // Nothing written, and the message bar says why.
+        QTest::newRow("value abc") << 0 << 0 << "Pump" << 8 << "abc" << false
+                                   << "Girilen değer numerik değil!" << 1 << "Pump"
                                    << "write"
                                    << "<none>";
         QTest::newRow("value on an Integer") << 0 << 0 << "Pump" << 8 << "-12" << false << "" << 0 << "Pump"
@@ -575,6 +578,42 @@ private slots:
         QVERIFY2(top.y() < buttons->geometry().bottom() + 60, qPrintable(QString::number(top.y())));
         QVERIFY(view->mapTo(cl_oPage, QPoint(0, view->height())).y() >= cl_oPage->height() - 30);
         LUMERA_VERIFY_LAYOUT(cl_oPage, theme);
+    }
+
+    // A value typed into the value column is written by the one rule for
+    // typed values, the same in every place; a text that writes nothing says
+    // why in the message bar, and the cell goes on showing what the
+    // controller holds.
+    void aTypedValueIsWrittenByTheOneRule_data() { test::addTypedValueRows(); }
+
+    void aTypedValueIsWrittenByTheOneRule()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        makeProject(0);
+        _cl_operandDataDeger *target = declare(QStringLiteral("Deger"), type);
+        target->cl_vLiveValue = QStringLiteral("7");
+        cl_oPage->cl_fUpdateCells();
+        cl_oPage->resize(1400, 600);
+        cl_oPage->show();
+        QVERIFY(QTest::qWaitForWindowExposed(cl_oPage));
+        cl_oPage->cl_fSorguBosaldi();
+        const int row = rowOf(QStringLiteral("Deger"));
+        QCOMPARE(cl_oPage->cl_oGrid->cl_fCellText(8, row), QStringLiteral("7"));
+
+        typeInto(8, row, typed);
+        QCOMPARE(target->cl_vWriteRequest ? target->cl_vWriteValue : QString(), stored);
+        QCOMPARE(target->cl_vWritePending, !stored.isEmpty());
+        QCOMPARE(cl_oPage->cl_oGrid->cl_fCellText(8, row), QStringLiteral("7"));
+        if (stored.isEmpty()) {
+            QVERIFY(!cl_vMessages.isEmpty());
+            QCOMPARE(cl_vMessages.last().kind, 1);
+            QVERIFY(cl_vMessages.last().text.startsWith(QStringLiteral("Girilen değer")) ||
+                    cl_vMessages.last().text.startsWith(type));
+        } else {
+            QVERIFY(cl_vMessages.isEmpty());
+        }
     }
 
     void drivenByKeysAndMouse()

@@ -9,6 +9,7 @@
 #include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
 #include "core/globalenv.h"
+#include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/shippeddata.h"
 #include "hardware/cpu/cpusiniflari.h"
@@ -37,6 +38,7 @@
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/link/linkpeers.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/typedvaluecases.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,6 +67,22 @@ namespace {
 const QString kMac = QStringLiteral("02:00:00:3d:4e:5f");
 
 // The little-endian hex text of a value of `bytes` bytes, as simctl takes it.
+// A value workbook as another program writes it (openpyxl): the checksum
+// in B1 beside its note, then the rows, given as lines of Python on `sheet`.
+bool writeValueWorkbook(const QString &path, const QString &checksum, const QString &rows)
+{
+    const QString script = QStringLiteral("import sys, openpyxl\n"
+                                          "book = openpyxl.Workbook()\n"
+                                          "sheet = book.active\n"
+                                          "sheet['A1'] = 'Yan hücreyi değiştirmeyiniz!'\n"
+                                          "sheet['B1'] = %1\n%2"
+                                          "book.save(sys.argv[1])\n")
+                               .arg(checksum, rows);
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+    return python.waitForFinished(30000) && python.exitCode() == 0;
+}
+
 QString le(quint32 value, int bytes)
 {
     QByteArray raw;
@@ -1021,10 +1039,11 @@ private slots:
         editor->cl_vChecksumMismatchQuestion = [](quint32, quint32) { return true; };
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(fromFile, Qt::LeftButton);
+        // Rows written and a row refused: a warning.
         QTRY_VERIFY_WITH_TIMEOUT(
             p.project.warned(QStringLiteral("Bazı satırlar PLC'ye yazılmadı, hata listesini kontrol ediniz! "
                                             "(4 satır okundu, 3 alındı, 1 alınmadı)"),
-                             1),
+                             3),
             30000);
         QCOMPARE(elements(), expected({10, 20, quint32(-30), 4}));
         _cl_findlist *list = editor->cl_oFindList;
@@ -1238,7 +1257,8 @@ private slots:
         const QString closing =
             QStringLiteral("Bazı satırlar PLC'ye yazılmadı, hata listesini kontrol ediniz! "
                            "(5 satır okundu, 3 alındı, 2 alınmadı)");
-        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(closing, 1), 30000);
+        // Rows taken and rows refused: a warning, not a failure nor a success.
+        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(closing, 3), 30000);
         for (const auto &warning : qAsConst(p.project.cl_vWarnings))
             QVERIFY(!warning.first.startsWith(QStringLiteral("Değerler PLC'ye başarıyla yazıldı")));
         QTRY_COMPARE(p.memory(p.kept[0], 2), le(321, 2));
@@ -1255,6 +1275,79 @@ private slots:
             shown << list->listWidget->item(i)->text();
         QCOMPARE(shown, QStringList({"Yok: projede bu isimde değer tutan bir operand yok",
                                      "KalanSure: \"on\" değeri Double word tipine uymuyor"}));
+    }
+
+    // The values of a value workbook reach the controller by the one rule
+    // for typed values, the same in every place: an operand for each case of
+    // the table, a row for each, the text as the user typed it into the
+    // sheet. What is not written stays as the controller held it and is
+    // named in the error list.
+    void typedValuesOfAWorkbookAreWrittenByTheOneRule()
+    {
+        ControllerProject p(QStringLiteral("127.0.0.86"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        const QList<test::TypedValueCase> cases = test::typedValueCases();
+        QList<_cl_operandDataDeger *> targets;
+        for (int i = 0; i < cases.size(); ++i)
+            targets << p.declare(QStringLiteral("Deger%1").arg(i), QString::fromLatin1(cases.at(i).type),
+                                 false);
+        QVERIFY(p.downloadAndRun());
+        QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+        editor->cl_fLinkModeOn(true); // lays the operands out
+        editor->cl_fLinkModeOff();
+        const QString chks = QString::number(p.device->cl_fGetPLCProgramChksum());
+
+        // Each operand holds 7 before.
+        const auto hexOf = [](const QString &type, const QString &value) {
+            _cl_operandDataDeger probe;
+            probe.cl_vDataType = type;
+            probe.cl_vWriteValue = value;
+            return cl_fValueToHexBytes(&probe);
+        };
+        QString rows;
+        for (int i = 0; i < cases.size(); ++i) {
+            const QString type = QString::fromLatin1(cases.at(i).type);
+            p.peer().cl_fControl(
+                QStringLiteral("set %1 %2").arg(ControllerProject::address(targets.at(i)), hexOf(type, "7")));
+            rows += QStringLiteral("sheet.cell(row=%1, column=1, value='%2')\n"
+                                   "sheet.cell(row=%1, column=2, value='%3')\n")
+                        .arg(i + 2)
+                        .arg(targets.at(i)->cl_vName, QString::fromLatin1(cases.at(i).typed));
+        }
+        const QString path = p.project.path(QStringLiteral("Yazilan.xlsx"));
+        QVERIFY(writeValueWorkbook(path, chks, rows));
+
+        editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
+        QToolButton *fromFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyadan oku."));
+        QVERIFY(fromFile);
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(fromFile, Qt::LeftButton);
+        int taken = 0;
+        for (const test::TypedValueCase &c : cases)
+            taken += *c.stored ? 1 : 0;
+        const QString closing =
+            QStringLiteral("Bazı satırlar PLC'ye yazılmadı, hata listesini kontrol ediniz! "
+                           "(%1 satır okundu, %2 alındı, %3 alınmadı)")
+                .arg(cases.size())
+                .arg(taken)
+                .arg(cases.size() - taken);
+        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(closing, 3), 60000);
+
+        QStringList refused;
+        for (int i = 0; i < editor->cl_oFindList->listWidget->count(); ++i)
+            refused << editor->cl_oFindList->listWidget->item(i)->text();
+        for (int i = 0; i < cases.size(); ++i) {
+            const test::TypedValueCase &c = cases.at(i);
+            const QString type = QString::fromLatin1(c.type);
+            const QString stored = QString::fromLatin1(c.stored);
+            const QString expected = hexOf(type, stored.isEmpty() ? QStringLiteral("7") : stored);
+            const int bytes = expected.size() / 2;
+            QTRY_VERIFY2(p.memory(targets.at(i), bytes) == expected, c.name);
+            const QString named = QStringLiteral("%1: \"%2\" değeri %3 tipine uymuyor")
+                                      .arg(targets.at(i)->cl_vName, QString::fromLatin1(c.typed), type);
+            QVERIFY2(refused.contains(named) == stored.isEmpty(), c.name);
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 // probed pixel by pixel in an offscreen image; and the clicks on that face:
 // check boxes, double clicks on slots, value boxes and the online force menu.
 #include "core/operanddatadeger.h"
+#include "core/refusedmark.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/forcemenu.h"
 #include "ladder/scene/layerhost.h"
@@ -11,6 +12,7 @@
 #include "tests/ladder/scene/scenefixture.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/typedvaluecases.h"
 
 #include <QImage>
 #include <QPainter>
@@ -79,6 +81,8 @@ private slots:
     void theForceMenu_data();
     void theForceMenu();
     void theValueFieldOfTheForceMenu();
+    void theValueFieldWritesByTheOneRule_data();
+    void theValueFieldWritesByTheOneRule();
     void noMenuForAnEmptyOrDisabledSlot();
     void hoveringAValueBoxInLinkModeReportsIt();
     void theWholeValueBoxOpensTheMenu_data();
@@ -503,6 +507,47 @@ void TestDrawing::theValueFieldOfTheForceMenu()
     QTest::keyClick(menu, Qt::Key_Escape);
     QVERIFY(!level->cl_vWriteRequest);
     QVERIFY(!cl_vLayer->cl_vForceMenuProxy->isVisible());
+}
+
+// The menu's value field writes by the one rule for typed values, the same
+// in every place a value reaches an operand: the field shows the value that
+// is written, or keeps the text, marked with the reason nothing was. A Bit
+// has set and reset buttons, no text to type.
+void TestDrawing::theValueFieldWritesByTheOneRule_data()
+{
+    test::addTypedValueRows({QStringLiteral("Byte"), QStringLiteral("Word"), QStringLiteral("Integer"),
+                             QStringLiteral("Double word"), QStringLiteral("Real")});
+}
+
+void TestDrawing::theValueFieldWritesByTheOneRule()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    PageView view(*cl_vLayer);
+    _cl_object *setting = place(30, QPointF(301.2, 160));
+    _cl_operandDataDeger *target = operand(QStringLiteral("Deger"), type);
+    target->cl_vLiveValue = QStringLiteral("7");
+    setting->cl_fSetOperand(0, target);
+    host()->cl_vLinkModu = 1;
+    view.click(setting->pos() + QPointF(35, 62));
+    _cl_onlineForceMenu *menu = cl_vLayer->cl_vForceMenu;
+    QVERIFY(menu->cl_oValueFrame->isVisible());
+    QCOMPARE(menu->cl_oValueEdit->text(), QStringLiteral("7"));
+
+    menu->cl_oValueEdit->selectAll();
+    QTest::keyClicks(menu->cl_oValueEdit, typed);
+    QTest::keyClick(menu->cl_oValueEdit, Qt::Key_Return);
+    QCOMPARE(target->cl_vWriteRequest ? target->cl_vWriteValue : QString(), stored);
+    QCOMPARE(target->cl_vWritePending, !stored.isEmpty());
+    QVERIFY(cl_vLayer->cl_vForceMenuProxy->isVisible());
+    if (stored.isEmpty()) {
+        QCOMPARE(menu->cl_oValueEdit->text(), typed);
+        QVERIFY(!_cl_refusedMark::cl_fReason(menu->cl_oValueEdit).isEmpty());
+    } else {
+        QCOMPARE(menu->cl_oValueEdit->text(), stored);
+        QVERIFY(!_cl_refusedMark::cl_fIsMarked(menu->cl_oValueEdit));
+    }
 }
 
 void TestDrawing::noMenuForAnEmptyOrDisabledSlot()

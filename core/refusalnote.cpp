@@ -1,0 +1,114 @@
+#include "core/refusalnote.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPalette>
+#include <QPointer>
+#include <QTimer>
+
+namespace lumera {
+
+namespace {
+
+const char *const kNoteName = "lumeraRefusalNote";
+
+// The widget the note is laid over, and the anchor's area in it. A field on
+// a page's scene (in a proxy widget, whose window is never shown itself) is
+// placed over the view that shows the scene.
+QWidget *hostOf(QWidget *anchor, QRect *area)
+{
+    QWidget *top = anchor->window();
+    if (const QGraphicsProxyWidget *proxy = top->graphicsProxyWidget()) {
+        const QGraphicsScene *scene = proxy->scene();
+        if (scene && !scene->views().isEmpty()) {
+            QGraphicsView *view = scene->views().constFirst();
+            const QRectF onScene =
+                proxy->mapRectToScene(QRectF(area->translated(anchor->mapTo(top, QPoint()))));
+            const QRect inView = view->mapFromScene(onScene).boundingRect();
+            *area = inView.translated(view->viewport()->mapTo(view->window(), QPoint()));
+            return view->window();
+        }
+    }
+    *area = area->translated(anchor->mapTo(top, QPoint()));
+    return top;
+}
+
+QLabel *noteOf(const QWidget *host)
+{
+    return host ? host->findChild<QLabel *>(QLatin1String(kNoteName), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void showNote(QWidget *host, const QRect &place, const QString &reason)
+{
+    QLabel *note = noteOf(host);
+    if (!note) {
+        note = new QLabel(host);
+        note->setObjectName(QLatin1String(kNoteName));
+        note->setWordWrap(true);
+        note->setMargin(4);
+        note->setAutoFillBackground(true);
+        // The system's tool tip colours, which every theme keeps readable.
+        QPalette colours = note->palette();
+        colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
+        colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
+        note->setPalette(colours);
+        note->setFrameShape(QFrame::Box);
+        auto *timer = new QTimer(note);
+        timer->setObjectName(QStringLiteral("lumeraRefusalNoteTimer"));
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, note, &QWidget::hide);
+    }
+    note->setText(reason);
+    const int width = qMin(qMax(200, place.width()), qMax(120, host->width() - 8));
+    note->setFixedWidth(width);
+    note->adjustSize();
+    // Below the place; above it where the window ends first.
+    int y = place.bottom() + 2;
+    if (y + note->height() > host->height())
+        y = qMax(0, place.top() - note->height() - 2);
+    const int x = qBound(0, place.left(), qMax(0, host->width() - note->width()));
+    note->move(x, y);
+    note->raise();
+    note->show();
+    if (auto *timer = note->findChild<QTimer *>(QStringLiteral("lumeraRefusalNoteTimer")))
+        timer->start(_cl_refusalNote::cl_cShownMs);
+}
+
+} // namespace
+
+void _cl_refusalNote::cl_fShow(QWidget *anchor, const QString &reason, const QRect &area)
+{
+    if (!anchor || reason.isEmpty())
+        return;
+    QRect place = area.isValid() ? area : anchor->rect();
+    QPointer<QWidget> host = hostOf(anchor, &place);
+    // Shown once the entry that was refused has ended: a widget appearing in
+    // the window while a cell editor commits would keep the view from
+    // closing that editor. The anchor (a cell editor) may be gone by then.
+    QTimer::singleShot(0, host.data(), [host, place, reason] {
+        if (host)
+            showNote(host, place, reason);
+    });
+}
+
+void _cl_refusalNote::cl_fHide(QWidget *anchor)
+{
+    if (!anchor)
+        return;
+    QRect place = anchor->rect();
+    if (QLabel *note = noteOf(hostOf(anchor, &place)))
+        note->hide();
+}
+
+QString _cl_refusalNote::cl_fShown(const QWidget *anyInWindow)
+{
+    if (!anyInWindow)
+        return QString();
+    QRect place = anyInWindow->rect();
+    const QLabel *note = noteOf(hostOf(const_cast<QWidget *>(anyInWindow), &place));
+    return note && note->isVisible() ? note->text() : QString();
+}
+
+} // namespace lumera

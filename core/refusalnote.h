@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace lumera {
+
+// The reason an entry was refused, said beside the place it was typed: a
+// small note in the colours of a tool tip, laid over the window below the
+// field or cell, that stays while the user reads it (a tool tip would go at
+// the key release or focus change that ends the entry). One note per window;
+// the next one takes its place, and it goes by itself after a while.
+class _cl_refusalNote
+{
+public:
+    // Below the widget (a field, or the view's viewport with the cell's
+    // rectangle in it).
+    static void cl_fShow(QWidget *anchor, const QString &reason, const QRect &area = QRect());
+    static void cl_fHide(QWidget *anchor);
+    // The text of the note the window of the widget shows; empty when none.
+    static QString cl_fShown(const QWidget *anyInWindow);
+
+    static constexpr int cl_cShownMs = 8000;
+};
+
+} // namespace lumera
