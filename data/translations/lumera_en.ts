@@ -3054,6 +3054,13 @@ If you choose &apos;Original project&apos;, the last saved version opens.</trans
     </message>
 </context>
 <context>
+    <name>lumera::_cl_NumericEditor</name>
+    <message>
+        <source>Bu hücreye yalnız tam sayı yazılabilir!</source>
+        <translation>Only a whole number can be written into this cell!</translation>
+    </message>
+</context>
+<context>
     <name>lumera::_cl_OprTabloWidget</name>
     <message>
         <source>Operandlar dosyaya yazıldı.</source>
@@ -6092,6 +6099,17 @@ detection (0+n%)</translation>
     <message>
         <source>%1: %2. kanalın &quot;%3&quot; seçimi &quot;%4&quot; tanınmıyor.</source>
         <translation>%1: the &quot;%3&quot; choice &quot;%4&quot; of channel %2 is not known.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_wPIDTab</name>
+    <message>
+        <source>%1 projede tanımlı bir operand; proses değeri donanım konfigürasyonunun bir operandı ya da yeni bir ad olabilir.</source>
+        <translation>%1 is an operand defined in the project; the process value can be an operand of the hardware configuration or a new name.</translation>
+    </message>
+    <message>
+        <source>%1 proses değeri olarak bağlanamadı.</source>
+        <translation>%1 could not be bound as the process value.</translation>
     </message>
 </context>
 <context>

@@ -151,9 +151,7 @@ _cl_wPIDTab *_cl_pid_main_widget::cl_fMakeTab(bool create)
     tab->cl_fBuildRows(create);
     // 3.
     ++cl_vNextPIDNo;
-    // 4.
-    ui->cl_wAnaTabWidget->addTab(tab, tab->cl_vName);
-    // 5.
+    // 5. before 4.: the page asks the configuration as soon as it is shown.
     connect(tab, &_cl_wPIDTab::cl_fSetTabName, this, &_cl_pid_main_widget::cl_fTabNamechanged);
     connect(tab, &_cl_wPIDTab::cl_sOperandSilinecek, this, &_cl_pid_main_widget::cl_fOperandSilineecek);
     connect(tab, &_cl_wPIDTab::cl_sOperandkonfigdevarmi, this,
@@ -164,6 +162,8 @@ _cl_wPIDTab *_cl_pid_main_widget::cl_fMakeTab(bool create)
     // A name is told once it is typed, not at every key: a name half typed
     // would take its block away from the commands that name it.
     connect(tab, &_cl_wPIDTab::cl_sNameEdited, this, &_cl_pid_main_widget::cl_fAnnounceBlocks);
+    // 4.
+    ui->cl_wAnaTabWidget->addTab(tab, tab->cl_vName);
     return tab;
 }
 

@@ -4,6 +4,7 @@
 #include "core/layoutmarks.h"
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
+#include "core/operandvalue.h"
 #include "core/pidblockinfo.h"
 #include "link/pid/pidtimeticker.h"
 #include "tables/grid/celleditor.h"
@@ -168,18 +169,6 @@ NumberCells numberCellsOf(int key)
         break;
     }
     return cells;
-}
-
-// The value range an operand of the type can hold in the controller.
-bool fitsType(const QString &type, double value)
-{
-    if (type == QLatin1String("Bit"))
-        return value == 0 || value == 1;
-    if (type == QLatin1String("Integer"))
-        return value >= -2147483648.0 && value <= 2147483647.0 && value == std::floor(value);
-    if (type == QLatin1String("Real"))
-        return std::isfinite(value) && std::fabs(value) <= 3.4028234663852886e38;
-    return false;
 }
 
 double nowSeconds()
@@ -443,15 +432,11 @@ void _cl_wPIDTab::cl_fSetCellEditors(int key)
     };
     switch (key) {
     case cl_eProcess: {
-        _cl_CellEditor *settings = own();
-        QStringList names;
-        if (cl_oOperandManager)
-            for (const _cl_operandDataDeger *known : cl_oOperandManager->cl_fCompleterOperands())
-                names << known->cl_vName;
-        settings->cl_fSetComboItems(names);
-        settings->cl_vEditable = true;
-        settings->cl_vMaxLength = 20;
-        cl_oTable->cl_fSetCellEditor(cl_eColOperand, row, CellKind::EditableCombo, settings);
+        cl_oProcessChoices = own();
+        cl_oProcessChoices->cl_vEditable = true;
+        cl_oProcessChoices->cl_vMaxLength = 20;
+        cl_fOfferProcessValues();
+        cl_oTable->cl_fSetCellEditor(cl_eColOperand, row, CellKind::EditableCombo, cl_oProcessChoices);
         break;
     }
     case cl_eActive: {
@@ -557,6 +542,8 @@ void _cl_wPIDTab::cl_fShowPowerOnValues()
 void _cl_wPIDTab::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The configuration may have changed since the list was made.
+    cl_fOfferProcessValues();
     cl_fFitTextColumns();
     cl_fShowPowerOnValues();
 }
@@ -717,13 +704,38 @@ bool _cl_wPIDTab::cl_fUsedByConfiguration(const QString &name)
     return cl_oOperandManager->cl_vKonfigdeVar != 0;
 }
 
-bool _cl_wPIDTab::cl_fValidateProcessName(const QString &value)
+void _cl_wPIDTab::cl_fOfferProcessValues()
+{
+    if (!cl_oProcessChoices)
+        return;
+    // The list offers what the cell takes: the operands of the hardware
+    // configuration (a new name is typed). The configuration's operands are
+    // fixed by their owner; only those are asked about, each question
+    // walking the configuration's tables.
+    QStringList names;
+    if (cl_oOperandManager)
+        for (const _cl_operandDataDeger *known : cl_oOperandManager->cl_fCompleterOperands())
+            if (known->cl_vFixed && cl_fUsedByConfiguration(known->cl_vName))
+                names << known->cl_vName;
+    cl_oProcessChoices->cl_fSetComboItems(names);
+}
+
+bool _cl_wPIDTab::cl_fValidateProcessName(const QString &value, QString *reason)
 {
     _cl_operandDataDeger *bound = cl_oRowOperand.value(cl_eProcess, nullptr);
     const QString old = bound ? bound->cl_vName : QString();
     if (value == old)
         return true;
     const bool valueUsed = cl_fUsedByConfiguration(value);
+    // Another operand of the project is not taken over: the block would
+    // change its type and, when the block goes, delete it with its own.
+    if (!valueUsed && cl_oOperandManager->cl_fFindOperand(value)) {
+        *reason =
+            tr("%1 projede tanımlı bir operand; proses değeri donanım konfigürasyonunun bir operandı ya da "
+               "yeni bir ad olabilir.")
+                .arg(value);
+        return false;
+    }
     if (bound && cl_fUsedByConfiguration(old)) {
         // The old operand belongs to the configuration: it stays.
         _cl_operandDataDeger *found = valueUsed ? cl_oOperandManager->cl_fFindOperand(value) : nullptr;
@@ -762,19 +774,15 @@ bool _cl_wPIDTab::cl_fValidateProcessName(const QString &value)
     return true;
 }
 
-bool _cl_wPIDTab::cl_fValidateLiveValue(int key, QString value)
+bool _cl_wPIDTab::cl_fValidateLiveValue(int key, const QString &value, QString *reason)
 {
     _cl_operandDataDeger *operand = cl_oRowOperand.value(key, nullptr);
     if (!operand)
         return false;
-    // A running controller gets only a value the row can take: an empty
-    // text (what the cell editor leaves of a number out of range) or one out
-    // of the row's or the operand's range is never sent.
-    value = value.trimmed();
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (value.isEmpty() || !ok || !std::isfinite(number))
-        return false;
+    // A running controller gets only a value the row can take: within the
+    // row's range, and as the one rule for typed values has it for the
+    // operand's type (an empty text is what the cell editor leaves of a
+    // number it could not take).
     double min = kLiveMin;
     double max = kLiveMax;
     if (isCheckLive(key)) {
@@ -783,22 +791,14 @@ bool _cl_wPIDTab::cl_fValidateLiveValue(int key, QString value)
     } else if (isCoefficient(key)) {
         max = kCoefficientMax;
     }
-    if (number < min || number > max || !fitsType(operand->cl_vDataType, number))
+    if (!_cl_operandValue::cl_fRequestWriteWithin(operand, value, min, max, nullptr, reason))
         return false;
-    cl_fRequestWrite(operand, value);
     // A new coefficient or cycle time takes effect in the controller's store
     // only when it is told to save its parameters.
     if (key == cl_eKp || key == cl_eKi || key == cl_eKd || key == cl_eCycle)
         if (_cl_operandDataDeger *save = cl_oRowOperand.value(cl_eSave, nullptr))
-            cl_fRequestWrite(save, QStringLiteral("1"));
+            _cl_operandValue::cl_fAskToWrite(save, QStringLiteral("1"));
     return true;
-}
-
-void _cl_wPIDTab::cl_fRequestWrite(_cl_operandDataDeger *operand, const QString &value)
-{
-    operand->cl_vWriteValue = value;
-    operand->cl_vWriteRequest = true;
-    operand->cl_vWritePending = true;
 }
 
 void _cl_wPIDTab::cl_sCellValidate(int col, int row, QString value, QString uniqval)
@@ -806,12 +806,13 @@ void _cl_wPIDTab::cl_sCellValidate(int col, int row, QString value, QString uniq
     Q_UNUSED(uniqval);
     const int key = row;
     switch (col) {
-    case cl_eColOperand:
-        if (!_cl_globalEnv::cl_fValidateIdentifier(value, true).isEmpty()) {
-            cl_oTable->cl_fSetEditAccepted(false);
-            return;
-        }
-        if (key == cl_eProcess && !cl_fValidateProcessName(value)) {
+    case cl_eColOperand: {
+        QString refusal = _cl_globalEnv::cl_fValidateIdentifier(value, true);
+        if (refusal.isEmpty() && key == cl_eProcess && !cl_fValidateProcessName(value, &refusal) &&
+            refusal.isEmpty())
+            refusal = tr("%1 proses değeri olarak bağlanamadı.").arg(value);
+        if (!refusal.isEmpty()) {
+            cl_oTable->cl_fTellRefusal(col, row, refusal);
             cl_oTable->cl_fSetEditAccepted(false);
             return;
         }
@@ -819,6 +820,7 @@ void _cl_wPIDTab::cl_sCellValidate(int col, int row, QString value, QString uniq
             cl_fFitNumberCells(key);
         cl_oTable->cl_fSetEditAccepted(true);
         return;
+    }
     case cl_eColPowerOn: {
         qCDebug(cl_vPidLog) << row << value;
         // Numbers come padded to the field width; the texts are kept bare.
@@ -827,15 +829,18 @@ void _cl_wPIDTab::cl_sCellValidate(int col, int row, QString value, QString uniq
         cl_oTable->cl_fSetEditAccepted(!text.isEmpty() && cl_fSetPowerOn(key, text));
         return;
     }
-    case cl_eColLive:
-        if (cl_oOperandManager->cl_vSimulasyonStatus)
-            cl_fValidateLiveValue(key, value);
+    case cl_eColLive: {
+        QString reason = _cl_operandValue::cl_fOfflineMessage();
+        if ((!cl_oOperandManager->cl_vSimulasyonStatus || !cl_fValidateLiveValue(key, value, &reason)) &&
+            !value.trimmed().isEmpty())
+            cl_oTable->cl_fTellRefusal(col, row, reason);
         // The cell keeps showing what the controller holds: a value typed
         // here shows once the controller has taken it and the link reads it
         // back, never before (a write that does not arrive must not look as
         // if it had).
         cl_oTable->cl_fSetEditAccepted(false);
         return;
+    }
     default:
         cl_oTable->cl_fSetEditAccepted(false);
         return;
@@ -992,7 +997,7 @@ void _cl_wPIDTab::on_pushButton_3_clicked()
 void _cl_wPIDTab::on_checkBox_3_clicked(bool checked)
 {
     if (_cl_operandDataDeger *state = cl_oRowOperand.value(cl_eAutotuneState, nullptr))
-        cl_fRequestWrite(state, checked ? QStringLiteral("1") : QStringLiteral("0"));
+        _cl_operandValue::cl_fAskToWrite(state, checked ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void _cl_wPIDTab::cl_fOperandRenamed(const QString &oldName, const QString &newName)

@@ -156,9 +156,12 @@ private:
     // Whether the configuration uses an operand of that name (asked of the
     // editor through the panel; the answer is in the operand manager).
     bool cl_fUsedByConfiguration(const QString &name);
-    bool cl_fValidateProcessName(const QString &value);
-    bool cl_fValidateLiveValue(int key, QString value);
-    void cl_fRequestWrite(_cl_operandDataDeger *operand, const QString &value);
+    // Binds the process value row to the named operand; false with the
+    // reason when the row cannot take it.
+    bool cl_fValidateProcessName(const QString &value, QString *reason);
+    // Fills the process value row's list with the operands it takes.
+    void cl_fOfferProcessValues();
+    bool cl_fValidateLiveValue(int key, const QString &value, QString *reason);
     void cl_fEmptyLiveCells();
     // Whether the live cells of the rows up to lastKey show what the link
     // reads: off the link an empty cell shows nothing rather than the 0 of
@@ -174,6 +177,7 @@ private:
     static double cl_fNumber(const _cl_operandDataDeger *operand);
 
     QList<_cl_CellEditor *> cl_oCellEditors; // owned, shared by the grid's cells
+    _cl_CellEditor *cl_oProcessChoices = nullptr; // one of them: the process value's list
 };
 
 } // namespace lumera

@@ -1,5 +1,7 @@
 #include "tables/grid/lmd_grid.h"
 
+#include "core/refusalnote.h"
+
 #include "tables/grid/lmd_tableview.h"
 #include "tables/grid/lmdmodel.h"
 #include "tables/grid/lmdmodelfiltered.h"
@@ -389,6 +391,14 @@ void _cl_lmd_grid::cl_fTellRefusedPath(const QString &path)
                                 QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void _cl_lmd_grid::cl_fTellRefusal(int col, int row, const QString &reason)
+{
+    if (!cl_oView || !cl_oView->model() || reason.isEmpty())
+        return;
+    _cl_refusalNote::cl_fShow(cl_oView->viewport(), reason,
+                              cl_oView->visualRect(cl_oView->model()->index(row, col)));
 }
 
 void _cl_lmd_grid::cl_fClearFilters()

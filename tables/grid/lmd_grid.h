@@ -79,6 +79,8 @@ public:
 
     // Called by a receiver of cl_sCellValidate; false refuses the pending edit.
     void cl_fSetEditAccepted(bool accepted);
+    // Says at the cell why an edit was refused (a tool tip below it).
+    void cl_fTellRefusal(int col, int row, const QString &reason);
     void cl_fSetFixedWidth(double width);
     void cl_fRepaint();
 

@@ -1,6 +1,9 @@
 #include "tables/grid/numericeditor.h"
 
+#include "core/operandvalue.h"
 #include "tables/grid/celleditor.h"
+
+#include <cmath>
 
 namespace lumera {
 
@@ -18,17 +21,49 @@ _cl_NumericEditor::_cl_NumericEditor(_cl_CellEditor *settings, QWidget *parent)
     });
 }
 
+namespace {
+
+enum class Reading { Number, NotNumber, Outside, Fraction };
+
+Reading readNumber(const QString &text, const _cl_CellEditor &settings, double *value)
+{
+    // In double precision: a float would turn 16777217 into 16777216.
+    bool ok = false;
+    *value = text.toDouble(&ok);
+    if (!ok)
+        return Reading::NotNumber;
+    // Written so that NaN falls outside as well.
+    if (!(*value >= settings.cl_vMin && *value <= settings.cl_vMax))
+        return Reading::Outside;
+    if (settings.cl_vDecimals == 0 && std::floor(*value) != *value)
+        return Reading::Fraction;
+    return Reading::Number;
+}
+
+} // namespace
+
 QString _cl_NumericEditor::cl_fFormat(const QString &text, const _cl_CellEditor &settings)
 {
-    bool ok = false;
-    const float number = text.toFloat(&ok);
-    if (!ok)
-        return QString();
-    const double value = number;
-    // Written so that NaN falls outside as well.
-    if (!(value >= settings.cl_vMin && value <= settings.cl_vMax))
+    double value = 0;
+    if (readNumber(text, settings, &value) != Reading::Number)
         return QString();
     return QString::asprintf("%*.*f", settings.cl_vDigits, settings.cl_vDecimals, value);
+}
+
+QString _cl_NumericEditor::cl_fRefusal(const QString &text, const _cl_CellEditor &settings)
+{
+    double value = 0;
+    switch (readNumber(text, settings, &value)) {
+    case Reading::NotNumber:
+        return _cl_operandValue::cl_fNotNumericMessage();
+    case Reading::Outside:
+        return _cl_operandValue::cl_fOutOfFieldMessage(settings.cl_vMin, settings.cl_vMax);
+    case Reading::Fraction:
+        return tr("Bu hücreye yalnız tam sayı yazılabilir!");
+    case Reading::Number:
+        break;
+    }
+    return QString();
 }
 
 bool _cl_NumericEditor::cl_fSetFormattedText(const QString &text)

@@ -6,10 +6,13 @@ namespace lumera {
 
 class _cl_CellEditor;
 
-// Line editor of a numeric cell. Numbers are read in single precision and
-// written with the settings' field width and decimals ("%10.0f" by default,
-// so 12 becomes eight blanks and 12); a text that is no number or lies
-// outside the settings' range gives an empty value.
+// Line editor of a numeric cell. Numbers are read in double precision (a
+// whole number is taken as typed) and written with the settings' field
+// width and decimals ("%10.0f" by default,
+// so 12 becomes eight blanks and 12); a text that is no number, lies outside
+// the settings' range or has a fraction where the cell shows none (2.5 is
+// not rounded to a value nobody typed) gives an empty value, and
+// cl_fRefusal says why.
 class _cl_NumericEditor : public QLineEdit
 {
     Q_OBJECT
@@ -25,6 +28,8 @@ public:
 
     // The formatting rule itself, for the given settings.
     static QString cl_fFormat(const QString &text, const _cl_CellEditor &settings);
+    // Why the rule gives no value for the text; empty when it gives one.
+    static QString cl_fRefusal(const QString &text, const _cl_CellEditor &settings);
 
     _cl_CellEditor *cl_oSettings;
 };

@@ -1,5 +1,7 @@
 #include "tables/grid/tablodelegate.h"
 
+#include "core/refusalnote.h"
+
 #include "tables/grid/cellcombobox.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/imagelibrarydialog.h"
@@ -154,8 +156,17 @@ void _cl_tabloDelegate::setModelData(QWidget *editor, QAbstractItemModel *, cons
         if (text->isModified())
             cl_fCommitText(index, text->cl_fValue());
     } else if (auto *number = qobject_cast<_cl_NumericEditor *>(editor)) {
-        if (number->isModified())
+        if (number->isModified()) {
+            // A number the cell cannot take is refused where it was typed,
+            // with the reason; the page sees the empty value it refuses.
+            const QString refusal =
+                number->text().trimmed().isEmpty()
+                    ? QString()
+                    : _cl_NumericEditor::cl_fRefusal(number->text(), *number->cl_oSettings);
+            if (!refusal.isEmpty())
+                _cl_refusalNote::cl_fShow(number, refusal);
             cl_fCommitText(index, number->cl_fFormattedText());
+        }
     } else if (auto *combo = qobject_cast<_cl_ComboBox *>(editor)) {
         if (combo->cl_fChangedByUser())
             cl_fCommitText(index, combo->currentText());

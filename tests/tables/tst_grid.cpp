@@ -234,7 +234,12 @@ private slots:
         QTest::newRow("letter") << "x" << 0.0 << 1000.0 << 10 << 0 << "";
         QTest::newRow("trailing letter") << "12a" << 0.0 << 1000.0 << 10 << 0 << "";
         QTest::newRow("blanks around") << "  7 " << 0.0 << 1000.0 << 10 << 0 << "         7";
-        QTest::newRow("single precision") << "16777217" << 0.0 << 1e9 << 10 << 0 << "  16777216";
+        // A whole number is taken as typed, beyond the 24 bits of a float too.
+        QTest::newRow("beyond single precision") << "16777217" << 0.0 << 1e9 << 10 << 0 << "  16777217";
+        // A cell without decimals takes no fraction: 2.5 is not rounded to a
+        // number nobody typed.
+        QTest::newRow("fraction without decimals") << "2.5" << 0.0 << 1000.0 << 10 << 0 << "";
+        QTest::newRow("zeros after the point") << "2.00" << 0.0 << 1000.0 << 10 << 0 << "         2";
         QTest::newRow("decimals") << "1.5" << -10.0 << 10.0 << 6 << 2 << "  1.50";
         QTest::newRow("not a number") << "nan" << -1e9 << 1e9 << 10 << 0 << "";
         QTest::newRow("default range")
@@ -291,9 +296,14 @@ private slots:
         QTest::newRow("numeric letter refused") << 2 << "1"
                                                 << "q" << true << true << ""
                                                 << "1";
+        // The comma becomes a point; a fraction where the cell shows no
+        // decimals is no value of it (it is not rounded to 8).
         QTest::newRow("numeric comma") << 2 << "1"
-                                       << "7,5" << false << true << "         8"
-                                       << "         8";
+                                       << "7,5" << false << true << ""
+                                       << "";
+        QTest::newRow("numeric whole with a comma") << 2 << "1"
+                                                    << "7,0" << false << true << "         7"
+                                                    << "         7";
         QTest::newRow("combo pick") << 3 << "A"
                                     << "C" << false << true << "C"
                                     << "C";

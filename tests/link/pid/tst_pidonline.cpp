@@ -171,7 +171,7 @@ void TestPidOnline::liveCoefficientReachesTheController()
     QTest::keyClicks(cell, QStringLiteral("2,75")); // a comma becomes a point
     QTest::keyClick(cell, Qt::Key_Return);
     QTRY_COMPARE(flags, (QList<bool>{true, true, true, true}));
-    QCOMPARE(ki->cl_vWriteValue, QStringLiteral("2.7500"));
+    QCOMPARE(ki->cl_vWriteValue, QStringLiteral("2.75"));
     QCOMPARE(save->cl_vWriteValue, QStringLiteral("1"));
 
     // 2.75 as a float, and the save trigger.

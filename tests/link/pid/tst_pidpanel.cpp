@@ -5,6 +5,7 @@
 
 #include "core/operandmanager.h"
 #include "core/pidblockinfo.h"
+#include "core/refusalnote.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/projectsection.h"
 #include "link/pid/pid_main_widget.h"
@@ -14,10 +15,12 @@
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/typedvaluecases.h"
 #include "ui_pid_main_widget.h"
 #include "ui_wpidtab.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDataStream>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,7 +137,10 @@ bool typeIntoCell(_cl_wPIDTab *tab, int row, int col, const QString &text)
     _cl_lmd_tableview *view = tab->cl_oTable->cl_oView;
     const QModelIndex index = view->model()->index(row, col);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    if (!view->indexWidget(index))
+    // A click on the current cell opens its editor once no double-click can
+    // follow.
+    if (!QTest::qWaitFor([view, index] { return view->indexWidget(index) != nullptr; },
+                         QApplication::doubleClickInterval() * 4))
         view->edit(index);
     auto *entry = qobject_cast<QLineEdit *>(view->indexWidget(index));
     if (!entry)
@@ -186,6 +192,10 @@ private slots:
     void liveColumnIsEmptyBeforeAnyLink();
     void liveEdits_data();
     void liveEdits();
+    void aTypedLiveValueIsWrittenByTheOneRule_data();
+    void aTypedLiveValueIsWrittenByTheOneRule();
+    void anIntegerCellTakesNoFraction();
+    void theProcessValueListOffersWhatTheCellTakes();
     void autotuneStates_data();
     void autotuneStates();
     void autotuneCheckFollowsRunningState();
@@ -814,22 +824,38 @@ void TestPidPanel::liveEdits_data()
     QTest::addColumn<bool>("linkOn");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("value");
-    QTest::addColumn<bool>("sent");
+    QTest::addColumn<QString>("written"); // empty: nothing is sent
     QTest::addColumn<bool>("saveTriggered");
-    QTest::newRow("link off") << false << 6 << "0.5000" << false << false;
-    QTest::newRow("ki") << true << 6 << "0.5000" << true << true;
-    QTest::newRow("kP") << true << 5 << "12.0000" << true << true;
-    QTest::newRow("cycle time") << true << 8 << "       500" << true << true;
-    QTest::newRow("set value") << true << 2 << "        60" << true << false;
-    QTest::newRow("empty (no number)") << true << 6 << "" << false << false;
-    QTest::newRow("not a number") << true << 6 << "abc" << false << false;
-    QTest::newRow("ki above 1000") << true << 6 << "1500" << false << false;
-    QTest::newRow("negative set value") << true << 2 << "-5" << false << false;
-    QTest::newRow("set value beyond the column") << true << 2 << "100001" << false << false;
-    QTest::newRow("fraction into an Integer") << true << 8 << "2.5" << false << false;
-    QTest::newRow("active on") << true << 4 << "1" << true << false;
-    QTest::newRow("active 2") << true << 4 << "2" << false << false;
-    QTest::newRow("infinite") << true << 6 << "inf" << false << false;
+    // The cells give numbers in their own format; what is written is the
+    // number as the one rule for typed values has it.
+    QTest::newRow("link off") << false << 6 << "0.5000"
+                              << "" << false;
+    QTest::newRow("ki") << true << 6 << "0.5000"
+                        << "0.5" << true;
+    QTest::newRow("kP") << true << 5 << "12.0000"
+                        << "12" << true;
+    QTest::newRow("cycle time") << true << 8 << "       500"
+                                << "500" << true;
+    QTest::newRow("set value") << true << 2 << "        60"
+                               << "60" << false;
+    QTest::newRow("empty (no number)") << true << 6 << ""
+                                       << "" << false;
+    QTest::newRow("not a number") << true << 6 << "abc"
+                                  << "" << false;
+    QTest::newRow("ki above 1000") << true << 6 << "1500"
+                                   << "" << false;
+    QTest::newRow("negative set value") << true << 2 << "-5"
+                                        << "" << false;
+    QTest::newRow("set value beyond the column") << true << 2 << "100001"
+                                                 << "" << false;
+    QTest::newRow("fraction into an Integer") << true << 8 << "2.5"
+                                              << "" << false;
+    QTest::newRow("active on") << true << 4 << "1"
+                               << "1" << false;
+    QTest::newRow("active 2") << true << 4 << "2"
+                              << "" << false;
+    QTest::newRow("infinite") << true << 6 << "inf"
+                              << "" << false;
 }
 
 void TestPidPanel::liveEdits()
@@ -837,8 +863,9 @@ void TestPidPanel::liveEdits()
     QFETCH(bool, linkOn);
     QFETCH(int, row);
     QFETCH(QString, value);
-    QFETCH(bool, sent);
+    QFETCH(QString, written);
     QFETCH(bool, saveTriggered);
+    const bool sent = !written.isEmpty();
     Project p;
     _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
     emit p.manager->cl_fOnlineSimulasyonSet(linkOn);
@@ -850,11 +877,131 @@ void TestPidPanel::liveEdits()
     QVERIFY(!edit(tab, 3, row, value));
     QCOMPARE(operand->cl_vWriteRequest, sent);
     QCOMPARE(operand->cl_vWritePending, sent);
-    QCOMPARE(operand->cl_vWriteValue, sent ? value.trimmed() : QString());
+    QCOMPARE(operand->cl_vWriteValue, written);
     QCOMPARE(save->cl_vWriteRequest, saveTriggered);
     QCOMPARE(save->cl_vWritePending, saveTriggered);
     // Saving is triggered by a 1, whatever the value was.
     QCOMPARE(save->cl_vWriteValue, saveTriggered ? QStringLiteral("1") : QString());
+}
+
+void TestPidPanel::aTypedLiveValueIsWrittenByTheOneRule_data()
+{
+    // The set value is an Integer row of 0 to 100000, kP a Real row of 0 to
+    // 1000: a value beyond the row's range is written nowhere.
+    test::addTypedValueColumns();
+    test::addTypedValueRowsOf({QStringLiteral("Integer")}, 0, 100000);
+    test::addTypedValueRowsOf({QStringLiteral("Real")}, 0, 1000);
+}
+
+// A value typed into the "Link" column is written by the one rule for typed
+// values, the same in every place, within the row's own range; what is not
+// written says why beside the cell, which goes on showing what the
+// controller holds.
+void TestPidPanel::aTypedLiveValueIsWrittenByTheOneRule()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    Project p;
+    _cl_wPIDTab *tab = addShownBlock(p);
+    QVERIFY(tab);
+    const int row = type == QLatin1String("Integer") ? 2 : 5;
+    _cl_operandDataDeger *target = tab->cl_oRowOperand.value(row);
+    QCOMPARE(target->cl_vDataType, type);
+    emit p.manager->cl_fOnlineSimulasyonSet(true);
+    target->cl_vLiveValue = QStringLiteral("7");
+    emit p.manager->cl_fLinkValuesUpdate();
+    _cl_refusalNote::cl_fHide(tab->cl_oTable->cl_oView->viewport());
+
+    QVERIFY(typeIntoCell(tab, row, 3, typed));
+    QCOMPARE(target->cl_vWriteRequest ? target->cl_vWriteValue : QString(), stored);
+    QCOMPARE(shown(tab, row, 3), QStringLiteral("7"));
+    if (stored.isEmpty())
+        QTRY_VERIFY(!_cl_refusalNote::cl_fShown(tab).isEmpty());
+    else
+        QCOMPARE(_cl_refusalNote::cl_fShown(tab), QString());
+}
+
+// An Integer row's cells round no fraction into a value nobody typed: 2.5
+// is refused in the power-on and in the "Link" cell, each saying why.
+void TestPidPanel::anIntegerCellTakesNoFraction()
+{
+    Project p;
+    _cl_wPIDTab *tab = addShownBlock(p);
+    QVERIFY(tab);
+    _cl_operandDataDeger *cycle = tab->cl_oRowOperand.value(8);
+    QVERIFY(typeIntoCell(tab, 8, 2, QStringLiteral("2.5")));
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(tab), QStringLiteral("Bu hücreye yalnız tam sayı yazılabilir!"));
+    QCOMPARE(cycle->cl_vPowerOnValue, QStringLiteral("1000"));
+    QCOMPARE(shown(tab, 8, 2).trimmed(), QStringLiteral("1000"));
+    QVERIFY(typeIntoCell(tab, 8, 2, QStringLiteral("250")));
+    QCOMPARE(cycle->cl_vPowerOnValue, QStringLiteral("250"));
+
+    emit p.manager->cl_fOnlineSimulasyonSet(true);
+    _cl_operandDataDeger *set = tab->cl_oRowOperand.value(2);
+    _cl_refusalNote::cl_fHide(tab->cl_oTable->cl_oView->viewport());
+    QVERIFY(typeIntoCell(tab, 2, 3, QStringLiteral("2.5")));
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(tab), QStringLiteral("Bu hücreye yalnız tam sayı yazılabilir!"));
+    QVERIFY(!set->cl_vWriteRequest);
+    QVERIFY(typeIntoCell(tab, 2, 3, QStringLiteral("3")));
+    QCOMPARE(set->cl_vWriteValue, QStringLiteral("3"));
+    QVERIFY(set->cl_vWriteRequest);
+}
+
+// The process value's list offers the operands of the configuration, which
+// the cell takes; a Real of the project typed in is refused with the reason
+// and keeps its type.
+void TestPidPanel::theProcessValueListOffersWhatTheCellTakes()
+{
+    Project p;
+    _cl_operandDataDeger *sensor = p.manager->cl_fGetOrCreateOperand(QStringLiteral("Giris"));
+    sensor->cl_vDataType = QStringLiteral("Integer");
+    sensor->cl_vFixed = true;
+    _cl_operandDataDeger *tank = p.manager->cl_fGetOrCreateOperand(QStringLiteral("TankTemp"));
+    tank->cl_vDataType = QStringLiteral("Real");
+    p.configuration = QStringList{QStringLiteral("Giris")};
+    _cl_wPIDTab *tab = addShownBlock(p);
+    QVERIFY(tab);
+
+    // The list the cell opens with.
+    _cl_lmd_tableview *view = tab->cl_oTable->cl_oView;
+    const QModelIndex process = view->model()->index(1, 1);
+    const auto openCell = [view, process] {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(process).center());
+        // A click on the current cell opens it once no double-click can follow.
+        QTest::qWaitFor([view, process] { return view->indexWidget(process) != nullptr; },
+                        QApplication::doubleClickInterval() * 4);
+        return qobject_cast<QComboBox *>(view->indexWidget(process));
+    };
+    auto *combo = openCell();
+    QVERIFY(combo);
+    QStringList offered;
+    for (int i = 0; i < combo->count(); ++i)
+        offered << combo->itemText(i);
+    QVERIFY2(offered.contains(QStringLiteral("Giris")), qPrintable(offered.join(' ')));
+    QVERIFY2(!offered.contains(QStringLiteral("TankTemp")), qPrintable(offered.join(' ')));
+
+    // Typed over, the project's Real is refused and says why.
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("TankTemp"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QTRY_VERIFY(!view->indexWidget(process));
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(tab),
+                 QStringLiteral("TankTemp projede tanımlı bir operand; proses değeri donanım "
+                                "konfigürasyonunun bir operandı ya da yeni bir ad olabilir."));
+    QCOMPARE(tab->cl_oRowOperand.value(1)->cl_vName, QStringLiteral("pid_ProsesDeger0"));
+    QCOMPARE(shown(tab, 1, 1), QStringLiteral("pid_ProsesDeger0"));
+    QCOMPARE(tank->cl_vDataType, QStringLiteral("Real"));
+
+    // What the list offers is taken.
+    combo = openCell();
+    QVERIFY(combo);
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("Giris"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QTRY_VERIFY(!view->indexWidget(process));
+    QCOMPARE(tab->cl_oRowOperand.value(1), sensor);
+    QCOMPARE(shown(tab, 1, 1), QStringLiteral("Giris"));
 }
 
 void TestPidPanel::autotuneStates_data()
