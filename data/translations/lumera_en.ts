@@ -2442,6 +2442,14 @@ settings</translation>
         <source>Açıklama</source>
         <translation>Description</translation>
     </message>
+    <message>
+        <source>Önce bu satırın Operand hücresine bir operand yazınız.</source>
+        <translation>First write an operand into the Operand cell of this row.</translation>
+    </message>
+    <message>
+        <source>Açıklama operand tablosunda değiştirilir.</source>
+        <translation>The description is changed in the operand table.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::LanguageLibraryForm</name>

@@ -93,6 +93,10 @@ void _cl_editor::cl_fFavouriteAdded(const QString &commandKey, const QString &ic
 void _cl_editor::cl_fShortcutAdded(int digit, int commandIndex)
 {
     auto *shortcut = new QShortcut(QKeySequence(Qt::Key_0 + digit), this);
+    // Only while the page has the keyboard: a digit typed into a table or a
+    // field beside it (a watch table's value, the find list) is the user's
+    // text there and places no command.
+    shortcut->setContext(Qt::WidgetShortcut);
     shortcut->setWhatsThis(QString::number(commandIndex));
     connect(shortcut, &QShortcut::activated, this, &_cl_editor::cl_fShortCutClicked);
     cl_vFavoriKisayollari.append(shortcut);

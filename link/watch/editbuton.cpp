@@ -1,6 +1,9 @@
 #include "link/watch/editbuton.h"
 
+#include "core/refusedmark.h"
+
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -20,7 +23,7 @@ _cl_editButon::_cl_editButon(int row, const QString &value, QWidget *parent) : Q
     layout->addWidget(cl_oSet);
     setFocusProxy(cl_oEdit);
     connect(cl_oSet, &QToolButton::clicked, this, &_cl_editButon::cl_fSend);
-    connect(cl_oEdit, &QLineEdit::returnPressed, this, &_cl_editButon::cl_fSend);
+    cl_oEdit->installEventFilter(this);
     // A decimal comma becomes the point the value is written with.
     connect(cl_oEdit, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (text.contains(QLatin1Char(','))) {
@@ -29,6 +32,30 @@ _cl_editButon::_cl_editButon(int row, const QString &value, QWidget *parent) : Q
             cl_oEdit->setCursorPosition(cursor);
         }
     });
+}
+
+void _cl_editButon::cl_fShowTaken(const QString &stored)
+{
+    _cl_refusedMark::cl_fClear(cl_oEdit);
+    cl_oEdit->setText(stored);
+    cl_oEdit->selectAll();
+}
+
+void _cl_editButon::cl_fShowRefused(const QString &reason)
+{
+    _cl_refusedMark::cl_fMark(cl_oEdit, reason);
+}
+
+bool _cl_editButon::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cl_oEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cl_fSend();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void _cl_editButon::cl_fSend()

@@ -2,6 +2,7 @@
 
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/operandvalue.h"
 #include "link/watch/woperanditem.h"
 
 namespace lumera {
@@ -140,6 +141,24 @@ Qt::ItemFlags LMdModel::flags(const QModelIndex &index) const
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 }
 
+QString LMdModel::cl_fWhyNotEditable(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return QString();
+    switch (index.column()) {
+    case ColValue:
+        if (!cl_fOperand(index.row()))
+            return tr("Önce bu satırın Operand hücresine bir operand yazınız.");
+        if (!cl_vLinkMode)
+            return _cl_operandValue::cl_fOfflineMessage();
+        return QString();
+    case ColDescription:
+        return tr("Açıklama operand tablosunda değiştirilir.");
+    default:
+        return QString();
+    }
+}
+
 bool LMdModel::insertRows(int row, int count, const QModelIndex &parent)
 {
     Q_UNUSED(count)
@@ -181,22 +200,13 @@ void LMdModel::cl_fSatrEkle(int row)
 
 void LMdModel::cl_fBitSet(int row, bool on)
 {
-    _cl_operandDataDeger *operand = cl_fOperand(row);
-    if (!operand)
-        return;
-    operand->cl_vWriteValue = on ? QStringLiteral("1") : QStringLiteral("0");
-    operand->cl_vWriteRequest = true;
-    operand->cl_vWritePending = true;
+    if (_cl_operandDataDeger *operand = cl_fOperand(row))
+        _cl_operandValue::cl_fAskToWrite(operand, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void LMdModel::cl_fNumerikSet(int row, const QString &text)
+bool LMdModel::cl_fNumerikSet(int row, const QString &text, QString *stored, QString *reason)
 {
-    _cl_operandDataDeger *operand = cl_fOperand(row);
-    if (!operand)
-        return;
-    operand->cl_vWriteValue = text;
-    operand->cl_vWriteRequest = true;
-    operand->cl_vWritePending = true;
+    return _cl_operandValue::cl_fRequestWrite(cl_fOperand(row), text, stored, reason);
 }
 
 void LMdModel::cl_fForceBitSet(int row, const QString &mode)

@@ -45,6 +45,9 @@ public:
     // Whether the operand can be a row of a watch table (it has a value).
     static bool cl_fWatchable(const _cl_operandDataDeger *operand);
     static bool cl_fIsInput(const _cl_operandDataDeger *operand);
+    // Why the cell takes no entry (what a double-click on it says), or empty
+    // when it does.
+    QString cl_fWhyNotEditable(const QModelIndex &index) const;
 
     _cl_operandManager *cl_oOperandManager;
     QList<_cl_wOperandItem *> cl_oRows; // owned
@@ -57,7 +60,9 @@ public slots:
     void cl_fLinkValuesUpdate();
     void cl_fSatrEkle(int row);
     void cl_fBitSet(int row, bool on);
-    void cl_fNumerikSet(int row, const QString &text);
+    // Writes the typed text by the one rule for typed values; false (with
+    // the reason) when it writes nothing, else the value asked to be written.
+    bool cl_fNumerikSet(int row, const QString &text, QString *stored = nullptr, QString *reason = nullptr);
     void cl_fSatrSil(int row);
     void cl_fTumTablolardaOperandSil(lumera::_cl_operandDataDeger *operand);
     // Adds the rows that show the operand to the manager's count of uses.

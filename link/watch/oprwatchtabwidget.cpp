@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "link/watch/lmdmodel.h"
 #include "link/watch/tablowatchdelegate.h"
 
@@ -82,6 +83,12 @@ _cl_oprwatch_tabWidget::_cl_oprwatch_tabWidget(const QString &name, _cl_operandM
     connect(cl_oDeleteButton, &QToolButton::clicked, this, &_cl_oprwatch_tabWidget::cl_fSatrSil);
     connect(cl_oAddButton, &QToolButton::clicked, this, &_cl_oprwatch_tabWidget::cl_fSatrEkle);
     connect(cl_oNameEdit, &QLineEdit::returnPressed, this, &_cl_oprwatch_tabWidget::cl_fSetTabName);
+    // A cell that takes no entry says why where it was double-clicked.
+    connect(cl_oView, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        const QString why = cl_oModel->cl_fWhyNotEditable(index);
+        if (!why.isEmpty())
+            _cl_refusalNote::cl_fShow(cl_oView->viewport(), why, cl_oView->visualRect(index));
+    });
     // The rows follow the manager's records; the model goes with the page.
     connect(this, &QObject::destroyed, cl_oModel, &QObject::deleteLater);
 }

@@ -73,7 +73,15 @@ QWidget *_cl_tablowatch_delegate::createEditor(QWidget *parent, const QStyleOpti
         }
     } else {
         auto *edit = new _cl_editButon(row, operand->cl_vLiveValue, parent);
-        connect(edit, &_cl_editButon::cl_fSetData, cl_oModel, &LMdModel::cl_fNumerikSet);
+        LMdModel *model = cl_oModel;
+        connect(edit, &_cl_editButon::cl_fSetData, edit, [model, edit](int at, const QString &text) {
+            QString stored;
+            QString reason;
+            if (model->cl_fNumerikSet(at, text, &stored, &reason))
+                edit->cl_fShowTaken(stored);
+            else
+                edit->cl_fShowRefused(reason);
+        });
         editor = edit;
     }
     editor->setAutoFillBackground(true);

@@ -4,6 +4,8 @@
 // added while it is on included), and a user who adds tables and rows and
 // sets, writes and forces values with the mouse and keys.
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
+#include "core/refusedmark.h"
 #include "link/watch/editbuton.h"
 #include "link/watch/lmdmodel.h"
 #include "link/watch/oprwatchtablo.h"
@@ -11,6 +13,7 @@
 #include "link/watch/wbitsetreset.h"
 #include "link/watch/wipforcebitsetreset.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/typedvaluecases.h"
 
 #include <QComboBox>
 #include <QDataStream>
@@ -297,10 +300,20 @@ private slots:
         edit->cl_oEdit->selectAll();
         QTest::keyClicks(edit->cl_oEdit, QStringLiteral("2,5"));
         QCOMPARE(edit->cl_oEdit->text(), QStringLiteral("2.5"));
+        // A Word takes no fraction: nothing is written, the text stays
+        // marked with the reason.
         QTest::mouseClick(edit->cl_oSet, Qt::LeftButton);
-        QCOMPARE(cl_oSpeed->cl_vWriteValue, QStringLiteral("2.5"));
+        QVERIFY(!cl_oSpeed->cl_vWriteRequest);
+        QCOMPARE(_cl_refusedMark::cl_fReason(edit->cl_oEdit),
+                 QStringLiteral("Word tipine yalnız tam sayı yazılabilir!"));
+        QCOMPARE(edit->cl_oEdit->text(), QStringLiteral("2.5"));
+        edit->cl_oEdit->selectAll();
+        QTest::keyClicks(edit->cl_oEdit, QStringLiteral("25"));
+        QTest::mouseClick(edit->cl_oSet, Qt::LeftButton);
+        QCOMPARE(cl_oSpeed->cl_vWriteValue, QStringLiteral("25"));
         QVERIFY(cl_oSpeed->cl_vWriteRequest);
         QVERIFY(cl_oSpeed->cl_vWritePending);
+        QVERIFY(!_cl_refusedMark::cl_fIsMarked(edit->cl_oEdit));
 
         // A Bit is set and reset.
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(view, 1, 1));
@@ -413,6 +426,93 @@ private slots:
         QTest::qWait(20);
         QVERIFY(!page->cl_oView->viewport()->findChild<_cl_editButon *>());
         QVERIFY(!page->cl_oView->viewport()->findChild<_cl_wbitsetreset *>());
+    }
+
+    // A value typed into a row's value cell is written by the one rule for
+    // typed values, the same in every place: the field then shows the value
+    // that is written, or keeps the text, marked with the reason nothing was.
+    // A Bit row has set and reset buttons, no text to type.
+    void aTypedValueIsWrittenByTheOneRule_data()
+    {
+        test::addTypedValueRows({QStringLiteral("Byte"), QStringLiteral("Word"), QStringLiteral("Integer"),
+                                 QStringLiteral("Double word"), QStringLiteral("Real")});
+    }
+
+    void aTypedValueIsWrittenByTheOneRule()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        _cl_operandDataDeger *target = operand(*cl_oManager, QStringLiteral("Deger"), type);
+        target->cl_vLiveValue = QStringLiteral("7");
+        _cl_oprwatch_tablo panel(cl_oManager.get());
+        panel.resize(700, 500);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        _cl_oprwatch_tabWidget *page = panel.cl_faddTabWidget(QString());
+        page->cl_oModel->cl_fAktifTabloyaOperandEkle(target);
+        emit cl_oManager->cl_fOnlineSimulasyonSet(true);
+        QTableView *view = page->cl_oView;
+        QTRY_VERIFY(view->isVisible());
+
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(view, 0, 1));
+        QTRY_VERIFY(view->viewport()->findChild<_cl_editButon *>());
+        auto *edit = view->viewport()->findChild<_cl_editButon *>();
+        QCOMPARE(edit->cl_oEdit->text(), QStringLiteral("7"));
+        edit->cl_oEdit->selectAll();
+        QTest::keyClicks(edit->cl_oEdit, typed);
+        QTest::keyClick(edit->cl_oEdit, Qt::Key_Return);
+
+        QCOMPARE(target->cl_vWriteRequest ? target->cl_vWriteValue : QString(), stored);
+        QCOMPARE(target->cl_vWritePending, !stored.isEmpty());
+        if (stored.isEmpty()) {
+            QCOMPARE(edit->cl_oEdit->text(), typed);
+            QVERIFY(!_cl_refusedMark::cl_fReason(edit->cl_oEdit).isEmpty());
+            QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), _cl_refusedMark::cl_fReason(edit->cl_oEdit));
+        } else {
+            QCOMPARE(edit->cl_oEdit->text(), stored);
+            QVERIFY(!_cl_refusedMark::cl_fIsMarked(edit->cl_oEdit));
+        }
+    }
+
+    // The value cell takes no entry while live values are off, nor in a row
+    // without an operand; the description never: a double-click says why.
+    void aCellThatTakesNoEntrySaysWhy()
+    {
+        _cl_oprwatch_tablo panel(cl_oManager.get());
+        panel.resize(700, 500);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        _cl_oprwatch_tabWidget *page = panel.cl_faddTabWidget(QString());
+        page->cl_oModel->cl_fAktifTabloyaOperandEkle(cl_oSpeed);
+        page->cl_oModel->insertRows(-1, 1);
+        QTableView *view = page->cl_oView;
+        QTRY_VERIFY(view->isVisible());
+        // As the window system gives a double-click: a click, then the
+        // second press as a double-click.
+        const auto doubleClick = [view](int row, int column) {
+            _cl_refusalNote::cl_fHide(view->viewport());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              cellCentre(view, row, column));
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               cellCentre(view, row, column));
+        };
+
+        doubleClick(0, 1);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(view),
+                     QStringLiteral("Değer yalnız link ya da simülasyon açıkken yazılabilir!"));
+        QVERIFY(!view->viewport()->findChild<_cl_editButon *>());
+        doubleClick(0, 2);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(view),
+                     QStringLiteral("Açıklama operand tablosunda değiştirilir."));
+        emit cl_oManager->cl_fOnlineSimulasyonSet(true);
+        doubleClick(1, 1);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(view),
+                     QStringLiteral("Önce bu satırın Operand hücresine bir operand yazınız."));
+        // A cell that takes the entry opens its editor and says nothing.
+        doubleClick(0, 1);
+        QTRY_VERIFY(view->viewport()->findChild<_cl_editButon *>());
+        QCOMPARE(_cl_refusalNote::cl_fShown(view), QString());
     }
 
 private:
