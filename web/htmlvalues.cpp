@@ -6,6 +6,7 @@
 #include "web/htmlcomposer.h"
 
 #include "core/objeproperties.h"
+#include "core/operandvalue.h"
 #include "ladder/scene/object.h"
 #include "web/webtemplates.h"
 #include "web/webtext.h"
@@ -62,6 +63,24 @@ void _cl_html_composer::cl_fWriteNumericEdit(QStringList *errors)
                                  {{QStringLiteral("QUESTION"), webtext::js(tr("Değer set edilsin mi?"))},
                                   {QStringLiteral("WRITE"), write}})
             : webtemplates::line(kValues, QStringLiteral("edit_write"), {{QStringLiteral("WRITE"), write}});
+    // The entry's own limits refuse what lies beyond them, as the value
+    // writes of the windows do; a minimum above the maximum sets none, nor
+    // does a limit beyond what the number property holds (it reads as
+    // infinite, which the script cannot write).
+    const auto refusal = [](const QString &why) {
+        return webtemplates::line(kValues, QStringLiteral("edit_refuse"),
+                                  {{QStringLiteral("WHY"), webtext::js(why)}});
+    };
+    const double low = bag->cl_fGetReal(QStringLiteral("Değişim_minimum"));
+    const double high = bag->cl_fGetReal(QStringLiteral("Değişim_maximum"));
+    const QString limits =
+        std::isfinite(low) && std::isfinite(high) && low <= high
+            ? webtemplates::line(kValues, QStringLiteral("edit_limits"),
+                                 {{QStringLiteral("MIN"), min},
+                                  {QStringLiteral("MAX"), max},
+                                  {QStringLiteral("REFUSE_LIMITS"),
+                                   refusal(_cl_operandValue::cl_fOutOfFieldMessage(low, high))}})
+            : QString();
 
     QHash<QString, QString> values = cl_fGeometry();
     const QHash<QString, QString> font = cl_fFontValues(QStringLiteral("bold "), QStringLiteral("normal"),
@@ -80,6 +99,8 @@ void _cl_html_composer::cl_fWriteNumericEdit(QStringList *errors)
     values.insert(QStringLiteral("PRE"), webtext::js(bag->cl_fGetValue(QStringLiteral("Format_ön takı"))));
     values.insert(QStringLiteral("SUF"), webtext::js(bag->cl_fGetValue(QStringLiteral("Format_arka takı"))));
     values.insert(QStringLiteral("WRITE"), writeLine);
+    values.insert(QStringLiteral("LIMITS"), limits);
+    values.insert(QStringLiteral("REFUSE_NUMBER"), refusal(_cl_operandValue::cl_fNotNumericMessage()));
     values.insert(QStringLiteral("VAL"), shownValue(bag, reference));
 
     cl_fAddTemplate(cl_vScriptLines, kValues, QStringLiteral("edit_script"), values);

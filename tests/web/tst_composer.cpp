@@ -116,6 +116,8 @@ private slots:
     void drawingElements();
     void deviceStatusCard();
     void numericEdit();
+    void aNumberEntryWithoutUsableLimitsSetsNone_data();
+    void aNumberEntryWithoutUsableLimitsSetsNone();
     void shownValueOfARealAddress_data();
     void shownValueOfARealAddress();
     void numericDisplay();
@@ -335,50 +337,53 @@ void TestComposer::numericEdit()
     const QString e = "editbox_" + f.n(first), v = "val" + e, cls = "cssedit_" + f.n(first);
     const QString asked =
         "if (confirm(\"Değer set edilsin mi?\") == true)cihazlar[0].yazbuffer=\"writemem pw0 40001 \"+" + v +
-        ";  }}";
+        ";";
+    // What the entry does with a value it refuses: marks itself with the reason.
+    const auto refuse = [](const QString &why) {
+        return "e.classList.add(\"kybyazilamadi\");e.title=\"" + why +
+               "\";e.setAttribute(\"data-kybmark\",e.title);";
+    };
+    const QString get = "document.getElementById(\"" + e + "\")";
     const QStringList script = lines(f.composer.cl_vScriptLines);
-    QCOMPARE(
-        script.mid(0, 27),
-        (QStringList{"    $(\"#" + e + "\").css({",
-                     "         position:'absolute',",
-                     "         top: c.getBoundingClientRect().top + 20,",
-                     "         left: c.getBoundingClientRect().left + 10,",
-                     "         width : 100,",
-                     "         height : 30, ",
-                     "         });",
-                     "document.getElementById(\"" + e + "\").className=\"" + cls + "\";",
-                     " " + v + "=0;",
-                     "function keyp_" + e + "(e){if(e.keyCode === 13){",
-                     "        " + v + "=document.getElementById(\"" + e + "\").value;",
-                     "        document.getElementById(\"" + e + "\").blur();",
-                     "if (window.sistemuserreadonly!=0){",
-                     asked,
-                     "}",
-                     "function mclick_" + e + "(){",
-                     "if (" + v + "!=document.getElementById('" + e + "').value){",
-                     v + "=document.getElementById(\"" + e + "\").value;",
-                     "document.getElementById(\"" + e + "\").blur();",
-                     "if (window.sistemuserreadonly!=0){",
-                     asked,
-                     "}",
-                     "function focus_" + e + "() {document.getElementById(\"" + e + "\").value = " + v + ";}",
-                     "function blur_" + e + "() {",
-                     v + "=document.getElementById(\"" + e + "\").value;",
-                     "document.getElementById(\"" + e + "\").value = '';",
-                     "document.getElementById(\"" + e + "\").placeholder =  \"T=\" + " + v +
-                         ".toString() + \" °C\";}"}));
-    // Without confirmation both handlers write at once.
+    QCOMPARE(script.mid(0, 31),
+             (QStringList{"    $(\"#" + e + "\").css({", "         position:'absolute',",
+                          "         top: c.getBoundingClientRect().top + 20,",
+                          "         left: c.getBoundingClientRect().left + 10,", "         width : 100,",
+                          "         height : 30, ", "         });", get + ".className=\"" + cls + "\";",
+                          " " + v + "=0;",
+                          // A number within the entry's own limits is written, nothing else.
+                          "function send_" + e + "(t){", "var e=" + get + ";", "var n=Number(t);",
+                          "if (String(t).trim()===\"\"||isNaN(n)){" + refuse("Girilen değer numerik değil!") +
+                              "return;}if (n<-10||n>100){" +
+                              refuse("Girilen değer -10 ile 100 arasında olmalıdır!") + "return;}",
+                          "if (window.sistemuserreadonly!=0){", v + "=t;", asked, "}}",
+                          "function keyp_" + e + "(e){if(e.keyCode === 13){", "var t=" + get + ".value;",
+                          get + ".blur();", "send_" + e + "(t);}}", "function mclick_" + e + "(){",
+                          "var t=" + get + ".value;", "if (t!==\"\" && " + v + "!=t){", get + ".blur();",
+                          "send_" + e + "(t);}}",
+                          // A click selects the value shown, so typing replaces it.
+                          "function focus_" + e + "() {var e=" + get + ";e.value = " + v +
+                              ";e.select();e.setAttribute(\"data-kybfresh\",\"1\");}",
+                          "function mup_" + e + "(ev) {var e=" + get +
+                              ";if (e.getAttribute(\"data-kybfresh\")){e.removeAttribute(\"data-kybfresh\");"
+                              "ev.preventDefault();}}",
+                          "function blur_" + e + "() {", get + ".value = '';",
+                          get + ".placeholder =  \"T=\" + " + v + ".toString() + \" °C\";}"}));
+    // Without confirmation the one sending function writes at once; the
+    // second entry has the default limits, 0 to 100.
     const QString v2 = "valeditbox_" + f.n(second);
-    QCOMPARE(script.count("cihazlar[0].yazbuffer=\"writemem pw0 40002 \"+" + v2 + ";  }}"), 2);
-    QCOMPARE(script.size(), 54);
+    QCOMPARE(script.count("cihazlar[0].yazbuffer=\"writemem pw0 40002 \"+" + v2 + ";"), 1);
+    QVERIFY(script.join('\n').contains("if (n<0||n>100){" +
+                                       refuse("Girilen değer 0 ile 100 arasında olmalıdır!")));
+    QCOMPARE(script.size(), 62);
 
     const QStringList body = lines(f.composer.cl_vBodyLines);
     QCOMPARE(
         body.mid(0, 2),
         (QStringList{"<input type=\"number\" placeholder=\"0\" step=\"0.5\" min=\"-10\" max=\"100\" id=\"" +
                          e + "\" onkeypress=\"keyp_" + e + "(event)\"",
-                     "onclick=\"mclick_" + e +
-                         "()\" style=\"z-index:2; position:absolute; top:0; left:0\" "
+                     "onclick=\"mclick_" + e + "()\" onmouseup=\"mup_" + e +
+                         "(event)\" style=\"z-index:2; position:absolute; top:0; left:0\" "
                          "onblur=\"blur_" +
                          e + "()\"  onfocus=\"focus_" + e + "()\" />"}));
     const QStringList style = lines(f.composer.cl_vStyleLines);
@@ -392,6 +397,41 @@ void TestComposer::numericEdit()
         lines(f.composer.cl_vRefreshLines).mid(0, 2),
         (QStringList{v + "=cihazlar[0].rcvbuffer[1];",
                      "document.getElementById(\"" + e + "\").placeholder =  \"T=\" + " + v + " + \" °C\";"}));
+}
+
+void TestComposer::aNumberEntryWithoutUsableLimitsSetsNone_data()
+{
+    QTest::addColumn<QString>("minimum");
+    QTest::addColumn<QString>("maximum");
+    QTest::addColumn<bool>("limited");
+    QTest::newRow("0 to 100") << "0"
+                              << "100" << true;
+    QTest::newRow("one value") << "5"
+                               << "5" << true;
+    QTest::newRow("minimum above the maximum") << "10"
+                                               << "1" << false;
+    // Beyond what the number property holds: infinite, no number a script writes.
+    QTest::newRow("beyond the property") << "-1e39"
+                                         << "1e39" << false;
+}
+
+// An entry whose limits cannot be kept writes no check of them, and never a
+// statement the page's script stops at.
+void TestComposer::aNumberEntryWithoutUsableLimitsSetsNone()
+{
+    QFETCH(QString, minimum);
+    QFETCH(QString, maximum);
+    QFETCH(bool, limited);
+    Fixture f;
+    _cl_object *edit = f.place(kNumericEdit, QRectF(10, 20, 100, 30),
+                               "Adres_cihaz=Kazan|Adres_modbus adres=40001|Değişim_minimum=" + minimum +
+                                   "|Değişim_maximum=" + maximum);
+    QCOMPARE(f.write(edit), QStringList());
+    const QString script = lines(f.composer.cl_vScriptLines).join('\n');
+    QCOMPARE(script.contains("arasında olmalıdır!"), limited);
+    QVERIFY2(!script.contains("inf"), qPrintable(script));
+    // A text that is no number is refused either way.
+    QVERIFY(script.contains("e.title=\"Girilen değer numerik değil!\""));
 }
 
 void TestComposer::shownValueOfARealAddress_data()

@@ -11,6 +11,7 @@
 #include "ladder/scene/object.h"
 #include "link/views/plcinfo.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/typedvaluecases.h"
 #include "tests/web/chromium.h"
 #include "tests/web/liveproject.h"
 #include "web/webpagekey.h"
@@ -25,6 +26,8 @@
 #include <QToolButton>
 #include <QWebSocket>
 #include <QtTest>
+
+#include <optional>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -51,6 +54,33 @@ QString exportAndSimulate(LiveProject &p)
         return p.problems().join(QLatin1Char('\n'));
     return QString();
 }
+
+// The project's page exported, the simulation started and the page open in
+// the browser, with what the user meets of the page's second number entry
+// (Hedef): its selector, the value it shows and its write mark.
+struct HedefEntry
+{
+    LiveProject p;
+    std::optional<OpenPage> page;
+    QString entry;
+    QString shown;
+    QString marked;
+
+    // What went wrong on the way, or empty.
+    QString open()
+    {
+        const QString problems = exportAndSimulate(p);
+        if (!problems.isEmpty())
+            return problems;
+        page.emplace(p.page());
+        if (!page->cl_fIsOpen())
+            return page->cl_fError();
+        entry = QStringLiteral("#editbox_%1").arg(p.cl_oHedefEntry->cl_vItemNo);
+        shown = QStringLiteral("document.querySelector('%1').placeholder").arg(entry);
+        marked = writeMark(entry);
+        return QString();
+    }
+};
 
 // One reply of the server at that port to a request, asked as a local file
 // page of the project with that page key asks it; "<closed>" when the server
@@ -145,14 +175,14 @@ private slots:
     // entry is marked as not written, until a later value is taken.
     void aNumberEntryWritesIntoTheSimulation()
     {
-        LiveProject p;
-        const QString problems = exportAndSimulate(p);
+        HedefEntry hedef;
+        const QString problems = hedef.open();
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
-        OpenPage page(p.page());
-        QVERIFY2(page.cl_fIsOpen(), qPrintable(page.cl_fError()));
-        const QString entry = QStringLiteral("#editbox_%1").arg(p.cl_oHedefEntry->cl_vItemNo);
-        const QString shown = QStringLiteral("document.querySelector('%1').placeholder").arg(entry);
-        const QString marked = writeMark(entry);
+        LiveProject &p = hedef.p;
+        OpenPage &page = *hedef.page;
+        const QString &entry = hedef.entry;
+        const QString &shown = hedef.shown;
+        const QString &marked = hedef.marked;
         QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("0 cm")), QStringLiteral("0 cm"));
 
         // 57 and Enter: the entry shows what the simulation then holds.
@@ -244,6 +274,130 @@ private slots:
         QCOMPARE(page.cl_fWaitFor(marked, QStringLiteral("true Değer yazılamadı!")),
                  QStringLiteral("true Değer yazılamadı!"));
         QVERIFY(!p.cl_oHedef->cl_vWriteRequest);
+        QCOMPARE(uncaught(page.cl_fLog()), QStringList());
+    }
+
+    // The page's number entry keeps to its own limits (0 to 100): a click
+    // into it selects the value it shows, so what is typed replaces it; a
+    // value beyond the limits is not written, and the entry is marked with
+    // the reason until a value is taken.
+    void aNumberEntryKeepsToItsLimits()
+    {
+        HedefEntry hedef;
+        const QString problems = hedef.open();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        LiveProject &p = hedef.p;
+        OpenPage &page = *hedef.page;
+        const QString &entry = hedef.entry;
+        const QString &shown = hedef.shown;
+        const QString &marked = hedef.marked;
+        const QString typedSoFar = QStringLiteral("document.activeElement.value");
+        const QString outside = QStringLiteral("true Girilen değer 0 ile 100 arasında olmalıdır!");
+        QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("0 cm")), QStringLiteral("0 cm"));
+
+        QVERIFY(page.cl_fClick(entry));
+        page.cl_fType(QStringLiteral("57\r"));
+        QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("57 cm")), QStringLiteral("57 cm"));
+        QTRY_COMPARE(p.cl_oHedef->cl_vLiveValue, QStringLiteral("57"));
+
+        // The click shows 57 ready to be typed over: 500 replaces it.
+        QVERIFY(page.cl_fClick(entry));
+        QCOMPARE(page.cl_fEvaluate(typedSoFar), QStringLiteral("57"));
+        page.cl_fType(QStringLiteral("500"));
+        QCOMPARE(page.cl_fEvaluate(typedSoFar), QStringLiteral("500"));
+        page.cl_fType(QStringLiteral("\r"));
+        QCOMPARE(page.cl_fWaitFor(marked, outside), outside);
+        QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("57 cm")), QStringLiteral("57 cm"));
+        QVERIFY(!p.cl_oHedef->cl_vWriteRequest);
+        QCOMPARE(p.cl_oHedef->cl_vLiveValue, QStringLiteral("57"));
+
+        // Below the minimum, likewise.
+        QVERIFY(page.cl_fClick(entry));
+        page.cl_fType(QStringLiteral("-5\r"));
+        QCOMPARE(page.cl_fWaitFor(marked, outside), outside);
+        QVERIFY(!p.cl_oHedef->cl_vWriteRequest);
+        QCOMPARE(p.cl_oHedef->cl_vLiveValue, QStringLiteral("57"));
+
+        // The maximum itself is taken, and the mark goes.
+        QVERIFY(page.cl_fClick(entry));
+        page.cl_fType(QStringLiteral("100\r"));
+        QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("100 cm")), QStringLiteral("100 cm"));
+        QCOMPARE(page.cl_fWaitFor(marked, QStringLiteral("false ")), QStringLiteral("false "));
+        QTRY_COMPARE(p.cl_oHedef->cl_vLiveValue, QStringLiteral("100"));
+        QCOMPARE(uncaught(page.cl_fLog()), QStringList());
+    }
+
+    // The values typed into the page's number entries go into the simulation
+    // by the one rule for typed values, the same in every place a value
+    // reaches an operand: a number entry for each type a page offers, with
+    // limits wide enough to leave the rule to decide. What is not stored
+    // marks its entry; what is stored is what the simulation then holds.
+    void typedValuesReachTheSimulationByTheOneRule()
+    {
+        LiveProject p;
+        QVERIFY2(p.cl_vReady, qPrintable(p.problems().join('\n')));
+        struct Place
+        {
+            const char *type;
+            int address;
+            _cl_operandDataDeger *operand = nullptr;
+            QString entry;
+            QString last = QStringLiteral("0");
+        };
+        QList<Place> places{
+            {"Bit", 1}, {"Word", 40003}, {"Double word", 42001}, {"Integer", 42003}, {"Real", 46001}};
+        for (int i = 0; i < places.size(); ++i) {
+            Place &place = places[i];
+            const QString type = QString::fromLatin1(place.type);
+            place.operand = p.cl_vProject.operand(QStringLiteral("Deger%1").arg(i), type, place.address);
+            _cl_object *edit =
+                p.cl_vProject.place(p.cl_oWeb, kNumericEdit, QRectF(460, 80 + 50 * i, 150, 30));
+            for (const auto &[key, value] : {std::pair{"Adres_cihaz", "Kazan"},
+                                             {"Değişim_minimum", "-3.4e38"},
+                                             {"Değişim_maximum", "3.4e38"}})
+                WebProject::set(edit, QString::fromUtf8(key), QString::fromUtf8(value));
+            WebProject::set(edit, QStringLiteral("Adres_modbus adres"), QString::number(place.address));
+            WebProject::set(edit, QStringLiteral("Adres_tipi"), type);
+            place.entry = QStringLiteral("#editbox_%1").arg(edit->cl_vItemNo);
+        }
+        const QString problems = exportAndSimulate(p);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        OpenPage page(p.page(), 900, 600);
+        QVERIFY2(page.cl_fIsOpen(), qPrintable(page.cl_fError()));
+        // The page has its values: the simulation's 42 in the first entry.
+        QCOMPARE(page.cl_fWaitFor(kShown, QStringLiteral("42 cm")), QStringLiteral("42 cm"));
+
+        for (const test::TypedValueCase &c : test::typedValueCases()) {
+            auto place = std::find_if(places.begin(), places.end(),
+                                      [&c](const Place &each) { return qstrcmp(each.type, c.type) == 0; });
+            if (place == places.end())
+                continue; // a page entry reads no Byte
+            const QString name = QString::fromLatin1(c.name);
+            const QString stored = QString::fromLatin1(c.stored);
+            const QString marked = writeMark(place->entry);
+            // The mark of the case before is taken off first.
+            page.cl_fEvaluate(QStringLiteral("(function(e){e.classList.remove('kybyazilamadi');e.title='';"
+                                             "e.removeAttribute('data-kybmark');return 1;})"
+                                             "(document.querySelector('%1'))")
+                                  .arg(place->entry));
+            QVERIFY2(page.cl_fClick(place->entry), qPrintable(name));
+            page.cl_fType(QString::fromLatin1(c.typed) + QLatin1Char('\r'));
+            if (stored.isEmpty()) {
+                const QString isMarked =
+                    QStringLiteral("document.querySelector('%1').classList.contains('kybyazilamadi')")
+                        .arg(place->entry);
+                QVERIFY2(page.cl_fWaitFor(isMarked, QStringLiteral("true")) == QLatin1String("true"),
+                         qPrintable(name));
+                QVERIFY2(!place->operand->cl_vWriteRequest, qPrintable(name));
+                QCOMPARE(place->operand->cl_vLiveValue, place->last);
+            } else {
+                QTRY_VERIFY2_WITH_TIMEOUT(
+                    place->operand->cl_vLiveValue == stored,
+                    qPrintable(name + QStringLiteral(": ") + place->operand->cl_vLiveValue), 20000);
+                QCOMPARE(page.cl_fEvaluate(marked), QStringLiteral("false "));
+                place->last = stored;
+            }
+        }
         QCOMPARE(uncaught(page.cl_fLog()), QStringList());
     }
 

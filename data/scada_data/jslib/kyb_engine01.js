@@ -18,7 +18,8 @@
  * to the simulation. A write that cannot go out (an address without a slot,
  * no connection) or that the server refuses marks the field the user wrote
  * from (the class "kybyazilamadi" and the title "Değer yazılamadı!") until a
- * later write from it is taken: the field itself goes on showing the value the
+ * later write from it is taken (a number entry marks itself the same way, with
+ * the reason, for a value beyond its limits): the field itself goes on showing the value the
  * server sends, which is the one still in force. The server knows the page
  * by server_page, which the page names with its key.
  *
@@ -67,16 +68,22 @@ var kybEngine = (function () {
         return element.closest("input, canvas, div[id]");
     }
 
+    // The mark keeps the text it put into the title (a number entry marks
+    // itself with the reason it refused a value), so that taking it off
+    // leaves a title of the page's own alone.
     function markWritten(field, written) {
         if (!field)
             return;
         if (written) {
             field.classList.remove(notWrittenClass);
-            if (field.title === notWrittenTitle)
+            var mark = field.getAttribute("data-kybmark");
+            if (field.title === notWrittenTitle || (mark !== null && field.title === mark))
                 field.removeAttribute("title");
+            field.removeAttribute("data-kybmark");
         } else {
             field.classList.add(notWrittenClass);
             field.title = notWrittenTitle;
+            field.setAttribute("data-kybmark", notWrittenTitle);
         }
     }
 
