@@ -24,6 +24,28 @@ namespace lumera {
 
 namespace {
 
+// Text a key types into a field: printable characters, not what a shortcut
+// such as Ctrl+A carries (a control character, or its letter). Ctrl with Alt
+// is the AltGr of some keyboards, which types.
+bool isTypedText(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    const Qt::KeyboardModifiers held = event->modifiers();
+    if (text.isEmpty() || ((held & (Qt::ControlModifier | Qt::MetaModifier)) && !(held & Qt::AltModifier)))
+        return false;
+    for (const QChar c : text)
+        if (!c.isPrint())
+            return false;
+    return true;
+}
+
+// Keys that move in or change a text without typing into it.
+bool isEditingKey(int key)
+{
+    return key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Left || key == Qt::Key_Right ||
+           key == Qt::Key_Delete;
+}
+
 const QString kSbt = QStringLiteral("Sbt");
 
 bool isNumberText(const QString &text)
@@ -641,11 +663,21 @@ void _cl_adresform4::cl_fTusPressed(QKeyEvent *event)
         if (event->key() == Qt::Key_Backspace) {
             cl_oNameField->clear();
             cl_oNameField->cl_fRestyle();
-        } else if (!event->text().isEmpty()) {
+        } else if (isTypedText(event)) {
             cl_oNameField->setText(event->text());
             cl_oNameField->cl_fRestyle();
             cl_oNameField->setFocus(Qt::OtherFocusReason);
             cl_fAdresEdited();
+        } else if (!event->text().isEmpty() || isEditingKey(event->key())) {
+            // Ctrl+A, a paste, Home, End and the like act on the name as they
+            // would in the name field itself: the field takes the key, so
+            // the text typed next replaces or extends the name as shown, and
+            // no control character lands in it.
+            cl_oNameField->setFocus(Qt::OtherFocusReason);
+            QKeyEvent again(event->type(), event->key(), event->modifiers(), event->text(),
+                            event->isAutoRepeat(), ushort(event->count()));
+            QCoreApplication::sendEvent(cl_oNameField, &again);
+            return;
         }
     }
     if (cl_oNameField->hasFocus()) {

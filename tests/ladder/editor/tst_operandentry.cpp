@@ -583,6 +583,44 @@ private slots:
         }
     }
 
+    // The same name gives the same answer however it was typed over the
+    // name the slot had: over a selection made with Ctrl+A, after clearing
+    // with Backspace, from the end of the old name backwards, or at once.
+    void aNameGetsOneAnswerHoweverTyped_data()
+    {
+        QTest::addColumn<QList<QKeySequence>>("keys"); // pressed before the name is typed
+        const QKeySequence backspace(Qt::Key_Backspace);
+        QTest::newRow("typed over Ctrl+A") << QList<QKeySequence>{QKeySequence(Qt::CTRL + Qt::Key_A)};
+        QTest::newRow("typed over Home, Shift+End")
+            << QList<QKeySequence>{QKeySequence(Qt::Key_Home), QKeySequence(Qt::SHIFT + Qt::Key_End)};
+        QList<QKeySequence> fromTheEnd{QKeySequence(Qt::Key_End)};
+        for (int i = 0; i < 7; ++i)
+            fromTheEnd << backspace;
+        QTest::newRow("typed after End and Backspaces") << fromTheEnd;
+        QTest::newRow("typed after Backspace") << QList<QKeySequence>{backspace};
+        QTest::newRow("typed at once") << QList<QKeySequence>{};
+    }
+
+    void aNameGetsOneAnswerHoweverTyped()
+    {
+        QFETCH(QList<QKeySequence>, keys);
+        EditorProject project;
+        _cl_operandDataDeger *old = declare(project.cl_vOperands, "PumpTmr", "Word");
+        FormHost host(project.cl_vOperands, {"Word"}, false, true, old);
+        QVERIFY(host.active());
+        QCOMPARE(host.form->cl_oNameField->text(), QStringLiteral("PumpTmr"));
+        for (const QKeySequence &key : keys)
+            QTest::keySequence(QApplication::focusWidget(), key);
+        typeKeys(QStringLiteral("PumpTmrC"));
+        QCOMPARE(host.form->cl_oNameField->text(), QStringLiteral("PumpTmrC"));
+        QCOMPARE(host.form->cl_oNameField->property("textOK").toBool(), true);
+        pressKey(Qt::Key_Return);
+        QCOMPARE(host.warnings->count(), 0);
+        QCOMPARE(host.ok->count(), 1);
+        QVERIFY(host.accepted());
+        QCOMPARE(QString(host.accepted()->cl_vName), QStringLiteral("PumpTmrC"));
+    }
+
     // The form stays open while the focus goes to its own fields or to the
     // tab bar of a tab widget, and cancels when it goes anywhere else.
     void losingTheFocusCancels()
