@@ -4,6 +4,7 @@
 #include "core/maskedcaret.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "core/refusedmark.h"
 #include "core/storedtext.h"
 #include "messages/callapi.h"
 #include "messages/commitem.h"
@@ -234,9 +235,12 @@ void _cl_mesaj_page::cl_fUpdateUi()
     for (QWidget *label : {ui->label_2, ui->label_3, ui->label_4, ui->label_5, ui->label_6, ui->label_7})
         label->show();
     cl_fSetMasks();
-    for (int slot = 0; slot < 5; ++slot)
+    for (int slot = 0; slot < 5; ++slot) {
         lines.at(slot)->setText(cl_vRecipients.value(slot));
+        _cl_refusedMark::cl_fClear(lines.at(slot));
+    }
     ui->line_konu->setText(cl_vSubject);
+    _cl_refusedMark::cl_fClear(ui->line_konu);
     ui->line_mesajad->setText(cl_vName);
 
     ui->label_2->setText(tr("Alıcı 1"));
@@ -327,21 +331,30 @@ void _cl_mesaj_page::cl_fuiEdited()
         telegram = ui->radio_telegram->isChecked();
     }
 
+    if (ui) {
+        QList<QLineEdit *> marked = cl_fRecipientLines();
+        marked << ui->line_konu;
+        for (QLineEdit *line : qAsConst(marked))
+            _cl_refusedMark::cl_fClear(line);
+    }
     if (telegram || email) {
+        // A refused text stays in its line, marked with the reason, so that
+        // the user can mend it; the message keeps the value it had.
         bool taken = true;
         for (int slot = 0; slot < 5 && taken; ++slot) {
             const QString shown = cl_fShownRecipient(slot);
             taken = telegram ? cl_fSetTelegramRecipient(shown, slot) : cl_fSetEmailRecipient(shown, slot);
             if (!taken && ui)
-                cl_fRecipientLines().at(slot)->setText(cl_vRecipients.value(slot));
+                _cl_refusedMark::cl_fMark(cl_fRecipientLines().at(slot), cl_vLastRefusal);
         }
         // The bot token goes to the relay as Latin-1 bytes; another character
         // would arrive as "?".
         const QString subject = cl_fShownSubject();
         if (taken && telegram && !cl_mailObject::cl_fIsLatin1(subject)) {
-            emit cl_sUyar(tr("Bot token ID'sinde Latin-1 dışı karakter kullanılamaz :") + subject);
+            const QString refusal = tr("Bot token ID'sinde Latin-1 dışı karakter kullanılamaz :") + subject;
+            emit cl_sUyar(refusal);
             if (ui)
-                ui->line_konu->setText(cl_vSubject);
+                _cl_refusedMark::cl_fMark(ui->line_konu, refusal);
             taken = false;
         }
         if (taken) {
@@ -374,7 +387,8 @@ bool _cl_mesaj_page::cl_fSetEmailRecipient(const QString &text, int slot)
         return true;
     }
     if (!smtpsetting::cl_fIsEmailAddress(text) || !cl_mailObject::cl_fIsLatin1(text)) {
-        emit cl_sUyar(tr("Yanlış email formatı :") + text);
+        cl_vLastRefusal = tr("Yanlış email formatı :") + text;
+        emit cl_sUyar(cl_vLastRefusal);
         return false;
     }
     cl_vRecipients[slot] = text;
@@ -392,7 +406,8 @@ bool _cl_mesaj_page::cl_fSetTelegramRecipient(const QString &text, int slot)
     }
     static const QRegularExpression userId(QStringLiteral("^-?\\d+$"));
     if (!userId.match(text).hasMatch()) {
-        emit cl_sUyar(tr("Yanlış User ID'si :") + text);
+        cl_vLastRefusal = tr("Yanlış User ID'si :") + text;
+        emit cl_sUyar(cl_vLastRefusal);
         return false;
     }
     cl_vRecipients[slot] = text;

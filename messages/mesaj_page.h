@@ -113,6 +113,8 @@ protected:
 
 private:
     void cl_fBuildForm();
+    // Why the last recipient was refused, for the mark of its line.
+    QString cl_vLastRefusal;
     // What the form holds, or the page's own values while it has no form.
     QString cl_fShownRecipient(int slot) const;
     QString cl_fShownSubject() const;

@@ -2,6 +2,8 @@
 // records (versions 1 to 3) read and written back, renaming, recipients,
 // channels, the checks for the build and the buffer a message needs; and a
 // user who makes a message with the mouse and the keyboard.
+#include "core/refusalnote.h"
+#include "core/refusedmark.h"
 #include "core/storedtext.h"
 #include "messages/commitemrecord.h"
 #include "messages/eklebutonu.h"
@@ -199,6 +201,18 @@ void messageOfLength(_cl_mesaj_page *page, int n)
 
 using Read = _cl_mesaj_ana_widget::Read;
 Q_DECLARE_METATYPE(Read)
+
+// A message page added with the panel's button, the panel on screen.
+_cl_mesaj_page *addShownPage(_cl_mesaj_ana_widget &panel)
+{
+    QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
+    if (panel.cl_vPages.isEmpty())
+        return nullptr;
+    panel.show();
+    if (!QTest::qWaitForWindowExposed(&panel))
+        return nullptr;
+    return panel.cl_vPages.first();
+}
 
 class TestMessagePages : public QObject
 {
@@ -612,17 +626,18 @@ private slots:
             << false << QStringList{"Ali@Example.COM", "", "x.y@abc.info"}
             << QStringList{"Ali@Example.COM", "", "x.y@abc.info", "", ""}
             << QStringList{"Ali@Example.COM", "", "x.y@abc.info", "", ""} << "";
+        // A refused text stays in its line, to be mended.
         QTest::newRow("an address without its domain's dot stops the pass")
             << false << QStringList{"ali@example", "veli@example.com"}
             << QStringList{"eski@example.com", "", "", "", ""}
-            << QStringList{"eski@example.com", "veli@example.com", "", "", ""}
+            << QStringList{"ali@example", "veli@example.com", "", "", ""}
             << "Yanlış email formatı :ali@example";
         QTest::newRow("user ids") << true << QStringList{"12345", "-678"}
                                   << QStringList{"12345", "-678", "", "", ""}
                                   << QStringList{"12345", "-678", "", "", ""} << "";
         QTest::newRow("a user id with a letter")
             << true << QStringList{"12a"} << QStringList{"", "", "", "", ""}
-            << QStringList{"", "", "", "", ""} << "Yanlış User ID'si :12a";
+            << QStringList{"12a", "", "", "", ""} << "Yanlış User ID'si :12a";
     }
 
     void recipientsAreTakenOver()
@@ -632,10 +647,8 @@ private slots:
         QFETCH(QString, warning);
         MessageProject project;
         _cl_mesaj_ana_widget panel(&project.manager);
-        QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
-        _cl_mesaj_page *page = panel.cl_vPages.first();
-        panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        _cl_mesaj_page *page = addShownPage(panel);
+        QVERIFY(page);
         if (telegram)
             clickRadio(page->cl_fUi()->radio_telegram);
         else
@@ -656,6 +669,36 @@ private slots:
         QCOMPARE(warnings.count(), warning.isEmpty() ? 0 : 1);
         if (!warning.isEmpty())
             QCOMPARE(warnings.first().first().toString(), warning);
+        // The refused line is marked with the reason, the others are not.
+        QCOMPARE(_cl_refusedMark::cl_fReason(lines.first()), warning);
+        for (QLineEdit *line : lines.mid(1))
+            QVERIFY(!_cl_refusedMark::cl_fIsMarked(line));
+    }
+
+    // The user types an address the page refuses: it stays in the line,
+    // marked with the reason, and is mended there; taken, the mark goes.
+    void aRefusedRecipientIsMendedWhereItStands()
+    {
+        MessageProject project;
+        _cl_mesaj_ana_widget panel(&project.manager);
+        _cl_mesaj_page *page = addShownPage(panel);
+        QVERIFY(page);
+        page->cl_fUpdateUi();
+        QLineEdit *line = page->cl_fUi()->line_alici1;
+        QTest::mouseClick(line, Qt::LeftButton);
+        QTest::keyClicks(line, QStringLiteral("ali@example"));
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(line->text(), QStringLiteral("ali@example"));
+        QCOMPARE(page->cl_vRecipients.first(), QString());
+        QCOMPARE(_cl_refusedMark::cl_fReason(line), QStringLiteral("Yanlış email formatı :ali@example"));
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(line), QStringLiteral("Yanlış email formatı :ali@example"));
+
+        QTest::keyClick(line, Qt::Key_End);
+        QTest::keyClicks(line, QStringLiteral(".com"));
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(page->cl_vRecipients.first(), QStringLiteral("ali@example.com"));
+        QCOMPARE(line->text(), QStringLiteral("ali@example.com"));
+        QVERIFY(!_cl_refusedMark::cl_fIsMarked(line));
     }
 
     // The check counts an SMS recipient as typed through the mask: the fixed
