@@ -227,12 +227,6 @@ bool _cl_codeGenerator::cl_fValidateProgram()
          true},
         {"Com2MasterVarTagYok!", QT_TR_NOOP("RS485 Modbus Master Tablo tanımlanmış ama tag eklenmemiş!"),
          true},
-        {"RS232MasterTabloKumeHata!",
-         QT_TR_NOOP("RS232 Modbus master tablo kümesi tanımlanmamış veya küme eleman adedi eksik!"), true},
-        {"RS485MasterTabloKumeHata!",
-         QT_TR_NOOP("RS485 Modbus master tablo kümesi tanımlanmamış veya küme eleman adedi eksik!"), true},
-        {"EthernetRS232MasterTabloKumeHata!",
-         QT_TR_NOOP("Ethernet Modbus master tablo kümesi tanımlanmamış veya küme eleman adedi eksik!"), true},
         {"CPUModulvar", QT_TR_NOOP("CPU Modülü eklenmemiş"), false},
     };
     for (const auto &marker : markers)
@@ -243,8 +237,9 @@ bool _cl_codeGenerator::cl_fValidateProgram()
     const int cpuType = cl_fCPUTipKodu();
     if (cpuType > 6)
         cl_fGeneralFinding(tr("Bu CPU tipi için derleyici yok: %1").arg(cpuType));
-    // Settings an expansion module could not write into its row (an unknown
-    // sensor or signal type): the marker carries the module's message.
+    // Settings a module could not write into its code (an unknown sensor or
+    // signal type, a Modbus master row or device the build refuses): the
+    // marker carries the module's message, which names the row.
     const QString moduleError = _clmodulbase::cl_fDerlemeHatasiOneki();
     for (const QString &marker : qAsConst(cl_oGlobalEnv->cl_vCodeNames))
         if (marker.startsWith(moduleError))

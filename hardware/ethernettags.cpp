@@ -11,21 +11,20 @@ const char *const nameInProject =
 } // namespace
 
 _cl_ethernettags::_cl_ethernettags(_cl_operandManager *operandManager, QObject *parent)
-    : _cl_listDelegate(
-          operandManager, &_cl_modbusmasterliste::cl_vEthernetSatirlari,
-          {
-              Column::text(&Row::cl_vVeriAdresi),
-              Column::dataType(),
-              // The PLC tag's operand takes the new name at the
-              // configuration's next operand refresh.
-              Column::tag(&Row::cl_vPlcTag, &Row::cl_oPlcOperand, -1, nameInProject, RenameAtRefresh),
-              Column::tag(&Row::cl_vDurumTag, &Row::cl_oDurumOperand, -1, nameInProject),
-              Column::operation(),
-              Column::byte(&Row::cl_vVeriBoyu),
-              Column::tag(&Row::cl_vAktifTag, &Row::cl_oAktifOperand, 30, nameDefined),
-              Column::text(&Row::cl_vAgAdresi),
-          },
-          parent)
+    : _cl_listDelegate(operandManager, &_cl_modbusmasterliste::cl_vEthernetSatirlari,
+                       {
+                           Column::dataAddress(&Row::cl_vVeriAdresi),
+                           Column::dataType(),
+                           // The PLC tag's operand takes the new name at the
+                           // configuration's next operand refresh.
+                           Column::plcTag(-1, nameInProject, RenameAtRefresh),
+                           Column::tag(&Row::cl_vDurumTag, &Row::cl_oDurumOperand, -1, nameInProject),
+                           Column::operation(),
+                           Column::length(),
+                           Column::tag(&Row::cl_vAktifTag, &Row::cl_oAktifOperand, 30, nameDefined),
+                           Column::networkAddress(&Row::cl_vAgAdresi),
+                       },
+                       parent)
 {}
 
 } // namespace lumera

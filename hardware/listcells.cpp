@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "hardware/tablo.h"
 
 #include <QComboBox>
@@ -73,6 +74,73 @@ QString byteRangeError(const QString &text, int &value, const char *context)
         return QCoreApplication::translate(context, "Değer 1...255arasında olmalıdır!");
     value = number;
     return QString();
+}
+
+namespace {
+
+// The context the rules of the lists are translated in.
+const char *const kRules = "lumera::listcells";
+
+// An integer of low..high: the refusal, or empty.
+QString integerRangeError(const QString &text, int low, int high, const char *outside)
+{
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok, 10);
+    if (!ok)
+        return QCoreApplication::translate(kRules, "Değer sayısal olmalıdır!");
+    if (number < low || number > high)
+        return QCoreApplication::translate(kRules, outside);
+    return QString();
+}
+
+} // namespace
+
+QString dataAddressError(const QString &text)
+{
+    return integerRangeError(
+        text, 0, 65535, QT_TRANSLATE_NOOP("lumera::listcells", "Veri adresi 0...65535 arasında olmalıdır!"));
+}
+
+QString networkAddressError(const QString &text)
+{
+    return integerRangeError(
+        text, 0, 255,
+        QT_TRANSLATE_NOOP("lumera::listcells", "Cihaz network adresi 0...255 arasında olmalıdır!"));
+}
+
+Group askGroup(_cl_operandManager *manager, const QString &name)
+{
+    // The editor answers within the emission; without an answer there is no
+    // such group.
+    if (!manager)
+        return {};
+    manager->cl_vKumeDegiskenAdi.clear();
+    manager->cl_vKumeElemanSayisi = 0;
+    manager->cl_vKumeTipi = 0;
+    emit manager->cl_sKumeBilgiVer(name);
+    return {manager->cl_vKumeDegiskenAdi, manager->cl_vKumeElemanSayisi, manager->cl_vKumeTipi};
+}
+
+QString groupError(_cl_operandManager *manager, const QString &plcTag, int length)
+{
+    if (length <= 1)
+        return QString();
+    const Group group = askGroup(manager, plcTag);
+    // Translated where the build has always said them.
+    if (group.variable.isEmpty())
+        return plcTag + QCoreApplication::translate("lumera::_clmodulbase",
+                                                    " isimli küme tanımlanmalıdır! Modbus master "
+                                                    "tablosu paket boyutu 1'den büyük!");
+    if (group.count < length)
+        return plcTag + QCoreApplication::translate("lumera::_clmodulbase",
+                                                    " isimli küme elemanı Modbus master tablo paket "
+                                                    "boyutundan büyük olmalıdır!");
+    return QString();
+}
+
+void tellAtCell(QWidget *editor, const QString &reason)
+{
+    _cl_refusalNote::cl_fShow(editor, reason);
 }
 
 QString tagNameError(const QString &name, const _cl_operandDataDeger *own, _cl_operandManager *manager,

@@ -31,6 +31,31 @@ QString storedOperation(const QString &shown, const char *context);
 // or empty with the value set.
 QString byteRangeError(const QString &text, int &value, const char *context);
 
+// The rules the build holds a master row to, checked where the row is typed
+// as well, so that a cell takes nothing the build then refuses. Each gives
+// the refusal message (translated in the list delegates' shared context),
+// or empty.
+// A register or coil address: an integer of 0..65535 (16 bits on the wire).
+QString dataAddressError(const QString &text);
+// The unit address of a device on the network: an integer of 0..255.
+QString networkAddressError(const QString &text);
+// A row moving more than one value names, in its PLC tag, an operand group
+// of at least as many elements.
+QString groupError(_cl_operandManager *manager, const QString &plcTag, int length);
+
+// An operand group as the project answers for it: its variable (empty when
+// there is no such group), its element count and type.
+struct Group
+{
+    QString variable;
+    int count = 0;
+    int type = 0;
+};
+Group askGroup(_cl_operandManager *manager, const QString &name);
+
+// Says the reason of a refused entry beside the cell it was typed into.
+void tellAtCell(QWidget *editor, const QString &reason);
+
 // The rules of a tag cell (PLC, status or enable tag): a valid identifier,
 // not the name of another operand than the row's own, and not carried by
 // another row of the configuration, which askConfiguration asks with the tag

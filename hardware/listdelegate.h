@@ -40,20 +40,26 @@ public:
 protected:
     // What a column holds, which decides its editor and its rule.
     enum class Kind {
-        Text,        // free text
-        NumericText, // text that must read as an integer
-        Byte,        // an integer of 1..255
-        DataType,    // chosen from the data types
-        Operation,   // chosen from the operations, stored untranslated
-        Tag,         // the name of one of the row's operands
+        Text,           // free text
+        DataAddress,    // a register or coil address, 0..65535
+        NetworkAddress, // a device's unit address on the network, 0..255
+        Byte,           // an integer of 1..255
+        Length,         // how many values the row moves, 1..255, a group's worth
+        DataType,       // chosen from the data types
+        Operation,      // chosen from the operations, stored untranslated
+        Tag,            // the name of one of the row's operands
     };
     enum TagRename { RenameAtOnce, RenameAtRefresh };
 
     struct Column
     {
         static Column text(QString Row::*field) { return {Kind::Text, -1, field}; }
-        static Column numericText(QString Row::*field) { return {Kind::NumericText, -1, field}; }
+        static Column dataAddress(QString Row::*field) { return {Kind::DataAddress, -1, field}; }
+        static Column networkAddress(QString Row::*field) { return {Kind::NetworkAddress, -1, field}; }
         static Column byte(qint32 Row::*field) { return {Kind::Byte, -1, nullptr, field}; }
+        // The row's length: more than one value asks for the group its PLC
+        // tag names.
+        static Column length() { return {Kind::Length, -1, nullptr, &Row::cl_vVeriBoyu}; }
         static Column dataType() { return {Kind::DataType, -1, &Row::cl_vVeriTipi}; }
         static Column operation() { return {Kind::Operation, -1, &Row::cl_vIslem}; }
         // takenMessage (untranslated) refuses a name another row of the
@@ -65,8 +71,18 @@ protected:
             return {Kind::Tag, maxLength, name, nullptr, operand, takenMessage, rename};
         }
 
+        // The PLC tag: with a length above one it names the group of the values.
+        static Column plcTag(int maxLength, const char *takenMessage, TagRename rename = RenameAtOnce)
+        {
+            Column column = tag(&Row::cl_vPlcTag, &Row::cl_oPlcOperand, maxLength, takenMessage, rename);
+            column.namesGroup = true;
+            return column;
+        }
+
         // Picked from a list in a combo rather than typed.
         bool isChoice() const { return kind == Kind::DataType || kind == Kind::Operation; }
+        // Held as a number in the row.
+        bool isNumber() const { return kind == Kind::Byte || kind == Kind::Length; }
 
         Kind kind;
         int maxLength;                                 // of the line editor; -1 for none
@@ -75,6 +91,7 @@ protected:
         _cl_operandDataDeger *Row::*operand = nullptr; // a Tag's own operand
         const char *takenMessage = nullptr;
         TagRename rename = RenameAtOnce;
+        bool namesGroup = false;
     };
 
     // rows: the table's list of this row kind; columns: in table order.
@@ -142,8 +159,8 @@ void _cl_listDelegate<RowType, SignalObject>::setEditorData(QWidget *editor, con
         else if (column->kind == Kind::Operation)
             listcells::selectOperation(combo, row->*column->textField);
     } else if (auto *edit = qobject_cast<QLineEdit *>(editor); edit && !column->isChoice()) {
-        edit->setText(column->kind == Kind::Byte ? QString::number(row->*column->numberField)
-                                                 : row->*column->textField);
+        edit->setText(column->isNumber() ? QString::number(row->*column->numberField)
+                                         : row->*column->textField);
     }
 }
 
@@ -172,10 +189,15 @@ void _cl_listDelegate<RowType, SignalObject>::setModelData(QWidget *editor, QAbs
     const QString text = edit->text();
     const QString refusal = store(*row, *column, index, text);
     if (!refusal.isEmpty()) {
+        // Said beside the cell, and in the window's message banner.
+        listcells::tellAtCell(edit, refusal);
         emit cl_oSinyal->cl_SDataLimit(refusal);
         return;
     }
-    model->setData(index, text, Qt::EditRole);
+    // The cell shows what the row holds now.
+    model->setData(index,
+                   column->isNumber() ? QString::number(row->*column->numberField) : row->*column->textField,
+                   Qt::EditRole);
 }
 
 template <class RowType, class SignalObject>
@@ -183,16 +205,22 @@ QString _cl_listDelegate<RowType, SignalObject>::store(Row &row, const Column &c
                                                        const QModelIndex &index, const QString &text) const
 {
     switch (column.kind) {
-    case Kind::NumericText: {
-        bool numeric = false;
-        text.toInt(&numeric);
-        if (!numeric)
-            return QCoreApplication::translate(context(), "Değer sayısal olmalıdır!");
-        break;
+    case Kind::DataAddress:
+    case Kind::NetworkAddress: {
+        const QString refusal = column.kind == Kind::DataAddress ? listcells::dataAddressError(text)
+                                                                 : listcells::networkAddressError(text);
+        if (!refusal.isEmpty())
+            return refusal;
+        // Kept as the number it is ("007" and " 7 " are 7).
+        row.*column.textField = QString::number(text.trimmed().toInt());
+        return QString();
     }
-    case Kind::Byte: {
+    case Kind::Byte:
+    case Kind::Length: {
         int value = 0;
-        const QString refusal = listcells::byteRangeError(text, value, context());
+        QString refusal = listcells::byteRangeError(text, value, context());
+        if (refusal.isEmpty() && column.kind == Kind::Length)
+            refusal = listcells::groupError(cl_oOperandManager, row.cl_vPlcTag, value);
         if (refusal.isEmpty())
             row.*column.numberField = value;
         return refusal;
@@ -200,10 +228,12 @@ QString _cl_listDelegate<RowType, SignalObject>::store(Row &row, const Column &c
     case Kind::Tag: {
         _cl_operandDataDeger *own = row.*column.operand;
         const int tableId = cl_oTablo->cl_vTabloNo;
-        const QString refusal = listcells::tagNameError(
+        QString refusal = listcells::tagNameError(
             text, own, cl_oOperandManager,
             [&] { emit cl_oSinyal->cl_fTagAdCheck(text, index.row(), index.column(), tableId); },
             QCoreApplication::translate(context(), column.takenMessage), context());
+        if (refusal.isEmpty() && column.namesGroup)
+            refusal = listcells::groupError(cl_oOperandManager, text, row.cl_vVeriBoyu);
         if (!refusal.isEmpty())
             return refusal;
         if (column.rename == RenameAtOnce)

@@ -13,12 +13,12 @@ _cl_modbustablo::_cl_modbustablo(_cl_operandManager *operandManager, QObject *pa
     : _cl_listDelegate(operandManager, &_cl_modbusmasterliste::cl_vModbusSatirlari,
                        {
                            Column::byte(&Row::cl_vCihazAdresi),
-                           Column::numericText(&Row::cl_vVeriAdresi),
+                           Column::dataAddress(&Row::cl_vVeriAdresi),
                            Column::dataType(),
-                           Column::tag(&Row::cl_vPlcTag, &Row::cl_oPlcOperand, 30, modbusNameDefined),
+                           Column::plcTag(30, modbusNameDefined),
                            Column::tag(&Row::cl_vDurumTag, &Row::cl_oDurumOperand, 30, modbusNameDefined),
                            Column::operation(),
-                           Column::byte(&Row::cl_vVeriBoyu),
+                           Column::length(),
                            Column::tag(&Row::cl_vAktifTag, &Row::cl_oAktifOperand, 30, modbusNameDefined),
                        },
                        parent)

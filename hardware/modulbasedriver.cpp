@@ -13,6 +13,7 @@
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "hardware/ctext.h"
+#include "hardware/listcells.h"
 #include "hardware/modbusmasterliste.h"
 #include "hardware/tagitem.h"
 #include "hardware/tagtablo.h"
@@ -120,6 +121,23 @@ public:
         return QStringLiteral("0");
     }
 
+    // An integer the row's cell also holds to its rule (the data address,
+    // a device's network address): the cell's own reason when it fails.
+    QString ruled(const QString &value, const QString &where, QString (*rule)(const QString &))
+    {
+        const QString refusal = rule(value);
+        if (refusal.isEmpty())
+            return integer(value.trimmed(), where);
+        refuse(_clmodulbase::tr("%1: %2 (\"%3\")").arg(where, refusal, value));
+        return QStringLiteral("0");
+    }
+
+    // A refusal found elsewhere for the row (its group).
+    void refuseRow(const QString &where, const QString &refusal)
+    {
+        refuse(where + QStringLiteral(": ") + refusal);
+    }
+
     QString member(const QString &name, const QString &where)
     {
         if (ctext::memberName(name))
@@ -151,36 +169,19 @@ public:
     QString first() const { return cl_vFirst; }
 
 private:
+    // Each refusal is a finding of the build of its own, with the place it
+    // names (the table and row, or the setting).
     void refuse(const QString &message)
     {
         if (cl_vFirst.isEmpty())
             cl_vFirst = message;
+        cl_oGlobalEnv->cl_fAddUniqueName(_clmodulbase::cl_fDerlemeHatasiOneki() + message);
         emit cl_vModule.cl_vHataMesaj(message, 1);
     }
 
     _clmodulbase &cl_vModule;
     QString cl_vFirst;
 };
-
-struct Group
-{
-    QString variable;
-    int count = 0;
-    int type = 0;
-};
-
-// Asks the project for an operand group; the editor answers within the
-// emission. Without an answer there is no such group.
-Group askGroup(_cl_operandManager *manager, const QString &name)
-{
-    if (!manager)
-        return {};
-    manager->cl_vKumeDegiskenAdi.clear();
-    manager->cl_vKumeElemanSayisi = 0;
-    manager->cl_vKumeTipi = 0;
-    emit manager->cl_sKumeBilgiVer(name);
-    return {manager->cl_vKumeDegiskenAdi, manager->cl_vKumeElemanSayisi, manager->cl_vKumeTipi};
-}
 
 // The fields of one master row that make its tag entry.
 struct MasterRow
@@ -244,7 +245,7 @@ QString singlePlace(const MasterRow &row, Checks &checks, const QString &where)
 
 // The data place of a row of a group: the group's pointer array, as the
 // integer word of the table.
-QString groupPlace(const Group &group, Checks &checks, const QString &where)
+QString groupPlace(const listcells::Group &group, Checks &checks, const QString &where)
 {
     return QStringLiteral("(I32)") + checks.member(group.variable, where) + QLatin1Char(',');
 }
@@ -260,13 +261,12 @@ QString rowPlace(_clmodulbase &module, const MasterRow &row, Checks &checks, con
         *place = singlePlace(row, checks, where);
         return QString();
     }
-    const Group group = askGroup(module.cl_vOperandManager, row.plcTag);
-    if (group.variable.isEmpty())
-        return row.plcTag + _clmodulbase::tr(" isimli küme tanımlanmalıdır! Modbus master tablosu paket "
-                                             "boyutu 1'den büyük!");
-    if (group.count < row.length)
-        return row.plcTag + _clmodulbase::tr(" isimli küme elemanı Modbus master tablo paket boyutundan "
-                                             "büyük olmalıdır!");
+    const QString refusal = listcells::groupError(module.cl_vOperandManager, row.plcTag, row.length);
+    if (!refusal.isEmpty()) {
+        checks.refuseRow(where, refusal);
+        return checks.first();
+    }
+    const listcells::Group group = listcells::askGroup(module.cl_vOperandManager, row.plcTag);
     *place = groupPlace(group, checks, where);
     *groupType = group.type;
     return QString();
@@ -281,13 +281,14 @@ QString serialTagEntries(_clmodulbase &module, int medium, Family family)
     const QString table = medium == 1 ? QStringLiteral("COM1") : QStringLiteral("COM2");
     for (int i = 0; i < list->cl_vModbusSatirlari.size(); ++i) {
         const _cl_modbusmastersatir *source = list->cl_vModbusSatirlari.at(i);
-        const QString where = _clmodulbase::tr("%1 Modbus master tablosu satır %2").arg(table).arg(i);
+        // Rows counted from 1, as the table numbers them.
+        const QString where = _clmodulbase::tr("%1 Modbus master tablosu satır %2").arg(table).arg(i + 1);
         Checks checks(module);
         MasterRow row{QString::number(source->cl_vCihazAdresi),
                       source->cl_vIslem == QLatin1String("Yaz") ||
                           source->cl_vIslem == QLatin1String("Yaz-IB") ||
                           source->cl_vIslem == QLatin1String("Yaz-IW"),
-                      checks.integer(source->cl_vVeriAdresi, where),
+                      checks.ruled(source->cl_vVeriAdresi, where, listcells::dataAddressError),
                       source->cl_vVeriTipi,
                       source->cl_vPlcTag,
                       source->cl_vDurumTag,
@@ -315,16 +316,21 @@ QString ethernetTagEntries(_clmodulbase &module)
         if (!serverSet(module, k))
             continue;
         const _cl_modbusmasterliste *list = module.cl_vEthernetListeleri[k];
-        if (!list || list->cl_vEthernetSatirlari.isEmpty())
-            return _clmodulbase::tr("EthernetMasterVarTagYok!");
+        if (!list || list->cl_vEthernetSatirlari.isEmpty()) {
+            Checks checks(module);
+            checks.refuseRow(_clmodulbase::tr("Ethernet cihaz %1").arg(k),
+                             _clmodulbase::tr("IP adresi girilmiş ama tabloya tag eklenmemiş!"));
+            return checks.first();
+        }
         ++module.cl_vCihazSayaci;
         for (int i = 0; i < list->cl_vEthernetSatirlari.size(); ++i) {
             const _cl_ethernettagsatir *source = list->cl_vEthernetSatirlari.at(i);
+            // Rows counted from 0, as the device's table numbers them.
             const QString where = _clmodulbase::tr("Ethernet cihaz %1 tablosu satır %2").arg(k).arg(i);
             Checks checks(module);
-            MasterRow row{checks.integer(source->cl_vAgAdresi, where),
+            MasterRow row{checks.ruled(source->cl_vAgAdresi, where, listcells::networkAddressError),
                           source->cl_vIslem.contains(QLatin1String("Yaz")),
-                          checks.integer(source->cl_vVeriAdresi, where),
+                          checks.ruled(source->cl_vVeriAdresi, where, listcells::dataAddressError),
                           source->cl_vVeriTipi,
                           source->cl_vPlcTag,
                           source->cl_vDurumTag,

@@ -86,11 +86,17 @@ void setNumber(QStandardItemModel *model, int row, int column, int number)
     model->setData(model->index(row, column), number, Qt::EditRole);
 }
 
-QTableView *newListView(int minimumWidth)
+// A list is as narrow as the page beside the settings table leaves it: its
+// columns then scroll inside it, where the mouse, the arrows and Tab reach
+// every one. A list wider than that room would lie off the page's edge with
+// its last columns, which nothing could bring into sight.
+constexpr double kListMinimumWidth = 60;
+
+QTableView *newListView()
 {
     auto *view = new QTableView;
     view->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    view->setMinimumWidth(pageScaledX(minimumWidth));
+    view->setMinimumWidth(pageScaledX(kListMinimumWidth));
     view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return view;
 }
@@ -209,12 +215,12 @@ void _clmodulbase::cl_fModbusTabloSayfasi(_cl_modbusmasterliste *list, const QSt
 
     auto *frame = new _cl_ethernetslavetaglist(true);
     track(this, cl_vSlaveListe, frame);
-    frame->setMinimumWidth(pageScaledX(203));
+    frame->setMinimumWidth(pageScaledX(kListMinimumWidth));
     frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     frame->cl_fBaslikAta(title);
     cl_vLayout->addWidget(frame, 5, 2);
 
-    QTableView *view = newListView(202);
+    QTableView *view = newListView();
     track(this, cl_vModbusTabloView, view);
     frame->cl_fTabloEkle(view);
 
@@ -228,7 +234,8 @@ void _clmodulbase::cl_fModbusTabloSayfasi(_cl_modbusmasterliste *list, const QSt
     connect(delegate->cl_oSinyal, &_cl_signalobjesi2::cl_fTagAdCheck, this, &_clmodulbase::cl_TagAdCheck);
     view->setItemDelegate(delegate);
     delegate->cl_oTablo = list;
-    view->horizontalHeader()->setMinimumHeight(pageScaledY(50));
+    // The header as tall as its texts of two lines: a fixed height of the
+    // screen's scale took all the room of a small window from the rows.
 
     setColumns(view, model, list);
     const char *context = _cl_modbustablo::staticMetaObject.className();
@@ -263,11 +270,11 @@ void _clmodulbase::cl_fEthernetTabloSayfasi(_cl_modbusmasterliste *list)
 
     auto *frame = new _cl_ethernetslavetaglist(false);
     track(this, cl_vSlaveListe, frame);
-    frame->setMinimumWidth(pageScaledX(205));
+    frame->setMinimumWidth(pageScaledX(kListMinimumWidth));
     frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     cl_vLayout->addWidget(frame, 5, 2);
 
-    QTableView *view = newListView(200);
+    QTableView *view = newListView();
     track(this, cl_vEthernetTabloView, view);
     frame->cl_fTabloEkle(view);
 

@@ -3,6 +3,8 @@
 #include "core/maskedcaret.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
+#include "hardware/ctext.h"
+#include "hardware/listcells.h"
 #include "hardware/tagitem.h"
 #include "hardware/tagtablo.h"
 
@@ -200,6 +202,17 @@ void _cl_tablo::cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, cons
         if (!edit)
             return;
         const QString value = edit->text();
+        // An address is four numbers of 0..255, as the build writes it into
+        // the program; the empty mask ("...") leaves it unset.
+        QString numbers;
+        if (row->cl_vEditor == _cl_tagitem::cl_vEditorIpAdresi && value != QLatin1String("...") &&
+            !ctext::ipv4Arguments(value, numbers)) {
+            const QString refusal =
+                tr("Geçersiz IP adresi: %1 (her bölüm 0...255 arasında olmalıdır)").arg(value);
+            listcells::tellAtCell(edit, refusal);
+            emit cl_oSinyal->cl_SDataLimit(refusal);
+            return;
+        }
         const bool changed = value != row->cl_vDeger;
         row->cl_vDeger = value;
         model->setData(index, value, Qt::EditRole);
@@ -217,29 +230,33 @@ void _cl_tablo::cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, cons
     if (!edit)
         return;
     const QString value = edit->text();
+    // Said beside the cell, and in the window's message banner.
+    const auto refuse = [this, edit](const QString &reason) {
+        listcells::tellAtCell(edit, reason);
+        emit cl_oSinyal->cl_SDataLimit(reason);
+    };
     float number = 0;
     if (!row->cl_vAralikKontrol) {
         if (!isFloat(value)) {
-            emit cl_oSinyal->cl_SDataLimit(tr("Girilen değer numerik olmalıdır!"));
+            refuse(tr("Girilen değer numerik olmalıdır!"));
             return;
         }
     } else {
         float minimum = 0;
         float maximum = 0;
         if (!isFloat(row->cl_vMin, &minimum)) {
-            emit cl_oSinyal->cl_SDataLimit(tr("Hata"));
+            refuse(tr("Hata"));
             return;
         }
         // Without a usable maximum the entry is taken as it stands.
         if (isFloat(row->cl_vMax, &maximum)) {
             if (!isFloat(value, &number)) {
-                emit cl_oSinyal->cl_SDataLimit(tr("Girilen değer numerik olmalıdır!"));
+                refuse(tr("Girilen değer numerik olmalıdır!"));
                 return;
             }
             if (number < minimum || number > maximum) {
-                emit cl_oSinyal->cl_SDataLimit(tr("Girilen değer ") + QString::number(minimum, 'g', 6) +
-                                               QStringLiteral(" ... ") + QString::number(maximum, 'g', 6) +
-                                               tr(" arasında olmalıdır!"));
+                refuse(tr("Girilen değer ") + QString::number(minimum, 'g', 6) + QStringLiteral(" ... ") +
+                       QString::number(maximum, 'g', 6) + tr(" arasında olmalıdır!"));
                 return;
             }
         }

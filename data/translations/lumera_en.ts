@@ -583,18 +583,6 @@ Al</source>
         <translation>An RS485 Modbus master table is defined but has no tags!</translation>
     </message>
     <message>
-        <source>RS232 Modbus master tablo kümesi tanımlanmamış veya küme eleman adedi eksik!</source>
-        <translation>The group of the RS232 Modbus master table is not defined or has too few members!</translation>
-    </message>
-    <message>
-        <source>RS485 Modbus master tablo kümesi tanımlanmamış veya küme eleman adedi eksik!</source>
-        <translation>The group of the RS485 Modbus master table is not defined or has too few members!</translation>
-    </message>
-    <message>
-        <source>Ethernet Modbus master tablo kümesi tanımlanmamış veya küme eleman adedi eksik!</source>
-        <translation>The group of the Ethernet Modbus master table is not defined or has too few members!</translation>
-    </message>
-    <message>
         <source>CPU Modülü eklenmemiş</source>
         <translation>No CPU module has been added</translation>
     </message>
@@ -5890,6 +5878,10 @@ input/output</translation>
         <source> arasında olmalıdır!</source>
         <translation> must be between these!</translation>
     </message>
+    <message>
+        <source>Geçersiz IP adresi: %1 (her bölüm 0...255 arasında olmalıdır)</source>
+        <translation>Invalid IP address: %1 (each part must be between 0 and 255)</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_tabloDelegate</name>
@@ -6246,10 +6238,6 @@ detection (0+n%)</translation>
         <translation>%1 Modbus master table row %2</translation>
     </message>
     <message>
-        <source>EthernetMasterVarTagYok!</source>
-        <translation>An Ethernet Modbus master table is defined but has no tags!</translation>
-    </message>
-    <message>
         <source>Ethernet cihaz %1 tablosu satır %2</source>
         <translation>Ethernet device %1 table row %2</translation>
     </message>
@@ -6264,6 +6252,14 @@ detection (0+n%)</translation>
     <message>
         <source>Modul :</source>
         <translation>Module :</translation>
+    </message>
+    <message>
+        <source>%1: %2 (&quot;%3&quot;)</source>
+        <translation>%1: %2 (&quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>IP adresi girilmiş ama tabloya tag eklenmemiş!</source>
+        <translation>An IP address is entered but the table has no tags!</translation>
     </message>
 </context>
 <context>
@@ -7522,6 +7518,17 @@ detection (0+n%)</translation>
     <message>
         <source>Bu proje başka bir kullanıcıya ait!</source>
         <translation>This project belongs to another user!</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::listcells</name>
+    <message>
+        <source>Veri adresi 0...65535 arasında olmalıdır!</source>
+        <translation>The data address must be between 0 and 65535!</translation>
+    </message>
+    <message>
+        <source>Cihaz network adresi 0...255 arasında olmalıdır!</source>
+        <translation>The network address of the device must be between 0 and 255!</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "hardware/cpu/cpuhaberlesme.h"
 
+#include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "hardware/cpu/cpuframe.h"
 #include "hardware/ethernetslavetaglist.h"
@@ -281,6 +282,18 @@ QString _cl_cpuHaberlesme::cl_fYeniAd(const QString &prefix, int start,
     return name;
 }
 
+QString _cl_cpuHaberlesme::cl_fSonrakiAdres(const QString &address, const QString &dataType, int length)
+{
+    // Each value takes its type's registers (a bit one coil).
+    const int step = qMax(1, cl_oGlobalEnv->cl_fRegisterCountOf(dataType)) * qMax(1, length);
+    bool ok = false;
+    const int last = address.trimmed().toInt(&ok);
+    if (!ok || last < 0)
+        return QStringLiteral("0");
+    // Past the last address there is nothing to go on to.
+    return QString::number(last + step <= 65535 ? last + step : last);
+}
+
 bool _cl_cpuHaberlesme::cl_fDolu(const _cl_modbusmasterliste *, int rows) const
 {
     if (cl_vSatirSiniri <= 0 || rows < cl_vSatirSiniri)
@@ -318,11 +331,20 @@ void _cl_cpuHaberlesme::cl_fMasterEkle(int port)
     row->cl_vCihazAdresi = 1;
     row->cl_vVeriAdresi = QStringLiteral("0");
     row->cl_vVeriTipi = QStringLiteral("Word");
+    row->cl_vIslem = QStringLiteral("Oku");
+    row->cl_vVeriBoyu = 1;
+    // A new row goes on from the last one: the same device and operation,
+    // the data right after the last row's, not the same data again.
+    if (!rows.isEmpty()) {
+        const _cl_modbusmastersatir *last = rows.constLast();
+        row->cl_vCihazAdresi = last->cl_vCihazAdresi;
+        row->cl_vVeriTipi = last->cl_vVeriTipi;
+        row->cl_vIslem = last->cl_vIslem;
+        row->cl_vVeriAdresi = cl_fSonrakiAdres(last->cl_vVeriAdresi, last->cl_vVeriTipi, last->cl_vVeriBoyu);
+    }
     row->cl_vPlcTag = plc;
     row->cl_vDurumTag = status;
-    row->cl_vIslem = QStringLiteral("Oku");
     row->cl_vAktifTag = enable;
-    row->cl_vVeriBoyu = 1;
     list->cl_vModbusSatirlari << row;
     cl_fMasterSayfasi(port);
 }
@@ -419,11 +441,19 @@ void _cl_cpuHaberlesme::cl_fEthernetEkle()
     row->cl_vVeriAdresi = QStringLiteral("0");
     row->cl_vAgAdresi = QStringLiteral("1");
     row->cl_vVeriTipi = QStringLiteral("Word");
+    row->cl_vIslem = QStringLiteral("Oku");
+    row->cl_vVeriBoyu = 1;
+    // A new row goes on from the last one, as on the serial tables.
+    if (!rows.isEmpty()) {
+        const _cl_ethernettagsatir *last = rows.constLast();
+        row->cl_vAgAdresi = last->cl_vAgAdresi;
+        row->cl_vVeriTipi = last->cl_vVeriTipi;
+        row->cl_vIslem = last->cl_vIslem;
+        row->cl_vVeriAdresi = cl_fSonrakiAdres(last->cl_vVeriAdresi, last->cl_vVeriTipi, last->cl_vVeriBoyu);
+    }
     row->cl_vPlcTag = plc;
     row->cl_vDurumTag = status;
-    row->cl_vIslem = QStringLiteral("Oku");
     row->cl_vAktifTag = enable;
-    row->cl_vVeriBoyu = 1;
     list->cl_vEthernetSatirlari << row;
     cl_fEthernetSayfasi(cl_vSeciliCihaz);
 }

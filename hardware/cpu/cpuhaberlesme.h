@@ -108,6 +108,9 @@ public:
 private:
     // A list that is full: the message, and true.
     bool cl_fDolu(const _cl_modbusmasterliste *list, int rows) const;
+    // The data address right after a row's data (its address, type and
+    // number of values), as a new row after it takes.
+    static QString cl_fSonrakiAdres(const QString &address, const QString &dataType, int length);
     void cl_fEthernetListesiniBagla();
 
     _cl_cpuframe &cl_oCerceve;

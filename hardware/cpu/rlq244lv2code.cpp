@@ -106,11 +106,11 @@ void _rlq244lv2::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QSt
     cpukod::cl_fSeriPortBloklari(in, cl_oHaberlesme, portOn, lists, out);
 
     // The serial driver code, on every build.
+    // A table the build refuses leaves its own findings, each naming its
+    // cause and row.
     cl_fKodListeleriTemizle();
-    if (!cl_fModbusTCPMasterKodu(out.cl_vModulInit, out.cl_vFunc, cl_vCom1Tablo, 1).isEmpty())
-        cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("RS232MasterTabloKumeHata!"));
-    if (!cl_fModbusTCPMasterKodu(out.cl_vModulInit, out.cl_vFunc, cl_vCom2Tablo, 2).isEmpty())
-        cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("RS485MasterTabloKumeHata!"));
+    cl_fModbusTCPMasterKodu(out.cl_vModulInit, out.cl_vFunc, cl_vCom1Tablo, 1);
+    cl_fModbusTCPMasterKodu(out.cl_vModulInit, out.cl_vFunc, cl_vCom2Tablo, 2);
     cl_fComSlaveKodu(out.cl_vModulInit, cl_vCom1Tablo, 1);
     cl_fComSlaveKodu(out.cl_vModulInit, cl_vCom2Tablo, 2);
     cl_fBlokKapat(out.cl_vModulInit, cl_vCom1Tablo, 1);

@@ -136,13 +136,12 @@ void _vrc386r::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QStri
 
     // The Modbus code of COM1, COM2 and Ethernet. The COM driver block is
     // opened on every build, whatever the ports are set to.
+    // A table the build refuses leaves its own findings, each naming its
+    // cause and row.
     cl_fKodListeleriTemizle();
-    if (!cl_fModbusMasterKodu(out.cl_vModulInit, out.cl_vFunc, cl_vCom1Tablo, 1).isEmpty())
-        cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("RS232MasterTabloKumeHata!"));
-    if (!cl_fModbusMasterKodu(out.cl_vModulInit, out.cl_vFunc, cl_vCom2Tablo, 2).isEmpty())
-        cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("RS485MasterTabloKumeHata!"));
-    if (!cl_fModbusMasterKodu(out.cl_vModulInit, out.cl_vFunc, cl_vEthernetTablo, 3).isEmpty())
-        cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("EthernetRS232MasterTabloKumeHata!"));
+    cl_fModbusMasterKodu(out.cl_vModulInit, out.cl_vFunc, cl_vCom1Tablo, 1);
+    cl_fModbusMasterKodu(out.cl_vModulInit, out.cl_vFunc, cl_vCom2Tablo, 2);
+    cl_fModbusMasterKodu(out.cl_vModulInit, out.cl_vFunc, cl_vEthernetTablo, 3);
     cl_fModbusSlaveKodu(out.cl_vModulInit, cl_vCom1Tablo, 1);
     cl_fModbusSlaveKodu(out.cl_vModulInit, cl_vCom2Tablo, 2);
     cl_fBlokKapat(out.cl_vModulInit, cl_vCom1Tablo, 1);

@@ -16,12 +16,14 @@
 #include "core/colourcontrast.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "hardware/cpu/cpusiniflari.h"
+#include "hardware/ethernetslavetaglist.h"
 #include "hardware/konfigcanvas.h"
 #include "hardware/modulbase.h"
+#include "hardware/otumkonfig.h"
 #include "hardware/tagitem.h"
 #include "hardware/tagtablo.h"
-#include "hardware/otumkonfig.h"
 #include "hmi/scenewidget.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorwidget.h"
@@ -58,6 +60,7 @@
 #include "tests/support/paintedtext.h"
 #include "tests/support/testenvironment.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -71,9 +74,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
@@ -273,6 +278,8 @@ private slots:
     void ctrlSSavesFromAnywhereInTheTab_data();
     void ctrlSSavesFromAnywhereInTheTab();
     void keysTypedOnADeviceCardStayOffThePage();
+    void keysTypedIntoTheTablesBesideThePageStayOffIt();
+    void everyColumnOfAMasterListIsReached();
     void aSideWindowKeepsTheKeysAndGivesThemBack_data();
     void aSideWindowKeepsTheKeysAndGivesThemBack();
     void theLabelEditorIsLeftFromTheKeyboard_data();
@@ -1625,6 +1632,156 @@ void TestProjectTab::ctrlSSavesFromAnywhereInTheTab()
     QCOMPARE(fileBytes(path).contains(stored), where == QLatin1String("C program"));
     // The keyboard stays where it was.
     QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+// The digits that place the favourite commands are the page's: typed into
+// a watch table's cell that takes no entry (the link is off), into the find
+// list or its search field, with Return after them, they place nothing and
+// open no pop-up; the cell says on a double-click why it takes nothing.
+void TestProjectTab::keysTypedIntoTheTablesBesideThePageStayOffIt()
+{
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_editor *editor = pageWithTheKeyboard(f);
+    QVERIFY(editor);
+    _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().value(0);
+    QVERIFY(tab);
+    _cl_layer *page = editor->cl_oAktifLayer;
+    // On the page a digit places its favourite, as it should.
+    const int placed = objectPlaces(page).size();
+    typeAtTheKeyboard(QStringLiteral("9"));
+    QTRY_COMPARE(objectPlaces(page).size(), placed + 1);
+    page->cl_vUndoStack->undo();
+    QCOMPARE(objectPlaces(page).size(), placed);
+
+    // A watch table with a row, shown from its tab beside the page.
+    QTabWidget *right = tab->cl_fRightTabs();
+    right->setCurrentWidget(tab->cl_fWatchTable());
+    auto *watch = qobject_cast<_cl_oprwatch_tablo *>(tab->cl_fWatchTable());
+    QVERIFY(watch);
+    click(watch->cl_oAddTableButton);
+    _cl_oprwatch_tabWidget *table = watch->cl_fTable(watch->cl_fTableCount() - 1);
+    QVERIFY(table);
+    table->cl_oModel->cl_fAktifTabloyaOperandEkle(
+        editor->cl_vOperandManager->cl_fFindOperand(QStringLiteral("CPU_QP0")));
+    QTRY_VERIFY(table->cl_oView->isVisible());
+    QTableView *view = table->cl_oView;
+    const QPoint value = view->visualRect(view->model()->index(0, 1)).center();
+    // As the window system gives a double-click: a click, then the second
+    // press as a double-click.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, value);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, value);
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(view),
+                 QStringLiteral("Değer yalnız link ya da simülasyon açıkken yazılabilir!"));
+    QVERIFY(!editor->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != editor);
+    typeAtTheKeyboard(QStringLiteral("99"));
+    press(Qt::Key_Return);
+    QCOMPARE(objectPlaces(page).size(), placed);
+    QVERIFY(!page->cl_vAdresForm);
+
+    // The find list beside the page: its search field and its list.
+    right->setCurrentWidget(tab->cl_fFindList());
+    auto *find = qobject_cast<_cl_findlist *>(tab->cl_fFindList());
+    QVERIFY(find);
+    QTRY_VERIFY(find->comboBox->isVisible());
+    QTest::mouseClick(find->comboBox->lineEdit(), Qt::LeftButton);
+    typeAtTheKeyboard(QStringLiteral("99"));
+    QCOMPARE(find->comboBox->currentText(), QStringLiteral("99"));
+    QTest::mouseClick(find->listWidget->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(find->listWidget));
+    typeAtTheKeyboard(QStringLiteral("99"));
+    press(Qt::Key_Return);
+    QCOMPARE(objectPlaces(page).size(), placed);
+    QVERIFY(!page->cl_vAdresForm);
+}
+
+// A COM2 master list in the configuration window of a 1024 x 700 window:
+// scrolled to as far as the page goes, every column comes into sight, with
+// the arrow keys as with Tab.
+void TestProjectTab::everyColumnOfAMasterListIsReached()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Liste"));
+    QVERIFY(tab);
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    cpusiniflari::kaydet();
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    tab->cl_fKonfigTimer()->stop();
+    tab->cl_fTimerKonfigAc();
+    finishSide(menu);
+    _cl_oTumKonfig *konfig = tab->cl_fEditor()->cl_oKonfig;
+    QVERIFY(konfig->cl_fModulEkle(QStringLiteral("RZV-196R"), 25) >= 0);
+    _clmodulbase *cpu = konfig->cl_oSlotlar.value(0).cl_oModul;
+    QVERIFY(cpu);
+    // COM2 a Modbus master: its page, on, with the list of its rows.
+    for (int t = 0; t < cpu->cl_vTagTabloSayisi; ++t)
+        for (int r = 0; cpu->cl_vTagTablolari[t] && r < cpu->cl_vTagTablolari[t]->cl_vSatirSayisi; ++r)
+            if (_cl_tagitem *row = cpu->cl_vTagTablolari[t]->cl_oSatirlar[r];
+                row && row->cl_vTemelAd == QLatin1String("COM2_Type"))
+                row->cl_vDeger = QStringLiteral("ModBusRTU Master");
+    QComboBox *sections = cpu->cl_vBolumCombo;
+    QTRY_VERIFY(sections->isVisible());
+    sections->setFocus();
+    QTest::keyClicks(sections, QStringLiteral("COM2"));
+    QTRY_COMPARE(sections->currentText(), QStringLiteral("COM2 RS485"));
+    const auto activeBox = [tab]() -> QCheckBox * {
+        for (QCheckBox *box : tab->cl_fKonfigForm()->findChildren<QCheckBox *>())
+            if (box->isVisible() && box->text() == QStringLiteral("Aktif"))
+                return box;
+        return nullptr;
+    };
+    QTRY_VERIFY(activeBox());
+    QCheckBox *on = activeBox();
+    QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(6, on->height() / 2));
+    QTRY_VERIFY(cpu->cl_vModbusTabloView && cpu->cl_vModbusTabloView->isVisible());
+    for (int n = 0; n < 3; ++n) {
+        click(cpu->cl_vSlaveListe->pushButton);
+        flushDeletes();
+    }
+    QTableView *list = cpu->cl_vModbusTabloView;
+    QTRY_COMPARE(list->model()->rowCount(), 3);
+    QCOMPARE(list->model()->columnCount(), 8);
+
+    // The page scrolled as far to the right as it goes, as the user drags
+    // its bar.
+    for (QWidget *up = list->parentWidget(); up; up = up->parentWidget())
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(up))
+            area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    // A cell is in sight when every widget it lies in shows all of it, up to
+    // the window.
+    const auto inSight = [list](int column) {
+        const QRect cell = list->visualRect(list->model()->index(list->currentIndex().row(), column));
+        QRect shown = cell;
+        for (const QWidget *in = list->viewport(); in; in = in->parentWidget()) {
+            shown = shown.intersected(in->rect());
+            if (in->isWindow())
+                break;
+            shown.translate(in->pos());
+        }
+        return !cell.isEmpty() && shown.size() == cell.size();
+    };
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    QVERIFY(inSight(0));
+    for (int column = 1; column < 8; ++column) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Right);
+        QTRY_COMPARE(list->currentIndex().column(), column);
+        QTRY_VERIFY2(inSight(column), qPrintable(QStringLiteral("column %1").arg(column)));
+    }
+    // Tab walks the row as well, from the first column to the last.
+    list->horizontalScrollBar()->setValue(0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(1, 0)).center());
+    QTRY_COMPARE(list->currentIndex(), list->model()->index(1, 0));
+    for (int column = 1; column < 8; ++column) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QTRY_COMPARE(list->currentIndex().column(), column);
+        QTRY_VERIFY2(inSight(column), qPrintable(QStringLiteral("Tab to column %1").arg(column)));
+    }
 }
 
 // A controller's card in the project's "Cihazlar": the user worked on the

@@ -309,16 +309,15 @@ void TestValidation::rules_data()
     // Markers of the module classes.
     const char *const markerTexts[][2] = {
         {"Com1MasterVarTagYok!", "RS232 Modbus Master Tablo tanımlanmış ama tag eklenmemiş!"},
-        {"Com2MasterVarTagYok!", "RS485 Modbus Master Tablo tanımlanmış ama tag eklenmemiş!"},
-        {"RS232MasterTabloKumeHata!",
-         "RS232 Modbus master tablo kümesi tanımlanmamış veya küme eleman adedi eksik!"},
-        {"RS485MasterTabloKumeHata!",
-         "RS485 Modbus master tablo kümesi tanımlanmamış veya küme eleman adedi eksik!"},
-        {"EthernetRS232MasterTabloKumeHata!",
-         "Ethernet Modbus master tablo kümesi tanımlanmamış veya küme eleman adedi eksik!"}};
+        {"Com2MasterVarTagYok!", "RS485 Modbus Master Tablo tanımlanmış ama tag eklenmemiş!"}};
     for (const auto &marker : markerTexts)
         QTest::addRow("marker %s", marker[0]) << QStringLiteral("markers=%1").arg(marker[0]) << ""
                                               << QStringList{QString::fromUtf8(marker[1])} << false;
+    // A Modbus master row the module refused: its own words, naming the row.
+    QTest::newRow("a refused Modbus master row")
+        << "markers=ModulHata!COM2 Modbus master tablosu satır 3: Veri adresi 0...65535 arasında olmalıdır!"
+        << "" << QStringList{"COM2 Modbus master tablosu satır 3: Veri adresi 0...65535 arasında olmalıdır!"}
+        << false;
     QTest::newRow("no CPU module") << "nocpu"
                                    << "" << QStringList{"CPU Modülü eklenmemiş"} << false;
     // A CPU the suite has no program templates for is named in words before
@@ -436,7 +435,7 @@ void TestValidation::findingsNameTheirObject()
     Project project("");
     project.pages("6(A)|6(B) ~7(Q,X)");
     BuildProject &p = project.p;
-    cl_oGlobalEnv->cl_vCodeNames = QStringList({"CPUModulvar", "RS232MasterTabloKumeHata!"});
+    cl_oGlobalEnv->cl_vCodeNames = QStringList({"CPUModulvar", "Com1MasterVarTagYok!"});
     QVERIFY(!p.cl_vGen.cl_fValidateProgram());
     QCOMPARE(p.cl_vFindings.size(), 2);
     const _cl_object *unconnected = p.cl_vPages.at(1)->cl_fObject(2);

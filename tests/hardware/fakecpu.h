@@ -61,12 +61,11 @@ public:
                        ? cl_fModbusMasterKodu(modulInitLines, moduleFunctionLines, table, medium)
                        : cl_fModbusTCPMasterKodu(modulInitLines, moduleFunctionLines, table, medium);
         };
-        if (!master(cl_vCom1Tablo, 1).isEmpty())
-            cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("RS232MasterTabloKumeHata!"));
-        if (!master(cl_vCom2Tablo, 2).isEmpty())
-            cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("RS485MasterTabloKumeHata!"));
-        if (cl_vFamily == Rzv && !master(cl_vEthernetTablo, 3).isEmpty())
-            cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("EthernetRS232MasterTabloKumeHata!"));
+        // A table the build refuses leaves its own findings.
+        master(cl_vCom1Tablo, 1);
+        master(cl_vCom2Tablo, 2);
+        if (cl_vFamily == Rzv)
+            master(cl_vEthernetTablo, 3);
         for (int port : {1, 2}) {
             const int table = port == 1 ? cl_vCom1Tablo : cl_vCom2Tablo;
             if (cl_vFamily == Rzv)

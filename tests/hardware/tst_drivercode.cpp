@@ -309,19 +309,21 @@ void TestDriverCode::groupErrors_data()
     QTest::addColumn<int>("port");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("groupSize"); // -1: no such group
-    QTest::addColumn<QString>("error");
-    QTest::addColumn<QString>("marker");
-    const QString tooSmall = " isimli küme elemanı Modbus master tablo paket boyutundan büyük olmalıdır!";
-    const QString missing = " isimli küme tanımlanmalıdır! Modbus master tablosu paket boyutu 1'den büyük!";
-    QTest::newRow("COM1 four on three") << 1 << 4 << 3 << tooSmall << "RS232MasterTabloKumeHata!";
-    QTest::newRow("COM2 four on three") << 2 << 4 << 3 << tooSmall << "RS485MasterTabloKumeHata!";
-    QTest::newRow("COM1 no group") << 1 << 2 << -1 << missing << "RS232MasterTabloKumeHata!";
-    QTest::newRow("COM1 exactly the group") << 1 << 3 << 3 << QString() << QString();
+    QTest::addColumn<QString>("error"); // the finding, naming the table and row
+    const QString tooSmall = "Dizi isimli küme elemanı Modbus master tablo paket boyutundan büyük olmalıdır!";
+    const QString missing =
+        "Dizi isimli küme tanımlanmalıdır! Modbus master tablosu paket boyutu 1'den büyük!";
+    // The serial tables count their rows from 1, the Ethernet tables from 0,
+    // as they show them.
+    QTest::newRow("COM1 four on three") << 1 << 4 << 3 << "COM1 Modbus master tablosu satır 2: " + tooSmall;
+    QTest::newRow("COM2 four on three") << 2 << 4 << 3 << "COM2 Modbus master tablosu satır 2: " + tooSmall;
+    QTest::newRow("COM1 no group") << 1 << 2 << -1 << "COM1 Modbus master tablosu satır 2: " + missing;
+    QTest::newRow("COM1 exactly the group") << 1 << 3 << 3 << QString();
     // Ethernet packets of several registers need their group as well: an
     // entry without one would have no data word.
-    QTest::newRow("Ethernet four on three") << 3 << 4 << 3 << tooSmall << "EthernetRS232MasterTabloKumeHata!";
-    QTest::newRow("Ethernet no group") << 3 << 2 << -1 << missing << "EthernetRS232MasterTabloKumeHata!";
-    QTest::newRow("Ethernet exactly the group") << 3 << 3 << 3 << QString() << QString();
+    QTest::newRow("Ethernet four on three") << 3 << 4 << 3 << "Ethernet cihaz 0 tablosu satır 1: " + tooSmall;
+    QTest::newRow("Ethernet no group") << 3 << 2 << -1 << "Ethernet cihaz 0 tablosu satır 1: " + missing;
+    QTest::newRow("Ethernet exactly the group") << 3 << 3 << 3 << QString();
 }
 
 void TestDriverCode::groupErrors()
@@ -330,7 +332,6 @@ void TestDriverCode::groupErrors()
     QFETCH(int, length);
     QFETCH(int, groupSize);
     QFETCH(QString, error);
-    QFETCH(QString, marker);
     Plant plant;
     FakeCpu &cpu = *plant.cpu;
     if (port == 3) {
@@ -350,15 +351,17 @@ void TestDriverCode::groupErrors()
     QStringList body, declarations;
     const int table = port == 1 ? cpu.cl_vCom1Tablo : port == 2 ? cpu.cl_vCom2Tablo : cpu.cl_vEthernetTablo;
     const QString result = cpu.cl_fModbusMasterKodu(body, declarations, table, port);
-    QCOMPARE(result, error.isEmpty() ? QString() : "Dizi" + error);
+    QCOMPARE(result, error);
     // Entries of earlier rows stay; a failed medium adds no device entry and
     // no master initialisation.
     QCOMPARE(cpu.cl_vTagSatirlari.size(), error.isEmpty() ? 2 : 1);
     QCOMPARE(cpu.cl_vCihazSatirlari.size(), error.isEmpty() ? 1 : 0);
     QCOMPARE(body.contains("DRV_IOCTL(com, IOCTL_COM_MBMASTERINIT, params);"), error.isEmpty());
 
+    // The build lists the finding itself, not a word about groups in general.
     plant.generate();
-    QCOMPARE(cl_oGlobalEnv->cl_vCodeNames, marker.isEmpty() ? QStringList() : QStringList{marker});
+    QCOMPARE(cl_oGlobalEnv->cl_vCodeNames,
+             error.isEmpty() ? QStringList() : QStringList{_clmodulbase::cl_fDerlemeHatasiOneki() + error});
 }
 
 void TestDriverCode::byteOrderOnlyForNewModules_data()
@@ -432,10 +435,11 @@ void TestDriverCode::ethernetServerWithoutRows()
     plant.cpu->server(1, "10.1.1.1", "502", "100");
     QStringList body, declarations;
     plant.cpu->cl_fKodListeleriTemizle();
-    QCOMPARE(plant.cpu->cl_fModbusMasterKodu(body, declarations, plant.cpu->cl_vEthernetTablo, 3),
-             QStringLiteral("EthernetMasterVarTagYok!"));
+    const QString finding =
+        QStringLiteral("Ethernet cihaz 1: IP adresi girilmiş ama tabloya tag eklenmemiş!");
+    QCOMPARE(plant.cpu->cl_fModbusMasterKodu(body, declarations, plant.cpu->cl_vEthernetTablo, 3), finding);
     plant.generate();
-    QCOMPARE(cl_oGlobalEnv->cl_vCodeNames, QStringList{"EthernetRS232MasterTabloKumeHata!"});
+    QCOMPARE(cl_oGlobalEnv->cl_vCodeNames, QStringList{_clmodulbase::cl_fDerlemeHatasiOneki() + finding});
     QVERIFY(!plant.declarations.contains("static const mbdev_t dev_table[]={"));
 }
 
@@ -495,6 +499,11 @@ void TestDriverCode::refusedTexts_data()
                                  << "502; x";
     QTest::newRow("network address") << "network"
                                      << "1;";
+    // Beyond what the protocol carries: 16 bits of address, a byte of unit.
+    QTest::newRow("data address beyond 16 bits") << "address"
+                                                 << "70000";
+    QTest::newRow("network address beyond a byte") << "network"
+                                                   << "256";
 }
 
 void TestDriverCode::refusedTexts()
@@ -540,7 +549,14 @@ void TestDriverCode::refusedTexts()
         QVERIFY2(!all.contains(text), qPrintable(all));
     QVERIFY(!messages.isEmpty());
     QCOMPARE(messages.constFirst().at(1).toInt(), 1);
-    QCOMPARE(cl_oGlobalEnv->cl_vCodeNames.size(), 1);
+    // One finding of the build, the message itself, naming where it is.
+    QCOMPARE(cl_oGlobalEnv->cl_vCodeNames,
+             QStringList{_clmodulbase::cl_fDerlemeHatasiOneki() + messages.constFirst().at(0).toString()});
+    const QString where = messages.constFirst().at(0).toString();
+    QVERIFY2(where.startsWith(QStringLiteral("COM1")) ||
+                 where.startsWith(QStringLiteral("Haberleşme ayarı")) ||
+                 where.startsWith(QStringLiteral("Ethernet cihaz 0")),
+             qPrintable(where));
 }
 
 void TestDriverCode::integerAndAddressTexts_data()

@@ -1,6 +1,7 @@
 // Modbus master and Ethernet tag tables: row stream versions with the old
 // operation names, the two delegates driven through their editors
 // offscreen, and the frame around a table.
+#include "core/operandmanager.h"
 #include "hardware/ethernetslavetaglist.h"
 #include "hardware/ethernettags.h"
 #include "hardware/modbusmasterliste.h"
@@ -152,7 +153,7 @@ private slots:
     void modbusTagCells();
     void renamesGoThroughTheOperandManager();
     void ethernetTagCells();
-    void ethernetFreeTextCells();
+    void ethernetAddressCells();
     void operationCells();
     void editorsPerColumn();
     void frame();
@@ -324,6 +325,14 @@ void TestModbusLists::modbusNumberCells_data()
     QTest::newRow("length 1") << 6 << "1" << QString();
     QTest::newRow("data address text") << 1 << "abc" << notNumeric;
     QTest::newRow("data address") << 1 << "40100" << QString();
+    QTest::newRow("data address 65535") << 1 << "65535" << QString();
+    QTest::newRow("data address beyond 16 bits") << 1 << "70000"
+                                                 << "Veri adresi 0...65535 arasında olmalıdır!";
+    QTest::newRow("data address below 0") << 1 << "-1"
+                                          << "Veri adresi 0...65535 arasında olmalıdır!";
+    QTest::newRow("length 4 without a group")
+        << 6 << "4"
+        << "Debi isimli küme tanımlanmalıdır! Modbus master tablosu paket boyutu 1'den büyük!";
 }
 
 void TestModbusLists::modbusNumberCells()
@@ -433,18 +442,49 @@ void TestModbusLists::ethernetTagCells()
     QCOMPARE(lists.device->cl_vPlcTag, QStringLiteral("Uzak"));
     QCOMPARE(lists.device->cl_vDurumTag, QStringLiteral("Uzak_St"));
     QCOMPARE(lists.commit(lists.ethernet, 5, QStringLiteral("300")), outOfRange);
+    // Eight values need the group the PLC tag names, with eight elements.
+    QCOMPARE(
+        lists.commit(lists.ethernet, 5, QStringLiteral("8")),
+        QStringLiteral("Uzak isimli küme tanımlanmalıdır! Modbus master tablosu paket boyutu 1'den büyük!"));
+    QCOMPARE(lists.device->cl_vVeriBoyu, 1);
+    _cl_operandManager *manager = &lists.k.project.manager;
+    int elements = 7;
+    QObject::connect(manager, &_cl_operandManager::cl_sKumeBilgiVer, manager, [&](const QString &name) {
+        if (name == QLatin1String("Uzak")) {
+            manager->cl_vKumeDegiskenAdi = QStringLiteral("cl_vKumeNo1");
+            manager->cl_vKumeElemanSayisi = elements;
+        }
+    });
+    QCOMPARE(
+        lists.commit(lists.ethernet, 5, QStringLiteral("8")),
+        QStringLiteral("Uzak isimli küme elemanı Modbus master tablo paket boyutundan büyük olmalıdır!"));
+    elements = 8;
     QCOMPARE(lists.commit(lists.ethernet, 5, QStringLiteral("8")), QString());
     QCOMPARE(lists.device->cl_vVeriBoyu, 8);
+    // A PLC tag that names no group is refused while the row moves eight.
+    QCOMPARE(
+        lists.commit(lists.ethernet, 2, QStringLiteral("Yakin")),
+        QStringLiteral("Yakin isimli küme tanımlanmalıdır! Modbus master tablosu paket boyutu 1'den büyük!"));
+    QCOMPARE(lists.device->cl_vPlcTag, QStringLiteral("Uzak"));
 }
 
-void TestModbusLists::ethernetFreeTextCells()
+// The address cells take what the build takes: a data address of 0..65535,
+// a device's network address of 0..255, each kept as the number it is.
+void TestModbusLists::ethernetAddressCells()
 {
     Lists lists;
-    QCOMPARE(lists.commit(lists.ethernet, 0, QStringLiteral("%MW100")), QString());
-    QCOMPARE(lists.commit(lists.ethernet, 7, QStringLiteral("192.168.0.9")), QString());
-    QCOMPARE(lists.device->cl_vVeriAdresi, QStringLiteral("%MW100"));
-    QCOMPARE(lists.device->cl_vAgAdresi, QStringLiteral("192.168.0.9"));
-    QCOMPARE(lists.model.index(0, 7).data().toString(), QStringLiteral("192.168.0.9"));
+    QCOMPARE(lists.commit(lists.ethernet, 0, QStringLiteral("%MW100")), notNumeric);
+    QCOMPARE(lists.commit(lists.ethernet, 0, QStringLiteral("70000")),
+             QStringLiteral("Veri adresi 0...65535 arasında olmalıdır!"));
+    QCOMPARE(lists.commit(lists.ethernet, 0, QStringLiteral("0100")), QString());
+    QCOMPARE(lists.device->cl_vVeriAdresi, QStringLiteral("100"));
+    QCOMPARE(lists.model.index(0, 0).data().toString(), QStringLiteral("100"));
+    QCOMPARE(lists.commit(lists.ethernet, 7, QStringLiteral("192.168.0.9")), notNumeric);
+    QCOMPARE(lists.commit(lists.ethernet, 7, QStringLiteral("256")),
+             QStringLiteral("Cihaz network adresi 0...255 arasında olmalıdır!"));
+    QCOMPARE(lists.commit(lists.ethernet, 7, QStringLiteral("12")), QString());
+    QCOMPARE(lists.device->cl_vAgAdresi, QStringLiteral("12"));
+    QCOMPARE(lists.model.index(0, 7).data().toString(), QStringLiteral("12"));
     QCOMPARE(lists.commit(lists.ethernet, 1, QStringLiteral("Double word")), QString());
     QCOMPARE(lists.device->cl_vVeriTipi, QStringLiteral("Double word"));
 }

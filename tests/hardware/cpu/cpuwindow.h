@@ -142,11 +142,11 @@ inline int tableOf(QTableView *view)
     return delegate ? delegate->cl_vTabloNo : -2;
 }
 
-// Types a value into row r of a tag-table page as a user does: a click on
-// the value, the old text selected and typed over, Enter.
-inline void typeValue(QTableView *view, int r, const QString &typed)
+// Types into the cell at row r and column c of a table as a user does: a
+// click on it, the old text selected and typed over, Enter.
+inline void typeCell(QTableView *view, int r, int c, const QString &typed)
 {
-    const QModelIndex index = view->model()->index(r, 1);
+    const QModelIndex index = view->model()->index(r, c);
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
     Window::settle();
@@ -159,6 +159,12 @@ inline void typeValue(QTableView *view, int r, const QString &typed)
     QTest::keyClicks(editor, typed);
     QTest::keyClick(editor, Qt::Key_Return);
     Window::settle();
+}
+
+// Types a value into row r of a tag-table page.
+inline void typeValue(QTableView *view, int r, const QString &typed)
+{
+    typeCell(view, r, 1, typed);
 }
 
 // Chooses an option of a list row of a tag-table page: a click on the value

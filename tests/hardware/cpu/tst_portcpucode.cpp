@@ -425,21 +425,27 @@ void TestPortCpuCode::masterTableMarkers_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("change");
     QTest::addColumn<QStringList>("markers");
+    // Each finding names its own cause and its table and row.
+    const QString finding = _clmodulbase::cl_fDerlemeHatasiOneki();
+    const QString noGroup = QStringLiteral(" Modbus master tablosu satır 1: Paket isimli küme "
+                                           "tanımlanmalıdır! Modbus master tablosu paket boyutu "
+                                           "1'den büyük!");
     QTest::newRow("RZV: a COM1 packet without its group")
         << "RZV-396R"
-        << "com1 group" << QStringList{"RS232MasterTabloKumeHata!"};
+        << "com1 group" << QStringList{finding + "COM1" + noGroup};
     QTest::newRow("RZV: a COM2 packet without its group")
         << "RZV-396R"
-        << "com2 group" << QStringList{"RS485MasterTabloKumeHata!"};
+        << "com2 group" << QStringList{finding + "COM2" + noGroup};
     QTest::newRow("RZV: an Ethernet server without tags")
         << "RZV-496R"
-        << "server" << QStringList{"EthernetRS232MasterTabloKumeHata!"};
+        << "server"
+        << QStringList{finding + "Ethernet cihaz 3: IP adresi girilmiş ama tabloya tag eklenmemiş!"};
     QTest::newRow("RLQ-244L: a COM1 packet without its group")
         << "RLQ-244L"
-        << "com1 group" << QStringList{"RS232MasterTabloKumeHata!"};
+        << "com1 group" << QStringList{finding + "COM1" + noGroup};
     QTest::newRow("RLQ-244L: a COM2 packet without its group")
         << "RLQ-244L"
-        << "com2 group" << QStringList{"RS485MasterTabloKumeHata!"};
+        << "com2 group" << QStringList{finding + "COM2" + noGroup};
 }
 
 void TestPortCpuCode::masterTableMarkers()

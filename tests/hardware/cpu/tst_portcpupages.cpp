@@ -7,6 +7,7 @@
 // RLQ-244L's load-cell tables.
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "hardware/cpu/rlq244lv2.h"
 #include "hardware/cpu/vrc386r.h"
 #include "hardware/ethernetslavetaglist.h"
@@ -112,6 +113,7 @@ private slots:
     void aDeviceFileThatAddsNothingSaysWhy_data();
     void aDeviceFileThatAddsNothingSaysWhy();
     void ethernetDeviceLists();
+    void cellsRefuseWhatTheBuildWould();
     void rzvSwitchPages_data();
     void rzvSwitchPages();
     void sectionPages_data();
@@ -193,7 +195,8 @@ void TestPortCpuPages::portPageAndProtocol()
     QCOMPARE(column(rows, 3), (QStringList{"pv" + digit + "_0", "pv" + digit + "_1", "pv" + digit + "_2"}));
     QCOMPARE(column(rows, 7), (QStringList{"pe" + digit + "_0", "pe" + digit + "_1", "pe" + digit + "_2"}));
     QCOMPARE(column(rows, 0), (QStringList{"1", "1", "1"}));
-    QCOMPARE(column(rows, 1), (QStringList{"0", "0", "0"}));
+    // Each new row reads the register after the one before it: no two rows alike.
+    QCOMPARE(column(rows, 1), (QStringList{"0", "1", "2"}));
     QCOMPARE(column(rows, 2), (QStringList{"Word", "Word", "Word"}));
     QCOMPARE(column(rows, 5), (QStringList{"Oku", "Oku", "Oku"}));
     QCOMPARE(column(rows, 6), (QStringList{"1", "1", "1"}));
@@ -477,6 +480,59 @@ void TestPortCpuPages::ethernetDeviceLists()
     clickRow(w.at<QTableView>(5, 0), 8);
     QVERIFY(listFrame(w));
     QCOMPARE(cpu->cl_vEthernetTabloView->model()->rowCount(), 1);
+}
+
+// A user's entries in the Modbus master tables and the Ethernet settings: a
+// cell takes only what the build takes, and says why where it was typed;
+// "Ekle" twice gives two rows, the second after the first.
+void TestPortCpuPages::cellsRefuseWhatTheBuildWould()
+{
+    {
+        Window w;
+        _clmodulbase *cpu = showCom1MasterList(w);
+        for (int n = 0; n < 2; ++n) {
+            QTest::mouseClick(listFrame(w)->pushButton, Qt::LeftButton);
+            Window::settle();
+        }
+        QTableView *view = cpu->cl_vModbusTabloView;
+        QVERIFY(view);
+        QCOMPARE(column(view->model(), 1), (QStringList{"0", "1"}));
+        QCOMPARE(column(view->model(), 0), (QStringList{"1", "1"}));
+        _cl_modbusmastersatir *first = cpu->cl_vModbusListeleri[0]->cl_vModbusSatirlari.at(0);
+        const auto saidAt = [&w, view](const QString &reason) {
+            QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), reason);
+            QVERIFY(!w.messages.isEmpty());
+            QCOMPARE(w.messages.last().at(0).toString(), reason);
+        };
+
+        // A data address the 16 bits of the protocol cannot carry.
+        typeCell(view, 0, 1, QStringLiteral("70000"));
+        saidAt(QStringLiteral("Veri adresi 0...65535 arasında olmalıdır!"));
+        QCOMPARE(first->cl_vVeriAdresi, QStringLiteral("0"));
+        QCOMPARE(view->model()->index(0, 1).data().toString(), QStringLiteral("0"));
+        typeCell(view, 0, 1, QStringLiteral("65535"));
+        QCOMPARE(first->cl_vVeriAdresi, QStringLiteral("65535"));
+
+        // Four values into a PLC tag that names no group.
+        const QString tag = first->cl_vPlcTag;
+        typeCell(view, 0, 6, QStringLiteral("4"));
+        saidAt(tag + QStringLiteral(
+                         " isimli küme tanımlanmalıdır! Modbus master tablosu paket boyutu 1'den büyük!"));
+        QCOMPARE(first->cl_vVeriBoyu, 1);
+        QCOMPARE(view->model()->index(0, 6).data().toString(), QStringLiteral("1"));
+    }
+    // An Ethernet device's address of a number above 255.
+    Window e;
+    e.add(QStringLiteral("RZV-496R"));
+    e.section(QStringLiteral("Ethernet"));
+    QTableView *settings = e.at<QTableView>(5, 0);
+    typeValue(settings, 2, QStringLiteral("300.001.001.001"));
+    QTRY_COMPARE(
+        _cl_refusalNote::cl_fShown(settings),
+        QStringLiteral("Geçersiz IP adresi: 300.001.001.001 (her bölüm 0...255 arasında olmalıdır)"));
+    QCOMPARE(rowNamed(e.cpu(), QStringLiteral("SlvDev0_IP"))->cl_vDeger, QStringLiteral("..."));
+    typeValue(settings, 2, QStringLiteral("192.168.001.020"));
+    QCOMPARE(rowNamed(e.cpu(), QStringLiteral("SlvDev0_IP"))->cl_vDeger, QStringLiteral("192.168.001.020"));
 }
 
 void TestPortCpuPages::rzvSwitchPages_data()
