@@ -117,6 +117,11 @@ void _cl_plcinfo::cl_fSetState(int state, const QString &text)
 {
     cl_vState = state;
     cl_oForm->toolButton->setToolTip(text);
+    // The picture says what the tooltip says from now on, not only from the
+    // state's next frame: until then it would still show the state before.
+    QMovie *const movies[] = {cl_oStopMovie, cl_oRunMovie, cl_oErrorMovie, cl_oOfflineMovie};
+    if (state >= 0 && state < 4)
+        cl_oForm->toolButton->setIcon(QIcon(movies[state]->currentPixmap()));
     if (state == 3) {
         cl_vPLCName.clear();
         cl_vIPText.clear();

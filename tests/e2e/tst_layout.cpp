@@ -83,6 +83,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMovie>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -186,6 +187,9 @@ private:
     void checkModulePages(const QString &model);
     void openFromStartPage(const QString &path);
     void pointAtValueBox(_cl_object *object);
+    // The project tab's status panel in each state a controller can be in,
+    // every frame of the state's moving picture checked.
+    void checkStatusPanelStates(const QString &view);
     _cl_onlineForceMenu *forceMenu() const;
     static _cl_DeviceObject *networkController();
 
@@ -934,6 +938,9 @@ void TestLayout::linkMode()
                                .arg(1234)
                                .arg(QStringLiteral("The bound address is already in use")));
     check(QStringLiteral("link-mode-status"));
+    checkStatusPanelStates(QStringLiteral("link-mode-status"));
+    if (QTest::currentTestFailed())
+        return;
     // The force menus of the contact's input and the coil's output, opened by
     // pointing at their value boxes.
     _cl_layer *page = qobject_cast<_cl_layer *>(cl_oEditor->scene());
@@ -1236,6 +1243,33 @@ void TestLayout::secondProjectAndItsClose()
     check(QStringLiteral("after-tab-closed"));
 }
 
+void TestLayout::checkStatusPanelStates(const QString &view)
+{
+    _cl_plcinfo *status = cl_oTab->cl_fStatusPanel();
+    QVERIFY(status && status->isVisible());
+    const QList<QPair<int, QString>> states = {{0, QStringLiteral("PLC duruyor.")},
+                                               {1, QStringLiteral("PLC çalışıyor")},
+                                               {2, QStringLiteral("Donanım eşleşme hatası. PLC duruyor.")},
+                                               {3, QStringLiteral("PLC çevrimdışı")}};
+    QMovie *const movies[] = {status->cl_oStopMovie, status->cl_oRunMovie, status->cl_oErrorMovie,
+                              status->cl_oOfflineMovie};
+    for (const auto &state : states) {
+        status->cl_fSetState(state.first, state.second);
+        QMovie *movie = movies[state.first];
+        // Held still on each frame in turn: what is checked is the frame
+        // shown, whenever the check comes.
+        movie->setPaused(true);
+        const auto resume = qScopeGuard([movie] { movie->setPaused(false); });
+        for (int frame = 0; frame < movie->frameCount(); ++frame) {
+            QVERIFY(movie->jumpToFrame(frame));
+            LUMERA_VERIFY_LAYOUT(status, QStringLiteral("%1 status %2 frame %3")
+                                             .arg(view)
+                                             .arg(state.first)
+                                             .arg(frame));
+        }
+    }
+}
+
 // A download ended: the banner that says so and the question whether the
 // program is to start, both whole inside the window.
 void TestLayout::runOffer()
@@ -1248,6 +1282,9 @@ void TestLayout::runOffer()
     _cl_plcrunframe *question = cl_oEditor->cl_fRunFrame();
     QTRY_VERIFY(question && question->isVisible());
     check(QStringLiteral("run-offer"));
+    checkStatusPanelStates(QStringLiteral("run-offer"));
+    if (QTest::currentTestFailed())
+        return;
     const QRect window = cl_oWindow->rect();
     for (QWidget *shown : cl_oWindow->findChildren<QWidget *>()) {
         if (!shown->isVisible() || !(shown == question || shown->property(cl_cBannerProperty).toBool()))

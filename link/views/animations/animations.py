@@ -21,39 +21,50 @@ DELAY = 12  # hundredths of a second per frame
 STROKE = 'stroke="#40464f" stroke-width="2" stroke-linejoin="round" stroke-linecap="round"'
 
 
-def ring(opacity, colour):
-    # The halo that pulses round every state picture.
-    return f'<circle cx="16" cy="16" r="14.5" fill="none" stroke="{colour}" stroke-width="2" opacity="{opacity:.2f}"/>'
+# Every state is a light disc with a dark rim: the disc reads on a dark face,
+# the rim on a light one, in every frame. What moves (a pulsing halo, a
+# blinking mark, travelling dashes) stays inside the disc, so no frame leaves
+# a faint part of the picture's outline against either face.
+def disc():
+    return f'<circle cx="16" cy="16" r="14" fill="#dfe6ee" {STROKE}/>'
+
+
+def halo(opacity, colour):
+    # The halo that pulses just inside the rim.
+    return (f'<circle cx="16" cy="16" r="11.75" fill="none" stroke="{colour}" stroke-width="2" '
+            f'opacity="{opacity:.2f}"/>')
+
+
+def pulse(t):
+    return 0.25 + 0.75 * (0.5 + 0.5 * math.cos(2 * math.pi * t))
 
 
 def play(t):
-    o = 0.25 + 0.75 * (0.5 + 0.5 * math.cos(2 * math.pi * t))
-    return (ring(o, '#2e9d4a') + f'<circle cx="16" cy="16" r="11.5" fill="#dfe6ee" {STROKE}/>'
-            f'<path d="M13 10l9 6-9 6z" fill="#2e9d4a" {STROKE}/>')
+    return (disc() + halo(pulse(t), '#2e9d4a') +
+            f'<path d="M12.5 9.5l10 6.5-10 6.5z" fill="#2e9d4a" {STROKE}/>')
 
 
 def stop(t):
-    o = 0.25 + 0.75 * (0.5 + 0.5 * math.cos(2 * math.pi * t))
-    return (ring(o, '#c9302c') + f'<circle cx="16" cy="16" r="11.5" fill="#dfe6ee" {STROKE}/>'
+    return (disc() + halo(pulse(t), '#c9302c') +
             f'<rect x="11" y="11" width="10" height="10" rx="1.5" fill="#c9302c" {STROKE}/>')
 
 
 def error(t):
     # The exclamation mark blinks.
     mark = '#ffffff' if t < 0.5 else '#40464f'
-    return (ring(1.0 if t < 0.5 else 0.3, '#e39a2d') +
-            f'<path d="M16 5l11 20H5z" fill="#e39a2d" {STROKE}/>'
-            f'<path d="M16 12v6" stroke="{mark}" stroke-width="2.5" stroke-linecap="round"/>'
-            f'<circle cx="16" cy="21.5" r="1.4" fill="{mark}"/>')
+    return (disc() + halo(1.0 if t < 0.5 else 0.3, '#e39a2d') +
+            f'<path d="M16 7.5l8 14H8z" fill="#e39a2d" {STROKE}/>'
+            f'<path d="M16 12.5v4.5" stroke="{mark}" stroke-width="2" stroke-linecap="round"/>'
+            f'<circle cx="16" cy="19.25" r="1.1" fill="{mark}"/>')
 
 
 def offline(t):
     # A plug pulled apart; the gap's dashes travel.
     dash = 4 * t
-    return (f'<circle cx="16" cy="16" r="11.5" fill="#dfe6ee" {STROKE}/>'
-            f'<rect x="6" y="12.5" width="6" height="7" rx="1.5" fill="#9aa3ad" {STROKE}/>'
-            f'<rect x="20" y="12.5" width="6" height="7" rx="1.5" fill="#9aa3ad" {STROKE}/>'
-            f'<path d="M12 16h8" stroke="#9aa3ad" stroke-width="2" stroke-dasharray="2 2" '
+    return (disc() +
+            f'<rect x="6.5" y="12.5" width="6" height="7" rx="1.5" fill="#9aa3ad" {STROKE}/>'
+            f'<rect x="19.5" y="12.5" width="6" height="7" rx="1.5" fill="#9aa3ad" {STROKE}/>'
+            f'<path d="M12.5 16h7" stroke="#9aa3ad" stroke-width="2" stroke-dasharray="2 2" '
             f'stroke-dashoffset="{dash:.2f}"/>')
 
 

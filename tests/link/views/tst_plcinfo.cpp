@@ -296,19 +296,23 @@ void TestPlcInfo::stateIcons()
     for (QMovie *movie : movies)
         movie->stop();
     panel.cl_fForm()->toolButton->setIcon(QIcon());
+    const auto shows = [&panel](const QMovie *movie) {
+        const QImage shown = panel.cl_fForm()->toolButton->icon().pixmap(32, 32).toImage();
+        return !shown.isNull() && shown.convertToFormat(QImage::Format_ARGB32) ==
+                                      movie->currentImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    // The state's picture at once, with the tooltip that names the state.
     panel.cl_fSetState(state, QStringLiteral("tip"));
-    QVERIFY(panel.cl_fForm()->toolButton->icon().isNull());
+    QVERIFY(shows(movies[state]));
+    const QImage first = panel.cl_fForm()->toolButton->icon().pixmap(32, 32).toImage();
     for (int i = 0; i < 4; ++i) {
         if (i != state)
             movies[i]->jumpToNextFrame();
     }
-    QVERIFY(panel.cl_fForm()->toolButton->icon().isNull());
+    QCOMPARE(panel.cl_fForm()->toolButton->icon().pixmap(32, 32).toImage(), first);
     // The state's own movie turns the icon on its next frame.
     movies[state]->jumpToFrame(3);
-    const QImage shown = panel.cl_fForm()->toolButton->icon().pixmap(32, 32).toImage();
-    QVERIFY(!shown.isNull());
-    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
-             movies[state]->currentImage().convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(shows(movies[state]));
 }
 
 LUMERA_TEST_MAIN(TestPlcInfo)
