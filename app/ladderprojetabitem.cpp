@@ -12,6 +12,7 @@
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
+#include "core/picturecache.h"
 #include "core/operandmanager.h"
 #include "hardware/konfigform.h"
 #include "hardware/otumkonfig.h"
@@ -242,10 +243,14 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
     cl_oContentGrid->addWidget(cl_oStatusPanel, 2, 2);
 
     // 9.
-    cl_vWatchIcon = QIcon(QStringLiteral(":/editorikons/img/watch.png"));
-    cl_vPropertyIcon = QIcon(QStringLiteral(":/editorikons/img/property.png"));
+    // The tabs below have dark faces under either theme: their pictures are
+    // those drawn for dark faces.
+    cl_vWatchIcon = _cl_pictureCache::cl_fDarkFaceIcon(QStringLiteral(":/editorikons/img/watch.png"));
+    cl_vPropertyIcon = _cl_pictureCache::cl_fDarkFaceIcon(QStringLiteral(":/editorikons/img/property.png"));
     cl_oRightTabs->addTab(cl_oWatchTable, cl_vWatchIcon, tr("İzleme"));
-    cl_oRightTabs->addTab(cl_oFindList, QIcon(QStringLiteral(":/editorikons/img/arabul.png")), tr("Bul"));
+    cl_oRightTabs->addTab(cl_oFindList,
+                          _cl_pictureCache::cl_fDarkFaceIcon(QStringLiteral(":/editorikons/img/arabul.png")),
+                          tr("Bul"));
     cl_oRightTabs->setTabsClosable(false);
     // Each tab as wide as the longest of the tabs' texts needs beside its
     // picture, in the language shown (never narrower than before); the bar
@@ -258,23 +263,23 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
         widestText = qMax(widestText, QFontMetrics(tabFont).horizontalAdvance(text));
     const int tabWidth = qMax(hscale(25), widestText + cl_oRightTabs->iconSize().width() + 24);
     cl_oRightTabs->setStyleSheet(
-        QStringLiteral("QTabBar::tab { height: ") + QString::number(vscale(10)) +
+        QStringLiteral("QTabWidget#sagtab > QTabBar::tab { height: ") + QString::number(vscale(10)) +
         QStringLiteral("px; width: ") + QString::number(tabWidth) +
         QStringLiteral("px; border: 0px solid #C4C4C3;border-top-left-radius: 4px;border-top-right-radius: "
                        "4px;padding: 2px;color :rgba(230, 230, 230, 255);") +
         QStringLiteral(" }") +
         QStringLiteral(
-            "QTabBar::tab:selected {margin: 1px; margin-top:5px; padding: 0; min-width : 56px;font:  "
+            "QTabWidget#sagtab > QTabBar::tab:selected {margin: 1px; margin-top:5px; padding: 0; min-width : 56px;font:  "
             "11px \"Arial\";background-color: qlineargradient(spread:pad, x1:1, y1:0, x2:0, y2:1, "
             "stop:0 rgba(40, 40, 40, 255), stop:1 rgba(40, 40, 40, 255));}") +
         QStringLiteral(
-            "QTabBar::tab:!selected {margin: 1px; margin-top:5px; padding: 0; min-width : 56px;font:  "
+            "QTabWidget#sagtab > QTabBar::tab:!selected {margin: 1px; margin-top:5px; padding: 0; min-width : 56px;font:  "
             "11px \"Arial\";background-color: qlineargradient(spread:pad, x1:1, y1:0, x2:0, y2:1, "
             "stop:0 rgba(70, 70, 70, 255), stop:1 rgba(70, 70, 70, 255));margin-top: 2px;}") +
         QStringLiteral(
-            "QTabBar::tab:disabled { width: 0; height: 0; margin: 0; padding: 0; border: none; image: "
+            "QTabWidget#sagtab > QTabBar::tab:disabled { width: 0; height: 0; margin: 0; padding: 0; border: none; image: "
             "url(:/images/spindown.png);}") +
-        QStringLiteral("QTabWidget::pane {margin: 0px,0px,0px,0px;padding: 0px;}"));
+        QStringLiteral("QTabWidget#sagtab::pane {margin: 0px,0px,0px,0px;padding: 0px;}"));
     cl_oRightTabs->setMinimumWidth(cl_vRightPanelWidth);
     cl_oRightTabs->setMaximumWidth(cl_vRightPanelWidth);
 
@@ -384,7 +389,8 @@ void _cl_LadderProjeTabItem::cl_fKomutTabGoster()
             // same sheets as before.
             const QString sheet = commands->styleSheet();
             commands->setStyleSheet(QString());
-            cl_oRightTabs->insertTab(0, commands, QIcon(QStringLiteral(":/editorikons/img/komutlar.png")),
+            cl_oRightTabs->insertTab(0, commands,
+                                     _cl_pictureCache::cl_fDarkFaceIcon(QStringLiteral(":/editorikons/img/komutlar.png")),
                                      tr("Komut"));
             commands->setStyleSheet(sheet);
         }

@@ -38,11 +38,11 @@ QPushButton:disabled { color: #5A5A5A; }
 QPushButton::menu-indicator { subcontrol-position: right center; }
 *::item:selected { background: #3D7848; color: #FFFFFF; }
 QCheckBox, QRadioButton { spacing: 4px; }
-QCheckBox::indicator, QRadioButton::indicator { width: 12px; height: 12px; }
-QCheckBox::indicator:unchecked { image: url(:/checkbox/newicons/unchecked.png); }
-QCheckBox::indicator:checked { image: url(:/checkbox/newicons/checked.png); }
-QRadioButton::indicator { border: 1px solid #353535; border-radius: 6px; background: #FFFFFF; }
-QRadioButton::indicator:checked { background: #3D7848; }
+QCheckBox::indicator, QRadioButton::indicator { width: 12px; height: 12px; border: 1px solid #353535; background: #FFFFFF; }
+QCheckBox::indicator { border-radius: 2px; }
+QRadioButton::indicator { border-radius: 7px; }
+QCheckBox::indicator:checked { border-color: #3D7848; background: #3D7848; image: url(:/checkmarks/tick.png); }
+QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 #3D7848, stop: 0.55 #3D7848, stop: 0.65 #FFFFFF, stop: 1 #FFFFFF); }
 QGroupBox { border: 1px solid #5A5A5A; border-radius: 3px; margin-top: 8px; }
 QGroupBox::title { subcontrol-origin: margin; left: 6px; }
 QScrollBar:vertical { background: #DDDDDD; width: 12px; }
@@ -53,7 +53,7 @@ QAbstractItemView { background: #FFFFFF; alternate-background-color: #EEEEEE; }
 QHeaderView::section { background: #353535; color: #DDDDDD; padding: 3px; border: 0px; }
 QTableCornerButton::section { background: #353535; }
 QTabWidget::pane { border: 1px solid #5A5A5A; }
-QTabBar::tab { background: #CCCCCC; padding: 4px 10px; border: 1px solid #5A5A5A; border-bottom: 0px; }
+QTabBar::tab { background: #E6E6E6; padding: 4px 10px; border: 1px solid #5A5A5A; border-bottom: 0px; }
 QTabBar::tab:selected { background: #DDDDDD; color: #3D7848; }
 QSpinBox, QDoubleSpinBox { background: #FFFFFF; border: 1px solid #5A5A5A; }
 QSlider::groove:horizontal { height: 4px; background: #5A5A5A; }

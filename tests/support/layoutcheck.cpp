@@ -3,6 +3,7 @@
 #include "core/colourcontrast.h"
 #include "core/darkfacepicture.h"
 #include "core/layoutmarks.h"
+#include "tests/support/indicatorcontrast.h"
 #include "tests/support/paintedtext.h"
 #include "tests/support/widgetpath.h"
 
@@ -165,6 +166,7 @@ public:
     QStringList problems;
     QImage screen; // the window as drawn, for the colours a text stands on
     QWidget *window = nullptr;
+    int entryPictureBudget = 400; // pictures of list entries looked at
 
     void walk(QWidget *widget)
     {
@@ -173,6 +175,7 @@ public:
         checkText(widget);
         checkContrast(widget);
         checkIconContrast(widget);
+        checkIndicatorContrast(widget);
         checkPainted(widget);
         checkCut(widget);
         checkOverlaps(widget);
@@ -322,21 +325,127 @@ private:
         const QColor face = faceOf(widget, band, fills);
         if (!face.isValid())
             return;
+        checkPicture(widget, button->text().isEmpty() ? button->toolTip() : button->text(), picture, face,
+                     QStringLiteral("its picture"));
+    }
+
+    // A picture against the face it is drawn on: the lost pixels that join
+    // up with the picture's edge (its clear surroundings) take away from its
+    // outline; a lost fill inside an outline that shows does not.
+    void checkPicture(const QWidget *widget, const QString &text, const QImage &picture, const QColor &face,
+                      const QString &which)
+    {
+        const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
         int drawn = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                drawn += qAlpha(picture.pixel(x, y)) >= 128 ? 1 : 0;
-        // The lost pixels that join up with the picture's edge (its clear
-        // surroundings) take away from its outline; a lost fill inside an
-        // outline that shows does not.
-        const int lost = int(_cl_darkFacePicture::cl_fLostParts(picture, face).size());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                drawn += qAlpha(image.pixel(x, y)) >= 128 ? 1 : 0;
+        const int lost = int(_cl_darkFacePicture::cl_fLostParts(image, face).size());
         if (drawn > 0 && lost > std::max(8, drawn / 10))
-            report(widget, button->text().isEmpty() ? button->toolTip() : button->text(),
-                   QStringLiteral(
-                       "%1 of the %2 drawn pixels of its picture are lost against %3 (contrast below %4)")
+            report(widget, text,
+                   QStringLiteral("%1 of the %2 drawn pixels of %3 are lost against %4 (contrast below %5)")
                        .arg(lost)
                        .arg(drawn)
-                       .arg(face.name())
+                       .arg(which, face.name())
+                       .arg(kLeastContrast, 0, 'f', 0));
+    }
+
+    // Whether what the user sees at the widget's point is the widget (or a
+    // child of it), not a window slid over it.
+    bool shownAt(const QWidget *widget, const QPoint &point) const
+    {
+        if (!window)
+            return true;
+        const QWidget *top = window->childAt(widget->mapTo(window, point));
+        return !top || top == widget || widget->isAncestorOf(top);
+    }
+
+    // The colour of the middle brightness of a part of a widget on screen.
+    QColor middleColourOf(const QWidget *widget, const QRect &part)
+    {
+        if (!window)
+            return QColor();
+        if (screen.isNull())
+            screen = window->grab().toImage();
+        const QRect shown = part & shownRect(widget);
+        if (shown.isEmpty())
+            return QColor();
+        return middleColourIn(shown.translated(widget->mapTo(window, QPoint())));
+    }
+
+    // The pictures of a tab bar's tabs, each against its tab's face.
+    void checkTabPictures(QTabBar *bar)
+    {
+        const QRect shown = visibleRect(bar);
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect tab = bar->tabRect(i);
+            if (!bar->isTabVisible(i) || !bar->isTabEnabled(i) || bar->tabIcon(i).isNull() ||
+                !shown.contains(tab.center()) || !shownAt(bar, tab.center()))
+                continue;
+            const QImage picture = bar->tabIcon(i).pixmap(bar->iconSize()).toImage();
+            const QColor face = middleColourOf(bar, tab);
+            if (face.isValid())
+                checkPicture(bar, bar->tabText(i), picture, face, QStringLiteral("its tab's picture"));
+        }
+    }
+
+    // The picture of an entry of a list or tree against the row it is drawn
+    // on (the highlight of a selected row).
+    void checkEntryPicture(QAbstractItemView *view, const QStyleOptionViewItem &option,
+                           const QModelIndex &index, const QRect &rect)
+    {
+        if (--entryPictureBudget < 0)
+            return;
+        const QVariant decoration = index.data(Qt::DecorationRole);
+        QIcon icon;
+        if (decoration.userType() == QMetaType::QIcon)
+            icon = decoration.value<QIcon>();
+        else if (decoration.userType() == QMetaType::QPixmap)
+            icon = QIcon(decoration.value<QPixmap>());
+        else if (decoration.userType() == QMetaType::QImage)
+            icon = QIcon(QPixmap::fromImage(decoration.value<QImage>()));
+        if (icon.isNull() || !shownAt(view->viewport(), rect.center()))
+            return;
+        const bool selected = view->selectionModel() && view->selectionModel()->isSelected(index);
+        const QImage picture =
+            icon.pixmap(option.decorationSize, selected ? QIcon::Selected : QIcon::Normal).toImage();
+        const QColor face = middleColourOf(view->viewport(), rect);
+        if (face.isValid())
+            checkPicture(view, index.data(Qt::DisplayRole).toString(), picture, face,
+                         QStringLiteral("its entry's picture"));
+    }
+
+    // The box of a check box, the circle of a radio button, against the
+    // panel around it: a user must find it, checked or not.
+    void checkIndicatorContrast(QWidget *widget)
+    {
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        const bool radio = qobject_cast<QRadioButton *>(widget);
+        if (!button || !(radio || qobject_cast<QCheckBox *>(widget)) || !button->isEnabled() || !window)
+            return;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.state |= button->isChecked() ? QStyle::State_On : QStyle::State_Off;
+        option.text = button->text();
+        const QRect mark = button->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+        if (mark.isEmpty() || !shownRect(button).contains(mark) || !shownAt(button, mark.center()))
+            return;
+        if (screen.isNull())
+            screen = window->grab().toImage();
+        const QRect onScreen = mark.translated(button->mapTo(window, QPoint()));
+        const QRect around = shownRect(button).translated(button->mapTo(window, QPoint()));
+        const QColor panel = middleColourIn(onScreen.adjusted(-3, -3, 3, 3) & around, onScreen);
+        if (!panel.isValid())
+            return;
+        const double edge = indicatorEdgeContrast(screen, onScreen, panel);
+        if (edge < kLeastContrast)
+            report(button, button->text(),
+                   QStringLiteral("its %1 (%2) is lost against %3: its edge stands out at %4 (below %5)")
+                       .arg(radio ? QStringLiteral("circle") : QStringLiteral("box"),
+                            button->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"),
+                            panel.name())
+                       .arg(edge, 0, 'f', 2)
                        .arg(kLeastContrast, 0, 'f', 0));
     }
 
@@ -754,6 +863,7 @@ private:
 
     void checkTabBar(QTabBar *bar)
     {
+        checkTabPictures(bar);
         const QRect shown = visibleRect(bar);
         for (int i = 0; i < bar->count(); ++i) {
             const QString text = withoutMnemonic(bar->tabText(i));
@@ -945,6 +1055,7 @@ private:
         if (!rect.isValid() || !viewport.intersects(rect) || rect.top() < viewport.top() ||
             rect.bottom() > viewport.bottom())
             return;
+        checkEntryPicture(view, option, index, rect);
         const QString text = index.data(Qt::DisplayRole).toString();
         if (text.isEmpty())
             return;

@@ -20,7 +20,10 @@ namespace lumera::test {
 // over a list the user picks from; a text (a label, a button, each run of a
 // rich text) that is hard to read on what lies behind it (below 4.5:1, bold
 // text below 3:1); a button's picture with a part lost against the button's
-// face (below 3:1, nothing that stands out beside it).
+// face (below 3:1, nothing that stands out beside it), and so a tab's
+// picture against its tab and a list entry's against its row; the box of a
+// check box or the circle of a radio button whose edge does not stand out
+// from the panel around it (below 3:1 on a side).
 // What is meant is marked by the widget itself (core/layoutmarks.h): one that
 // lies over others on purpose (a slide window, a banner, a stacked page) is
 // left out of the overlap check; one that elides its text may be narrower
