@@ -350,9 +350,10 @@ QMenu *_cl_editor::cl_fKomutDegisMenusu()
         const _cl_commandDef *entry = cl_oKutuphane.cl_fEntry(index);
         if (!entry)
             continue;
-        const QPixmap *icon = entry->cl_fIcon();
-        QAction *action = icon ? menu->addAction(QIcon(*icon), entry->cl_fNameText())
-                               : menu->addAction(entry->cl_fNameText());
+        // The picture as the theme's faces show it: the menu takes the theme's.
+        const QIcon icon = entry->cl_fLazyIcon();
+        QAction *action = !icon.isNull() ? menu->addAction(icon, entry->cl_fNameText())
+                                         : menu->addAction(entry->cl_fNameText());
         connect(action, &QAction::triggered, this, &_cl_editor::cl_fKomutDegis);
     }
     return menu;

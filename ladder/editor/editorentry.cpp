@@ -47,8 +47,10 @@ void fillKeyboard(_cl_pagerm *keyboard, const _cl_commandLibrary &library)
         _cl_pagermItem *category =
             keyboard->cl_fRoot()->cl_fAddChild(cl_fInCurrentLanguage(section.cl_vNames), -1);
         for (const _cl_commandDef *entry : library.cl_vKomutMap) {
+            // The command's picture as the theme's faces show it, as on the
+            // command list's buttons.
             if (entry->cl_vSectionNo == position && entry->cl_vOldCommand == 0)
-                category->cl_fAddChild(entry->cl_fNameText(), entry->cl_vKomutIndex, entry->cl_fIcon());
+                category->cl_fAddChild(entry->cl_fNameText(), entry->cl_vKomutIndex, entry->cl_fLazyIcon());
         }
     }
 }
@@ -63,8 +65,10 @@ QWidget *_cl_editor::cl_fShowCommandKeyboard(_cl_layer *layer, const QRect &geom
     if (!keyboard) {
         // One keyboard per page, made the first time and kept with the page.
         keyboard = new _cl_pagerm(this);
-        // The user picks a command from its lists where the cursor is.
+        // The user picks a command from its lists where the cursor is; it
+        // lies over the page's view, as the quick search's list does.
         cl_fMarkPickList(keyboard);
+        cl_fMarkOverlay(keyboard);
         connect(keyboard, &_cl_pagerm::cl_fOKClose, layer, &_cl_layer::cl_fKomutKlavyeSecimOK);
         connect(keyboard, &_cl_pagerm::cl_fEscClose, layer, &_cl_layer::cl_fKomutKlavyeESC);
         connect(layer, &QObject::destroyed, keyboard, &QObject::deleteLater);

@@ -27,7 +27,9 @@ _cl_pagerm::_cl_pagerm(QWidget *parent)
     header->setSpacing(0);
     cl_oTitle->setFixedHeight(20);
     cl_oBackButton->setFocusPolicy(Qt::NoFocus);
-    cl_oBackButton->setMaximumWidth(50);
+    // As wide as its text under the theme's padding: the title beside it
+    // takes what is left.
+    cl_oBackButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     cl_oBackButton->setText(tr("Kapat"));
     header->addWidget(cl_oTitle);
     header->addWidget(cl_oBackButton);
@@ -72,6 +74,9 @@ void _cl_pagerm::cl_fFill(QListWidget *list, const _cl_pagermItem *node, bool wi
     list->clear();
     for (const auto &child : node->cl_vChildren) {
         auto *item = new QListWidgetItem(child.second->cl_vText, list);
+        // A long command name is cut at the keyboard's edge: whole under the
+        // mouse.
+        item->setToolTip(child.second->cl_vText);
         if (withIcons && child.second->cl_vIcon)
             item->setIcon(*child.second->cl_vIcon);
     }
@@ -146,6 +151,11 @@ void _cl_pagerm::cl_fpenceresolageldi()
     if (cl_oAnimation)
         cl_oAnimation->deleteLater();
     cl_oAnimation = nullptr;
+    // The page that slid in covers the one it came over, which goes until
+    // the way back reveals it again.
+    for (_cl_listwidget *list : {cl_oListA, cl_oListB})
+        if (list && list != cl_oActiveList)
+            list->hide();
 }
 
 void _cl_pagerm::cl_fpenceresagageldi()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
 #include <QString>
 
 #include <map>
@@ -24,7 +23,7 @@ public:
     // Adds a child: number -1 for a node without a number, whose label is
     // the text itself; a numbered node is labelled "<number>><text>". A child
     // of the same label is replaced. Returns the new child.
-    _cl_pagermItem *cl_fAddChild(const QString &text, int number, const QPixmap *pixmap = nullptr);
+    _cl_pagermItem *cl_fAddChild(const QString &text, int number, const QIcon &icon = QIcon());
     // The child of that label, null when none.
     _cl_pagermItem *cl_fChild(const QString &label) const;
 

@@ -42,8 +42,12 @@
 #include "ladder/editor/editor.h"
 #include "ladder/editor/editorbuton.h"
 #include "ladder/editor/findlist.h"
+#include "ladder/editor/butonm.h"
 #include "ladder/editor/komutpaleti.h"
+#include "ladder/editor/listwidget.h"
 #include "ladder/editor/lmdmodel.h"
+#include "ladder/editor/pagerm.h"
+#include "ladder/editor/pagermitem.h"
 #include "ladder/editor/plcrunframe.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/cursor.h"
@@ -148,6 +152,8 @@ private slots:
     void startPageWindows();
     void quickSearchAndOperandPopup_data() { sizes(); }
     void quickSearchAndOperandPopup();
+    void commandKeyboard_data() { sizes(); }
+    void commandKeyboard();
     void buildErrors_data() { sizes(); }
     void buildErrors();
     void secondProjectAndItsClose_data() { sizes(); }
@@ -1173,6 +1179,48 @@ void TestLayout::quickSearchAndOperandPopup()
     QTest::mouseDClick(cl_oEditor->viewport(), Qt::LeftButton, Qt::NoModifier, slot);
     QTRY_VERIFY(page->cl_vAdresForm && page->cl_vAdresForm->isVisible());
     check(QStringLiteral("operand-popup"));
+}
+
+// Return on an empty cell of the main page: the command keyboard with its
+// sections and its "Kapat", then a section chosen with Return: its commands
+// with their pictures and "Geri".
+void TestLayout::commandKeyboard()
+{
+    openMainPage(cl_vControllerProject);
+    if (QTest::currentTestFailed())
+        return;
+    _cl_layer *page = cl_oEditor->cl_oLayerList.value(0);
+    QVERIFY(page);
+    _cl_object *contact = objectsOf(page).value(0);
+    QVERIFY(contact);
+    const QPoint cell = cl_oEditor->mapFromScene(contact->mapToScene(QPointF(10, 10)) + QPointF(0, 110));
+    QTest::mouseClick(cl_oEditor->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+    QTest::keyClick(cl_oEditor, Qt::Key_Return);
+    auto *keyboard = qobject_cast<_cl_pagerm *>(page->cl_vCommandKeyboard.data());
+    QTRY_VERIFY(keyboard && keyboard->isVisible() && keyboard->cl_oActiveList);
+    QCOMPARE(keyboard->cl_oBackButton->text(), QStringLiteral("Kapat"));
+    check(QStringLiteral("command-keyboard"));
+    if (QTest::currentTestFailed())
+        return;
+    // Each section in turn: its commands, each with its picture.
+    const int sections = keyboard->cl_oActiveList->count();
+    QVERIFY(sections > 0);
+    for (int row = 0; row < sections; ++row) {
+        _cl_listwidget *list = keyboard->cl_oActiveList;
+        list->setCurrentRow(row);
+        QTest::keyClick(list, Qt::Key_Return);
+        finishSlides();
+        QTRY_VERIFY(keyboard->cl_oCurrentNode && keyboard->cl_oCurrentNode->cl_vParent);
+        QCOMPARE(keyboard->cl_oBackButton->text(), QStringLiteral("Geri"));
+        check(QStringLiteral("command-keyboard-%1").arg(row));
+        if (QTest::currentTestFailed())
+            return;
+        QTest::mouseClick(keyboard->cl_oBackButton, Qt::LeftButton);
+        finishSlides();
+        QTRY_VERIFY(keyboard->cl_oCurrentNode && !keyboard->cl_oCurrentNode->cl_vParent);
+    }
+    QTest::keyClick(keyboard->cl_oActiveList, Qt::Key_Escape);
+    QTRY_VERIFY(!keyboard->isVisible());
 }
 
 // A contact typed onto the page and left without its operand, then the
