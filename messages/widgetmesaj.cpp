@@ -27,6 +27,9 @@ namespace lumera {
 
 namespace {
 
+// The height of the recycle bin and of the import button.
+constexpr int kBinHeight = 59;
+
 const char *const kPaletteImages[6] = {"icon_statiktext.png", "icon_onofftext.png",  "MultipleText.png",
                                        "numerikvar.png",      "KontrolKarakter.png", "KumeText.png"};
 
@@ -54,6 +57,9 @@ _cl_WidgetMesaj::_cl_WidgetMesaj(_cl_operandManager *owner, _cl_mesajWidget *com
     cl_oImportButon = new _cl_importbuton(cl_oUi->frame_recycle);
     connect(cl_oImportButon, &_cl_importbuton::cl_sOpenimportForm, this, &_cl_WidgetMesaj::cl_fParseText);
     cl_oImportButon->show();
+    // The bin and the import button stand along the bottom of their frame
+    // (cl_fLayoutFrames): the layout keeps room for them there.
+    cl_oUi->frame_recycle->setMinimumHeight(kBinHeight + 1);
 
     cl_oPropertyGrid = new _cl_lmdproperty(owner, cl_oUi->frame_properties);
     cl_oPropertyGrid->cl_oTable->cl_fSetRowHeight(int(cl_oGlobalEnv->cl_fScaleX(6)));
@@ -104,8 +110,8 @@ void _cl_WidgetMesaj::cl_fLayoutFrames()
     cl_oUi->frame_properties->setMaximumWidth(maxWidth);
     cl_oUi->frame_display->setMaximumWidth(maxWidth);
     const int h = cl_oUi->frame_recycle->height();
-    cl_oRecycleBin->setGeometry(0, h - 60, 48, 59);
-    cl_oImportButon->setGeometry(55, h - 60, 48, 59);
+    cl_oRecycleBin->setGeometry(0, h - kBinHeight - 1, 48, kBinHeight);
+    cl_oImportButon->setGeometry(55, h - kBinHeight - 1, 48, kBinHeight);
     cl_oMesajWidget->setGeometry(cl_oUi->frame_display->rect());
     cl_oPropertyGrid->setGeometry(cl_oUi->frame_properties->rect());
     cl_oPropertyGrid->cl_fFitToParent();

@@ -238,7 +238,11 @@ void _cl_frmTaban::butonklik(_botonformitem *item)
         cl_oCurrentItem = item;
         cl_oCurrentButton = button;
         cl_fRememberKeyboard();
-        cl_fAc(item->cl_oPencere, item->cl_vGenislik); // a button without a window only toggles
+        // A button without a window (its work is a dialog or a new tab) has
+        // nothing out to show as checked.
+        if (!item->cl_oPencere)
+            button->setChecked(false);
+        cl_fAc(item->cl_oPencere, item->cl_vGenislik);
         return;
     }
     if (cl_vAcik) {
@@ -258,6 +262,10 @@ void _cl_frmTaban::cl_fAc(QWidget *window, int width)
 {
     if (!window || cl_oAnimation)
         return;
+    // Only the button of the window that comes out shows as checked.
+    for (_botonformitem *each : qAsConst(cl_vItems))
+        if (each->cl_oButon && each->cl_oButon != cl_oCurrentButton)
+            each->cl_oButon->setChecked(false);
     if (cl_oCurrentButton)
         cl_oCurrentButton->setChecked(true);
     cl_oSlideFrame = new QFrame(this);
@@ -279,17 +287,17 @@ void _cl_frmTaban::cl_fAc(QWidget *window, int width)
         // room beside the column would hide its own right-hand part.
         w = qMin(int(width * factor), this->width() - column);
     }
-    if (window->minimumSizeHint().expandedTo(window->minimumSize()).width() > w) {
-        // A window that needs more width than there is beside the column
-        // scrolls sideways rather than running out past the window's edge.
-        auto *scroll = new QScrollArea(cl_oSlideFrame);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setWidget(window);
-        cl_oSlideGrid->addWidget(scroll, 0, 0);
-    } else {
-        cl_oSlideGrid->addWidget(window, 0, 0);
-    }
+    // A window that needs more width than there is beside the column, or
+    // more height than the menu has (now, or once it has grown: a message
+    // added, a row of a table), scrolls rather than running out past the
+    // window's edge; the scroll bars show only then.
+    auto *scroll = new QScrollArea(cl_oSlideFrame);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(window);
+    cl_oSlideGrid->addWidget(scroll, 0, 0);
+    scroll->show();
     window->show();
     cl_oWindowShown = window;
     qApp->installEventFilter(this);

@@ -24,7 +24,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <limits>
 
@@ -106,6 +108,8 @@ private slots:
     void rowFitsAgainWhenShown();
     void tableFormCarriesItsPage();
     void wideWindowScrollsBesideTheColumn();
+    void aWindowThatGrowsTallerThanTheMenuScrolls();
+    void onlyTheButtonOfTheWindowOutShowsChosen();
     void separatorDrag_data();
     void separatorDrag();
 };
@@ -118,7 +122,7 @@ void TestMenuPanels::columnSlidesOutAndBack()
     QVERIFY(m.menu->cl_fAnimation());
     QFrame *frame = m.menu->cl_fSlideFrame();
     QVERIFY(frame);
-    QCOMPARE(m.windowA->parentWidget(), frame);
+    QVERIFY(frame->isAncestorOf(m.windowA));
     QCOMPARE(m.log, QStringList({"A:opening", "menu:opening"}));
     QVERIFY(!m.menu->cl_fIsOpen() && !m.menu->cl_fIsClosed());
     m.finish();
@@ -166,6 +170,84 @@ void TestMenuPanels::wideWindowScrollsBesideTheColumn()
     QVERIFY(!m.windowB->isVisible());
 }
 
+// A window that grows taller than the menu once it is out (a message added
+// to a message page, rows to a table) scrolls: its lowest controls are
+// reached with the scroll bar, none lies off the window's bottom edge.
+void TestMenuPanels::aWindowThatGrowsTallerThanTheMenuScrolls()
+{
+    Column m;
+    auto *tall = new QWidget;
+    auto *rows = new QVBoxLayout(tall);
+    auto *lowest = new QPushButton(QStringLiteral("Sil"));
+    rows->addStretch(1);
+    rows->addWidget(lowest);
+    _botonformitem *item = m.menu->cl_fButonEkle(QStringLiteral("D"), QString(), tall, -1);
+    QTRY_VERIFY(item->cl_oButon->isVisible());
+    click(item->cl_oButon);
+    m.finish();
+    QVERIFY(lowest->isVisible());
+    LUMERA_VERIFY_LAYOUT(&m.host, QStringLiteral("small window"));
+    // It grows while it is out.
+    rows->insertSpacing(0, 2 * m.host.height());
+    QCoreApplication::processEvents();
+    LUMERA_VERIFY_LAYOUT(&m.host, QStringLiteral("grown window"));
+    auto *scroll = qobject_cast<QScrollArea *>(tall->parentWidget()->parentWidget());
+    QVERIFY(scroll);
+    QTRY_VERIFY(scroll->verticalScrollBar()->isVisible() && scroll->verticalScrollBar()->maximum() > 0);
+    // Scrolled to its end, its lowest button is in sight and takes a click.
+    QSignalSpy clicked(lowest, &QPushButton::clicked);
+    QScrollBar *bar = scroll->verticalScrollBar();
+    // A click in the bar's groove below its handle, above its arrow, goes down a page.
+    for (int page = 0; page < 10 && bar->value() < bar->maximum(); ++page)
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 30));
+    QCOMPARE(bar->value(), bar->maximum());
+    const QRect onHost(lowest->mapTo(&m.host, QPoint(0, 0)), lowest->size());
+    QVERIFY2(m.host.rect().contains(onHost), qPrintable(QStringLiteral("the button lies at %1,%2")
+                                                            .arg(onHost.x())
+                                                            .arg(onHost.y())));
+    QTest::mouseClick(lowest, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    click(item->cl_oButon);
+    m.finish();
+    delete tall;
+}
+
+// Only the button whose window is out shows as chosen: a button without a
+// window (its work is a dialog, or a tab of its own, as the start page's
+// "Yeni" and "Aç") keeps no highlight, when clicked or while another window
+// is out.
+void TestMenuPanels::onlyTheButtonOfTheWindowOutShowsChosen()
+{
+    Column m;
+    // The face a button shows near its top edge, where no text lies.
+    const auto face = [](QToolButton *button) {
+        return button->grab().toImage().pixel(button->width() / 4, 3);
+    };
+    const QRgb plain = face(m.b->cl_oButon);
+    const auto noneChosen = [&] {
+        for (auto *item : {m.a, m.b, m.c}) {
+            QVERIFY2(!item->cl_oButon->isChecked(), qPrintable(item->cl_oButon->text()));
+            QCOMPARE(face(item->cl_oButon), plain);
+        }
+    };
+    click(m.c->cl_oButon);
+    m.finish();
+    noneChosen();
+    click(m.a->cl_oButon);
+    m.finish();
+    QVERIFY(m.menu->cl_fIsOpen());
+    QVERIFY(m.a->cl_oButon->isChecked());
+    QVERIFY(face(m.a->cl_oButon) != plain);
+    QVERIFY(!m.c->cl_oButon->isChecked());
+    QCOMPARE(face(m.c->cl_oButon), plain);
+    // The windowless button while A is out: A goes back, nothing is out.
+    click(m.c->cl_oButon);
+    m.finish();
+    m.finish();
+    QVERIFY(m.menu->cl_fIsClosed());
+    noneChosen();
+}
+
 void TestMenuPanels::columnPendingSwitch()
 {
     Column m;
@@ -188,7 +270,7 @@ void TestMenuPanels::columnPendingSwitch()
     QVERIFY(m.b->cl_oButon->isChecked());
     // Width -1: the whole panel right of the column.
     QCOMPARE(m.menu->cl_fSlideFrame()->width(), m.menu->width() - m.menu->cl_fButtonColumn()->width());
-    QCOMPARE(m.windowB->parentWidget(), m.menu->cl_fSlideFrame());
+    QVERIFY(m.menu->cl_fSlideFrame()->isAncestorOf(m.windowB));
 
     // Closing from outside brings B back without opening anything else.
     m.log.clear();
@@ -225,7 +307,7 @@ void TestMenuPanels::columnIgnoresClicksWhileSlidingOrLocked()
     m.finish();
     QCOMPARE(m.log, QStringList({"menu:open"}));
     QCOMPARE(m.menu->cl_fCurrentItem(), m.a);
-    QCOMPARE(m.windowA->parentWidget(), m.menu->cl_fSlideFrame());
+    QVERIFY(m.menu->cl_fSlideFrame()->isAncestorOf(m.windowA));
 }
 
 void TestMenuPanels::hostedWindowAsksToClose()

@@ -1432,13 +1432,6 @@ void TestLayout::messages()
     composer->cl_fAddSatr()->cl_fAppendStaticText(QStringLiteral("Pompa arızası"));
     composer->cl_fAddSatr()->cl_fAppendStaticText(QStringLiteral("Seviye yüksek, pompa durdu"));
     composer->cl_fFinishSlides();
-    QFETCH(QSize, size);
-    if (size.height() < 800) {
-        // Below 800 pixels the window's palette and bin lack the height they
-        // need; what is checked there is the message's items.
-        LUMERA_VERIFY_LAYOUT(composer, QStringLiteral("message-items"));
-        return;
-    }
     check(QStringLiteral("messages"));
 }
 
