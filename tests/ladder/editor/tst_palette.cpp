@@ -15,6 +15,7 @@
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
@@ -433,6 +434,40 @@ private slots:
         // On a web page the palette goes.
         project.add(2, 0);
         QVERIFY(!palette->isVisible());
+    }
+
+    // The palette is a window of its own: a click on one of its buttons makes
+    // it the active window, as a desktop does. Once the favourite is placed,
+    // the keys go to the page again: an arrow moves the page's cursor, not
+    // the palette's buttons, and a digit places the next favourite there.
+    void afterAFavouriteTheKeysGoToThePage()
+    {
+        EditorProject project(true, fixturePath(QStringLiteral("ladder/editor/clib_commands.xml")));
+        _cl_editor *editor = project.cl_vEditor;
+        QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Palet.zpr"))));
+        QWidget *window = editor->cl_fContentArea();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        _cl_komutpaleti *palette = editor->cl_oKomutPaleti;
+        QVERIFY(palette->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(palette));
+        palette->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(palette));
+
+        _cl_layer *page = editor->cl_oAktifLayer;
+        const int before = page->cl_fObjectCount();
+        QTest::mouseClick(palette->cl_fButtons().at(0), Qt::LeftButton);
+        QCOMPARE(page->cl_fObjectCount(), before + 1);
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+
+        // The keys a user types go where the keyboard is.
+        const QRectF cell = page->cl_vCursor->sceneBoundingRect();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTRY_VERIFY(page->cl_vCursor->sceneBoundingRect().left() > cell.left());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+        QCOMPARE(page->cl_fObjectCount(), before + 2);
     }
 };
 
