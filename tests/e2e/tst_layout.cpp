@@ -351,6 +351,11 @@ void TestLayout::showWindow()
     QVERIFY(QTest::qWaitForWindowExposed(cl_oWindow.get()));
     cl_oWindow->activateWindow();
     QApplication::setActiveWindow(cl_oWindow.get());
+    // The window as a user finds it when they start to work in it: the
+    // version service has answered (here: nobody) and the window has taken
+    // its theme again for that answer; what opens afterwards gets its look
+    // on its own.
+    QTRY_VERIFY(cl_oWindow->cl_vInternetState != -1 && !cl_oWindow->cl_fNoInternetTimer()->isActive());
     finishSlides();
     QCOMPARE(cl_oWindow->size(), size);
 }
