@@ -269,13 +269,14 @@ void _cl_tabloDelegate::initStyleOption(QStyleOptionViewItem *option, const QMod
 {
     QStyledItemDelegate::initStyleOption(option, index);
     // A check box is drawn in its cell's colours rather than the theme's: the
-    // box in the cell's background, the mark in the cell's text colour. A
-    // dark theme's base and a black cell text would otherwise draw every
-    // box, on or off, as the same dark square.
+    // box in the cell's background, its edge and the mark in the cell's text
+    // colour. A dark theme's base and a black cell text would otherwise draw
+    // every box, on or off, as the same dark square; an edge drawn from the
+    // cell's background (a shade darker) would all but melt into the cell.
     if ((option->features & QStyleOptionViewItem::HasCheckIndicator) &&
         option->backgroundBrush.style() != Qt::NoBrush) {
         option->palette.setBrush(QPalette::Base, option->backgroundBrush);
-        option->palette.setBrush(QPalette::Window, option->backgroundBrush);
+        option->palette.setBrush(QPalette::Window, option->palette.brush(QPalette::Text));
     }
 }
 

@@ -943,6 +943,7 @@ private:
         if (auto *table = qobject_cast<QTableView *>(view)) {
             checkAllRowsShown(table);
             checkFixedColumns(table);
+            checkCellCheckMarks(table);
             return;
         }
         if (!view->model())
@@ -1022,6 +1023,57 @@ private:
                                .arg(column)
                                .arg(shown, cut ? QStringLiteral(", cut") : QString())
                                .arg(cell.width()));
+            }
+        }
+    }
+
+    // The check box of a table cell against the cell it is drawn in, as for
+    // a check box of its own.
+    void checkCellCheckMarks(QTableView *table)
+    {
+        QAbstractItemModel *model = table->model();
+        if (!model || !window || !table->isEnabled())
+            return;
+        const QRect viewport = visibleRect(table->viewport());
+        int budget = 200; // cells looked at
+        for (int row = 0; row < model->rowCount() && budget > 0; ++row) {
+            if (table->isRowHidden(row))
+                continue;
+            for (int column = 0; column < model->columnCount() && budget > 0; ++column) {
+                const QModelIndex index = model->index(row, column);
+                const QVariant state = index.data(Qt::CheckStateRole);
+                const QRect cell = table->visualRect(index);
+                if (table->isColumnHidden(column) || !state.isValid() || !cell.isValid() ||
+                    !viewport.contains(cell) || !(index.flags() & Qt::ItemIsEnabled))
+                    continue;
+                --budget;
+                QStyleOptionViewItem option;
+                option.initFrom(table);
+                option.rect = cell;
+                option.features |= QStyleOptionViewItem::HasCheckIndicator;
+                option.checkState = Qt::CheckState(state.toInt());
+                const QRect mark =
+                    table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
+                if (mark.isEmpty() || !shownAt(table->viewport(), mark.center()))
+                    continue;
+                if (screen.isNull())
+                    screen = window->grab().toImage();
+                const QPoint origin = table->viewport()->mapTo(window, QPoint());
+                const QRect onScreen = mark.translated(origin);
+                const QColor panel =
+                    middleColourIn(onScreen.adjusted(-3, -3, 3, 3) & cell.translated(origin), onScreen);
+                if (!panel.isValid())
+                    continue;
+                const double edge = indicatorEdgeContrast(screen, onScreen, panel);
+                if (edge < kLeastContrast)
+                    report(table, index.data(Qt::DisplayRole).toString(),
+                           QStringLiteral("cell %1,%2: its check box is lost against %3: its edge stands out at "
+                                          "%4 (below %5)")
+                               .arg(row)
+                               .arg(column)
+                               .arg(panel.name())
+                               .arg(edge, 0, 'f', 2)
+                               .arg(kLeastContrast, 0, 'f', 0));
             }
         }
     }
