@@ -490,6 +490,11 @@ void TestThemes::aSettingTheStoreCannotKeepIsTold()
     _cl_komutpaleti *palette = editor->cl_oKomutPaleti;
     QVERIFY(palette);
     QTRY_VERIFY(palette->isVisible());
+    // The desktop makes a window that shows the active one a turn of the
+    // event loop later, and the palette writes its place into the store
+    // then: that write lands here, before the store is set up below, not at
+    // whatever moment a busy machine delivers it.
+    QVERIFY(QTest::qWaitForWindowActive(palette));
     auto *close = palette->titleBarWidget()->findChild<QToolButton *>(QStringLiteral("paletkapat"));
     QVERIFY(close);
     const QString path = SettingsStore::cl_fOpen().fileName();
