@@ -12,8 +12,8 @@
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
-#include "core/picturecache.h"
 #include "core/operandmanager.h"
+#include "core/picturecache.h"
 #include "hardware/konfigform.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/propertygrid/lmdproperty.h"
@@ -268,17 +268,15 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
         QStringLiteral("px; border: 0px solid #C4C4C3;border-top-left-radius: 4px;border-top-right-radius: "
                        "4px;padding: 2px;color :rgba(230, 230, 230, 255);") +
         QStringLiteral(" }") +
-        QStringLiteral(
-            "QTabWidget#sagtab > QTabBar::tab:selected {margin: 1px; margin-top:5px; padding: 0; min-width : 56px;font:  "
-            "11px \"Arial\";background-color: qlineargradient(spread:pad, x1:1, y1:0, x2:0, y2:1, "
-            "stop:0 rgba(40, 40, 40, 255), stop:1 rgba(40, 40, 40, 255));}") +
-        QStringLiteral(
-            "QTabWidget#sagtab > QTabBar::tab:!selected {margin: 1px; margin-top:5px; padding: 0; min-width : 56px;font:  "
-            "11px \"Arial\";background-color: qlineargradient(spread:pad, x1:1, y1:0, x2:0, y2:1, "
-            "stop:0 rgba(70, 70, 70, 255), stop:1 rgba(70, 70, 70, 255));margin-top: 2px;}") +
-        QStringLiteral(
-            "QTabWidget#sagtab > QTabBar::tab:disabled { width: 0; height: 0; margin: 0; padding: 0; border: none; image: "
-            "url(:/images/spindown.png);}") +
+        QStringLiteral("QTabWidget#sagtab > QTabBar::tab:selected {margin: 1px; margin-top:5px; padding: 0; "
+                       "min-width : 56px;font: 11px \"Arial\";background-color: qlineargradient(spread:pad, "
+                       "x1:1, y1:0, x2:0, y2:1, stop:0 rgba(40, 40, 40, 255), stop:1 rgba(40, 40, 40, 255));}") +
+        QStringLiteral("QTabWidget#sagtab > QTabBar::tab:!selected {margin: 1px; margin-top:5px; padding: 0; "
+                       "min-width : 56px;font: 11px \"Arial\";background-color: qlineargradient(spread:pad, "
+                       "x1:1, y1:0, x2:0, y2:1, stop:0 rgba(70, 70, 70, 255), stop:1 rgba(70, 70, 70, 255));"
+                       "margin-top: 2px;}") +
+        QStringLiteral("QTabWidget#sagtab > QTabBar::tab:disabled { width: 0; height: 0; margin: 0; padding: 0; "
+                       "border: none; image: url(:/images/spindown.png);}") +
         QStringLiteral("QTabWidget#sagtab::pane {margin: 0px,0px,0px,0px;padding: 0px;}"));
     cl_oRightTabs->setMinimumWidth(cl_vRightPanelWidth);
     cl_oRightTabs->setMaximumWidth(cl_vRightPanelWidth);
@@ -389,9 +387,10 @@ void _cl_LadderProjeTabItem::cl_fKomutTabGoster()
             // same sheets as before.
             const QString sheet = commands->styleSheet();
             commands->setStyleSheet(QString());
-            cl_oRightTabs->insertTab(0, commands,
-                                     _cl_pictureCache::cl_fDarkFaceIcon(QStringLiteral(":/editorikons/img/komutlar.png")),
-                                     tr("Komut"));
+            cl_oRightTabs->insertTab(
+                0, commands,
+                _cl_pictureCache::cl_fDarkFaceIcon(QStringLiteral(":/editorikons/img/komutlar.png")),
+                tr("Komut"));
             commands->setStyleSheet(sheet);
         }
         cl_oRightTabs->setCurrentIndex(0);

@@ -202,9 +202,8 @@ void TestMenuPanels::aWindowThatGrowsTallerThanTheMenuScrolls()
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 30));
     QCOMPARE(bar->value(), bar->maximum());
     const QRect onHost(lowest->mapTo(&m.host, QPoint(0, 0)), lowest->size());
-    QVERIFY2(m.host.rect().contains(onHost), qPrintable(QStringLiteral("the button lies at %1,%2")
-                                                            .arg(onHost.x())
-                                                            .arg(onHost.y())));
+    QVERIFY2(m.host.rect().contains(onHost),
+             qPrintable(QStringLiteral("the button lies at %1,%2").arg(onHost.x()).arg(onHost.y())));
     QTest::mouseClick(lowest, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
     click(item->cl_oButon);

@@ -1315,10 +1315,8 @@ void TestLayout::checkStatusPanelStates(const QString &view)
         const auto resume = qScopeGuard([movie] { movie->setPaused(false); });
         for (int frame = 0; frame < movie->frameCount(); ++frame) {
             QVERIFY(movie->jumpToFrame(frame));
-            LUMERA_VERIFY_LAYOUT(status, QStringLiteral("%1 status %2 frame %3")
-                                             .arg(view)
-                                             .arg(state.first)
-                                             .arg(frame));
+            LUMERA_VERIFY_LAYOUT(
+                status, QStringLiteral("%1 status %2 frame %3").arg(view).arg(state.first).arg(frame));
         }
     }
 }

@@ -1066,14 +1066,15 @@ private:
                     continue;
                 const double edge = indicatorEdgeContrast(screen, onScreen, panel);
                 if (edge < kLeastContrast)
-                    report(table, index.data(Qt::DisplayRole).toString(),
-                           QStringLiteral("cell %1,%2: its check box is lost against %3: its edge stands out at "
-                                          "%4 (below %5)")
-                               .arg(row)
-                               .arg(column)
-                               .arg(panel.name())
-                               .arg(edge, 0, 'f', 2)
-                               .arg(kLeastContrast, 0, 'f', 0));
+                    report(
+                        table, index.data(Qt::DisplayRole).toString(),
+                        QStringLiteral("cell %1,%2: its check box is lost against %3: its edge stands out at "
+                                       "%4 (below %5)")
+                            .arg(row)
+                            .arg(column)
+                            .arg(panel.name())
+                            .arg(edge, 0, 'f', 2)
+                            .arg(kLeastContrast, 0, 'f', 0));
             }
         }
     }
