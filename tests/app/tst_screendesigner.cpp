@@ -449,7 +449,9 @@ private slots:
         QTest::keyClick(field, Qt::Key_Return);
         QCoreApplication::processEvents(); // the list takes the edit when its editor closes
         QCOMPARE(added->text(), renamed);
-        QTest::qWait(20); // the windows around the list lay themselves out again
+        // The windows around the list lay themselves out again some turns of
+        // the event loop later, however busy the machine.
+        QTest::qWaitFor([tab] { return lumera::test::layoutProblems(tab->cl_fScreenContainer()).isEmpty(); });
         LUMERA_VERIFY_LAYOUT(tab->cl_fScreenContainer(), QStringLiteral("screen renamed"));
 
         // A link to the renamed screen chosen with a click in the last
@@ -466,8 +468,8 @@ private slots:
         QTRY_VERIFY(!entries->isVisible());
         QCOMPARE(last->currentText(), renamed);
         QCOMPARE(tab->cl_fScreenDesigner()->currentScene()->attribute(6), renamed);
-        QTest::qWait(20);
-        QCOMPARE(drawnTexts(last), QStringList{renamed});
+        // The box draws the chosen name once it has repainted.
+        QTRY_COMPARE(drawnTexts(last), QStringList{renamed});
         QCOMPARE(listShownBy(last), names);
         LUMERA_VERIFY_LAYOUT(tab->cl_fScreenContainer(), QStringLiteral("screen linked"));
     }
