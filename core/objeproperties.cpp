@@ -228,7 +228,7 @@ void _cl_ObjeProperties::cl_fSetComboByIndex(const QString &name, int item)
 
 QSizeF _cl_ObjeProperties::cl_fSize() const
 {
-    return QSizeF(cl_fGetReal(kWidth), cl_fGetReal(kHeight));
+    return QSizeF(cl_fToScenePosition(cl_fGetReal(kWidth)), cl_fToScenePosition(cl_fGetReal(kHeight)));
 }
 
 void _cl_ObjeProperties::cl_fSetSize(const QSizeF &size)
@@ -239,7 +239,7 @@ void _cl_ObjeProperties::cl_fSetSize(const QSizeF &size)
 
 QPointF _cl_ObjeProperties::cl_fPos() const
 {
-    return QPointF(cl_fGetReal(kPosX), cl_fGetReal(kPosY));
+    return QPointF(cl_fToScenePosition(cl_fGetReal(kPosX)), cl_fToScenePosition(cl_fGetReal(kPosY)));
 }
 
 void _cl_ObjeProperties::cl_fSetX(double x)
@@ -279,6 +279,22 @@ bool _cl_ObjeProperties::cl_fPlaceInBounds() const
             return false;
     }
     return true;
+}
+
+QHash<QString, QString> _cl_ObjeProperties::cl_fPlaceValues() const
+{
+    QHash<QString, QString> values;
+    for (const QString &name : {kWidth, kHeight, kPosX, kPosY})
+        if (const _cl_objeProperty *property = cl_vPropertyMap.value(name, nullptr))
+            values.insert(name, property->cl_vValue);
+    return values;
+}
+
+void _cl_ObjeProperties::cl_fPutBackPlace(const QHash<QString, QString> &values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (_cl_objeProperty *property = cl_vPropertyMap.value(it.key(), nullptr))
+            property->cl_vValue = it.value();
 }
 
 bool _cl_ObjeProperties::cl_fIsStored(const _cl_objeProperty &property)

@@ -3,6 +3,7 @@
 #include "core/objeproperty.h"
 #include "core/textfieldreader.h"
 
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QPointF>
@@ -93,6 +94,11 @@ signals:
 
 private:
     _cl_objeProperty *cl_fFind(const QString &name) const; // writes the debug line when missing
+    // The stored texts of the position and size, and putting them back: a
+    // read that brought a place outside the page bound leaves the bag as it
+    // was, even when the record was cut short before the place was checked.
+    QHash<QString, QString> cl_fPlaceValues() const;
+    void cl_fPutBackPlace(const QHash<QString, QString> &values);
     static bool cl_fIsStored(const _cl_objeProperty &property);
 };
 

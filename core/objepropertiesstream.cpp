@@ -151,6 +151,7 @@ void _cl_ObjeProperties::cl_fLoad(QDataStream &stream)
     cl_vLoadedVersion = version;
     if (version < 1 || version > 3)
         return;
+    const QHash<QString, QString> placeBefore = cl_fPlaceValues();
     double width = 0, height = 0;
     stream >> cl_vBagInt >> width >> height >> cl_vBagInt2;
     cl_fSetSize(QSizeF(width, height));
@@ -164,8 +165,11 @@ void _cl_ObjeProperties::cl_fLoad(QDataStream &stream)
         if (carried)
             readBinaryValue(stream, *property);
     }
-    if (stream.status() == QDataStream::Ok && !cl_fPlaceInBounds())
-        stream.setStatus(QDataStream::ReadCorruptData);
+    if (!cl_fPlaceInBounds()) {
+        cl_fPutBackPlace(placeBefore);
+        if (stream.status() == QDataStream::Ok)
+            stream.setStatus(QDataStream::ReadCorruptData);
+    }
 }
 
 bool _cl_ObjeProperties::cl_fSaveToText(_cl_textFieldWriter &writer, const QStringList &blanked) const
@@ -211,6 +215,7 @@ bool _cl_ObjeProperties::cl_fSaveToText(_cl_textFieldWriter &writer, const QStri
 
 bool _cl_ObjeProperties::cl_fLoadFromText(_cl_textFieldReader &reader)
 {
+    const QHash<QString, QString> placeBefore = cl_fPlaceValues();
     cl_vBagInt = reader.cl_fNextInt();
     const double width = reader.cl_fNextReal();
     const double height = reader.cl_fNextReal();
@@ -247,7 +252,10 @@ bool _cl_ObjeProperties::cl_fLoadFromText(_cl_textFieldReader &reader)
             break;
         }
     }
-    return cl_fPlaceInBounds();
+    if (cl_fPlaceInBounds())
+        return true;
+    cl_fPutBackPlace(placeBefore);
+    return false;
 }
 
 } // namespace lumera

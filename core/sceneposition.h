@@ -25,6 +25,20 @@ inline bool cl_fIsScenePoint(const QPointF &point)
     return cl_fIsScenePosition(point.x()) && cl_fIsScenePosition(point.y());
 }
 
+// A stored coordinate as drawing and export take it: one that is not a
+// number reads as 0, and an infinite or far too large one is held to a bound
+// well past every page yet inside the range of whole pixels, so no
+// conversion to int ever overflows. Reading a bag and typing into it keep
+// such values out in the first place (see cl_fIsScenePosition).
+constexpr double cl_cSceneDrawLimit = 1.0e9;
+
+inline double cl_fToScenePosition(double value)
+{
+    if (std::isnan(value))
+        return 0.0;
+    return std::fmax(-cl_cSceneDrawLimit, std::fmin(value, cl_cSceneDrawLimit));
+}
+
 // Sizes of page objects take the same bound.
 inline bool cl_fIsSceneSize(const QSizeF &size)
 {

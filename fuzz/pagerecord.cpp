@@ -76,6 +76,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     fuzz::cl_fWriteSeed(QStringLiteral("web"), webRecord);
     fuzz::cl_fWriteSeed(QStringLiteral("tall-wire"),
                         fuzz::cl_fReadSourceFile("tests/fixtures/ladder/scene/page-tall-wire.bin"));
+    fuzz::cl_fWriteSeed(QStringLiteral("nan-width"),
+                        fuzz::cl_fReadSourceFile("tests/fixtures/ladder/scene/page-nan-width.bin"));
     fuzz::cl_fSeedsWritten();
 }
 

@@ -14,6 +14,8 @@
 #include <QAbstractItemView>
 #include <QGridLayout>
 
+#include <cmath>
+
 namespace lumera {
 
 namespace {
@@ -282,9 +284,21 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
     case _cl_objeProperty::KindInt:
         property->cl_fSetInt(value.toInt());
         break;
-    case _cl_objeProperty::KindReal:
-        property->cl_fSetReal(value.toDouble());
+    case _cl_objeProperty::KindReal: {
+        const double number = value.toDouble();
+        const QString before = property->cl_vValue;
+        property->cl_fSetReal(number);
+        if (!std::isfinite(number) || !cl_oBag->cl_fPlaceInBounds()) {
+            // "nan" and "inf" read as numbers, yet no size, place or scale
+            // takes them, and a page keeps its objects inside its bound: the
+            // value stays, and the cell shows it again.
+            property->cl_vValue = before;
+            cl_oTable->cl_fSetCellText(1, row, cl_fShownValue(*property), true);
+            cl_oTable->cl_fSetEditAccepted(false);
+            return;
+        }
         break;
+    }
     case _cl_objeProperty::KindColor:
         property->cl_fSetColor(cl_oTable->cl_fCellColor(1, row));
         showsValue = false;

@@ -118,10 +118,9 @@ void _cl_layer::cl_fSetLAyerProperties(int ver)
     cl_fCreatePageProperties(ver);
     if (!cl_fIsPageLayer() || !cl_vPageProperties)
         return;
-    const double height = cl_vPageProperties->cl_fGetReal(QStringLiteral("Boyut_boy"));
-    const double width = cl_vPageProperties->cl_fGetReal(QStringLiteral("Boyut_en"));
-    cl_vPageProperties->cl_fSetSize(QSizeF(width, height));
-    setSceneRect(0, 0, width, height);
+    const QSizeF size = cl_vPageProperties->cl_fSize();
+    cl_vPageProperties->cl_fSetSize(size);
+    setSceneRect(0, 0, size.width(), size.height());
     if (cl_vPageProperties->cl_fGetValue(QStringLiteral("Doldurma_tip")) == QLatin1String("Tam"))
         setBackgroundBrush(cl_vPageProperties->cl_fGetColor(QStringLiteral("Doldurma_renk")));
 }

@@ -36,12 +36,12 @@ _cl_object *pageObjectOf(QGraphicsItem *item)
 
 double _cl_layer::cl_fPageWidth() const
 {
-    return cl_vPageProperties ? cl_vPageProperties->cl_fGetReal(QStringLiteral("Boyut_en")) : 0;
+    return cl_vPageProperties ? cl_vPageProperties->cl_fSize().width() : 0;
 }
 
 double _cl_layer::cl_fPageHeight() const
 {
-    return cl_vPageProperties ? cl_vPageProperties->cl_fGetReal(QStringLiteral("Boyut_boy")) : 0;
+    return cl_vPageProperties ? cl_vPageProperties->cl_fSize().height() : 0;
 }
 
 void _cl_layer::cl_fSecimDegisti()

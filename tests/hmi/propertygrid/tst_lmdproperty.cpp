@@ -383,6 +383,24 @@ private slots:
                                            << "x1"
                                            << "0"
                                            << "0" << true;
+        // Texts a number reader takes, yet no size, place or scale can: the
+        // value stays, and so does one beyond the page's bound on a place.
+        QTest::newRow("real refuses not-a-number") << "Boyut_boy|real|30"
+                                                   << "nan"
+                                                   << "30"
+                                                   << "30" << false;
+        QTest::newRow("real refuses infinity") << "Boyut_boy|real|30"
+                                               << "-inf"
+                                               << "30"
+                                               << "30" << false;
+        QTest::newRow("size beyond the page bound") << "Boyut_boy|real|30"
+                                                    << "1e300"
+                                                    << "30"
+                                                    << "30" << false;
+        QTest::newRow("size on the page bound") << "Boyut_boy|real|30"
+                                                << "1000000"
+                                                << "1e+06"
+                                                << "1e+06" << true;
         QTest::newRow("text") << "Yazı_text|text|Eski"
                               << "Seviye %"
                               << "Seviye %"

@@ -140,6 +140,8 @@ private slots:
     void closingAPageCostsItsNumberOfItems();
     void cutRecordsKeepCheckedPlaces_data();
     void cutRecordsKeepCheckedPlaces();
+    void cutRecordsKeepCheckedSizes_data();
+    void cutRecordsKeepCheckedSizes();
     void keptRecordsAreWrittenAsTheirBuiltPages_data();
     void keptRecordsAreWrittenAsTheirBuiltPages();
     void aReadPageAnswersTheUser();
@@ -869,6 +871,57 @@ void TestRecord::cutRecordsKeepCheckedPlaces()
     });
     QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
     QCOMPARE(QString::fromUtf8(result.cl_vOutput), expected);
+}
+
+void TestRecord::cutRecordsKeepCheckedSizes_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    // Each lamp's record is cut in its place, after its size was read and
+    // before the bag was checked.
+    QFile hostile(fixturePath("ladder/scene/page-nan-width.bin"));
+    QVERIFY(hostile.open(QIODevice::ReadOnly));
+    // The file is an input of the page record's fuzz target: one byte of
+    // reader options (0: a plain read), then the record, whose lamp is drawn
+    // as a text box (a text fitted to a box of no width at all).
+    QTest::newRow("lamp NaN wide, drawn as a text") << hostile.readAll().mid(1);
+    QByteArray infHigh = webPageWithLamp(320, 40, 40, inf);
+    infHigh.chop(12);
+    QTest::newRow("lamp inf high") << infHigh;
+    QByteArray farWide = webPageWithLamp(320, 40, -1e300, 30);
+    farWide.chop(12);
+    QTest::newRow("lamp -1e300 wide") << farWide;
+    QByteArray nanWide = webPageWithLamp(320, 40, nan, 30);
+    nanWide.chop(12);
+    QTest::newRow("lamp NaN wide, as written here") << nanWide;
+}
+
+// A size no page takes, left in a bag by a record cut short before the bag
+// was checked, is not kept: the lamp keeps the size it was made with, and the
+// page paints it at that size.
+void TestRecord::cutRecordsKeepCheckedSizes()
+{
+    QFETCH(QByteArray, record);
+    auto made = cl_vProject->newLayer(_cl_layer::PageWeb);
+    made->cl_fCreatePageProperties(-1);
+    const _cl_object *madeLamp = made->cl_fCreateObject(60, QPointF(200, 150));
+    QVERIFY(madeLamp && madeLamp->cl_vProperties);
+    const QSizeF madeSize = madeLamp->cl_vProperties->cl_fSize();
+
+    auto page = cl_vProject->newLayer(-1);
+    QDataStream in(record);
+    page->cl_fLayerOku(in, false, false);
+    QCOMPARE(in.status(), QDataStream::ReadPastEnd);
+    const _cl_object *lamp = page->cl_fObject(0);
+    QVERIFY(lamp && lamp->cl_vProperties);
+    QCOMPARE(lamp->cl_vProperties->cl_fSize(), madeSize);
+    QCOMPARE(lamp->cl_vProperties->cl_fGetValue("Boyut_en"),
+             madeLamp->cl_vProperties->cl_fGetValue("Boyut_en"));
+    QCOMPARE(lamp->cl_vProperties->cl_fGetValue("Boyut_boy"),
+             madeLamp->cl_vProperties->cl_fGetValue("Boyut_boy"));
+    QCOMPARE(lamp->boundingRect(), madeLamp->boundingRect());
+    paintPage(*page);
 }
 
 // A page read from its record answers the user as a page built by hand: its
