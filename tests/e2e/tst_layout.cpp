@@ -63,6 +63,7 @@
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
+#include "ui_plcinfo.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/mesaj_page.h"
 #include "messages/mesajwidget.h"
@@ -1203,7 +1204,7 @@ void TestLayout::commandKeyboard()
     QTest::keyClick(cl_oEditor, Qt::Key_Return);
     auto *keyboard = qobject_cast<_cl_pagerm *>(page->cl_vCommandKeyboard.data());
     QTRY_VERIFY(keyboard && keyboard->isVisible() && keyboard->cl_oActiveList);
-    QCOMPARE(keyboard->cl_oBackButton->text(), QStringLiteral("Kapat"));
+    QCOMPARE(keyboard->cl_oBackButton->text(), _cl_pagerm::tr("Kapat"));
     check(QStringLiteral("command-keyboard"));
     if (QTest::currentTestFailed())
         return;
@@ -1216,7 +1217,7 @@ void TestLayout::commandKeyboard()
         QTest::keyClick(list, Qt::Key_Return);
         finishSlides();
         QTRY_VERIFY(keyboard->cl_oCurrentNode && keyboard->cl_oCurrentNode->cl_vParent);
-        QCOMPARE(keyboard->cl_oBackButton->text(), QStringLiteral("Geri"));
+        QCOMPARE(keyboard->cl_oBackButton->text(), _cl_pagerm::tr("Geri"));
         check(QStringLiteral("command-keyboard-%1").arg(row));
         if (QTest::currentTestFailed())
             return;
@@ -1300,10 +1301,16 @@ void TestLayout::checkStatusPanelStates(const QString &view)
 {
     _cl_plcinfo *status = cl_oTab->cl_fStatusPanel();
     QVERIFY(status && status->isVisible());
-    const QList<QPair<int, QString>> states = {{0, QStringLiteral("PLC duruyor.")},
-                                               {1, QStringLiteral("PLC çalışıyor")},
-                                               {2, QStringLiteral("Donanım eşleşme hatası. PLC duruyor.")},
-                                               {3, QStringLiteral("PLC çevrimdışı")}};
+    // The texts the editor gives each state, in the language the walk runs in.
+    const QList<QPair<int, QString>> states = {{0, _cl_editor::tr("PLC duruyor.")},
+                                               {1, _cl_editor::tr("PLC çalışıyor")},
+                                               {2, _cl_editor::tr("Donanım eşleşme hatası. PLC duruyor.")},
+                                               {3, _cl_editor::tr("PLC çevrimdışı")}};
+    // The panel is given back the state it showed, so that the views checked
+    // after this one see what the program had put there.
+    const int shownState = status->cl_fState();
+    const QString shownText = status->cl_fForm()->toolButton->toolTip();
+    const auto giveBack = qScopeGuard([=] { status->cl_fSetState(shownState, shownText); });
     QMovie *const movies[] = {status->cl_oStopMovie, status->cl_oRunMovie, status->cl_oErrorMovie,
                               status->cl_oOfflineMovie};
     for (const auto &state : states) {
