@@ -1,6 +1,7 @@
 #include "core/objeproperties.h"
 
 #include "core/logcategories.h"
+#include "core/operanduses.h"
 #include "core/sceneposition.h"
 
 #include <QDebug>
@@ -193,6 +194,13 @@ void _cl_ObjeProperties::cl_fSetValue(const QString &name, const QString &value)
 {
     if (_cl_objeProperty *property = cl_fProperty(name))
         property->cl_fSetValue(value);
+}
+
+void _cl_ObjeProperties::cl_fTallyOperands(_cl_operandUses &uses) const
+{
+    for (const _cl_objeProperty *property : qAsConst(cl_vPropertyMap))
+        if (property && property->cl_vKind == _cl_objeProperty::KindOperand)
+            uses.cl_fAddName(property->cl_fValue());
 }
 
 int _cl_ObjeProperties::cl_fRenameOperand(const QString &oldName, const QString &newName)

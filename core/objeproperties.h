@@ -13,6 +13,8 @@ class QDataStream;
 
 namespace lumera {
 
+class _cl_operandUses;
+
 // The typed property bag of a page object (web SCADA and panel-screen
 // elements), of the settings of those pages and of notification items: a map
 // from property name to property, ordered by name. Neither of its stored forms
@@ -55,6 +57,8 @@ public:
     // renamed operand keeps its place in the objects that show it); the
     // count of properties changed.
     int cl_fRenameOperand(const QString &oldName, const QString &newName);
+    // Adds every operand property's operand to the tally: a use of it.
+    void cl_fTallyOperands(_cl_operandUses &uses) const;
 
     QSizeF cl_fSize() const;
     void cl_fSetSize(const QSizeF &size);

@@ -393,18 +393,25 @@ void _cl_operandManager::cl_fChangeOperandDataType(_cl_operandDataDeger *operand
     operand->cl_vDataType = typeName;
 }
 
+_cl_operandUses _cl_operandManager::cl_fTallyUses()
+{
+    _cl_operandUses uses(this);
+    emit cl_sTallyOperandUses(&uses);
+    return uses;
+}
+
 int _cl_operandManager::cl_fCountUses(const QList<_cl_operandDataDeger *> &operands)
 {
-    int uses = 0;
-    for (_cl_operandDataDeger *operand : operands) {
-        if (!operand)
+    const _cl_operandUses uses = cl_fTallyUses();
+    QList<const _cl_operandDataDeger *> counted;
+    int total = 0;
+    for (const _cl_operandDataDeger *operand : operands) {
+        if (!operand || counted.contains(operand))
             continue;
-        cl_vOperandUses = 0;
-        emit cl_sCountOperandUses(operand);
-        uses += cl_vOperandUses;
+        counted.append(operand);
+        total += uses.cl_fOf(operand);
     }
-    cl_vOperandUses = 0;
-    return uses;
+    return total;
 }
 
 int _cl_operandManager::cl_fIndexOfName(const QString &text) const

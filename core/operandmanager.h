@@ -2,6 +2,7 @@
 
 #include "core/modbusaddresspool.h"
 #include "core/operanddatadeger.h"
+#include "core/operanduses.h"
 
 #include <QHash>
 #include <QList>
@@ -72,9 +73,11 @@ public:
     void cl_fRenameOperand(_cl_operandDataDeger *operand, const QString &newName);
     void cl_fRenameInNameList(const QString &oldName, const QString &newName);
     void cl_fChangeOperandDataType(_cl_operandDataDeger *operand, const QString &typeName);
-    // How many places of the project (rung slots, watch rows, group
-    // members, PID rows, panel values) a deletion of these operands would
-    // empty: asked of every view by signal, each adding its own.
+    // Every place of the project that holds an operand, counted: asked of
+    // every view by signal, each adding its own (see _cl_operandUses).
+    _cl_operandUses cl_fTallyUses();
+    // How many places a deletion of these operands would empty, as the
+    // tally counts them.
     int cl_fCountUses(const QList<_cl_operandDataDeger *> &operands);
     int cl_fIndexOfName(const QString &text) const;
     int cl_fRetentiveOperandCount() const;
@@ -143,7 +146,6 @@ public:
     bool cl_vTagNameTaken = true;
 
     // Answers to the questions asked by signal.
-    int cl_vOperandUses = 0; // each view adds the places it has
     quint8 cl_vProjedeVar = 0;
     quint8 cl_vKonfigdeVar = 0;
     QString cl_vKumeDegiskenAdi;
@@ -177,9 +179,8 @@ signals:
     void cl_fisOperandUsedinProject(QString opernadad);
     void cl_sOperandAdDegisecek(QString eskiad, QString yeniad);
     void cl_sOperandDataTipiDegisecek(lumera::_cl_operandDataDeger *operand, QString yenitip);
-    // Asks how many places hold the operand; the answers add up in
-    // cl_vOperandUses.
-    void cl_sCountOperandUses(lumera::_cl_operandDataDeger *operand);
+    // Asks every view to add the places it has that hold an operand.
+    void cl_sTallyOperandUses(lumera::_cl_operandUses *uses);
     // The configuration declared the operands of a CPU or module it took
     // in: places a deletion emptied take an operand of the name and type
     // they lost again.

@@ -93,15 +93,13 @@ void NumberProperty::connectManager()
         return;
     connect(operandManager, &_cl_operandManager::cl_sTumLayerObjelerindenOperandSil, this,
             &NumberProperty::forgetOperand);
-    connect(operandManager, &_cl_operandManager::cl_sCountOperandUses, this,
-            [this](_cl_operandDataDeger *record) {
-                // A copy the designer keeps for its undo steps shows nothing.
-                if (!owner || !owner->scene())
-                    return;
-                for (const _cl_operandDataDeger *bound : {operand, inputMinOperand, inputMaxOperand})
-                    if (bound == record)
-                        ++operandManager->cl_vOperandUses;
-            });
+    connect(operandManager, &_cl_operandManager::cl_sTallyOperandUses, this, [this](_cl_operandUses *uses) {
+        // A copy the designer keeps for its undo steps shows nothing.
+        if (!owner || !owner->scene())
+            return;
+        for (const _cl_operandDataDeger *bound : {operand, inputMinOperand, inputMaxOperand})
+            uses->cl_fAdd(bound);
+    });
 }
 
 void NumberProperty::setOwner(Element *element)

@@ -54,13 +54,19 @@ _cl_mesajWidget::_cl_mesajWidget(_cl_operandManager *owner, QWidget *parent)
     if (cl_oOwner) {
         connect(cl_oOwner, &_cl_operandManager::cl_sCalculateBufferCapasity, this,
                 &_cl_mesajWidget::cl_fMakeBufferCalculation);
-        // Items name their operands as text: a renamed operand stays theirs.
+        // Items name their operands as text: a renamed operand stays theirs,
+        // and each item that shows one is a use of it.
         connect(cl_oOwner, &_cl_operandManager::cl_sOperandAdDegisecek, this,
                 [this](const QString &oldName, const QString &newName) {
                     for (_commItem *item : qAsConst(*cl_vItems))
                         if (item && item->cl_oProperties)
                             item->cl_oProperties->cl_fRenameOperand(oldName, newName);
                 });
+        connect(cl_oOwner, &_cl_operandManager::cl_sTallyOperandUses, this, [this](_cl_operandUses *uses) {
+            for (const _commItem *item : qAsConst(*cl_vItems))
+                if (item && item->cl_oProperties)
+                    item->cl_oProperties->cl_fTallyOperands(*uses);
+        });
     }
 }
 

@@ -26,9 +26,10 @@ _cl_kume_widget::_cl_kume_widget(_cl_operandManager *manager, QWidget *parent)
     connect(manager, &_cl_operandManager::cl_sOperandDataTipiDegisecek, this,
             &_cl_kume_widget::cl_fOperandDatatipiDegisecek);
     // A deletion takes the operand out of every group that has it.
-    connect(manager, &_cl_operandManager::cl_sCountOperandUses, this, [this](_cl_operandDataDeger *operand) {
+    connect(manager, &_cl_operandManager::cl_sTallyOperandUses, this, [this](_cl_operandUses *uses) {
         for (const _cl_kume_page *page : qAsConst(cl_vPages))
-            cl_oOperandManager->cl_vOperandUses += page->cl_vMembers.count(operand->cl_vName);
+            for (const QString &member : page->cl_vMembers)
+                uses->cl_fAddName(member);
     });
 }
 

@@ -65,9 +65,15 @@ _cl_logtab::_cl_logtab(_cl_operandManager *manager, QWidget *parent)
     cl_oGrid->setMinimumHeight(200);
     ui->gridLayout->addWidget(cl_oGrid, 5, 0, 1, 2);
     connect(cl_oGrid, &_cl_lmd_grid::cl_sCellValidate, this, &_cl_logtab::cl_sCellValidate);
-    if (cl_oManager)
+    if (cl_oManager) {
         connect(cl_oManager, &_cl_operandManager::cl_sOperandAdDegisecek, this,
                 &_cl_logtab::cl_fOperandAdDegisecek);
+        // Every entry logs its operand: a use of it.
+        connect(cl_oManager, &_cl_operandManager::cl_sTallyOperandUses, this, [this](_cl_operandUses *uses) {
+            for (const _cl_logEntry *entry : qAsConst(cl_oEntries))
+                uses->cl_fAddName(entry->cl_vOperand);
+        });
+    }
 }
 
 _cl_logtab::~_cl_logtab()

@@ -192,7 +192,7 @@ void _cl_OprTabloWidget::cl_fCreateColumns()
     ui->gridLayout_2->addWidget(scroll, 0, 0);
 }
 
-int _cl_OprTabloWidget::cl_fAddOperandRow(int slot)
+int _cl_OprTabloWidget::cl_fAddOperandRow(int slot, int uses)
 {
     if (slot < 0 || slot >= cl_vOperandSlotCount || !cl_oManager->cl_vSlots[slot])
         return -1;
@@ -203,7 +203,7 @@ int _cl_OprTabloWidget::cl_fAddOperandRow(int slot)
          operand->cl_vPowerOnValue, operand->cl_vRetentive ? QStringLiteral("1") : QStringLiteral("0"),
          hasAddress ? QStringLiteral("1") : QStringLiteral("0"),
          hasAddress ? QString::number(operand->cl_vModbusAddress) : QStringLiteral(" "), QStringLiteral(" "),
-         QString::number(operand->cl_vUseCount)},
+         QString::number(uses)},
         QString());
     if (row < 0)
         return row;
@@ -225,9 +225,12 @@ void _cl_OprTabloWidget::cl_fUpdateCells()
     cl_oGrid->cl_fRemoveAllRows();
     cl_oGrid->cl_fClearFilters();
     cl_oGrid->cl_oView->sortByColumn(ColNumber, Qt::AscendingOrder);
+    // The uses as every question about them counts them: rung slots, call
+    // bindings, group members, watch rows and the other places.
+    const _cl_operandUses uses = cl_oManager->cl_fTallyUses();
     for (int slot = 0; slot < cl_vOperandSlotCount; ++slot)
         if (cl_fIsListed(cl_oManager->cl_vSlots[slot]))
-            cl_fAddOperandRow(slot);
+            cl_fAddOperandRow(slot, uses.cl_fOf(cl_oManager->cl_vSlots[slot]));
 }
 
 _cl_operandDataDeger *_cl_OprTabloWidget::cl_fOperandOfRow(int row) const

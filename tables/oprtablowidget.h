@@ -36,7 +36,10 @@ public:
     void cl_fSetCpuType(int code);
     void cl_fCreateColumns();
     // Adds the row of the operand in the slot; returns its shown row.
-    int cl_fAddOperandRow(int slot);
+    // A row of an operand nothing uses yet (a new one, a copy).
+    int cl_fAddOperandRow(int slot) { return cl_fAddOperandRow(slot, 0); }
+    // A row whose "Kullanılma Adedi" shows `uses`.
+    int cl_fAddOperandRow(int slot, int uses);
     // The power-on check by the operand's type; tells the user why it fails.
     bool cl_fCheckPowerOnValue(_cl_operandDataDeger *operand, const QString &text);
     void cl_fStopLinkIfOn();

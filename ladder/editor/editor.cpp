@@ -104,8 +104,8 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     connect(cl_vOperandManager, &_cl_operandManager::cl_sKumeBilgiVer, this, &_cl_editor::cl_fKumeBilgiVer);
     connect(cl_vOperandManager, &_cl_operandManager::cl_sOperandAdDegisecek, this,
             &_cl_editor::cl_fOperandAdDegisecek);
-    connect(cl_vOperandManager, &_cl_operandManager::cl_sCountOperandUses, this,
-            &_cl_editor::cl_fCountOperandUses);
+    connect(cl_vOperandManager, &_cl_operandManager::cl_sTallyOperandUses, this,
+            &_cl_editor::cl_fTallyOperandUses);
     connect(cl_vOperandManager, &_cl_operandManager::cl_sOperandsDeclared, this,
             &_cl_editor::cl_fTakeLostOperands);
 

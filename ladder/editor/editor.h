@@ -775,9 +775,9 @@ public slots:
     // An operand is about to be renamed: a C program that names it keeps the
     // old name (its text is the user's own), so the user is told which.
     void cl_fOperandAdDegisecek(const QString &oldName, const QString &newName);
-    // The rung slots of every page that hold the operand, added to the
-    // manager's count of uses.
-    void cl_fCountOperandUses(lumera::_cl_operandDataDeger *operand);
+    // The places of the pages and of the sub-program calls' bindings that
+    // hold an operand, added to the project's tally of uses.
+    void cl_fTallyOperandUses(lumera::_cl_operandUses *uses);
     // The configuration declared operands again: slots a deletion emptied
     // take those of the name and type they lost.
     void cl_fTakeLostOperands();

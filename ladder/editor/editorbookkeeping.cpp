@@ -4,6 +4,7 @@
 // what group and message renames and deletions do to operands and pages.
 #include "ladder/editor/editor.h"
 
+#include "core/bindinggroup.h"
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/projectsection.h"
@@ -72,6 +73,12 @@ bool _cl_editor::cl_fOperandProjedeKullanilmismi(QString operandisim)
         cl_vOperandManager->cl_vProjedeVar = 1;
         return true;
     }
+    // Every other place that holds it counts, as the count of uses counts it.
+    const _cl_operandDataDeger *operand = cl_vOperandManager->cl_fFindOperand(operandisim);
+    if (operand && cl_vOperandManager->cl_fTallyUses().cl_fOf(operand) > 0) {
+        cl_vOperandManager->cl_vProjedeVar = 1;
+        return true;
+    }
     for (const _cl_projeOgesi *item : qAsConst(cl_vProjeOgeleri)) {
         // C is case-sensitive: "motor" in the code is not the operand Motor.
         if (item->cl_vTur == _cl_projeOgesi::CProgram && item->cl_oCProgram &&
@@ -118,10 +125,15 @@ void _cl_editor::cl_fOperandAdDegisecek(const QString &oldName, const QString &n
                   0);
 }
 
-void _cl_editor::cl_fCountOperandUses(_cl_operandDataDeger *operand)
+void _cl_editor::cl_fTallyOperandUses(_cl_operandUses *uses)
 {
     for (_cl_layer *page : qAsConst(cl_oLayerList))
-        cl_vOperandManager->cl_vOperandUses += page->cl_fSlotsHolding(operand);
+        page->cl_fTallyUses(*uses);
+    // A sub-program call copies its bound operands in and out.
+    for (const _cl_bindingGroup *group : qAsConst(cl_vOperandManager->cl_vParamBindings))
+        if (group)
+            for (const _cl_paramBinding &binding : group->cl_vBindings)
+                uses->cl_fAddName(binding.cl_vOperand);
 }
 
 void _cl_editor::cl_fTakeLostOperands()

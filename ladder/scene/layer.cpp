@@ -735,17 +735,23 @@ void _cl_layer::cl_fShiftRows(double y, double dy)
     cl_fRouteConnectors(false);
 }
 
-int _cl_layer::cl_fSlotsHolding(const _cl_operandDataDeger *operand)
+void _cl_layer::cl_fTallyUses(_cl_operandUses &uses)
 {
-    if (!operand)
-        return 0;
-    if (cl_vPending && cl_vPending->cl_fUsesSlot(operand->cl_vSlot))
-        cl_fEnsureBuilt();
-    int held = 0;
-    for (const _cl_object *object : qAsConst(cl_vObjects))
-        if (object)
-            held += object->cl_fSlotsHolding(operand);
-    return held;
+    if (cl_vPending && !cl_vBuild && cl_vOperandManager) {
+        cl_vPending->cl_fTallyUses(*this, uses);
+        return;
+    }
+    cl_fEnsureBuilt();
+    for (const _cl_object *object : qAsConst(cl_vObjects)) {
+        if (!object)
+            continue;
+        for (const _cl_operandDataDeger *operand : object->cl_vOperands)
+            uses.cl_fAdd(operand);
+        if (object->cl_vProperties)
+            object->cl_vProperties->cl_fTallyOperands(uses);
+    }
+    if (cl_vPageProperties)
+        cl_vPageProperties->cl_fTallyOperands(uses);
 }
 
 int _cl_layer::cl_fTakeLostOperands()

@@ -32,6 +32,7 @@ class QUndoStack;
 namespace lumera {
 
 class _cl_ObjeProperties;
+class _cl_operandUses;
 class _cl_EtiketEdit;
 class _cl_commandDef;
 class _cl_connector;
@@ -308,9 +309,11 @@ public:
     // this step or before it. Between steps the page stays kept as its record.
     bool cl_fBuildStep(int records);
     bool cl_fIsPending() const { return cl_vPending != nullptr; }
-    // How many slots of the page's objects hold the operand (a page kept
-    // as its record is built first when it names the operand's slot).
-    int cl_fSlotsHolding(const _cl_operandDataDeger *operand);
+    // Adds the operands the page's objects hold (in their slots, and by
+    // name in their property bags and the page's own) to the tally of uses.
+    // A page kept as its record counts from the record; one whose build has
+    // begun is built first.
+    void cl_fTallyUses(_cl_operandUses &uses);
     // The slots emptied by a deletion take an operand of the name and type
     // they lost, where the manager has one again; the number filled.
     int cl_fTakeLostOperands();

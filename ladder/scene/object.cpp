@@ -210,11 +210,6 @@ void _cl_object::cl_fSetOperand(int slot, _cl_operandDataDeger *operand)
     update();
 }
 
-int _cl_object::cl_fSlotsHolding(const _cl_operandDataDeger *operand) const
-{
-    return operand ? int(std::count(cl_vOperands.cbegin(), cl_vOperands.cend(), operand)) : 0;
-}
-
 int _cl_object::cl_fTakeLostOperands(const _cl_operandManager *manager)
 {
     int taken = 0;

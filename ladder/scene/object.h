@@ -74,8 +74,6 @@ public:
     // Puts an operand (or null) into a slot; use counts are the caller's.
     // The slot is edited: it forgets the operand it lost.
     void cl_fSetOperand(int slot, _cl_operandDataDeger *operand);
-    // How many slots hold the operand.
-    int cl_fSlotsHolding(const _cl_operandDataDeger *operand) const;
     // Every slot still empty since its operand was deleted takes the
     // manager's operand of the name and type it lost, counting it as a use;
     // the number of slots filled.

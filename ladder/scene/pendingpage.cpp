@@ -7,6 +7,7 @@
 #include "core/logcategories.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/operanduses.h"
 #include "core/sceneposition.h"
 #include "core/streamcursor.h"
 #include "ladder/scene/ladderetiket.h"
@@ -292,6 +293,12 @@ QByteArray _cl_pendingPage::cl_fRecord(const _cl_layer &layer) const
 bool _cl_pendingPage::cl_fUsesSlot(int slot) const
 {
     return std::binary_search(cl_vSortedSlots.cbegin(), cl_vSortedSlots.cend(), slot);
+}
+
+void _cl_pendingPage::cl_fTallyUses(const _cl_layer &layer, _cl_operandUses &uses) const
+{
+    for (quint16 slot : cl_vHeldSlots)
+        uses.cl_fAdd(layer.cl_vOperandManager->cl_vSlots[slot]);
 }
 
 bool _cl_pendingPage::cl_fHoldsCommand(int commandIndex) const

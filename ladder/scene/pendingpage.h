@@ -11,6 +11,7 @@ class QDataStream;
 namespace lumera {
 
 class _cl_layer;
+class _cl_operandUses;
 
 // A rung label as the project tree lists it, known without the page's items.
 struct _cl_labelRow
@@ -56,6 +57,8 @@ public:
     // takes them again.
     void cl_fReleaseUses(const _cl_layer &layer, int fromObject, int toObject) const;
     int cl_fObjectCount() const { return cl_vHeldEnds.size(); }
+    // Adds every filled object slot's operand to the tally of uses.
+    void cl_fTallyUses(const _cl_layer &layer, _cl_operandUses &uses) const;
 
     double cl_vRightEdge = 0;
     // The width of the first view when the record was skimmed: rung labels

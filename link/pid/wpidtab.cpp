@@ -251,11 +251,10 @@ _cl_wPIDTab::_cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget 
                 &_cl_wPIDTab::cl_fOperandGone);
         connect(cl_oOperandManager, &_cl_operandManager::cl_sOperandAdDegisecek, this,
                 &_cl_wPIDTab::cl_fOperandRenamed);
-        connect(cl_oOperandManager, &_cl_operandManager::cl_sCountOperandUses, this,
-                [this](_cl_operandDataDeger *operand) {
+        connect(cl_oOperandManager, &_cl_operandManager::cl_sTallyOperandUses, this,
+                [this](_cl_operandUses *uses) {
                     for (const _cl_operandDataDeger *bound : qAsConst(cl_oRowOperand))
-                        if (bound == operand)
-                            ++cl_oOperandManager->cl_vOperandUses;
+                        uses->cl_fAdd(bound);
                 });
     }
 

@@ -252,11 +252,10 @@ void LMdModel::cl_fTumTablolardaOperandSil(_cl_operandDataDeger *operand)
     }
 }
 
-void LMdModel::cl_fCountUses(_cl_operandDataDeger *operand)
+void LMdModel::cl_fTallyUses(_cl_operandUses *uses)
 {
     for (const _cl_wOperandItem *row : qAsConst(cl_oRows))
-        if (operand && row->cl_oOperand == operand)
-            ++cl_oOperandManager->cl_vOperandUses;
+        uses->cl_fAdd(row->cl_oOperand);
 }
 
 void LMdModel::cl_fTakeLostOperands()

@@ -8,6 +8,7 @@ namespace lumera {
 
 class _cl_operandDataDeger;
 class _cl_operandManager;
+class _cl_operandUses;
 class _cl_wOperandItem;
 
 // The rows of one watch table: references to operand records of the
@@ -65,8 +66,8 @@ public slots:
     bool cl_fNumerikSet(int row, const QString &text, QString *stored = nullptr, QString *reason = nullptr);
     void cl_fSatrSil(int row);
     void cl_fTumTablolardaOperandSil(lumera::_cl_operandDataDeger *operand);
-    // Adds the rows that show the operand to the manager's count of uses.
-    void cl_fCountUses(lumera::_cl_operandDataDeger *operand);
+    // Adds the rows that show an operand to the project's tally of uses.
+    void cl_fTallyUses(lumera::_cl_operandUses *uses);
     // Rows emptied by a deletion show the operand of the name and type they
     // lost again, where the manager has one.
     void cl_fTakeLostOperands();

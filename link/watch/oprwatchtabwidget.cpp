@@ -76,7 +76,7 @@ _cl_oprwatch_tabWidget::_cl_oprwatch_tabWidget(const QString &name, _cl_operandM
 
     connect(manager, &_cl_operandManager::cl_sTumLayerObjelerindenOperandSil, cl_oModel,
             &LMdModel::cl_fTumTablolardaOperandSil);
-    connect(manager, &_cl_operandManager::cl_sCountOperandUses, cl_oModel, &LMdModel::cl_fCountUses);
+    connect(manager, &_cl_operandManager::cl_sTallyOperandUses, cl_oModel, &LMdModel::cl_fTallyUses);
     connect(manager, &_cl_operandManager::cl_sOperandsDeclared, cl_oModel, &LMdModel::cl_fTakeLostOperands);
     connect(manager, &_cl_operandManager::cl_fOnlineSimulasyonSet, cl_oModel, &LMdModel::cl_vLinkModeSet);
     connect(manager, &_cl_operandManager::cl_fLinkValuesUpdate, cl_oModel, &LMdModel::cl_fLinkValuesUpdate);

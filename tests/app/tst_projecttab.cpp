@@ -25,13 +25,16 @@
 #include "hardware/tagitem.h"
 #include "hardware/tagtablo.h"
 #include "hmi/scenewidget.h"
+#include "ladder/editor/adresform4.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/lmdmodel.h"
+#include "ladder/editor/parametrewidget.h"
 #include "ladder/editor/plcrunframe.h"
 #include "ladder/editor/projeogesi.h"
+#include "ladder/editor/widgetcombo.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/etiketedit.h"
 #include "ladder/scene/ladderetiket.h"
@@ -50,6 +53,7 @@
 #include "messages/mesaj_page.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
+#include "tables/kumepage.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
@@ -273,6 +277,7 @@ private slots:
     void removingTheCpuAsksAndTheNextOneFillsTheSlots_data();
     void removingTheCpuAsksAndTheNextOneFillsTheSlots();
     void removingAModuleNamesTheUsesOfItsRenamedTag();
+    void everyCountOfUsesCountsTheSamePlaces();
     void theRunOfferIsNeverUnderABanner_data();
     void theRunOfferIsNeverUnderABanner();
     void ctrlSSavesFromAnywhereInTheTab_data();
@@ -1470,6 +1475,116 @@ void TestProjectTab::removingAModuleNamesTheUsesOfItsRenamedTag()
     QCOMPARE(move->cl_fOperand(0), nullptr);
     QCOMPARE(move->cl_vLostOperands.value(0).cl_vName, QStringLiteral("Agirlik"));
     QCOMPARE(rows->index(rows->rowCount() - 1, LMdModel::ColOperand).data().toString(), QString());
+    click(tab->cl_oKonfigButton->cl_oButon);
+    finishSide(menu);
+}
+
+// CPU_IP0 on a rung, bound to a sub-program call's input, a member of an
+// operand group and in a watch row. "Operandlar": its "Kullanılma Adedi"
+// shows the four; CPU_IP1, used nowhere, 0. "Konfigürasyon", the CPU, "−":
+// the question counts the same four before it takes them away.
+void TestProjectTab::everyCountOfUsesCountsTheSamePlaces()
+{
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *tab = withCpu(f.newProject(QStringLiteral("Sayim")), QStringLiteral("RZV-196R"));
+    if (!tab)
+        return;
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    _cl_editor *editor = tab->cl_fEditor();
+    _cl_operandManager *operands = tab->cl_fOperandManager();
+    _cl_operandDataDeger *input = operands->cl_fFindOperand(QStringLiteral("CPU_IP0"));
+    QVERIFY(input && operands->cl_fFindOperand(QStringLiteral("CPU_IP1")));
+    _cl_layer *main = editor->cl_oAktifLayer;
+    main->cl_fCreateObject(0, QPointF(31.2, 160))->cl_fSetOperand(0, input);
+
+    // A ladder sub-program with a Bit input, called from the main page and
+    // bound to CPU_IP0, as the call's parameter window binds it.
+    QComboBox *groups = editor->cl_oAltProgramCombo;
+    groups->setCurrentIndex(groups->findData(1));
+    editor->cl_fAltProgramSecildi(groups->currentIndex());
+    editor->cl_oDetayCombo->setCurrentIndex(editor->cl_oDetayCombo->findData(0));
+    _cl_projeOgesi *sub = editor->cl_fAddLayer(QStringLiteral("Dolum"), QString());
+    QVERIFY(sub && sub->cl_oLayer && sub->cl_oLayer->cl_vPageType == _cl_layer::PageSubProgram);
+    const QString key = sub->cl_oLayer->cl_vCIdentifier;
+    _cl_operandDataDeger *parameter = operands->cl_fGetOrCreateOperand(QStringLiteral("pGiris"));
+    parameter->cl_vDataType = QStringLiteral("Bit");
+    parameter->cl_vOwner = key;
+    parameter->cl_vParamKind = 0;
+    editor->cl_fSetScene(main);
+    main->cl_vCursor->setPos(31.2, 270);
+    main->cl_fAddCommand(185);
+    _cl_object *call = main->cl_vCursor->cl_vCurrentObject;
+    QVERIFY(call && call->cl_vCommandIndex == 185);
+    // Its sub-program chosen in its first slot, its input bound in the
+    // parameter window of its second.
+    main->cl_fKomutDblClick(call->cl_vItemNo, 0);
+    auto *form = qobject_cast<_cl_adresform4 *>(main->cl_vAdresForm.data());
+    QVERIFY(form && form->cl_fIsComboForm());
+    const int dolum = form->cl_oChoiceCombo->findText(QStringLiteral("Dolum"));
+    QVERIFY(dolum >= 0);
+    form->cl_oChoiceCombo->setCurrentIndex(dolum);
+    emit form->cl_oChoiceCombo->textActivated(QStringLiteral("Dolum"));
+    flushDeletes();
+    main->cl_fKomutDblClick(call->cl_vItemNo, 1);
+    ParametreWidget *parameters = editor->cl_fParametreWidget();
+    QVERIFY(parameters && parameters->isVisible());
+    QCOMPARE(parameters->cl_oTable->cl_fRowCount(), 1);
+    parameters->cl_oTable->cl_fcellValidate(ParametreWidget::cl_cOperandColumn, 0, QStringLiteral("CPU_IP0"),
+                                            QString());
+    QVERIFY(!editor->cl_fEksikParametreVarmi(call->cl_vItemNo)); // the input is bound
+    QTest::mouseClick(parameters->cl_oOkButton, Qt::LeftButton);
+    QVERIFY(!parameters->isVisible());
+
+    // A group of Bits with CPU_IP0 among its members.
+    _cl_kume_page *group = editor->cl_fKumeWidget()->cl_fAddGroup();
+    group->on_comboBox_activated(QStringLiteral("Bit"));
+    group->cl_fAddMemberRow(QStringLiteral("CPU_IP0"), 0);
+    group->cl_vMembers.append(QStringLiteral("CPU_IP0"));
+
+    // A watch row.
+    _cl_oprwatch_tablo *watch = editor->cl_fWatchPanel();
+    if (watch->cl_fTableCount() == 0)
+        watch->cl_faddTabWidget(QStringLiteral("Tablo"));
+    LMdModel *rows = watch->cl_fTable(0)->cl_oModel;
+    rows->insertRows(-1, 1);
+    rows->cl_fSetOperand(rows->rowCount() - 1, input);
+
+    // "Operandlar".
+    click(tab->cl_oOperandButton->cl_oButon);
+    finishSide(menu);
+    _cl_OprTabloWidget *table = editor->cl_fOperandTablePage();
+    QVERIFY(table->isVisible());
+    constexpr int kUses = 9;
+    const int inputRow = operandRow(table, QStringLiteral("CPU_IP0"));
+    const int unusedRow = operandRow(table, QStringLiteral("CPU_IP1"));
+    QVERIFY(inputRow >= 0 && unusedRow >= 0);
+    QCOMPARE(table->cl_oGrid->cl_oView->model()->headerData(kUses, Qt::Horizontal).toString(),
+             QStringLiteral("Kullanılma\nAdedi"));
+    QCOMPARE(shownText(table->cl_oGrid, kUses, inputRow), QStringLiteral("4"));
+    QCOMPARE(shownText(table->cl_oGrid, kUses, unusedRow), QStringLiteral("0"));
+    click(tab->cl_oOperandButton->cl_oButon);
+    finishSide(menu);
+
+    // "Konfigürasyon", the CPU's picture, "−", answered "Hayır".
+    click(tab->cl_oKonfigButton->cl_oButon);
+    finishSide(menu);
+    _cl_oTumKonfig *konfig = editor->cl_oKonfig;
+    QStringList questions;
+    konfig->cl_vRemovalQuestion = [&](const QString &question) {
+        questions << question;
+        return false;
+    };
+    _cl_konfigcanvas *canvas = konfig->cl_oKanvas;
+    QVERIFY(canvas && canvas->isVisible());
+    QTest::mouseClick(
+        canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+        canvas->mapFromScene(konfig->cl_oSlotlar.value(0).cl_oOge->sceneBoundingRect().center()));
+    click(konfig->cl_oSilButon);
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().startsWith(QStringLiteral(
+                 "RZV-196R konfigürasyondan çıkartılırsa operandlarının 4 kullanımı boşalacak.")),
+             qPrintable(questions.first()));
+    QCOMPARE(konfig->cl_fCPUModelAdi(), QStringLiteral("RZV-196R"));
     click(tab->cl_oKonfigButton->cl_oButon);
     finishSide(menu);
 }
