@@ -129,6 +129,7 @@ public:
     QPushButton *cl_fQuestionButton(int n) const; // 1 to 4
     QLabel *cl_fCtrlHelp() const { return label_CtrlHelp; }
     QPropertyAnimation *cl_fBannerAnimation() const { return cl_oBannerAnimation; }
+    QPropertyAnimation *cl_fQuestionAnimation() const { return cl_oQuestionAnimation; }
     QTimer *cl_fBannerTimer() const { return cl_oBannerTimer; }
     QTimer *cl_fStartupTimer() const { return cl_oStartupTimer; }
     int cl_fQuestionKind() const { return cl_vQuestionKind; }
@@ -232,6 +233,11 @@ private:
     bool cl_fShowOpenProject(const QString &path);
     // Closes the tab item at list position p without asking.
     void cl_fTabKapat(int p);
+    // The list position of the tab a kind 2 question is about; -1 when the
+    // question is about none or its tab is gone.
+    int cl_fQuestionTabPosition() const;
+    // Slides the question banner to its place (in, or out below the window).
+    void cl_fSlideQuestion(bool in);
     // The save question of a tab was answered: the caller waiting for the tab
     // to close (an upload) learns whether it did.
     void cl_fTabQuestionAnswered(bool closed);
@@ -268,9 +274,15 @@ private:
     int cl_vOpenedFormat = cl_cProjectFormat;
     QTimer *cl_oStartupTimer = nullptr;
     QTimer *cl_oBannerTimer = nullptr;
-    QPointer<QPropertyAnimation> cl_oBannerAnimation;
+    QPointer<QPropertyAnimation> cl_oBannerAnimation; // the warnings banner's slide
+    // The question banner's own slide: a question comes and goes whatever
+    // the warnings banner does at the time.
+    QPointer<QPropertyAnimation> cl_oQuestionAnimation;
     int cl_vQuestionKind = 0;
     int cl_vQuestionTab = 0;
+    // The tab a kind 2 question is about: its answer acts on that tab
+    // wherever it stands by then, and on nothing once it is gone.
+    QPointer<_cl_LadderProjeTabItem> cl_oQuestionTabItem;
     // Who waits for the tab of the save question to close, and where the
     // upload that closed a project's tab opens the project again (its file,
     // canonical, and the tab position).

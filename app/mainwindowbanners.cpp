@@ -140,6 +140,7 @@ void MainWindow::cl_fSoruGoster(const QString &text, int index, int kind, const 
     cl_fTabQuestionAnswered(false);
     cl_vQuestionTab = index;
     cl_vQuestionKind = kind;
+    cl_oQuestionTabItem = kind == 2 ? cl_oTabItems.value(index - 1, nullptr) : nullptr;
     label_mesajdialog->setStyleSheet(kLabelStyle);
     label_mesajdialog->setText(markup(text, false));
     buton_2->hide();
@@ -155,22 +156,38 @@ void MainWindow::cl_fSoruGoster(const QString &text, int index, int kind, const 
             restButtons[i]->show();
         }
     }
+    // A question slides in whatever the warnings banner does: one that
+    // stayed out of view would leave the user no answer to give.
+    if (cl_oQuestionAnimation)
+        cl_oQuestionAnimation->stop();
     frame_uyar_2->setGeometry(0, height(), width(), height());
-    if (cl_oBannerAnimation)
-        return; // the question stays out of view
     for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
         if (_cl_editor *editor = item->cl_fEditor())
             editor->cl_fShowCommandPalette(false);
     }
     frame_uyar_2->show();
     frame_uyar_2->raise();
-    cl_oBannerAnimation = new QPropertyAnimation(frame_uyar_2, "pos", this);
-    cl_oBannerAnimation->setStartValue(frame_uyar_2->pos());
-    cl_oBannerAnimation->setEndValue(QPoint(0, 0));
-    cl_oBannerAnimation->setDuration(400);
-    cl_oBannerAnimation->setEasingCurve(QEasingCurve::OutCubic);
-    connect(cl_oBannerAnimation, &QPropertyAnimation::finished, this, &MainWindow::cl_slotuyarcildi);
-    cl_oBannerAnimation->start();
+    cl_fSlideQuestion(true);
+}
+
+void MainWindow::cl_fSlideQuestion(bool in)
+{
+    if (cl_oQuestionAnimation) {
+        cl_oQuestionAnimation->stop();
+        cl_oQuestionAnimation->deleteLater();
+    }
+    cl_oQuestionAnimation = new QPropertyAnimation(frame_uyar_2, "pos", this);
+    cl_oQuestionAnimation->setStartValue(frame_uyar_2->pos());
+    cl_oQuestionAnimation->setEndValue(in ? QPoint(0, 0) : QPoint(frame_uyar_2->x(), height()));
+    cl_oQuestionAnimation->setDuration(in ? 400 : 500);
+    cl_oQuestionAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    QPropertyAnimation *slide = cl_oQuestionAnimation;
+    connect(slide, &QPropertyAnimation::finished, this, [this, slide] {
+        slide->deleteLater();
+        if (cl_oQuestionAnimation == slide)
+            cl_oQuestionAnimation = nullptr;
+    });
+    slide->start();
 }
 
 void MainWindow::cl_slotuyarcildi()
@@ -201,15 +218,9 @@ void MainWindow::cl_fUyarKapat()
 
 void MainWindow::cl_fSoruKapat()
 {
-    if (cl_oBannerAnimation)
-        return;
-    cl_oBannerAnimation = new QPropertyAnimation(frame_uyar_2, "pos", this);
-    cl_oBannerAnimation->setStartValue(frame_uyar_2->pos());
-    cl_oBannerAnimation->setEndValue(QPoint(frame_uyar_2->x(), height()));
-    cl_oBannerAnimation->setDuration(500);
-    cl_oBannerAnimation->setEasingCurve(QEasingCurve::OutCubic);
-    connect(cl_oBannerAnimation, &QPropertyAnimation::finished, this, &MainWindow::cl_slotuyarkapandi);
-    cl_oBannerAnimation->start();
+    // Never dropped: a question left in view after its answer would offer
+    // the answer again, for a tab that may be gone.
+    cl_fSlideQuestion(false);
 }
 
 void MainWindow::cl_slotuyarkapandi()

@@ -257,6 +257,9 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
         anatabFrame->setTabText(anatabFrame->currentIndex(), editor->cl_oProjeKunyesi.cl_vProjeAdi);
     }
     cl_fResizeSistem();
+    // What would be saved now is the project as it is on disk: looking
+    // around and closing it again asks nothing.
+    editor->cl_fRememberSavedState();
     item->cl_fKonfigTimer()->start(500);
     // The other pages are made while the user looks at the first one.
     editor->cl_fBuildKeptPagesWhenIdle();
@@ -366,7 +369,7 @@ void MainWindow::cl_fCloseProject(const QString &path, std::function<void(bool c
         return;
     }
     _cl_editor *editor = cl_oTabItems.at(p)->cl_fEditor();
-    if (!editor || !editor->cl_vDegisiklikVar) {
+    if (!editor || !editor->cl_fHasUnsavedChanges()) {
         cl_vUploadPlaceFile = projectKey(path);
         cl_vUploadPlace = p + 1;
         cl_fTabKapat(p);
@@ -434,15 +437,25 @@ void MainWindow::on_anatabFrame_tabCloseRequested(int index)
     cl_vBusy = true;
     if (index > 0 && index - 1 < cl_oTabItems.size()) {
         _cl_editor *editor = cl_oTabItems.at(index - 1)->cl_fEditor();
-        if (editor && editor->cl_vDegisiklikVar)
+        const bool asked = cl_vQuestionKind == 2 && frame_uyar_2->isVisible() &&
+                           frame_uyar_2->y() < height() && cl_fQuestionTabPosition() == index - 1;
+        if (asked) {
+            // The question about this tab is up already: it is asked once.
+        } else if (editor && editor->cl_fHasUnsavedChanges()) {
             cl_fSoruGoster(tr("Proje kaydedilsin mi?"), index, 2, tr("Evet"), tr("Hayır"), tr("İptal"),
                            QString());
-        else
+        } else {
             cl_fTabKapat(index - 1);
+        }
     }
     cl_vBusy = false;
     cl_vUdpScanDone = true;
     cl_fCihazTaramaYenile();
+}
+
+int MainWindow::cl_fQuestionTabPosition() const
+{
+    return cl_oQuestionTabItem ? cl_oTabItems.indexOf(cl_oQuestionTabItem.data()) : -1;
 }
 
 void MainWindow::cl_fTabKapat(int p)
@@ -450,6 +463,13 @@ void MainWindow::cl_fTabKapat(int p)
     if (p < 0 || p >= cl_oTabItems.size())
         return;
     _cl_LadderProjeTabItem *item = cl_oTabItems.at(p);
+    // A question about the tab goes with it.
+    if (cl_vQuestionKind == 2 && cl_oQuestionTabItem == item) {
+        cl_vQuestionKind = 0;
+        cl_oQuestionTabItem = nullptr;
+        if (frame_uyar_2->isVisible() && frame_uyar_2->y() < height())
+            cl_fSoruKapat();
+    }
     _cl_editor *editor = item->cl_fEditor();
     if (editor) {
         if (_cl_DeviceObject *device = editor->cl_fDeviceObject(false))
@@ -488,7 +508,7 @@ void MainWindow::on_buton_1_clicked()
         bool allSaved = true;
         for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
             _cl_editor *editor = item->cl_fEditor();
-            if (editor && editor->cl_vDegisiklikVar && !cl_fProjeyiKaydet(item))
+            if (editor && editor->cl_fHasUnsavedChanges() && !cl_fProjeyiKaydet(item))
                 allSaved = false;
         }
         cl_fSoruKapat();
@@ -500,10 +520,11 @@ void MainWindow::on_buton_1_clicked()
         return;
     }
     if (cl_vQuestionKind == 2) {
-        const int p = cl_vQuestionTab - 1;
+        const int p = cl_fQuestionTabPosition();
+        cl_vQuestionKind = 0;
         cl_fSoruKapat();
         // A project that could not be written keeps its tab.
-        const bool closed = p >= 0 && p < cl_oTabItems.size() && cl_fProjeyiKaydet(cl_oTabItems.at(p));
+        const bool closed = p >= 0 && cl_fProjeyiKaydet(cl_oTabItems.at(p));
         if (closed)
             cl_fTabKapat(p);
         cl_fTabQuestionAnswered(closed);
@@ -528,8 +549,10 @@ void MainWindow::on_buton_2_clicked()
     }
     cl_fSoruKapat();
     if (cl_vQuestionKind == 2) {
-        cl_fTabKapat(cl_vQuestionTab - 1);
-        cl_fTabQuestionAnswered(true);
+        const int p = cl_fQuestionTabPosition();
+        cl_vQuestionKind = 0;
+        cl_fTabKapat(p);
+        cl_fTabQuestionAnswered(p >= 0);
     }
 }
 

@@ -161,6 +161,13 @@ public:
     // verified. A failed save leaves the project marked modified with its save
     // count as before, and its reason in cl_vSaveError.
     bool cl_fProjeKaydetDosya(const QString &fileName);
+    // Whether saving would write anything else than the project as it was
+    // opened or last saved: the modified flag, confirmed against what would
+    // be written (a flag raised by looking is cleared). Without a remembered
+    // state the flag alone answers.
+    bool cl_fHasUnsavedChanges();
+    // Remembers the project as it stands as the one on disk (after an open).
+    void cl_fRememberSavedState();
     // "Proje kaydedilemedi!" with the reason of the last failed save.
     QString cl_fSaveFailedText() const;
     // Reads a project (format 1 to 13); false, with a message, for a file it
@@ -516,6 +523,9 @@ public:
     bool cl_vAktifEditor = false;
     bool cl_vBulIsaretli = false;
     bool cl_vDegisiklikVar = false;
+    // The digest of the project as it was opened or last saved (what the
+    // writer writes); empty until remembered.
+    QByteArray cl_vSavedDigest;
     // Pages of an opened project make their items when first needed (shown,
     // built, searched, saved by name...); off, every page is built at open.
     bool cl_vPagesOnDemand = true;
@@ -858,6 +868,13 @@ private:
     void cl_fAddFindEntry(const _cl_layer *page, const _cl_object *object);
 
     // Project file.
+    // What the windows hold and the records do not yet, into the records,
+    // as every writing of the project does first.
+    void cl_fBringProjectUpToDate();
+    // The project stream, from the format number on, with that header.
+    void cl_fWriteProject(QDataStream &out, const _clLastProjectsitem &header);
+    // The digest of what the writer would write now.
+    QByteArray cl_fProjectDigest();
     bool cl_fBloklariOku(QDataStream &stream, int version, QString *language);
     bool cl_fBolumOku(_cl_projectSection *section, QDataStream &stream);
     bool cl_fHasarli(const QString &what);

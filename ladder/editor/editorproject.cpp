@@ -72,6 +72,92 @@ quint8 kindOfPageType(int pageType)
 
 // ---- Writer -------------------------------------------------------------------
 
+void _cl_editor::cl_fBringProjectUpToDate()
+{
+    // What the windows hold and the records do not yet.
+    cl_fUpdateKumeComboNames();
+    cl_fUpdateMesajComboNames();
+    cl_oKonfig->cl_fOperandDatalarUpdtae();
+    cl_vOperandManager->cl_fSyncModbusNameList();
+    if (cl_vCProgramAcik)
+        cl_fCProgramKaydet();
+}
+
+void _cl_editor::cl_fWriteProject(QDataStream &out, const _clLastProjectsitem &header)
+{
+    out << qint32(cl_vFormatVersion);
+    header.cl_fYaz(out);
+
+    // Operands: every used slot in slot order.
+    QList<const _cl_operandDataDeger *> operands;
+    for (int i = 0; i < cl_vOperandSlotCount; ++i) {
+        if (cl_vOperandManager->cl_vSlots[i])
+            operands.append(cl_vOperandManager->cl_vSlots[i]);
+    }
+    out << kOperandBlockVersion << quint16(operands.size());
+    if (_cl_streamBuffer::cl_fFits(out)) {
+        // 15000 records of 18 values: collected in memory, written in one piece.
+        _cl_streamBuffer buffer;
+        for (const _cl_operandDataDeger *operand : qAsConst(operands))
+            operand->cl_fSave(buffer, false);
+        buffer.cl_fWriteTo(out);
+    } else {
+        for (const _cl_operandDataDeger *operand : qAsConst(operands))
+            operand->cl_fSave(out, false);
+    }
+
+    cl_oKonfig->cl_fKonfigYaz(out);
+    cl_oWatchSection->cl_fSave(out);
+
+    DesignerSection::write(out, cl_oPanelDesigner);
+
+    out << kPagesBlockVersion << quint16(cl_oLayerList.size());
+    for (_cl_layer *page : qAsConst(cl_oLayerList))
+        page->cl_fLayerYaz(out, false);
+
+    out << kCProgramsBlockVersion << quint16(cl_vCProgramListesi.size());
+    for (const _cl_cProgram *program : qAsConst(cl_vCProgramListesi))
+        out << qint32(program->cl_vNo) << program->cl_vAd << program->cl_vKod;
+
+    cl_vOperandManager->cl_fSaveGroups(out);
+    cl_oPidSection->cl_fSave(out);
+    out << qint32(cl_vProjeNo);
+    cl_oLogSection->cl_fSave(out);
+    cl_oGroupSection->cl_fSave(out);
+    out << cl_oGlobalEnv->cl_vLanguageName;
+    cl_oMessageSection->cl_fSave(out);
+    out << qint32(cl_vPanelTextMode);
+}
+
+QByteArray _cl_editor::cl_fProjectDigest()
+{
+    // Bringing the records up to date is no change of the user's.
+    const bool modified = cl_vDegisiklikVar;
+    cl_fBringProjectUpToDate();
+    cl_vDegisiklikVar = modified;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    cl_fWriteProject(out, cl_oProjeKunyesi);
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+}
+
+void _cl_editor::cl_fRememberSavedState()
+{
+    cl_vSavedDigest = cl_fProjectDigest();
+}
+
+bool _cl_editor::cl_fHasUnsavedChanges()
+{
+    if (!cl_vDegisiklikVar)
+        return false;
+    // Looking at a window, opening a page or building it marks the project
+    // changed as readily as an edit does; what would be saved tells them
+    // apart.
+    if (!cl_vSavedDigest.isEmpty() && cl_fProjectDigest() == cl_vSavedDigest)
+        cl_vDegisiklikVar = false;
+    return cl_vDegisiklikVar;
+}
+
 bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
 {
     // Bring the project up to date and leave link mode.
@@ -114,49 +200,7 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
         ++cl_oProjeKunyesi.cl_vRevizyonNo;
     cl_vDegisiklikVar = false;
 
-    QDataStream &out = file.cl_vStream;
-    out << qint32(cl_vFormatVersion);
-    cl_oProjeKunyesi.cl_fYaz(out);
-
-    // Operands: every used slot in slot order.
-    QList<const _cl_operandDataDeger *> operands;
-    for (int i = 0; i < cl_vOperandSlotCount; ++i) {
-        if (cl_vOperandManager->cl_vSlots[i])
-            operands.append(cl_vOperandManager->cl_vSlots[i]);
-    }
-    out << kOperandBlockVersion << quint16(operands.size());
-    if (_cl_streamBuffer::cl_fFits(out)) {
-        // 15000 records of 18 values: collected in memory, written in one piece.
-        _cl_streamBuffer buffer;
-        for (const _cl_operandDataDeger *operand : qAsConst(operands))
-            operand->cl_fSave(buffer, false);
-        buffer.cl_fWriteTo(out);
-    } else {
-        for (const _cl_operandDataDeger *operand : qAsConst(operands))
-            operand->cl_fSave(out, false);
-    }
-
-    cl_oKonfig->cl_fKonfigYaz(out);
-    cl_oWatchSection->cl_fSave(out);
-
-    DesignerSection::write(out, cl_oPanelDesigner);
-
-    out << kPagesBlockVersion << quint16(cl_oLayerList.size());
-    for (_cl_layer *page : qAsConst(cl_oLayerList))
-        page->cl_fLayerYaz(out, false);
-
-    out << kCProgramsBlockVersion << quint16(cl_vCProgramListesi.size());
-    for (const _cl_cProgram *program : qAsConst(cl_vCProgramListesi))
-        out << qint32(program->cl_vNo) << program->cl_vAd << program->cl_vKod;
-
-    cl_vOperandManager->cl_fSaveGroups(out);
-    cl_oPidSection->cl_fSave(out);
-    out << qint32(cl_vProjeNo);
-    cl_oLogSection->cl_fSave(out);
-    cl_oGroupSection->cl_fSave(out);
-    out << cl_oGlobalEnv->cl_vLanguageName;
-    cl_oMessageSection->cl_fSave(out);
-    out << qint32(cl_vPanelTextMode);
+    cl_fWriteProject(file.cl_vStream, cl_oProjeKunyesi);
 
     if (!file.cl_fCommit(fileName)) {
         cl_oProjeKunyesi.cl_vRevizyonTarihi = previousTime;
@@ -165,6 +209,7 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
         cl_vSaveError = file.cl_fErrorString();
         return false;
     }
+    cl_fRememberSavedState();
     // The tag list describes the project file beside it: it is written only
     // once that file is in place, so a failed save leaves both as they were.
     QString tagListError;

@@ -95,10 +95,12 @@ struct MainWindowFixture
         return tab;
     }
 
-    // Runs the banner slide (either banner) to its end.
+    // Runs the banners' slides (the warnings banner's and the question's) to
+    // their ends.
     void finishBanner()
     {
         finishAnimation(window->cl_fBannerAnimation());
+        finishAnimation(window->cl_fQuestionAnimation());
         flushDeletes();
     }
 

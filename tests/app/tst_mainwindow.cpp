@@ -13,6 +13,7 @@
 #include "app/widgets/frmtoppanel.h"
 #include "core/checkeddatafile.h"
 #include "core/operandmanager.h"
+#include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
 #include "link/views/devicelist.h"
 #include "link/views/plc_item.h"
@@ -59,7 +60,7 @@ public:
     void finish() { emit cl_sFinished(); }
 };
 
-// Changes the project as a user does: Ctrl+I inserts a row on the page shown.
+// Changes the project as a user does: Ctrl+E puts a rung label on the page shown.
 // A new project without a CPU counts as changed once its configuration window
 // has opened by itself; before that only the edit changes it.
 void editProject(_cl_LadderProjeTabItem *item)
@@ -68,9 +69,11 @@ void editProject(_cl_LadderProjeTabItem *item)
     if (!item->cl_fKonfigForm()->isVisible())
         QVERIFY(!editor->cl_vDegisiklikVar);
     editor->setFocus();
-    QTest::keyClick(editor->viewport(), Qt::Key_I, Qt::ControlModifier);
-    if (!editor->cl_vDegisiklikVar)
-        QTest::keyClick(editor, Qt::Key_I, Qt::ControlModifier);
+    const int labels = editor->cl_oAktifLayer->cl_fLabelCount();
+    QTest::keyClick(editor->viewport(), Qt::Key_E, Qt::ControlModifier);
+    if (editor->cl_oAktifLayer->cl_fLabelCount() == labels)
+        QTest::keyClick(editor, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(editor->cl_oAktifLayer->cl_fLabelCount(), labels + 1);
     QVERIFY(editor->cl_vDegisiklikVar);
 }
 
@@ -362,12 +365,16 @@ void TestMainWindow::secondWarningDuringSlideOnlyReplacesText()
     QCOMPARE(slide->endValue().toPoint(), end);
     QVERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("ikinci")));
     QVERIFY(!f.window->cl_fWarningLabel()->text().contains(QStringLiteral("birinci")));
-    // A question asked during the slide stays out of view.
+    // A question asked during the slide comes all the same, on a slide of
+    // its own: the warning's slide goes on as it was.
     f.window->cl_fSoruGoster(QStringLiteral("?"), 1, 2, QStringLiteral("Evet"), QString(), QString(),
                              QString());
-    QVERIFY(!f.window->cl_fQuestionBanner()->isVisible());
+    QVERIFY(f.window->cl_fQuestionBanner()->isVisible());
+    QCOMPARE(f.window->cl_fBannerAnimation(), slide);
+    QVERIFY(f.window->cl_fQuestionAnimation());
     f.finishBanner();
     QCOMPARE(f.window->cl_fWarningBanner()->pos(), end);
+    QCOMPARE(f.window->cl_fQuestionBanner()->pos(), QPoint(0, 0));
 }
 
 void TestMainWindow::questionShowsItsButtons()

@@ -57,6 +57,8 @@
 #include <QUrl>
 #include <QtEndian>
 
+#include <algorithm>
+
 using namespace lumera;
 using namespace lumera::test;
 
@@ -97,14 +99,16 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// Changes the project as a user does: Ctrl+I inserts a row on the page shown.
+// Changes the project as a user does: Ctrl+E puts a rung label on the page shown.
 void editProject(_cl_LadderProjeTabItem *item)
 {
     _cl_editor *editor = item->cl_fEditor();
     editor->setFocus();
-    QTest::keyClick(editor->viewport(), Qt::Key_I, Qt::ControlModifier);
-    if (!editor->cl_vDegisiklikVar)
-        QTest::keyClick(editor, Qt::Key_I, Qt::ControlModifier);
+    const int labels = editor->cl_oAktifLayer->cl_fLabelCount();
+    QTest::keyClick(editor->viewport(), Qt::Key_E, Qt::ControlModifier);
+    if (editor->cl_oAktifLayer->cl_fLabelCount() == labels)
+        QTest::keyClick(editor, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(editor->cl_oAktifLayer->cl_fLabelCount(), labels + 1);
     QVERIFY(editor->cl_vDegisiklikVar);
 }
 
@@ -314,6 +318,9 @@ private slots:
     void aFailedUploadGivesTheProjectItsTabBack();
     void aSerialUploadAsksBeforeReplacingItsFiles_data();
     void aSerialUploadAsksBeforeReplacingItsFiles();
+    void aProjectOnlyLookedAtClosesWithoutAQuestion_data();
+    void aProjectOnlyLookedAtClosesWithoutAQuestion();
+    void theSaveQuestionComesOnceForTheTabItNames();
 
 private:
     // A saved project (version 13) of that name, closed again; its bytes.
@@ -1612,6 +1619,143 @@ void TestProjectOpening::aSerialUploadAsksBeforeReplacingItsFiles()
     QCOMPARE(fileBytes(target), project);
     QCOMPARE(fileBytes(logo), QByteArray::fromHex("424d0102"));
     QCOMPARE(fileBytes(folder + QStringLiteral("/pompa16_16.bmp")), QByteArray::fromHex("424d0304"));
+}
+
+void TestProjectOpening::aProjectOnlyLookedAtClosesWithoutAQuestion_data()
+{
+    QTest::addColumn<bool>("uploaded"); // opened from a controller's upload rather than "Aç"
+    QTest::newRow("opened") << false;
+    QTest::newRow("uploaded") << true;
+}
+
+// A project opened (or uploaded), its pages built while the user looks at
+// them, its operand table, configuration and group windows opened and closed
+// again, another page shown: nothing was changed, so its tab's cross closes
+// it at once and the file stays as it was. Opened again and a contact placed
+// on it, the cross asks.
+void TestProjectOpening::aProjectOnlyLookedAtClosesWithoutAQuestion()
+{
+    QFETCH(bool, uploaded);
+    cpusiniflari::kaydet(); // as the program does at start
+    MainWindowFixture f(QSize(1024, 700));
+    QString path = f.projectPath(QStringLiteral("Hat"));
+    QCOMPARE(saveThreeRungProject(f, path, QStringLiteral("Dolum"), true).size(), 6);
+    if (uploaded) {
+        const QString copy = f.projects.path() + QStringLiteral("/Yuklenen.zpr");
+        QVERIFY(QFile::copy(path, copy));
+        path = copy;
+        _plc_item *card = f.window->cl_fDeviceList()->cl_fAddCard();
+        card->cl_vUploadPath = path;
+        emit card->cl_fUploadOK(card);
+    } else {
+        openWithTheOpenButton(f, path);
+    }
+    const QByteArray saved = fileBytes(path);
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().first();
+    _cl_editor *opened = tab->cl_fEditor();
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    // Every page made while the user looks at the first.
+    const auto allBuilt = [opened] {
+        return std::none_of(opened->cl_oLayerList.cbegin(), opened->cl_oLayerList.cend(),
+                            [](const _cl_layer *page) { return page->cl_fIsPending(); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allBuilt(), 30000);
+    // The windows of the side menu, opened and closed as the user does.
+    for (_botonformitem *side : {tab->cl_oOperandButton, tab->cl_oKonfigButton, tab->cl_oGroupButton}) {
+        click(side->cl_oButon);
+        finishAnimation(menu->cl_fAnimation());
+        flushDeletes();
+        click(side->cl_oButon);
+        finishAnimation(menu->cl_fAnimation());
+        flushDeletes();
+    }
+    showPageFromTheTree(opened, QStringLiteral("Dolum"));
+    QCOMPARE(opened->cl_oAktifLayer->cl_vName, QStringLiteral("Dolum"));
+
+    QTabWidget *tabs = f.window->cl_fTabs();
+    const auto clickCross = [tabs] {
+        QWidget *cross = tabs->tabBar()->tabButton(tabs->count() - 1, QTabBar::RightSide);
+        QVERIFY(cross);
+        QTest::mouseClick(cross, Qt::LeftButton, Qt::NoModifier, cross->rect().center());
+    };
+    f.finishBanner();
+    clickCross();
+    QVERIFY(!f.window->cl_fQuestionBanner()->isVisible());
+    flushDeletes();
+    QCOMPARE(f.window->cl_fTabItems().size(), 0);
+    QCOMPARE(fileBytes(path), saved);
+
+    // Opened again and a contact placed: that is asked about.
+    openWithTheOpenButton(f, path);
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    opened = f.window->cl_fTabItems().first()->cl_fEditor();
+    opened->setFocus();
+    QTest::keyClick(opened->viewport(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(opened->viewport(), Qt::Key_N);
+    QTest::keyClick(opened->viewport(), Qt::Key_A);
+    f.finishBanner();
+    clickCross();
+    QVERIFY(f.window->cl_fQuestionBanner()->isVisible());
+    QVERIFY(f.window->cl_fQuestionLabel()->text().contains(QStringLiteral("Proje kaydedilsin mi?")));
+    f.finishBanner();
+    click(f.window->cl_fQuestionButton(2)); // "Hayır"
+    f.finishBanner();
+    flushDeletes();
+    QCOMPARE(f.window->cl_fTabItems().size(), 0);
+    QCOMPARE(fileBytes(path), saved);
+}
+
+// Two projects, the second changed; the cross of the second: its question
+// comes, and a second click on the cross asks nothing new. The first tab is
+// closed meanwhile (as an upload closes a project's tab); "Hayır", clicked
+// while a message slides in, takes the question away at once and closes the
+// tab it named, and no question follows.
+void TestProjectOpening::theSaveQuestionComesOnceForTheTabItNames()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *fan = f.newQuietProject(QStringLiteral("Fan"));
+    _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral("Pump"));
+    QVERIFY(fan && pump);
+    editProject(pump);
+    const QByteArray pumpBefore = fileBytes(f.projectPath(QStringLiteral("Pump")));
+    QTabWidget *tabs = f.window->cl_fTabs();
+    QWidget *cross = tabs->tabBar()->tabButton(2, QTabBar::RightSide);
+    QVERIFY(cross);
+    QTest::mouseClick(cross, Qt::LeftButton, Qt::NoModifier, cross->rect().center());
+    QFrame *question = f.window->cl_fQuestionBanner();
+    QVERIFY(question->isVisible());
+    f.finishBanner();
+    QCOMPARE(question->pos(), QPoint(0, 0));
+    QPropertyAnimation *slide = f.window->cl_fQuestionAnimation();
+    QTest::mouseClick(cross, Qt::LeftButton, Qt::NoModifier, cross->rect().center());
+    QCOMPARE(f.window->cl_fQuestionAnimation(), slide); // not asked again
+    QCOMPARE(question->pos(), QPoint(0, 0));
+
+    // The first tab goes while the question is up: the question still
+    // names the second.
+    bool fanClosed = false;
+    f.window->cl_fCloseProject(f.projectPath(QStringLiteral("Fan")),
+                               [&fanClosed](bool closed) { fanClosed = closed; });
+    QVERIFY(fanClosed);
+    flushDeletes();
+    QCOMPARE(f.tabTexts(), QStringList({"Projeler", "Pump"}));
+    QVERIFY(question->isVisible());
+
+    // A message slides in; "Hayır" meanwhile.
+    f.window->cl_fUyar(QStringLiteral("Bilgi"), 0);
+    QVERIFY(f.window->cl_fBannerAnimation());
+    click(f.window->cl_fQuestionButton(2));
+    QTRY_COMPARE(question->y(), f.window->height());
+    flushDeletes();
+    QCOMPARE(f.tabTexts(), QStringList({"Projeler"}));
+    QCOMPARE(fileBytes(f.projectPath(QStringLiteral("Pump"))), pumpBefore);
+    // Nothing asks again once the messages have come and gone.
+    f.finishBanner();
+    f.window->cl_fBannerTimer()->stop();
+    f.window->uyartimerok();
+    f.finishBanner();
+    QCOMPARE(question->y(), f.window->height());
 }
 
 LUMERA_TEST_MAIN(TestProjectOpening)

@@ -14,6 +14,7 @@
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/komutpaleti.h"
+#include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
 #include "link/views/devicelist.h"
 #include "link/views/plc_item.h"
@@ -556,7 +557,9 @@ void TestThemes::closingWithTheSettingsPanelOutKeepsTheChoice()
         if (answer != 0) {
             _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Kazan"));
             QVERIFY(tab);
-            tab->cl_fEditor()->cl_vDegisiklikVar = true;
+            // A rung label put on its page: a change to save.
+            tab->cl_fEditor()->cl_oAktifLayer->cl_fAddLabel();
+            QVERIFY(tab->cl_fEditor()->cl_vDegisiklikVar);
             f.window->cl_fTabs()->setCurrentIndex(0);
         }
         _cl_frmTaban *start = f.window->cl_fStartPage();
