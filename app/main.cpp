@@ -11,14 +11,20 @@
 #include "hmi/propertygrid/libraryview.h"
 #include "platform/browseremulation.h"
 #include "platform/singleinstancesegment.h"
+#include "platform/terminationsignals.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QSessionManager>
 
 int main(int argc, char *argv[])
 {
     using namespace lumera;
     _cl_startup::cl_fSetAttributes();
+    // The end of the desktop session closes no window: each would ask about
+    // its unsaved projects and so hold up the logout. The program writes
+    // their recovery copies instead (below).
+    QGuiApplication::setFallbackSessionManagementEnabled(false);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("LumeraDesk"));
     _cl_startup::cl_fInstallFontFallbacks();
@@ -64,6 +70,17 @@ int main(int argc, char *argv[])
     MainWindow window(fileArgument, nullptr,
                       segment->isOwner() ? std::move(segment) : std::unique_ptr<SingleInstanceSegment>());
     cl_fSetCrashTarget(&window);
+    // A logout, a shutdown or a closed terminal ends the program without a
+    // question: the unsaved projects' recovery copies are written first, and
+    // the next start offers them as after a crash.
+    TerminationSignals endRequests;
+    endRequests.cl_fInstall();
+    QObject::connect(&endRequests, &TerminationSignals::cl_sReceived, &window, [&window](int signal) {
+        window.cl_fWriteRecoveryCopies();
+        QCoreApplication::exit(128 + signal);
+    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager &) { window.cl_fWriteRecoveryCopies(); });
     window.showMaximized();
     const int rc = app.exec();
     cl_fSetCrashTarget(nullptr);

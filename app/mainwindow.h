@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QSet>
 #include <QStringList>
 #include <QTranslator>
 
@@ -34,6 +35,7 @@ class _cl_LadderProjeTabItem;
 class _cl_about;
 class _cl_deviceScanner;
 class _cl_devicelist;
+class _cl_editor;
 class _cl_formwatch;
 class _cl_frmTaban;
 class _cl_lastprojeler;
@@ -198,6 +200,12 @@ public slots:
     void cl_fWebdeskBeforeNavigate2(const QUrl &url, bool *cancel);
     void cl_fNoInternet();
     void onCrashDetected();
+    // The program is to end without asking (a termination signal, the end of
+    // the desktop session): the recovery copy of every project with unsaved
+    // changes is written beside it, as after a crash, so the next opening
+    // offers it. The projects themselves stay as they are; a copy written so
+    // goes again once its project is saved or its tab closed.
+    void cl_fWriteRecoveryCopies();
     void uyartimerok();
     void sonlistedendosyaclick(QString dosyapath);
     void on_anatabFrame_tabCloseRequested(int index);
@@ -289,6 +297,11 @@ private:
     std::function<void(bool closed)> cl_vAfterTabQuestion;
     QString cl_vUploadPlaceFile;
     int cl_vUploadPlace = -1;
+    // The recovery copies this run wrote while it went on running (the end of
+    // the session asked for them): stale once their project is saved or
+    // closed, they go then.
+    QSet<QString> cl_vOwnRecoveryCopies;
+    void cl_fDropOwnRecoveryCopy(const _cl_editor *editor);
     QTimer *cl_oNoInternetTimer = nullptr;
 
     // Start page.

@@ -406,6 +406,8 @@ void MainWindow::cl_fTabQuestionAnswered(bool closed)
 
 void MainWindow::cl_fLastProjeList(_clLastProjectsitem item)
 {
+    // A copy the end of a session left of the project is older than the save.
+    cl_fDropOwnRecoveryCopy(qobject_cast<const _cl_editor *>(sender()));
     cl_oRecentProjects->cl_fListe()->cl_fListeyeEkle(item);
     // The tab of the project that was saved, which is not always the one in
     // front (the save asked for when a tab in the back closes, or when an
@@ -463,6 +465,7 @@ void MainWindow::cl_fTabKapat(int p)
     if (p < 0 || p >= cl_oTabItems.size())
         return;
     _cl_LadderProjeTabItem *item = cl_oTabItems.at(p);
+    cl_fDropOwnRecoveryCopy(item->cl_fEditor());
     // A question about the tab goes with it.
     if (cl_vQuestionKind == 2 && cl_oQuestionTabItem == item) {
         cl_vQuestionKind = 0;
@@ -537,8 +540,10 @@ void MainWindow::on_buton_2_clicked()
 {
     if (cl_vQuestionKind == 1) {
         for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
-            if (_cl_editor *editor = item->cl_fEditor())
+            if (_cl_editor *editor = item->cl_fEditor()) {
                 editor->cl_vDegisiklikVar = false;
+                cl_fDropOwnRecoveryCopy(editor);
+            }
         }
         cl_fSoruKapat();
         if (cl_vQuit) {
@@ -579,10 +584,35 @@ void MainWindow::onCrashDetected()
             continue;
         // An earlier copy goes first, so that the safe save has no old copy
         // to move onto the project's own backup name.
-        const QString copy = path + QStringLiteral(".recovery");
+        const QString copy = path + kRecoverySuffix;
         QFile::remove(copy);
         editor->cl_fProjeKaydetDosya(copy);
     }
+}
+
+void MainWindow::cl_fWriteRecoveryCopies()
+{
+    for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
+        _cl_editor *editor = item->cl_fEditor();
+        if (!editor || !editor->cl_fHasUnsavedChanges())
+            continue;
+        const QString path = editor->cl_oProjeKunyesi.cl_vDosyaYolu;
+        if (path.isEmpty() || path.endsWith(kRecoverySuffix))
+            continue;
+        const QString copy = path + kRecoverySuffix;
+        QFile::remove(copy);
+        if (editor->cl_fKopyaKaydet(copy))
+            cl_vOwnRecoveryCopies.insert(copy);
+        else
+            qCDebug(cl_vAppLog).noquote() << "Kurtarma dosyası yazılamadı:" << copy << editor->cl_vSaveError;
+    }
+}
+
+void MainWindow::cl_fDropOwnRecoveryCopy(const _cl_editor *editor)
+{
+    const QString copy = editor ? editor->cl_oProjeKunyesi.cl_vDosyaYolu + kRecoverySuffix : QString();
+    if (editor && cl_vOwnRecoveryCopies.remove(copy))
+        QFile::remove(copy);
 }
 
 } // namespace lumera

@@ -223,6 +223,31 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
     return true;
 }
 
+bool _cl_editor::cl_fKopyaKaydet(const QString &fileName)
+{
+    // A copy as a save would write it, dated now and one revision on, that
+    // leaves the project as it is: still modified, its revision, its
+    // recent-list entry and its tag list untouched.
+    const bool modified = cl_vDegisiklikVar;
+    cl_fBringProjectUpToDate();
+    cl_vDegisiklikVar = modified;
+    _clLastProjectsitem header = cl_oProjeKunyesi;
+    header.cl_vRevizyonTarihi = timeText(cl_vClock->cl_fNow());
+    ++header.cl_vRevizyonNo;
+    cl_vSaveError.clear();
+    _cl_checkedDataFile file;
+    if (!file.cl_fOpen(fileName)) {
+        cl_vSaveError = file.cl_fErrorString();
+        return false;
+    }
+    cl_fWriteProject(file.cl_vStream, header);
+    if (!file.cl_fCommit(fileName)) {
+        cl_vSaveError = file.cl_fErrorString();
+        return false;
+    }
+    return true;
+}
+
 QString _cl_editor::cl_fSaveFailedText() const
 {
     const QString text = tr("Proje kaydedilemedi!");

@@ -5,6 +5,9 @@
 // modules in the hardware configuration. With --drawings the editor then
 // writes the connection drawings into the PDF file, as its toolbar's PDF
 // button does. Exit 0 when the files were written.
+//   projectmaker --objects <project file>
+// reads a project with the program's editor and prints, a line per page,
+// the page's name and the number of objects on it (exit 0 when it was read).
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -13,6 +16,7 @@
 #include "hardware/io/iosiniflari.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editor.h"
+#include "ladder/scene/layer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +30,21 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     using namespace lumera;
     QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("--objects") && args.size() == 2) {
+        ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
+                                        cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"));
+        cl_oGlobalEnv->cl_vIdCounter = 100;
+        cpusiniflari::kaydet();
+        iosiniflari::kaydet();
+        std::array<_cl_operandDataDeger *, cl_vOperandSlotCount> operandSlots{};
+        _cl_operandManager operands(operandSlots.data());
+        _cl_editor editor(13, &operands);
+        if (!editor.cl_fProjeOku(QFileInfo(args.at(1)).absoluteFilePath()))
+            return 1;
+        for (_cl_layer *page : editor.cl_oLayerList)
+            std::cout << page->cl_vName.toStdString() << ' ' << page->cl_fObjectCount() << std::endl;
+        return 0;
+    }
     QString drawings;
     const int option = args.indexOf(QStringLiteral("--drawings"));
     if (option >= 0) {

@@ -2,8 +2,9 @@
 // as itself, with its arguments and its heap's huge pages; a second start
 // hands its file to the running one on its display and ends (in another
 // session it opens its own window), a crashed owner never blocks the next
-// start, a crashing main window leaves a dump and recovery copies, and the
-// screenshot script shows the main window with a project.
+// start, a crashing main window leaves a dump and recovery copies, so does a
+// program ended by a signal, and the screenshot script shows the main window
+// with a project.
 #include "core/checkeddatafile.h"
 #include "core/globalenv.h"
 #include "core/lastprojectsitem.h"
@@ -20,6 +21,8 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <csignal>
@@ -118,6 +121,24 @@ public:
     }
 
     bool running() const { return cl_oProcess.state() == QProcess::Running; }
+
+    // Draws on the X server of its display (the tests' own programs run
+    // off screen).
+    void onScreen()
+    {
+        QProcessEnvironment environment = cl_oProcess.processEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        cl_oProcess.setProcessEnvironment(environment);
+    }
+
+    // Waits for the program to end by itself; its exit code, or -1 when it
+    // did not end normally.
+    int ended()
+    {
+        if (!cl_oProcess.waitForFinished(120000) || cl_oProcess.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return cl_oProcess.exitCode();
+    }
 
     // Whether a program holds the single-instance segment of this program's display.
     bool ownsSegment() const
@@ -238,6 +259,91 @@ QByteArray procFile(qint64 id, const char *name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// An X server of its own for a program the test drives as a user does:
+// clicks and keys go through the X server (xdotool), as a window manager
+// would hand them on.
+class VirtualScreen
+{
+public:
+    ~VirtualScreen()
+    {
+        if (cl_oServer.state() == QProcess::Running) {
+            cl_oServer.terminate();
+            if (!cl_oServer.waitForFinished(30000))
+                cl_oServer.kill();
+        }
+    }
+
+    // Starts the server on a display number nobody uses (it says which, once
+    // it takes connections); false when it does not come up.
+    bool start()
+    {
+        cl_oServer.start(QStringLiteral("Xvfb"),
+                         {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                          QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp")});
+        if (!cl_oServer.waitForStarted(30000))
+            return false;
+        while (!cl_oServer.canReadLine()) {
+            if (cl_oServer.state() != QProcess::Running || !cl_oServer.waitForReadyRead(60000))
+                return false;
+        }
+        cl_vDisplay = QLatin1Char(':') + QString::fromLatin1(cl_oServer.readLine()).trimmed();
+        return true;
+    }
+
+    QString display() const { return cl_vDisplay; }
+
+    // xdotool on this screen; its output, or a null text when it failed.
+    QString xdotool(const QStringList &arguments) const
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(
+            SessionDisplay::inEnvironment(QProcessEnvironment::systemEnvironment(), cl_vDisplay));
+        tool.start(QStringLiteral("xdotool"), arguments);
+        if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+            return QString();
+        // Empty (not null) when the tool said nothing.
+        return QStringLiteral("") + QString::fromUtf8(tool.readAllStandardOutput());
+    }
+
+    // The shown windows of a process, once it shows at least `count`.
+    QStringList windowsOf(qint64 pid, int count) const
+    {
+        QStringList windows;
+        for (int i = 0; i < 1200 && windows.size() < count; ++i) {
+            if (i > 0)
+                QThread::msleep(50);
+            windows = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                               QStringLiteral("--pid"), QString::number(pid)})
+                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        }
+        return windows;
+    }
+
+private:
+    QProcess cl_oServer;
+    QString cl_vDisplay;
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The pages of a project and the number of objects on each, as the
+// program's editor reads it ("<page> <count>" a line), or empty.
+QStringList objectsOn(const QString &project)
+{
+    QProcess reader;
+    reader.start(program(QStringLiteral("projectmaker")), {QStringLiteral("--objects"), project});
+    if (!reader.waitForFinished(60000) || reader.exitStatus() != QProcess::NormalExit ||
+        reader.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 class TestProgram : public QObject
@@ -253,6 +359,8 @@ private slots:
     void handOverStaysOnItsDisplay();
     void crashedOwnerDoesNotBlockTheNextStart();
     void crashingWindowLeavesDumpAndRecoveryCopies();
+    void endedBySignalItLeavesRecoveryCopies_data();
+    void endedBySignalItLeavesRecoveryCopies();
     void screenshotShowsTheMainWindow();
     void cleanupTestCase();
 
@@ -493,6 +601,102 @@ void TestProgram::crashingWindowLeavesDumpAndRecoveryCopies()
     QVERIFY(QFileInfo::exists(changed + QStringLiteral(".recovery")));
     QVERIFY(_cl_checkedDataFile::cl_fVerify(changed + QStringLiteral(".recovery")));
     QVERIFY(!QFileInfo::exists(clean + QStringLiteral(".recovery")));
+}
+
+void TestProgram::endedBySignalItLeavesRecoveryCopies_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM: logout, shutdown") << int(SIGTERM);
+    QTest::newRow("SIGHUP: the terminal or session went away") << int(SIGHUP);
+    QTest::newRow("SIGINT: Ctrl+C in its terminal") << int(SIGINT);
+}
+
+// The program on a screen with a project; the user clicks into its main
+// page and types "na": a contact. The session ends (the signal a logout, a
+// shutdown, a closed terminal or Ctrl+C sends): the program writes the
+// project's recovery copy, with the contact, and ends; the project itself is
+// as it was. Started again with the project, it offers the recovery copy,
+// and the copy is what opens.
+void TestProgram::endedBySignalItLeavesRecoveryCopies()
+{
+    QFETCH(int, signal);
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("needs Xvfb and xdotool (scripts/install-deps.sh installs them)");
+    const QString project = cl_oProjects.path() + QStringLiteral("/Oturum%1/Oturum.zpr").arg(signal);
+    const QString copy = project + QStringLiteral(".recovery");
+    QVERIFY(makeProject(project));
+    const QByteArray saved = fileBytes(project);
+    const QStringList before = objectsOn(project);
+    QCOMPARE(before.size(), 1);
+    QTemporaryDir session;
+    VirtualScreen screen;
+    QVERIFY(screen.start());
+
+    Program first(screen.display(), session.path());
+    first.onScreen();
+    QVERIFY(first.start({project}));
+    QVERIFY(recentPathsWith(project, session.path()).contains(project)); // its tab is open
+    // The main window (the favourites palette floats beside it).
+    const QStringList shown = screen.windowsOf(first.id(), 1);
+    QVERIFY(!shown.isEmpty());
+    const QString window =
+        screen
+            .xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--pid"), QString::number(first.id()), QStringLiteral("--name"),
+                      QStringLiteral("^Lumera ver ")})
+            .trimmed();
+    QVERIFY(!window.isEmpty() && !window.contains(QLatin1Char('\n')));
+    // A click into the page (the middle of the window's left half lies on
+    // it), then the two letters of a normally open contact.
+    const QStringList geometry =
+        screen.xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const auto value = [&geometry](const QString &name) {
+        for (const QString &line : geometry)
+            if (line.startsWith(name + QLatin1Char('=')))
+                return line.mid(name.size() + 1).toInt();
+        return -1;
+    };
+    QVERIFY(value(QStringLiteral("WIDTH")) > 0 && value(QStringLiteral("HEIGHT")) > 0);
+    QVERIFY(!screen
+                 .xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                           QString::number(value(QStringLiteral("WIDTH")) * 3 / 10),
+                           QString::number(value(QStringLiteral("HEIGHT")) / 2), QStringLiteral("click"),
+                           QStringLiteral("1")})
+                 .isNull());
+    QVERIFY(!screen.xdotool({QStringLiteral("key"), QStringLiteral("n"), QStringLiteral("a")}).isNull());
+    // "Farklı kaydet" (Ctrl+Shift+S) after them: its window shows once the
+    // keys before it are handled. The session ends while it is open.
+    QVERIFY(!screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+s")}).isNull());
+    QCOMPARE(screen.windowsOf(first.id(), shown.size() + 1).size(), shown.size() + 1);
+    QVERIFY(::kill(pid_t(first.id()), signal) == 0);
+    QCOMPARE(first.ended(), 128 + signal);
+    QCOMPARE(fileBytes(project), saved);
+    QVERIFY(QFileInfo::exists(copy));
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(copy));
+    const QStringList after = objectsOn(copy);
+    QCOMPARE(after.size(), 1);
+    const QString page = before.first().section(QLatin1Char(' '), 0, 0);
+    QCOMPARE(after.first().section(QLatin1Char(' '), 0, 0), page);
+    QCOMPARE(after.first().section(QLatin1Char(' '), 1).toInt(),
+             before.first().section(QLatin1Char(' '), 1).toInt() + 1);
+
+    // Started again: the offer of the recovery copy; its default button
+    // opens the copy.
+    Program again(screen.display(), session.path());
+    again.onScreen();
+    QVERIFY(again.start({project}));
+    const QString offer =
+        screen
+            .xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--name"), QStringLiteral("^Kurtarma Dosyasi Bulundu$")})
+            .trimmed();
+    QVERIFY(!offer.isEmpty());
+    QVERIFY(!screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), offer}).isNull());
+    QVERIFY(!screen.xdotool({QStringLiteral("key"), QStringLiteral("Return")}).isNull());
+    QVERIFY(recentPathsWith(copy, session.path()).contains(copy));
+    again.kill();
 }
 
 void TestProgram::screenshotShowsTheMainWindow()
