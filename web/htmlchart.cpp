@@ -32,20 +32,12 @@ void _cl_html_composer::cl_fWriteChart(QStringList *errors)
         if (!bag->cl_fGetBool(series + QStringLiteral("aktif")))
             continue;
         any = true;
-        const QString reference = cl_fDeviceReadReference(series + QStringLiteral("cihaz"),
-                                                          series + QStringLiteral("cihaz modbus adres"));
-        // The series would stay empty for good.
-        if (reference.isEmpty()) {
-            const QString device = bag->cl_fGetValue(series + QStringLiteral("cihaz"));
-            if (cl_oManager->cl_fIndexOfName(device) < 0)
-                cl_fFieldFinding(series + QStringLiteral("cihaz"),
-                                 tr("\"%1\" cihazı cihaz listesinde yok!").arg(device));
-            else
-                cl_fFieldFinding(
-                    series + QStringLiteral("cihaz modbus adres"),
-                    tr("\"%1\" adresinde operand yok!")
-                        .arg(bag->cl_fGetValue(series + QStringLiteral("cihaz modbus adres")).trimmed()));
-        }
+        // A series without a value would stay empty for good: its device and
+        // address are reported (the address by the reference).
+        QString reference;
+        if (cl_fCheckedDevice(errors, series + QStringLiteral("cihaz")) >= 0)
+            reference = cl_fDeviceReadReference(series + QStringLiteral("cihaz"),
+                                                series + QStringLiteral("cihaz modbus adres"));
         sample += reference + QLatin1Char(',');
         cl_fAddTemplate(
             cl_vScriptLines, kChart, QStringLiteral("chart_series"),
@@ -60,7 +52,9 @@ void _cl_html_composer::cl_fWriteChart(QStringList *errors)
              {QStringLiteral("END"), k == 4 ? QStringLiteral("}") : QStringLiteral("},")}});
     }
     if (!any) {
-        errors->append(tr("En az bir adet tanımlı eksen olmalıdır!"));
+        cl_fObjectError(
+            errors, QStringLiteral("Seri 1_aktif"),
+            tr("En az bir adet tanımlı eksen olmalıdır; bir serinin \"aktif\" kutusu işaretlenmeli!"));
         return;
     }
     sample += QStringLiteral("];");

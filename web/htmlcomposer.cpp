@@ -106,6 +106,20 @@ int _cl_html_composer::cl_fDeviceIndex(const QString &name) const
     return index;
 }
 
+int _cl_html_composer::cl_fOwnDevice() const
+{
+    const QList<_cl_scadaDevice> &devices = cl_oManager->cl_vScadaCihazlari;
+    if (devices.isEmpty())
+        return -1;
+    const QString linked = webtext::macKey(cl_vLinkedMac);
+    if (!linked.isEmpty()) {
+        for (int i = 0; i < devices.size() && i < cl_cMaxDevices; ++i)
+            if (webtext::macKey(devices.at(i).cl_vMac) == linked)
+                return i;
+    }
+    return 0;
+}
+
 int _cl_html_composer::cl_fOperandSlot(int modbusAddress)
 {
     if (!cl_vOperandSlotsMade) {
@@ -142,14 +156,76 @@ QString _cl_html_composer::cl_fObjectName() const
     return def ? def->cl_fNameText() : QString();
 }
 
-void _cl_html_composer::cl_fFieldFinding(const QString &key, const QString &message)
+QString _cl_html_composer::cl_fFieldName(const _cl_ObjeProperties *bag, const QString &key)
 {
-    // The field as the property grid shows it: the group, then the property.
-    QString field = key;
-    field.replace(QLatin1Char('_'), QStringLiteral(" / "));
-    cl_vFieldFindings.append(
-        qMakePair(cl_oObject ? cl_oObject->cl_vItemNo : 0,
-                  QStringLiteral("\"%1\" (%2): %3").arg(cl_fObjectName(), field, message)));
+    const _cl_objeProperty *property = bag ? bag->cl_fProperty(key) : nullptr;
+    const QString group = property ? property->cl_fLangTextB() : QString();
+    const QString name = property ? property->cl_fLangTextC() : QString();
+    if (!group.isEmpty() && !name.isEmpty())
+        return group + QStringLiteral(" / ") + name;
+    if (!name.isEmpty())
+        return name;
+    // A property the library does not describe: its stored name, "group_name".
+    return QString(key).replace(QLatin1Char('_'), QStringLiteral(" / "));
+}
+
+void _cl_html_composer::cl_fObjectFinding(QStringList *errors, const QString &key, const QString &what,
+                                          bool blocking)
+{
+    _cl_webFinding finding;
+    finding.cl_vItem = cl_oObject ? cl_oObject->cl_vItemNo : -1;
+    finding.cl_vProperty = key;
+    finding.cl_vText =
+        key.isEmpty()
+            ? QStringLiteral("\"%1\": %2").arg(cl_fObjectName(), what)
+            : QStringLiteral("\"%1\" (%2): %3").arg(cl_fObjectName(), cl_fFieldName(cl_fBag(), key), what);
+    finding.cl_vBlocking = blocking;
+    if (blocking && errors)
+        errors->append(finding.cl_vText);
+    cl_vFindings.append(finding);
+}
+
+void _cl_html_composer::cl_fPageError(QStringList *errors, const QString &key, const QString &what,
+                                      const QString &otherPage)
+{
+    _cl_webFinding finding;
+    finding.cl_vProperty = key;
+    finding.cl_vPage = otherPage;
+    const QString page = otherPage.isEmpty() && cl_oPage ? cl_oPage->cl_vName : otherPage;
+    // Every page's bag names its properties alike.
+    const _cl_ObjeProperties *bag = cl_oPage ? cl_oPage->cl_vPageProperties : nullptr;
+    finding.cl_vText = tr("\"%1\" sayfası (%2): %3").arg(page, cl_fFieldName(bag, key), what);
+    if (errors)
+        errors->append(finding.cl_vText);
+    cl_vFindings.append(finding);
+}
+
+int _cl_html_composer::cl_fCheckedDevice(QStringList *errors, const QString &deviceKey)
+{
+    const QString name = cl_fBag()->cl_fGetValue(deviceKey);
+    const int device = cl_fDeviceIndex(name);
+    if (device >= 0)
+        return device;
+    const QString choose = tr("konfigürasyon sayfasındaki cihazlardan biri seçilmeli!");
+    if (name.trimmed().isEmpty())
+        cl_fObjectError(errors, deviceKey, tr("cihaz seçilmemiş; %1").arg(choose));
+    else
+        cl_fObjectError(errors, deviceKey, tr("\"%1\" cihazı cihaz listesinde yok; %2").arg(name, choose));
+    return -1;
+}
+
+bool _cl_html_composer::cl_fCheckedAddress(const QString &key, int *address)
+{
+    const QString text = cl_fBag()->cl_fGetValue(key).trimmed();
+    bool ok = false;
+    const int given = text.toInt(&ok);
+    if (text.isEmpty())
+        cl_fObjectError(nullptr, key, tr("adres girilmemiş; okunacak Modbus adresi girilmeli!"));
+    else if (!ok)
+        cl_fObjectError(nullptr, key,
+                        tr("\"%1\" bir Modbus adresi değil; adres sayı olarak girilmeli!").arg(text));
+    *address = ok ? given : 0;
+    return ok;
 }
 
 QString _cl_html_composer::cl_fReadReference(const QString &addressKey)
@@ -158,18 +234,19 @@ QString _cl_html_composer::cl_fReadReference(const QString &addressKey)
     const int device = cl_fDeviceIndex(bag->cl_fGetValue(QStringLiteral("Adres_cihaz")));
     if (device < 0)
         return QString();
-    bool ok = false;
-    const QString text = bag->cl_fGetValue(addressKey).trimmed();
-    const int given = text.toInt(&ok);
-    int address = 0;
-    if (ok) {
-        address = given;
-        if (bag->cl_fGetValue(QStringLiteral("Adres_tipi")) == QLatin1String("Real"))
-            address += 3000;
-    }
+    int given = 0;
+    const bool ok = cl_fCheckedAddress(addressKey, &given);
+    const int address =
+        ok && bag->cl_fGetValue(QStringLiteral("Adres_tipi")) == QLatin1String("Real") ? given + 3000 : given;
+    // Only the project's own controller runs the program whose operands are
+    // here; another controller's addresses are its own program's.
+    if (device != cl_fOwnDevice())
+        return cl_fRegister(device, address, -1);
     const int slot = ok ? cl_fOperandSlot(given) : -1;
-    if (slot < 0)
-        cl_fFieldFinding(addressKey, tr("\"%1\" adresinde operand yok!").arg(text));
+    if (ok && slot < 0)
+        cl_fObjectError(
+            nullptr, addressKey,
+            tr("\"%1\" adresinde operand yok; projedeki bir operandın Modbus adresi girilmeli!").arg(given));
     return cl_fRegister(device, address, slot);
 }
 
@@ -179,11 +256,19 @@ QString _cl_html_composer::cl_fDeviceReadReference(const QString &deviceKey, con
     const int device = cl_fDeviceIndex(bag->cl_fGetValue(deviceKey));
     if (device < 0)
         return QString();
-    const QString text = bag->cl_fGetValue(addressKey);
-    const QString address = cl_oManager->cl_fOperandAtModbusText(text);
-    if (address.isEmpty())
+    int given = 0;
+    if (!cl_fCheckedAddress(addressKey, &given))
         return QString();
-    return cl_fRegister(device, address.toInt(), cl_fOperandSlot(text.toInt()));
+    if (device != cl_fOwnDevice())
+        return cl_fRegister(device, given, -1);
+    const QString address = cl_oManager->cl_fOperandAtModbusText(QString::number(given));
+    if (address.isEmpty()) {
+        cl_fObjectError(
+            nullptr, addressKey,
+            tr("\"%1\" adresinde operand yok; projedeki bir operandın Modbus adresi girilmeli!").arg(given));
+        return QString();
+    }
+    return cl_fRegister(device, address.toInt(), cl_fOperandSlot(given));
 }
 
 QString _cl_html_composer::cl_fWritePrefix()
@@ -234,6 +319,11 @@ QString _cl_html_composer::cl_fCopyImage(const QString &path)
     return QString();
 }
 
+QString _cl_html_composer::cl_fEmptyTitleText()
+{
+    return tr("SCADA/Konfigürasyon sayfa ismi boş olmamalıdır! Sayfanın görünen adı girilmeli.");
+}
+
 QString _cl_html_composer::cl_fImageSource(const QString &file) const
 {
     const QString name = webtext::urlComponent(QFileInfo(file).fileName());
@@ -264,7 +354,7 @@ void _cl_html_composer::cl_fStartPage()
         list->clear();
     cl_vChartHelperDone = false;
     cl_vSlotTable.clear();
-    cl_vFieldFindings.clear();
+    cl_vFindings.clear();
     cl_fAddBare(cl_vLoadValueLines, QStringLiteral("function loadvalues(){"));
 }
 
@@ -276,7 +366,7 @@ void _cl_html_composer::cl_fPageMenu(QStringList *errors)
                               ? cl_oPage->cl_vPageProperties->cl_fGetValue(QStringLiteral("Sayfa_Ad"))
                               : QString();
     if (title.isEmpty()) {
-        errors->append(tr("SCADA/Konfigürasyon sayfa ismi boş olmamalıdır!"));
+        cl_fPageError(errors, QStringLiteral("Sayfa_Ad"), cl_fEmptyTitleText());
         return;
     }
     const auto links = [](const QStringList &names, const QStringList &titles, bool named) {
@@ -305,14 +395,16 @@ void _cl_html_composer::cl_fSideMenu(QStringList *errors)
 {
     cl_vMenuLines.clear();
     const auto group = [this, errors](const QString &open, const QString &caption, const QStringList &keys,
-                                      const QStringList &titles) {
+                                      const QStringList &titles, const QStringList &names) {
         cl_fAddTemplate(
             cl_vMenuLines, kPage, open,
             {{open == QLatin1String("side_pages_open") ? QStringLiteral("PAGES") : QStringLiteral("DEVICES"),
               webtext::html(caption)}});
         for (int i = 0; i < keys.size(); ++i) {
             if (titles.value(i).isEmpty()) {
-                errors->append(tr("SCADA/Konfigürasyon sayfa ismi boş olmamalıdır!"));
+                const QString page = names.value(i);
+                cl_fPageError(errors, QStringLiteral("Sayfa_Ad"), cl_fEmptyTitleText(),
+                              page == cl_oPage->cl_vName ? QString() : page);
                 return false;
             }
             cl_fAddTemplate(cl_vMenuLines, kPage, QStringLiteral("side_link"),
@@ -323,9 +415,9 @@ void _cl_html_composer::cl_fSideMenu(QStringList *errors)
         return true;
     };
     if (group(QStringLiteral("side_pages_open"), tr("Sayfalar"), cl_oManager->cl_vScadaPageKeys,
-              cl_oManager->cl_vScadaPageTitles))
+              cl_oManager->cl_vScadaPageTitles, cl_oManager->cl_vScadaPageNames))
         group(QStringLiteral("side_devices_open"), tr("Cihazlar"), cl_oManager->cl_vDevicePageKeys,
-              cl_oManager->cl_vDevicePageTitles);
+              cl_oManager->cl_vDevicePageTitles, cl_oManager->cl_vDevicePageNames);
 }
 
 void _cl_html_composer::cl_fCanvas()
@@ -409,7 +501,8 @@ void _cl_html_composer::cl_fAssemble()
                     {{QStringLiteral("COUNT"), QString::number(devices.size())},
                      {QStringLiteral("PORT"), cl_vServerPortText},
                      {QStringLiteral("ADDRESS"), webtext::js(cl_oManager->cl_vServerIP)},
-                     {QStringLiteral("SLOTS"), slotEntries.join(QLatin1Char(','))}},
+                     {QStringLiteral("SLOTS"), slotEntries.join(QLatin1Char(','))},
+                     {QStringLiteral("OWN"), QString::number(cl_fOwnDevice())}},
                     {{QStringLiteral("DEVICES"), deviceLines}});
     if (!cl_vPortalMode && !cl_vPageKey.isEmpty())
         cl_fAddTemplate(cl_vScriptLines, kPage, QStringLiteral("devices_key"),
@@ -474,7 +567,14 @@ QStringList _cl_html_composer::cl_fComposePages(_cl_layer *page, bool *out, bool
         cl_vServerPortText = port;
     } else {
         cl_vServerPortText = QStringLiteral("0");
-        errors->append(tr("Scada server port numarası geçersiz!"));
+        _cl_webFinding finding;
+        finding.cl_vServer = true;
+        finding.cl_vProperty = QStringLiteral("Server_port");
+        finding.cl_vText = tr("Scada server port numarası geçersiz! \"%1\" yerine 0 ile 65535 arası bir port "
+                              "numarası girilmeli.")
+                               .arg(port);
+        errors->append(finding.cl_vText);
+        cl_vFindings.append(finding);
     }
 
     cl_fCanvas();

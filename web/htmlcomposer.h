@@ -15,6 +15,24 @@ class _cl_object;
 class _cl_ObjeProperties;
 class _cl_operandManager;
 
+// One thing an export tells the user about a page, named so that it can be
+// mended: the object (its item number, -1 for the page itself), the
+// property to set (empty where no single one is the cause) and the text,
+// which names both. A finding that blocks keeps the pages from being put in
+// place; one that does not is a warning the export goes on past.
+struct _cl_webFinding
+{
+    int cl_vItem = -1;
+    QString cl_vProperty;
+    QString cl_vText;
+    bool cl_vBlocking = true;
+    // The page the finding is about when it is not the page composed (a
+    // page of the menus), by its page name; empty for the page composed.
+    QString cl_vPage;
+    // About the project's server settings rather than a page's object.
+    bool cl_vServer = false;
+};
+
 // Turns one web SCADA page (a page of type 29 or 30) into one HTML document
 // whose inline script draws the page on a canvas, shows controller values
 // and sends value writes, with the help of the page scripts shipped under
@@ -29,9 +47,12 @@ class _cl_operandManager;
 // made one plain file-name component first (see web/webtext.h).
 //
 // Besides the read lists of the devices, the composer keeps for each page
-// the table from every Modbus address the page reads to the slot of the
-// operand that has it, which the device script uses to ask the program's
-// value server, which knows operands by slot.
+// the table from every Modbus address the page reads from the project's own
+// controller to the slot of the operand that has it, which the device script
+// uses to ask the program's value server, which knows operands by slot. The
+// other devices of the list run programs of their own: their fields are not
+// looked up among this project's operands, and the value server does not
+// answer for them.
 class _cl_html_composer : public QObject
 {
     Q_OBJECT
@@ -62,11 +83,18 @@ public:
 
     // `cihazlar[d].rcvbuffer[k]` for the address in the property `addressKey`
     // of the current object's device, registered in that device's read list;
-    // empty (and nothing registered) when the device is not in the list.
+    // empty (and nothing registered) when the device is not in the list. An
+    // address left empty or that is no number is a finding, and so is one
+    // of the project's own controller that no operand of the project holds.
     QString cl_fReadReference(const QString &addressKey);
-    // The same, but the address counts only when an operand of the project
-    // has it as its Modbus address.
+    // The same, but on the project's own controller the address counts only
+    // when an operand of the project has it as its Modbus address; another
+    // controller's address is taken as it is written.
     QString cl_fDeviceReadReference(const QString &deviceKey, const QString &addressKey);
+    // The device list's index of the project's own controller: the device
+    // whose MAC address is that of the controller the project is linked to,
+    // or, without such a device, the first of the list; -1 for an empty list.
+    int cl_fOwnDevice() const;
     // `cihazlar[d].yazbuffer="writemem <password> <address> "` of the current
     // object; empty when its device is not in the list.
     QString cl_fWritePrefix();
@@ -109,6 +137,9 @@ public:
     // The project's page key (WebPageKey) the local pages bring to the value
     // server; portal pages get none, they are not served from this computer.
     QString cl_vPageKey;
+    // The MAC address of the controller the project is linked to (empty when
+    // none): the device of the list that has it is the project's own.
+    QString cl_vLinkedMac;
 
     _cl_operandManager *cl_oManager;
     QString cl_vOutputFolder;
@@ -132,14 +163,16 @@ public:
     QVector<QString> cl_vDeviceReadLists;
     QVector<int> cl_vDeviceReadCounts;
     bool cl_vChartHelperDone = false;
-    // Registered address → operand slot, in the order first registered.
+    // Registered address of the own controller → operand slot, in the order
+    // first registered.
     QList<QPair<int, int>> cl_vSlotTable;
-    // The page's fields that read or write an address no operand of the
-    // project holds (or a device the list lacks, where the element does not
-    // report that itself): the page would show "?" there for good and write
-    // nowhere. The object's item number and the message, in object order;
-    // the export reports each as an error.
-    QList<QPair<int, QString>> cl_vFieldFindings;
+    // What the page's composition found, in object order: a field without a
+    // device, an address left empty, no number, or one of the project's own
+    // controller that no operand holds (the page would show "?" there for
+    // good and write nowhere), a picture or page that is gone, and the like.
+    // What a writer itself reports is also appended, as text, to the error
+    // list it is given; what the references find is only here.
+    QList<_cl_webFinding> cl_vFindings;
 
 private:
     _cl_ObjeProperties *cl_fBag() const;
@@ -147,11 +180,29 @@ private:
     // The page's device index of the device of that name; -1 (with the debug
     // text) when there is none.
     int cl_fDeviceIndex(const QString &name) const;
+    // The device the current object's property `deviceKey` names; -1, with a
+    // finding that says what to choose, when it names none of the list.
+    int cl_fCheckedDevice(QStringList *errors, const QString &deviceKey);
+    // The address written in the property `key` (plus 3000 for a Real of
+    // `Adres_tipi`); false, with a finding, when it is empty or no number.
+    bool cl_fCheckedAddress(const QString &key, int *address);
     QString cl_fRegister(int device, int address, int slot);
-    // A finding of the current object's field of the property `key`.
-    void cl_fFieldFinding(const QString &key, const QString &message);
+    // A finding about the current object's property `key` (empty: the object
+    // as a whole); its text names the object, the field and `what`.
+    void cl_fObjectFinding(QStringList *errors, const QString &key, const QString &what, bool blocking);
+    void cl_fObjectError(QStringList *errors, const QString &key, const QString &what)
+    {
+        cl_fObjectFinding(errors, key, what, true);
+    }
+    // A finding about the page composed (or the page named), by property.
+    void cl_fPageError(QStringList *errors, const QString &key, const QString &what,
+                       const QString &otherPage = QString());
     // The current object's name in the command library, for the user.
     QString cl_fObjectName() const;
+    // What a page whose shown name is empty is told.
+    static QString cl_fEmptyTitleText();
+    // A property as the property grid shows it: "group / name".
+    static QString cl_fFieldName(const _cl_ObjeProperties *bag, const QString &key);
     int cl_fOperandSlot(int modbusAddress);
     QString cl_fLibraryBase() const;
     void cl_fAddBare(QStringList &list, const QString &text) { list.append(text); }
@@ -165,8 +216,11 @@ private:
     void cl_fSideMenu(QStringList *errors);
     void cl_fCanvas();
     void cl_fAssemble();
-    void cl_fWriteGauge(const QString &gaugeClass, const QString &error, QStringList *errors);
+    void cl_fWriteGauge(const QString &gaugeClass, QStringList *errors);
     QString cl_fImageSource(const QString &file) const;
+    // Copies the pictures of the current object's properties `keys` into
+    // "img"; a picture that is gone or cannot be copied is a finding.
+    void cl_fCopyPictures(QStringList *errors, const QStringList &keys, const QStringList &pictures);
     // The geometry placeholders X, Y, W and H of the current object.
     QHash<QString, QString> cl_fGeometry() const;
     // The font placeholders WEIGHT, STYLE, PT and FAMILY of `Font_tip`, the

@@ -20,31 +20,48 @@ const QString kImageDrawing = QStringLiteral("drawing.in");
 
 } // namespace
 
+void _cl_html_composer::cl_fCopyPictures(QStringList *errors, const QStringList &keys,
+                                         const QStringList &pictures)
+{
+    for (int i = 0; i < keys.size() && i < pictures.size(); ++i) {
+        const QString &picture = pictures.at(i);
+        if (!QFileInfo(picture).isFile()) {
+            cl_fObjectError(errors, keys.at(i),
+                            tr("resim dosyası silinmiş veya seçilmemiş; bir resim seçilmeli!"));
+            continue;
+        }
+        const QString failure = cl_fCopyImage(picture);
+        if (!failure.isEmpty())
+            cl_fObjectError(errors, keys.at(i), failure + QLatin1Char(' ') + QFileInfo(picture).fileName());
+    }
+}
+
 void _cl_html_composer::cl_fWriteImageButton(QStringList *errors)
 {
     _cl_ObjeProperties *bag = cl_oObject->cl_vProperties;
-    const int device = cl_oManager->cl_fIndexOfName(bag->cl_fGetValue(QStringLiteral("Adres_cihaz")));
-    if (device < 0 || device >= cl_cMaxDevices) {
-        errors->append(tr("Adres PLC silinmiş!"));
+    const int device = cl_fCheckedDevice(errors, QStringLiteral("Adres_cihaz"));
+    if (device < 0)
         return;
-    }
     const QString p0 = cl_fResolveImagePath(bag->cl_fGetValue(QStringLiteral("Dosya_0 imajı")));
     const QString p1 = cl_fResolveImagePath(bag->cl_fGetValue(QStringLiteral("Dosya_1 imajı")));
     const QString read = cl_fReadReference(QStringLiteral("Adres_okuma adresi"));
     cl_fReadReference(QStringLiteral("Adres_yazma adresi"));
     const bool ask = bag->cl_fGetBool(QStringLiteral("Adres_onaylı değişim"));
-    if (!QFileInfo(p0).isFile())
-        errors->append(tr("0 İmajı dosyası silinmiş veya tanımlı değil!"));
-    if (!QFileInfo(p1).isFile())
-        errors->append(tr("1 İmajı dosyası silinmiş veya tanımlı değil!"));
-    for (const QString &picture : {p0, p1}) {
-        const QString failure = QFileInfo(picture).isFile() ? cl_fCopyImage(picture) : QString();
-        if (!failure.isEmpty())
-            errors->append(failure + QLatin1Char(' ') + QFileInfo(picture).fileName());
+    cl_fCopyPictures(errors, {QStringLiteral("Dosya_0 imajı"), QStringLiteral("Dosya_1 imajı")}, {p0, p1});
+    // The address a click writes: on the project's own controller the one
+    // its operand is published at, on another controller as it is written.
+    const QString writeText = bag->cl_fGetValue(QStringLiteral("Adres_yazma adresi")).trimmed();
+    QString writeAddress;
+    if (device == cl_fOwnDevice()) {
+        writeAddress = cl_oManager->cl_fOperandAtModbusText(writeText);
+    } else {
+        bool ok = false;
+        const int given = writeText.toInt(&ok);
+        if (ok)
+            writeAddress = QString::number(
+                bag->cl_fGetValue(QStringLiteral("Adres_tipi")) == QLatin1String("Real") ? given + 3000
+                                                                                         : given);
     }
-    const QString writeAddress =
-        cl_oManager->cl_fOperandAtModbusText(bag->cl_fGetValue(QStringLiteral("Adres_yazma adresi")));
-
     QHash<QString, QString> values = cl_fGeometry();
     values.insert(QStringLiteral("N"), QString::number(cl_oObject->cl_vItemNo));
     values.insert(QStringLiteral("REF"), read);
@@ -83,20 +100,10 @@ void _cl_html_composer::cl_fWriteValueImage(QStringList *errors)
     _cl_ObjeProperties *bag = cl_oObject->cl_vProperties;
     const QString p0 = cl_fResolveImagePath(bag->cl_fGetValue(QStringLiteral("Dosya_0 imajı")));
     const QString p1 = cl_fResolveImagePath(bag->cl_fGetValue(QStringLiteral("Dosya_1 imajı")));
-    const QString reference = cl_fReadReference(QStringLiteral("Adres_modbus adres"));
-    if (reference.isEmpty()) {
-        errors->append(tr("Değere göre imaj objesi, geçersiz operand adresi!"));
+    if (cl_fCheckedDevice(errors, QStringLiteral("Adres_cihaz")) < 0)
         return;
-    }
-    if (!QFileInfo(p0).isFile())
-        errors->append(tr("0 İmajı dosyası silinmiş veya tanımlı değil!"));
-    if (!QFileInfo(p1).isFile())
-        errors->append(tr("1 İmajı dosyası silinmiş veya tanımlı değil!"));
-    for (const QString &picture : {p0, p1}) {
-        const QString failure = QFileInfo(picture).isFile() ? cl_fCopyImage(picture) : QString();
-        if (!failure.isEmpty())
-            errors->append(failure + QLatin1Char(' ') + QFileInfo(picture).fileName());
-    }
+    const QString reference = cl_fReadReference(QStringLiteral("Adres_modbus adres"));
+    cl_fCopyPictures(errors, {QStringLiteral("Dosya_0 imajı"), QStringLiteral("Dosya_1 imajı")}, {p0, p1});
     QHash<QString, QString> values = cl_fGeometry();
     values.insert(QStringLiteral("N"), QString::number(cl_oObject->cl_vItemNo));
     values.insert(QStringLiteral("REF"), reference);
@@ -111,13 +118,7 @@ void _cl_html_composer::cl_fWriteStaticImage(QStringList *errors)
 {
     _cl_ObjeProperties *bag = cl_oObject->cl_vProperties;
     const QString path = cl_fResolveImagePath(bag->cl_fGetValue(QStringLiteral("Dosya_Pathimaj")));
-    if (!QFileInfo(path).isFile()) {
-        errors->append(tr("Imaj objesi dosyası silinmiş veya tanımlı değil!"));
-    } else {
-        const QString failure = cl_fCopyImage(path);
-        if (!failure.isEmpty())
-            errors->append(failure + QLatin1Char(' ') + QFileInfo(path).fileName());
-    }
+    cl_fCopyPictures(errors, {QStringLiteral("Dosya_Pathimaj")}, {path});
     QHash<QString, QString> values = cl_fGeometry();
     values.insert(QStringLiteral("N"), QString::number(cl_oObject->cl_vItemNo));
     values.insert(QStringLiteral("SRC"), cl_fImageSource(path));
@@ -129,12 +130,13 @@ void _cl_html_composer::cl_fWriteStaticImage(QStringList *errors)
 void _cl_html_composer::cl_fWriteMessageBox(QStringList *errors)
 {
     _cl_ObjeProperties *bag = cl_oObject->cl_vProperties;
+    if (cl_fCheckedDevice(errors, QStringLiteral("Adres_cihaz")) < 0)
+        return;
+    // An address it cannot show is reported by the reference.
     const QString reference =
         cl_fDeviceReadReference(QStringLiteral("Adres_cihaz"), QStringLiteral("Adres_modbus adres"));
-    if (reference.isEmpty()) {
-        errors->append(tr("Mesaj kutusu objesi geçersiz operand adresi modbus adresi!"));
+    if (reference.isEmpty())
         return;
-    }
     QStringList texts;
     for (int i = 0; i < 10; ++i)
         texts += QLatin1Char('"') +
@@ -158,8 +160,12 @@ void _cl_html_composer::cl_fWritePageButton(QStringList *errors)
 {
     _cl_ObjeProperties *bag = cl_oObject->cl_vProperties;
     const QString chosen = bag->cl_fGetValue(QStringLiteral("Fonksiyon_sayfa"));
-    if (!cl_oManager->cl_vSayfaListesi.contains(chosen))
-        errors->append(tr("Sayfa atlama butonu objesi, sayfa seçimi hatalı!"));
+    if (!cl_oManager->cl_vSayfaListesi.contains(chosen)) {
+        const QString choose = tr("projedeki sayfalardan biri seçilmeli!");
+        cl_fObjectError(errors, QStringLiteral("Fonksiyon_sayfa"),
+                        chosen.isEmpty() ? tr("sayfa seçilmemiş; %1").arg(choose)
+                                         : tr("\"%1\" sayfası projede yok; %2").arg(chosen, choose));
+    }
     QString target;
     if (cl_vPortalMode) {
         // The portal keeps a page under its page key.

@@ -1,6 +1,6 @@
 // The writers of the elements that show a controller value: numeric edit,
 // numeric display, the radial and linear gauges, knob and slider. An element
-// whose value cannot be read (its device is not in the list) is reported and
+// whose value cannot be read (no device of the list chosen) is reported and
 // written not at all: its lines would leave statements such as "x=;" that
 // stop the whole page script.
 #include "web/htmlcomposer.h"
@@ -50,12 +50,10 @@ void _cl_html_composer::cl_fWriteNumericEdit(QStringList *errors)
     const QString step = webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_miktar")));
     const QString min = webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_minimum")));
     const QString max = webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_maximum")));
+    if (cl_fCheckedDevice(errors, QStringLiteral("Adres_cihaz")) < 0)
+        return;
     const QString reference = cl_fReadReference(QStringLiteral("Adres_modbus adres"));
     const QString prefix = cl_fWritePrefix();
-    if (reference.isEmpty() || prefix.isEmpty()) {
-        errors->append(tr("Numerik giriş objesi, geçersiz operand adresi!"));
-        return;
-    }
     const QString write = prefix + QLatin1Char('+') + v + QLatin1Char(';');
     const QString writeLine =
         bag->cl_fGetBool(QStringLiteral("Değişim_onaylı değişim"))
@@ -114,11 +112,9 @@ void _cl_html_composer::cl_fWriteNumericDisplay(QStringList *errors)
     _cl_ObjeProperties *bag = cl_oObject->cl_vProperties;
     const QPointF pos = bag->cl_fPos();
     const QSizeF size = bag->cl_fSize();
-    const QString reference = cl_fReadReference(QStringLiteral("Adres_modbus adres"));
-    if (reference.isEmpty()) {
-        errors->append(tr("Numerik display objesi, geçersiz operanad adresi!"));
+    if (cl_fCheckedDevice(errors, QStringLiteral("Adres_cihaz")) < 0)
         return;
-    }
+    const QString reference = cl_fReadReference(QStringLiteral("Adres_modbus adres"));
     QHash<QString, QString> values =
         cl_fFontValues(QStringLiteral("bold "), QString(), QStringLiteral("italic "), QString());
     values.insert(QStringLiteral("TXT"),
@@ -134,35 +130,33 @@ void _cl_html_composer::cl_fWriteNumericDisplay(QStringList *errors)
 
 void _cl_html_composer::cl_fWriteRadialGauge(QStringList *errors)
 {
-    cl_fWriteGauge(QStringLiteral("RadialGauge"), tr("Yuvarlak gösterge objesi, geçersiz operand adresi!"),
-                   errors);
+    cl_fWriteGauge(QStringLiteral("RadialGauge"), errors);
 }
 
 void _cl_html_composer::cl_fWriteLinearGauge(QStringList *errors)
 {
-    cl_fWriteGauge(QStringLiteral("LinearGauge"), tr("Lineer gösterge objesi, geçersiz operand adresi!"),
-                   errors);
+    cl_fWriteGauge(QStringLiteral("LinearGauge"), errors);
 }
 
-void _cl_html_composer::cl_fWriteGauge(const QString &gaugeClass, const QString &error, QStringList *errors)
+void _cl_html_composer::cl_fWriteGauge(const QString &gaugeClass, QStringList *errors)
 {
     _cl_ObjeProperties *bag = cl_oObject->cl_vProperties;
     const QString n = QString::number(cl_oObject->cl_vItemNo);
     const double lo = bag->cl_fGetReal(QStringLiteral("Display_minimum"));
     double hi = bag->cl_fGetReal(QStringLiteral("Display_maximum"));
     double divisions = bag->cl_fGetReal(QStringLiteral("Display_bölüntü"));
-    const QString reference = cl_fReadReference(QStringLiteral("Adres_modbus adres"));
-    if (reference.isEmpty()) {
-        errors->append(error);
+    if (cl_fCheckedDevice(errors, QStringLiteral("Adres_cihaz")) < 0)
         return;
-    }
+    const QString reference = cl_fReadReference(QStringLiteral("Adres_modbus adres"));
     if (hi < lo)
         hi = lo + 10;
     if (divisions < 0)
         divisions = 2;
     if (divisions > cl_cMaxGaugeDivisions) {
-        errors->append(
-            tr("Gösterge bölüntüsü en fazla %1 olabilir; %1 bölüntü yazıldı.").arg(cl_cMaxGaugeDivisions));
+        // The page still shows the gauge, with the most ticks it takes.
+        cl_fObjectFinding(errors, QStringLiteral("Display_bölüntü"),
+                          tr("bölüntü en fazla %1 olabilir; %1 bölüntü yazıldı.").arg(cl_cMaxGaugeDivisions),
+                          false);
         divisions = cl_cMaxGaugeDivisions;
     }
     double step = (hi - lo) / divisions;
@@ -197,12 +191,10 @@ void _cl_html_composer::cl_fWriteKnob(QStringList *errors)
 {
     _cl_ObjeProperties *bag = cl_oObject->cl_vProperties;
     const QString n = QString::number(cl_oObject->cl_vItemNo);
+    if (cl_fCheckedDevice(errors, QStringLiteral("Adres_cihaz")) < 0)
+        return;
     const QString prefix = cl_fWritePrefix();
     const QString reference = cl_fReadReference(QStringLiteral("Adres_modbus adres"));
-    if (reference.isEmpty() || prefix.isEmpty()) {
-        errors->append(tr("Döner düğme objesi, geçersiz operand adresi!"));
-        return;
-    }
     const QFont font = bag->cl_fGetFont(QStringLiteral("Font_tip"));
     QHash<QString, QString> values = cl_fGeometry();
     values.insert(QStringLiteral("K"), QStringLiteral("knob_") + n);
@@ -230,12 +222,10 @@ void _cl_html_composer::cl_fWriteSlider(QStringList *errors)
 {
     _cl_ObjeProperties *bag = cl_oObject->cl_vProperties;
     const QString n = QString::number(cl_oObject->cl_vItemNo);
+    if (cl_fCheckedDevice(errors, QStringLiteral("Adres_cihaz")) < 0)
+        return;
     const QString prefix = cl_fWritePrefix();
     const QString reference = cl_fReadReference(QStringLiteral("Adres_modbus adres"));
-    if (reference.isEmpty() || prefix.isEmpty()) {
-        errors->append(tr("Sürgü objesi, geçersiz operand adresi!"));
-        return;
-    }
     // The library keeps direction and sense in Turkish in every language.
     const QString direction = bag->cl_fGetText(QStringLiteral("Görünüm_doğrultu"));
     const bool vertical = direction == QStringLiteral("Düşey") || direction == tr("Düşey");

@@ -147,6 +147,11 @@ QString resolved(const QString &path)
 
 } // namespace
 
+QString macKey(const QString &mac)
+{
+    return mac.trimmed().toLower();
+}
+
 bool isInside(const QString &folder, const QString &path)
 {
     const QString base = resolved(folder);

@@ -35,6 +35,10 @@ QString fileComponent(const QString &name);
 // characters a URL gives a meaning to are percent-encoded.
 QString urlComponent(const QString &name);
 
+// A MAC address as two writings of one address compare: without blanks
+// around it, in lower case.
+QString macKey(const QString &mac);
+
 // Whether `path` (which need not exist yet) lies inside `folder`, once both
 // are made absolute and their existing parts resolved.
 bool isInside(const QString &folder, const QString &path);

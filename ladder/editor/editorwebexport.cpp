@@ -34,17 +34,20 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardItem>
 #include <QTreeView>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumera {
 
 namespace {
 
-// The page object kind of the SCADA server settings.
+// The page object kinds of a device card and of the SCADA server settings.
+constexpr int kDeviceKind = 11;
 constexpr int kServerKind = 16;
 
 bool isWebPage(const _cl_layer *page)
@@ -87,32 +90,57 @@ bool writePage(const QString &path, const QStringList &pieces, bool carriesKey, 
 // case, with blanks around), or none.
 const _cl_DeviceObject *listedDevice(const QString &mac)
 {
-    const QString wanted = mac.trimmed().toLower();
+    const QString wanted = webtext::macKey(mac);
     if (wanted.isEmpty())
         return nullptr;
     for (const _cl_DeviceObject *device : qAsConst(cl_oDeviceMap))
-        if (device && device->cl_vMac.trimmed().toLower() == wanted)
+        if (device && webtext::macKey(device->cl_vMac) == wanted)
             return device;
     return nullptr;
 }
 
+// The device card of the device list's place `index` on the configuration
+// pages: its page number and item number, or (-1, 0).
+QPair<int, int> deviceCard(const QList<_cl_layer *> &pages, int index)
+{
+    for (const _cl_layer *page : pages) {
+        if (page->cl_vPageType != _cl_layer::PageWebConfig)
+            continue;
+        for (int n = 0; n < _cl_layer::cl_cTableSize; ++n) {
+            const _cl_object *object = page->cl_fObject(n);
+            if (object && object->cl_vProperties && object->cl_vProperties->cl_vBagInt == kDeviceKind &&
+                object->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_index")) == QString::number(index))
+                return qMakePair(page->cl_vPageNumber, object->cl_vItemNo);
+        }
+    }
+    return qMakePair(-1, 0);
+}
+
 // The pages log in to each controller with its password. The project file
 // keeps none, so a device object without one takes the password the device
-// list holds for its MAC address; a MAC the list does not know is warned of.
-void fillDevicePasswords(QList<_cl_scadaDevice> &devices, _cl_errorList *errors)
+// list holds for its MAC address; a MAC the list does not know is warned of,
+// on a line that leads to the device's card.
+void fillDevicePasswords(QList<_cl_scadaDevice> &devices, const QList<_cl_layer *> &pages,
+                         _cl_errorList *errors)
 {
-    for (_cl_scadaDevice &device : devices) {
+    for (int i = 0; i < devices.size(); ++i) {
+        _cl_scadaDevice &device = devices[i];
         if (!device.cl_vPassword.isEmpty())
             continue;
-        if (const _cl_DeviceObject *listed = listedDevice(device.cl_vMac))
+        if (const _cl_DeviceObject *listed = listedDevice(device.cl_vMac)) {
             device.cl_vPassword = listed->cl_vPassword;
-        else if (errors)
-            errors->cl_fAddEntry(
-                -1, 0,
-                _cl_editor::tr("Uyarı: \"%1\" cihazının MAC adresi (%2) cihaz listesinde yok; "
-                               "sayfalar bu cihaza şifresiz bağlanır.")
+        } else if (errors) {
+            const QPair<int, int> card = deviceCard(pages, i);
+            errors->cl_fAddFinding(
+                card.first, card.second,
+                _cl_editor::tr(
+                    "\"%1\" cihazının MAC adresi (%2) cihaz listesinde yok; sayfalar bu cihaza "
+                    "şifresiz bağlanır. Kartın MAC adresi cihaz listesinden seçilmeli ya da şifresi "
+                    "girilmeli.")
                     .arg(device.cl_vName, device.cl_vMac.trimmed()),
-                -1);
+                card.first < 0 ? _cl_errorList::KindText : _cl_errorList::KindLadderObject,
+                _cl_errorList::SeverityWarning, QStringLiteral("Cihaz_mac adres"));
+        }
     }
 }
 
@@ -173,7 +201,8 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     const auto projectError = [this, errors](const QString &text) {
         emit cl_fUyar(tr("HTML derleme hatası!"), 1);
         if (errors)
-            errors->cl_fAddEntry(-1, 0, text, -1);
+            errors->cl_fAddFinding(-1, 0, text, _cl_errorList::KindText, _cl_errorList::SeverityError,
+                                   QString());
     };
     if (errors)
         errors->cl_fClearitems();
@@ -188,8 +217,9 @@ void _cl_editor::cl_fHtmlCompile(bool server)
         // The line leads to the place where the server is defined.
         emit cl_fUyar(tr("HTML derleme hatası!"), 1);
         if (errors)
-            errors->cl_fAddEntry(-1, 0, tr("Scada konfigürasyonu Server tanımlanmamış!"),
-                                 _cl_findlist::cl_cKindScadaServer);
+            errors->cl_fAddFinding(-1, 0, tr("Scada konfigürasyonu Server tanımlanmamış!"),
+                                   _cl_findlist::cl_cKindScadaServer, _cl_errorList::SeverityError,
+                                   QStringLiteral("Server_IP"));
         return;
     }
     if (cl_vOperandManager->cl_vScadaCihazlari.size() > _cl_html_composer::cl_cMaxDevices) {
@@ -201,13 +231,13 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     // to the network later, or for another computer's program.
     const QString serverAddress = cl_vOperandManager->cl_vServerIP;
     if (!WebSettings::cl_fValueServerAllAddresses() && !cl_fIsLoopbackHost(serverAddress) && errors)
-        errors->cl_fAddEntry(
+        errors->cl_fAddFinding(
             -1, 0,
-            tr("Uyarı: Server IP \"%1\" bu bilgisayarın kendi adresi (127.0.0.1, localhost) "
+            tr("Server IP \"%1\" bu bilgisayarın kendi adresi (127.0.0.1, localhost) "
                "değil; değer sunucusu yalnızca bu bilgisayardaki sayfalara cevap verir. "
                "Diğer adreslerden bağlantı için web/valueServerAllAddresses ayarı açılmalıdır.")
                 .arg(serverAddress),
-            -1);
+            _cl_findlist::cl_cKindScadaServer, _cl_errorList::SeverityWarning, QStringLiteral("Server_IP"));
     cl_fScadaSayfaListesiGuncelle();
 
     // The local pages bring the project's key to the value server; without
@@ -224,7 +254,7 @@ void _cl_editor::cl_fHtmlCompile(bool server)
         }
     }
 
-    fillDevicePasswords(cl_vOperandManager->cl_vScadaCihazlari, errors);
+    fillDevicePasswords(cl_vOperandManager->cl_vScadaCihazlari, cl_oLayerList, errors);
 
     // The pages are written into a folder beside "html" that takes its place
     // only when every page is there: on a full disk, a failure or a kill the
@@ -249,7 +279,8 @@ void _cl_editor::cl_fHtmlCompile(bool server)
                                     staging + QStringLiteral("/scada_data"))) {
         failed = true;
         if (errors)
-            errors->cl_fAddEntry(-1, 0, tr("Sayfa betikleri HTML klasörüne kopyalanamadı!"), -1);
+            errors->cl_fAddFinding(-1, 0, tr("Sayfa betikleri HTML klasörüne kopyalanamadı!"),
+                                   _cl_errorList::KindText, _cl_errorList::SeverityError, QString());
     }
 
     _cl_html_composer composer(cl_vOperandManager);
@@ -257,6 +288,7 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     composer.cl_vDataFolder = cl_oGlobalEnv->cl_vAppDataPath;
     composer.cl_vLibraryServer = WebSettings::cl_fLibraryServer();
     composer.cl_vPageKey = pageKey;
+    composer.cl_vLinkedMac = cl_oProjeKunyesi.cl_vBagliCihaz;
     const QUrl portal(WebSettings::cl_fPortalAddress());
     composer.cl_vPortalStorage = portal.isValid() && !portal.host().isEmpty()
                                      ? portal
@@ -278,6 +310,8 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     QString firstPage;
     bool mainFound = false;
     bool menuWritten = false;
+    // Lines listed once however many pages find the same.
+    QSet<QString> reported;
     for (_cl_layer *page : qAsConst(cl_oLayerList)) {
         if (!isWebPage(page))
             continue;
@@ -288,15 +322,24 @@ void _cl_editor::cl_fHtmlCompile(bool server)
         bool produced = false;
         const QStringList lines =
             composer.cl_fComposePages(page, &produced, false, &pageErrors, staging, server, projectKey);
+        // What the export itself finds about the page; the composer's
+        // findings follow, each on a line that leads to what it names.
+        QList<_cl_webFinding> findings;
+        const auto pageFinding = [&findings](const QString &text) {
+            _cl_webFinding finding;
+            finding.cl_vText = text;
+            findings.append(finding);
+        };
         if (!produced) {
-            pageErrors.append(tr("Boş ekran ! :\"") + page->cl_vName + tr("\" oluşturulamadı."));
+            pageFinding(tr("Boş ekran ! :\"") + page->cl_vName + tr("\" oluşturulamadı.") + QLatin1Char(' ') +
+                        tr("Sayfaya en az bir web objesi konmalı."));
         } else {
             const QString name = server ? page->cl_vRandomName : webtext::fileComponent(page->cl_vName);
             const QString path = staging + QLatin1Char('/') + name + QStringLiteral(".html");
             QString writeError;
             if (!webtext::isInside(staging, path) ||
                 !writePage(path, lines, !pageKey.isEmpty(), &writeError)) {
-                pageErrors.append(notWritten(name + QStringLiteral(".html"), writeError));
+                pageFinding(notWritten(name + QStringLiteral(".html"), writeError));
             } else {
                 if (firstPage.isEmpty())
                     firstPage = finalPath(path);
@@ -309,7 +352,7 @@ void _cl_editor::cl_fHtmlCompile(bool server)
                         if (writePage(menu, composer.cl_vMenuLines, false, &writeError))
                             uploads.append({QStringLiteral("KybMenu"), finalPath(menu), false});
                         else
-                            pageErrors.append(notWritten(QStringLiteral("menu.html"), writeError));
+                            pageFinding(notWritten(QStringLiteral("menu.html"), writeError));
                     }
                     uploads.append({webtext::fileComponent(pageValue(page, QStringLiteral("Sayfa_Ad"))),
                                     finalPath(path), main});
@@ -318,17 +361,33 @@ void _cl_editor::cl_fHtmlCompile(bool server)
                 }
             }
         }
-        for (const QString &text : qAsConst(pageErrors)) {
-            failed = true;
-            if (errors)
-                errors->cl_fAddEntry(page->cl_vPageNumber, 0, text, 0);
-        }
-        // A field that names what the project does not hold: the line leads
-        // to the object.
-        for (const QPair<int, QString> &finding : qAsConst(composer.cl_vFieldFindings)) {
-            failed = true;
-            if (errors)
-                errors->cl_fAddEntry(page->cl_vPageNumber, finding.first, finding.second, 0);
+        findings += composer.cl_vFindings;
+        for (const _cl_webFinding &finding : qAsConst(findings)) {
+            if (finding.cl_vBlocking)
+                failed = true;
+            if (!errors)
+                continue;
+            const _cl_errorList::Severity severity =
+                finding.cl_vBlocking ? _cl_errorList::SeverityError : _cl_errorList::SeverityWarning;
+            if (finding.cl_vServer) {
+                // Every page finds the project's server settings alike: one line.
+                if (!reported.contains(finding.cl_vText))
+                    errors->cl_fAddFinding(-1, 0, finding.cl_vText, _cl_findlist::cl_cKindScadaServer,
+                                           severity, finding.cl_vProperty);
+                reported.insert(finding.cl_vText);
+                continue;
+            }
+            const _cl_layer *about = page;
+            if (!finding.cl_vPage.isEmpty()) {
+                for (const _cl_layer *other : qAsConst(cl_oLayerList))
+                    if (other->cl_vName == finding.cl_vPage)
+                        about = other;
+            }
+            if (about != page && reported.contains(finding.cl_vText))
+                continue; // a page of the menus, found again by the next page
+            reported.insert(finding.cl_vText);
+            errors->cl_fAddFinding(about->cl_vPageNumber, finding.cl_vItem, finding.cl_vText,
+                                   _cl_errorList::KindLadderObject, severity, finding.cl_vProperty);
         }
     }
 
@@ -337,16 +396,28 @@ void _cl_editor::cl_fHtmlCompile(bool server)
         if (!WebPageMaps::cl_fWrite(staging, pageTables, &writeError)) {
             failed = true;
             if (errors)
-                errors->cl_fAddEntry(-1, 0, notWritten(WebPageMaps::cl_fFileName(), writeError), -1);
+                errors->cl_fAddFinding(-1, 0, notWritten(WebPageMaps::cl_fFileName(), writeError),
+                                       _cl_errorList::KindText, _cl_errorList::SeverityError, QString());
         }
     }
     if (!mainFound || failed) {
         FolderSwap::cl_fDiscard(folder);
-        if (!failed)
-            projectError(tr("Ana sayfa tanımlanmamış! Scada sayfalarından bir tanesi Ana Sayfa olarak "
-                            "tanımlanmalıdır."));
-        else
+        if (!failed) {
+            // The line leads to the first web page, its main-page mark open.
             emit cl_fUyar(tr("HTML derleme hatası!"), 1);
+            const auto first =
+                std::find_if(cl_oLayerList.cbegin(), cl_oLayerList.cend(),
+                             [](const _cl_layer *page) { return page->cl_vPageType == _cl_layer::PageWeb; });
+            if (errors)
+                errors->cl_fAddFinding(
+                    first != cl_oLayerList.cend() ? (*first)->cl_vPageNumber : -1, -1,
+                    tr("Ana sayfa tanımlanmamış! Scada sayfalarından bir tanesi Ana Sayfa olarak "
+                       "tanımlanmalıdır."),
+                    first != cl_oLayerList.cend() ? _cl_errorList::KindLadderObject : _cl_errorList::KindText,
+                    _cl_errorList::SeverityError, QStringLiteral("Ana_sayfa"));
+        } else {
+            emit cl_fUyar(tr("HTML derleme hatası!"), 1);
+        }
         return;
     }
     if (!FolderSwap::cl_fReplace(folder, &folderError)) {
@@ -405,7 +476,8 @@ void _cl_editor::cl_fHtmlDataCompile(bool byId)
     const auto projectError = [this, errors](const QString &text) {
         emit cl_fUyar(tr("HTML derleme hatası!"), 1);
         if (errors)
-            errors->cl_fAddEntry(-1, 0, text, -1);
+            errors->cl_fAddFinding(-1, 0, text, _cl_errorList::KindText, _cl_errorList::SeverityError,
+                                   QString());
     };
     if (errors)
         errors->cl_fClearitems();
@@ -419,8 +491,9 @@ void _cl_editor::cl_fHtmlDataCompile(bool byId)
         // The line leads to the place where the server is defined.
         emit cl_fUyar(tr("HTML derleme hatası!"), 1);
         if (errors)
-            errors->cl_fAddEntry(-1, 0, tr("Scada konfigürasyonu Server tanımlanmamış!"),
-                                 _cl_findlist::cl_cKindScadaServer);
+            errors->cl_fAddFinding(-1, 0, tr("Scada konfigürasyonu Server tanımlanmamış!"),
+                                   _cl_findlist::cl_cKindScadaServer, _cl_errorList::SeverityError,
+                                   QStringLiteral("Server_IP"));
         return;
     }
     cl_fScadaSayfaListesiGuncelle();
@@ -431,10 +504,10 @@ void _cl_editor::cl_fHtmlDataCompile(bool byId)
     const auto folderError = [this, errors, &folder](const QString &reason) {
         emit cl_fUyar(tr("Silinemedi!"), 1);
         if (errors)
-            errors->cl_fAddEntry(-1, 0,
-                                 tr("Silinemedi!") + QLatin1Char(' ') + QDir::toNativeSeparators(folder) +
-                                     QStringLiteral(" (") + reason + QLatin1Char(')'),
-                                 -1);
+            errors->cl_fAddFinding(-1, 0,
+                                   tr("Silinemedi!") + QLatin1Char(' ') + QDir::toNativeSeparators(folder) +
+                                       QStringLiteral(" (") + reason + QLatin1Char(')'),
+                                   _cl_errorList::KindText, _cl_errorList::SeverityError, QString());
     };
     QString reason;
     const QString staging = FolderSwap::cl_fPrepare(folder, &reason);
@@ -460,12 +533,12 @@ void _cl_editor::cl_fHtmlDataCompile(bool byId)
         if (!webtext::isInside(staging, path) || !writePage(path, lines, false, &writeError)) {
             failed = true;
             if (errors)
-                errors->cl_fAddEntry(page->cl_vPageNumber, 0,
-                                     tr("Sayfa dosyası yazılamadı!") + QLatin1Char(' ') + name +
-                                         (writeError.isEmpty()
-                                              ? QString()
+                errors->cl_fAddFinding(
+                    page->cl_vPageNumber, -1,
+                    tr("Sayfa dosyası yazılamadı!") + QLatin1Char(' ') + name +
+                        (writeError.isEmpty() ? QString()
                                               : QStringLiteral(" (") + writeError + QLatin1Char(')')),
-                                     0);
+                    _cl_errorList::KindLadderObject, _cl_errorList::SeverityError, QString());
         }
     }
     if (failed) {

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -231,6 +232,24 @@ void _cl_findlist::cl_fAddEntry(int first, int second, const QString &text, int 
     entry->cl_vItem = new QListWidgetItem(text, listWidget);
     entry->cl_vItem->setToolTip(text);
     cl_vEntries.append(entry);
+}
+
+void _cl_findlist::cl_fAddFinding(int first, int second, const QString &text, int kind, Severity severity,
+                                  const QString &property)
+{
+    cl_fAddEntry(first, second, text, kind);
+    _cl_findEntry *entry = cl_vEntries.last();
+    entry->cl_vSeverity = severity;
+    entry->cl_vProperty = property;
+    QListWidgetItem *row = entry->cl_vItem;
+    if (severity == SeverityError) {
+        row->setText(tr("Hata: ") + text);
+        row->setIcon(style()->standardIcon(QStyle::SP_MessageBoxCritical));
+    } else if (severity == SeverityWarning) {
+        row->setText(tr("Uyarı: ") + text);
+        row->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    }
+    row->setToolTip(row->text());
 }
 
 void _cl_findlist::cl_fErrorTextEkle(QString text)

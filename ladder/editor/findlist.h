@@ -41,6 +41,10 @@ public:
     static constexpr int cl_cKindScadaServer = 3;
 
     void cl_fAddEntry(int first, int second, const QString &text, int kind) override;
+    // A warning reads "Uyarı: ..." and an error "Hata: ...", each with its
+    // sign in front, so the two are told apart at a glance.
+    void cl_fAddFinding(int first, int second, const QString &text, int kind, Severity severity,
+                        const QString &property) override;
     // Makes the "Bul" tab current with the focus in its search field.
     void cl_fBulSekmesiAc();
     // Makes the "Hatalar" tab current and keeps the entries listed (a change

@@ -16,6 +16,7 @@
 #include "web/websocketserver.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -137,6 +138,7 @@ private slots:
     void everyPageLoadsWithoutScriptErrors();
     void hostileTextsStayText();
     void valuesArriveFromTheValueServer();
+    void anotherControllerIsNotServedFromThisProject();
 };
 
 void TestBrowser::initTestCase()
@@ -247,6 +249,41 @@ void TestBrowser::valuesArriveFromTheValueServer()
              QStringLiteral("object"));
     QCOMPARE(config.cl_fEvaluate(online), QStringLiteral("0"));
     QCOMPARE(uncaught(config.cl_fLog()), QStringList());
+}
+
+// A second controller of the device list runs a program of its own: a
+// display of it that reads the same address as one of the project's own
+// controller is not given this project's value, and that controller stays
+// off line while the project's own is on line.
+void TestBrowser::anotherControllerIsNotServedFromThisProject()
+{
+    Exported e(false);
+    e.project.device(e.config, QStringLiteral("Pompa"), QStringLiteral("00:1A:2B:3C:4D:5F"),
+                     QStringLiteral("gizli2"));
+    _cl_object *theirs = e.project.place(e.ana, kNumericDisplay, QRectF(600, 60, 120, 30));
+    WebProject::set(theirs, QStringLiteral("Adres_cihaz"), QStringLiteral("Pompa"));
+    WebProject::set(theirs, QStringLiteral("Adres_modbus adres"), QStringLiteral("40001"));
+    _cl_websocket_server server(e.project.cl_vProject.cl_vOperands, 0);
+    const QString projectFile = e.project.projectFile();
+    server.cl_fSetKeySource([projectFile] { return WebPageKey::cl_fRead(projectFile); });
+    QVERIFY2(server.cl_fIsListening(), qPrintable(server.cl_fListenError()));
+    e.exportPages(server.cl_fPort());
+    QVERIFY(QFileInfo::exists(e.html(QStringLiteral("Ana.html")))); // the export went through
+    e.seviye->cl_vLiveValue = QStringLiteral("12");
+    server.cl_fSetLinkActive(1);
+
+    OpenPage page(e.html(QStringLiteral("Ana.html")));
+    QVERIFY2(page.cl_fIsOpen(), qPrintable(page.cl_fError()));
+    const QString shown = QStringLiteral("document.querySelector('input[type=number]').placeholder");
+    QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("12 bar")), QStringLiteral("12 bar"));
+    QCOMPARE(page.cl_fWaitFor(QStringLiteral("String(cihazlar[0].online)"), QStringLiteral("1")),
+             QStringLiteral("1"));
+    // Several rounds of the poll later, the second controller has nothing.
+    const QString rounds = QStringLiteral("String(cihazlar[1].packets + cihazlar[1].conSpeed > 3)");
+    QCOMPARE(page.cl_fWaitFor(rounds, QStringLiteral("true")), QStringLiteral("true"));
+    QCOMPARE(page.cl_fEvaluate(QStringLiteral("String(cihazlar[1].online)")), QStringLiteral("0"));
+    QCOMPARE(page.cl_fEvaluate(QStringLiteral("String(cihazlar[1].rcvbuffer[1])")), QStringLiteral("?"));
+    QCOMPARE(uncaught(page.cl_fLog()), QStringList());
 }
 
 LUMERA_TEST_MAIN(TestBrowser)

@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 using namespace lumera;
 using namespace lumera::test;
 
@@ -135,6 +137,9 @@ private slots:
     void chartSeries();
     void fieldsNamingWhatTheProjectLacks_data();
     void fieldsNamingWhatTheProjectLacks();
+    void onlyTheOwnControllerIsServed_data();
+    void onlyTheOwnControllerIsServed();
+    void aGaugeCutToItsDivisionsIsAWarning();
     void twoChartsShareTheHelper();
     void pageFrame();
     void stackingOrderGivesDrawingOrderAndSlots();
@@ -501,7 +506,7 @@ void TestComposer::gaugeTicks_data()
     QTest::addColumn<double>("divisions");
     QTest::addColumn<QString>("ticks");
     QTest::addColumn<QString>("maximum");
-    QTest::addColumn<int>("errorCount");
+    QTest::addColumn<int>("warnings"); // the page still goes out
     QTest::newRow("four divisions") << int(kRadialGauge) << 0.0 << 100.0 << 4.0 << "0,25,50,75,100"
                                     << "100" << 0;
     QTest::newRow("thirds") << int(kLinearGauge) << 0.0 << 10.0 << 3.0 << "0,3.33333,6.66667,10"
@@ -530,8 +535,9 @@ void TestComposer::gaugeTicks()
     QFETCH(double, divisions);
     QFETCH(QString, ticks);
     QFETCH(QString, maximum);
-    QFETCH(int, errorCount);
+    QFETCH(int, warnings);
     Fixture f;
+    f.project.operand(QStringLiteral("Sicaklik"), QStringLiteral("Integer"), 40005);
     _cl_object *gauge =
         f.place(command, QRectF(5, 6, 150, 150),
                 QStringLiteral("Adres_cihaz=Kazan|Adres_modbus adres=40005|Format_arka takı=°C|"
@@ -539,7 +545,11 @@ void TestComposer::gaugeTicks()
                     .arg(low)
                     .arg(high)
                     .arg(divisions));
-    QCOMPARE(f.write(gauge).size(), errorCount);
+    QCOMPARE(f.write(gauge), QStringList());
+    QCOMPARE(int(std::count_if(f.composer.cl_vFindings.cbegin(), f.composer.cl_vFindings.cend(),
+                               [](const _cl_webFinding &finding) { return !finding.cl_vBlocking; })),
+             warnings);
+    QCOMPARE(f.composer.cl_vFindings.size(), warnings);
     const QString n = f.n(gauge);
     const QString gaugeClass = command == kRadialGauge ? "RadialGauge" : "LinearGauge";
     QCOMPARE(lines(f.composer.cl_vBodyLines),
@@ -698,34 +708,56 @@ void TestComposer::sliderDirections()
 void TestComposer::elementWithoutValueIsReportedNotWritten_data()
 {
     QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("device"); // what the element's device field holds
     QTest::addColumn<QString>("error");
-    QTest::newRow("numeric edit") << int(kNumericEdit) << "Numerik giriş objesi, geçersiz operand adresi!";
-    QTest::newRow("numeric display") << int(kNumericDisplay)
-                                     << "Numerik display objesi, geçersiz operanad adresi!";
-    QTest::newRow("knob") << int(kKnob) << "Döner düğme objesi, geçersiz operand adresi!";
-    QTest::newRow("slider") << int(kSlider) << "Sürgü objesi, geçersiz operand adresi!";
-    QTest::newRow("value image") << int(kValueImage) << "Değere göre imaj objesi, geçersiz operand adresi!";
-    QTest::newRow("radial gauge") << int(kRadialGauge)
-                                  << "Yuvarlak gösterge objesi, geçersiz operand adresi!";
-    QTest::newRow("linear gauge") << int(kLinearGauge) << "Lineer gösterge objesi, geçersiz operand adresi!";
-    QTest::newRow("image button") << int(kImageButton) << "Adres PLC silinmiş!";
-    QTest::newRow("message box") << int(kMessageBox)
-                                 << "Mesaj kutusu objesi geçersiz operand adresi modbus adresi!";
+    const QString gone = QStringLiteral(
+        "(Adres / cihaz): \"Silinen\" cihazı cihaz listesinde yok; konfigürasyon sayfasındaki cihazlardan "
+        "biri seçilmeli!");
+    const QString none = QStringLiteral(
+        "(Adres / cihaz): cihaz seçilmemiş; konfigürasyon sayfasındaki cihazlardan biri seçilmeli!");
+    QTest::newRow("numeric edit") << int(kNumericEdit) << "Silinen"
+                                  << "\"Sayı girişi\" " + gone;
+    QTest::newRow("numeric display") << int(kNumericDisplay) << "Silinen"
+                                     << "\"Sayı gösterge\" " + gone;
+    QTest::newRow("numeric display, no device chosen") << int(kNumericDisplay) << ""
+                                                       << "\"Sayı gösterge\" " + none;
+    QTest::newRow("knob") << int(kKnob) << "Silinen"
+                          << "\"Döner düğme\" " + gone;
+    QTest::newRow("slider") << int(kSlider) << "Silinen"
+                            << "\"Sürgü\" " + gone;
+    QTest::newRow("value image") << int(kValueImage) << "Silinen"
+                                 << "\"Değere göre resim\" " + gone;
+    QTest::newRow("radial gauge") << int(kRadialGauge) << "Silinen"
+                                  << "\"Yuvarlak gösterge\" " + gone;
+    QTest::newRow("linear gauge") << int(kLinearGauge) << "Silinen"
+                                  << "\"Çubuk gösterge\" " + gone;
+    QTest::newRow("image button") << int(kImageButton) << "Silinen"
+                                  << "\"Resimli buton\" " + gone;
+    QTest::newRow("message box") << int(kMessageBox) << ""
+                                 << "\"Mesaj kutusu\" " + none;
 }
 
+// An element whose device the list lacks (deleted from the configuration
+// page, or never chosen) is named with its field and what to choose, and
+// written not at all.
 void TestComposer::elementWithoutValueIsReportedNotWritten()
 {
     QFETCH(int, command);
+    QFETCH(QString, device);
     QFETCH(QString, error);
     Fixture f;
-    // The device was deleted from the configuration page.
     _cl_object *object =
         f.place(command, QRectF(0, 0, 50, 50),
-                "Doldurma_tip=Yok|Kenar_tip=Yok|Adres_cihaz=Silinen|Adres_modbus adres=40001");
+                "Doldurma_tip=Yok|Kenar_tip=Yok|Adres_cihaz=" + device + "|Adres_modbus adres=40001");
     QCOMPARE(f.write(object), QStringList{error});
     QVERIFY(nothingWritten(f.composer));
     QCOMPARE(f.composer.cl_vDeviceReadCounts.at(0), 0);
     QCOMPARE(f.composer.cl_vDeviceReadCounts.at(1), 0);
+    // The line leads to the object's device field.
+    QCOMPARE(f.composer.cl_vFindings.size(), 1);
+    QCOMPARE(f.composer.cl_vFindings.first().cl_vItem, int(object->cl_vItemNo));
+    QCOMPARE(f.composer.cl_vFindings.first().cl_vProperty, QStringLiteral("Adres_cihaz"));
+    QVERIFY(f.composer.cl_vFindings.first().cl_vBlocking);
 }
 
 void TestComposer::imageButton()
@@ -800,7 +832,12 @@ void TestComposer::picturesAreCopied()
     QCOMPARE(lines(f.composer.cl_vRefreshLines),
              QStringList{"ctx.drawImage(kybimaj_" + f.n(a) + ",1,2,3,4);"});
     QCOMPARE(f.write(b), QStringList());
-    QCOMPARE(f.write(c), QStringList{"Imaj objesi dosyası silinmiş veya tanımlı değil!"});
+    // The missing one is named with its field and what to choose.
+    QCOMPARE(f.write(c),
+             QStringList{"\"Resim\" (Dosya / resim): resim dosyası silinmiş veya seçilmemiş; bir resim "
+                         "seçilmeli!"});
+    QCOMPARE(f.composer.cl_vFindings.last().cl_vProperty, QStringLiteral("Dosya_Pathimaj"));
+    QCOMPARE(f.composer.cl_vFindings.last().cl_vItem, int(c->cl_vItemNo));
     const QString img = f.composer.cl_vOutputFolder + QStringLiteral("/img/");
     QCOMPARE(readText(img + "resim.png"), QStringLiteral("png"));
     QVERIFY(QFile::exists(img + "v3.png"));
@@ -809,7 +846,8 @@ void TestComposer::picturesAreCopied()
     QVERIFY(QDir().mkpath(img + "p1.svg/engel"));
     f.errors.clear();
     _cl_object *d = f.place(kStaticImage, QRectF(1, 2, 3, 4), "Dosya_Pathimaj=<DATAPATH>/pompa/p1.svg");
-    QCOMPARE(f.write(d), QStringList{"Var olan dosya üzerine kopyalanamadı! p1.svg"});
+    QCOMPARE(f.write(d),
+             QStringList{"\"Resim\" (Dosya / resim): Var olan dosya üzerine kopyalanamadı! p1.svg"});
 }
 
 void TestComposer::messageBox()
@@ -834,14 +872,17 @@ void TestComposer::messageBox()
                      "ctx.textBaseline=\"middle\";", "ctx.fillStyle=\"#0000ff\";",
                      "ctx.fillText(txt,100,120);", "ctx.setTransform(1, 0, 0, 1, 0, 0);"}));
 
-    // An address no operand has registers nothing; the next reference still
-    // gets the next slot.
+    // An address no operand has registers nothing (it is a finding of the
+    // box's address); the next reference still gets the next slot.
     Fixture g;
     _cl_object *none =
         g.place(kMessageBox, QRectF(0, 0, 10, 10), "Adres_cihaz=Kazan|Adres_modbus adres=40099");
-    QCOMPARE(g.write(none), QStringList{"Mesaj kutusu objesi geçersiz operand adresi modbus adresi!"});
+    QCOMPARE(g.write(none), QStringList());
+    QVERIFY(g.composer.cl_vScriptLines.isEmpty()); // only its background is drawn
+    QCOMPARE(g.composer.cl_vFindings.size(), 1);
+    QCOMPARE(g.composer.cl_vFindings.first().cl_vProperty, QStringLiteral("Adres_modbus adres"));
     _cl_object *edit = g.place(kNumericEdit, QRectF(0, 0, 10, 10), "Adres_cihaz=Kazan|Adres_modbus adres=7");
-    QCOMPARE(g.write(edit).size(), 1);
+    QCOMPARE(g.write(edit), QStringList());
     QCOMPARE(g.composer.cl_vDeviceReadLists.at(0), QStringLiteral(" 7"));
     QVERIFY(lines(g.composer.cl_vRefreshLines)
                 .contains("valeditbox_" + g.n(edit) + "=cihazlar[0].rcvbuffer[1];"));
@@ -886,7 +927,9 @@ void TestComposer::pageButton()
     // A target that is no page: reported, the button still written.
     Fixture h;
     _cl_object *lost = h.place(kPageButton, QRectF(0, 0, 10, 10), "Fonksiyon_sayfa=Silinen");
-    QCOMPARE(h.write(lost), QStringList{"Sayfa atlama butonu objesi, sayfa seçimi hatalı!"});
+    QCOMPARE(h.write(lost), QStringList{"\"Sayfa butonu\" (İşlev / sayfa): \"Silinen\" sayfası projede yok; "
+                                        "projedeki sayfalardan biri seçilmeli!"});
+    QCOMPARE(h.composer.cl_vFindings.first().cl_vProperty, QStringLiteral("Fonksiyon_sayfa"));
     QCOMPARE(h.composer.cl_vBodyLines.size(), 1);
 }
 
@@ -894,52 +937,185 @@ void TestComposer::fieldsNamingWhatTheProjectLacks_data()
 {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("properties");
-    QTest::addColumn<QString>("finding"); // empty: none
+    QTest::addColumn<QString>("linked");   // the MAC address of the controller the project is linked to
+    QTest::addColumn<QString>("property"); // of the finding; empty: none
+    QTest::addColumn<QString>("finding");
 
     const QString held = QStringLiteral("Adres_cihaz=Kazan|Adres_modbus adres=40001");
     const QString moved = QStringLiteral("Adres_cihaz=Kazan|Adres_modbus adres=40011");
-    const QString lacking = QStringLiteral("(Adres / modbus adres): \"40011\" adresinde operand yok!");
-    QTest::newRow("number entry, held") << int(kNumericEdit) << held << "";
-    QTest::newRow("number entry") << int(kNumericEdit) << moved << "\"Sayı girişi\" " + lacking;
-    QTest::newRow("number display") << int(kNumericDisplay) << moved << "\"Sayı gösterge\" " + lacking;
-    QTest::newRow("radial gauge") << int(kRadialGauge) << moved << "\"Yuvarlak gösterge\" " + lacking;
-    QTest::newRow("linear gauge") << int(kLinearGauge) << moved << "\"Çubuk gösterge\" " + lacking;
-    QTest::newRow("knob") << int(kKnob) << moved << "\"Döner düğme\" " + lacking;
-    QTest::newRow("slider") << int(kSlider) << moved << "\"Sürgü\" " + lacking;
-    QTest::newRow("value image") << int(kValueImage) << moved << "\"Değere göre resim\" " + lacking;
-    QTest::newRow("no number") << int(kNumericEdit) << "Adres_cihaz=Kazan|Adres_modbus adres=abc"
-                               << "\"Sayı girişi\" (Adres / modbus adres): \"abc\" adresinde operand yok!";
+    const QString address = QStringLiteral("Adres_modbus adres");
+    const QString lacking = QStringLiteral("(Adres / modbus adres): \"40011\" adresinde operand yok; "
+                                           "projedeki bir operandın Modbus adresi girilmeli!");
+    const QString kazan = QStringLiteral("00:1a:2b:3c:4d:5e");
+    const QString pompa = QStringLiteral("00:1A:2B:3C:4D:5F ");
+    QTest::newRow("number entry, held") << int(kNumericEdit) << held << ""
+                                        << ""
+                                        << "";
+    QTest::newRow("number entry") << int(kNumericEdit) << moved << "" << address
+                                  << "\"Sayı girişi\" " + lacking;
+    QTest::newRow("number display") << int(kNumericDisplay) << moved << "" << address
+                                    << "\"Sayı gösterge\" " + lacking;
+    QTest::newRow("radial gauge") << int(kRadialGauge) << moved << "" << address
+                                  << "\"Yuvarlak gösterge\" " + lacking;
+    QTest::newRow("linear gauge") << int(kLinearGauge) << moved << "" << address
+                                  << "\"Çubuk gösterge\" " + lacking;
+    QTest::newRow("knob") << int(kKnob) << moved << "" << address << "\"Döner düğme\" " + lacking;
+    QTest::newRow("slider") << int(kSlider) << moved << "" << address << "\"Sürgü\" " + lacking;
+    const QString pictures =
+        QStringLiteral("|Dosya_0 imajı=<DATAPATH>/vana/v1.svg|Dosya_1 imajı=<DATAPATH>/vana/v2.svg");
+    QTest::newRow("value image") << int(kValueImage) << moved + pictures << "" << address
+                                 << "\"Değere göre resim\" " + lacking;
+    QTest::newRow("message box") << int(kMessageBox) << moved << "" << address
+                                 << "\"Mesaj kutusu\" " + lacking;
+    QTest::newRow("no number")
+        << int(kNumericEdit) << "Adres_cihaz=Kazan|Adres_modbus adres=abc"
+        << "" << address
+        << "\"Sayı girişi\" (Adres / modbus adres): \"abc\" bir Modbus adresi değil; adres "
+           "sayı olarak girilmeli!";
+    QTest::newRow("no address")
+        << int(kNumericDisplay) << "Adres_cihaz=Kazan|Adres_modbus adres= "
+        << "" << address
+        << "\"Sayı gösterge\" (Adres / modbus adres): adres girilmemiş; okunacak Modbus "
+           "adresi girilmeli!";
     QTest::newRow("image button writes elsewhere")
-        << int(kImageButton) << "Adres_cihaz=Kazan|Adres_okuma adresi=40001|Adres_yazma adresi=40011"
-        << "\"Resimli buton\" (Adres / yazma adresi): \"40011\" adresinde operand yok!";
+        << int(kImageButton)
+        << "Adres_cihaz=Kazan|Adres_okuma adresi=40001|Adres_yazma adresi=40011" + pictures << ""
+        << "Adres_yazma adresi"
+        << "\"Resimli buton\" (Adres / yazma adresi): \"40011\" adresinde operand yok; projedeki bir "
+           "operandın "
+           "Modbus adresi girilmeli!";
+    // Another controller runs a program of its own: its addresses are not
+    // this project's operands'. An address left empty is still named.
+    QTest::newRow("another controller") << int(kNumericEdit) << "Adres_cihaz=Pompa|Adres_modbus adres=40011"
+                                        << ""
+                                        << ""
+                                        << "";
+    QTest::newRow("another controller's message box")
+        << int(kMessageBox) << "Adres_cihaz=Pompa|Adres_modbus adres=40011"
+        << ""
+        << ""
+        << "";
+    QTest::newRow("another controller, no address")
+        << int(kKnob) << "Adres_cihaz=Pompa|Adres_modbus adres="
+        << "" << address
+        << "\"Döner düğme\" (Adres / modbus adres): adres girilmemiş; okunacak Modbus adresi girilmeli!";
+    // Linked to the second controller of the list, the project's own is that one.
+    QTest::newRow("linked to the second device")
+        << int(kNumericEdit) << "Adres_cihaz=Kazan|Adres_modbus adres=40011" << pompa << ""
+        << "";
+    QTest::newRow("linked to the second device, its field")
+        << int(kNumericEdit) << "Adres_cihaz=Pompa|Adres_modbus adres=40011" << pompa << address
+        << "\"Sayı girişi\" " + lacking;
+    QTest::newRow("linked to the first device")
+        << int(kNumericEdit) << moved << kazan << address << "\"Sayı girişi\" " + lacking;
+    QTest::newRow("linked to a device the pages do not list")
+        << int(kNumericEdit) << moved << "00:00:00:00:00:01" << address << "\"Sayı girişi\" " + lacking;
     const QString chart = QStringLiteral("Seri 1_aktif=1|Seri 1_cihaz=%1|Seri 1_cihaz modbus adres=%2");
-    QTest::newRow("chart series, held") << int(kChart) << chart.arg("Kazan", "40001") << "";
-    QTest::newRow("chart series")
-        << int(kChart) << chart.arg("Kazan", "40011")
-        << "\"Grafik\" (Seri 1 / cihaz modbus adres): \"40011\" adresinde operand yok!";
+    QTest::newRow("chart series, held") << int(kChart) << chart.arg("Kazan", "40001") << ""
+                                        << ""
+                                        << "";
+    QTest::newRow("chart series") << int(kChart) << chart.arg("Kazan", "40011") << ""
+                                  << "Seri 1_cihaz modbus adres"
+                                  << "\"Grafik\" (Seri 1 / modbus adres): \"40011\" adresinde operand yok; "
+                                     "projedeki bir operandın Modbus "
+                                     "adresi girilmeli!";
+    QTest::newRow("chart series of another controller") << int(kChart) << chart.arg("Pompa", "40011") << ""
+                                                        << ""
+                                                        << "";
     QTest::newRow("chart series, device")
-        << int(kChart) << chart.arg("Silinen", "40001")
-        << "\"Grafik\" (Seri 1 / cihaz): \"Silinen\" cihazı cihaz listesinde yok!";
-    // The message box says so in its own words.
-    QTest::newRow("message box") << int(kMessageBox) << moved << "";
+        << int(kChart) << chart.arg("Silinen", "40001") << ""
+        << "Seri 1_cihaz"
+        << "\"Grafik\" (Seri 1 / cihaz): \"Silinen\" cihazı cihaz listesinde yok; konfigürasyon sayfasındaki "
+           "cihazlardan biri seçilmeli!";
 }
 
-// A field whose address no operand of the project holds, or whose device the
-// list lacks, is a finding of its object (the export lists it), for every
-// element that reads or writes a value.
+// A field of the project's own controller whose address no operand of the
+// project holds, a field without an address or with one that is no number,
+// and a field whose device the list lacks are findings of their object,
+// each naming the object, the field and what to set (the export lists each
+// as an error whose line opens the field). A field of another controller of
+// the list is not looked up among this project's operands.
 void TestComposer::fieldsNamingWhatTheProjectLacks()
 {
     QFETCH(int, command);
     QFETCH(QString, properties);
+    QFETCH(QString, linked);
+    QFETCH(QString, property);
     QFETCH(QString, finding);
     Fixture f;
     f.project.operand(QStringLiteral("Seviye"), QStringLiteral("Integer"), 40001);
+    f.composer.cl_vLinkedMac = linked;
     _cl_object *object = f.place(command, QRectF(10, 10, 100, 40), properties);
     f.write(object);
-    QList<QPair<int, QString>> expected;
-    if (!finding.isEmpty())
-        expected.append(qMakePair(int(object->cl_vItemNo), finding));
-    QCOMPARE(f.composer.cl_vFieldFindings, expected);
+    QStringList found;
+    for (const _cl_webFinding &each : qAsConst(f.composer.cl_vFindings)) {
+        QCOMPARE(each.cl_vItem, int(object->cl_vItemNo));
+        QVERIFY(each.cl_vBlocking);
+        found << each.cl_vProperty + QLatin1Char('|') + each.cl_vText;
+    }
+    QCOMPARE(found, finding.isEmpty() ? QStringList() : QStringList{property + QLatin1Char('|') + finding});
+}
+
+// The value server answers only for the project's own controller: a page
+// that reads one address from two controllers maps only the own one's to
+// its operand, and names that controller to the page script.
+void TestComposer::onlyTheOwnControllerIsServed_data()
+{
+    QTest::addColumn<QString>("linked");
+    QTest::addColumn<QString>("own");
+    QTest::newRow("not linked: the first device") << ""
+                                                  << "0";
+    QTest::newRow("linked to the second") << " 00:1A:2B:3C:4D:5F"
+                                          << "1";
+}
+
+void TestComposer::onlyTheOwnControllerIsServed()
+{
+    QFETCH(QString, linked);
+    QFETCH(QString, own);
+    Fixture f;
+    _cl_operandDataDeger *level =
+        f.project.operand(QStringLiteral("Seviye"), QStringLiteral("Integer"), 40001);
+    f.composer.cl_vLinkedMac = linked;
+    f.place(kNumericDisplay, QRectF(10, 10, 100, 30), "Adres_cihaz=Kazan|Adres_modbus adres=40001");
+    f.place(kNumericDisplay, QRectF(10, 60, 100, 30), "Adres_cihaz=Pompa|Adres_modbus adres=40001");
+    f.refresh();
+    QStringList errors;
+    bool produced = false;
+    const QString page =
+        f.composer.cl_fComposePages(f.web, &produced, false, &errors, f.project.folder(), false, QString())
+            .join(QString());
+    QVERIFY(produced);
+    QCOMPARE(errors, QStringList());
+    // Both devices read the address...
+    QVERIFY(page.contains("cihazlar[0].defaultsendbuffer = \"readmem pw0 40001\";"));
+    QVERIFY(page.contains("cihazlar[1].defaultsendbuffer = \"readmem pw1 40001\";"));
+    // ...but only the own one's is the operand's, and the page knows which.
+    QCOMPARE(f.composer.cl_vSlotTable, (QList<QPair<int, int>>{qMakePair(40001, int(level->cl_vSlot))}));
+    QVERIFY(page.contains("var modbusdevice=" + own + ";\n"));
+    QCOMPARE(f.composer.cl_vFindings.size(), 0);
+}
+
+// A gauge of more divisions than it takes is still written, with the most
+// it takes: a warning that does not stop the export.
+void TestComposer::aGaugeCutToItsDivisionsIsAWarning()
+{
+    Fixture f;
+    f.project.operand(QStringLiteral("Seviye"), QStringLiteral("Integer"), 40001);
+    _cl_object *gauge =
+        f.place(kRadialGauge, QRectF(10, 10, 100, 100),
+                "Adres_cihaz=Kazan|Adres_modbus adres=40001|Display_minimum=0|Display_maximum=1000|"
+                "Display_bölüntü=500");
+    QCOMPARE(f.write(gauge), QStringList());
+    QCOMPARE(f.composer.cl_vFindings.size(), 1);
+    const _cl_webFinding &finding = f.composer.cl_vFindings.first();
+    QVERIFY(!finding.cl_vBlocking);
+    QCOMPARE(finding.cl_vProperty, QStringLiteral("Display_bölüntü"));
+    QCOMPARE(finding.cl_vText,
+             QStringLiteral(
+                 "\"Yuvarlak gösterge\" (Gösterge / bölüntü): bölüntü en fazla 100 olabilir; 100 bölüntü "
+                 "yazıldı."));
+    QVERIFY(!lines(f.composer.cl_vBodyLines).isEmpty());
 }
 
 void TestComposer::chartSeries()
@@ -952,6 +1128,9 @@ void TestComposer::chartSeries()
                 "Kenar_tip=Tam|Kenar_kalınlık=0|Seri 1_aktif=0|Seri 2_aktif=1|Seri 2_başlık=Basınç|"
                 "Seri 2_marka çapı=3|Seri 2_interpolasyon çarpanı=1|Seri 2_çizgi rengi=#0050e6|"
                 "Seri 2_çizgi kalınlık=2|Seri 2_cihaz=Pompa|Seri 2_cihaz modbus adres=42001");
+    // Pompa is the controller the project is linked to: its address is this
+    // project's Real operand's, read in the Real window.
+    f.composer.cl_vLinkedMac = QStringLiteral("00:1a:2b:3c:4d:5f");
     QCOMPARE(f.write(chart), QStringList());
     const QString n = f.n(chart);
     QCOMPARE(f.composer.cl_vDeviceReadLists.at(1), QStringLiteral(" 45001"));
@@ -1007,7 +1186,11 @@ void TestComposer::chartSeries()
     // No active series: reported, the chart left incomplete.
     Fixture g;
     _cl_object *empty = g.place(kChart, QRectF(0, 0, 10, 10), "Seri 1_aktif=0");
-    QCOMPARE(g.write(empty), QStringList{"En az bir adet tanımlı eksen olmalıdır!"});
+    // The line names the chart and the box to tick.
+    QCOMPARE(g.write(empty),
+             QStringList{"\"Grafik\" (Seri 1 / aktif): En az bir adet tanımlı eksen olmalıdır; bir "
+                         "serinin \"aktif\" kutusu işaretlenmeli!"});
+    QCOMPARE(g.composer.cl_vFindings.first().cl_vProperty, QStringLiteral("Seri 1_aktif"));
     QCOMPARE(g.composer.cl_vScriptLines.size(), 3);
     QVERIFY(g.composer.cl_vOneSecondLines.isEmpty());
 }
@@ -1096,8 +1279,16 @@ void TestComposer::pageFrame()
     f.web->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_Ad"), QString());
     errors.clear();
     f.composer.cl_fComposePages(f.web, &out, false, &errors, f.composer.cl_vOutputFolder, false, QString());
-    QCOMPARE(errors, QStringList{"SCADA/Konfigürasyon sayfa ismi boş olmamalıdır!"});
+    QCOMPARE(errors,
+             QStringList{"\"Ana\" sayfası (Sayfa / ad): SCADA/Konfigürasyon sayfa ismi boş olmamalıdır! "
+                         "Sayfanın görünen adı girilmeli."});
     QCOMPARE(f.composer.cl_vMenuLines, (QStringList{"<lmdmenu>", "<ul>"}));
+    // Its line leads to the page's own name field.
+    const auto named = std::find_if(f.composer.cl_vFindings.cbegin(), f.composer.cl_vFindings.cend(),
+                                    [](const _cl_webFinding &finding) { return finding.cl_vItem == -1; });
+    QVERIFY(named != f.composer.cl_vFindings.cend());
+    QCOMPARE(named->cl_vProperty, QStringLiteral("Sayfa_Ad"));
+    QVERIFY(named->cl_vBlocking);
 }
 
 void TestComposer::stackingOrderGivesDrawingOrderAndSlots()

@@ -201,6 +201,7 @@ private slots:
     void refusals_data();
     void refusals();
     void aFieldWhoseAddressNoOperandHoldsIsReported();
+    void anotherControllersFieldsAreNotThisProjects();
     void missingServerLeadsToItsAddress_data();
     void missingServerLeadsToItsAddress();
     void pageThatCannotBeWrittenIsReported();
@@ -386,11 +387,15 @@ void TestExport::refusals_data()
         << "file" << QStringList{"Proje dosyası kaydedilmeden web sayfaları oluşturulamaz!"};
     QTest::newRow("256 devices") << "devices"
                                  << QStringList{"Scada konfigürasyonunda en fazla 255 cihaz tanımlanabilir!"};
-    QTest::newRow("a page without objects") << "empty" << QStringList{"Boş ekran ! :\"Bos\" oluşturulamadı."};
+    QTest::newRow("a page without objects")
+        << "empty"
+        << QStringList{"Boş ekran ! :\"Bos\" oluşturulamadı. Sayfaya en az bir web objesi konmalı."};
+    // Every page finds the port alike: one line, which leads to the server's port.
     QTest::newRow("server port that is no number")
         << "port"
-        << QStringList{"Scada server port numarası geçersiz!", "Scada server port numarası geçersiz!",
-                       "Scada server port numarası geçersiz!"};
+        << QStringList{
+               "Scada server port numarası geçersiz! \"1;alert(1)\" yerine 0 ile 65535 arası bir port "
+               "numarası girilmeli."};
 }
 
 void TestExport::refusals()
@@ -686,11 +691,14 @@ void TestExport::serverAddressOutsideThisComputerIsWarnedOf()
     QVERIFY(t.click(QStringLiteral("HTML")));
     const QString warning =
         QStringLiteral(
-            "Uyarı: Server IP \"%1\" bu bilgisayarın kendi adresi (127.0.0.1, localhost) değil; değer "
+            "Server IP \"%1\" bu bilgisayarın kendi adresi (127.0.0.1, localhost) değil; değer "
             "sunucusu yalnızca bu bilgisayardaki sayfalara cevap verir. Diğer adreslerden bağlantı için "
             "web/valueServerAllAddresses ayarı açılmalıdır.")
             .arg(address);
     QCOMPARE(t.entries(), warned ? QStringList{warning} : QStringList());
+    // The user reads it as a warning.
+    if (warned)
+        QCOMPARE(t.project.cl_oEditor->cl_oFindList->listWidget->item(0)->text(), "Uyarı: " + warning);
     // A warning only: the pages are written and the first one opens.
     QCOMPARE(t.opener.opened, QStringList{t.html(QStringLiteral("Ana.html"))});
     QVERIFY(readText(t.html(QStringLiteral("Ana.html")))
@@ -749,8 +757,8 @@ void TestExport::aFieldWhoseAddressNoOperandHoldsIsReported()
 
     editor->cl_fSetScene(t.ana);
     QVERIFY(t.click(QStringLiteral("HTML")));
-    const QString line =
-        QStringLiteral("\"Sayı girişi\" (Adres / modbus adres): \"42001\" adresinde operand yok!");
+    const QString line = QStringLiteral("\"Sayı girişi\" (Adres / modbus adres): \"42001\" adresinde operand "
+                                        "yok; projedeki bir operandın Modbus adresi girilmeli!");
     QCOMPARE(t.entries(), QStringList{line});
     QCOMPARE(t.project.cl_vProject.cl_vWarnings.last(), qMakePair(QStringLiteral("HTML derleme hatası!"), 1));
     // Nothing opened, and the earlier pages stay as they were.
@@ -760,12 +768,72 @@ void TestExport::aFieldWhoseAddressNoOperandHoldsIsReported()
     // The user reads the line and clicks it: the number entry is selected.
     QListWidget *list = editor->cl_oFindList->listWidget;
     list->show();
-    QCOMPARE(list->item(0)->text(), line);
+    QCOMPARE(list->item(0)->text(), "Hata: " + line);
     editor->cl_fSetScene(t.trend);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                       list->visualItemRect(list->item(0)).center());
     QCOMPARE(editor->cl_oAktifLayer, t.ana);
     QCOMPARE(t.ana->selectedItems(), QList<QGraphicsItem *>{entry});
+}
+
+// A page that shows a second controller of the device list beside the
+// project's own: the second runs a program of its own, so its field's
+// address is not looked up among this project's operands and the export
+// goes through, the value server answering only for the project's own. A
+// field left without an address is an error that names it; a device the
+// device list does not know is a warning that lets the pages go out; the
+// list tells the two apart.
+void TestExport::anotherControllersFieldsAreNotThisProjects()
+{
+    Tesis t;
+    _cl_editor *editor = t.project.cl_oEditor;
+    t.project.device(t.config, QStringLiteral("Pompa"), QStringLiteral("00:1A:2B:3C:4D:5F"),
+                     QStringLiteral("p2"));
+    _cl_object *other = t.project.place(t.ana, kNumericDisplay, QRectF(20, 300, 120, 30));
+    WebProject::set(other, QStringLiteral("Adres_cihaz"), QStringLiteral("Pompa"));
+    WebProject::set(other, QStringLiteral("Adres_modbus adres"), QStringLiteral("40011"));
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    QCOMPARE(t.entries(), QStringList());
+    QCOMPARE(t.opener.opened, QStringList{t.html(QStringLiteral("Ana.html"))});
+    const QString page = readText(t.html(QStringLiteral("Ana.html")));
+    QVERIFY(page.contains(QStringLiteral("cihazlar[1].defaultsendbuffer = \"readmem p2 40011\";")));
+    QVERIFY(page.contains(QStringLiteral("var modbusdevice=0;\n")));
+    QVERIFY(!page.contains(QStringLiteral("40011:")));
+
+    // A field left without an address, on the own controller: named, and
+    // the earlier pages stay.
+    _cl_object *bare = t.project.place(t.ana, kNumericEdit, QRectF(200, 300, 120, 30));
+    WebProject::set(bare, QStringLiteral("Adres_cihaz"), QStringLiteral("Kazan"));
+    WebProject::set(bare, QStringLiteral("Adres_modbus adres"), QString());
+    // The second controller's card without a password the device list could give.
+    for (int n = 0; n < _cl_layer::cl_cTableSize; ++n)
+        if (_cl_object *card = t.config->cl_fObject(n))
+            if (card->cl_vProperties->cl_fGetValue(QStringLiteral("Cihaz_ad")) == QLatin1String("Pompa"))
+                WebProject::set(card, QStringLiteral("Cihaz_şifre"), QString());
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    const QString warning =
+        QStringLiteral("\"Pompa\" cihazının MAC adresi (00:1A:2B:3C:4D:5F) cihaz listesinde "
+                       "yok; sayfalar bu cihaza şifresiz bağlanır. Kartın MAC adresi cihaz "
+                       "listesinden seçilmeli ya da şifresi girilmeli.");
+    const QString error = QStringLiteral("\"Sayı girişi\" (Adres / modbus adres): adres girilmemiş; okunacak "
+                                         "Modbus adresi girilmeli!");
+    QCOMPARE(t.entries(), (QStringList{warning, error}));
+    QCOMPARE(t.project.cl_vProject.cl_vWarnings.last(), qMakePair(QStringLiteral("HTML derleme hatası!"), 1));
+    QCOMPARE(t.opener.opened.size(), 1);
+    QCOMPARE(readText(t.html(QStringLiteral("Ana.html"))), page);
+    // What the user reads: the word and the sign of each line.
+    QListWidget *list = editor->cl_oFindList->listWidget;
+    list->show();
+    QCOMPARE(list->item(0)->text(), "Uyarı: " + warning);
+    QCOMPARE(list->item(1)->text(), "Hata: " + error);
+    QVERIFY(!list->item(0)->icon().isNull() && !list->item(1)->icon().isNull());
+    QVERIFY(list->item(0)->icon().pixmap(16).toImage() != list->item(1)->icon().pixmap(16).toImage());
+
+    // The address given, the warning alone lets the pages go out.
+    WebProject::set(bare, QStringLiteral("Adres_modbus adres"), QStringLiteral("40001"));
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    QCOMPARE(t.entries(), QStringList{warning});
+    QCOMPARE(t.opener.opened.size(), 2);
 }
 
 void TestExport::missingServerLeadsToItsAddress_data()
@@ -1146,8 +1214,9 @@ void TestExport::theDevicePasswordReachesThePages()
     QVERIFY(t.click(QStringLiteral("HTML")));
     const QString pageMac =
         bag->cl_fGetValue(QStringLiteral("Cihaz_mac adres")).trimmed().toLower().replace(':', '_');
-    const QString warning = QStringLiteral("Uyarı: \"Kazan\" cihazının MAC adresi (%1) cihaz listesinde yok; "
-                                           "sayfalar bu cihaza şifresiz bağlanır.")
+    const QString warning = QStringLiteral("\"Kazan\" cihazının MAC adresi (%1) cihaz listesinde yok; "
+                                           "sayfalar bu cihaza şifresiz bağlanır. Kartın MAC adresi cihaz "
+                                           "listesinden seçilmeli ya da şifresi girilmeli.")
                                 .arg(bag->cl_fGetValue(QStringLiteral("Cihaz_mac adres")).trimmed());
     QCOMPARE(t.entries(), warned ? QStringList{warning} : QStringList());
     // A warning stops nothing: the pages are written and opened.

@@ -6,9 +6,12 @@
  *
  * The pages address values by Modbus address; the value server knows the
  * project's operands by slot. Each page carries the table modbusslot from
- * every address it reads to the operand's slot, so a device's "readmem"
+ * every address it reads from the project's own controller (the device at
+ * index modbusdevice) to the operand's slot, so that device's "readmem"
  * command becomes "rdmem <slot> ..." for the server, and its answer
- * "RdMemRp <value> ... " fills rcvbuffer in the order of the addresses.
+ * "RdMemRp <value> ... " fills rcvbuffer in the order of the addresses. The
+ * other devices run programs of their own, which the server does not have:
+ * they are asked nothing and stay off line.
  * Addresses without an operand keep their last value. The server answers
  * "?" for a value it does not have (no simulator or controller behind it):
  * a device is on line only while its answers carry real values, and a device
@@ -91,10 +94,18 @@ var kybEngine = (function () {
         return typeof cihazlar === "undefined" ? [] : cihazlar;
     }
 
-    function slotOf(address) {
+    // The slot of an address of a device, undefined for a device the
+    // server does not answer for.
+    function slotOf(device, address) {
         if (typeof modbusslot === "undefined")
             return undefined;
+        if (typeof modbusdevice !== "undefined" && devices().indexOf(device) !== modbusdevice)
+            return undefined;
         return modbusslot[address];
+    }
+
+    function servedHere(device) {
+        return typeof modbusdevice === "undefined" || devices().indexOf(device) === modbusdevice;
     }
 
     function isOpen() {
@@ -142,7 +153,7 @@ var kybEngine = (function () {
         var places = [];
         if (words[0] === "readmem") {
             for (var k = 2; k < words.length; k++) {
-                var slot = slotOf(words[k]);
+                var slot = slotOf(device, words[k]);
                 if (slot !== undefined) {
                     slots.push(slot);
                     places.push(k - 1);
@@ -150,7 +161,7 @@ var kybEngine = (function () {
             }
         }
         if (slots.length === 0) {
-            device.online = liveValues ? 1 : 0;
+            device.online = liveValues && servedHere(device) ? 1 : 0;
             device.packets += 1;
             if (last)
                 callPage();
@@ -232,7 +243,7 @@ var kybEngine = (function () {
             return;
         }
         var value = words[words.length - 1];
-        var slot = slotOf(words[words.length - 2]);
+        var slot = slotOf(device, words[words.length - 2]);
         var sent = slot !== undefined && value !== "" &&
             send("wrmem " + slot + " " + value, function (answer) {
                 markWritten(field, answer === "WrMemRp ok");
