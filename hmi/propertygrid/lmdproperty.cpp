@@ -167,10 +167,10 @@ bool _cl_lmdproperty::cl_fEditValueOf(const QString &name)
     const _cl_objeProperty *property = cl_oBag ? cl_oBag->cl_fProperty(name) : nullptr;
     if (!property)
         return false;
-    // Rows are listed by their captions.
-    const QString caption = property->cl_fLangTextC();
+    // Rows carry their property's name as key: two groups may each have a
+    // property of the same caption (the device of every chart series).
     for (int row = 0; row < cl_oTable->cl_fRowCount(); ++row) {
-        if (cl_oTable->cl_fCellText(0, row) != caption)
+        if (cl_oTable->cl_fRowKey(row) != property->cl_vPropName)
             continue;
         QAbstractItemView *view = cl_oTable->cl_oView;
         const QModelIndex cell = view->model()->index(row, 1);

@@ -162,9 +162,11 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     cl_oFindList = new _cl_findlist(cl_vOperandManager);
     connect(cl_oFindList, &_cl_findlist::cl_fKomutListesiYap, this, &_cl_editor::cl_fKomutListesiYap);
     connect(cl_oFindList, &_cl_findlist::cl_fScrollYap, this, &_cl_editor::cl_fLadderScrolYap);
+    connect(cl_oFindList, &_cl_findlist::cl_sObjectPropertyAc, this, &_cl_editor::cl_fObjectPropertyAc);
     connect(cl_oFindList, &_cl_findlist::cl_sCCodeAc, this, &_cl_editor::cl_fCCodeLayerAc);
     connect(cl_oFindList, &_cl_findlist::cl_sHMIOBjectSec, this, &_cl_editor::cl_fHMIEkranObjeAc);
     connect(cl_oFindList, &_cl_findlist::cl_sScadaServerAc, this, &_cl_editor::cl_fScadaServerAc);
+    connect(cl_oFindList, &_cl_findlist::cl_sScadaServerAlaniAc, this, &_cl_editor::cl_fScadaServerAlaniAc);
     connect(cl_oFindList, &_cl_findlist::cl_sMesajSayfasiAc, this, &_cl_editor::cl_fMesajSayfasiAc);
     connect(cl_oFindList, &_cl_findlist::cl_fKomutListesiDegistir, this, &_cl_editor::cl_fKomutDegistir);
     connect(cl_oFindList, &_cl_findlist::cl_fSigCompile, this, &_cl_editor::cl_fSlotCompileProject);

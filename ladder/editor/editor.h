@@ -248,6 +248,9 @@ public:
     _cl_pageKindGroup cl_fAltProgramBul(const QString &name) const;
     _cl_projeOgesi *cl_fItem(int number) const { return cl_vProjeOgeleri.value(number, nullptr); }
     _cl_projeOgesi *cl_fItemOfLayer(const _cl_layer *page) const;
+    // Opens a project item's page as a click on its tree row opens it, the
+    // right-hand tabs following its kind.
+    void cl_fOpenPageOfItem(_cl_projeOgesi *item);
     void cl_fAltProgramSilindi(int number);
     void cl_fAltProgramAdDegisti(int unused, const QString &newName, const QString &oldName);
     // Whether a page holds a command object or a rung label (a panel screen's
@@ -738,6 +741,10 @@ public slots:
     void cl_fCCodeLayerAc(int indexno);
     void cl_fHMIEkranObjeAc(int layerindex, int komutindex);
     void cl_fLadderScrolYap(int layerindex, int komutindex);
+    // A find-list line that names an object's property: the object selected
+    // on its page (the page itself when the line names none) and the
+    // property's value opened in the property grid.
+    void cl_fObjectPropertyAc(int layerindex, int komutindex, const QString &property);
 
     // Toolbar, tool windows and PLC control frame.
     void cl_fToolButtonClicked(lumera::_butonformitem *buton);
@@ -774,6 +781,8 @@ public slots:
     // configuration page at its server's address, adding the page and the
     // server object first where the project has none.
     void cl_fScadaServerAc();
+    // The same, opening the server's property named (its port, ...).
+    void cl_fScadaServerAlaniAc(const QString &property);
     // The find list's line of a message page: the message panel shows that
     // page (its place in the panel), and its window is asked for.
     void cl_fMesajSayfasiAc(int page);

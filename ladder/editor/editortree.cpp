@@ -1084,20 +1084,55 @@ void _cl_editor::cl_fLadderScrolYap(int layerindex, int komutindex)
     // A jump to a locked sub-program asks once, unless the page is open.
     if ((page != cl_oAktifLayer || cl_vCProgramAcik) && !cl_fAskSubProgramPassword(page))
         return;
-    cl_fSelectTreeRow(page->cl_vPageNumber);
-    cl_fClearViewModes();
-    cl_fShowView();
-    cl_fSetScene(page);
-    cl_fSetPageButtonText(page->cl_vName);
-    emit cl_sLayerSecildi(0);
-    cl_fProjeListesiniFiltrele();
-    cl_fUpdateToolbarForLayer();
+    _cl_projeOgesi *item = cl_fItemOfLayer(page);
+    if (item && item->cl_vTur != _cl_projeOgesi::Ladder) {
+        // A web or panel page opens as a click on its row opens it: with the
+        // property grid beside it, where the object named is mended.
+        cl_fOpenPageOfItem(item);
+    } else {
+        cl_fSelectTreeRow(page->cl_vPageNumber);
+        cl_fClearViewModes();
+        cl_fShowView();
+        cl_fSetScene(page);
+        cl_fSetPageButtonText(page->cl_vName);
+        emit cl_sLayerSecildi(0);
+        cl_fProjeListesiniFiltrele();
+        cl_fUpdateToolbarForLayer();
+    }
     if (_cl_object *object = page->cl_fObject(komutindex)) {
-        verticalScrollBar()->setValue(int(object->y()));
+        if (item && item->cl_vTur != _cl_projeOgesi::Ladder)
+            ensureVisible(object);
+        else
+            verticalScrollBar()->setValue(int(object->y()));
         // The object the find list named is the one selected on the page.
         page->clearSelection();
         object->setSelected(true);
     }
+}
+
+void _cl_editor::cl_fObjectPropertyAc(int layerindex, int komutindex, const QString &property)
+{
+    cl_fLadderScrolYap(layerindex, komutindex);
+    _cl_layer *page = cl_oAktifLayer;
+    if (!page || page->cl_vPageNumber != layerindex)
+        return;
+    const _cl_object *object = page->cl_fObject(komutindex);
+    // A line about the page itself shows the page's own properties.
+    if (!object)
+        page->clearSelection();
+    _cl_ObjeProperties *bag = object ? object->cl_vProperties : page->cl_vPageProperties;
+    if (cl_oPropertyGrid && bag && cl_oPropertyGrid->cl_fObject() == bag)
+        cl_oPropertyGrid->cl_fEditValueOf(property);
+}
+
+void _cl_editor::cl_fOpenPageOfItem(_cl_projeOgesi *item)
+{
+    if (item->cl_vTur != _cl_projeOgesi::Ladder)
+        cl_fShowCommandPalette(false);
+    cl_fOpenProjectItem(item);
+    emit cl_sLayerSecildi(item->cl_vTur);
+    cl_fProjeListesiniFiltrele();
+    cfPLCButonFrameHide();
 }
 
 void _cl_editor::cl_fHMIEkranObjeAc(int layerindex, int komutindex)

@@ -554,6 +554,11 @@ void _cl_editor::cl_fHtmlDataCompile(bool byId)
 
 void _cl_editor::cl_fScadaServerAc()
 {
+    cl_fScadaServerAlaniAc(QStringLiteral("Server_IP"));
+}
+
+void _cl_editor::cl_fScadaServerAlaniAc(const QString &property)
+{
     if (cl_vLinkModu != 0) {
         emit cl_fUyar(tr("Link modunda işlem gerçekleştirilemez!"), 1);
         return;
@@ -588,10 +593,7 @@ void _cl_editor::cl_fScadaServerAc()
         if (!config || config->cl_vPageType != _cl_layer::PageWebConfig)
             return;
     } else if (item) {
-        cl_fShowCommandPalette(false);
-        cl_fOpenProjectItem(item);
-        emit cl_sLayerSecildi(item->cl_vTur);
-        cl_fProjeListesiniFiltrele();
+        cl_fOpenPageOfItem(item);
     }
     if (item && item->cl_oAgacOgesi && cl_oProjeAgaci)
         cl_oProjeAgaci->setCurrentIndex(item->cl_oAgacOgesi->index());
@@ -622,9 +624,9 @@ void _cl_editor::cl_fScadaServerAc()
     config->clearSelection();
     server->setSelected(true);
     ensureVisible(server);
-    // The selection shows the server's properties; the address is the field to fill.
+    // The selection shows the server's properties; the one named is the field to fill.
     if (cl_oPropertyGrid && cl_oPropertyGrid->cl_fObject() == server->cl_vProperties)
-        cl_oPropertyGrid->cl_fEditValueOf(QStringLiteral("Server_IP"));
+        cl_oPropertyGrid->cl_fEditValueOf(property);
 }
 
 } // namespace lumera

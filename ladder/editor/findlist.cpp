@@ -468,7 +468,10 @@ void _cl_findlist::on_listWidget_clicked(const QModelIndex &index)
         return;
     switch (entry->cl_vKind) {
     case KindLadderObject:
-        emit cl_fScrollYap(entry->cl_vFirst, entry->cl_vSecond);
+        if (entry->cl_vProperty.isEmpty())
+            emit cl_fScrollYap(entry->cl_vFirst, entry->cl_vSecond);
+        else
+            emit cl_sObjectPropertyAc(entry->cl_vFirst, entry->cl_vSecond, entry->cl_vProperty);
         break;
     case KindCProgram:
         emit cl_sCCodeAc(entry->cl_vFirst);
@@ -477,7 +480,10 @@ void _cl_findlist::on_listWidget_clicked(const QModelIndex &index)
         emit cl_sHMIOBjectSec(entry->cl_vFirst, entry->cl_vSecond);
         break;
     case cl_cKindScadaServer:
-        emit cl_sScadaServerAc();
+        if (entry->cl_vProperty.isEmpty())
+            emit cl_sScadaServerAc();
+        else
+            emit cl_sScadaServerAlaniAc(entry->cl_vProperty);
         break;
     case KindMessagePage:
         emit cl_sMesajSayfasiAc(entry->cl_vFirst);

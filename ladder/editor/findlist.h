@@ -73,12 +73,17 @@ signals:
     void cl_fKomutListesiDegistir(QString oldText, QString newText);
     // A ladder object (page number, item number) was clicked.
     void cl_fScrollYap(int page, int item);
+    // An object's line that names one of its properties was clicked: the
+    // object is to be selected and that property opened.
+    void cl_sObjectPropertyAc(int page, int item, QString property);
     // A C program (item number) was clicked.
     void cl_sCCodeAc(int item);
     // A panel-screen object (page number, object number) was clicked.
     void cl_sHMIOBjectSec(int page, int object);
     // The line of a missing SCADA server was clicked.
     void cl_sScadaServerAc();
+    // A line about one of the SCADA server's properties was clicked.
+    void cl_sScadaServerAlaniAc(QString property);
     // A message page's line (the page's place in the message panel) was clicked.
     void cl_sMesajSayfasiAc(int page);
     // "Listele" of the errors tab: the pre-build pass fills the list.

@@ -254,6 +254,12 @@ _cl_lmdCellData *_cl_lmd_grid::cl_fCellAt(int col, int row) const
     return _cl_lmdModel::cl_fCellOf(cl_oProxy->index(row, col));
 }
 
+QString _cl_lmd_grid::cl_fRowKey(int row) const
+{
+    const _cl_lmdCellData *cell = cl_fCellAt(0, row);
+    return cell ? cell->cl_vRowKey : QString();
+}
+
 QList<_cl_lmdCellData *> _cl_lmd_grid::cl_fCellsOfRow(int row) const
 {
     QList<_cl_lmdCellData *> cells;

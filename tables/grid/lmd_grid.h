@@ -64,6 +64,8 @@ public:
     // Single cells, by column and shown row; an absent cell reads as the
     // default value and ignores writes.
     QString cl_fCellText(int col, int row) const;
+    // The key the row was added with (empty for no such row).
+    QString cl_fRowKey(int row) const;
     void cl_fSetCellText(int col, int row, const QString &text, bool repaint);
     QFont cl_fCellFont(int col, int row) const;
     void cl_fSetCellFont(int col, int row, const QFont &font);

@@ -724,8 +724,56 @@ void TestRoadTwo::webExportFromItsRefusal()
     QVERIFY(entry);
     const _cl_operandDataDeger *elapsed = cl_oEditor->cl_vOperandManager->cl_fFindOperand(QStringLiteral("Gecen"));
     QVERIFY(elapsed && elapsed->cl_vModbusAddress > 0);
-    setProperty(QStringLiteral("Adres_cihaz"), QStringLiteral("Pompa1"));
-    setProperty(QStringLiteral("Adres_modbus adres"), QString::number(elapsed->cl_vModbusAddress));
+
+    const auto tabTexts = [](const QTabWidget *tabs) {
+        QStringList texts;
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+        return texts;
+    };
+    // The entry reads the only device; exported before its address is given,
+    // the line names the entry's address and what to set. Clicked, after the
+    // user looked at another page, it shows the entry with its property grid
+    // in front, the address's cell open: the elapsed time's address is typed
+    // there.
+    QCOMPARE(entry->cl_vProperties->cl_fGetValue(QStringLiteral("Adres_cihaz")), QStringLiteral("Pompa1"));
+    clickButton(toolButton(cl_oEditor, QStringLiteral("HTML")));
+    QVERIFY(lastWarning(cl_oWindow.get()).contains(QStringLiteral("HTML derleme hatası!")));
+    right->setCurrentWidget(cl_oTab->cl_fFindList());
+    QTRY_VERIFY(lines->isVisible());
+    QCOMPARE(lines->count(), 1);
+    QCOMPARE(
+        lines->item(0)->text(),
+        QStringLiteral("Hata: \"Sayı girişi\" (Adres / modbus adres): \"0\" adresinde operand yok; projedeki "
+                       "bir operandın Modbus adresi girilmeli!"));
+    clickTreeRow(cl_oEditor->cl_oLayerList.first()->cl_vName);
+    QVERIFY(tabTexts(right).contains(QStringLiteral("İzleme")));
+    right->setCurrentWidget(cl_oTab->cl_fFindList());
+    QTRY_VERIFY(lines->isVisible());
+    // The user's click makes the window the active one.
+    QApplication::setActiveWindow(cl_oWindow.get());
+    QTRY_VERIFY(cl_oWindow->isActiveWindow());
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      lines->visualItemRect(lines->item(0)).center());
+    finishSlides();
+    QCOMPARE(cl_oEditor->cl_oAktifLayer, web);
+    QCOMPARE(web->selectedItems(), QList<QGraphicsItem *>{entry});
+    _cl_lmdproperty *entryGrid = cl_oEditor->cl_fPropertyGrid();
+    QVERIFY(tabTexts(right).contains(QStringLiteral("Ayar")));
+    QVERIFY(right->currentWidget() == entryGrid || right->currentWidget()->isAncestorOf(entryGrid));
+    QTRY_VERIFY(entryGrid->isVisible());
+    QCOMPARE(entryGrid->cl_fObject(), entry->cl_vProperties);
+    QAbstractItemView *cells = entryGrid->cl_oTable->cl_oView;
+    QCOMPARE(entryGrid->cl_oTable->cl_fRowKey(cells->currentIndex().row()),
+             QStringLiteral("Adres_modbus adres"));
+    auto *addressField = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY2(addressField && cells->isAncestorOf(addressField), "the address's cell is not open");
+    addressField->selectAll();
+    QTest::keyClicks(addressField, QString::number(elapsed->cl_vModbusAddress));
+    QTest::keyClick(addressField, Qt::Key_Return);
+    finishSlides();
+    QCOMPARE(entry->cl_vProperties->cl_fGetValue(QStringLiteral("Adres_modbus adres")),
+             QString::number(elapsed->cl_vModbusAddress));
     mouse(QEvent::MouseButtonPress, QPointF(700, 550), Qt::LeftButton, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, QPointF(700, 550), Qt::LeftButton, Qt::NoButton);
     finishSlides();
