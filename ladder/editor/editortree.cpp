@@ -700,11 +700,7 @@ void _cl_editor::selectionChangedSlot(const QItemSelection &newSelection, const 
             cl_fKeepShownRow();
             return;
         }
-        if (item->cl_vTur != _cl_projeOgesi::Ladder)
-            cl_fShowCommandPalette(false);
-        cl_fOpenProjectItem(item);
-        emit cl_sLayerSecildi(item->cl_vTur);
-        cl_fProjeListesiniFiltrele();
+        cl_fOpenPageOfItem(item);
     }
     cfPLCButonFrameHide();
     cl_fUpdateToolbarForLayer();

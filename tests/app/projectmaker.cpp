@@ -25,17 +25,29 @@
 #include <array>
 #include <iostream>
 
+namespace {
+
+void prepareLibraries()
+{
+    using namespace lumera;
+    // The command library and the rest of the shipped data, as the program lays them out.
+    ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
+                                    cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"));
+    cl_oGlobalEnv->cl_vIdCounter = 100;
+    // The module classes the program makes, so the project reads back into them.
+    cpusiniflari::kaydet();
+    iosiniflari::kaydet();
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     using namespace lumera;
     QStringList args = app.arguments().mid(1);
     if (args.value(0) == QLatin1String("--objects") && args.size() == 2) {
-        ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
-                                        cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"));
-        cl_oGlobalEnv->cl_vIdCounter = 100;
-        cpusiniflari::kaydet();
-        iosiniflari::kaydet();
+        prepareLibraries();
         std::array<_cl_operandDataDeger *, cl_vOperandSlotCount> operandSlots{};
         _cl_operandManager operands(operandSlots.data());
         _cl_editor editor(13, &operands);
@@ -63,13 +75,7 @@ int main(int argc, char *argv[])
     }
     const QString path = QFileInfo(args.takeFirst()).absoluteFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    // The command library and the rest of the shipped data, as the program lays them out.
-    ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
-                                    cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"));
-    cl_oGlobalEnv->cl_vIdCounter = 100;
-    // The module classes the program makes, so the project reads back into them.
-    cpusiniflari::kaydet();
-    iosiniflari::kaydet();
+    prepareLibraries();
     std::array<_cl_operandDataDeger *, cl_vOperandSlotCount> operandSlots{};
     _cl_operandManager operands(operandSlots.data());
     int rc = 1;
