@@ -4415,10 +4415,6 @@ used</translation>
         <translation>Some rows were not written to the PLC, check the error list!</translation>
     </message>
     <message>
-        <source>Uyarı: &quot;%1&quot; cihazının MAC adresi (%2) cihaz listesinde yok; sayfalar bu cihaza şifresiz bağlanır.</source>
-        <translation>Warning: the MAC address (%2) of the device &quot;%1&quot; is not in the device list; the pages connect to this device without a password.</translation>
-    </message>
-    <message>
         <source>HTML derleme hatası!</source>
         <translation>HTML build error!</translation>
     </message>
@@ -4433,10 +4429,6 @@ used</translation>
     <message>
         <source>Scada konfigürasyonunda en fazla %1 cihaz tanımlanabilir!</source>
         <translation>At most %1 devices can be defined in the SCADA configuration!</translation>
-    </message>
-    <message>
-        <source>Uyarı: Server IP &quot;%1&quot; bu bilgisayarın kendi adresi (127.0.0.1, localhost) değil; değer sunucusu yalnızca bu bilgisayardaki sayfalara cevap verir. Diğer adreslerden bağlantı için web/valueServerAllAddresses ayarı açılmalıdır.</source>
-        <translation>Warning: the server IP &quot;%1&quot; is not this computer&apos;s own address (127.0.0.1, localhost); the value server answers only pages on this computer. For connections from other addresses the setting web/valueServerAllAddresses must be switched on.</translation>
     </message>
     <message>
         <source>Web sayfalarının anahtar dosyası yazılamadı!</source>
@@ -4566,6 +4558,18 @@ used</translation>
         <source>%1: PLC değeri almadı</source>
         <translation>%1: the PLC did not take the value</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cihazının MAC adresi (%2) cihaz listesinde yok; sayfalar bu cihaza şifresiz bağlanır. Kartın MAC adresi cihaz listesinden seçilmeli ya da şifresi girilmeli.</source>
+        <translation>The MAC address (%2) of the device &quot;%1&quot; is not in the device list; the pages connect to this device without a password. Choose the card&apos;s MAC address from the device list or enter its password.</translation>
+    </message>
+    <message>
+        <source>Server IP &quot;%1&quot; bu bilgisayarın kendi adresi (127.0.0.1, localhost) değil; değer sunucusu yalnızca bu bilgisayardaki sayfalara cevap verir. Diğer adreslerden bağlantı için web/valueServerAllAddresses ayarı açılmalıdır.</source>
+        <translation>The server IP &quot;%1&quot; is not this computer&apos;s own address (127.0.0.1, localhost); the value server answers only pages on this computer. For connections from other addresses the setting web/valueServerAllAddresses must be switched on.</translation>
+    </message>
+    <message>
+        <source>Sayfaya en az bir web objesi konmalı.</source>
+        <translation>Put at least one web object on the page.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_ethernetslavetaglist</name>
@@ -4627,6 +4631,14 @@ used</translation>
         <source>Hatalar</source>
         <translation>Errors</translation>
     </message>
+    <message>
+        <source>Hata: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Uyarı: </source>
+        <translation>Warning: </translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_genislemeModulu</name>
@@ -4658,18 +4670,6 @@ used</translation>
 <context>
     <name>lumera::_cl_html_composer</name>
     <message>
-        <source>&quot;%1&quot; cihazı cihaz listesinde yok!</source>
-        <translation>The device &quot;%1&quot; is not in the device list!</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; adresinde operand yok!</source>
-        <translation>No operand at the address &quot;%1&quot;!</translation>
-    </message>
-    <message>
-        <source>En az bir adet tanımlı eksen olmalıdır!</source>
-        <translation>At least one axis must be defined!</translation>
-    </message>
-    <message>
         <source>Dosya bulunamadı!</source>
         <translation>File not found!</translation>
     </message>
@@ -4682,20 +4682,12 @@ used</translation>
         <translation>The file could not be copied!</translation>
     </message>
     <message>
-        <source>SCADA/Konfigürasyon sayfa ismi boş olmamalıdır!</source>
-        <translation>A SCADA/configuration page name must not be empty!</translation>
-    </message>
-    <message>
         <source>Sayfalar</source>
         <translation>Pages</translation>
     </message>
     <message>
         <source>Cihazlar</source>
         <translation>Devices</translation>
-    </message>
-    <message>
-        <source>Scada server port numarası geçersiz!</source>
-        <translation>The SCADA server port number is not valid!</translation>
     </message>
     <message>
         <source>Durum: Pasif</source>
@@ -4714,68 +4706,12 @@ used</translation>
         <translation>packets/s</translation>
     </message>
     <message>
-        <source>Adres PLC silinmiş!</source>
-        <translation>The address PLC was deleted!</translation>
-    </message>
-    <message>
-        <source>0 İmajı dosyası silinmiş veya tanımlı değil!</source>
-        <translation>The file of image 0 has been deleted or is not defined!</translation>
-    </message>
-    <message>
-        <source>1 İmajı dosyası silinmiş veya tanımlı değil!</source>
-        <translation>The file of image 1 has been deleted or is not defined!</translation>
-    </message>
-    <message>
         <source>Değer değiştirilsin mi?</source>
         <translation>Change the value?</translation>
     </message>
     <message>
-        <source>Değere göre imaj objesi, geçersiz operand adresi!</source>
-        <translation>Image by value object: invalid operand address!</translation>
-    </message>
-    <message>
-        <source>Imaj objesi dosyası silinmiş veya tanımlı değil!</source>
-        <translation>The file of the image object has been deleted or is not defined!</translation>
-    </message>
-    <message>
-        <source>Mesaj kutusu objesi geçersiz operand adresi modbus adresi!</source>
-        <translation>Message box object: invalid operand address or Modbus address!</translation>
-    </message>
-    <message>
-        <source>Sayfa atlama butonu objesi, sayfa seçimi hatalı!</source>
-        <translation>Page jump button object: wrong page choice!</translation>
-    </message>
-    <message>
-        <source>Numerik giriş objesi, geçersiz operand adresi!</source>
-        <translation>Numeric input object: invalid operand address!</translation>
-    </message>
-    <message>
         <source>Değer set edilsin mi?</source>
         <translation>Set the value?</translation>
-    </message>
-    <message>
-        <source>Numerik display objesi, geçersiz operanad adresi!</source>
-        <translation>Numeric display object: invalid operand address!</translation>
-    </message>
-    <message>
-        <source>Yuvarlak gösterge objesi, geçersiz operand adresi!</source>
-        <translation>Round gauge object: invalid operand address!</translation>
-    </message>
-    <message>
-        <source>Lineer gösterge objesi, geçersiz operand adresi!</source>
-        <translation>Linear gauge object: invalid operand address!</translation>
-    </message>
-    <message>
-        <source>Gösterge bölüntüsü en fazla %1 olabilir; %1 bölüntü yazıldı.</source>
-        <translation>A gauge can have at most %1 divisions; %1 divisions were written.</translation>
-    </message>
-    <message>
-        <source>Döner düğme objesi, geçersiz operand adresi!</source>
-        <translation>Rotary knob object: invalid operand address!</translation>
-    </message>
-    <message>
-        <source>Sürgü objesi, geçersiz operand adresi!</source>
-        <translation>Slider object: invalid operand address!</translation>
     </message>
     <message>
         <source>Düşey</source>
@@ -4784,6 +4720,66 @@ used</translation>
     <message>
         <source>Artan</source>
         <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>En az bir adet tanımlı eksen olmalıdır; bir serinin &quot;aktif&quot; kutusu işaretlenmeli!</source>
+        <translation>At least one axis must be defined; tick the &quot;enabled&quot; box of a series!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; sayfası (%2): %3</source>
+        <translation>Page &quot;%1&quot; (%2): %3</translation>
+    </message>
+    <message>
+        <source>konfigürasyon sayfasındaki cihazlardan biri seçilmeli!</source>
+        <translation>choose one of the devices of the configuration page!</translation>
+    </message>
+    <message>
+        <source>cihaz seçilmemiş; %1</source>
+        <translation>no device chosen; %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cihazı cihaz listesinde yok; %2</source>
+        <translation>the device &quot;%1&quot; is not in the device list; %2</translation>
+    </message>
+    <message>
+        <source>adres girilmemiş; okunacak Modbus adresi girilmeli!</source>
+        <translation>no address entered; enter the Modbus address to read!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; bir Modbus adresi değil; adres sayı olarak girilmeli!</source>
+        <translation>&quot;%1&quot; is not a Modbus address; enter the address as a number!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adresinde operand yok; projedeki bir operandın Modbus adresi girilmeli!</source>
+        <translation>no operand at the address &quot;%1&quot;; enter the Modbus address of an operand of the project!</translation>
+    </message>
+    <message>
+        <source>SCADA/Konfigürasyon sayfa ismi boş olmamalıdır! Sayfanın görünen adı girilmeli.</source>
+        <translation>A SCADA/configuration page name must not be empty! Enter the name the page shows.</translation>
+    </message>
+    <message>
+        <source>Scada server port numarası geçersiz! &quot;%1&quot; yerine 0 ile 65535 arası bir port numarası girilmeli.</source>
+        <translation>The SCADA server port number is not valid! Enter a port number from 0 to 65535 instead of &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>resim dosyası silinmiş veya seçilmemiş; bir resim seçilmeli!</source>
+        <translation>the picture file has been deleted or not chosen; choose a picture!</translation>
+    </message>
+    <message>
+        <source>projedeki sayfalardan biri seçilmeli!</source>
+        <translation>choose one of the pages of the project!</translation>
+    </message>
+    <message>
+        <source>sayfa seçilmemiş; %1</source>
+        <translation>no page chosen; %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; sayfası projede yok; %2</source>
+        <translation>the page &quot;%1&quot; is not in the project; %2</translation>
+    </message>
+    <message>
+        <source>bölüntü en fazla %1 olabilir; %1 bölüntü yazıldı.</source>
+        <translation>the divisions can be at most %1; %1 divisions were written.</translation>
     </message>
 </context>
 <context>
