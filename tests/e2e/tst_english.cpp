@@ -294,7 +294,9 @@ void TestEnglish::exportFindingsInTheFindList()
     QListWidget *lines = cl_oEditor->cl_oFindList->listWidget;
     QTRY_VERIFY(lines->isVisible());
     QCOMPARE(lines->count(), 1);
-    QCOMPARE(lines->item(0)->text(), QStringLiteral("No server is defined in the SCADA configuration!"));
+    // An error that stopped the export says so in front of it.
+    QCOMPARE(lines->item(0)->text(),
+             QStringLiteral("Error: No server is defined in the SCADA configuration!"));
     verifyEnglish("export finding");
 }
 
