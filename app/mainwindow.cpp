@@ -467,9 +467,13 @@ void MainWindow::cl_fStartupDosyaAc()
 
 void MainWindow::on_anatabFrame_currentChanged(int index)
 {
-    for (int i = 0; i < cl_oTabItems.size(); ++i) {
-        if (_cl_editor *editor = cl_oTabItems.at(i)->cl_fEditor())
-            editor->cl_fSetActiveEditor(index == i + 1);
+    // By the tab's page, not its place: a tab closed before the one in front
+    // moves it to another place, and the project in front must stay active
+    // (its simulation and link go on).
+    const QWidget *shown = anatabFrame->widget(index);
+    for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
+        if (_cl_editor *editor = item->cl_fEditor())
+            editor->cl_fSetActiveEditor(item == shown);
     }
 }
 

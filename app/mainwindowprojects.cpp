@@ -475,7 +475,10 @@ void MainWindow::cl_fTabKapat(int p)
     }
     _cl_editor *editor = item->cl_fEditor();
     if (editor) {
-        if (_cl_DeviceObject *device = editor->cl_fDeviceObject(false))
+        // The controller stops polling for this project; another project
+        // linked to it goes on with its own link.
+        _cl_DeviceObject *device = editor->cl_fDeviceObject(false);
+        if (device && device->cl_oOperandManager == item->cl_fOperandManager())
             device->cl_vQueryBlocked = true;
         editor->cl_fLinkModeOff();
         editor->cl_fLinkStop();

@@ -4570,6 +4570,10 @@ used</translation>
         <source>Sayfaya en az bir web objesi konmalı.</source>
         <translation>Put at least one web object on the page.</translation>
     </message>
+    <message>
+        <source>PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz.</source>
+        <translation>The PLC is busy with another operation; try again when it has finished.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_ethernetslavetaglist</name>

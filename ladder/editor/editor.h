@@ -611,6 +611,12 @@ public:
     QByteArray cl_oCompressedProject;       // the project file as the controller keeps it
     bool cl_vMemResetAfterDownload = false; // the controller held another project's program
     bool cl_vStoppedForDownload = false;    // the running download has stopped the controller
+    // What of a download this editor started is still to come: the events of
+    // the controller answer it only then. Several projects may be linked to
+    // one controller; the project copy, the run question and the messages
+    // that follow a download are those of the project that sent it.
+    enum class OwnDownload { None, Program, ProjectCopy };
+    OwnDownload cl_vOwnDownload = OwnDownload::None;
     bool cl_vLinkToggleBusy = false;
     int cl_vSimTickCount = 0;
     // The project tab shows its second right-hand page: the simulation tick

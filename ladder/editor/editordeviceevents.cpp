@@ -37,6 +37,31 @@ const QString kDarkRed = QStringLiteral("background-color: rgba(100, 0, 0, 255);
 const QString kDarkGreen = QStringLiteral("background-color: rgba(0, 100, 0, 255); color:white;");
 const QString kPurple = QStringLiteral("background-color: rgba(100, 0, 100, 255); color:white;");
 
+// The events that tell the course of a download (the program, the panel
+// images and the project copy) and what follows it.
+bool isDownloadEvent(DeviceStatus code)
+{
+    switch (code) {
+    case cl_eLogicLoaded:
+    case cl_eProgramNotLoaded:
+    case cl_eProjectAreaErased:
+    case cl_eProgramLoaded:
+    case cl_eErasing:
+    case cl_eWriting:
+    case cl_eProjectFileNotLoaded:
+    case cl_eDownloadFinished:
+    case cl_eLogicLoading:
+    case cl_ePanelProgramLoaded:
+    case cl_ePanelProgramNotLoaded:
+    case cl_ePanelProgramLoading:
+    case cl_eProjectStampChanged:
+    case cl_eSendProgress:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void _cl_editor::cl_fFrameColour(const QString &style)
@@ -60,6 +85,12 @@ void _cl_editor::cl_fLinkIcon(bool online)
 
 void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
 {
+    // A download another project (or a card) started is none of this
+    // editor's business: its copy, its run question and its messages belong
+    // to whoever sent it. What the controller is (running, stopped, gone) is
+    // shown by every editor linked to it.
+    if (isDownloadEvent(DeviceDurum) && cl_vOwnDownload == OwnDownload::None)
+        return;
     auto *device = qobject_cast<_cl_DeviceObject *>(sender());
     if (!device)
         device = cl_oLinkDevice;
@@ -201,6 +232,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         log(tr("Program yüklendi."));
         break;
     case cl_eProgramNotLoaded: {
+        cl_vOwnDownload = OwnDownload::None;
         status(tr("Program yüklenemedi!!"));
         cl_fsetEnablePLCButonlar();
         log(tr("Program yüklenemedi!!"));
@@ -231,6 +263,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         status(tr("Hafıza silindi.."));
         break;
     case cl_eProgramLoaded: {
+        cl_vOwnDownload = OwnDownload::None;
         runLabel(kDarkRed, tr("STOP"));
         status(tr("PLC duruyor.."));
         QPointer<_cl_editor> alive(this);
@@ -245,6 +278,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         break;
     }
     case cl_eProjectFileNotLoaded:
+        cl_vOwnDownload = OwnDownload::None;
         status(tr("Flash yazma hatası.."));
         cl_fsetEnablePLCButonlar();
         break;
@@ -280,10 +314,14 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         if (cl_oProjeKunyesi.cl_vGeriYuklemeAktif) {
             cl_oCompressedProject =
                 _cl_buildPipeline::cl_fCompressProjectFile(cl_oProjeKunyesi.cl_vDosyaYolu);
-            if (_cl_DeviceObject *bound = cl_fDeviceObject(false))
+            if (_cl_DeviceObject *bound = cl_fDeviceObject(false)) {
+                // The copy's outcome (12 or 15) ends what this download owns.
+                cl_vOwnDownload = OwnDownload::ProjectCopy;
                 bound->cl_fDownloadProjectFile(cl_oCompressedProject,
                                                cl_oProjeKunyesi.cl_vGeriYuklemeSifresi);
+            }
         } else {
+            cl_vOwnDownload = OwnDownload::None;
             cl_fRunOffer();
         }
         break;

@@ -138,7 +138,10 @@ void _cl_editor::cl_fLinkModeOff()
     cl_fSetLinkState(0);
     if (cl_oCKodEditor)
         cl_oCKodEditor->cl_fSetReadOnly(false);
-    if (_cl_DeviceObject *device = cl_fDeviceObject(false))
+    // Another project linked to the same controller may have its link on:
+    // only the poll of this project's operands ends.
+    _cl_DeviceObject *device = cl_fDeviceObject(false);
+    if (device && device->cl_oOperandManager == cl_vOperandManager)
         device->cl_fSetLink(false);
     emit cl_vOperandManager->cl_fOnlineSimulasyonSet(false);
     if (cl_oOprTablo)

@@ -168,6 +168,12 @@ void _cl_editor::cl_fDownloadClicked()
         emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
         return;
     }
+    // Another project linked to the same controller, or its card, may be in
+    // the middle of a transfer: the two would take turns on one connection.
+    if (device->cl_vBusy) {
+        emit cl_fUyar(tr("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."), 1);
+        return;
+    }
     cl_vDownloadBuild = true;
     const QString deviceModel = cl_oGlobalEnv->cl_fPlcModel(device->cl_vPlcModel).cl_vModelName;
     const QString configModel = cl_oKonfig->cl_fCPUModelAdi();
@@ -251,6 +257,7 @@ void _cl_editor::cl_fProgramDownload()
         device->cl_fSetServer(cl_oKonfig->cl_fCPUSeciliAd(), cl_oKonfig->cl_fCPUSeciliAd2(),
                               cl_oKonfig->cl_fCPUEkranVarmi());
         const bool panelFiles = cl_oPropertyGrid && cl_oPropertyGrid->cl_vChanged;
+        cl_vOwnDownload = OwnDownload::Program;
         device->cl_fDownloadProgram(image, stamp, panelFiles, cl_oCompressedProject.size());
     } else {
         const QString boardPath =
@@ -262,9 +269,14 @@ void _cl_editor::cl_fProgramDownload()
         }
         device->cl_fSetServer(cl_oKonfig->cl_fCPUSeciliAd(), cl_oKonfig->cl_fCPUSeciliAd2(),
                               cl_oKonfig->cl_fCPUEkranVarmi());
+        cl_vOwnDownload = OwnDownload::Program;
         device->cl_fDownloadProgram(image, stamp, false, 0);
     }
     if (alive) {
+        // A download that ended without its outcome events (the controller
+        // gone before it began) leaves nothing of it to answer.
+        if (cl_vOwnDownload == OwnDownload::Program)
+            cl_vOwnDownload = OwnDownload::None;
         cl_vBusy = false;
         // Only this download's own failure is answered with the run question.
         cl_vStoppedForDownload = false;
@@ -277,6 +289,7 @@ void _cl_editor::cl_fProgramImageDownload()
     if (!device)
         return;
     cl_oCompressedProject = _cl_buildPipeline::cl_fCompressProjectFile(cl_oProjeKunyesi.cl_vDosyaYolu);
+    cl_vOwnDownload = OwnDownload::ProjectCopy;
     device->cl_fDownloadProjectFile(cl_oCompressedProject, cl_oProjeKunyesi.cl_vGeriYuklemeSifresi);
 }
 

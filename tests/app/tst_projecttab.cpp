@@ -1631,6 +1631,7 @@ void TestProjectTab::theRunOfferIsNeverUnderABanner()
     editor->cl_fSetLinkDevice(device);
     editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = false; // no copy of the project follows the program
 
+    editor->cl_vOwnDownload = _cl_editor::OwnDownload::Program; // the project's own download
     emit device->cl_fDeviceStatus(cl_eDownloadFinished);
     if (QPropertyAnimation *slide = editor->cl_oSlideAnimation)
         slide->setCurrentTime(slide->duration());

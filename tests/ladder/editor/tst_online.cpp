@@ -485,6 +485,8 @@ private slots:
         editor->cl_oStopEtiketi->setStyleSheet(QStringLiteral("vorher"));
         editor->cl_fsetEnablePLCButonlar();
         editor->cl_vBusy = busy;
+        // The events stand for this editor's own download.
+        editor->cl_vOwnDownload = _cl_editor::OwnDownload::Program;
         QSignalSpy readySpy(editor->cl_vOperandManager, &_cl_operandManager::cl_fPLCReadyForLink);
 
         bound.emitStatus(static_cast<DeviceStatus>(code));
@@ -594,6 +596,8 @@ private slots:
             shown = editor->cl_oCKodEditor->cl_oEditor->viewport();
         }
         BoundDevice bound(editor);
+        // The editor's own download.
+        editor->cl_vOwnDownload = _cl_editor::OwnDownload::Program;
         bound.device->cl_vTransferKind = transferKind;
         bound.device->cl_vSendPercent = 40;
         bound.emitStatus(cl_eSendProgress);
