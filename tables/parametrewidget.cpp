@@ -85,11 +85,11 @@ QString _cl_parametrewidget::cl_fDirectionText(int code)
     return tr("Değişken");
 }
 
-bool _cl_parametrewidget::cl_fIsListed(const _cl_operandDataDeger *operand)
+bool _cl_parametrewidget::cl_fIsListed(const _cl_operandDataDeger *operand) const
 {
     // Without a selected sub-program there are no parameters to show: the
     // project's own operands (owner empty) are not parameters.
-    const QString &current = cl_oGlobalEnv->cl_vCurrentSubProgram;
+    const QString &current = cl_vSubProgram;
     if (!operand || current.isEmpty() || operand->cl_vOwner != current || operand->cl_vHidden)
         return false;
     const QString &type = operand->cl_vDataType;
@@ -120,7 +120,7 @@ void _cl_parametrewidget::cl_fUpdateCells()
 
 void _cl_parametrewidget::on_pushButton_clicked()
 {
-    const QString owner = cl_oGlobalEnv->cl_vCurrentSubProgram;
+    const QString owner = cl_vSubProgram;
     if (owner.isEmpty())
         return;
     _cl_operandDataDeger *operand = cl_oManager->cl_fGetOrCreateOperand(QString());

@@ -28,8 +28,13 @@ public:
     explicit _cl_parametrewidget(_cl_operandManager *manager, QWidget *parent = nullptr);
     ~_cl_parametrewidget() override;
 
-    // Whether the page lists the operand for the current sub-program.
-    static bool cl_fIsListed(const _cl_operandDataDeger *operand);
+    // The sub-program whose parameters the page shows and makes (its C
+    // identifier, the owner of its local operands); empty shows none. Each
+    // project's page keeps its own.
+    void cl_fSetSubProgram(const QString &owner) { cl_vSubProgram = owner; }
+    QString cl_fSubProgram() const { return cl_vSubProgram; }
+    // Whether the page lists the operand for its sub-program.
+    bool cl_fIsListed(const _cl_operandDataDeger *operand) const;
     static QString cl_fDirectionText(int code);
 
     _cl_operandManager *cl_oManager;
@@ -53,6 +58,8 @@ private:
     // The bindings of the calls of the operand's sub-program.
     void cl_fUpdateBindings(const _cl_operandDataDeger *operand);
     void cl_fRemoveBindings(const QString &owner, const QString &name);
+
+    QString cl_vSubProgram;
 };
 
 } // namespace lumera

@@ -16,8 +16,9 @@
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/layer.h"
-#include "ladder/scene/pendingpage.h"
 #include "ladder/scene/object.h"
+#include "ladder/scene/pendingpage.h"
+#include "tables/parametrewidget.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -614,7 +615,8 @@ void _cl_editor::cl_fOpenProjectItem(_cl_projeOgesi *item)
     _cl_layer *page = item->cl_oLayer;
     if (item->cl_vTur != _cl_projeOgesi::CProgram && page &&
         page->cl_vPageType == _cl_layer::PageSubProgram) {
-        cl_oGlobalEnv->cl_vCurrentSubProgram = page->cl_vCIdentifier;
+        if (cl_oParametre)
+            cl_oParametre->cl_fSetSubProgram(page->cl_vCIdentifier);
         emit cl_sParamereTabGoster(true);
     } else {
         emit cl_sParamereTabGoster(false);

@@ -48,7 +48,7 @@ class TestParameterPage : public QObject
         _cl_operandDataDeger *fixed =
             declare(QStringLiteral("Sys1"), QStringLiteral("Bit"), QStringLiteral("Sub1"));
         fixed->cl_vFixed = true;
-        cl_oGlobalEnv->cl_vCurrentSubProgram = QStringLiteral("Sub1");
+        cl_oPage->cl_fSetSubProgram(QStringLiteral("Sub1"));
         cl_oPage->cl_fUpdateCells();
     }
 
@@ -115,7 +115,6 @@ private slots:
     {
         delete cl_oPage;
         delete cl_oManager;
-        cl_oGlobalEnv->cl_vCurrentSubProgram.clear();
     }
 
     void listsTheParametersOfTheCurrentSubProgram()
@@ -124,11 +123,11 @@ private slots:
         QCOMPARE(column(1), QStringList({"In1", "Out1", "Tmp", "Sys1"}));
         QCOMPARE(column(4), QStringList({"Giriş", "Çıkış", "Değişken", "Giriş"}));
         QCOMPARE(column(0).first(), QStringLiteral("2"));
-        cl_oGlobalEnv->cl_vCurrentSubProgram = QStringLiteral("Sub2");
+        cl_oPage->cl_fSetSubProgram(QStringLiteral("Sub2"));
         cl_oPage->cl_fUpdateCells();
         QCOMPARE(column(1), QStringList({"Other"}));
         // No sub-program selected: the project's own operands are no parameters.
-        cl_oGlobalEnv->cl_vCurrentSubProgram.clear();
+        cl_oPage->cl_fSetSubProgram(QString());
         cl_oPage->cl_fUpdateCells();
         QCOMPARE(cl_oPage->cl_oGrid->cl_fRowCount(), 0);
         QTest::mouseClick(cl_oPage->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
