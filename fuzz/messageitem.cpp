@@ -104,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (read)
         requireRoundTrip(*item->cl_oProperties, record.cl_vKind);
     item->cl_fCheck();
-    item->cl_fBuildCode();
+    for (int channel = 0; channel <= 4; ++channel)
+        item->cl_fBuildCode(channel);
     composer.cl_fItemErrors();
     composer.cl_fCheckCode();
     composer.cl_fExtraCode();

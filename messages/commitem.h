@@ -41,9 +41,9 @@ public:
     // "d" and the first ten characters of the id without braces and dashes.
     static QString cl_fCodeId(const QString &id);
     // A user text as it goes between the quotes of a C string, for the
-    // message channel the environment holds: percent-encoded UTF-8, or on the
-    // printer channel the text itself with C escapes.
-    static QString cl_fEscapeText(const QString &text);
+    // message channel given (that of the item's own message): percent-encoded
+    // UTF-8, or on the printer channel (3) the text itself with C escapes.
+    static QString cl_fEscapeText(const QString &text, int channel);
     // Texts filled up with blanks to the longest one's length: on the right
     // (alignment 0), on the left (2), or split with the odd blank on the
     // right (1).
@@ -53,10 +53,12 @@ public:
     static QString cl_fCharCodeText(int code);
 
     QString cl_fCheck() const;
-    QString cl_fCheckCode();
-    QString cl_fExtraCode();
-    QString cl_fBodyCode();
-    void cl_fBuildCode();
+    // The item's C code for a message sent through the channel given (0 SMS,
+    // 1 e-mail, 2 database, 3 printer, 4 messenger).
+    QString cl_fCheckCode(int channel);
+    QString cl_fExtraCode(int channel);
+    QString cl_fBodyCode(int channel);
+    void cl_fBuildCode(int channel);
     // Writes the item's record (row id, item id, kind, x, bag).
     void cl_fSave(QDataStream &stream) const;
     void cl_fSetSelected(bool selected);
@@ -106,7 +108,7 @@ protected:
 private:
     // The operand expression of the text, number and list kinds.
     QString cl_fOperandExpression() const;
-    QString cl_fSwitchCode(const QStringList &texts) const;
+    QString cl_fSwitchCode(const QStringList &texts, int channel) const;
     QString cl_fSampleText() const;
     QStringList cl_fListTexts() const;
     void cl_fFixSize();

@@ -220,9 +220,9 @@ QString _commItem::cl_fCodeId(const QString &id)
     return QLatin1Char('d') + plain.left(10);
 }
 
-QString _commItem::cl_fEscapeText(const QString &text)
+QString _commItem::cl_fEscapeText(const QString &text, int channel)
 {
-    if (cl_oGlobalEnv->cl_vMessageGenValue == 3) {
+    if (channel == 3) {
         // The printer gets the text itself. Backslashes are doubled; a quote
         // or a control character would end the literal or break the line of
         // the generated program, so they are escaped as well.
@@ -287,13 +287,14 @@ QString _commItem::cl_fOperandExpression() const
     return expression.isEmpty() ? name : expression;
 }
 
-QString _commItem::cl_fSwitchCode(const QStringList &texts) const
+QString _commItem::cl_fSwitchCode(const QStringList &texts, int channel) const
 {
     const QString id = cl_fCodeId(cl_vId);
     QString code;
     for (int n = 0; n < texts.size(); ++n)
         code += QStringLiteral("static const char *") + id + QLatin1Char('_') + QString::number(n) +
-                QLatin1Char('=') + quoted(cl_fEscapeText(texts.at(n))) + QLatin1Char(';') + kLineFeed;
+                QLatin1Char('=') + quoted(cl_fEscapeText(texts.at(n), channel)) + QLatin1Char(';') +
+                kLineFeed;
     code += QStringLiteral("switch (") + cl_fOperandExpression() + QStringLiteral("){");
     for (int n = 0; n < texts.size(); ++n)
         code += QStringLiteral("case ") + QString::number(n) + QLatin1Char(':') + kLineFeed +
@@ -303,7 +304,7 @@ QString _commItem::cl_fSwitchCode(const QStringList &texts) const
     return code;
 }
 
-void _commItem::cl_fBuildCode()
+void _commItem::cl_fBuildCode(int channel)
 {
     cl_vCheckCode.clear();
     cl_vExtraCode.clear();
@@ -312,7 +313,7 @@ void _commItem::cl_fBuildCode()
     const QString id = cl_fCodeId(cl_vId);
     switch (cl_vKind) {
     case statikText: {
-        const QString escaped = cl_fEscapeText(cl_oProperties->cl_fGetValue(kStatic));
+        const QString escaped = cl_fEscapeText(cl_oProperties->cl_fGetValue(kStatic), channel);
         cl_vBodyCode = QStringLiteral("static const char * ") + id + QStringLiteral(" = ") + quoted(escaped) +
                        QLatin1Char(';') + textCall(id);
         cl_vCharCount = escaped.size();
@@ -326,11 +327,11 @@ void _commItem::cl_fBuildCode()
         QStringList texts = cl_fListTexts();
         if (cl_oProperties->cl_fGetBool(kEqualLength))
             texts = cl_fEqualizeTexts(texts, cl_oProperties->cl_fComboIndex(kAlignment));
-        cl_vBodyCode = cl_fSwitchCode(texts);
+        cl_vBodyCode = cl_fSwitchCode(texts, channel);
         // The buffer takes the texts as they are written into the program,
         // so the longest written text is what the item may use.
         for (const QString &text : qAsConst(texts))
-            cl_vCharCount = qMax(cl_vCharCount, cl_fEscapeText(text).size());
+            cl_vCharCount = qMax(cl_vCharCount, cl_fEscapeText(text, channel).size());
         break;
     }
     case numericvar: {
@@ -395,21 +396,21 @@ void _commItem::cl_fBuildCode()
     }
 }
 
-QString _commItem::cl_fCheckCode()
+QString _commItem::cl_fCheckCode(int channel)
 {
-    cl_fBuildCode();
+    cl_fBuildCode(channel);
     return cl_vCheckCode;
 }
 
-QString _commItem::cl_fExtraCode()
+QString _commItem::cl_fExtraCode(int channel)
 {
-    cl_fBuildCode();
+    cl_fBuildCode(channel);
     return cl_vExtraCode;
 }
 
-QString _commItem::cl_fBodyCode()
+QString _commItem::cl_fBodyCode(int channel)
 {
-    cl_fBuildCode();
+    cl_fBuildCode(channel);
     return cl_vBodyCode;
 }
 

@@ -588,17 +588,18 @@ int _cl_mesaj_page::cl_fRequestBodyBound()
 
 int _cl_mesaj_page::cl_fBufferNeed()
 {
+    // The items count as they are written for this message's channel.
+    cl_fComposer()->cl_vChannel = cl_vChannel;
     int need = 0;
     if (_cl_messageCode::cl_fIsSerialRoute(cl_vChannel, cl_oMailObject->cl_vUseKybServer)) {
         need = _cl_messageCode::cl_cRequestHeadBytes + cl_CallApi::cl_fRelayHost().toUtf8().size() +
                cl_fRequestBodyBound() + 1;
     } else {
-        cl_oGlobalEnv->cl_vMessageGenValue = cl_vChannel;
         _cl_messageCode::Input input;
         input.cl_vChannel = cl_vChannel;
         input.cl_vRecipients = cl_vRecipients;
         input.cl_vSubject = cl_vSubject;
-        input.cl_vEncodedSubject = _commItem::cl_fEscapeText(cl_vSubject);
+        input.cl_vEncodedSubject = _commItem::cl_fEscapeText(cl_vSubject, cl_vChannel);
         const int header = _cl_messageCode::cl_fServiceHeaderBytes(input);
         need = header + cl_fTextBound(1) + (header > 0 ? 1 : 0) + 1;
     }
@@ -663,12 +664,13 @@ QString _cl_mesaj_page::cl_fCCode()
 
 QString _cl_mesaj_page::cl_fGenerateCode()
 {
-    cl_oGlobalEnv->cl_vMessageGenValue = cl_vChannel;
+    // The items are written for this message's channel.
+    cl_fComposer()->cl_vChannel = cl_vChannel;
     _cl_messageCode::Input input;
     input.cl_vChannel = cl_vChannel;
     input.cl_vRecipients = cl_vRecipients;
     input.cl_vSubject = cl_vSubject;
-    input.cl_vEncodedSubject = _commItem::cl_fEscapeText(cl_vSubject);
+    input.cl_vEncodedSubject = _commItem::cl_fEscapeText(cl_vSubject, cl_vChannel);
     input.cl_vUseKybServer = cl_oMailObject->cl_vUseKybServer;
     const bool serial = _cl_messageCode::cl_fIsSerialRoute(cl_vChannel, cl_oMailObject->cl_vUseKybServer);
     if (serial) {

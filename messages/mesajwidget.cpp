@@ -107,7 +107,7 @@ QList<_commItem *> _cl_mesajWidget::cl_fItemsInOrder()
     QList<_commItem *> items;
     for (const _cl_satr *row : cl_fRowsInOrder())
         for (_commItem *item : cl_fItemsOf(row)) {
-            item->cl_fBuildCode();
+            item->cl_fBuildCode(cl_vChannel);
             items.append(item);
         }
     return items;
@@ -160,7 +160,7 @@ QString _cl_mesajWidget::cl_fBodyCode()
             code += kLineBreakLine + QLatin1Char('\n');
         first = false;
         for (_commItem *item : cl_fItemsOf(row))
-            code += item->cl_fBodyCode() + QLatin1Char('\n');
+            code += item->cl_fBodyCode(cl_vChannel) + QLatin1Char('\n');
     }
     return code;
 }

@@ -69,11 +69,7 @@ private:
 private slots:
     void initTestCase() { project = new MessageProject; }
     void cleanupTestCase() { delete project; }
-    void cleanup()
-    {
-        cl_oGlobalEnv->cl_vMessageGenValue = 0;
-        cl_oGlobalEnv->cl_vLngIndex = 0;
-    }
+    void cleanup() { cl_oGlobalEnv->cl_vLngIndex = 0; }
 
     // Every kind's properties: key, kind, default value; the type name is
     // never stored.
@@ -199,8 +195,7 @@ private slots:
         QFETCH(int, channel);
         QFETCH(QString, text);
         QFETCH(QString, escaped);
-        cl_oGlobalEnv->cl_vMessageGenValue = channel;
-        QCOMPARE(_commItem::cl_fEscapeText(text), escaped);
+        QCOMPARE(_commItem::cl_fEscapeText(text, channel), escaped);
     }
 
     void equalLength_data()
@@ -336,7 +331,6 @@ private slots:
         _commItem item(&project->manager, kind, nullptr);
         item.cl_vId = kId;
         apply(item, settings);
-        cl_oGlobalEnv->cl_vMessageGenValue = channel;
         const QString operand = item.cl_oProperties->cl_fProperty(QStringLiteral("operandadres"))
                                     ? item.cl_oProperties->cl_fGetValue(QStringLiteral("operandadres"))
                                     : QString();
@@ -346,9 +340,9 @@ private slots:
                 text.replace(QStringLiteral("EXPR"), expressionOf(project->manager, operand));
             return text;
         };
-        QCOMPARE(item.cl_fCheckCode(), fill(check));
-        QCOMPARE(item.cl_fBodyCode(), fill(body));
-        QCOMPARE(item.cl_fExtraCode(), QString());
+        QCOMPARE(item.cl_fCheckCode(channel), fill(check));
+        QCOMPARE(item.cl_fBodyCode(channel), fill(body));
+        QCOMPARE(item.cl_fExtraCode(channel), QString());
         QCOMPARE(item.cl_vCharCount, count);
     }
 
@@ -359,7 +353,7 @@ private slots:
         apply(item, QStringLiteral("operandadres=Seviye"));
         const QString expression = expressionOf(project->manager, QStringLiteral("Seviye"));
         QVERIFY(expression.startsWith(QStringLiteral("mem->")));
-        QVERIFY(item.cl_fBodyCode().contains(QStringLiteral(",") + expression + QStringLiteral(",")));
+        QVERIFY(item.cl_fBodyCode(1).contains(QStringLiteral(",") + expression + QStringLiteral(",")));
     }
 
     void checks_data()

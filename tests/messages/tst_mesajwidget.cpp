@@ -151,7 +151,6 @@ private:
 private slots:
     void initTestCase() { project = new MessageProject; }
     void cleanupTestCase() { delete project; }
-    void cleanup() { cl_oGlobalEnv->cl_vMessageGenValue = 0; }
 
     void emptyComposer()
     {
@@ -222,11 +221,12 @@ private slots:
 
         const QString lineBreak =
             QStringLiteral("mesajindex =kybtextEkle(mesaj,APP_GET_VRADDR(d1e14cf261b),mesajindex);\n");
-        const QString body = text->cl_fBodyCode() + "\n" + cr->cl_fBodyCode() + "\n" + lineBreak + lineBreak +
-                             added->cl_fBodyCode() + "\n" + number->cl_fBodyCode() + "\n" +
-                             onOff->cl_fBodyCode() + "\n";
+        const int channel = c.composer->cl_vChannel;
+        const QString body = text->cl_fBodyCode(channel) + "\n" + cr->cl_fBodyCode(channel) + "\n" +
+                             lineBreak + lineBreak + added->cl_fBodyCode(channel) + "\n" +
+                             number->cl_fBodyCode(channel) + "\n" + onOff->cl_fBodyCode(channel) + "\n";
         QCOMPARE(c.composer->cl_fBodyCode(), body);
-        QCOMPARE(c.composer->cl_fCheckCode(), added->cl_fCheckCode());
+        QCOMPARE(c.composer->cl_fCheckCode(), added->cl_fCheckCode(channel));
         QCOMPARE(c.composer->cl_fExtraCode(), QString());
         QCOMPARE(c.composer->cl_fItemErrors(),
                  (QStringList{QString(), QString(), added->cl_fCheck(), QString(), QString()}));
@@ -254,7 +254,7 @@ private slots:
         const QString expression =
             cl_oGlobalEnv->cl_fOperandCExpression(own.manager.cl_fFindOperand(QStringLiteral("Sayac")));
         QVERIFY(!expression.isEmpty());
-        QVERIFY(number->cl_fBodyCode().contains(expression));
+        QVERIFY(number->cl_fBodyCode(c.composer->cl_vChannel).contains(expression));
     }
 
     void firstItemsOfTwoRowsBothCount()
@@ -265,9 +265,9 @@ private slots:
         QCOMPARE(a->x(), 0);
         QCOMPARE(b->x(), 0);
         QCOMPARE(c.composer->cl_fBodyCode(),
-                 a->cl_fBodyCode() +
+                 a->cl_fBodyCode(c.composer->cl_vChannel) +
                      "\nmesajindex =kybtextEkle(mesaj,APP_GET_VRADDR(d1e14cf261b),mesajindex);\n" +
-                     b->cl_fBodyCode() + "\n");
+                     b->cl_fBodyCode(c.composer->cl_vChannel) + "\n");
         QCOMPARE(c.composer->cl_fUsedCapacity(), 4);
     }
 

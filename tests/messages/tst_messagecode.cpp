@@ -78,8 +78,27 @@ private slots:
                                  .arg(QString::fromUtf8(code.mid(at, 80).toPercentEncoding(" ;=(),*")),
                                       QString::fromUtf8(golden.mid(at, 80).toPercentEncoding(" ;=(),*")))));
         }
-        // The environment names the channel the items were escaped for.
-        QCOMPARE(cl_oGlobalEnv->cl_vMessageGenValue, page->cl_vChannel);
+        // The items were written for the page's own channel.
+        QCOMPARE(page->cl_fComposer()->cl_vChannel, page->cl_vChannel);
+    }
+
+    // A message is counted and written for its own channel, whatever a
+    // message of another project was written for in between: the printer
+    // takes the texts as they are, e-mail percent-encoded.
+    void aMessageKeepsToItsOwnChannel()
+    {
+        RelaySetting relay(QStringLiteral("https://relay.example.invalid"));
+        MessageProject first;
+        MessageProject second;
+        std::unique_ptr<_cl_mesaj_page> email(routePage(&first.manager, QStringLiteral("email_service")));
+        std::unique_ptr<_cl_mesaj_page> printer(routePage(&second.manager, QStringLiteral("printer")));
+        const QString code = email->cl_fCCode();
+        const int used = email->cl_fComposer()->cl_fUsedCapacity();
+        const int need = email->cl_fBufferNeed();
+        QVERIFY(printer->cl_fCCode() != code);
+        QCOMPARE(email->cl_fComposer()->cl_fUsedCapacity(), used);
+        QCOMPARE(email->cl_fBufferNeed(), need);
+        QCOMPARE(email->cl_fCCode(), code);
     }
 
     void fragmentsCompileAgainstTheFirmwareHeader_data()
