@@ -38,6 +38,8 @@ void consoleOf(int mode, const QList<QByteArray> &pieces)
     QObject::connect(link, &PLCComm::PLCTCPResponce, &device, &_cl_DeviceObject::cl_fTcpDataGeldi);
     QObject::connect(link, &PLCComm::cl_sPLCInfo, &device, &_cl_DeviceObject::cl_fCPUParse);
     device.cl_oOperandManager = manager;
+    device.cl_vIOOffset = 32;
+    device.cl_vQueryItemMax = 16;
     device.cl_vLinkActive = true;
     for (const QByteArray &piece : pieces) {
         if (!device.cl_oTCPTelnet)
@@ -65,8 +67,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         operand->cl_vHwOffset = 0x10 + 4 * i;
         polled << operand;
     }
-    cl_oGlobalEnv->cl_vIOOffset = 32;
-    cl_oGlobalEnv->cl_vQueryItemMax = 16;
     if (fuzz::cl_fSeedFolder().isEmpty())
         return 0;
     const QByteArray info =
@@ -109,6 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     default: {
         _cl_DeviceObject device;
         device.cl_oOperandManager = manager;
+        device.cl_vIOOffset = 32;
+        device.cl_vQueryItemMax = 16;
         for (const QByteArray &piece : pieces) {
             device.cl_oQueryList = {polled.at(0), polled.at(0), polled.at(0), polled.at(1), polled.at(2)};
             for (_cl_operandDataDeger *operand : qAsConst(polled))

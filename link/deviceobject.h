@@ -120,8 +120,13 @@ public:
     // controller's own answer, or no answer in time.
     void cl_fNoteExchangeFailure(const PLCComm *link, const QString &reply);
 
-    // Online value query.
+    // Online value query. The editor that switches the link on gives its
+    // project's operands and the poll geometry of its CPU type: the size of
+    // each I/O image of the variable block (the output and the two force
+    // images follow the input image) and the most operands of one read.
     _cl_operandManager *cl_oOperandManager = nullptr;
+    int cl_vIOOffset = 0;
+    int cl_vQueryItemMax = 0;
     bool cl_vLinkActive = false;
     bool cl_vSingleQuery = false;
     int cl_vQueryCursor = 0;

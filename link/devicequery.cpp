@@ -168,7 +168,7 @@ void _cl_DeviceObject::cl_fResetLinkQueries()
 // out before the next read.
 bool _cl_DeviceObject::cl_fWriteStep(QString &line)
 {
-    const int ioOffset = cl_oGlobalEnv->cl_vIOOffset;
+    const int ioOffset = cl_vIOOffset;
     for (int slot = 0; slot < cl_vOperandSlotCount; ++slot) {
         _cl_operandDataDeger *operand = cl_oOperandManager->cl_vSlots[slot];
         if (!operand || !operand->cl_vWritePending)
@@ -223,8 +223,8 @@ bool _cl_DeviceObject::cl_fWriteStep(QString &line)
 // input also reads its two force-image bytes.
 void _cl_DeviceObject::cl_fReadStep(QString &line)
 {
-    const int ioOffset = cl_oGlobalEnv->cl_vIOOffset;
-    const int itemMax = cl_oGlobalEnv->cl_vQueryItemMax;
+    const int ioOffset = cl_vIOOffset;
+    const int itemMax = cl_vQueryItemMax;
     int items = 0;
     QString request;
     for (int looked = 0; looked < cl_vOperandSlotCount; ++looked) {
@@ -449,7 +449,7 @@ bool _cl_DeviceObject::cl_fReadMemoryBlock(int address, int count, QByteArray *b
     bytes->clear();
     if (count <= 0 || !isAddressable(address, 1) || !isAddressable(address + count - 1, 1))
         return false;
-    const int itemsPerLine = qMax(1, cl_oGlobalEnv->cl_vQueryItemMax);
+    const int itemsPerLine = qMax(1, cl_vQueryItemMax);
     QByteArray read;
     for (int at = 0; at < count;) {
         QList<int> sizes;

@@ -123,8 +123,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int seconds = args.size() > 1 ? qMax(1, args.at(1).toInt()) : 5;
-    cl_oGlobalEnv->cl_vQueryItemMax = args.size() > 2 ? qMax(1, args.at(2).toInt()) : 16;
-    cl_oGlobalEnv->cl_vIOOffset = 280;
+    const int queryItemMax = args.size() > 2 ? qMax(1, args.at(2).toInt()) : 16;
 
     QProcess simctl;
     simctl.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -174,6 +173,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     device.cl_oOperandManager = &manager;
+    device.cl_vIOOffset = 280;
+    device.cl_vQueryItemMax = queryItemMax;
 
     // A view that asks again for every operand whose value came in.
     qint64 refreshed = 0;
@@ -212,7 +213,7 @@ int main(int argc, char *argv[])
         valuesRight = valuesRight && operands.at(i)->cl_vLiveValue == QString::number(i);
 
     printf("operands polled:              %d (Word, %d items per query, TCP console on loopback)\n",
-           operandCount, cl_oGlobalEnv->cl_vQueryItemMax);
+           operandCount, queryItemMax);
     printf("operands refreshed per second: %.0f\n", refreshed / elapsed);
     printf("one full cycle:                %lld ms (first), %.1f ms (average over %d)\n",
            static_cast<long long>(firstCycleMs), fullCycles > 0 ? elapsed * 1000.0 / fullCycles : 0.0,
@@ -226,7 +227,7 @@ int main(int argc, char *argv[])
     // what simctl writes (a full pipe would stop it).
     const auto onThread = [&](int pauseUs) {
         BareRun run;
-        const int itemMax = cl_oGlobalEnv->cl_vQueryItemMax;
+        const int itemMax = queryItemMax;
         std::unique_ptr<QThread> thread(QThread::create(
             [&run, seconds, itemMax, pauseUs] { run = bareClient(seconds, itemMax, pauseUs); }));
         thread->start();

@@ -619,6 +619,12 @@ public:
     OwnDownload cl_vOwnDownload = OwnDownload::None;
     bool cl_vLinkToggleBusy = false;
     int cl_vSimTickCount = 0;
+    // The I/O image size of the project's controller (the offset of its
+    // output and force images) and the most operands of one online read, by
+    // its CPU type; set when link mode or the simulation starts, and handed
+    // to the controller polled for this project.
+    int cl_vIOOffset = 0;
+    int cl_vQueryItemMax = 0;
     // The project tab shows its second right-hand page: the simulation tick
     // also announces new values then.
     bool cl_vEmitValueUpdates = false;

@@ -45,16 +45,16 @@ void _cl_editor::cl_fAnimateToolButton(const QString &tooltip, bool animated)
 }
 
 // The size of each I/O image of the controller's variable block and the
-// items of one online read, by CPU type.
+// items of one online read, by CPU type: this project's.
 void _cl_editor::cl_fPollGeometry()
 {
     const int cpu = cl_oKonfig->cl_fCPUTipKodu();
     if (cpu == 0) {
-        cl_oGlobalEnv->cl_vIOOffset = 280;
-        cl_oGlobalEnv->cl_vQueryItemMax = 16;
+        cl_vIOOffset = 280;
+        cl_vQueryItemMax = 16;
     } else if (cpu >= 1 && cpu <= 6) {
-        cl_oGlobalEnv->cl_vIOOffset = 32;
-        cl_oGlobalEnv->cl_vQueryItemMax = 2;
+        cl_vIOOffset = 32;
+        cl_vQueryItemMax = 2;
     }
 }
 
@@ -126,6 +126,8 @@ void _cl_editor::cl_fLinkModeOn(bool keepFrameHidden)
     // Every operand gets its place in the variable block the controller runs.
     cl_oCodeGen->cl_fUpdateMainPLCDegiskenler();
     device->cl_oOperandManager = cl_vOperandManager;
+    device->cl_vIOOffset = cl_vIOOffset;
+    device->cl_vQueryItemMax = cl_vQueryItemMax;
     device->cl_fSetLink(true);
     emit cl_vOperandManager->cl_fOnlineSimulasyonSet(true);
     if (!keepFrameHidden)
@@ -188,9 +190,9 @@ void _cl_editor::cl_fOfflineSimulationToggle()
         return;
     }
     cl_vDownloadBuild = false;
-    const int queryItems = cl_oGlobalEnv->cl_vQueryItemMax;
+    const int queryItems = cl_vQueryItemMax;
     cl_fPollGeometry();
-    cl_oGlobalEnv->cl_vQueryItemMax = queryItems; // the simulation asks nobody
+    cl_vQueryItemMax = queryItems; // the simulation asks nobody
     if (cl_vLinkModu == 0) {
         cl_oSimBlock.cl_fClear();
         for (int slot = 0; slot < cl_vOperandSlotCount; ++slot) {
@@ -222,7 +224,7 @@ void _cl_editor::cl_fOfflineSimulationToggle()
 
 void _cl_editor::enginetimerok()
 {
-    const int io = cl_oGlobalEnv->cl_vIOOffset;
+    const int io = cl_vIOOffset;
     cl_oSimBlock.cl_fTick(cl_vOperandManager, io);
     viewport()->update();
     if (cl_vEmitValueUpdates)

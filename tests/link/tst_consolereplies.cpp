@@ -299,8 +299,6 @@ void TestConsoleReplies::unansweredPollOnEveryMedium()
     word->cl_vDataType = QStringLiteral("Word");
     word->cl_vHwOffset = 0x0100;
     word->cl_vSystemName = QStringLiteral("mem->QP[0]");
-    cl_oGlobalEnv->cl_vIOOffset = 32;
-    cl_oGlobalEnv->cl_vQueryItemMax = 2;
 
     _cl_DeviceObject device;
     device.cl_vPassword = QStringLiteral("1234");
@@ -319,6 +317,8 @@ void TestConsoleReplies::unansweredPollOnEveryMedium()
     QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).contains(1); }));
     device.cl_vConnected = true;
     device.cl_oOperandManager = &manager;
+    device.cl_vIOOffset = 32;
+    device.cl_vQueryItemMax = 2;
     QSignalSpy online(&device, &_cl_DeviceObject::cl_fDeviceOnlineStatusChanged);
 
     device.cl_fSetLink(true);

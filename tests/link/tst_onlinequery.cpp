@@ -67,8 +67,6 @@ private:
 void TestOnlineQuery::init()
 {
     LinkSettings::cl_fSetTimeScale(0.1);
-    cl_oGlobalEnv->cl_vIOOffset = 32;
-    cl_oGlobalEnv->cl_vQueryItemMax = 2;
     cl_vSlots.assign(cl_vOperandSlotCount, nullptr);
     cl_oManager.reset(new _cl_operandManager(cl_vSlots.data()));
     cl_oPeer.reset(new SimctlPeer({QStringLiteral("--address"), address}));
@@ -81,7 +79,10 @@ void TestOnlineQuery::init()
     QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).contains(1); }));
     // On the network the discovery says the controller is there.
     cl_oDevice->cl_vConnected = true;
+    // The project polled, with its CPU type's poll geometry.
     cl_oDevice->cl_oOperandManager = cl_oManager.data();
+    cl_oDevice->cl_vIOOffset = 32;
+    cl_oDevice->cl_vQueryItemMax = 2;
 }
 
 void TestOnlineQuery::cleanup()
@@ -150,7 +151,7 @@ void TestOnlineQuery::readsInBatchesOfItemMax()
 
 void TestOnlineQuery::valuesArriveWithTheirTypes()
 {
-    cl_oGlobalEnv->cl_vQueryItemMax = 16;
+    cl_oDevice->cl_vQueryItemMax = 16;
     _cl_operandDataDeger *real = operandInSlot(0, QStringLiteral("Real"), -1);
     _cl_operandDataDeger *integer = operandInSlot(1, QStringLiteral("Integer"), -1);
     _cl_operandDataDeger *dword = operandInSlot(2, QStringLiteral("Double word"), -1);
@@ -444,7 +445,7 @@ void TestOnlineQuery::blocksOfMemoryGoInItemsOfTheLine()
 
 void TestOnlineQuery::commandsDuringPollingGetTheirOwnReplies()
 {
-    cl_oGlobalEnv->cl_vQueryItemMax = 16;
+    cl_oDevice->cl_vQueryItemMax = 16;
     QList<_cl_operandDataDeger *> operands;
     for (int i = 0; i < 8; ++i) {
         _cl_operandDataDeger *operand =
@@ -589,7 +590,7 @@ void TestOnlineQuery::recordsDeletedWhileAskedLeaveTheQuery()
     _cl_operandDataDeger *kept =
         operandInSlot(1, QStringLiteral("Word"), 0x0102, QStringLiteral("mem->QP[1]"));
     gone->cl_vPowerOnValue = QStringLiteral("AltProgram1");
-    cl_oGlobalEnv->cl_vQueryItemMax = 16;
+    cl_oDevice->cl_vQueryItemMax = 16;
     cl_oPeer->cl_fControl(QStringLiteral("set 0100 01000500"));
     cl_oPeer->cl_fControl(QStringLiteral("delay 150"));
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok delay")).isEmpty());
@@ -643,7 +644,7 @@ void TestOnlineQuery::answersGoToTheRecordsAsAsked()
 {
     QFETCH(QString, before);
     QFETCH(QString, after);
-    cl_oGlobalEnv->cl_vQueryItemMax = 16;
+    cl_oDevice->cl_vQueryItemMax = 16;
     _cl_operandDataDeger *changing = operandInSlot(0, QStringLiteral("Word"), 0x0010, before);
     _cl_operandDataDeger *next =
         operandInSlot(1, QStringLiteral("Word"), 0x0012, QStringLiteral("mem->QP[1]"));

@@ -699,8 +699,11 @@ private slots:
         QCOMPARE(editor->cl_vLinkModu, quint8(2));
         QCOMPARE(editor->cl_fWebSocketServer()->cl_fLinkState(), quint8(2));
         QCOMPARE(bound.device->cl_oOperandManager, editor->cl_vOperandManager);
-        QCOMPARE(cl_oGlobalEnv->cl_vIOOffset, 32);
-        QCOMPARE(cl_oGlobalEnv->cl_vQueryItemMax, 2);
+        // The controller is polled with the project's CPU type's geometry.
+        QCOMPARE(editor->cl_vIOOffset, 32);
+        QCOMPARE(editor->cl_vQueryItemMax, 2);
+        QCOMPARE(bound.device->cl_vIOOffset, 32);
+        QCOMPARE(bound.device->cl_vQueryItemMax, 2);
         QCOMPARE(live.last().first().toBool(), true);
         // In the page view's bottom-right corner: the page, whose values link
         // mode shows, stays in view.
@@ -840,7 +843,7 @@ private slots:
         emit operands->cl_fOnlineSimulasyonSet(true);
         QCOMPARE(editor->cl_vLinkModu, quint8(1));
         QCOMPARE(editor->cl_fWebSocketServer()->cl_fLinkState(), quint8(1));
-        cl_oGlobalEnv->cl_vIOOffset = n;
+        editor->cl_vIOOffset = n;
 
         // The simulator writes; the next tick shows it.
         QVERIFY(peerWrite(600, QByteArray::fromHex("c8")));

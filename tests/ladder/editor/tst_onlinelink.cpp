@@ -418,6 +418,28 @@ private slots:
         QCOMPARE(p.memory(p.counter, 2), le(1234, 2));
         QTRY_COMPARE(model->index(0, 1).data().toString(), QStringLiteral("1234"));
 
+        // Another project, of another CPU family (another I/O image size),
+        // turns to its live modes meanwhile: this project's controller is
+        // still forced with this project's geometry, its force images 32 and
+        // 64 bytes after the input.
+        {
+            EditorProject other;
+            QCOMPARE(other.cl_vEditor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RZV-196R"), 25), 0);
+            other.cl_vEditor->cl_fGrafWatchLinkEmir(true); // no controller: refused, its geometry taken
+            QCOMPARE(other.cl_vEditor->cl_vIOOffset, 280);
+        }
+        p.watch->cl_fAktifTabloyaOperandEkle(p.input);
+        model->cl_fForceBitSet(model->rowCount() - 1, QStringLiteral("F1"));
+        const int n = 32;
+        for (const int image : {2, 3}) {
+            const QString address = QString::number(p.input->cl_vHwOffset + image * n, 16).toUpper();
+            QVERIFY2(!p.peer()
+                          .cl_fWaitFor(QStringLiteral("rx tcp wrmem %1").arg(address.rightJustified(4, '0')),
+                                       10000)
+                          .isEmpty(),
+                     qPrintable(p.peer().cl_fLinesStartingWith(QStringLiteral("rx tcp wrmem")).join('\n')));
+        }
+
         // The controller stops by itself: link mode ends.
         p.peer().cl_fControl(QStringLiteral("runstate 2"));
         QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));

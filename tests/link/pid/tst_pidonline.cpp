@@ -77,8 +77,6 @@ private:
 void TestPidOnline::init()
 {
     LinkSettings::cl_fSetTimeScale(0.1);
-    cl_oGlobalEnv->cl_vIOOffset = 32;
-    cl_oGlobalEnv->cl_vQueryItemMax = 16;
     cl_vSlots.assign(cl_vOperandSlotCount, nullptr);
     cl_oManager.reset(new _cl_operandManager(cl_vSlots.data()));
     cl_oPanel.reset(new _cl_pid_main_widget(cl_oManager.data()));
@@ -107,6 +105,8 @@ void TestPidOnline::init()
     QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).contains(1); }));
     cl_oDevice->cl_vConnected = true;
     cl_oDevice->cl_oOperandManager = cl_oManager.data();
+    cl_oDevice->cl_vIOOffset = 32;
+    cl_oDevice->cl_vQueryItemMax = 16;
     // What the editor does in link mode: every poll step announces new
     // values to the views, and the views hear that the link is on.
     connect(cl_oDevice.data(), &_cl_DeviceObject::cl_fDeviceStatus, cl_oManager.data(),
