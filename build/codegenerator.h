@@ -261,7 +261,9 @@ private:
     bool cl_fModbusTables();
     void cl_fAppendLines(const QStringList &lines);
     // Validation.
+    // The names the program declares once, kept in the project's list.
     bool cl_fHasMarker(const QString &marker) const;
+    void cl_fAddMarker(const QString &marker);
     bool cl_fHasKey(const QString &key) const { return cl_vUsageKeys.contains(key); }
     void cl_fGeneralFinding(const QString &text);
     // A line of the find list that does not stop the build; the list comes

@@ -11,6 +11,7 @@
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandgrammar.h"
+#include "core/operandmanager.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -68,7 +69,8 @@ void _cl_codeGenerator::cl_fPreBuildPass(int mode)
     cl_vEksikParametre = false;
     cl_vHost->cl_fStoreOpenCProgram();
 
-    cl_oGlobalEnv->cl_vCodeNames.clear();
+    if (_cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager())
+        manager->cl_vCodeNames.clear();
     cl_vHost->cl_fClearFindList();
     cl_vBuildErrors.clear();
     cl_vBuildFindings.clear();

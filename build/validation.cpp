@@ -123,7 +123,14 @@ int _cl_codeGenerator::cl_fCheckRevision() const
 
 bool _cl_codeGenerator::cl_fHasMarker(const QString &marker) const
 {
-    return cl_oGlobalEnv->cl_vCodeNames.contains(marker);
+    const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
+    return manager && manager->cl_vCodeNames.contains(marker);
+}
+
+void _cl_codeGenerator::cl_fAddMarker(const QString &marker)
+{
+    if (_cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager())
+        manager->cl_fAddUniqueName(marker);
 }
 
 void _cl_codeGenerator::cl_fGeneralFinding(const QString &text)
@@ -164,7 +171,7 @@ void _cl_codeGenerator::cl_fObjectFinding(int pageIndex, _cl_object *object, con
         object->cl_fMarkSlotsChanged();
     if (blocking) {
         cl_vBlocking = true;
-        cl_oGlobalEnv->cl_fAddUniqueName(kErrorMarker);
+        cl_fAddMarker(kErrorMarker);
     }
 }
 
@@ -241,7 +248,9 @@ bool _cl_codeGenerator::cl_fValidateProgram()
     // signal type, a Modbus master row or device the build refuses): the
     // marker carries the module's message, which names the row.
     const QString moduleError = _clmodulbase::cl_fDerlemeHatasiOneki();
-    for (const QString &marker : qAsConst(cl_oGlobalEnv->cl_vCodeNames))
+    const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
+    const QStringList names = manager ? manager->cl_vCodeNames : QStringList();
+    for (const QString &marker : names)
         if (marker.startsWith(moduleError))
             cl_fGeneralFinding(marker.mid(moduleError.size()));
 
@@ -441,7 +450,7 @@ void _cl_codeGenerator::cl_fCheckObject(int pageIndex, int itemNo)
                 tr("Sayaç değişkeni birden fazla zaman \r\nrölesinde ortak olarak kullanılamaz!"), false,
                 true);
         else
-            cl_oGlobalEnv->cl_fAddUniqueName(marker);
+            cl_fAddMarker(marker);
     }
 
     // Usage keys.

@@ -152,6 +152,17 @@ public:
     int cl_vKumeElemanSayisi = 0;
     int cl_vKumeTipi = 0;
 
+    // Names the generated program declares once, collected while this
+    // project's code is generated (the modules' presence and the errors of
+    // their tables) and read by the build's check step; the pre-build pass
+    // empties the list.
+    QStringList cl_vCodeNames;
+    void cl_fAddUniqueName(const QString &name)
+    {
+        if (!cl_vCodeNames.contains(name))
+            cl_vCodeNames.append(name);
+    }
+
     QStringList cl_vSayfaListesi;
     QStringList cl_vEkranListesi;
     QList<_cl_messageGroupChoice> cl_vMesajKumeListesi;

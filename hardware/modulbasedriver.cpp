@@ -175,7 +175,8 @@ private:
     {
         if (cl_vFirst.isEmpty())
             cl_vFirst = message;
-        cl_oGlobalEnv->cl_fAddUniqueName(_clmodulbase::cl_fDerlemeHatasiOneki() + message);
+        if (_cl_operandManager *manager = cl_vModule.cl_vOperandManager)
+            manager->cl_fAddUniqueName(_clmodulbase::cl_fDerlemeHatasiOneki() + message);
         emit cl_vModule.cl_vHataMesaj(message, 1);
     }
 

@@ -105,6 +105,12 @@ void _cl_cpuKodOkuyucu::cl_fHata(const QString &what, const QString &text)
         << tr("Donanım konfigürasyonu: \"%1\" satırındaki \"%2\" programa yazılamaz!").arg(what, text);
 }
 
+void _cl_cpuKodOkuyucu::cl_fKodAdi(const QString &name)
+{
+    if (_cl_operandManager *manager = cl_oCerceve.cl_oModul.cl_vOperandManager)
+        manager->cl_fAddUniqueName(name);
+}
+
 void _cl_cpuKodOkuyucu::cl_fSonuc(const _cl_cpuKodListeleri &lines, QStringList &moduleMapLines,
                                   QStringList &modulInitLines, QStringList &declLines, QStringList &funcLines,
                                   QStringList &procLines, QStringList &defineLines, QStringList &initLines)
@@ -128,9 +134,9 @@ void _cl_cpuKodOkuyucu::cl_fSonuc(const _cl_cpuKodListeleri &lines, QStringList 
 
 namespace cpukod {
 
-void cl_fCpuAdiKaydi()
+void cl_fCpuAdiKaydi(_cl_cpuKodOkuyucu &in)
 {
-    cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("CPUModulvar"));
+    in.cl_fKodAdi(QStringLiteral("CPUModulvar"));
 }
 
 void cl_fGirisFiltreBlogu(_cl_cpuKodOkuyucu &in, int table, int count, _cl_cpuKodListeleri &out)
@@ -164,7 +170,7 @@ void cl_fRtcBlogu(_cl_cpuKodOkuyucu &in, int table, _cl_cpuKodListeleri &out)
     for (int r = 0; r < 7; ++r)
         out.cl_vDefine << QStringLiteral("#define ") + QLatin1String(defines[r]) +
                               QStringLiteral(" mem->var_Int.") + in.cl_fAd(table, r);
-    cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("RTCAktif"));
+    in.cl_fKodAdi(QStringLiteral("RTCAktif"));
 }
 
 void cl_fOzelAdresBlogu(_cl_cpuKodOkuyucu &in, int table, _cl_cpuKodListeleri &out)
@@ -300,7 +306,7 @@ void cl_fHsoGrupBlogu(_cl_cpuKodOkuyucu &in, int table, int group, bool active, 
                  << QStringLiteral("#define def_kyb_HSO") + g + QStringLiteral("total   mem->var_Int.") +
                         total
                  << QStringLiteral("#define def_kyb_HSO") + g + QStringLiteral("busy   mem->var_bit.") + busy;
-    cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("HSO") + g + QStringLiteral("Aktif"));
+    in.cl_fKodAdi(QStringLiteral("HSO") + g + QStringLiteral("Aktif"));
     // The busy byte's index is summed by the compiler, the reset byte's here.
     out.cl_vProc << QStringLiteral("mem->var_bit.") + busy + QStringLiteral(" = SB[53 +") + g +
                         QStringLiteral("];")
@@ -316,12 +322,12 @@ void cl_fHscGrupBlogu(_cl_cpuKodOkuyucu &in, int table, int group, bool active, 
     const QString direction = in.cl_fAd(table, 2);
     const QString frequency = in.cl_fAd(table, 3);
     if (!active) {
-        cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("checkexist_params[2] = (I32)&(mem->var_Int.") +
-                                         counter + QStringLiteral(") ;"));
-        cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("checkexist_params[4] = (I32)&(mem->var_Int.") +
-                                         frequency + QStringLiteral(") ;"));
-        cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("checkexist_params[5] = (I32)&(mem->var_Int.") +
-                                         direction + QStringLiteral(") ;"));
+        in.cl_fKodAdi(QStringLiteral("checkexist_params[2] = (I32)&(mem->var_Int.") + counter +
+                      QStringLiteral(") ;"));
+        in.cl_fKodAdi(QStringLiteral("checkexist_params[4] = (I32)&(mem->var_Int.") + frequency +
+                      QStringLiteral(") ;"));
+        in.cl_fKodAdi(QStringLiteral("checkexist_params[5] = (I32)&(mem->var_Int.") + direction +
+                      QStringLiteral(") ;"));
         return;
     }
     const QString period = in.cl_fAd(table, 4);
@@ -348,7 +354,7 @@ void cl_fHscGrupBlogu(_cl_cpuKodOkuyucu &in, int table, int group, bool active, 
                       << QStringLiteral("DRV_IOCTL(enc, IOCTL_ENC_START, params);");
     out.cl_vFunc << QStringLiteral("#define kyb_HSC") + g + QStringLiteral("pulscnt   mem->var_Int.") +
                         counter;
-    cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("HSC") + g + QStringLiteral("Aktif"));
+    in.cl_fKodAdi(QStringLiteral("HSC") + g + QStringLiteral("Aktif"));
 }
 
 void cl_fSlaveDurumBlogu(_cl_cpuKodOkuyucu &in, int table, int port, _cl_cpuKodListeleri &out)
@@ -382,11 +388,11 @@ void cl_fSeriPortBloklari(_cl_cpuKodOkuyucu &in, const _cl_cpuHaberlesme &ports,
         const int protocol = ports.cl_fProtokol(port);
         const _cl_modbusmasterliste *list = lists[port - 1];
         if (protocol == 1 && (!list || list->cl_vModbusSatirlari.isEmpty()))
-            cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("Com%1MasterVarTagYok!").arg(port));
+            in.cl_fKodAdi(QStringLiteral("Com%1MasterVarTagYok!").arg(port));
         if (protocol == 0)
             cl_fSlaveDurumBlogu(in, ports.cl_fTablo(port), port, out);
         if (protocol == 2 && port == 1)
-            cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("Com1RS232SettedtoASCII"));
+            in.cl_fKodAdi(QStringLiteral("Com1RS232SettedtoASCII"));
     }
 }
 

@@ -58,6 +58,9 @@ public:
     QString cl_fSecenekKodu(int table, int row);
     // A text the class checked itself (a PID block name, a sensor type).
     void cl_fHata(const QString &what, const QString &text);
+    // A name the program declares once, for the build's check step: into the
+    // list of the module's project.
+    void cl_fKodAdi(const QString &name);
 
     bool cl_fTamam() const { return cl_vHatalar.isEmpty(); }
     // Appends the lines to the build's lists when every text passed. When one
@@ -82,7 +85,7 @@ private:
 namespace cpukod {
 
 // Registers the CPU's presence for the build's check step.
-void cl_fCpuAdiKaydi();
+void cl_fCpuAdiKaydi(_cl_cpuKodOkuyucu &in);
 // IP_filt[i]=<filter>; for every digital input (app init).
 void cl_fGirisFiltreBlogu(_cl_cpuKodOkuyucu &in, int table, int count, _cl_cpuKodListeleri &out);
 // <output>=1; or =0; by the power-on state "On" (app init).

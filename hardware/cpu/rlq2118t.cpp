@@ -194,7 +194,7 @@ void _rlq2118t::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QStr
     _cl_cpuKodOkuyucu in(cl_oCerceve);
     _cl_cpuKodListeleri out;
     const int analog = cl_oCerceve.cl_fTablo(cl_cAnalogTablosu);
-    cpukod::cl_fCpuAdiKaydi();
+    cpukod::cl_fCpuAdiKaydi(in);
     cpukod::cl_fGirisFiltreBlogu(in, cl_vDijitalGirisTablo, cl_oCerceve.cl_vGirisSayisi, out);
     cpukod::cl_fCikisEnerjiBlogu(in, cl_vDijitalCikisTablo, cl_oCerceve.cl_vCikisSayisi, out);
 

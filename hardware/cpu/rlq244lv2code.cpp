@@ -27,7 +27,7 @@ void _rlq244lv2::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QSt
     _cl_cpuKodListeleri out;
     const int inputs = cl_vDijitalGirisTablo;
     const int outputs = cl_vDijitalCikisTablo;
-    cpukod::cl_fCpuAdiKaydi();
+    cpukod::cl_fCpuAdiKaydi(in);
     cpukod::cl_fGirisFiltreBlogu(in, inputs, cl_oCerceve.cl_vGirisSayisi, out);
     cpukod::cl_fCikisEnerjiBlogu(in, outputs, cl_oCerceve.cl_vCikisSayisi, out);
 

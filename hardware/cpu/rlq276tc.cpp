@@ -212,7 +212,7 @@ void _rlq276tc::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QStr
     cl_vImajRevizyonu = imageRevision;
     _cl_cpuKodOkuyucu in(cl_oCerceve);
     _cl_cpuKodListeleri out;
-    cpukod::cl_fCpuAdiKaydi();
+    cpukod::cl_fCpuAdiKaydi(in);
     cpukod::cl_fGirisFiltreBlogu(in, cl_vDijitalGirisTablo, cl_oCerceve.cl_vGirisSayisi, out);
     cpukod::cl_fCikisEnerjiBlogu(in, cl_vDijitalCikisTablo, cl_oCerceve.cl_vCikisSayisi, out);
     cpukod::cl_fRtcBlogu(in, cl_oCerceve.cl_fTablo(cl_cRtcTablosu), out);

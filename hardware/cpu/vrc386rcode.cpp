@@ -33,7 +33,7 @@ void _vrc386r::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QStri
     const int outputs = cl_vDijitalCikisTablo;
     const int inputCount = cl_oCerceve.cl_vGirisSayisi;
     const int outputCount = cl_oCerceve.cl_vCikisSayisi;
-    cpukod::cl_fCpuAdiKaydi();
+    cpukod::cl_fCpuAdiKaydi(in);
 
     // The remote service's connection state.
     if (cl_vVersiyon >= 24 && cl_vSinifBayraklari[cl_cUzakErisimBayragi])

@@ -162,7 +162,8 @@ void _cl_genislemeModulu::cl_fKomutGrubuEkle(const QString &group)
 
 void _cl_genislemeModulu::cl_fDerlemeHatasi(const QString &message)
 {
-    cl_oGlobalEnv->cl_fAddUniqueName(cl_fDerlemeHatasiOneki() + message);
+    if (cl_vOperandManager)
+        cl_vOperandManager->cl_fAddUniqueName(cl_fDerlemeHatasiOneki() + message);
     emit cl_vHataMesaj(message, 1);
 }
 

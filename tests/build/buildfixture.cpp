@@ -273,7 +273,8 @@ void RecordingModule::cl_fKodUret(int imageRevision, QStringList &moduleMapLines
     if (!cl_vInitLine.isEmpty())
         modulInitLines << cl_vInitLine;
     for (const QString &marker : qAsConst(cl_vMarkers))
-        cl_oGlobalEnv->cl_fAddUniqueName(marker);
+        if (cl_vOperandManager)
+            cl_vOperandManager->cl_fAddUniqueName(marker);
 }
 
 bool RecordingModule::cl_fPIDOperandBagla(_cl_pidBlockInfo *block)

@@ -283,10 +283,10 @@ void TestPreBuildPass::aSecondPassGivesTheSameLists()
     _cl_layer *page = p().page();
     p().rung(page, {p().place(page, ORTAK, 0, 1, {"a"}), p().place(page, TMR, 1, 1, {"t", "5", "q"}),
                     p().place(page, SAYAC, 2, 1, {"n"})});
-    cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("RTCAktif"));
+    p().cl_vOperands->cl_fAddUniqueName(QStringLiteral("RTCAktif"));
     p().cl_vGen.cl_vDefineLines << "#define FROM_MODULES 1";
     p().cl_vGen.cl_fPreBuildPass(2);
-    QVERIFY(cl_oGlobalEnv->cl_vCodeNames.isEmpty());
+    QVERIFY(p().cl_vOperands->cl_vCodeNames.isEmpty());
     QVERIFY(p().cl_vGen.cl_vDefineLines.isEmpty());
 
     const _cl_codeGenerator &gen = p().cl_vGen;

@@ -414,7 +414,7 @@ void TestValidation::rules()
     Project project(options);
     project.pages(program);
     BuildProject &p = project.p;
-    cl_oGlobalEnv->cl_vCodeNames = project.markers;
+    p.cl_vOperands->cl_vCodeNames = project.markers;
 
     QCOMPARE(p.cl_vGen.cl_fValidateProgram(), passes);
     QCOMPARE(p.findingTexts(), findings);
@@ -435,7 +435,7 @@ void TestValidation::findingsNameTheirObject()
     Project project("");
     project.pages("6(A)|6(B) ~7(Q,X)");
     BuildProject &p = project.p;
-    cl_oGlobalEnv->cl_vCodeNames = QStringList({"CPUModulvar", "Com1MasterVarTagYok!"});
+    p.cl_vOperands->cl_vCodeNames = QStringList({"CPUModulvar", "Com1MasterVarTagYok!"});
     QVERIFY(!p.cl_vGen.cl_fValidateProgram());
     QCOMPARE(p.cl_vFindings.size(), 2);
     const _cl_object *unconnected = p.cl_vPages.at(1)->cl_fObject(2);
@@ -447,7 +447,7 @@ void TestValidation::findingsNameTheirObject()
     QCOMPARE(p.cl_vFindings.at(1).kind, -1);
     QCOMPARE(unconnected->cl_fOperand(0)->cl_vOperandMark, quint8(1));
     QCOMPARE(p.cl_vPages.at(1)->cl_fObject(1)->cl_fOperand(0)->cl_vOperandMark, quint8(0));
-    QVERIFY(cl_oGlobalEnv->cl_vCodeNames.contains(QStringLiteral("ERRVar")));
+    QVERIFY(p.cl_vOperands->cl_vCodeNames.contains(QStringLiteral("ERRVar")));
 }
 
 void TestValidation::aBlockingObjectErrorStopsTheObjectChecks()
@@ -458,7 +458,7 @@ void TestValidation::aBlockingObjectErrorStopsTheObjectChecks()
     Project project("");
     project.pages("6(Q) 7(Q) ~6(A)|~6(B) 152(5)");
     BuildProject &p = project.p;
-    cl_oGlobalEnv->cl_vCodeNames = project.markers;
+    p.cl_vOperands->cl_vCodeNames = project.markers;
     QVERIFY(!p.cl_vGen.cl_fValidateProgram());
     QCOMPARE(p.findingTexts(), QStringList({"Q Operandı Direk/Değil komutu ile birden fazla kullanılmış!",
                                             "Q Operandı Direk/Değil komutu ile birden fazla kullanılmış!",
@@ -473,8 +473,8 @@ void TestValidation::usageKeys()
     // the second text, "bos" when there is none.
     Project project("markers=HSO0Aktif,HSC1Aktif");
     project.pages("33(0,100,500) 138(0,1,100,50) 56(X,1) 152(7) 6(Q)");
-    cl_oGlobalEnv->cl_vCodeNames = project.markers;
     BuildProject &p = project.p;
+    p.cl_vOperands->cl_vCodeNames = project.markers;
     p.cl_vGen.cl_fCollectUsage();
     QCOMPARE(p.cl_vGen.cl_vUsageKeys, QStringList({"Kom33_0", "bos", "Kom138_0", "Kor138_1", "Kom56_?",
                                                    "Kor56_1", "Kom152_?", "Kor152_7", "Kom6_?", "bos"}));
@@ -493,7 +493,7 @@ void TestValidation::whatGeneratingFoundBlocks()
     p.operand("iki kelime", "Bit");
     p.generateLists();
     QCOMPARE(p.findingTexts(), QStringList({"Operand adı C'de kullanılamaz: iki kelime"}));
-    cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("CPUModulvar"));
+    p.cl_vOperands->cl_fAddUniqueName(QStringLiteral("CPUModulvar"));
     QVERIFY(!p.cl_vGen.cl_fValidateProgram());
     QCOMPARE(p.findingTexts(), QStringList({"Operand adı C'de kullanılamaz: iki kelime"}));
     QCOMPARE(p.cl_vFindings.first().kind, -1);

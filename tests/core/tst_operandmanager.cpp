@@ -102,6 +102,7 @@ private slots:
     void lookUps();
     void lookUpsFollowEveryKindOfChange();
     void countsAndIndexes();
+    void codeNamesAreTheProjectsOwn();
     void questionsAreAnsweredInPlace();
 };
 
@@ -637,6 +638,20 @@ void TestOperandManager::countsAndIndexes()
     QCOMPARE(p.manager.cl_fIndexOfName(QStringLiteral("Plc3")), -1);
     p.manager.cl_fSetOperandCount(42);
     QCOMPARE(p.manager.cl_vUsedCount, 42);
+}
+
+// The names a project's generated program declares once are kept without
+// repeats, and another project's generation never adds to them.
+void TestOperandManager::codeNamesAreTheProjectsOwn()
+{
+    Project first;
+    Project second;
+    first.manager.cl_fAddUniqueName(QStringLiteral("a"));
+    first.manager.cl_fAddUniqueName(QStringLiteral("b"));
+    first.manager.cl_fAddUniqueName(QStringLiteral("a"));
+    second.manager.cl_fAddUniqueName(QStringLiteral("RTCAktif"));
+    QCOMPARE(first.manager.cl_vCodeNames, QStringList({"a", "b"}));
+    QCOMPARE(second.manager.cl_vCodeNames, QStringList({"RTCAktif"}));
 }
 
 void TestOperandManager::questionsAreAnsweredInPlace()

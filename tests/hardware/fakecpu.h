@@ -7,6 +7,7 @@
 
 #include "core/elektrikcizim.h"
 #include "core/globalenv.h"
+#include "core/operandmanager.h"
 #include "hardware/modbusmasterliste.h"
 #include "hardware/modulbase.h"
 #include "hardware/tagitem.h"

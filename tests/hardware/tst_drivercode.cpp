@@ -45,7 +45,6 @@ struct Plant
                              project.manager.cl_vKumeElemanSayisi = groups.value(name).count;
                              project.manager.cl_vKumeTipi = groups.value(name).type;
                          });
-        cl_oGlobalEnv->cl_vCodeNames.clear();
     }
     ~Plant() { delete cpu; }
 
@@ -161,7 +160,7 @@ void TestDriverCode::goldenLines()
     goldenSetup(plant);
     plant.generate();
     QCOMPARE(plant.text(), readText(fixturePath("hardware/drivercode/rzv_com1master_com2slave.txt")));
-    QVERIFY(cl_oGlobalEnv->cl_vCodeNames.isEmpty());
+    QVERIFY(plant.project.manager.cl_vCodeNames.isEmpty());
 }
 
 void TestDriverCode::sameLinesEveryBuild()
@@ -200,7 +199,7 @@ void TestDriverCode::compilesForController()
     void (*setups[])(Plant &) = {goldenSetup, ethernetSetup, rlqSetup};
     setups[setup](plant);
     plant.generate(revision);
-    QVERIFY(cl_oGlobalEnv->cl_vCodeNames.isEmpty());
+    QVERIFY(plant.project.manager.cl_vCodeNames.isEmpty());
 
     // The variable block holds the operands the tables address, as the
     // variable block generator would declare them.
@@ -360,7 +359,7 @@ void TestDriverCode::groupErrors()
 
     // The build lists the finding itself, not a word about groups in general.
     plant.generate();
-    QCOMPARE(cl_oGlobalEnv->cl_vCodeNames,
+    QCOMPARE(plant.project.manager.cl_vCodeNames,
              error.isEmpty() ? QStringList() : QStringList{_clmodulbase::cl_fDerlemeHatasiOneki() + error});
 }
 
@@ -439,7 +438,7 @@ void TestDriverCode::ethernetServerWithoutRows()
         QStringLiteral("Ethernet cihaz 1: IP adresi girilmiş ama tabloya tag eklenmemiş!");
     QCOMPARE(plant.cpu->cl_fModbusMasterKodu(body, declarations, plant.cpu->cl_vEthernetTablo, 3), finding);
     plant.generate();
-    QCOMPARE(cl_oGlobalEnv->cl_vCodeNames, QStringList{_clmodulbase::cl_fDerlemeHatasiOneki() + finding});
+    QCOMPARE(plant.project.manager.cl_vCodeNames, QStringList{_clmodulbase::cl_fDerlemeHatasiOneki() + finding});
     QVERIFY(!plant.declarations.contains("static const mbdev_t dev_table[]={"));
 }
 
@@ -550,7 +549,7 @@ void TestDriverCode::refusedTexts()
     QVERIFY(!messages.isEmpty());
     QCOMPARE(messages.constFirst().at(1).toInt(), 1);
     // One finding of the build, the message itself, naming where it is.
-    QCOMPARE(cl_oGlobalEnv->cl_vCodeNames,
+    QCOMPARE(plant.project.manager.cl_vCodeNames,
              QStringList{_clmodulbase::cl_fDerlemeHatasiOneki() + messages.constFirst().at(0).toString()});
     const QString where = messages.constFirst().at(0).toString();
     QVERIFY2(where.startsWith(QStringLiteral("COM1")) ||

@@ -142,7 +142,7 @@ inline void checkSecondBuildAppends(_clmodulbase *module, const Lists &first, in
     for (QStringList *list : {&again.moduleMap, &again.modulInit, &again.decl, &again.func, &again.proc,
                               &again.define, &again.init})
         *list << earlier;
-    const QStringList names = cl_oGlobalEnv->cl_vCodeNames;
+    const QStringList names = module->cl_vOperandManager->cl_vCodeNames;
     again.generate(module, revision);
     QCOMPARE(again.moduleMap, QStringList{earlier});
     QCOMPARE(again.decl, QStringList{earlier});
@@ -151,7 +151,7 @@ inline void checkSecondBuildAppends(_clmodulbase *module, const Lists &first, in
     QCOMPARE(again.proc, QStringList{earlier} + first.proc);
     QCOMPARE(again.init, QStringList{earlier} + first.init);
     QCOMPARE(again.define, QStringList{earlier} + first.define);
-    QCOMPARE(cl_oGlobalEnv->cl_vCodeNames, names);
+    QCOMPARE(module->cl_vOperandManager->cl_vCodeNames, names);
 }
 
 inline QString readFile(const QString &path)

@@ -189,8 +189,6 @@ class TestCpuCode : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { cl_oGlobalEnv->cl_vCodeNames.clear(); }
-
     void goldenLists_data();
     void goldenLists();
     void compilesForControllerAndSimulator_data();
@@ -240,7 +238,7 @@ void TestCpuCode::goldenLists()
     lists.generate(cpu);
     const QString expected = readFile(fixturePath(QStringLiteral("hardware/cpu/") + golden));
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(lists.text(cl_oGlobalEnv->cl_vCodeNames).split(QLatin1Char('\n')),
+    QCOMPARE(lists.text(p.project.manager.cl_vCodeNames).split(QLatin1Char('\n')),
              expected.split(QLatin1Char('\n')));
     QCOMPARE((QList<int>{int(lists.init.size()), int(lists.modulInit.size()), int(lists.define.size()),
                          int(lists.func.size()), int(lists.proc.size())}),
@@ -385,7 +383,7 @@ void TestCpuCode::groupSwitches()
               << QStringLiteral("checkexist_params[4] = (I32)&(mem->var_Int.CPU_HSC0_Freq) ;")
               << QStringLiteral("checkexist_params[5] = (I32)&(mem->var_Int.CPU_HSC0_Dir) ;");
     names << QStringLiteral("RTCAktif");
-    QCOMPARE(cl_oGlobalEnv->cl_vCodeNames, names);
+    QCOMPARE(p.project.manager.cl_vCodeNames, names);
 }
 
 void TestCpuCode::sensorType_data()

@@ -139,8 +139,6 @@ class TestPortCpuCode : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { cl_oGlobalEnv->cl_vCodeNames.clear(); }
-
     void goldenLists_data();
     void goldenLists();
     void compiles_data();
@@ -188,7 +186,7 @@ void TestPortCpuCode::goldenLists()
     lists.generate(cpu);
     const QString expected = readFile(fixturePath(QStringLiteral("hardware/cpu/") + golden));
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(lists.text(cl_oGlobalEnv->cl_vCodeNames).split(QLatin1Char('\n')),
+    QCOMPARE(lists.text(p.project.manager.cl_vCodeNames).split(QLatin1Char('\n')),
              expected.split(QLatin1Char('\n')));
     QCOMPARE(::counts(lists), counts);
     QCOMPARE(cpu->cl_vImajRevizyonu, 531);
@@ -376,7 +374,6 @@ void TestPortCpuCode::portProtocols()
         q.publish();
         quiet.generate(q.cpu());
     }
-    cl_oGlobalEnv->cl_vCodeNames.clear();
     Lists lists;
     lists.generate(cpu);
 
@@ -410,7 +407,7 @@ void TestPortCpuCode::portProtocols()
     if (!setUp.isEmpty() && !setUp.contains(QLatin1String("MASTERINIT")))
         QVERIFY(block.contains(QStringLiteral("params[0] = %1;").arg(port)));
     // The markers, beside the presence names every build registers.
-    QStringList registered = cl_oGlobalEnv->cl_vCodeNames;
+    QStringList registered = p.project.manager.cl_vCodeNames;
     registered.removeAll(QStringLiteral("CPUModulvar"));
     registered.removeAll(QStringLiteral("RTCAktif"));
     registered.erase(
@@ -469,7 +466,7 @@ void TestPortCpuCode::masterTableMarkers()
     }
     Lists lists;
     lists.generate(cpu);
-    QStringList registered = cl_oGlobalEnv->cl_vCodeNames;
+    QStringList registered = p.project.manager.cl_vCodeNames;
     registered.removeAll(QStringLiteral("CPUModulvar"));
     registered.removeAll(QStringLiteral("RTCAktif"));
     registered.erase(

@@ -78,13 +78,16 @@ inline QStringList drawingEntries(const _cl_elektrikcizim &drawing, int visible)
     return texts;
 }
 
-// The build errors modules registered since the markers were last emptied:
-// the texts of the build markers with the build-error prefix.
-inline QStringList buildErrors()
+// The build errors the modules of a module's project registered since the
+// project's markers were last emptied: the texts of the build markers with
+// the build-error prefix.
+inline QStringList buildErrors(const _clmodulbase *module)
 {
     const QString prefix = _clmodulbase::cl_fDerlemeHatasiOneki();
     QStringList errors;
-    for (const QString &marker : qAsConst(cl_oGlobalEnv->cl_vCodeNames))
+    const QStringList markers =
+        module->cl_vOperandManager ? module->cl_vOperandManager->cl_vCodeNames : QStringList();
+    for (const QString &marker : markers)
         if (marker.startsWith(prefix))
             errors << marker.mid(prefix.size());
     return errors;

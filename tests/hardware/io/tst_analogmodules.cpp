@@ -67,7 +67,6 @@ class TestAnalogModules : public QObject
 
 private slots:
     void initTestCase();
-    void init();
     void analogTables_data();
     void analogTables();
     void analogRowsDoNotDependOnTheFormat();
@@ -97,11 +96,6 @@ private slots:
 void TestAnalogModules::initTestCase()
 {
     iosiniflari::kaydet();
-}
-
-void TestAnalogModules::init()
-{
-    cl_oGlobalEnv->cl_vCodeNames.clear();
 }
 
 void TestAnalogModules::analogTables_data()
@@ -338,7 +332,7 @@ void TestAnalogModules::analogGoldenLists()
     lists.generate(module.get());
     compareWithGolden(lists, golden);
     QVERIFY(messages.isEmpty());
-    QVERIFY(buildErrors().isEmpty());
+    QVERIFY(buildErrors(module.get()).isEmpty());
 }
 
 void TestAnalogModules::unknownSignalTypeIsABuildError_data()
@@ -374,7 +368,7 @@ void TestAnalogModules::unknownSignalTypeIsABuildError()
     QCOMPARE(lists.map().at(item), line);
     QVERIFY(!lists.map().join(QString()).contains(QStringLiteral("CVal()")));
     QCOMPARE(lengthWord(lists.map().first()), wordCount(lists.map().mid(1)));
-    QCOMPARE(buildErrors(), QStringList{error});
+    QCOMPARE(buildErrors(module.get()), QStringList{error});
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages.first().first().toString(), error);
 }
@@ -400,7 +394,7 @@ void TestAnalogModules::storedValuesReachingTheC()
     QVERIFY(!lists.init().join('\n').contains(QStringLiteral("Seviye")));
     QCOMPARE(wordCount(lists.map().mid(1)), 32);
     QCOMPARE(messages.size(), 2);
-    QVERIFY(buildErrors().isEmpty());
+    QVERIFY(buildErrors(module.get()).isEmpty());
 }
 
 void TestAnalogModules::analogDrawings_data()

@@ -75,7 +75,6 @@ class TestLoadCellModules : public QObject
 
 private slots:
     void initTestCase();
-    void init();
     void loadCellRows_data();
     void loadCellRows();
     void wireCountUpgrade();
@@ -109,11 +108,6 @@ private slots:
 void TestLoadCellModules::initTestCase()
 {
     iosiniflari::kaydet();
-}
-
-void TestLoadCellModules::init()
-{
-    cl_oGlobalEnv->cl_vCodeNames.clear();
 }
 
 void TestLoadCellModules::loadCellRows_data()
@@ -778,7 +772,7 @@ void TestLoadCellModules::weighingWords()
     // The value the user chose stays as its text.
     if (changes.first().startsWith(QLatin1String("0/5/")))
         QCOMPARE(cell(*module, 0, 5)->cl_vDeger, QStringLiteral("0.25"));
-    QVERIFY(buildErrors().isEmpty());
+    QVERIFY(buildErrors(module.get()).isEmpty());
 }
 
 void TestLoadCellModules::choiceSavedInAnotherLanguage()
@@ -802,9 +796,10 @@ void TestLoadCellModules::choiceSavedInAnotherLanguage()
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(lists.map().at(22), QStringLiteral("CVal(1), CVal(1), "));
     QCOMPARE(lists.map().at(24), QStringLiteral("CVal(0), CVal(0), "));
-    QCOMPARE(buildErrors(), QStringList{QStringLiteral(
-                                "VRC-20LX (slot 1): 1. kanalın \"Unipolar/Bipolar ölçüm seçimi\" seçimi "
-                                "\"Tripolar\" tanınmıyor.")});
+    QCOMPARE(
+        buildErrors(module.get()),
+        QStringList{QStringLiteral("VRC-20LX (slot 1): 1. kanalın \"Unipolar/Bipolar ölçüm seçimi\" seçimi "
+                                   "\"Tripolar\" tanınmıyor.")});
     QCOMPARE(messages.size(), 1);
     QCOMPARE(wordCount(lists.map().mid(1)), 68);
 }

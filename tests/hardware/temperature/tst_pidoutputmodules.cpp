@@ -161,7 +161,6 @@ class TestPidOutputModules : public QObject
 
 private slots:
     void initTestCase();
-    void init();
     void channelTables_data();
     void channelTables();
     void moduleDataKeepsTheSavedTables();
@@ -190,11 +189,6 @@ private slots:
 void TestPidOutputModules::initTestCase()
 {
     sicakliksiniflari::kaydet();
-}
-
-void TestPidOutputModules::init()
-{
-    cl_oGlobalEnv->cl_vCodeNames.clear();
 }
 
 void TestPidOutputModules::channelTables_data()
@@ -419,7 +413,7 @@ void TestPidOutputModules::goldenLists()
     QCOMPARE(lengthWord(lists.map().first()), words);
     QCOMPARE(wordCount(lists.map().mid(1)), words);
     QVERIFY(messages.isEmpty());
-    QVERIFY(buildErrors().isEmpty());
+    QVERIFY(buildErrors(module.get()).isEmpty());
 }
 
 void TestPidOutputModules::twoChannelRowEqualsFourChannelRow_data()
@@ -859,7 +853,7 @@ void TestPidOutputModules::rowExamples()
             QVERIFY2(row.at(index).startsWith(text), qPrintable(row.at(index) + " / " + text));
     }
     QCOMPARE(wordCount(row.mid(1)), classOf(model).words);
-    QCOMPARE(buildErrors().size(), errors);
+    QCOMPARE(buildErrors(module.get()).size(), errors);
 }
 
 LUMERA_TEST_MAIN(TestPidOutputModules)

@@ -172,10 +172,10 @@ void TestUniversalBuild::unknownSensorStopsTheBuild()
     module->cl_vTagTablolari[1]->cl_oSatirlar[0]->cl_vDeger = sensor;
     // The whole build: its pre-build pass empties the markers of an earlier
     // build, the module map is written, the program validated.
-    cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("ModulHata!left over"));
+    p().cl_vOperands->cl_fAddUniqueName(QStringLiteral("ModulHata!left over"));
     p().generateLists();
     // The CPU stand-in writes no presence marker of its own.
-    cl_oGlobalEnv->cl_fAddUniqueName(QStringLiteral("CPUModulvar"));
+    p().cl_vOperands->cl_fAddUniqueName(QStringLiteral("CPUModulvar"));
     const bool valid = gen().cl_fValidateProgram();
     QCOMPARE(valid, finding.isEmpty());
     QCOMPARE(p().findingTexts(), finding.isEmpty() ? QStringList() : QStringList{finding});

@@ -560,7 +560,6 @@ void TestUniversalModules::storedTextsReachingTheC()
     QVERIFY(module->cl_fPIDOperandBagla(&block.record));
     QCOMPARE(module->cl_fPIDOperandAdDegisti(QStringLiteral("a-b"), QStringLiteral("Exp01_Sen2_Val_00")), 5);
     QSignalSpy messages(module.get(), &_clmodulbase::cl_vHataMesaj);
-    cl_oGlobalEnv->cl_vCodeNames.clear();
     CodeLists lists;
     lists.generate(module.get());
     const QStringList map = lists.map();
@@ -568,8 +567,9 @@ void TestUniversalModules::storedTextsReachingTheC()
     // no empty constant reaches the C.
     QCOMPARE(map.at(1),
              QStringLiteral("CVal(SEN_PT100),CVal(SEN_INVALID),CVal(SEN_INVALID),CVal(SEN_INVALID),"));
-    QCOMPARE(buildErrors(), QStringList{QStringLiteral(
-                                "VRC-42U (slot 1): 2. kanalın sensör tipi \"TC K type\" tanınmıyor.")});
+    QCOMPARE(
+        buildErrors(module.get()),
+        QStringList{QStringLiteral("VRC-42U (slot 1): 2. kanalın sensör tipi \"TC K type\" tanınmıyor.")});
     QCOMPARE(map.at(2), QStringLiteral("CVal(1),CVal(0),CVal(1),CVal(0),"));
     // The position whose PID name cannot be part of a name runs no loop.
     QCOMPARE(map.at(3), QStringLiteral("CVal(1),CVal(0),CVal(0),CVal(0),"));

@@ -152,7 +152,7 @@ private slots:
         editor->cl_fSetScene(editor->cl_oLayerList.first());
 
         _cl_codeGenerator *generator = editor->cl_fCodeGenerator();
-        cl_oGlobalEnv->cl_vCodeNames = QStringList({QStringLiteral("CPUModulvar")});
+        project.cl_vOperands->cl_vCodeNames = QStringList({QStringLiteral("CPUModulvar")});
         QVERIFY(!generator->cl_fValidateProgram());
         _cl_findlist *list = editor->cl_oFindList;
         QVERIFY(list);
