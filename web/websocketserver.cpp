@@ -4,6 +4,7 @@
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "web/valueserverio.h"
+#include "web/valueserverports.h"
 #include "web/webpagekey.h"
 #include "web/websettings.h"
 
@@ -51,16 +52,46 @@ bool cl_fIsLoopbackHost(const QString &host)
 }
 
 _cl_websocket_server::_cl_websocket_server(_cl_operandManager *manager, quint16 port, QObject *parent)
-    : QObject(parent), cl_vManager(manager)
+    : QObject(parent), cl_vManager(manager), cl_vRequestedPort(port)
 {
     cl_oStepTimer = new QTimer(this);
     cl_oStepTimer->setSingleShot(true);
     cl_oStepTimer->setInterval(0);
     connect(cl_oStepTimer, &QTimer::timeout, this, &_cl_websocket_server::cl_fServeStep);
+    ValueServerPorts::cl_fAdd(this);
+    cl_fListen();
+}
 
+_cl_websocket_server::~_cl_websocket_server()
+{
+    const bool served = cl_fIsListening();
+    ValueServerPorts::cl_fRemove(this);
+    cl_fStopNetwork();
+    // The port is free now: a server of another project that wanted it
+    // takes it over.
+    if (served)
+        ValueServerPorts::cl_fPortFreed(cl_vRequestedPort);
+}
+
+bool _cl_websocket_server::cl_fTryListen()
+{
+    if (cl_fIsListening())
+        return true;
+    if (!cl_fListen())
+        return false;
+    emit cl_sListening(cl_vPort);
+    return true;
+}
+
+bool _cl_websocket_server::cl_fListen()
+{
     cl_oIo = new ValueServerIo(cl_cMaxMessageBytes, cl_cMaxBacklogBytes);
-    cl_oIoThread = new QThread(this);
-    cl_oIoThread->setObjectName(QStringLiteral("lumera value server"));
+    if (cl_vClock)
+        cl_oIo->cl_fSetClock(cl_vClock);
+    if (!cl_oIoThread) {
+        cl_oIoThread = new QThread(this);
+        cl_oIoThread->setObjectName(QStringLiteral("lumera value server"));
+    }
     cl_oIo->moveToThread(cl_oIoThread);
     connect(cl_oIoThread, &QThread::finished, cl_oIo, &QObject::deleteLater);
     // Queued from the network thread, each in the order it happened there.
@@ -78,20 +109,18 @@ _cl_websocket_server::_cl_websocket_server(_cl_operandManager *manager, quint16 
     quint16 bound = 0;
     QString error;
     QMetaObject::invokeMethod(
-        cl_oIo, [&] { listening = cl_oIo->cl_fListen(address, port, &bound, &error); },
+        cl_oIo, [&] { listening = cl_oIo->cl_fListen(address, cl_vRequestedPort, &bound, &error); },
         Qt::BlockingQueuedConnection);
     if (listening) {
         cl_vPort = bound;
-    } else {
-        // Another editor serves the port: this one has nothing to do.
-        cl_vListenError = error;
-        cl_fStopNetwork();
+        cl_vListenError.clear();
+        return true;
     }
-}
-
-_cl_websocket_server::~_cl_websocket_server()
-{
+    // Another editor serves the port: this one has nothing to do until the
+    // port is free.
+    cl_vListenError = error;
     cl_fStopNetwork();
+    return false;
 }
 
 void _cl_websocket_server::cl_fStopNetwork()
@@ -102,12 +131,19 @@ void _cl_websocket_server::cl_fStopNetwork()
     cl_oIoThread->quit();
     cl_oIoThread->wait();
     cl_oIo = nullptr;
+    cl_vPort = 0;
     cl_oClients.clear();
     cl_vStates.clear();
 }
 
+QString _cl_websocket_server::cl_fPortHolder() const
+{
+    return cl_fIsListening() ? QString() : ValueServerPorts::cl_fHolderName(cl_vRequestedPort);
+}
+
 void _cl_websocket_server::cl_fSetClock(std::function<qint64()> clock)
 {
+    cl_vClock = clock;
     if (cl_oIo)
         cl_oIo->cl_fSetClock(std::move(clock));
 }

@@ -31,7 +31,9 @@ class ValueServerIo;
 // "WrMemRp no". It never asks a controller for anything.
 //
 // Every editor makes one on the same port: only the first that binds the port
-// serves, the others stay silent (cl_fIsListening tells which). It listens on
+// serves, the others stay silent (cl_fIsListening tells which) until the one
+// that serves goes: the first of them in the order they were made then takes
+// the port (cl_sListening), and each may try again (cl_fTryListen). It listens on
 // the loopback address unless the settings open it to every address. A client
 // is let in only with the project's page key (WebPageKey) in the query of the
 // address it opens ("?t=<key>"); browser pages of another computer's sites
@@ -143,6 +145,18 @@ public:
     bool cl_fIsListening() const { return cl_vPort != 0; }
     quint16 cl_fPort() const { return cl_vPort; }
     QString cl_fListenError() const { return cl_vListenError; }
+    // The port it was made for (0: any free one).
+    quint16 cl_fRequestedPort() const { return cl_vRequestedPort; }
+    // Binds the port again when it does not serve (the port may have been let
+    // go since); true when it serves now.
+    bool cl_fTryListen();
+    // The name of the project whose server holds the port this one wants
+    // (empty when it serves, or no server of this program holds it).
+    QString cl_fPortHolder() const;
+    // The name of this server's project, asked when another server wants to
+    // tell whose its port is.
+    void cl_fSetNameSource(std::function<QString()> source) { cl_vNameSource = std::move(source); }
+    QString cl_fProjectName() const { return cl_vNameSource ? cl_vNameSource() : QString(); }
 
     // The connected clients that were let in, in connection order.
     int cl_fClientCount() const { return cl_oClients.size(); }
@@ -159,6 +173,11 @@ public:
     // The writes handed to the simulation and the writes refused.
     int cl_fWritesTaken() const { return cl_vWritesTaken; }
     int cl_fWritesRefused() const { return cl_vWritesRefused; }
+
+signals:
+    // The server took its port later than it was made (another project's
+    // server let it go, or a try of cl_fTryListen).
+    void cl_sListening(quint16 port);
 
 public slots:
     // A client made its handshake: let in, or refused.
@@ -205,10 +224,16 @@ private:
     // Drops a client at once, without a closing exchange it could hold up.
     void cl_fDrop(quint64 client);
     void cl_fForget(quint64 client);
+    // Starts the network thread and binds the port; on failure stops it
+    // again and keeps the reason.
+    bool cl_fListen();
     // Closes every connection and ends the network thread.
     void cl_fStopNetwork();
 
     _cl_operandManager *cl_vManager = nullptr;
+    quint16 cl_vRequestedPort = 0;
+    std::function<QString()> cl_vNameSource;
+    std::function<qint64()> cl_vClock;
     quint8 cl_vLinkState = 0;
     ValueServerIo *cl_oIo = nullptr; // lives in cl_oIoThread
     QThread *cl_oIoThread = nullptr;

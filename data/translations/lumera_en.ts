@@ -4571,6 +4571,14 @@ used</translation>
         <translation>Put at least one web object on the page.</translation>
     </message>
     <message>
+        <source>Web değer sunucusu %1 portunu açtı; web sayfaları bu projenin değerlerini okuyabilir.</source>
+        <translation>The web value server opened port %1; web pages can read this project&apos;s values.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; projesinin sunucusu kullanıyor</source>
+        <translation>the server of project &quot;%1&quot; uses it</translation>
+    </message>
+    <message>
         <source>PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz.</source>
         <translation>The PLC is busy with another operation; try again when it has finished.</translation>
     </message>

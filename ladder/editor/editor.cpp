@@ -188,9 +188,15 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     connect(this, &_cl_editor::cl_sStatusLog, cl_oPlcInfo.data(), &_cl_plcinfo::cl_fLogMessage);
     // The web pages read this project's values from here. With several
     // projects open only the first editor gets the port; the others say so
-    // in their status log and serve nothing.
+    // in their status log and serve nothing until that project lets it go.
     const quint16 valuePort = WebSettings::cl_fValueServerPort();
     cl_oWebSocketServer = new _cl_websocket_server(cl_vOperandManager, valuePort, this);
+    cl_oWebSocketServer->cl_fSetNameSource([this] { return cl_oProjeKunyesi.cl_vProjeAdi; });
+    connect(cl_oWebSocketServer, &_cl_websocket_server::cl_sListening, this, [this](quint16 port) {
+        emit cl_sStatusLog(
+            tr("Web değer sunucusu %1 portunu açtı; web sayfaları bu projenin değerlerini okuyabilir.")
+                .arg(port));
+    });
     // Only this project's exported pages get in: they bring its page key.
     cl_oWebSocketServer->cl_fSetKeySource(
         [this] { return WebPageKey::cl_fRead(cl_oProjeKunyesi.cl_vDosyaYolu); });
@@ -200,10 +206,7 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     cl_oWebSocketServer->cl_fSetWriteSink(
         [this](int slot, const QString &value) { return cl_fWebPageWrite(slot, value); });
     if (!cl_oWebSocketServer->cl_fIsListening())
-        emit cl_sStatusLog(tr("Web değer sunucusu %1 portunu açamadı (%2); web sayfaları bu projenin "
-                              "değerlerini okuyamaz.")
-                               .arg(valuePort)
-                               .arg(cl_oWebSocketServer->cl_fListenError()));
+        emit cl_sStatusLog(cl_fValueServerRefusal());
 
     // The watch tables keep their own block.
     cl_oWatchPanel = new _cl_oprwatch_tablo(cl_vOperandManager);

@@ -946,6 +946,9 @@ private:
     // Online work.
     void cl_fOnlineFramesYap();
     void cl_fPollGeometry();
+    // Why this project's web value server serves no pages: its port and who
+    // has it (another project's server, or the system's reason).
+    QString cl_fValueServerRefusal() const;
     void cl_fSlideOverView(QWidget *frame);
     // Where a small frame rests in its host (the content area).
     QPoint cl_fFrameRest(const QWidget *frame) const;
