@@ -183,6 +183,9 @@ public slots:
     void cl_slotuyarcildi();
     void cl_slotuyarkapandi();
     void cl_fUyar(const QString &Mesaj, int kind = 0);
+    // A message of one project's tab: while another tab is in front it is
+    // shown with the project's name, so the user knows whose it is.
+    void cl_fProjectUyar(const _cl_LadderProjeTabItem *item, const QString &text, int kind);
     void cl_fLastProjeList(lumera::_clLastProjectsitem item);
     void cl_fDeviceListKaydet();
     void cl_fCtrlFrameGoster();

@@ -110,6 +110,16 @@ void MainWindow::cl_fUyar(const QString &Mesaj, int kind)
     cl_fUyarAc();
 }
 
+void MainWindow::cl_fProjectUyar(const _cl_LadderProjeTabItem *item, const QString &text, int kind)
+{
+    const bool hidden = kind == 99 || kind == 100;
+    if (hidden || !item || anatabFrame->currentWidget() == item || !item->cl_fEditor()) {
+        cl_fUyar(text, kind);
+        return;
+    }
+    cl_fUyar(tr("\"%1\" projesi: %2").arg(item->cl_fEditor()->cl_oProjeKunyesi.cl_vProjeAdi, text), kind);
+}
+
 void MainWindow::cl_fUyarAc()
 {
     if (cl_oBannerAnimation)

@@ -177,7 +177,6 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     // The tab. A file that cannot be read whole takes it away again below,
     // before anything is drawn.
     const QPointer<QWidget> previousTab = anatabFrame->currentWidget();
-    const QString previousProjectPath = cl_oGlobalEnv->cl_vProjectPath;
     auto *item = new _cl_LadderProjeTabItem(file);
     anatabFrame->addTab(
         item, QIcon(QStringLiteral(":/new/prefix2/images/1361224054_x-office-document-template.png")),
@@ -201,16 +200,17 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
         editor->cl_oKonfig->cl_vYuklenenVersiyon = cl_vOpenedFormat;
 
     _cl_oTumKonfig *konfig = editor->cl_oKonfig;
-    connect(konfig, &_cl_oTumKonfig::cl_sUyarMesaj, this, &MainWindow::cl_fUyar);
+    const auto tell = [this, item](const QString &text, int kind) { cl_fProjectUyar(item, text, kind); };
+    connect(konfig, &_cl_oTumKonfig::cl_sUyarMesaj, this, tell);
     connect(konfig, &_cl_oTumKonfig::cl_sCPUChanged, item, &_cl_LadderProjeTabItem::cl_fCpuCheckForMenuLock);
     connect(konfig, &_cl_oTumKonfig::cl_sUpdateStyleSheets, this, [this] { cl_fOnlyUpdatestylesheet(true); });
-    connect(editor->cl_fLogTab(), &_cl_logtab::cl_fuyar, this, &MainWindow::cl_fUyar);
-    connect(editor->cl_fOperandTablePage(), &_cl_OprTabloWidget::cl_sUyarMesaj, this, &MainWindow::cl_fUyar);
-    connect(editor->cl_fParameterPage(), &_cl_parametrewidget::cl_sUyarMesaj, this, &MainWindow::cl_fUyar);
+    connect(editor->cl_fLogTab(), &_cl_logtab::cl_fuyar, this, tell);
+    connect(editor->cl_fOperandTablePage(), &_cl_OprTabloWidget::cl_sUyarMesaj, this, tell);
+    connect(editor->cl_fParameterPage(), &_cl_parametrewidget::cl_sUyarMesaj, this, tell);
     connect(item->cl_fOperandManager(), &_cl_operandManager::cl_sUpdateStyleSheets, this,
             &MainWindow::cl_fOnlyUpdateAndResize);
     cl_oTabItems.append(item);
-    connect(editor, &_cl_editor::cl_fUyar, this, &MainWindow::cl_fUyar);
+    connect(editor, &_cl_editor::cl_fUyar, this, tell);
     connect(editor, &_cl_editor::cl_sLastProjeListeyeKaydet, this, &MainWindow::cl_fLastProjeList);
     connect(editor, &_cl_editor::cl_sDeviceListKaydet, this, &MainWindow::cl_fDeviceListKaydet);
     connect(editor, &_cl_editor::cl_fCreateHMI, item, &_cl_LadderProjeTabItem::cl_fCreateHMIEditor);
@@ -225,7 +225,6 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     anatabFrame->setCurrentWidget(item);
 
     editor->cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(file).baseName();
-    cl_oGlobalEnv->cl_vProjectPath = file;
     if (mode == 0) {
         if (!editor->cl_fYeniProje(file))
             cl_fUyar(editor->cl_fSaveFailedText(), 1);
@@ -240,7 +239,6 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
         cl_fTabKapat(cl_oTabItems.indexOf(item));
         if (previousTab)
             anatabFrame->setCurrentWidget(previousTab);
-        cl_oGlobalEnv->cl_vProjectPath = previousProjectPath;
         return;
     }
 

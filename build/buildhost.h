@@ -28,6 +28,9 @@ public:
     // program.
     virtual QList<_cl_layer *> cl_fBuildPages() const = 0;
     virtual _cl_operandManager *cl_fBuildOperandManager() const = 0;
+    // The project's file (empty before it has one): pictures stored below the
+    // project's folder lie beside it.
+    virtual QString cl_fBuildProjectFile() const = 0;
     // The hardware configuration; null when the project has none.
     virtual _cl_oTumKonfig *cl_fBuildKonfig() const = 0;
     // True while the editor is linked to a controller, with the revision text

@@ -201,13 +201,31 @@ qint32 _cl_buildPipeline::cl_fDataSize() const
 
 // ---- Checks shared by the entries --------------------------------------------------------
 
-bool _cl_buildPipeline::cl_fRefuseWhileRunning()
+bool _cl_buildPipeline::cl_fRefuseWhileRunning(bool usesFolder)
 {
+    // The user sees why nothing starts, and whose build it waits for.
+    QString other;
+    if (usesFolder && _cl_compilerFolderClaim::cl_fHeldByOther(this, &other)) {
+        cl_fMessage(tr("\"%1\" projesinin derlemesi sürüyor; bitince tekrar deneyiniz.").arg(other), 1);
+        return true;
+    }
     if (cl_vRunning == 0 && !cl_vHost->cl_fBusy())
         return false;
-    // The user sees why nothing starts.
     cl_fMessage(tr("Bir derleme ya da yükleme sürüyor; bitince tekrar deneyiniz."), 1);
     return true;
+}
+
+QString _cl_buildPipeline::cl_fProjectName() const
+{
+    return QFileInfo(cl_vHost->cl_fProjectFile()).baseName();
+}
+
+bool _cl_buildPipeline::cl_fKeepBuiltImage()
+{
+    if (cl_fReadFileBytes(cl_fCompilerFolder() + QStringLiteral("ladder.bin"), &cl_vBuiltImage))
+        return true;
+    cl_vBuiltImage.clear();
+    return false;
 }
 
 bool _cl_buildPipeline::cl_fCheckCPU(int cpuType)
@@ -289,12 +307,13 @@ bool _cl_buildPipeline::cl_fLadderBinYap()
 {
     if (cl_fRefuseWhileRunning())
         return false;
-    RunningEntry running(cl_vRunning);
+    RunningEntry running(*this);
     return cl_fBuildImage();
 }
 
 bool _cl_buildPipeline::cl_fBuildImage()
 {
+    cl_vBuiltImage.clear();
     const int cpu = cl_vGen->cl_fCPUTipKodu();
     if (!cl_fCheckCPU(cpu) || !cl_fInstallCompilerFolder())
         return false;
@@ -336,6 +355,8 @@ bool _cl_buildPipeline::cl_fBuildImage()
     cl_vHost->cl_fStatusCPUType(cpu);
     if (!cl_fBuildForCPU(cpu))
         return fail(false);
+    // Taken now, before anything lets another build into the folder.
+    cl_fKeepBuiltImage();
     cl_fCalcProgramSize();
     cl_vHost->cl_fSetBusy(false);
     // The variable memory the program takes is its variable block; the
@@ -466,13 +487,14 @@ bool _cl_buildPipeline::cl_fQuietRebuild(quint32 *checksum)
     *checksum = 0;
     if (cl_fRefuseWhileRunning())
         return false;
-    RunningEntry running(cl_vRunning);
+    RunningEntry running(*this);
     return cl_fRebuildImage(checksum);
 }
 
 bool _cl_buildPipeline::cl_fRebuildImage(quint32 *checksum, bool validate)
 {
     *checksum = 0;
+    cl_vBuiltImage.clear();
     const int cpu = cl_vGen->cl_fCPUTipKodu();
     if (!cl_fCheckCPU(cpu) || !cl_fInstallCompilerFolder())
         return false;
@@ -518,6 +540,7 @@ bool _cl_buildPipeline::cl_fRebuildImage(quint32 *checksum, bool validate)
         return false;
     }
     *checksum = _cl_DeviceObject::cl_fImageChecksum(image);
+    cl_vBuiltImage = image;
     return true;
 }
 
@@ -529,7 +552,8 @@ quint32 _cl_buildPipeline::cl_fChkSumCalCulate()
 
 void _cl_buildPipeline::cl_fSlotCompileProject()
 {
-    if (cl_fRefuseWhileRunning())
+    // The check writes nothing into the compiler folder.
+    if (cl_fRefuseWhileRunning(false))
         return;
     cl_vGen->cl_fPreBuildPass(_cl_codeGenerator::cl_cBuildMode);
     if (cl_vGen->cl_vEksikParametre)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "build/compilerfolderclaim.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QObject>
@@ -17,6 +19,7 @@ class _cl_codeGenerator;
 class _cl_pipelineHost;
 class _cl_toolRunner;
 struct RemovableDrive;
+struct _cl_panelResources;
 
 // The build driver of one editor: it turns the project into the controller's
 // module image (compiler/ladder.bin) with the ARM toolchain, or into the PC
@@ -35,9 +38,12 @@ struct RemovableDrive;
 // system's PATH.
 //
 // A build never runs twice at once: every entry refuses while the busy flag
-// or another entry of this driver is active. A project without a CPU, or
-// with a CPU type no toolchain serves, is refused before anything is
-// generated.
+// or another entry of this driver is active, and an entry that uses the
+// compiler folder refuses while the build of another project holds it (see
+// _cl_compilerFolderClaim). What a build leaves for later (the image, the
+// panel images) is kept here, so a download, package or stick of this
+// project never takes another one's. A project without a CPU, or with a CPU
+// type no toolchain serves, is refused before anything is generated.
 class _cl_buildPipeline : public QObject
 {
     Q_OBJECT
@@ -105,6 +111,14 @@ public:
 
     qint32 cl_fProgramSize() const;
     qint32 cl_fDataSize() const;
+    // The image of this driver's last controller build as the tools made it
+    // (the quiet rebuild's padded as it is written back); empty after a build
+    // that failed. Read while the build held the compiler folder, so what a
+    // download sends is this project's whatever was built since.
+    QByteArray cl_fBuiltImage() const { return cl_vBuiltImage; }
+    // True, with the message naming that project, when the build of another
+    // project holds the compiler folder or this driver is under way.
+    bool cl_fRefuseWhileRunning(bool usesFolder = true);
     _cl_toolRunner *cl_fToolRunner() const { return cl_oRunner; }
 
     // ---- The PC simulator -------------------------------------------------------------
@@ -130,7 +144,7 @@ public:
     // CPU types 1 to 6.
     static void cl_fWritePackage(QDataStream &stream, qint32 projectNumber,
                                  const QByteArray &compressedProject, const QString &identity, qint32 cpuType,
-                                 const QByteArray &image);
+                                 const _cl_panelResources &panel, const QByteArray &image);
     // The compressed project of the last package or download.
     QByteArray cl_vCompressedProject;
 
@@ -141,7 +155,7 @@ public:
     // the stick's update folder stays as it was (the copies go into the new
     // folder beside it).
     bool cl_fUSBFileCopy(const QString &source, const QString &destination);
-    // Copies the panel bitmaps of the last panel compile into the folder.
+    // Copies the panel bitmaps of this project's last panel compile into the folder.
     bool cl_fResimleriKopyala(const QString &folder);
     // Below the data folder: the firmware and bootloader images of a CPU
     // type (1 to 6), empty for other types.
@@ -160,20 +174,29 @@ public slots:
     void stdmesajoku();
 
 private:
-    // Counts an entry of the driver under way for as long as it lives.
+    // Counts an entry of the driver under way for as long as it lives, and
+    // holds the compiler folder for this project meanwhile.
     class RunningEntry
     {
     public:
-        explicit RunningEntry(int &count) : cl_vCount(count) { ++cl_vCount; }
+        explicit RunningEntry(_cl_buildPipeline &pipeline)
+            : cl_vCount(pipeline.cl_vRunning), cl_vClaim(&pipeline, pipeline.cl_fProjectName())
+        {
+            ++cl_vCount;
+        }
         ~RunningEntry() { --cl_vCount; }
         RunningEntry(const RunningEntry &) = delete;
         RunningEntry &operator=(const RunningEntry &) = delete;
 
     private:
         int &cl_vCount;
+        _cl_compilerFolderClaim cl_vClaim;
     };
 
-    bool cl_fRefuseWhileRunning();
+    // The project's name as its tab shows it.
+    QString cl_fProjectName() const;
+    // Reads compiler/ladder.bin into cl_vBuiltImage; false when it cannot.
+    bool cl_fKeepBuiltImage();
     // The bodies of the controller build and the quiet rebuild, for the
     // entries that already hold the driver.
     bool cl_fBuildImage();
@@ -202,6 +225,7 @@ private:
     _cl_toolRunner *cl_oRunner;
     QPointer<QProcess> cl_oSimulator;
     int cl_vRunning = 0; // entries of this driver under way
+    QByteArray cl_vBuiltImage;
 };
 
 } // namespace lumera

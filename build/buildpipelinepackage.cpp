@@ -7,7 +7,6 @@
 #include "build/buildpipeline.h"
 #include "build/codegenerator.h"
 #include "build/pipelinehost.h"
-#include "core/globalenv.h"
 #include "core/packagemarker.h"
 #include "core/panelimage.h"
 #include "platform/safesavefile.h"
@@ -51,15 +50,16 @@ QByteArray _cl_buildPipeline::cl_fCompressProjectFile(const QString &projectFile
 
 void _cl_buildPipeline::cl_fWritePackage(QDataStream &stream, qint32 projectNumber,
                                          const QByteArray &compressedProject, const QString &identity,
-                                         qint32 cpuType, const QByteArray &image)
+                                         qint32 cpuType, const _cl_panelResources &panel,
+                                         const QByteArray &image)
 {
     stream << projectNumber << compressedProject << identity << cpuType;
     if (cpuType >= 1 && cpuType <= 6) {
-        const _cl_panelImageList &images = cl_oGlobalEnv->cl_vPanelImages;
+        const _cl_panelImageList &images = panel.cl_vImages;
         stream << qint32(images.size());
         for (const _cl_panelImageEntry &entry : images)
             writeEntry(stream, entry, true);
-        const _cl_panelImageMap &tables = cl_oGlobalEnv->cl_vPanelImageMap;
+        const _cl_panelImageMap &tables = panel.cl_vImageMap;
         stream << qint32(tables.size());
         for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
             stream << it.key() << qint32(it.value().size());
@@ -78,7 +78,7 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     }
     if (cl_fRefuseWhileRunning())
         return;
-    RunningEntry running(cl_vRunning);
+    RunningEntry running(*this);
     const QString target =
         cl_vHost->cl_fAskPackageFile(QFileInfo(cl_vHost->cl_fProjectFile()).absolutePath());
     if (target.isEmpty())
@@ -93,8 +93,8 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
         return;
     }
     cl_vHost->cl_fWaitMs(500);
-    QByteArray image;
-    if (!cl_fReadFileBytes(cl_fCompilerFolder() + QStringLiteral("ladder.bin"), &image)) {
+    const QByteArray image = cl_vBuiltImage;
+    if (image.isEmpty()) {
         cl_fMessage(tr("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1);
         return;
     }
@@ -112,7 +112,7 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
         QDataStream stream(file.cl_fDevice());
         stream.setVersion(QDataStream::Qt_5_15);
         cl_fWritePackage(stream, cl_vHost->cl_fProjectNumber(), cl_vCompressedProject, identity,
-                         cl_vGen->cl_fCPUTipKodu(), image);
+                         cl_vGen->cl_fCPUTipKodu(), cl_vGen->cl_vPanelResources, image);
         if (stream.status() != QDataStream::Ok)
             file.cl_fCancel();
         written = stream.status() == QDataStream::Ok && file.cl_fCommit();

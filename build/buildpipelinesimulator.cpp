@@ -78,7 +78,7 @@ bool _cl_buildPipeline::cl_fCompileSimulator()
 {
     if (cl_fRefuseWhileRunning())
         return false;
-    RunningEntry running(cl_vRunning);
+    RunningEntry running(*this);
     const int cpu = cl_vGen->cl_fCPUTipKodu();
     if (!cl_fCheckCPU(cpu) || !cl_fInstallCompilerFolder())
         return false;

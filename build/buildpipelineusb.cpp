@@ -109,14 +109,15 @@ bool _cl_buildPipeline::cl_fResimleriKopyala(const QString &folder)
         return folder + QLatin1Char('/') + QFileInfo(entry.cl_vFilePath).baseName().left(40) +
                QStringLiteral(".bmp");
     };
-    for (const _cl_panelImageEntry &entry : qAsConst(cl_oGlobalEnv->cl_vPanelImages)) {
+    const _cl_panelResources &panel = cl_vGen->cl_vPanelResources;
+    for (const _cl_panelImageEntry &entry : panel.cl_vImages) {
         if (!cl_fUSBFileCopy(entry.cl_vFilePath, destination(entry)))
             return false;
     }
     // Text tables name a bitmap once per use: each name is copied once, and
     // only the entries of number 0 are files.
     QSet<QString> copied;
-    const _cl_panelImageMap &tables = cl_oGlobalEnv->cl_vPanelImageMap;
+    const _cl_panelImageMap &tables = panel.cl_vImageMap;
     for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
         for (const _cl_panelImageEntry &entry : it.value()) {
             if (entry.cl_vFlag != 0 || copied.contains(entry.cl_vFileName))
@@ -156,7 +157,7 @@ void _cl_buildPipeline::cl_fUSBDriveYap()
 {
     if (cl_fRefuseWhileRunning())
         return;
-    RunningEntry running(cl_vRunning);
+    RunningEntry running(*this);
     const auto stop = [this](const QString &message) {
         if (!message.isEmpty())
             cl_fMessage(message, 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/panelimage.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -67,8 +69,8 @@ public:
 
 // What the build asks of the panel compiler: the C tables of the panel
 // screen pages of a controller with an operator screen, which the program
-// hands to the firmware. The build empties the environment's panel resources
-// and the operand manager's list of screen names before it asks.
+// hands to the firmware, and the panel image files they name. The build
+// fills the operand manager's list of screen names before it asks.
 class _cl_panelTableSource
 {
 public:
@@ -79,6 +81,8 @@ public:
         // C array head -> the C string content of each entry
         QMap<QString, QStringList> cl_vTextTables;
         QStringList cl_vImageNames; // C string content of the statik_img_table entries
+        // The image files of the run (bitmaps written into the project's folder).
+        _cl_panelResources cl_vResources;
     };
     // An error entry: the page number of the screen (or -1), the object's
     // slot on it (or -1), the text and the find list's entry kind.
@@ -92,10 +96,13 @@ public:
 
     virtual ~_cl_panelTableSource() = default;
     // Compiles the screens (panel screen pages in page order, screen index
-    // counting from 0) with one compiler on the operand manager. False when
-    // the compiler's error flag is set; its entries are in `findings`.
-    virtual bool cl_fCompileScreens(_cl_operandManager *manager, const QList<_cl_layer *> &screens,
-                                    Tables *tables, QList<Finding> *findings) = 0;
+    // counting from 0) with one compiler on the operand manager; pictures
+    // stored below the project's folder are looked for beside the project
+    // file given. False when the compiler's error flag is set; its entries
+    // are in `findings`.
+    virtual bool cl_fCompileScreens(_cl_operandManager *manager, const QString &projectFile,
+                                    const QList<_cl_layer *> &screens, Tables *tables,
+                                    QList<Finding> *findings) = 0;
 };
 
 } // namespace lumera

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/operandgrammar.h"
+#include "core/panelimage.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -188,6 +189,10 @@ public:
     int cl_vFnCounter = 0;
     int cl_vRungStart = 0;
     QString cl_vGeneratedCode;
+    // The panel image files of this project's last panel compile, which its
+    // package, USB stick and download carry (empty for a controller without
+    // a screen).
+    _cl_panelResources cl_vPanelResources;
     // Where each C program's text lies in the program text: its number and
     // its first and last line (counted from 1).
     struct CProgramLines

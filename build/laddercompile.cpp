@@ -121,6 +121,7 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
         cl_fReadTemplate(QStringLiteral("compiler/newplcheaderpartadd.c"), "lmdek dosya yok");
     cl_vGeneratedCode.clear();
     cl_vCProgramLines.clear();
+    cl_vPanelResources = _cl_panelResources();
     const int revision = cl_fImageRevision();
 
     // Head of the file: the revision and the modules' defines, the common
@@ -291,19 +292,17 @@ void _cl_codeGenerator::cl_fHMICompile()
             names.append(page->cl_vName);
         }
     }
-    // The panel resources always hold the last run's, whichever project it
-    // was for; page buttons find their screens by name.
-    cl_oGlobalEnv->cl_vPanelImageMap.clear();
-    cl_oGlobalEnv->cl_vPanelImages.clear();
-    cl_oGlobalEnv->cl_vPanelCounter = 0;
+    // Page buttons find their screens by name.
     _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
     if (manager)
         manager->cl_vEkranListesi = names;
 
     _cl_panelTableSource::Tables tables;
     QList<_cl_panelTableSource::Finding> findings;
-    const bool compiled =
-        cl_vHost->cl_fPanelTables()->cl_fCompileScreens(manager, screens, &tables, &findings);
+    const bool compiled = cl_vHost->cl_fPanelTables()->cl_fCompileScreens(
+        manager, cl_vHost->cl_fBuildProjectFile(), screens, &tables, &findings);
+    // The project's own, for its package, stick and download.
+    cl_vPanelResources = tables.cl_vResources;
     for (const _cl_panelTableSource::Finding &finding : qAsConst(findings))
         cl_fBuildFinding(finding.cl_vPage, finding.cl_vItem, finding.cl_vText, finding.cl_vKind);
     // A screen that did not compile leaves the controller's tables out; the

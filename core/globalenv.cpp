@@ -199,20 +199,9 @@ int _cl_globalEnv::cl_fRegisterCountOf(const QString &typeName) const
     return type ? (type->cl_vSize - 1) / 2 + 1 : 0;
 }
 
-void _cl_globalEnv::cl_fAddUniqueName(const QString &name)
-{
-    if (!cl_vCodeNames.contains(name))
-        cl_vCodeNames.append(name);
-}
-
 int _cl_globalEnv::cl_fNextId()
 {
     return ++cl_vIdCounter;
-}
-
-QString _cl_globalEnv::cl_fNextCounterText()
-{
-    return QString::number(cl_vPanelCounter++);
 }
 
 _cl_plcModel _cl_globalEnv::cl_fPlcModel(int id) const

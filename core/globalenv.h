@@ -2,7 +2,6 @@
 
 #include "core/datatype.h"
 #include "core/languagerecord.h"
-#include "core/panelimage.h"
 #include "core/plcmodel.h"
 
 #include <QCoreApplication>
@@ -23,9 +22,12 @@ class _cl_operandDataDeger;
 
 // The one process-wide environment: data-type descriptors, the PLC model
 // table, folders, language and theme, settings read from the command library
-// and the general settings, the link poll geometry, and small shared counters
-// and scratch collections. Made before main() runs and never freed; reached
-// through cl_oGlobalEnv from every subsystem, on the GUI thread only.
+// and the general settings, and a running id. Made before main() runs and
+// never freed; reached through cl_oGlobalEnv from every subsystem, on the GUI
+// thread only. It holds nothing of one project: several are open at once,
+// and what a build, a table, a download or a server of one project reads or
+// writes (its path, its compile outputs, its current sub-program, its
+// controller's poll geometry) is that project's own.
 class _cl_globalEnv
 {
     Q_DECLARE_TR_FUNCTIONS(_cl_globalEnv)
@@ -45,7 +47,6 @@ public:
     QList<_cl_dataType *> cl_vDataTypes; // index = type code
     QStringList cl_vNumberFormats;
     QWidget *cl_vMainWindow = nullptr;
-    QStringList cl_vCodeNames;
     int cl_vIdCounter = 0;
     QMap<int, _cl_plcModel> cl_vPlcModels;
     QPixmap *cl_vLockPicture = nullptr;
@@ -69,23 +70,10 @@ public:
     // Version of the device list file: 100 until the file is read, then the
     // file's own, which is written back unchanged.
     int cl_vDeviceListVersion = 100;
-    QString cl_vProjectPath;
-    QMap<QString, QString> cl_vFileMap;
-    QStringList cl_vFileList;
-    int cl_vPanelCounter = 0;
-    // The panel image files of the last panel compile (or of the last
-    // package downloaded): static images, and dynamic images by group key.
-    _cl_panelImageList cl_vPanelImages;
-    _cl_panelImageMap cl_vPanelImageMap;
-    int cl_vIOOffset = 0;
-    int cl_vQueryItemMax = 0;
-    QString cl_vCurrentSubProgram;
 
-    // Carried for other subsystems: the recent-projects list's environment
-    // flag (start page and style-sheet refresh) and a value the notification
-    // code generator keeps for itself.
+    // Carried for another subsystem: the recent-projects list's environment
+    // flag (start page and style-sheet refresh).
     quint8 cl_vEnvironmentFlag = 0;
-    int cl_vMessageGenValue = 0;
 
     // The record of the selected language (cl_vLanguageName); an empty record
     // with index 0 when the general settings do not name it.
@@ -109,9 +97,7 @@ public:
     QString cl_fOperandAddressExpression(const _cl_operandDataDeger *operand) const;
 
     // Counters, ids and names
-    void cl_fAddUniqueName(const QString &name);
     int cl_fNextId();
-    QString cl_fNextCounterText();
     _cl_plcModel cl_fPlcModel(int id) const;
     QString cl_fRandomName();
     static QString cl_fUuidText(int n);

@@ -72,7 +72,9 @@ public:
     // whose position or size lies outside the page bound (see
     // core/sceneposition.h) marks the stream as corrupt data.
     void cl_fSave(QDataStream &stream) const;
-    void cl_fLoad(QDataStream &stream);
+    // Pictures stored below the project's folder are looked for beside the
+    // project file given (that of the project the bag belongs to).
+    void cl_fLoad(QDataStream &stream, const QString &projectFile = QString());
     // Text form. Returns false, and the record must not be used, when a text
     // value cannot be written as a field (see _cl_textFieldReader). The
     // properties named in `blanked` are written empty (secrets that must not

@@ -70,7 +70,7 @@ void writeBinaryValue(QDataStream &stream, const _cl_objeProperty &property)
     }
 }
 
-void readBinaryValue(QDataStream &stream, _cl_objeProperty &property)
+void readBinaryValue(QDataStream &stream, _cl_objeProperty &property, const QString &projectFile)
 {
     switch (property.cl_vKind) {
     case Kind::KindInt: {
@@ -119,7 +119,7 @@ void readBinaryValue(QDataStream &stream, _cl_objeProperty &property)
     case Kind::KindImageFile: {
         QString value;
         stream >> storedText(value);
-        property.cl_fSetImageFile(value);
+        property.cl_fSetImageFile(value, projectFile);
         break;
     }
     default: {
@@ -144,7 +144,7 @@ void _cl_ObjeProperties::cl_fSave(QDataStream &stream) const
     }
 }
 
-void _cl_ObjeProperties::cl_fLoad(QDataStream &stream)
+void _cl_ObjeProperties::cl_fLoad(QDataStream &stream, const QString &projectFile)
 {
     qint32 version = 0;
     stream >> version;
@@ -163,7 +163,7 @@ void _cl_ObjeProperties::cl_fLoad(QDataStream &stream)
         const bool carried = version >= property->cl_vMinVersion ||
                              (version == 2 && cl_vV3InV2 && property->cl_vMinVersion == 3);
         if (carried)
-            readBinaryValue(stream, *property);
+            readBinaryValue(stream, *property, projectFile);
     }
     if (!cl_fPlaceInBounds()) {
         cl_fPutBackPlace(placeBefore);

@@ -168,14 +168,13 @@ QString _cl_objeProperty::cl_fLangTextC() const
     return cl_fInCurrentLanguage(cl_vLangNames);
 }
 
-void _cl_objeProperty::cl_fSetImageFile(const QString &path)
+void _cl_objeProperty::cl_fSetImageFile(const QString &path, const QString &projectFile)
 {
     static const QString projectMacro = QStringLiteral("<PROJEPATH>");
     static const QString dataMacro = QStringLiteral("<DATAPATH>");
-    // Without an open project there is no project folder to fold into.
-    const QString &projectPath = cl_oGlobalEnv->cl_vProjectPath;
+    // Without a project file there is no project folder to fold into.
     const QString projectFolder =
-        projectPath.isEmpty() ? QString() : QFileInfo(projectPath).absolutePath() + QLatin1Char('/');
+        projectFile.isEmpty() ? QString() : QFileInfo(projectFile).absolutePath() + QLatin1Char('/');
     const QString dataFolder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data/lib");
 
     QString file;

@@ -73,8 +73,9 @@ public:
     QString cl_fLangTextC() const; // name
 
     // Stores an image path with the project and data folders folded into
-    // "<PROJEPATH>" / "<DATAPATH>/" and loads the image it names.
-    void cl_fSetImageFile(const QString &path);
+    // "<PROJEPATH>" / "<DATAPATH>/" and loads the image it names; the project
+    // is the one whose file is given (none when empty).
+    void cl_fSetImageFile(const QString &path, const QString &projectFile);
 
     // Copies every member of `other` but the name, kind, value and the
     // font/image objects (those follow from construction).

@@ -23,4 +23,14 @@ using _cl_panelImageList = QList<_cl_panelImageEntry>;
 // Dynamic panel images by group key.
 using _cl_panelImageMap = QMap<QString, _cl_panelImageList>;
 
+// The panel image files of one panel compile of a project (or of one
+// package): the static images, and the dynamic images by group key. Each
+// project's build keeps its own; a package, a USB stick and a download of
+// the project take them from there.
+struct _cl_panelResources
+{
+    _cl_panelImageList cl_vImages;
+    _cl_panelImageMap cl_vImageMap;
+};
+
 } // namespace lumera

@@ -98,7 +98,7 @@ struct Project
         const QString data = cl_oGlobalEnv->cl_vAppDataPath;
         QDir().mkpath(data + QStringLiteral("proje/resim"));
         QDir().mkpath(data + QStringLiteral("scada_data/lib/pompa"));
-        cl_oGlobalEnv->cl_vProjectPath = data + QStringLiteral("proje/demo.zpr");
+        projectFile = data + QStringLiteral("proje/demo.zpr");
         QImage picture(4, 4, QImage::Format_ARGB32);
         picture.fill(Qt::red);
         picture.save(data + QStringLiteral("proje/resim/pompa.png"));
@@ -112,6 +112,7 @@ struct Project
     QVector<_cl_operandDataDeger *> slotArray;
     _cl_commandLibrary library;
     std::unique_ptr<_cl_operandManager> operands;
+    QString projectFile; // the pictures below the project folder lie beside it
     std::unique_ptr<_cl_offlineLayerHost> host;
 };
 
@@ -211,10 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             screen.cl_vPageProperties->cl_fSetValue(key, value);
     }
 
-    cl_oGlobalEnv->cl_vPanelImages.clear();
-    cl_oGlobalEnv->cl_vPanelImageMap.clear();
-    cl_oGlobalEnv->cl_vPanelCounter = 0;
-    _cl_hmicompiler compiler(project->operands.get());
+    _cl_hmicompiler compiler(project->operands.get(), project->projectFile);
     compiler.cl_fCompilePage(&screen, next % 130);
     fuzz::cl_fRequire(kPageRow.match(compiler.cl_fPageRow()).hasMatch());
     for (const QString &row : compiler.cl_fRows()) {
@@ -222,8 +220,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (row.contains(QLatin1String("OBJ_VARIABLE")))
             fuzz::cl_fRequire(kFormat.match(row).hasMatch());
     }
-    for (auto it = cl_oGlobalEnv->cl_vPanelImageMap.cbegin(); it != cl_oGlobalEnv->cl_vPanelImageMap.cend();
-         ++it) {
+    const _cl_panelResources &resources = compiler.cl_fResources();
+    for (auto it = resources.cl_vImageMap.cbegin(); it != resources.cl_vImageMap.cend(); ++it) {
         fuzz::cl_fRequire(kTableHead.match(it.key()).hasMatch());
         for (const _cl_panelImageEntry &entry : it.value())
             fuzz::cl_fRequire(kContent
@@ -231,7 +229,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                                    : _cl_hmicompiler::cl_fC1254Text(entry.cl_vFileName))
                         .hasMatch());
     }
-    for (const _cl_panelImageEntry &entry : qAsConst(cl_oGlobalEnv->cl_vPanelImages))
+    for (const _cl_panelImageEntry &entry : resources.cl_vImages)
         fuzz::cl_fRequire(kContent.match(_cl_hmicompiler::cl_fC1254Text(entry.cl_vFileName)).hasMatch());
     for (const auto &finding : compiler.cl_fErrors())
         fuzz::cl_fRequire(finding.cl_vKind == 2 && finding.cl_vPage == 7);

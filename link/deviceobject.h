@@ -102,6 +102,9 @@ public:
     int cl_vReceivePercent = 0;
     QString cl_vClockText;
     int cl_vPackageFirmware = 0;
+    // The panel image files of the package read last, unpacked below
+    // "compiler/temp/": what its download sends to a USB panel.
+    _cl_panelResources cl_vPackagePanel;
     QString cl_vFirmwareFile;
     // Why the last program or package download, update or upload stopped,
     // where this computer can tell: a panel image that could not be unpacked
@@ -177,9 +180,12 @@ public:
     // a second procedure from starting while cl_vBusy is set.
     //
     // Program image: events end 9, 32 on success (46 before them when the
-    // controller held another project's program), 10 on failure.
-    void cl_fDownloadProgram(QByteArray image, quint16 stamp, bool panelFiles, int projectFileSize);
-    int cl_fDownloadByteCount(QByteArray &image, bool panelFiles);
+    // controller held another project's program), 10 on failure. The panel
+    // image files of the project the image was built from go with it to a
+    // USB panel (null: none).
+    void cl_fDownloadProgram(QByteArray image, quint16 stamp, const _cl_panelResources *panelFiles,
+                             int projectFileSize);
+    int cl_fDownloadByteCount(QByteArray &image, const _cl_panelResources *panelFiles);
     // Project copy "ladderfile.dat": 12 stored / 15 not stored; upload 17
     // written / 16, 18, 19, 47. On the network both continue from the data
     // port after the call returns.
@@ -284,15 +290,17 @@ private:
     using PanelFiles = QList<QPair<QString, QByteArray>>;
 
     // Procedure steps (their outcome events are told by the callers).
-    bool cl_fProgramRun(QByteArray &image, quint16 stamp, bool panelFiles, int projectFileSize);
+    bool cl_fProgramRun(QByteArray &image, quint16 stamp, const _cl_panelResources *panelFiles,
+                        int projectFileSize);
     bool cl_fProgramTcp(const QByteArray &image, quint16 stamp, quint16 controllerStamp,
                         DeviceProcedureGuard &guard);
     bool cl_fProgramRemote(const QByteArray &image, quint16 stamp, quint16 controllerStamp);
+    // The panel files' first `staticCount` are the static images.
     bool cl_fProgramSerial(const QByteArray &image, quint16 stamp, quint16 controllerStamp,
-                           const PanelFiles *panelFiles);
-    bool cl_fLoadPanelFiles(PanelFiles *files);
-    bool cl_fSendPanelFiles(const PanelFiles &files);
-    QList<_cl_panelImageEntry> cl_fDynamicPanelFiles() const;
+                           const PanelFiles *panelFiles, int staticCount);
+    static bool cl_fLoadPanelFiles(const _cl_panelResources &panel, PanelFiles *files, QString *reason);
+    bool cl_fSendPanelFiles(const PanelFiles &files, int staticCount);
+    static QList<_cl_panelImageEntry> cl_fDynamicPanelFiles(const _cl_panelResources &panel);
     int cl_fXmodemSendOnConsole(const QByteArray &bytes);
     int cl_fXmodemReceiveOnConsole(QByteArray *target);
     PLCComm *cl_fNewDataPort(int port);

@@ -194,11 +194,9 @@ void _cl_DeviceObject::cl_fDownloadPackage(const QString &path)
         return;
     }
     cl_vPackageFirmware = requiredFirmware;
-    // The panel files of the package serve its own download.
-    if (withPanel) {
-        cl_oGlobalEnv->cl_vPanelImages = statics;
-        cl_oGlobalEnv->cl_vPanelImageMap = dynamics;
-    }
+    // The panel files of the package serve its own download, and no other.
+    cl_vPackagePanel.cl_vImages = statics;
+    cl_vPackagePanel.cl_vImageMap = dynamics;
 
     if (cpuType != controllerCpu) {
         cl_fEmit(cl_ePackageForOtherModel);
@@ -220,7 +218,8 @@ void _cl_DeviceObject::cl_fDownloadPackage(const QString &path)
     if (!cl_vConnected || !cl_oTCPTelnet) {
         // The card waits for an outcome: a controller that is not there is one.
         cl_fEmit(cl_eProgramNotLoaded);
-    } else if (cl_fProgramRun(image, quint16(stamp & 0xffff), withPanel, project.size())) {
+    } else if (cl_fProgramRun(image, quint16(stamp & 0xffff), withPanel ? &cl_vPackagePanel : nullptr,
+                              project.size())) {
         cl_fEmit(cl_eLogicLoaded);
         cl_fEmit(cl_eDownloadFinished);
         loaded = true;

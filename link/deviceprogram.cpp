@@ -143,11 +143,11 @@ int _cl_DeviceObject::cl_fXmodemReceiveOnConsole(QByteArray *target)
 // The dynamic panel images that a download sends, in key and list order:
 // flag 0 only, each file name once (a name counts as sent even when its file
 // cannot be read).
-QList<_cl_panelImageEntry> _cl_DeviceObject::cl_fDynamicPanelFiles() const
+QList<_cl_panelImageEntry> _cl_DeviceObject::cl_fDynamicPanelFiles(const _cl_panelResources &panel)
 {
     QList<_cl_panelImageEntry> chosen;
     QSet<QString> names;
-    const _cl_panelImageMap &map = cl_oGlobalEnv->cl_vPanelImageMap;
+    const _cl_panelImageMap &map = panel.cl_vImageMap;
     for (auto group = map.cbegin(); group != map.cend(); ++group) {
         for (const _cl_panelImageEntry &entry : group.value()) {
             if (entry.cl_vFlag != 0 || names.contains(entry.cl_vFileName))
@@ -159,16 +159,16 @@ QList<_cl_panelImageEntry> _cl_DeviceObject::cl_fDynamicPanelFiles() const
     return chosen;
 }
 
-int _cl_DeviceObject::cl_fDownloadByteCount(QByteArray &image, bool panelFiles)
+int _cl_DeviceObject::cl_fDownloadByteCount(QByteArray &image, const _cl_panelResources *panelFiles)
 {
     qint64 total = image.size();
     if (cl_vLinkType == 3 && panelFiles) {
-        for (const _cl_panelImageEntry &entry : cl_oGlobalEnv->cl_vPanelImages) {
+        for (const _cl_panelImageEntry &entry : panelFiles->cl_vImages) {
             const qint64 size = countedSize(entry.cl_vFilePath);
             if (size >= 0)
                 total += size;
         }
-        for (const _cl_panelImageEntry &entry : cl_fDynamicPanelFiles()) {
+        for (const _cl_panelImageEntry &entry : cl_fDynamicPanelFiles(*panelFiles)) {
             const qint64 size = countedSize(entry.cl_vFilePath);
             if (size >= 0)
                 total += size;
@@ -177,8 +177,8 @@ int _cl_DeviceObject::cl_fDownloadByteCount(QByteArray &image, bool panelFiles)
     return int(qMin<qint64>(total, std::numeric_limits<int>::max()));
 }
 
-void _cl_DeviceObject::cl_fDownloadProgram(QByteArray image, quint16 stamp, bool panelFiles,
-                                           int projectFileSize)
+void _cl_DeviceObject::cl_fDownloadProgram(QByteArray image, quint16 stamp,
+                                           const _cl_panelResources *panelFiles, int projectFileSize)
 {
     cl_vTransferKind = 1;
     if (!cl_vConnected)
@@ -199,7 +199,8 @@ void _cl_DeviceObject::cl_fDownloadProgram(QByteArray image, quint16 stamp, bool
 
 // The download up to its outcome; the busy flag and the data connection are
 // given back before the caller tells the outcome.
-bool _cl_DeviceObject::cl_fProgramRun(QByteArray &image, quint16 stamp, bool panelFiles, int projectFileSize)
+bool _cl_DeviceObject::cl_fProgramRun(QByteArray &image, quint16 stamp, const _cl_panelResources *panelFiles,
+                                      int projectFileSize)
 {
     bool isNumber = false;
     const quint32 userApp = cl_vUserApp.trimmed().toUInt(&isNumber);
@@ -211,8 +212,9 @@ bool _cl_DeviceObject::cl_fProgramRun(QByteArray &image, quint16 stamp, bool pan
     cl_vFailureReason.clear();
     PanelFiles files;
     const bool withFiles = cl_vLinkType == 3 && cl_vUsbModel != 0 && panelFiles;
-    if (withFiles && !cl_fLoadPanelFiles(&files))
+    if (withFiles && !cl_fLoadPanelFiles(*panelFiles, &files, &cl_vFailureReason))
         return false;
+    const int staticCount = withFiles ? panelFiles->cl_vImages.size() : 0;
 
     // The image on disk is the record of what the controller was given: a
     // download whose image could not be kept stops here, before the
@@ -236,7 +238,7 @@ bool _cl_DeviceObject::cl_fProgramRun(QByteArray &image, quint16 stamp, bool pan
         ok = cl_fProgramRemote(image, stamp, controllerStamp);
         break;
     case 3:
-        ok = cl_fProgramSerial(image, stamp, controllerStamp, withFiles ? &files : nullptr);
+        ok = cl_fProgramSerial(image, stamp, controllerStamp, withFiles ? &files : nullptr, staticCount);
         break;
     default:
         break;
@@ -323,7 +325,7 @@ bool _cl_DeviceObject::cl_fProgramRemote(const QByteArray &image, quint16 stamp,
 }
 
 bool _cl_DeviceObject::cl_fProgramSerial(const QByteArray &image, quint16 stamp, quint16 controllerStamp,
-                                         const PanelFiles *panelFiles)
+                                         const PanelFiles *panelFiles, int staticCount)
 {
     const QString stopReply = cl_fConsoleCommand(QStringLiteral("stop\r\n"), 1500);
     if (!stopReply.contains(QLatin1String("stopped"))) {
@@ -362,30 +364,30 @@ bool _cl_DeviceObject::cl_fProgramSerial(const QByteArray &image, quint16 stamp,
         cl_vUserApp = QString::number(stamp);
     }
     if (panelFiles)
-        return cl_fSendPanelFiles(*panelFiles);
+        return cl_fSendPanelFiles(*panelFiles, staticCount);
     return true;
 }
 
-// The panel image files of the last panel compile (or of a package), in the
-// order they are sent: the static images in list order, then the dynamic
+// The panel image files of a project's panel compile (or of a package), in
+// the order they are sent: the static images in list order, then the dynamic
 // ones chosen as counted. An entry without a file of its own has nothing to
 // send; a file that cannot be read whole, or a name that cannot go into the
 // "xsendfile" line, stops the download with the reason.
-bool _cl_DeviceObject::cl_fLoadPanelFiles(PanelFiles *files)
+bool _cl_DeviceObject::cl_fLoadPanelFiles(const _cl_panelResources &panel, PanelFiles *files, QString *reason)
 {
-    const QList<_cl_panelImageEntry> entries = cl_oGlobalEnv->cl_vPanelImages + cl_fDynamicPanelFiles();
+    const QList<_cl_panelImageEntry> entries = panel.cl_vImages + cl_fDynamicPanelFiles(panel);
     for (const _cl_panelImageEntry &entry : entries) {
         if (entry.cl_vFilePath.isEmpty())
             continue;
         if (!isLineField(entry.cl_vFileName)) {
             qCDebug(cl_vLinkLog) << "panel file name refused:" << entry.cl_vFileName;
-            cl_vFailureReason = entry.cl_vFileName + QStringLiteral(": ") + tr("PLC bu dosya adını alamaz");
+            *reason = entry.cl_vFileName + QStringLiteral(": ") + tr("PLC bu dosya adını alamaz");
             return false;
         }
         QByteArray bytes;
-        QString reason;
-        if (!readWholeFile(entry.cl_vFilePath, &bytes, &reason)) {
-            cl_vFailureReason = entry.cl_vFileName + QStringLiteral(": ") + reason;
+        QString why;
+        if (!readWholeFile(entry.cl_vFilePath, &bytes, &why)) {
+            *reason = entry.cl_vFileName + QStringLiteral(": ") + why;
             return false;
         }
         files->append({entry.cl_vFileName, bytes});
@@ -395,14 +397,13 @@ bool _cl_DeviceObject::cl_fLoadPanelFiles(PanelFiles *files)
 
 // The controller's panel images are replaced by the files read before the
 // download began.
-bool _cl_DeviceObject::cl_fSendPanelFiles(const PanelFiles &files)
+bool _cl_DeviceObject::cl_fSendPanelFiles(const PanelFiles &files, int staticCount)
 {
     const QString removed = cl_fConsoleCommand(QStringLiteral("rm -a img\r\n"), 9000);
     if (!removed.contains(QLatin1String("OK!"))) {
         cl_fNoteExchangeFailure(cl_oTCPTelnet, removed);
         return false;
     }
-    const int staticCount = cl_oGlobalEnv->cl_vPanelImages.size();
     for (int i = 0; i < files.size(); ++i) {
         const QString &name = files.at(i).first;
         const QByteArray &bytes = files.at(i).second;

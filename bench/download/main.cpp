@@ -106,7 +106,7 @@ Run runOnce(const QString &firmware, const QByteArray &image)
     run.roundTripMs = trips[trips.size() / 2];
 
     clock.start();
-    device.cl_fDownloadProgram(image, 1, false, 0);
+    device.cl_fDownloadProgram(image, 1, nullptr, 0);
     run.downloadMs = clock.nsecsElapsed() / 1e6;
     simctl.closeWriteChannel();
     simctl.waitForFinished(5000);

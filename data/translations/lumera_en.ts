@@ -2700,6 +2700,10 @@ If you choose &apos;Original project&apos;, the last saved version opens.</trans
         <source>Geri yükleme yapılamadı; %1 projesi kendi dosyasından yeniden açıldı.</source>
         <translation>The upload failed; the project %1 was opened again from its own file.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; projesi: %2</source>
+        <translation>Project &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>
@@ -3604,6 +3608,10 @@ used</translation>
     <message>
         <source>Dosyalar başarıyla kopyalandı</source>
         <translation>The files were copied</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; projesinin derlemesi sürüyor; bitince tekrar deneyiniz.</source>
+        <translation>The build of project &quot;%1&quot; is running; try again when it has finished.</translation>
     </message>
 </context>
 <context>

@@ -42,16 +42,16 @@ enum Kind {
 
 // The project's folder with a trailing slash; empty while the project has
 // no file (its folder would be the working folder).
-QString projectFolder()
+QString projectFolder(const QString &project)
 {
-    const QString &project = cl_oGlobalEnv->cl_vProjectPath;
     return project.isEmpty() ? QString() : QFileInfo(project).absolutePath() + QLatin1Char('/');
 }
 
 } // namespace
 
-_cl_hmicompiler::_cl_hmicompiler(_cl_operandManager *manager)
-    : cl_vManager(manager), cl_vTargets(QVector<QString>(6, QStringLiteral("-1")).toList())
+_cl_hmicompiler::_cl_hmicompiler(_cl_operandManager *manager, const QString &projectFile)
+    : cl_vManager(manager), cl_vTargets(QVector<QString>(6, QStringLiteral("-1")).toList()),
+      cl_vProjectFile(projectFile)
 {}
 
 void _cl_hmicompiler::cl_fCompilePage(_cl_layer *layer, int pageNumber)
@@ -197,10 +197,10 @@ QString _cl_hmicompiler::cl_fC1254Text(const QString &text)
     return out;
 }
 
-QString _cl_hmicompiler::cl_fImagePath(const QString &path)
+QString _cl_hmicompiler::cl_fImagePath(const QString &path, const QString &projectFile)
 {
     if (path.contains(kProjectMacro)) {
-        const QString folder = projectFolder();
+        const QString folder = projectFolder(projectFile);
         return folder.isEmpty() ? QString() : folder + QString(path).remove(kProjectMacro);
     }
     if (path.contains(kDataMacro))
@@ -252,7 +252,7 @@ bool _cl_hmicompiler::cl_fMakeBitmap(const QString &source, QString *name, QStri
 {
     const QSize size = cl_fBitmapSize();
     *name = cl_fBitmapName(source, size);
-    const QString folder = projectFolder();
+    const QString folder = projectFolder(cl_vProjectFile);
     *path = folder + *name;
     // One bitmap name stands for one picture in the controller: a second
     // source drawn under the same name would replace the first one's file.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "build/buildsources.h"
+#include "core/panelimage.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -20,12 +21,12 @@ class _cl_operandDataDeger;
 class _cl_operandManager;
 
 // The panel compiler: turns the panel screens of a project, one at a time,
-// into the rows of the panel firmware's page and object tables. It adds the
-// string tables of multi-state objects and the static image list to the
-// environment's panel resources (emptied by the build before a run), writes
-// the bitmap files of image objects into the project's folder, and records
-// an error entry (kind 2, at the screen and the object's slot) for every
-// object it cannot turn into a row. One compiler serves one generation run.
+// into the rows of the panel firmware's page and object tables. It collects
+// the string tables of multi-state objects and the static image list of the
+// run (cl_fResources), writes the bitmap files of image objects into the
+// project's folder, and records an error entry (kind 2, at the screen and
+// the object's slot) for every object it cannot turn into a row. One
+// compiler serves one generation run of one project.
 class _cl_hmicompiler
 {
     Q_DECLARE_TR_FUNCTIONS(_cl_hmicompiler)
@@ -37,7 +38,9 @@ public:
     // object larger than any panel screen is refused rather than allocated.
     static constexpr int cl_cBitmapSideLimit = 4096;
 
-    explicit _cl_hmicompiler(_cl_operandManager *manager);
+    // The project's file names the folder that pictures stored below the
+    // project (and the bitmaps made of them) lie in.
+    _cl_hmicompiler(_cl_operandManager *manager, const QString &projectFile);
 
     // The screen's setting the build hands over before each screen; the
     // tables do not depend on it.
@@ -51,6 +54,11 @@ public:
     const QStringList &cl_fRows() const { return cl_vRows; }
     // Set by every error entry of the run; the build then leaves the tables out.
     bool cl_fErrorFlag() const { return cl_vErrorFlag; }
+    // The static images and the string tables of the screens compiled so far.
+    const _cl_panelResources &cl_fResources() const { return cl_vResources; }
+    // The number the next two-state image's first bitmap takes (0 at the
+    // start of the run).
+    int cl_fImageCounter() const { return cl_vImageCounter; }
     // The error entries of the run, in the order they were found.
     const QList<Finding> &cl_fErrors() const { return cl_vErrors; }
 
@@ -59,9 +67,10 @@ public:
     // above and the line breaks as a backslash and three octal digits.
     static QString cl_fC1254Text(const QString &text);
     // A stored image path ("<PROJEPATH>…", "<DATAPATH>…" or a plain path)
-    // as a path of this computer; empty when it names the project folder but
-    // the project has no file yet.
-    static QString cl_fImagePath(const QString &path);
+    // as a path of this computer, the project being the one whose file is
+    // given; empty when it names the project folder but the project has no
+    // file yet.
+    static QString cl_fImagePath(const QString &path, const QString &projectFile);
     // The name of the bitmap made of an image at a size.
     static QString cl_fBitmapName(const QString &sourcePath, const QSize &size);
     // Draw an image (any format Qt reads; SVG by its renderer) over a
@@ -124,6 +133,10 @@ private:
     // The source each bitmap file name of the run was made from: one name
     // must not stand for two pictures.
     QHash<QString, QString> cl_vBitmapSources;
+    QString cl_vProjectFile;
+    _cl_panelResources cl_vResources;
+    // The running number of the dynamic images' bitmaps in the run.
+    int cl_vImageCounter = 0;
 };
 
 } // namespace lumera

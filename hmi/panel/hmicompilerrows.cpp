@@ -261,7 +261,8 @@ void _cl_hmicompiler::cl_fCircleRow()
 
 void _cl_hmicompiler::cl_fStaticImageRow()
 {
-    const QString source = cl_fImagePath(cl_vBag->cl_fGetValue(QStringLiteral("Dosya_Pathimaj")));
+    const QString source =
+        cl_fImagePath(cl_vBag->cl_fGetValue(QStringLiteral("Dosya_Pathimaj")), cl_vProjectFile);
     if (!QFileInfo(source).isFile()) {
         cl_fAddError(tr("Imaj objesi dosyası silinmiş veya tanımlı değil!"));
         return;
@@ -269,7 +270,7 @@ void _cl_hmicompiler::cl_fStaticImageRow()
     QString name, path;
     if (!cl_fMakeBitmap(source, &name, &path))
         return;
-    _cl_panelImageList &images = cl_oGlobalEnv->cl_vPanelImages;
+    _cl_panelImageList &images = cl_vResources.cl_vImages;
     QString index;
     bool listed = false;
     for (const _cl_panelImageEntry &entry : qAsConst(images)) {
@@ -298,7 +299,7 @@ void _cl_hmicompiler::cl_fDynamicImageRow()
     QString sources[2];
     const QString keys[2] = {QStringLiteral("Dosya_0 imajı"), QStringLiteral("Dosya_1 imajı")};
     for (int i = 0; i < 2; ++i) {
-        sources[i] = cl_fImagePath(cl_vBag->cl_fGetValue(keys[i]));
+        sources[i] = cl_fImagePath(cl_vBag->cl_fGetValue(keys[i]), cl_vProjectFile);
         if (!QFileInfo(sources[i]).isFile()) {
             cl_fAddError(i == 0 ? tr("Imaj 0 objesi dosyası silinmiş veya tanımlı değil!")
                                 : tr("Imaj 1 objesi dosyası silinmiş veya tanımlı değil!"));
@@ -308,7 +309,7 @@ void _cl_hmicompiler::cl_fDynamicImageRow()
     QString address;
     if (!cl_fOperand(&address))
         return;
-    int &counter = cl_oGlobalEnv->cl_vPanelCounter;
+    int &counter = cl_vImageCounter;
     _cl_panelImageList entries;
     for (int i = 0; i < 2; ++i) {
         const int number = counter++;
@@ -323,10 +324,9 @@ void _cl_hmicompiler::cl_fDynamicImageRow()
         entries.append(entry);
     }
     const QString table = cl_fTableName();
-    cl_oGlobalEnv->cl_vPanelImageMap.insert(codetemplates::line(kPanelRowTemplates,
-                                                                QStringLiteral("table_head"),
-                                                                {{QStringLiteral("NAME"), table}}),
-                                            entries);
+    cl_vResources.cl_vImageMap.insert(codetemplates::line(kPanelRowTemplates, QStringLiteral("table_head"),
+                                                          {{QStringLiteral("NAME"), table}}),
+                                      entries);
     QHash<QString, QString> values = cl_fCommonValues();
     values.insert(QStringLiteral("ADDR"), address);
     values.insert(QStringLiteral("TABLE"), table);
@@ -359,10 +359,9 @@ void _cl_hmicompiler::cl_fMessageRow()
         entries.append(entry);
     }
     const QString table = cl_fTableName();
-    cl_oGlobalEnv->cl_vPanelImageMap.insert(codetemplates::line(kPanelRowTemplates,
-                                                                QStringLiteral("table_head"),
-                                                                {{QStringLiteral("NAME"), table}}),
-                                            entries);
+    cl_vResources.cl_vImageMap.insert(codetemplates::line(kPanelRowTemplates, QStringLiteral("table_head"),
+                                                          {{QStringLiteral("NAME"), table}}),
+                                      entries);
     QHash<QString, QString> values = cl_fCommonValues();
     values.insert(QStringLiteral("CF"), cl_fValueType(operand));
     values.insert(QStringLiteral("FC"), cl_vBag->cl_fGetValueCode(QStringLiteral("Font_renk")));

@@ -98,7 +98,6 @@ void _cl_lmdproperty::cl_fBagGone()
 void _cl_lmdproperty::cl_fSetProjectPath(const QString &path)
 {
     cl_vProjectPath = path;
-    cl_oGlobalEnv->cl_vProjectPath = path;
 }
 
 void _cl_lmdproperty::cl_fFitToParent()
@@ -308,7 +307,7 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
         showsValue = false;
         break;
     case _cl_objeProperty::KindImageFile:
-        property->cl_fSetImageFile(cl_fFoldImagePath(value));
+        property->cl_fSetImageFile(cl_fFoldImagePath(value), cl_vProjectPath);
         break;
     default:
         property->cl_fSetValue(value);

@@ -425,6 +425,7 @@ public:
     int cl_fPIDCount() const override;
     QString cl_fPIDName(int index) const override;
     QString cl_fInstanceKey() const override { return cl_vRandomName; }
+    QString cl_fProjectFile() const override;
     void cl_fEditorAction(_cl_editorAction action) override;
     int cl_fAskContactDirection() override;
     void cl_fCommandSearch(const QString &typed, bool *exact, QString *result, int *count) override;
@@ -606,6 +607,10 @@ public:
     // Whether a workbook read from a controller whose program had another
     // checksum may still be written into this one (true: go on).
     std::function<bool(quint32 fileChecksum, quint32 controllerChecksum)> cl_vChecksumMismatchQuestion;
+
+    // The file cl_fProjeOku is reading: until it is read whole, the header
+    // names the file the project was saved as, which may lie elsewhere.
+    QString cl_vReadingFile;
 
     // Online work.
     QByteArray cl_oCompressedProject;       // the project file as the controller keeps it

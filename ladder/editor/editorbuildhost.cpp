@@ -19,6 +19,11 @@ _cl_operandManager *_cl_editorBuildHost::cl_fBuildOperandManager() const
     return cl_oEditor->cl_vOperandManager;
 }
 
+QString _cl_editorBuildHost::cl_fBuildProjectFile() const
+{
+    return cl_oEditor->cl_oProjeKunyesi.cl_vDosyaYolu;
+}
+
 _cl_oTumKonfig *_cl_editorBuildHost::cl_fBuildKonfig() const
 {
     return cl_oEditor->cl_oKonfig;

@@ -34,6 +34,7 @@ public:
 
     QList<_cl_layer *> cl_fBuildPages() const override;
     _cl_operandManager *cl_fBuildOperandManager() const override;
+    QString cl_fBuildProjectFile() const override;
     _cl_oTumKonfig *cl_fBuildKonfig() const override;
     bool cl_fLinkedRevision(QString *revision) const override;
     void cl_fStoreOpenCProgram() override;

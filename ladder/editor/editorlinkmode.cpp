@@ -6,6 +6,7 @@
 #include "ladder/editor/editor.h"
 
 #include "app/widgets/butonformitem.h"
+#include "build/buildpipeline.h"
 #include "build/codegenerator.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
@@ -102,6 +103,13 @@ bool _cl_editor::cl_fOnlineLinkToggle()
     cl_vLinkToggleBusy = true;
     if (cl_vLinkModu == 2) {
         cl_fLinkModeOff();
+        cl_vLinkToggleBusy = false;
+        return false;
+    }
+    // The program is compared by building it again: while a build (this
+    // project's or another's) has the compiler folder, the user is told
+    // that, not that the programs differ.
+    if (cl_oGlobalEnv->cl_vOnlineChksumKontrol && cl_oPipeline->cl_fRefuseWhileRunning()) {
         cl_vLinkToggleBusy = false;
         return false;
     }

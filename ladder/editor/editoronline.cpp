@@ -6,6 +6,7 @@
 
 #include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
+#include "build/codegenerator.h"
 #include "core/globalenv.h"
 #include "core/layoutmarks.h"
 #include "core/plcmodel.h"
@@ -220,9 +221,12 @@ void _cl_editor::cl_fProgramDownload()
         return;
     cl_fProjeKaydetDosya(cl_oProjeKunyesi.cl_vDosyaYolu);
 
+    // The image this project's build made: another project may have built in
+    // the compiler folder during the waits since. Without one (this editor
+    // has built nothing) the folder's.
     const QString imagePath = _cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.bin");
-    QByteArray image;
-    if (!_cl_buildPipeline::cl_fReadFileBytes(imagePath, &image)) {
+    QByteArray image = cl_oPipeline->cl_fBuiltImage();
+    if (image.isEmpty() && !_cl_buildPipeline::cl_fReadFileBytes(imagePath, &image)) {
         missing(imagePath);
         return;
     }
@@ -256,9 +260,12 @@ void _cl_editor::cl_fProgramDownload()
         cl_oCompressedProject = _cl_buildPipeline::cl_fCompressProjectFile(cl_oProjeKunyesi.cl_vDosyaYolu);
         device->cl_fSetServer(cl_oKonfig->cl_fCPUSeciliAd(), cl_oKonfig->cl_fCPUSeciliAd2(),
                               cl_oKonfig->cl_fCPUEkranVarmi());
+        // The panel's pictures go along when the screens changed since the
+        // last download: this project's, as its own build made them.
         const bool panelFiles = cl_oPropertyGrid && cl_oPropertyGrid->cl_vChanged;
         cl_vOwnDownload = OwnDownload::Program;
-        device->cl_fDownloadProgram(image, stamp, panelFiles, cl_oCompressedProject.size());
+        device->cl_fDownloadProgram(image, stamp, panelFiles ? &cl_oCodeGen->cl_vPanelResources : nullptr,
+                                    cl_oCompressedProject.size());
     } else {
         const QString boardPath =
             _cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("panelboard-F205.bin");
@@ -270,7 +277,7 @@ void _cl_editor::cl_fProgramDownload()
         device->cl_fSetServer(cl_oKonfig->cl_fCPUSeciliAd(), cl_oKonfig->cl_fCPUSeciliAd2(),
                               cl_oKonfig->cl_fCPUEkranVarmi());
         cl_vOwnDownload = OwnDownload::Program;
-        device->cl_fDownloadProgram(image, stamp, false, 0);
+        device->cl_fDownloadProgram(image, stamp, nullptr, 0);
     }
     if (alive) {
         // A download that ended without its outcome events (the controller
@@ -376,6 +383,8 @@ bool _cl_editor::cl_fProgramMatchesPLC()
 
 void _cl_editor::cl_fVerifyClicked()
 {
+    if (cl_oGlobalEnv->cl_vOnlineChksumKontrol && cl_oPipeline->cl_fRefuseWhileRunning())
+        return;
     if (!cl_oGlobalEnv->cl_vOnlineChksumKontrol || (cl_fDeviceObject(true) && cl_fProgramMatchesPLC()))
         emit cl_fUyar(tr("Program PLC'de çalışan ile uyuşuyor.."), 0);
     else

@@ -355,6 +355,11 @@ void _cl_editor::cl_fProjeKaydetOncesi()
 
 // ---- Reader -------------------------------------------------------------------
 
+QString _cl_editor::cl_fProjectFile() const
+{
+    return cl_vReadingFile.isEmpty() ? cl_oProjeKunyesi.cl_vDosyaYolu : cl_vReadingFile;
+}
+
 bool _cl_editor::cl_fProjeOku(const QString &fileName)
 {
     cl_vDegisiklikVar = false;
@@ -407,7 +412,10 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName)
     // names another file, which a later save must never write to.
     const _clLastProjectsitem header = cl_oProjeKunyesi;
     QString language;
-    if (!cl_fBloklariOku(in, version, &language) || !cl_fSonunuDenetle(in)) {
+    cl_vReadingFile = fileName;
+    const bool read = cl_fBloklariOku(in, version, &language) && cl_fSonunuDenetle(in);
+    cl_vReadingFile.clear();
+    if (!read) {
         cl_fProjeyiBosalt();
         cl_oProjeKunyesi = header;
         emit cl_fUyar(cl_vReadError, 1);

@@ -409,7 +409,6 @@ void _cl_editor::cl_fSetActiveEditor(bool active)
     cl_vAktifEditor = active;
     if (active) {
         cl_fReconnectLinkDevice();
-        cl_oGlobalEnv->cl_vProjectPath = cl_oProjeKunyesi.cl_vDosyaYolu;
         if (cl_oAktifLayer)
             cl_fShowCommandPalette(true);
         return;

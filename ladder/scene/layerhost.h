@@ -99,6 +99,10 @@ public:
     // The project changed (every undoable edit says so).
     virtual void cl_fDegisikikOldu() = 0;
 
+    // The file of the project the pages belong to (empty before it has one):
+    // pictures stored below the project's folder lie beside it.
+    virtual QString cl_fProjectFile() const { return QString(); }
+
     // The format version of the project as it was opened; pages of a project
     // opened below format 10 are written in the older page layout.
     virtual int cl_fLoadedFormatVersion() const = 0;

@@ -390,7 +390,7 @@ void _cl_layerRecordReader::cl_fReadPageProperties()
     _cl_ObjeProperties *bag = cl_vLayer.cl_vPageProperties;
     if (!bag)
         return;
-    bag->cl_fLoad(cl_vStream);
+    bag->cl_fLoad(cl_vStream, cl_vLayer.cl_fHost() ? cl_vLayer.cl_fHost()->cl_fProjectFile() : QString());
     if (cl_vVersion <= 3 && !bag->cl_fProperty(QStringLiteral("Ana_sayfa")))
         bag->cl_fAddProperty(QStringLiteral("Ana_sayfa"), QStringLiteral("check"), QStringLiteral("0"),
                              _cl_layer::tr("Anasayfa"), QStringLiteral("0"), QString());

@@ -122,7 +122,8 @@ void _cl_object::cl_fLoad(QDataStream &stream, bool byName)
     cl_fReadRecordSlots(stream, version == 2 && byName, version == 2);
     if (version != 2 || !cl_vProperties)
         return;
-    cl_vProperties->cl_fLoad(stream);
+    cl_vProperties->cl_fLoad(
+        stream, cl_vLayer && cl_vLayer->cl_fHost() ? cl_vLayer->cl_fHost()->cl_fProjectFile() : QString());
     // A bag cut short was never checked for its place: it is damage as well.
     if (stream.status() != QDataStream::Ok)
         return;

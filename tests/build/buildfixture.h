@@ -101,6 +101,7 @@ public:
     // ---- Host of the build
     QList<_cl_layer *> cl_fBuildPages() const override;
     _cl_operandManager *cl_fBuildOperandManager() const override { return cl_vOperands; }
+    QString cl_fBuildProjectFile() const override { return cl_vProjectFile; }
     _cl_oTumKonfig *cl_fBuildKonfig() const override { return cl_vKonfig.get(); }
     bool cl_fLinkedRevision(QString *revision) const override;
     void cl_fStoreOpenCProgram() override { ++cl_vStoreCalls; }
@@ -122,6 +123,9 @@ public:
     // The build's steps before the program text, in the build's order.
     void generateLists();
 
+    // The project's file (none until a test names one): the panel compiler
+    // finds the pictures stored below the project's folder beside it.
+    QString cl_vProjectFile;
     std::vector<std::unique_ptr<_cl_layer>> cl_vPages;
     std::unique_ptr<_cl_oTumKonfig> cl_vKonfig;
     mutable _cl_pidPageList cl_vPidPages;

@@ -61,7 +61,6 @@ public:
     int cl_vSimulationsStarted = 0;
     int cl_vSimulationsEnded = 0;
     qint32 cl_vProjectNumber = 4711;
-    QString cl_vProjectFile;
     bool cl_vRestoreActive = false;
     QString cl_vRestorePassword;
     QString cl_vPackageAnswer; // the file the package question answers

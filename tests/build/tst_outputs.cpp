@@ -54,16 +54,15 @@ QString sha256(const QByteArray &bytes)
 }
 
 // Stands in for the panel compiler's run in the build: the panel resources
-// it leaves in the environment, whatever the screens (the build empties
-// them before it asks).
+// it gives the project, whatever the screens.
 class PanelResources : public _cl_panelTableSource
 {
 public:
-    bool cl_fCompileScreens(_cl_operandManager *, const QList<_cl_layer *> &, Tables *,
+    bool cl_fCompileScreens(_cl_operandManager *, const QString &, const QList<_cl_layer *> &, Tables *tables,
                             QList<Finding> *) override
     {
-        cl_oGlobalEnv->cl_vPanelImages = cl_vImages;
-        cl_oGlobalEnv->cl_vPanelImageMap = cl_vTables;
+        tables->cl_vResources.cl_vImages = cl_vImages;
+        tables->cl_vResources.cl_vImageMap = cl_vTables;
         return true;
     }
     _cl_panelImageList cl_vImages;
@@ -151,8 +150,6 @@ private slots:
     {
         clearCompilerFolder();
         QDir(dataPath(QStringLiteral("plcfirmware"))).removeRecursively();
-        cl_oGlobalEnv->cl_vPanelImages.clear();
-        cl_oGlobalEnv->cl_vPanelImageMap.clear();
         cl_vFolder = std::make_unique<QTemporaryDir>();
         QVERIFY(cl_vFolder->isValid());
     }

@@ -438,6 +438,47 @@ private slots:
         QVERIFY(exists("ladder.bin"));
     }
 
+    // Every project builds in the one compiler folder. A build of another
+    // project that would start from a click handled in one of this build's
+    // waits is refused and says whose build it waits for; the check-only
+    // entry, which writes nothing there, still runs. What a build made is
+    // its project's: a later build of another project in the folder does
+    // not change the image the first one keeps for its download.
+    void anotherProjectsBuildWaitsForTheFolder()
+    {
+        PipelineProject first;
+        first.smallProgram(1);
+        first.cl_vProjectFile = QStringLiteral("/projeler/Dolum/Dolum.zpr");
+        PipelineProject second;
+        second.smallProgram(0);
+        second.cl_vProjectFile = QStringLiteral("/projeler/Bosaltma/Bosaltma.zpr");
+        bool started = true;
+        QObject context;
+        QTimer::singleShot(0, &context, [&] {
+            started = second.cl_vPipeline.cl_fLadderBinYap() ||
+                      second.cl_vPipeline.cl_fChkSumCalCulate() != 0 ||
+                      second.cl_vPipeline.cl_fCompileSimulator();
+            second.cl_vPipeline.cl_fSlotCompileProject();
+        });
+        QVERIFY2(first.cl_vPipeline.cl_fLadderBinYap(), qPrintable(report(first)));
+        QVERIFY(!started);
+        QVERIFY(!second.cl_vWarnings.isEmpty());
+        for (const auto &warning : qAsConst(second.cl_vWarnings)) {
+            QCOMPARE(warning.text,
+                     QStringLiteral("\"Dolum\" projesinin derlemesi sürüyor; bitince tekrar deneyiniz."));
+            QCOMPARE(warning.level, 1);
+        }
+        const QByteArray firstImage = readAll(compilerFolder() + "ladder.bin");
+        QVERIFY(!firstImage.isEmpty());
+        QCOMPARE(first.cl_vPipeline.cl_fBuiltImage(), firstImage);
+
+        // Once the first is done, the second builds; the first keeps its own.
+        QVERIFY2(second.cl_vPipeline.cl_fLadderBinYap(), qPrintable(report(second)));
+        QVERIFY(readAll(compilerFolder() + "ladder.bin") != firstImage);
+        QCOMPARE(first.cl_vPipeline.cl_fBuiltImage(), firstImage);
+        QCOMPARE(second.cl_vPipeline.cl_fBuiltImage(), readAll(compilerFolder() + "ladder.bin"));
+    }
+
     void quietRebuildGivesTheChecksumOfThePaddedImage_data()
     {
         QTest::addColumn<int>("cpu");

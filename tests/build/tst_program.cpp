@@ -204,6 +204,7 @@ public:
 
     QList<_cl_layer *> cl_fBuildPages() const override { return {cl_vBench.layer()}; }
     _cl_operandManager *cl_fBuildOperandManager() const override { return cl_vBench.operands(); }
+    QString cl_fBuildProjectFile() const override { return QString(); }
     _cl_oTumKonfig *cl_fBuildKonfig() const override { return const_cast<_cl_oTumKonfig *>(&cl_vKonfig); }
     bool cl_fLinkedRevision(QString *) const override { return false; }
     void cl_fStoreOpenCProgram() override {}

@@ -40,14 +40,13 @@ void writeMarkerTemplates()
 class FixedPanelTables : public _cl_panelTableSource
 {
 public:
-    bool cl_fCompileScreens(_cl_operandManager *manager, const QList<_cl_layer *> &screens, Tables *tables,
+    bool cl_fCompileScreens(_cl_operandManager *manager, const QString &projectFile,
+                            const QList<_cl_layer *> &screens, Tables *tables,
                             QList<Finding> *findings) override
     {
         cl_vScreens = screens.size();
         cl_vScreenNames = manager->cl_vEkranListesi;
-        cl_vResourcesEmpty = cl_oGlobalEnv->cl_vPanelImages.isEmpty() &&
-                             cl_oGlobalEnv->cl_vPanelImageMap.isEmpty() &&
-                             cl_oGlobalEnv->cl_vPanelCounter == 0;
+        cl_vProjectFile = projectFile;
         *tables = cl_vTables;
         *findings = cl_vFindings;
         return cl_vFindings.isEmpty();
@@ -56,8 +55,16 @@ public:
     QList<Finding> cl_vFindings;
     int cl_vScreens = -1;
     QStringList cl_vScreenNames;
-    bool cl_vResourcesEmpty = false;
+    QString cl_vProjectFile;
 };
+
+QStringList fileNames(const _cl_panelImageList &entries)
+{
+    QStringList names;
+    for (const _cl_panelImageEntry &entry : entries)
+        names << entry.cl_vFileName;
+    return names;
+}
 
 QString between(const QString &text, const QString &from, const QString &to)
 {
@@ -455,11 +462,14 @@ void TestProgramText::panelTables()
     p.page();
     p.page(_cl_layer::PagePanelMain)->cl_vName = "Ana";
     p.page(_cl_layer::PagePanel)->cl_vName = "Ayar";
-    // What an earlier run left behind goes before the compiler is asked.
-    cl_oGlobalEnv->cl_vPanelImages = {_cl_panelImageEntry{"/eski.bmp", "eski.bmp", "0", 0, ""}};
-    cl_oGlobalEnv->cl_vPanelImageMap.insert("static const char * const eski[]={", {});
-    cl_oGlobalEnv->cl_vPanelCounter = 4;
+    // What an earlier run left behind is replaced by the run's own; the
+    // compiler finds the pictures beside the project's file.
+    p.cl_vGen.cl_vPanelResources.cl_vImages = {_cl_panelImageEntry{"/eski.bmp", "eski.bmp", "0", 0, ""}};
+    p.cl_vGen.cl_vPanelResources.cl_vImageMap.insert("static const char * const eski[]={", {});
+    p.cl_vProjectFile = QStringLiteral("/projeler/Hat/Hat.zpr");
     FixedPanelTables tables;
+    tables.cl_vTables.cl_vResources.cl_vImages = {
+        _cl_panelImageEntry{"/projeler/Hat/logo.bmp", "logo.bmp", "0", 0, ""}};
     tables.cl_vTables.cl_vPageRows = QStringList({"{0, \"A\", 0, 0, {0}},", "{1, \"B\", 0, 0, {0}},"});
     tables.cl_vTables.cl_vObjectRows = QStringList({"{0, OBJ_LABEL},"});
     // Entries arrive as C string content and are written as they come.
@@ -471,7 +481,9 @@ void TestProgramText::panelTables()
     QVERIFY(p.cl_vGen.cl_fLadderCCompile());
     QCOMPARE(tables.cl_vScreens, 2);
     QCOMPARE(tables.cl_vScreenNames, QStringList({"Ana", "Ayar"}));
-    QVERIFY(tables.cl_vResourcesEmpty);
+    QCOMPARE(tables.cl_vProjectFile, p.cl_vProjectFile);
+    QCOMPARE(fileNames(p.cl_vGen.cl_vPanelResources.cl_vImages), QStringList({"logo.bmp"}));
+    QVERIFY(p.cl_vGen.cl_vPanelResources.cl_vImageMap.isEmpty());
     QCOMPARE(between(p.cl_vGen.cl_vGeneratedCode, "#ifdef PLC_SIM\nstatic const page_t", "/* part 3"),
              QStringLiteral("#ifdef PLC_SIM\n"
                             "static const page_t page_table[]={};\n"

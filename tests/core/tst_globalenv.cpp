@@ -275,16 +275,6 @@ void TestGlobalEnv::countersAndIds()
     const int before = cl_oGlobalEnv->cl_vIdCounter;
     QCOMPARE(cl_oGlobalEnv->cl_fNextId(), before + 1);
     QCOMPARE(cl_oGlobalEnv->cl_vIdCounter, before + 1);
-
-    cl_oGlobalEnv->cl_vPanelCounter = 0;
-    QCOMPARE(cl_oGlobalEnv->cl_fNextCounterText(), QStringLiteral("0"));
-    QCOMPARE(cl_oGlobalEnv->cl_fNextCounterText(), QStringLiteral("1"));
-
-    cl_oGlobalEnv->cl_vCodeNames.clear();
-    cl_oGlobalEnv->cl_fAddUniqueName("a");
-    cl_oGlobalEnv->cl_fAddUniqueName("b");
-    cl_oGlobalEnv->cl_fAddUniqueName("a");
-    QCOMPARE(cl_oGlobalEnv->cl_vCodeNames, QStringList({"a", "b"}));
 }
 
 void TestGlobalEnv::randomNamesAndUuids()

@@ -80,10 +80,10 @@ QByteArray binaryOf(const _cl_ObjeProperties &bag)
     return bytes;
 }
 
-void loadBinary(_cl_ObjeProperties &bag, const QByteArray &bytes)
+void loadBinary(_cl_ObjeProperties &bag, const QByteArray &bytes, const QString &projectFile = QString())
 {
     QDataStream in(bytes);
-    bag.cl_fLoad(in);
+    bag.cl_fLoad(in, projectFile);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY2(in.atEnd(), "the bag must read exactly what was written");
 }
@@ -126,7 +126,6 @@ private:
 void TestProperties::init()
 {
     cl_oGlobalEnv->cl_vLngIndex = 0;
-    cl_oGlobalEnv->cl_vProjectPath.clear();
     if (cl_vTemplate.cl_vPropertyMap.isEmpty())
         fillTemplate(cl_vTemplate);
 }
@@ -468,25 +467,38 @@ void TestProperties::imagePathFolding()
     image.fill(Qt::red);
     QVERIFY(image.save(projectDir + "/img/a.png"));
     QVERIFY(image.save(data + "scada_data/lib/sub/b.png"));
-    cl_oGlobalEnv->cl_vProjectPath = projectDir + "/demo.zpr";
+    const QString project = projectDir + "/demo.zpr";
 
     _cl_objeProperty property("imajfile", "", "", "");
-    property.cl_fSetImageFile(projectDir + "/img/a.png");
+    property.cl_fSetImageFile(projectDir + "/img/a.png", project);
     QCOMPARE(property.cl_vValue, QStringLiteral("<PROJEPATH>img/a.png"));
     QVERIFY(property.cl_vPixmap);
     QCOMPARE(property.cl_vPixmap->size(), QSize(3, 2));
-    property.cl_fSetImageFile(property.cl_vValue); // the stored text finds the same file
+    property.cl_fSetImageFile(property.cl_vValue, project); // the stored text finds the same file
     QCOMPARE(property.cl_vValue, QStringLiteral("<PROJEPATH>img/a.png"));
     QVERIFY(property.cl_vPixmap);
 
-    property.cl_fSetImageFile(data + "scada_data/lib/sub/b.png");
+    property.cl_fSetImageFile(data + "scada_data/lib/sub/b.png", project);
     QCOMPARE(property.cl_vValue, QStringLiteral("<DATAPATH>//sub/b.png"));
     QVERIFY(property.cl_vPixmap);
-    property.cl_fSetImageFile(property.cl_vValue);
+    property.cl_fSetImageFile(property.cl_vValue, project);
     QVERIFY(property.cl_vPixmap);
 
-    property.cl_fSetImageFile("/elsewhere/c.png");
+    property.cl_fSetImageFile("/elsewhere/c.png", project);
     QCOMPARE(property.cl_vValue, QStringLiteral("/elsewhere/c.png"));
+    QVERIFY(!property.cl_vPixmap);
+
+    // Another project's picture of the same stored name is that project's.
+    const QString otherDir = data + "projects/p2";
+    QVERIFY(QDir().mkpath(otherDir + "/img"));
+    QImage other(5, 4, QImage::Format_RGB32);
+    other.fill(Qt::blue);
+    QVERIFY(other.save(otherDir + "/img/a.png"));
+    property.cl_fSetImageFile(QStringLiteral("<PROJEPATH>img/a.png"), otherDir + "/demo.zpr");
+    QVERIFY(property.cl_vPixmap);
+    QCOMPARE(property.cl_vPixmap->size(), QSize(5, 4));
+    // Without a project file, a picture of the project's folder is nowhere.
+    property.cl_fSetImageFile(QStringLiteral("<PROJEPATH>img/a.png"), QString());
     QVERIFY(!property.cl_vPixmap);
 
     // The binary stream folds the stored path back on reading.
@@ -497,9 +509,11 @@ void TestProperties::imagePathFolding()
     bag.cl_fSetValue("Resim", "<PROJEPATH>img/a.png");
     const QByteArray bytes = binaryOf(bag);
     bag.cl_fSetValue("Resim", "");
-    loadBinary(bag, bytes);
+    loadBinary(bag, bytes, project);
     QCOMPARE(bag.cl_fGetValue("Resim"), QStringLiteral("<PROJEPATH>img/a.png"));
     QCOMPARE(bag.cl_fGetPixmap("Resim").size(), QSize(3, 2));
+    loadBinary(bag, bytes, otherDir + "/demo.zpr");
+    QCOMPARE(bag.cl_fGetPixmap("Resim").size(), QSize(5, 4));
 
     // Library defaults point into the data folder.
     QCOMPARE(_cl_objeProperty("imajfile", "scadalib", "", "").cl_vValue, data + "scada_data/lib/");

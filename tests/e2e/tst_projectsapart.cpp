@@ -1,13 +1,17 @@
 // Projects open side by side in the real main window keep their work to
 // themselves, driven as a user drives them: three projects linked to one
 // simulated controller, of which one downloads (the project copy, the run
-// question and the messages that follow are that project's alone).
+// question and the messages that follow are that project's alone); two
+// projects with pictures on their panel screens and sub-programs of their
+// own, switched between while a package is built and a simulation starts
+// (each package, parameter table and value server holds its project's own).
 #include "app/ladderprojetabitem.h"
 #include "app/mainwindow.h"
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "core/globalenv.h"
+#include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "core/shippeddata.h"
 #include "hardware/cpu/cpusiniflari.h"
@@ -16,6 +20,7 @@
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
+#include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "link/deviceobject.h"
@@ -23,17 +28,33 @@
 #include "link/views/devicelist.h"
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/parametrewidget.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/e2e/windowsteps.h"
 #include "tests/link/linkpeers.h"
 #include "tests/support/testenvironment.h"
+#include "web/webpagekey.h"
+#include "web/websocketserver.h"
 
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardItem>
 #include <QTabBar>
+#include <QTcpServer>
 #include <QToolButton>
+#include <QTreeView>
+#include <QWebSocket>
 #include <QtTest>
 
 #include <memory>
@@ -52,8 +73,48 @@ QString controllerMac()
     return LinkSettings::cl_fMacVendorPrefix() + QStringLiteral("00:00:83");
 }
 
-// The library commands of a rung: a normally open contact and a coil.
-constexpr int kContact = 0, kCoil = 6;
+// The library commands of a rung: a normally open contact and a coil; the
+// picture of a panel screen.
+constexpr int kContact = 0, kCoil = 6, kStaticImage = 146;
+
+QString sha256(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+// A port of loopback nobody holds now.
+quint16 freePort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : quint16(0);
+}
+
+// The package as an independent reader sees it.
+QJsonObject readPackage(const QString &path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("python3"), {fixturePath(QStringLiteral("build/linreader.py")), path});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+        return QJsonObject();
+    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+}
+
+// One request of a web page to the value server on the port, with the page
+// key of the project; the reply, or what came instead.
+QString ask(quint16 port, const QString &key, const QString &request)
+{
+    QWebSocket socket;
+    QSignalSpy connected(&socket, &QWebSocket::connected);
+    QSignalSpy replies(&socket, &QWebSocket::textMessageReceived);
+    QSignalSpy closed(&socket, &QWebSocket::disconnected);
+    socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/?t=%2").arg(port).arg(key)));
+    if (!cl_fWaitUntil([&] { return !connected.isEmpty() || !closed.isEmpty(); }, 10000) ||
+        connected.isEmpty())
+        return QStringLiteral("<not connected>");
+    socket.sendTextMessage(request);
+    cl_fWaitUntil([&] { return !replies.isEmpty() || !closed.isEmpty(); }, 10000);
+    return replies.isEmpty() ? QStringLiteral("<closed>") : replies.first().first().toString();
+}
 
 // A networked RZV-196R played by simctl, and the device object the program
 // keeps for it, logged in and in the device map (as the discovery leaves it).
@@ -95,6 +156,7 @@ private slots:
     void cleanup();
 
     void aDownloadIsAnsweredByTheProjectThatSentIt();
+    void eachProjectsBuildTableAndServerHoldItsOwn();
 
 private:
     // A new project of the CPU model given whose one rung drives the output
@@ -106,6 +168,15 @@ private:
     // and "Bağlan".
     void linkThroughCard(MainWindowFixture &f, _cl_LadderProjeTabItem *tab, _cl_DeviceObject *device);
     void plcWindowClick(_cl_editor *editor, QAbstractButton *button);
+    // A new project of an RLQ-164R with a rung, a panel screen showing the
+    // picture "logo.png" of its folder (drawn in the colour given) and a
+    // sub-program with the parameters given (inputs).
+    _cl_LadderProjeTabItem *panelProject(MainWindowFixture &f, const QString &name, const QColor &colour,
+                                         const QString &subProgram, const QStringList &parameters);
+    // A row of the project tree clicked, the tree shown first.
+    void clickTreeRow(_cl_editor *editor, const QString &text);
+    // The project's "Parametreler" opened: the names its table lists.
+    QStringList parameterNames(_cl_LadderProjeTabItem *tab);
 };
 
 void TestProjectsApart::initTestCase()
@@ -307,6 +378,240 @@ void TestProjectsApart::aDownloadIsAnsweredByTheProjectThatSentIt()
     QTRY_COMPARE_WITH_TIMEOUT(input->cl_vLiveValue, QStringLiteral("1"), 20000);
     plcWindowClick(sender, sender->cl_oPLCLinkButonu);
     QTRY_COMPARE_WITH_TIMEOUT(int(sender->cl_vLinkModu), 0, 20000);
+}
+
+_cl_LadderProjeTabItem *TestProjectsApart::panelProject(MainWindowFixture &f, const QString &name,
+                                                        const QColor &colour, const QString &subProgram,
+                                                        const QStringList &parameters)
+{
+    _cl_LadderProjeTabItem *tab = controllerProject(f, name, QStringLiteral("RLQ-164R"), 0);
+    if (!tab)
+        return nullptr;
+    _cl_editor *editor = tab->cl_fEditor();
+    _cl_operandManager *operands = editor->cl_vOperandManager;
+    _cl_layer *main = editor->cl_oLayerList.value(0);
+
+    // The screen's picture lies in the project's own folder.
+    const QString folder = QFileInfo(editor->cl_oProjeKunyesi.cl_vDosyaYolu).absolutePath();
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(colour);
+    if (!picture.save(folder + QStringLiteral("/logo.png")))
+        return nullptr;
+    const auto choose = [editor](int group, int kind) {
+        QComboBox *groups = editor->cl_oAltProgramCombo;
+        groups->setCurrentIndex(groups->findData(group));
+        editor->cl_fAltProgramSecildi(groups->currentIndex());
+        editor->cl_oDetayCombo->setCurrentIndex(editor->cl_oDetayCombo->findData(kind));
+    };
+    choose(3, 1);
+    _cl_projeOgesi *screenItem = editor->cl_fAddLayer(QStringLiteral("Ekran"), QString());
+    if (!screenItem || !screenItem->cl_oLayer)
+        return nullptr;
+    _cl_object *image = screenItem->cl_oLayer->cl_fCreateObject(kStaticImage, QPointF(100, 50));
+    if (!image)
+        return nullptr;
+    _cl_ObjeProperties *bag = image->cl_vProperties;
+    bag->cl_fSetValue(QStringLiteral("Dosya_Pathimaj"), QStringLiteral("<PROJEPATH>logo.png"));
+    bag->cl_fSetValue(QStringLiteral("Boyut_en"), QStringLiteral("16"));
+    bag->cl_fSetValue(QStringLiteral("Boyut_boy"), QStringLiteral("16"));
+    emit bag->cl_sDegerDegisti();
+
+    choose(1, 0);
+    _cl_projeOgesi *subItem = editor->cl_fAddLayer(subProgram, QString());
+    if (!subItem || !subItem->cl_oLayer)
+        return nullptr;
+    for (const QString &parameter : parameters) {
+        _cl_operandDataDeger *record = operands->cl_fGetOrCreateOperand(parameter);
+        record->cl_vDataType = QStringLiteral("Integer");
+        record->cl_vOwner = subItem->cl_oLayer->cl_vCIdentifier;
+        record->cl_vParamKind = 0;
+    }
+    editor->cl_fOpenProjectItem(editor->cl_fItemOfLayer(main));
+    return editor->cl_fProjeKaydetDosya(editor->cl_oProjeKunyesi.cl_vDosyaYolu) ? tab : nullptr;
+}
+
+void TestProjectsApart::clickTreeRow(_cl_editor *editor, const QString &text)
+{
+    QTreeView *tree = editor->cl_oProjeAgaci;
+    if (!tree->isVisible())
+        clickButton(editor->cl_oSayfaButonu->cl_oButon);
+    const QList<QStandardItem *> rows = editor->cl_oAgacModeli->findItems(text, Qt::MatchRecursive);
+    QVERIFY2(!rows.isEmpty(), qPrintable(text));
+    tree->scrollTo(rows.first()->index());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree->visualRect(rows.first()->index()).center());
+    finishSlides();
+}
+
+QStringList TestProjectsApart::parameterNames(_cl_LadderProjeTabItem *tab)
+{
+    QToolButton *button = sideButton(tab->cl_fSideMenu(), QStringLiteral("Parametreler"));
+    if (!button || !button->isVisible())
+        return {QStringLiteral("<no Parametreler>")};
+    clickButton(button);
+    _cl_lmd_grid *grid = tab->cl_fEditor()->cl_fParameterPage()->cl_oGrid;
+    QStringList names;
+    for (int row = 0; row < grid->cl_fRowCount(); ++row)
+        names << grid->cl_fCellText(1, row);
+    names.sort();
+    return names;
+}
+
+// Two projects, each with a picture of its own on its panel screen and a
+// sub-program of its own:
+// - the parameter table of one project's sub-program stays that project's
+//   while the other's sub-program is opened, and what "Ekle" adds there is a
+//   parameter of that sub-program;
+// - while one project's package is built, the user switches to the other
+//   and asks for its package and its simulation: both wait (the user is told
+//   whose build they wait for), the package holds its own project's picture,
+//   and its success names its project;
+// - the second project's value server gets the port once the first project
+//   lets it go (closed), and says so; until then the user is told why the
+//   pages get no values.
+void TestProjectsApart::eachProjectsBuildTableAndServerHoldItsOwn()
+{
+    const quint16 port = freePort();
+    QVERIFY(port != 0);
+    const QByteArray savedPort = qgetenv("LUMERA_WS_PORT");
+    qputenv("LUMERA_WS_PORT", QByteArray::number(port));
+    const auto restorePort = qScopeGuard([savedPort] { qputenv("LUMERA_WS_PORT", savedPort); });
+    QDir(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler")).removeRecursively();
+
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *dolum =
+        panelProject(f, QStringLiteral("Dolum"), Qt::red, QStringLiteral("Topla"), {"pS", "pB", "pA"});
+    QVERIFY(dolum);
+    _cl_LadderProjeTabItem *bosaltma =
+        panelProject(f, QStringLiteral("Bosaltma"), Qt::blue, QStringLiteral("Fark"), {"qX"});
+    QVERIFY(bosaltma);
+    _cl_editor *first = dolum->cl_fEditor();
+    _cl_editor *second = bosaltma->cl_fEditor();
+    // Only one of them can have the port: the first made.
+    QVERIFY(first->cl_fWebSocketServer()->cl_fIsListening());
+    QVERIFY(!second->cl_fWebSocketServer()->cl_fIsListening());
+
+    // ---- The sub-programs' parameter tables.
+    showTab(f, dolum);
+    clickTreeRow(first, QStringLiteral("Topla"));
+    QCOMPARE(parameterNames(dolum), QStringList({"pA", "pB", "pS"}));
+    clickButton(sideButton(dolum->cl_fSideMenu(), QStringLiteral("Parametreler")));
+    showTab(f, bosaltma);
+    clickTreeRow(second, QStringLiteral("Fark"));
+    QCOMPARE(parameterNames(bosaltma), QStringList({"qX"}));
+    clickButton(sideButton(bosaltma->cl_fSideMenu(), QStringLiteral("Parametreler")));
+    showTab(f, dolum);
+    QCOMPARE(parameterNames(dolum), QStringList({"pA", "pB", "pS"}));
+    _cl_parametrewidget *table = first->cl_fParameterPage();
+    QTest::mouseClick(table->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+    QCOMPARE(table->cl_oGrid->cl_fRowCount(), 4);
+    const QString added = table->cl_oGrid->cl_fCellText(1, 0);
+    const _cl_operandDataDeger *parameter = first->cl_vOperandManager->cl_fFindOperand(added);
+    QVERIFY(parameter);
+    const _cl_layer *topla = nullptr;
+    for (const _cl_layer *page : qAsConst(first->cl_oLayerList))
+        if (page->cl_vName == QLatin1String("Topla"))
+            topla = page;
+    QVERIFY(topla);
+    QCOMPARE(parameter->cl_vOwner, topla->cl_vCIdentifier);
+    clickButton(sideButton(dolum->cl_fSideMenu(), QStringLiteral("Parametreler")));
+    showTab(f, bosaltma);
+    QCOMPARE(parameterNames(bosaltma), QStringList({"qX"}));
+    clickButton(sideButton(bosaltma->cl_fSideMenu(), QStringLiteral("Parametreler")));
+    clickTreeRow(second, second->cl_oLayerList.first()->cl_vName);
+
+    // ---- A package is built; meanwhile the user turns to the other project.
+    const QString firstPackage =
+        QFileInfo(first->cl_oProjeKunyesi.cl_vDosyaYolu).absolutePath() + "/Dolum.lin";
+    const QString secondPackage =
+        QFileInfo(second->cl_oProjeKunyesi.cl_vDosyaYolu).absolutePath() + "/Bosaltma.lin";
+    first->cl_vPackageFileQuestion = [firstPackage](const QString &) { return firstPackage; };
+    second->cl_vPackageFileQuestion = [secondPackage](const QString &) { return secondPackage; };
+    showTab(f, dolum);
+    QStringList told;
+    int secondMode = -1;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        // Clicks the user made while the build held the window, in the order
+        // they made them.
+        QTabBar *bar = f.window->cl_fTabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                          bar->tabRect(f.window->cl_fTabs()->indexOf(bosaltma)).center());
+        QTest::mouseClick(toolButton(second, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
+        told << f.window->cl_fWarningLabel()->text();
+        QTest::mouseClick(toolButton(second, QStringLiteral("Çevrimdışı simülasyon")), Qt::LeftButton);
+        told << f.window->cl_fWarningLabel()->text();
+        secondMode = second->cl_vLinkModu;
+    });
+    clickButton(toolButton(first, QStringLiteral("Derlenmiş dosya üret")));
+    QCOMPARE(told.size(), 2);
+    for (const QString &text : qAsConst(told))
+        QVERIFY2(
+            text.contains(QStringLiteral("&quot;Dolum&quot; projesinin derlemesi sürüyor; bitince tekrar "
+                                         "deneyiniz.")),
+            qPrintable(text));
+    QCOMPARE(secondMode, 0);
+    QVERIFY(!QFileInfo::exists(secondPackage));
+    QCOMPARE(f.window->cl_fTabs()->currentWidget(), static_cast<QWidget *>(bosaltma));
+    // The build's outcome names its project, the one not in front.
+    QVERIFY2(f.window->cl_fWarningLabel()->text().contains(
+                 QStringLiteral("&quot;Dolum&quot; projesi: Dosya seçilen dizine kaydedildi.")),
+             qPrintable(f.window->cl_fWarningLabel()->text()));
+    const QString firstFolder = QFileInfo(firstPackage).absolutePath() + QLatin1Char('/');
+    const QString secondFolder = QFileInfo(secondPackage).absolutePath() + QLatin1Char('/');
+    const QJsonObject firstRead = readPackage(firstPackage);
+    QCOMPARE(firstRead.value("images").toArray().size(), 1);
+    QCOMPARE(firstRead.value("images").toArray().at(0).toObject().value("data_sha256").toString(),
+             sha256(fileBytes(firstFolder + QStringLiteral("logo16_16.bmp"))));
+
+    // Now the other project's package, with its own picture.
+    clickButton(toolButton(second, QStringLiteral("Derlenmiş dosya üret")));
+    QVERIFY2(
+        f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Dosya seçilen dizine kaydedildi.")),
+        qPrintable(f.window->cl_fWarningLabel()->text()));
+    const QJsonObject secondRead = readPackage(secondPackage);
+    QCOMPARE(secondRead.value("images").toArray().size(), 1);
+    const QString secondPicture = sha256(fileBytes(secondFolder + QStringLiteral("logo16_16.bmp")));
+    QCOMPARE(secondRead.value("images").toArray().at(0).toObject().value("data_sha256").toString(),
+             secondPicture);
+    QVERIFY(secondPicture != sha256(fileBytes(firstFolder + QStringLiteral("logo16_16.bmp"))));
+
+    // ---- The other project's simulation: its pages get no values while
+    // the first project's server has the port, and the user is told.
+    clickButton(toolButton(second, QStringLiteral("Çevrimdışı simülasyon")));
+    QTRY_COMPARE_WITH_TIMEOUT(int(second->cl_vLinkModu), 1, 60000);
+    f.finishBanner();
+    QVERIFY2(
+        f.window->cl_fWarningLabel()->text().contains(
+            QStringLiteral("Web değer sunucusu %1 portunu açamadı (&quot;Dolum&quot; projesinin sunucusu "
+                           "kullanıyor); web sayfaları bu projenin değerlerini okuyamaz.")
+                .arg(port)),
+        qPrintable(f.window->cl_fWarningLabel()->text()));
+
+    // ---- The first project is closed: the port is the other's now.
+    // The coil's output, which the simulation reads off.
+    _cl_operandDataDeger *theirs = second->cl_vOperandManager->cl_fFindOperand(QStringLiteral("CPU_QP0"));
+    QVERIFY(theirs);
+    const QString key = WebPageKey::cl_fEnsure(second->cl_oProjeKunyesi.cl_vDosyaYolu);
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    QWidget *close = bar->tabButton(f.window->cl_fTabs()->indexOf(dolum), QTabBar::RightSide);
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    f.finishBanner();
+    if (f.window->cl_fQuestionBanner()->isVisible())
+        click(f.window->cl_fQuestionButton(2)); // "Hayır": nothing to keep
+    flushDeletes();
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    _cl_websocket_server *server = second->cl_fWebSocketServer();
+    QTRY_VERIFY_WITH_TIMEOUT(server->cl_fIsListening(), 10000);
+    QCOMPARE(server->cl_fPort(), port);
+    QVERIFY2(second->cl_fStatusPanel()->cl_vLogHtml.contains(
+                 QStringLiteral("Web değer sunucusu %1 portunu açtı").arg(port)),
+             qPrintable(second->cl_fStatusPanel()->cl_vLogHtml));
+    QCOMPARE(int(second->cl_vLinkModu), 1);
+    QTRY_COMPARE(theirs->cl_vLiveValue, QStringLiteral("0"));
+    QCOMPARE(ask(port, key, QStringLiteral("rdmem %1").arg(theirs->cl_vSlot)), QStringLiteral("RdMemRp 0 "));
+    clickButton(toolButton(second, QStringLiteral("Çevrimdışı simülasyon")));
 }
 
 LUMERA_TEST_MAIN(TestProjectsApart)

@@ -114,8 +114,6 @@ void TestPackageDownload::initTestCase()
 void TestPackageDownload::init()
 {
     LinkSettings::cl_fSetTimeScale(0.1);
-    cl_oGlobalEnv->cl_vPanelImages.clear();
-    cl_oGlobalEnv->cl_vPanelImageMap.clear();
 }
 
 void TestPackageDownload::cleanup()
@@ -228,8 +226,9 @@ void TestPackageDownload::packages()
             1);
 }
 
-// The panel entries of a package become the environment's lists, their
-// files unpacked below compiler/temp/ under their last path element only.
+// The panel entries of a package become the device's lists for its
+// download, their files unpacked below compiler/temp/ under their last path
+// element only.
 void TestPackageDownload::panelEntries()
 {
     LinkedController controller(0, address);
@@ -249,7 +248,7 @@ void TestPackageDownload::panelEntries()
     QCOMPARE(test::cl_fStatusCodes(events), QList<int>{55});
 
     const QString temp = cl_vProgramFolder.path() + QStringLiteral("/compiler/temp/");
-    const _cl_panelImageList &images = cl_oGlobalEnv->cl_vPanelImages;
+    const _cl_panelImageList &images = controller.device().cl_vPackagePanel.cl_vImages;
     QCOMPARE(images.size(), 2);
     QCOMPARE(images.at(0).cl_vFileName, QStringLiteral("a.img"));
     QCOMPARE(images.at(0).cl_vSecondText, QStringLiteral("s"));
@@ -262,8 +261,9 @@ void TestPackageDownload::panelEntries()
     QCOMPARE(b.readAll(), pattern(12, 9));
     QVERIFY(!QFile::exists(cl_vProgramFolder.path() + QStringLiteral("/b.img")));
 
-    QCOMPARE(cl_oGlobalEnv->cl_vPanelImageMap.keys(), QStringList{QStringLiteral("key1")});
-    const _cl_panelImageList dynamic = cl_oGlobalEnv->cl_vPanelImageMap.value(QStringLiteral("key1"));
+    const _cl_panelImageMap &tables = controller.device().cl_vPackagePanel.cl_vImageMap;
+    QCOMPARE(tables.keys(), QStringList{QStringLiteral("key1")});
+    const _cl_panelImageList dynamic = tables.value(QStringLiteral("key1"));
     QCOMPARE(dynamic.size(), 2);
     QCOMPARE(dynamic.at(0).cl_vFilePath, temp + QStringLiteral("c.img"));
     // An entry without data has no file of its own.

@@ -168,7 +168,7 @@ void TestProcedureFaults::faults()
     const QByteArray image = pattern(2000);
     const QString imagePath = writeFile(folder.path() + QStringLiteral("/image.bin"), image);
     if (procedure == QLatin1String("program"))
-        device.cl_fDownloadProgram(image, 7, false, 0);
+        device.cl_fDownloadProgram(image, 7, nullptr, 0);
     else if (procedure == QLatin1String("store"))
         device.cl_fDownloadProjectFile(projectCopy(), QStringLiteral("pw"));
     else if (procedure == QLatin1String("restore"))

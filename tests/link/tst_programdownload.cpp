@@ -92,8 +92,6 @@ void TestProgramDownload::initTestCase()
 void TestProgramDownload::init()
 {
     LinkSettings::cl_fSetTimeScale(0.1);
-    cl_oGlobalEnv->cl_vPanelImages.clear();
-    cl_oGlobalEnv->cl_vPanelImageMap.clear();
 }
 
 void TestProgramDownload::cleanup()
@@ -139,7 +137,7 @@ void TestProgramDownload::downloadTable()
     const QByteArray expected = padded(image);
     const quint32 crc = _cl_DeviceObject::cl_fCrc32(expected);
     QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
-    device.cl_fDownloadProgram(image, stamp, false, 0);
+    device.cl_fDownloadProgram(image, stamp, nullptr, 0);
 
     QVERIFY(!device.cl_vBusy);
     QCOMPARE(device.cl_vTransferKind, 1);
@@ -205,7 +203,7 @@ void TestProgramDownload::ownDownloadPort()
     device.cl_fConnect();
     QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).contains(1); }));
     events.clear();
-    device.cl_fDownloadProgram(pattern(200), 0, false, 0);
+    device.cl_fDownloadProgram(pattern(200), 0, nullptr, 0);
     QCOMPARE(test::cl_fOutcomeCodes(events), (QList<int>{5, 9, 32}));
     QCOMPARE(peer.cl_fCount(QStringLiteral("download connected")), 1);
     // Link type 1 follows the controller's run state itself.
@@ -216,10 +214,10 @@ void TestProgramDownload::notConnectedAndNoConsole()
 {
     _cl_DeviceObject device;
     QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
-    device.cl_fDownloadProgram(pattern(10), 1, false, 0);
+    device.cl_fDownloadProgram(pattern(10), 1, nullptr, 0);
     QVERIFY(events.isEmpty());
     device.cl_vConnected = true;
-    device.cl_fDownloadProgram(pattern(10), 1, false, 0);
+    device.cl_fDownloadProgram(pattern(10), 1, nullptr, 0);
     QCOMPARE(test::cl_fStatusCodes(events), QList<int>{10});
     QVERIFY(!device.cl_vBusy);
 }
@@ -243,7 +241,8 @@ void TestProgramDownload::byteCount()
     QFETCH(bool, panelFiles);
     QFETCH(int, total);
     const QString folder = cl_vFolder.path() + QLatin1Char('/');
-    cl_oGlobalEnv->cl_vPanelImages = {
+    _cl_panelResources panel;
+    panel.cl_vImages = {
         {writeFile(folder + QStringLiteral("a.img"), pattern(300)), QStringLiteral("a.img"), {}, 0, {}},
         {writeFile(folder + QStringLiteral("b.img"), pattern(128)), QStringLiteral("b.img"), {}, 0, {}},
         {folder + QStringLiteral("missing.img"), QStringLiteral("missing.img"), {}, 0, {}},
@@ -256,13 +255,13 @@ void TestProgramDownload::byteCount()
     _cl_panelImageEntry flagged = small;
     flagged.cl_vFileName = QStringLiteral("d.img");
     flagged.cl_vFlag = 1;
-    cl_oGlobalEnv->cl_vPanelImageMap.insert(QStringLiteral("g1"), {small, flagged});
-    cl_oGlobalEnv->cl_vPanelImageMap.insert(QStringLiteral("g2"), {small});
+    panel.cl_vImageMap.insert(QStringLiteral("g1"), {small, flagged});
+    panel.cl_vImageMap.insert(QStringLiteral("g2"), {small});
 
     _cl_DeviceObject device;
     device.cl_vLinkType = linkType;
     QByteArray image = pattern(1024);
-    QCOMPARE(device.cl_fDownloadByteCount(image, panelFiles), total);
+    QCOMPARE(device.cl_fDownloadByteCount(image, panelFiles ? &panel : nullptr), total);
 }
 
 void TestProgramDownload::panelFilesOverSerial_data()
@@ -277,7 +276,8 @@ void TestProgramDownload::panelFilesOverSerial()
     QFETCH(int, usbModel);
     LinkSettings::cl_fSetTimeScale(0.25);
     const QString folder = cl_vFolder.path() + QLatin1Char('/');
-    cl_oGlobalEnv->cl_vPanelImages = {
+    _cl_panelResources panel;
+    panel.cl_vImages = {
         {writeFile(folder + QStringLiteral("s1.img"), pattern(300)), QStringLiteral("s1.img"), {}, 0, {}},
     };
     const _cl_panelImageEntry shared{writeFile(folder + QStringLiteral("d1.img"), pattern(40)),
@@ -290,14 +290,14 @@ void TestProgramDownload::panelFilesOverSerial()
                                 QStringLiteral("x"),
                                 1,
                                 {}};
-    cl_oGlobalEnv->cl_vPanelImageMap.insert(QStringLiteral("k1"), {shared, flagged});
-    cl_oGlobalEnv->cl_vPanelImageMap.insert(QStringLiteral("k2"), {shared});
+    panel.cl_vImageMap.insert(QStringLiteral("k1"), {shared, flagged});
+    panel.cl_vImageMap.insert(QStringLiteral("k2"), {shared});
 
     LinkedController controller(3, address);
     QVERIFY(controller.cl_fStart({}, usbModel));
     QSignalSpy events(&controller.device(), &_cl_DeviceObject::cl_fDeviceStatus);
     // Another project's stamp: the memory reset comes with the program.
-    controller.device().cl_fDownloadProgram(pattern(256), 77, true, 0);
+    controller.device().cl_fDownloadProgram(pattern(256), 77, &panel, 0);
     QCOMPARE(test::cl_fOutcomeCodes(events).mid(test::cl_fOutcomeCodes(events).size() - 2),
              (QList<int>{9, 32}));
 
@@ -358,7 +358,8 @@ void TestProgramDownload::panelFileThatCannotBeSentStopsFirst()
     const QString folder = cl_vFolder.path() + QLatin1Char('/');
     QFile::remove(folder + staticName);
     QFile::remove(folder + QStringLiteral("d1.img"));
-    cl_oGlobalEnv->cl_vPanelImages = {
+    _cl_panelResources panel;
+    panel.cl_vImages = {
         {writeFile(folder + QStringLiteral("s1.img"), pattern(300)), QStringLiteral("s1.img"), {}, 0, {}},
         {staticExists ? writeFile(folder + staticName, pattern(30)) : folder + staticName,
          staticName,
@@ -369,8 +370,8 @@ void TestProgramDownload::panelFileThatCannotBeSentStopsFirst()
     const QString dynamicPath = folder + QStringLiteral("d1.img");
     if (dynamicExists)
         writeFile(dynamicPath, pattern(40));
-    cl_oGlobalEnv->cl_vPanelImageMap.insert(
-        QStringLiteral("k1"), {{dynamicPath, QStringLiteral("d1.img"), QStringLiteral("x"), 0, {}}});
+    panel.cl_vImageMap.insert(QStringLiteral("k1"),
+                              {{dynamicPath, QStringLiteral("d1.img"), QStringLiteral("x"), 0, {}}});
 
     LinkedController controller(3, address);
     QVERIFY(controller.cl_fStart({}, usbModel));
@@ -389,7 +390,7 @@ void TestProgramDownload::panelFileThatCannotBeSentStopsFirst()
     QTRY_COMPARE(listing(), QStringList{QStringLiteral("old.img\t2")});
     const int linesBefore = peer.cl_fLines().size();
     QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
-    device.cl_fDownloadProgram(pattern(256), 0, true, 0);
+    device.cl_fDownloadProgram(pattern(256), 0, &panel, 0);
     QVERIFY(!device.cl_vBusy);
     QCOMPARE(device.cl_vFailureReason, reason);
     if (reason.isEmpty()) {
@@ -422,15 +423,15 @@ void TestProgramDownload::downloadedModuleRuns()
     QVERIFY(controller.cl_fStart({QStringLiteral("--run-state"), QStringLiteral("2")}));
     _cl_DeviceObject &device = controller.device();
     QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
-    device.cl_fDownloadProgram(module, 12, false, 0);
+    device.cl_fDownloadProgram(module, 12, nullptr, 0);
     QCOMPARE(test::cl_fOutcomeCodes(events), (QList<int>{5, 46, 9, 32}));
     QVERIFY(!controller.peer().cl_fWaitFor(QStringLiteral("module loaded 1293")).isEmpty());
     device.cl_fRun();
     QCOMPARE(test::cl_fStatusCodes(events).last(), 7);
 
     // The sample's block: inputs at 0, outputs at 280, the bits at 1168.
-    cl_oGlobalEnv->cl_vIOOffset = 280;
-    cl_oGlobalEnv->cl_vQueryItemMax = 16;
+    device.cl_vIOOffset = 280;
+    device.cl_vQueryItemMax = 16;
     std::vector<_cl_operandDataDeger *> table(cl_vOperandSlotCount, nullptr);
     _cl_operandManager manager(table.data());
     const auto operand = [&manager](const QString &name, int hwOffset, int blockOffset,

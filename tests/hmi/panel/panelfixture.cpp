@@ -22,15 +22,19 @@ QString shippedLibrary()
 
 void useProjectFolder()
 {
-    const QString folder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("proje/");
+    const QString folder = projectFolder();
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-    cl_oGlobalEnv->cl_vProjectPath = folder + QStringLiteral("demo.zpr");
 }
 
 QString projectFolder()
 {
-    return QFileInfo(cl_oGlobalEnv->cl_vProjectPath).absolutePath() + QLatin1Char('/');
+    return cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("proje/");
+}
+
+QString projectFile()
+{
+    return projectFolder() + QStringLiteral("demo.zpr");
 }
 
 QString libraryFolder()
@@ -77,6 +81,8 @@ void setBag(_cl_object *object, const BagValues &values)
 
 void buildFixtureScreens(BuildProject &p)
 {
+    // The pictures lie below the project's folder.
+    p.cl_vProjectFile = projectFile();
     p.operand(QStringLiteral("Seviye"), QStringLiteral("Integer"));
     p.operand(QStringLiteral("Sicaklik"), QStringLiteral("Real"));
     p.operand(QStringLiteral("Durum"), QStringLiteral("Integer"));
@@ -185,6 +191,7 @@ void buildFixtureScreens(BuildProject &p)
 PanelProject::PanelProject() : BuildProject(shippedLibrary())
 {
     useProjectFolder();
+    cl_vProjectFile = projectFile();
 }
 
 bool writeRasterPicture(const QString &path, const QSize &size, const QString &colour)

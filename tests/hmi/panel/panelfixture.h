@@ -14,12 +14,13 @@ using BagValues = QList<QPair<QString, QString>>;
 
 // The shipped command library beside the test programs.
 QString shippedLibrary();
-// Gives the environment a project file in a folder of its own (emptied),
-// where the panel compiler writes its bitmaps.
+// Empties the folder of the test's project file, where the panel compiler
+// writes its bitmaps (a project names the file as its own).
 void useProjectFolder();
-// That folder (with a trailing slash) and the image library folder below the
-// data folder.
+// That folder (with a trailing slash), the project file in it, and the image
+// library folder below the data folder.
 QString projectFolder();
+QString projectFile();
 QString libraryFolder();
 
 // A panel screen of that name, made as the editor makes it: page bag and the
@@ -34,10 +35,12 @@ void setBag(_cl_object *object, const BagValues &values);
 
 // The screens of the golden panel block: a main screen "Ekran0" and the
 // screen "Ekran1" titled "Sıcaklık" with one object of every drawing kind,
-// its operands and its pictures.
+// its operands and its pictures (in the folder of projectFile(), which the
+// project takes as its file).
 void buildFixtureScreens(BuildProject &p);
 
-// A project on the shipped command library with its project folder.
+// A project on the shipped command library whose file is projectFile(),
+// its folder emptied.
 class PanelProject : public BuildProject
 {
 public:

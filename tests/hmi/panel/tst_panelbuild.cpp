@@ -177,7 +177,7 @@ void TestPanelBuild::buildCarriesTheScreens()
     LinkedController controller(3, QStringLiteral("127.0.0.38"));
     QVERIFY(controller.cl_fStart({}, 3));
     QSignalSpy events(&controller.device(), &_cl_DeviceObject::cl_fDeviceStatus);
-    controller.device().cl_fDownloadProgram(image, 0, true, 0);
+    controller.device().cl_fDownloadProgram(image, 0, &p.cl_vGen.cl_vPanelResources, 0);
     LinkSettings::cl_fSetTimeScale(1.0);
     const QList<int> outcome = cl_fOutcomeCodes(events);
     QCOMPARE(outcome.mid(outcome.size() - 2), (QList<int>{9, 32}));

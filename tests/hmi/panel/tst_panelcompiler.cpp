@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 using namespace lumera;
 using namespace lumera::test;
 
@@ -41,23 +43,31 @@ struct OneScreen
 {
     OneScreen() : layer(p.screen(QStringLiteral("Ekran0"))) {}
 
+    // The compiler of the run, made at its first use for the project's file
+    // as it is then.
+    _cl_hmicompiler &compiler()
+    {
+        if (!made)
+            made = std::make_unique<_cl_hmicompiler>(p.cl_vOperands, p.cl_vProjectFile);
+        return *made;
+    }
     _cl_hmicompiler &compile()
     {
         p.cl_vOperands->cl_vEkranListesi = QStringList{layer->cl_vName};
-        compiler.cl_fCompilePage(layer, 0);
-        return compiler;
+        compiler().cl_fCompilePage(layer, 0);
+        return compiler();
     }
-    QStringList errorTexts() const
+    QStringList errorTexts()
     {
         QStringList texts;
-        for (const auto &finding : compiler.cl_fErrors())
+        for (const auto &finding : compiler().cl_fErrors())
             texts << finding.cl_vText;
         return texts;
     }
 
     PanelProject p;
     _cl_layer *layer;
-    _cl_hmicompiler compiler{p.cl_vOperands};
+    std::unique_ptr<_cl_hmicompiler> made;
 };
 
 } // namespace
@@ -103,9 +113,6 @@ void TestPanelCompiler::initTestCase()
 
 void TestPanelCompiler::init()
 {
-    cl_oGlobalEnv->cl_vPanelImages.clear();
-    cl_oGlobalEnv->cl_vPanelImageMap.clear();
-    cl_oGlobalEnv->cl_vPanelCounter = 0;
     QDir(libraryFolder()).removeRecursively();
 }
 
@@ -128,17 +135,17 @@ void TestPanelCompiler::panelBlock()
     // The page buttons found their screens by the names the build listed.
     QCOMPARE(p.cl_vOperands->cl_vEkranListesi, QStringList({"Ekran0", "Ekran1"}));
 
-    // The resources the package and the download send: the static image
-    // list, the two-state image's table with its running numbers, the
-    // message table (texts, flag 1) and the counter two higher.
+    // The resources the package and the download send, the project's own:
+    // the static image list, the two-state image's table with its running
+    // numbers, the message table (texts, flag 1).
     const QString folder = projectFolder();
-    const _cl_panelImageList &images = cl_oGlobalEnv->cl_vPanelImages;
+    const _cl_panelImageList &images = p.cl_vGen.cl_vPanelResources.cl_vImages;
     QCOMPARE(images.size(), 1);
     QCOMPARE(images[0].cl_vFilePath, folder + "Pompamotoru64_32.bmp");
     QCOMPARE(images[0].cl_vFileName, QStringLiteral("Pompamotoru64_32.bmp"));
     QCOMPARE(images[0].cl_vFirstText, QStringLiteral("0"));
     QCOMPARE(images[0].cl_vFlag, 0);
-    const _cl_panelImageMap &tables = cl_oGlobalEnv->cl_vPanelImageMap;
+    const _cl_panelImageMap &tables = p.cl_vGen.cl_vPanelResources.cl_vImageMap;
     QCOMPARE(tables.keys(), QStringList({"static const char * const table_0109[]={",
                                          "static const char * const table_0110[]={"}));
     const _cl_panelImageList dynamic = tables.first();
@@ -153,7 +160,34 @@ void TestPanelCompiler::panelBlock()
     QCOMPARE(messages[0].cl_vFileName, QStringLiteral(" A\\307IK "));
     QCOMPARE(messages[0].cl_vFlag, 1);
     QVERIFY(messages[0].cl_vFilePath.isEmpty());
-    QCOMPARE(cl_oGlobalEnv->cl_vPanelCounter, 2);
+
+    // Another project's panel compile keeps to its own resources and
+    // numbers its images afresh.
+    {
+        BuildProject other(shippedLibrary());
+        const QString otherFolder = cl_oGlobalEnv->cl_vAppDataPath + "proje2/";
+        other.cl_vProjectFile = otherFolder + "ikinci.zpr";
+        other.cpu(1);
+        _cl_layer *screen = addScreen(other, QStringLiteral("Tek"));
+        QVERIFY(writeRasterPicture(otherFolder + "resim/vana.png", QSize(8, 8), "#0000ff"));
+        placeOn(screen, kDynamicImage,
+                {{"Dosya_0 imajı", "<PROJEPATH>resim/vana.png"},
+                 {"Dosya_1 imajı", "<PROJEPATH>resim/vana.png"},
+                 {"Adres_değişken", "giris"},
+                 {"Boyut_en", "16"},
+                 {"Boyut_boy", "16"}});
+        other.operand(QStringLiteral("giris"), QStringLiteral("Bit"))->cl_vSystemName =
+            QStringLiteral("mem->IP[2]");
+        other.cl_vGen.cl_fHMICompile();
+        QVERIFY2(other.cl_vFindings.isEmpty(), qPrintable(other.findingTexts().join('\n')));
+        const _cl_panelImageMap &own = other.cl_vGen.cl_vPanelResources.cl_vImageMap;
+        QCOMPARE(own.size(), 1);
+        QCOMPARE(own.first().first().cl_vFirstText, QStringLiteral("0"));
+        QVERIFY(other.cl_vGen.cl_vPanelResources.cl_vImages.isEmpty());
+        QCOMPARE(own.first().first().cl_vFilePath, otherFolder + "vana16_16.bmp");
+    }
+    QCOMPARE(p.cl_vGen.cl_vPanelResources.cl_vImages.size(), 1);
+    QCOMPARE(p.cl_vGen.cl_vPanelResources.cl_vImageMap.size(), 2);
 
     // The bitmaps in the project folder, read by an independent reader: the
     // object's size, 24 bits; what the picture leaves transparent shows the
@@ -250,7 +284,7 @@ void TestPanelCompiler::pageRow()
     setBag(functionKey(second, 2), {{"Fonksiyon_sayfa", "İkinci"}});
     setBag(functionKey(second, 4), {{"Fonksiyon_sayfa", "Ana"}});
     p.cl_vOperands->cl_vEkranListesi = QStringList({"Ana", "İkinci"});
-    _cl_hmicompiler compiler(p.cl_vOperands);
+    _cl_hmicompiler compiler(p.cl_vOperands, p.cl_vProjectFile);
     compiler.cl_fCompilePage(main, 0);
     QCOMPARE(
         compiler.cl_fPageRow(),
@@ -370,7 +404,7 @@ void TestPanelCompiler::rows()
     QVERIFY(s.p.place(s.layer, command, values));
     s.compile();
     QCOMPARE(s.errorTexts(), QStringList());
-    QCOMPARE(s.compiler.cl_fRows(), QStringList({row}));
+    QCOMPARE(s.compiler().cl_fRows(), QStringList({row}));
 }
 
 void TestPanelCompiler::compileOrder_data()
@@ -449,18 +483,18 @@ void TestPanelCompiler::addressedLimit()
                          {{"Adres_değişken", operand}, {"Tablo_sirano", QString::number(2 + i)}});
     }
     s.compile();
-    QCOMPARE(s.compiler.cl_fRows().size(), rows + 1);
+    QCOMPARE(s.compiler().cl_fRows().size(), rows + 1);
     const QString limit =
         QStringLiteral("HMI derleme hatası! Bir ekranda 10 adetten fazla adresli obje kullanılamaz!");
     QCOMPARE(s.errorTexts().count(limit), limitErrors);
     QCOMPARE(s.errorTexts().size(), limitErrors + missingOperands);
-    QCOMPARE(s.compiler.cl_fErrorFlag(), limitErrors + missingOperands > 0);
-    for (const auto &finding : s.compiler.cl_fErrors()) {
+    QCOMPARE(s.compiler().cl_fErrorFlag(), limitErrors + missingOperands > 0);
+    for (const auto &finding : s.compiler().cl_fErrors()) {
         QCOMPARE(finding.cl_vKind, 2);
         QCOMPARE(finding.cl_vPage, s.layer->cl_vPageNumber);
     }
     if (limitErrors)
-        QCOMPARE(s.compiler.cl_fErrors().last().cl_vItem, last->cl_vItemNo);
+        QCOMPARE(s.compiler().cl_fErrors().last().cl_vItem, last->cl_vItemNo);
 }
 
 void TestPanelCompiler::pageButtons_data()
@@ -510,11 +544,11 @@ void TestPanelCompiler::pageButtons()
     first->cl_vProperties->cl_vBagInt2 = 1;
     second->cl_vProperties->cl_vBagInt2 = 2;
     s.p.cl_vOperands->cl_vEkranListesi = screens;
-    s.compiler.cl_fCompilePage(s.layer, 0);
-    QCOMPARE(s.compiler.cl_fPageRow(),
+    s.compiler().cl_fCompilePage(s.layer, 0);
+    QCOMPARE(s.compiler().cl_fPageRow(),
              "{0,\"\",0xffffff, NULL,{ " + targets + " -1, -1, -1, -1, -1, -1 } },");
     QCOMPARE(s.errorTexts(), errors);
-    QVERIFY(s.compiler.cl_fRows().isEmpty());
+    QVERIFY(s.compiler().cl_fRows().isEmpty());
 }
 
 void TestPanelCompiler::tableNames_data()
@@ -544,9 +578,9 @@ void TestPanelCompiler::tableNames()
         s.p.place(s.layer, kRectangle, {{"Tablo_sirano", "1"}});
     s.p.place(s.layer, kMessage, {{"Adres_değişken", "v"}, {"Tablo_sirano", "2"}});
     s.p.cl_vOperands->cl_vEkranListesi = QStringList{s.layer->cl_vName};
-    s.compiler.cl_fCompilePage(s.layer, page);
-    QVERIFY(s.compiler.cl_fRows().last().contains("(U32)" + name + ","));
-    QCOMPARE(cl_oGlobalEnv->cl_vPanelImageMap.keys(),
+    s.compiler().cl_fCompilePage(s.layer, page);
+    QVERIFY(s.compiler().cl_fRows().last().contains("(U32)" + name + ","));
+    QCOMPARE(s.compiler().cl_fResources().cl_vImageMap.keys(),
              QStringList({"static const char * const " + name + "[]={"}));
 }
 
@@ -630,14 +664,14 @@ void TestPanelCompiler::failingObjects()
     s.p.place(s.layer, kMessage, {{"Adres_değişken", "after"}, {"Tablo_sirano", "2"}});
     s.compile();
     QCOMPARE(s.errorTexts(), QStringList({error}));
-    QVERIFY(s.compiler.cl_fErrorFlag());
-    QCOMPARE(s.compiler.cl_fErrors().first().cl_vItem, failing->cl_vItemNo);
-    QCOMPARE(s.compiler.cl_fErrors().first().cl_vKind, 2);
-    QCOMPARE(s.compiler.cl_fRows().size(), 1);
-    QVERIFY(s.compiler.cl_fRows().first().contains("(U32)table_0007,"));
-    QCOMPARE(cl_oGlobalEnv->cl_vPanelCounter, counter);
-    QCOMPARE(cl_oGlobalEnv->cl_vPanelImageMap.size(), tables + 1);
-    QVERIFY(cl_oGlobalEnv->cl_vPanelImages.isEmpty());
+    QVERIFY(s.compiler().cl_fErrorFlag());
+    QCOMPARE(s.compiler().cl_fErrors().first().cl_vItem, failing->cl_vItemNo);
+    QCOMPARE(s.compiler().cl_fErrors().first().cl_vKind, 2);
+    QCOMPARE(s.compiler().cl_fRows().size(), 1);
+    QVERIFY(s.compiler().cl_fRows().first().contains("(U32)table_0007,"));
+    QCOMPARE(s.compiler().cl_fImageCounter(), counter);
+    QCOMPARE(s.compiler().cl_fResources().cl_vImageMap.size(), tables + 1);
+    QVERIFY(s.compiler().cl_fResources().cl_vImages.isEmpty());
     QCOMPARE(QDir(projectFolder()).entryList({"*.bmp"}), QStringList());
 }
 
@@ -716,8 +750,8 @@ void TestPanelCompiler::bitmaps()
                {"Pozisyon_y", "0"}});
     s.compile();
     QCOMPARE(s.errorTexts(), QStringList());
-    QCOMPARE(cl_oGlobalEnv->cl_vPanelImages.size(), 1);
-    QCOMPARE(cl_oGlobalEnv->cl_vPanelImages.first().cl_vFileName, bitmap);
+    QCOMPARE(s.compiler().cl_fResources().cl_vImages.size(), 1);
+    QCOMPARE(s.compiler().cl_fResources().cl_vImages.first().cl_vFileName, bitmap);
     const QStringList read =
         readBitmap(projectFolder() + bitmap, {{0, 0}, {size.section(' ', 0, 0).toInt() - 1, 0}});
     QCOMPARE(read.value(0), size);
@@ -726,7 +760,7 @@ void TestPanelCompiler::bitmaps()
     QCOMPARE(read.value(1), file.startsWith("bozuk") ? QStringLiteral("123456") : QStringLiteral("ff0000"));
     QCOMPARE(read.value(2), QStringLiteral("123456"));
     // In the table the name is C string content.
-    QCOMPARE(s.compiler.cl_fRows().size(), 1);
+    QCOMPARE(s.compiler().cl_fRows().size(), 1);
 }
 
 void TestPanelCompiler::staticImagesShareOneEntryPerPicture()
@@ -749,11 +783,11 @@ void TestPanelCompiler::staticImagesShareOneEntryPerPicture()
     _cl_object *other = image("b/pompa.png", "16", 5); // another picture under the first one's name
     s.compile();
     QStringList names;
-    for (const _cl_panelImageEntry &entry : cl_oGlobalEnv->cl_vPanelImages)
+    for (const _cl_panelImageEntry &entry : s.compiler().cl_fResources().cl_vImages)
         names << entry.cl_vFileName + "=" + entry.cl_vFirstText;
     QCOMPARE(names, QStringList({"pompa16_16.bmp=0", "vana16_16.bmp=1", "pompa8_8.bmp=2"}));
     QStringList indexes;
-    for (const QString &row : s.compiler.cl_fRows())
+    for (const QString &row : s.compiler().cl_fRows())
         indexes << row.section(QLatin1Char(','), 15, 15);
     QCOMPARE(indexes, QStringList({"(U32)0", "(U32)1", "(U32)0", "(U32)2"}));
     // The clash is reported at the second picture's object, and the first
@@ -762,7 +796,7 @@ void TestPanelCompiler::staticImagesShareOneEntryPerPicture()
         s.errorTexts(),
         QStringList({"Imaj objesinin bitmap adı pompa16_16.bmp başka bir resmin bitmap adıyla aynı; resmin "
                      "adını değiştiriniz!"}));
-    QCOMPARE(s.compiler.cl_fErrors().first().cl_vItem, other->cl_vItemNo);
+    QCOMPARE(s.compiler().cl_fErrors().first().cl_vItem, other->cl_vItemNo);
     QCOMPARE(readBitmap(projectFolder() + "pompa16_16.bmp", {{1, 1}}).value(1), QStringLiteral("ff0000"));
 }
 
@@ -795,14 +829,14 @@ void TestPanelCompiler::bitmapsThatCannotBeWritten()
     QVERIFY(writeRasterPicture(libraryFolder() + "p.png", QSize(2, 2), "#ff0000"));
     s.p.place(s.layer, kStaticImage,
               {{"Dosya_Pathimaj", "<DATAPATH>/p.png"}, {"Boyut_en", width}, {"Boyut_boy", "8"}});
-    cl_oGlobalEnv->cl_vProjectPath = project.isEmpty() ? project : cl_oGlobalEnv->cl_vAppDataPath + project;
+    s.p.cl_vProjectFile = project.isEmpty() ? project : cl_oGlobalEnv->cl_vAppDataPath + project;
     s.compile();
     const QString name = QStringLiteral("p%1_8.bmp").arg(width);
     const QString target =
-        shown == "name" ? name : QFileInfo(cl_oGlobalEnv->cl_vProjectPath).absolutePath() + "/" + name;
+        shown == "name" ? name : QFileInfo(s.p.cl_vProjectFile).absolutePath() + "/" + name;
     QCOMPARE(s.errorTexts(), QStringList({"Imaj objesinin bitmap dosyası kaydedilemedi: " + target}));
-    QVERIFY(s.compiler.cl_fRows().isEmpty());
-    QVERIFY(cl_oGlobalEnv->cl_vPanelImages.isEmpty());
+    QVERIFY(s.compiler().cl_fRows().isEmpty());
+    QVERIFY(s.compiler().cl_fResources().cl_vImages.isEmpty());
     QVERIFY(!QFileInfo::exists(target));
 }
 
@@ -836,11 +870,7 @@ void TestPanelCompiler::imagePaths()
     QFETCH(QString, project);
     QFETCH(QString, stored);
     QFETCH(QString, resolved);
-    const QString before = cl_oGlobalEnv->cl_vProjectPath;
-    cl_oGlobalEnv->cl_vProjectPath = project;
-    const QString result = _cl_hmicompiler::cl_fImagePath(stored);
-    cl_oGlobalEnv->cl_vProjectPath = before;
-    QCOMPARE(result, resolved);
+    QCOMPARE(_cl_hmicompiler::cl_fImagePath(stored, project), resolved);
 }
 
 LUMERA_TEST_MAIN(TestPanelCompiler)

@@ -548,7 +548,6 @@ private slots:
         addProperty(bag, QStringLiteral("Dosya_Pathimaj|imajfile|<DATAPATH>/vana/v1.svg||Dosya|Resim"));
         _cl_lmdproperty grid(&project->manager);
         grid.cl_fSetProjectPath(folders->projectFile);
-        QCOMPARE(cl_oGlobalEnv->cl_vProjectPath, folders->projectFile);
         grid.cl_fSetObject(&bag);
         QCOMPARE(grid.cl_fFoldImagePath(chosen), stored);
         grid.cl_fCellValidate(1, 1, chosen, QStringLiteral("Dosya_Pathimaj"));

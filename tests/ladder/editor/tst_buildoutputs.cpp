@@ -198,12 +198,7 @@ class TestEditorBuildOutputs : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QDir(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler")).removeRecursively();
-        cl_oGlobalEnv->cl_vPanelImages.clear();
-        cl_oGlobalEnv->cl_vPanelImageMap.clear();
-    }
+    void init() { QDir(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler")).removeRecursively(); }
 
     void packageButtonWritesThePackage_data()
     {

@@ -324,8 +324,6 @@ private slots:
 
     void cleanupTestCase() { _cl_DeviceObject::cl_vProgramFolder.clear(); }
 
-    void init() { cl_oGlobalEnv->cl_vPanelImages.clear(); }
-
     void downloadLinkModeAndTheControllerStopping()
     {
         ControllerProject p(QStringLiteral("127.0.0.80"));

@@ -288,10 +288,8 @@ private slots:
         editor->cl_fReconnectLinkDevice();
         QCOMPARE(attempts.count(), 0);
 
-        cl_oGlobalEnv->cl_vProjectPath.clear();
         editor->cl_fSetActiveEditor(true);
         QCOMPARE(attempts.count(), 1);
-        QCOMPARE(cl_oGlobalEnv->cl_vProjectPath, project.path(QStringLiteral("Aktif.zpr")));
 
         for (char state : {1, 2, 3}) { // connecting or connected: left alone
             device->cl_vCommStatus = state;
