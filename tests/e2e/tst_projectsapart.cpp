@@ -168,6 +168,8 @@ private:
     // and "Bağlan".
     void linkThroughCard(MainWindowFixture &f, _cl_LadderProjeTabItem *tab, _cl_DeviceObject *device);
     void plcWindowClick(_cl_editor *editor, QAbstractButton *button);
+    // The tab's close button, and "Hayır" when it asks to save: nothing to keep.
+    void closeTab(MainWindowFixture &f, _cl_LadderProjeTabItem *tab);
     // A new project of an RLQ-164R with a rung, a panel screen showing the
     // picture "logo.png" of its folder (drawn in the colour given) and a
     // sub-program with the parameters given (inputs).
@@ -264,6 +266,18 @@ void TestProjectsApart::plcWindowClick(_cl_editor *editor, QAbstractButton *butt
         clickButton(toolButton(editor, QStringLiteral("Cihaz")));
     QTRY_VERIFY(button->isEnabled());
     clickButton(button);
+}
+
+void TestProjectsApart::closeTab(MainWindowFixture &f, _cl_LadderProjeTabItem *tab)
+{
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    QWidget *close = bar->tabButton(f.window->cl_fTabs()->indexOf(tab), QTabBar::RightSide);
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    f.finishBanner();
+    if (f.window->cl_fQuestionBanner()->isVisible())
+        click(f.window->cl_fQuestionButton(2));
+    flushDeletes();
 }
 
 // Three projects linked to one controller (as an upload leaves them: the
@@ -364,14 +378,7 @@ void TestProjectsApart::aDownloadIsAnsweredByTheProjectThatSentIt()
     _cl_operandDataDeger *input = sender->cl_vOperandManager->cl_fFindOperand(QStringLiteral("CPU_IP0"));
     QVERIFY(input);
     QTRY_COMPARE_WITH_TIMEOUT(input->cl_vLiveValue, QStringLiteral("0"), 20000);
-    QTabBar *bar = f.window->cl_fTabs()->tabBar();
-    QWidget *close = bar->tabButton(f.window->cl_fTabs()->indexOf(tabs.at(2)), QTabBar::RightSide);
-    QVERIFY(close);
-    QTest::mouseClick(close, Qt::LeftButton);
-    f.finishBanner();
-    if (f.window->cl_fQuestionBanner()->isVisible())
-        click(f.window->cl_fQuestionButton(2)); // "Hayır": nothing to keep
-    flushDeletes();
+    closeTab(f, tabs.at(2));
     QCOMPARE(f.window->cl_fTabItems().size(), 2);
     QCOMPARE(int(sender->cl_vLinkModu), 2);
     controller.peer.cl_fControl(QStringLiteral("input 01"));
@@ -593,14 +600,7 @@ void TestProjectsApart::eachProjectsBuildTableAndServerHoldItsOwn()
     _cl_operandDataDeger *theirs = second->cl_vOperandManager->cl_fFindOperand(QStringLiteral("CPU_QP0"));
     QVERIFY(theirs);
     const QString key = WebPageKey::cl_fEnsure(second->cl_oProjeKunyesi.cl_vDosyaYolu);
-    QTabBar *bar = f.window->cl_fTabs()->tabBar();
-    QWidget *close = bar->tabButton(f.window->cl_fTabs()->indexOf(dolum), QTabBar::RightSide);
-    QVERIFY(close);
-    QTest::mouseClick(close, Qt::LeftButton);
-    f.finishBanner();
-    if (f.window->cl_fQuestionBanner()->isVisible())
-        click(f.window->cl_fQuestionButton(2)); // "Hayır": nothing to keep
-    flushDeletes();
+    closeTab(f, dolum);
     QCOMPARE(f.window->cl_fTabItems().size(), 1);
     _cl_websocket_server *server = second->cl_fWebSocketServer();
     QTRY_VERIFY_WITH_TIMEOUT(server->cl_fIsListening(), 10000);
