@@ -230,6 +230,7 @@ void _cl_DeviceObject::cl_fTelNetKoptu()
     cl_oQueryList.clear();
     cl_fWriteAnswered(false);
     cl_vSeen = false;
+    const bool wasConnected = cl_vConnected;
     cl_vConnected = false;
     if (cl_oTCPTelnet) {
         if (cl_oTCPTelnet->cl_vMode == 0)
@@ -238,6 +239,10 @@ void _cl_DeviceObject::cl_fTelNetKoptu()
         cl_fHandleClosed();
         if (cl_oTCPTelnet)
             cl_oTCPTelnet->cl_vStatus = 0;
+    } else if (wasConnected) {
+        // Gone without a console of ours: whoever shows it is told all the same.
+        cl_vCommStatus = 0;
+        cl_fHandleClosed();
     }
     emit cl_fDeviceOnlineStatusChanged(false);
 }
@@ -265,11 +270,11 @@ void _cl_DeviceObject::cl_fPresenceCheck(bool reset)
         return;
     if (!cl_vSeen && cl_vConnected) {
         cl_vConnected = false;
-        if (cl_oTCPTelnet) {
-            cl_fHandleClosed();
-            if (cl_oTCPTelnet)
-                cl_oTCPTelnet->cl_vStatus = 0;
-        }
+        // Reported whether or not a console of ours was open to it: a view
+        // that shows the controller must not go on showing it as there.
+        cl_fHandleClosed();
+        if (cl_oTCPTelnet)
+            cl_oTCPTelnet->cl_vStatus = 0;
         emit cl_fDeviceOnlineStatusChanged(false);
     } else if (cl_vSeen && !cl_vConnected) {
         cl_vConnected = true;

@@ -165,7 +165,9 @@ void _cl_editor::cl_fDownloadClicked()
             1);
         return;
     }
-    if (!device->cl_oTCPTelnet) {
+    // Linked, answering the discovery, but its console link is closed (the
+    // controller closed it, or it was never logged in to).
+    if (!device->cl_oTCPTelnet || device->cl_vCommStatus != 7) {
         emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
         return;
     }

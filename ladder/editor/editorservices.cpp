@@ -294,9 +294,11 @@ void _cl_editor::cl_fsetEnablePLCButonlar()
 void _cl_editor::cl_fsetDisablePLCButonlar()
 {
     cl_fSetToolsEnabled(translated(kPlcButtons), false);
-    // Without a controller linked in the project "Program yükle" can start
-    // nothing; it stays pressable to say where the project links one.
-    if (!cl_fDeviceObject(false))
+    // Without a controller that could take a program (none linked in the
+    // project, one that no longer answers, a link that is closed) "Program
+    // yükle" can start nothing; it stays pressable to say why.
+    const _cl_DeviceObject *device = cl_fDeviceObject(true);
+    if (!device || !device->cl_vConnected || device->cl_vCommStatus != 7)
         cl_fSetToolsEnabled({tr("Program yükle")}, true);
 }
 

@@ -123,10 +123,17 @@ void _cl_plcinfo::cl_fSetState(int state, const QString &text)
     if (state >= 0 && state < 4)
         cl_oForm->toolButton->setIcon(QIcon(movies[state]->currentPixmap()));
     if (state == 3) {
+        // A controller that is gone tells nothing any more: what it told
+        // (its numbers, its scan rate, the verdict on its firmware) goes with
+        // its name, rather than being shown as if it still held.
         cl_vPLCName.clear();
         cl_vIPText.clear();
         cl_vMACText.clear();
+        cl_vFirmwareText.clear();
+        cl_vLoaderText.clear();
+        cl_vScanText.clear();
         cl_vRemoteConnected = false;
+        cl_oForm->label_6->clear();
         cl_fRefresh();
     }
 }
@@ -252,7 +259,10 @@ void _cl_plcinfo::cl_fRefresh()
         f.label_2->setText(tr("PLC'ye bootloader dosyasını yükleyiniz!"));
     else
         f.label_2->setText(tr("PLC Adı: ") + cl_vPLCName);
-    f.label_5->setText(tr("Firmware: ") + cl_vFirmwareText + tr("  Bootloader no:") + cl_vLoaderText);
+    if (cl_vFirmwareText.isEmpty() && cl_vLoaderText.isEmpty())
+        f.label_5->clear();
+    else
+        f.label_5->setText(tr("Firmware: ") + cl_vFirmwareText + tr("  Bootloader no:") + cl_vLoaderText);
     bool ok = false;
     const int firmware = cl_vFirmwareText.trimmed().toInt(&ok, 10);
     if (ok && cl_vLatestFirmware >= 0) {

@@ -109,6 +109,14 @@ LiveProject::LiveProject()
                                      {"Görünüm_doğrultu", "Yatay"},
                                      {"Değişim_yön", "Artan"}})
         WebProject::set(cl_oHedefSlider, QString::fromUtf8(key), QString::fromUtf8(value));
+    // Seviye a second time, on a knob.
+    cl_oSeviyeKnob = cl_vProject.place(cl_oWeb, kKnob, QRectF(460, 90, 120, 120));
+    for (const auto &[key, value] : {std::pair{"Adres_cihaz", "Kazan"},
+                                     {"Adres_modbus adres", "40001"},
+                                     {"Değişim_minimum", "0"},
+                                     {"Değişim_maximum", "100"},
+                                     {"Değişim_miktar", "1"}})
+        WebProject::set(cl_oSeviyeKnob, QString::fromUtf8(key), QString::fromUtf8(value));
     _cl_object *gauge = cl_vProject.place(cl_oWeb, kRadialGauge, QRectF(220, 80, 200, 200));
     WebProject::set(gauge, QStringLiteral("Adres_cihaz"), QStringLiteral("Kazan"));
     WebProject::set(gauge, QStringLiteral("Adres_modbus adres"), QStringLiteral("40001"));

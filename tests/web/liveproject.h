@@ -32,7 +32,7 @@ protected:
 
 // A boiler room project of an RLQ-164R whose ladder program moves 42 into
 // the Word operand Seviye (Modbus address 40001), and whose main web page
-// shows Seviye in a number entry and a round gauge of the device Kazan, and
+// shows Seviye in a number entry, a knob and a round gauge of the device Kazan, and
 // the Word operand Hedef (40002), which the program leaves alone, in a second
 // number entry and a slider from 0 to 100; the configuration page names this computer and the editor's
 // value server.
@@ -67,6 +67,7 @@ public:
     _cl_operandDataDeger *cl_oHedef = nullptr;
     _cl_object *cl_oHedefEntry = nullptr;
     _cl_object *cl_oHedefSlider = nullptr;
+    _cl_object *cl_oSeviyeKnob = nullptr;
     bool cl_vReady = false;
 };
 

@@ -565,8 +565,10 @@ void TestComposer::gaugeTicks()
                  "true, borders: true, borderShadowWidth: 2, value: 0,",
                  "animateOnInit: true, animatedValue: true, animationDuration: 20", "}).draw();"}));
     QCOMPARE(lines(f.composer.cl_vRefreshLines),
-             (QStringList{"gauge_" + n + ".value= cihazlar[0].rcvbuffer[1];",
-                          "ctx.drawImage(canvas_" + n + ",5,6,150,150);", "gauge_" + n + ".update();"}));
+             (QStringList{"if (kybBilinmiyor(cihazlar[0].rcvbuffer[1])) kybSolukCiz(canvas_" + n +
+                              ",5,6,150,150);",
+                          "else {gauge_" + n + ".value= cihazlar[0].rcvbuffer[1];",
+                          "ctx.drawImage(canvas_" + n + ",5,6,150,150);}", "gauge_" + n + ".update();"}));
 }
 
 void TestComposer::knobAndSlider()
@@ -608,8 +610,13 @@ void TestComposer::knobAndSlider()
             "left: 30 + c.getBoundingClientRect().left,",
             "position: 'absolute',",
             "});"}));
-    QCOMPARE(lines(f.composer.cl_vLoadValueLines),
-             QStringList{"$(\"#" + k + "\").val(cihazlar[1].rcvbuffer[1]).trigger(\"change\");"});
+    QCOMPARE(
+        lines(f.composer.cl_vLoadValueLines),
+        (QStringList{
+            "if (kybBilinmiyor(cihazlar[1].rcvbuffer[1])) {kybBilinmiyorIsaretle(document.getElementById(\"" +
+                k + "\").parentNode, true); $(\"#" + k + "\").val(\"?\");}",
+            "else {kybBilinmiyorIsaretle(document.getElementById(\"" + k + "\").parentNode, false); $(\"#" +
+                k + "\").val(cihazlar[1].rcvbuffer[1]).trigger(\"change\");}"}));
 
     Fixture g;
     _cl_object *slider =
@@ -656,11 +663,13 @@ void TestComposer::knobAndSlider()
              (QStringList{"#" + s + " {", "margin: 0px;", "display: inline-block;", "width: 200px;",
                           "background: #3c8dbc;", "}", "#" + s + " .noUi-connect {", "background: #d2d6de;",
                           "}"}));
-    QCOMPARE(lines(g.composer.cl_vLoadValueLines),
-             QStringList{"if (" + sv + ".querySelector(\".noUi-active\") === null && "
-                         "!isNaN(Number(cihazlar[0].rcvbuffer[1])) && Number(" + sv +
-                         ".noUiSlider.get()) !== Number(cihazlar[0].rcvbuffer[1])) " + sv +
-                         ".noUiSlider.set(cihazlar[0].rcvbuffer[1]);"});
+    QCOMPARE(
+        lines(g.composer.cl_vLoadValueLines),
+        (QStringList{"if (kybBilinmiyor(cihazlar[0].rcvbuffer[1])) kybBilinmiyorIsaretle(" + sv + ", true);",
+                     "else if (kybBilinmiyorIsaretle(" + sv + ", false) | (" + sv +
+                         ".querySelector(\".noUi-active\") === null && Number(" + sv +
+                         ".noUiSlider.get()) !== Number(cihazlar[0].rcvbuffer[1]))) " + sv +
+                         ".noUiSlider.set(cihazlar[0].rcvbuffer[1]);"}));
 }
 
 void TestComposer::sliderDirections_data()
@@ -785,7 +794,9 @@ void TestComposer::imageButton()
                      "kybimaj_off" + n + ".onload = function() {degtazele();};",
                      "kybimaj_off" + n + ".src = 'img/p1.svg';", "kybimaj_on" + n + ".src = 'img/p2.svg';"}));
         QCOMPARE(lines(g.composer.cl_vRefreshLines),
-                 (QStringList{"if (cihazlar[0].rcvbuffer[1]==0)",
+                 (QStringList{"if (kybBilinmiyor(cihazlar[0].rcvbuffer[1]))",
+                              "kybSolukCiz(kybimaj_off" + n + ",20,40,64,32);",
+                              "else if (cihazlar[0].rcvbuffer[1]==0)",
                               "ctx.drawImage(kybimaj_off" + n + ",20,40,64,32);", "else",
                               "ctx.drawImage(kybimaj_on" + n + ",20,40,64,32);", "ctx.beginPath();",
                               "ctx.font='8pt Arial';", "var txt=\"Pompa\";", "ctx.textAlign=\"center\";",
@@ -806,10 +817,11 @@ void TestComposer::imageButton()
             g.project.cl_vProject.cl_vOperands->cl_fFindOperand("Pompa_calis");
         QCOMPARE(g.composer.cl_vSlotTable, (QList<QPair<int, int>>{{101, int(operand->cl_vSlot)}}));
     }
-    // Without a caption there are no text lines.
+    // Without a caption there are no text lines: only the two pictures and
+    // the faded one of a state not known.
     _cl_object *plain = f.place(kImageButton, QRectF(0, 0, 10, 10), "Adres_cihaz=Kazan|Yazı_text=");
     f.write(plain);
-    QCOMPARE(lines(f.composer.cl_vRefreshLines).size(), 4);
+    QCOMPARE(lines(f.composer.cl_vRefreshLines).size(), 6);
 }
 
 void TestComposer::picturesAreCopied()

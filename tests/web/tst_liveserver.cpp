@@ -398,6 +398,57 @@ private slots:
                 place->last = stored;
             }
         }
+    }
+
+    // The simulation gives the page its values, the user sets Hedef from
+    // the number entry; then the simulation stops. No element goes on showing
+    // a value as if the simulation still gave it: the knob shows "?" (not 0),
+    // the slider fades where it stood, as the entry shows "?"; started
+    // again, the values come back, the simulation's own.
+    void valuesNoLongerGivenShowAsUnknown()
+    {
+        LiveProject p;
+        const QString problems = exportAndSimulate(p);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        OpenPage page(p.page());
+        QVERIFY2(page.cl_fIsOpen(), qPrintable(page.cl_fError()));
+        const QString knob = QStringLiteral("knob_%1").arg(p.cl_oSeviyeKnob->cl_vItemNo);
+        const QString knobShows = QStringLiteral("document.getElementById('%1').value").arg(knob);
+        const QString knobFaded =
+            QStringLiteral("document.getElementById('%1').parentNode.style.opacity").arg(knob);
+        const QString slider = QStringLiteral("sliderdiv_%1").arg(p.cl_oHedefSlider->cl_vItemNo);
+        const QString sliderFaded = QStringLiteral("document.getElementById('%1').style.opacity").arg(slider);
+        const QString sliderShows =
+            QStringLiteral("sliderVar_%1.noUiSlider.get()").arg(p.cl_oHedefSlider->cl_vItemNo);
+        const QString entry = QStringLiteral("#editbox_%1").arg(p.cl_oHedefEntry->cl_vItemNo);
+        const QString entryShows = QStringLiteral("document.querySelector('%1').placeholder").arg(entry);
+        QCOMPARE(page.cl_fWaitFor(knobShows, QStringLiteral("42")), QStringLiteral("42"));
+        QCOMPARE(page.cl_fEvaluate(knobFaded), QString());
+        QCOMPARE(page.cl_fWaitFor(entryShows, QStringLiteral("0 cm")), QStringLiteral("0 cm"));
+        QVERIFY(page.cl_fClick(entry));
+        page.cl_fSelectAll();
+        page.cl_fType(QStringLiteral("40"));
+        page.cl_fType(QStringLiteral("\r"));
+        QCOMPARE(page.cl_fWaitFor(entryShows, QStringLiteral("40 cm")), QStringLiteral("40 cm"));
+        QTRY_COMPARE(p.cl_oHedef->cl_vLiveValue, QStringLiteral("40"));
+        QCOMPARE(page.cl_fWaitFor(sliderShows, QStringLiteral("40.00")), QStringLiteral("40.00"));
+        QCOMPARE(page.cl_fEvaluate(sliderFaded), QString());
+
+        QToolButton *simulation = p.button(QStringLiteral("Çevrimdışı simülasyon"));
+        QVERIFY(simulation);
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QCOMPARE(p.cl_oEditor->cl_fLinkModu(), 0);
+        QCOMPARE(page.cl_fWaitFor(entryShows, QStringLiteral("? cm")), QStringLiteral("? cm"));
+        QCOMPARE(page.cl_fWaitFor(knobShows, QStringLiteral("?")), QStringLiteral("?"));
+        QCOMPARE(page.cl_fEvaluate(knobFaded), QStringLiteral("0.4"));
+        QCOMPARE(page.cl_fWaitFor(sliderFaded, QStringLiteral("0.4")), QStringLiteral("0.4"));
+
+        QVERIFY(p.startSimulation());
+        QCOMPARE(page.cl_fWaitFor(knobShows, QStringLiteral("42")), QStringLiteral("42"));
+        QCOMPARE(page.cl_fWaitFor(knobFaded, QString()), QString());
+        QCOMPARE(page.cl_fWaitFor(sliderFaded, QString()), QString());
+        // The simulation starts afresh: Hedef is 0 again, and the slider says so.
+        QCOMPARE(page.cl_fWaitFor(sliderShows, QStringLiteral("0.00")), QStringLiteral("0.00"));
         QCOMPARE(uncaught(page.cl_fLog()), QStringList());
     }
 

@@ -76,6 +76,7 @@ struct BoundDevice
         device->cl_vLoader = QStringLiteral("14");
         device->cl_vConnected = true;
         device->cl_oTCPTelnet = new PLCComm(0, device, 0, 23, QString());
+        device->cl_vCommStatus = 7; // logged in
         cl_oDeviceMap.insert(cl_vKey, device);
         editor->cl_fSetLinkDevice(device);
     }
@@ -311,6 +312,78 @@ private slots:
         QCOMPARE(online.project.cl_vWarnings, (QList<QPair<QString, int>>{{kControllerGone, 1}}));
         QVERIFY(!QFile::exists(_cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.c")));
         QVERIFY(!editor->cl_vBusy);
+    }
+
+    void aControllerThatIsGoneShowsAsUnknown_data()
+    {
+        QTest::addColumn<bool>("consoleGone"); // its console link had gone before
+        QTest::newRow("console open") << false;
+        QTest::newRow("console gone before") << true;
+    }
+
+    // The controller linked to the project runs, then stops answering the
+    // discovery: the PLC window no longer says "PLC çalışıyor.. RUN", the
+    // status panel shows nothing the controller told (name, numbers, scan
+    // rate, memory use), and "Program yükle" in the PLC window, clicked, says
+    // why it loads nothing. The same when its console link had gone before
+    // (with a project that shared the controller, say).
+    void aControllerThatIsGoneShowsAsUnknown()
+    {
+        QFETCH(bool, consoleGone);
+        OnlineProject online;
+        _cl_editor *editor = online.editor;
+        QVERIFY(online.show(1280, 800));
+        BoundDevice bound(editor);
+        bound.device->cl_vCpuFreq = QStringLiteral("4");
+        bound.device->cl_vRunState = QStringLiteral("3");
+        bound.emitStatus(cl_eConnected);
+        bound.emitStatus(cl_eRunning);
+        _cl_plcinfo *panel = editor->cl_fStatusPanel();
+        panel->cl_fSetCPUType(1);
+        panel->cl_fSetMemoryUsage(2896, 3000);
+        const auto panelShows = [panel] {
+            QStringList texts;
+            for (const QLabel *line : panel->findChildren<QLabel *>())
+                if (line->isVisibleTo(panel))
+                    texts << line->text();
+            return texts.join(QLatin1Char('|'));
+        };
+        const auto openPlcWindow = [editor] {
+            if (!editor->cl_oPLCYukleButonu->isVisible()) {
+                QTest::mouseClick(toolButton(editor, QStringLiteral("Cihaz")), Qt::LeftButton);
+                finishSlide(editor);
+            }
+        };
+        openPlcWindow();
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("PLC çalışıyor.."));
+        QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("RUN"));
+        for (const char *told : {"Hat1", "520", "250", "Byte"})
+            QVERIFY2(panelShows().contains(QLatin1String(told)), qPrintable(panelShows()));
+
+        if (consoleGone) {
+            delete bound.device->cl_oTCPTelnet;
+            bound.device->cl_oTCPTelnet = nullptr;
+        }
+        // Three discovery passes without an answer.
+        for (int pass = 0; pass < 3; ++pass) {
+            bound.device->cl_fPresenceCheck(true);
+            bound.device->cl_fPresenceCheck(false);
+        }
+        QVERIFY(!bound.device->cl_vConnected);
+        openPlcWindow();
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), QString());
+        QCOMPARE(editor->cl_oStopEtiketi->text().trimmed(), QString());
+        QCOMPARE(panel->cl_fState(), 3);
+        for (const char *told : {"Hat1", "520", "14", "250", "Byte", "güncel"})
+            QVERIFY2(!panelShows().contains(QLatin1String(told)), qPrintable(panelShows()));
+
+        online.project.cl_vWarnings.clear();
+        QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+        QTest::mouseClick(editor->cl_oPLCYukleButonu, Qt::LeftButton);
+        QCOMPARE(online.project.cl_vWarnings, (QList<QPair<QString, int>>{{kControllerGone, 1}}));
+        QVERIFY(!QFile::exists(_cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.c")));
+        // The other buttons of the window wait for the controller.
+        QVERIFY(!editor->cl_oPLCCalisButonu->isEnabled());
     }
 
     void downloadRefusedBelowTheVersionMinimums_data()

@@ -183,12 +183,22 @@ void TestPlcInfo::nameAndServerLines()
     QCOMPARE(f.label_4->text(), QStringLiteral("0a:1b:2c:3d:4e:5f - 127.0.0.40"));
     QCOMPARE(f.toolButton->toolTip(), QStringLiteral("PLC duruyor."));
 
-    // Losing the controller forgets who it was.
+    panel.cl_fSetLatestFirmwareNo(521);
+    panel.cl_fSetScanFrequency(QStringLiteral("4"));
+    QCOMPARE(f.label_6->text(), QStringLiteral("PLC Firmware Eski! Güncelleyiniz.."));
+    QCOMPARE(f.label_8->text(), QStringLiteral("Tarama hızı:250.000000 ms"));
+
+    // Losing the controller forgets who it was and what it said: its
+    // numbers, the verdict on them and its scan rate are not shown as if
+    // they still held.
     panel.cl_fSetState(3, QStringLiteral("PLC çevrimdışı"));
     QCOMPARE(f.label_4->text(), QStringLiteral(" - "));
     QVERIFY(!panel.cl_vRemoteConnected);
-    if (loader != QLatin1String("0"))
-        QCOMPARE(f.label_2->text(), QStringLiteral("PLC Adı: "));
+    QCOMPARE(f.label_2->text(), QStringLiteral("PLC Adı: "));
+    for (QLabel *gone : {f.label_5, f.label_6, f.label_8}) {
+        QCOMPARE(gone->text(), QString());
+        QVERIFY(gone->isHidden());
+    }
 }
 
 void TestPlcInfo::scanFrequency_data()
