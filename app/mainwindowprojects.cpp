@@ -309,7 +309,13 @@ void MainWindow::cl_fUploadOK(_plc_item *card)
     // The restored project opens in a tab of its own, named after the file
     // the user saved it as rather than the name stored inside it.
     card->cl_fSetControlsEnabled(false);
-    cl_fOpenInUploadPlace(card->cl_vUploadPath, true);
+    const QString path = card->cl_vUploadPath;
+    cl_fOpenInUploadPlace(path, true);
+    // The panel pictures come from the files the controller gave with it.
+    const int p = cl_fTabOfProject(path);
+    const _cl_DeviceObject *device = card->cl_fDevice();
+    if (p >= 0 && device)
+        cl_oTabItems.at(p)->cl_fEditor()->cl_fTakeUploadedPictures(device->cl_vUploadedFiles);
 }
 
 void MainWindow::cl_fUploadFailed(const QString &path)

@@ -4590,6 +4590,14 @@ used</translation>
         <source>PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz.</source>
         <translation>The PLC is busy with another operation; try again when it has finished.</translation>
     </message>
+    <message>
+        <source>Bu resimler bu bilgisayarda yok, PLC&apos;den de gelmedi: %1</source>
+        <translation>These pictures are not on this computer and did not come from the PLC either: %1</translation>
+    </message>
+    <message>
+        <source>Panel resimleri PLC&apos;den gelenlerden yeniden yapıldı: %1</source>
+        <translation>The panel pictures were made again from those the PLC gave: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_ethernetslavetaglist</name>

@@ -73,6 +73,8 @@ public:
     static QString cl_fImagePath(const QString &path, const QString &projectFile);
     // The name of the bitmap made of an image at a size.
     static QString cl_fBitmapName(const QString &sourcePath, const QSize &size);
+    // The size of the bitmaps made for an image object: its own, in whole pixels.
+    static QSize cl_fBitmapSize(const _cl_ObjeProperties *bag);
     // Draw an image (any format Qt reads; SVG by its renderer) over a
     // background into a Windows bitmap file of the given size. False when
     // the file could not be written.

@@ -153,7 +153,12 @@ bool _cl_hmicompiler::cl_fNumberText(const QString &key, QString *text)
 
 QSize _cl_hmicompiler::cl_fBitmapSize() const
 {
-    const auto pixels = [this](const QString &key) { return wholeOf(std::floor(realOf(cl_vBag, key))); };
+    return cl_fBitmapSize(cl_vBag);
+}
+
+QSize _cl_hmicompiler::cl_fBitmapSize(const _cl_ObjeProperties *bag)
+{
+    const auto pixels = [bag](const QString &key) { return wholeOf(std::floor(realOf(bag, key))); };
     return QSize(pixels(QStringLiteral("Boyut_en")), pixels(QStringLiteral("Boyut_boy")));
 }
 

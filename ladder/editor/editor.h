@@ -180,6 +180,11 @@ public:
     // never changed by reading, and a refused project leaves the editor empty
     // with its header as it was before.
     bool cl_fProjeOku(const QString &fileName);
+    // A project read from a controller's copy: the pictures of its panel
+    // screens missing on this computer are made from the bitmaps the upload
+    // wrote beside it (the files named); the message bar says which, and
+    // which are still missing.
+    void cl_fTakeUploadedPictures(const QStringList &files);
     // A new project: the first page, the project number and the creation time,
     // then the first save. False when that save failed.
     bool cl_fYeniProje(const QString &fileName);

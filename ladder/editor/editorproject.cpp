@@ -10,6 +10,7 @@
 #include "core/streambuffer.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/designersection.h"
+#include "hmi/panel/uploadedpictures.h"
 #include "ladder/editor/editorclock.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/findlist.h"
@@ -758,6 +759,30 @@ _cl_messageSource *_cl_editor::cl_fMessageSource() const
 void _cl_editor::cl_fSetMessageSection(_cl_messageSection *section)
 {
     cl_oMessageSection = section ? section : cl_vMessageBlock.get();
+}
+
+void _cl_editor::cl_fTakeUploadedPictures(const QStringList &files)
+{
+    QList<_cl_layer *> screens;
+    for (_cl_layer *page : qAsConst(cl_oLayerList)) {
+        if (page &&
+            (page->cl_vPageType == _cl_layer::PagePanel || page->cl_vPageType == _cl_layer::PagePanelMain))
+            screens.append(page);
+    }
+    const _cl_uploadedPictures::Outcome outcome =
+        _cl_uploadedPictures::cl_fRestore(screens, cl_oProjeKunyesi.cl_vDosyaYolu, files);
+    if (outcome.cl_vChanged)
+        cl_vDegisiklikVar = true;
+    for (_cl_layer *screen : qAsConst(screens))
+        screen->update();
+    if (!outcome.cl_vMissing.isEmpty())
+        emit cl_fUyar(tr("Bu resimler bu bilgisayarda yok, PLC'den de gelmedi: %1")
+                          .arg(outcome.cl_vMissing.join(QStringLiteral(", "))),
+                      1);
+    else if (!outcome.cl_vMade.isEmpty())
+        emit cl_fUyar(tr("Panel resimleri PLC'den gelenlerden yeniden yapıldı: %1")
+                          .arg(outcome.cl_vMade.join(QStringLiteral(", "))),
+                      0);
 }
 
 } // namespace lumera

@@ -12,9 +12,11 @@
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "core/checkeddatafile.h"
+#include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
+#include "hmi/panel/hmicompiler.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/idlepagebuilder.h"
 #include "ladder/editor/lmdmodel.h"
@@ -42,6 +44,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -190,6 +193,21 @@ void storeCopy(_cl_DeviceObject &device, const QByteArray &project, const QStrin
     QVERIFY(cl_fWaitUntil([&] { return cl_fStatusCodes(events).contains(12); }, 60000));
 }
 
+// A USB controller holding the project's copy under the restore password and
+// the files given (name and bytes) beside it, as a download leaves them.
+void fillUsbController(LinkedController &controller, const QByteArray &project, const QString &password,
+                       const QMap<QString, QByteArray> &files)
+{
+    storeCopy(controller.device(), project, password);
+    if (QTest::currentTestFailed())
+        return;
+    for (auto file = files.cbegin(); file != files.cend(); ++file)
+        controller.peer().cl_fControl(
+            QStringLiteral("file %1 %2").arg(file.key(), QString::fromLatin1(file.value().toHex())));
+    for (int i = 0; i < files.size(); ++i)
+        QVERIFY(!controller.peer().cl_fWaitFor(QStringLiteral("ok file")).isEmpty());
+}
+
 // A CPU in the project's configuration, as its window places one: the side
 // menu's windows open only in a project with a CPU.
 void giveCpu(_cl_LadderProjeTabItem *tab)
@@ -279,6 +297,27 @@ void typeUpload(_plc_item *card, const QString &password, const QString &path)
     }
 }
 
+// "Devam" on the upload form onto a project open in a tab, "Evet" to the
+// replace question, and "Hayır" to the tab's save question when it asks:
+// 1 when it asked, 0 when it did not, -1 when no replace question came.
+int replaceOpenProject(MainWindowFixture &f, _plc_item *card)
+{
+    {
+        MessageBoxUser user(QMessageBox::Yes);
+        click(cardControl<QAbstractButton>(card, "pushButton_6"));
+        if (user.cl_vSeen != 1)
+            return -1;
+    }
+    f.finishBanner();
+    f.finishBanner();
+    if (!f.window->cl_fQuestionBanner()->isVisible() ||
+        !f.window->cl_fQuestionLabel()->text().contains(QStringLiteral("Proje kaydedilsin mi?")))
+        return 0;
+    click(f.window->cl_fQuestionButton(2)); // "Hayır"
+    f.finishBanner();
+    return 1;
+}
+
 } // namespace
 
 class TestProjectOpening : public QObject
@@ -316,6 +355,7 @@ private slots:
     void anUploadAsksBeforeReplacingAProject_data();
     void anUploadAsksBeforeReplacingAProject();
     void aFailedUploadGivesTheProjectItsTabBack();
+    void anUploadedProjectTakesThePicturesTheControllerGave();
     void aSerialUploadAsksBeforeReplacingItsFiles_data();
     void aSerialUploadAsksBeforeReplacingItsFiles();
     void aProjectOnlyLookedAtClosesWithoutAQuestion_data();
@@ -1493,16 +1533,7 @@ void TestProjectOpening::aFailedUploadGivesTheProjectItsTabBack()
     QVERIFY(card && !QTest::currentTestFailed());
     typeUpload(card, QStringLiteral("yanlis12"), path);
     QVERIFY(!QTest::currentTestFailed());
-    {
-        MessageBoxUser user(QMessageBox::Yes);
-        click(cardControl<QAbstractButton>(card, "pushButton_6"));
-        QCOMPARE(user.cl_vSeen, 1);
-    }
-    f.finishBanner();
-    f.finishBanner();
-    QVERIFY(f.window->cl_fQuestionLabel()->text().contains(QStringLiteral("Proje kaydedilsin mi?")));
-    click(f.window->cl_fQuestionButton(2)); // "Hayır"
-    f.finishBanner();
+    QCOMPARE(replaceOpenProject(f, card), 1);
     flushDeletes();
 
     // The controller refuses the password: the card says so, and the project
@@ -1529,23 +1560,150 @@ void TestProjectOpening::aFailedUploadGivesTheProjectItsTabBack()
     QVERIFY(device.cl_oTCPTelnet);
     typeUpload(card, password, path);
     QVERIFY(!QTest::currentTestFailed());
-    {
-        MessageBoxUser user(QMessageBox::Yes);
-        click(cardControl<QAbstractButton>(card, "pushButton_6"));
-        QCOMPARE(user.cl_vSeen, 1);
-    }
     // The tab asks about changes when it has any.
-    f.finishBanner();
-    f.finishBanner();
-    if (f.window->cl_fQuestionBanner()->isVisible()) {
-        click(f.window->cl_fQuestionButton(2));
-        f.finishBanner();
-    }
+    QVERIFY(replaceOpenProject(f, card) >= 0);
     QVERIFY(
         cl_fWaitUntil([&] { return fileBytes(path) == older && tabsOn(f, path) == QList<int>{0}; }, 60000));
     flushDeletes();
     QCOMPARE(f.tabTexts(), tabsBefore);
     QCOMPARE(controller.peer().cl_fCount(QStringLiteral("rx tcp upload")), 2);
+}
+
+// A USB controller keeps the bitmaps the panel compiler made of a project's
+// pictures, not the pictures: a PNG beside the project, a bitmap in a
+// folder of it, a drawing. Uploaded onto another computer's folder, the
+// project takes the pictures the controller gave: its screen shows them, the
+// message bar names them, and the panel compiler makes of them the very
+// bitmaps the controller holds, so the project downloads as it came.
+void TestProjectOpening::anUploadedProjectTakesThePicturesTheControllerGave()
+{
+    LinkSettings::cl_fSetTimeScale(2.0);
+    const auto normalTimes = qScopeGuard([] { LinkSettings::cl_fSetTimeScale(1.0); });
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *made = f.newQuietProject(QStringLiteral("Pano"));
+    QVERIFY(made);
+    _cl_editor *editor = made->cl_fEditor();
+    cpusiniflari::kaydet();
+    QVERIFY(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25) >= 0);
+    editor->cl_vOperandManager->cl_vCpuConfigured = 1;
+    editor->cl_fKonfigKomutlarYukle();
+    // A panel screen with a picture and a two-state picture of 32 x 32.
+    QComboBox *groups = editor->cl_oAltProgramCombo;
+    groups->setCurrentIndex(groups->findData(3));
+    editor->cl_fAltProgramSecildi(groups->currentIndex());
+    editor->cl_oDetayCombo->setCurrentIndex(editor->cl_oDetayCombo->findData(1));
+    _cl_projeOgesi *item = editor->cl_fAddLayer(QStringLiteral("Ekran"), QString());
+    QVERIFY(item && item->cl_oLayer);
+    _cl_layer *screen = item->cl_oLayer;
+    QCOMPARE(screen->cl_vPageType, int(_cl_layer::PagePanel));
+    _cl_operandDataDeger *state = editor->cl_vOperandManager->cl_fGetOrCreateOperand(QStringLiteral("Durum"));
+    state->cl_vDataType = QStringLiteral("Bit");
+    const auto place = [screen](int command, const QList<QPair<QString, QString>> &values) {
+        _cl_object *object = screen->cl_fCreateObject(command, QPointF(40, 40));
+        for (const auto &value : values)
+            object->cl_vProperties->cl_fSetValue(value.first, value.second);
+        emit object->cl_vProperties->cl_sDegerDegisti();
+        return object;
+    };
+    place(146, {{QStringLiteral("Boyut_en"), QStringLiteral("32")},
+                {QStringLiteral("Boyut_boy"), QStringLiteral("32")},
+                {QStringLiteral("Dosya_Pathimaj"), QStringLiteral("<PROJEPATH>logo.png")}});
+    place(147, {{QStringLiteral("Boyut_en"), QStringLiteral("32")},
+                {QStringLiteral("Boyut_boy"), QStringLiteral("32")},
+                {QStringLiteral("Adres_değişken"), QStringLiteral("Durum")},
+                {QStringLiteral("Dosya_0 imajı"), QStringLiteral("<PROJEPATH>resim/logo2.bmp")},
+                {QStringLiteral("Dosya_1 imajı"), QStringLiteral("<PROJEPATH>pompa.svg")}});
+    const QString home = QFileInfo(f.projectPath(QStringLiteral("Pano"))).absolutePath();
+    QImage red(64, 64, QImage::Format_ARGB32);
+    red.fill(QColor(200, 30, 30));
+    QVERIFY(red.save(home + QStringLiteral("/logo.png")));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/resim")));
+    QImage blue(48, 24, QImage::Format_RGB32);
+    blue.fill(QColor(20, 40, 220));
+    QVERIFY(blue.save(home + QStringLiteral("/resim/logo2.bmp")));
+    QVERIFY(writeBytes(home + QStringLiteral("/pompa.svg"),
+                       "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                       "<rect x='2' y='2' width='6' height='6' fill='#00aa00'/></svg>"));
+    // The bitmaps a download sends, as the panel compiler makes them.
+    const auto compile = [](_cl_editor *of) {
+        _cl_hmicompiler compiler(of->cl_vOperandManager);
+        for (_cl_layer *page : of->cl_oLayerList)
+            if (page->cl_vPageType == _cl_layer::PagePanel)
+                compiler.cl_fCompilePage(page, 0);
+        QStringList errors;
+        for (const auto &finding : compiler.cl_fErrors())
+            errors << finding.cl_vText;
+        return errors;
+    };
+    QCOMPARE(compile(editor), QStringList());
+    const QStringList bitmaps{QStringLiteral("logo32_32.bmp"), QStringLiteral("logo232_32.bmp"),
+                              QStringLiteral("pompa32_32.bmp")};
+    QMap<QString, QByteArray> kept;
+    for (const QString &name : bitmaps) {
+        kept.insert(name, fileBytes(home + QLatin1Char('/') + name));
+        QVERIFY2(!kept.value(name).isEmpty(), qPrintable(name));
+    }
+    QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
+    const QByteArray project = fileBytes(f.projectPath(QStringLiteral("Pano")));
+
+    // The controller holds the project's copy and the bitmaps.
+    LinkedController controller(3, QString());
+    QVERIFY(controller.cl_fStart());
+    _cl_DeviceObject &device = controller.device();
+    fillUsbController(controller, project, QStringLiteral("geri1234"), kept);
+    QVERIFY(!QTest::currentTestFailed());
+    cl_oDeviceMap.insert(device.cl_vMac, &device);
+    const auto leaveMap = qScopeGuard([&device] { cl_oDeviceMap.remove(device.cl_vMac); });
+
+    // Another computer: a folder of its own, none of the pictures there.
+    const QString there = f.projects.path() + QStringLiteral("/Geri");
+    QVERIFY(QDir().mkpath(there));
+    const QString target = there + QStringLiteral("/Pano.zpr");
+    _plc_item *card = nullptr;
+    openUploadForm(f, &card);
+    QVERIFY(card && !QTest::currentTestFailed());
+    typeUpload(card, QStringLiteral("geri1234"), target);
+    QVERIFY(!QTest::currentTestFailed());
+    click(cardControl<QAbstractButton>(card, "pushButton_6"));
+    QVERIFY(cl_fWaitUntil([&] { return !tabsOn(f, target).isEmpty(); }, 120000));
+    flushDeletes();
+
+    _cl_editor *restored = f.window->cl_fTabItems().at(tabsOn(f, target).first())->cl_fEditor();
+    QCOMPARE(bannerPlainText(f.window.get()),
+             QStringLiteral(
+                 "Panel resimleri PLC'den gelenlerden yeniden yapıldı: logo.png, logo2.bmp, pompa.png"));
+    QCOMPARE(fileBytes(there + QStringLiteral("/resim/logo2.bmp")),
+             kept.value(QStringLiteral("logo232_32.bmp")));
+    QVERIFY(QImage(there + QStringLiteral("/logo.png")).size() == QSize(32, 32));
+    QVERIFY(!QFileInfo::exists(there + QStringLiteral("/pompa.svg")));
+    _cl_layer *shown = nullptr;
+    for (_cl_layer *page : restored->cl_oLayerList)
+        if (page->cl_vPageType == _cl_layer::PagePanel)
+            shown = page;
+    QVERIFY(shown);
+    _cl_object *picture = nullptr;
+    _cl_object *twoState = nullptr;
+    for (int slot = 0; slot < _cl_layer::cl_cTableSize; ++slot) {
+        _cl_object *object = shown->cl_fObject(slot);
+        if (object && object->cl_vProperties && object->cl_vProperties->cl_vBagInt == 25)
+            picture = object;
+        if (object && object->cl_vProperties && object->cl_vProperties->cl_vBagInt == 26)
+            twoState = object;
+    }
+    QVERIFY(picture && twoState);
+    QCOMPARE(picture->cl_vProperties->cl_fGetValue(QStringLiteral("Dosya_Pathimaj")),
+             QStringLiteral("<PROJEPATH>logo.png"));
+    // The drawing could not be written back as a drawing: a PNG of its name.
+    QCOMPARE(twoState->cl_vProperties->cl_fGetValue(QStringLiteral("Dosya_1 imajı")),
+             QStringLiteral("<PROJEPATH>pompa.png"));
+    QVERIFY(restored->cl_vDegisiklikVar);
+    // The screen draws the pictures, no crossed box.
+    QVERIFY(!picture->cl_vProperties->cl_fGetPixmap(QStringLiteral("Dosya_Pathimaj")).isNull());
+
+    // A download builds the same bitmaps the controller holds.
+    QCOMPARE(compile(restored), QStringList());
+    for (const QString &name : bitmaps)
+        QVERIFY2(fileBytes(there + QLatin1Char('/') + name) == kept.value(name), qPrintable(name));
 }
 
 void TestProjectOpening::aSerialUploadAsksBeforeReplacingItsFiles_data()
@@ -1575,12 +1733,10 @@ void TestProjectOpening::aSerialUploadAsksBeforeReplacingItsFiles()
     QVERIFY(controller.cl_fStart());
     _cl_DeviceObject &device = controller.device();
     const QString password = QStringLiteral("geri1234");
-    storeCopy(device, project, password);
+    fillUsbController(controller, project, password,
+                      {{QStringLiteral("logo32_32.bmp"), QByteArray::fromHex("424d0102")},
+                       {QStringLiteral("pompa16_16.bmp"), QByteArray::fromHex("424d0304")}});
     QVERIFY(!QTest::currentTestFailed());
-    controller.peer().cl_fControl(QStringLiteral("file logo32_32.bmp 424d0102"));
-    controller.peer().cl_fControl(QStringLiteral("file pompa16_16.bmp 424d0304"));
-    for (int i = 0; i < 2; ++i)
-        QVERIFY(!controller.peer().cl_fWaitFor(QStringLiteral("ok file")).isEmpty());
     cl_oDeviceMap.insert(device.cl_vMac, &device);
     const auto leaveMap = qScopeGuard([&device] { cl_oDeviceMap.remove(device.cl_vMac); });
 
