@@ -2,6 +2,7 @@
 
 #include "core/operanddatadeger.h"
 #include "hardware/konfigslot.h"
+#include "hardware/removedmodulenames.h"
 
 #include <QList>
 #include <QMap>
@@ -154,6 +155,8 @@ private:
     // Asks before a removal that would empty uses of the module's operands.
     bool cl_fRemovalAgreed(const _cl_konfigslot &record);
     void cl_fSwapSlots(int from, int to);
+    // Whether a tag name is used in the project: by an operand or a module's row.
+    bool cl_fTagNameTaken(const QString &name) const;
     bool cl_fDamaged(QDataStream &stream, const QString &message);
     // Rows keep no pointer to an operand the manager is freeing.
     void cl_fOperandDeleting(lumera::_cl_operandDataDeger *operand);
@@ -163,6 +166,7 @@ private:
     void cl_fOperandRenaming(const QString &oldName, const QString &newName);
 
     _cl_konfigKanvasPort *cl_vKanvas = nullptr;
+    _cl_removedModuleNames cl_oRemovedNames;
 };
 
 } // namespace lumera

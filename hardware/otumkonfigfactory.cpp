@@ -130,8 +130,12 @@ void _cl_oTumKonfig::cl_fClickModuklEkle()
     const QString model = cl_vModelListesi.value(cl_vEtiketListesi.indexOf(cl_oModelCombo->currentText()));
     cl_vYuklenenVersiyon = cl_vGuncelVersiyon;
     const int slot = cl_fModulEkle(model, cl_vGuncelVersiyon);
-    if (slot != -1)
+    if (slot != -1) {
+        // Before its page is shown, so that the page shows the names taken back.
+        cl_oRemovedNames.cl_fGiveBack(model, slot, cl_oSlotlar.value(slot).cl_oModul,
+                                      [this](const QString &name) { return cl_fTagNameTaken(name); });
         cl_fModulSecildi(slot);
+    }
     // Every use numbers on, placed or refused, so default tag names stay unique.
     ++cl_vOperandManager->cl_vProjectWord;
 }
@@ -175,9 +179,9 @@ bool _cl_oTumKonfig::cl_fRemovalAgreed(const _cl_konfigslot &record)
     if (uses == 0)
         return true;
     const QString question =
-        tr("%1 konfigürasyondan çıkartılırsa operandlarının %2 kullanımı boşalacak. Aynı ad ve tipte "
-           "operandları olan bir modül eklendiğinde basamaklar ve izleme tabloları onları yeniden alır. Devam "
-           "edilsin mi?")
+        tr("%1 konfigürasyondan çıkartılırsa operandlarının %2 kullanımı boşalacak. Aynı modelde bir modül "
+           "eklendiğinde onun etiket adlarını alır; basamaklar ve izleme tabloları operandları yeniden alır. "
+           "Devam edilsin mi?")
             .arg(cl_fPictureLabel(record.cl_vModel))
             .arg(uses);
     if (cl_vRemovalQuestion)
@@ -199,6 +203,7 @@ void _cl_oTumKonfig::cl_fSeciliModuluSil()
     const int deleted = cl_vSeciliSlot;
     const _cl_konfigslot record = *selected;
     _clmodulbase *module = record.cl_oModul;
+    cl_oRemovedNames.cl_fRemember(record.cl_vModel, deleted, module);
     module->cl_fBosSayfa();
     if (record.cl_oOge) {
         scene->removeItem(record.cl_oOge);
@@ -229,6 +234,23 @@ void _cl_oTumKonfig::cl_fClickModuklSil()
         return;
     cl_fSeciliModuluSil();
     emit cl_sCPUChanged(cl_fCPUTipKodu());
+}
+
+bool _cl_oTumKonfig::cl_fTagNameTaken(const QString &name) const
+{
+    if (cl_vOperandManager->cl_fFindOperand(name))
+        return true;
+    for (const _cl_konfigslot &record : cl_oSlotlar) {
+        const _clmodulbase *module = record.cl_oModul;
+        for (int i = 0; module && i < module->cl_vTagTabloSayisi && i < _clmodulbase::cl_vTagTabloKapasitesi;
+             ++i) {
+            const _cl_tagtablo *table = module->cl_vTagTablolari[i];
+            for (int r = 0; table && r < _cl_tagtablo::cl_vSatirKapasitesi; ++r)
+                if (table->cl_oSatirlar[r] && table->cl_oSatirlar[r]->cl_vAd == name)
+                    return true;
+        }
+    }
+    return false;
 }
 
 void _cl_oTumKonfig::cl_fMoveToSlot(_cl_konfigslot record, int slot)

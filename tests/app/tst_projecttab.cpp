@@ -134,6 +134,38 @@ _cl_LadderProjeTabItem *withCpu(_cl_LadderProjeTabItem *tab, const QString &mode
     return QTest::currentTestFailed() ? nullptr : tab;
 }
 
+// "Konfigürasyon" in the project's side menu, its window's sliding played
+// to the end: it opens the configuration window or closes it.
+void toggleTheConfiguration(_cl_LadderProjeTabItem *tab, bool opening)
+{
+    click(tab->cl_oKonfigButton->cl_oButon);
+    finishSide(tab->cl_fSideMenu());
+    if (opening)
+        finishSide(tab->cl_fSideMenu());
+}
+
+// A model from the configuration window's chooser and "+": the slot the
+// module took (the selected one).
+int addFromTheChooser(_cl_oTumKonfig *konfig, const QString &model)
+{
+    QComboBox *models = konfig->cl_oModelCombo;
+    models->setCurrentIndex(
+        models->findText(konfig->cl_vEtiketListesi.value(konfig->cl_vModelListesi.indexOf(model))));
+    click(konfig->cl_oEkleButon);
+    return konfig->cl_vSeciliSlot;
+}
+
+// A click on a module's picture on the configuration canvas, then "−".
+void removeFromTheCanvas(_cl_oTumKonfig *konfig, int slot)
+{
+    _cl_konfigcanvas *canvas = konfig->cl_oKanvas;
+    QTest::mouseClick(
+        canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+        canvas->mapFromScene(konfig->cl_oSlotlar.value(slot).cl_oOge->sceneBoundingRect().center()));
+    QCOMPARE(konfig->cl_vSeciliSlot, slot);
+    click(konfig->cl_oSilButon);
+}
+
 // Columns of the operand table.
 constexpr int kOperandName = 1;
 constexpr int kOperandPowerOn = 4;
@@ -278,6 +310,8 @@ private slots:
     void removingTheCpuAsksAndTheNextOneFillsTheSlots();
     void removingAModuleNamesTheUsesOfItsRenamedTag();
     void everyCountOfUsesCountsTheSamePlaces();
+    void aModuleAddedBackTakesItsNames_data();
+    void aModuleAddedBackTakesItsNames();
     void theRunOfferIsNeverUnderABanner_data();
     void theRunOfferIsNeverUnderABanner();
     void ctrlSSavesFromAnywhereInTheTab_data();
@@ -1409,23 +1443,15 @@ void TestProjectTab::removingAModuleNamesTheUsesOfItsRenamedTag()
     _cl_LadderProjeTabItem *tab = withCpu(f.newProject(QStringLiteral("Kantar")), QStringLiteral("RZV-196R"));
     if (!tab)
         return;
-    _cl_frmTaban *menu = tab->cl_fSideMenu();
     _cl_editor *editor = tab->cl_fEditor();
     _cl_oTumKonfig *konfig = editor->cl_oKonfig;
     _cl_operandManager *operands = tab->cl_fOperandManager();
 
     // "Konfigürasyon", the VRC-20L from the chooser, "+".
-    click(tab->cl_oKonfigButton->cl_oButon);
-    finishSide(menu);
-    finishSide(menu);
-    QComboBox *models = konfig->cl_oModelCombo;
-    models->setCurrentIndex(
-        models->findText(konfig->cl_vEtiketListesi.value(konfig->cl_vModelListesi.indexOf("VRC-20L"))));
-    click(konfig->cl_oEkleButon);
-    const int slot = konfig->cl_vSeciliSlot;
+    toggleTheConfiguration(tab, true);
+    const int slot = addFromTheChooser(konfig, QStringLiteral("VRC-20L"));
     QVERIFY(slot > 0);
-    click(tab->cl_oKonfigButton->cl_oButon);
-    finishSide(menu);
+    toggleTheConfiguration(tab, false);
     const _cl_tagtablo *tags = konfig->cl_oSlotlar.value(slot).cl_oModul->cl_vTagTablolari[0];
     QVERIFY(tags && tags->cl_oSatirlar[0] && tags->cl_oSatirlar[0]->cl_oOperandKaydi);
     _cl_operandDataDeger *weight = tags->cl_oSatirlar[0]->cl_oOperandKaydi;
@@ -1440,24 +1466,14 @@ void TestProjectTab::removingAModuleNamesTheUsesOfItsRenamedTag()
     rows->insertRows(-1, 1);
     rows->cl_fSetOperand(rows->rowCount() - 1, weight);
 
-    click(tab->cl_oKonfigButton->cl_oButon);
-    finishSide(menu);
-    finishSide(menu);
+    toggleTheConfiguration(tab, true);
     QStringList questions;
     bool agreed = false;
     konfig->cl_vRemovalQuestion = [&](const QString &question) {
         questions << question;
         return agreed;
     };
-    _cl_konfigcanvas *canvas = konfig->cl_oKanvas;
-    const auto removeTheModule = [&] {
-        QTest::mouseClick(
-            canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
-            canvas->mapFromScene(konfig->cl_oSlotlar.value(slot).cl_oOge->sceneBoundingRect().center()));
-        QCOMPARE(konfig->cl_vSeciliSlot, slot);
-        click(konfig->cl_oSilButon);
-    };
-    removeTheModule();
+    removeFromTheCanvas(konfig, slot);
     QCOMPARE(questions.size(), 1);
     QVERIFY2(questions.first().startsWith(
                  QStringLiteral("VRC-20L konfigürasyondan çıkartılırsa operandlarının 2 kullanımı boşalacak.")),
@@ -1468,15 +1484,88 @@ void TestProjectTab::removingAModuleNamesTheUsesOfItsRenamedTag()
              QStringLiteral("Agirlik"));
 
     agreed = true;
-    removeTheModule();
+    removeFromTheCanvas(konfig, slot);
     QCOMPARE(questions.size(), 2);
     QVERIFY(!konfig->cl_oSlotlar.contains(slot));
     QVERIFY(!operands->cl_fFindOperand(QStringLiteral("Agirlik")));
     QCOMPARE(move->cl_fOperand(0), nullptr);
     QCOMPARE(move->cl_vLostOperands.value(0).cl_vName, QStringLiteral("Agirlik"));
     QCOMPARE(rows->index(rows->rowCount() - 1, LMdModel::ColOperand).data().toString(), QString());
-    click(tab->cl_oKonfigButton->cl_oButon);
-    finishSide(menu);
+    toggleTheConfiguration(tab, false);
+}
+
+void TestProjectTab::aModuleAddedBackTakesItsNames_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("command");     // the page's command that uses the module's first tag
+    QTest::addColumn<QString>("renamed"); // the tag's name given in the operand table; empty: numbered
+    QTest::newRow("VRC-88R, numbered tag") << "VRC-88R" << 0 << QString();
+    QTest::newRow("VRC-20L, renamed tag") << "VRC-20L" << 18 << "Agirlik";
+}
+
+// A module whose first tag a command on the page uses; "Konfigürasyon", the
+// module, "−": the question says what a module of the same model added
+// afterwards takes back; "Evet" empties the slot. The same model from the
+// chooser and "+": its tag has the old name; the window closed, the slot on
+// the page shows it again.
+void TestProjectTab::aModuleAddedBackTakesItsNames()
+{
+    QFETCH(QString, model);
+    QFETCH(int, command);
+    QFETCH(QString, renamed);
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *tab = withCpu(f.newProject(QStringLiteral("Geri")), QStringLiteral("RZV-196R"));
+    if (!tab)
+        return;
+    _cl_editor *editor = tab->cl_fEditor();
+    _cl_oTumKonfig *konfig = editor->cl_oKonfig;
+    _cl_operandManager *operands = tab->cl_fOperandManager();
+
+    toggleTheConfiguration(tab, true);
+    const int slot = addFromTheChooser(konfig, model);
+    QVERIFY(slot > 0);
+    toggleTheConfiguration(tab, false);
+    const _cl_tagtablo *tags = konfig->cl_oSlotlar.value(slot).cl_oModul->cl_vTagTablolari[0];
+    QVERIFY(tags && tags->cl_oSatirlar[0] && tags->cl_oSatirlar[0]->cl_oOperandKaydi);
+    _cl_operandDataDeger *tag = tags->cl_oSatirlar[0]->cl_oOperandKaydi;
+    if (!renamed.isEmpty())
+        operands->cl_fRenameOperand(tag, renamed);
+    const QString name = tag->cl_vName;
+    _cl_object *user = editor->cl_oAktifLayer->cl_fCreateObject(command, QPointF(31.2, 160));
+    QVERIFY(user);
+    user->cl_fSetOperand(0, tag);
+    const auto shownOnThePage = [&] {
+        QStringList texts;
+        for (const PaintedText &painted : textsPaintedIn(editor))
+            if (painted.item == user)
+                texts << painted.text;
+        return texts;
+    };
+    QVERIFY(shownOnThePage().contains(name));
+
+    toggleTheConfiguration(tab, true);
+    QStringList questions;
+    konfig->cl_vRemovalQuestion = [&](const QString &question) {
+        questions << question;
+        return true;
+    };
+    removeFromTheCanvas(konfig, slot);
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(
+        questions.first().contains(QStringLiteral("Aynı modelde bir modül eklendiğinde onun etiket adlarını "
+                                                  "alır")),
+        qPrintable(questions.first()));
+    QVERIFY(!konfig->cl_oSlotlar.contains(slot));
+    QCOMPARE(user->cl_fOperand(0), nullptr);
+    QVERIFY(!shownOnThePage().contains(name));
+
+    // The same model again: its first tag has the name its predecessor had.
+    QCOMPARE(addFromTheChooser(konfig, model), slot);
+    QCOMPARE(konfig->cl_oSlotlar.value(slot).cl_oModul->cl_vTagTablolari[0]->cl_oSatirlar[0]->cl_vAd, name);
+    toggleTheConfiguration(tab, false);
+    QVERIFY(operands->cl_fFindOperand(name));
+    QCOMPARE(user->cl_fOperand(0), operands->cl_fFindOperand(name));
+    QVERIFY(shownOnThePage().contains(name));
 }
 
 // CPU_IP0 on a rung, bound to a sub-program call's input, a member of an
