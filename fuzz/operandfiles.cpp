@@ -10,6 +10,9 @@
 #include "fuzz/workbookinput.h"
 #include "tables/operandchecks.h"
 #include "tables/operandexchange.h"
+#include "tables/workbook/workbook.h"
+
+#include <QtEndian>
 
 #include <memory>
 
@@ -88,8 +91,16 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     const QString data = fuzz::cl_fInputFile(QByteArray(), QStringLiteral("seed.zdq"));
     if (exchange.cl_fWriteDataFile(data)) {
         QFile file(data);
-        if (file.open(QIODevice::ReadOnly))
-            fuzz::cl_fWriteSeed(QStringLiteral("datafile"), QByteArray(1, '\0') + file.readAll());
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            fuzz::cl_fWriteSeed(QStringLiteral("datafile"), QByteArray(1, '\0') + bytes);
+            // A file that announces more records than a project holds, in
+            // front of the few it has: refused at its count.
+            QByteArray announcing = bytes;
+            qToBigEndian(qint32(cl_vOperandSlotCount + 1), announcing.data());
+            fuzz::cl_fWriteSeed(QStringLiteral("datafile-count-past-slots"),
+                                QByteArray(1, '\0') + announcing);
+        }
     }
     const QString book = fuzz::cl_fInputFile(QByteArray(), QStringLiteral("seed.xlsx"));
     if (exchange.cl_fWriteWorkbook(book)) {
@@ -99,6 +110,18 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         fuzz::cl_fWriteSeed(QStringLiteral("workbook-parts"),
                             QByteArray(1, '\3') + fuzz::cl_fPartsOfWorkbook(book));
     }
+    // A sheet with more operand rows than a project holds: refused at the
+    // row past the limit.
+    _cl_workbook rows;
+    exchange.cl_fFillWorkbook(rows);
+    for (int row = rows.cl_fLastRow() + 1; row <= cl_vOperandSlotCount + 2; ++row) {
+        rows.cl_fWrite(row, 1, QStringLiteral("G%1").arg(row));
+        rows.cl_fWrite(row, 3, QStringLiteral("Bit"));
+    }
+    const QString many = fuzz::cl_fInputFile(QByteArray(), QStringLiteral("rows.xlsx"));
+    if (rows.cl_fSaveAs(many))
+        fuzz::cl_fWriteSeed(QStringLiteral("workbook-rows-past-limit"),
+                            QByteArray(1, '\3') + fuzz::cl_fPartsOfWorkbook(many));
     fuzz::cl_fSeedsWritten();
 }
 

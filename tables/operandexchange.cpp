@@ -95,6 +95,17 @@ _cl_operandExchange::_cl_readResult _cl_operandExchange::cl_fReadDataFile(const 
         return result;
     }
     result.cl_vCount = count;
+    // No project holds more operands than its slots: a file announcing more
+    // is refused before its records cost anything.
+    if (count > cl_vOperandSlotCount) {
+        result.cl_vOverLimit = true;
+        result.cl_vReason =
+            tr("Operand sınırı aşılıyor: dosya %1 operand kaydı bildiriyor, bir proje en fazla %2 "
+               "operand alır. Hiçbir operand alınmadı.")
+                .arg(count)
+                .arg(cl_vOperandSlotCount);
+        return result;
+    }
     QList<_cl_operandDataDeger> records;
     for (qint32 i = 0; i < count; ++i) {
         _cl_operandDataDeger record;
@@ -210,16 +221,39 @@ bool _cl_operandExchange::cl_fWriteWorkbook(const QString &path, QString *error)
 
 _cl_operandExchange::_cl_readResult _cl_operandExchange::cl_fReadWorkbook(const QString &path)
 {
-    // The operand table may stand on any sheet (a notes sheet put first).
+    // The operand table may stand on any sheet (a notes sheet put first):
+    // each sheet is looked at by its first row only.
     _cl_workbook book;
-    for (int sheet = 0; sheet == 0 || sheet < book.cl_fSheetCount(); ++sheet) {
-        if (!book.cl_fLoad(path, sheet)) {
+    int found = -1;
+    int sheets = 1;
+    for (int sheet = 0; sheet < sheets && found < 0; ++sheet) {
+        if (!book.cl_fLoad(path, sheet, 1) && !book.cl_fRowLimitPassed()) {
             _cl_readResult result;
             result.cl_vErrors << book.cl_fErrorText();
             return result;
         }
+        sheets = book.cl_fSheetCount();
         if (cl_fIsOperandSheet(book))
-            break;
+            found = sheet;
+    }
+    if (found < 0)
+        return cl_fReadWorkbook(book); // says that no sheet holds the table
+    // The header and at most one row for each operand a project can hold:
+    // a sheet with more is refused when its rows are counted, before they
+    // are kept and checked.
+    if (!book.cl_fLoad(path, found, cl_vOperandSlotCount + 1)) {
+        _cl_readResult result;
+        if (book.cl_fRowLimitPassed()) {
+            result.cl_vOpened = true;
+            result.cl_vOverLimit = true;
+            result.cl_vReason =
+                tr("Operand sınırı aşılıyor: çalışma sayfasında %1 satırdan fazla operand satırı "
+                   "var, bir proje en fazla %1 operand alır. Hiçbir operand alınmadı.")
+                    .arg(cl_vOperandSlotCount);
+        } else {
+            result.cl_vErrors << book.cl_fErrorText();
+        }
+        return result;
     }
     return cl_fReadWorkbook(book);
 }

@@ -334,9 +334,15 @@ void _cl_editor::cl_fFileToMem(bool)
         cl_vValueFileQuestion ? cl_vValueFileQuestion(false, folder) : askValueFile(this, false, folder);
     if (path.isEmpty())
         return;
+    // The program's checksum row and at most one row for each operand a
+    // project can hold: a sheet with more is refused when its rows are
+    // counted, before they are kept.
     _cl_workbook book;
-    if (!book.cl_fLoad(path)) {
-        emit cl_fUyar(tr("Dosya açılamadı!") + QLatin1Char(' ') + book.cl_fErrorText(), 1);
+    if (!book.cl_fLoad(path, 0, cl_vOperandSlotCount + 1)) {
+        QString why = book.cl_fErrorText();
+        if (book.cl_fRowLimitPassed())
+            why += QLatin1Char(' ') + tr("Bir projede en fazla %1 operand vardır.").arg(cl_vOperandSlotCount);
+        emit cl_fUyar(tr("Dosya açılamadı!") + QLatin1Char(' ') + why, 1);
         return;
     }
 

@@ -38,8 +38,13 @@ public:
 
     // Replaces everything held with a sheet of the file (0 the first, in the
     // order the workbook lists its sheets). On failure the workbook is left
-    // empty.
-    bool cl_fLoad(const QString &path, int sheet = 0);
+    // empty, with one exception: a sheet with more than `rowLimit` rows
+    // holding a cell is read no further than the first row past the limit,
+    // which fails with cl_fRowLimitPassed() true and keeps the rows within
+    // it (for a reader that only looks at its first rows, or that can tell
+    // the user before paying for a sheet it could not take anyway).
+    bool cl_fLoad(const QString &path, int sheet = 0, int rowLimit = cl_vMaxRows);
+    bool cl_fRowLimitPassed() const { return cl_vRowLimitPassed; }
     // How many sheets the file of the last successful load holds.
     int cl_fSheetCount() const { return cl_vSheetCount; }
     bool cl_fSaveAs(const QString &path);
@@ -86,6 +91,7 @@ private:
     int cl_vCellCount = 0;
     int cl_vSheetCount = 0;
     QString cl_vError;
+    bool cl_vRowLimitPassed = false;
 };
 
 } // namespace lumera

@@ -29,7 +29,6 @@ namespace {
 // to this size, and a sheet may hold only so many cells.
 constexpr qint64 maxPartBytes = 128 * 1024 * 1024;
 constexpr int maxCells = 4 * 1000 * 1000;
-constexpr int maxSharedTexts = 4 * 1000 * 1000;
 
 // Texts keep characters XML cannot carry as "_xHHHH_".
 QString unescapeText(QString text)
@@ -132,6 +131,52 @@ QDateTime dateOfSerial(double serial, bool from1904)
     return QDateTime(base.addDays(qint64(days)), QTime(0, 0), Qt::UTC).addMSecs(msecs);
 }
 
+// One part of the zip container as a stream, inflated as the XML reader
+// asks for it, so that a reader that stops early (a sheet past its row
+// limit) has not paid for the rest; more than maxPartBytes is an error.
+class ZipPartStream : public QIODevice
+{
+public:
+    explicit ZipPartStream(unzFile zip) : cl_oZip(zip) { open(QIODevice::ReadOnly); }
+
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return cl_vEnded && QIODevice::atEnd(); }
+    bool cl_fDamaged() const { return cl_vDamaged; }
+    bool cl_fTooBig() const { return cl_vTooBig; }
+    // Read to its end: closing the part then checks its CRC.
+    bool cl_fWhole() const { return cl_vEnded && !cl_vDamaged && !cl_vTooBig; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (cl_vEnded)
+            return -1;
+        if (maxSize <= 0)
+            return 0; // nothing asked: not the end of the part
+        const int got = unzReadCurrentFile(cl_oZip, data, unsigned(qMin<qint64>(maxSize, 64 * 1024)));
+        if (got <= 0) {
+            cl_vEnded = true;
+            cl_vDamaged = got < 0;
+            return got < 0 ? -1 : 0;
+        }
+        cl_vRead += got;
+        if (cl_vRead > maxPartBytes) {
+            cl_vEnded = true;
+            cl_vTooBig = true;
+            return -1;
+        }
+        return got;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    unzFile cl_oZip;
+    qint64 cl_vRead = 0;
+    bool cl_vEnded = false;
+    bool cl_vDamaged = false;
+    bool cl_vTooBig = false;
+};
+
 } // namespace
 
 // Reads the parts of one workbook into a _cl_workbook.
@@ -140,7 +185,9 @@ class _cl_workbookSheetReader
     Q_DECLARE_TR_FUNCTIONS(_cl_workbook)
 
 public:
-    _cl_workbookSheetReader(const QString &path, _cl_workbook &book) : cl_vPath(path), cl_oBook(book) {}
+    _cl_workbookSheetReader(const QString &path, _cl_workbook &book, int rowLimit)
+        : cl_vPath(path), cl_oBook(book), cl_vRowLimit(rowLimit)
+    {}
     ~_cl_workbookSheetReader()
     {
         if (cl_oZip)
@@ -172,23 +219,37 @@ public:
             return false;
         if (sheet < 0 || sheet >= cl_vSheetCount)
             return cl_fFail(tr("Çalışma kitabında sayfa bulunamadı."));
-        if (cl_fReadPart(textsPart, data) && !cl_fReadSharedTexts(data))
-            return false;
-        if (!cl_vError.isEmpty())
-            return false;
         // The formats only tell dates from numbers: formats that cannot be
         // read leave every number a number.
         if (cl_fReadPart(stylesPart, data))
             cl_fReadDateStyles(data);
         if (!cl_vError.isEmpty())
             return false;
-        if (!cl_fReadPart(sheetPart, data))
+        // The sheet before its shared texts, both read as they are inflated:
+        // a sheet that passes its row limit stops there, and only the texts
+        // of the cells read are kept.
+        if (!cl_fStreamPart(sheetPart, &_cl_workbookSheetReader::cl_fReadSheet))
             return cl_fFail(cl_vError.isEmpty() ? tr("Çalışma kitabında sayfa bulunamadı.") : cl_vError);
-        return cl_fReadSheet(data);
+        if (!cl_vError.isEmpty())
+            return false;
+        if (!cl_vPendingTexts.isEmpty()) {
+            if (!cl_fStreamPart(textsPart, &_cl_workbookSheetReader::cl_fReadSharedTexts) &&
+                cl_vError.isEmpty())
+                cl_fFail(tr("Çalışma kitabının paylaşılan metinleri bulunamadı."));
+            if (!cl_vError.isEmpty() || !cl_fPutSharedTexts())
+                return false;
+        }
+        if (cl_vRowLimitPassed) {
+            cl_vStoppedAtLimit = true;
+            return cl_fFail(tr("Çalışma sayfasında %1 satırdan fazlası dolu.").arg(cl_vRowLimit));
+        }
+        return true;
     }
 
     int cl_vSheetCount = 0;
     QString cl_vError;
+    bool cl_vRowLimitPassed = false;
+    bool cl_vStoppedAtLimit = false; // read whole up to the limit, and only the limit failed
 
 private:
     bool cl_fFail(const QString &text)
@@ -218,6 +279,29 @@ private:
             return cl_fFail(tr("Çalışma kitabının %1 bölümü çok büyük.").arg(name));
         if (got < 0 || closed != UNZ_OK)
             return cl_fFail(tr("Çalışma kitabının %1 bölümü bozuk.").arg(name));
+        return true;
+    }
+
+    // Reads a part through `read` as it is inflated. False when the part is
+    // absent (no error); a part that cannot be read sets the error.
+    bool cl_fStreamPart(const QString &name, bool (_cl_workbookSheetReader::*read)(QXmlStreamReader &))
+    {
+        if (unzLocateFile(cl_oZip, name.toUtf8().constData(), 2) != UNZ_OK)
+            return false;
+        if (unzOpenCurrentFile(cl_oZip) != UNZ_OK)
+            return cl_fFail(tr("Çalışma kitabının %1 bölümü okunamadı.").arg(name));
+        ZipPartStream part(cl_oZip);
+        QXmlStreamReader xml(&part);
+        (this->*read)(xml);
+        // What the stream met comes before what the XML reader made of it.
+        if (part.cl_fTooBig())
+            cl_vError = tr("Çalışma kitabının %1 bölümü çok büyük.").arg(name);
+        else if (part.cl_fDamaged())
+            cl_vError = tr("Çalışma kitabının %1 bölümü bozuk.").arg(name);
+        // Closing a part read to its end checks its CRC.
+        const bool whole = part.cl_fWhole();
+        if (unzCloseCurrentFile(cl_oZip) != UNZ_OK && whole)
+            cl_fFail(tr("Çalışma kitabının %1 bölümü bozuk.").arg(name));
         return true;
     }
 
@@ -307,24 +391,40 @@ private:
         }
     }
 
-    bool cl_fReadSharedTexts(const QByteArray &data)
+    // The shared texts the cells read name, up to the last of them.
+    bool cl_fReadSharedTexts(QXmlStreamReader &xml)
     {
-        QXmlStreamReader xml(data);
-        while (!xml.atEnd()) {
+        int index = 0;
+        while (!xml.atEnd() && index <= cl_vLastTextIndex) {
             if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("si"))
                 continue;
-            if (cl_vTexts.size() >= maxSharedTexts)
-                return cl_fFail(tr("Çalışma kitabı çok büyük."));
-            cl_vTexts.append(unescapeText(readRichText(xml)));
+            if (cl_vTextIndexes.contains(index))
+                cl_vTexts.insert(index, unescapeText(readRichText(xml)));
+            else
+                xml.skipCurrentElement();
+            ++index;
         }
-        if (xml.hasError())
+        if (xml.hasError() && index <= cl_vLastTextIndex)
             return cl_fFail(tr("Çalışma kitabının paylaşılan metinleri bozuk."));
         return true;
     }
 
-    bool cl_fReadSheet(const QByteArray &data)
+    // The cells that name a shared text take it.
+    bool cl_fPutSharedTexts()
     {
-        QXmlStreamReader xml(data);
+        for (const PendingText &pending : qAsConst(cl_vPendingTexts)) {
+            const auto text = cl_vTexts.constFind(pending.index);
+            if (text == cl_vTexts.constEnd() || text->size() > _cl_workbook::cl_vMaxTextLength)
+                return cl_fFail(tr("Çalışma kitabının %1 hücresi bozuk.")
+                                    .arg(_cl_workbook::cl_fCellName(pending.row, pending.col)));
+            if (!text->isEmpty())
+                cl_oBook.cl_fPut(pending.row, pending.col, *text);
+        }
+        return true;
+    }
+
+    bool cl_fReadSheet(QXmlStreamReader &xml)
+    {
         int row = 0;
         int col = 0;
         while (!xml.atEnd()) {
@@ -361,6 +461,20 @@ private:
         }
         if (xml.hasError())
             return cl_fFail(tr("Çalışma kitabının sayfası bozuk."));
+        return true;
+    }
+
+    // Whether a cell of the row may still be kept: a row that would pass
+    // the row limit stops the sheet's read.
+    bool cl_fRowFits(int row)
+    {
+        if (cl_vRowsRead.contains(row))
+            return true;
+        if (cl_vRowsRead.size() >= cl_vRowLimit) {
+            cl_vRowLimitPassed = true;
+            return false;
+        }
+        cl_vRowsRead.insert(row);
         return true;
     }
 
@@ -420,10 +534,18 @@ private:
         } else if (type == QLatin1String("s")) {
             bool ok = false;
             const int index = valueText.trimmed().toInt(&ok);
-            if (!ok || index < 0 || index >= cl_vTexts.size())
+            if (!ok || index < 0)
                 return cl_fFail(
                     tr("Çalışma kitabının %1 hücresi bozuk.").arg(_cl_workbook::cl_fCellName(row, col)));
-            value = cl_vTexts.at(index);
+            // Its text comes once the sheet is read.
+            if (!cl_fRowFits(row))
+                return false;
+            if (cl_oBook.cl_fCellCount() + cl_vPendingTexts.size() >= maxCells)
+                return cl_fFail(tr("Çalışma kitabı çok büyük."));
+            cl_vPendingTexts.append({row, col, index});
+            cl_vTextIndexes.insert(index);
+            cl_vLastTextIndex = qMax(cl_vLastTextIndex, index);
+            return true;
         } else if (type == QLatin1String("b")) {
             value = valueText.trimmed() == QLatin1String("1");
         } else if (type == QLatin1String("d")) {
@@ -453,28 +575,50 @@ private:
 
     bool cl_fStore(int row, int col, const QVariant &value)
     {
-        if (cl_oBook.cl_fCellCount() >= maxCells)
+        if (!cl_fRowFits(row))
+            return false;
+        if (cl_oBook.cl_fCellCount() + cl_vPendingTexts.size() >= maxCells)
             return cl_fFail(tr("Çalışma kitabı çok büyük."));
         cl_oBook.cl_fPut(row, col, value);
         return true;
     }
 
+    struct PendingText
+    {
+        int row;
+        int col;
+        int index;
+    };
+
     QString cl_vPath;
     unzFile cl_oZip = nullptr;
     _cl_workbook &cl_oBook;
-    QVector<QString> cl_vTexts;
+    int cl_vRowLimit;
+    QSet<int> cl_vRowsRead;                // rows holding a cell read so far
+    QVector<PendingText> cl_vPendingTexts; // cells whose shared text is still to be read
+    QSet<int> cl_vTextIndexes;             // the shared texts they name
+    int cl_vLastTextIndex = -1;
+    QHash<int, QString> cl_vTexts;
     QSet<int> cl_vDateStyles; // cell formats that show dates
     bool cl_vDate1904 = false;
 };
 
-bool _cl_workbook::cl_fLoad(const QString &path, int sheet)
+bool _cl_workbook::cl_fLoad(const QString &path, int sheet, int rowLimit)
 {
     cl_fClear();
     cl_vError.clear();
-    _cl_workbookSheetReader reader(path, *this);
+    cl_vRowLimitPassed = false;
+    _cl_workbookSheetReader reader(path, *this, qMax(1, rowLimit));
     if (reader.cl_fRead(sheet)) {
         cl_vSheetCount = reader.cl_vSheetCount;
         return true;
+    }
+    if (reader.cl_vStoppedAtLimit) {
+        // The rows within the limit stay for a reader that looks at the first ones.
+        cl_vRowLimitPassed = true;
+        cl_vSheetCount = reader.cl_vSheetCount;
+        cl_vError = reader.cl_vError;
+        return false;
     }
     cl_fClear();
     cl_vError = reader.cl_vError.isEmpty() ? tr("Çalışma kitabı okunamadı.") : reader.cl_vError;

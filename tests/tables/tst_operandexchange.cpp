@@ -7,14 +7,18 @@
 #include "tables/grid/lmd_tableview.h"
 #include "tables/operandexchange.h"
 #include "tables/oprtablowidget.h"
+#include "tests/support/boundedchild.h"
 #include "tests/support/testenvironment.h"
 #include "tests/tables/xlsxpeer.h"
 
 #include <QDir>
 #include <QJsonArray>
-#include <QSignalSpy>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtEndian>
+
+#include <memory>
 
 using namespace lumera;
 
@@ -599,20 +603,21 @@ private slots:
     {
         const QString book = file(QStringLiteral("many.xlsx"));
         QJsonObject cells{{"A1", "Operandlar"}, {"C1", "Veri tipi"}};
-        for (int row = 2; row <= 15101; ++row) {
+        for (int row = 2; row <= 9101; ++row) {
             cells.insert(QStringLiteral("A%1").arg(row), QStringLiteral("G_%1").arg(row));
             cells.insert(QStringLiteral("C%1").arg(row), QStringLiteral("Bit"));
         }
         QVERIFY2(test::writeSheet(book, cells), qPrintable(test::lastError()));
         Project p;
-        for (int i = 0; i < 61; ++i)
-            p.declare(QStringLiteral("Old%1").arg(i), QStringLiteral("Word"));
+        for (int i = 0; i < 6000; ++i)
+            p.manager->cl_fGetOrCreateOperand(QStringLiteral("Old%1").arg(i));
         p.path = book;
         p.filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
         p.press("pushButton_6");
-        QCOMPARE(p.names().size(), 61);
-        QCOMPARE(p.lastMessage(), QStringLiteral("Operand sınırı aşılıyor: dosyada 15100 yeni operand satırı, projede 61 "
-                                                 "operand var, sınır 15000. Hiçbir operand alınmadı."));
+        QCOMPARE(p.names().size(), 6000);
+        QCOMPARE(p.lastMessage(),
+                 QStringLiteral("Operand sınırı aşılıyor: dosyada 9100 yeni operand satırı, projede "
+                                "6000 operand var, sınır 15000. Hiçbir operand alınmadı."));
         QCOMPARE(p.messages.last().second, 1);
 
         // A data file onto a project that has room for fewer than it holds.
@@ -633,6 +638,145 @@ private slots:
         QVERIFY(!full.manager->cl_fFindOperand(QStringLiteral("New0")));
         QCOMPARE(full.lastMessage(), QStringLiteral("Operand sınırı aşılıyor: dosyada 5 yeni operand kaydı, projede 14997 "
                                                     "operand var, sınır 15000. Hiçbir operand alınmadı."));
+    }
+
+    // No project holds more than 15000 operands: a data file that announces
+    // more records is refused at its count, before its records are read (the
+    // few it holds would otherwise have been found cut short), and a sheet
+    // with more operand rows at the row past the limit, before the rows
+    // after it are read (a damaged cell far below would otherwise have been
+    // found).
+    void aFileThatCannotFitIsRefusedAtItsCount_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("count"); // records announced, or operand rows
+        QTest::addColumn<QString>("message");
+        QTest::newRow("data file of 15001 records") << "data" << qint64(15001)
+                                                    << "Operand sınırı aşılıyor: dosya 15001 operand kaydı "
+                                                       "bildiriyor, bir proje en fazla 15000 operand "
+                                                       "alır. Hiçbir operand alınmadı.";
+        QTest::newRow("data file of 2147483647 records")
+            << "data" << qint64(2147483647)
+            << "Operand sınırı aşılıyor: dosya 2147483647 operand kaydı bildiriyor, bir proje en fazla 15000 "
+               "operand alır. Hiçbir operand alınmadı.";
+        const QString sheet =
+            QStringLiteral("Operand sınırı aşılıyor: çalışma sayfasında 15000 satırdan fazla "
+                           "operand satırı var, bir proje en fazla 15000 operand alır. Hiçbir "
+                           "operand alınmadı.");
+        QTest::newRow("sheet of 15001 operand rows") << "sheet" << qint64(15001) << sheet;
+        QTest::newRow("sheet of 20000 operand rows") << "sheet" << qint64(20000) << sheet;
+    }
+
+    void aFileThatCannotFitIsRefusedAtItsCount()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, count);
+        QFETCH(QString, message);
+        Project p;
+        p.declare(QStringLiteral("Var"), QStringLiteral("Word"));
+        p.page->cl_fUpdateCells();
+        if (kind == QLatin1String("data")) {
+            // Two sound records follow the count, and nothing more.
+            const QString two = file(QStringLiteral("two.zdq"));
+            {
+                Project writer;
+                writer.declare(QStringLiteral("A1"), QStringLiteral("Word"));
+                writer.declare(QStringLiteral("A2"), QStringLiteral("Word"));
+                QVERIFY(_cl_operandExchange(writer.manager).cl_fWriteDataFile(two));
+            }
+            QFile in(two);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QByteArray bytes = in.readAll();
+            qToBigEndian(qint32(count), bytes.data()); // the count in front of the records
+            p.path = file(QStringLiteral("announces.zdq"));
+            QFile out(p.path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size());
+            out.close();
+            p.filter = _cl_OprTabloWidget::cl_fDataFileFilter();
+        } else {
+            // The header, the rows, and below them a cell naming a shared
+            // text the workbook does not have.
+            QByteArray rows = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Operandlar</t></is></c>"
+                              "<c r=\"C1\" t=\"inlineStr\"><is><t>Veri tipi</t></is></c></row>";
+            for (int row = 2; row <= count + 1; ++row) {
+                const QByteArray n = QByteArray::number(row);
+                rows += "<row r=\"" + n + "\"><c r=\"A" + n + "\" t=\"inlineStr\"><is><t>G_" + n +
+                        "</t></is></c><c r=\"C" + n + "\" t=\"inlineStr\"><is><t>Bit</t></is></c></row>";
+            }
+            rows += "<row r=\"900000\"><c r=\"A900000\" t=\"s\"><v>99</v></c></row>";
+            p.path = file(QStringLiteral("rows.xlsx"));
+            QVERIFY2(test::writeSheetXml(p.path, rows), qPrintable(test::lastError()));
+            p.filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
+        }
+        p.press("pushButton_6");
+        QCOMPARE(p.names(), QStringList{"Var"});
+        QCOMPARE(p.page->cl_oGrid->cl_fRowCount(), 1);
+        QCOMPARE(p.errors, QStringList());
+        QCOMPARE(p.lastMessage(), message);
+        QCOMPARE(p.messages.last().second, 1);
+    }
+
+    // A file much larger than any a project could take costs what the limit
+    // costs, not its size: it is read in a child whose address space may
+    // grow by 24 MiB, less than the data file or the sheet unpacked
+    // (reading such a sheet whole, or such a data file's records, took
+    // several times their size).
+    void aHostileFileCostsTheLimitNotItsSize_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("data file of 400000 records") << "data";
+        QTest::newRow("sheet of 300000 operand rows") << "sheet";
+    }
+
+    void aHostileFileCostsTheLimitNotItsSize()
+    {
+        QFETCH(QString, kind);
+        QString path;
+        if (kind == QLatin1String("data")) {
+            const QString one = file(QStringLiteral("one.zdq"));
+            {
+                Project writer;
+                writer.declare(QStringLiteral("Sensor"), QStringLiteral("Word"));
+                QVERIFY(_cl_operandExchange(writer.manager).cl_fWriteDataFile(one));
+            }
+            QFile in(one);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            const QByteArray record = in.readAll().mid(4);
+            QByteArray bytes(4, '\0');
+            qToBigEndian(qint32(400000), bytes.data());
+            bytes.reserve(4 + record.size() * 400000);
+            for (int i = 0; i < 400000; ++i)
+                bytes += record;
+            path = file(QStringLiteral("hostile.zdq"));
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size());
+            QVERIFY(out.size() > 8 * 1024 * 1024);
+        } else {
+            QByteArray rows = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Operandlar</t></is></c></row>";
+            rows.reserve(300000 * 110);
+            for (int row = 2; row <= 300001; ++row) {
+                const QByteArray n = QByteArray::number(row);
+                rows += "<row r=\"" + n + "\"><c r=\"A" + n + "\" t=\"inlineStr\"><is><t>G_" + n +
+                        "</t></is></c><c r=\"C" + n + "\" t=\"inlineStr\"><is><t>Bit</t></is></c></row>";
+            }
+            QVERIFY(rows.size() > 24 * 1024 * 1024);
+            path = file(QStringLiteral("hostile.xlsx"));
+            QVERIFY2(test::writeSheetXml(path, rows), qPrintable(test::lastError()));
+        }
+        const test::BoundedChildResult result = test::cl_fRunBounded(
+            [&] {
+                std::unique_ptr<_cl_operandDataDeger *[]> slotArray(new _cl_operandDataDeger *[cl_vOperandSlotCount]());
+                _cl_operandManager manager(slotArray.get());
+                _cl_operandExchange exchange(&manager);
+                const _cl_operandExchange::_cl_readResult read = kind == QLatin1String("data")
+                                                                     ? exchange.cl_fReadDataFile(path)
+                                                                     : exchange.cl_fReadWorkbook(path);
+                return QByteArray(read.cl_vOverLimit ? "over the limit, " : "") +
+                       QByteArray::number(manager.cl_vUsedCount) + " operands";
+            },
+            24, 60);
+        QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
+        QCOMPARE(result.cl_vOutput, QByteArray("over the limit, 0 operands"));
     }
 
     // A blank row is passed over; the read goes on to the last used row.

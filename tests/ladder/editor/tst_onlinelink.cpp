@@ -1229,6 +1229,44 @@ private slots:
         }
     }
 
+    // A value workbook holds the checksum row and at most one row for each
+    // operand a project can have: one with more rows is refused when its
+    // rows are counted, before the controller is asked anything.
+    void aValueWorkbookOfMoreRowsThanAProjectHoldsIsRefused()
+    {
+        ControllerProject p(QStringLiteral("127.0.0.86"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        const QString path = p.project.path(QStringLiteral("Buyuk.xlsx"));
+        const QString script = QStringLiteral("import sys, openpyxl\n"
+                                              "book = openpyxl.Workbook()\n"
+                                              "sheet = book.active\n"
+                                              "sheet['A1'] = 'Yan hücreyi değiştirmeyiniz!'\n"
+                                              "sheet['B1'] = 1\n"
+                                              "for row in range(2, 15003):\n"
+                                              "    sheet.cell(row, 1, 'KalanAdet')\n"
+                                              "    sheet.cell(row, 2, row)\n"
+                                              "book.save(sys.argv[1])\n");
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+        QVERIFY(python.waitForFinished(60000) && python.exitCode() == 0);
+
+        int asked = 0;
+        editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
+        editor->cl_vChecksumMismatchQuestion = [&](quint32, quint32) { return ++asked > 0; };
+        QToolButton *fromFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyadan oku."));
+        QVERIFY(fromFile && fromFile->isEnabled());
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(fromFile, Qt::LeftButton);
+        QVERIFY(p.project.warned(
+            QStringLiteral("Dosya açılamadı! Çalışma sayfasında 15001 satırdan fazlası dolu. "
+                           "Bir projede en fazla 15000 operand vardır."),
+            1));
+        QCOMPARE(asked, 0);
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp wrmem")), 0);
+    }
+
     // A workbook read from the controller, rows added by hand: every row
     // naming an operand of the project reaches the controller (retentive or
     // not, after a blank row too); the rows that cannot be written are named
