@@ -4,17 +4,20 @@
 #include "platform/safesavefile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSysInfo>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace lumera {
@@ -156,22 +159,61 @@ QString reasonOfShortFile(const QString &path)
     return QStringLiteral("not every byte could be written");
 }
 
-// The INI text Qt writes for `map`, made by Qt in a file of its own in a
-// folder only the user may enter (the store can hold passwords). Qt puts
-// that file in place after an unchecked flush of its last bytes, as any
-// QSettings file, so the text counts only when Qt reads every key back
-// from it and its last line is whole; else false with the reason.
-bool iniText(const QSettings::SettingsMap &map, QByteArray *text, QString *error)
+// Removes a folder the store made and what is in it; a link in its place
+// is removed, never followed.
+bool removeFolder(const QString &path)
+{
+    struct stat info;
+    const QByteArray name = QFile::encodeName(path);
+    if (::lstat(name.constData(), &info) != 0)
+        return errno == ENOENT;
+    if (!S_ISDIR(info.st_mode))
+        return ::unlink(name.constData()) == 0;
+    return QDir(path).removeRecursively();
+}
+
+// The folder beside the store's file where its text is made, only the
+// user's (the store can hold passwords). Qt holds the store's lock while
+// the store's writer runs, so the writes come one at a time and one folder
+// serves them all: what a killed write left in it goes with the next write.
+QString textFolderOf(const QString &store)
+{
+    const QFileInfo info(store);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".text");
+}
+
+// Qt writes the store through a save file; where the file system cannot
+// make a file without a name, that file is named after the store
+// ("Suite.conf.XXXXXX") and a writer killed on the way leaves it for good.
+// Inside the store's writer no other write of the store is on its way (Qt
+// holds the store's lock), so every such file but the one of this write
+// was left by a killed one.
+void removeKilledSaveFiles(const QFileDevice &saveFile)
+{
+    const QFileInfo store(saveFile.fileName());
+    const QString own = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(saveFile.handle())).symLinkTarget();
+    const QRegularExpression form(QStringLiteral("^") + QRegularExpression::escape(store.fileName()) +
+                                  QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    HeldTemporary::cl_fRemoveEnded(store.absolutePath(), store.fileName() + QStringLiteral(".*"), form, own);
+}
+
+// The INI text Qt writes for `map`, made by Qt in a file of its own in the
+// store's text folder. Qt puts that file in place after an unchecked flush
+// of its last bytes, as any QSettings file, so the text counts only when
+// Qt reads every key back from it and its last line is whole; else false
+// with the reason.
+bool iniText(const QString &store, const QSettings::SettingsMap &map, QByteArray *text, QString *error)
 {
     text->clear();
     if (map.isEmpty())
         return true; // Qt's text of no settings is no text
-    const QTemporaryDir folder;
-    if (!folder.isValid()) {
-        *error = folder.errorString();
+    const QString folder = textFolderOf(store);
+    if (!removeFolder(folder) || ::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0) {
+        *error = qt_error_string(errno);
         return false;
     }
-    const QString path = folder.filePath(QStringLiteral("store.ini"));
+    const auto gone = qScopeGuard([&folder] { removeFolder(folder); });
+    const QString path = folder + QStringLiteral("/store.ini");
     {
         QSettings ini(path, QSettings::IniFormat);
         for (auto it = map.cbegin(); it != map.cend(); ++it)
@@ -220,13 +262,18 @@ bool writeStore(QIODevice &device, const QSettings::SettingsMap &map)
     WriterTrace &trace = writerTrace();
     ++trace.calls;
     trace.whole = false;
+    auto *saveFile = qobject_cast<QFileDevice *>(&device);
+    if (saveFile)
+        removeKilledSaveFiles(*saveFile);
     QByteArray text;
     QString reason;
     bool whole = false;
     if (isUnread())
         reason = QStringLiteral("the settings file could not be read");
+    else if (!saveFile)
+        reason = QStringLiteral("the settings file could not be written");
     else
-        whole = iniText(map, &text, &reason);
+        whole = iniText(saveFile->fileName(), map, &text, &reason);
     if (whole) {
         auto *file = qobject_cast<QFileDevice *>(&device);
         qint64 written = device.write(text);

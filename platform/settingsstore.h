@@ -15,7 +15,7 @@ namespace lumera {
 // bytes without looking at the result, so on a full disk a store above a few
 // kilobytes was put in place cut short and reported written. Here Qt still
 // reads the file and makes the text, byte for byte its INI format, but the
-// text is made whole first, in a temporary file that is checked, and only
+// text is made whole first, in a file of its own that is checked, and only
 // then written into the store's save file, flushed and synced with every
 // step checked; a write that fails leaves the old file as it was (Qt then
 // drops its save file and the settings' status is AccessError). Each failed
@@ -23,7 +23,10 @@ namespace lumera {
 // that wrote, so that the window the user sees can say so: a failure of the
 // store's writer, and as well a write Qt refuses before asking the writer
 // (its lock file cannot be made, the file cannot be opened for writing) or
-// whose save file cannot take the store's place after it.
+// whose save file cannot take the store's place after it. A write killed on
+// its way leaves nothing for good: the next write removes the save file Qt
+// had to name where the file system makes no unnamed ones
+// ("Suite.conf.XXXXXX") and the folder the text was made in.
 class SettingsStore : public QObject
 {
     Q_OBJECT

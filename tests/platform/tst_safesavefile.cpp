@@ -9,14 +9,13 @@
 // their source's mode.
 #include "platform/safesavefile.h"
 #include "tests/support/fullfilesystem.h"
+#include "tests/support/killedchild.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/umaskscope.h"
 
 #include <QDataStream>
 #include <QDir>
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -318,19 +317,12 @@ void TestSafeSaveFile::killedWritesLeaveNoTemporaryForGood()
     QRandomGenerator random(QRandomGenerator::global()->generate());
     int left = 0;
     for (int run = 0; run < 20; ++run) {
-        QProcess child;
         QStringList arguments{path};
         if (named)
             arguments << QStringLiteral("--named");
         if (copy)
             arguments << QStringLiteral("--copy-of") << source;
-        child.start(saver, arguments);
-        QVERIFY(child.waitForStarted());
-        QVERIFY(child.waitForReadyRead(30000));
-        QThread::usleep(random.bounded(20000));
-        child.kill();
-        QVERIFY(child.waitForFinished(30000));
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY(test::killWhileItWrites(saver, arguments, random));
         left = qMax(left, others().size());
     }
     // Where temporary files have names, the kills did land in writes:

@@ -7,13 +7,16 @@
 // own before the store's writer runs (no room for its lock file, a file
 // system mounted read-only) is told the same way, with the system's reason,
 // whether it comes from sync() or when the object goes. A line Qt cannot name
-// (an empty key from a hand edit) is passed over and stops no write.
+// (an empty key or group from a hand edit) is passed over and stops no
+// write. Writes killed on their way leave nothing once the next write is made.
 #include "platform/settingsstore.h"
 #include "tests/support/fullfilesystem.h"
+#include "tests/support/killedchild.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QRandomGenerator>
 #include <QRect>
 #include <QScopeGuard>
 #include <QSettings>
@@ -121,6 +124,9 @@ private slots:
     void fullDisk();
     void writesQtRefusesAreTold_data();
     void writesQtRefusesAreTold();
+    void killedWritesLeaveNothingForGood_data();
+    void killedWritesLeaveNothingForGood();
+    void linesWithoutANameStopNoWrite_data();
     void linesWithoutANameStopNoWrite();
 
 private:
@@ -419,13 +425,73 @@ void TestSettingsStore::writesQtRefusesAreTold()
     QCOMPARE(stored.value(QStringLiteral("link/discoveryTarget")).toString(), QStringLiteral("127.0.0.1"));
 }
 
+void TestSettingsStore::killedWritesLeaveNothingForGood_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::newRow("files without a name") << false;
+    QTest::newRow("a file system that needs names") << true;
+}
+
+// A program writing the store is killed at random moments, twenty times;
+// after the next write only the store is there, with that write's settings.
+void TestSettingsStore::killedWritesLeaveNothingForGood()
+{
+    QFETCH(bool, named);
+    const QString writer = QCoreApplication::applicationDirPath() + QStringLiteral("/settings_writer");
+    QVERIFY2(QFileInfo(writer).isExecutable(), qPrintable(writer));
+    const QString path = storePath();
+    const QString folder = QFileInfo(path).path();
+    QVERIFY(replaceStoreText("[General]\nw1Show=false\n"));
+    const auto others = [&] {
+        QStringList names =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        names.removeAll(QStringLiteral("Suite.conf"));
+        return names;
+    };
+
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    int left = 0;
+    for (int run = 0; run < 20; ++run) {
+        QVERIFY(test::killWhileItWrites(writer, named ? QStringList{QStringLiteral("--named")} : QStringList(),
+                                        random));
+        left = qMax(left, others().size());
+    }
+    // The kills did land in writes: without that the test shows nothing.
+    QVERIFY2(left > 0, "no kill came while a write was on its way");
+
+    QSignalSpy failures(SettingsStore::cl_fInstance(), &SettingsStore::cl_sWriteFailed);
+    {
+        SettingsStore::Settings store = SettingsStore::cl_fOpen();
+        store.setValue(QStringLiteral("w1Show"), true);
+        store.sync();
+        QCOMPARE(store.status(), QSettings::NoError);
+    }
+    QCOMPARE(failures.count(), 0);
+    QCOMPARE(others(), QStringList());
+    QCOMPARE(readByQt(readAll(path), cl_vDir->path()).value(QStringLiteral("w1Show")).toString(),
+             QStringLiteral("true"));
+}
+
+void TestSettingsStore::linesWithoutANameStopNoWrite_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("empty keys") << QByteArray(
+        "[General]\n=5\nw1Show=false\n[g]\n=6\nx=2\n[link]\ndiscoveryTarget=127.0.0.1\n");
+    // "[General]" with its first letters lost: a group without a name.
+    QTest::newRow("a group without a name")
+        << QByteArray("[]eneral\ninstallId=5b0e7d21\n[General]\nw1Show=false\n[g]\nx=2\n[link]"
+                      "\ndiscoveryTarget=127.0.0.1\n");
+    QTest::newRow("groups without a name inside") << QByteArray(
+        "[General]\nw1Show=false\n[g]\nx=2\n[link//]\ny=3\n[/]\nz=4\n[link]\ndiscoveryTarget=127.0.0.1\n");
+}
+
 // A hand edit left a line Qt lists under an empty key or group ("=5",
-// "g/"): no name reads or writes it. The store passes over such lines
+// "[]", "g/"): no name reads or writes it. The store passes over such lines
 // without a word on the terminal, writes every other setting as Qt writes
 // it, and takes later writes.
 void TestSettingsStore::linesWithoutANameStopNoWrite()
 {
-    const QByteArray text = "[General]\n=5\nw1Show=false\n[g]\n=6\nx=2\n[link]\ndiscoveryTarget=127.0.0.1\n";
+    QFETCH(QByteArray, text);
     QVERIFY(replaceStoreText(text));
     QStringList warnings;
     static QStringList *seen = nullptr;
