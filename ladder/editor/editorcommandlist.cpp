@@ -16,6 +16,7 @@
 #include "ladder/editor/wrappingdelegate.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "ladder/scene/undocommands.h"
 #include "link/deviceobject.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -36,16 +38,16 @@ const QString kMenuStyle =
     QStringLiteral("color: black;background-color: rgb(255, 249, 220);selection-color: "
                    "yellow;selection-background-color: black;");
 
-// Whether a slot of the object holds the operand of that name, as the
-// replacement matches it (exactly).
-bool usesOperandNamed(const _cl_object *object, const QString &name)
+// The first slot of the object that holds the operand of that name, as the
+// replacement matches it (exactly); -1 when none does.
+int slotNamed(const _cl_object *object, const QString &name)
 {
     for (int slot = 0; slot < object->cl_fSlotCount(); ++slot) {
         const _cl_operandDataDeger *operand = object->cl_fOperand(slot);
         if (operand && operand->cl_vName == name)
-            return true;
+            return slot;
     }
-    return false;
+    return -1;
 }
 
 bool isPageLayerType(int type)
@@ -251,22 +253,34 @@ void _cl_editor::cl_fKomutDegistir(QString eskioperandisim, QString yenioperandi
     // on view, which the user opened with it, takes the replacement. The
     // uses left on the others are counted so the result can say so.
     int left = 0;
-    const bool replacementExists = cl_vOperandManager->cl_fFindOperand(yenioperandisim) != nullptr;
+    _cl_operandDataDeger *replacement = cl_vOperandManager->cl_fFindOperand(yenioperandisim);
     for (_cl_layer *page : qAsConst(cl_oLayerList)) {
         const bool onView = page == cl_oAktifLayer && !cl_vCProgramAcik;
         const bool locked = page->cl_vPageType == _cl_layer::PageSubProgram && !page->cl_vSifreHash.isEmpty();
+        // The replacement is one step of the page's undo history, so that
+        // Ctrl+Z on the page takes back all of it there and nothing else.
+        bool stepOpen = false;
         for (int n = 0; n < _cl_layer::cl_cTableSize; ++n) {
             _cl_object *object = page->cl_fObject(n);
             if (!object)
                 continue;
+            const int slot = slotNamed(object, eskioperandisim);
+            if (slot < 0 || !replacement)
+                continue;
             if (locked && !onView) {
-                if (replacementExists && usesOperandNamed(object, eskioperandisim))
-                    ++left;
-            } else if (object->cl_fReplaceOperand(eskioperandisim, yenioperandisim)) {
-                ++count;
-                cl_fAddFindEntry(page, object);
+                ++left;
+                continue;
             }
+            if (!stepOpen) {
+                page->cl_vUndoStack->beginMacro(tr("Tümünü değiştir"));
+                stepOpen = true;
+            }
+            page->cl_vUndoStack->push(new SetKontakOperand(page, n, slot, replacement));
+            ++count;
+            cl_fAddFindEntry(page, object);
         }
+        if (stepOpen)
+            page->cl_vUndoStack->endMacro();
     }
     if (count > 0)
         cl_vDegisiklikVar = true; // pages changed: the project must be saved again
@@ -369,8 +383,9 @@ void _cl_editor::cl_fKomutDegis()
         if (!entry || entry->cl_fNameText() != action->text())
             continue;
         cl_vDegisiklikVar = true;
-        if (_cl_object *object = cl_oAktifLayer->cl_fObject(cl_vSeciliKomut))
-            object->cl_fResizeOperandSlots(index);
+        if (cl_oAktifLayer->cl_fObject(cl_vSeciliKomut))
+            cl_oAktifLayer->cl_vUndoStack->push(
+                new KomutDegisCommand(cl_oAktifLayer, cl_vSeciliKomut, index));
         return;
     }
 }

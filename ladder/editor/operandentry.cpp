@@ -290,13 +290,9 @@ void _cl_operandEntry::cl_fFillPidSlots(_cl_layer *layer, _cl_operandDataDeger *
     for (const auto &pair : kPidSlots) {
         if (pair[0] >= object->cl_fSlotCount())
             continue;
-        _cl_operandDataDeger *from = object->cl_fOperand(pair[0]);
         _cl_operandDataDeger *to = cl_oEditor->cl_fPIDParamObject(i, pair[1]);
-        object->cl_fSetOperand(pair[0], to);
-        if (from && from->cl_vUseCount != 0)
-            --from->cl_vUseCount;
-        if (to)
-            ++to->cl_vUseCount;
+        if (object->cl_fOperand(pair[0]) != to)
+            layer->cl_vUndoStack->push(new SetKontakOperand(layer, layer->cl_vEditObject, pair[0], to));
     }
 }
 
@@ -305,10 +301,17 @@ void _cl_operandEntry::cl_fAdresGiris(_cl_layer *layer, _cl_operandDataDeger *So
     _cl_object *object = layer->cl_fObject(layer->cl_vEditObject);
     if (SonucOperand && object) {
         if (!SonucOperand->cl_vName.isEmpty()) {
-            if (object->cl_vCommandIndex == cl_cPidCommand && layer->cl_vEditSlot == 0)
+            // Choosing a PID block fills its parameter slots too: one step
+            // takes back all of it.
+            const bool pidBlock = object->cl_vCommandIndex == cl_cPidCommand && layer->cl_vEditSlot == 0;
+            if (pidBlock) {
+                layer->cl_vUndoStack->beginMacro(tr("PID bloğu seçildi"));
                 cl_fFillPidSlots(layer, SonucOperand);
+            }
             layer->cl_vUndoStack->push(
                 new SetKontakOperand(layer, layer->cl_vEditObject, layer->cl_vEditSlot, SonucOperand));
+            if (pidBlock)
+                layer->cl_vUndoStack->endMacro();
         } else if (SonucOperand->cl_vDataType == QLatin1String("Combo")) {
             layer->cl_vUndoStack->push(
                 new SetKontakOperand(layer, layer->cl_vEditObject, layer->cl_vEditSlot, SonucOperand));

@@ -284,6 +284,26 @@ private:
     int cl_vScroll;
 };
 
+// Gives an object another command of its family (the context menu's
+// "Komut değiştir"): its slots follow the new command's operand list, and
+// the step back gives the old command its slots again, those the shorter
+// list dropped included.
+class KomutDegisCommand : public QUndoCommand, public _cl_operandHolder
+{
+public:
+    KomutDegisCommand(_cl_layer *layer, int itemNo, int commandIndex);
+    void undo() override;
+    void redo() override;
+    void cl_fForgetOperand(const _cl_operandDataDeger *operand) override;
+
+private:
+    _cl_layer *cl_vLayer;
+    int cl_vItemNo;
+    int cl_vOldIndex = -1;
+    int cl_vNewIndex;
+    _cl_rememberedOperands cl_vOldOperands;
+};
+
 // Helpers shared by the commands.
 _cl_rememberedOperands cl_fRememberOperands(const _cl_object *object);
 void cl_fRestoreOperands(_cl_object *object, const _cl_rememberedOperands &operands);

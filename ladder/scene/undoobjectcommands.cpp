@@ -163,7 +163,10 @@ void SetKontakOperand::cl_fApply(_cl_operandDataDeger *from, _cl_operandDataDege
 {
     cl_vLayer->cl_fScrollToY(cl_vScroll);
     _cl_object *object = cl_vLayer->cl_fObject(cl_vItemNo);
-    if (!object)
+    // A slot that no longer holds what this step left in it was changed
+    // outside the history (its operand deleted and declared again, say):
+    // putting the other value back would undo that change, not this step.
+    if (!object || object->cl_fOperand(cl_vSlot) != from)
         return;
     object->cl_fSetOperand(cl_vSlot, to);
     if (from && from->cl_vUseCount != 0)
@@ -189,6 +192,42 @@ void SetKontakOperand::cl_fForgetOperand(const _cl_operandDataDeger *operand)
         cl_vOld = nullptr;
     if (cl_vNew == operand)
         cl_vNew = nullptr;
+}
+
+// KomutDegisCommand -------------------------------------------------------
+
+KomutDegisCommand::KomutDegisCommand(_cl_layer *layer, int itemNo, int commandIndex)
+    : cl_vLayer(layer), cl_vItemNo(itemNo), cl_vNewIndex(commandIndex)
+{
+    cl_fTellProjectChanged(layer);
+    if (const _cl_object *object = layer->cl_fObject(itemNo)) {
+        cl_vOldIndex = object->cl_vCommandIndex;
+        cl_vOldOperands = cl_fRememberOperands(object);
+    }
+}
+
+void KomutDegisCommand::redo()
+{
+    // As with the operand steps: an object changed outside the history is
+    // left as it is.
+    _cl_object *object = cl_vLayer->cl_fObject(cl_vItemNo);
+    if (!object || object->cl_vCommandIndex != cl_vOldIndex)
+        return;
+    object->cl_fResizeOperandSlots(cl_vNewIndex);
+}
+
+void KomutDegisCommand::undo()
+{
+    _cl_object *object = cl_vLayer->cl_fObject(cl_vItemNo);
+    if (!object || object->cl_vCommandIndex != cl_vNewIndex)
+        return;
+    object->cl_fResizeOperandSlots(cl_vOldIndex);
+    cl_fRestoreOperands(object, cl_vOldOperands);
+}
+
+void KomutDegisCommand::cl_fForgetOperand(const _cl_operandDataDeger *operand)
+{
+    cl_fForgetInList(cl_vOldOperands, operand);
 }
 
 // MoveUndoCommand ---------------------------------------------------------

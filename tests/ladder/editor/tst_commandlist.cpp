@@ -335,6 +335,40 @@ private slots:
         QVERIFY(!contact->cl_fOperand(1));
     }
 
+    // The exchange is a step of the page's history: Ctrl+Z gives the closed
+    // contact back with both its operands (the spare one the open contact
+    // had no slot for too), Ctrl+Y the open contact again.
+    void theExchangeIsTakenBackWithCtrlZ()
+    {
+        EditorProject project(true, library());
+        _cl_editor *editor = project.cl_vEditor;
+        QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("GeriAl.zpr"))));
+        _cl_layer *page = editor->cl_oAktifLayer;
+        _cl_object *contact = page->cl_fCreateObject(2, QPointF(121, 50));
+        _cl_operandDataDeger *start = project.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("Start"));
+        _cl_operandDataDeger *spare = project.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("Yedek"));
+        contact->cl_fSetOperand(0, start);
+        contact->cl_fSetOperand(1, spare);
+        contact->setSelected(true);
+        editor->show();
+        bool shown = false;
+        withContextMenu(
+            editor, [](QMenu *menu) { menu->actions().last()->menu()->actions().first()->trigger(); },
+            &shown);
+        QVERIFY(shown);
+        QCOMPARE(contact->cl_vCommandIndex, 0);
+        QCOMPARE(contact->cl_fSlotCount(), 1);
+
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(contact->cl_vCommandIndex, 2);
+        QCOMPARE(contact->cl_fOperand(0), start);
+        QCOMPARE(contact->cl_fOperand(1), spare);
+        QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(contact->cl_vCommandIndex, 0);
+        QCOMPARE(contact->cl_fSlotCount(), 1);
+        QCOMPARE(contact->cl_fOperand(0), start);
+    }
+
     void theConfigurationWindowEndsTheLinkFirst()
     {
         EditorProject project(true, library());

@@ -10,10 +10,12 @@
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "ladder/scene/undocommands.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/ladder/editor/fakesections.h"
 #include "tests/ladder/editor/projectstream.h"
 #include "tests/support/layoutcheck.h"
+#include "tests/support/paintedtext.h"
 #include "tests/support/testenvironment.h"
 
 #include <QAbstractItemView>
@@ -27,6 +29,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
+#include <QUndoStack>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -639,6 +642,75 @@ private slots:
         QCOMPARE(project.sub->cl_fObject(project.subNc)->cl_fOperand(1), y1);
         QCOMPARE(rows(list), QStringList{project.entry(project.sub, QStringLiteral("Kapalı kontak"))});
         QCOMPARE(asked, 1);
+    }
+
+    // "Tümünü değiştir" X1 -> Y1 over a main page whose second contact got
+    // X1 from the user just before (a step of its history) and the
+    // sub-program: Ctrl+Z on the main page gives both its contacts X1 back
+    // and leaves the sub-program's Y1; the next Ctrl+Z takes back the
+    // user's entry, and Ctrl+Z on the sub-program gives it its X1 back.
+    void aReplaceIsOneStepOfEachPage()
+    {
+        TwoPages project;
+        _cl_editor *editor = project.editor;
+        _cl_findlist *list = editor->cl_oFindList;
+        _cl_operandDataDeger *x1 = project.project.cl_vOperands->cl_fFindOperand(QStringLiteral("X1"));
+        project.project.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("Y1"));
+        const int entered = project.place(project.main, 0, 270, {});
+        project.main->cl_vUndoStack->push(new SetKontakOperand(project.main, entered, 0, x1));
+        QWidget *area = editor->cl_fContentArea();
+        area->resize(900, 600);
+        area->show();
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        QVERIFY(QTest::qWaitForWindowExposed(area));
+        const auto shown = [editor](_cl_layer *page, int itemNo) {
+            QStringList texts;
+            const _cl_object *object = page->cl_fObject(itemNo);
+            for (const PaintedText &painted : textsPaintedIn(editor))
+                if (painted.item == object)
+                    texts << painted.text;
+            return texts;
+        };
+        QVERIFY(shown(project.main, entered).contains(QStringLiteral("X1")));
+
+        QTabBar *tabs = list->tabWidget->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+        QTest::keyClicks(list->comboBox_2->lineEdit(), QStringLiteral("X1"));
+        QTest::keyClicks(list->comboBox_3->lineEdit(), QStringLiteral("Y1"));
+        QTest::mouseClick(list->pushButton_3, Qt::LeftButton);
+        QVERIFY(project.project.warned(QStringLiteral("Değiştirilen operand adedi:3"), 0));
+        QCOMPARE(shown(project.main, project.mainNo), QStringList{QStringLiteral("Y1")});
+        QCOMPARE(shown(project.main, entered), QStringList{QStringLiteral("Y1")});
+
+        const auto undoOnThePage = [editor, area] {
+            // The page's window comes to the front and the page takes the
+            // keyboard, as a click into it does.
+            area->activateWindow();
+            QApplication::setActiveWindow(area);
+            QVERIFY(QTest::qWaitForWindowActive(area));
+            editor->setFocus(Qt::MouseFocusReason);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        };
+        undoOnThePage();
+        QCOMPARE(shown(project.main, project.mainNo), QStringList{QStringLiteral("X1")});
+        QCOMPARE(shown(project.main, entered), QStringList{QStringLiteral("X1")});
+        QCOMPARE(project.sub->cl_fObject(project.subNc)->cl_fOperand(1)->cl_vName, QStringLiteral("Y1"));
+        undoOnThePage();
+        QCOMPARE(shown(project.main, project.mainNo), QStringList{QStringLiteral("X1")});
+        QCOMPARE(project.main->cl_fObject(entered)->cl_fOperand(0), nullptr);
+        QVERIFY(!shown(project.main, entered).contains(QStringLiteral("X1")));
+
+        // The sub-program's line of the replace opens it.
+        const int subLine = rows(list).indexOf(project.entry(project.sub, QStringLiteral("Kapalı kontak")));
+        QVERIFY(subLine >= 0);
+        clickRow(list, subLine);
+        QCOMPARE(editor->cl_oAktifLayer, project.sub);
+        // Its closed contact's second slot is not drawn.
+        QCOMPARE(project.sub->cl_fObject(project.subNc)->cl_fOperand(1)->cl_vName, QStringLiteral("Y1"));
+        undoOnThePage();
+        QCOMPARE(project.sub->cl_fObject(project.subNc)->cl_fOperand(1), x1);
     }
 
     void codeGenerationErrorsBecomeLinesThatLeadToTheObject()

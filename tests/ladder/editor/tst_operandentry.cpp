@@ -807,10 +807,12 @@ private slots:
         QCOMPARE(object->cl_fOperand(1)->cl_vName, QStringLiteral("pid_Durumu1"));
         QCOMPARE(object->cl_fOperand(5)->cl_vName, QStringLiteral("pid_guncelle1"));
         QCOMPARE(object->cl_fOperand(7)->cl_vName, QStringLiteral("pid_AktifPasif1"));
+        // One step chose the block and filled its slots; its undo empties them all.
         QCOMPARE(p.page->cl_vUndoStack->count(), steps + 1);
         p.page->cl_vUndoStack->undo();
         QVERIFY(!object->cl_fOperand(0));
-        QCOMPARE(object->cl_fOperand(1)->cl_vName, QStringLiteral("pid_Durumu1"));
+        QVERIFY(!object->cl_fOperand(1));
+        QVERIFY(!object->cl_fOperand(7));
     }
 
     // The pop-up opens beside its command, never over the slot being filled,
