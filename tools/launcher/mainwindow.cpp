@@ -58,7 +58,28 @@ MainWindow::MainWindow(const LauncherSetup &setup, QWidget *parent)
     ui->progressBar->setValue(0);
     cl_vDurum = DurumYok;
     ui->uyarframe->hide();
+    cl_vSoruYeri = ui->uyarframe->geometry();
     ui->label_2->setText(cl_fVersiyonOku());
+}
+
+void MainWindow::cl_fSoruyuSigdir()
+{
+    QFrame *question = ui->uyarframe;
+    const QRect designed = cl_vSoruYeri;
+    QRect fitted(QPoint(0, 0), question->sizeHint().expandedTo(designed.size()));
+    fitted.moveCenter(designed.center());
+    const QRect room = ui->frame->rect();
+    fitted.moveLeft(qBound(room.left(), fitted.left(), qMax(room.left(), room.right() - fitted.width() + 1)));
+    fitted.moveTop(qBound(room.top(), fitted.top(), qMax(room.top(), room.bottom() - fitted.height() + 1)));
+    question->setGeometry(fitted);
+}
+
+void MainWindow::cl_fUyar(const QString &message)
+{
+    if (cl_vSetup.cl_fWarn)
+        cl_vSetup.cl_fWarn(message);
+    else
+        QMessageBox::warning(this, QStringLiteral("Lumera"), message);
 }
 
 MainWindow::~MainWindow()
@@ -115,10 +136,7 @@ void MainWindow::cl_fArgumanAktar()
                 .arg(SingleInstanceSegment::cl_vMaxLength)
                 .arg(cl_vArguman);
         cl_fLogEkle(message);
-        if (cl_vSetup.cl_fWarn)
-            cl_vSetup.cl_fWarn(message);
-        else
-            QMessageBox::warning(this, QStringLiteral("Lumera"), message);
+        cl_fUyar(message);
         return;
     }
     case SingleInstanceSegment::HandOverResult::NoInstance:
@@ -169,9 +187,34 @@ int MainWindow::cl_fUpdateKontrol()
     }
 }
 
-void MainWindow::cl_fUpdateBaslat()
+bool MainWindow::cl_fUpdateBaslat()
 {
-    cl_oStarter->startDetached(cl_fProgramYolu(cl_fUpdateProgramAdi()), {QStringLiteral("-skipinfo")});
+    cl_fLogEkle(tr("Güncelleme yükleniyor.."));
+    QCoreApplication::processEvents(); // the line shows while the installation runs
+    const ProcessStarter::Run run = cl_oStarter->run(cl_fProgramYolu(cl_fUpdateProgramAdi()),
+                                                     {QStringLiteral("-skipinfo")}, kUpdateStartMs);
+    if (run.started && !run.crashed && run.exitCode == 0) {
+        cl_fLogEkle(tr("Güncelleme yüklendi."));
+        return true;
+    }
+    // The update program says why on its error channel, one line a failure.
+    QString reason;
+    for (QString line : run.errorOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        line = line.trimmed();
+        if (line.startsWith(cl_fUpdateProgramAdi() + QLatin1Char(':')))
+            line = line.mid(cl_fUpdateProgramAdi().size() + 1).trimmed();
+        if (!line.isEmpty())
+            reason = line;
+    }
+    if (!run.started)
+        reason = tr("güncelleme programı çalıştırılamadı");
+    else if (run.crashed)
+        reason = tr("güncelleme programı çöktü");
+    else if (reason.isEmpty())
+        reason = tr("güncelleme programı %1 koduyla bitti").arg(run.exitCode);
+    cl_fLogEkle(tr("Güncelleme yüklenemedi!"));
+    cl_fUyar(tr("Güncelleme yüklenemedi: %1\n\nYüklü sürüm başlatılıyor.").arg(reason));
+    return false;
 }
 
 bool MainWindow::cl_fAnaProgramiBaslat()
@@ -253,6 +296,7 @@ void MainWindow::timerok()
             cl_vDurum = DurumBaslatilamadi;
         }
     } else if (v >= 50 && cl_vDurum == DurumSoru) {
+        cl_fSoruyuSigdir();
         ui->uyarframe->show();
         return;
     } else if (v >= 50 && (cl_vDurum == DurumBaslatilamadi || cl_vDurum == DurumBasladi)) {
@@ -267,8 +311,12 @@ void MainWindow::timerok()
 
 void MainWindow::on_pushButton_clicked()
 {
+    // Whether the update went in or not, the user goes on with the version
+    // installed now: the main program starts at the next tick.
+    ui->uyarframe->hide();
     cl_fUpdateBaslat();
-    cl_fBitir();
+    cl_vDurum = DurumBaslat;
+    cl_oTickTimer->start();
 }
 
 void MainWindow::on_pushButton_2_clicked()

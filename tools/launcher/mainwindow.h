@@ -57,7 +57,9 @@ public:
     void cl_fArgumanAktar();
     bool cl_fPingAt();
     int cl_fUpdateKontrol();
-    void cl_fUpdateBaslat();
+    // Runs the update program to install the newer version and waits for
+    // it. False when nothing was installed: the user has then been told why.
+    bool cl_fUpdateBaslat();
     bool cl_fAnaProgramiBaslat();
     void cl_fLogEkle(const QString &text);
 
@@ -71,6 +73,11 @@ private slots:
 private:
     QString cl_fProgramYolu(const QString &name) const;
     void cl_fBitir();
+    // A message the user has to see (a message box over the splash).
+    void cl_fUyar(const QString &message);
+    // The question's frame as large as its texts need in the fonts at hand,
+    // centred where the form places it, inside the window.
+    void cl_fSoruyuSigdir();
 
     Ui::LauncherForm *ui;
     LauncherSetup cl_vSetup;
@@ -79,6 +86,7 @@ private:
     QString cl_vArguman;
     int cl_vDurum = DurumYok;
     int cl_vUpdateExitCode = 0; // the update program's code when it was none of 0, 1, 2
+    QRect cl_vSoruYeri;         // where the form places the question
     QTimer *cl_oTickTimer;
 };
 

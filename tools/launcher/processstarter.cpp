@@ -9,14 +9,19 @@ ProcessStarter::Run ProcessStarter::run(const QString &program, const QStringLis
 {
     Run result;
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     process.start(program, arguments);
     if (!process.waitForStarted(startTimeoutMs))
         return result;
     result.started = true;
     // No overall limit: the update program bounds its own network waits.
-    while (process.state() != QProcess::NotRunning)
+    QByteArray errors;
+    while (process.state() != QProcess::NotRunning) {
         process.waitForFinished(5000);
+        errors += process.readAllStandardError();
+    }
+    errors += process.readAllStandardError();
+    result.errorOutput = QString::fromUtf8(errors);
     result.crashed = process.exitStatus() == QProcess::CrashExit;
     result.exitCode = result.crashed ? -1 : process.exitCode();
     return result;

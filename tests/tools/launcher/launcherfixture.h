@@ -35,12 +35,19 @@ inline bool writeFakeMainProgram(const QString &folder)
                        "mv \"$0.args.tmp\" \"$0.args\"");
 }
 
-// The fake update program ends with `code`, or crashes when code is "crash".
-inline bool writeFakeUpdater(const QString &folder, const QByteArray &code)
+// The fake update program ends its check with `code`, or crashes when code
+// is "crash". Asked to install (-skipinfo) it ends with `installCode`,
+// writing `reason` to its error channel as the real one does.
+inline bool writeFakeUpdater(const QString &folder, const QByteArray &code,
+                             const QByteArray &installCode = "0", const QByteArray &reason = QByteArray())
 {
     const QByteArray end = code == "crash" ? QByteArray("kill -SEGV $$") : "exit " + code;
-    return writeScript(folder + QStringLiteral("/lumera-update"),
-                       "printf '%s\\n' \"$*\" >> \"$0.calls\"\n" + end);
+    const QByteArray complaint =
+        reason.isEmpty() ? QByteArray() : "printf 'lumera-update: %s\\n' '" + reason + "' >&2; ";
+    return writeScript(folder + QStringLiteral("/lumera-update"), "printf '%s\\n' \"$*\" >> \"$0.calls\"\n"
+                                                                  "case \"$*\" in *-skipinfo*) " +
+                                                                      complaint + "exit " + installCode +
+                                                                      ";; esac\n" + end);
 }
 
 // A loopback address whose port answers (listening) or refuses.

@@ -336,20 +336,48 @@ void TestLauncher::plantedProgramsAreNeverStarted()
 void TestLauncher::answerTheQuestion_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<bool>("mainStarted");
-    QTest::addColumn<int>("endAt");
-    QTest::newRow("Hayır starts the main program") << QStringLiteral("Hayır") << true << 52;
-    QTest::newRow("Evet installs the update") << QStringLiteral("Evet") << false << 50;
+    QTest::addColumn<QByteArray>("installCode");
+    QTest::addColumn<QByteArray>("reason"); // what the update program says on failing
+    QTest::addColumn<QString>("warning");   // what the user is told; empty: nothing
+    QTest::addColumn<QString>("lastLine");  // the log's line before the main program starts
+    const QByteArray mismatch =
+        "indirilen paketin SHA-256 özeti (00) sürüm bildirimindekiyle (ff) aynı değil";
+    QTest::newRow("Hayır starts the main program")
+        << QStringLiteral("Hayır") << QByteArray("0") << QByteArray() << QString()
+        << QStringLiteral("Lumera Update ediliyor..");
+    QTest::newRow("Evet installs the update, then starts it")
+        << QStringLiteral("Evet") << QByteArray("0") << QByteArray() << QString()
+        << QStringLiteral("Güncelleme yüklendi.");
+    QTest::newRow("Evet, a package that fails its check: told why, the installed version starts")
+        << QStringLiteral("Evet") << QByteArray("1") << mismatch
+        << QStringLiteral("Güncelleme yüklenemedi: ") + QString::fromUtf8(mismatch) +
+               QStringLiteral("\n\nYüklü sürüm başlatılıyor.")
+        << QStringLiteral("Güncelleme yüklenemedi!");
+    QTest::newRow("Evet, the update program crashes")
+        << QStringLiteral("Evet") << QByteArray("crash") << QByteArray()
+        << QStringLiteral("Güncelleme yüklenemedi: güncelleme "
+                          "programı çöktü\n\nYüklü sürüm başlatılıyor.")
+        << QStringLiteral("Güncelleme yüklenemedi!");
 }
 
+// An update is offered: the question shows whole at progress 50. "Hayır"
+// starts the installed program; "Evet" runs the update program to install
+// and waits for it, then starts the program: the one installed now, or,
+// when nothing was installed, the one there was, after the user is told why.
 void TestLauncher::answerTheQuestion()
 {
     QFETCH(QString, button);
-    QFETCH(bool, mainStarted);
-    QFETCH(int, endAt);
+    QFETCH(QByteArray, installCode);
+    QFETCH(QByteArray, reason);
+    QFETCH(QString, warning);
+    QFETCH(QString, lastLine);
 
     LauncherFixture fixture;
-    QVERIFY(writeFakeUpdater(fixture.folder(), "2"));
+    QVERIFY(writeFakeUpdater(fixture.folder(), "2", installCode == "crash" ? "0" : installCode, reason));
+    if (installCode == "crash")
+        QVERIFY(writeScript(fixture.program(QStringLiteral("lumera-update")),
+                            "printf '%s\\n' \"$*\" >> \"$0.calls\"\n"
+                            "case \"$*\" in *-skipinfo*) kill -SEGV $$;; esac\nexit 2"));
     QVERIFY(writeFakeMainProgram(fixture.folder()));
     ProbeTarget probe(true);
     const QString path = QStringLiteral("/home/u/Proje.zpr");
@@ -365,11 +393,20 @@ void TestLauncher::answerTheQuestion()
     QVERIFY(fixture.starts(QStringLiteral("LumeraDesk")).isEmpty());
     QCOMPARE(fixture.cl_vEnds, 0);
     QStringList texts;
-    for (const QLabel *label : question->findChildren<QLabel *>())
+    for (const QLabel *label : question->findChildren<QLabel *>()) {
         texts << label->text();
+        // The whole text shows, in whatever font the system gives for Verdana.
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(label->text()));
+        QVERIFY(question->rect().contains(label->geometry()));
+    }
     texts.sort();
     QCOMPARE(texts, (QStringList{QStringLiteral("Güncelleme yapılsın mı?"),
                                  QStringLiteral("Yeni bir sürüm mevcut")}));
+    QVERIFY(window->rect().contains(question->geometry()));
+    // Where the form places it, over the log and the progress bar.
+    QVERIFY(qAbs(question->geometry().center().x() - 245) <= 1);
+    QVERIFY(qAbs(question->geometry().center().y() - 245) <= 1);
 
     QPushButton *answer = nullptr;
     for (QPushButton *candidate : question->findChildren<QPushButton *>()) {
@@ -379,26 +416,30 @@ void TestLauncher::answerTheQuestion()
     QVERIFY(answer);
     QTest::mouseClick(answer, Qt::LeftButton);
     QTRY_COMPARE(fixture.cl_vEnds, 1);
-    QCOMPARE(fixture.cl_vEndedAt, endAt);
-    if (mainStarted)
-        QVERIFY(!question->isVisible());
+    QCOMPARE(fixture.cl_vEndedAt, 52);
+    QVERIFY(!question->isVisible());
+    QCOMPARE(fixture.cl_vWarnings, warning.isEmpty() ? QStringList() : QStringList{warning});
 
     const auto mains = fixture.starts(QStringLiteral("LumeraDesk"));
     const auto updates = fixture.starts(QStringLiteral("lumera-update"));
-    if (mainStarted) {
-        QCOMPARE(mains.size(), 1);
-        QCOMPARE(mains.first().progress, 51);
-        QCOMPARE(mains.first().arguments, QStringList{path});
-        QTRY_COMPARE(fakeMainArguments(fixture.folder()), QStringList{path});
+    QCOMPARE(mains.size(), 1);
+    QCOMPARE(mains.first().progress, 51);
+    QCOMPARE(mains.first().arguments, QStringList{path});
+    QTRY_COMPARE(fakeMainArguments(fixture.folder()), QStringList{path});
+    const QStringList log = fixture.log();
+    const int started = log.indexOf(QStringLiteral("Program yükleniyor.."));
+    QVERIFY2(started > 0, qPrintable(log.join('|')));
+    QCOMPARE(log.at(started - 1), lastLine);
+    if (button == QStringLiteral("Hayır")) {
         QCOMPARE(updates.size(), 1); // the check only
-    } else {
-        QVERIFY(mains.isEmpty());
-        QCOMPARE(updates.size(), 2);
-        QCOMPARE(updates.last().kind, QStringLiteral("detached"));
-        QCOMPARE(updates.last().arguments, QStringList{QStringLiteral("-skipinfo")});
-        QCOMPARE(updates.last().program, fixture.program(QStringLiteral("lumera-update")));
-        QTRY_VERIFY(readFile(fixture.program(QStringLiteral("lumera-update.calls"))).contains("-skipinfo"));
+        return;
     }
+    QCOMPARE(updates.size(), 2);
+    QCOMPARE(updates.last().kind, QStringLiteral("run")); // waited for
+    QCOMPARE(updates.last().arguments, QStringList{QStringLiteral("-skipinfo")});
+    QCOMPARE(updates.last().program, fixture.program(QStringLiteral("lumera-update")));
+    QVERIFY(readFile(fixture.program(QStringLiteral("lumera-update.calls"))).contains("-skipinfo"));
+    QVERIFY(log.contains(QStringLiteral("Güncelleme yükleniyor..")));
 }
 
 void TestLauncher::launcherProgram_data()

@@ -1,12 +1,17 @@
 // The update program: its manifest, the check, the verified install, and the
 // program itself. Packages are made with the system's tar and hashed with
 // sha256sum, not with the code under test.
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 #include "tools/launcher/update/updatemanifest.h"
 #include "tools/launcher/update/updateprogram.h"
 
 #include <QDirIterator>
+#include <QRandomGenerator>
 #include <QTcpServer>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace lumera;
 using launcher::UpdateManifest;
@@ -145,6 +150,7 @@ private slots:
     void check();
     void install_data();
     void install();
+    void aFullDiskIsToldInTheSystemsWords();
     void updateProgram_data();
     void updateProgram();
 };
@@ -328,6 +334,35 @@ void TestUpdate::install()
     QCOMPARE(snapshot(fixture.programFolder()), expected);
     // A second run finds the installed version current.
     QCOMPARE(UpdateProgram(fixture.programFolder(), manifest).cl_fCheck(), 0);
+}
+
+// The package does not fit on the disk: the install fails with the
+// system's reason (which the launcher shows), and nothing is installed.
+void TestUpdate::aFullDiskIsToldInTheSystemsWords()
+{
+    UpdateFixture fixture;
+    fixture.fillSource();
+    QByteArray noise(2 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator random(86);
+    random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    QVERIFY(writeFile(fixture.source() + QStringLiteral("/PLCData/resim.bin"), noise));
+    const QString package = fixture.pack();
+    QVERIFY(!package.isEmpty());
+    const QString manifest = fixture.manifest(QStringLiteral("0.6.0"), sha256Of(package));
+    const auto before = snapshot(fixture.programFolder());
+
+    UpdateProgram program(fixture.programFolder(), manifest);
+    int code = -1;
+    {
+        test::FileSizeLimit full{rlim_t(256 * 1024)};
+        QVERIFY(full.cl_fActive());
+        code = program.cl_fRun({QStringLiteral("lumera-update"), QStringLiteral("-skipinfo")});
+    }
+    QCOMPARE(code, 1);
+    const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+    QVERIFY2(program.cl_fError().contains(reason), qPrintable(program.cl_fError()));
+    QVERIFY2(!program.cl_fError().contains(QLatin1String("Unknown error")), qPrintable(program.cl_fError()));
+    QCOMPARE(snapshot(fixture.programFolder()), before);
 }
 
 void TestUpdate::updateProgram_data()

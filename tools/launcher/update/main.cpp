@@ -13,6 +13,6 @@ int main(int argc, char *argv[])
     UpdateProgram program(QCoreApplication::applicationDirPath(), UpdateProgram::cl_fManifestAddress());
     const int code = program.cl_fRun(QCoreApplication::arguments());
     if (!program.cl_fError().isEmpty())
-        std::fprintf(stderr, "lumera-update: %s\n", qPrintable(program.cl_fError()));
+        std::fprintf(stderr, "lumera-update: %s\n", program.cl_fError().toUtf8().constData());
     return code;
 }

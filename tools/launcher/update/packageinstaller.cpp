@@ -7,7 +7,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace lumera::launcher {
 
@@ -24,17 +26,17 @@ bool PackageInstaller::cl_fInstall(const QString &packageFile, const QString &pr
     const QDir target(programFolder);
     QTemporaryDir staging(target.absoluteFilePath(QStringLiteral(".lumera-update-XXXXXX")));
     if (!staging.isValid())
-        return fail(QStringLiteral("no unpacking folder in %1").arg(programFolder));
+        return fail(tr("%1 içinde paketi açacak klasör oluşturulamadı").arg(programFolder));
 
     QProcess archiver;
     archiver.start(cl_fArchiver(), {QStringLiteral("-x"), QStringLiteral("-f"), packageFile,
                                     QStringLiteral("-C"), staging.path(), QStringLiteral("--no-same-owner"),
                                     QStringLiteral("--no-same-permissions")});
     if (!archiver.waitForStarted())
-        return fail(QStringLiteral("%1 did not start").arg(cl_fArchiver()));
+        return fail(tr("%1 çalıştırılamadı").arg(cl_fArchiver()));
     archiver.waitForFinished(-1);
     if (archiver.exitStatus() != QProcess::NormalExit || archiver.exitCode() != 0)
-        return fail(QStringLiteral("the package does not unpack cleanly: %1")
+        return fail(tr("paket hatasız açılamadı: %1")
                         .arg(QString::fromLocal8Bit(archiver.readAllStandardError()).trimmed()));
 
     // Look at every entry before anything moves.
@@ -48,30 +50,31 @@ bool PackageInstaller::cl_fInstall(const QString &packageFile, const QString &pr
         const QFileInfo entry = entries.fileInfo();
         const QString relative = unpacked.relativeFilePath(entry.filePath());
         if (entry.isSymLink() || (!entry.isDir() && !entry.isFile()))
-            return fail(QStringLiteral("the package holds %1, which is not a plain file").arg(relative));
+            return fail(tr("paketteki %1 sıradan bir dosya değil").arg(relative));
         if (entry.isFile())
             files << relative;
         else if (QFileInfo(target.absoluteFilePath(relative)).isFile())
-            return fail(QStringLiteral("the package's folder %1 would replace a file").arg(relative));
+            return fail(tr("paketteki %1 klasörü bir dosyanın yerini alırdı").arg(relative));
     }
     if (files.isEmpty())
-        return fail(QStringLiteral("the package is empty"));
+        return fail(tr("paket boş"));
     for (const QString &relative : qAsConst(files)) {
         const QFileInfo existing(target.absoluteFilePath(relative));
         if (existing.exists() && (existing.isDir() || existing.isSymLink()))
             return fail(
-                QStringLiteral("the package's file %1 would replace a folder or a link").arg(relative));
+                tr("paketteki %1 dosyası bir klasörün ya da bağlantının yerini alırdı").arg(relative));
     }
 
     files.sort();
     for (const QString &relative : qAsConst(files)) {
         const QString destination = target.absoluteFilePath(relative);
         if (!QDir().mkpath(QFileInfo(destination).absolutePath()))
-            return fail(QStringLiteral("no folder for %1").arg(relative));
+            return fail(tr("%1 için klasör oluşturulamadı").arg(relative));
         // Same file system as the destination: the rename replaces it in one step.
         if (std::rename(QFile::encodeName(unpacked.absoluteFilePath(relative)).constData(),
                         QFile::encodeName(destination).constData()) != 0)
-            return fail(QStringLiteral("%1 could not be put in place").arg(relative));
+            return fail(
+                tr("%1 yerine konamadı: %2").arg(relative, QString::fromLocal8Bit(std::strerror(errno))));
         cl_vInstalled << relative;
     }
     return true;

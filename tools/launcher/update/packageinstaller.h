@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ namespace lumera::launcher {
 // by an atomic rename, so a running program keeps its old file until it ends.
 class PackageInstaller
 {
+    Q_DECLARE_TR_FUNCTIONS(PackageInstaller)
+
 public:
     // The archiver, by absolute path: never one found in the current folder or PATH.
     static QString cl_fArchiver() { return QStringLiteral("/bin/tar"); }

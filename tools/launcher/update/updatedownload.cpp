@@ -1,12 +1,41 @@
 #include "tools/launcher/update/updatedownload.h"
 
+#include "platform/safesavefile.h"
+
 #include <QCryptographicHash>
 #include <QEventLoop>
+#include <QFileDevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 namespace lumera::launcher {
+
+namespace {
+
+// Writes the whole chunk; a part the device took short is pushed once more,
+// which on a full disk fails with the system's reason.
+bool writeAll(QIODevice &sink, const QByteArray &chunk)
+{
+    qint64 written = 0;
+    while (written < chunk.size()) {
+        const qint64 step = sink.write(chunk.constData() + written, chunk.size() - written);
+        if (step <= 0)
+            return false;
+        written += step;
+    }
+    return true;
+}
+
+// Why the device did not take what was written, in the system's words.
+QString writeFailure(QIODevice &sink)
+{
+    if (auto *file = qobject_cast<QFileDevice *>(&sink))
+        return SafeSaveFile::cl_fReasonOf(*file);
+    return sink.errorString();
+}
+
+} // namespace
 
 bool UpdateDownload::cl_fFetch(const QUrl &address, QIODevice &sink, QCryptographicHash *hash,
                                qint64 maxBytes)
@@ -15,8 +44,7 @@ bool UpdateDownload::cl_fFetch(const QUrl &address, QIODevice &sink, QCryptograp
     const QString scheme = address.scheme();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
         scheme != QLatin1String("file")) {
-        cl_vError =
-            QStringLiteral("%1: only http, https and file addresses are fetched").arg(address.toString());
+        cl_vError = tr("%1: yalnız http, https ve file adresleri alınır").arg(address.toString());
         return false;
     }
     QNetworkAccessManager manager;
@@ -40,7 +68,7 @@ bool UpdateDownload::cl_fFetch(const QUrl &address, QIODevice &sink, QCryptograp
         }
         if (hash)
             hash->addData(chunk);
-        if (sink.write(chunk) != chunk.size()) {
+        if (!writeAll(sink, chunk)) {
             writeFailed = true;
             reply->abort();
         }
@@ -54,9 +82,9 @@ bool UpdateDownload::cl_fFetch(const QUrl &address, QIODevice &sink, QCryptograp
         takeData();
 
     if (tooBig)
-        cl_vError = QStringLiteral("%1: larger than %2 bytes").arg(address.toString()).arg(maxBytes);
+        cl_vError = tr("%1: %2 bayttan büyük").arg(address.toString()).arg(maxBytes);
     else if (writeFailed)
-        cl_vError = QStringLiteral("%1: could not be stored: %2").arg(address.toString(), sink.errorString());
+        cl_vError = tr("%1 kaydedilemedi: %2").arg(address.toString(), writeFailure(sink));
     else if (reply->error() != QNetworkReply::NoError)
         cl_vError = QStringLiteral("%1: %2").arg(address.toString(), reply->errorString());
     delete reply;

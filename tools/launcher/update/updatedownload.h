@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 
@@ -14,6 +15,8 @@ namespace lumera::launcher {
 // the launcher waiting for it.
 class UpdateDownload
 {
+    Q_DECLARE_TR_FUNCTIONS(UpdateDownload)
+
 public:
     static constexpr int cl_vIdleLimitMs = 30000;
 

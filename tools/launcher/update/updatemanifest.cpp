@@ -25,7 +25,7 @@ bool UpdateManifest::cl_fRead(const QByteArray &json, const QUrl &address)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return fail(QStringLiteral("the manifest is not a JSON object"));
+        return fail(tr("sürüm bildirimi bir JSON nesnesi değil"));
     const QJsonObject object = document.object();
 
     cl_vVersionText = object.value(QLatin1String("version")).toString().trimmed();
@@ -33,22 +33,22 @@ bool UpdateManifest::cl_fRead(const QByteArray &json, const QUrl &address)
     // "1.+2"), which the version file's line would not read back as given.
     static const QRegularExpression versionForm(QStringLiteral("^[0-9]+(\\.[0-9]+)*$"));
     if (!versionForm.match(cl_vVersionText).hasMatch())
-        return fail(QStringLiteral("the manifest has no version of the form 1.2.3"));
+        return fail(tr("sürüm bildiriminde 1.2.3 biçiminde bir sürüm yok"));
     cl_vVersion = QVersionNumber::fromString(cl_vVersionText);
     if (cl_vVersion.isNull())
-        return fail(QStringLiteral("the manifest has no version of the form 1.2.3"));
+        return fail(tr("sürüm bildiriminde 1.2.3 biçiminde bir sürüm yok"));
 
     const QString package = object.value(QLatin1String("package")).toString().trimmed();
     if (package.isEmpty())
-        return fail(QStringLiteral("the manifest names no package"));
+        return fail(tr("sürüm bildirimi bir paket adı vermiyor"));
     cl_vPackage = address.resolved(QUrl(package));
     if (!cl_vPackage.isValid())
-        return fail(QStringLiteral("the package address is not valid"));
+        return fail(tr("paketin adresi geçersiz"));
 
     static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{64}$"));
     const QString sha = object.value(QLatin1String("sha256")).toString().trimmed();
     if (!hex.match(sha).hasMatch())
-        return fail(QStringLiteral("the manifest has no SHA-256 of 64 hexadecimal digits"));
+        return fail(tr("sürüm bildiriminde 64 onaltılık rakamlı bir SHA-256 özeti yok"));
     cl_vSha256 = QByteArray::fromHex(sha.toLatin1());
     return true;
 }

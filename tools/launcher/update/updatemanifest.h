@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 #include <QVersionNumber>
@@ -13,6 +14,8 @@ namespace lumera::launcher {
 //   {"version": "0.6.0", "package": "lumera-0.6.0.tar.gz", "sha256": "<64 hex digits>"}
 class UpdateManifest
 {
+    Q_DECLARE_TR_FUNCTIONS(UpdateManifest)
+
 public:
     // Reads a manifest fetched from `address`; false with cl_fError() when it
     // is not one.

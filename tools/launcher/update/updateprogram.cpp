@@ -58,7 +58,7 @@ int UpdateProgram::cl_fRun(const QStringList &arguments)
         return cl_fInstall();
     if (options.contains(QLatin1String("-justcheck")) || options.contains(QLatin1String("-quickcheck")))
         return cl_fCheck();
-    return fail(QStringLiteral("usage: lumera-update -quickcheck -justcheck -noerr | -skipinfo"));
+    return fail(tr("kullanım: lumera-update -quickcheck -justcheck -noerr | -skipinfo"));
 }
 
 UpdateProgram::Fetched UpdateProgram::fetchManifest(UpdateManifest &manifest)
@@ -121,7 +121,8 @@ int UpdateProgram::cl_fInstall()
     QTemporaryDir download(
         QDir(cl_vProgramFolder).absoluteFilePath(QStringLiteral(".lumera-download-XXXXXX")));
     if (!download.isValid())
-        return fail(QStringLiteral("no download folder in %1").arg(cl_vProgramFolder));
+        return fail(tr("%1 içinde indirme klasörü oluşturulamadı: %2")
+                        .arg(cl_vProgramFolder, download.errorString()));
     const QString packageFile = download.filePath(QStringLiteral("package"));
     QFile package(packageFile);
     if (!package.open(QIODevice::WriteOnly))
@@ -129,11 +130,18 @@ int UpdateProgram::cl_fInstall()
     QCryptographicHash sha256(QCryptographicHash::Sha256);
     UpdateDownload fetch;
     const bool fetched = fetch.cl_fFetch(manifest.cl_fPackage(), package, &sha256);
+    // The buffered tail goes to the disk here: a full disk is told now, not
+    // found later as a package that does not unpack.
+    QString stored;
+    const bool whole = !fetched || SafeSaveFile::cl_fFinish(package, &stored);
     package.close();
     if (!fetched)
         return fail(fetch.cl_fError());
+    if (!whole)
+        return fail(tr("paket kaydedilemedi: %1").arg(stored));
     if (sha256.result() != manifest.cl_fSha256())
-        return fail(QStringLiteral("the package's SHA-256 is %1, the manifest names %2: nothing installed")
+        return fail(tr("indirilen paketin SHA-256 özeti (%1) sürüm bildirimindekiyle (%2) aynı değil; "
+                       "paket bozuk ya da değiştirilmiş, hiçbir şey yüklenmedi")
                         .arg(QString::fromLatin1(sha256.result().toHex()),
                              QString::fromLatin1(manifest.cl_fSha256().toHex())));
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,8 @@ class UpdateManifest;
 // folder; a successful install writes the manifest's version there.
 class UpdateProgram
 {
+    Q_DECLARE_TR_FUNCTIONS(UpdateProgram)
+
 public:
     enum ExitCode { Current = 0, Failed = 1, NewerExists = 2 };
 
