@@ -74,11 +74,13 @@ public:
         int cl_vNumber = -1;
     };
     virtual QList<SubProgram> cl_fSubProgramMap() const = 0;
-    // The C programs in the editor's list order: their number and C text.
+    // The C programs in the editor's list order: their number, C text and
+    // the name the project tree shows.
     struct CProgram
     {
         int cl_vNumber = -1;
         QString cl_vText;
+        QString cl_vName;
     };
     virtual QList<CProgram> cl_fCPrograms() const = 0;
     // Whether the project has a panel screen designer (the controller then

@@ -287,18 +287,27 @@ QString _cl_buildPipeline::cl_fCompilerErrorText(const QString &line)
 }
 
 // A compiler's error is one plain line of the list, with its file and line;
-// one about ladder.c inside a C program leads to that program. Other lines
-// that name an error (the simulator's own) go to the list as they are.
+// one about ladder.c inside a C program names that program and the line of
+// its own text, and leads there. Other lines that name an error (the
+// simulator's own) go to the list as they are.
 void _cl_buildPipeline::cl_fCompilerErrorLine(const QString &line)
 {
-    static const QRegularExpression place(QStringLiteral("^\\s*ladder\\.c:(\\d+):"));
+    static const QRegularExpression place(QStringLiteral("^\\s*(?:[^:]*[/\\\\])?ladder\\.c:(\\d+):"));
     const QRegularExpressionMatch match = place.match(line);
-    const int program = match.hasMatch() ? cl_vGen->cl_fCProgramAtLine(match.captured(1).toInt()) : -1;
-    const QString text = cl_fCompilerErrorText(line);
-    if (program >= 0)
-        cl_vBuild->cl_fAddFindEntry(program, 0, text, 1);
-    else
-        cl_vBuild->cl_fAddFindEntry(-1, 0, text, -1);
+    int ownLine = 0;
+    QString name;
+    const int program =
+        match.hasMatch() ? cl_vGen->cl_fCProgramAtLine(match.captured(1).toInt(), &ownLine, &name) : -1;
+    if (program < 0) {
+        cl_vBuild->cl_fAddFindEntry(-1, 0, cl_fCompilerErrorText(line), -1);
+        return;
+    }
+    // The compiler's words without its place in the generated file.
+    static const QRegularExpression message(QStringLiteral(
+        "^\\s*(?:[^:]*[/\\\\])?ladder\\.c:\\d+:(?:\\d+:)?\\s*(?:fatal )?(?:error:)?\\s*(.*)$"));
+    const QString text = tr("Derleyici hatası: C alt programı \"%1\", satır %2: %3")
+                             .arg(name, QString::number(ownLine), message.match(line).captured(1).trimmed());
+    cl_vBuild->cl_fAddFindEntry(program, ownLine, text, 1);
 }
 
 // ---- The pipeline ------------------------------------------------------------------------

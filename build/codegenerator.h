@@ -149,8 +149,9 @@ public:
     // the text is then incomplete and must not be compiled.
     bool cl_fLadderCCompile();
     // The C program whose own text holds a line of the program text (lines
-    // counted from 1); -1 for a line of anything else.
-    int cl_fCProgramAtLine(int line) const;
+    // counted from 1); -1 for a line of anything else. `ownLine` receives the
+    // line in the program's own text (from 1), `name` its name.
+    int cl_fCProgramAtLine(int line, int *ownLine = nullptr, QString *name = nullptr) const;
     // The revision the program is made for ("#define IMG_REVISION"): the
     // linked controller's, else the generator's default of the CPU type.
     int cl_fImageRevision() const;
@@ -200,6 +201,7 @@ public:
         int cl_vNumber;
         int cl_vFirst;
         int cl_vLast;
+        QString cl_vName;
     };
     QList<CProgramLines> cl_vCProgramLines;
 

@@ -200,7 +200,8 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
         // compiler's complaints about them lead back to the program.
         const int first = cl_vGeneratedCode.count(QLatin1Char('\n')) + 1;
         cl_fAppendCodeLine(manager->cl_fExpressionToC(program.cl_vText));
-        cl_vCProgramLines.append({program.cl_vNumber, first, cl_vGeneratedCode.count(QLatin1Char('\n'))});
+        cl_vCProgramLines.append(
+            {program.cl_vNumber, first, cl_vGeneratedCode.count(QLatin1Char('\n')), program.cl_vName});
         cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("function_end")));
     }
 
@@ -330,11 +331,16 @@ void _cl_codeGenerator::cl_fHMICompile()
                                           {QStringLiteral("OBJECTS"), tables.cl_vObjectRows}}));
 }
 
-int _cl_codeGenerator::cl_fCProgramAtLine(int line) const
+int _cl_codeGenerator::cl_fCProgramAtLine(int line, int *ownLine, QString *name) const
 {
     for (const CProgramLines &program : cl_vCProgramLines) {
-        if (line >= program.cl_vFirst && line <= program.cl_vLast)
+        if (line >= program.cl_vFirst && line <= program.cl_vLast) {
+            if (ownLine)
+                *ownLine = line - program.cl_vFirst + 1;
+            if (name)
+                *name = program.cl_vName;
             return program.cl_vNumber;
+        }
     }
     return -1;
 }

@@ -760,7 +760,8 @@ public slots:
     void cl_fAltProgramSecildi(int comboaltprogindex);
     int cl_fDetayindexnoVerClassidden(int layerclassid);
     void cl_fEditorHMIinit();
-    void cl_fCCodeLayerAc(int indexno);
+    // Opens a C program; with a line (from 1), the cursor stands at its start.
+    void cl_fCCodeLayerAc(int indexno, int line = 0);
     void cl_fHMIEkranObjeAc(int layerindex, int komutindex);
     void cl_fLadderScrolYap(int layerindex, int komutindex);
     // A find-list line that names an object's property: the object selected

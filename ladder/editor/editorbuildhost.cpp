@@ -115,7 +115,7 @@ QList<_cl_buildHost::CProgram> _cl_editorBuildHost::cl_fCPrograms() const
 {
     QList<CProgram> programs;
     for (const _cl_cProgram *program : cl_oEditor->cl_vCProgramListesi)
-        programs.append({program->cl_vNo, program->cl_vKod});
+        programs.append({program->cl_vNo, program->cl_vKod, program->cl_vAd});
     return programs;
 }
 

@@ -237,9 +237,14 @@ void _cl_editor::cl_fKomutListesiYap(QString operandisim, bool matchcase, bool w
             cl_oFindList->cl_fAddEntry(-1, 0, tr(" Küme:") + group, _cl_errorList::KindText);
         for (auto it = cl_vProjeOgeleri.cbegin(); it != cl_vProjeOgeleri.cend(); ++it) {
             const _cl_projeOgesi *item = it.value();
-            if (item->cl_vTur == _cl_projeOgesi::CProgram && item->cl_oCProgram &&
-                item->cl_oCProgram->cl_vKod.contains(operandisim))
-                cl_oFindList->cl_fAddEntry(it.key(), 0, tr(" C Alt Programı : ") + item->cl_oCProgram->cl_vAd,
+            if (item->cl_vTur != _cl_projeOgesi::CProgram || !item->cl_oCProgram)
+                continue;
+            // The entry leads to the first line that holds the text.
+            const QString &code = item->cl_oCProgram->cl_vKod;
+            const int at = code.indexOf(operandisim);
+            if (at >= 0)
+                cl_oFindList->cl_fAddEntry(it.key(), code.leftRef(at).count(QLatin1Char('\n')) + 1,
+                                           tr(" C Alt Programı : ") + item->cl_oCProgram->cl_vAd,
                                            _cl_errorList::KindCProgram);
         }
     }

@@ -1149,7 +1149,7 @@ void _cl_editor::cl_fHMIEkranObjeAc(int layerindex, int komutindex)
     }
 }
 
-void _cl_editor::cl_fCCodeLayerAc(int indexno)
+void _cl_editor::cl_fCCodeLayerAc(int indexno, int line)
 {
     _cl_projeOgesi *item = cl_fItem(indexno);
     if (!item || item->cl_vTur != _cl_projeOgesi::CProgram || !item->cl_oCProgram)
@@ -1160,6 +1160,10 @@ void _cl_editor::cl_fCCodeLayerAc(int indexno)
     cl_fProjeListesiniFiltrele();
     cfPLCButonFrameHide();
     cl_fUpdateToolbarForLayer();
+    if (line > 0 && cl_oCKodEditor) {
+        cl_oCKodEditor->cl_fGoToLine(line);
+        cl_oCKodEditor->cl_oEditor->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 } // namespace lumera

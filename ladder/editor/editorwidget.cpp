@@ -4,6 +4,8 @@
 
 #include <QCompleter>
 #include <QStringListModel>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace lumera {
@@ -44,6 +46,15 @@ void EditorWidget::cl_fSetReadOnly(bool readOnly)
 bool EditorWidget::cl_fReadOnly() const
 {
     return cl_oEditor->isReadOnly();
+}
+
+void EditorWidget::cl_fGoToLine(int line)
+{
+    QTextDocument *document = cl_oEditor->document();
+    const QTextBlock block = document->findBlockByNumber(qBound(0, line - 1, document->blockCount() - 1));
+    QTextCursor cursor(block);
+    cl_oEditor->setTextCursor(cursor);
+    cl_oEditor->centerCursor();
 }
 
 void EditorWidget::cl_fSetWords(const QStringList &words)

@@ -25,6 +25,9 @@ public:
     QString cl_fText() const;
     void cl_fSetReadOnly(bool readOnly);
     bool cl_fReadOnly() const;
+    // The cursor to the start of a line (from 1; the last line for one
+    // beyond it), shown in the view.
+    void cl_fGoToLine(int line);
     // The completion offers the keywords followed by these words.
     void cl_fSetWords(const QStringList &words);
     QStringList cl_fWords() const { return cl_vWords; }

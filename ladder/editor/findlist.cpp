@@ -474,7 +474,7 @@ void _cl_findlist::on_listWidget_clicked(const QModelIndex &index)
             emit cl_sObjectPropertyAc(entry->cl_vFirst, entry->cl_vSecond, entry->cl_vProperty);
         break;
     case KindCProgram:
-        emit cl_sCCodeAc(entry->cl_vFirst);
+        emit cl_sCCodeAc(entry->cl_vFirst, entry->cl_vSecond);
         break;
     case KindPanelObject:
         emit cl_sHMIOBjectSec(entry->cl_vFirst, entry->cl_vSecond);

@@ -76,8 +76,9 @@ signals:
     // An object's line that names one of its properties was clicked: the
     // object is to be selected and that property opened.
     void cl_sObjectPropertyAc(int page, int item, QString property);
-    // A C program (item number) was clicked.
-    void cl_sCCodeAc(int item);
+    // A C program (item number) was clicked; `line` is the line of its text
+    // the entry names (from 1), 0 for none.
+    void cl_sCCodeAc(int item, int line);
     // A panel-screen object (page number, object number) was clicked.
     void cl_sHMIOBjectSec(int page, int object);
     // The line of a missing SCADA server was clicked.

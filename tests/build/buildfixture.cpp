@@ -86,7 +86,7 @@ _cl_layer *BuildProject::page(int pageType)
 int BuildProject::cProgram(const QString &text)
 {
     const int number = cl_vNextNumber++;
-    cl_vCPrograms.append({number, text});
+    cl_vCPrograms.append({number, text, QStringLiteral("CProgram%1").arg(number)});
     return number;
 }
 

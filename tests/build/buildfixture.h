@@ -67,7 +67,8 @@ public:
     // ---- Project
     // A page; pages are numbered as the editor numbers project items.
     _cl_layer *page(int pageType = _cl_layer::PageMain);
-    // A C program with its text, numbered as pages are.
+    // A C program of that text, numbered as pages are and named "CProgram"
+    // and its number.
     int cProgram(const QString &text);
     _cl_operandDataDeger *operand(const QString &name, const QString &type = QStringLiteral("Bit"));
     // A command in a cell of the ladder grid, with an operand per slot by

@@ -372,11 +372,13 @@ private slots:
         QCOMPARE(exists("ladder.o"), false);
         if (fault == "cprogram") {
             // The compiler's complaint leads back to the C program, one
-            // plain line with its file and line.
+            // plain line with the program's name and the line of its own
+            // text.
             bool found = false;
             for (const BuildProject::Finding &finding : p.cl_vFindings) {
-                if (finding.kind == 1 && finding.page == program &&
-                    finding.text.startsWith(QStringLiteral("Derleyici hatası: ladder.c:")))
+                if (finding.kind == 1 && finding.page == program && finding.item == 1 &&
+                    finding.text.startsWith(
+                        QStringLiteral("Derleyici hatası: C alt programı \"CProgram%1\", satır 1: ").arg(program)))
                     found = true;
             }
             QVERIFY2(found, qPrintable(report(p)));

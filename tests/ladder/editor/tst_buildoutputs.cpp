@@ -30,7 +30,10 @@
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -264,13 +267,20 @@ private slots:
         QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
     }
 
+    // A C program whose third line does not compile: the find list names
+    // the program and that line, not the generated file's; a click opens
+    // the program with the cursor at the start of the line.
     void aCompilerErrorLeadsToTheCProgram()
     {
         BuildWindow window;
         _cl_editor *editor = window.editor;
         // The program typed and built as it stands: the rebuild of the
         // package command fails.
-        QVERIFY(addCProgram(window, QStringLiteral("int x = ;")) >= 0);
+        // The four lines pasted into the new program.
+        QVERIFY(addCProgram(window, QString()) >= 0);
+        QGuiApplication::clipboard()->setText(QStringLiteral("int a = 1;\nint b = 2;\nint x = ;\nint c = 3;"));
+        QTest::keyClick(editor->cl_oCKodEditor->cl_oEditor, Qt::Key_V, Qt::ControlModifier);
+        const QString name = editor->cl_vCProgramListesi.last()->cl_vAd;
         editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
         QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
         QVERIFY(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1));
@@ -284,26 +294,35 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(findList));
         auto *list = findList->findChild<QListWidget *>();
         QVERIFY(list);
-        // The compiler's error is one plain line with its file and line; its
-        // tool tip holds it whole, should the panel cut it.
+        // The compiler's error is one plain line with the program and its
+        // own line; its tool tip holds it whole, should the panel cut it.
+        const QString place = QStringLiteral("Derleyici hatası: C alt programı \"%1\", satır 3: ").arg(name);
         int row = -1;
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->text().startsWith(QStringLiteral("Derleyici hatası: ladder.c:")))
-                row = i;
         QStringList shown;
-        for (int i = 0; i < list->count(); ++i)
+        for (int i = 0; i < list->count(); ++i) {
             shown << list->item(i)->text();
-        QVERIFY2(row >= 0,
-                 qPrintable(QStringLiteral("no compiler line in the find list: ") + shown.join('|')));
+            if (list->item(i)->text().startsWith(place))
+                row = i;
+        }
+        QVERIFY2(row >= 0, qPrintable(QStringLiteral("no line of the program's own in the find list: ") +
+                                      shown.join('|')));
+        QVERIFY(!shown.join('|').contains(QLatin1String("ladder.c")));
         QVERIFY(!list->item(row)->text().contains(QLatin1Char('\n')));
         QVERIFY(!list->item(row)->text().contains(QLatin1String("error:")));
+        QVERIFY(list->item(row)->text().size() > place.size()); // the compiler's words follow
         QCOMPARE(list->item(row)->toolTip(), list->item(row)->text());
         QVERIFY(!editor->cl_vCProgramAcik);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());
         QVERIFY(editor->cl_vCProgramAcik);
         QVERIFY(editor->cl_oCKodEditor);
-        QCOMPARE(editor->cl_oCKodEditor->cl_fText().trimmed(), QStringLiteral("int x = ;"));
+        QPlainTextEdit *text = editor->cl_oCKodEditor->cl_oEditor;
+        QCOMPARE(text->toPlainText(), QStringLiteral("int a = 1;\nint b = 2;\nint x = ;\nint c = 3;"));
+        QCOMPARE(text->textCursor().blockNumber(), 2);
+        QCOMPARE(text->textCursor().positionInBlock(), 0);
+        // The program's window gives its keys to the text (the find list is a
+        // window of its own here).
+        QCOMPARE(text->window()->focusWidget(), static_cast<QWidget *>(text));
     }
 
     // A contact left without an operand: the package button shows what is
