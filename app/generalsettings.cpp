@@ -126,7 +126,7 @@ bool copyWithChanges(const QByteArray &input, QHash<QString, Change> changes, QB
 
 QString _cl_generalSettings::cl_fPath()
 {
-    return cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/kybgnrl1.dat");
+    return cl_oGlobalEnv->cl_fGeneralSettingsPath();
 }
 
 bool _cl_generalSettings::cl_fRead(const QString &path, QString *workPath)

@@ -40,6 +40,11 @@ _cl_globalEnv::~_cl_globalEnv()
     qDeleteAll(cl_vDataTypes);
 }
 
+QString _cl_globalEnv::cl_fGeneralSettingsPath() const
+{
+    return cl_vAppDataPath + QStringLiteral("PLCData/kybgnrl1.dat");
+}
+
 int _cl_globalEnv::cl_fKnownLanguageCount() const
 {
     return qMax(int(cl_vLanguages.size()), int(cl_cDefaultLngPacketCount));

@@ -44,6 +44,9 @@ public:
     int cl_fKnownLanguageCount() const;
 
     QString cl_vAppDataPath;
+    // The general settings file of the data folder (languages, themes, the
+    // remote server, the mail relay).
+    QString cl_fGeneralSettingsPath() const;
     QList<_cl_dataType *> cl_vDataTypes; // index = type code
     QStringList cl_vNumberFormats;
     QWidget *cl_vMainWindow = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QEventLoop>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
@@ -89,6 +90,13 @@ QUrl cl_CallApi::cl_fRelayUrl()
     url.setQuery(QString());
     url.setFragment(QString());
     return url;
+}
+
+QString cl_CallApi::cl_fRelayMissingText()
+{
+    return tr("mail rölesinin adresi tanımlı değil. Adres, genel ayarlar dosyasındaki <MailRelay "
+              "address=\"https://...\"/> öğesine yazılır: %1")
+        .arg(QDir::toNativeSeparators(cl_oGlobalEnv->cl_fGeneralSettingsPath()));
 }
 
 QString cl_CallApi::cl_fRelayHost()

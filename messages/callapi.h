@@ -44,6 +44,10 @@ public:
     // The relay's "/sendmail" address from the general settings; invalid when
     // no relay is set or its address cannot be used.
     static QUrl cl_fRelayUrl();
+    // Why nothing goes to the relay while its address is missing, and where
+    // the user sets it (the general settings file, which "Ayarlar" does not
+    // show).
+    static QString cl_fRelayMissingText();
     // The relay's host, with its port when the address names one: what the
     // "Host:" line of a request to the relay carries.
     static QString cl_fRelayHost();

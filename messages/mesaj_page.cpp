@@ -638,7 +638,7 @@ QStringList _cl_mesaj_page::cl_fPageChecks()
     // What the controller's request and buffer can hold.
     if (_cl_messageCode::cl_fIsSerialRoute(cl_vChannel, cl_oMailObject->cl_vUseKybServer)) {
         if (!cl_CallApi::cl_fRelayUrl().isValid())
-            checks << tr("\"%1\" mesajı: mail rölesinin adresi genel ayarlarda tanımlı değil.").arg(cl_vName);
+            checks << tr("\"%1\" mesajı: %2").arg(cl_vName, cl_CallApi::cl_fRelayMissingText());
         const int body = cl_fRequestBodyBound();
         if (body > _cl_messageCode::cl_cMaxRequestBody)
             checks

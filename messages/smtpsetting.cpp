@@ -149,7 +149,7 @@ void smtpsetting::on_pushButton_clicked()
         return;
     }
     if (!cl_CallApi::cl_fRelayUrl().isValid()) {
-        cl_fWarn(tr("Mail rölesinin adresi genel ayarlarda tanımlı değil; test maili gönderilemez."));
+        cl_fWarn(tr("Test maili gönderilemez: %1").arg(cl_CallApi::cl_fRelayMissingText()));
         return;
     }
     cl_oMailObject->cl_vText = QStringLiteral("Lumera Test maili");

@@ -74,7 +74,9 @@ QString cl_cUploader::cl_fCheckAccount() const
 {
     const QUrl portal(cl_vPortalAddress);
     if (cl_vPortalAddress.isEmpty() || !portal.isValid() || portal.host().isEmpty())
-        return tr("Portal adresi ayarlanmamış!");
+        return tr("Portal adresi ayarlanmamış! Adres, program ayarları dosyasının [web] bölümüne "
+                  "\"portal=https://...\" satırı olarak yazılır: %1")
+            .arg(WebSettings::cl_fStoreFile());
     if (portal.scheme() != QLatin1String("https"))
         return tr("Portal adresi https ile başlamalıdır!");
     // The portal takes the account as Latin-1 text: other letters would

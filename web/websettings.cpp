@@ -2,6 +2,7 @@
 
 #include "platform/settingsstore.h"
 
+#include <QDir>
 #include <QSettings>
 
 namespace lumera {
@@ -43,6 +44,11 @@ int portOf(const QString &text)
 QString WebSettings::cl_fPortalAddress()
 {
     return trimmedAddress(store().value(QLatin1String(portalKey)).toString());
+}
+
+QString WebSettings::cl_fStoreFile()
+{
+    return QDir::toNativeSeparators(store().fileName());
 }
 
 void WebSettings::cl_fSetPortalAddress(const QString &address)

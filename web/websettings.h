@@ -20,6 +20,8 @@ class WebSettings
 {
 public:
     static QString cl_fPortalAddress();
+    // The file that keeps these settings, as the user's system writes it.
+    static QString cl_fStoreFile();
     static void cl_fSetPortalAddress(const QString &address);
 
     static QString cl_fLibraryServer();

@@ -1,5 +1,6 @@
 // The mail relay: the D1 field, the relay client against a TLS stand-in of
 // the relay on loopback, and the SMTP settings with their test mail.
+#include "core/globalenv.h"
 #include "messages/callapi.h"
 #include "messages/smtpsetting.h"
 #include "messages/smtptestprogress.h"
@@ -13,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -650,7 +652,12 @@ private slots:
         QTest::newRow("no relay set")
             << ""
             << "alici@example.com"
-            << "Dikkat: Mail rölesinin adresi genel ayarlarda tanımlı değil; test maili gönderilemez.";
+            << QStringLiteral("Dikkat: Test maili gönderilemez: ") +
+                   QStringLiteral(
+                       "mail rölesinin adresi tanımlı değil. Adres, genel ayarlar dosyasındaki <MailRelay "
+                       "address=\"https://...\"/> öğesine yazılır: ") +
+                   QDir::toNativeSeparators(cl_oGlobalEnv->cl_vAppDataPath +
+                                            QStringLiteral("PLCData/kybgnrl1.dat"));
     }
 
     void testMailRefusals()

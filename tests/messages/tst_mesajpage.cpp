@@ -2,6 +2,7 @@
 // records (versions 1 to 3) read and written back, renaming, recipients,
 // channels, the checks for the build and the buffer a message needs; and a
 // user who makes a message with the mouse and the keyboard.
+#include "core/globalenv.h"
 #include "core/refusalnote.h"
 #include "core/refusedmark.h"
 #include "core/storedtext.h"
@@ -18,6 +19,7 @@
 #include "ui_smtpsetting.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -794,8 +796,15 @@ private slots:
                              .arg(bound)}));
             QCOMPARE(page.cl_fCCode(), QString());
         }
+        // The check says where the address is set: the general settings file
+        // the program reads it from.
         QVERIFY(page.cl_fPageChecks().contains(
-            QStringLiteral("\"Mesaj0\" mesajı: mail rölesinin adresi genel ayarlarda tanımlı değil.")));
+            QStringLiteral("\"Mesaj0\" mesajı: ") +
+            QStringLiteral(
+                "mail rölesinin adresi tanımlı değil. Adres, genel ayarlar dosyasındaki <MailRelay "
+                "address=\"https://...\"/> öğesine yazılır: ") +
+            QDir::toNativeSeparators(cl_oGlobalEnv->cl_vAppDataPath +
+                                     QStringLiteral("PLCData/kybgnrl1.dat"))));
     }
 
     void bufferNeeds_data()

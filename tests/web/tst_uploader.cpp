@@ -11,7 +11,9 @@
 #include "web/uploader.h"
 #include "web/websettings.h"
 
+#include <QDir>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -472,10 +474,15 @@ void TestUploader::refusedBeforeSending_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no portal address") << ""
-                                       << "a"
-                                       << "b"
-                                       << "Portal adresi ayarlanmamış!";
+    // The message names the settings file the portal is read from.
+    QTest::newRow("no portal address")
+        << ""
+        << "a"
+        << "b"
+        << QStringLiteral("Portal adresi ayarlanmamış! Adres, program ayarları dosyasının [web] bölümüne "
+                          "\"portal=https://...\" satırı olarak yazılır: ") +
+               QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) +
+                                        QStringLiteral("/KYB/Suite.conf"));
     QTest::newRow("plain http") << "http://127.0.0.1:9"
                                 << "a"
                                 << "b"

@@ -371,7 +371,12 @@ private slots:
             << int(Refusal::EmptySubject) << "Mesaj konusu boş olmamalıdır!";
         QTest::newRow("an e-mail through a relay not set")
             << int(Refusal::NoRelay)
-            << "\"Mesaj1\" mesajı: mail rölesinin adresi genel ayarlarda tanımlı değil.";
+            << QStringLiteral("\"Mesaj1\" mesajı: ") +
+                   QStringLiteral(
+                       "mail rölesinin adresi tanımlı değil. Adres, genel ayarlar dosyasındaki <MailRelay "
+                       "address=\"https://...\"/> öğesine yazılır: ") +
+                   QDir::toNativeSeparators(cl_oGlobalEnv->cl_vAppDataPath +
+                                            QStringLiteral("PLCData/kybgnrl1.dat"));
         // The page's name follows.
         QTest::newRow("a jump whose label is gone")
             << int(Refusal::LostLabel) << "Etiket bulunamadı! %1 / Etikete atla 7";
