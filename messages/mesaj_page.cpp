@@ -476,33 +476,42 @@ void _cl_mesaj_page::on_line_konu_editingFinished()
     cl_fuiEdited();
 }
 
+void _cl_mesaj_page::cl_fSwitchKind(int channel)
+{
+    if (channel == cl_vChannel)
+        return;
+    cl_vKeptFields.insert(cl_vChannel, {cl_vRecipients, cl_vSubject});
+    const _cl_kindFields own = cl_vKeptFields.take(channel);
+    cl_vRecipients = own.cl_vRecipients;
+    while (cl_vRecipients.size() < 5)
+        cl_vRecipients.append(QString());
+    cl_vSubject = own.cl_vSubject;
+    cl_vChannel = channel;
+}
+
 void _cl_mesaj_page::on_radio_email_released()
 {
-    cl_vChannel = 1;
-    cl_vRecipients[0].clear();
-    cl_vRecipients[1].clear();
+    cl_fSwitchKind(1);
     cl_fUpdateUi();
     cl_fUpdateEnvelopeLength();
 }
 
 void _cl_mesaj_page::on_radio_telegram_released()
 {
-    cl_vChannel = 4;
-    cl_vRecipients[0].clear();
-    cl_vRecipients[1].clear();
+    cl_fSwitchKind(4);
     cl_fUpdateUi();
 }
 
 void _cl_mesaj_page::on_radio_database_released()
 {
-    cl_vChannel = 2;
+    cl_fSwitchKind(2);
     cl_vRecipients[1] = cl_vPageId;
     cl_fUpdateUi();
 }
 
 void _cl_mesaj_page::on_radio_printer_released()
 {
-    cl_vChannel = 3;
+    cl_fSwitchKind(3);
     cl_fUpdateUi();
 }
 

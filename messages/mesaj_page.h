@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -121,6 +122,12 @@ private:
     QString cl_fShownName() const;
     QList<QLineEdit *> cl_fRecipientLines() const;
     void cl_fSetMasks();
+    // The page goes over to another kind of message (channel). The
+    // recipients and the subject line belong to the kind they were typed
+    // for: those of the kind left are kept aside, and the new kind gets
+    // back its own (none the first time). So a Telegram bot token never
+    // becomes an e-mail's subject, which the relay carries as plain text.
+    void cl_fSwitchKind(int channel);
     // The message text's bytes at run time, each line break taking
     // `lineBreakBytes`: the composer's count with numbers and group texts at
     // their longest.
@@ -131,6 +138,12 @@ private:
     // The channels the controller offers, applied to the form when it is built.
     bool cl_vEmailOffered = true;
     bool cl_vTelegramOffered = true;
+    struct _cl_kindFields
+    {
+        QStringList cl_vRecipients;
+        QString cl_vSubject;
+    };
+    QHash<int, _cl_kindFields> cl_vKeptFields; // by channel, the kinds not shown
 };
 
 } // namespace lumera

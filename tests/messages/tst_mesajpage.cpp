@@ -617,6 +617,52 @@ private slots:
             QCOMPARE(renamed.first(), (QVariantList{QStringLiteral("Mesaj0"), name}));
     }
 
+    // An e-mail's recipient and subject typed, then "Telegram mesajı": the
+    // fields are empty for the user id and the bot token. Back to "e-mail",
+    // the form shows the e-mail's own fields again, never the token as its
+    // subject; back to "Telegram mesajı", its own.
+    void eachKindKeepsItsOwnFields()
+    {
+        MessageProject project;
+        _cl_mesaj_ana_widget panel(&project.manager);
+        panel.resize(1000, 700);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTest::mouseClick(panel.ui->pushButton, Qt::LeftButton);
+        _cl_mesaj_page *page = panel.cl_vPages.first();
+        Ui::_cl_mesaj_page *form = page->cl_fUi();
+        const auto type = [](QLineEdit *line, const QString &text) {
+            line->setFocus();
+            line->selectAll();
+            QTest::keyClicks(line, text);
+            QTest::keyClick(line, Qt::Key_Return);
+        };
+        QCOMPARE(page->cl_vChannel, 1);
+        type(form->line_alici1, QStringLiteral("operator@example.com"));
+        type(form->line_konu, QStringLiteral("Pompa durdu"));
+
+        clickRadio(form->radio_telegram);
+        QCOMPARE(page->cl_vChannel, 4);
+        QCOMPARE(form->label_7->text(), QStringLiteral("Bot token ID"));
+        QCOMPARE(form->line_konu->text(), QString());
+        QCOMPARE(form->line_alici1->text(), QString());
+        type(form->line_alici1, QStringLiteral("12345"));
+        type(form->line_konu, QStringLiteral("123456:GizliToken"));
+        QCOMPARE(page->cl_vSubject, QStringLiteral("123456:GizliToken"));
+
+        clickRadio(form->radio_email);
+        QCOMPARE(page->cl_vChannel, 1);
+        QCOMPARE(form->label_7->text(), QStringLiteral("Konu"));
+        QCOMPARE(form->line_konu->text(), QStringLiteral("Pompa durdu"));
+        QCOMPARE(form->line_alici1->text(), QStringLiteral("operator@example.com"));
+        QCOMPARE(page->cl_vSubject, QStringLiteral("Pompa durdu"));
+        QVERIFY(!page->cl_fCCode().contains(QStringLiteral("GizliToken")));
+
+        clickRadio(form->radio_telegram);
+        QCOMPARE(form->line_konu->text(), QStringLiteral("123456:GizliToken"));
+        QCOMPARE(form->line_alici1->text(), QStringLiteral("12345"));
+    }
+
     void recipientsAreTakenOver_data()
     {
         QTest::addColumn<bool>("telegram");
