@@ -1579,6 +1579,14 @@ message</translation>
         <source>Modbus adres hatası!:</source>
         <translation>Modbus address error!:</translation>
     </message>
+    <message>
+        <source>Operand sınırı aşılıyor: dosya %1 operand kaydı bildiriyor, bir proje en fazla %2 operand alır. Hiçbir operand alınmadı.</source>
+        <translation>The operand limit would be exceeded: the file announces %1 operand records, a project takes at most %2 operands. No operand was taken.</translation>
+    </message>
+    <message>
+        <source>Operand sınırı aşılıyor: çalışma sayfasında %1 satırdan fazla operand satırı var, bir proje en fazla %1 operand alır. Hiçbir operand alınmadı.</source>
+        <translation>The operand limit would be exceeded: the sheet has more than %1 operand rows, a project takes at most %1 operands. No operand was taken.</translation>
+    </message>
 </context>
 <context>
     <name>_cl_operandGroupsSection</name>
@@ -2040,6 +2048,14 @@ message</translation>
     <message>
         <source>Dosya yazılamadı: %1 (%2)</source>
         <translation>The file could not be written: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Çalışma kitabının paylaşılan metinleri bulunamadı.</source>
+        <translation>The shared texts of the workbook were not found.</translation>
+    </message>
+    <message>
+        <source>Çalışma sayfasında %1 satırdan fazlası dolu.</source>
+        <translation>More than %1 rows of the sheet are filled.</translation>
     </message>
 </context>
 <context>
@@ -3613,6 +3629,10 @@ used</translation>
         <source>&quot;%1&quot; projesinin derlemesi sürüyor; bitince tekrar deneyiniz.</source>
         <translation>The build of project &quot;%1&quot; is running; try again when it has finished.</translation>
     </message>
+    <message>
+        <source>Derleyici hatası: C alt programı &quot;%1&quot;, satır %2: %3</source>
+        <translation>Compiler error: C sub-program &quot;%1&quot;, line %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_devicelist</name>
@@ -4598,6 +4618,14 @@ used</translation>
         <source>Panel resimleri PLC&apos;den gelenlerden yeniden yapıldı: %1</source>
         <translation>The panel pictures were made again from those the PLC gave: %1</translation>
     </message>
+    <message>
+        <source>Tümünü değiştir</source>
+        <translation>Replace all</translation>
+    </message>
+    <message>
+        <source>Bir projede en fazla %1 operand vardır.</source>
+        <translation>A project has at most %1 operands.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_ethernetslavetaglist</name>
@@ -5198,16 +5226,16 @@ address</translation>
         <translation>The message text must not be longer than 1024 characters!</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; mesajı: mail rölesinin adresi genel ayarlarda tanımlı değil.</source>
-        <translation>Message &quot;%1&quot;: the address of the mail relay is not defined in the general settings.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; mesajı: istek gövdesi %2 bayta kadar çıkabilir; en çok %3 bayt gönderilebilir.</source>
         <translation>Message &quot;%1&quot;: the request body can reach %2 bytes; at most %3 bytes can be sent.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; mesajı denetleyicinin mesaj alanına sığmayabilir: %2 bayt gerekebilir, en çok %3.</source>
         <translation>Message &quot;%1&quot; may not fit in the controller&apos;s message area: %2 bytes may be needed, at most %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; mesajı: %2</source>
+        <translation>Message &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -5238,10 +5266,6 @@ address</translation>
     <message>
         <source>Tanınmayan modül modeli: %1</source>
         <translation>Unknown module model: %1</translation>
-    </message>
-    <message>
-        <source>%1 konfigürasyondan çıkartılırsa operandlarının %2 kullanımı boşalacak. Aynı ad ve tipte operandları olan bir modül eklendiğinde basamaklar ve izleme tabloları onları yeniden alır. Devam edilsin mi?</source>
-        <translation>If %1 is taken out of the configuration, %2 uses of its operands will be emptied. When a module with operands of the same names and types is added, the rungs and watch tables take them again. Go on?</translation>
     </message>
     <message>
         <source>Modülü çıkart</source>
@@ -5282,6 +5306,10 @@ address</translation>
     <message>
         <source>Seçili modülü bir sağa kaydır</source>
         <translation>Move the chosen module one place right</translation>
+    </message>
+    <message>
+        <source>%1 konfigürasyondan çıkartılırsa operandlarının %2 kullanımı boşalacak. Aynı modelde bir modül eklendiğinde onun etiket adlarını alır; basamaklar ve izleme tabloları operandları yeniden alır. Devam edilsin mi?</source>
+        <translation>If %1 is taken out of the configuration, %2 uses of its operands will be emptied. A module of the same model added afterwards takes its tag names; the rungs and watch tables take the operands again. Go on?</translation>
     </message>
 </context>
 <context>
@@ -5377,6 +5405,10 @@ The square brackets are missing.
     <message>
         <source>Önce alt programı seçiniz!</source>
         <translation>Choose the sub-program first!</translation>
+    </message>
+    <message>
+        <source>PID bloğu seçildi</source>
+        <translation>PID block chosen</translation>
     </message>
 </context>
 <context>
@@ -7484,6 +7516,10 @@ detection (0+n%)</translation>
         <source>Mesaj içeriği HTML uyumlu karakter taşımıyor!</source>
         <translation>The message content holds characters HTML cannot carry!</translation>
     </message>
+    <message>
+        <source>mail rölesinin adresi tanımlı değil. Adres, genel ayarlar dosyasındaki &lt;MailRelay address=&quot;https://...&quot;/&gt; öğesine yazılır: %1</source>
+        <translation>the address of the mail relay is not defined. The address is written in the &lt;MailRelay address=&quot;https://...&quot;/&gt; element of the general settings file: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumera::cl_cUploader</name>
@@ -7494,10 +7530,6 @@ detection (0+n%)</translation>
     <message>
         <source>Server yüklemeyi onaylamadı!</source>
         <translation>The server did not confirm the upload!</translation>
-    </message>
-    <message>
-        <source>Portal adresi ayarlanmamış!</source>
-        <translation>No portal address is set!</translation>
     </message>
     <message>
         <source>Portal adresi https ile başlamalıdır!</source>
@@ -7543,6 +7575,10 @@ detection (0+n%)</translation>
         <source>Bu proje başka bir kullanıcıya ait!</source>
         <translation>This project belongs to another user!</translation>
     </message>
+    <message>
+        <source>Portal adresi ayarlanmamış! Adres, program ayarları dosyasının [web] bölümüne &quot;portal=https://...&quot; satırı olarak yazılır: %1</source>
+        <translation>No portal address is set! The address is written in the [web] section of the program&apos;s settings file as the line &quot;portal=https://...&quot;: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumera::listcells</name>
@@ -7578,16 +7614,16 @@ detection (0+n%)</translation>
         <translation>Turkish characters and characters outside Latin-1 cannot be used in this field: </translation>
     </message>
     <message>
-        <source>Mail rölesinin adresi genel ayarlarda tanımlı değil; test maili gönderilemez.</source>
-        <translation>The address of the mail relay is not defined in the general settings; no test mail can be sent.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <source>Mail atma operasyonu zaman aşımı!</source>
         <translation>The mail sending timed out!</translation>
+    </message>
+    <message>
+        <source>Test maili gönderilemez: %1</source>
+        <translation>No test mail can be sent: %1</translation>
     </message>
 </context>
 <context>
