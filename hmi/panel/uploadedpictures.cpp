@@ -122,7 +122,7 @@ _cl_uploadedPictures::Outcome _cl_uploadedPictures::cl_fRestore(const QList<_cl_
                 }
                 const QString source = stored.contains(kStoredInProject)
                                            ? folder + QString(stored).remove(kStoredInProject)
-                                           : _cl_hmicompiler::cl_fImagePath(stored);
+                                           : _cl_hmicompiler::cl_fImagePath(stored, projectFile);
                 if (QFileInfo(source).isFile())
                     continue;
                 const QString name = _cl_hmicompiler::cl_fBitmapName(source.isEmpty() ? stored : source,

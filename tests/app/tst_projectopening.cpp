@@ -1626,7 +1626,7 @@ void TestProjectOpening::anUploadedProjectTakesThePicturesTheControllerGave()
                        "<rect x='2' y='2' width='6' height='6' fill='#00aa00'/></svg>"));
     // The bitmaps a download sends, as the panel compiler makes them.
     const auto compile = [](_cl_editor *of) {
-        _cl_hmicompiler compiler(of->cl_vOperandManager);
+        _cl_hmicompiler compiler(of->cl_vOperandManager, of->cl_oProjeKunyesi.cl_vDosyaYolu);
         for (_cl_layer *page : of->cl_oLayerList)
             if (page->cl_vPageType == _cl_layer::PagePanel)
                 compiler.cl_fCompilePage(page, 0);
