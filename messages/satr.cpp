@@ -84,7 +84,10 @@ void _cl_satr::cl_fFitWidth()
     for (const _commItem *item : qAsConst(*cl_vItems))
         if (cl_fIsMine(item))
             total += cl_vSpacing + item->width();
-    resize(total < cl_vAvailableWidth ? cl_vAvailableWidth : total + 30, height());
+    // The drag button keeps the last 30 pixels of the row: a row whose items
+    // reach into them grows (and its area scrolls) instead of laying the
+    // button over the last item.
+    resize(qMax(cl_vAvailableWidth, total + 30), height());
 }
 
 void _cl_satr::cl_fSettle()
