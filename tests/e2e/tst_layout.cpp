@@ -63,7 +63,6 @@
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
-#include "ui_plcinfo.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/mesaj_page.h"
 #include "messages/mesajwidget.h"
@@ -1309,7 +1308,7 @@ void TestLayout::checkStatusPanelStates(const QString &view)
     // The panel is given back the state it showed, so that the views checked
     // after this one see what the program had put there.
     const int shownState = status->cl_fState();
-    const QString shownText = status->cl_fForm()->toolButton->toolTip();
+    const QString shownText = status->findChild<QToolButton *>(QStringLiteral("toolButton"))->toolTip();
     const auto giveBack = qScopeGuard([=] { status->cl_fSetState(shownState, shownText); });
     QMovie *const movies[] = {status->cl_oStopMovie, status->cl_oRunMovie, status->cl_oErrorMovie,
                               status->cl_oOfflineMovie};

@@ -1034,7 +1034,9 @@ private:
         QAbstractItemModel *model = table->model();
         if (!model || !window || !table->isEnabled())
             return;
-        const QRect viewport = visibleRect(table->viewport());
+        // Only the cells on screen now: a cell the table's own area (or one
+        // around it) scrolls to is not drawn in the picture looked at.
+        const QRect viewport = shownRect(table->viewport());
         int budget = 200; // cells looked at
         for (int row = 0; row < model->rowCount() && budget > 0; ++row) {
             if (table->isRowHidden(row))
