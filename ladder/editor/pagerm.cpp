@@ -1,10 +1,12 @@
 #include "ladder/editor/pagerm.h"
 
+#include "core/layoutmarks.h"
 #include "ladder/editor/butonm.h"
 #include "ladder/editor/listwidget.h"
 #include "ladder/editor/pagermitem.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,6 +28,12 @@ _cl_pagerm::_cl_pagerm(QWidget *parent)
     header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(0);
     cl_oTitle->setFixedHeight(20);
+    // The title takes what the back button leaves and cuts what does not fit.
+    cl_oTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    cl_oTitle->setMinimumWidth(0);
+    cl_fMarkElides(cl_oTitle);
+    cl_oTitle->installEventFilter(this);
+    cl_vTitleText = cl_oTitle->text();
     cl_oBackButton->setFocusPolicy(Qt::NoFocus);
     // As wide as its text under the theme's padding: the title beside it
     // takes what is left.
@@ -97,7 +105,7 @@ void _cl_pagerm::cl_fShowPage(_cl_pagermItem *node)
     cl_oActiveList = cl_oActiveList == cl_oListA ? cl_oListB : cl_oListA;
     cl_oCurrentNode = node;
     cl_fFill(cl_oActiveList, node, true);
-    cl_oTitle->setText(node->cl_vText);
+    cl_fSetTitle(node->cl_vText);
     cl_fSlide(cl_oActiveList, QPoint(cl_oContent->width(), 0), QPoint(0, 0), true);
     cl_oActiveList->setFocus(Qt::OtherFocusReason);
     cl_oActiveList->setCurrentRow(0);
@@ -115,7 +123,7 @@ void _cl_pagerm::cl_fShowParentPage(_cl_pagermItem *parent)
     cl_oRevealedList->setGeometry(0, 0, cl_oContent->width(), cl_oContent->height());
     cl_oRevealedList->show();
     cl_oRevealedList->stackUnder(cl_oActiveList);
-    cl_oTitle->setText(parent->cl_vText);
+    cl_fSetTitle(parent->cl_vText);
     cl_fSlide(cl_oActiveList, cl_oActiveList->pos(), QPoint(cl_oContent->width(), cl_oActiveList->y()),
               false);
     cl_fSetBackText();
@@ -177,6 +185,27 @@ void _cl_pagerm::cl_fpenceresagageldi()
 void _cl_pagerm::cl_fSetBackText()
 {
     cl_oBackButton->setText(cl_oCurrentNode && cl_oCurrentNode->cl_vParent ? tr("Geri") : tr("Kapat"));
+}
+
+void _cl_pagerm::cl_fSetTitle(const QString &text)
+{
+    cl_vTitleText = text;
+    cl_fFitTitle();
+}
+
+void _cl_pagerm::cl_fFitTitle()
+{
+    const QString shown =
+        cl_oTitle->fontMetrics().elidedText(cl_vTitleText, Qt::ElideRight, cl_oTitle->contentsRect().width());
+    cl_oTitle->setText(shown);
+    cl_oTitle->setToolTip(shown == cl_vTitleText ? QString() : cl_vTitleText);
+}
+
+bool _cl_pagerm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cl_oTitle && event->type() == QEvent::Resize)
+        cl_fFitTitle();
+    return QWidget::eventFilter(watched, event);
 }
 
 void _cl_pagerm::cl_fBBackButonClicked()

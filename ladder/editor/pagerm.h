@@ -70,15 +70,22 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void cl_fMakeLists();
     void cl_fFill(QListWidget *list, const _cl_pagermItem *node, bool withIcons) const;
     void cl_fSlide(QWidget *list, const QPoint &from, const QPoint &to, bool in);
     void cl_fSetBackText();
+    // The page's name in the title, cut with "…" where the header has no
+    // room for it (a section's long name in a long language), whole in its
+    // tooltip then.
+    void cl_fSetTitle(const QString &text);
+    void cl_fFitTitle();
 
     std::unique_ptr<_cl_pagermItem> cl_oRoot;
     _cl_editorClock *cl_vClock = nullptr;
+    QString cl_vTitleText;
 };
 
 } // namespace lumera
