@@ -195,6 +195,17 @@ void removeKilledSaveFiles(const QFileDevice &saveFile)
     const QRegularExpression form(QStringLiteral("^") + QRegularExpression::escape(store.fileName()) +
                                   QStringLiteral("\\.[A-Za-z0-9]{6}$"));
     HeldTemporary::cl_fRemoveEnded(store.absolutePath(), store.fileName() + QStringLiteral(".*"), form, own);
+    // Qt clears a lock whose holder died under a second lock named after it
+    // ("Suite.conf.lock.rmlock", and so on for that one's own); a writer
+    // killed while clearing leaves it for good. While the store's lock is
+    // held, as here, nobody is clearing it: what is there was left.
+    const QRegularExpression clearing(QStringLiteral("^") + QRegularExpression::escape(store.fileName()) +
+                                      QStringLiteral("\\.lock(\\.rmlock)+$"));
+    const QDir folder(store.absolutePath());
+    for (const QString &name : folder.entryList({store.fileName() + QStringLiteral(".lock.rmlock*")},
+                                                QDir::Files | QDir::Hidden | QDir::System))
+        if (clearing.match(name).hasMatch())
+            ::unlink(QFile::encodeName(folder.filePath(name)).constData());
 }
 
 // The INI text Qt writes for `map`, made by Qt in a file of its own in the

@@ -467,7 +467,7 @@ void TestSettingsStore::killedWritesLeaveNothingForGood()
         QCOMPARE(store.status(), QSettings::NoError);
     }
     QCOMPARE(failures.count(), 0);
-    QCOMPARE(others(), QStringList());
+    QVERIFY2(others().isEmpty(), qPrintable(others().join(QLatin1Char(' '))));
     QCOMPARE(readByQt(readAll(path), cl_vDir->path()).value(QStringLiteral("w1Show")).toString(),
              QStringLiteral("true"));
 }
