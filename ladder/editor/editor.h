@@ -747,6 +747,8 @@ public slots:
     void cl_fsetEnableSaveButonlar();
     void cl_fsetDisableSaveButonlar();
     void updateflashmemList();
+    // The operand names offered elsewhere brought up to the operand table.
+    void cl_fRefreshOperandNames();
     void testsill(QString mesaj);
 
     // Project tree and pages.

@@ -169,14 +169,7 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
     cl_fLinkModeOff();
     cl_vDegisiklikVar = true;
 
-    cl_vOperandManager->cl_fSyncModbusNameList();
-    if (cl_oCKodEditor) {
-        QStringList words;
-        for (const _cl_operandDataDeger *operand : cl_vOperandManager->cl_fUserOperands())
-            words.append(operand->cl_vName);
-        cl_oCKodEditor->cl_fSetWords(words);
-    }
-    cl_vOperandManager->cl_fRefreshCompleter();
+    cl_fRefreshOperandNames();
 
     cl_fUpdatePIDComboList();
     emit cl_sDeviceListKaydet();

@@ -321,11 +321,10 @@ void _cl_editor::cl_fClearStatusTexts()
     cl_fsetDisablePLCButonlar();
 }
 
-void _cl_editor::updateflashmemList()
+void _cl_editor::cl_fRefreshOperandNames()
 {
-    cl_vHafizaIslemi = false;
-    cl_fLinkModeOff();
-    cl_vDegisiklikVar = true;
+    // The names the Modbus lists, the C programs' completion and the operand
+    // entry offer follow the operand table.
     cl_vOperandManager->cl_fSyncModbusNameList();
     if (cl_oCKodEditor) {
         QStringList words;
@@ -334,6 +333,14 @@ void _cl_editor::updateflashmemList()
         cl_oCKodEditor->cl_fSetWords(words);
     }
     cl_vOperandManager->cl_fRefreshCompleter();
+}
+
+void _cl_editor::updateflashmemList()
+{
+    cl_vHafizaIslemi = false;
+    cl_fLinkModeOff();
+    cl_vDegisiklikVar = true;
+    cl_fRefreshOperandNames();
 }
 
 void _cl_editor::testsill(QString mesaj)
