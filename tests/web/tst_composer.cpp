@@ -364,11 +364,14 @@ void TestComposer::numericEdit()
                           "if (window.sistemuserreadonly!=0){", v + "=t;", asked, "}}",
                           "function keyp_" + e + "(e){if(e.keyCode === 13){", "var t=" + get + ".value;",
                           get + ".blur();", "send_" + e + "(t);}}", "function mclick_" + e + "(){",
-                          "var t=" + get + ".value;", "if (t!==\"\" && " + v + "!=t){", get + ".blur();",
+                          // A click sends only what the user changed from the value the focus put in:
+                          // a refresh between the two must not send the old value back.
+                          "var e=" + get + ";var t=e.value;",
+                          "if (t!==\"\" && t!==e.getAttribute(\"data-kybshown\")){", get + ".blur();",
                           "send_" + e + "(t);}}",
                           // A click selects the value shown, so typing replaces it.
                           "function focus_" + e + "() {var e=" + get + ";e.value = " + v +
-                              ";e.select();e.setAttribute(\"data-kybfresh\",\"1\");}",
+                              ";e.setAttribute(\"data-kybshown\",e.value);e.select();e.setAttribute(\"data-kybfresh\",\"1\");}",
                           "function mup_" + e + "(ev) {var e=" + get +
                               ";if (e.getAttribute(\"data-kybfresh\")){e.removeAttribute(\"data-kybfresh\");"
                               "ev.preventDefault();}}",
