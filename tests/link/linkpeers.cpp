@@ -2,6 +2,7 @@
 
 #include "link/deviceobject.h"
 #include "link/devicestatus.h"
+#include "link/linksettings.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -323,9 +324,14 @@ bool LinkedController::cl_fStart(const QStringList &extra, int usbModel)
     if (cl_vLinkType == 3)
         d.cl_vPortText = cl_oPeer->cl_fPtyPath();
     QSignalSpy events(&d, &_cl_DeviceObject::cl_fDeviceStatus);
+    const double testScale = LinkSettings::cl_fTimeScale();
+    LinkSettings::cl_fSetTimeScale(1.0);
     d.cl_fConnect();
     const int logins = cl_vLinkType == 2 ? 2 : 1;
-    if (!cl_fWaitUntil([&] { return cl_fStatusCodes(events).count(int(cl_eConnected)) >= logins; }, 10000))
+    const bool loggedIn =
+        cl_fWaitUntil([&] { return cl_fStatusCodes(events).count(int(cl_eConnected)) >= logins; }, 30000);
+    LinkSettings::cl_fSetTimeScale(testScale);
+    if (!loggedIn)
         return false;
     // On the network the discovery tells that the controller is there.
     d.cl_vConnected = true;

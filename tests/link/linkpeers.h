@@ -83,7 +83,10 @@ public:
     ~LinkedController();
 
     // Starts the peers with simctl's extra options and connects the device;
-    // true once it is logged in.
+    // true once it is logged in. The login and the first information read
+    // run at the link's real time-outs whatever the test's time scale: a
+    // shortened wait is for what a test means to time, and a busy machine
+    // must not cut the reply that names the firmware.
     bool cl_fStart(const QStringList &extra = {}, int usbModel = 0);
     SimctlPeer &peer() { return *cl_oPeer; }
     _cl_DeviceObject &device() { return *cl_oDevice; }
