@@ -10,6 +10,7 @@
 #include "core/operandmanager.h"
 #include "ladder/scene/object.h"
 #include "link/views/plcinfo.h"
+#include "tests/support/eventpasses.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/typedvaluecases.h"
 #include "tests/web/chromium.h"
@@ -526,8 +527,7 @@ private slots:
         const int pieces = 1900000 / piece.size();
         page.sendTextMessage(QStringLiteral("rdmem") + piece.repeated(pieces));
         // Until the server has the request, a pass of the event loop at a time.
-        for (int pass = 0; pass < 100000 && server->cl_fUnansweredCharacters() == 0; ++pass)
-            QCoreApplication::processEvents();
+        lumera::test::passEventsUntil([&] { return server->cl_fUnansweredCharacters() > 0; });
         const qint64 requested = server->cl_fUnansweredCharacters();
         QVERIFY(requested > 0);
 

@@ -11,6 +11,7 @@
 // the settings give.
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "tests/support/eventpasses.h"
 #include "tests/support/testenvironment.h"
 #include "tests/web/rawwebsocket.h"
 #include "web/webpagekey.h"
@@ -686,8 +687,7 @@ void TestValueServer::aLongRequestIsAnsweredInSteps()
     const int busyBefore = busy.replies.size();
     busy.socket.sendTextMessage(request);
     // Until the server has it: a pass of the event loop at a time.
-    for (int pass = 0; pass < 100000 && cl_oServer->cl_fUnansweredCharacters() == 0; ++pass)
-        QCoreApplication::processEvents();
+    lumera::test::passEventsUntil([&] { return cl_oServer->cl_fUnansweredCharacters() > 0; });
     QVERIFY(cl_oServer->cl_fUnansweredCharacters() > 0);
     QCOMPARE(page.ask(QStringLiteral("rdmem 7")), QStringLiteral("RdMemRp 0.5 "));
     QCOMPARE(busy.replies.size(), busyBefore);
