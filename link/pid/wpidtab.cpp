@@ -862,6 +862,11 @@ void _cl_wPIDTab::cl_fLinkValuesUpdate()
     const _cl_operandDataDeger *state = cl_oRowOperand.value(cl_eAutotuneState, nullptr);
     const QString stateText = state ? state->cl_vLiveValue : QString();
     ++cl_vLinkUpdates;
+    // A state the poll has not brought (not read yet, or its reply was lost
+    // or garbled) is not a stop: the autotune still runs in the controller,
+    // so the panel keeps what it last knew until a read says otherwise.
+    if (state && !cl_fIsRead(state))
+        return;
     // The first update may still carry a state from before the link.
     if (cl_vLinkUpdates > 1)
         ui->checkBox_3->setChecked(stateText == QLatin1String("2"));
@@ -915,31 +920,39 @@ void _cl_wPIDTab::cl_fSimulationStartedStoped(bool on)
     ui->checkBox_2->setChecked(false);
 }
 
-double _cl_wPIDTab::cl_fNumber(const _cl_operandDataDeger *operand)
+bool _cl_wPIDTab::cl_fIsRead(const _cl_operandDataDeger *operand)
 {
-    if (!operand)
-        return 0;
+    return !operand->cl_vLiveValue.isEmpty() && operand->cl_vLiveValue != QLatin1String("?");
+}
+
+bool _cl_wPIDTab::cl_fNumber(const _cl_operandDataDeger *operand, double *value)
+{
+    if (!operand || !cl_fIsRead(operand))
+        return false;
     bool ok = false;
-    const double value = operand->cl_vLiveValue.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
+    *value = operand->cl_vLiveValue.toDouble(&ok);
+    if (!ok || !std::isfinite(*value))
+        *value = 0;
+    return true;
 }
 
 void _cl_wPIDTab::cl_fLogal()
 {
     const double t = cl_vNow();
     if (t - cl_vLastPointTime > 0.01) {
-        const double p = cl_fNumber(cl_oRowOperand.value(cl_eProcess, nullptr));
-        const double s = cl_fNumber(cl_oRowOperand.value(cl_eSet, nullptr));
-        for (double v : {p, s}) {
-            cl_vYMin = qMin(cl_vYMin, v);
-            cl_vYMax = qMax(cl_vYMax, v);
+        // A value the poll did not bring gets no point: the line goes on
+        // from the last value read rather than dropping to a 0 nobody read.
+        const int keys[] = {cl_eProcess, cl_eSet};
+        for (int graph = 0; graph < 2; ++graph) {
+            double v = 0;
+            if (cl_fNumber(cl_oRowOperand.value(keys[graph], nullptr), &v)) {
+                cl_vYMin = qMin(cl_vYMin, v);
+                cl_vYMax = qMax(cl_vYMax, v);
+                cl_oPlot->graph(graph)->addData(t, v);
+            }
+            cl_oPlot->graph(graph)->data()->removeBefore(t - 90);
+            cl_oPlot->graph(graph)->rescaleValueAxis(false);
         }
-        cl_oPlot->graph(0)->addData(t, p);
-        cl_oPlot->graph(1)->addData(t, s);
-        cl_oPlot->graph(0)->data()->removeBefore(t - 90);
-        cl_oPlot->graph(1)->data()->removeBefore(t - 90);
-        cl_oPlot->graph(0)->rescaleValueAxis(false);
-        cl_oPlot->graph(1)->rescaleValueAxis(false);
         cl_vLastPointTime = t;
     }
     // Before the first point the range is still empty.

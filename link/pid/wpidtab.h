@@ -174,7 +174,13 @@ private:
     // The operand column shows names as text: a bound operand renamed
     // elsewhere shows its new name.
     void cl_fOperandRenamed(const QString &oldName, const QString &newName);
-    static double cl_fNumber(const _cl_operandDataDeger *operand);
+    // Whether the operand's live text is a value the link or the simulation
+    // brought ("?" is a read that timed out or came garbled, empty one not
+    // made yet).
+    static bool cl_fIsRead(const _cl_operandDataDeger *operand);
+    // The live value as a number (0 for a text that is no finite number);
+    // false when the value was not read.
+    static bool cl_fNumber(const _cl_operandDataDeger *operand, double *value);
 
     QList<_cl_CellEditor *> cl_oCellEditors; // owned, shared by the grid's cells
     _cl_CellEditor *cl_oProcessChoices = nullptr; // one of them: the process value's list

@@ -198,9 +198,14 @@ void TestPidOnline::valueOutOfRangeNeverLeaves()
     // Two more poll rounds: nothing was written anywhere.
     const int polls = cl_oDevice->cl_vQueryCount;
     QVERIFY(test::cl_fWaitUntil([&] { return cl_oDevice->cl_vQueryCount >= polls + 2; }));
-    QCOMPARE(cl_oPeer->cl_fCount(QStringLiteral("rx tcp wrmem")), 0);
+    // The controller's answer to the test comes after every line it logged
+    // for those polls.
     QCOMPARE(memory(6, 4), QStringLiteral("mem 0000c03f"));
-    QCOMPARE(cl_oTab->cl_oTable->cl_fCellText(3, 6), QStringLiteral("1.5"));
+    QCOMPARE(cl_oPeer->cl_fCount(QStringLiteral("rx tcp wrmem")), 0);
+    // The cell shows the controller's value (once read again, should a read
+    // have timed out on a busy machine).
+    QVERIFY(
+        test::cl_fWaitUntil([&] { return cl_oTab->cl_oTable->cl_fCellText(3, 6) == QLatin1String("1.5"); }));
 }
 
 void TestPidOnline::autotune_data()
@@ -208,11 +213,15 @@ void TestPidOnline::autotune_data()
     QTest::addColumn<QString>("finalStep");
     QTest::addColumn<QString>("finalLabel");
     QTest::addColumn<QStringList>("coefficients");
+    QTest::addColumn<bool>("readLost"); // one poll read goes unanswered while it runs
     // kP 1.5, ki 2.5, kd 0.2 as the firmware computed them.
-    QTest::newRow("success") << "0434=03000000,0414=0000c03f,0418=00002040,041c=cdcc4c3e"
-                             << "3>Bitti..Başarılı" << QStringList{"1.5", "2.5", "0.2"};
+    const QString success = QStringLiteral("0434=03000000,0414=0000c03f,0418=00002040,041c=cdcc4c3e");
+    QTest::newRow("success") << success << "3>Bitti..Başarılı" << QStringList{"1.5", "2.5", "0.2"} << false;
     QTest::newRow("system too slow") << "0434=05000000"
-                                     << "5>Bitti..Sistem aşırı yavaş!" << QStringList{"0", "1.5", "0"};
+                                     << "5>Bitti..Sistem aşırı yavaş!" << QStringList{"0", "1.5", "0"}
+                                     << false;
+    QTest::newRow("success, a read lost on the way")
+        << success << "3>Bitti..Başarılı" << QStringList{"1.5", "2.5", "0.2"} << true;
 }
 
 void TestPidOnline::autotune()
@@ -220,6 +229,7 @@ void TestPidOnline::autotune()
     QFETCH(QString, finalStep);
     QFETCH(QString, finalLabel);
     QFETCH(QStringList, coefficients);
+    QFETCH(bool, readLost);
     // The firmware, once the state operand is written 1: running for a few
     // reads, then done. Each read of the state takes a step, and the panel
     // and the link's poll may both read it between two updates the user sees
@@ -228,26 +238,40 @@ void TestPidOnline::autotune()
         QStringLiteral("sequence 0434 01000000 0434=02000000 0434=02000000 0434=02000000 0434=02000000 ") +
         finalStep);
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok sequence")).isEmpty());
-    // What the user sees after each update.
-    QStringList labels;
-    QList<bool> checked;
+    // What the user sees after each update: the state and the check box,
+    // whenever either changes.
+    const _cl_operandDataDeger *state = cl_oTab->cl_oRowOperand.value(13);
+    QStringList seen;
+    bool unreadSeen = false;
     connect(cl_oManager.data(), &_cl_operandManager::cl_fLinkValuesUpdate, this, [&] {
-        if (labels.isEmpty() || labels.last() != cl_oTab->ui->label_3->text()) {
-            labels.append(cl_oTab->ui->label_3->text());
-            checked.append(cl_oTab->ui->checkBox_3->isChecked());
-        }
+        const QString now = cl_oTab->ui->label_3->text() +
+                            (cl_oTab->ui->checkBox_3->isChecked() ? QStringLiteral(" [x]") : QString());
+        if (seen.isEmpty() || seen.last() != now)
+            seen.append(now);
+        unreadSeen = unreadSeen || state->cl_vLiveValue == QLatin1String("?");
     });
 
     QVERIFY(cl_oTab->ui->checkBox_3->isEnabled());
     QTest::mouseClick(cl_oTab->ui->checkBox_3, Qt::LeftButton); // "Autotune Start"
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("rx tcp wrmem 04340401000000")).isEmpty());
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("sequence armed")).isEmpty());
-    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("sequence done")).isEmpty());
-    QVERIFY(test::cl_fWaitUntil([&] { return cl_oTab->ui->label_3->text() == finalLabel; }));
+    if (readLost) {
+        // The reply of a read never comes: the poll's time-out marks the
+        // state unread; the autotune goes on in the controller all the same.
+        QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("sequence step 1")).isEmpty());
+        cl_oPeer->cl_fControl(QStringLiteral("drop 1"));
+        QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("dropped rdmem")).isEmpty());
+    }
+    // The end state is shown, and read again after the read that was lost.
+    QVERIFY(test::cl_fWaitUntil([&] {
+        return cl_oPeer->cl_fCount(QStringLiteral("sequence done")) == 1 &&
+               cl_oTab->ui->label_3->text() == finalLabel && (unreadSeen || !readLost) &&
+               state->cl_vLiveValue != QLatin1String("?");
+    }));
 
-    QVERIFY2(labels.mid(labels.indexOf(QStringLiteral("2>Aktif"))) == (QStringList{"2>Aktif", finalLabel}),
-             qPrintable(labels.join(QStringLiteral(" | "))));
-    QCOMPARE(checked.mid(labels.indexOf(QStringLiteral("2>Aktif"))), (QList<bool>{true, false}));
+    const QStringList running = seen.mid(seen.indexOf(QStringLiteral("2>Aktif [x]")));
+    QVERIFY2(running == (QStringList{"2>Aktif [x]", finalLabel}),
+             qPrintable(seen.join(QStringLiteral(" | "))));
     QVERIFY(!cl_oTab->ui->checkBox_3->isChecked());
     // The results are read back into the live column.
     QVERIFY(test::cl_fWaitUntil([&] {
@@ -279,6 +303,15 @@ void TestPidOnline::chartDrawsPolledValues()
     QCPGraph *process = cl_oTab->cl_oPlot->graph(0);
     QCPGraph *set = cl_oTab->cl_oPlot->graph(1);
     QVERIFY(test::cl_fWaitUntil([&] { return process->dataCount() > 3; }));
+    // A read whose reply never comes leaves the values unread for a moment:
+    // the chart draws no value for them.
+    const _cl_operandDataDeger *processValue = cl_oTab->cl_oRowOperand.value(1);
+    bool unreadSeen = false;
+    connect(cl_oManager.data(), &_cl_operandManager::cl_fLinkValuesUpdate, this,
+            [&] { unreadSeen = unreadSeen || processValue->cl_vLiveValue == QLatin1String("?"); });
+    cl_oPeer->cl_fControl(QStringLiteral("drop 1"));
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("dropped rdmem")).isEmpty());
+    QVERIFY(test::cl_fWaitUntil([&] { return unreadSeen; }));
     cl_oPeer->cl_fControl(QStringLiteral("set %1 23000000").arg(hex4(offsetOf(1)))); // 35
     QVERIFY(test::cl_fWaitUntil([&] { return (process->data()->constEnd() - 1)->value == 35; }));
     QTest::mouseClick(cl_oTab->ui->checkBox_2, Qt::LeftButton);
@@ -311,6 +344,10 @@ void TestPidOnline::garbledRepliesDoNotStopTheLiveLink()
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok garbage")).isEmpty());
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("garbled rdmem")).isEmpty());
     QTRY_COMPARE(cl_oPeer->cl_fCount(QStringLiteral("garbled rdmem")), 2);
+    // The reads asked again after the noise have brought the value back (a
+    // read that timed out on a busy machine shows "?" until then).
+    QVERIFY(
+        test::cl_fWaitUntil([&] { return cl_oTab->cl_oTable->cl_fCellText(3, 2) == QLatin1String("30"); }));
 
     QLineEdit *cell = openLiveCell(2);
     QVERIFY(cell);

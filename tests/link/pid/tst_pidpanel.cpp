@@ -968,9 +968,10 @@ void TestPidPanel::theProcessValueListOffersWhatTheCellTakes()
     const QModelIndex process = view->model()->index(1, 1);
     const auto openCell = [view, process] {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(process).center());
-        // A click on the current cell opens it once no double-click can follow.
-        QTest::qWaitFor([view, process] { return view->indexWidget(process) != nullptr; },
-                        QApplication::doubleClickInterval() * 4);
+        // A click on the current cell opens it once no double-click can
+        // follow; the bound only keeps a cell that never opens from hanging.
+        if (!QTest::qWaitFor([view, process] { return view->indexWidget(process) != nullptr; }, 30000))
+            return static_cast<QComboBox *>(nullptr);
         return qobject_cast<QComboBox *>(view->indexWidget(process));
     };
     auto *combo = openCell();
