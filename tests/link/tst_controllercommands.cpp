@@ -122,12 +122,14 @@ void TestControllerCommands::updates()
     const QString keyword = QStringLiteral("%1%2")
                                 .arg(linkType == 3 ? QStringLiteral("x") : QString())
                                 .arg(bootloader ? QStringLiteral("bootload") : QStringLiteral("firmware"));
-    QCOMPARE(peer.cl_fCount(QStringLiteral("rx %1 %2 enable 1000 %3").arg(medium, keyword).arg(crc)), 1);
     QVERIFY(!peer.cl_fWaitFor(
                      QStringLiteral("%1 1000 %2 ok").arg(bootloader ? "bootloader" : "firmware").arg(crc))
                  .isEmpty());
-    QCOMPARE(peer.cl_fCount(QStringLiteral("rx %1 firmware disable").arg(medium)), linkType == 3 ? 0 : 1);
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx %1 reboot").arg(medium)).isEmpty());
+    // The controller's lines come in order: with its last one here, so are
+    // the ones before it.
+    QCOMPARE(peer.cl_fCount(QStringLiteral("rx %1 %2 enable 1000 %3").arg(medium, keyword).arg(crc)), 1);
+    QCOMPARE(peer.cl_fCount(QStringLiteral("rx %1 firmware disable").arg(medium)), linkType == 3 ? 0 : 1);
     if (linkType == 3)
         QVERIFY(!device.cl_vSerialOpen);
 }
@@ -191,7 +193,12 @@ void TestControllerCommands::runControl_data()
 void TestControllerCommands::runControl()
 {
     QFETCH(int, linkType);
-    LinkSettings::cl_fSetTimeScale(0.03);
+    // The link's own time-outs, where the answer must come in time: on a busy
+    // machine a scaled one would end the wait (or, on the USB console, the
+    // gap that ends a reply of several lines) before the controller's answer.
+    // Only where the time-out is the outcome (a controller that does not
+    // answer) is it shortened, so that the test does not wait for it.
+    LinkSettings::cl_fSetTimeScale(1.0);
     LinkedController controller(linkType, address);
     QVERIFY(controller.cl_fStart());
     _cl_DeviceObject &device = controller.device();
@@ -230,6 +237,8 @@ void TestControllerCommands::runControl()
             controller.peer().cl_fControl(fault);
             QVERIFY(!controller.peer().cl_fWaitFor(QStringLiteral("ok ")).isEmpty());
         }
+        const bool unanswered = fault.startsWith(QLatin1String("mute"));
+        LinkSettings::cl_fSetTimeScale(unanswered ? 0.03 : 1.0);
         device.cl_vRunState = QStringLiteral("x");
         device.cl_vClockText.clear();
         QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
@@ -260,11 +269,15 @@ void TestControllerCommands::runControl()
             QVERIFY(!controller.peer().cl_fWaitFor(QStringLiteral("ok ")).isEmpty());
         }
     }
+    LinkSettings::cl_fSetTimeScale(1.0);
     // The clock set is the clock read.
     device.cl_fReadClock();
     QVERIFY2(device.cl_vClockText.startsWith(QLatin1String("12:3")), qPrintable(device.cl_vClockText));
     QVERIFY(device.cl_vClockText.contains(QLatin1String("05-06-24 3")));
     const QString medium = controller.cl_fMedium();
+    // The controller logged the clock read before it answered; the lines
+    // before it are here once it is.
+    QVERIFY(!controller.peer().cl_fWaitFor(QStringLiteral("rx %1 time").arg(medium)).isEmpty());
     QCOMPARE(controller.peer().cl_fCount(QStringLiteral("rx %1 plcmemrst").arg(medium)), 4);
     // The memory reset asked to reboot reboots; the explicit reboot too.
     QCOMPARE(controller.peer().cl_fCount(QStringLiteral("rx %1 reboot").arg(medium)), 2);
