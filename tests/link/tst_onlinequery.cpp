@@ -136,6 +136,7 @@ void TestOnlineQuery::readsInBatchesOfItemMax()
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok set")).isEmpty());
 
     QSignalSpy received(cl_oDevice.data(), &_cl_DeviceObject::PLCLinkDataReceived);
+    QSignalSpy idle(cl_oDevice.data(), &_cl_DeviceObject::cl_sSorguBos);
     cl_oDevice->cl_fSetLink(true);
     for (auto *operand : {a, b, c})
         operand->cl_vLinkRequest = 1;
@@ -143,7 +144,12 @@ void TestOnlineQuery::readsInBatchesOfItemMax()
     QCOMPARE(a->cl_vLiveValue, QStringLiteral("4660"));
     QCOMPARE(b->cl_vLiveValue, QStringLiteral("65535"));
     QCOMPARE(c->cl_vLiveValue, QStringLiteral("1"));
-    QTest::qWait(200);
+    // The poll goes on without asking again: two rounds find nothing to read.
+    const int idleBefore = idle.count();
+    QVERIFY(test::cl_fWaitUntil([&] { return idle.count() >= idleBefore + 2; }));
+    // The controller answers the test after every line it logged before.
+    cl_oPeer->cl_fControl(QStringLiteral("get 0100 2"));
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("mem ")).isEmpty());
     QCOMPARE(rdmemLines(), (QStringList{QStringLiteral("rx tcp rdmem 010002 010202"),
                                         QStringLiteral("rx tcp rdmem 010402")}));
     QVERIFY(cl_oDevice->cl_vQueryCount >= 2);
@@ -212,6 +218,9 @@ void TestOnlineQuery::forceAndValueWritesGoFirst()
     variable->cl_vWritePending = true;
 
     QVERIFY(test::cl_fWaitUntil([&] { return watched->cl_vLinkRequest == 0; }));
+    // The controller answers the test after every line it logged before.
+    cl_oPeer->cl_fControl(QStringLiteral("get 0408 4"));
+    QCOMPARE(cl_oPeer->cl_fWaitFor(QStringLiteral("mem ")), QStringLiteral("mem feffffff"));
     QStringList sent;
     for (const QString &line : cl_oPeer->cl_fLines())
         if (line.startsWith(QLatin1String("rx tcp wrmem")) || line.startsWith(QLatin1String("rx tcp rdmem")))
@@ -224,8 +233,6 @@ void TestOnlineQuery::forceAndValueWritesGoFirst()
                      QStringLiteral("rx tcp wrmem 040804feffffff"), QStringLiteral("rx tcp rdmem 013002")}));
     QVERIFY(!input->cl_vWritePending);
     QVERIFY(!output->cl_vWritePending && !output->cl_vWriteRequest);
-    cl_oPeer->cl_fControl(QStringLiteral("get 0408 4"));
-    QCOMPARE(cl_oPeer->cl_fWaitFor(QStringLiteral("mem ")), QStringLiteral("mem feffffff"));
 }
 
 void TestOnlineQuery::droppedReplyMarksQuestionAndResumes()
