@@ -1,5 +1,7 @@
 #include "core/maskedcaret.h"
 
+#include "core/inputrefusal.h"
+
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -29,6 +31,7 @@ void _cl_maskedCaret::cl_fInstall(QLineEdit *edit)
     if (!edit || edit->findChild<_cl_maskedCaret *>(QString(), Qt::FindDirectChildrenOnly))
         return;
     edit->installEventFilter(new _cl_maskedCaret(edit));
+    _cl_inputRefusal::cl_fInstall(edit);
 }
 
 int _cl_maskedCaret::cl_fFirstFreePlace(const QLineEdit *edit)

@@ -19,7 +19,8 @@ class _cl_maskedCaret : public QObject
 
 public:
     // Watches the line edit for its life; the mask may be set or changed at
-    // any time (a field without one is left alone).
+    // any time (a field without one is left alone). A character the mask
+    // refuses is told at the field as well (_cl_inputRefusal).
     static void cl_fInstall(QLineEdit *edit);
 
     // The place right after the last character entered (0 in an empty

@@ -1,6 +1,7 @@
 #include "hardware/listcells.h"
 
 #include "core/globalenv.h"
+#include "core/inputrefusal.h"
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
 #include "hardware/tablo.h"
@@ -23,8 +24,10 @@ const char *const operations[] = {"Oku", "Yaz", "Oku-IB", "Yaz-IB", "Oku-IW", "Y
 QLineEdit *lineEdit(QWidget *parent, int maxLength)
 {
     auto *edit = new QLineEdit(parent);
-    if (maxLength > 0)
+    if (maxLength > 0) {
         edit->setMaxLength(maxLength);
+        _cl_inputRefusal::cl_fInstall(edit);
+    }
     return edit;
 }
 

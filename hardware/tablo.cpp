@@ -1,5 +1,6 @@
 #include "hardware/tablo.h"
 
+#include "core/inputrefusal.h"
 #include "core/maskedcaret.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
@@ -88,6 +89,7 @@ QWidget *_cl_tablo::createEditor(QWidget *parent, const QStyleOptionViewItem &,
         {
             auto *edit = new QLineEdit(parent);
             edit->setMaxLength(30);
+            _cl_inputRefusal::cl_fInstall(edit);
             return edit;
         }
     case _cl_tagitem::cl_vEditorIpAdresi:

@@ -1,6 +1,7 @@
 #include "hmi/numberproperty.h"
 
 #include "core/globalenv.h"
+#include "core/inputrefusal.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/storedtext.h"
@@ -147,8 +148,10 @@ void NumberProperty::createEditor()
     // The whole numbers 0 to 10: a digit that would make more can not be typed.
     auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("10|[0-9]")), editor);
     for (const char *name : {"integerLine", "fractionLine"})
-        if (auto *digitLine = child<QLineEdit>(name))
+        if (auto *digitLine = child<QLineEdit>(name)) {
             digitLine->setValidator(digits);
+            _cl_inputRefusal::cl_fInstall(digitLine);
+        }
     if (auto *combo = child<QComboBox>("formatCombo")) {
         combo->addItem(tr("İkilik"), 2);
         combo->addItem(tr("Onluk"), 10);

@@ -1,6 +1,7 @@
 #include "tables/kumepage.h"
 
 #include "core/globalenv.h"
+#include "core/inputrefusal.h"
 #include "core/operandmanager.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
@@ -44,6 +45,8 @@ _cl_kume_page::_cl_kume_page(_cl_operandManager *manager, int number, QWidget *p
       ui(new Ui::_cl_kume_page)
 {
     ui->setupUi(this);
+    // The set's name has a length limit: a letter past it is said, not dropped.
+    _cl_inputRefusal::cl_fInstall(ui->lineEdit);
     // The buttons as wide as their texts need in the language shown.
     for (QPushButton *button : {ui->pushButton, ui->pushButton_2, ui->pushButton_3, ui->pushButton_4})
         button->setMaximumWidth(qMax(button->maximumWidth(), button->sizeHint().width()));

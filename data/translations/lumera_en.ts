@@ -4846,6 +4846,49 @@ used</translation>
     </message>
 </context>
 <context>
+    <name>lumera::_cl_inputRefusal</name>
+    <message>
+        <source>yalnız harf girilebilir</source>
+        <translation>only letters are allowed</translation>
+    </message>
+    <message>
+        <source>yalnız harf ve rakam girilebilir</source>
+        <translation>only letters and digits are allowed</translation>
+    </message>
+    <message>
+        <source>yalnız rakam girilebilir</source>
+        <translation>only digits are allowed</translation>
+    </message>
+    <message>
+        <source>yalnız 1-9 rakamları girilebilir</source>
+        <translation>only the digits 1-9 are allowed</translation>
+    </message>
+    <message>
+        <source>yalnız onaltılık rakamlar (0-9, A-F) girilebilir</source>
+        <translation>only hexadecimal digits (0-9, A-F) are allowed</translation>
+    </message>
+    <message>
+        <source>yalnız 0 ve 1 girilebilir</source>
+        <translation>only 0 and 1 are allowed</translation>
+    </message>
+    <message>
+        <source>Bu alana en fazla %1 karakter girilebilir.</source>
+        <translation>This field takes at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; bu alana girilemez.</source>
+        <translation>&quot;%1&quot; cannot be entered in this field.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; bu alana girilemez: %2.</source>
+        <translation>&quot;%1&quot; cannot be entered in this field: %2.</translation>
+    </message>
+    <message>
+        <source>Bu karakter bu alana girilemez.</source>
+        <translation>This character cannot be entered in this field.</translation>
+    </message>
+</context>
+<context>
     <name>lumera::_cl_kanalliModul</name>
     <message>
         <source>Aktif/Pasif :</source>

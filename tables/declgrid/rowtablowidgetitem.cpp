@@ -1,6 +1,7 @@
 #include "tables/declgrid/rowtablowidgetitem.h"
 
 #include "core/globalenv.h"
+#include "core/inputrefusal.h"
 #include "core/operandmanager.h"
 #include "tables/declgrid/lmdcheckbox.h"
 #include "tables/declgrid/lmdcombobox.h"
@@ -43,6 +44,7 @@ _cl_rowtabloWidgetitem::_cl_rowtabloWidgetitem(_cl_operandManager *manager, cons
     cl_wNumber->setAlignment(Qt::AlignCenter);
     cl_wName = sized(new _cl_lmdEditLine(area), 250);
     cl_wName->setMaxLength(30);
+    _cl_inputRefusal::cl_fInstall(cl_wName);
     cl_wDescription = sized(new _cl_lmdEditLine(area), 250);
     cl_wType = sized(new _cl_lmdcombobox(area, area), 120);
     for (const QString &type : typeNames)

@@ -1,5 +1,6 @@
 #include "tables/grid/texteditor.h"
 
+#include "core/inputrefusal.h"
 #include "tables/grid/celleditor.h"
 
 namespace lumera {
@@ -9,6 +10,7 @@ _cl_TextEditor::_cl_TextEditor(_cl_CellEditor *settings, QWidget *parent)
 {
     setFrame(true);
     setMaxLength(settings->cl_vMaxLength);
+    _cl_inputRefusal::cl_fInstall(this);
     if (settings->cl_vPasswordEcho)
         setEchoMode(QLineEdit::Password);
 }

@@ -4,6 +4,7 @@
 // line opens the real operand entry form.
 
 #include "core/globalenv.h"
+#include "core/refusalnote.h"
 #include "hmi/borderproperty.h"
 #include "hmi/designercommands.h"
 #include "hmi/fillproperty.h"
@@ -516,11 +517,16 @@ private slots:
         auto *value = add<ValueDisplay>(Element::ValueDisplayKind);
         QWidget *page = openPage(value, 2);
         auto *digits = find<QLineEdit>(page, "integerLine");
+        // What the field refuses is said under it, as the text it would
+        // have made; a key it takes then ends the note.
         QTest::keyClicks(digits, QStringLiteral("11"));
         QCOMPARE(digits->text(), QStringLiteral("1"));
-        digits->clear();
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(digits), QStringLiteral("\"11\" bu alana girilemez."));
+        QTest::keyClick(digits, Qt::Key_Backspace);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(digits), QString());
         QTest::keyClicks(digits, QStringLiteral("10x"));
         QCOMPARE(digits->text(), QStringLiteral("10"));
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(digits), QStringLiteral("\"10x\" bu alana girilemez."));
         digits->clear();
         QTest::keyClicks(digits, QStringLiteral("-2"));
         QCOMPARE(digits->text(), QStringLiteral("2"));

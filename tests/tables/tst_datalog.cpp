@@ -3,6 +3,7 @@
 // read.
 
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/logtab.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -305,6 +307,66 @@ private slots:
         // A click into the letters themselves still puts the caret there.
         QTest::mouseClick(fileName, Qt::LeftButton, Qt::NoModifier, QPoint(3, fileName->height() / 2));
         QCOMPARE(fileName->cursorPosition(), 0);
+    }
+
+    void aCharacterTheFileNameRefusesIsSaid_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("a digit") << "kayit1"
+                                 << "kayit"
+                                 << "\"1\" bu alana girilemez: yalnız harf girilebilir.";
+        QTest::newRow("a dot") << "kayit."
+                               << "kayit"
+                               << "\".\" bu alana girilemez: yalnız harf girilebilir.";
+        QTest::newRow("a twelfth letter") << "ABCDEFGHIJKL"
+                                          << "ABCDEFGHIJK"
+                                          << "Bu alana en fazla 11 karakter girilebilir.";
+    }
+
+    // "Dosya adı" takes up to eleven letters: a character it refuses is
+    // said in a note under the field as it is typed, the letters typed stay,
+    // and a letter it takes then ends the note.
+    void aCharacterTheFileNameRefusesIsSaid()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, tip);
+        _cl_logtab page(cl_oManager);
+        page.resize(500, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *fileName = page.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+        QTest::mouseClick(fileName, Qt::LeftButton, Qt::NoModifier, QPoint(3, fileName->height() / 2));
+        QVERIFY(fileName->hasFocus());
+        // Each character as a keyboard gives it: its text, with the key code
+        // of a letter where there is one. Nothing is said while it is taken.
+        for (int i = 0; i < typed.size(); ++i) {
+            const QChar c = typed.at(i);
+            if (i == typed.size() - 1) {
+                QCoreApplication::processEvents();
+                QCOMPARE(_cl_refusalNote::cl_fShown(fileName), QString());
+            }
+            QTest::sendKeyEvent(QTest::Click, fileName,
+                                c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown,
+                                QString(c), Qt::NoModifier);
+        }
+        QCOMPARE(fileName->text(), kept);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(fileName), tip);
+        // Under the field, where the user looks, and the field keeps the keys.
+        const auto *note = page.findChild<QLabel *>(QStringLiteral("lumeraRefusalNote"));
+        QVERIFY(note);
+        QVERIFY(note->geometry().top() >= fileName->mapTo(&page, QPoint(0, fileName->height())).y());
+        QVERIFY(fileName->hasFocus());
+        QCOMPARE(fileName->text(), kept);
+        if (kept.size() < 11) {
+            QTest::keyClick(fileName, Qt::Key_A);
+            QCOMPARE(fileName->text(), kept + QLatin1Char('a'));
+            QTRY_COMPARE(_cl_refusalNote::cl_fShown(fileName), QString());
+        }
+        QTest::keyClick(fileName, Qt::Key_Return);
+        QCOMPARE(page.cl_vFileName, fileName->text());
     }
 
     // The operand cell's list opens a moment after the cell's editor; a name

@@ -4,6 +4,7 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "tables/declgrid/lmdcheckbox.h"
 #include "tables/declgrid/lmdcombobox.h"
 #include "tables/declgrid/lmdeditline.h"
@@ -259,6 +260,27 @@ private slots:
         QCOMPARE(cl_oGrid->cl_oFocusedRow, row);
         QCOMPARE(row->cl_wName->palette().color(QPalette::Base), QColor(Qt::yellow));
         QCOMPARE(rowOf(QStringLiteral("Lamp"))->cl_wName->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+
+    // A name is at most 30 characters: the 31st typed is refused in a note
+    // under the field, where the user looks, not dropped without a word; the
+    // name typed stays in the field, which keeps the keys.
+    void aLetterPastTheNamesLengthIsSaid()
+    {
+        declare(QStringLiteral("Motor1"), QStringLiteral("Word"));
+        showGrid();
+        QLineEdit *name = rowOf(QStringLiteral("Motor1"))->cl_wName;
+        QTest::mouseClick(name, Qt::LeftButton);
+        QCOMPARE(name->selectedText(), QStringLiteral("Motor1"));
+        QTest::keyClicks(name, QString(30, QLatin1Char('n')));
+        QCoreApplication::processEvents();
+        QCOMPARE(_cl_refusalNote::cl_fShown(name), QString());
+        QTest::keyClick(name, Qt::Key_N);
+        QCOMPARE(name->text(), QString(30, QLatin1Char('n')));
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(name),
+                     QStringLiteral("Bu alana en fazla 30 karakter girilebilir."));
+        QVERIFY(name->hasFocus());
+        _cl_refusalNote::cl_fHide(name);
     }
 
     void powerOnValues_data()

@@ -3,6 +3,7 @@
 // who builds groups with the buttons and the table.
 
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/kumepage.h"
@@ -410,6 +411,11 @@ private slots:
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("Pompalar_ve_vanalar")); // 15 characters fit
         QCOMPARE(edit->text(), QStringLiteral("Pompalar_ve_van"));
+        // The letters past the fifteenth are said under the field, not lost
+        // without a word.
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(edit),
+                     QStringLiteral("Bu alana en fazla 15 karakter girilebilir."));
+        QVERIFY(edit->hasFocus());
         press(page, "pushButton_3");
         QCOMPARE(cl_oGroups->findChild<QTabWidget *>()->tabText(0), QStringLiteral("Pompalar_ve_van"));
 

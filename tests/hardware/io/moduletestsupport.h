@@ -135,28 +135,38 @@ struct ModulePage
     }
 };
 
-// The user clicks the value cell of a page's row, double-clicks when no
-// editor opened, types the text and presses Return. False when no line edit
-// opened (the cell cannot be edited).
-inline bool typeValue(QTableView *view, int row, const QString &text)
+// The line edit open in a page's value cell; null when none is.
+inline QLineEdit *valueEditor(QTableView *view)
+{
+    auto *edit = view->viewport()->findChild<QLineEdit *>();
+    return edit && edit->isVisible() ? edit : nullptr;
+}
+
+// The user clicks the value cell of a page's row and double-clicks when no
+// editor opened: the line edit opened, or null (the cell cannot be edited).
+inline QLineEdit *openValueEditor(QTableView *view, int row)
 {
     const QModelIndex index = view->model()->index(row, 1);
     view->scrollTo(index);
     const QPoint at = view->visualRect(index).center();
-    const auto editor = [view]() -> QLineEdit * {
-        auto *edit = view->viewport()->findChild<QLineEdit *>();
-        return edit && edit->isVisible() ? edit : nullptr;
-    };
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    if (!QTest::qWaitFor([&] { return editor() != nullptr; }, 200))
+    if (!QTest::qWaitFor([view] { return valueEditor(view) != nullptr; }, 200))
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    if (!QTest::qWaitFor([&] { return editor() != nullptr; }))
+    QTest::qWaitFor([view] { return valueEditor(view) != nullptr; });
+    return valueEditor(view);
+}
+
+// The user opens the value cell of a page's row, types the text and presses
+// Return. False when no line edit opened (the cell cannot be edited).
+inline bool typeValue(QTableView *view, int row, const QString &text)
+{
+    QLineEdit *edit = openValueEditor(view, row);
+    if (!edit)
         return false;
-    QLineEdit *edit = editor();
     edit->selectAll();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
-    const bool closed = QTest::qWaitFor([&] { return editor() == nullptr; });
+    const bool closed = QTest::qWaitFor([view] { return valueEditor(view) == nullptr; });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return closed;
 }

@@ -6,6 +6,7 @@
 // module does not know, the drawing records under a project's usage and the
 // drawing files.
 #include "core/pidblockinfo.h"
+#include "core/refusalnote.h"
 #include "hardware/io/60p.h"
 #include "hardware/io/analogmodul.h"
 #include "hardware/io/iosiniflari.h"
@@ -13,6 +14,7 @@
 
 #include <QDataStream>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 
@@ -75,6 +77,7 @@ private slots:
     void analogDefaultSection();
     void userTypesValues_data();
     void userTypesValues();
+    void aRefusedKeyIsSaidAndTheCellStaysOpen();
     void analogGoldenLists_data();
     void analogGoldenLists();
     void unknownSignalTypeIsABuildError_data();
@@ -294,6 +297,42 @@ void TestAnalogModules::userTypesValues()
     QVERIFY(typeValue(page.view(), row, typed));
     QCOMPARE(cell(*module, table, row)->cl_vDeger, accepted ? typed : before);
     QCOMPARE(messages.isEmpty(), accepted);
+}
+
+// A key the value cell's editor refuses (past its 30 characters) is said in
+// a note under the cell while the editor stays open with what was typed; the
+// value then typed over it is what the cell stores.
+void TestAnalogModules::aRefusedKeyIsSaidAndTheCellStaysOpen()
+{
+    Project project;
+    auto module = makeModule(project, QStringLiteral("VRC-42A"), 1);
+    ModulePage page(*module);
+    const QString section = QStringLiteral("Analog Giriş 1.Kanal");
+    // Chosen with the keyboard on the closed combo: its list, opened and
+    // shut, would hand the window's activation back only later.
+    module->cl_vBolumCombo->setFocus();
+    QTest::keyClick(module->cl_vBolumCombo, Qt::Key_Down);
+    QCOMPARE(module->cl_vBolumCombo->currentText(), section);
+    const int table = module->cl_vBolumler.indexOf(section);
+    QTableView *view = page.view();
+    QPointer<QLineEdit> edit = openValueEditor(view, 2);
+    QVERIFY(edit);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    const QString thirty(30, QLatin1Char('9'));
+    QTest::keyClicks(edit, thirty);
+    QCoreApplication::processEvents();
+    QCOMPARE(_cl_refusalNote::cl_fShown(view), QString());
+    QTest::keyClick(edit, Qt::Key_8);
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(view),
+                 QStringLiteral("Bu alana en fazla 30 karakter girilebilir."));
+    QVERIFY(edit && edit->isVisible() && edit->hasFocus());
+    QCOMPARE(edit->text(), thirty);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, QStringLiteral("500"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_VERIFY(!valueEditor(view));
+    QCOMPARE(cell(*module, table, 2)->cl_vDeger, QStringLiteral("500"));
+    _cl_refusalNote::cl_fHide(view);
 }
 
 void TestAnalogModules::analogGoldenLists_data()

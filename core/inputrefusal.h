@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+
+namespace lumera {
+
+// Says so at a line edit when a typed character is not taken. An input
+// mask, a validator or a length limit drops such a character without a word
+// (a digit typed into a field of letters, a letter past the field's last
+// place), and the user would only see that the field did not change, or find
+// a shorter name stored than the one typed. The reason shows in a note under
+// the field (_cl_refusalNote), where the user is looking.
+//
+// The field itself is the judge: its state is noted as a key goes in and
+// compared once the field has dealt with it, so the note says exactly what
+// the field did, whatever its class, mask or caret handling. Nothing here
+// takes a key from the field, moves its focus or ends the cell editor it
+// may be.
+class _cl_inputRefusal : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Watches the line edit for its life; its mask, validator and length
+    // limit may be set or changed at any time.
+    static void cl_fInstall(QLineEdit *edit);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // What the user sees of the field; a key that changes none of it was
+    // refused.
+    struct State
+    {
+        QString text;
+        QString shown; // the mask's blanks, or a password's dots
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+        bool operator==(const State &other) const;
+    };
+
+    explicit _cl_inputRefusal(QObject *parent) : QObject(parent) {}
+
+    static State stateOf(const QLineEdit *edit);
+    // Judges the key pending since its press, if any, against the field now.
+    void judgePending(QLineEdit *edit);
+
+    bool cl_vPending = false; // a key pressed and not yet judged
+    QChar cl_vTyped;          // its character; none for an erase, a move
+    State cl_vBefore;         // the field as it was before the key
+    QString cl_vShown;        // the reason last shown
+};
+
+} // namespace lumera
