@@ -55,6 +55,9 @@ void showNote(QWidget *host, const QRect &place, const QString &reason)
         colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
         note->setPalette(colours);
         note->setFrameShape(QFrame::Box);
+        // Only read: a click on it reaches the control it lies over (the
+        // button the user presses next, below the field).
+        note->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto *timer = new QTimer(note);
         timer->setObjectName(QStringLiteral("lumeraRefusalNoteTimer"));
         timer->setSingleShot(true);

@@ -12,6 +12,7 @@
 #include "tests/support/testenvironment.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -415,8 +416,14 @@ private slots:
         // without a word.
         QTRY_COMPARE(_cl_refusalNote::cl_fShown(edit),
                      QStringLiteral("Bu alana en fazla 15 karakter girilebilir."));
-        QVERIFY(edit->hasFocus());
-        press(page, "pushButton_3");
+        QCOMPARE(edit->text(), QStringLiteral("Pompalar_ve_van"));
+        // The note lies over the button below the field; a click there
+        // still presses it.
+        auto *note = cl_oGroups->findChild<QLabel *>(QStringLiteral("lumeraRefusalNote"));
+        QPushButton *set = button(page, "pushButton_3");
+        const QPoint setAt = set->mapTo(cl_oGroups, set->rect().center());
+        QVERIFY(note && note->geometry().contains(setAt));
+        QTest::mouseClick(cl_oGroups->windowHandle(), Qt::LeftButton, Qt::NoModifier, setAt);
         QCOMPARE(cl_oGroups->findChild<QTabWidget *>()->tabText(0), QStringLiteral("Pompalar_ve_van"));
 
         // The first member's operand typed over in its combo.
