@@ -228,14 +228,27 @@ void OpenPage::cl_fMouse(const QString &type, const QPointF &at)
                  {QStringLiteral("clickCount"), 1}});
 }
 
-bool OpenPage::cl_fClick(const QString &selector)
+bool OpenPage::cl_fClick(const QString &selector, const QPointF &fromMiddle)
+{
+    if (!cl_fPress(selector, fromMiddle))
+        return false;
+    cl_fRelease();
+    return true;
+}
+
+bool OpenPage::cl_fPress(const QString &selector, const QPointF &fromMiddle)
 {
     const std::optional<QPointF> centre = cl_fCentreOf(selector);
     if (!centre)
         return false;
-    cl_fMouse(QStringLiteral("mousePressed"), *centre);
-    cl_fMouse(QStringLiteral("mouseReleased"), *centre);
+    cl_vPressedAt = *centre + fromMiddle;
+    cl_fMouse(QStringLiteral("mousePressed"), cl_vPressedAt);
     return true;
+}
+
+void OpenPage::cl_fRelease()
+{
+    cl_fMouse(QStringLiteral("mouseReleased"), cl_vPressedAt);
 }
 
 bool OpenPage::cl_fDrag(const QString &selector, const QPointF &by)

@@ -50,9 +50,15 @@ public:
     // Evaluates the expression until it gives the expected text or the
     // bound passes; the last value it gave.
     QString cl_fWaitFor(const QString &expression, const QString &expected, int boundMs = 60000);
-    // Clicks the middle of the element the CSS selector finds, with the
-    // mouse as a user does (press and release); false when there is none.
-    bool cl_fClick(const QString &selector);
+    // Clicks the middle of the element the CSS selector finds (or the point
+    // that far from it), with the mouse as a user does (press and release);
+    // false when there is none.
+    bool cl_fClick(const QString &selector, const QPointF &fromMiddle = QPointF());
+    // The two halves of a click, for what happens while the button is held:
+    // presses the mouse on the middle of the element the CSS selector finds
+    // (false when there is none), and lets it go where it was pressed.
+    bool cl_fPress(const QString &selector, const QPointF &fromMiddle = QPointF());
+    void cl_fRelease();
     // Presses the mouse on the middle of the element the CSS selector finds,
     // moves it by the given distance and lets go; false when there is none.
     bool cl_fDrag(const QString &selector, const QPointF &by);
@@ -82,6 +88,7 @@ private:
     QWebSocket cl_vDebugger;
     QString cl_vError;
     QString cl_vLog;
+    QPointF cl_vPressedAt;
     int cl_vNextId = 1;
 };
 

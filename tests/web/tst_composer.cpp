@@ -618,8 +618,11 @@ void TestComposer::knobAndSlider()
         (QStringList{
             "if (kybBilinmiyor(cihazlar[1].rcvbuffer[1])) {kybBilinmiyorIsaretle(document.getElementById(\"" +
                 k + "\").parentNode, true); $(\"#" + k + "\").val(\"?\");}",
-            "else {kybBilinmiyorIsaretle(document.getElementById(\"" + k + "\").parentNode, false); $(\"#" +
-                k + "\").val(cihazlar[1].rcvbuffer[1]).trigger(\"change\");}"}));
+            // Loaded with the pass flag up: the knob's release handler, which
+            // runs at every change of its value, writes only the user's turns.
+            "else {kybBilinmiyorIsaretle(document.getElementById(\"" + k + "\").parentNode, false); " + p +
+                "=true;$(\"#" + k + "\").val(cihazlar[1].rcvbuffer[1]).trigger(\"change\");" + p +
+                "=false;}"}));
 
     Fixture g;
     _cl_object *slider =

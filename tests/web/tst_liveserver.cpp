@@ -8,6 +8,7 @@
 // into the simulation, and a value not written is marked.
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/operandvalue.h"
 #include "ladder/scene/object.h"
 #include "link/views/plcinfo.h"
 #include "tests/support/eventpasses.h"
@@ -230,6 +231,48 @@ private slots:
         QCOMPARE(uncaught(page.cl_fLog()), QStringList());
     }
 
+    // The value changes in the simulation (from the editor's operand table)
+    // while the user holds the mouse down on the page's number entry: the
+    // press put the value of that moment into the entry to be typed over, and
+    // the page's refresh shows the new one beside it before the button goes
+    // up. The click that ends the press changed nothing, so it sends nothing
+    // and leaves the entry to the user: what is then typed goes into the
+    // simulation, the only value written.
+    void aRefreshBetweenThePressAndTheClickLeavesTheEntryToTheUser()
+    {
+        HedefEntry hedef;
+        const QString problems = hedef.open();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        LiveProject &p = hedef.p;
+        OpenPage &page = *hedef.page;
+        const QString &entry = hedef.entry;
+        const QString &shown = hedef.shown;
+        const QString typedSoFar = QStringLiteral("document.activeElement.value");
+        const QString typingThere =
+            QStringLiteral("document.activeElement === document.querySelector('%1')").arg(entry);
+        QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("0 cm")), QStringLiteral("0 cm"));
+        const int writesBefore = p.cl_oEditor->cl_fWebSocketServer()->cl_fWritesTaken();
+
+        QVERIFY(page.cl_fPress(entry));
+        QCOMPARE(page.cl_fEvaluate(typingThere), QStringLiteral("true"));
+        QCOMPARE(page.cl_fEvaluate(typedSoFar), QStringLiteral("0"));
+        QVERIFY(_cl_operandValue::cl_fRequestWrite(p.cl_oHedef, QStringLiteral("33")));
+        QTRY_COMPARE(p.cl_oHedef->cl_vLiveValue, QStringLiteral("33"));
+        QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("33 cm")), QStringLiteral("33 cm"));
+
+        page.cl_fRelease();
+        QCOMPARE(page.cl_fEvaluate(typingThere), QStringLiteral("true"));
+        QCOMPARE(page.cl_fEvaluate(typedSoFar), QStringLiteral("0"));
+        page.cl_fType(QStringLiteral("57"));
+        QCOMPARE(page.cl_fEvaluate(typedSoFar), QStringLiteral("57"));
+        page.cl_fType(QStringLiteral("\r"));
+        QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("57 cm")), QStringLiteral("57 cm"));
+        QTRY_COMPARE(p.cl_oHedef->cl_vLiveValue, QStringLiteral("57"));
+        QCOMPARE(p.cl_oEditor->cl_fWebSocketServer()->cl_fWritesTaken(), writesBefore + 1);
+        QCOMPARE(page.cl_fEvaluate(hedef.marked), QStringLiteral("false "));
+        QCOMPARE(uncaught(page.cl_fLog()), QStringList());
+    }
+
     // The user drags the page's slider while the simulation runs: the
     // slider gives its value with decimals ("57.00"), which the Word takes as
     // the whole number; with the simulation stopped the slider is marked as
@@ -275,6 +318,39 @@ private slots:
         QCOMPARE(page.cl_fWaitFor(marked, QStringLiteral("true Değer yazılamadı!")),
                  QStringLiteral("true Değer yazılamadı!"));
         QVERIFY(!p.cl_oHedef->cl_vWriteRequest);
+        QCOMPARE(uncaught(page.cl_fLog()), QStringList());
+    }
+
+    // The page shows the values the simulation computes: none of them is
+    // written back, not even by the knob, whose release handler runs at
+    // every change of its value. A turn the user gives the knob is written.
+    void aValueReceivedIsNotWrittenBack()
+    {
+        LiveProject p;
+        const QString problems = exportAndSimulate(p);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        OpenPage page(p.page());
+        QVERIFY2(page.cl_fIsOpen(), qPrintable(page.cl_fError()));
+        _cl_websocket_server *server = p.cl_oEditor->cl_fWebSocketServer();
+        const QString knob = QStringLiteral("knob_%1").arg(p.cl_oSeviyeKnob->cl_vItemNo);
+        QCOMPARE(page.cl_fWaitFor(QStringLiteral("document.getElementById('%1').value").arg(knob),
+                                  QStringLiteral("42")),
+                 QStringLiteral("42"));
+        // A write made at the refresh that brought 42 is answered before the
+        // reads that follow it: three refreshes on, it would have been counted.
+        QCOMPARE(
+            page.cl_fEvaluate(QStringLiteral("(function(){window.kybLoads=0;var load=loadvalues;"
+                                             "loadvalues=function(){load();kybLoads++;};return 'ok';})()")),
+            QStringLiteral("ok"));
+        QCOMPARE(page.cl_fWaitFor(QStringLiteral("kybLoads >= 3"), QStringLiteral("true")),
+                 QStringLiteral("true"));
+        QCOMPARE(server->cl_fWritesTaken() + server->cl_fWritesRefused(), 0);
+        QVERIFY(!p.cl_oSeviye->cl_vWriteRequest);
+
+        // The top of the ring, clear of the number in the middle: half way.
+        QVERIFY(page.cl_fClick(QStringLiteral("div:has(> #%1) > canvas").arg(knob), QPointF(0, -50)));
+        QTRY_COMPARE(server->cl_fWritesTaken(), 1);
+        QCOMPARE(p.cl_oSeviye->cl_vWriteValue, QStringLiteral("50"));
         QCOMPARE(uncaught(page.cl_fLog()), QStringList());
     }
 
@@ -485,7 +561,8 @@ private slots:
         // Pages on that port read the first project.
         first.cl_vEditor->cl_fSetLinkState(1);
         second.cl_vEditor->cl_fSetLinkState(1);
-        QCOMPARE(ask(port, key, QStringLiteral("rdmem %1").arg(mine->cl_vSlot)), QStringLiteral("RdMemRp 12 "));
+        QCOMPARE(ask(port, key, QStringLiteral("rdmem %1").arg(mine->cl_vSlot)),
+                 QStringLiteral("RdMemRp 12 "));
     }
 
     // A page of the project asks for close to a million values at once while
