@@ -98,7 +98,13 @@ bool ValueReply::cl_fStep(_cl_operandDataDeger *const *slotArray, bool live, qin
         }
         if (slot < 0 || slot >= cl_vOperandSlotCount || !slotArray || !slotArray[slot])
             continue;
-        const QString &value = live ? slotArray[slot]->cl_vLiveValue : noLiveValue;
+        // A value taken for writing is the one in force from the simulation's
+        // next turn: read before that turn, the value it replaces would put
+        // the page back to the old value under the user's eyes.
+        const _cl_operandDataDeger *operand = slotArray[slot];
+        const QString &value = !live                       ? noLiveValue
+                               : operand->cl_vWriteRequest ? operand->cl_vWriteValue
+                                                           : operand->cl_vLiveValue;
         cl_fAppend(value);
         budget -= value.size() + 1;
     }

@@ -21,7 +21,8 @@ class _cl_operandDataDeger;
 //
 // A request is "rdmem" and slot numbers, each after one blank; the reply is
 // "RdMemRp " and, for every used slot it names in turn, the slot's value text
-// (or "?" when no value is live) and a blank. A piece that is no decimal
+// (or "?" when no value is live; the value a write asked for while that write
+// waits for the simulation's turn) and a blank. A piece that is no decimal
 // number is skipped and marks the request malformed; numbers outside the
 // slots and empty slots are skipped silently; any other first word gets the
 // bare "RdMemRp ".

@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolButton>
 #include <QWebSocket>
 #include <QtTest>
@@ -38,6 +39,15 @@ namespace {
 
 // What the page's number entry shows of the operand.
 const QString kShown = QStringLiteral("document.querySelector('input[type=number]').placeholder");
+
+// Holds the server's answers on their way to the page, as a slow network
+// does, until kybLetThrough() hands them on in their order.
+const QString kHoldAnswers = QStringLiteral(
+    "(function(){window.kybHeld=[];var send=WebSocket.prototype.send;"
+    "WebSocket.prototype.send=function(t){var s=this;if(!s.kybDeliver){s.kybDeliver=s.onmessage;"
+    "s.onmessage=function(e){if(kybHeld)kybHeld.push(e);else s.kybDeliver(e);};}return send.call(s,t);};"
+    "window.kybLetThrough=function(){var held=kybHeld;kybHeld=null;"
+    "held.forEach(function(e){e.target.kybDeliver(e);});return 'ok';};return 'ok';})()");
 
 // What the element the selector finds says of its last write: whether it
 // is marked as not written, and its title.
@@ -318,6 +328,80 @@ private slots:
         QCOMPARE(page.cl_fWaitFor(marked, QStringLiteral("true Değer yazılamadı!")),
                  QStringLiteral("true Değer yazılamadı!"));
         QVERIFY(!p.cl_oHedef->cl_vWriteRequest);
+        QCOMPARE(uncaught(page.cl_fLog()), QStringList());
+    }
+
+    // The simulation is late to take its turn, as on a busy computer: a
+    // value the user writes from the page, typed into the number entry or
+    // dragged on the slider, is what every refresh shows from the write on,
+    // never the value it replaces; the slider stays where the user let it go.
+    // The simulation then takes the last of them.
+    void aValueWrittenStaysShownUntilTheSimulationTakesIt()
+    {
+        LiveProject p;
+        const QString problems = exportAndSimulate(p);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        OpenPage page(p.page());
+        QVERIFY2(page.cl_fIsOpen(), qPrintable(page.cl_fError()));
+        _cl_websocket_server *server = p.cl_oEditor->cl_fWebSocketServer();
+        const QString entry = QStringLiteral("#editbox_%1").arg(p.cl_oHedefEntry->cl_vItemNo);
+        const QString item = QString::number(p.cl_oHedefSlider->cl_vItemNo);
+        const QString slider = QStringLiteral("#sliderdiv_") + item;
+        const QString handle = slider + QStringLiteral(" .noUi-handle");
+        const QString still =
+            QStringLiteral("document.querySelector('%1').classList.contains('noUi-state-tap')").arg(slider);
+        const QString entryShows = QStringLiteral("document.querySelector('%1').placeholder").arg(entry);
+        const QString sliderShows = QStringLiteral("sliderVar_%1.noUiSlider.get()").arg(item);
+        QCOMPARE(page.cl_fWaitFor(entryShows, QStringLiteral("0 cm")), QStringLiteral("0 cm"));
+        QCOMPARE(page.cl_fWaitFor(sliderShows, QStringLiteral("0.00")), QStringLiteral("0.00"));
+
+        // What the entry and the slider show at every refresh after the
+        // page's last write.
+        QCOMPARE(page.cl_fEvaluate(QStringLiteral("(function(){window.kybSeen=null;"
+                                                  "var load=loadvalues;loadvalues=function(){load();"
+                                                  "if(kybSeen)kybSeen.push(%1+' '+%2);};"
+                                                  "var write=kybEngine.write;kybEngine.write=function(d,t){"
+                                                  "kybSeen=[];return write(d,t);};return 'ok';})()")
+                                       .arg(entryShows, sliderShows)),
+                 QStringLiteral("ok"));
+        const auto seenOtherThan = [&page](const QString &expected) {
+            // Three refreshes after the write, then whatever was not the value written.
+            page.cl_fWaitFor(QStringLiteral("kybSeen !== null && kybSeen.length >= 3"),
+                             QStringLiteral("true"));
+            return page.cl_fEvaluate(
+                QStringLiteral(
+                    "kybSeen.length + ': ' + kybSeen.filter(function(s){return s!=='%1';}).join('|')")
+                    .arg(expected));
+        };
+
+        QTimer *simulationTurn = p.cl_oEditor->cl_oSimulationTimer;
+        simulationTurn->stop();
+        QVERIFY(page.cl_fClick(entry));
+        page.cl_fType(QStringLiteral("57"));
+        // The answer to a read is still on its way when the user presses Enter.
+        QCOMPARE(page.cl_fEvaluate(kHoldAnswers), QStringLiteral("ok"));
+        QCOMPARE(page.cl_fWaitFor(QStringLiteral("kybHeld.length > 0"), QStringLiteral("true")),
+                 QStringLiteral("true"));
+        page.cl_fType(QStringLiteral("\r"));
+        QTRY_COMPARE(server->cl_fWritesTaken(), 1);
+        QCOMPARE(page.cl_fEvaluate(QStringLiteral("kybLetThrough()")), QStringLiteral("ok"));
+        const QString afterTyping = seenOtherThan(QStringLiteral("57 cm 57.00"));
+        QVERIFY2(afterTyping.endsWith(QLatin1String(": ")), qPrintable(afterTyping));
+        QCOMPARE(p.cl_oHedef->cl_vLiveValue, QStringLiteral("0"));
+
+        QCOMPARE(page.cl_fWaitFor(still, QStringLiteral("false")), QStringLiteral("false"));
+        QVERIFY(page.cl_fDrag(handle, QPointF(-100, 0)));
+        QTRY_COMPARE(server->cl_fWritesTaken(), 2);
+        const QString dragged = p.cl_oHedef->cl_vWriteValue;
+        QVERIFY2(dragged.toInt() > 20 && dragged.toInt() < 45, qPrintable(dragged));
+        const QString afterDrag =
+            seenOtherThan(dragged + QStringLiteral(" cm ") + dragged + QStringLiteral(".00"));
+        QVERIFY2(afterDrag.endsWith(QLatin1String(": ")), qPrintable(afterDrag));
+        QCOMPARE(page.cl_fEvaluate(writeMark(slider)), QStringLiteral("false "));
+
+        simulationTurn->start();
+        QTRY_COMPARE(p.cl_oHedef->cl_vLiveValue, dragged);
+        QCOMPARE(page.cl_fEvaluate(sliderShows), dragged + QStringLiteral(".00"));
         QCOMPARE(uncaught(page.cl_fLog()), QStringList());
     }
 

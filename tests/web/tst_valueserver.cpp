@@ -322,12 +322,16 @@ void TestValueServer::writes()
                                                 : QSet<int>{};
     });
     QList<QPair<int, QString>> handed;
-    cl_oServer->cl_fSetWriteSink([&handed](int slot, const QString &value) {
+    cl_oServer->cl_fSetWriteSink([this, &handed](int slot, const QString &value) {
         bool number = false;
         value.toInt(&number);
-        if (number)
-            handed.append(qMakePair(slot, value));
-        return number;
+        if (!number)
+            return false;
+        handed.append(qMakePair(slot, value));
+        // Asked of the simulation, as the editor asks it: carried out at its next turn.
+        cl_oManager->cl_vSlots[slot]->cl_vWriteValue = value;
+        cl_oManager->cl_vSlots[slot]->cl_vWriteRequest = true;
+        return true;
     });
     Client client(QStringLiteral("null"));
     QVERIFY(client.open(cl_oServer->cl_fPort(), QStringLiteral("127.0.0.1"),
@@ -343,9 +347,18 @@ void TestValueServer::writes()
     QCOMPARE(handed, expected);
     QCOMPARE(cl_oServer->cl_fWritesTaken(), taken ? 1 : 0);
     QCOMPARE(cl_oServer->cl_fWritesRefused(), taken ? 0 : 1);
-    // The reads go on in their turn.
+    // The reads go on in their turn; until the simulation's turn has carried
+    // the write out they give the value written, not the one it replaces.
+    const bool written = taken && slot == QLatin1String("3");
+    QCOMPARE(client.ask(QStringLiteral("rdmem 3")), state != 1 ? QStringLiteral("RdMemRp ? ")
+                                                    : written  ? QStringLiteral("RdMemRp 55 ")
+                                                               : QStringLiteral("RdMemRp 12 "));
+    // Carried out, the value in force is what the simulation then holds,
+    // whatever its program made of the value.
+    cl_oManager->cl_vSlots[3]->cl_vWriteRequest = false;
+    cl_oManager->cl_vSlots[3]->cl_vLiveValue = QStringLiteral("54");
     QCOMPARE(client.ask(QStringLiteral("rdmem 3")),
-             state == 1 ? QStringLiteral("RdMemRp 12 ") : QStringLiteral("RdMemRp ? "));
+             state == 1 ? QStringLiteral("RdMemRp 54 ") : QStringLiteral("RdMemRp ? "));
     cl_oServer->cl_fSetPageSlotSource(nullptr);
     cl_oServer->cl_fSetWriteSink(nullptr);
 }

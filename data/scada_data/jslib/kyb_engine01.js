@@ -48,6 +48,7 @@ var kybEngine = (function () {
     var reconnectTimer = null;
     var liveValues = false; // the last answer carried a real value
     var touched = null;     // the element the user last pressed or typed into
+    var writesSent = 0;     // the writes sent on this connection so far
     var notWrittenClass = "kybyazilamadi";
     // "Değer yazılamadı!", written with escapes: the pages do not name
     // the scripts' encoding, so the browser reads them as Latin-1.
@@ -168,7 +169,15 @@ var kybEngine = (function () {
             schedulePoll(last ? 200 : 0);
             return;
         }
+        var writesBefore = writesSent;
         send("rdmem " + slots.join(" "), function (answer) {
+            // A read asked before a write was answered before it too, with
+            // the value the write replaced: shown, it would put the field the
+            // user just set back to the old value. The next read tells.
+            if (writesBefore !== writesSent) {
+                schedulePoll(last ? 200 : 0);
+                return;
+            }
             var prefix = "RdMemRp ";
             if (answer.indexOf(prefix) === 0) {
                 var values = answer.substring(prefix.length).split(" ");
@@ -248,7 +257,9 @@ var kybEngine = (function () {
             send("wrmem " + slot + " " + value, function (answer) {
                 markWritten(field, answer === "WrMemRp ok");
             });
-        if (!sent)
+        if (sent)
+            writesSent += 1;
+        else
             markWritten(field, false);
     }
 
