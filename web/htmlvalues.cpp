@@ -199,6 +199,7 @@ void _cl_html_composer::cl_fWriteKnob(QStringList *errors)
     QHash<QString, QString> values = cl_fGeometry();
     values.insert(QStringLiteral("K"), QStringLiteral("knob_") + n);
     values.insert(QStringLiteral("P"), QStringLiteral("knobpass_") + n);
+    values.insert(QStringLiteral("HELD"), QStringLiteral("knobheld_") + n);
     values.insert(QStringLiteral("MIN"),
                   webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_minimum"))));
     values.insert(QStringLiteral("MAX"),

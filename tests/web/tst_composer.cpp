@@ -583,7 +583,9 @@ void TestComposer::knobAndSlider()
                 "Değişim_miktar=2|Kalınlık_miktar=0.3|Doldurma_renk=#3c8dbc|Font_renk=#222222");
     setFont(knob, QStringLiteral("Arial,10,75"));
     QCOMPARE(f.write(knob), QStringList());
-    const QString k = "knob_" + f.n(knob), p = "knobpass_" + f.n(knob);
+    // p: up while a received value is loaded, so that it is not written
+    // back; h: the user holds the knob, and no received value moves it.
+    const QString k = "knob_" + f.n(knob), p = "knobpass_" + f.n(knob), h = "knobheld_" + f.n(knob);
     QCOMPARE(lines(f.composer.cl_vBodyLines),
              QStringList{"<input id=\"" + k + "\" type=\"text\" value=\"0\"></input>"});
     QCOMPARE(
@@ -612,7 +614,10 @@ void TestComposer::knobAndSlider()
             "top: 40 + c.getBoundingClientRect().top,",
             "left: 30 + c.getBoundingClientRect().left,",
             "position: 'absolute',",
-            "});"}));
+            "});",
+            "var " + h + "=false;",
+            "$(\"#" + k + "\").parent().on(\"mousedown touchstart\", function(){" + h + "=true;});",
+            "$(document).on(\"mouseup touchend touchcancel\", function(){" + h + "=false;});"}));
     QCOMPARE(
         lines(f.composer.cl_vLoadValueLines),
         (QStringList{
@@ -620,9 +625,9 @@ void TestComposer::knobAndSlider()
                 k + "\").parentNode, true); $(\"#" + k + "\").val(\"?\");}",
             // Loaded with the pass flag up: the knob's release handler, which
             // runs at every change of its value, writes only the user's turns.
-            "else {kybBilinmiyorIsaretle(document.getElementById(\"" + k + "\").parentNode, false); " + p +
-                "=true;$(\"#" + k + "\").val(cihazlar[1].rcvbuffer[1]).trigger(\"change\");" + p +
-                "=false;}"}));
+            "else {kybBilinmiyorIsaretle(document.getElementById(\"" + k + "\").parentNode, false); if (!" +
+                h + ") {" + p + "=true;$(\"#" + k + "\").val(cihazlar[1].rcvbuffer[1]).trigger(\"change\");" +
+                p + "=false;}}"}));
 
     Fixture g;
     _cl_object *slider =

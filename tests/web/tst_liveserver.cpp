@@ -407,7 +407,8 @@ private slots:
 
     // The page shows the values the simulation computes: none of them is
     // written back, not even by the knob, whose release handler runs at
-    // every change of its value. A turn the user gives the knob is written.
+    // every change of its value. A turn the user gives the knob is written,
+    // a refresh while the user holds it notwithstanding.
     void aValueReceivedIsNotWrittenBack()
     {
         LiveProject p;
@@ -432,8 +433,14 @@ private slots:
         QVERIFY(!p.cl_oSeviye->cl_vWriteRequest);
 
         // The top of the ring, clear of the number in the middle: half way.
-        QVERIFY(page.cl_fClick(QStringLiteral("div:has(> #%1) > canvas").arg(knob), QPointF(0, -50)));
-        QTRY_COMPARE(server->cl_fWritesTaken(), 1);
+        // The page refreshes while the user holds the knob there: the knob
+        // stays under the hand, and what it shows when let go is written.
+        QVERIFY(page.cl_fPress(QStringLiteral("div:has(> #%1) > canvas").arg(knob), QPointF(0, -50)));
+        const QString loads = page.cl_fEvaluate(QStringLiteral("String(kybLoads)"));
+        QCOMPARE(page.cl_fWaitFor(QStringLiteral("kybLoads >= %1 + 2").arg(loads), QStringLiteral("true")),
+                 QStringLiteral("true"));
+        page.cl_fRelease();
+        QTRY_COMPARE_WITH_TIMEOUT(server->cl_fWritesTaken(), 1, 20000);
         QCOMPARE(p.cl_oSeviye->cl_vWriteValue, QStringLiteral("50"));
         QCOMPARE(uncaught(page.cl_fLog()), QStringList());
     }
