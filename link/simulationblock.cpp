@@ -200,6 +200,10 @@ void _cl_simulationBlock::cl_fTickOperand(_cl_operandDataDeger *operand, int ioO
             operand->cl_vWriteRequest = false;
             operand->cl_vWritePending = false;
             cl_fSimWriteValue(cl_fValueOffset(operand), type, operand->cl_vWriteValue);
+            // Read back at once: until the next tick the record would still
+            // hold the value the write replaced, and the web pages reading it
+            // meanwhile would show the old value again.
+            cl_fReadOperand(operand, ioOffset);
             return;
         } else {
             operand->cl_vWritePending = false;
@@ -210,7 +214,12 @@ void _cl_simulationBlock::cl_fTickOperand(_cl_operandDataDeger *operand, int ioO
             cl_fSimWriteValue(operand->cl_vHwOffset + forceImage * ioOffset, type, operand->cl_vWriteValue);
         return;
     }
+    cl_fReadOperand(operand, ioOffset);
+}
 
+void _cl_simulationBlock::cl_fReadOperand(_cl_operandDataDeger *operand, int ioOffset)
+{
+    const QString &type = operand->cl_vDataType;
     if (cl_fIsInput(operand) && operand->cl_vHwOffset >= 0) {
         operand->cl_vStreamText1 = cl_fSimReadValue(operand->cl_vHwOffset + 2 * ioOffset, type);
         operand->cl_vStreamText2 = cl_fSimReadValue(operand->cl_vHwOffset + 3 * ioOffset, type);

@@ -46,7 +46,8 @@ public:
     void cl_fWriteReference(int ioOffset);
 
     // One simulation tick over the manager's slots (n = ioOffset): each
-    // record takes one write step when a write is pending, else is read.
+    // record takes one write step when a write is pending, else is read; a
+    // value written is read back in the same step.
     void cl_fTick(_cl_operandManager *manager, int ioOffset);
     // The tick's work on one record.
     void cl_fTickOperand(_cl_operandDataDeger *operand, int ioOffset);
@@ -57,6 +58,9 @@ public:
     static bool cl_fIsInput(const _cl_operandDataDeger *operand);
 
 private:
+    // Reads the record's value (and an input's force images) from the block.
+    void cl_fReadOperand(_cl_operandDataDeger *operand, int ioOffset);
+
     unsigned char *cl_vData = nullptr;
     int cl_vSize = 0;
 };

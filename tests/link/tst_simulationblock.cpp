@@ -169,10 +169,14 @@ private slots:
         level->cl_vWriteValue = QStringLiteral("513");
         level->cl_vWriteRequest = true;
         level->cl_vWritePending = true;
+        level->cl_vLiveValue = QStringLiteral("0");
         cl_oBlock.cl_fTick(&manager, 32);
         QCOMPARE(cl_vBytes.mid(600, 2), hex("0102"));
         QVERIFY(!level->cl_vWriteRequest);
         QVERIFY(!level->cl_vWritePending);
+        // Read back in the same tick: nothing reads the value it replaced
+        // once the write request is gone.
+        QCOMPARE(level->cl_vLiveValue, QStringLiteral("513"));
         cl_oBlock.cl_fTick(&manager, 32);
         QCOMPARE(level->cl_vLiveValue, QStringLiteral("513"));
     }
