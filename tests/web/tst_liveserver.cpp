@@ -338,19 +338,19 @@ private slots:
     // The simulation then takes the last of them.
     void aValueWrittenStaysShownUntilTheSimulationTakesIt()
     {
-        LiveProject p;
-        const QString problems = exportAndSimulate(p);
+        HedefEntry hedef;
+        const QString problems = hedef.open();
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
-        OpenPage page(p.page());
-        QVERIFY2(page.cl_fIsOpen(), qPrintable(page.cl_fError()));
+        LiveProject &p = hedef.p;
+        OpenPage &page = *hedef.page;
         _cl_websocket_server *server = p.cl_oEditor->cl_fWebSocketServer();
-        const QString entry = QStringLiteral("#editbox_%1").arg(p.cl_oHedefEntry->cl_vItemNo);
+        const QString &entry = hedef.entry;
         const QString item = QString::number(p.cl_oHedefSlider->cl_vItemNo);
         const QString slider = QStringLiteral("#sliderdiv_") + item;
         const QString handle = slider + QStringLiteral(" .noUi-handle");
         const QString still =
             QStringLiteral("document.querySelector('%1').classList.contains('noUi-state-tap')").arg(slider);
-        const QString entryShows = QStringLiteral("document.querySelector('%1').placeholder").arg(entry);
+        const QString &entryShows = hedef.shown;
         const QString sliderShows = QStringLiteral("sliderVar_%1.noUiSlider.get()").arg(item);
         QCOMPARE(page.cl_fWaitFor(entryShows, QStringLiteral("0 cm")), QStringLiteral("0 cm"));
         QCOMPARE(page.cl_fWaitFor(sliderShows, QStringLiteral("0.00")), QStringLiteral("0.00"));
@@ -411,11 +411,11 @@ private slots:
     // a refresh while the user holds it notwithstanding.
     void aValueReceivedIsNotWrittenBack()
     {
-        LiveProject p;
-        const QString problems = exportAndSimulate(p);
+        HedefEntry hedef;
+        const QString problems = hedef.open();
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
-        OpenPage page(p.page());
-        QVERIFY2(page.cl_fIsOpen(), qPrintable(page.cl_fError()));
+        LiveProject &p = hedef.p;
+        OpenPage &page = *hedef.page;
         _cl_websocket_server *server = p.cl_oEditor->cl_fWebSocketServer();
         const QString knob = QStringLiteral("knob_%1").arg(p.cl_oSeviyeKnob->cl_vItemNo);
         QCOMPARE(page.cl_fWaitFor(QStringLiteral("document.getElementById('%1').value").arg(knob),
