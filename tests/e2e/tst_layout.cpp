@@ -69,6 +69,7 @@
 #include "messages/satr.h"
 #include "platform/settingsstore.h"
 #include "tables/kumewidget.h"
+#include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
 #include "tests/e2e/windowsteps.h"
 #include "tests/support/catalogue.h"
@@ -166,6 +167,8 @@ private slots:
     void groups();
     void messages_data() { sizes(); }
     void messages();
+    void logSettings_data() { sizes(); }
+    void logSettings();
     void cProgram_data() { sizes(); }
     void cProgram();
 
@@ -285,7 +288,7 @@ bool TestLayout::makeFixtures(const QString &folder, Fixtures *fixtures)
     fixtures->messages = folder + QStringLiteral("/Pompa/Pompa.zpr");
     return makeProject(fixtures->controller, QStringLiteral("RLQ-164R"), nullptr, &fixtures->cProgram) &&
            makeProject(fixtures->web, QStringLiteral("RZV-196R"), &fixtures->webPage) &&
-           makeProject(fixtures->messages, QStringLiteral("RZV-396R"));
+           makeProject(fixtures->messages, QStringLiteral("RZV-496R"));
 }
 
 void TestLayout::init()
@@ -564,8 +567,8 @@ void TestLayout::checkCommandSections(const std::function<void()> &alsoCheck)
 void TestLayout::commandsInEnglish()
 {
     cl_vLanguage = QStringLiteral("English");
-    // The RZV-396R's library holds the most commands (its serial ports' among
-    // them).
+    // The RZV-496R's library holds the most commands (its serial ports' and
+    // the data logging's among them).
     openMainPage(cl_vMessageProject);
     if (QTest::currentTestFailed())
         return;
@@ -1423,7 +1426,7 @@ void TestLayout::groups()
     check(QStringLiteral("groups"));
 }
 
-// The side menu's "Mesaj tanımları" of an RZV-396R with one message of a
+// The side menu's "Mesaj tanımları" of an RZV-496R with one message of a
 // fixed text and a number.
 void TestLayout::messages()
 {
@@ -1442,6 +1445,20 @@ void TestLayout::messages()
     composer->cl_fAddSatr()->cl_fAppendStaticText(QStringLiteral("Seviye yüksek, pompa durdu"));
     composer->cl_fFinishSlides();
     check(QStringLiteral("messages"));
+}
+
+// The side menu's "Log ayarları" of an RZV-496R: its period and count spin
+// boxes, the file name and the list of logged operands.
+void TestLayout::logSettings()
+{
+    openMainPage(cl_vMessageProject);
+    if (QTest::currentTestFailed())
+        return;
+    openSideWindow(QStringLiteral("Log ayarları"));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(cl_oEditor->cl_fLogTab()->isVisible());
+    check(QStringLiteral("log-settings"));
 }
 
 // A C program chosen in the project tree: its text with the current line

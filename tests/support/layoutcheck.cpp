@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOption>
@@ -176,6 +177,7 @@ public:
         checkContrast(widget);
         checkIconContrast(widget);
         checkIndicatorContrast(widget);
+        checkSpinArrows(widget);
         checkPainted(widget);
         checkCut(widget);
         checkOverlaps(widget);
@@ -447,6 +449,58 @@ private:
                             panel.name())
                        .arg(edge, 0, 'f', 2)
                        .arg(kLeastContrast, 0, 'f', 0));
+    }
+
+    // The arrows of a spin box's buttons against the buttons' face: the user
+    // must see that the buttons are there and which way each counts. An
+    // arrow drawn greyed because its step is at the end of the range is
+    // left alone.
+    void checkSpinArrows(QWidget *widget)
+    {
+        auto *spin = qobject_cast<QAbstractSpinBox *>(widget);
+        if (!spin || !spin->isEnabled() || spin->isReadOnly() ||
+            spin->buttonSymbols() == QAbstractSpinBox::NoButtons || !window)
+            return;
+        bool upEnabled = true;
+        bool downEnabled = true;
+        if (auto *whole = qobject_cast<QSpinBox *>(spin)) {
+            upEnabled = whole->wrapping() || whole->value() < whole->maximum();
+            downEnabled = whole->wrapping() || whole->value() > whole->minimum();
+        } else if (auto *real = qobject_cast<QDoubleSpinBox *>(spin)) {
+            upEnabled = real->wrapping() || real->value() < real->maximum();
+            downEnabled = real->wrapping() || real->value() > real->minimum();
+        }
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.buttonSymbols = spin->buttonSymbols();
+        option.frame = spin->hasFrame();
+        option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp |
+                             QStyle::SC_SpinBoxDown;
+        if (screen.isNull())
+            screen = window->grab().toImage();
+        const std::pair<QStyle::SubControl, bool> buttons[] = {{QStyle::SC_SpinBoxUp, upEnabled},
+                                                               {QStyle::SC_SpinBoxDown, downEnabled}};
+        for (const auto &[control, enabled] : buttons) {
+            const QRect button = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, control, spin);
+            if (!enabled || button.width() < 6 || button.height() < 6 || !shownRect(spin).contains(button) ||
+                !shownAt(spin, button.center()))
+                continue;
+            // Inside the button's own edge lines, where the arrow lies.
+            const QRect inner = button.adjusted(3, 2, -3, -2).translated(spin->mapTo(window, QPoint()));
+            const QColor face = middleColourIn(inner);
+            if (!face.isValid())
+                continue;
+            int standing = 0;
+            for (int y = inner.top(); y <= inner.bottom(); ++y)
+                for (int x = inner.left(); x <= inner.right(); ++x)
+                    standing += contrast(QColor::fromRgb(screen.pixel(x, y)), face) >= kLeastContrast ? 1 : 0;
+            if (standing < 4)
+                report(spin, spin->text(),
+                       QStringLiteral("its %1 button shows no arrow that stands out from %2 (contrast %3)")
+                           .arg(control == QStyle::SC_SpinBoxUp ? QStringLiteral("up") : QStringLiteral("down"),
+                                face.name())
+                           .arg(kLeastContrast, 0, 'f', 0));
+        }
     }
 
     // A button's face on screen: the middle brightness of a band along the
