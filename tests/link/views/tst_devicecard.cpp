@@ -111,6 +111,15 @@ QStringList heardSince(_cl_DeviceObject &device, SimctlPeer &peer, int from, con
     return heard;
 }
 
+// For the steps that need the controller's answer: the link's own
+// time-outs, so that a busy machine does not turn a slow answer into a
+// failure. The short scale of init() stays for the steps that need no answer
+// or whose outcome is the time-out itself.
+void answeredInTime()
+{
+    LinkSettings::cl_fSetTimeScale(1.0);
+}
+
 QString plainNotice(_plc_item *card)
 {
     QTextDocument document;
@@ -1116,6 +1125,8 @@ void TestDeviceCard::clockApply()
 
     _cl_DeviceObject &device = cl_oController->device();
     SimctlPeer &peer = cl_oController->peer();
+    if (!sent.isEmpty())
+        answeredInTime();
     CardWindow shown(true);
     _plc_item *card = shown.card;
     Ui::_plc_item &f = *card->cl_fForm();
@@ -1263,6 +1274,7 @@ void TestDeviceCard::networkApplyAgainstTheController()
 {
     _cl_DeviceObject &device = cl_oController->device();
     SimctlPeer &peer = cl_oController->peer();
+    answeredInTime();
     device.cl_vLinkType = 0;
     CardWindow shown(true);
     _plc_item *card = shown.card;

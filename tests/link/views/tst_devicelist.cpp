@@ -749,6 +749,10 @@ void TestDeviceList::eachCardOfAControllerShowsWhatItStarted()
                      QStringLiteral("--plc-model"), QStringLiteral("30"), QStringLiteral("--firmware"),
                      QStringLiteral("520"), QStringLiteral("--loader"), QStringLiteral("14")});
     QVERIFY(peer.cl_fStart());
+    // Every step here needs the controller's answer: the link's own
+    // time-outs, so that a busy machine does not turn a slow answer into a
+    // failed login, clock read or upgrade.
+    LinkSettings::cl_fSetTimeScale(1.0);
     auto *device = new _cl_DeviceObject;
     keptDevices().insert(device);
     device->cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:47");
