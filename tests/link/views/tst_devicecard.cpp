@@ -61,14 +61,24 @@ struct CardWindow
     _plc_item *card = nullptr;
 };
 
-// A program folder of its own for a test's downloads, at the time scale the
-// test runs its controller with; the device objects forget it again when the
-// test ends, whether it passes or not.
+// For the steps that need the controller's answer: time-outs with ample room
+// (15 s for a command, half a second between the lines of a reply), so that
+// a busy machine does not turn a slow answer into a failure, while the card's
+// slides stay short. The short scale of init() stays for the steps that need
+// no answer.
+void answeredInTime()
+{
+    LinkSettings::cl_fSetTimeScale(0.5);
+}
+
+// A program folder of its own for a test's downloads, with the time-outs of
+// a test that needs the controller's answers; the device objects forget it
+// again when the test ends, whether it passes or not.
 struct ProgramFolder
 {
-    explicit ProgramFolder(double timeScale)
+    ProgramFolder()
     {
-        LinkSettings::cl_fSetTimeScale(timeScale);
+        answeredInTime();
         _cl_DeviceObject::cl_vProgramFolder = dir.path() + QLatin1Char('/');
     }
     ~ProgramFolder() { _cl_DeviceObject::cl_vProgramFolder.clear(); }
@@ -109,15 +119,6 @@ QStringList heardSince(_cl_DeviceObject &device, SimctlPeer &peer, int from, con
             heard.append(line);
     }
     return heard;
-}
-
-// For the steps that need the controller's answer: the link's own
-// time-outs, so that a busy machine does not turn a slow answer into a
-// failure. The short scale of init() stays for the steps that need no answer
-// or whose outcome is the time-out itself.
-void answeredInTime()
-{
-    LinkSettings::cl_fSetTimeScale(1.0);
 }
 
 QString plainNotice(_plc_item *card)
@@ -1692,7 +1693,7 @@ void TestDeviceCard::firmwareFileChecks()
     if (kind != QLatin1String("none"))
         writeFile(path, bytes);
 
-    LinkSettings::cl_fSetTimeScale(0.1);
+    answeredInTime();
     LinkedController controller(0, firmwareAddress);
     QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("36"),
                                   QStringLiteral("--name"), QStringLiteral("Pompa1")}));
@@ -1799,6 +1800,7 @@ void TestDeviceCard::userConnectsRunsAndNames()
     SimctlPeer peer({QStringLiteral("--address"), driveAddress, QStringLiteral("--name"),
                      QStringLiteral("Press"), QStringLiteral("--run-state"), QStringLiteral("2")});
     QVERIFY(peer.cl_fStart());
+    answeredInTime();
     _cl_DeviceObject device;
     device.cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:5f");
     device.cl_vIp = driveAddress;
@@ -1889,7 +1891,7 @@ void TestDeviceCard::userConnectsRunsAndNames()
 // the controller keeps its program and its images.
 void TestDeviceCard::packageThatDoesNotFitTellsWhy()
 {
-    const ProgramFolder programFolder(0.25);
+    const ProgramFolder programFolder;
     LinkedController controller(3, QString());
     QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("36")}, 1));
     _cl_DeviceObject &device = controller.device();
@@ -1955,7 +1957,7 @@ void TestDeviceCard::packageThatDoesNotFitTellsWhy()
 // room again the same download goes through.
 void TestDeviceCard::packageDownloadStopsWhenTheImageFileCannotBeKept()
 {
-    const ProgramFolder programFolder(0.1);
+    const ProgramFolder programFolder;
     QVERIFY(QDir().mkpath(programFolder.path() + QStringLiteral("/compiler")));
     const QString imageFile = programFolder.path() + QStringLiteral("/compiler/ladder.bin");
     const QByteArray lastImage(1280, '\x44');
@@ -2020,7 +2022,7 @@ void TestDeviceCard::packageDownloadStopsWhenTheImageFileCannotBeKept()
 // buttons both reach the controller.
 void TestDeviceCard::changedPasswordServesTheNextOperations()
 {
-    const ProgramFolder programFolder(0.1);
+    const ProgramFolder programFolder;
     LinkedController controller(0, passwordAddress);
     QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("26")}));
     _cl_DeviceObject &device = controller.device();
@@ -2101,7 +2103,7 @@ void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning()
 {
     QFETCH(QString, operation);
     QFETCH(QString, failure);
-    const ProgramFolder programFolder(0.1);
+    const ProgramFolder programFolder;
     LinkedController controller(0, passwordAddress);
     QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("26")}));
     _cl_DeviceObject &device = controller.device();
@@ -2167,7 +2169,7 @@ void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning()
 // behind.
 void TestDeviceCard::failureAfterTheStopAsksBeforeRunning()
 {
-    const ProgramFolder programFolder(0.1);
+    const ProgramFolder programFolder;
     LinkedController controller(0, stoppedAddress);
     QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("26")}));
     _cl_DeviceObject &device = controller.device();
@@ -2249,7 +2251,7 @@ void TestDeviceCard::packageFirmwareIsCheckedLikeAChosenOne()
     QFETCH(int, usbModel);
     QFETCH(QString, content);
     QFETCH(QString, refusal);
-    const ProgramFolder programFolder(0.1);
+    const ProgramFolder programFolder;
     const QString firmwareFile =
         programFolder.path() + QStringLiteral("/plcfirmware/Archive/RLQ_X/RLQ_164core_V453.bin");
     QByteArray firmware;
