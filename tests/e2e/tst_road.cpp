@@ -291,8 +291,8 @@ void TestRoad::shot(const QString &name)
     const QString folder = qEnvironmentVariable("LUMERA_ROAD_SHOTS");
     if (folder.isEmpty())
         return;
-    finishSlides();
-    QTest::qWait(200); // the last paint of what the slides moved
+    // grab() paints the window as it stands: once no slide moves anything.
+    QTRY_VERIFY(slidesEnded());
     QVERIFY2(cl_oWindow->grab().save(folder + QLatin1Char('/') + name),
              qPrintable(folder + QLatin1Char('/') + name));
 }

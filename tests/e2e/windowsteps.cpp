@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 
 namespace lumera::test {
@@ -45,17 +46,32 @@ void placeWebObject(_cl_layer *page, int command, const QRectF &geometry)
     emit bag->cl_sDegerDegisti();
 }
 
+QList<QPointer<QPropertyAnimation>> slides()
+{
+    QList<QPointer<QPropertyAnimation>> animations;
+    for (QPropertyAnimation *animation : qApp->findChildren<QPropertyAnimation *>())
+        animations.append(animation);
+    for (QWidget *top : QApplication::topLevelWidgets())
+        for (QPropertyAnimation *animation : top->findChildren<QPropertyAnimation *>())
+            animations.append(animation);
+    return animations;
+}
+
 } // namespace
+
+bool slidesEnded()
+{
+    finishSlides();
+    const QList<QPointer<QPropertyAnimation>> animations = slides();
+    return std::none_of(animations.cbegin(), animations.cend(), [](const QPointer<QPropertyAnimation> &a) {
+        return a && a->state() == QAbstractAnimation::Running;
+    });
+}
 
 void finishSlides()
 {
     for (int round = 0; round < 4; ++round) {
-        QList<QPointer<QPropertyAnimation>> animations;
-        for (QPropertyAnimation *animation : qApp->findChildren<QPropertyAnimation *>())
-            animations.append(animation);
-        for (QWidget *top : QApplication::topLevelWidgets())
-            for (QPropertyAnimation *animation : top->findChildren<QPropertyAnimation *>())
-                animations.append(animation);
+        const QList<QPointer<QPropertyAnimation>> animations = slides();
         for (const QPointer<QPropertyAnimation> &animation : qAsConst(animations))
             if (animation && animation->state() == QAbstractAnimation::Running)
                 animation->setCurrentTime(animation->totalDuration());

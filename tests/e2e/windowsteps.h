@@ -25,6 +25,10 @@ namespace lumera::test {
 // (an ended slide may start the next one, or delete what it moved).
 void finishSlides();
 
+// Runs the slides to their ends as finishSlides() does; true once none is
+// left running (for a wait: a slide that ends may start another).
+bool slidesEnded();
+
 // Clicks a visible button and lets the slides it starts end.
 void clickButton(QAbstractButton *button);
 
