@@ -212,6 +212,10 @@ MainWindow::~MainWindow()
     delete cl_oSettingsForm;
     if (cl_oGlobalEnv->cl_vMainWindow == this)
         cl_oGlobalEnv->cl_vMainWindow = nullptr;
+    // The program's theme goes with its window.
+    if (cl_vStyleTexts.size() > _cl_styleSheets::App &&
+        qApp->styleSheet() == _cl_styleSheets::cl_fWindowText(cl_vStyleTexts.at(_cl_styleSheets::App)))
+        qApp->setStyleSheet(QString());
 }
 
 bool MainWindow::cl_fGenelAyarlarOku()
@@ -319,7 +323,11 @@ void MainWindow::cl_fBuildForm()
     cl_fMarkOverlay(frame_uyar_2);
     frame_uyar_2->setFrameShape(QFrame::StyledPanel);
     frame_uyar_2->setFrameShadow(QFrame::Raised);
-    frame_uyar_2->setStyleSheet(QStringLiteral("background-color: rgba(200, 200, 200, 210);"));
+    // The grey is the banner's own face only: its buttons keep the theme's
+    // face with the theme's writing, which reads in every state of a button,
+    // where the grey under the theme's light writing did not.
+    frame_uyar_2->setStyleSheet(
+        QStringLiteral("QFrame#frame_uyar_2 { background-color: rgba(200, 200, 200, 210); }"));
     auto *questionGrid = new QGridLayout(frame_uyar_2);
     questionGrid->setRowStretch(0, 1);
     questionGrid->setRowStretch(4, 1);
@@ -534,7 +542,14 @@ void MainWindow::cl_fOnlyUpdatestylesheet(bool whereChanged)
         else if (widget)
             widget->setStyleSheet(style);
     };
-    apply(this, S::cl_fWindowText(cl_vStyleTexts.at(S::App)));
+    const QString windowText = S::cl_fWindowText(cl_vStyleTexts.at(S::App));
+    apply(this, windowText);
+    // The windows no window of ours holds (the file dialogs, the questions
+    // asked before a project opens) take the theme from the program: left
+    // with the plain style they came up light on the dark theme, and their
+    // disabled buttons faded out on either.
+    if (qApp->styleSheet() != windowText)
+        qApp->setStyleSheet(windowText);
     apply(cl_oDevicePanel, cl_vStyleTexts.at(S::WatchDevice));
     for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems))
         item->cl_fApplyStyleTexts(cl_vStyleTexts);

@@ -100,6 +100,7 @@
 #include <QTcpServer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
@@ -159,6 +160,8 @@ private slots:
     void buildErrors();
     void secondProjectAndItsClose_data() { sizes(); }
     void secondProjectAndItsClose();
+    void questionsAndDialogs_data() { sizes(); }
+    void questionsAndDialogs();
     void runOffer_data() { sizes(); }
     void runOffer();
     void pidTab_data() { sizes(); }
@@ -185,7 +188,7 @@ private:
     // The quick search's lists by cells in the middle and the right of the
     // page, where the favourites palette floats, each checked.
     void listsBesideThePalette(_cl_layer *page, const QString &view);
-    void check(const QString &view);
+    void check(const QString &view, QWidget *coloursOnly = nullptr);
     void showDeviceCard(const QString &project, _cl_DeviceObject *device, const QString &view);
     // The configuration window's model list set to the model, with the keys.
     void pickModel(const QString &model);
@@ -199,6 +202,8 @@ private:
     // The project tab's status panel in each state a controller can be in,
     // every frame of the state's moving picture checked.
     void checkStatusPanelStates(const QString &view);
+    void checkWhileOpen(const QString &view, const std::function<void()> &open,
+                        const std::function<void(QWidget *)> &close, bool coloursOnly = false);
     _cl_onlineForceMenu *forceMenu() const;
     static _cl_DeviceObject *networkController();
 
@@ -400,7 +405,9 @@ void TestLayout::openSideWindow(const QString &button)
     finishSlides();
 }
 
-void TestLayout::check(const QString &view)
+// coloursOnly: a window of Qt's own arrangement (a file dialog) beside the
+// main window, held only to what can be read in it.
+void TestLayout::check(const QString &view, QWidget *coloursOnly)
 {
     finishSlides();
     QCoreApplication::processEvents();
@@ -419,7 +426,11 @@ void TestLayout::check(const QString &view)
                 LUMERA_VERIFY_ENGLISH(
                     top, data, view + QLatin1Char('/') + QString::fromLatin1(top->metaObject()->className()));
         }
-        const QStringList missing = cl_oMisses->takeMissing();
+        QStringList missing = cl_oMisses->takeMissing();
+        // A window of Qt's own asks Qt's catalogue for its texts (its own
+        // contexts, such as "QFileDialog"), which the program does not carry.
+        if (coloursOnly)
+            missing = missing.filter(QRegularExpression(QStringLiteral("^(?!Q[A-Z]\\w*: )")));
         for (const QString &text : missing)
             qWarning("%s: asked for without an English entry: %s", qPrintable(view), qPrintable(text));
         QVERIFY2(missing.isEmpty(),
@@ -431,9 +442,13 @@ void TestLayout::check(const QString &view)
     // The windows of their own a view shows beside the main window (the
     // favourites palette, say).
     for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top != cl_oWindow.get() && top->isVisible() && !(top->windowType() == Qt::ToolTip))
-            LUMERA_VERIFY_LAYOUT(top, view + QLatin1Char('/') +
-                                          QString::fromLatin1(top->metaObject()->className()));
+        if (top == cl_oWindow.get() || !top->isVisible() || top->windowType() == Qt::ToolTip)
+            continue;
+        const QString where = view + QLatin1Char('/') + QString::fromLatin1(top->metaObject()->className());
+        if (top == coloursOnly)
+            LUMERA_VERIFY_CONTRAST(top, where);
+        else
+            LUMERA_VERIFY_LAYOUT(top, where);
     }
 }
 
@@ -1297,6 +1312,94 @@ void TestLayout::secondProjectAndItsClose()
     QCOMPARE(cl_oEditor, first);
     QTRY_VERIFY(cl_oEditor->cl_oSayfaButonu->cl_oButon->isVisible());
     check(QStringLiteral("after-tab-closed"));
+}
+
+// The window the program shows next on an event loop of its own (a file
+// dialog, a message box), walked with the main window while it is open, then
+// closed as the user closes it.
+void TestLayout::checkWhileOpen(const QString &view, const std::function<void()> &open,
+                                const std::function<void(QWidget *)> &close, bool coloursOnly)
+{
+    bool seen = false;
+    QTimer look;
+    look.setInterval(10);
+    connect(&look, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        look.stop();
+        seen = true;
+        if (QTest::qWaitForWindowExposed(modal))
+            check(view, coloursOnly ? modal : nullptr);
+        close(modal);
+    });
+    look.start();
+    open();
+    QTRY_VERIFY(seen);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+// The windows and questions that come over the main window, each read in
+// every state of its buttons: the file dialog of the start page's "Aç" (its
+// arrangement is Qt's: only what can be read in it is held), the question
+// about a recovery copy left beside the project, and the question whether to
+// save a changed project when its tab is closed.
+void TestLayout::questionsAndDialogs()
+{
+    showWindow();
+    if (QTest::currentTestFailed())
+        return;
+    QAbstractButton *open = sideButton(cl_oWindow->cl_fStartPage(), QStringLiteral("Aç"));
+    checkWhileOpen(
+        QStringLiteral("open-dialog"), [open] { clickButton(open); },
+        [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }, true);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(cl_oWindow->cl_fTabItems().size(), 0);
+
+    // A crash left a recovery copy beside the project: opening it asks which to take.
+    const QString copy = cl_vControllerProject + QStringLiteral(".recovery");
+    QVERIFY(QFile::copy(cl_vControllerProject, copy));
+    const auto noCopy = qScopeGuard([copy] { QFile::remove(copy); });
+    const QString path = cl_vControllerProject;
+    cl_oWindow->cl_vOpenDialog = [path](const QString &, const QStringList &) { return QStringList{path}; };
+    const QString original = shown(QStringLiteral("Orijinal Proje"));
+    checkWhileOpen(
+        QStringLiteral("recovery-question"), [open] { clickButton(open); },
+        [original](QWidget *box) {
+            for (QPushButton *button : box->findChildren<QPushButton *>())
+                if (button->text() == original)
+                    QTest::mouseClick(button, Qt::LeftButton);
+        });
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(cl_oWindow->cl_fTabItems().size(), 1);
+    cl_oTab = cl_oWindow->cl_fTabItems().first();
+    cl_oEditor = cl_oTab->cl_fEditor();
+    QVERIFY(cl_oEditor);
+    finishSlides();
+    choosePage(cl_oEditor->cl_oLayerList.value(0)->cl_vName);
+
+    // A label added (Ctrl+E), then the tab's cross: the project is to be saved or not.
+    cl_oEditor->setFocus();
+    QTest::keyClick(cl_oEditor->viewport(), Qt::Key_E, Qt::ControlModifier);
+    QTRY_VERIFY(cl_oEditor->cl_fHasUnsavedChanges());
+    QTabBar *bar = cl_oWindow->cl_fTabs()->tabBar();
+    auto *cross = qobject_cast<QAbstractButton *>(bar->tabButton(1, QTabBar::RightSide));
+    if (!cross)
+        cross = qobject_cast<QAbstractButton *>(bar->tabButton(1, QTabBar::LeftSide));
+    clickButton(cross);
+    QWidget *question = cl_oWindow->findChild<QWidget *>(QStringLiteral("frame_uyar_2"));
+    QTRY_VERIFY(question->isVisible() && question->y() == 0);
+    QVERIFY(cl_oWindow->cl_fQuestionLabel()->text().contains(shown(QStringLiteral("Proje kaydedilsin mi?"))));
+    check(QStringLiteral("save-question"));
+    if (QTest::currentTestFailed())
+        return;
+    // "İptal": the project stays open, changed.
+    clickButton(cl_oWindow->cl_fQuestionButton(3));
+    QTRY_VERIFY(!question->isVisible() || question->y() >= cl_oWindow->height());
+    QCOMPARE(cl_oWindow->cl_fTabItems().size(), 1);
+    QVERIFY(cl_oEditor->cl_fHasUnsavedChanges());
 }
 
 void TestLayout::checkStatusPanelStates(const QString &view)

@@ -3,6 +3,7 @@
 #include "core/colourcontrast.h"
 #include "core/darkfacepicture.h"
 #include "core/layoutmarks.h"
+#include "tests/support/buttonstatecontrast.h"
 #include "tests/support/indicatorcontrast.h"
 #include "tests/support/paintedtext.h"
 #include "tests/support/widgetpath.h"
@@ -168,19 +169,24 @@ public:
     QImage screen; // the window as drawn, for the colours a text stands on
     QWidget *window = nullptr;
     int entryPictureBudget = 400; // pictures of list entries looked at
+    bool onlyContrast = false;    // colours only: what can be read, not what fits
 
     void walk(QWidget *widget)
     {
         if (!widget->isVisible() || shownRect(widget).isEmpty())
             return;
-        checkText(widget);
+        if (!onlyContrast)
+            checkText(widget);
         checkContrast(widget);
+        checkButtonStates(widget);
         checkIconContrast(widget);
         checkIndicatorContrast(widget);
         checkSpinArrows(widget);
-        checkPainted(widget);
-        checkCut(widget);
-        checkOverlaps(widget);
+        if (!onlyContrast) {
+            checkPainted(widget);
+            checkCut(widget);
+            checkOverlaps(widget);
+        }
         for (QObject *child : widget->children()) {
             auto *childWidget = qobject_cast<QWidget *>(child);
             if (childWidget && !childWidget->isWindow())
@@ -279,7 +285,9 @@ private:
             if (textShown)
                 text = withoutMnemonic(button->text());
         }
-        if (text.trimmed().isEmpty() || !widget->isEnabled())
+        // A text a window or banner lies over (a question over the whole
+        // window) is not what the user reads there.
+        if (text.trimmed().isEmpty() || !widget->isEnabled() || !shownAt(widget, widget->rect().center()))
             return;
         const QColor background = mostShown(widget);
         if (!background.isValid())
@@ -291,6 +299,29 @@ private:
                    QStringLiteral("text %1 on %2: contrast %3")
                        .arg(ink.name(), background.name())
                        .arg(ratio, 0, 'f', 1));
+    }
+
+    // A push button's text in every state the user meets it in (under the
+    // mouse, held down, the default button, disabled), as its style draws
+    // that state over what lies behind the button.
+    void checkButtonStates(QWidget *widget)
+    {
+        auto *button = qobject_cast<QPushButton *>(widget);
+        if (!button || !window || withoutMnemonic(button->text()).trimmed().isEmpty() ||
+            shownRect(button) != button->rect() || !shownAt(button, button->rect().center()))
+            return;
+        if (screen.isNull())
+            screen = window->grab().toImage();
+        const QRect onScreen(button->mapTo(window, QPoint()), button->size());
+        if (!screen.rect().contains(onScreen))
+            return;
+        for (const ButtonStateContrast &state : buttonStateContrasts(button, screen.copy(onScreen))) {
+            if (state.contrast < kLeastTextContrast)
+                report(button, withoutMnemonic(button->text()),
+                       QStringLiteral("%1: text %2 on %3: contrast %4")
+                           .arg(state.state, state.ink, state.face)
+                           .arg(state.contrast, 0, 'f', 1));
+        }
     }
 
     // A button's picture against the button's face: every part of the
@@ -1325,6 +1356,16 @@ QStringList layoutProblems(QWidget *window)
         return walker.problems;
     walker.walk(window);
     return walker.problems + bannerProblems(window) + floatingWindowProblems(window);
+}
+
+QStringList contrastProblems(QWidget *window)
+{
+    Walker walker;
+    walker.window = window;
+    walker.onlyContrast = true;
+    if (window)
+        walker.walk(window);
+    return walker.problems;
 }
 
 } // namespace lumera::test

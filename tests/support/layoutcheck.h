@@ -19,7 +19,9 @@ namespace lumera::test {
 // or a window of its own (a floating palette) lying over such a question or
 // over a list the user picks from; a text (a label, a button, each run of a
 // rich text) that is hard to read on what lies behind it (below 4.5:1, bold
-// text below 3:1); a button's picture with a part lost against the button's
+// text below 3:1), a push button's text in each state the user meets (as
+// it stands, under the mouse, held down, the default button, disabled); a
+// button's picture with a part lost against the button's
 // face (below 3:1, nothing that stands out beside it), and so a tab's
 // picture against its tab and a list entry's against its row; the box of a
 // check box or the circle of a radio button whose edge does not stand out
@@ -31,6 +33,12 @@ namespace lumera::test {
 // line: the widget's path from the window, then what is wrong.
 QStringList layoutProblems(QWidget *window);
 
+// Only what is hard to read in a window: its texts, the states of its push
+// buttons, its pictures and check marks against what they are drawn on; for
+// a window whose arrangement is Qt's own (a file dialog) and only its colours
+// ours.
+QStringList contrastProblems(QWidget *window);
+
 // Fails the test when the window has layout problems; each problem is
 // printed on a line of its own first (a test message is cut short).
 #define LUMERA_VERIFY_LAYOUT(window, view)                                                                   \
@@ -40,6 +48,16 @@ QStringList layoutProblems(QWidget *window);
             qWarning("%s: %s", qPrintable(QString(view)), qPrintable(layoutFault));                          \
         QVERIFY2(layoutFaults.isEmpty(),                                                                     \
                  qPrintable(QStringLiteral("%1: %2 layout problems").arg(view).arg(layoutFaults.size())));   \
+    } while (false)
+
+// Fails the test when what the window shows is hard to read.
+#define LUMERA_VERIFY_CONTRAST(window, view)                                                                 \
+    do {                                                                                                     \
+        const QStringList contrastFaults = lumera::test::contrastProblems(window);                           \
+        for (const QString &contrastFault : contrastFaults)                                                  \
+            qWarning("%s: %s", qPrintable(QString(view)), qPrintable(contrastFault));                        \
+        QVERIFY2(contrastFaults.isEmpty(),                                                                   \
+                 qPrintable(QStringLiteral("%1: %2 hard to read").arg(view).arg(contrastFaults.size())));    \
     } while (false)
 
 } // namespace lumera::test
