@@ -15,6 +15,7 @@
 #include "tests/support/testenvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -176,7 +177,12 @@ void TestMenuPanels::wideWindowScrollsBesideTheColumn()
 void TestMenuPanels::aWindowThatGrowsTallerThanTheMenuScrolls()
 {
     Column m;
+    // The window under the theme's sheet, as the program shows every window:
+    // the plain style fades a disabled button's text past reading.
+    QFile theme(QCoreApplication::applicationDirPath() + QStringLiteral("/styles/light/app.css"));
+    QVERIFY(theme.open(QIODevice::ReadOnly));
     auto *tall = new QWidget;
+    tall->setStyleSheet(QString::fromUtf8(theme.readAll()));
     auto *rows = new QVBoxLayout(tall);
     auto *lowest = new QPushButton(QStringLiteral("Sil"));
     rows->addStretch(1);

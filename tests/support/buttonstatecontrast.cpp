@@ -1,5 +1,6 @@
 #include "tests/support/buttonstatecontrast.h"
 #include "core/colourcontrast.h"
+#include "tests/support/middlecolour.h"
 
 #include <QImage>
 #include <QPainter>
@@ -22,26 +23,6 @@ QImage drawn(QPushButton *button, const QImage &behind, const QStyleOptionButton
     button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, button);
     painter.end();
     return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-// The colour of the middle brightness of a drawing, its rim left out (a
-// border or a rounded corner there is not the face).
-QColor faceOf(const QImage &image)
-{
-    const QRect inner = image.rect().adjusted(3, 3, -3, -3);
-    const QRect area = inner.isEmpty() ? image.rect() : inner;
-    std::vector<std::pair<double, QRgb>> pixels;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            pixels.emplace_back(_cl_colourContrast::cl_fLuminance(QColor::fromRgb(pixel)), pixel);
-        }
-    if (pixels.empty())
-        return QColor();
-    const auto middle = pixels.begin() + long(pixels.size() / 2);
-    std::nth_element(pixels.begin(), middle, pixels.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    return QColor::fromRgb(middle->second);
 }
 
 } // namespace
@@ -90,7 +71,9 @@ QVector<ButtonStateContrast> buttonStateContrasts(QPushButton *button, const QIm
         withoutText.text.clear();
         const QImage written = drawn(button, under, withText);
         const QImage bare = drawn(button, under, withoutText);
-        const QColor face = faceOf(bare);
+        // The face without its rim (a border or a rounded corner is not it).
+        const QRect inner = bare.rect().adjusted(3, 3, -3, -3);
+        const QColor face = middleColour(bare, inner.isEmpty() ? bare.rect() : inner);
         if (!face.isValid())
             continue;
         // The glyphs' cores carry the ink; their smoothed edges lie between

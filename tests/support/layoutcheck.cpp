@@ -5,6 +5,7 @@
 #include "core/layoutmarks.h"
 #include "tests/support/buttonstatecontrast.h"
 #include "tests/support/indicatorcontrast.h"
+#include "tests/support/middlecolour.h"
 #include "tests/support/paintedtext.h"
 #include "tests/support/widgetpath.h"
 
@@ -606,23 +607,7 @@ private:
     // area, a part of it left out.
     QColor middleColourIn(const QRect &whole, const QRect &leftOut = QRect())
     {
-        const QRect area = whole & screen.rect();
-        std::vector<std::pair<double, QRgb>> pixels;
-        pixels.reserve(size_t(std::max(0, area.width())) * size_t(std::max(0, area.height())));
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                if (leftOut.contains(x, y))
-                    continue;
-                const QRgb pixel = screen.pixel(x, y);
-                pixels.emplace_back(luminance(QColor::fromRgb(pixel)), pixel);
-            }
-        }
-        if (pixels.empty())
-            return QColor();
-        const auto middle = pixels.begin() + long(pixels.size() / 2);
-        std::nth_element(pixels.begin(), middle, pixels.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-        return QColor::fromRgb(middle->second);
+        return middleColour(screen, whole, leftOut);
     }
 
     // A text view shows at least three lines where its text has more; the
