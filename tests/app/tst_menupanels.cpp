@@ -15,7 +15,6 @@
 #include "tests/support/testenvironment.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -179,10 +178,10 @@ void TestMenuPanels::aWindowThatGrowsTallerThanTheMenuScrolls()
     Column m;
     // The window under the theme's sheet, as the program shows every window:
     // the plain style fades a disabled button's text past reading.
-    QFile theme(QCoreApplication::applicationDirPath() + QStringLiteral("/styles/light/app.css"));
-    QVERIFY(theme.open(QIODevice::ReadOnly));
+    const QString theme = test::shippedThemeSheet(QStringLiteral("light"), QStringLiteral("app.css"));
+    QVERIFY(!theme.isEmpty());
     auto *tall = new QWidget;
-    tall->setStyleSheet(QString::fromUtf8(theme.readAll()));
+    tall->setStyleSheet(theme);
     auto *rows = new QVBoxLayout(tall);
     auto *lowest = new QPushButton(QStringLiteral("Sil"));
     rows->addStretch(1);

@@ -3,6 +3,7 @@
 #include "core/globalenv.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -56,6 +57,13 @@ QString TestEnvironment::appDataPath() const
 QString fixturePath(const QString &relativePath)
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/fixtures/") + relativePath;
+}
+
+QString shippedThemeSheet(const QString &theme, const QString &fileName)
+{
+    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/styles/") + theme +
+               QLatin1Char('/') + fileName);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 void showDebugOutput()

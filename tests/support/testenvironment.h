@@ -38,6 +38,12 @@ void showDebugOutput();
 // The full path of a file under tests/fixtures/ (copied beside the test programs).
 QString fixturePath(const QString &relativePath);
 
+// A style sheet of a theme the program ships ("light", "app.css"), as copied
+// beside the test programs; empty when it cannot be read. A panel tested on
+// its own is shown under it as the program shows every window, not in the
+// plain style.
+QString shippedThemeSheet(const QString &theme, const QString &fileName);
+
 } // namespace lumera::test
 
 // main() of a widget test: offscreen platform, temporary data folder.

@@ -279,6 +279,10 @@ void TestPidPanel::aNewPidShowsItsRowsAndTexts()
 {
     QFETCH(QSize, size);
     Project p;
+    // Under the theme, as the program shows the panel.
+    const QString theme = test::shippedThemeSheet(QStringLiteral("light"), QStringLiteral("app.css"));
+    QVERIFY(!theme.isEmpty());
+    p.panel->setStyleSheet(theme);
     p.panel->resize(size);
     p.panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(p.panel.data()));

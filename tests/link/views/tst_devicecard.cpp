@@ -57,6 +57,19 @@ struct CardWindow
         card->cl_fSetDevice(&device);
         card->cl_fUpdateFromDevice(true);
     }
+    // The card as the program shows it: under the theme's window sheet and
+    // the device panel's own (here the light theme's), not the plain style,
+    // which fades a disabled button's text past reading.
+    void underTheme()
+    {
+        const QString windowSheet =
+            test::shippedThemeSheet(QStringLiteral("light"), QStringLiteral("app.css"));
+        const QString panelSheet =
+            test::shippedThemeSheet(QStringLiteral("light"), QStringLiteral("watchdevice.css"));
+        QVERIFY(!windowSheet.isEmpty() && !panelSheet.isEmpty());
+        window.setStyleSheet(windowSheet);
+        card->setStyleSheet(panelSheet);
+    }
     QWidget window;
     _plc_item *card = nullptr;
 };
@@ -2178,6 +2191,7 @@ void TestDeviceCard::failureAfterTheStopAsksBeforeRunning()
     const QString package = writePackage(folder.path() + QStringLiteral("/hat.lin"), 0,
                                          device.cl_vFirmware.toInt(), QByteArray(20000, '\x5a'));
     CardWindow shown(false, device);
+    shown.underTheme();
     _plc_item *card = shown.card;
     Ui::_plc_item &f = *card->cl_fForm();
     card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &, bool) { return package; };
