@@ -14,6 +14,7 @@
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -89,8 +90,11 @@ public:
         cl_oProcess.start(program(QStringLiteral("LumeraDesk")), arguments);
         if (!cl_oProcess.waitForStarted(30000))
             return false;
-        // Ready once it owns the single-instance segment of its display.
-        for (int i = 0; i < 600; ++i) {
+        // Ready once it owns the single-instance segment of its display. A
+        // busy machine may take long to start it: the wait counts time, with
+        // room to spare, and ends at once when the program ends.
+        const QDeadlineTimer deadline(120000);
+        while (!deadline.hasExpired()) {
             if (ownsSegment())
                 return cl_oProcess.state() == QProcess::Running;
             if (cl_oProcess.state() != QProcess::Running)
