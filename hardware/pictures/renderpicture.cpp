@@ -9,15 +9,22 @@
 // Usage: renderpicture [--dark] <source.svg> <target.png|.bmp>
 #include "core/darkfacepicture.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    // Outside a desktop session the platform warns that it has no runtime
+    // folder: a build step gets a private one and prints only its failures.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QGuiApplication app(argc, argv);
     const bool dark = argc == 4 && QByteArray(argv[1]) == "--dark";
     if (argc != 3 && !dark) {
