@@ -863,6 +863,11 @@ void TestRoadTwo::networkedController()
 // sets that output, which the controller shows.
 void TestRoadTwo::linkModeSetsAnOutput()
 {
+    // The login, the download and link mode wait for the controller's
+    // answers: they run at half the link's own time-outs (15 s for the
+    // login), which a busy machine does not outrun; the steps before
+    // shortened them only for the discovery's pace.
+    LinkSettings::cl_fSetTimeScale(0.5);
     clickButton(sideButton(cl_oTab->cl_fSideMenu(), QStringLiteral("Cihazlar")));
     QVERIFY(card() && card()->isVisible());
     auto *password = card()->findChild<QLineEdit *>(QStringLiteral("lineEdit_2"));
@@ -872,6 +877,9 @@ void TestRoadTwo::linkModeSetsAnOutput()
     clickButton(card()->findChild<QAbstractButton *>(QStringLiteral("push_baglan")));
     QTRY_COMPARE_WITH_TIMEOUT(cl_oEditor->cl_fDeviceObject(true), card()->cl_fDevice(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(cl_oEditor->cl_fStatusPanel()->cl_fState() >= 0, 20000);
+    // The status panel shows what the discovery told before the console's
+    // login is through; the download needs the login, as a user waits for it.
+    QTRY_COMPARE_WITH_TIMEOUT(int(card()->cl_fDevice()->cl_vCommStatus), 7, 60000);
     clickButton(sideButton(cl_oTab->cl_fSideMenu(), QStringLiteral("Cihazlar")));
 
     openPlcWindowAndClick(cl_oEditor->cl_oPLCYukleButonu);
