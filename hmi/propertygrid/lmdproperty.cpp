@@ -12,7 +12,9 @@
 #include "tables/grid/tablecol.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QLineEdit>
 
 #include <cmath>
 
@@ -38,6 +40,12 @@ _cl_lmdproperty::_cl_lmdproperty(_cl_operandManager *manager, QWidget *parent)
     connect(cl_oTable, &_cl_lmd_grid::cl_sCellValidate, this, &_cl_lmdproperty::cl_fCellValidate);
     cl_fSetupColumns();
     cl_oTable->cl_fSetRowHeight(int(cl_oGlobalEnv->cl_fScaleX(6)));
+    // Once the cell the user typed into has closed, the rows show the
+    // object's changes that came meanwhile. Queued: the view opens the next
+    // cell as this one closes (Return), and that one holds nothing typed yet.
+    connect(cl_oTable->cl_oView->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        QMetaObject::invokeMethod(this, &_cl_lmdproperty::cl_fShowPendingChange, Qt::QueuedConnection);
+    });
 }
 
 _cl_lmdproperty::~_cl_lmdproperty() = default;
@@ -132,6 +140,7 @@ int _cl_lmdproperty::cl_fAddHeadingRow(const QString &text)
 
 void _cl_lmdproperty::cl_fRebuildRows()
 {
+    cl_vChangePending = false;
     cl_oTable->cl_fRemoveAllRows();
     cl_fDropRowEditors();
     if (!cl_oBag)
@@ -333,6 +342,34 @@ void _cl_lmdproperty::cl_fObjedenPropertyDegisti()
         return;
     cl_vChanged = true;
     emit cl_oBag->cl_sDegerDegisti();
+    // An object changes by itself while the user types into a cell (it sizes
+    // itself to a value typed a moment ago once it is drawn): the rows are
+    // rebuilt after that edit, not under it, which would lose it.
+    if (cl_oTable->cl_oView->cl_fEditing()) {
+        cl_vChangePending = true;
+        return;
+    }
+    cl_fRebuildRows();
+}
+
+bool _cl_lmdproperty::cl_fTypingUnderWay() const
+{
+    const _cl_lmd_tableview *view = cl_oTable->cl_oView;
+    if (!view->cl_fEditing())
+        return false;
+    QWidget *editor = view->indexWidget(view->currentIndex());
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    if (auto *combo = qobject_cast<QComboBox *>(editor))
+        line = combo->lineEdit();
+    // A picker (a list, a colour, a picture) is a choice under way as well.
+    return !line || line->isModified();
+}
+
+void _cl_lmdproperty::cl_fShowPendingChange()
+{
+    if (!cl_vChangePending || cl_fTypingUnderWay())
+        return;
+    cl_vChangePending = false;
     cl_fRebuildRows();
 }
 

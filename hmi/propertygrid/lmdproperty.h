@@ -67,6 +67,10 @@ public slots:
 private:
     void cl_fSetupColumns();
     void cl_fRebuildRows();
+    // A cell's editor is open and the user has typed into it.
+    bool cl_fTypingUnderWay() const;
+    // The object's own changes that came during an edit, shown once it is over.
+    void cl_fShowPendingChange();
     int cl_fAddHeadingRow(const QString &text);
     QString cl_fShownValue(const _cl_objeProperty &property) const;
     // The value cell's own settings and cell kind; null for the column's text editor.
@@ -76,6 +80,7 @@ private:
 
     QGridLayout *cl_oLayout;
     QPointer<_cl_ObjeProperties> cl_oBag;
+    bool cl_vChangePending = false;
     QString cl_vProjectPath;
     _cl_operandManager *cl_oManager;
     QList<QPointer<_cl_CellEditor>> cl_oRowEditors; // the cells' own settings of the shown rows

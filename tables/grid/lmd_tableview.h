@@ -13,6 +13,9 @@ class _cl_lmd_tableview : public QTableView
 public:
     explicit _cl_lmd_tableview(QWidget *parent = nullptr);
 
+    // A cell's editor is open.
+    bool cl_fEditing() const { return state() == EditingState; }
+
     bool cl_vAccepted = false;
 
 signals:

@@ -87,10 +87,12 @@ void typeInGrid(_cl_lmdproperty *grid, const QString &key, const QString &value)
     // The view closes the editor, and so stores what it holds, a turn or
     // more of the event loop later: the cell shows the value once it has.
     QTRY_VERIFY2(!tableOf(grid)->indexWidget(index), qPrintable(key));
-    // The page answers an edit some turns of the event loop later (the object
-    // may size itself to what it now shows, and the grid shows its rows
-    // anew), long before a user reaches the next cell.
-    QTest::qWait(100);
+}
+
+QString cellText(_cl_lmdproperty *grid, const QString &key)
+{
+    const int row = rowOf(grid, key);
+    return row < 0 ? QStringLiteral("<no row %1>").arg(key) : grid->cl_oTable->cl_fCellText(1, row);
 }
 
 // An RLQ-164R project shown with its property grid beside it, whose waits
@@ -209,10 +211,17 @@ void TestPanelEditor::userBuildsAPanelScreen()
     window.click(variable->sceneBoundingRect().center());
     QVERIFY(variable->isSelected());
     QCOMPARE(grid->cl_fObject(), variable->cl_vProperties);
+    // The next cell is typed into at once, before the page has drawn the
+    // variable with its operand and the variable has sized itself to it: the
+    // grid shows that size once the edit is over, and loses no key of it.
     typeInGrid(grid, QStringLiteral("Adres_değişken"), QStringLiteral("Seviye"));
     typeInGrid(grid, QStringLiteral("Format_Takı ön"), QStringLiteral("T="));
     QCOMPARE(variable->cl_vProperties->cl_fGetValue(QStringLiteral("Adres_değişken")),
              QStringLiteral("Seviye"));
+    QCOMPARE(variable->cl_vProperties->cl_fGetValue(QStringLiteral("Format_Takı ön")), QStringLiteral("T="));
+    QTRY_COMPARE(cellText(grid, QStringLiteral("Boyut_en")),
+                 QString::number(variable->cl_vProperties->cl_fGetReal(QStringLiteral("Boyut_en")), 'g', 6));
+    QCOMPARE(cellText(grid, QStringLiteral("Format_Takı ön")), QStringLiteral("T="));
     // A click beside the screen shows the screen's own settings: its title.
     window.click(QPointF(400, 400));
     QCOMPARE(grid->cl_fObject(), screen->cl_vPageProperties);

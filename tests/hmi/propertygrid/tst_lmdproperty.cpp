@@ -712,6 +712,38 @@ private slots:
         grid.cl_fCellValidate(1, 2, QStringLiteral("1"), QStringLiteral("Boyut_en")); // nothing to write to
     }
 
+    // The object changes by itself (it sizes itself to a value typed a
+    // moment ago once it is drawn) while the user types into another cell:
+    // the cell stays open with what was typed, the typed value is stored,
+    // and the object's change shows once the edit is over.
+    void anObjectsOwnChangeWaitsForTheEditUnderWay()
+    {
+        _cl_ObjeProperties bag;
+        fillSampleBag(bag);
+        Shown panel(&project->manager);
+        QVERIFY(QTest::qWaitForWindowExposed(&panel.panel));
+        panel.grid->cl_fSetObject(&bag);
+        const int row = rowOf(panel.grid, QStringLiteral("Boyut_boy"));
+        auto *line = qobject_cast<QLineEdit *>(openValueEditor(panel.grid, row));
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("12"));
+
+        bag.cl_fSetValue(QStringLiteral("Boyut_en"), QStringLiteral("64"));
+        emit bag.cl_sObjedenDegisti();
+        QCoreApplication::processEvents();
+        QCOMPARE(view(panel.grid)->indexWidget(view(panel.grid)->model()->index(row, 1)),
+                 static_cast<QWidget *>(line));
+        QCOMPARE(line->text(), QStringLiteral("12"));
+        QVERIFY(rows(panel.grid).contains(QStringLiteral("R:En=40")));
+
+        QTest::keyClicks(line, QStringLiteral(".5"));
+        QTest::keyClick(line, Qt::Key_Return);
+        QTRY_VERIFY2(rows(panel.grid).contains(QStringLiteral("R:En=64")), qPrintable(rows(panel.grid).join(' ')));
+        QCOMPARE(bag.cl_fGetValue(QStringLiteral("Boyut_boy")), QStringLiteral("12.5"));
+        QVERIFY(rows(panel.grid).contains(QStringLiteral("R:Boy=12.5")));
+    }
+
     // An edit whose receiver shows the object afresh (rebuilding every row
     // while the table is still committing) leaves a consistent table behind.
     void rebuildWhileAnEditLands()
