@@ -168,6 +168,11 @@ private:
     // and "Bağlan".
     void linkThroughCard(MainWindowFixture &f, _cl_LadderProjeTabItem *tab, _cl_DeviceObject *device);
     void plcWindowClick(_cl_editor *editor, QAbstractButton *button);
+    // The console's login through: the status panel shows what the discovery
+    // told before it is, and a download or link mode needs it, as a user
+    // waits for it (a link through a card, a download and its run each log
+    // in again).
+    void awaitLogin(_cl_DeviceObject *device);
     // The tab's close button, and "Hayır" when it asks to save: nothing to keep.
     void closeTab(MainWindowFixture &f, _cl_LadderProjeTabItem *tab);
     // A new project of an RLQ-164R with a rung, a panel screen showing the
@@ -256,7 +261,13 @@ void TestProjectsApart::linkThroughCard(MainWindowFixture &f, _cl_LadderProjeTab
     clickButton(card->findChild<QAbstractButton *>(QStringLiteral("push_baglan")));
     QTRY_COMPARE_WITH_TIMEOUT(tab->cl_fEditor()->cl_fDeviceObject(true), device, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(tab->cl_fEditor()->cl_fStatusPanel()->cl_fState(), 1, 20000);
+    awaitLogin(device);
     clickButton(sideButton(tab->cl_fSideMenu(), QStringLiteral("Cihazlar")));
+}
+
+void TestProjectsApart::awaitLogin(_cl_DeviceObject *device)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(int(device->cl_vCommStatus), 7, 60000);
 }
 
 void TestProjectsApart::plcWindowClick(_cl_editor *editor, QAbstractButton *button)
@@ -289,7 +300,9 @@ void TestProjectsApart::closeTab(MainWindowFixture &f, _cl_LadderProjeTabItem *t
 // outlives the closing of another linked project.
 void TestProjectsApart::aDownloadIsAnsweredByTheProjectThatSentIt()
 {
-    LinkSettings::cl_fSetTimeScale(0.25);
+    // Every step waits for the controller's answers: half the link's own
+    // time-outs (15 s for a login), which a busy machine does not outrun.
+    LinkSettings::cl_fSetTimeScale(0.5);
     NetworkedController controller;
     QVERIFY(controller.start());
     _cl_DeviceObject *device = controller.device;
@@ -316,6 +329,7 @@ void TestProjectsApart::aDownloadIsAnsweredByTheProjectThatSentIt()
     }
 
     showTab(f, tabs.at(0));
+    awaitLogin(device);
     plcWindowClick(sender, sender->cl_oPLCYukleButonu);
     QVERIFY2(!controller.peer.cl_fWaitFor(QStringLiteral("program "), 120000).isEmpty(),
              qPrintable(controller.peer.cl_fLines().join(QLatin1Char('\n'))));
@@ -359,6 +373,7 @@ void TestProjectsApart::aDownloadIsAnsweredByTheProjectThatSentIt()
     _cl_editor *second = tabs.at(1)->cl_fEditor();
     showTab(f, tabs.at(1));
     const int programs = controller.peer.cl_fCount(QStringLiteral("program "));
+    awaitLogin(device);
     device->cl_vBusy = true;
     plcWindowClick(second, second->cl_oPLCYukleButonu);
     device->cl_vBusy = false;
@@ -372,6 +387,7 @@ void TestProjectsApart::aDownloadIsAnsweredByTheProjectThatSentIt()
     // third, linked to the same controller, leaves its live values coming.
     showTab(f, tabs.at(0));
     QTRY_COMPARE_WITH_TIMEOUT(sender->cl_fStatusPanel()->cl_fState(), 1, 20000);
+    awaitLogin(device);
     plcWindowClick(sender, sender->cl_oPLCLinkButonu);
     QTRY_VERIFY2_WITH_TIMEOUT(int(sender->cl_vLinkModu) == 2,
                               qPrintable(f.window->cl_fWarningLabel()->text()), 60000);

@@ -687,6 +687,9 @@ void TestRoad::connectAndDownload()
     clickButton(card->findChild<QAbstractButton *>(QStringLiteral("push_baglan")));
     QTRY_COMPARE_WITH_TIMEOUT(cl_oEditor->cl_fDeviceObject(true), card->cl_fDevice(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(cl_oEditor->cl_fStatusPanel()->cl_fState() >= 0, 20000);
+    // The status panel shows the controller before the console's login is
+    // through; the download needs the login, as a user waits for it.
+    QTRY_COMPARE_WITH_TIMEOUT(int(card->cl_fDevice()->cl_vCommStatus), 7, 60000);
     shot(QStringLiteral("device-card.png"));
     // The side window closes again.
     clickButton(sideButton(cl_oTab->cl_fSideMenu(), QStringLiteral("Cihazlar")));
