@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include <cmath>
 
@@ -333,6 +334,9 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
             cl_oTable->cl_fSetEditAccepted(false);
         }
     }
+    // The object answers at once (pulled inside its screen, sized anew): the
+    // answer belongs to this edit and is shown now.
+    const QScopedValueRollback<bool> committing(cl_vCommitting, true);
     emit cl_oBag->cl_sDegerDegisti();
 }
 
@@ -345,7 +349,7 @@ void _cl_lmdproperty::cl_fObjedenPropertyDegisti()
     // An object changes by itself while the user types into a cell (it sizes
     // itself to a value typed a moment ago once it is drawn): the rows are
     // rebuilt after that edit, not under it, which would lose it.
-    if (cl_oTable->cl_oView->cl_fEditing()) {
+    if (!cl_vCommitting && cl_oTable->cl_oView->cl_fEditing()) {
         cl_vChangePending = true;
         return;
     }

@@ -81,6 +81,7 @@ private:
     QGridLayout *cl_oLayout;
     QPointer<_cl_ObjeProperties> cl_oBag;
     bool cl_vChangePending = false;
+    bool cl_vCommitting = false; // an edit is being written into the bag
     QString cl_vProjectPath;
     _cl_operandManager *cl_oManager;
     QList<QPointer<_cl_CellEditor>> cl_oRowEditors; // the cells' own settings of the shown rows
