@@ -274,7 +274,9 @@ void TestPackageDownload::panelEntries()
 
 void TestPackageDownload::panelFilesReachAUsbController()
 {
-    LinkSettings::cl_fSetTimeScale(0.25);
+    // The USB console ends a reply at a pause between its lines: only the
+    // link's own pause tells a busy machine's slow reply from its end.
+    LinkSettings::cl_fSetTimeScale(1.0);
     LinkedController controller(3, address);
     QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("36")}, 1));
     const QList<Entry> statics{{QStringLiteral("a.img"), QString(), 0, QString(), pattern(30, 5)}};
@@ -317,7 +319,8 @@ void TestPackageDownload::imagesThatDoNotFitSendNothing()
     QFETCH(QList<int>, staticSizes);
     QFETCH(int, groupSize);
     QFETCH(QString, refused);
-    LinkSettings::cl_fSetTimeScale(0.25);
+    // Over USB at the link's own pause between reply lines (see above).
+    LinkSettings::cl_fSetTimeScale(linkType == 3 ? 1.0 : 0.25);
     LinkedController controller(linkType, address);
     QVERIFY(
         controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("36")}, linkType == 3 ? 1 : 0));

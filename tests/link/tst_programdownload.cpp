@@ -124,8 +124,10 @@ void TestProgramDownload::downloadTable()
     QFETCH(int, size);
     QFETCH(bool, stampChanged);
     QFETCH(QString, sent);
+    // The USB console ends a reply at a pause between its lines: only the
+    // link's own pause tells a busy machine's slow reply from its end.
     if (linkType == 3)
-        LinkSettings::cl_fSetTimeScale(0.25);
+        LinkSettings::cl_fSetTimeScale(1.0);
     LinkedController controller(linkType, address, broker);
     const quint16 stamp = 4711;
     QVERIFY(controller.cl_fStart({QStringLiteral("--firmware"), firmware, QStringLiteral("--user-app"),
@@ -274,7 +276,8 @@ void TestProgramDownload::panelFilesOverSerial_data()
 void TestProgramDownload::panelFilesOverSerial()
 {
     QFETCH(int, usbModel);
-    LinkSettings::cl_fSetTimeScale(0.25);
+    // Every step waits for the USB console's answers (see downloadTable).
+    LinkSettings::cl_fSetTimeScale(1.0);
     const QString folder = cl_vFolder.path() + QLatin1Char('/');
     _cl_panelResources panel;
     panel.cl_vImages = {
@@ -354,7 +357,8 @@ void TestProgramDownload::panelFileThatCannotBeSentStopsFirst()
     QFETCH(bool, staticExists);
     QFETCH(bool, dynamicExists);
     QFETCH(QString, reason);
-    LinkSettings::cl_fSetTimeScale(0.25);
+    // The listings wait for the USB console's answers (see downloadTable).
+    LinkSettings::cl_fSetTimeScale(1.0);
     const QString folder = cl_vFolder.path() + QLatin1Char('/');
     QFile::remove(folder + staticName);
     QFile::remove(folder + QStringLiteral("d1.img"));

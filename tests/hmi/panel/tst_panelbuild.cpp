@@ -172,13 +172,14 @@ void TestPanelBuild::buildCarriesTheScreens()
     }
 
     // A download to a panel over USB serial sends the static bitmap, then
-    // the two-state image's, after the program.
-    LinkSettings::cl_fSetTimeScale(0.25);
+    // the two-state image's, after the program. The USB console ends a reply
+    // at a pause between its lines: at the link's own pause a busy machine's
+    // slow reply is not taken for its end.
+    LinkSettings::cl_fSetTimeScale(1.0);
     LinkedController controller(3, QStringLiteral("127.0.0.38"));
     QVERIFY(controller.cl_fStart({}, 3));
     QSignalSpy events(&controller.device(), &_cl_DeviceObject::cl_fDeviceStatus);
     controller.device().cl_fDownloadProgram(image, 0, &p.cl_vGen.cl_vPanelResources, 0);
-    LinkSettings::cl_fSetTimeScale(1.0);
     const QList<int> outcome = cl_fOutcomeCodes(events);
     QCOMPARE(outcome.mid(outcome.size() - 2), (QList<int>{9, 32}));
     QStringList sent;
