@@ -25,7 +25,9 @@ namespace lumera::test {
 // face (below 3:1, nothing that stands out beside it), and so a tab's
 // picture against its tab and a list entry's against its row; the box of a
 // check box or the circle of a radio button whose edge does not stand out
-// from the panel around it (below 3:1 on a side).
+// from the panel around it (below 3:1 on a side); a selected entry of a
+// list, tree, table or combo box list, or selected text in a field, hard to
+// read on its selection (below 4.5:1).
 // What is meant is marked by the widget itself (core/layoutmarks.h): one that
 // lies over others on purpose (a slide window, a banner, a stacked page) is
 // left out of the overlap check; one that elides its text may be narrower
