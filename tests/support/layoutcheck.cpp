@@ -488,9 +488,13 @@ private:
     // The arrows of a spin box's buttons against the buttons' face: the user
     // A selected entry of a list, tree or table (a combo box's list too) and
     // selected text in a field are drawn in the selection's colours: they
-    // must read as well as the text around them.
+    // must read as well as the text around them. Those colours come from the
+    // theme the program sets on the whole application; a widget shown alone
+    // under a sheet of a test's own has Qt's, which no user sees.
     void checkSelectionContrast(QWidget *widget)
     {
+        if (qApp->styleSheet().isEmpty())
+            return;
         QList<QWidget *> drawn;
         if (qobject_cast<QAbstractItemView *>(widget) || qobject_cast<QLineEdit *>(widget) ||
             qobject_cast<QPlainTextEdit *>(widget) || qobject_cast<QTextEdit *>(widget))
