@@ -160,16 +160,14 @@ void TestTcpConsole::keepAliveOnlyWhenLoggedIn()
 void TestTcpConsole::packetsOf512AreAcknowledged_data()
 {
     QTest::addColumn<int>("extraAcks");
-    QTest::addColumn<QList<int>>("progress");
-    QTest::newRow("one ack per packet") << 0 << QList<int>{0, 39, 78};
+    QTest::newRow("one ack per packet") << 0;
     // Acknowledgements past the end never report more than the whole image.
-    QTest::newRow("two acks too many") << 2 << QList<int>{0, 39, 78, 100, 100};
+    QTest::newRow("two acks too many") << 2;
 }
 
 void TestTcpConsole::packetsOf512AreAcknowledged()
 {
     QFETCH(int, extraAcks);
-    QFETCH(QList<int>, progress);
     SimctlPeer peer(peerArguments());
     QVERIFY(peer.cl_fStart());
     peer.cl_fControl(QStringLiteral("extraacks %1").arg(extraAcks));
@@ -195,7 +193,15 @@ void TestTcpConsole::packetsOf512AreAcknowledged()
     QSignalSpy sent(data.data(), &PLCComm::cl_sPaketSend);
     const QString result = data->cl_fSendPackets(image);
     QVERIFY2(result.contains(QLatin1String("Programmed.")), qPrintable(result));
-    QCOMPARE(test::cl_fIntArguments(sent), progress);
+    // One report per packet, in order. The acknowledgements past the end
+    // come one by one or, on a busy machine, together with each other or
+    // with "Programmed.": however they are read, none reports more than the
+    // whole image.
+    const QList<int> reported = test::cl_fIntArguments(sent);
+    QCOMPARE(reported.mid(0, 3), (QList<int>{0, 39, 78}));
+    for (int each : reported.mid(3))
+        QCOMPARE(each, 100);
+    QVERIFY2(reported.size() <= 3 + extraAcks, qPrintable(QString::number(reported.size())));
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("program 1300 %1 ok").arg(crc)).isEmpty());
 }
 
