@@ -485,7 +485,6 @@ private:
                        .arg(kLeastContrast, 0, 'f', 0));
     }
 
-    // The arrows of a spin box's buttons against the buttons' face: the user
     // A selected entry of a list, tree or table (a combo box's list too) and
     // selected text in a field are drawn in the selection's colours: they
     // must read as well as the text around them. Those colours come from the
@@ -495,30 +494,25 @@ private:
     {
         if (qApp->styleSheet().isEmpty())
             return;
-        QList<QWidget *> drawn;
-        if (qobject_cast<QAbstractItemView *>(widget) || qobject_cast<QLineEdit *>(widget) ||
-            qobject_cast<QPlainTextEdit *>(widget) || qobject_cast<QTextEdit *>(widget))
-            drawn << widget;
-        if (auto *combo = qobject_cast<QComboBox *>(widget))
-            drawn << combo->view();
-        for (QWidget *each : qAsConst(drawn)) {
-            each->ensurePolished();
-            const QPalette &palette = each->palette();
-            const double ratio =
-                contrast(palette.color(QPalette::Active, QPalette::Highlight),
-                         palette.color(QPalette::Active, QPalette::HighlightedText));
-            if (ratio < kLeastTextContrast)
-                report(widget, QString(),
-                       QStringLiteral("selected %1 is %2:1 on its selection %3 (below %4:1)")
-                           .arg(each == widget ? QStringLiteral("text") : QStringLiteral("list entry"))
-                           .arg(ratio, 0, 'f', 2)
-                           .arg(palette.color(QPalette::Active, QPalette::HighlightedText).name() +
-                                QStringLiteral(" on ") +
-                                palette.color(QPalette::Active, QPalette::Highlight).name())
-                           .arg(kLeastTextContrast));
-        }
+        auto *combo = qobject_cast<QComboBox *>(widget);
+        QWidget *drawn = combo ? combo->view() : widget;
+        if (!combo && !qobject_cast<QAbstractItemView *>(widget) && !qobject_cast<QLineEdit *>(widget) &&
+            !qobject_cast<QPlainTextEdit *>(widget) && !qobject_cast<QTextEdit *>(widget))
+            return;
+        drawn->ensurePolished();
+        const QColor selection = drawn->palette().color(QPalette::Active, QPalette::Highlight);
+        const QColor selected = drawn->palette().color(QPalette::Active, QPalette::HighlightedText);
+        const double ratio = contrast(selection, selected);
+        if (ratio < kLeastTextContrast)
+            report(widget, QString(),
+                   QStringLiteral("selected %1 is %2:1 on its selection %3 on %4 (below %5:1)")
+                       .arg(combo ? QStringLiteral("list entry") : QStringLiteral("text"))
+                       .arg(ratio, 0, 'f', 2)
+                       .arg(selected.name(), selection.name())
+                       .arg(kLeastTextContrast));
     }
 
+    // The arrows of a spin box's buttons against the buttons' face: the user
     // must see that the buttons are there and which way each counts. An
     // arrow drawn greyed because its step is at the end of the range is
     // left alone.

@@ -36,30 +36,28 @@ namespace lumera::test {
 QStringList layoutProblems(QWidget *window);
 
 // Only what is hard to read in a window: its texts, the states of its push
-// buttons, its pictures and check marks against what they are drawn on; for
-// a window whose arrangement is Qt's own (a file dialog) and only its colours
-// ours.
+// buttons, its pictures, check marks and spin box arrows against what they
+// are drawn on, its selections; for a window whose arrangement is Qt's own
+// (a file dialog) and only its colours ours.
 QStringList contrastProblems(QWidget *window);
 
-// Fails the test when the window has layout problems; each problem is
-// printed on a line of its own first (a test message is cut short).
-#define LUMERA_VERIFY_LAYOUT(window, view)                                                                   \
+// Fails the test when the list of a window's problems is not empty; each
+// problem is printed on a line of its own first (a test message is cut short).
+#define LUMERA_VERIFY_NO_PROBLEMS(problems, view, what)                                                      \
     do {                                                                                                     \
-        const QStringList layoutFaults = lumera::test::layoutProblems(window);                               \
-        for (const QString &layoutFault : layoutFaults)                                                      \
-            qWarning("%s: %s", qPrintable(QString(view)), qPrintable(layoutFault));                          \
-        QVERIFY2(layoutFaults.isEmpty(),                                                                     \
-                 qPrintable(QStringLiteral("%1: %2 layout problems").arg(view).arg(layoutFaults.size())));   \
+        const QStringList windowFaults = (problems);                                                         \
+        for (const QString &windowFault : windowFaults)                                                      \
+            qWarning("%s: %s", qPrintable(QString(view)), qPrintable(windowFault));                          \
+        QVERIFY2(windowFaults.isEmpty(),                                                                     \
+                 qPrintable(QStringLiteral("%1: %2 " what).arg(view).arg(windowFaults.size())));             \
     } while (false)
+
+// Fails the test when the window has layout problems.
+#define LUMERA_VERIFY_LAYOUT(window, view)                                                                   \
+    LUMERA_VERIFY_NO_PROBLEMS(lumera::test::layoutProblems(window), view, "layout problems")
 
 // Fails the test when what the window shows is hard to read.
 #define LUMERA_VERIFY_CONTRAST(window, view)                                                                 \
-    do {                                                                                                     \
-        const QStringList contrastFaults = lumera::test::contrastProblems(window);                           \
-        for (const QString &contrastFault : contrastFaults)                                                  \
-            qWarning("%s: %s", qPrintable(QString(view)), qPrintable(contrastFault));                        \
-        QVERIFY2(contrastFaults.isEmpty(),                                                                   \
-                 qPrintable(QStringLiteral("%1: %2 hard to read").arg(view).arg(contrastFaults.size())));    \
-    } while (false)
+    LUMERA_VERIFY_NO_PROBLEMS(lumera::test::contrastProblems(window), view, "hard to read")
 
 } // namespace lumera::test
