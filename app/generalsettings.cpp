@@ -2,12 +2,19 @@
 
 #include "core/globalenv.h"
 #include "core/languagerecord.h"
+#include "core/shippeddata.h"
 #include "platform/safesavefile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QSet>
+#include <QVector>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace lumera {
 
@@ -30,16 +37,18 @@ _cl_languageRecord languageOf(const QXmlStreamAttributes &a)
     return language;
 }
 
-// The attribute each of the three owned elements gets, by element name.
+// What the first occurrence of an element gets: attribute values (set where
+// present, added where missing) and child elements added at its end.
 struct Change
 {
-    QString attribute;
-    QString value;
+    QVector<QXmlStreamAttribute> attributes;
+    QString childName;
+    QVector<QXmlStreamAttributes> children;
     bool done = false;
 };
 
-// Copies the document token by token, setting the attributes of the first
-// occurrence of each changed element. False when the input is not well-formed.
+// Copies the document token by token, changing the first occurrence of each
+// changed element. False when the input is not well-formed.
 bool copyWithChanges(const QByteArray &input, QHash<QString, Change> changes, QByteArray *output)
 {
     QXmlStreamReader reader(input);
@@ -54,8 +63,32 @@ bool copyWithChanges(const QByteArray &input, QHash<QString, Change> changes, QB
         if (!rootSeen)
             writer.writeCharacters(QStringLiteral("\n"));
     };
+    // Spacing is held until the next item, so that an added child goes
+    // before the spacing that precedes its parent's end tag, indented as the
+    // parent's last child was.
+    QString spacing;
+    auto flushSpacing = [&] {
+        if (!spacing.isEmpty())
+            writer.writeCharacters(spacing);
+        spacing.clear();
+    };
+    struct Open
+    {
+        Change *change = nullptr; // the changed occurrence, else null
+        QString childIndent;      // the spacing before its last child element
+    };
+    QVector<Open> open;
     while (!reader.atEnd()) {
-        switch (reader.readNext()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Characters && !reader.isCDATA() && reader.isWhitespace()) {
+            spacing += reader.text();
+            continue;
+        }
+        if (token == QXmlStreamReader::StartElement && !open.isEmpty())
+            open.last().childIndent = spacing;
+        if (token != QXmlStreamReader::EndElement)
+            flushSpacing();
+        switch (token) {
         case QXmlStreamReader::StartDocument:
             if (!reader.documentVersion().isEmpty()) {
                 if (reader.isStandaloneDocument())
@@ -69,27 +102,42 @@ bool copyWithChanges(const QByteArray &input, QHash<QString, Change> changes, QB
             rootSeen = true;
             const QString name = reader.qualifiedName().toString();
             writer.writeStartElement(name);
-            QXmlStreamAttributes attributes = reader.attributes();
             auto change = changes.find(name);
-            bool set = false;
-            for (const QXmlStreamAttribute &a : qAsConst(attributes)) {
-                if (change != changes.end() && !change->done && a.qualifiedName() == change->attribute) {
-                    writer.writeAttribute(a.qualifiedName().toString(), change->value);
-                    set = true;
+            Change *changing = change != changes.end() && !change->done ? &*change : nullptr;
+            QVector<QXmlStreamAttribute> pending =
+                changing ? changing->attributes : QVector<QXmlStreamAttribute>();
+            for (const QXmlStreamAttribute &a : reader.attributes()) {
+                const QString attribute = a.qualifiedName().toString();
+                auto set = std::find_if(pending.begin(), pending.end(), [&](const QXmlStreamAttribute &c) {
+                    return c.qualifiedName() == attribute;
+                });
+                if (set != pending.end()) {
+                    writer.writeAttribute(attribute, set->value().toString());
+                    pending.erase(set);
                 } else {
-                    writer.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+                    writer.writeAttribute(attribute, a.value().toString());
                 }
             }
-            if (change != changes.end() && !change->done) {
-                if (!set)
-                    writer.writeAttribute(change->attribute, change->value);
-                change->done = true;
-            }
+            for (const QXmlStreamAttribute &a : qAsConst(pending))
+                writer.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+            if (changing)
+                changing->done = true;
+            open.append(Open{changing, QString()});
             break;
         }
-        case QXmlStreamReader::EndElement:
+        case QXmlStreamReader::EndElement: {
+            const Open closing = open.isEmpty() ? Open() : open.takeLast();
+            if (closing.change) {
+                for (const QXmlStreamAttributes &child : qAsConst(closing.change->children)) {
+                    writer.writeCharacters(closing.childIndent);
+                    writer.writeEmptyElement(closing.change->childName);
+                    writer.writeAttributes(child);
+                }
+            }
+            flushSpacing();
             writer.writeEndElement();
             break;
+        }
         case QXmlStreamReader::Characters:
             if (reader.isCDATA())
                 writer.writeCDATA(reader.text().toString());
@@ -113,6 +161,7 @@ bool copyWithChanges(const QByteArray &input, QHash<QString, Change> changes, QB
             prologLine();
             break;
         case QXmlStreamReader::EndDocument:
+            flushSpacing();
             writer.writeEndDocument();
             break;
         default:
@@ -120,6 +169,59 @@ bool copyWithChanges(const QByteArray &input, QHash<QString, Change> changes, QB
         }
     }
     return !reader.hasError() && rootSeen;
+}
+
+// The attributes of the user's own part, by element: the program writes the
+// first three back; the server and the relay are set by hand.
+const QHash<QString, QStringList> &usersAttributes()
+{
+    static const QHash<QString, QStringList> owned{
+        {QStringLiteral("DefaultSettings"), {QStringLiteral("workpath")}},
+        {QStringLiteral("Languages"), {QStringLiteral("selected")}},
+        {QStringLiteral("Themes"), {QStringLiteral("selected")}},
+        {QStringLiteral("WQDServer"), {QStringLiteral("server"), QStringLiteral("port")}},
+        {QStringLiteral("MailRelay"), {QStringLiteral("address"), QStringLiteral("key")}}};
+    return owned;
+}
+
+// The entries a file lists, by name, in their order: Language and Theme.
+struct Entries
+{
+    QStringList names[2];
+    QVector<QXmlStreamAttributes> entries[2];
+};
+
+const QString kEntryNames[2] = {QStringLiteral("Language"), QStringLiteral("Theme")};
+const QString kListNames[2] = {QStringLiteral("Languages"), QStringLiteral("Themes")};
+
+// Reads a settings file's own part and entries; false when it is not
+// well-formed.
+bool readParts(const QByteArray &input, QHash<QString, Change> *values, Entries *entries)
+{
+    QXmlStreamReader reader(input);
+    reader.setNamespaceProcessing(false);
+    QSet<QString> seen;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = reader.qualifiedName().toString();
+        for (int kind = 0; kind < 2; ++kind) {
+            if (name == kEntryNames[kind]) {
+                entries->names[kind] << reader.attributes().value(QLatin1String("Name")).toString();
+                entries->entries[kind] << reader.attributes();
+            }
+        }
+        const auto owned = usersAttributes().constFind(name);
+        if (owned == usersAttributes().constEnd() || seen.contains(name))
+            continue;
+        seen.insert(name);
+        for (const QString &attribute : *owned) {
+            if (reader.attributes().hasAttribute(attribute))
+                (*values)[name].attributes.append(
+                    QXmlStreamAttribute(attribute, reader.attributes().value(attribute).toString()));
+        }
+    }
+    return !reader.hasError();
 }
 
 } // namespace
@@ -203,12 +305,65 @@ bool _cl_generalSettings::cl_fWrite(const QString &path, const QString &workPath
     const QByteArray input = in.readAll();
     in.close();
     QHash<QString, Change> changes;
-    changes.insert(QStringLiteral("DefaultSettings"), Change{QStringLiteral("workpath"), workPath});
-    changes.insert(QStringLiteral("Languages"), Change{QStringLiteral("selected"), language});
-    changes.insert(QStringLiteral("Themes"), Change{QStringLiteral("selected"), theme});
+    changes[QStringLiteral("DefaultSettings")].attributes.append(
+        QXmlStreamAttribute(QStringLiteral("workpath"), workPath));
+    changes[QStringLiteral("Languages")].attributes.append(
+        QXmlStreamAttribute(QStringLiteral("selected"), language));
+    changes[QStringLiteral("Themes")].attributes.append(
+        QXmlStreamAttribute(QStringLiteral("selected"), theme));
     QByteArray output;
     if (!copyWithChanges(input, changes, &output))
         return false;
+    return SafeSaveFile::cl_fWriteWhole(path, output, error);
+}
+
+bool _cl_generalSettings::cl_fTakeShipped(const QString &shipped, const QString &path, QString *error)
+{
+    QFile shippedFile(shipped);
+    if (!shippedFile.open(QIODevice::ReadOnly))
+        return true; // nothing shipped to take
+    const QByteArray shippedBytes = shippedFile.readAll();
+    if (!QFileInfo::exists(path)) {
+        if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+            *error = ShippedData::tr("klasör oluşturulamadı");
+            return false;
+        }
+        return SafeSaveFile::cl_fWriteWhole(path, shippedBytes, error, shippedFile.permissions());
+    }
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = in.errorString();
+        return false;
+    }
+    const QByteArray input = in.readAll();
+    in.close();
+    QHash<QString, Change> changes;
+    Entries own;
+    Entries offered;
+    QHash<QString, Change> unused;
+    // A file that cannot be read whole is left to the reader, which takes
+    // what it can of it: nothing of it is lost.
+    if (!readParts(input, &changes, &own) || !readParts(shippedBytes, &unused, &offered))
+        return true;
+    // The user's own entries (names the program does not ship) go on
+    // after the shipped ones.
+    for (int kind = 0; kind < 2; ++kind) {
+        for (int i = 0; i < own.names[kind].size(); ++i) {
+            const QString &name = own.names[kind].at(i);
+            if (name.isEmpty() || offered.names[kind].contains(name))
+                continue;
+            Change &list = changes[kListNames[kind]];
+            list.childName = kEntryNames[kind];
+            list.children.append(own.entries[kind].at(i));
+            offered.names[kind] << name;
+        }
+    }
+    QByteArray output;
+    if (!copyWithChanges(shippedBytes, changes, &output))
+        return true;
+    if (output == input)
+        return true;
+    // Written as a save is: the file keeps the mode the user gave it.
     return SafeSaveFile::cl_fWriteWhole(path, output, error);
 }
 

@@ -16,7 +16,8 @@ namespace lumera {
 // selected theme. Writing never creates the file and leaves the rest of it as
 // it was (elements, attributes in their order, comments, line breaks between
 // elements), so a file the user edited by hand keeps its shape; only the
-// spacing inside a tag is made single.
+// spacing inside a tag is made single. Before it is read, the start-up brings
+// the shipped file's part into it (cl_fTakeShipped).
 class _cl_generalSettings
 {
 public:
@@ -36,6 +37,18 @@ public:
     // keeps the copy it got at its first start, and a language shipped
     // later must still be offered. Returns how many were added.
     static int cl_fAddMissingLanguages(const QString &path);
+
+    // Brings the general settings shipped beside the program (`shipped`)
+    // into the data folder's file (`path`), which a data folder keeps from
+    // its first start. The program's part comes from the shipped file: its
+    // elements, the languages and themes it offers with their attributes.
+    // The user's part is kept: the work path, the selected language and
+    // theme, the remote server's and the mail relay's attributes (set by
+    // hand), and the language and theme entries of names the shipped file
+    // does not offer. A missing file becomes the shipped one; a file that is
+    // not well-formed is left as it is for the reader. False, with the reason
+    // in `error`, when the file could not be written: it then stays whole.
+    static bool cl_fTakeShipped(const QString &shipped, const QString &path, QString *error);
 
     // Sets workpath of the first "DefaultSettings", selected of the first
     // "Languages" and selected of the first "Themes" element (a missing

@@ -4,7 +4,6 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "core/globalenv.h"
-#include "core/shippeddata.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/io/iosiniflari.h"
 #include "hardware/temperature/sicakliksiniflari.h"
@@ -45,18 +44,9 @@ int main(int argc, char *argv[])
     // receiving hand-overs.
 
     _cl_startup::cl_fInstallCrashFilter();
-    ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
-                                    cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"));
-    // The translation catalogues go with the program: a newer program's
-    // replaces the one an earlier start put into the data folder.
-    ShippedData::cl_fInstallChanged(ShippedData::cl_fShippedFolder() + QStringLiteral("/languages"),
-                                    cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/languages"));
-    // The themes' style sheets, the image library and the other web page
-    // data lie beside PLCData.
-    ShippedData::cl_fInstallMissing(QCoreApplication::applicationDirPath() + QStringLiteral("/styles"),
-                                    cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("styles"));
-    ShippedData::cl_fInstallMissing(QCoreApplication::applicationDirPath() + QStringLiteral("/scada_data"),
-                                    cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data"));
+    // The shipped data in the data folder is this program's own; the main
+    // window says what could not be laid there or was kept aside.
+    const ShippedData::Outcome shipped = _cl_startup::cl_fInstallShippedData();
     // The module factory makes the CPU, I/O and temperature classes for
     // their models.
     cpusiniflari::kaydet();
@@ -70,6 +60,7 @@ int main(int argc, char *argv[])
     MainWindow window(fileArgument, nullptr,
                       segment->isOwner() ? std::move(segment) : std::unique_ptr<SingleInstanceSegment>());
     cl_fSetCrashTarget(&window);
+    window.cl_fTellShippedData(shipped);
     // A logout, a shutdown or a closed terminal ends the program without a
     // question: the unsaved projects' recovery copies are written first, and
     // the next start offers them as after a crash.

@@ -242,6 +242,13 @@ void MainWindow::cl_fSettingsStoreFailed(const QString &reason)
     cl_fUyar(tr("Program ayarları kaydedilemedi: %1").arg(reason), 1);
 }
 
+void MainWindow::cl_fTellShippedData(const ShippedData::Outcome &outcome)
+{
+    const QString message = outcome.cl_fMessage();
+    if (!message.isEmpty())
+        cl_fUyar(message, outcome.cl_fBannerKind());
+}
+
 void MainWindow::cl_fGenelOzelliklerFarkveKaydet()
 {
     if (cl_oSettingsForm && cl_oSettingsForm->cl_vChanged)

@@ -2,6 +2,7 @@
 
 #include "app/versionoku.h"
 #include "core/lastprojectsitem.h"
+#include "core/shippeddata.h"
 #include "link/views/openprojects.h"
 #include "platform/singleinstancesegment.h"
 
@@ -197,6 +198,10 @@ public slots:
     void cl_fGenelOzelliklerFarkveKaydet();
     // Tells in the banner that a change of the settings store was not kept.
     void cl_fSettingsStoreFailed(const QString &reason);
+    // Tells in the banner what the start-up could not lay into the data
+    // folder, and where it kept the earlier content of files it replaced;
+    // nothing when it all went quietly.
+    void cl_fTellShippedData(const lumera::ShippedData::Outcome &outcome);
     void cl_fServerCevap(QString code, QString html);
     void cl_fServerAnonsCevap(QString text);
     void cl_fWebdeskCheckFinished(QNetworkReply *reply);

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/generalsettings.h"
 #include "core/globalenv.h"
 #include "platform/crashhandler.h"
 
@@ -83,6 +84,26 @@ void cl_fSetCrashTarget(QObject *target)
 QObject *cl_fCrashTarget()
 {
     return cl_oCrashTarget.data();
+}
+
+ShippedData::Outcome _cl_startup::cl_fInstallShippedData()
+{
+    const QString program = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString data = cl_oGlobalEnv->cl_vAppDataPath;
+    const QString settings = QStringLiteral("kybgnrl1.dat");
+    // The general settings hold the user's choices beside the shipped lists:
+    // they are brought together below, never replaced whole.
+    const auto notSettings = [settings](const QString &relative) { return relative == settings; };
+    ShippedData::Outcome outcome = ShippedData::cl_fInstall(
+        data, {{program + QStringLiteral("PLCData"), QStringLiteral("PLCData"), notSettings},
+               {program + QStringLiteral("styles"), QStringLiteral("styles"), {}},
+               {program + QStringLiteral("scada_data"), QStringLiteral("scada_data"), {}},
+               {program + QStringLiteral("electricaldrawings"), QStringLiteral("electricaldrawings"), {}}});
+    const QString path = data + QStringLiteral("PLCData/") + settings;
+    QString error;
+    if (!_cl_generalSettings::cl_fTakeShipped(program + QStringLiteral("PLCData/") + settings, path, &error))
+        outcome.cl_vFailures << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), error);
+    return outcome;
 }
 
 } // namespace lumera

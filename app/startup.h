@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shippeddata.h"
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -7,8 +9,8 @@
 namespace lumera {
 
 // What main() does before the main window exists, in pieces a test can call:
-// the application attributes, the application font, the file argument, and
-// the crash handler with its recovery target.
+// the application attributes, the application font, the file argument, the
+// crash handler with its recovery target, and the shipped data.
 class _cl_startup
 {
 public:
@@ -28,6 +30,14 @@ public:
     // it). The handler itself never makes it.
     static bool cl_fInstallCrashFilter();
     static QString cl_fDumpFolder();
+
+    // Makes the data folder hold the running program's own shipped files
+    // (ShippedData: the command library with its pictures, the start pages,
+    // the catalogues, the themes' style sheets, the web pages' scripts and
+    // image library, the electrical drawings) and brings the shipped general
+    // settings into the user's (_cl_generalSettings::cl_fTakeShipped). The
+    // main window tells the user what the outcome names.
+    static ShippedData::Outcome cl_fInstallShippedData();
 };
 
 // The object whose onCrashDetected() slot the crash handler calls, directly

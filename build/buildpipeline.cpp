@@ -11,12 +11,12 @@
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
+#include "core/shippeddata.h"
 #include "link/deviceobject.h"
 #include "platform/safesavefile.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -35,19 +35,6 @@ const char *const kM4Messages[3] = {QT_TRANSLATE_NOOP("lumera::_cl_buildPipeline
 const char *const kM3Messages[3] = {QT_TRANSLATE_NOOP("lumera::_cl_buildPipeline", "PLC derleme1 hatası!"),
                                     QT_TRANSLATE_NOOP("lumera::_cl_buildPipeline", "PLC derleme2 hatası!"),
                                     QT_TRANSLATE_NOOP("lumera::_cl_buildPipeline", "PLC Link hatası!")};
-
-bool sameContent(const QString &a, const QString &b)
-{
-    QFile first(a), second(b);
-    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) ||
-        !second.open(QIODevice::ReadOnly))
-        return false;
-    while (!first.atEnd()) {
-        if (first.read(1 << 16) != second.read(1 << 16))
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -89,28 +76,20 @@ bool _cl_buildPipeline::cl_fInstallCompilerFolder()
         qCDebug(cl_vBuildLog).noquote() << QStringLiteral("no compiler folder beside the program:") << shipped.path();
         return QDir().mkpath(target);
     }
-    QDirIterator it(shipped.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString relative = shipped.relativeFilePath(source);
-        // The sample modules show the module form; builds do not need them.
-        if (relative.startsWith(QLatin1String("samples/")))
-            continue;
-        const QString destination = target + relative;
-        if (QFileInfo::exists(destination) && sameContent(source, destination))
-            continue;
-        bool copied = QDir().mkpath(QFileInfo(destination).path());
-        if (copied) {
-            QFile from(source);
-            copied = from.open(QIODevice::ReadOnly);
-            const QByteArray bytes = copied ? from.readAll() : QByteArray();
-            copied = copied && bytes.size() == from.size() && SafeSaveFile::cl_fWriteWhole(destination, bytes);
-        }
-        if (!copied || !QFile::setPermissions(destination, QFile::permissions(source))) {
-            cl_fMessage(tr("Derleyici klasörü hazırlanamadı: %1").arg(destination), 1);
-            return false;
-        }
+    // The shipped files are this program's own (missing or differing ones
+    // are laid again); the build's outputs beside them stay. The sample
+    // modules show the module form; builds do not need them.
+    const ShippedData::Outcome outcome =
+        ShippedData::cl_fInstall(cl_oGlobalEnv->cl_vAppDataPath,
+                                 {{shipped.path(), QStringLiteral("compiler"), [](const QString &relative) {
+                                       return relative.startsWith(QLatin1String("samples/"));
+                                   }}});
+    if (!outcome.cl_vFailures.isEmpty()) {
+        cl_fMessage(tr("Derleyici klasörü hazırlanamadı: %1").arg(outcome.cl_vFailures.first()), 1);
+        return false;
     }
+    if (!outcome.cl_vKept.isEmpty())
+        cl_fMessage(outcome.cl_fMessage(), outcome.cl_fBannerKind());
     return true;
 }
 

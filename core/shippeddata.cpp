@@ -1,29 +1,252 @@
 #include "core/shippeddata.h"
 
+#include "core/bannerkind.h"
 #include "platform/safesavefile.h"
 
-#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
-#include <functional>
+#include <cerrno>
+#include <cstring>
 
 namespace lumera {
 
 namespace {
 
-QByteArray shippedBytes(const QString &path)
+// A file's path below the data folder and the checksum of what the program
+// put there.
+using Record = QMap<QString, QByteArray>;
+
+bool readWhole(const QString &path, QByteArray *bytes, QString *error)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
-// Copies the files under `from` for which `wanted` says so.
-int installWhere(const QString &from, const QString &to,
-                 const std::function<bool(const QString &file, const QString &target)> &wanted)
+QByteArray checksum(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// "<checksum>  <path>" lines; a line of another form is passed over (the
+// file then counts as unknown, which only keeps it aside once more).
+Record readRecord(const QString &path)
+{
+    Record record;
+    QByteArray text;
+    QString ignored;
+    if (!readWhole(path, &text, &ignored))
+        return record;
+    for (const QByteArray &line : text.split('\n')) {
+        const int gap = line.indexOf("  ");
+        if (gap != 64 || line.size() <= gap + 2)
+            continue;
+        record.insert(QString::fromUtf8(line.mid(gap + 2)), line.left(gap));
+    }
+    return record;
+}
+
+QByteArray recordText(const Record &record)
+{
+    QByteArray text;
+    for (auto it = record.cbegin(); it != record.cend(); ++it)
+        text += it.value() + "  " + it.key().toUtf8() + '\n';
+    return text;
+}
+
+// Makes a folder and the folders above it; false with the system's reason.
+bool makeFolder(const QString &path, QString *error)
+{
+    errno = 0;
+    if (QDir().mkpath(path))
+        return true;
+    *error =
+        errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : ShippedData::tr("klasör oluşturulamadı");
+    return false;
+}
+
+QString failure(const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Installs the files of the trees, keeping aside what the record does not know.
+class Installer
+{
+public:
+    explicit Installer(const QString &dataFolder) : cl_vData(dataFolder) {}
+
+    ShippedData::Outcome cl_fRun(const QList<ShippedData::Tree> &trees)
+    {
+        const QString recordPath = ShippedData::cl_fRecordPath(cl_vData);
+        const Record before = readRecord(recordPath);
+        cl_vRecord = before;
+        for (const ShippedData::Tree &tree : trees)
+            cl_fTree(tree);
+        QString error;
+        if (cl_vRecord != before && !SafeSaveFile::cl_fWriteWhole(recordPath, recordText(cl_vRecord), &error))
+            cl_vOutcome.cl_vFailures << failure(recordPath, error);
+        return cl_vOutcome;
+    }
+
+private:
+    void cl_fTree(const ShippedData::Tree &tree)
+    {
+        const QDir source(tree.cl_vFrom);
+        if (tree.cl_vFrom.isEmpty() || !source.exists())
+            return;
+        QDirIterator it(tree.cl_vFrom, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString relative = source.relativeFilePath(file);
+            if (tree.cl_vSkip && tree.cl_vSkip(relative))
+                continue;
+            cl_fFile(file,
+                     tree.cl_vFolder.isEmpty() ? relative : tree.cl_vFolder + QLatin1Char('/') + relative);
+        }
+    }
+
+    void cl_fFile(const QString &file, const QString &name)
+    {
+        const QString target = cl_vData + name;
+        const QFileInfo there(target);
+        if (there.isSymLink())
+            return;
+        QByteArray shipped;
+        QString error;
+        if (!readWhole(file, &shipped, &error)) {
+            cl_vOutcome.cl_vFailures << failure(file, error);
+            return;
+        }
+        bool kept = false;
+        if (there.exists()) {
+            QByteArray current;
+            if (there.isFile() && !readWhole(target, &current, &error)) {
+                cl_vOutcome.cl_vFailures << failure(target, error);
+                return;
+            }
+            if (there.isFile() && current == shipped) {
+                // Every start reads the files; only a file new to the
+                // record costs a checksum.
+                if (!cl_vRecord.contains(name))
+                    cl_vRecord.insert(name, checksum(shipped));
+                return;
+            }
+            // What an earlier start put there is replaced; anything else is
+            // the user's and goes aside first.
+            if (there.isFile() && cl_vRecord.value(name) != checksum(current)) {
+                if (!cl_fKeepAside(name, current, there.permissions(), &error)) {
+                    cl_vOutcome.cl_vFailures << failure(target, error);
+                    return;
+                }
+                kept = true;
+            }
+            // A replaced file keeps the mode the user gave it.
+            if (!SafeSaveFile::cl_fWriteWhole(target, shipped, &error)) {
+                cl_vOutcome.cl_vFailures << failure(target, error);
+                if (kept)
+                    QFile::remove(cl_vKeptFolder + name);
+                return;
+            }
+        } else if (!makeFolder(there.absolutePath(), &error)) {
+            cl_vOutcome.cl_vFailures << failure(target, error);
+            return;
+        } else if (!SafeSaveFile::cl_fWriteWhole(target, shipped, &error, QFile::permissions(file))) {
+            cl_vOutcome.cl_vFailures << failure(target, error);
+            return;
+        }
+        cl_vRecord.insert(name, checksum(shipped));
+        ++cl_vOutcome.cl_vCopied;
+        if (kept)
+            cl_vOutcome.cl_vKept << name;
+    }
+
+    // Copies the earlier content into this start's folder of kept files;
+    // false, with the reason in `error`, when it could not be kept there.
+    bool cl_fKeepAside(const QString &name, const QByteArray &bytes, QFileDevice::Permissions permissions,
+                       QString *error)
+    {
+        if (cl_vKeptFolder.isEmpty()) {
+            // One folder per start that keeps anything, named by its time.
+            const QString root = ShippedData::cl_fKeptRoot(cl_vData);
+            const QString stamp =
+                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+            QString folder = root + stamp;
+            for (int n = 2; QFileInfo::exists(folder); ++n)
+                folder = root + stamp + QLatin1Char('_') + QString::number(n);
+            cl_vKeptFolder = folder + QLatin1Char('/');
+        }
+        const QString copy = cl_vKeptFolder + name;
+        if (!makeFolder(QFileInfo(copy).absolutePath(), error))
+            return false;
+        if (!SafeSaveFile::cl_fWriteWhole(copy, bytes, error, permissions))
+            return false;
+        cl_vOutcome.cl_vKeptFolder = cl_vKeptFolder;
+        return true;
+    }
+
+    QString cl_vData;
+    Record cl_vRecord;
+    QString cl_vKeptFolder;
+    ShippedData::Outcome cl_vOutcome;
+};
+
+} // namespace
+
+void ShippedData::Outcome::cl_fAdd(const Outcome &other)
+{
+    cl_vCopied += other.cl_vCopied;
+    cl_vKept += other.cl_vKept;
+    if (!other.cl_vKeptFolder.isEmpty())
+        cl_vKeptFolder = other.cl_vKeptFolder;
+    cl_vFailures += other.cl_vFailures;
+}
+
+QString ShippedData::Outcome::cl_fMessage() const
+{
+    QStringList parts;
+    if (cl_vFailures.size() == 1)
+        parts << ShippedData::tr("Programın bir dosyası veri klasörüne kurulamadı: %1")
+                     .arg(cl_vFailures.first());
+    else if (cl_vFailures.size() > 1)
+        parts << ShippedData::tr("Programın %1 dosyası veri klasörüne kurulamadı, ilki: %2")
+                     .arg(cl_vFailures.size())
+                     .arg(cl_vFailures.first());
+    if (!cl_vKept.isEmpty())
+        parts << ShippedData::tr(
+                     "Veri klasöründe %1 program dosyası bu sürümünkiyle değiştirildi, eskileri: %2")
+                     .arg(cl_vKept.size())
+                     .arg(QDir::toNativeSeparators(QDir::cleanPath(cl_vKeptFolder)));
+    return parts.join(QLatin1Char(' '));
+}
+
+int ShippedData::Outcome::cl_fBannerKind() const
+{
+    return cl_vFailures.isEmpty() ? cl_cBannerWarning : cl_cBannerError;
+}
+
+ShippedData::Outcome ShippedData::cl_fInstall(const QString &dataFolder, const QList<Tree> &trees)
+{
+    return Installer(dataFolder).cl_fRun(trees);
+}
+
+int ShippedData::cl_fInstallMissing(const QString &from, const QString &to)
 {
     const QDir source(from);
     if (!source.exists())
@@ -33,7 +256,7 @@ int installWhere(const QString &from, const QString &to,
     while (it.hasNext()) {
         const QString file = it.next();
         const QString target = QDir(to).filePath(source.relativeFilePath(file));
-        if (!wanted(file, target))
+        if (QFileInfo::exists(target))
             continue;
         // Through the save helper: a start killed in the middle of a copy
         // leaves no temporary file among the user's data for good.
@@ -46,24 +269,19 @@ int installWhere(const QString &from, const QString &to,
     return copied;
 }
 
-} // namespace
-
-int ShippedData::cl_fInstallMissing(const QString &from, const QString &to)
-{
-    return installWhere(from, to,
-                        [](const QString &, const QString &target) { return !QFileInfo::exists(target); });
-}
-
-int ShippedData::cl_fInstallChanged(const QString &from, const QString &to)
-{
-    return installWhere(from, to, [](const QString &file, const QString &target) {
-        return !QFileInfo::exists(target) || shippedBytes(file) != shippedBytes(target);
-    });
-}
-
 QString ShippedData::cl_fShippedFolder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData");
+}
+
+QString ShippedData::cl_fRecordPath(const QString &dataFolder)
+{
+    return dataFolder + QStringLiteral("shipped.sha256");
+}
+
+QString ShippedData::cl_fKeptRoot(const QString &dataFolder)
+{
+    return dataFolder + QStringLiteral("replaced/");
 }
 
 } // namespace lumera

@@ -2,7 +2,8 @@
 // start (languages, themes, the remote server, the mail relay and the work
 // folder), then written back with the three values the program owns. A file
 // the writer refuses stays as it was; a file it wrote is read and written
-// once more.
+// once more. The same file as a data folder's copy takes the shipped file's
+// part as the start-up brings it in: a second start finds nothing to change.
 #include "app/generalsettings.h"
 #include "core/globalenv.h"
 #include "fuzz/fuzzsupport.h"
@@ -48,10 +49,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     resetEnvironment();
     const QByteArray bytes = fuzz::cl_fBytes(data, size);
+    static const QString shipped = fuzz::cl_fInputFile(fuzz::cl_fReadSourceFile("data/PLCData/kybgnrl1.dat"),
+                                                       QStringLiteral("shipped.dat"));
+    const QString taken = fuzz::cl_fInputFile(bytes, QStringLiteral("taken.dat"));
+    QString error;
+    fuzz::cl_fRequire(_cl_generalSettings::cl_fTakeShipped(shipped, taken, &error));
+    const QByteArray once = fileBytes(taken);
+    fuzz::cl_fRequire(_cl_generalSettings::cl_fTakeShipped(shipped, taken, &error));
+    fuzz::cl_fRequire(fileBytes(taken) == once);
+
     const QString path = fuzz::cl_fInputFile(bytes, QStringLiteral("kybgnrl1.dat"));
     QString workPath;
     fuzz::cl_fRequire(_cl_generalSettings::cl_fRead(path, &workPath));
-    QString error;
     if (!_cl_generalSettings::cl_fWrite(path, QStringLiteral("/w <&>"), QStringLiteral("Dil \""),
                                         QStringLiteral("Tema"), &error)) {
         // Refused as not well-formed: the file stays as it was.

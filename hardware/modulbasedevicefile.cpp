@@ -67,10 +67,17 @@ QString tagError(const _cl_modbusmastersatir &row, const QString &dataType, cons
 void _clmodulbase::cl_fModbusCihazDosyasiOku(int place, int deviceAddress)
 {
     const QString folder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("modbus_devices/");
-    // The device files shipped with the program join the user's own there.
+    // The device files shipped with the program join the user's own there,
+    // as this program ships them; what could not be laid there, or what was
+    // kept aside of a shipped file the user had changed, is told.
     QDir().mkpath(folder);
-    ShippedData::cl_fInstallMissing(
-        QCoreApplication::applicationDirPath() + QStringLiteral("/modbus_devices"), folder);
+    const ShippedData::Outcome shipped =
+        ShippedData::cl_fInstall(cl_oGlobalEnv->cl_vAppDataPath,
+                                 {{QCoreApplication::applicationDirPath() + QStringLiteral("/modbus_devices"),
+                                   QStringLiteral("modbus_devices"),
+                                   {}}});
+    if (!shipped.cl_fMessage().isEmpty())
+        emit cl_vHataMesaj(shipped.cl_fMessage(), shipped.cl_fBannerKind());
     _cl_fileChooser::Request request;
     request.folder = folder;
     request.filter = tr("KYB Modbus Device files (*.zwf)");

@@ -2794,6 +2794,25 @@ If you choose &apos;Original project&apos;, the last saved version opens.</trans
     </message>
 </context>
 <context>
+    <name>lumera::ShippedData</name>
+    <message>
+        <source>klasör oluşturulamadı</source>
+        <translation>the folder could not be created</translation>
+    </message>
+    <message>
+        <source>Programın bir dosyası veri klasörüne kurulamadı: %1</source>
+        <translation>A program file could not be installed in the data folder: %1</translation>
+    </message>
+    <message>
+        <source>Programın %1 dosyası veri klasörüne kurulamadı, ilki: %2</source>
+        <translation>%1 program files could not be installed in the data folder, the first: %2</translation>
+    </message>
+    <message>
+        <source>Veri klasöründe %1 program dosyası bu sürümünkiyle değiştirildi, eskileri: %2</source>
+        <translation>%1 program files in the data folder were replaced with this version&apos;s, the earlier ones: %2</translation>
+    </message>
+</context>
+<context>
     <name>lumera::TextProperty</name>
     <message>
         <source>Sol</source>

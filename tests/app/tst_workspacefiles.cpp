@@ -4,18 +4,31 @@
 // The device list holds the controllers' passwords and is its owner's alone.
 #include "app/devicelistfile.h"
 #include "app/generalsettings.h"
+#include "app/lastprojelist.h"
 #include "app/mainwindow.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "app/stylesheets.h"
+#include "app/widgets/botonformitem.h"
+#include "build/codegenerator.h"
 #include "core/globalenv.h"
+#include "hardware/cpu/cpusiniflari.h"
 #include "link/deviceobject.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/app/recentprojects.h"
+#include "tests/e2e/windowsteps.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/umaskscope.h"
 
+#include <QComboBox>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace lumera;
@@ -96,6 +109,174 @@ const char *const settingsFile = R"(<?xml version="1.0" encoding="UTF-8"?>
 </Root>
 )";
 
+// A data folder of its own for one start of the program, as a user's is;
+// the test's own comes back at the end.
+class DataFolderScope
+{
+public:
+    DataFolderScope() : cl_vBefore(cl_oGlobalEnv->cl_vAppDataPath)
+    {
+        cl_oGlobalEnv->cl_vAppDataPath = cl_vRoot.path() + QStringLiteral("/kybdata_hmi/");
+        QDir().mkpath(cl_oGlobalEnv->cl_vAppDataPath);
+    }
+    ~DataFolderScope() { cl_oGlobalEnv->cl_vAppDataPath = cl_vBefore; }
+    DataFolderScope(const DataFolderScope &) = delete;
+    DataFolderScope &operator=(const DataFolderScope &) = delete;
+
+private:
+    QTemporaryDir cl_vRoot;
+    QString cl_vBefore;
+};
+
+// A file shipped beside the program, by its path below the data folder.
+QString shippedFile(const QString &path)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + path;
+}
+
+// The first file of a shipped folder, by its path below the data folder.
+QString firstShippedFile(const QString &folder)
+{
+    const QStringList names = QDir(shippedFile(folder)).entryList(QDir::Files, QDir::Name);
+    return names.isEmpty() ? QString() : folder + QLatin1Char('/') + names.first();
+}
+
+// What marks the earlier version's command library in the C it makes.
+const char kEarlierLibrary[] = "/* earlier library */";
+
+// The shipped library as an earlier version had it: the normally open
+// contact with another template.
+QByteArray earlierLibrary()
+{
+    QByteArray library = fileBytes(shippedFile(QStringLiteral("PLCData/clib_genel.xml")));
+    const QByteArray contact = "<Komut indexno=\"0\" isim=\"NO\"";
+    const int at = library.indexOf("<Code ckod=\"", library.indexOf(contact));
+    if (at < 0)
+        return QByteArray();
+    const int end = library.indexOf('"', at + 12);
+    library.insert(end, QByteArray(kEarlierLibrary));
+    return library;
+}
+
+// Replaces a text the shipped file must hold; empty when it does not.
+QByteArray replaced(QByteArray text, const QByteArray &from, const QByteArray &to)
+{
+    return text.contains(from) ? text.replace(from, to) : QByteArray();
+}
+
+// The general settings of an earlier version as the user left them: their
+// language, theme and work path, the remote server they set, their own
+// theme; the earlier lists had no English catalogue and no mail relay.
+QByteArray earlierSettings()
+{
+    QByteArray text = fileBytes(shippedFile(QStringLiteral("PLCData/kybgnrl1.dat")));
+    text = replaced(text, "SourceFilepath=\"lumera_en.qm\"", "SourceFilepath=\"\"");
+    text = replaced(text, "    <MailRelay address=\"\" key=\"Vab5870\"/>\n", "");
+    return text;
+}
+
+// The user's part of the earlier settings, put into a settings text.
+QByteArray withTheUsersPart(QByteArray text)
+{
+    text = replaced(text, "<DefaultSettings workpath=\"\"/>",
+                    "<DefaultSettings workpath=\"/home/u/projeler\"/>");
+    text = replaced(text, "<Languages selected=\"Türkçe\">", "<Languages selected=\"English\">");
+    text = replaced(text, "<Themes selected=\"dark\">", "<Themes selected=\"light\">");
+    text = replaced(text, "<Theme Name=\"light\" SourceFolderpath=\"styles/light\"/>",
+                    "<Theme Name=\"light\" SourceFolderpath=\"styles/light\"/>\n"
+                    "        <Theme Name=\"mine\" SourceFolderpath=\"styles/mine\"/>");
+    text = replaced(text, "<WQDServer server=\"\" port=\"1883\"/>",
+                    "<WQDServer server=\"127.0.0.9\" port=\"1884\"/>");
+    return text;
+}
+
+// The files of a data folder an earlier version used, by their path below
+// it: shipped files as that version shipped them, and the user's own.
+QMap<QString, QByteArray> earlierDataFolder()
+{
+    QMap<QString, QByteArray> files;
+    files.insert(QStringLiteral("PLCData/clib_genel.xml"), earlierLibrary());
+    files.insert(firstShippedFile(QStringLiteral("PLCData/tr/commandimages")), "an earlier picture");
+    files.insert(firstShippedFile(QStringLiteral("PLCData/en/commandicons")), "an earlier icon");
+    files.insert(QStringLiteral("PLCData/webdesk_tr.html"), "<html><body>earlier</body></html>");
+    files.insert(QStringLiteral("PLCData/languages/lumera_en.qm"), "an earlier catalogue");
+    files.insert(QStringLiteral("styles/light/app.css"), "QWidget { background: #123456; } /* earlier */");
+    files.insert(QStringLiteral("styles/dark/editorladder.css"), "/* earlier */");
+    files.insert(QStringLiteral("scada_data/jslib/kyb_engine01.js"), "// earlier engine");
+    files.insert(QStringLiteral("scada_data/lib/pompa/p1.svg"), "<svg/>");
+    files.insert(QStringLiteral("electricaldrawings/rlq_164r.svg"), "<svg/>");
+    files.insert(QStringLiteral("PLCData/kybgnrl1.dat"), withTheUsersPart(earlierSettings()));
+    files.insert(QStringLiteral("PLCData/kybdevices.dat"),
+                 fileBytes(fixturePath(QStringLiteral("app/devicelist/kept_v112.dat"))));
+    files.insert(QStringLiteral("PLCData/languages/lumera_de.qm"), "the user's German");
+    files.insert(QStringLiteral("styles/mine/app.css"), "QWidget { background: #204060; }");
+    files.insert(QStringLiteral("scada_data/jslib/own.js"), "// the user's script");
+    files.insert(QStringLiteral("scada_data/lib/mine/tank.svg"), "<svg><!-- the user's tank --></svg>");
+    files.insert(QStringLiteral("modbus_devices/meter.zwf"), "<Device/>");
+    files.insert(QStringLiteral("Dumps/crashdump_20260101_120000.dmp"), "signal 11");
+    files.insert(QStringLiteral("compiler/ladder.c"), "/* the last build */");
+    return files;
+}
+
+// Lays the earlier data folder into the data folder of this start, with the
+// recent-projects list that version kept; false when a file is missing.
+bool layEarlierDataFolder()
+{
+    const QMap<QString, QByteArray> files = earlierDataFolder();
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (it.key().isEmpty() || it.value().isEmpty() ||
+            !writeBytes(cl_oGlobalEnv->cl_vAppDataPath + it.key(), it.value()))
+            return false;
+    }
+    _cl_lastprojelist recent;
+    recent.cl_vFolder = plcData();
+    _clLastProjectsitem item;
+    item.cl_vProjeAdi = QStringLiteral("Pompa");
+    item.cl_vDosyaYolu = QStringLiteral("/home/u/projeler/Pompa/Pompa.zpr");
+    recent.cl_vItems << item;
+    return recent.cl_fListeYaz();
+}
+
+// The earlier content of the files the start kept aside, by their path.
+QMap<QString, QByteArray> keptAside(const ShippedData::Outcome &outcome)
+{
+    QMap<QString, QByteArray> kept;
+    for (const QString &path : outcome.cl_vKept)
+        kept.insert(path, fileBytes(outcome.cl_vKeptFolder + path));
+    return kept;
+}
+
+_botonformitem *startItem(MainWindow *window, const QString &text)
+{
+    for (_botonformitem *item : window->cl_fStartPage()->cl_fItems()) {
+        if (item->cl_oButon->text() == text)
+            return item;
+    }
+    return nullptr;
+}
+
+void finishSide(_cl_frmTaban *menu)
+{
+    finishAnimation(menu->cl_fAnimation());
+    flushDeletes();
+}
+
+QStringList comboTexts(const QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+// What a label shows, without its markup.
+QString plainText(const QLabel *label)
+{
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText().trimmed();
+}
+
 } // namespace
 
 class TestWorkspaceFiles : public QObject
@@ -103,6 +284,7 @@ class TestWorkspaceFiles : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { cpusiniflari::kaydet(); }
     void init();
     void cleanup();
     void deviceListRewrittenByTheWindow_data();
@@ -123,10 +305,30 @@ private slots:
     void shippedSettingsNameTheLanguagesAndThemes();
     void mailRelaySettings_data();
     void mailRelaySettings();
+    void generalSettingsTakeTheShippedPart_data();
+    void generalSettingsTakeTheShippedPart();
+    void anEarlierVersionsDataFolder_data();
+    void anEarlierVersionsDataFolder();
+    void anEarlierLibraryGivesWayBeforeTheBuild();
+    void cleanupTestCase() { cl_oEarlierStart.reset(); }
+
+private:
+    // A start of the program on a data folder an earlier version used.
+    struct EarlierStart
+    {
+        DataFolderScope scope;
+        QMap<QString, QByteArray> before; // the files as the earlier version left them
+        ShippedData::Outcome outcome;
+    };
+    std::unique_ptr<EarlierStart> cl_oEarlierStart;
 };
 
 void TestWorkspaceFiles::init()
 {
+    // The earlier version's start lasts through the rows that look at it.
+    if (qstrcmp(QTest::currentTestFunction(), "anEarlierVersionsDataFolder") == 0)
+        return;
+    cl_oEarlierStart.reset();
     clearDeviceMap();
     QFile::remove(_cl_deviceListFile::cl_fPath());
     cl_oGlobalEnv->cl_vDeviceListVersion = 100;
@@ -536,6 +738,257 @@ void TestWorkspaceFiles::mailRelaySettings()
     QTEST(cl_oGlobalEnv->cl_vMailRelayAddress, "address");
     QTEST(cl_oGlobalEnv->cl_vMailRelayKey, "key");
     resetEnvironment();
+}
+
+// The general settings shipped with the program in these cases.
+const char *const shippedSettingsFile = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!-- shipped -->
+<KYBGeneral>
+    <DefaultSettings workpath=""/>
+    <Languages selected="Türkçe">
+        <Language Name="Türkçe" LangCode="tr" Langindex="0" SourceFilepath="" WarningMessage="yeni"/>
+        <Language Name="English" LangCode="en" Langindex="1" SourceFilepath="lumera_en.qm" WarningMessage="new"/>
+    </Languages>
+    <Themes selected="dark">
+        <Theme Name="dark" SourceFolderpath="styles/dark"/>
+        <Theme Name="light" SourceFolderpath="styles/light"/>
+    </Themes>
+    <WQDServer server="" port="1883"/>
+    <MailRelay address="" key="Vab5870"/>
+</KYBGeneral>
+)";
+
+void TestWorkspaceFiles::generalSettingsTakeTheShippedPart_data()
+{
+    QTest::addColumn<QByteArray>("before"); // empty: no file
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray shipped(shippedSettingsFile);
+    QTest::newRow("an earlier version's: the user's part in the new lists")
+        << QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
+<KYBGeneral>
+    <DefaultSettings workpath="/home/u/projeler"/>
+    <Languages selected="English">
+        <Language Name="Türkçe" LangCode="tr" Langindex="0" SourceFilepath="" WarningMessage="eski"/>
+        <Language Name="English" LangCode="en" Langindex="1" SourceFilepath="" WarningMessage="old"/>
+    </Languages>
+    <Themes selected="mine">
+        <Theme Name="dark" SourceFolderpath="styles/old-dark"/>
+        <Theme Name="mine" SourceFolderpath="styles/mine"/>
+    </Themes>
+    <WQDServer server="127.0.0.9" port="1884"/>
+</KYBGeneral>
+)") << QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
+<!-- shipped -->
+<KYBGeneral>
+    <DefaultSettings workpath="/home/u/projeler"/>
+    <Languages selected="English">
+        <Language Name="Türkçe" LangCode="tr" Langindex="0" SourceFilepath="" WarningMessage="yeni"/>
+        <Language Name="English" LangCode="en" Langindex="1" SourceFilepath="lumera_en.qm" WarningMessage="new"/>
+    </Languages>
+    <Themes selected="mine">
+        <Theme Name="dark" SourceFolderpath="styles/dark"/>
+        <Theme Name="light" SourceFolderpath="styles/light"/>
+        <Theme Name="mine" SourceFolderpath="styles/mine"/>
+    </Themes>
+    <WQDServer server="127.0.0.9" port="1884"/>
+    <MailRelay address="" key="Vab5870"/>
+</KYBGeneral>
+)");
+    QTest::newRow("the user's relay and language; what they never set stays shipped")
+        << QByteArray(R"(<KYBGeneral><MailRelay key="K1" address="https://relay.invalid"/>)"
+                      R"(<Languages><Language Name="Deutsch" LangCode="de"/></Languages></KYBGeneral>)")
+        << QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
+<!-- shipped -->
+<KYBGeneral>
+    <DefaultSettings workpath=""/>
+    <Languages selected="Türkçe">
+        <Language Name="Türkçe" LangCode="tr" Langindex="0" SourceFilepath="" WarningMessage="yeni"/>
+        <Language Name="English" LangCode="en" Langindex="1" SourceFilepath="lumera_en.qm" WarningMessage="new"/>
+        <Language Name="Deutsch" LangCode="de"/>
+    </Languages>
+    <Themes selected="dark">
+        <Theme Name="dark" SourceFolderpath="styles/dark"/>
+        <Theme Name="light" SourceFolderpath="styles/light"/>
+    </Themes>
+    <WQDServer server="" port="1883"/>
+    <MailRelay address="https://relay.invalid" key="K1"/>
+</KYBGeneral>
+)");
+    QTest::newRow("this version's: left as it is") << shipped << shipped;
+    QTest::newRow("missing: the shipped file") << QByteArray() << shipped;
+    const QByteArray damaged("<KYBGeneral><Languages selected=\"English\"><<<");
+    QTest::newRow("not well-formed: left to the reader") << damaged << damaged;
+}
+
+// The general settings hold the program's lists beside the user's choices:
+// a start takes the shipped lists and keeps the choices, the user's own
+// entries and what they set by hand.
+void TestWorkspaceFiles::generalSettingsTakeTheShippedPart()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    const QString shipped = plcData() + QStringLiteral("shipped-settings.xml");
+    const QString path = plcData() + QStringLiteral("settings-taken.xml");
+    QVERIFY(writeBytes(shipped, shippedSettingsFile));
+    QFile::remove(path);
+    if (!before.isEmpty())
+        QVERIFY(writeBytes(path, before));
+    QString error;
+    QVERIFY2(_cl_generalSettings::cl_fTakeShipped(shipped, path, &error), qPrintable(error));
+    QCOMPARE(QString::fromUtf8(fileBytes(path)), QString::fromUtf8(after));
+    // Once taken, the next start finds nothing to change.
+    QVERIFY(_cl_generalSettings::cl_fTakeShipped(shipped, path, &error));
+    QCOMPARE(QString::fromUtf8(fileBytes(path)), QString::fromUtf8(after));
+
+    // A folder that cannot be written keeps the file whole and says why.
+    if (before.isEmpty() || before == after)
+        return;
+    QVERIFY(writeBytes(path, before));
+    test::MountedFolder mounted(QFileInfo(path).path(), test::MountedFolder::Kind::ReadOnly);
+    if (!mounted.cl_fActive())
+        QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + mounted.cl_fError()));
+    error.clear();
+    QVERIFY(!_cl_generalSettings::cl_fTakeShipped(shipped, path, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(fileBytes(path), before);
+}
+
+void TestWorkspaceFiles::anEarlierVersionsDataFolder_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("whose"); // "program", "user" or "both"
+    const QStringList program{QStringLiteral("PLCData/clib_genel.xml"),
+                              firstShippedFile(QStringLiteral("PLCData/tr/commandimages")),
+                              firstShippedFile(QStringLiteral("PLCData/en/commandicons")),
+                              QStringLiteral("PLCData/webdesk_tr.html"),
+                              QStringLiteral("PLCData/languages/lumera_en.qm"),
+                              QStringLiteral("styles/light/app.css"),
+                              QStringLiteral("styles/dark/editorladder.css"),
+                              QStringLiteral("scada_data/jslib/kyb_engine01.js"),
+                              QStringLiteral("scada_data/lib/pompa/p1.svg"),
+                              QStringLiteral("electricaldrawings/rlq_164r.svg")};
+    const QStringList users{QStringLiteral("PLCData/kybdevices.dat"),
+                            QStringLiteral("PLCData/kybf.dat"),
+                            QStringLiteral("PLCData/languages/lumera_de.qm"),
+                            QStringLiteral("styles/mine/app.css"),
+                            QStringLiteral("scada_data/jslib/own.js"),
+                            QStringLiteral("scada_data/lib/mine/tank.svg"),
+                            QStringLiteral("modbus_devices/meter.zwf"),
+                            QStringLiteral("Dumps/crashdump_20260101_120000.dmp"),
+                            QStringLiteral("compiler/ladder.c")};
+    for (const QString &path : program)
+        QTest::newRow(qPrintable(path)) << path << "program";
+    for (const QString &path : users)
+        QTest::newRow(qPrintable(path)) << path << "user";
+    QTest::newRow("PLCData/kybgnrl1.dat") << "PLCData/kybgnrl1.dat"
+                                          << "both";
+}
+
+// A data folder an earlier version used, the program started as main()
+// starts it: each file it ships is this version's (the earlier one kept
+// aside, as no record says an earlier start put it there), each file of the
+// user's is as it was, and the general settings have the new lists with the
+// user's choices. The rows look at one start.
+void TestWorkspaceFiles::anEarlierVersionsDataFolder()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, whose);
+    if (!cl_oEarlierStart) {
+        cl_oEarlierStart = std::make_unique<EarlierStart>();
+        QVERIFY(layEarlierDataFolder());
+        cl_oEarlierStart->before = earlierDataFolder();
+        cl_oEarlierStart->before.insert(QStringLiteral("PLCData/kybf.dat"),
+                                        fileBytes(plcData() + "kybf.dat"));
+        resetEnvironment();
+        cl_oEarlierStart->outcome = _cl_startup::cl_fInstallShippedData();
+        MainWindowFixture f;
+        f.window->cl_fTellShippedData(cl_oEarlierStart->outcome);
+        f.finishBanner();
+        QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+        resetEnvironment();
+    }
+    const ShippedData::Outcome &outcome = cl_oEarlierStart->outcome;
+    QVERIFY2(outcome.cl_vFailures.isEmpty(), qPrintable(outcome.cl_vFailures.join(QLatin1Char('\n'))));
+    const QString file = cl_oGlobalEnv->cl_vAppDataPath + path;
+    const QByteArray before = cl_oEarlierStart->before.value(path);
+    QVERIFY(!before.isEmpty());
+    const QMap<QString, QByteArray> kept = keptAside(outcome);
+    if (whose == QLatin1String("program")) {
+        QCOMPARE(fileBytes(file), fileBytes(shippedFile(path)));
+        QCOMPARE(kept.value(path), before);
+    } else if (whose == QLatin1String("user")) {
+        QCOMPARE(fileBytes(file), before);
+        QVERIFY(!kept.contains(path));
+    } else {
+        const QByteArray expected = withTheUsersPart(fileBytes(shippedFile(path)));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(QString::fromUtf8(fileBytes(file)), QString::fromUtf8(expected));
+        QVERIFY(!kept.contains(path));
+    }
+}
+
+// The user of an earlier version starts this one: the banner says where the
+// earlier files went, in the language they chose, whose new catalogue
+// speaks; the settings panel shows their language and theme among the new
+// lists, the window wears the new sheets of their theme, their recent
+// project is listed, and a rung built makes the C of this version's library.
+void TestWorkspaceFiles::anEarlierLibraryGivesWayBeforeTheBuild()
+{
+    DataFolderScope scope;
+    QVERIFY(layEarlierDataFolder());
+    resetEnvironment();
+    const ShippedData::Outcome outcome = _cl_startup::cl_fInstallShippedData();
+    auto restore = qScopeGuard([] { resetEnvironment(); });
+    MainWindowFixture f(QSize(1024, 700));
+    f.window->cl_fTellShippedData(outcome);
+    f.finishBanner();
+    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    QCOMPARE(
+        plainText(f.window->cl_fWarningLabel()),
+        QStringLiteral(
+            "%1 program files in the data folder were replaced with this version's, the earlier ones: %2")
+            .arg(outcome.cl_vKept.size())
+            .arg(QDir::toNativeSeparators(QDir::cleanPath(outcome.cl_vKeptFolder))));
+    QVERIFY(outcome.cl_vKept.contains(QStringLiteral("PLCData/clib_genel.xml")));
+    QVERIFY(outcome.cl_vKeptFolder.startsWith(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("replaced/")));
+    QCOMPARE(f.window->styleSheet(), _cl_styleSheets::cl_fWindowText(QString::fromUtf8(
+                                         fileBytes(shippedFile(QStringLiteral("styles/light/app.css"))))));
+    QVERIFY2(recentProjectPaths(plcData()).contains(QStringLiteral("/home/u/projeler/Pompa/Pompa.zpr")),
+             qPrintable(recentProjectPaths(plcData()).join(QLatin1Char(' '))));
+
+    _cl_frmTaban *start = f.window->cl_fStartPage();
+    _cl_settings *form = f.window->cl_fSettingsForm();
+    _botonformitem *settings = startItem(f.window.get(), QStringLiteral("Settings"));
+    QVERIFY(settings);
+    click(settings->cl_oButon);
+    finishSide(start);
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->cl_fLanguageCombo()->currentText(), QStringLiteral("English"));
+    QCOMPARE(form->cl_fThemeCombo()->currentText(), QStringLiteral("light"));
+    QCOMPARE(comboTexts(form->cl_fThemeCombo()),
+             (QStringList{QStringLiteral("dark"), QStringLiteral("light"), QStringLiteral("mine")}));
+    click(form->cl_fCloseButton());
+    finishSide(start);
+    QVERIFY(!form->cl_vChanged);
+
+    const QString project = f.projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+    QVERIFY(makeProject(project, QStringLiteral("RLQ-164R")));
+    _cl_LadderProjeTabItem *tab = f.openThroughStartPage(project);
+    QVERIFY(tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    const QString package = QFileInfo(project).absolutePath() + QStringLiteral("/Pompa.lin");
+    editor->cl_vPackageFileQuestion = [package](const QString &) { return package; };
+    // The user chose English: the toolbar speaks it.
+    clickButton(toolButton(editor, QStringLiteral("Create compiled file")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(package), 120000);
+    // The contact's line as this version's library makes it.
+    const QString generated = editor->cl_fCodeGenerator()->cl_vGeneratedCode;
+    QVERIFY(generated.contains(QLatin1String("if (mem->IP[0])")));
+    QVERIFY2(!generated.contains(QLatin1String(kEarlierLibrary)), "the C was made with the earlier library");
+    QCOMPARE(fileBytes(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/clib_genel.xml")),
+             fileBytes(shippedFile(QStringLiteral("PLCData/clib_genel.xml"))));
+    // The earlier library is kept aside as it was.
+    QCOMPARE(keptAside(outcome).value(QStringLiteral("PLCData/clib_genel.xml")), earlierLibrary());
 }
 
 LUMERA_TEST_MAIN(TestWorkspaceFiles)

@@ -385,6 +385,31 @@ private slots:
         }
     }
 
+    // A shipped file of the compiler folder the user had changed is this
+    // version's again before the build, theirs kept aside, and the build
+    // says where; at the next build there is nothing more to keep.
+    void aCompilerFileTheUserChangedIsKeptAside()
+    {
+        PipelineProject p;
+        p.smallProgram(1);
+        QVERIFY(p.cl_vPipeline.cl_fInstallCompilerFolder());
+        const QByteArray shipped = readAll(compilerFolder() + "kybword.c");
+        QVERIFY(!shipped.isEmpty());
+        QVERIFY(writeDataFile(QStringLiteral("compiler/kybword.c"), QStringLiteral("/* mine */\n")));
+        QVERIFY2(p.cl_vPipeline.cl_fLadderBinYap(), qPrintable(report(p)));
+        QCOMPARE(readAll(compilerFolder() + "kybword.c"), shipped);
+        QCOMPARE(p.cl_vWarnings.size(), 1);
+        const QString prefix =
+            QStringLiteral("Veri klasöründe 1 program dosyası bu sürümünkiyle değiştirildi, eskileri: ");
+        QVERIFY2(p.cl_vWarnings.first().text.startsWith(prefix), qPrintable(report(p)));
+        QCOMPARE(p.cl_vWarnings.first().level, 3);
+        QCOMPARE(readAll(p.cl_vWarnings.first().text.mid(prefix.size()) + "/compiler/kybword.c"),
+                 QByteArray("/* mine */\n"));
+        p.cl_vWarnings.clear();
+        QVERIFY2(p.cl_vPipeline.cl_fLadderBinYap(), qPrintable(report(p)));
+        QVERIFY(p.cl_vWarnings.isEmpty());
+    }
+
     void retentiveLimitItselfPasses_data()
     {
         QTest::addColumn<int>("cpu");

@@ -1,12 +1,20 @@
 // Data types, model table, identifier rule and the small helpers of the
 // global environment; the shipped-data installer.
+#include "core/bannerkind.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandgrammar.h"
 #include "core/shippeddata.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 
+#include <QCryptographicHash>
+#include <QProcess>
 #include <QSet>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 using namespace lumera;
 
@@ -38,6 +46,10 @@ private slots:
     void deleteMatchingFiles();
     void shippedDataCopiesOnlyMissingFiles();
     void shippedCataloguesReplaceEarlierCopies();
+    void shippedFileBecomesTheProgramsOwn_data();
+    void shippedFileBecomesTheProgramsOwn();
+    void shippedFileThatCannotBeReplacedStays_data();
+    void shippedFileThatCannotBeReplacedStays();
 };
 
 void TestGlobalEnv::dataTypeDescriptors()
@@ -375,22 +387,243 @@ void TestGlobalEnv::shippedCataloguesReplaceEarlierCopies()
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
     };
+    const QString data = user.path() + QLatin1Char('/');
+    const QList<ShippedData::Tree> languages{{shipped.path(), QStringLiteral("languages"), {}}};
     write(shipped.filePath("lumera_en.qm"), "this version's English");
     write(shipped.filePath("lumera_de.qm"), "German");
-    write(user.filePath("lumera_en.qm"), "an earlier version's English");
-    write(user.filePath("lumera_de.qm"), "German");
-    write(user.filePath("own.qm"), "the user's own");
-    const QDateTime germanWritten = QFileInfo(user.filePath("lumera_de.qm")).lastModified();
+    write(user.filePath("languages/lumera_en.qm"), "an earlier version's English");
+    write(user.filePath("languages/lumera_de.qm"), "German");
+    write(user.filePath("languages/own.qm"), "the user's own");
+    const QDateTime germanWritten = QFileInfo(user.filePath("languages/lumera_de.qm")).lastModified();
 
-    QCOMPARE(ShippedData::cl_fInstallChanged(shipped.path(), user.path()), 1);
-    QCOMPARE(read(user.filePath("lumera_en.qm")), QByteArray("this version's English"));
-    QCOMPARE(QFileInfo(user.filePath("lumera_de.qm")).lastModified(), germanWritten);
-    QCOMPARE(read(user.filePath("own.qm")), QByteArray("the user's own"));
-    QCOMPARE(ShippedData::cl_fInstallChanged(shipped.path(), user.path()), 0);
+    QCOMPARE(ShippedData::cl_fInstall(data, languages).cl_vCopied, 1);
+    QCOMPARE(read(user.filePath("languages/lumera_en.qm")), QByteArray("this version's English"));
+    QCOMPARE(QFileInfo(user.filePath("languages/lumera_de.qm")).lastModified(), germanWritten);
+    QCOMPARE(read(user.filePath("languages/own.qm")), QByteArray("the user's own"));
+    QCOMPARE(ShippedData::cl_fInstall(data, languages).cl_vCopied, 0);
 
-    QFile::remove(user.filePath("lumera_de.qm"));
-    QCOMPARE(ShippedData::cl_fInstallChanged(shipped.path(), user.path()), 1);
-    QCOMPARE(read(user.filePath("lumera_de.qm")), QByteArray("German"));
+    QFile::remove(user.filePath("languages/lumera_de.qm"));
+    QCOMPARE(ShippedData::cl_fInstall(data, languages).cl_vCopied, 1);
+    QCOMPARE(read(user.filePath("languages/lumera_de.qm")), QByteArray("German"));
+}
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes, QFileDevice::Permissions mode = {})
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+    f.close();
+    if (mode)
+        QVERIFY(f.setPermissions(mode));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+QByteArray sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// The folders below the data folder's "replaced/" (one per start that kept
+// anything).
+QStringList keptFolders(const QString &data)
+{
+    return QDir(ShippedData::cl_fKeptRoot(data)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// A shipped folder and a data folder of an earlier start: the shipped library
+// and a file the tree skips; the user's own file beside them.
+struct ShippedFixture
+{
+    QTemporaryDir shipped, user;
+    QString data = user.path() + QLatin1Char('/');
+    const QByteArray library = "<library version=\"2\"/>\n";
+    QList<ShippedData::Tree> trees{{shipped.path(), QStringLiteral("PLCData"), [](const QString &relative) {
+                                        return relative == QLatin1String("settings.xml");
+                                    }}};
+
+    ShippedFixture()
+    {
+        writeFile(shipped.filePath("lib/library.xml"), library,
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                      QFileDevice::ReadOther);
+        writeFile(shipped.filePath("settings.xml"), "<shipped/>");
+        writeFile(data + "PLCData/settings.xml", "<the user's choices/>");
+        writeFile(data + "PLCData/own.txt", "the user's own");
+    }
+    QString target() const { return data + "PLCData/lib/library.xml"; }
+};
+
+} // namespace
+
+void TestGlobalEnv::shippedFileBecomesTheProgramsOwn_data()
+{
+    QTest::addColumn<bool>("present");     // a file there before the start
+    QTest::addColumn<QByteArray>("there"); // its content
+    QTest::addColumn<QString>("recorded"); // what the record says of it
+    QTest::addColumn<int>("mode");         // its mode, 0: as made
+    QTest::addColumn<bool>("link");        // a link to a file elsewhere in its place
+    QTest::addColumn<QByteArray>("after"); // what the data folder then holds
+    QTest::addColumn<int>("copied");
+    QTest::addColumn<bool>("kept");     // the earlier content kept aside
+    QTest::addColumn<int>("modeAfter"); // 0: not checked
+    const QByteArray shipped = "<library version=\"2\"/>\n";
+    const QByteArray earlier = "<library version=\"1\"/>\n";
+    QTest::newRow("missing: laid with the shipped mode")
+        << false << QByteArray() << "none" << 0 << false << shipped << 1 << false << 0644;
+    QTest::newRow("the same: left as it is")
+        << true << shipped << "none" << 0 << false << shipped << 0 << false << 0;
+    QTest::newRow("an earlier start's: replaced")
+        << true << earlier << "it" << 0 << false << shipped << 1 << false << 0;
+    QTest::newRow("a version before the record: replaced, kept aside")
+        << true << earlier << "none" << 0 << false << shipped << 1 << true << 0;
+    QTest::newRow("changed by the user since: replaced, kept aside")
+        << true << earlier << "other" << 0 << false << shipped << 1 << true << 0;
+    QTest::newRow("the user's mode stays")
+        << true << earlier << "it" << 0600 << false << shipped << 1 << false << 0600;
+    QTest::newRow("the user's mode stays on the copy kept aside")
+        << true << earlier << "none" << 0604 << false << shipped << 1 << true << 0604;
+    QTest::newRow("a link the user made: left alone")
+        << true << earlier << "none" << 0 << true << earlier << 0 << false << 0;
+}
+
+// A shipped file is the running program's own in the data folder; what the
+// user had there under its name is kept aside unless an earlier start put
+// it there, and nothing else is touched.
+void TestGlobalEnv::shippedFileBecomesTheProgramsOwn()
+{
+    QFETCH(bool, present);
+    QFETCH(QByteArray, there);
+    QFETCH(QString, recorded);
+    QFETCH(int, mode);
+    QFETCH(bool, link);
+    QFETCH(QByteArray, after);
+    QFETCH(bool, kept);
+    QFETCH(int, modeAfter);
+    ShippedFixture f;
+    QTemporaryDir elsewhere;
+    const QString linked = elsewhere.filePath("mine.xml");
+    if (link) {
+        writeFile(linked, there);
+        QDir().mkpath(QFileInfo(f.target()).absolutePath());
+        QVERIFY(QFile::link(linked, f.target()));
+    } else if (present) {
+        writeFile(f.target(), there);
+        // The mode bits as the user set them with chmod.
+        if (mode)
+            QCOMPARE(::chmod(QFile::encodeName(f.target()).constData(), mode_t(mode)), 0);
+    }
+    if (recorded != QLatin1String("none"))
+        writeFile(ShippedData::cl_fRecordPath(f.data),
+                  sha256(recorded == QLatin1String("it") ? there : QByteArray("something else")) +
+                      "  PLCData/lib/library.xml\n");
+
+    const ShippedData::Outcome outcome = ShippedData::cl_fInstall(f.data, f.trees);
+    QVERIFY2(outcome.cl_vFailures.isEmpty(), qPrintable(outcome.cl_vFailures.join('\n')));
+    QTEST(outcome.cl_vCopied, "copied");
+    QCOMPARE(fileBytes(f.target()), after);
+    if (link) {
+        QVERIFY(QFileInfo(f.target()).isSymLink());
+        QCOMPARE(fileBytes(linked), there);
+    }
+    if (modeAfter) {
+        struct stat status
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(f.target()).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), modeAfter);
+    }
+    // What the tree skips and the user's own file stay as they were.
+    QCOMPARE(fileBytes(f.data + "PLCData/settings.xml"), QByteArray("<the user's choices/>"));
+    QCOMPARE(fileBytes(f.data + "PLCData/own.txt"), QByteArray("the user's own"));
+    // The earlier content is kept aside under its own path, in the user's mode.
+    QCOMPARE(outcome.cl_vKept, kept ? QStringList{QStringLiteral("PLCData/lib/library.xml")} : QStringList());
+    const QStringList folders = keptFolders(f.data);
+    QCOMPARE(folders.size(), kept ? 1 : 0);
+    if (kept) {
+        const QString copy = ShippedData::cl_fKeptRoot(f.data) + folders.first() + "/PLCData/lib/library.xml";
+        QCOMPARE(outcome.cl_vKeptFolder, ShippedData::cl_fKeptRoot(f.data) + folders.first() + '/');
+        QCOMPARE(fileBytes(copy), there);
+        if (mode) {
+            struct stat status
+            {
+            };
+            QCOMPARE(::stat(QFile::encodeName(copy).constData(), &status), 0);
+            QCOMPARE(int(status.st_mode & 07777), mode);
+        }
+        QVERIFY2(
+            outcome.cl_fMessage().endsWith(QDir::toNativeSeparators(QDir::cleanPath(outcome.cl_vKeptFolder))),
+            qPrintable(outcome.cl_fMessage()));
+    } else {
+        QCOMPARE(outcome.cl_fMessage(), QString());
+    }
+    // The record names what the program put there, as sha256sum reads it;
+    // a second start finds nothing to do and keeps nothing more.
+    if (link) {
+        QVERIFY(!QFileInfo::exists(ShippedData::cl_fRecordPath(f.data)));
+    } else {
+        QProcess check;
+        check.setWorkingDirectory(f.data);
+        check.start(QStringLiteral("sha256sum"),
+                    {QStringLiteral("-c"), QStringLiteral("--strict"), ShippedData::cl_fRecordPath(f.data)});
+        QVERIFY(check.waitForFinished(30000));
+        const QByteArray said = check.readAllStandardOutput() + check.readAllStandardError();
+        QVERIFY2(check.exitCode() == 0, said.constData());
+        QVERIFY2(said.contains("PLCData/lib/library.xml: OK"), said.constData());
+    }
+    const ShippedData::Outcome again = ShippedData::cl_fInstall(f.data, f.trees);
+    QCOMPARE(again.cl_vCopied, 0);
+    QVERIFY(again.cl_vKept.isEmpty() && again.cl_vFailures.isEmpty());
+    QCOMPARE(keptFolders(f.data).size(), kept ? 1 : 0);
+}
+
+void TestGlobalEnv::shippedFileThatCannotBeReplacedStays_data()
+{
+    QTest::addColumn<int>("kind"); // test::MountedFolder::Kind
+    QTest::addColumn<int>("error");
+    QTest::newRow("read-only data folder") << int(test::MountedFolder::Kind::ReadOnly) << EROFS;
+    QTest::newRow("full data folder") << int(test::MountedFolder::Kind::Full) << ENOSPC;
+}
+
+// A data folder the program cannot write keeps every file as it was; the
+// outcome names the file and the system's reason, and says nothing was kept.
+void TestGlobalEnv::shippedFileThatCannotBeReplacedStays()
+{
+    QFETCH(int, kind);
+    QFETCH(int, error);
+    ShippedFixture f;
+    const QByteArray earlier = "<library version=\"1\"/>\n";
+    writeFile(f.target(), earlier);
+    writeFile(f.shipped.filePath("new.xml"), "<new/>");
+    ShippedData::Outcome outcome;
+    {
+        test::MountedFolder mounted(f.user.path(), test::MountedFolder::Kind(kind));
+        if (!mounted.cl_fActive())
+            QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + mounted.cl_fError()));
+        outcome = ShippedData::cl_fInstall(f.data, f.trees);
+        QCOMPARE(fileBytes(f.target()), earlier);
+        QVERIFY(!QFileInfo::exists(f.data + "PLCData/new.xml"));
+    }
+    QCOMPARE(outcome.cl_vCopied, 0);
+    QVERIFY(outcome.cl_vKept.isEmpty());
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    QVERIFY2(outcome.cl_vFailures.contains(
+                 QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(f.target()), reason)),
+             qPrintable(outcome.cl_vFailures.join('\n')));
+    QVERIFY2(outcome.cl_fMessage().startsWith(
+                 QStringLiteral("Programın %1 dosyası veri klasörüne kurulamadı, ilki: ")
+                     .arg(outcome.cl_vFailures.size())),
+             qPrintable(outcome.cl_fMessage()));
+    QCOMPARE(outcome.cl_fBannerKind(), cl_cBannerError);
+    QCOMPARE(fileBytes(f.target()), earlier);
+    QVERIFY(!QFileInfo::exists(ShippedData::cl_fRecordPath(f.data)));
 }
 
 LUMERA_TEST_MAIN(TestGlobalEnv)

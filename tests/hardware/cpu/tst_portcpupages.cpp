@@ -16,6 +16,8 @@
 #include "hardware/modbusmasterliste.h"
 #include "tests/hardware/cpu/cpuwindow.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QStandardItemModel>
@@ -112,6 +114,7 @@ private slots:
     void rowsFromADeviceFile();
     void aDeviceFileThatAddsNothingSaysWhy_data();
     void aDeviceFileThatAddsNothingSaysWhy();
+    void aShippedDeviceFileTheUserChangedIsKeptAside();
     void ethernetDeviceLists();
     void cellsRefuseWhatTheBuildWould();
     void rzvSwitchPages_data();
@@ -413,6 +416,54 @@ void TestPortCpuPages::aDeviceFileThatAddsNothingSaysWhy()
     QVERIFY2(said.startsWith(message.contains(QLatin1String("%1")) ? message.arg(answer) : message),
              qPrintable(said));
     QCOMPARE(w.messages.first().at(1).toInt(), 1);
+}
+
+// The user had changed the shipped power meter under its own name: "Dosyadan"
+// lays this version's file there again, and says where the user's went; the
+// list then takes the shipped tags. The next click finds nothing to keep.
+void TestPortCpuPages::aShippedDeviceFileTheUserChangedIsKeptAside()
+{
+    Window w;
+    _clmodulbase *cpu = showCom1MasterList(w);
+    const QString name = QStringLiteral("modbus_devices/sample_power_meter.zwf");
+    const QString path = cl_oGlobalEnv->cl_vAppDataPath + name;
+    const QByteArray theirs("<Device><Tag AddrName=\"Mine\" DataType=\"Word\" DeviceAdr=\"7\"/></Device>");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(theirs), qint64(theirs.size()));
+    }
+    QStringList shown;
+    _cl_fileChooser::cl_fSetChooser([&](const _cl_fileChooser::Request &request) {
+        QFile file(path);
+        shown << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
+        return request.folder + QStringLiteral("sample_power_meter.zwf");
+    });
+    w.messages.clear();
+    QTest::mouseClick(listFrame(w)->pushButton_3, Qt::LeftButton);
+    Window::settle();
+    QFile shipped(QCoreApplication::applicationDirPath() + QLatin1Char('/') + name);
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QCOMPARE(shown, QStringList{QString::fromUtf8(shipped.readAll())});
+    QCOMPARE(cpu->cl_vModbusTabloView->model()->rowCount(), 8);
+    QVERIFY(!w.messages.isEmpty());
+    const QString said = w.messages.first().at(0).toString();
+    const QString prefix =
+        QStringLiteral("Veri klasöründe 1 program dosyası bu sürümünkiyle değiştirildi, eskileri: ");
+    QVERIFY2(said.startsWith(prefix), qPrintable(said));
+    QCOMPARE(w.messages.first().at(1).toInt(), 3);
+    QFile kept(QDir::fromNativeSeparators(said.mid(prefix.size())) + QLatin1Char('/') + name);
+    QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(kept.fileName()));
+    QCOMPARE(kept.readAll(), theirs);
+
+    w.messages.clear();
+    QTest::mouseClick(listFrame(w)->pushButton_3, Qt::LeftButton);
+    Window::settle();
+    _cl_fileChooser::cl_fSetChooser({});
+    QCOMPARE(w.messages.size(), 1);
+    QVERIFY2(!w.messages.first().at(0).toString().startsWith(prefix),
+             qPrintable(w.messages.first().at(0).toString()));
 }
 
 void TestPortCpuPages::ethernetDeviceLists()
