@@ -1,9 +1,11 @@
 #pragma once
 
+#include "build/rungshape.h"
 #include "core/operandgrammar.h"
 #include "core/panelimage.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -106,9 +108,6 @@ public:
     // library templates. Afterwards cl_vEksikParametre tells whether a slot
     // could not be filled (the find list names it).
     void cl_fPreBuildPass(int mode);
-    // The C of one object and, through its output, of everything to its
-    // right on the rung; returns the object's NotCode text.
-    QString cl_fGenerateObjectCode(_cl_layer *page, _cl_object *object, int mode, int depth);
     // The template expansion of the scene reports here (through the page
     // host) a slot it cannot fill and the work variables it makes.
     void cl_fSetMissingParameter() { cl_vEksikParametre = true; }
@@ -188,7 +187,6 @@ public:
     int cl_vBlockLength = 0;
     QStringList cl_vBuildErrors;
     int cl_vFnCounter = 0;
-    int cl_vRungStart = 0;
     QString cl_vGeneratedCode;
     // The panel image files of this project's last panel compile, which its
     // package, USB stick and download carry (empty for a controller without
@@ -209,7 +207,6 @@ public:
     QStringList cl_vIncludeNames;
     QStringList cl_vMainLoopHeaderLines;
     QStringList cl_vBlokSonuLines;
-    QStringList cl_vIfSonuLines;
     QStringList cl_vMsLines;
     QStringList cl_vFnInitLines;
     QStringList cl_vDefineCodeLines;
@@ -249,8 +246,32 @@ public:
     QString cl_vModuleListText;
 
 private:
-    // Pre-build pass: constants of the object's slots that C could not read
-    // where the templates put them, each named with its slot.
+    // Pre-build pass. A rung's lines are gathered in its parts and placed on
+    // its page whole: its labels first (a jump to them runs the whole rung),
+    // the rung-start statements, the paths, the rung-end statements, and the
+    // jumps the rung asked for last, once the rung has written its outputs.
+    enum RungPart { RungLabels, RungStart, RungBody, RungEnd, RungJumps, RungPartCount };
+    struct RungLines
+    {
+        QStringList cl_vParts[RungPartCount];
+    };
+    void cl_fGenerateRung(_cl_layer *page, const _cl_rung &rung, int mode);
+    // The C of one object and, through its output, of everything to its
+    // right on the rung up to where rows join again.
+    void cl_fGenerateObjectCode(_cl_layer *page, _cl_object *object, int mode);
+    // Every line of a rung enters through here; `object` is the command the
+    // line comes from (null for the pass's own lines).
+    void cl_fRungLines(RungPart part, const QStringList &lines, const _cl_object *object);
+    void cl_fRungLine(RungPart part, const QString &line, const _cl_object *object)
+    {
+        cl_fRungLines(part, QStringList{line}, object);
+    }
+    // Whether a line stands on the page or in the rung being generated.
+    bool cl_fOnPage(const _cl_layer *page, const QString &line) const;
+    // A work Bit of the pass, declared as a generated variable.
+    QString cl_fPassBit(const QString &kind);
+    // Constants of the object's slots that C could not read where the
+    // templates put them, each named with its slot.
     void cl_fCheckSlotConstants(int page, const _cl_object *object);
     // Variable block: the members of one typed part; true when a member
     // line was added.
@@ -284,8 +305,12 @@ private:
     bool cl_vBlocking = false;
 
     _cl_buildHost *cl_vHost;
-    int cl_vCurrentPage = -1;               // index of the page the pre-build pass walks
-    QList<const _cl_object *> cl_vWalkPath; // objects of the rung being walked, from its start
+    int cl_vCurrentPage = -1; // index of the page the pre-build pass walks
+    RungLines cl_vRung;       // the rung being generated
+    const _cl_rung *cl_vRungShape = nullptr;
+    QHash<int, QString> cl_vJoinBits;       // by wire number: the work Bit of the power on it
+    QSet<const _cl_object *> cl_vGenerated; // each object is generated once a pass
+    int cl_vPassBitCount = 0;
     // The labels the walk of the current page met, and its jumps: a jump
     // needs its label in its own page's function.
     QSet<QString> cl_vPageLabels;

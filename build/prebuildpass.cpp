@@ -1,11 +1,14 @@
 // The pre-build pass: every command placed on a page becomes C text through
-// its library templates, rung by rung. Conditions nest: a command with a
-// condition opens a block that holds everything to its right on the rung.
-// Texts that belong elsewhere in the program (the 1 ms function, start-up,
-// definitions, helper files) are gathered in the generator's lists.
+// its library templates, rung by rung (a rung being every object joined
+// through wires, build/rungshape.h). Conditions nest: a command with a
+// condition opens a block that holds everything to its right on the rung, up
+// to a wire where rows join again. Every object is generated once. Texts that
+// belong elsewhere in the program (the 1 ms function, start-up, definitions,
+// helper files) are gathered in the generator's lists.
 #include "build/buildhost.h"
 #include "build/codegenerator.h"
 #include "build/codetemplates.h"
+#include "build/rungshape.h"
 #include "core/commanddef.h"
 #include "core/countedtime.h"
 #include "core/globalenv.h"
@@ -16,10 +19,7 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 
-#include <QMap>
 #include <QRegularExpression>
-
-#include <algorithm>
 
 namespace lumera {
 
@@ -30,30 +30,6 @@ const QString kPrebuildTemplates = QStringLiteral("prebuild.in");
 // The jump and the label it jumps to, by command code.
 constexpr int kJumpCommand = 36;
 constexpr int kLabelCommand = 37;
-
-// The objects a wire feeds, in the order the walk takes them: from the top
-// down; of objects at one height the one listed later on the wire first.
-QList<_cl_object *> fedObjects(const _cl_layer *page, const _cl_connector *wire)
-{
-    struct Fed
-    {
-        _cl_object *object;
-        int listed;
-    };
-    QList<Fed> fed;
-    for (int i = 0; i < wire->cl_vTargets.size(); ++i)
-        if (_cl_object *object = page->cl_fObject(wire->cl_vTargets.at(i)))
-            fed.append({object, i});
-    std::stable_sort(fed.begin(), fed.end(), [](const Fed &a, const Fed &b) {
-        if (a.object->pos().y() != b.object->pos().y())
-            return a.object->pos().y() < b.object->pos().y();
-        return a.listed > b.listed;
-    });
-    QList<_cl_object *> objects;
-    for (const Fed &f : qAsConst(fed))
-        objects.append(f.object);
-    return objects;
-}
 
 // Sbt constants are written into the C as they are named: only constants C
 // itself reads may get there (the grammar's binary constants, "#101", do not).
@@ -101,6 +77,8 @@ void _cl_codeGenerator::cl_fPreBuildPass(int mode)
         }
     }
 
+    cl_vGenerated.clear();
+    cl_vPassBitCount = 0;
     for (int p = 0; p < pages.size(); ++p) {
         _cl_layer *page = pages.at(p);
         cl_vCurrentPage = p;
@@ -108,26 +86,12 @@ void _cl_codeGenerator::cl_fPreBuildPass(int mode)
         page->cl_vProgramLines.clear();
         page->cl_vResetLines.clear();
 
-        // Rung starts by height; of two at one height the later item stays.
-        QMap<double, _cl_object *> starts;
-        for (int i = 0; i < _cl_layer::cl_cTableSize; ++i) {
-            _cl_object *object = page->cl_fObject(i);
-            if (!object || object->cl_vInputConnector == -1)
-                continue;
-            const _cl_connector *wire = page->cl_fConnector(object->cl_vInputConnector);
-            if (wire && wire->cl_vRail)
-                starts.insert(object->pos().y(), object);
-        }
-
         cl_vBlokSonuLines.clear();
         cl_vPageLabels.clear();
         cl_vPageJumps.clear();
-        for (_cl_object *start : qAsConst(starts)) {
-            cl_vIfSonuLines.clear();
-            cl_vRungStart = page->cl_vProgramLines.size();
-            cl_vWalkPath.clear();
-            cl_fGenerateObjectCode(page, start, mode, 0);
-            page->cl_vProgramLines += cl_vIfSonuLines;
+        const _cl_rungShape shape(page);
+        for (const _cl_rung &rung : shape.cl_fRungs()) {
+            cl_fGenerateRung(page, rung, mode);
             if (cl_vEksikParametre)
                 break;
         }
@@ -137,6 +101,68 @@ void _cl_codeGenerator::cl_fPreBuildPass(int mode)
         cl_fCheckJumps(page);
     }
     cl_vCurrentPage = -1;
+    cl_vRungShape = nullptr;
+}
+
+// A rung: its starts walked from the top down, each path nested to its right
+// up to a wire where rows join again; such a wire gets a work Bit, cleared at
+// the rung's start and set by every path that reaches it, and what it feeds
+// is generated once, under that Bit, after every path into it. So an object
+// fed by several paths acts once a scan on the power of all of them.
+void _cl_codeGenerator::cl_fGenerateRung(_cl_layer *page, const _cl_rung &rung, int mode)
+{
+    cl_vRung = RungLines();
+    cl_vRungShape = &rung;
+    cl_vJoinBits.clear();
+    for (const _cl_object *target : rung.cl_vLoopTargets)
+        cl_fBuildError(cl_vCurrentPage, target->cl_vItemNo, tr("Basamakta kendine dönen bağlantı var."));
+    for (const int wire : rung.cl_vJoins) {
+        const QString bit = cl_fPassBit(QStringLiteral("kybjoin"));
+        cl_vJoinBits.insert(wire, bit);
+        cl_fRungLine(RungStart,
+                     codetemplates::line(kPrebuildTemplates, QStringLiteral("bit_clear"),
+                                         {{QStringLiteral("FLAG"), bit}}),
+                     nullptr);
+    }
+    for (_cl_object *start : rung.cl_vStarts)
+        cl_fGenerateObjectCode(page, start, mode);
+    for (const int wire : rung.cl_vJoins) {
+        cl_fRungLines(RungBody,
+                      codetemplates::lines(kPrebuildTemplates, QStringLiteral("condition_open"),
+                                           {{QStringLiteral("CONDITION"),
+                                             QStringLiteral("mem->") + cl_vJoinBits.value(wire)}}),
+                      nullptr);
+        for (_cl_object *next : _cl_rungShape::cl_fFedObjects(page, page->cl_fConnector(wire)))
+            cl_fGenerateObjectCode(page, next, mode);
+        cl_fRungLines(RungBody, codetemplates::lines(kPrebuildTemplates, QStringLiteral("condition_close")),
+                      nullptr);
+    }
+    for (const QStringList &part : cl_vRung.cl_vParts)
+        page->cl_vProgramLines += part;
+    cl_vRung = RungLines();
+}
+
+void _cl_codeGenerator::cl_fRungLines(RungPart part, const QStringList &lines, const _cl_object *object)
+{
+    Q_UNUSED(object)
+    cl_vRung.cl_vParts[part] += lines;
+}
+
+bool _cl_codeGenerator::cl_fOnPage(const _cl_layer *page, const QString &line) const
+{
+    if (page->cl_vProgramLines.contains(line))
+        return true;
+    for (const QStringList &part : cl_vRung.cl_vParts)
+        if (part.contains(line))
+            return true;
+    return false;
+}
+
+QString _cl_codeGenerator::cl_fPassBit(const QString &kind)
+{
+    const QString name = kind + QString::number(++cl_vPassBitCount);
+    cl_fDeclareGeneratedVariable(name, QStringLiteral("Bit"));
+    return name;
 }
 
 // A jump whose label is not on its page (deleted, or on another page, which
@@ -155,22 +181,18 @@ void _cl_codeGenerator::cl_fCheckJumps(const _cl_layer *page)
     }
 }
 
-QString _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *object, int mode, int depth)
+void _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *object, int mode)
 {
-    // A wire that leads back into the rung's own path would be walked for
-    // ever; it is reported and not followed.
-    if (cl_vWalkPath.contains(object)) {
-        cl_fBuildError(cl_vCurrentPage, object->cl_vItemNo, tr("Basamakta kendine dönen bağlantı var."));
-        return QString();
-    }
-    cl_vWalkPath.append(object);
+    // A page whose wires list an object twice still gets its C once.
+    if (cl_vGenerated.contains(object))
+        return;
+    cl_vGenerated.insert(object);
     const int command = object->cl_vCommandDef->cl_vKomutIndex;
     if (command == kJumpCommand)
         cl_vPageJumps.append(object);
     else if (command == kLabelCommand && object->cl_fOperand(0))
         cl_vPageLabels.insert(object->cl_fOperand(0)->cl_vName);
 
-    QStringList &program = page->cl_vProgramLines;
     const int n = object->cl_vItemNo;
     ++cl_vFnCounter;
     cl_fCheckSlotConstants(cl_vCurrentPage, object);
@@ -178,15 +200,15 @@ QString _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *o
     cl_vMainLoopHeaderLines.append(object->cl_fMainLoopHeader(n, mode));
 
     const QString blockEnd = object->cl_fBlokSonu(n, mode);
-    if (!cl_vBlokSonuLines.contains(blockEnd) && !program.contains(blockEnd))
+    if (!cl_vBlokSonuLines.contains(blockEnd) && !cl_fOnPage(page, blockEnd))
         cl_vBlokSonuLines.append(blockEnd);
 
+    // Once a rung: the rung-end statements of one operand's work value
+    // stand after every rung that computes it, so that the rungs below see
+    // this scan's value.
     const QString rungEnd = object->cl_fIfSonu(n, mode);
-    if (!rungEnd.isEmpty()) {
-        program.removeOne(rungEnd);
-        if (!cl_vIfSonuLines.contains(rungEnd))
-            cl_vIfSonuLines.append(rungEnd);
-    }
+    if (!rungEnd.isEmpty() && !cl_vRung.cl_vParts[RungEnd].contains(rungEnd))
+        cl_fRungLine(RungEnd, rungEnd, object);
 
     if (!object->cl_vCodeMsDone) {
         cl_vMsLines.append(object->cl_fCodeMs(n, mode));
@@ -197,14 +219,14 @@ QString _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *o
         object->cl_vFnInitDone = true;
     }
 
+    // Once a page: two coils of one operand on a page clear its work value
+    // once and so both set it.
     QString notCode = object->cl_fNotCode(n, mode);
     if (!notCode.isEmpty()) {
         notCode = codetemplates::line(kPrebuildTemplates, QStringLiteral("not_code"),
                                       {{QStringLiteral("TEXT"), notCode}});
-        if (!program.contains(notCode)) {
-            program.insert(cl_vRungStart, notCode);
-            ++cl_vRungStart;
-        }
+        if (!cl_fOnPage(page, notCode))
+            cl_fRungLine(command == kLabelCommand ? RungLabels : RungStart, notCode, object);
     }
 
     const QString define = object->cl_fDefineCode(n, mode);
@@ -214,52 +236,71 @@ QString _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *o
     if (!ladderEnd.isEmpty() && !cl_vLadderSonuLines.contains(ladderEnd))
         cl_vLadderSonuLines.append(ladderEnd);
 
-    program.append(object->cl_fCodeBlokBas(n, mode));
+    if (command == kJumpCommand) {
+        // The jump is asked for where the rung reaches it and taken after
+        // the rung's end: the rung's other paths and outputs are not cut
+        // short by it.
+        const QString bit = cl_fPassBit(QStringLiteral("kybjump"));
+        const QHash<QString, QString> values{{QStringLiteral("FLAG"), bit},
+                                             {QStringLiteral("JUMP"), object->cl_fCodeBlokBas(n, mode)}};
+        cl_fRungLine(RungStart, codetemplates::line(kPrebuildTemplates, QStringLiteral("bit_clear"), values),
+                     object);
+        cl_fRungLine(RungBody, codetemplates::line(kPrebuildTemplates, QStringLiteral("bit_set"), values),
+                     object);
+        cl_fRungLines(RungJumps, codetemplates::lines(kPrebuildTemplates, QStringLiteral("jump"), values),
+                      object);
+    } else {
+        cl_fRungLine(RungBody, object->cl_fCodeBlokBas(n, mode), object);
+    }
 
     if (object->cl_vCommandDef->cl_vHasFunctionCode != 0) {
-        if (object->cl_vGenNo == -1) {
-            object->cl_vGenNo = cl_vFnCounter;
-            const QString number = QString::number(object->cl_vGenNo);
-            const QString flag = QStringLiteral("kybfn") + number;
-            auto record = std::make_unique<_cl_operandDataDeger>();
-            record->cl_vName = flag;
-            record->cl_vDataType = QStringLiteral("Bit");
-            record->cl_vHidden = true;
-            cl_vGeneratedVariables[flag] = std::move(record);
-            const QHash<QString, QString> values{{QStringLiteral("N"), number},
-                                                 {QStringLiteral("FLAG"), flag},
-                                                 {QStringLiteral("FNCODE"), object->cl_fFnCode(n, mode)}};
-            page->cl_vResetLines.append(
-                codetemplates::line(kPrebuildTemplates, QStringLiteral("flag_reset"), values));
-            program.append(codetemplates::line(kPrebuildTemplates, QStringLiteral("call"), values));
-            page->cl_vFunctionLines +=
-                codetemplates::lines(kPrebuildTemplates, QStringLiteral("function_block"), values);
-        } else {
-            program.append(codetemplates::line(kPrebuildTemplates, QStringLiteral("call_again"),
-                                               {{QStringLiteral("N"), QString::number(object->cl_vGenNo)}}));
-        }
+        object->cl_vGenNo = cl_vFnCounter;
+        const QString number = QString::number(object->cl_vGenNo);
+        const QString flag = QStringLiteral("kybfn") + number;
+        auto record = std::make_unique<_cl_operandDataDeger>();
+        record->cl_vName = flag;
+        record->cl_vDataType = QStringLiteral("Bit");
+        record->cl_vHidden = true;
+        cl_vGeneratedVariables[flag] = std::move(record);
+        const QHash<QString, QString> values{{QStringLiteral("N"), number},
+                                             {QStringLiteral("FLAG"), flag},
+                                             {QStringLiteral("FNCODE"), object->cl_fFnCode(n, mode)}};
+        page->cl_vResetLines.append(
+            codetemplates::line(kPrebuildTemplates, QStringLiteral("flag_reset"), values));
+        cl_fRungLine(RungBody, codetemplates::line(kPrebuildTemplates, QStringLiteral("call"), values),
+                     object);
+        page->cl_vFunctionLines +=
+            codetemplates::lines(kPrebuildTemplates, QStringLiteral("function_block"), values);
     }
 
     const QString condition = object->cl_fCode(n, mode);
     if (!condition.isEmpty()) {
-        program += codetemplates::lines(kPrebuildTemplates, QStringLiteral("condition_open"),
-                                        {{QStringLiteral("CONDITION"), condition}});
+        cl_fRungLines(RungBody,
+                      codetemplates::lines(kPrebuildTemplates, QStringLiteral("condition_open"),
+                                           {{QStringLiteral("CONDITION"), condition}}),
+                      object);
         const QString work = object->cl_fCodeWork(n, mode);
         if (!work.isEmpty())
-            program.append(work);
+            cl_fRungLine(RungBody, work, object);
     }
 
-    if (object->cl_vOutputConnector != -1) {
-        if (const _cl_connector *wire = page->cl_fConnector(object->cl_vOutputConnector))
-            for (_cl_object *next : fedObjects(page, wire))
-                cl_fGenerateObjectCode(page, next, mode, depth + 1);
+    const _cl_connector *wire = _cl_rungShape::cl_fFollowedOutput(page, object);
+    if (wire && !cl_vRungShape->cl_vLoopSources.contains(object)) {
+        const auto join = cl_vJoinBits.constFind(wire->cl_vNumber);
+        if (join != cl_vJoinBits.cend()) {
+            cl_fRungLine(RungBody,
+                         codetemplates::line(kPrebuildTemplates, QStringLiteral("bit_set"),
+                                             {{QStringLiteral("FLAG"), join.value()}}),
+                         object);
+        } else {
+            for (_cl_object *next : _cl_rungShape::cl_fFedObjects(page, wire))
+                cl_fGenerateObjectCode(page, next, mode);
+        }
     }
 
     if (!condition.isEmpty())
-        program += codetemplates::lines(kPrebuildTemplates, QStringLiteral("condition_close"));
-
-    cl_vWalkPath.removeLast();
-    return notCode;
+        cl_fRungLines(RungBody, codetemplates::lines(kPrebuildTemplates, QStringLiteral("condition_close")),
+                      object);
 }
 
 QString _cl_codeGenerator::cl_fSlotCaption(const _cl_commandDef *def, int slot)

@@ -33,6 +33,8 @@ private slots:
     void sharedTextsOfARung_data();
     void sharedTextsOfARung();
     void functionBlockReachedTwice();
+    void aRowWiredIntoARungIsPartOfIt();
+    void aRungEndFollowsEveryRungThatReachesIt();
     void functionBlockNumbersAreVisitCounts();
     void timerFillsTheOtherLists();
     void startsAtOneHeightKeepTheLaterItem();
@@ -152,8 +154,9 @@ void TestPreBuildPass::sharedTextsOfARung()
 
 void TestPreBuildPass::functionBlockReachedTwice()
 {
-    // Two contacts join on one wire into a counter: the counter is reached
-    // from both rungs.
+    // Two contacts join on one wire into a counter: one rung, whose two
+    // paths set the work Bit of the joining wire; the counter is called once,
+    // under it.
     _cl_layer *page = p().page();
     _cl_object *a = p().place(page, NO, 0, 1, {"a"});
     _cl_object *b = p().place(page, NO, 0, 2, {"b"});
@@ -163,19 +166,64 @@ void TestPreBuildPass::functionBlockReachedTwice()
     p().wire(page, {a, b}, {counter});
     p().cl_vGen.cl_fPreBuildPass(2);
 
-    QCOMPARE(page->cl_vProgramLines, QStringList({"", "if (mem->var_bit.a)", " {", "", "fn2();", " }", "",
-                                                  "if (mem->var_bit.b)", " {", "", " fn2();", " }", ""}));
+    QCOMPARE(page->cl_vProgramLines,
+             QStringList({"mem->kybjoin1=0;", "", "if (mem->var_bit.a)", " {", "mem->kybjoin1=1;", " }", "",
+                          "if (mem->var_bit.b)", " {", "mem->kybjoin1=1;", " }", "if (mem->kybjoin1)", " {", "",
+                          "fn3();", " }", ""}));
     QCOMPARE(page->cl_vFunctionLines,
-             QStringList({"void fn2(void)", " {", " #ifdef PLC_SIM", " plcvar_t *mem = plcvar;", " #else",
-                          " plcvar_t *mem = &plcvar;", " #endif //PLC_SIM", " if (mem->kybfn2) return;",
-                          "mem->kybfn2=1;", "mem->var_Int.n++;", " }"}));
-    QCOMPARE(page->cl_vResetLines, QStringList({"mem->kybfn2=0;"}));
+             QStringList({"void fn3(void)", " {", " #ifdef PLC_SIM", " plcvar_t *mem = plcvar;", " #else",
+                          " plcvar_t *mem = &plcvar;", " #endif //PLC_SIM", " if (mem->kybfn3) return;",
+                          "mem->kybfn3=1;", "mem->var_Int.n++;", " }"}));
+    QCOMPARE(page->cl_vResetLines, QStringList({"mem->kybfn3=0;"}));
     const auto &variables = p().cl_vGen.cl_vGeneratedVariables;
-    QCOMPARE(int(variables.size()), 1);
-    const _cl_operandDataDeger *flag = variables.at("kybfn2").get();
-    QCOMPARE(flag->cl_vDataType, QStringLiteral("Bit"));
-    QVERIFY(flag->cl_vHidden);
-    QCOMPARE(flag->cl_vPowerOnValue, QStringLiteral("0"));
+    QCOMPARE(int(variables.size()), 2);
+    for (const char *name : {"kybfn3", "kybjoin1"}) {
+        const _cl_operandDataDeger *flag = variables.at(name).get();
+        QCOMPARE(flag->cl_vDataType, QStringLiteral("Bit"));
+        QVERIFY(flag->cl_vHidden);
+        QCOMPARE(flag->cl_vPowerOnValue, QStringLiteral("0"));
+    }
+}
+
+void TestPreBuildPass::aRowWiredIntoARungIsPartOfIt()
+{
+    // The seal-in: a hold contact at the rail on the row below, its output
+    // drawn to the input of the closed contact. The coil's reset stands once
+    // before both paths, the closed contact and the coil are generated once,
+    // after both.
+    _cl_layer *page = p().page();
+    _cl_object *start = p().place(page, NO, 0, 1, {"start"});
+    _cl_object *stop = p().place(page, NC, 1, 1, {"stop"});
+    _cl_object *coil = p().place(page, OUT, 2, 1, {"motor"});
+    _cl_object *hold = p().place(page, NO, 0, 2, {"motor"});
+    p().rail(page, start);
+    p().rail(page, hold);
+    p().wire(page, {start, hold}, {stop});
+    p().wire(page, {stop}, {coil});
+    p().cl_vGen.cl_fPreBuildPass(2);
+
+    QVERIFY(p().findingTexts().isEmpty());
+    QCOMPARE(page->cl_vProgramLines,
+             QStringList({"mem->kybjoin1=0;", "mem->var_bit.motor = 0;// out", "", "if (mem->var_bit.start)", " {",
+                          "mem->kybjoin1=1;", " }", "", "if (mem->var_bit.motor)", " {", "mem->kybjoin1=1;", " }",
+                          "if (mem->kybjoin1)", " {", "", "if (!mem->var_bit.stop)", " {",
+                          "mem->var_bit.motor = 1;", " }", " }", ""}));
+}
+
+void TestPreBuildPass::aRungEndFollowsEveryRungThatReachesIt()
+{
+    // A rung-end text shared by the objects of two rungs stands after each:
+    // a rung between them sees what the first one wrote.
+    _cl_layer *page = p().page();
+    p().rung(page, {p().place(page, ORTAK, 0, 1, {"x"})});
+    p().rung(page, {p().place(page, NO, 0, 2, {"y"})});
+    p().rung(page, {p().place(page, ORTAK, 0, 3, {"z"})});
+    p().cl_vGen.cl_fPreBuildPass(2);
+
+    QCOMPARE(page->cl_vProgramLines,
+             QStringList({"mem->ref_degisken = 0;// out", "", "if (mem->var_bit.x)", " {", " }",
+                          "mem->SB81Esk = 1;", "", "if (mem->var_bit.y)", " {", " }", "", "if (mem->var_bit.z)",
+                          " {", " }", "mem->SB81Esk = 1;", "mem->SB1SnEsk = 0;"}));
 }
 
 void TestPreBuildPass::functionBlockNumbersAreVisitCounts()
@@ -196,9 +244,10 @@ void TestPreBuildPass::functionBlockNumbersAreVisitCounts()
 
 void TestPreBuildPass::timerFillsTheOtherLists()
 {
-    // A timer reached twice (two contacts on one wire) has its 1 ms and
-    // start-up lines once; its work variable is the generator's; its rung-end
-    // text moves behind the last rung that reaches it.
+    // A timer reached from two contacts on one wire has its 1 ms and
+    // start-up lines once; its work variable is the generator's; it is
+    // generated once, its rung-start text before both paths and its rung-end
+    // text after the rung.
     _cl_layer *page = p().page();
     p().operand("t", "Integer");
     _cl_object *a = p().place(page, NO, 0, 1, {"a"});
@@ -212,12 +261,13 @@ void TestPreBuildPass::timerFillsTheOtherLists()
     const QString work = QStringLiteral("mem->tempvar_%1_3").arg(timer->cl_vItemNo);
     const _cl_codeGenerator &gen = p().cl_vGen;
     QCOMPARE(gen.cl_vMsLines,
-             QStringList({"", "if (" + work + " && mem->var_Int.t < (100)) mem->var_Int.t++;", ""}));
-    QCOMPARE(gen.cl_vFnInitLines, QStringList({"", "mem->var_Int.t = 0;", ""}));
+             QStringList({"", "", "if (" + work + " && mem->var_Int.t < (100)) mem->var_Int.t++;"}));
+    QCOMPARE(gen.cl_vFnInitLines, QStringList({"", "", "mem->var_Int.t = 0;"}));
     QCOMPARE(gen.cl_vIncludeNames, QStringList({"kybtimer"}));
     QCOMPARE(page->cl_vProgramLines,
-             QStringList({work + " = 0;// out", "", "if (mem->var_bit.a)", " {", work + " = 1;", " }", "",
-                          "if (mem->var_bit.b)", " {", work + " = 1;", " }",
+             QStringList({"mem->kybjoin1=0;", work + " = 0;// out", "", "if (mem->var_bit.a)", " {",
+                          "mem->kybjoin1=1;", " }", "", "if (mem->var_bit.b)", " {", "mem->kybjoin1=1;", " }",
+                          "if (mem->kybjoin1)", " {", work + " = 1;", " }",
                           "mem->var_bit.q = mem->var_Int.t >= (100);", ""}));
     const QString name = work.mid(5);
     QVERIFY(gen.cl_vGeneratedVariables.count(name) == 1);

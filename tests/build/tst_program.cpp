@@ -348,12 +348,12 @@ void TestProgram::controllerModule()
     for (const char *function :
          {"app_init", "app_proc", "app_exit", "cl_f1ms", "cl_fReadFromFlash", "cl_FSetFromPowerOn",
           "cl_FPowerOnFunction", "cl_fModulinit", "cl_fPIDCompile", "get_module_info", "get_pagobj_info",
-          "altprog101", "altprog102", "fn4", "pidOutfn1"})
+          "altprog101", "altprog102", "fn5", "pidOutfn1"})
         QVERIFY2(object.value(function).section == QLatin1String(".text") &&
                      object.value(function).type == QLatin1String("FUNC"),
                  function);
     QCOMPARE(object.value("plcvar").size, uint(p.cl_vOperands->cl_fFindOperand("Toplam")->cl_vBlockOffset +
-                                               4 + (cpu == 0 ? 1242 - 1140 : 250 - 148)));
+                                               4 + (cpu == 0 ? 1243 - 1140 : 251 - 148)));
 
     // The linked module: the image starts with the ABI table, app_main
     // follows; plcif is the first variable of .bss; the image file reaches
