@@ -122,6 +122,9 @@ public:
     QString cl_fIfSonu(int n, int mode);
     QString cl_fLadderSonu(int n, int mode);
     QString cl_fReplaceOperandTokens(QString text, int n, int mode);
+    // "{Work:name}" replaced by the work Bit of that name, entered with the
+    // page host as a temporary variable of the generator.
+    QString cl_fReplaceWorkValues(const QString &text, int mode);
     QString cl_fReplaceParamAttributes(QString text, int slot, const QString &groupName);
 
     // Drawing and clicks of a ladder command.

@@ -1,5 +1,6 @@
 // The C text of a command object: the twelve templates of its library entry
-// with the operand placeholders replaced by what its slots hold.
+// with the operand placeholders replaced by what its slots hold, and the
+// work Bits they name ("{Work:name}", after the operands are in the name).
 //
 // Every placeholder is replaced in one left-to-right pass over the text, and
 // the inserted text is never searched again: an operand whose name contains
@@ -49,6 +50,32 @@ QString pointerText(const _cl_operandDataDeger *operand)
 QString typePlaceholder(int slot)
 {
     return QStringLiteral("{ParTip%1}").arg(slot);
+}
+
+// The work Bit "{Work:name}" of a command's templates: the variable in which
+// the rung computes the operand the name stands for (a coil's operand, a PID
+// set-up's active bit) until the rung's end writes it. It is named after the
+// operand, so every command that writes one operand shares it. Letters and
+// digits stay, every other character is spelled out after an underscore, so
+// that two names never give one variable.
+QString workVariableName(const QString &name)
+{
+    QString variable = QStringLiteral("kybw_");
+    for (const QChar c : name) {
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+            (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            variable += c;
+        else if (c == QLatin1Char('_'))
+            variable += QStringLiteral("__");
+        else if (c == QLatin1Char('['))
+            variable += QStringLiteral("_i");
+        else if (c == QLatin1Char(']'))
+            variable += QStringLiteral("_j");
+        else
+            variable += QStringLiteral("_x%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return variable;
 }
 
 QString typeWord(const QString &dataType)
@@ -279,7 +306,35 @@ QString _cl_object::cl_fReplaceOperandTokens(QString text, int n, int mode)
                                  : QString());
         replaceToken(text, namePlaceholder(i), mode == 2 ? name : QString());
     }
-    return text;
+    return cl_fReplaceWorkValues(text, mode);
+}
+
+QString _cl_object::cl_fReplaceWorkValues(const QString &text, int mode)
+{
+    static const QString open = QStringLiteral("{Work:");
+    int at = text.indexOf(open);
+    if (at == -1)
+        return text;
+    _cl_layerHost *host = cl_vLayer->cl_fHost();
+    QString result;
+    int from = 0;
+    for (; at != -1; at = text.indexOf(open, from)) {
+        const int close = text.indexOf(QLatin1Char('}'), at + open.size());
+        if (close == -1)
+            break;
+        const QString name = workVariableName(text.mid(at + open.size(), close - at - open.size()));
+        if (host) {
+            auto record = std::make_unique<_cl_operandDataDeger>();
+            record->cl_vName = name;
+            record->cl_vDataType = QStringLiteral("Bit");
+            record->cl_vHidden = true;
+            host->cl_fAddTempVar(name, std::move(record));
+        }
+        result += text.mid(from, at - from);
+        result += mode == 1 ? name : mode == 2 ? QStringLiteral("mem->") + name : QString();
+        from = close + 1;
+    }
+    return result + text.mid(from);
 }
 
 QString _cl_object::cl_fReplaceParamAttributes(QString text, int slot, const QString &groupName)

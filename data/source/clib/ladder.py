@@ -8,12 +8,16 @@ name) and the pre-build pass places:
 - CodeBlokBas: a statement at the command's place, inside the conditions of
   the commands to its left, so it runs while the rung reaches it;
 - NotCode: a statement at the start of the rung, run every scan before the
-  rung's conditions (resets of coils, edge memories);
-- ifsonu: a statement right after the whole rung, run every scan (timer and
-  counter outputs that depend on what the rung decided);
+  rung's conditions (work values cleared, edge memories);
+- ifsonu: a statement right after the whole rung, run every scan (the
+  outputs of coils, timers and counters that depend on what the rung
+  decided);
 - CodeMs: a statement of the 1 ms function;
 - defineCode: preprocessor lines placed once before the PID set-up;
 - headerfile: a helper file of the compiler folder included once.
+
+"{Work:name}" in any of them is the generator's work Bit of that name (see
+work() below).
 
 An edge is kept in a hidden one-byte work variable: bit 1 holds whether the
 rung (or operand) is active in this scan, bit 0 whether it was in the last.
@@ -41,6 +45,27 @@ def mark(t):
 
 def first_scan(t):
     return NOT_BEFORE.format(t=t)
+
+
+# A command whose result is a Bit that its rung decides (a coil, a pulse, a
+# flag) computes it into a work value of the written operand and writes the
+# operand at the end of the rung: "{Work:name}" is the generator's work Bit
+# of that name (keyed by the operand, not by the command, so that two coils
+# of one operand on one page still OR). The rung's paths compute the work
+# value; every contact of the rung reads the operand as it stood when the
+# rung began, the previous scan's value of the rung's own outputs.
+def work(name):
+    return "{Work:" + name + "}"
+
+
+def slot_work(slot):
+    """The work value of the operand in a slot."""
+    return work("[Par%d]" % slot)
+
+
+def slot_result(slot):
+    """The rung-end statement that writes a slot's operand from its work value."""
+    return "(Par%d) = %s;" % (slot, slot_work(slot))
 
 
 COMMANDS = []
@@ -105,11 +130,13 @@ SEC_COILS = "Bobinler"
 command(6, "OUT", ("Bobin", "Coil"), ("BOB", "OUT"),
         ("Akış geldiğinde operandı 1, gelmediğinde 0 yapar.", "Sets the operand to 1 with power, to 0 without."),
         SEC_COILS, [s(("Operand", "Operand"), BIT)], family="bobin", favourite=True, symbol="coil",
-        code={"NotCode": "(Par0) = 0;", "CodeBlokBas": "(Par0) = 1;"})
+        code={"NotCode": slot_work(0) + " = 0;", "CodeBlokBas": slot_work(0) + " = 1;",
+              "ifsonu": slot_result(0)})
 command(7, "OUTN", ("Ters bobin", "Negated coil"), ("TBOB", "OUTN"),
         ("Akış geldiğinde operandı 0, gelmediğinde 1 yapar.", "Sets the operand to 0 with power, to 1 without."),
         SEC_COILS, [s(("Operand", "Operand"), BIT)], family="bobin", symbol="ncoil",
-        code={"NotCode": "(Par0) = 1;", "CodeBlokBas": "(Par0) = 0;"})
+        code={"NotCode": slot_work(0) + " = 1;", "CodeBlokBas": slot_work(0) + " = 0;",
+              "ifsonu": slot_result(0)})
 command(4, "SET", ("Set bobini", "Set coil"), ("SET", "SET"),
         ("Akış geldiğinde operandı 1 yapar; akış kesilince değer korunur.",
          "Sets the operand to 1 with power; the value stays when the power goes."), SEC_COILS,
@@ -129,8 +156,9 @@ command(9, "PULSEP", ("Yükselen kenar bobini", "Rising edge coil"), ("YKB", "PL
         ("Akışın geldiği taramada operandı bir tarama boyunca 1 yapar.",
          "Sets the operand to 1 for one scan when the power comes."), SEC_COILS,
         [s(("Operand", "Operand"), BIT), temp("Bit")], family="bobin", symbol="pcoil",
-        code={"NotCode": shift("(Par1)") + " (Par0) = 0;",
-              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") { (Par0) = 1; } " + mark("(Par1)")})
+        code={"NotCode": shift("(Par1)") + " " + slot_work(0) + " = 0;",
+              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") { " + slot_work(0) + " = 1; } " + mark("(Par1)"),
+              "ifsonu": slot_result(0)})
 command(10, "PULSEN", ("Düşen kenar bobini", "Falling edge coil"), ("DKB", "PLF"),
         ("Akışın kesildiği taramada operandı bir tarama boyunca 1 yapar.",
          "Sets the operand to 1 for one scan when the power goes."), SEC_COILS,
@@ -606,8 +634,10 @@ command(198, "GLIMIT", ("Küme sınır kontrol", "Group limit check"), ("KSINIR"
          "is above the limit."), SEC_GROUPS,
         [group_slot(("Küme", "Group")), s(("Sınır", "Limit"), NUMBER_C, "L"), s(("Çıkış", "Output"), BIT, "Q")],
         tag="Dizin", family="kume",
-        code={"NotCode": "(Par2) = 0;" + GROUP_NOTE,
-              "CodeBlokBas": "{ " + LOOP + " if (" + MEMBER + " && KYB_CMP(*" + MEMBER + ", >, (Par1))) (Par2) = 1; }"})
+        code={"NotCode": slot_work(2) + " = 0;" + GROUP_NOTE,
+              "CodeBlokBas": "{ " + LOOP + " if (" + MEMBER + " && KYB_CMP(*" + MEMBER + ", >, (Par1))) "
+                             + slot_work(2) + " = 1; }",
+              "ifsonu": slot_result(2) + GROUP_NOTE})
 ALTERNATION_SLOTS = lambda: [group_slot(("Çalışma süreleri", "Running times"), "T"),
                              group_slot(("Kontrol çıkışları", "Control outputs"), "Q"),
                              group_slot(("Arızalar", "Faults"), "F"), s(("İstek adedi", "Demand"), WHOLE_C, "N"),
@@ -757,6 +787,11 @@ PID_DEFINES = "\n".join([
     "#define def_[Par0]pid_autotn_modul (&plcvar.var_bit.[Par14])",
     "#define def_[Par0]pid_TunseStatus_modul (&plcvar.var_Int.[Par8])",
     "#define def_[Par0]pid_OutTip_modul (&plcvar.[Par20])"])
+# The commands that run a PID channel decide its set-up's active bit by their
+# rung, as a coil decides its operand.
+PID_ACTIVE = "def_[Par0]pid_aktifpasif"
+PID_ACTIVE_CODE = {"NotCode": work(PID_ACTIVE) + " = 0;", "CodeBlokBas": work(PID_ACTIVE) + " = 1;",
+                   "ifsonu": PID_ACTIVE + " = " + work(PID_ACTIVE) + ";"}
 PID_SETUP_CODE = {"defineCode": PID_DEFINES,
                   "NotCode": "(Par17) = (Par5); (Par18) = (Par9); (Par19) = (Par10); (Par20) = (Par15);"}
 SETUP_HINT = ("PID kanalının değişkenlerini tanımlar; kanal, derlemede bir kez PID sürücüsüne kurulur.",
@@ -771,7 +806,7 @@ command(162, "PIDSETUPM", ("PID kurulumu (modül destekli)", "PID set-up (module
 command(153, "PIDRUN", ("PID çalıştır", "PID run"), ("PID", "PID"),
         ("Akış varken PID kanalını çalıştırır.", "Runs the PID channel while the power is on."), SEC_PID,
         [PID_NO()], tag="PID1", family="pidcalis",
-        code={"NotCode": "def_[Par0]pid_aktifpasif = 0;", "CodeBlokBas": "def_[Par0]pid_aktifpasif = 1;"})
+        code=dict(PID_ACTIVE_CODE))
 command(154, "PIDTUNE", ("PID autotune başlat", "PID autotune start"), ("PIDTUNE", "PIDTUNE"),
         ("Akışın gelişinde PID kanalının autotune işlemini başlatır.", "Starts the autotuning of the PID channel "
          "when the power comes."), SEC_PID, [PID_NO(), temp("Bit")], tag="PID1", family="pidtune",
@@ -786,8 +821,9 @@ command(156, "PIDTPO", ("PID zaman oransal çıkış", "PID time-proportioned ou
          "Turns the PID output into a bit that is on for the output's share (per mille) of every period."),
         SEC_PID, [PID_NO(), s(("Çıkış", "Output"), BIT, "Q"), temp("Integer")], tag="PID1", family="pidcikis",
         code={"CodeMs": "if (++(Par2) >= def_[Par0]pid_Period) (Par2) = 0;",
-              "NotCode": "(Par1) = 0;",
-              "CodeBlokBas": "(Par1) = ((Par2) < (kyb_i64)def_[Par0]pid_OutOperand * def_[Par0]pid_Period / 1000);"})
+              "NotCode": slot_work(1) + " = 0;",
+              "CodeBlokBas": slot_work(1) + " = ((Par2) < (kyb_i64)def_[Par0]pid_OutOperand * def_[Par0]pid_Period / 1000);",
+              "ifsonu": slot_result(1)})
 command(160, "PIDAOUT", ("PID analog çıkış", "PID analog output"), ("PIDAO", "PIDAO"),
         ("PID çıkışını (binde) alt ve üst değer arasına ölçekleyerek analog çıkışa yazar.",
          "Scales the PID output (per mille) between the low and high values into the analog output."),
@@ -808,14 +844,14 @@ command(200, "PIDPARAM", ("PID katsayı yaz", "PID gains"), ("PIDKAT", "PIDGAIN"
 command(201, "PID3RUN", ("PID çalıştır (gelişmiş)", "PID run (extended)"), ("PID3", "PID3"),
         ("Akış varken PID kanalını çalıştırır.", "Runs the PID channel while the power is on."), SEC_PID,
         [PID_NO()], tag="PID3", family="pidcalis",
-        code={"NotCode": "def_[Par0]pid_aktifpasif = 0;", "CodeBlokBas": "def_[Par0]pid_aktifpasif = 1;"})
+        code=dict(PID_ACTIVE_CODE))
 command(209, "PIDMAN", ("PID el/otomatik", "PID manual/automatic"), ("PIDEL", "PIDMAN"),
         ("Akış varken PID kanalını otomatik çalıştırır; akış yokken çıkışa el değerini yazar.",
          "Runs the PID channel automatically while the power is on; without power writes the manual value "
          "into the output."), SEC_PID, [PID_NO(), s(("El değeri (‰)", "Manual (‰)"), INT_C, "MAN")], tag="PID3",
         family="pidcalis",
-        code={"NotCode": "def_[Par0]pid_aktifpasif = 0; def_[Par0]pid_OutOperand = (Par1);",
-              "CodeBlokBas": "def_[Par0]pid_aktifpasif = 1;"})
+        code={"NotCode": work(PID_ACTIVE) + " = 0; def_[Par0]pid_OutOperand = (Par1);",
+              "CodeBlokBas": work(PID_ACTIVE) + " = 1;", "ifsonu": PID_ACTIVE_CODE["ifsonu"]})
 command(202, "PIDRAMP", ("Set değeri rampası", "Set value ramp"), ("RAMPA", "RAMP"),
         ("Akış varken PID set değerini saniyede verilen adımla hedefe yaklaştırır.",
          "While the power is on, moves the PID set value towards the target by the given step per second."),
@@ -839,7 +875,7 @@ command(205, "PIDRLQSETUP", ("Sensör PID kurulumu", "Sensor PID set-up"), ("SPI
 command(206, "PIDRLQRUN", ("Sensör PID çalıştır", "Sensor PID run"), ("SPID", "SPID"),
         ("Akış varken sensör PID kanalını çalıştırır.", "Runs the sensor PID channel while the power is on."),
         SEC_PID, [PID_NO()], tag="PIDRLQ", family="pidcalis",
-        code={"NotCode": "def_[Par0]pid_aktifpasif = 0;", "CodeBlokBas": "def_[Par0]pid_aktifpasif = 1;"})
+        code=dict(PID_ACTIVE_CODE))
 command(207, "PIDRLQPOWER", ("Sensör PID güç ve histerezis", "Sensor PID power and hysteresis"),
         ("SPIDGÜÇ", "SPIDPWR"),
         ("Sensör PID kanalının çıkış gücünü, çevrim adedini, histerezisini ve autotune değişkenlerini tanımlar.",
@@ -862,8 +898,9 @@ PID_BLOCK = lambda: Slot(("PID bloğu", "PID block"), kind=KIND_CHOICE, short="P
 command(113, "PIDBLOCK", ("PID bloğunu çalıştır", "Run PID block"), ("PIDBLOK", "PIDBLK"),
         ("Akış varken PID panelindeki seçilen bloğu çalıştırır.", "Runs the chosen block of the PID panel while the "
          "power is on."), SEC_PID, [PID_BLOCK()], tag="PID1", family="pidblok",
-        code={"NotCode": "mem->var_bit.pid_AktifPasif(Par0) = 0;",
-              "CodeBlokBas": "mem->var_bit.pid_AktifPasif(Par0) = 1;"})
+        code={"NotCode": work("pid_AktifPasif(Par0)") + " = 0;",
+              "CodeBlokBas": work("pid_AktifPasif(Par0)") + " = 1;",
+              "ifsonu": "mem->var_bit.pid_AktifPasif(Par0) = " + work("pid_AktifPasif(Par0)") + ";"})
 command(123, "PIDBLOCKCTL", ("PID blok kontrol", "PID block control"), ("PIDKONT", "PIDCTL"),
         ("PID panelindeki bloğu çalıştırır; autotune başlatır ve parametre kaydını ister. Blok seçilince "
          "durum, kayıt ve aktif girişleri bloğun değişkenleriyle dolar.",
@@ -873,9 +910,9 @@ command(123, "PIDBLOCKCTL", ("PID blok kontrol", "PID block control"), ("PIDKONT
          s(("Autotune bitti", "Autotune done"), BIT, "DN"), temp("Bit"),
          s(("Parametre kaydet", "Save parameters"), BIT, "SV"), s(("Kayıt isteği", "Save request"), BIT_C, "SR"),
          s(("Aktif", "Active"), BIT, "EN")], tag="PID1", family="pidblok",
-        code={"NotCode": "(Par7) = 0; (Par4) = (unsigned char)((((Par4) << 1) | ((Par2) ? 1 : 0)) & 3);",
-              "CodeBlokBas": "(Par7) = 1; if ((Par4) == 1) { (Par1) = 1; } if ((Par6)) { (Par5) = 1; }",
-              "ifsonu": "(Par3) = ((Par1) == 2);"})
+        code={"NotCode": slot_work(7) + " = 0; (Par4) = (unsigned char)((((Par4) << 1) | ((Par2) ? 1 : 0)) & 3);",
+              "CodeBlokBas": slot_work(7) + " = 1; if ((Par4) == 1) { (Par1) = 1; } if ((Par6)) { (Par5) = 1; }",
+              "ifsonu": "(Par3) = ((Par1) == 2); " + slot_result(7)})
 
 # ------------------------------------------------- high-speed I/O and axes
 SEC_MOTION = "Hızlı giriş/çıkış ve eksen"
@@ -1090,9 +1127,10 @@ command(188, "ASCIIRECV", ("Seri porttan sayı al", "Receive number on serial po
          "came."), SEC_SYSTEM,
         [s(("Port", "Port"), CONST, "P"), s(("Değer", "Value"), INT, "V"), s(("Yeni", "New"), BIT, "NEW")],
         tag="system2", family="seri",
-        code={"NotCode": "(Par2) = 0;",
+        code={"NotCode": slot_work(2) + " = 0;",
               "CodeBlokBas": "{ I32 kyb_p[4]; kyb_p[0] = (Par0); kyb_p[1] = (I32)&(Par1); kyb_p[2] = 0; "
-                             "if (DRV_IOCTL(com, IOCTL_COM_ASCIIRECEIVE, kyb_p) > 0) (Par2) = 1; }"})
+                             "if (DRV_IOCTL(com, IOCTL_COM_ASCIIRECEIVE, kyb_p) > 0) " + slot_work(2) + " = 1; }",
+              "ifsonu": slot_result(2)})
 command(189, "MBREQUEST", ("Modbus isteği", "Modbus request"), ("MBİSTEK", "MBREQ"),
         ("Akışın gelişinde Modbus master tablosunun verilen satırını hemen okutur ya da yazdırır.",
          "Has the given row of the Modbus master table read or written at once when the power comes."),
@@ -1126,14 +1164,16 @@ command(163, "TARE", ("Dara al", "Tare"), ("DARA", "TARE"),
         ("Akışın gelişinde tartım kanalının dara tetiğini bir tarama boyunca 1 yapar.",
          "Raises the tare trigger of the weighing channel for one scan when the power comes."), SEC_WEIGH,
         [s(("Dara tetiği", "Tare trigger"), BIT, "TR"), temp("Bit")], tag="loadcell", family="tarti",
-        code={"NotCode": shift("(Par1)") + " (Par0) = 0;",
-              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") { (Par0) = 1; } " + mark("(Par1)")})
+        code={"NotCode": shift("(Par1)") + " " + slot_work(0) + " = 0;",
+              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") { " + slot_work(0) + " = 1; } " + mark("(Par1)"),
+              "ifsonu": slot_result(0)})
 command(164, "ZERO", ("Sıfırla (tartım)", "Zero (weighing)"), ("SIFIR", "ZERO"),
         ("Akışın gelişinde tartım kanalının sıfır tetiğini bir tarama boyunca 1 yapar.",
          "Raises the zero trigger of the weighing channel for one scan when the power comes."), SEC_WEIGH,
         [s(("Sıfır tetiği", "Zero trigger"), BIT, "TR"), temp("Bit")], tag="loadcell", family="tarti",
-        code={"NotCode": shift("(Par1)") + " (Par0) = 0;",
-              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") { (Par0) = 1; } " + mark("(Par1)")})
+        code={"NotCode": shift("(Par1)") + " " + slot_work(0) + " = 0;",
+              "CodeBlokBas": "if (" + first_scan("(Par1)") + ") { " + slot_work(0) + " = 1; } " + mark("(Par1)"),
+              "ifsonu": slot_result(0)})
 command(165, "STABLE", ("Kararlı ağırlık", "Stable weight"), ("KARARLI", "STABLE"),
         ("Ağırlık süre boyunca tolerans içinde kaldığında akışı geçirir.",
          "Passes power once the weight has stayed within the tolerance for the given time."), SEC_WEIGH,

@@ -7,6 +7,7 @@
 #include "tests/ladder/scene/scenefixture.h"
 #include "tests/support/testenvironment.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace lumera;
@@ -47,6 +48,8 @@ private slots:
     void substitution();
     void everyTemplateHasItsGetter();
     void temporaryVariable();
+    void workValue_data();
+    void workValue();
     void missingOperandIsReported();
     void emptyTemplateReportsNothing();
     void selfContainingReplacementEnds();
@@ -175,6 +178,50 @@ void TestTemplates::temporaryVariable()
     // A missing operand in the temporary or the element-count slot is no error.
     QVERIFY(!cl_vProject->cl_vHost->cl_vGenHata);
     QVERIFY(!object->cl_vHataVar);
+}
+
+// "{Work:name}" is the generator's work Bit of the name the operands fill
+// in: one per operand, shared by every command that names it, and never one
+// for two names (an element of an array and a name spelled like it).
+void TestTemplates::workValue_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("one operand") << "Motor" << "Motor" << true;
+    QTest::newRow("two operands") << "Motor" << "Pompa" << false;
+    QTest::newRow("an element and a name spelled like it") << "A[1]" << "A_i1" << false;
+    QTest::newRow("an underscore and an element") << "A_1" << "A[1]" << false;
+    QTest::newRow("names with and without an underscore") << "AB" << "A_B" << false;
+}
+
+void TestTemplates::workValue()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, shared);
+    cl_vProject->cl_vLibrary.cl_fEntry(20)->cl_vCode = QStringLiteral("{Work:[Par1]} = (Par0); w = {Work:[Par1]};");
+    _cl_object *one = make(20, {"1:Sbt", first}, 57);
+    _cl_object *two = make(20, {"0:Sbt", second}, 58);
+    const QRegularExpression form(QStringLiteral("^mem->(kybw_\\w+) = \\((\\d)\\); w = mem->\\1;$"));
+    const QRegularExpressionMatch a = form.match(one->cl_fCode(57, 2));
+    const QRegularExpressionMatch b = form.match(two->cl_fCode(58, 2));
+    QVERIFY2(a.hasMatch(), qPrintable(one->cl_fCode(57, 2)));
+    QVERIFY2(b.hasMatch(), qPrintable(two->cl_fCode(58, 2)));
+    QCOMPARE(a.captured(1) == b.captured(1), shared);
+    // Mode 1 names the variable without the block.
+    QCOMPARE(one->cl_fCode(57, 1), a.captured(1) + QStringLiteral(" = (1); w = ") + a.captured(1) + ";");
+
+    // The generator declares each as a hidden Bit.
+    const auto &temps = cl_vProject->cl_vHost->cl_vTempVars;
+    QCOMPARE(int(temps.size()), shared ? 1 : 2);
+    for (const QString &name : {a.captured(1), b.captured(1)}) {
+        QVERIFY2(temps.count(name) == 1, qPrintable(name));
+        QCOMPARE(temps.at(name)->cl_vName, name);
+        QCOMPARE(temps.at(name)->cl_vDataType, QStringLiteral("Bit"));
+        QVERIFY(temps.at(name)->cl_vHidden);
+    }
+    QVERIFY(!cl_vProject->cl_vHost->cl_vGenHata);
 }
 
 void TestTemplates::missingOperandIsReported()
