@@ -25,7 +25,6 @@ namespace lumera::test {
 
 namespace {
 
-constexpr int kScans = 3;
 const QString kMemoryName = QStringLiteral("Tgrzd\\DTY_IFA_CAJVL");
 constexpr int kMemorySize = 30720;
 
@@ -78,8 +77,139 @@ QString RungResults::global(int row, const QString &local) const
     return QStringLiteral("r%1_%2").arg(row).arg(local);
 }
 
+QString RungResults::key(int row, int step, const QString &name)
+{
+    return QStringLiteral("%1/%2/%3").arg(row).arg(step).arg(name);
+}
+
+bool RungResults::writesNothing(int row) const
+{
+    for (const Step &step : cl_vSteps.at(row))
+        if (!step.writes.isEmpty())
+            return false;
+    return true;
+}
+
+// Every row as its steps: a row without steps is three scans, checked after
+// the last.
+bool RungResults::readSteps(QString *failure)
+{
+    cl_vSteps.clear();
+    cl_vScans = 0;
+    for (int r = 0; r < cl_vRows.size(); ++r) {
+        const Row &row = cl_vRows.at(r);
+        QVector<Step> steps;
+        const QStringList texts = row.steps.isEmpty()
+                                      ? QStringList{QString(), QString(), QStringLiteral("> ") + row.expected}
+                                      : row.steps.split(';');
+        for (const QString &text : texts) {
+            Step step;
+            const QString writes = text.section('>', 0, 0), checks = text.section('>', 1);
+            for (const QString &item : writes.split(' ', Qt::SkipEmptyParts)) {
+                bool number = false;
+                const qint64 value = item.section('=', 1).toLongLong(&number);
+                if (!number) {
+                    *failure = QStringLiteral("%1: %2 writes no whole number").arg(row.name, item);
+                    return false;
+                }
+                step.writes.append({global(r, item.section('=', 0, 0)), value});
+            }
+            for (const QString &item : checks.split(' ', Qt::SkipEmptyParts)) {
+                step.checks << item.section('=', 0, 0);
+                step.wanted.insert(item.section('=', 0, 0), item.section('=', 1));
+            }
+            steps << step;
+        }
+        cl_vScans = qMax(cl_vScans, steps.size());
+        cl_vSteps << steps;
+    }
+    return true;
+}
+
+// One rung of a row, its rows placed one below the other from `line` on and
+// joined as the editor joins them.
+bool RungResults::placeRung(int r, const QString &rungText, const QStringList &locals,
+                            const QStringList &groups, int &line, QString *failure)
+{
+    PipelineProject &p = *cl_oProject;
+    _cl_layer *main = p.cl_vPages.front().get();
+    const QString &name = cl_vRows.at(r).name;
+    static const QRegularExpression command(
+        QStringLiteral("(?:<(\\d+)\\s*)?(\\d+)(?:\\(([^)]*)\\))?(?:>(\\d+))?"));
+    QList<_cl_object *> objects;
+    QList<int> column, feeder; // by object: its column, and the object feeding it (-1 the rail)
+    QHash<int, int> joining;   // object -> the object whose input its output is drawn to
+    for (const QString &rowText : rungText.split('/')) {
+        int previous = -1;
+        for (auto it = command.globalMatch(rowText); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (previous != -1 && joining.contains(previous)) {
+                *failure =
+                    QStringLiteral("%1: a row ends where its output is drawn to another row").arg(name);
+                return false;
+            }
+            int fed = previous;
+            if (!m.captured(1).isEmpty()) {
+                fed = m.captured(1).toInt();
+                if (fed >= objects.size()) {
+                    *failure = QStringLiteral("%1: no object %2 to start a row after").arg(name).arg(fed);
+                    return false;
+                }
+            }
+            QStringList operands = m.captured(3).isEmpty() ? QStringList() : m.captured(3).split(',');
+            QMap<int, QString> choices; // slot -> item
+            for (int slot = 0; slot < operands.size(); ++slot) {
+                QString &operand = operands[slot];
+                if (operand.startsWith('=')) {
+                    const QString item = operand.mid(1);
+                    choices.insert(slot, groups.contains(item) ? global(r, item) : item);
+                    operand.clear();
+                } else if (locals.contains(operand)) {
+                    operand = global(r, operand);
+                }
+            }
+            const int at = fed == -1 ? 0 : column.at(fed) + 1;
+            _cl_object *object = p.place(main, m.captured(2).toInt(), at, line, operands);
+            for (auto c = choices.cbegin(); c != choices.cend(); ++c)
+                object->cl_fSetOperand(c.key(), p.choice(object, c.key(), c.value()));
+            previous = objects.size();
+            if (!m.captured(4).isEmpty())
+                joining.insert(previous, m.captured(4).toInt());
+            objects << object;
+            column << at;
+            feeder << fed;
+        }
+        ++line;
+    }
+    // One wire per feeding object, with every object drawn to one of its
+    // targets as a further source.
+    QMap<int, QList<_cl_object *>> sources, targets;
+    for (int i = 0; i < objects.size(); ++i) {
+        if (feeder.at(i) == -1) {
+            p.rail(main, objects.at(i));
+            continue;
+        }
+        sources[feeder.at(i)] = {objects.at(feeder.at(i))};
+        targets[feeder.at(i)] << objects.at(i);
+    }
+    for (auto j = joining.cbegin(); j != joining.cend(); ++j) {
+        const int into = j.value() < feeder.size() ? feeder.at(j.value()) : -1;
+        if (into == -1) {
+            *failure =
+                QStringLiteral("%1: object %2 is drawn to no wire but the rail").arg(name).arg(j.key());
+            return false;
+        }
+        sources[into] << objects.at(j.key());
+    }
+    for (auto t = targets.cbegin(); t != targets.cend(); ++t)
+        p.wire(main, sources.value(t.key()), t.value());
+    return true;
+}
+
 bool RungResults::build(QString *failure)
 {
+    if (!readSteps(failure))
+        return false;
     cl_oProject = std::make_unique<PipelineProject>(QCoreApplication::applicationDirPath() +
                                                     QStringLiteral("/PLCData/clib_genel.xml"));
     PipelineProject &p = *cl_oProject;
@@ -87,8 +217,7 @@ bool RungResults::build(QString *failure)
     p.cpu(1);
     p.markCpu();
     p.operand(QStringLiteral("CPU_Osc_1ms"), QStringLiteral("Bit"));
-    _cl_layer *main = p.page();
-    static const QRegularExpression command(QStringLiteral("(\\d+)(?:\\(([^)]*)\\))?"));
+    p.page();
     int line = 0;
     for (int r = 0; r < cl_vRows.size(); ++r) {
         const Row &row = cl_vRows.at(r);
@@ -128,33 +257,14 @@ bool RungResults::build(QString *failure)
             }
             locals << local;
         }
-        for (const QString &rungText : row.rungs.split(';', Qt::SkipEmptyParts)) {
-            QList<_cl_object *> objects;
-            auto it = command.globalMatch(rungText);
-            while (it.hasNext()) {
-                const QRegularExpressionMatch m = it.next();
-                QStringList operands = m.captured(2).isEmpty() ? QStringList() : m.captured(2).split(',');
-                QMap<int, QString> choices; // slot -> item
-                for (int slot = 0; slot < operands.size(); ++slot) {
-                    QString &operand = operands[slot];
-                    if (operand.startsWith('=')) {
-                        const QString item = operand.mid(1);
-                        choices.insert(slot, groups.contains(item) ? global(r, item) : item);
-                        operand.clear();
-                    } else if (locals.contains(operand)) {
-                        operand = global(r, operand);
-                    }
-                }
-                _cl_object *object = p.place(main, m.captured(1).toInt(), objects.size(), line, operands);
-                for (auto c = choices.cbegin(); c != choices.cend(); ++c)
-                    object->cl_fSetOperand(c.key(), p.choice(object, c.key(), c.value()));
-                objects << object;
-            }
-            p.rung(main, objects);
-            ++line;
-        }
+        for (const QString &rungText : row.rungs.split(';', Qt::SkipEmptyParts))
+            if (!placeRung(r, rungText, locals, groups, line, failure))
+                return false;
         // The elements a row checks, read through operands of their own.
-        for (const QString &name : checked(r)) {
+        QStringList names;
+        for (const Step &step : qAsConst(cl_vSteps.at(r)))
+            names << step.checks;
+        for (const QString &name : qAsConst(names)) {
             const QString project = global(r, name);
             if (cl_vVariables.contains(project))
                 continue;
@@ -166,6 +276,16 @@ bool RungResults::build(QString *failure)
             }
             p.operand(project, array->cl_vDataType);
             cl_vVariables.insert(project, {project, array->cl_vDataType, sizeOf(array->cl_vDataType)});
+        }
+        for (const Step &step : qAsConst(cl_vSteps.at(r))) {
+            for (const auto &write : step.writes) {
+                const Variable variable = cl_vVariables.value(write.first);
+                if (variable.size == 0 || variable.type == QLatin1String("Real")) {
+                    *failure = QStringLiteral("%1: %2 is no whole-number variable to write")
+                                   .arg(row.name, write.first);
+                    return false;
+                }
+            }
         }
     }
     return true;
@@ -181,12 +301,23 @@ bool RungResults::run(QString *failure)
     return true;
 }
 
-QStringList RungResults::checked(int row) const
+QList<int> RungResults::checkedSteps(const QString &way, int row) const
 {
-    QStringList names;
-    for (const QString &item : cl_vRows.at(row).expected.split(' ', Qt::SkipEmptyParts))
-        names << item.section('=', 0, 0);
-    return names;
+    QList<int> steps;
+    if (way == QLatin1String("simulator")) {
+        if (writesNothing(row) && cl_vSteps.at(row).size() == cl_vScans)
+            steps << lastStep(row);
+        return steps;
+    }
+    for (int s = 0; s < cl_vSteps.at(row).size(); ++s)
+        if (!cl_vSteps.at(row).at(s).checks.isEmpty())
+            steps << s;
+    return steps;
+}
+
+QStringList RungResults::checked(int row, int step) const
+{
+    return cl_vSteps.at(row).at(step).checks;
 }
 
 void RungResults::runController()
@@ -236,13 +367,29 @@ void RungResults::runController()
     if (!call(appInit, {}))
         return;
     const quint32 block = emulator.cl_fReadWord(plcif + 8 * 4);
-    for (int scan = 0; scan < kScans; ++scan)
+    const auto address = [&](const QString &name) {
+        return block + quint32(p.cl_vOperands->cl_fFindOperand(name)->cl_vBlockOffset);
+    };
+    QHash<QString, QByteArray> &values = cl_vValues[way];
+    for (int scan = 0; scan < cl_vScans; ++scan) {
+        for (int r = 0; r < cl_vSteps.size(); ++r) {
+            if (scan >= cl_vSteps.at(r).size())
+                continue;
+            for (const auto &write : cl_vSteps.at(r).at(scan).writes)
+                emulator.cl_fWrite(address(write.first),
+                                   littleEndian(write.second, cl_vVariables.value(write.first).size));
+        }
         if (!call(appProc, {}))
             return;
-    QHash<QString, QByteArray> &values = cl_vValues[way];
-    for (const Variable &variable : qAsConst(cl_vVariables)) {
-        const int offset = p.cl_vOperands->cl_fFindOperand(variable.name)->cl_vBlockOffset;
-        values.insert(variable.name, emulator.cl_fRead(block + quint32(offset), variable.size));
+        for (int r = 0; r < cl_vSteps.size(); ++r) {
+            if (scan >= cl_vSteps.at(r).size())
+                continue;
+            for (const QString &name : cl_vSteps.at(r).at(scan).checks) {
+                const QString project = global(r, name);
+                values.insert(key(r, scan, name),
+                              emulator.cl_fRead(address(project), cl_vVariables.value(project).size));
+            }
+        }
     }
 }
 
@@ -268,29 +415,51 @@ void RungResults::runStepDriver()
         cl_vFailures.insert(way, failure);
         return;
     }
+    // The step of a variable: its size and byte offset ("b12", "h40", "i88").
+    const auto at = [&p, this](const QString &project) {
+        const int size = cl_vVariables.value(project).size;
+        return (size == 1   ? QStringLiteral("b")
+                : size == 2 ? QStringLiteral("h")
+                            : QStringLiteral("i")) +
+               QString::number(p.cl_vOperands->cl_fFindOperand(project)->cl_vBlockOffset);
+    };
     QStringList steps = {QStringLiteral("init")};
-    for (int scan = 0; scan < kScans; ++scan)
+    QStringList asked; // key() of every value asked for, in order
+    for (int scan = 0; scan < cl_vScans; ++scan) {
+        for (int r = 0; r < cl_vSteps.size(); ++r) {
+            if (scan >= cl_vSteps.at(r).size())
+                continue;
+            for (const auto &write : cl_vSteps.at(r).at(scan).writes)
+                steps << at(write.first) + QLatin1Char('=') + QString::number(write.second);
+        }
         steps << QStringLiteral("scan");
-    QHash<QString, QString> stepOf;
-    for (const Variable &variable : qAsConst(cl_vVariables)) {
-        const int offset = p.cl_vOperands->cl_fFindOperand(variable.name)->cl_vBlockOffset;
-        const QString step = (variable.size == 1   ? QStringLiteral("b")
-                              : variable.size == 2 ? QStringLiteral("h")
-                                                   : QStringLiteral("i")) +
-                             QString::number(offset);
-        steps << QLatin1Char('?') + step;
-        stepOf.insert(step, variable.name);
+        for (int r = 0; r < cl_vSteps.size(); ++r) {
+            if (scan >= cl_vSteps.at(r).size())
+                continue;
+            for (const QString &name : cl_vSteps.at(r).at(scan).checks) {
+                steps << QLatin1Char('?') + at(global(r, name));
+                asked << key(r, scan, name);
+            }
+        }
     }
     if (!runTool(folder + QStringLiteral("stepdriver"), steps, folder, &output, &failure)) {
         cl_vFailures.insert(way, failure);
         return;
     }
+    // The driver answers each question on a line of its own, in order (the
+    // program may print lines of its own between them).
+    static const QRegularExpression answer(QStringLiteral("^[bhi]\\d+=-?\\d+$"));
+    const QStringList lines = QString::fromUtf8(output).split('\n', Qt::SkipEmptyParts).filter(answer);
+    if (lines.size() != asked.size()) {
+        cl_vFailures.insert(way,
+                            QStringLiteral("%1 answers to %2 questions").arg(lines.size()).arg(asked.size()));
+        return;
+    }
     QHash<QString, QByteArray> &values = cl_vValues[way];
-    for (const QString &line : QString::fromUtf8(output).split('\n', Qt::SkipEmptyParts)) {
-        const QString name = stepOf.value(line.section('=', 0, 0));
-        if (!name.isEmpty())
-            values.insert(name,
-                          littleEndian(line.section('=', 1).toLongLong(), cl_vVariables.value(name).size));
+    for (int i = 0; i < asked.size(); ++i) {
+        const QString name = global(asked.at(i).section('/', 0, 0).toInt(), asked.at(i).section('/', 2));
+        values.insert(asked.at(i),
+                      littleEndian(lines.at(i).section('=', 1).toLongLong(), cl_vVariables.value(name).size));
     }
 }
 
@@ -307,7 +476,7 @@ void RungResults::runSimulator()
     // The simulator runs its scans and ends; the setting is taken back after.
     const bool limited = qEnvironmentVariableIsSet("LUMERA_SIM_SCANS");
     const QByteArray limit = qgetenv("LUMERA_SIM_SCANS");
-    qputenv("LUMERA_SIM_SCANS", QByteArray::number(kScans));
+    qputenv("LUMERA_SIM_SCANS", QByteArray::number(cl_vScans));
     const auto restore = qScopeGuard([limited, &limit] {
         if (limited)
             qputenv("LUMERA_SIM_SCANS", limit);
@@ -325,10 +494,16 @@ void RungResults::runSimulator()
         return;
     }
     QHash<QString, QByteArray> &values = cl_vValues[way];
-    for (const Variable &variable : qAsConst(cl_vVariables)) {
-        const int offset = p.cl_vOperands->cl_fFindOperand(variable.name)->cl_vBlockOffset;
-        values.insert(variable.name,
-                      QByteArray(reinterpret_cast<const char *>(memory.cl_fData()) + offset, variable.size));
+    for (int r = 0; r < cl_vSteps.size(); ++r) {
+        for (const int step : checkedSteps(way, r)) {
+            for (const QString &name : checked(r, step)) {
+                const Variable variable = cl_vVariables.value(global(r, name));
+                const int offset = p.cl_vOperands->cl_fFindOperand(variable.name)->cl_vBlockOffset;
+                values.insert(
+                    key(r, step, name),
+                    QByteArray(reinterpret_cast<const char *>(memory.cl_fData()) + offset, variable.size));
+            }
+        }
     }
 }
 
@@ -351,19 +526,15 @@ QString RungResults::text(const Variable &variable, const QByteArray &bytes) con
     return QString::number(double(real), 'g', 9);
 }
 
-QString RungResults::value(const QString &way, int row, const QString &name) const
+QString RungResults::value(const QString &way, int row, int step, const QString &name) const
 {
-    const QString project = global(row, name);
-    return text(cl_vVariables.value(project), cl_vValues.value(way).value(project));
+    return text(cl_vVariables.value(global(row, name)), cl_vValues.value(way).value(key(row, step, name)));
 }
 
-QString RungResults::expected(int row, const QString &name) const
+QString RungResults::expected(int row, int step, const QString &name) const
 {
     const Variable variable = cl_vVariables.value(global(row, name));
-    QString wanted;
-    for (const QString &item : cl_vRows.at(row).expected.split(' ', Qt::SkipEmptyParts))
-        if (item.section('=', 0, 0) == name)
-            wanted = item.section('=', 1);
+    const QString wanted = cl_vSteps.at(row).at(step).wanted.value(name);
     if (variable.type == QLatin1String("Real")) {
         const float real = float(wanted.toDouble());
         quint32 bits = 0;

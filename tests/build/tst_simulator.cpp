@@ -6,7 +6,8 @@
 // nothing, and every failure of the entry leaves the mode at 0 with its cause
 // in the find list. The simulator and its runtime are native 64-bit programs.
 // Rungs of the shipped library compute the same, right values in the
-// simulator as in the controller's image run in the module emulator.
+// simulator as in the controller's image run in the module emulator, rung
+// shapes of several rows included.
 #include "build/codegenerator.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -354,6 +355,59 @@ QVector<RungResults::Row> rungRows()
     return rows;
 }
 
+// Rungs as the editor draws them, rows joined by wires, run scan by scan with
+// their inputs changed between scans, as a PLC engineer reads them: a
+// contact reads its operand as it stood when its rung began (an output of
+// its own rung: the value of the scan before), the rung's outputs are what
+// all its paths compute, an object fed by several paths acts once a scan,
+// two coils of one operand on one page OR, and a coil read on a rung below
+// gives this scan's value, on a rung above the last scan's. A jump is taken
+// once its rung has written its outputs, and lands before everything of its
+// label's rung.
+QVector<RungResults::Row> shapeRows()
+{
+    const QString sealIn =
+        QStringLiteral("Start=1 > Motor=1 ; Start=0 > Motor=1 ; > Motor=1 ; Stop=1 > Motor=0 ; Stop=0 > Motor=0");
+    const QString sealInVariables = QStringLiteral("Start:Bit Stop:Bit Motor:Bit");
+    const QString rejoin = QStringLiteral("0(A) 0(B) 8(X) 89(N) 84(S,1,S) / <0 0(C)>2");
+    const QString rejoinVariables = QStringLiteral("A:Bit B:Bit C:Bit X:Bit N:Integer S:Integer");
+    return {
+        {"seal-in", "0(Start) 1(Stop) 6(Motor) / 0(Motor)>1", sealInVariables, "", sealIn},
+        {"seal-in, its hold row drawn above", "0(Motor)>2 / 0(Start) 1(Stop) 6(Motor)", sealInVariables, "",
+         sealIn},
+        {"seal-in with an inverted coil", "0(Start) 1(Stop) 7(Idle) / 1(Idle)>1", "Start:Bit Stop:Bit Idle:Bit=1",
+         "", "Start=1 > Idle=0 ; Start=0 > Idle=0 ; > Idle=0 ; Stop=1 > Idle=1 ; Stop=0 > Idle=1"},
+        {"a timer's output read in a branch of its own rung", "0(En) 22(T,0,=ms,E,,C) 6(Y) / 0(T)>2",
+         "En:Bit T:Bit Y:Bit E:Integer C:Integer", "",
+         "En=1 > T=1 Y=0 ; > T=1 Y=1 ; En=0 > T=0 Y=1 ; > T=0 Y=0"},
+        {"GLIMIT's output read in a branch above it", "0(En) 0(Q) 6(Y) / <0 198(=G,5,Q)",
+         "En:Bit a:Integer=10 G:{a} Q:Bit Y:Bit", "", "En=1 > Q=1 Y=0 ; > Q=1 Y=1 ; En=0 > Q=0 Y=0"},
+        {"a rising-edge coil read in a branch above it", "0(En) 0(P) 6(Y) / <0 9(P)", "En:Bit P:Bit Y:Bit", "",
+         "En=1 > P=1 Y=0 ; > P=0 Y=1 ; > P=0 Y=0"},
+        {"a coil read on the next rung", "0(A) 6(Q) ; 0(Q) 6(Y)", "A:Bit Q:Bit Y:Bit", "",
+         "A=1 > Q=1 Y=1 ; A=0 > Q=0 Y=0"},
+        {"a coil read on a rung above", "0(Q) 6(Y) ; 0(A) 6(Q)", "A:Bit Q:Bit Y:Bit", "",
+         "A=1 > Q=1 Y=0 ; > Y=1 ; A=0 > Q=0 Y=1 ; > Y=0"},
+        {"double coils on two rungs", "0(A) 6(Q) ; 0(B) 6(Q)", "A:Bit B:Bit Q:Bit", "",
+         "A=1 > Q=1 ; A=0 B=1 > Q=1 ; B=0 > Q=0 ; A=1 B=1 > Q=1"},
+        {"a rung between double coils reads the first one's value", "0(A) 6(Q) ; 0(Q) 6(Y) ; 0(B) 6(Q)",
+         "A:Bit B:Bit Q:Bit Y:Bit", "", "A=1 > Q=1 Y=1 ; A=0 B=1 > Q=1 Y=0 ; B=0 > Q=0 Y=0"},
+        {"two rows into one coil", "0(A) 6(Q) / 0(B)>1", "A:Bit B:Bit Q:Bit", "",
+         "A=1 > Q=1 ; A=0 B=1 > Q=1 ; B=0 > Q=0"},
+        {"a branch rejoining before a toggle, an increment and an ADD, one path live", rejoin, rejoinVariables, "",
+         "A=1 B=1 > X=1 N=1 S=1 ; A=0 > X=1 N=1 S=1 ; A=1 > X=0 N=2 S=2"},
+        {"a branch rejoining before a toggle, an increment and an ADD, both paths live", rejoin, rejoinVariables,
+         "", "A=1 B=1 C=1 > X=1 N=1 S=1 ; A=0 > X=1 N=1 S=1 ; A=1 > X=0 N=2 S=2"},
+        {"a branch rejoining before a toggle, an increment and an ADD, live from the start", rejoin,
+         "A:Bit=1 B:Bit=1 C:Bit=1 X:Bit N:Integer S:Integer", "",
+         "> X=1 N=1 S=1 ; > S=2 ; > S=3 ; > S=4 ; > X=1 N=1 S=5"},
+        {"a jump beside a coil of its rung", "0(En) 36(5) / <0 6(Q) ; 1(En) 6(P) ; 37(5) 6(R)",
+         "En:Bit Q:Bit P:Bit R:Bit", "", "En=1 > Q=1 P=0 R=1 ; En=0 > Q=0 P=1 R=1"},
+        {"a jump to a label below the first row of its rung", "0(J) 36(6) ; 0(B) 6(Q) / 37(6) 0(C)>1",
+         "J:Bit B:Bit C:Bit Q:Bit", "", "B=1 > Q=1 ; B=0 J=1 > Q=0 ; J=0 C=1 > Q=1 ; C=0 > Q=0"},
+    };
+}
+
 } // namespace
 
 class TestSimulator : public QObject
@@ -404,6 +458,47 @@ private slots:
                 const QString wanted = cl_oRungs->expected(row, name);
                 if (got != wanted)
                     wrong << QStringLiteral("%1: %2=%3, wanted %4").arg(way, name, got, wanted);
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+    }
+
+    // The shapes in one project, run once three ways: scan by scan in the PC
+    // simulator and as the controller's Cortex-M3 image, each step checked;
+    // the build's simulator, which runs freely, checks the rows that write
+    // nothing, on their last step.
+    void rungShapesComputeWhatThePageShows_data()
+    {
+        QTest::addColumn<int>("row");
+        const QVector<RungResults::Row> rows = shapeRows();
+        for (int i = 0; i < rows.size(); ++i)
+            QTest::newRow(qPrintable(rows.at(i).name)) << i;
+    }
+
+    void rungShapesComputeWhatThePageShows()
+    {
+        QFETCH(int, row);
+        if (!cl_oShapes) {
+            cl_oShapes = std::make_unique<RungResults>(shapeRows());
+            QString failure;
+            QVERIFY2(cl_oShapes->run(&failure), qPrintable(failure));
+        }
+        QStringList wrong;
+        for (const QString &way : RungResults::ways()) {
+            if (!cl_oShapes->failure(way).isEmpty()) {
+                wrong << way + ": " + cl_oShapes->failure(way);
+                continue;
+            }
+            for (const int step : cl_oShapes->checkedSteps(way, row)) {
+                for (const QString &name : cl_oShapes->checked(row, step)) {
+                    const QString got = cl_oShapes->value(way, row, step, name);
+                    const QString wanted = cl_oShapes->expected(row, step, name);
+                    if (got != wanted)
+                        wrong << QStringLiteral("%1, scan %2: %3=%4, wanted %5")
+                                     .arg(way)
+                                     .arg(step + 1)
+                                     .arg(name, got, wanted);
+                }
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
@@ -745,6 +840,7 @@ private slots:
 private:
     SharedMemory cl_vMemory;
     std::unique_ptr<RungResults> cl_oRungs;
+    std::unique_ptr<RungResults> cl_oShapes;
 };
 
 LUMERA_TEST_MAIN(TestSimulator)

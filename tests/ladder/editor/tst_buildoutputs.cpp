@@ -6,7 +6,8 @@
 // program; the simulator's death leaves the editor's simulation mode; rungs
 // of the shipped library started with the simulation button show the values
 // the controller gives, a constant with an exponent typed into a slot too,
-// and a timer's preset it could never count to is refused where it is typed.
+// and a timer's preset it could never count to is refused where it is typed;
+// a seal-in drawn with the keyboard and the mouse holds in the simulation.
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
@@ -20,8 +21,14 @@
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/widgetlineedit.h"
 #include "ladder/editor/projeogesi.h"
+#include "ladder/scene/cursor.h"
+#include "ladder/scene/forcemenu.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "ladder/scene/onlineforcemenu.h"
+#include "link/watch/lmdmodel.h"
+#include "link/watch/oprwatchtablo.h"
+#include "link/watch/oprwatchtabwidget.h"
 #include "messages/mailobject.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/mesaj_page.h"
@@ -30,8 +37,11 @@
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QDir>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -41,6 +51,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -121,6 +132,105 @@ struct Rungs
     _cl_layer *page;
     _cl_object *last = nullptr;
     int row = 0;
+};
+
+// A page of the editor drawn on as a user draws: cells clicked, commands
+// typed by their quick-search keys, operands typed into the pop-up, wires
+// dragged from port to port, and value boxes pointed at in the simulation.
+struct Drawing
+{
+    Drawing(_cl_editor *view, _cl_layer *layer, QWidget *shown) : editor(view), page(layer), window(shown) {}
+
+    void mouse(QEvent::Type type, const QPointF &scenePoint, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QWidget *viewport = editor->viewport();
+        const QPointF local = editor->mapFromScene(scenePoint);
+        QMouseEvent event(type, local, local, viewport->mapToGlobal(local.toPoint()), button, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    }
+
+    // A command typed into a cell of the ladder grid, its first operand
+    // typed into the pop-up that Return opens; the new command.
+    _cl_object *place(int column, int row, const QString &key, const QString &operand)
+    {
+        // The window has the keyboard (a list closed last may have kept it).
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window))
+            return failed(QStringLiteral("the window is not active"));
+        editor->setFocus();
+        const QPoint cell = editor->mapFromScene(
+            QPointF(_cl_layer::cl_cFirstColumnX + 90 * column + 45, 50 + 110 * row + 55));
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QTest::keyClicks(editor, key);
+        _cl_object *object = page->cl_vCursor->cl_vCurrentObject;
+        if (!object)
+            return failed(key + QStringLiteral(" placed nothing"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        auto *form = qobject_cast<_cl_adresform4 *>(page->cl_vAdresForm.data());
+        if (!form || QApplication::focusWidget() != form->cl_fFirstFocus())
+            return failed(QStringLiteral("Return opened no operand pop-up"));
+        // The pop-up's first key moves the focus on to its name field.
+        QTest::keyClick(QApplication::focusWidget(), operand.at(0).toLatin1());
+        QTest::keyClicks(form->cl_oNameField, operand.mid(1));
+        // A name the project has is taken from the completion list.
+        QAbstractItemView *list = form->cl_oCompleter->popup();
+        if (list->isVisible()) {
+            int row = -1;
+            for (int i = 0; i < list->model()->rowCount(); ++i)
+                if (list->model()->index(i, 0).data().toString() == operand)
+                    row = i;
+            if (row < 0)
+                return failed(operand + QStringLiteral(" is not in the completion list"));
+            for (int i = 0; i <= row; ++i)
+                QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+            // The offscreen platform hands the activation to the list; the
+            // window takes it back as a desktop gives it back.
+            QCoreApplication::processEvents();
+            QApplication::setActiveWindow(window);
+        }
+        if (page->cl_vAdresForm && page->cl_vAdresForm->isVisible())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::setActiveWindow(window);
+        editor->setFocus();
+        if (!object->cl_fOperand(0) || object->cl_fOperand(0)->cl_vName != operand)
+            return failed(QStringLiteral("the slot does not hold ") + operand);
+        return object;
+    }
+
+    _cl_object *failed(const QString &why)
+    {
+        failure = why;
+        return nullptr;
+    }
+
+    // The mouse over a port, pressed, moved in steps to the other port, released.
+    void dragWire(const QPointF &from, const QPointF &to)
+    {
+        for (int i = 0; i <= 4; ++i)
+            mouse(QEvent::MouseMove, from + QPointF(0, 200) * (4 - i) / 4, Qt::NoButton, Qt::NoButton);
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 4; ++i)
+            mouse(QEvent::MouseMove, from + (to - from) * i / 4, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
+    // The mouse onto the lower part of an object's value box: the page's
+    // force menu, when it opened there.
+    _cl_onlineForceMenu *pointAtValueBox(_cl_object *object)
+    {
+        const QRectF box = object->cl_fValueBox(0);
+        const QPointF at = object->mapToScene(QPointF(box.center().x(), box.bottom() - 2));
+        for (int i = 0; i <= 4; ++i)
+            mouse(QEvent::MouseMove, at + QPointF(0, 150) * (4 - i) / 4, Qt::NoButton, Qt::NoButton);
+        return page->cl_vForceMenuProxy && page->cl_vForceMenuProxy->isVisible() ? page->cl_vForceMenu : nullptr;
+    }
+
+    _cl_editor *editor;
+    _cl_layer *page;
+    QWidget *window;
+    QString failure; // why the last placing failed
 };
 
 // What the controller build refuses, made in a project: a message page the
@@ -737,6 +847,125 @@ private slots:
         QTRY_COMPARE(product->cl_vLiveValue, QStringLiteral("3e+38"));
         QCOMPARE(word->cl_vLiveValue, QStringLiteral("0"));
         QCOMPARE(bcd->cl_vLiveValue, QStringLiteral("7"));
+        QVERIFY2(window.project.cl_vWarnings.isEmpty(), qPrintable(window.project.cl_vWarnings.value(0).first));
+
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
+    }
+
+    // The seal-in as a user draws it: the start contact (the CPU's first
+    // input), the stop contact (its second) and the motor coil (its first
+    // output) typed on a row, the hold contact on the motor typed on the row
+    // below and its output dragged to the stop contact's input. In the
+    // simulation the watch table shows the motor come on with the start
+    // input forced on, stay on when the start input is forced off again,
+    // and go off with the stop input, and stay off.
+    void aDrawnSealInHoldsInTheSimulation()
+    {
+        const QString pictures = QStringLiteral("/PLCData/tr/commandimages");
+        ShippedData::cl_fInstallMissing(QCoreApplication::applicationDirPath() + pictures,
+                                        cl_oGlobalEnv->cl_vAppDataPath + pictures.mid(1));
+        BuildWindow window(QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData/clib_genel.xml"));
+        _cl_editor *editor = window.editor;
+        _cl_layer *page = editor->cl_oLayerList.value(0);
+        QVERIFY(page);
+        QApplication::setActiveWindow(window.area);
+        QVERIFY(QTest::qWaitForWindowActive(window.area));
+        editor->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+
+        Drawing drawing(editor, page, window.area);
+        _cl_object *start = drawing.place(0, 1, QStringLiteral("na"), QStringLiteral("CPU_IP0"));
+        QVERIFY2(start, qPrintable(drawing.failure));
+        _cl_object *stop = drawing.place(1, 1, QStringLiteral("nk"), QStringLiteral("CPU_IP1"));
+        QVERIFY2(stop, qPrintable(drawing.failure));
+        _cl_object *motor = drawing.place(2, 1, QStringLiteral("bo"), QStringLiteral("CPU_QP0"));
+        QVERIFY2(motor, qPrintable(drawing.failure));
+        _cl_object *hold = drawing.place(0, 2, QStringLiteral("na"), QStringLiteral("CPU_QP0"));
+        QVERIFY2(hold, qPrintable(drawing.failure));
+        QCOMPARE(QList<int>({start->cl_vCommandIndex, stop->cl_vCommandIndex, motor->cl_vCommandIndex,
+                             hold->cl_vCommandIndex}),
+                 QList<int>({0, 1, 6, 0}));
+        // The hold contact is joined to the rail by itself, its output to nothing.
+        QVERIFY(hold->cl_vInputConnector != -1);
+        QCOMPARE(hold->cl_vOutputConnector, -1);
+        drawing.dragWire(hold->cl_fOutputPoint(), stop->cl_fInputPoint());
+        QVERIFY(hold->cl_vOutputConnector != -1);
+        QCOMPARE(hold->cl_vOutputConnector, start->cl_vOutputConnector);
+        QCOMPARE(stop->cl_vInputConnector, start->cl_vOutputConnector);
+        // The page draws the textbook rung: no red frame anywhere.
+        for (_cl_object *object : {start, stop, motor, hold})
+            QVERIFY2(object->cl_fFrameProblem().isEmpty(), qPrintable(object->cl_fFrameProblem()));
+
+        // A watch table of the three, their names typed into its rows.
+        _cl_oprwatch_tablo *watch = editor->cl_fWatchPanel();
+        watch->resize(500, 400);
+        watch->show();
+        QVERIFY(QTest::qWaitForWindowExposed(watch));
+        QTest::mouseClick(watch->cl_oAddTableButton, Qt::LeftButton);
+        QTRY_COMPARE(watch->cl_fTableCount(), 1);
+        _cl_oprwatch_tabWidget *table = watch->cl_fTable(0);
+        LMdModel *model = table->cl_oModel;
+        const QStringList watched{QStringLiteral("CPU_IP0"), QStringLiteral("CPU_IP1"), QStringLiteral("CPU_QP0")};
+        for (int row = 0; row < watched.size(); ++row) {
+            QTest::mouseClick(table->cl_oAddButton, Qt::LeftButton);
+            QCOMPARE(model->rowCount(), row + 1);
+            const QRect at = table->cl_oView->visualRect(model->index(row, LMdModel::ColOperand));
+            QTest::mouseDClick(table->cl_oView->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+            // The row's editor (those of the rows before may not be gone yet).
+            const auto editorShown = [table] {
+                for (QComboBox *each : table->cl_oView->viewport()->findChildren<QComboBox *>())
+                    if (each->isVisible())
+                        return each;
+                return static_cast<QComboBox *>(nullptr);
+            };
+            QComboBox *name = nullptr;
+            QTRY_VERIFY((name = editorShown()));
+            name->lineEdit()->selectAll();
+            QTest::keyClicks(name->lineEdit(), watched.at(row));
+            QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+            QTRY_COMPARE(model->index(row, LMdModel::ColOperand).data().toString(), watched.at(row));
+        }
+        const auto shown = [model](int row) { return model->index(row, LMdModel::ColValue).data().toString(); };
+        // The watch tab shown: the simulation tells the table of every reading.
+        editor->cl_vEmitValueUpdates = true;
+        QSignalSpy readings(editor->cl_vOperandManager, &_cl_operandManager::cl_fLinkValuesUpdate);
+        // Once a reading shows a value, the motor keeps its value over two
+        // more readings (the program ran many scans in between).
+        const auto keeps = [&](const QString &value) {
+            const int from = readings.count();
+            return QTest::qWaitFor([&] { return readings.count() >= from + 2; }, 10000) && shown(2) == value;
+        };
+
+        QToolButton *simulation = toolButton(editor, QStringLiteral("Çevrimdışı simülasyon"));
+        QVERIFY(simulation);
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QVERIFY2(editor->cl_vLinkModu == 1, qPrintable(window.project.cl_vWarnings.value(0).first));
+        QApplication::setActiveWindow(window.area);
+        QTRY_COMPARE(shown(0), QStringLiteral("0"));
+        QTRY_COMPARE(shown(2), QStringLiteral("0"));
+
+        const auto force = [&](_cl_object *contact, bool on) {
+            _cl_onlineForceMenu *menu = nullptr;
+            QTRY_VERIFY((menu = drawing.pointAtValueBox(contact)));
+            QTest::mouseClick(on ? menu->cl_oForce1Button : menu->cl_oForce0Button, Qt::LeftButton);
+        };
+        // Start on: the motor comes on.
+        force(start, true);
+        QTRY_COMPARE(shown(0), QStringLiteral("1"));
+        QTRY_COMPARE(shown(2), QStringLiteral("1"));
+        // Start off again: the motor holds.
+        force(start, false);
+        QTRY_COMPARE(shown(0), QStringLiteral("0"));
+        QVERIFY2(keeps(QStringLiteral("1")), qPrintable(shown(2)));
+        QCOMPARE(motor->cl_fOperand(0)->cl_vLiveValue, QStringLiteral("1"));
+        // Stop on: the motor goes off; stop off again: it stays off.
+        force(stop, true);
+        QTRY_COMPARE(shown(1), QStringLiteral("1"));
+        QTRY_COMPARE(shown(2), QStringLiteral("0"));
+        force(stop, false);
+        QTRY_COMPARE(shown(1), QStringLiteral("0"));
+        QVERIFY2(keeps(QStringLiteral("0")), qPrintable(shown(2)));
         QVERIFY2(window.project.cl_vWarnings.isEmpty(), qPrintable(window.project.cl_vWarnings.value(0).first));
 
         QTest::mouseClick(simulation, Qt::LeftButton);
