@@ -330,7 +330,8 @@ bool _cl_buildPipeline::cl_fBuildImage()
         return fail(true);
     if (!cl_vGen->cl_fLadderCCompile())
         return fail(false);
-    if (cl_vHost->cl_fFindEntryCount() > 0) {
+    // The build's notes (a number read as decimal) stop nothing.
+    if (cl_vHost->cl_fFindEntryCount() > cl_vGen->cl_fBuildNoteCount()) {
         cl_fMessage(tr("Derleme hatası, hata listesini kontrol ediniz!"), 1);
         return fail(true);
     }

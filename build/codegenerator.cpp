@@ -92,6 +92,31 @@ void _cl_codeGenerator::cl_fBuildFinding(int page, int item, const QString &text
     cl_vHost->cl_fAddFindEntry(page, item, text, kind);
 }
 
+void _cl_codeGenerator::cl_fBuildNote(int page, int item, const QString &key, const QString &text)
+{
+    if (cl_vNoted.contains(key))
+        return;
+    cl_vNoted.insert(key);
+    const bool atObject = page >= 0 && item >= 0;
+    const BuildFinding note{atObject ? page : -1, atObject ? item : -1, text, atObject ? 0 : -1};
+    cl_vBuildNotes.append(note);
+    cl_vHost->cl_fAddFindEntry(note.page, note.item, note.text, note.kind);
+    cl_vHost->cl_fShowFindList();
+}
+
+void _cl_codeGenerator::cl_fConstantNote(int page, int item, const QString &constant)
+{
+    cl_fBuildNote(page, item, QStringLiteral("Sbt ") + constant,
+                  tr("Sabit %1 artık ondalık okunuyor: %2").arg(constant, cl_fDecimalText(constant)));
+}
+
+void _cl_codeGenerator::cl_fPowerOnNote(const QString &operand, const QString &value)
+{
+    cl_fBuildNote(-1, -1, QStringLiteral("PowerOn ") + operand,
+                  tr("%1 operandının enerjilenme değeri %2 artık ondalık okunuyor: %3")
+                      .arg(operand, value, cl_fDecimalText(value)));
+}
+
 bool _cl_codeGenerator::cl_fIsCName(const QString &name)
 {
     static const QRegularExpression pattern(cl_fVariableRegex());

@@ -85,6 +85,16 @@ public:
     // slot): entered as it is, every time, and kept as build errors are.
     void cl_fBuildFinding(int page, int item, const QString &text, int kind);
     bool cl_fHasBuildErrors() const { return !cl_vBuildErrors.isEmpty(); }
+    // A line of the find list about something the build went on past (kind
+    // 0 at an object, else -1), entered once per build for one key however
+    // often it is met; validation enters it again, and it stops nothing.
+    void cl_fBuildNote(int page, int item, const QString &key, const QString &text);
+    int cl_fBuildNoteCount() const { return int(cl_vBuildNotes.size()); }
+    // The note that a stored number with leading zeros ("010", which C would
+    // read as octal) is now read, and written, as the decimal number: a
+    // constant at an object, or an operand's power-on value.
+    void cl_fConstantNote(int page, int item, const QString &constant);
+    void cl_fPowerOnNote(const QString &operand, const QString &value);
     // A C name: an identifier that is no C keyword, optionally with one index
     // in square brackets (digits or such a name).
     static bool cl_fIsCName(const QString &name);
@@ -324,6 +334,8 @@ private:
         int kind;
     };
     QList<BuildFinding> cl_vBuildFindings; // the build errors, where they were found
+    QList<BuildFinding> cl_vBuildNotes;    // the notes, where they were made
+    QSet<QString> cl_vNoted;
     // The PID block records handed to modules; a module keeps its pointer
     // until the next cl_fModulCompileInit, which frees them.
     std::vector<std::unique_ptr<_cl_pidBlockInfo>> cl_vPidRecords;

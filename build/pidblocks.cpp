@@ -184,7 +184,7 @@ void _cl_codeGenerator::cl_fLadderPIDCompile()
                 continue;
             const _cl_commandDef *command = object->cl_vCommandDef;
             if (command->cl_vTag == kSensorPidGroup && object->cl_fOperand(0))
-                sensorCommands.append({object->cl_fOperand(0)->cl_vName, command->cl_vKomutIndex});
+                sensorCommands.append({cl_fNameAsWritten(object->cl_fOperand(0)), command->cl_vKomutIndex});
             if (isSetupCommand(command->cl_vKomutIndex) && object->cl_fOperand(0) && object->cl_fOperand(1))
                 setups.append({p, object});
         }
@@ -194,7 +194,8 @@ void _cl_codeGenerator::cl_fLadderPIDCompile()
     opened = false;
     for (const auto &setup : qAsConst(setups)) {
         const _cl_object *object = setup.second;
-        const QString name = object->cl_fOperand(0)->cl_vName;
+        // The block's number is a constant, written as the C of its commands writes it.
+        const QString name = cl_fNameAsWritten(object->cl_fOperand(0));
         const QString process = object->cl_fOperand(1)->cl_vName;
         QList<int> commandIndexes;
         for (const auto &command : qAsConst(sensorCommands))

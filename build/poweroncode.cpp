@@ -177,14 +177,19 @@ void _cl_codeGenerator::cl_fGenerateSetFromPowerOn()
             operand->cl_vDataType == QLatin1String("Combo") ||
             manager->cl_vRetentiveNames.contains(operand->cl_vName) || operand->cl_vNoPowerOnReset)
             continue;
-        const QString value = operand->cl_vPowerOnValue.trimmed();
-        if (!isPowerOnNumber(value) || cl_oGlobalEnv->cl_fDataTypeCode(operand->cl_vDataType) >= 90)
+        const QString stored = operand->cl_vPowerOnValue.trimmed();
+        if (!isPowerOnNumber(stored) || cl_oGlobalEnv->cl_fDataTypeCode(operand->cl_vDataType) >= 90)
             continue;
         // An array as a whole takes no value; its elements have their own.
         if (operand->cl_vIsArray)
             continue;
         if (cl_fCheckedExpression(operand).isEmpty())
             continue;
+        // The number the operand table shows: a stored "010" is 10, not the
+        // octal 8 C would make of it.
+        const QString value = cl_fDecimalText(stored);
+        if (value != stored)
+            cl_fPowerOnNote(operand->cl_vName, stored);
         const QString member =
             cl_oGlobalEnv->cl_fVarPrefixOfOperand(operand) + QLatin1Char('.') + operand->cl_vName;
         values +=
@@ -193,7 +198,7 @@ void _cl_codeGenerator::cl_fGenerateSetFromPowerOn()
     }
     for (const auto &entry : cl_vGeneratedVariables) {
         const _cl_operandDataDeger *variable = entry.second.get();
-        const QString value = variable->cl_vPowerOnValue.trimmed();
+        const QString value = cl_fDecimalText(variable->cl_vPowerOnValue.trimmed());
         if (value.isEmpty() || variable->cl_vNoPowerOnReset || !isPowerOnNumber(value) ||
             !cl_fDataTypeByName(variable->cl_vDataType) ||
             cl_oGlobalEnv->cl_fDataTypeCode(variable->cl_vDataType) >= 90)

@@ -51,6 +51,8 @@ void _cl_codeGenerator::cl_fPreBuildPass(int mode)
     cl_vBuildErrors.clear();
     cl_vBuildFindings.clear();
     cl_vReported.clear();
+    cl_vBuildNotes.clear();
+    cl_vNoted.clear();
     cl_vGeneratedVariables.clear();
     cl_vMsLines.clear();
     cl_vFnInitLines.clear();
@@ -173,7 +175,7 @@ void _cl_codeGenerator::cl_fCheckJumps(const _cl_layer *page)
 {
     for (const _cl_object *jump : qAsConst(cl_vPageJumps)) {
         const _cl_operandDataDeger *label = jump->cl_fOperand(0);
-        if (!label || cl_vPageLabels.contains(label->cl_vName))
+        if (!label || cl_vPageLabels.contains(cl_fNameAsWritten(label)))
             continue;
         cl_fBuildError(cl_vCurrentPage, jump->cl_vItemNo,
                        tr("Etiket bulunamadı! ") + page->cl_vName + QStringLiteral(" / ") +
@@ -191,7 +193,7 @@ void _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *obje
     if (command == kJumpCommand)
         cl_vPageJumps.append(object);
     else if (command == kLabelCommand && object->cl_fOperand(0))
-        cl_vPageLabels.insert(object->cl_fOperand(0)->cl_vName);
+        cl_vPageLabels.insert(cl_fNameAsWritten(object->cl_fOperand(0)));
 
     const int n = object->cl_vItemNo;
     ++cl_vFnCounter;
@@ -350,6 +352,8 @@ void _cl_codeGenerator::cl_fCheckSlotConstants(int page, const _cl_object *objec
         if (!operand || operand->cl_vDataType != QLatin1String("Sbt"))
             continue;
         const QString caption = cl_fSlotCaption(def, slot);
+        if (cl_fHasLeadingZero(operand->cl_vName))
+            cl_fConstantNote(page, object->cl_vItemNo, operand->cl_vName);
         if (!isCConstant(operand->cl_vName)) {
             cl_fBuildError(page, object->cl_vItemNo,
                            tr("%1: sabit C'de yazılamaz: %2").arg(caption, operand->cl_vName));

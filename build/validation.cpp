@@ -50,7 +50,7 @@ QString operandText(const _cl_operandDataDeger *operand)
 {
     if (!operand)
         return QString();
-    return operand->cl_vDataType == QLatin1String("Sbt") ? operand->cl_vName : operand->cl_vText;
+    return operand->cl_vDataType == QLatin1String("Sbt") ? cl_fNameAsWritten(operand) : operand->cl_vText;
 }
 
 QString groupCount(const _cl_kume_widget *groups, const _cl_operandDataDeger *operand, int *count)
@@ -185,6 +185,9 @@ bool _cl_codeGenerator::cl_fValidateProgram()
         cl_vHost->cl_fAddFindEntry(finding.page, finding.item, finding.text, finding.kind);
         cl_vBlocking = true;
     }
+    // Its notes stay too, without stopping anything.
+    for (const BuildFinding &note : qAsConst(cl_vBuildNotes))
+        cl_vHost->cl_fAddFindEntry(note.page, note.item, note.text, note.kind);
     cl_fCollectUsage();
     cl_vHost->cl_fRefreshMessageGroupNames();
 
@@ -471,7 +474,7 @@ void _cl_codeGenerator::cl_fCheckObject(int pageIndex, int itemNo)
             secondText = operandText(second);
     } else if (oneOf(code, kPidCommands)) {
         if (first)
-            secondText = first->cl_vName;
+            secondText = cl_fNameAsWritten(first);
     }
     cl_vUsedCommandCodes.insert(code, code);
     cl_vUsageKeys.append(QStringLiteral("Kom%1_").arg(code) + channel);

@@ -1,5 +1,7 @@
 #include "core/countedtime.h"
 
+#include "core/operandgrammar.h"
+
 namespace lumera {
 
 namespace {
@@ -30,7 +32,7 @@ qint64 cl_fLongestCountedTime(int command, int slot)
 bool cl_fConstantAbove(const QString &text, qint64 limit)
 {
     bool ok = false;
-    const qulonglong value = text.toULongLong(&ok, 0);
+    const qulonglong value = cl_fDecimalText(text).toULongLong(&ok, 0);
     return ok && value > qulonglong(limit);
 }
 

@@ -12,9 +12,9 @@ namespace lumera {
 // entry and the build refuse it. -1 for a slot that counts no time.
 qint64 cl_fLongestCountedTime(int command, int slot);
 
-// Whether a whole constant, read as C reads it (decimal, octal after a
-// leading 0, hexadecimal after 0x), is above the limit. A negative constant
-// or one that is no whole number is not.
+// Whether a whole constant, read as the program writes it into the C
+// (decimal, leading zeros included, or hexadecimal after 0x), is above the
+// limit. A negative constant or one that is no whole number is not.
 bool cl_fConstantAbove(const QString &text, qint64 limit);
 
 } // namespace lumera

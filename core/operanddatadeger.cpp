@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/logcategories.h"
+#include "core/operandgrammar.h"
 #include "core/streambuffer.h"
 #include "core/streamcursor.h"
 
@@ -157,6 +158,14 @@ bool _cl_operandDataDeger::cl_fLoad(QDataStream &stream, bool importing)
     }
     *this = std::move(r);
     return true;
+}
+
+QString cl_fNameAsWritten(const _cl_operandDataDeger *operand)
+{
+    if (!operand)
+        return QString();
+    const QString name = operand->cl_vName;
+    return operand->cl_vDataType == QLatin1String("Sbt") ? cl_fDecimalText(name) : name;
 }
 
 int cl_fOperandByteSize(const _cl_operandDataDeger *operand)

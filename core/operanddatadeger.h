@@ -86,6 +86,11 @@ public:
     bool cl_vPowerOnEditable = false;
 };
 
+// The operand's name as generated C and the build's checks take it: a
+// constant ("Sbt") as the number it means (cl_fDecimalText: a stored "010"
+// is 10), any other operand's name as it stands; empty for none.
+QString cl_fNameAsWritten(const _cl_operandDataDeger *operand);
+
 // Size in bytes of the operand's value in controller memory (1, 2 or 4); 0 for
 // a null operand and for types without a value ("Combo", "CheckBox", unknown).
 int cl_fOperandByteSize(const _cl_operandDataDeger *operand);

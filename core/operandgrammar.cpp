@@ -1,5 +1,6 @@
 #include "core/operandgrammar.h"
 
+#include <QCoreApplication>
 #include <QtMath>
 
 #include <limits>
@@ -96,6 +97,29 @@ bool cl_fIsOperandConstant(const QString &text)
     const QRegularExpressionMatch match = cl_fOperandPattern().match(text);
     return (match.hasMatch() && !match.captured(QStringLiteral("const")).isEmpty()) ||
            cl_fIsExponentConstant(text);
+}
+
+bool cl_fHasLeadingZero(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\A[+-]?0[0-9]+\\z"));
+    return pattern.match(text).hasMatch();
+}
+
+QString cl_fDecimalText(const QString &text)
+{
+    if (!cl_fHasLeadingZero(text))
+        return text;
+    const int sign = text.at(0).isDigit() ? 0 : 1;
+    int first = sign;
+    while (first < text.size() - 1 && text.at(first) == QLatin1Char('0'))
+        ++first;
+    return text.left(sign) + text.mid(first);
+}
+
+QString cl_fLeadingZeroReason()
+{
+    return QCoreApplication::translate("_cl_operandGrammar",
+                                       "sayıyı baştaki sıfırlar olmadan yazınız: 010 değil 10");
 }
 
 ConstantFit cl_fConstantFit(const QString &text, bool realTaken)

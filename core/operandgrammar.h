@@ -59,6 +59,19 @@ bool cl_fIsOperandConstant(const QString &text);
 // Whether the whole text is a decimal number with an exponent.
 bool cl_fIsExponentConstant(const QString &text);
 
+// Whether the text is a whole decimal number written with leading zeros
+// ("010", "-010", "+007", "00"). C reads such a number as octal ("010" is 8)
+// or refuses it ("08"), while the user reads it as decimal.
+bool cl_fHasLeadingZero(const QString &text);
+// The text of a number as every part of the program reads it, in the form
+// C reads the same way: a whole decimal number without its leading zeros
+// ("010" gives "10", "-010" "-10", "00" "0"). Every other text is returned as
+// it stands: C reads a number with a point or an exponent ("00.5", "0e1")
+// as decimal and "0x1F" as hexadecimal, as the user does.
+QString cl_fDecimalText(const QString &text);
+// Why a field that takes numbers as typed refuses one with leading zeros.
+QString cl_fLeadingZeroReason();
+
 // How a constant fits the slot it stands in: a constant with an exponent
 // names a Real and stands only where a Real is taken; a constant with a
 // point or an exponent must be a float other than zero when it is not zero

@@ -734,6 +734,14 @@ timer!</translation>
         <source>%1: sabit süre en fazla %3 olabilir: %2</source>
         <translation>%1: a constant time can be at most %3: %2</translation>
     </message>
+    <message>
+        <source>Sabit %1 artık ondalık okunuyor: %2</source>
+        <translation>The constant %1 is now read as decimal: %2</translation>
+    </message>
+    <message>
+        <source>%1 operandının enerjilenme değeri %2 artık ondalık okunuyor: %3</source>
+        <translation>The power-on value %2 of the operand %1 is now read as decimal: %3</translation>
+    </message>
 </context>
 <context>
     <name>_cl_contactDirectionQuestion</name>
@@ -1586,6 +1594,13 @@ message</translation>
     <message>
         <source>Operand sınırı aşılıyor: çalışma sayfasında %1 satırdan fazla operand satırı var, bir proje en fazla %1 operand alır. Hiçbir operand alınmadı.</source>
         <translation>The operand limit would be exceeded: the sheet has more than %1 operand rows, a project takes at most %1 operands. No operand was taken.</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_operandGrammar</name>
+    <message>
+        <source>sayıyı baştaki sıfırlar olmadan yazınız: 010 değil 10</source>
+        <translation>type the number without leading zeros: 10, not 010</translation>
     </message>
 </context>
 <context>

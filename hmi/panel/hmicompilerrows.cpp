@@ -144,9 +144,12 @@ QString _cl_hmicompiler::cl_fNotANumber(const QString &key, const QString &text)
 
 bool _cl_hmicompiler::cl_fNumberText(const QString &key, QString *text)
 {
-    *text = cl_vBag->cl_fGetValue(key);
+    const QString stored = cl_vBag->cl_fGetValue(key);
+    // Written as the number the property grid shows ("010" as 10, not octal).
+    *text = cl_fDecimalText(stored);
     if (_cl_codeGenerator::cl_fIsCNumber(*text))
         return true;
+    *text = stored;
     cl_fAddError(cl_fNotANumber(key, *text));
     return false;
 }

@@ -228,8 +228,12 @@ QString _cl_object::cl_fReplaceOperandTokens(QString text, int n, int mode)
             kind != KindCall) {
             QString value;
             const QString &type = operand->cl_vDataType;
+            // A constant is written as the number the user reads (a stored
+            // "010" as 10, not the octal 8 C would make of it), in the
+            // value and in the names it becomes part of.
+            const QString written = cl_fNameAsWritten(operand);
             if (type == QLatin1String("Sbt")) {
-                value = QLatin1Char('(') + operand->cl_vName + QLatin1Char(')');
+                value = QLatin1Char('(') + written + QLatin1Char(')');
             } else if (type == QLatin1String("Combo")) {
                 value = cl_fComboValue(i, text);
             } else if (type == QLatin1String("CheckBox")) {
@@ -246,7 +250,7 @@ QString _cl_object::cl_fReplaceOperandTokens(QString text, int n, int mode)
                                                           : operand->cl_vSystemName;
             }
             replaceToken(text, valuePlaceholder(i), value);
-            replaceToken(text, namePlaceholder(i), operand->cl_vName);
+            replaceToken(text, namePlaceholder(i), written);
             replaceToken(text, typePlaceholder(i), typeWord(type));
         } else if (operand && kind == KindPointer) {
             QString value;

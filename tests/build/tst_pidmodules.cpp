@@ -35,6 +35,7 @@ private slots:
     void pageChoicesBecomePowerOnValues();
     void ladderBlocksAskEveryModule();
     void ladderBlockNamesMustFitTheDefinitions();
+    void ladderBlockNumbersAreDecimal();
     void aPageWithoutAnOperandIsReported();
     void moduleMapFrameAndSlotOrder();
     void noPidPageAsksOnceWithNothing();
@@ -230,6 +231,20 @@ void TestPidModules::ladderBlockNamesMustFitTheDefinitions()
     QCOMPARE(p().cl_vFindings.first().item, setup->cl_vItemNo);
     for (const QString &line : gen().cl_vPidInitLines)
         QVERIFY2(!line.contains("def_"), qPrintable(line));
+}
+
+// The block's number is a constant: "04" is the block 4 its run command
+// names, and the block the definitions of its set-up command name.
+void TestPidModules::ladderBlockNumbersAreDecimal()
+{
+    module(1, "A", {"pv"});
+    _cl_layer *page = p().page();
+    p().operand("pv", "Integer");
+    p().place(page, PIDRLQSETUP, 0, 1, {"04", "pv"});
+    p().place(page, PIDRLQRUN, 0, 2, {"4"});
+    p().place(page, PIDSETUP, 0, 3, {"007", "pv"});
+    gen().cl_fLadderPIDCompile();
+    QCOMPARE(cl_vLog, QStringList({"A list 205,206", "A ladder 4 pv", "A list ", "A ladder 7 pv"}));
 }
 
 void TestPidModules::aPageWithoutAnOperandIsReported()

@@ -43,6 +43,8 @@ private slots:
     void setFromPowerOn();
     void powerOnExclusions_data();
     void powerOnExclusions();
+    void leadingZerosAreReadAsDecimal_data();
+    void leadingZerosAreReadAsDecimal();
     void aRemovedCommandGivesTheValueBack();
     void dataLogging();
     void dataLoggingLeftOut_data();
@@ -211,6 +213,50 @@ void TestPowerOnCode::powerOnExclusions()
     const QStringList lines = generated();
     // The head is 8 lines, then the values, then "}" and the last line feed.
     QCOMPARE(lines.mid(8, lines.size() - 10), line.isEmpty() ? QStringList() : QStringList({line}));
+    QVERIFY(p().cl_vFindings.isEmpty());
+}
+
+// A power-on value written with leading zeros, as a project of an earlier
+// version may hold it, is the decimal number the operand table shows (C
+// would read "010" as the octal 8); the build says so once per operand and
+// goes on.
+void TestPowerOnCode::leadingZerosAreReadAsDecimal_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("010 is ten") << "Word"
+                                << "010"
+                                << "mem->var_Word.v = 10;";
+    QTest::newRow("negative") << "Integer"
+                              << "-010"
+                              << "mem->var_Int.v = -10;";
+    QTest::newRow("with a plus sign") << "Integer"
+                                      << "+07"
+                                      << "mem->var_Int.v = +7;";
+    QTest::newRow("a digit no octal number has") << "Byte"
+                                                 << "09"
+                                                 << "mem->var_Byte.v = 9;";
+    QTest::newRow("blanks around it") << "Word"
+                                      << " 010 "
+                                      << "mem->var_Word.v = 10;";
+}
+
+void TestPowerOnCode::leadingZerosAreReadAsDecimal()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, value);
+    QFETCH(QString, line);
+    p().operand("v", type)->cl_vPowerOnValue = value;
+    p().cl_vGen.cl_fGenerateSetFromPowerOn();
+    const QStringList lines = generated();
+    QCOMPARE(lines.mid(8, lines.size() - 10), QStringList({line}));
+    const QString written = line.section(QLatin1String(" = "), 1).chopped(1);
+    QCOMPARE(p().findingTexts(),
+             QStringList{QStringLiteral("v operandının enerjilenme değeri %1 artık ondalık "
+                                        "okunuyor: %2")
+                             .arg(value.trimmed(), written)});
+    QCOMPARE(p().cl_vFindings.first().kind, -1);
 }
 
 void TestPowerOnCode::aRemovedCommandGivesTheValueBack()

@@ -47,6 +47,10 @@ private slots:
     void constantsMustBeCConstants();
     void timesLongerThanTheCommandCountsAreRefused_data();
     void timesLongerThanTheCommandCountsAreRefused();
+    void leadingZerosAreReadAsDecimal_data();
+    void leadingZerosAreReadAsDecimal();
+    void aNumberInNamesIsItsDecimal();
+    void aJumpFindsItsLabelByTheNumber();
     void aWireBackIntoTheRungIsReported();
     void aRungPlacedByTheUser();
 
@@ -457,8 +461,11 @@ void TestPreBuildPass::timesLongerThanTheCommandCountsAreRefused_data()
     QTest::newRow("pulse timer") << 24 << 1 << "3000000000" << steps;
     QTest::newRow("accumulating timer, 30 days in seconds") << 25 << 1 << "2592000" << "";
     QTest::newRow("accumulating timer beyond 32 bits") << 25 << 1 << "4294967296" << steps;
-    QTest::newRow("octal beyond, as C reads it") << 22 << 1 << "020000000000" << steps;
-    QTest::newRow("octal within, as C reads it") << 22 << 1 << "017777777777" << "";
+    QTest::newRow("leading zeros beyond, read as decimal") << 22 << 1 << "02147483648" << steps;
+    QTest::newRow("leading zeros within, read as decimal") << 22 << 1 << "02147483647"
+                                                           << "";
+    QTest::newRow("what C would read as octal within, as decimal beyond")
+        << 22 << 1 << "017777777777" << steps;
     QTest::newRow("a negative preset") << 22 << 1 << "-5" << "";
     QTest::newRow("blinker on time, the largest Double word") << 26 << 1 << "4294967295" << "";
     QTest::newRow("blinker off time beyond") << 26 << 2 << "4294967296" << milliseconds;
@@ -493,6 +500,103 @@ void TestPreBuildPass::timesLongerThanTheCommandCountsAreRefused()
              qPrintable(shipped.findingTexts().join(QLatin1String("; "))));
     if (!longest.isEmpty())
         QVERIFY(shipped.cl_vGen.cl_fHasBuildErrors());
+}
+
+// A whole number written with leading zeros means the decimal number it
+// shows wherever it stands, however a stored project or a paste brought it:
+// C would read "010" as the octal 8, and "-08" not at all. The build says so
+// once for each such constant, at the first object that holds it, and goes
+// on; the find list keeps the note after validation starts it afresh.
+void TestPreBuildPass::leadingZerosAreReadAsDecimal_data()
+{
+    QTest::addColumn<QString>("constant");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("010 is ten") << "010"
+                                << "10" << true;
+    QTest::newRow("negative") << "-010"
+                              << "-10" << true;
+    QTest::newRow("a digit no octal number has") << "-08"
+                                                 << "-8" << true;
+    QTest::newRow("zeros alone") << "00"
+                                 << "0" << true;
+    QTest::newRow("zero") << "0"
+                          << "0" << false;
+    QTest::newRow("negative zero") << "-0"
+                                   << "-0" << false;
+    QTest::newRow("a point: C reads it as decimal") << "00.5"
+                                                    << "00.5" << false;
+    QTest::newRow("hexadecimal stays hexadecimal") << "0x10"
+                                                   << "0x10" << false;
+    QTest::newRow("a plain number") << "100"
+                                    << "100" << false;
+}
+
+void TestPreBuildPass::leadingZerosAreReadAsDecimal()
+{
+    QFETCH(QString, constant);
+    QFETCH(QString, written);
+    QFETCH(bool, noted);
+    _cl_layer *page = p().page();
+    p().operand("i", "Integer");
+    p().operand(constant, "Sbt");
+    _cl_object *first = p().place(page, ESIT, 0, 1, {"i", constant});
+    _cl_object *second = p().place(page, ESIT, 0, 2, {constant, "i"});
+    p().rung(page, {first});
+    p().rung(page, {second});
+    p().cl_vGen.cl_fPreBuildPass(2);
+
+    QVERIFY(!p().cl_vGen.cl_fHasBuildErrors());
+    QCOMPARE(page->cl_vProgramLines.at(1), "if (mem->var_Int.i == (" + written + "))");
+    QVERIFY2(page->cl_vProgramLines.contains("if ((" + written + ") == mem->var_Int.i)"),
+             qPrintable(page->cl_vProgramLines.join(QLatin1Char('\n'))));
+    const QString note = QStringLiteral("Sabit %1 artık ondalık okunuyor: %2").arg(constant, written);
+    QCOMPARE(p().findingTexts(), noted ? QStringList{note} : QStringList());
+    if (noted) {
+        // It leads to the first object that holds the constant.
+        QCOMPARE(p().cl_vFindings.first().page, 0);
+        QCOMPARE(p().cl_vFindings.first().item, first->cl_vItemNo);
+        QCOMPARE(p().cl_vFindings.first().kind, 0);
+        p().cl_vGen.cl_fValidateProgram();
+        QVERIFY2(p().findingTexts().count(note) == 1,
+                 qPrintable(p().findingTexts().join(QLatin1String("; "))));
+    }
+}
+
+// A constant also becomes part of names (a PID set-up's definitions): the
+// names are those of the number, so "012" and "12" name one block.
+void TestPreBuildPass::aNumberInNamesIsItsDecimal()
+{
+    _cl_layer *page = p().page();
+    p().operand("pv", "Integer");
+    p().operand("012", "Sbt");
+    _cl_object *setup = p().place(page, 152, 0, 1, {"012", "pv"});
+    p().rung(page, {setup});
+    p().cl_vGen.cl_fPreBuildPass(2);
+    QVERIFY(!p().cl_vGen.cl_fHasBuildErrors());
+    const QString defines = p().cl_vGen.cl_vDefineCodeLines.join(QLatin1Char('\n'));
+    QVERIFY2(defines.contains("#define def_12pid_ProsesOperand mem->var_Int.pv"), qPrintable(defines));
+    QVERIFY2(!defines.contains("def_012"), qPrintable(defines));
+}
+
+// A label's number is a constant too: the jump to 010 reaches the label 10,
+// in the check as in the C.
+void TestPreBuildPass::aJumpFindsItsLabelByTheNumber()
+{
+    BuildProject shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData/clib_genel.xml"));
+    _cl_layer *page = shipped.page();
+    shipped.operand("010", "Sbt");
+    shipped.operand("10", "Sbt");
+    _cl_object *jump = shipped.place(page, 36, 0, 1, {"010"});
+    _cl_object *label = shipped.place(page, 37, 0, 2, {"10"});
+    shipped.rung(page, {jump});
+    shipped.rung(page, {label});
+    shipped.cl_vGen.cl_fPreBuildPass(2);
+    QCOMPARE(shipped.findingTexts(), QStringList{"Sabit 010 artık ondalık okunuyor: 10"});
+    QVERIFY(!shipped.cl_vGen.cl_fHasBuildErrors());
+    const QString program = page->cl_vProgramLines.join(QLatin1Char('\n'));
+    QVERIFY2(program.contains("goto kyb_etiket_10;") && program.contains("kyb_etiket_10: ;"),
+             qPrintable(program));
 }
 
 void TestPreBuildPass::aWireBackIntoTheRungIsReported()

@@ -66,6 +66,13 @@ QVector<RungResults::Row> rungRows()
 {
     const QString on = QStringLiteral("On:Bit=1 ");
     QVector<RungResults::Row> rows = {
+        // A whole number written with leading zeros is the decimal one it
+        // shows, as a constant and as a power-on value: C alone would read
+        // 010 as the octal 8, and refuse -08.
+        {"MOVE of the constant 010", "0(On) 18(010,X)", "X:Integer", "X=10"},
+        {"MOVE of the constant -010", "0(On) 18(-010,X)", "X:Integer", "X=-10"},
+        {"MOVE of the constant -08", "0(On) 18(-08,X)", "X:Integer", "X=-8"},
+        {"a power-on value of 010", "0(On) 18(P,X)", "P:Integer=010 X:Integer", "P=10 X=10"},
         // A Double word against a signed operand.
         {"EQ of a Double word and -1", "0(On) 11(D,X) 6(Q)", "D:Double_word=4294967295 X:Integer=-1 Q:Bit",
          "Q=0"},

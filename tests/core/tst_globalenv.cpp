@@ -38,6 +38,8 @@ private slots:
     void identifierValidationSurvivesLongInput();
     void reservedWordsByUse_data();
     void reservedWordsByUse();
+    void numbersAreReadAsDecimal_data();
+    void numbersAreReadAsDecimal();
     void controlCharNames();
     void countersAndIds();
     void randomNamesAndUuids();
@@ -251,6 +253,53 @@ void TestGlobalEnv::reservedWordsByUse()
     QCOMPARE(!cl_fOperandPattern().match(name).hasMatch(), operand);
     QCOMPARE(!QRegularExpression(cl_fVariableRegex()).match(name).hasMatch(), cName);
     QCOMPARE(cl_vCKeywordList, cl_fCKeywords().join(QLatin1Char('|')));
+}
+
+void TestGlobalEnv::numbersAreReadAsDecimal_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("decimal");
+    QTest::newRow("leading zero") << "010"
+                                  << "10";
+    QTest::newRow("negative") << "-010"
+                              << "-10";
+    QTest::newRow("plus sign") << "+007"
+                               << "+7";
+    QTest::newRow("a digit no octal number has") << "08"
+                                                 << "8";
+    QTest::newRow("zeros") << "000"
+                           << "0";
+    QTest::newRow("negative zeros") << "-00"
+                                    << "-0";
+    QTest::newRow("zero") << "0"
+                          << "0";
+    QTest::newRow("negative zero") << "-0"
+                                   << "-0";
+    QTest::newRow("a plain number") << "100"
+                                    << "100";
+    // C reads these as the user does.
+    QTest::newRow("a point") << "00.5"
+                             << "00.5";
+    QTest::newRow("an exponent") << "0e1"
+                                 << "0e1";
+    QTest::newRow("hexadecimal") << "0x10"
+                                 << "0x10";
+    QTest::newRow("binary of the grammar") << "#0101"
+                                           << "#0101";
+    QTest::newRow("a name") << "x010"
+                            << "x010";
+    QTest::newRow("blanks are the caller's") << " 010"
+                                             << " 010";
+}
+
+// One reading of a number's text for every place: a whole number loses its
+// leading zeros (C would read "010" as octal), every other form stays.
+void TestGlobalEnv::numbersAreReadAsDecimal()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, decimal);
+    QCOMPARE(cl_fDecimalText(text), decimal);
+    QCOMPARE(cl_fHasLeadingZero(text), decimal != text);
 }
 
 void TestGlobalEnv::identifierValidation()
