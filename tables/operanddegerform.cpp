@@ -2,6 +2,7 @@
 
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "tables/combobox.h"
 #include "tables/typednumber.h"
 #include "tables/variablelineedit.h"
@@ -140,8 +141,10 @@ void _cl_operandDegerForm::checkEntryText()
         cl_oEntryLine->setCursorPosition(cursor);
     }
     const QRegularExpressionMatch match = cl_oOperandPattern.match(text);
+    // A constant with leading zeros is not taken as typed: "010" would be
+    // the octal 8 to C.
     const bool constantRefused = match.hasMatch() && !match.captured(QStringLiteral("const")).isEmpty() &&
-                                 !cl_vTypeRanges.contains(constantType);
+                                 (!cl_vTypeRanges.contains(constantType) || cl_fHasLeadingZero(text));
     if (match.hasMatch() && !constantRefused) {
         cl_fSetTextColor(cl_oEntryLine, Qt::black);
         cl_oOkButton->setEnabled(true);
@@ -160,8 +163,11 @@ void _cl_operandDegerForm::checkEntryText()
 
 bool _cl_operandDegerForm::cl_fRefuseEntry(const QString &message)
 {
-    if (!message.isEmpty())
+    if (!message.isEmpty()) {
+        // Said below the entry, where the user typed.
+        _cl_refusalNote::cl_fShow(cl_oEntryLine, message);
         emit variableNameError(message);
+    }
     cl_oOkButton->setEnabled(false);
     return false;
 }
@@ -197,6 +203,8 @@ bool _cl_operandDegerForm::validateEntry()
         cl_vMatchKind = 0;
         if (!cl_vTypeRanges.contains(constantType))
             return cl_fRefuseEntry(QString());
+        if (cl_fHasLeadingZero(entry))
+            return cl_fRefuseEntry(cl_fLeadingZeroReason());
         if (_cl_operandDataDeger *named =
                 cl_oOperandManager ? cl_oOperandManager->cl_fFindOperand(entry) : nullptr)
             cl_oOperand = named;

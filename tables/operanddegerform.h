@@ -43,10 +43,11 @@ public:
     ~_cl_operandDegerForm() override;
 
     // Entry check as the engineer types: "," becomes ".", the text turns red
-    // and the buttons off while it breaks the grammar.
+    // and the buttons off while it breaks the grammar or is a constant with
+    // leading zeros ("010", which C would read as octal).
     void checkEntryText();
     // Whether the entry can be applied; finds or makes the operand it names
-    // and reports faults through variableNameError.
+    // and reports faults below the entry and through variableNameError.
     bool validateEntry();
     // Writes the entry (and the details, when they are open) into the record
     // and closes the form.

@@ -1,5 +1,7 @@
 #include "tables/typednumber.h"
 
+#include "core/operandgrammar.h"
+
 namespace lumera {
 
 TypedNumber cl_fParseTypedNumber(const QString &text)
@@ -31,7 +33,7 @@ QString cl_fStoredValueText(const QString &text, int *base)
     const TypedNumber number = cl_fParseTypedNumber(text);
     *base = number.base;
     if (number.base == 10)
-        return text;
+        return cl_fDecimalText(text);
     return number.ok ? QString::number(number.whole) : QStringLiteral("0");
 }
 

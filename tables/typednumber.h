@@ -20,8 +20,10 @@ TypedNumber cl_fParseTypedNumber(const QString &text);
 
 // The text an initial value is stored as, and the base it was typed in:
 // hexadecimal and base-2 values become decimal text ("0x10" gives "16" in
-// base 16, "-#101" gives "-5" in base 2), decimal texts stay as typed; a
-// prefixed text that does not parse gives "0".
+// base 16, "-#101" gives "-5" in base 2), decimal texts stay as typed but
+// for leading zeros ("010" gives "10", the number it was read as; C would
+// take "010" for the octal 8); a prefixed text that does not parse gives
+// "0".
 QString cl_fStoredValueText(const QString &text, int *base);
 
 } // namespace lumera

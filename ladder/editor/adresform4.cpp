@@ -6,6 +6,7 @@
 #include "core/operanddatadeger.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "ladder/editor/buton.h"
 #include "ladder/editor/widgetcheckbox.h"
 #include "ladder/editor/widgetcombo.h"
@@ -431,6 +432,8 @@ QString _cl_adresform4::cl_fNameRuleError() const
 bool _cl_adresform4::cl_fRefuse(QWidget *field, const QString &fieldName, const QString &reason)
 {
     field->setFocus(Qt::OtherFocusReason);
+    // Said where the user typed as well as in the editor's banner.
+    _cl_refusalNote::cl_fShow(field, reason);
     emit cl_sUyar(fieldName + QStringLiteral(": ") + reason);
     return false;
 }
@@ -442,6 +445,8 @@ bool _cl_adresform4::cl_fValidate()
     const QString nameLabel = tr("Değişken adı");
     const QString kind = cl_oNameField->cl_fClassify();
     const bool number = kind == QLatin1String("number");
+    if (_cl_widgetLineEdit::cl_fLeadingZeroNumber(cl_oNameField->text()))
+        return cl_fRefuse(cl_oNameField, nameLabel, cl_fLeadingZeroReason());
     if (kind == QLatin1String("error"))
         return cl_fRefuse(cl_oNameField, nameLabel, tr("geçerli bir değişken adı ya da sabit değil"));
     if (!cl_vAllowedTypes.contains(kSbt) && number)
@@ -475,7 +480,9 @@ bool _cl_adresform4::cl_fValidate()
     if (!cl_fPowerOnValueValid())
         return cl_fRefuse(cl_oPowerOnField, tr("Enerjilenme değeri"),
                           cl_oPowerOnField->cl_vHoldsNumber ? tr("değer veri tipi sınırları dışında")
-                                                            : tr("değer numerik değil"));
+                          : _cl_widgetLineEdit::cl_fLeadingZeroNumber(cl_oPowerOnField->text())
+                              ? cl_fLeadingZeroReason()
+                              : tr("değer numerik değil"));
     if (!number && !cl_vTypeChoices.contains(cl_vRecord->cl_vDataType))
         return cl_fRefuse(cl_oNameField, nameLabel,
                           tr("%1 tipinde bir operand burada kullanılamaz").arg(cl_vRecord->cl_vDataType));

@@ -130,6 +130,8 @@ protected:
 private:
     void cl_fOkClose(bool validate);
     void cl_fCancel();
+    // Refuses the close: the focus goes to the field, and the reason is said
+    // below it and in the editor's banner.
     bool cl_fRefuse(QWidget *field, const QString &fieldName, const QString &reason);
     // Why the name in the name field cannot be used, empty when it can.
     QString cl_fNameRuleError() const;

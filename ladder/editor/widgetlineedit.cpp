@@ -34,6 +34,17 @@ const QRegularExpression &grammar()
     return pattern;
 }
 
+// Only a decimal constant of the grammar reads as a number: a name such as
+// "nan" stays a name although a float conversion would take it.
+bool isDecimalNumber(const QString &text)
+{
+    const QRegularExpressionMatch match = grammar().match(text);
+    bool isNumber = false;
+    if (!match.captured(QStringLiteral("const")).isEmpty())
+        text.toDouble(&isNumber);
+    return isNumber;
+}
+
 } // namespace
 
 QString _cl_widgetLineEdit::cl_fClassifyText(const QString &text)
@@ -47,17 +58,18 @@ QString _cl_widgetLineEdit::cl_fClassifyText(const QString &text)
     int position = 0;
     if (validator.validate(probe, position) != QValidator::Acceptable)
         return error;
-    // Only a decimal constant of the grammar reads as a number: a name such
-    // as "nan" stays a name although a float conversion would take it.
-    const QRegularExpressionMatch match = grammar().match(text);
-    bool isNumber = false;
-    if (!match.captured(QStringLiteral("const")).isEmpty())
-        text.toDouble(&isNumber);
-    if (isNumber)
-        return (!text.contains(QLatin1Char('.')) && text.size() > 1 && text.startsWith(QLatin1Char('0')))
-                   ? error
-                   : QStringLiteral("number");
+    if (isDecimalNumber(text))
+        return cl_fLeadingZeroNumber(text) ? error : QStringLiteral("number");
     return text.size() == 1 ? error : QStringLiteral("text");
+}
+
+bool _cl_widgetLineEdit::cl_fLeadingZeroNumber(const QString &text)
+{
+    if (!isDecimalNumber(text))
+        return false;
+    // The sign does not change how C reads the digits after it: "-010" is -8.
+    const QString digits = text.startsWith(QLatin1Char('-')) ? text.mid(1) : text;
+    return !digits.contains(QLatin1Char('.')) && digits.size() > 1 && digits.startsWith(QLatin1Char('0'));
 }
 
 _cl_widgetLineEdit::_cl_widgetLineEdit(QWidget *parent) : QLineEdit(parent)

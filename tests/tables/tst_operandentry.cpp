@@ -4,6 +4,7 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "tables/combobox.h"
 #include "tables/operanddegerform.h"
 #include "tables/variablelineedit.h"
@@ -150,6 +151,29 @@ private slots:
         if (accepted)
             QCOMPARE(form->cl_vMatchKind, kind);
         QVERIFY(outcome.errors.isEmpty());
+    }
+
+    // A constant with leading zeros is not taken as typed ("010" would be
+    // the octal 8 to C): the entry is marked, and on Return the reason
+    // stands below it.
+    void aConstantWithALeadingZeroIsRefused()
+    {
+        Outcome outcome;
+        QScopedPointer<_cl_operandDegerForm> form(makeForm(nullptr, &outcome));
+        typeEntry(form.data(), QStringLiteral("-010"));
+        QCOMPARE(form->cl_oEntryLine->palette().color(QPalette::Text), QColor(Qt::red));
+        QVERIFY(!form->cl_oOkButton->isEnabled());
+        QTest::keyClick(form->cl_oEntryLine, Qt::Key_Return);
+        QVERIFY(!outcome.closed);
+        const QString reason = QStringLiteral("sayıyı baştaki sıfırlar olmadan yazınız: 010 değil 10");
+        QCOMPARE(outcome.errors, QStringList{reason});
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(form->cl_oEntryLine), reason);
+        QVERIFY(!cl_oManager->cl_fFindOperand(QStringLiteral("-010")));
+        typeEntry(form.data(), QStringLiteral("-10"));
+        QVERIFY(form->cl_oOkButton->isEnabled());
+        QTest::keyClick(form->cl_oEntryLine, Qt::Key_Return);
+        QVERIFY(outcome.closed);
+        QVERIFY(outcome.errors.size() == 1);
     }
 
     void constantsNeedTheConstantType()
@@ -301,8 +325,11 @@ private slots:
                                          << "-5" << 2;
         QTest::newRow("negative hex") << "-0x10"
                                       << "-16" << 16;
-        QTest::newRow("decimal as typed") << "007"
-                                          << "007" << 10;
+        // Without its leading zeros: C would read "007" as octal.
+        QTest::newRow("decimal, the number it shows") << "007"
+                                                      << "7" << 10;
+        QTest::newRow("negative decimal, the number it shows") << "-010"
+                                                               << "-10" << 10;
         QTest::newRow("fraction as typed") << "1.50"
                                            << "1.50" << 10;
         QTest::newRow("broken hex") << "0x"

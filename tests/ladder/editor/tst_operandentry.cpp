@@ -7,6 +7,7 @@
 // saves and reopens the project.
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "ladder/editor/adresform4.h"
 #include "ladder/editor/buton.h"
 #include "ladder/editor/editor.h"
@@ -29,6 +30,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -201,6 +203,14 @@ private slots:
                                    << "number";
         QTest::newRow("leading zero") << "012"
                                       << "error";
+        QTest::newRow("negative with a leading zero") << "-012"
+                                                      << "error";
+        QTest::newRow("negative zeros") << "-00"
+                                        << "error";
+        QTest::newRow("negative zero") << "-0"
+                                       << "number";
+        QTest::newRow("negative fraction") << "-0.5"
+                                           << "number";
         QTest::newRow("zero") << "0"
                               << "number";
         QTest::newRow("fraction") << "0.5"
@@ -325,6 +335,16 @@ private slots:
                                                         << ""
                                                         << "name"
                                                         << "Real'e sığmıyor";
+        const QString leadingZero = QStringLiteral("baştaki sıfırlar olmadan yazınız: 010 değil 10");
+        QTest::newRow("constant with a leading zero") << word << "010"
+                                                      << ""
+                                                      << "name" << leadingZero;
+        QTest::newRow("negative constant with a leading zero") << word << "-010"
+                                                               << ""
+                                                               << "name" << leadingZero;
+        QTest::newRow("power-on with a leading zero") << word << "Flow"
+                                                      << "-010"
+                                                      << "poweron" << leadingZero;
         QTest::newRow("constant") << word << "-12"
                                   << ""
                                   << ""
@@ -394,7 +414,52 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), expected);
         QVERIFY2(text.startsWith(field == QLatin1String("name") ? "Değişken adı: " : "Enerjilenme değeri: "),
                  qPrintable(text));
+        // The reason also stands below the field, where the user typed.
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(expected), text.mid(text.indexOf(QLatin1String(": ")) + 2));
         QCOMPARE(operands->cl_fFindOperand(name), before); // nothing was written
+    }
+
+    // A user types a constant with a leading zero into a command's slot on
+    // the page: the pop-up stays open, says below the name field why, and
+    // takes the number once the zero is gone; the command shows it.
+    void aLeadingZeroIsRefusedWhereItIsTyped()
+    {
+        Project p;
+        QVERIFY(p.active());
+        _cl_object *object = p.place(2, 1, 1); // its first slot takes a Word or a constant
+        QVERIFY(object);
+        p.editor->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(p.editor, Qt::Key_Return);
+        QTRY_VERIFY(p.form() && p.form()->isVisible());
+        typeKeys(QStringLiteral("-010"));
+        _cl_widgetLineEdit *name = p.form()->cl_oNameField;
+        QCOMPARE(name->text(), QStringLiteral("-010"));
+        QCOMPARE(name->property("textOK").toBool(), false); // marked while typed
+        pressKey(Qt::Key_Return);
+        settle();
+        QVERIFY(p.form());
+        QCOMPARE(QApplication::focusWidget(), name);
+        const QString reason = QStringLiteral("sayıyı baştaki sıfırlar olmadan yazınız: 010 değil 10");
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(name), reason);
+        // Below the field, in the window, over whatever lies there.
+        auto *note = p.window.findChild<QLabel *>(QStringLiteral("lumeraRefusalNote"));
+        QVERIFY(note && note->isVisible());
+        const QRect field(name->mapTo(&p.window, QPoint()), name->size());
+        QVERIFY(note->geometry().top() > field.bottom());
+        QVERIFY(note->geometry().left() <= field.right() && note->geometry().right() >= field.left());
+        QCOMPARE(object->cl_fOperand(0), nullptr);
+
+        // The zero taken out, the number goes in.
+        pressKey(Qt::Key_Home);
+        pressKey(Qt::Key_Right);
+        pressKey(Qt::Key_Delete);
+        QCOMPARE(name->text(), QStringLiteral("-10"));
+        QCOMPARE(name->property("textOK").toBool(), true);
+        pressKey(Qt::Key_Return);
+        QTRY_VERIFY(!p.form());
+        QVERIFY(object->cl_fOperand(0));
+        QCOMPARE(object->cl_fOperand(0)->cl_vName, QStringLiteral("-10"));
+        QCOMPARE(object->cl_fOperand(0)->cl_vDataType, QStringLiteral("Sbt"));
     }
 
     void powerOnRanges_data()
