@@ -5120,6 +5120,10 @@ address</translation>
         <source>Komut bu alana sığmıyor!</source>
         <translation>The command does not fit in this place!</translation>
     </message>
+    <message>
+        <source>Başında sıfır olan sayılar ondalık okundu: %1</source>
+        <translation>Numbers with leading zeros were read as decimal: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_libraryview</name>

@@ -3,6 +3,7 @@
 #include "ladder/editor/editor.h"
 
 #include "core/bannerkind.h"
+#include "core/operandgrammar.h"
 #include "core/operandmanager.h"
 #include "core/readcount.h"
 #include "core/savefiledialog.h"
@@ -190,8 +191,23 @@ void _cl_editor::cl_fLadImport()
     _cl_layer *page = item->cl_oLayer;
 
     QStringList created;
+    // Numbers written with leading zeros mean what they show, as in a paste:
+    // a constant "010" is the constant 10, a power-on value "010" is 10.
+    QStringList readAsDecimal;
+    const auto asDecimal = [&readAsDecimal](const QString &text) {
+        const QString decimal = cl_fDecimalText(text);
+        if (decimal != text)
+            readAsDecimal.append(QStringLiteral("%1 → %2").arg(text, decimal));
+        return decimal;
+    };
     for (const auto &stored : file.cl_vOperands) {
-        const bool known = cl_vOperandManager->cl_fFindOperand(stored->cl_vName) != nullptr;
+        QString name = stored->cl_vName;
+        if (stored->cl_vDataType == QLatin1String("Sbt")) {
+            name = asDecimal(name);
+            if (name != stored->cl_vName)
+                page->cl_vImportRenames.insert(stored->cl_vName, name);
+        }
+        const bool known = cl_vOperandManager->cl_fFindOperand(name) != nullptr;
         if (known && !isObjectState(*stored))
             continue; // the project's operand of that name serves the page
         _cl_operandDataDeger *operand = cl_vOperandManager->cl_fGetOrCreateOperand(QString());
@@ -201,12 +217,15 @@ void _cl_editor::cl_fLadImport()
         const QString madeName = operand->cl_vName;
         *operand = *stored;
         operand->cl_vSlot = slot;
+        operand->cl_vName = name;
+        if (!isObjectState(*stored) && stored->cl_vDataType != QLatin1String("Sbt"))
+            operand->cl_vPowerOnValue = asDecimal(stored->cl_vPowerOnValue);
         if (known) {
-            QString name = madeName;
-            for (int n = 1; cl_vOperandManager->cl_fFindOperand(name) != nullptr; ++n)
-                name = madeName + QLatin1Char('_') + QString::number(n);
-            operand->cl_vName = name;
-            page->cl_vImportRenames.insert(stored->cl_vName, name);
+            QString unique = madeName;
+            for (int n = 1; cl_vOperandManager->cl_fFindOperand(unique) != nullptr; ++n)
+                unique = madeName + QLatin1Char('_') + QString::number(n);
+            operand->cl_vName = unique;
+            page->cl_vImportRenames.insert(stored->cl_vName, unique);
         }
         created.append(operand->cl_vName);
     }
@@ -235,8 +254,10 @@ void _cl_editor::cl_fLadImport()
     const int records = int(file.cl_vOperands.size());
     const int taken = int(created.size());
     // The page came in: records not taken make it a warning, not a failure.
+    const QString decimal = _cl_layer::cl_fReadAsDecimalReport(readAsDecimal);
     emit cl_fUyar(tr("Alt program içeri aktarıldı") +
-                      _cl_readCount{records, taken, records - taken}.cl_fSuffix(_cl_readCount::Records),
+                      _cl_readCount{records, taken, records - taken}.cl_fSuffix(_cl_readCount::Records) +
+                      (decimal.isEmpty() ? QString() : QLatin1Char('\n') + decimal),
                   records == taken ? cl_cBannerSuccess : cl_cBannerWarning);
 }
 

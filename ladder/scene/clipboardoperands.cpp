@@ -6,10 +6,23 @@
 
 namespace lumera {
 
-_cl_operandDataDeger *_cl_clipboardOperands::cl_fResolve(const _cl_clipboardOperand &entry, bool isCall)
+QString _cl_clipboardOperands::cl_fAsDecimal(const QString &text)
+{
+    const QString decimal = cl_fDecimalText(text);
+    if (decimal != text)
+        cl_vChanges.readAsDecimal.append(QStringLiteral("%1 → %2").arg(text, decimal));
+    return decimal;
+}
+
+_cl_operandDataDeger *_cl_clipboardOperands::cl_fResolve(const _cl_clipboardOperand &copied, bool isCall)
 {
     if (!cl_vOperands)
         return nullptr;
+    // A constant means the number it shows ("010" is 10): it is found or made
+    // under that number's decimal text, as the operand pop-up would take it.
+    _cl_clipboardOperand entry = copied;
+    if (cl_fIsOperandConstant(entry.cl_vName))
+        entry.cl_vName = cl_fAsDecimal(entry.cl_vName);
     _cl_operandDataDeger *found = cl_vOperands->cl_fFindOperand(entry.cl_vName);
     if (isCall && !found)
         return cl_fByAddressOrNew(entry, isCall);
@@ -61,7 +74,7 @@ _cl_operandDataDeger *_cl_clipboardOperands::cl_fByAddressOrNew(const _cl_clipbo
     made->cl_vName = entry.cl_vName;
     made->cl_vDataType = entry.cl_vTypeName;
     made->cl_vText = entry.cl_vText;
-    made->cl_vPowerOnValue = entry.cl_vPowerOnValue;
+    made->cl_vPowerOnValue = cl_fAsDecimal(entry.cl_vPowerOnValue);
     made->cl_vDescription = entry.cl_vDescription;
     made->cl_vStoredInt = entry.cl_vStoredInt;
     made->cl_vSystemName = entry.cl_vSystemName;

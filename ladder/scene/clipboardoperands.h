@@ -27,6 +27,9 @@ struct _cl_pasteOperandChanges
     QList<Rename> renamed;
     QList<_cl_operandDataDeger *> created;
     QStringList emptied;
+    // Numbers of the copy written with leading zeros ("010"), which the paste
+    // read as the decimal numbers they show: each "010 → 10".
+    QStringList readAsDecimal;
 };
 
 // Finds or makes, in the target project, the operand that a pasted slot gets:
@@ -42,8 +45,10 @@ public:
     explicit _cl_clipboardOperands(_cl_operandManager *operands) : cl_vOperands(operands) {}
 
     // isCall: the pasted object calls a sub-program (commands 185 and 159),
-    // whose parameters are never recreated from the copy.
-    _cl_operandDataDeger *cl_fResolve(const _cl_clipboardOperand &entry, bool isCall);
+    // whose parameters are never recreated from the copy. A constant, and the
+    // power-on value of a variable made here, is read as the decimal number
+    // it shows (cl_fDecimalText).
+    _cl_operandDataDeger *cl_fResolve(const _cl_clipboardOperand &copied, bool isCall);
 
     static bool cl_fIsCall(int commandIndex)
     {
@@ -53,6 +58,8 @@ public:
     _cl_pasteOperandChanges cl_vChanges;
 
 private:
+    // The decimal text of a number, noted in cl_vChanges when it differs.
+    QString cl_fAsDecimal(const QString &text);
     _cl_operandDataDeger *cl_fByAddressOrNew(const _cl_clipboardOperand &entry, bool isCall);
     _cl_operandDataDeger *cl_fMade(_cl_operandDataDeger *record);
 

@@ -266,9 +266,14 @@ public:
     void cl_fPaste();
     // The clipboard text of the selected command objects.
     QString cl_fClipboardTextOfSelection() const;
-    // What a paste tells the user of the operands it renamed in this project
-    // and the copied ones it left empty; empty when it did neither.
+    // What a paste tells the user of the operands it renamed in this project,
+    // the copied ones it left empty and the numbers it read as decimal; empty
+    // when it did none of these.
     static QString cl_fPasteReport(const _cl_pasteOperandChanges &changes);
+    // The sentence that names numbers of a paste or an imported page written
+    // with leading zeros, each "010 → 10", which were read as decimal; empty
+    // for none.
+    static QString cl_fReadAsDecimalReport(const QStringList &changes);
 
     // Rows, deletion, labels, undo and the stacking order.
     void cl_fInsertRow();

@@ -52,7 +52,17 @@ QString _cl_layer::cl_fPasteReport(const _cl_pasteOperandChanges &changes)
         parts << tr("Yapıştırma bu projedeki operandları yeniden adlandırdı: %1").arg(listed(renames));
     if (!changes.emptied.isEmpty())
         parts << tr("Bu projede karşılığı olmayan operandlar boş bırakıldı: %1").arg(listed(changes.emptied));
+    const QString decimal = cl_fReadAsDecimalReport(changes.readAsDecimal);
+    if (!decimal.isEmpty())
+        parts << decimal;
     return parts.join(QStringLiteral(". "));
+}
+
+QString _cl_layer::cl_fReadAsDecimalReport(const QStringList &changes)
+{
+    if (changes.isEmpty())
+        return QString();
+    return tr("Başında sıfır olan sayılar ondalık okundu: %1").arg(listed(changes));
 }
 
 QString _cl_layer::cl_fClipboardTextOfSelection() const

@@ -275,6 +275,7 @@ private slots:
     void initTestCase();
     void exportedPageImportsIntoAnotherProject();
     void aClashingLocalIsRefused();
+    void numbersWithLeadingZerosComeInAsDecimal();
     void exportOnAFullDiskKeepsTheOldFile_data();
     void exportOnAFullDiskKeepsTheOldFile();
     void hostileFilesAreRefused_data();
@@ -408,6 +409,50 @@ void TestSubProgram::aClashingLocalIsRefused()
     QVERIFY(
         b.project.warned(QStringLiteral("Alt program içinde kullanılan aynı isimli operand var:Sayac"), 1));
     QVERIFY(Census(b.editor) == before);
+}
+
+// A page exported by an earlier version may hold a constant "010" and a
+// power-on value "007": they come in as the numbers they show (C would read
+// "010" as 8), the constant as the project's own 10 where it has one, and
+// the message says what was read so.
+void TestSubProgram::numbersWithLeadingZerosComeInAsDecimal()
+{
+    ProjectA a;
+    _cl_operandManager *ma = a.project.cl_vOperands;
+    _cl_operandDataDeger *octal = ma->cl_fGetOrCreateOperand(QStringLiteral("010"));
+    octal->cl_vDataType = QStringLiteral("Sbt");
+    _cl_operandDataDeger *delay = ma->cl_fGetOrCreateOperand(QStringLiteral("Gecikme"));
+    delay->cl_vDataType = QStringLiteral("Word");
+    delay->cl_vPowerOnValue = QStringLiteral("007");
+    a.page->cl_fCreateObject(kContact, QPointF(31.2, 380))->cl_fSetOperand(0, octal);
+    a.page->cl_fCreateObject(kContact, QPointF(121.2, 380))->cl_fSetOperand(0, delay);
+    const QString file = a.exportTo(a.project.path(QStringLiteral("Pompalar.lad")));
+
+    ProjectB b;
+    _cl_operandManager *mb = b.project.cl_vOperands;
+    _cl_operandDataDeger *ten = mb->cl_fGetOrCreateOperand(QStringLiteral("10"));
+    ten->cl_vDataType = QStringLiteral("Sbt");
+    b.import(file);
+    QVERIFY(saidImported(b.project));
+    QVERIFY2(b.project.cl_vWarnings.last().first.endsWith(
+                 QStringLiteral("\nBaşında sıfır olan sayılar ondalık okundu: 010 → 10, 007 → 7")),
+             qPrintable(b.project.cl_vWarnings.last().first));
+    _cl_layer *imported = b.editor->cl_oLayerList.last();
+    QStringList constants;
+    const _cl_operandDataDeger *delayIn = nullptr;
+    for (int n = 0; n < _cl_layer::cl_cTableSize; ++n)
+        if (const _cl_object *object = imported->cl_fObject(n)) {
+            const _cl_operandDataDeger *operand = object->cl_fOperand(0);
+            if (operand && operand->cl_vDataType == QLatin1String("Sbt"))
+                constants << (operand == ten ? QStringLiteral("the project's 10")
+                                             : QString(operand->cl_vName));
+            else if (operand && operand->cl_vName == QLatin1String("Gecikme"))
+                delayIn = operand;
+        }
+    QCOMPARE(constants, QStringList{"the project's 10"});
+    QVERIFY(!mb->cl_fFindOperand(QStringLiteral("010")));
+    QVERIFY(delayIn);
+    QCOMPARE(delayIn->cl_vPowerOnValue, QStringLiteral("7"));
 }
 
 void TestSubProgram::exportOnAFullDiskKeepsTheOldFile_data()

@@ -77,6 +77,7 @@ private slots:
     void aSoundRecordBesideABadOneIsPasted();
     void aPasteOntoAnOccupiedPlaceIsTakenBack();
     void refusals();
+    void numbersWithLeadingZerosArePastedAsDecimal();
     void pageObjectsKeepTheirPropertiesButNoPassword();
     void pageObjectBagsOffThePageAreDropped_data();
     void pageObjectBagsOffThePageAreDropped();
@@ -256,6 +257,12 @@ void TestClipboard::operandResolution_data()
                                               << "Sbt" << false << 1;
     QTest::newRow("a constant with an exponent") << 0 << operandFields(0, "-1.5E-3", "Sbt") << "-1.5E-3"
                                                  << "Sbt" << false << 1;
+    // The number it shows, not the octal number C would read.
+    QTest::newRow("a leading zero: the decimal number") << 0 << operandFields(0, "010", "Sbt") << "10"
+                                                        << "Sbt" << false << 1;
+    QTest::newRow("a negative one with a digit no octal number has")
+        << 0 << operandFields(0, "-08", "Sbt") << "-8"
+        << "Sbt" << false << 1;
     QTest::newRow("inf is a name, not a number")
         << 0 << operandFields(0, "inf", bit) << "inf" << bit << false << 1;
     QTest::newRow("input found by address and renamed")
@@ -536,6 +543,35 @@ void TestClipboard::refusals()
     QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.last().first, QStringLiteral("CPU Modülü tanımlanmamış!"));
     QCOMPARE(cl_vLayer->cl_fObjectCount(), 0);
     QCOMPARE(cl_vLayer->cl_vUndoStack->count(), 0);
+}
+
+// A rung copied as text and changed by hand before it is pasted back: a
+// constant and a new variable's power-on value with leading zeros are the
+// decimal numbers they show, an existing constant of that number serves the
+// slot, and the paste says what it read so.
+void TestClipboard::numbersWithLeadingZerosArePastedAsDecimal()
+{
+    _cl_operandDataDeger *ten = cl_vProject->operand(QStringLiteral("10"), QStringLiteral("Sbt"));
+    const int before = cl_vProject->cl_vOperands->cl_vUsedCount;
+    setClipboard(clipboardOf(
+        {objectRecord(0, 121.2, 160, 4, {operandFields(0, "010", "Sbt")}),
+         objectRecord(0, 221.2, 160, 5, {operandFields(0, "Pump", "Word", QString(), false, false, "007")}),
+         objectRecord(0, 321.2, 160, 6, {operandFields(0, "-0.5", "Sbt")})}));
+    PageView view(*cl_vLayer);
+    view.click(QPointF(166.2, 435));
+    view.key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(cl_vLayer->cl_fObjectCount(), 3);
+    QCOMPARE(cl_vLayer->cl_fObject(0)->cl_fOperand(0), ten);
+    const _cl_operandDataDeger *pump = cl_vLayer->cl_fObject(1)->cl_fOperand(0);
+    QVERIFY(pump);
+    QCOMPARE(pump->cl_vPowerOnValue, QStringLiteral("7"));
+    QCOMPARE(cl_vLayer->cl_fObject(2)->cl_fOperand(0)->cl_vName, QStringLiteral("-0.5"));
+    QCOMPARE(cl_vProject->cl_vOperands->cl_vUsedCount - before, 2);
+    QVERIFY(!cl_vProject->cl_vOperands->cl_fFindOperand(QStringLiteral("010")));
+    QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.size(), 1);
+    QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.last().first,
+             QStringLiteral("Başında sıfır olan sayılar ondalık okundu: 010 → 10, 007 → 7"));
+    QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.last().second, 0);
 }
 
 void TestClipboard::pageObjectsKeepTheirPropertiesButNoPassword()
