@@ -1,6 +1,7 @@
 #include "tables/operandexchange.h"
 
 #include "core/globalenv.h"
+#include "core/operandgrammar.h"
 #include "core/operandmanager.h"
 #include "platform/safesavefile.h"
 #include "tables/operandchecks.h"
@@ -130,6 +131,10 @@ _cl_operandExchange::_cl_readResult _cl_operandExchange::cl_fReadDataFile(const 
         ++result.cl_vRead;
         // Addresses belong to the project that wrote the file.
         record.cl_vModbusAddress = -1;
+        // A value with leading zeros is the decimal number it shows ("010"
+        // is 10, not the octal 8 C would make of it).
+        if (cl_fHasLeadingZero(record.cl_vPowerOnValue.trimmed()))
+            record.cl_vPowerOnValue = cl_fDecimalText(record.cl_vPowerOnValue.trimmed());
         const QString label = QStringLiteral(" : ") + record.cl_vName;
         QString error = _cl_operandChecks::cl_fNameError(record.cl_vName);
         if (error.isEmpty() && !_cl_operandChecks::cl_fIsDeclarableType(record.cl_vDataType))

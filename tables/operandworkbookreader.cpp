@@ -1,6 +1,7 @@
 #include "tables/operandworkbookreader.h"
 
 #include "core/globalenv.h"
+#include "core/operandgrammar.h"
 #include "core/operandmanager.h"
 #include "tables/operandchecks.h"
 #include "tables/workbook/workbook.h"
@@ -129,7 +130,9 @@ bool _cl_operandWorkbookReader::cl_fCheckRow(const _cl_workbook &book, int row, 
     plan.cl_vName = book.cl_fReadText(row, 1).trimmed();
     plan.cl_vDescription = book.cl_fReadText(row, 2);
     plan.cl_vType = book.cl_fReadText(row, 3).trimmed();
-    plan.cl_vPowerOn = book.cl_fReadText(row, 4).trimmed();
+    // A number with leading zeros is the decimal one it shows ("010" is 10,
+    // not the octal 8 C would make of it).
+    plan.cl_vPowerOn = cl_fDecimalText(book.cl_fReadText(row, 4).trimmed());
     const QString retentive = book.cl_fReadText(row, 5).trimmed();
     const QString modbus = book.cl_fReadText(row, 6).trimmed();
     const QString systemName = book.cl_fReadText(row, 7).trimmed();

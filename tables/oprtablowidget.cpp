@@ -1,6 +1,7 @@
 #include "tables/oprtablowidget.h"
 
 #include "core/globalenv.h"
+#include "core/operandgrammar.h"
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
 #include "core/savefiledialog.h"
@@ -391,7 +392,12 @@ bool _cl_OprTabloWidget::cl_fValidatePowerOn(_cl_operandDataDeger *operand, int 
     }
     if (!cl_fCheckPowerOnValue(operand, deger))
         return false;
-    operand->cl_vPowerOnValue = deger;
+    // Kept as the number the check read: "010" is 10 (C would take it for
+    // the octal 8), and the cell shows it so.
+    const QString value = cl_fHasLeadingZero(deger.trimmed()) ? cl_fDecimalText(deger.trimmed()) : deger;
+    operand->cl_vPowerOnValue = value;
+    if (value != deger)
+        cl_oGrid->cl_fSetEditStoredAs(value);
     operand->cl_vRetentive = false;
     cl_oGrid->cl_fSetCellText(ColRetentive, row, QStringLiteral("0"), true);
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/inputrefusal.h"
+#include "core/operandgrammar.h"
 #include "core/operandmanager.h"
 #include "tables/declgrid/lmdcheckbox.h"
 #include "tables/declgrid/lmdcombobox.h"
@@ -255,10 +256,16 @@ void _cl_rowtabloWidgetitem::cl_fPowerOnDegisti()
     _cl_operandDataDeger *operand = cl_fOperand();
     if (!operand)
         return;
-    if (cl_fPowerOnAccepted(cl_wPowerOn->text()))
+    if (cl_fPowerOnAccepted(cl_wPowerOn->text())) {
+        // Kept, and shown, as the number the check read: "010" is 10 (C
+        // would take it for the octal 8).
+        const QString typed = cl_wPowerOn->text().trimmed();
+        if (cl_fHasLeadingZero(typed))
+            cl_wPowerOn->setText(cl_fDecimalText(typed));
         operand->cl_vPowerOnValue = cl_wPowerOn->text();
-    else
+    } else {
         cl_wPowerOn->setText(QStringLiteral("0"));
+    }
 }
 
 void _cl_rowtabloWidgetitem::cl_fKaliciCheckClicked(bool durum)

@@ -355,6 +355,14 @@ void _cl_lmd_grid::cl_fSetEditAccepted(bool accepted)
         cl_oDelegate->cl_fSignalObject()->cl_vAccepted = accepted;
 }
 
+void _cl_lmd_grid::cl_fSetEditStoredAs(const QString &text)
+{
+    if (!cl_oDelegate)
+        return;
+    cl_oDelegate->cl_fSignalObject()->cl_vStoredAsSet = true;
+    cl_oDelegate->cl_fSignalObject()->cl_vStoredAs = text;
+}
+
 void _cl_lmd_grid::cl_fSetFixedWidth(double width)
 {
     setMinimumWidth(int(width));

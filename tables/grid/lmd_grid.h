@@ -81,6 +81,10 @@ public:
 
     // Called by a receiver of cl_sCellValidate; false refuses the pending edit.
     void cl_fSetEditAccepted(bool accepted);
+    // Called by a receiver of cl_sCellValidate that accepts the pending edit
+    // in another form than typed (a number as the page keeps it): the cell
+    // then shows that text.
+    void cl_fSetEditStoredAs(const QString &text);
     // Says at the cell why an edit was refused (a tool tip below it).
     void cl_fTellRefusal(int col, int row, const QString &reason);
     void cl_fSetFixedWidth(double width);

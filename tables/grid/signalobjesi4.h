@@ -6,7 +6,8 @@
 namespace lumera {
 
 // Carries the delegate's side of one pending edit: the accept flag the page
-// may clear while it hears the validation signal.
+// may clear while it hears the validation signal, and the text the page took
+// an accepted edit as, when that is not the text typed.
 class _cl_signalobjesi4 : public QObject
 {
     Q_OBJECT
@@ -15,6 +16,8 @@ public:
     using QObject::QObject;
 
     bool cl_vAccepted = false;
+    bool cl_vStoredAsSet = false;
+    QString cl_vStoredAs;
 
 signals:
     void cl_fqsellValidate(int col, int row, QString value, QString uniqad);

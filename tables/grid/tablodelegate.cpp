@@ -184,12 +184,14 @@ void _cl_tabloDelegate::cl_fCommitText(const QModelIndex &index, const QString &
         return;
     const QPersistentModelIndex target(index);
     cl_oSignal->cl_vAccepted = true;
+    cl_oSignal->cl_vStoredAsSet = false;
     emit cl_oSignal->cl_fqsellValidate(index.column(), index.row(), value, cell->cl_vRowKey);
     // The page may have refused, or rebuilt its rows while it answered.
     _cl_lmdCellData *stillThere = _cl_lmdModel::cl_fCellOf(target);
     if (!cl_oSignal->cl_vAccepted || !stillThere)
         return;
-    stillThere->cl_vText = value;
+    stillThere->cl_vText = cl_oSignal->cl_vStoredAsSet ? cl_oSignal->cl_vStoredAs : value;
+    cl_oSignal->cl_vStoredAsSet = false;
     _cl_lmdModel::cl_fCellChangedAt(target);
 }
 

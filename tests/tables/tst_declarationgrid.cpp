@@ -311,6 +311,13 @@ private slots:
         QTest::newRow("-5 on an Integer") << "Integer" << false << "-5"
                                           << "-5"
                                           << "-5";
+        // The number it shows, not the octal one C would make of it.
+        QTest::newRow("leading zeros on a Word") << "Word" << false << "0010"
+                                                 << "10"
+                                                 << "10";
+        QTest::newRow("-010 on an Integer") << "Integer" << false << "-010"
+                                            << "-10"
+                                            << "-10";
         QTest::newRow("text") << "Integer" << false << "abc"
                               << "0"
                               << "7";

@@ -186,6 +186,23 @@ private slots:
         QCOMPARE(source.names().size(), 8);
     }
 
+    // A data file of an earlier version may hold a power-on value with
+    // leading zeros: it comes in as the decimal number it shows.
+    void dataFileReadsLeadingZerosAsDecimal()
+    {
+        Project source;
+        source.declare(QStringLiteral("Delay"), QStringLiteral("Integer"), QStringLiteral("-010"));
+        source.path = file(QStringLiteral("zeros.zdq"));
+        source.press("pushButton_5");
+        Project target;
+        target.path = source.path;
+        target.filter = _cl_OprTabloWidget::cl_fDataFileFilter();
+        target.press("pushButton_6");
+        QCOMPARE(target.lastMessage(), fine(1, 1, "kayıt"));
+        QCOMPARE(target.manager->cl_fFindOperand(QStringLiteral("Delay"))->cl_vPowerOnValue,
+                 QStringLiteral("-10"));
+    }
+
     // "Dosyadan Al" lists only the files its filter names: a name typed
     // without that extension when writing gets it, so the file is found.
     void aWrittenNameTakesTheDataFileExtension_data()
@@ -855,6 +872,11 @@ private slots:
             << "Kalıcı hafıza değeri tanınmadı (\"Kalıcı\" olmalı)! :2" << "" << false;
         QTest::newRow("blanks around the power-on value")
             << QJsonObject{{"D2", " 7 "}} << none << none << "" << "7" << false;
+        // The number a reader of the sheet sees, not the octal one C would
+        // make of "010".
+        QTest::newRow("a power-on value with leading zeros")
+            << QJsonObject{{"D2", "010"}} << none << none << ""
+            << "10" << false;
         QTest::newRow("a number too large for a Byte")
             << QJsonObject{{"C2", "Byte"}, {"D2", 1e30}} << none << none
             << "Enerjilenme değeri veri tipi sınırları dışında! :2" << "" << false;

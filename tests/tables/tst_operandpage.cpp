@@ -275,6 +275,11 @@ private slots:
         QTest::newRow("real 0.5") << 0 << 0 << "Level" << 4 << "0.5" << true << "" << 0 << "Level"
                                   << "powerOn"
                                   << "0.5";
+        // The number it shows, not the octal one C would make of it.
+        QTest::newRow("power-on with leading zeros")
+            << 0 << 0 << "Motor1" << 4 << "0250" << true << "" << 0 << "Motor1"
+            << "powerOn"
+            << "250";
         QTest::newRow("word -1") << 0 << 0 << "Motor1" << 4 << "-1" << false
                                  << "Girilen enerjilenme değeri veri tipi sınırları dışında!" << 1 << "Motor1"
                                  << "powerOn"
@@ -614,6 +619,23 @@ private slots:
         } else {
             QVERIFY(cl_vMessages.isEmpty());
         }
+    }
+
+    // A power-on value typed with a leading zero is kept, and shown, as the
+    // number the table read it as.
+    void aPowerOnWithALeadingZeroShowsAsItsNumber()
+    {
+        makeProject(0);
+        cl_oPage->resize(1400, 600);
+        cl_oPage->show();
+        QVERIFY(QTest::qWaitForWindowExposed(cl_oPage));
+        typeInto(4, rowOf(QStringLiteral("Pump")), QStringLiteral("-010"));
+        QCOMPARE(cl_oManager->cl_fFindOperand(QStringLiteral("Pump"))->cl_vPowerOnValue,
+                 QStringLiteral("-10"));
+        QCOMPARE(cl_oPage->cl_oGrid->cl_fCellText(4, rowOf(QStringLiteral("Pump"))), QStringLiteral("-10"));
+        QVERIFY2(cl_vMessages.isEmpty(), qPrintable(cl_vMessages.value(0).text));
+        typeInto(4, rowOf(QStringLiteral("Pump")), QStringLiteral("25"));
+        QCOMPARE(cl_oPage->cl_oGrid->cl_fCellText(4, rowOf(QStringLiteral("Pump"))), QStringLiteral("25"));
     }
 
     void drivenByKeysAndMouse()
