@@ -378,6 +378,17 @@ QVector<RungResults::Row> shapeRows()
     const QString sealInVariables = QStringLiteral("Start:Bit Stop:Bit Motor:Bit");
     const QString rejoin = QStringLiteral("0(A) 0(B) 8(X) 89(N) 84(S,1,S) / <0 0(C)>2");
     const QString rejoinVariables = QStringLiteral("A:Bit B:Bit C:Bit X:Bit N:Integer S:Integer");
+    // A PID channel run by the manual/automatic command, its manual value
+    // 250; its period is far beyond the runs, so only the rung writes the
+    // output, never the PID.
+    const auto manualAutomatic = [](int channel) {
+        return QStringLiteral("199(%1,PV,SP,OUT,T,100,SV,ACT,ST,=Isitma,=Optimum,KP,KI,KD,AT,=Oransal,0) ; "
+                              "0(En) 209(%1,250)")
+            .arg(channel);
+    };
+    const QString pidVariables =
+        QStringLiteral("PV:Integer SP:Integer T:Integer=600000 SV:Bit ACT:Bit ST:Integer "
+                       "KP:Real KI:Real KD:Real AT:Bit");
     return {
         {"seal-in", "0(Start) 1(Stop) 6(Motor) / 0(Motor)>1", sealInVariables, "", sealIn},
         {"seal-in, its hold row drawn above", "0(Motor)>2 / 0(Start) 1(Stop) 6(Motor)", sealInVariables, "",
@@ -412,6 +423,13 @@ QVector<RungResults::Row> shapeRows()
          "En:Bit Q:Bit P:Bit R:Bit", "", "En=1 > Q=1 P=0 R=1 ; En=0 > Q=0 P=1 R=1"},
         {"a jump to a label below the first row of its rung", "0(J) 36(6) ; 0(B) 6(Q) / 37(6) 0(C)>1",
          "J:Bit B:Bit C:Bit Q:Bit", "", "B=1 > Q=1 ; B=0 J=1 > Q=0 ; J=0 C=1 > Q=1 ; C=0 > Q=0"},
+        {"PID manual/automatic writes its manual value only without power", manualAutomatic(7),
+         "En:Bit OUT:Integer " + pidVariables, "",
+         "En=1 OUT=400 > OUT=400 ACT=1 ; > OUT=400 ; En=0 > OUT=250 ACT=0 ; OUT=400 > OUT=250 ; "
+         "En=1 OUT=600 > OUT=600 ACT=1"},
+        {"PID manual/automatic with power from the start leaves the output alone", manualAutomatic(8),
+         "En:Bit=1 OUT:Integer=400 " + pidVariables, "",
+         "> OUT=400 ACT=1 ; > OUT=400 ; > OUT=400 ; > OUT=400 ; > OUT=400 ACT=1"},
     };
 }
 

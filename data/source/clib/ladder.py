@@ -792,6 +792,10 @@ PID_DEFINES = "\n".join([
 PID_ACTIVE = "def_[Par0]pid_aktifpasif"
 PID_ACTIVE_CODE = {"NotCode": work(PID_ACTIVE) + " = 0;", "CodeBlokBas": work(PID_ACTIVE) + " = 1;",
                    "ifsonu": PID_ACTIVE + " = " + work(PID_ACTIVE) + ";"}
+# The manual value goes into the output only once the rung has decided that
+# the channel is not running: written at the rung's start it would overwrite
+# what the PID computes in every scan of automatic operation too.
+PID_MANUAL = "if (!" + work(PID_ACTIVE) + ") def_[Par0]pid_OutOperand = (Par1);"
 PID_SETUP_CODE = {"defineCode": PID_DEFINES,
                   "NotCode": "(Par17) = (Par5); (Par18) = (Par9); (Par19) = (Par10); (Par20) = (Par15);"}
 SETUP_HINT = ("PID kanalının değişkenlerini tanımlar; kanal, derlemede bir kez PID sürücüsüne kurulur.",
@@ -850,8 +854,7 @@ command(209, "PIDMAN", ("PID el/otomatik", "PID manual/automatic"), ("PIDEL", "P
          "Runs the PID channel automatically while the power is on; without power writes the manual value "
          "into the output."), SEC_PID, [PID_NO(), s(("El değeri (‰)", "Manual (‰)"), INT_C, "MAN")], tag="PID3",
         family="pidcalis",
-        code={"NotCode": work(PID_ACTIVE) + " = 0; def_[Par0]pid_OutOperand = (Par1);",
-              "CodeBlokBas": work(PID_ACTIVE) + " = 1;", "ifsonu": PID_ACTIVE_CODE["ifsonu"]})
+        code=dict(PID_ACTIVE_CODE, ifsonu=PID_ACTIVE_CODE["ifsonu"] + " " + PID_MANUAL))
 command(202, "PIDRAMP", ("Set değeri rampası", "Set value ramp"), ("RAMPA", "RAMP"),
         ("Akış varken PID set değerini saniyede verilen adımla hedefe yaklaştırır.",
          "While the power is on, moves the PID set value towards the target by the given step per second."),
