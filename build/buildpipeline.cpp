@@ -267,26 +267,44 @@ QString _cl_buildPipeline::cl_fCompilerErrorText(const QString &line)
 
 // A compiler's error is one plain line of the list, with its file and line;
 // one about ladder.c inside a C program names that program and the line of
-// its own text, and leads there. Other lines that name an error (the
-// simulator's own) go to the list as they are.
+// its own text, and leads there; one about a line a ladder object wrote
+// names its page, rung and command, and leads to the object. Other lines
+// that name an error (the simulator's own) go to the list as they are. A
+// line the list shows already is not shown again.
 void _cl_buildPipeline::cl_fCompilerErrorLine(const QString &line)
 {
+    const auto add = [this](int first, int second, const QString &text, int kind) {
+        if (cl_vCompilerLinesShown.contains(text))
+            return;
+        cl_vCompilerLinesShown.insert(text);
+        cl_vBuild->cl_fAddFindEntry(first, second, text, kind);
+    };
     static const QRegularExpression place(QStringLiteral("^\\s*(?:[^:]*[/\\\\])?ladder\\.c:(\\d+):"));
     const QRegularExpressionMatch match = place.match(line);
+    // The compiler's words without its place in the generated file.
+    static const QRegularExpression message(QStringLiteral(
+        "^\\s*(?:[^:]*[/\\\\])?ladder\\.c:\\d+:(?:\\d+:)?\\s*(?:fatal )?(?:error:)?\\s*(.*)$"));
+    const QString words = message.match(line).captured(1).trimmed();
     int ownLine = 0;
     QString name;
     const int program =
         match.hasMatch() ? cl_vGen->cl_fCProgramAtLine(match.captured(1).toInt(), &ownLine, &name) : -1;
-    if (program < 0) {
-        cl_vBuild->cl_fAddFindEntry(-1, 0, cl_fCompilerErrorText(line), -1);
+    if (program >= 0) {
+        add(program, ownLine,
+            tr("Derleyici hatası: C alt programı \"%1\", satır %2: %3")
+                .arg(name, QString::number(ownLine), words),
+            1);
         return;
     }
-    // The compiler's words without its place in the generated file.
-    static const QRegularExpression message(QStringLiteral(
-        "^\\s*(?:[^:]*[/\\\\])?ladder\\.c:\\d+:(?:\\d+:)?\\s*(?:fatal )?(?:error:)?\\s*(.*)$"));
-    const QString text = tr("Derleyici hatası: C alt programı \"%1\", satır %2: %3")
-                             .arg(name, QString::number(ownLine), message.match(line).captured(1).trimmed());
-    cl_vBuild->cl_fAddFindEntry(program, ownLine, text, 1);
+    const _cl_lineOrigin origin =
+        match.hasMatch() ? cl_vGen->cl_fOriginOfLine(match.captured(1).toInt()) : _cl_lineOrigin();
+    const QString object = cl_vGen->cl_fOriginText(origin);
+    if (object.isEmpty()) {
+        add(-1, 0, cl_fCompilerErrorText(line), -1);
+        return;
+    }
+    add(origin.cl_vPage, origin.cl_vItem,
+        tr("Derleyici hatası: %1: %2 (ladder.c:%3)").arg(object, words, match.captured(1)), 0);
 }
 
 // ---- The pipeline ------------------------------------------------------------------------
@@ -381,6 +399,7 @@ bool _cl_buildPipeline::cl_fRunStep(Step step, int cpuType)
     const QString tool = step == Step::Objcopy ? QStringLiteral("arm-none-eabi-objcopy")
                          : step == Step::Size  ? QStringLiteral("arm-none-eabi-size")
                                                : QStringLiteral("arm-none-eabi-gcc");
+    cl_fToolRunStarts();
     return cl_oRunner->cl_fRunTool(cl_fToolPath(tool), cl_fStepArguments(step, cpuType),
                                    cl_fCompilerFolder());
 }

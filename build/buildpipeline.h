@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QProcess>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -210,6 +211,8 @@ private:
     bool cl_fRunStep(Step step, int cpuType = 0);
     bool cl_fDriver(Step compile, Step link, int cpuType, const char *const messages[3]);
     void cl_fCompilerErrorLine(const QString &line);
+    // A tool run starts: the find list has shown none of its lines yet.
+    void cl_fToolRunStarts() { cl_vCompilerLinesShown.clear(); }
     bool cl_fRunCipherTool();
     void cl_fMessage(const QString &text, int level);
     // The message of a failed USB update: the system's reason, and that the
@@ -219,6 +222,10 @@ private:
     // since the banner goes after a few seconds, in the find list as well.
     void cl_fSimulatorFailure(const QString &text);
 
+    // The lines the find list shows of the tool run under way: a compiler
+    // names a line again for each fault on it (a constant twice on a line,
+    // the columns apart), the list once.
+    QSet<QString> cl_vCompilerLinesShown;
     _cl_codeGenerator *cl_vGen;
     _cl_buildHost *cl_vBuild;
     _cl_pipelineHost *cl_vHost;

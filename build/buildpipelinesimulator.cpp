@@ -64,12 +64,14 @@ void _cl_buildPipeline::cl_fSimulatorFailure(const QString &text)
 
 bool _cl_buildPipeline::cl_fSimCompile()
 {
+    cl_fToolRunStarts();
     return cl_oRunner->cl_fRunTool(cl_fToolPath(QStringLiteral("gcc")), simulatorCompileArguments(),
                                    cl_fCompilerFolder());
 }
 
 bool _cl_buildPipeline::cl_fSimLink()
 {
+    cl_fToolRunStarts();
     return cl_oRunner->cl_fRunTool(cl_fToolPath(QStringLiteral("gcc")), simulatorLinkArguments(),
                                    cl_fCompilerFolder());
 }

@@ -63,14 +63,15 @@ void _cl_codeGenerator::cl_fAppendCodeLine(const QString &text)
 
 void _cl_codeGenerator::cl_fAppendCode(const QString &text)
 {
-    if (!text.contains(QLatin1Char('\r'))) {
-        cl_vGeneratedCode += text;
-        return;
-    }
     QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (lines.contains(QLatin1Char('\r'))) {
+        lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
     cl_vGeneratedCode += lines;
+    // A line belongs to what was being appended when its line feed came.
+    for (int ends = lines.count(QLatin1Char('\n')); ends > 0; --ends)
+        cl_vLineOrigins.append(cl_vAppendOrigin);
 }
 
 void _cl_codeGenerator::cl_fBuildError(int page, int item, const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "build/lineorigins.h"
 #include "build/rungshape.h"
 #include "core/operandgrammar.h"
 #include "core/panelimage.h"
@@ -169,6 +170,14 @@ public:
     // The panel tables of a controller with an operator screen, appended to
     // the program text.
     void cl_fHMICompile();
+    // Where a line of the program text (counted from 1) comes from: the
+    // object that wrote it, or for a line of a page's function no object
+    // wrote (a brace of the walk's own), the object whose line stands last
+    // before it there; a line of the frames has no origin.
+    _cl_lineOrigin cl_fOriginOfLine(int line) const;
+    // An origin in the user's words: page name, rung and command
+    // ("Ana / satır 3 / Taşı"); empty for a line of no object.
+    QString cl_fOriginText(const _cl_lineOrigin &origin) const;
     // Writes the program text into the data folder's compiler folder under
     // that name, as UTF-8. The file of an earlier build is removed first, so
     // that a failed write never leaves it to be compiled as if it were new;
@@ -212,6 +221,8 @@ public:
         QString cl_vName;
     };
     QList<CProgramLines> cl_vCProgramLines;
+    // The origin of every line of the program text, in its order.
+    QVector<_cl_lineOrigin> cl_vLineOrigins;
 
     // Lists of the pre-build pass.
     QStringList cl_vIncludeNames;
@@ -278,6 +289,10 @@ private:
     }
     // Whether a line stands on the page or in the rung being generated.
     bool cl_fOnPage(const _cl_layer *page, const QString &line) const;
+    // The origin of what an object (or, for null, the pass itself) writes
+    // into the rung being generated, and a list entry appended with it.
+    _cl_lineOrigin cl_fOriginOf(const _cl_object *object) const;
+    void cl_fAppendFrom(QStringList &list, const QString &entry, const _cl_object *object);
     // A work Bit of the pass, declared as a generated variable.
     QString cl_fPassBit(const QString &kind);
     // Constants of the object's slots that C could not read where the
@@ -297,7 +312,11 @@ private:
     // Program text.
     QString cl_fReadTemplate(const QString &path, const char *missingText);
     bool cl_fModbusTables();
+    // Appends a list's entries, each line with its entry's origin (a list
+    // of the pre-build pass) or with the page whose function is being
+    // written; lines a template placed among its own find theirs by text.
     void cl_fAppendLines(const QStringList &lines);
+    void cl_fAppendTemplateLines(const QStringList &lines, const QHash<QString, _cl_lineOrigin> &byText);
     // Validation.
     // The names the program declares once, kept in the project's list.
     bool cl_fHasMarker(const QString &marker) const;
@@ -315,6 +334,10 @@ private:
     bool cl_vBlocking = false;
 
     _cl_buildHost *cl_vHost;
+    // The origins of the pre-build pass's list entries, and the origin the
+    // program text's next lines get.
+    _cl_lineOrigins cl_vOrigins;
+    _cl_lineOrigin cl_vAppendOrigin;
     int cl_vCurrentPage = -1; // index of the page the pre-build pass walks
     RungLines cl_vRung;       // the rung being generated
     const _cl_rung *cl_vRungShape = nullptr;

@@ -7,12 +7,15 @@
 #include "build/codegenerator.h"
 #include "build/codetemplates.h"
 #include "build/cpuversions.h"
+#include "build/lineorigins.h"
+#include "core/commanddef.h"
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/texttemplate.h"
 #include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
 #include "platform/safesavefile.h"
 
 #include <QDebug>
@@ -93,8 +96,53 @@ int _cl_codeGenerator::cl_fImageRevision() const
 
 void _cl_codeGenerator::cl_fAppendLines(const QStringList &lines)
 {
-    for (const QString &line : lines)
+    const _cl_lineOrigin around = cl_vAppendOrigin;
+    for (int i = 0; i < lines.size(); ++i) {
+        const _cl_lineOrigin origin = cl_vOrigins.cl_fOf(lines, i);
+        cl_vAppendOrigin = origin.cl_fIsObject() ? origin : around;
+        cl_fAppendCodeLine(lines.at(i));
+    }
+    cl_vAppendOrigin = around;
+}
+
+void _cl_codeGenerator::cl_fAppendTemplateLines(const QStringList &lines,
+                                                const QHash<QString, _cl_lineOrigin> &byText)
+{
+    const _cl_lineOrigin around = cl_vAppendOrigin;
+    for (const QString &line : lines) {
+        cl_vAppendOrigin = byText.value(line, around);
         cl_fAppendCodeLine(line);
+    }
+    cl_vAppendOrigin = around;
+}
+
+_cl_lineOrigin _cl_codeGenerator::cl_fOriginOfLine(int line) const
+{
+    if (line < 1 || line > cl_vLineOrigins.size())
+        return _cl_lineOrigin();
+    const _cl_lineOrigin origin = cl_vLineOrigins.at(line - 1);
+    if (origin.cl_fIsObject() || origin.cl_vPage < 0)
+        return origin;
+    // A line the walk wrote around the objects' own (a closing brace):
+    // the object before it in the page's function made the compiler get
+    // there.
+    for (int i = line - 2; i >= 0 && cl_vLineOrigins.at(i).cl_vPage == origin.cl_vPage; --i)
+        if (cl_vLineOrigins.at(i).cl_fIsObject())
+            return cl_vLineOrigins.at(i);
+    return origin;
+}
+
+QString _cl_codeGenerator::cl_fOriginText(const _cl_lineOrigin &origin) const
+{
+    const QList<_cl_layer *> pages = cl_vHost->cl_fBuildPages();
+    const _cl_layer *page = origin.cl_fIsObject() ? pages.value(origin.cl_vPage) : nullptr;
+    const _cl_object *object = page ? page->cl_fObject(origin.cl_vItem) : nullptr;
+    if (!object)
+        return QString();
+    return tr("%1 / satır %2 / %3")
+        .arg(page->cl_vName)
+        .arg(origin.cl_vRung)
+        .arg(object->cl_vCommandDef->cl_fNameText());
 }
 
 QString _cl_codeGenerator::cl_fReadTemplate(const QString &path, const char *missingText)
@@ -120,6 +168,8 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
     const QString partAdd =
         cl_fReadTemplate(QStringLiteral("compiler/newplcheaderpartadd.c"), "lmdek dosya yok");
     cl_vGeneratedCode.clear();
+    cl_vLineOrigins.clear();
+    cl_vAppendOrigin = _cl_lineOrigin();
     cl_vCProgramLines.clear();
     cl_vPanelResources = _cl_panelResources();
     const int revision = cl_fImageRevision();
@@ -184,13 +234,17 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
     cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("module_info")));
     cl_fAppendLines(cl_vModuleFunctionLines);
     cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("separator")));
-    cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("millisecond"), {},
-                                         {{QStringLiteral("LINES"), cl_vMsLines}}));
+    cl_fAppendTemplateLines(codetemplates::lines(kLadderTemplates, QStringLiteral("millisecond"), {},
+                                                 {{QStringLiteral("LINES"), cl_vMsLines}}),
+                            cl_vOrigins.cl_fByText(cl_vMsLines));
 
     // Function blocks of every page, then the C programs.
     const QList<_cl_layer *> pages = cl_vHost->cl_fBuildPages();
-    for (const _cl_layer *page : pages)
-        cl_fAppendLines(page->cl_vFunctionLines);
+    for (int p = 0; p < pages.size(); ++p) {
+        cl_vAppendOrigin.cl_vPage = p;
+        cl_fAppendLines(pages.at(p)->cl_vFunctionLines);
+    }
+    cl_vAppendOrigin = _cl_lineOrigin();
     cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("separator")));
     _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
     for (const _cl_buildHost::CProgram &program : cl_vHost->cl_fCPrograms()) {
@@ -233,12 +287,20 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
                                                  {{QStringLiteral("CALLS"), calls}}));
             cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("millisecond_edge")));
             cl_fAppendCode(cl_vPidCycleLines.join(QString()));
-            cl_fAppendCode(cl_vMainLoopHeaderLines.join(QString()) + QLatin1Char('\n'));
+            // Joined as they stand: a line belongs to the entry that ends it.
+            for (int i = 0; i < cl_vMainLoopHeaderLines.size(); ++i) {
+                cl_vAppendOrigin = cl_vOrigins.cl_fOf(cl_vMainLoopHeaderLines, i);
+                cl_fAppendCode(cl_vMainLoopHeaderLines.at(i));
+            }
+            cl_vAppendOrigin = _cl_lineOrigin();
+            cl_fAppendCode(QStringLiteral("\n"));
         }
+        cl_vAppendOrigin.cl_vPage = p;
         cl_fAppendLines(page->cl_vResetLines);
         cl_fAppendLines(page->cl_vProgramLines);
         if (p == 0)
             cl_fAppendLines(cl_vLadderSonuLines);
+        cl_vAppendOrigin = _cl_lineOrigin();
         cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("page_end")));
     }
 

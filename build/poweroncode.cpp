@@ -142,10 +142,9 @@ void _cl_codeGenerator::cl_fDataLogInitCode()
 
 void _cl_codeGenerator::cl_fGeneratePowerOnFunctions()
 {
-    const QStringList lines = codetemplates::lines(kPowerOnTemplates, QStringLiteral("power_on_functions"),
-                                                   {}, {{QStringLiteral("FNINIT"), cl_vFnInitLines}});
-    for (const QString &line : lines)
-        cl_fAppendCodeLine(line);
+    cl_fAppendTemplateLines(codetemplates::lines(kPowerOnTemplates, QStringLiteral("power_on_functions"), {},
+                                                 {{QStringLiteral("FNINIT"), cl_vFnInitLines}}),
+                            cl_vOrigins.cl_fByText(cl_vFnInitLines));
 }
 
 void _cl_codeGenerator::cl_fGenerateSetFromPowerOn()

@@ -53,6 +53,7 @@ void _cl_codeGenerator::cl_fPreBuildPass(int mode)
     cl_vReported.clear();
     cl_vBuildNotes.clear();
     cl_vNoted.clear();
+    cl_vOrigins.cl_fClear();
     cl_vGeneratedVariables.clear();
     cl_vMsLines.clear();
     cl_vFnInitLines.clear();
@@ -87,8 +88,12 @@ void _cl_codeGenerator::cl_fPreBuildPass(int mode)
         page->cl_vFunctionLines.clear();
         page->cl_vProgramLines.clear();
         page->cl_vResetLines.clear();
+        for (const QStringList *list :
+             {&page->cl_vFunctionLines, &page->cl_vProgramLines, &page->cl_vResetLines})
+            cl_vOrigins.cl_fForget(*list);
 
         cl_vBlokSonuLines.clear();
+        cl_vOrigins.cl_fForget(cl_vBlokSonuLines);
         cl_vPageLabels.clear();
         cl_vPageJumps.clear();
         const _cl_rungShape shape(page);
@@ -97,7 +102,7 @@ void _cl_codeGenerator::cl_fPreBuildPass(int mode)
             if (cl_vEksikParametre)
                 break;
         }
-        page->cl_vProgramLines += cl_vBlokSonuLines;
+        cl_vOrigins.cl_fAppendList(page->cl_vProgramLines, cl_vBlokSonuLines);
         if (cl_vEksikParametre)
             break;
         cl_fCheckJumps(page);
@@ -139,15 +144,36 @@ void _cl_codeGenerator::cl_fGenerateRung(_cl_layer *page, const _cl_rung &rung, 
         cl_fRungLines(RungBody, codetemplates::lines(kPrebuildTemplates, QStringLiteral("condition_close")),
                       nullptr);
     }
-    for (const QStringList &part : cl_vRung.cl_vParts)
-        page->cl_vProgramLines += part;
+    for (QStringList &part : cl_vRung.cl_vParts) {
+        cl_vOrigins.cl_fAppendList(page->cl_vProgramLines, part);
+        cl_vOrigins.cl_fForget(part);
+    }
     cl_vRung = RungLines();
 }
 
 void _cl_codeGenerator::cl_fRungLines(RungPart part, const QStringList &lines, const _cl_object *object)
 {
-    Q_UNUSED(object)
-    cl_vRung.cl_vParts[part] += lines;
+    cl_vOrigins.cl_fAppend(cl_vRung.cl_vParts[part], lines, cl_fOriginOf(object));
+}
+
+_cl_lineOrigin _cl_codeGenerator::cl_fOriginOf(const _cl_object *object) const
+{
+    _cl_lineOrigin origin;
+    origin.cl_vPage = cl_vCurrentPage;
+    origin.cl_vItem = object ? object->cl_vItemNo : -1;
+    // The rung is named by the row the page numbers beside its topmost start
+    // (the object stands its picture's offset below the row's grid point).
+    if (cl_vRungShape && !cl_vRungShape->cl_vStarts.isEmpty()) {
+        const _cl_object *start = cl_vRungShape->cl_vStarts.first();
+        origin.cl_vRung =
+            int((start->pos().y() - start->cl_vCommandDef->cl_vPictureYOffset) / _cl_layer::cl_cRowPitch) + 1;
+    }
+    return origin;
+}
+
+void _cl_codeGenerator::cl_fAppendFrom(QStringList &list, const QString &entry, const _cl_object *object)
+{
+    cl_vOrigins.cl_fAppend(list, entry, cl_fOriginOf(object));
 }
 
 bool _cl_codeGenerator::cl_fOnPage(const _cl_layer *page, const QString &line) const
@@ -199,11 +225,11 @@ void _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *obje
     ++cl_vFnCounter;
     cl_fCheckSlotConstants(cl_vCurrentPage, object);
 
-    cl_vMainLoopHeaderLines.append(object->cl_fMainLoopHeader(n, mode));
+    cl_fAppendFrom(cl_vMainLoopHeaderLines, object->cl_fMainLoopHeader(n, mode), object);
 
     const QString blockEnd = object->cl_fBlokSonu(n, mode);
     if (!cl_vBlokSonuLines.contains(blockEnd) && !cl_fOnPage(page, blockEnd))
-        cl_vBlokSonuLines.append(blockEnd);
+        cl_fAppendFrom(cl_vBlokSonuLines, blockEnd, object);
 
     // Once a rung: the rung-end statements of one operand's work value
     // stand after every rung that computes it, so that the rungs below see
@@ -213,11 +239,11 @@ void _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *obje
         cl_fRungLine(RungEnd, rungEnd, object);
 
     if (!object->cl_vCodeMsDone) {
-        cl_vMsLines.append(object->cl_fCodeMs(n, mode));
+        cl_fAppendFrom(cl_vMsLines, object->cl_fCodeMs(n, mode), object);
         object->cl_vCodeMsDone = true;
     }
     if (!object->cl_vFnInitDone) {
-        cl_vFnInitLines.append(object->cl_fFnInitCode(n, mode));
+        cl_fAppendFrom(cl_vFnInitLines, object->cl_fFnInitCode(n, mode), object);
         object->cl_vFnInitDone = true;
     }
 
@@ -233,10 +259,10 @@ void _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *obje
 
     const QString define = object->cl_fDefineCode(n, mode);
     if (!define.isEmpty() && !cl_vDefineCodeLines.contains(define))
-        cl_vDefineCodeLines.append(define);
+        cl_fAppendFrom(cl_vDefineCodeLines, define, object);
     const QString ladderEnd = object->cl_fLadderSonu(n, mode);
     if (!ladderEnd.isEmpty() && !cl_vLadderSonuLines.contains(ladderEnd))
-        cl_vLadderSonuLines.append(ladderEnd);
+        cl_fAppendFrom(cl_vLadderSonuLines, ladderEnd, object);
 
     if (command == kJumpCommand) {
         // The jump is asked for where the rung reaches it and taken after
@@ -267,12 +293,14 @@ void _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *obje
         const QHash<QString, QString> values{{QStringLiteral("N"), number},
                                              {QStringLiteral("FLAG"), flag},
                                              {QStringLiteral("FNCODE"), object->cl_fFnCode(n, mode)}};
-        page->cl_vResetLines.append(
-            codetemplates::line(kPrebuildTemplates, QStringLiteral("flag_reset"), values));
+        cl_fAppendFrom(page->cl_vResetLines,
+                       codetemplates::line(kPrebuildTemplates, QStringLiteral("flag_reset"), values), object);
         cl_fRungLine(RungBody, codetemplates::line(kPrebuildTemplates, QStringLiteral("call"), values),
                      object);
-        page->cl_vFunctionLines +=
-            codetemplates::lines(kPrebuildTemplates, QStringLiteral("function_block"), values);
+        cl_vOrigins.cl_fAppend(
+            page->cl_vFunctionLines,
+            codetemplates::lines(kPrebuildTemplates, QStringLiteral("function_block"), values),
+            cl_fOriginOf(object));
     }
 
     const QString condition = object->cl_fCode(n, mode);

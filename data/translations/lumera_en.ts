@@ -742,6 +742,10 @@ timer!</translation>
         <source>%1 operandının enerjilenme değeri %2 artık ondalık okunuyor: %3</source>
         <translation>The power-on value %2 of the operand %1 is now read as decimal: %3</translation>
     </message>
+    <message>
+        <source>%1 / satır %2 / %3</source>
+        <translation>%1 / rung %2 / %3</translation>
+    </message>
 </context>
 <context>
     <name>_cl_contactDirectionQuestion</name>
@@ -3666,6 +3670,10 @@ used</translation>
     <message>
         <source>Derleyici hatası: C alt programı &quot;%1&quot;, satır %2: %3</source>
         <translation>Compiler error: C sub-program &quot;%1&quot;, line %2: %3</translation>
+    </message>
+    <message>
+        <source>Derleyici hatası: %1: %2 (ladder.c:%3)</source>
+        <translation>Compiler error: %1: %2 (ladder.c:%3)</translation>
     </message>
 </context>
 <context>

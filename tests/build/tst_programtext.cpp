@@ -1,13 +1,15 @@
 // The program generator: the whole C text of a fixture project against
 // golden files written from the placement rules, with template parts that
 // only name themselves; the revision define, the template folder of each CPU
-// family, the Modbus address tables and their bounds, the power-on pages and
-// the panel tables.
+// family, the Modbus address tables and their bounds, the power-on pages,
+// the panel tables, and the object, page and rung each line comes from.
 #include "build/buildsources.h"
+#include "core/commanddef.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
 #include "tests/build/programfixture.h"
 #include "tests/support/testenvironment.h"
 
@@ -95,6 +97,8 @@ private slots:
     void settingExamples_data();
     void settingExamples();
     void pagesWithoutFunctions();
+    void everyLineKnowsWhereItCameFrom_data();
+    void everyLineKnowsWhereItCameFrom();
     void pageNamesStayOutOfTheProgram();
     void panelTables();
     void onlyControllersWithAScreenGetPanelTables();
@@ -406,6 +410,71 @@ void TestProgramText::settingExamples()
         QVERIFY(text.startsWith(lines));
     if (!p.cl_vPanelDesigner)
         QVERIFY(!text.contains(QLatin1String("IOCTL_COM_MBSLAVEINIT")));
+}
+
+// A line of the program text leads back to the object that wrote it, with
+// its page and the rung (the row the page numbers beside the rung's start):
+// the objects' own lines, the braces the walk writes around them, the
+// function of a function block and its flag's reset, the lines that the 1 ms
+// function and the power-on functions carry among their own. The frames'
+// own lines lead nowhere.
+void TestProgramText::everyLineKnowsWhereItCameFrom_data()
+{
+    QTest::addColumn<QString>("line"); // the first line of the text that is this one
+    QTest::addColumn<int>("page");     // -1: no object
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("operand"); // the object's first operand
+    QTest::addColumn<int>("rung");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a condition") << "if (mem->var_Int.Sayi == (0))" << 1 << 6 << "Sayi" << 2
+                                 << "Sayfa1 / satır 2 / Eşit";
+    QTest::newRow("a coil's rung start")
+        << "mem->var_bit.Hazir = 0;// out" << 1 << 1 << "Hazir" << 2 << "Sayfa1 / satır 2 / Bobin";
+    QTest::newRow("a contact fed by the rail")
+        << "if (mem->var_bit.Motor)" << 0 << 0 << "Motor" << 3 << "Sayfa0 / satır 3 / Açık kontak";
+    QTest::newRow("a function block's call")
+        << "fn5();" << 0 << 4 << "Sayi" << 3 << "Sayfa0 / satır 3 / Sayaç";
+    QTest::newRow("its function") << "void fn5(void)" << 0 << 4 << "Sayi" << 3 << "Sayfa0 / satır 3 / Sayaç";
+    QTest::newRow("its body") << "mem->var_Int.Sayi++;" << 0 << 4 << "Sayi" << 3
+                              << "Sayfa0 / satır 3 / Sayaç";
+    QTest::newRow("its flag's reset")
+        << "mem->kybfn5=0;" << 0 << 4 << "Sayi" << 3 << "Sayfa0 / satır 3 / Sayaç";
+    QTest::newRow("a line of the 1 ms function")
+        << "if (mem->tempvar_6_3 && mem->var_Int.Gecen < (100)) mem->var_Int.Gecen++;" << 0 << 3 << "Gecen"
+        << 5 << "Sayfa0 / satır 5 / Zamanlayıcı";
+    QTest::newRow("a line of the frames") << "void pidOutfn1(void)" << -1 << 0 << "" << 0 << "";
+}
+
+void TestProgramText::everyLineKnowsWhereItCameFrom()
+{
+    QFETCH(QString, line);
+    QFETCH(int, page);
+    QFETCH(int, command);
+    QFETCH(QString, operand);
+    QFETCH(int, rung);
+    QFETCH(QString, named);
+    BuildProject p;
+    buildProgramFixture(p, 0);
+    p.generateLists();
+    QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+    const QStringList lines = p.cl_vGen.cl_vGeneratedCode.split(QLatin1Char('\n'));
+    QCOMPARE(p.cl_vGen.cl_vLineOrigins.size(), lines.size() - 1); // the text ends with a line feed
+    const int number = int(lines.indexOf(line)) + 1;
+    QVERIFY2(number > 0, qPrintable(line));
+
+    const _cl_lineOrigin origin = p.cl_vGen.cl_fOriginOfLine(number);
+    QCOMPARE(p.cl_vGen.cl_fOriginText(origin), named);
+    if (page < 0) {
+        QVERIFY(!origin.cl_fIsObject());
+        return;
+    }
+    QCOMPARE(origin.cl_vPage, page);
+    const _cl_object *object = p.cl_fBuildPages().at(page)->cl_fObject(origin.cl_vItem);
+    QVERIFY(object);
+    QCOMPARE(object->cl_vCommandDef->cl_vKomutIndex, command);
+    QVERIFY(object->cl_fOperand(0));
+    QCOMPARE(QString(object->cl_fOperand(0)->cl_vName), operand);
+    QCOMPARE(origin.cl_vRung, rung);
 }
 
 void TestProgramText::pagesWithoutFunctions()

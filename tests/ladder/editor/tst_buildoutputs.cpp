@@ -3,10 +3,12 @@
 // package; the USB window's button fills the update folder of a fake FAT32
 // stick; the find list's "Listele" runs the check-only pass; a compiler
 // error in a C program becomes a line of the find list that opens the
-// program; the simulator's death leaves the editor's simulation mode; rungs
-// of the shipped library started with the simulation button show the values
-// the controller gives, a constant with an exponent typed into a slot too,
-// and a timer's preset it could never count to is refused where it is typed;
+// program, one on a line a ladder object wrote names its page, rung and
+// command and selects it; the simulator's death leaves the editor's
+// simulation mode; rungs of the shipped library started with the simulation
+// button show the values the controller gives, a constant with an exponent
+// typed into a slot too, and a timer's preset it could never count to is
+// refused where it is typed;
 // a seal-in drawn with the keyboard and the mouse holds in the simulation.
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtoppanel.h"
@@ -433,6 +435,63 @@ private slots:
         // The program's window gives its keys to the text (the find list is a
         // window of its own here).
         QCOMPARE(text->window()->focusWidget(), static_cast<QWidget *>(text));
+    }
+
+    // The compiler refuses a line a ladder object wrote (here a command whose
+    // template carries an octal constant C refuses, twice on one line): the
+    // find list says so once, naming the page, the rung and the command, and
+    // a click on the line selects the object.
+    void aCompilerErrorLeadsToTheObject()
+    {
+        BuildWindow window(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/PLCData/clib_genel.xml"));
+        _cl_editor *editor = window.editor;
+        _cl_operandManager *operands = editor->cl_vOperandManager;
+        _cl_operandDataDeger *start = variable(operands, "Baslat", "Bit");
+        _cl_operandDataDeger *lamp = variable(operands, "Lamba", "Bit");
+        _cl_operandDataDeger *level = variable(operands, "Seviye", "Integer");
+        _cl_operandDataDeger *full = variable(operands, "Dolu", "Integer");
+        _cl_operandDataDeger *alarm = variable(operands, "Alarm", "Bit");
+        constexpr int kContact = 0, kCoil = 6, kEqual = 11;
+        Rungs rungs(editor->cl_oLayerList.value(0));
+        QVERIFY(rungs.add({{kContact, {start}}, {kCoil, {lamp}}}));
+        QVERIFY(rungs.add({{kEqual, {level, full}}, {kCoil, {alarm}}}));
+        _cl_object *compare = nullptr;
+        for (int n = 0; n < _cl_layer::cl_cTableSize && !compare; ++n)
+            if (_cl_object *object = rungs.page->cl_fObject(n); object && object->cl_vCommandIndex == kEqual)
+                compare = object;
+        QVERIFY(compare);
+        _cl_commandDef *faulty = editor->cl_oKutuphane.cl_fEntry(kEqual);
+        faulty->cl_vCode += QStringLiteral(" && (-08) != (-08)");
+
+        editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
+        QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
+        QVERIFY(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1));
+
+        _cl_findlist *findList = editor->cl_oFindList;
+        findList->resize(400, 500);
+        findList->show();
+        QVERIFY(QTest::qWaitForWindowExposed(findList));
+        auto *list = findList->findChild<QListWidget *>();
+        QVERIFY(list);
+        const QString named = QStringLiteral("Derleyici hatası: %1 / satır 2 / %2: ")
+                                  .arg(rungs.page->cl_vName, faulty->cl_fNameText()) +
+                              QStringLiteral("invalid digit \"8\" in octal constant (ladder.c:");
+        QStringList shown;
+        int row = -1;
+        for (int i = 0; i < list->count(); ++i) {
+            shown << list->item(i)->text();
+            if (list->item(i)->text().startsWith(named))
+                row = i;
+        }
+        QVERIFY2(row >= 0, qPrintable(shown.join('|')));
+        QCOMPARE(shown.filter(QStringLiteral("octal")).size(), 1);
+        QCOMPARE(list->item(row)->toolTip(), list->item(row)->text());
+        QVERIFY(!compare->isSelected());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+        QTRY_VERIFY(compare->isSelected());
+        QCOMPARE(editor->cl_oAktifLayer, rungs.page);
     }
 
     // A contact left without an operand: the package button shows what is
