@@ -1,6 +1,7 @@
 #include "ladder/editor/widgetlineedit.h"
 
 #include "core/logcategories.h"
+#include "core/operandgrammar.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -65,11 +66,11 @@ QString _cl_widgetLineEdit::cl_fClassifyText(const QString &text)
 
 bool _cl_widgetLineEdit::cl_fLeadingZeroNumber(const QString &text)
 {
-    if (!isDecimalNumber(text))
-        return false;
-    // The sign does not change how C reads the digits after it: "-010" is -8.
-    const QString digits = text.startsWith(QLatin1Char('-')) ? text.mid(1) : text;
-    return !digits.contains(QLatin1Char('.')) && digits.size() > 1 && digits.startsWith(QLatin1Char('0'));
+    // The grammar's reader of a whole number with leading zeros, the one the
+    // build and the tables use: the sign does not change how C reads the
+    // digits after it ("-010" is -8), while C reads a number with a point or
+    // an exponent ("00.5", "010e1") as decimal.
+    return isDecimalNumber(text) && cl_fHasLeadingZero(text);
 }
 
 _cl_widgetLineEdit::_cl_widgetLineEdit(QWidget *parent) : QLineEdit(parent)

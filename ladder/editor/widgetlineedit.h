@@ -23,9 +23,9 @@ public:
     // leading zero ("012", "-012": see below), or is a name of one
     // character. Hexadecimal and binary constants are "text".
     static QString cl_fClassifyText(const QString &text);
-    // Whether the text is a decimal number without a point that begins with
-    // a zero followed by more (after its sign, if any): C would read "010" as
-    // the octal 8, and "08" not at all, so the pop-up takes neither.
+    // Whether the text is a whole decimal number written with leading zeros
+    // (after its sign, if any): C would read "010" as the octal 8, and "08"
+    // not at all, so the pop-up takes neither.
     static bool cl_fLeadingZeroNumber(const QString &text);
     QString cl_fClassify() const { return cl_fClassifyText(text()); }
     // Sets "textOK" and the holds-a-number flag from the text, by kind.

@@ -229,6 +229,11 @@ private slots:
                                                         << "error";
         QTest::newRow("two zeros") << "00"
                                    << "error";
+        // C reads a number with an exponent as decimal, leading zeros or not.
+        QTest::newRow("zero with an exponent") << "0e1"
+                                               << "number";
+        QTest::newRow("leading zero with an exponent") << "010e1"
+                                                       << "number";
         QTest::newRow("hexadecimal") << "0x1F"
                                      << "text";
         QTest::newRow("binary") << "#101"
