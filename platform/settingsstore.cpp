@@ -121,13 +121,17 @@ QString refusalReason(const QString &path)
 
 // Whether Qt's reading of the INI text gives `key` a value under that name.
 // A line with an empty key ("=5", from a hand edit) or one Qt files under a
-// group with an empty name ("g/", "a//b") is listed among the keys, but no
-// name reaches it: Qt refuses to read or write an empty key, and normalises
-// the others into another key. Such lines are passed over, as Qt passes
-// over a line without "=".
+// group with an empty name ("[]", "[g/]", "a//b") is listed among the keys,
+// but no name reaches it: Qt refuses to read or write an empty key, and
+// every name asked for is first stripped of empty groups, so "/installId"
+// reads and writes "installId", the key of another line, or of none. Only
+// a key that is its own stripped name is the setting of its line; the
+// others are passed over, as Qt passes over a line without "=", and the
+// line that does hold the name keeps its value.
 bool reachable(const QSettings &ini, const QString &key)
 {
-    return !QString(key).remove(QLatin1Char('/')).isEmpty() && ini.contains(key);
+    const QString named = key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+    return !named.isEmpty() && named == key && ini.contains(key);
 }
 
 // Qt's own reading of the INI text of an open file. Qt takes a settings file

@@ -136,6 +136,7 @@ private slots:
     void settingsPanelOnAFullDisk();
     void aSettingTheStoreCannotKeepIsTold_data();
     void aSettingTheStoreCannotKeepIsTold();
+    void aNamelessLineInTheStoreStopsNoSetting();
     void closingWithTheSettingsPanelOutKeepsTheChoice_data();
     void closingWithTheSettingsPanelOutKeepsTheChoice();
     void everyLanguageIsOfferedAndEnglishTakesEffect_data();
@@ -531,6 +532,47 @@ void TestThemes::aSettingTheStoreCannotKeepIsTold()
                                                               QString::fromLocal8Bit(std::strerror(error)));
     QVERIFY(f.window->cl_fWarningBanner()->isVisible());
     QCOMPARE(fileBytes(path), before);
+}
+
+// A hand edit left the store a line under a group without a name that
+// repeats a real key ("[]" before "installId", as "[General]" holds it). The
+// user closes the command palette: its place is written, with no word in
+// the banner, and the installation id stays what the real line says.
+void TestThemes::aNamelessLineInTheStoreStopsNoSetting()
+{
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Kazan"));
+    QVERIFY(tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    cpusiniflari::kaydet();
+    QCOMPARE(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
+    editor->cl_fKonfigKomutlarYukle();
+    editor->cl_fShowCommandPalette(true);
+    _cl_komutpaleti *palette = editor->cl_oKomutPaleti;
+    QVERIFY(palette);
+    QTRY_VERIFY(palette->isVisible());
+    // The palette writes its place a turn of the event loop after it shows:
+    // that write lands before the file is set up below.
+    QVERIFY(QTest::qWaitForWindowActive(palette));
+    auto *close = palette->titleBarWidget()->findChild<QToolButton *>(QStringLiteral("paletkapat"));
+    QVERIFY(close);
+    const QString path = SettingsStore::cl_fOpen().fileName();
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[General]\ninstallId=5b0e7d21\n[]\ninstallId=00000000\n");
+    }
+    f.finishBanner();
+    QVERIFY(!f.window->cl_fWarningBanner()->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!palette->isVisible());
+    // The palette's place is written.
+    QTRY_VERIFY2(fileBytes(path).contains("w1Position="), fileBytes(path).constData());
+    QVERIFY2(!f.window->cl_fWarningBanner()->isVisible(),
+             qPrintable(plainText(f.window->cl_fWarningLabel())));
+    QCOMPARE(SettingsStore::cl_fOpen().value(QStringLiteral("installId")).toString(),
+             QStringLiteral("5b0e7d21"));
+    QVERIFY(fileBytes(path).contains("installId=5b0e7d21"));
 }
 
 void TestThemes::closingWithTheSettingsPanelOutKeepsTheChoice_data()

@@ -475,23 +475,44 @@ void TestSettingsStore::killedWritesLeaveNothingForGood()
 void TestSettingsStore::linesWithoutANameStopNoWrite_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::newRow("empty keys") << QByteArray(
-        "[General]\n=5\nw1Show=false\n[g]\n=6\nx=2\n[link]\ndiscoveryTarget=127.0.0.1\n");
+    QTest::addColumn<QVariantMap>("alsoKept"); // settings of the file beside those every row holds
+    QTest::newRow("empty keys")
+        << QByteArray("[General]\n=5\nw1Show=false\n[g]\n=6\nx=2\n[link]\ndiscoveryTarget=127.0.0.1\n")
+        << QVariantMap();
     // "[General]" with its first letters lost: a group without a name.
     QTest::newRow("a group without a name")
         << QByteArray("[]eneral\ninstallId=5b0e7d21\n[General]\nw1Show=false\n[g]\nx=2\n[link]"
-                      "\ndiscoveryTarget=127.0.0.1\n");
-    QTest::newRow("groups without a name inside") << QByteArray(
-        "[General]\nw1Show=false\n[g]\nx=2\n[link//]\ny=3\n[/]\nz=4\n[link]\ndiscoveryTarget=127.0.0.1\n");
+                      "\ndiscoveryTarget=127.0.0.1\n")
+        << QVariantMap();
+    QTest::newRow("groups without a name inside")
+        << QByteArray("[General]\nw1Show=false\n[g]\nx=2\n[link//]\ny=3\n[/"
+                      "]\nz=4\n[link]\ndiscoveryTarget=127.0.0.1\n")
+        << QVariantMap();
+    // The nameless line's key, stripped of its empty group, is the name of
+    // a real line: that line keeps its value, the nameless one is passed over.
+    QTest::newRow("a group without a name repeats a real key")
+        << QByteArray("[General]\ninstallId=5b0e7d21\nw1Show=false\n[]\ninstallId=00000000\n[g]\nx=2\n[link]"
+                      "\ndiscoveryTarget=127.0.0.1\n")
+        << QVariantMap{{QStringLiteral("installId"), QStringLiteral("5b0e7d21")}};
+    QTest::newRow("a nameless group inside repeats a real key")
+        << QByteArray("[General]\nw1Show=false\n[g]\nx=2\n[g/]\nx=7\n[link]\ndiscoveryTarget=127.0.0.1\n")
+        << QVariantMap();
+    QTest::newRow("the nameless line comes first")
+        << QByteArray(
+               "[]\ninstallId=00000000\n[General]\ninstallId=5b0e7d21\nw1Show=false\n[g/]\nx=7\n[g]\nx=2\n"
+               "[link]\ndiscoveryTarget=127.0.0.1\n")
+        << QVariantMap{{QStringLiteral("installId"), QStringLiteral("5b0e7d21")}};
 }
 
 // A hand edit left a line Qt lists under an empty key or group ("=5",
 // "[]", "g/"): no name reads or writes it. The store passes over such lines
 // without a word on the terminal, writes every other setting as Qt writes
-// it, and takes later writes.
+// it, and takes later writes; a real line whose name such a line repeats
+// (stripped of its empty group) keeps its own value.
 void TestSettingsStore::linesWithoutANameStopNoWrite()
 {
     QFETCH(QByteArray, text);
+    QFETCH(QVariantMap, alsoKept);
     QVERIFY(replaceStoreText(text));
     QStringList warnings;
     static QStringList *seen = nullptr;
@@ -509,10 +530,11 @@ void TestSettingsStore::linesWithoutANameStopNoWrite()
     QCOMPARE(failures.count(), 0);
     QCOMPARE(SettingsStore::cl_fLastError(), QString());
     QCOMPARE(warnings, QStringList());
-    const QVariantMap expected{{QStringLiteral("w1Show"), QStringLiteral("false")},
-                               {QStringLiteral("g/x"), QStringLiteral("2")},
-                               {QStringLiteral("link/discoveryTarget"), QStringLiteral("127.0.0.1")},
-                               {QStringLiteral("web/portal"), QStringLiteral("daha yeni")}};
+    QVariantMap expected{{QStringLiteral("w1Show"), QStringLiteral("false")},
+                         {QStringLiteral("g/x"), QStringLiteral("2")},
+                         {QStringLiteral("link/discoveryTarget"), QStringLiteral("127.0.0.1")},
+                         {QStringLiteral("web/portal"), QStringLiteral("daha yeni")}};
+    expected.insert(alsoKept);
     QCOMPARE(readAll(storePath()), writtenByQt(expected, cl_vDir->path()));
     QCOMPARE(readByStore(), expected);
 }
