@@ -116,7 +116,8 @@ public:
             ++cl_vEnds;
             cl_vEndedAt = cl_oStarter.progress();
         };
-        setup.cl_fWarn = [this](const QString &message) { cl_vWarnings << message; };
+        if (!cl_vRealWarnings)
+            setup.cl_fWarn = [this](const QString &message) { cl_vWarnings << message; };
         setup.cl_vFirstTickMs = firstTickMs;
         setup.cl_vTickMs = tickMs;
         cl_oWindow = std::make_unique<launcher::MainWindow>(setup);
@@ -154,6 +155,9 @@ public:
     int cl_vEnds = 0;
     int cl_vEndedAt = -1;
     QStringList cl_vWarnings;
+    // The messages the user has to see come in the launcher's own message
+    // box, as in the program, instead of into cl_vWarnings.
+    bool cl_vRealWarnings = false;
 };
 
 } // namespace lumera::test

@@ -1,12 +1,16 @@
 // The launcher window and its sequence, run in process over fake programs in
 // a temporary program folder, and the launcher program itself.
 #include "platform/singleinstancesegment.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/sessiondisplay.h"
 #include "tests/support/testenvironment.h"
 #include "tests/tools/launcher/launcherfixture.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -44,6 +48,7 @@ class TestLauncher : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void argumentOfTheCommandLine_data();
     void argumentOfTheCommandLine();
     void versionLine_data();
@@ -56,9 +61,17 @@ private slots:
     void plantedProgramsAreNeverStarted();
     void answerTheQuestion_data();
     void answerTheQuestion();
+    void everyWindowReads_data();
+    void everyWindowReads();
     void launcherProgram_data();
     void launcherProgram();
 };
+
+void TestLauncher::initTestCase()
+{
+    // The splash picture, as the launcher's main() loads it.
+    Q_INIT_RESOURCE(launcher);
+}
 
 void TestLauncher::argumentOfTheCommandLine_data()
 {
@@ -440,6 +453,79 @@ void TestLauncher::answerTheQuestion()
     QCOMPARE(updates.last().program, fixture.program(QStringLiteral("lumera-update")));
     QVERIFY(readFile(fixture.program(QStringLiteral("lumera-update.calls"))).contains("-skipinfo"));
     QVERIFY(log.contains(QStringLiteral("Güncelleme yükleniyor..")));
+}
+
+void TestLauncher::everyWindowReads_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("message"); // the start of the message box's text; empty: none comes
+    QTest::newRow("the splash and the update question") << QStringLiteral("question") << QString();
+    QTest::newRow("a failed update's message")
+        << QStringLiteral("failed update") << QStringLiteral("Güncelleme yüklenemedi: yazılacak yer kalmadı");
+    QTest::newRow("a path too long for the running program")
+        << QStringLiteral("long path") << QStringLiteral("Dosya yolu çok uzun");
+}
+
+// Everything the launcher shows reads as the program's windows do (the same
+// contrast check): the splash with its log and the update question; and the
+// message box a failed update or a path too long for the running program
+// brings, shown as the program shows it, its text and its button, which the
+// user reads and clicks.
+void TestLauncher::everyWindowReads()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, message);
+    LauncherFixture fixture;
+    fixture.cl_vRealWarnings = true;
+    QVERIFY(writeFakeUpdater(fixture.folder(), "2", "1", "yazılacak yer kalmadı"));
+    QVERIFY(writeFakeMainProgram(fixture.folder()));
+    ProbeTarget probe(true);
+    std::unique_ptr<SingleInstanceSegment> running;
+    QString argument = QStringLiteral("/home/u/Proje.zpr");
+    if (what == QStringLiteral("long path")) {
+        running = std::make_unique<SingleInstanceSegment>();
+        QCOMPARE(running->create(), SingleInstanceSegment::CreateResult::Created);
+        argument = QLatin1Char('/') + QString(260, QLatin1Char('d'));
+    }
+
+    // The message box, read and answered where it comes.
+    QString boxText;
+    QStringList boxProblems;
+    QTimer user;
+    user.setInterval(10);
+    connect(&user, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        user.stop();
+        boxText = box->text();
+        boxProblems = contrastProblems(box);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    user.start();
+
+    MainWindow *window = fixture.make(argument, 1, 1);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (what == QStringLiteral("long path")) {
+        QTRY_COMPARE(fixture.cl_vEnds, 1);
+    } else {
+        QTRY_VERIFY(fixture.question()->isVisible());
+        LUMERA_VERIFY_CONTRAST(window, QStringLiteral("launcher"));
+        if (what == QStringLiteral("failed update")) {
+            QPushButton *yes = nullptr;
+            for (QPushButton *button : fixture.question()->findChildren<QPushButton *>())
+                if (button->text() == QStringLiteral("Evet"))
+                    yes = button;
+            QVERIFY(yes);
+            QTest::mouseClick(yes, Qt::LeftButton);
+            QTRY_COMPARE(fixture.cl_vEnds, 1);
+            // The installed version starts after the user has read why.
+            QCOMPARE(fixture.starts(QStringLiteral("LumeraDesk")).size(), 1);
+        }
+    }
+    QVERIFY2(message.isEmpty() ? boxText.isEmpty() : boxText.startsWith(message), qPrintable(boxText));
+    LUMERA_VERIFY_NO_PROBLEMS(boxProblems, QStringLiteral("launcher message"), "hard to read");
 }
 
 void TestLauncher::launcherProgram_data()
