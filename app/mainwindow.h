@@ -165,6 +165,9 @@ public:
     // The recovery offer as shown, and what a click on its buttons means.
     static std::unique_ptr<QMessageBox> cl_fRecoveryBox();
     static RecoveryChoice cl_fRecoveryChoiceOf(QMessageBox *box);
+    // How long the warnings banner shows a message before the next one
+    // waiting takes its place or the banner goes.
+    int cl_vBannerTimeMs = 3500;
 
     // Opens a web address in the desktop's browser (QDesktopServices).
     std::function<void(const QUrl &url)> cl_vOpenExternal;
@@ -291,6 +294,27 @@ private:
     QTimer *cl_oStartupTimer = nullptr;
     QTimer *cl_oBannerTimer = nullptr;
     QPointer<QPropertyAnimation> cl_oBannerAnimation; // the warnings banner's slide
+    // A message for the warnings banner: its text as shown, its kind, and
+    // whose it is (the tab item, or null for the window's own), and whether
+    // it came while another tab was in front.
+    struct BannerMessage
+    {
+        QString text;
+        int kind = 0;
+        const void *source = nullptr;
+        bool fromBehind = false;
+    };
+    // The message in view (from the start of its slide in to the start of
+    // its slide out), and those waiting for it to have been seen: a failure
+    // or a warning is not replaced before its time, and no project behind
+    // the tab in front replaces a message of the project in front.
+    BannerMessage cl_vBannerShown;
+    bool cl_vBannerInView = false;
+    bool cl_vBannerSlidingOut = false;
+    QList<BannerMessage> cl_vBannerWaiting;
+    void cl_fBannerMessage(const BannerMessage &message);
+    bool cl_fBannerKeepsItsMessage(const BannerMessage &incoming) const;
+    void cl_fBannerShow(const BannerMessage &message);
     // The question banner's own slide: a question comes and goes whatever
     // the warnings banner does at the time.
     QPointer<QPropertyAnimation> cl_oQuestionAnimation;

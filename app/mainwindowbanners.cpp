@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace lumera {
 
 namespace {
@@ -31,6 +33,16 @@ const QString kAmber = QStringLiteral("background-color: qlineargradient(spread:
                                       "x2:0.324, y2:0.341, stop:0 rgba(225, 150, "
                                       "20, 255), stop:1 rgba(250, 195, 60, 255));");
 const QString kLabelStyle = QStringLiteral("background-color: none;");
+
+// A failure or a warning: the user has to see it.
+bool isFailure(int kind)
+{
+    return kind == cl_cBannerError || kind == cl_cBannerWarning;
+}
+
+// Messages waiting for the banner at most; beyond them the oldest success
+// gives way first.
+constexpr int kMostWaitingMessages = 8;
 
 // The message as rich text; the message itself is plain text (file and
 // operand names may hold '<' or '&'), apart from the line breaks some of the
@@ -81,21 +93,6 @@ QString MainWindow::cl_fHiddenText(int kind) const
 void MainWindow::cl_fUyar(const QString &Mesaj, int kind)
 {
     switch (kind) {
-    case cl_cBannerSuccess:
-        frame_uyar->setStyleSheet(kGreen);
-        label_uyar->setStyleSheet(kLabelStyle);
-        label_uyar->setText(markup(Mesaj, false));
-        break;
-    case cl_cBannerWarning:
-        frame_uyar->setStyleSheet(kAmber);
-        label_uyar->setStyleSheet(kLabelStyle);
-        label_uyar->setText(markup(Mesaj, false));
-        break;
-    case cl_cBannerError:
-        frame_uyar->setStyleSheet(kRed);
-        label_uyar->setStyleSheet(kLabelStyle);
-        label_uyar->setText(markup(Mesaj, true));
-        break;
     case 99:
         lineEdit->setText(Mesaj);
         return;
@@ -103,27 +100,111 @@ void MainWindow::cl_fUyar(const QString &Mesaj, int kind)
         lineEdit_2->setText(Mesaj);
         return;
     default:
-        // A plain notice: the text in the banner's present colours.
-        label_uyar->setText(markup(Mesaj, false));
-        break;
+        cl_fBannerMessage({Mesaj, kind, nullptr, false});
     }
-    cl_fUyarAc();
 }
 
 void MainWindow::cl_fProjectUyar(const _cl_LadderProjeTabItem *item, const QString &text, int kind)
 {
     const bool hidden = kind == 99 || kind == 100;
     if (hidden || !item || anatabFrame->currentWidget() == item || !item->cl_fEditor()) {
-        cl_fUyar(text, kind);
+        if (hidden)
+            cl_fUyar(text, kind);
+        else
+            cl_fBannerMessage({text, kind, item, false});
         return;
     }
-    cl_fUyar(tr("\"%1\" projesi: %2").arg(item->cl_fEditor()->cl_oProjeKunyesi.cl_vProjeAdi, text), kind);
+    cl_fBannerMessage({tr("\"%1\" projesi: %2").arg(item->cl_fEditor()->cl_oProjeKunyesi.cl_vProjeAdi, text),
+                       kind, item, true});
+}
+
+bool MainWindow::cl_fBannerKeepsItsMessage(const BannerMessage &incoming) const
+{
+    if (!cl_vBannerInView)
+        return false;
+    // A failure or a warning stays its time in view: read, not flashed by
+    // whatever comes next.
+    if (isFailure(cl_vBannerShown.kind))
+        return true;
+    // Work going on behind never covers what the project in front, or the
+    // window itself, has just told the user.
+    return incoming.fromBehind && !cl_vBannerShown.fromBehind;
+}
+
+void MainWindow::cl_fBannerMessage(const BannerMessage &message)
+{
+    const auto same = [&message](const BannerMessage &other) {
+        return other.kind == message.kind && other.text == message.text;
+    };
+    if (cl_vBannerInView && same(cl_vBannerShown))
+        return;
+    if (!cl_fBannerKeepsItsMessage(message)) {
+        cl_fBannerShow(message);
+        return;
+    }
+    if (std::any_of(cl_vBannerWaiting.cbegin(), cl_vBannerWaiting.cend(), same))
+        return;
+    // Of one source's successes only its latest is still news.
+    if (!isFailure(message.kind)) {
+        cl_vBannerWaiting.erase(std::remove_if(cl_vBannerWaiting.begin(), cl_vBannerWaiting.end(),
+                                               [&message](const BannerMessage &other) {
+                                                   return !isFailure(other.kind) &&
+                                                          other.source == message.source;
+                                               }),
+                                cl_vBannerWaiting.end());
+    }
+    cl_vBannerWaiting.append(message);
+    // A flood does not keep the banner up for ever: the oldest success
+    // gives way first, then the oldest message.
+    while (cl_vBannerWaiting.size() > kMostWaitingMessages) {
+        const auto success = std::find_if(cl_vBannerWaiting.begin(), cl_vBannerWaiting.end(),
+                                          [](const BannerMessage &other) { return !isFailure(other.kind); });
+        cl_vBannerWaiting.erase(success != cl_vBannerWaiting.end() ? success : cl_vBannerWaiting.begin());
+    }
+}
+
+void MainWindow::cl_fBannerShow(const BannerMessage &message)
+{
+    switch (message.kind) {
+    case cl_cBannerSuccess:
+        frame_uyar->setStyleSheet(kGreen);
+        label_uyar->setStyleSheet(kLabelStyle);
+        label_uyar->setText(markup(message.text, false));
+        break;
+    case cl_cBannerWarning:
+        frame_uyar->setStyleSheet(kAmber);
+        label_uyar->setStyleSheet(kLabelStyle);
+        label_uyar->setText(markup(message.text, false));
+        break;
+    case cl_cBannerError:
+        frame_uyar->setStyleSheet(kRed);
+        label_uyar->setStyleSheet(kLabelStyle);
+        label_uyar->setText(markup(message.text, true));
+        break;
+    default:
+        // A plain notice: the text in the banner's present colours.
+        label_uyar->setText(markup(message.text, false));
+        break;
+    }
+    cl_vBannerShown = message;
+    cl_vBannerInView = true;
+    cl_fUyarAc();
 }
 
 void MainWindow::cl_fUyarAc()
 {
-    if (cl_oBannerAnimation)
+    if (cl_oBannerAnimation && !cl_vBannerSlidingOut)
         return; // the label already shows the new text
+    if (cl_oBannerAnimation) {
+        // A message that comes while the banner goes brings it back: the
+        // banner never leaves with a text nobody has read.
+        QPropertyAnimation *leaving = cl_oBannerAnimation;
+        cl_oBannerAnimation = nullptr;
+        leaving->stop();
+        leaving->deleteLater();
+        cl_vBannerSlidingOut = false;
+    }
+    cl_oBannerTimer->stop();
     for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
         if (_cl_editor *editor = item->cl_fEditor())
             editor->cl_fShowCommandPalette(false);
@@ -205,11 +286,18 @@ void MainWindow::cl_slotuyarcildi()
     if (cl_oBannerAnimation)
         cl_oBannerAnimation->deleteLater();
     cl_oBannerAnimation = nullptr;
-    cl_oBannerTimer->start(3500);
+    cl_oBannerTimer->start(cl_vBannerTimeMs);
 }
 
 void MainWindow::uyartimerok()
 {
+    // The message in view has had its time: the next one waiting takes its
+    // place, else the banner goes.
+    if (!cl_vBannerWaiting.isEmpty() && !cl_oBannerAnimation) {
+        const BannerMessage next = cl_vBannerWaiting.takeFirst();
+        cl_fBannerShow(next);
+        return;
+    }
     cl_fUyarKapat();
 }
 
@@ -217,6 +305,8 @@ void MainWindow::cl_fUyarKapat()
 {
     if (cl_oBannerAnimation)
         return;
+    cl_vBannerInView = false;
+    cl_vBannerSlidingOut = true;
     cl_oBannerAnimation = new QPropertyAnimation(frame_uyar, "pos", this);
     cl_oBannerAnimation->setStartValue(frame_uyar->pos());
     cl_oBannerAnimation->setEndValue(QPoint(frame_uyar->x(), height()));
@@ -238,7 +328,11 @@ void MainWindow::cl_slotuyarkapandi()
     if (cl_oBannerAnimation)
         cl_oBannerAnimation->deleteLater();
     cl_oBannerAnimation = nullptr;
+    cl_vBannerSlidingOut = false;
     frame_uyar->hide();
+    // Sent away by hand with messages still waiting: they come now.
+    if (!cl_vBannerWaiting.isEmpty())
+        cl_fBannerShow(cl_vBannerWaiting.takeFirst());
 }
 
 } // namespace lumera

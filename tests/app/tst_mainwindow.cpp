@@ -231,6 +231,8 @@ private slots:
     void warningKinds_data();
     void warningKinds();
     void secondWarningDuringSlideOnlyReplacesText();
+    void aMessageStaysUntilItHasBeenSeen_data();
+    void aMessageStaysUntilItHasBeenSeen();
     void questionShowsItsButtons();
     void closingTabs_data();
     void closingTabs();
@@ -343,7 +345,11 @@ void TestMainWindow::warningKinds()
     QVERIFY(text.contains(textColour));
     // The message is shown as text: markup in it is escaped.
     QVERIFY2(text.contains(QStringLiteral("Operand &lt;Pump&amp;1&gt; yok")), qPrintable(text));
-    // The line break the program's own messages carry stays a line break.
+    // The line break the program's own messages carry stays a line break
+    // (the next message, once the first has had its time).
+    f.finishBanner();
+    f.window->uyartimerok();
+    f.finishBanner();
     f.window->cl_fUyar(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!"), kind);
     const QString twoLines = f.window->cl_fWarningLabel()->text();
     QVERIFY2(twoLines.contains(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!")), qPrintable(twoLines));
@@ -375,6 +381,89 @@ void TestMainWindow::secondWarningDuringSlideOnlyReplacesText()
     f.finishBanner();
     QCOMPARE(f.window->cl_fWarningBanner()->pos(), end);
     QCOMPARE(f.window->cl_fQuestionBanner()->pos(), QPoint(0, 0));
+}
+
+void TestMainWindow::aMessageStaysUntilItHasBeenSeen_data()
+{
+    QTest::addColumn<int>("firstKind");
+    QTest::addColumn<bool>("firstBehind"); // from the project behind the one in front
+    QTest::addColumn<int>("secondKind");
+    QTest::addColumn<bool>("secondBehind");
+    QTest::addColumn<bool>("replaced"); // the second takes the first's place at once
+    QTest::newRow("the front's success, then its refusal") << 0 << false << 1 << false << true;
+    QTest::newRow("the front's refusal, then the success behind") << 1 << false << 0 << true << false;
+    QTest::newRow("the front's refusal, then its own success") << 1 << false << 0 << false << false;
+    QTest::newRow("the front's partial work, then its success") << 3 << false << 0 << false << false;
+    QTest::newRow("the front's success, then the success behind") << 0 << false << 0 << true << false;
+    QTest::newRow("the front's success, then the failure behind") << 0 << false << 1 << true << false;
+    QTest::newRow("a success behind, then the front's") << 0 << true << 0 << false << true;
+    QTest::newRow("a success behind, then another behind") << 0 << true << 1 << true << true;
+    QTest::newRow("a failure behind, then the front's success") << 1 << true << 0 << false << false;
+}
+
+// Two projects, one in front; each says something, the first and then the
+// second (the project behind finishing work begun before the user turned to
+// the other, as a build does). A failure or a warning stays in the banner its
+// whole time before anything takes its place, and a message of the project
+// behind never covers one of the project in front: such a message waits and
+// comes, in its own colours, once the first has had its time; else it takes
+// the first's place at once. The banner goes once nothing waits.
+void TestMainWindow::aMessageStaysUntilItHasBeenSeen()
+{
+    QFETCH(int, firstKind);
+    QFETCH(bool, firstBehind);
+    QFETCH(int, secondKind);
+    QFETCH(bool, secondBehind);
+    QFETCH(bool, replaced);
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *behind = f.newQuietProject(QStringLiteral("Fan"));
+    _cl_LadderProjeTabItem *front = f.newQuietProject(QStringLiteral("Pump"));
+    QVERIFY(behind && front);
+    QCOMPARE(f.window->cl_fTabs()->currentWidget(), static_cast<QWidget *>(front));
+    f.finishBanner();
+    f.window->uyartimerok();
+    f.finishBanner();
+    QVERIFY(!f.window->cl_fWarningBanner()->isVisible());
+    QLabel *label = f.window->cl_fWarningLabel();
+    const auto says = [label](const QString &text) { return label->text().contains(text); };
+    const auto colourOf = [](int kind) {
+        return kind == 1 ? QStringLiteral("color:#ffffff;") : QStringLiteral("color:#000000;");
+    };
+
+    emit(firstBehind ? behind : front)->cl_fEditor()->cl_fUyar(QStringLiteral("birinci"), firstKind);
+    QVERIFY(says(QStringLiteral("birinci")));
+    QCOMPARE(says(QStringLiteral("&quot;Fan&quot; projesi: birinci")), firstBehind);
+    f.finishBanner();
+    emit(secondBehind ? behind : front)->cl_fEditor()->cl_fUyar(QStringLiteral("ikinci"), secondKind);
+    f.finishBanner();
+    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    if (!replaced) {
+        QVERIFY2(says(QStringLiteral("birinci")) && !says(QStringLiteral("ikinci")),
+                 qPrintable(label->text()));
+        QVERIFY(says(colourOf(firstKind)));
+        // The first has had its time: the second takes its place, the
+        // banner staying up.
+        f.window->uyartimerok();
+        f.finishBanner();
+        QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    }
+    QVERIFY2(says(QStringLiteral("ikinci")) && !says(QStringLiteral("birinci")), qPrintable(label->text()));
+    QVERIFY(says(colourOf(secondKind)));
+    QCOMPARE(says(QStringLiteral("&quot;Fan&quot; projesi: ikinci")), secondBehind);
+    // Nothing waits: the banner goes. A message that comes while it slides
+    // away brings it back, to stay its time.
+    f.window->uyartimerok();
+    QVERIFY(f.window->cl_fBannerAnimation());
+    emit front->cl_fEditor()->cl_fUyar(QStringLiteral("üçüncü"), 0);
+    f.finishBanner();
+    QFrame *banner = f.window->cl_fWarningBanner();
+    QVERIFY(banner->isVisible());
+    QCOMPARE(banner->y(), f.window->height() - banner->height());
+    QVERIFY(says(QStringLiteral("üçüncü")));
+    QVERIFY(f.window->cl_fBannerTimer()->isActive());
+    f.window->uyartimerok();
+    f.finishBanner();
+    QVERIFY(!banner->isVisible());
 }
 
 void TestMainWindow::questionShowsItsButtons()

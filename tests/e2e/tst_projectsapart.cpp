@@ -551,6 +551,8 @@ void TestProjectsApart::eachProjectsBuildTableAndServerHoldItsOwn()
     first->cl_vPackageFileQuestion = [firstPackage](const QString &) { return firstPackage; };
     second->cl_vPackageFileQuestion = [secondPackage](const QString &) { return secondPackage; };
     showTab(f, dolum);
+    // A message stays in the banner until the test has looked at it.
+    f.window->cl_vBannerTimeMs = 3600000;
     QStringList told;
     int secondMode = -1;
     QObject context;
@@ -576,9 +578,21 @@ void TestProjectsApart::eachProjectsBuildTableAndServerHoldItsOwn()
     QCOMPARE(secondMode, 0);
     QVERIFY(!QFileInfo::exists(secondPackage));
     QCOMPARE(f.window->cl_fTabs()->currentWidget(), static_cast<QWidget *>(bosaltma));
-    // The build's outcome names its project, the one not in front.
-    QVERIFY2(f.window->cl_fWarningLabel()->text().contains(
-                 QStringLiteral("&quot;Dolum&quot; projesi: Dosya seçilen dizine kaydedildi.")),
+    // The refusal of the project in front stays in view until it has had its
+    // time: the build of the project behind, finished meanwhile, does not
+    // cover it.
+    f.finishBanner();
+    QVERIFY2(f.window->cl_fWarningBanner()->isVisible() &&
+                 f.window->cl_fWarningLabel()->text().contains(QStringLiteral(
+                     "&quot;Dolum&quot; projesinin derlemesi sürüyor; bitince tekrar deneyiniz.")) &&
+                 f.window->cl_fWarningLabel()->text().contains(QStringLiteral("color:#ffffff;")),
+             qPrintable(f.window->cl_fWarningLabel()->text()));
+    // Then the build's outcome comes, naming its project, the one not in front.
+    f.window->uyartimerok();
+    f.finishBanner();
+    QVERIFY2(f.window->cl_fWarningBanner()->isVisible() &&
+                 f.window->cl_fWarningLabel()->text().contains(
+                     QStringLiteral("&quot;Dolum&quot; projesi: Dosya seçilen dizine kaydedildi.")),
              qPrintable(f.window->cl_fWarningLabel()->text()));
     const QString firstFolder = QFileInfo(firstPackage).absolutePath() + QLatin1Char('/');
     const QString secondFolder = QFileInfo(secondPackage).absolutePath() + QLatin1Char('/');
