@@ -2,6 +2,7 @@
 // made by a static initialiser of the core library.
 #include "app/kybpixelfontfilter.h"
 #include "app/mainwindow.h"
+#include "app/programend.h"
 #include "app/startup.h"
 #include "core/globalenv.h"
 #include "hardware/cpu/cpusiniflari.h"
@@ -10,11 +11,9 @@
 #include "hmi/propertygrid/libraryview.h"
 #include "platform/browseremulation.h"
 #include "platform/singleinstancesegment.h"
-#include "platform/terminationsignals.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QSessionManager>
 
 int main(int argc, char *argv[])
 {
@@ -64,14 +63,8 @@ int main(int argc, char *argv[])
     // A logout, a shutdown or a closed terminal ends the program without a
     // question: the unsaved projects' recovery copies are written first, and
     // the next start offers them as after a crash.
-    TerminationSignals endRequests;
-    endRequests.cl_fInstall();
-    QObject::connect(&endRequests, &TerminationSignals::cl_sReceived, &window, [&window](int signal) {
-        window.cl_fWriteRecoveryCopies();
-        QCoreApplication::exit(128 + signal);
-    });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-                     [&window](QSessionManager &) { window.cl_fWriteRecoveryCopies(); });
+    _cl_programEnd end(&window, [](int code) { QCoreApplication::exit(code); });
+    end.cl_fInstall();
     window.showMaximized();
     const int rc = app.exec();
     cl_fSetCrashTarget(nullptr);

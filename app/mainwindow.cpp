@@ -11,6 +11,7 @@
 #include "app/panels/ayrac.h"
 #include "app/panels/formwatch.h"
 #include "app/programversion.h"
+#include "app/recoverycopies.h"
 #include "app/settings.h"
 #include "app/sharedmemmanager.h"
 #include "app/stylesheets.h"
@@ -101,6 +102,13 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
         box->exec();
         return cl_fRecoveryChoiceOf(box.get());
     };
+    cl_vLeftCopyQuestion = [](const QString &project) {
+        std::unique_ptr<QMessageBox> box = cl_fLeftCopyBox(project);
+        box->exec();
+        return cl_fRecoveryChoiceOf(box.get());
+    };
+    cl_oRecoveryCopies =
+        std::make_unique<_cl_recoveryCopies>(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("Recovery/"));
 
     setAcceptDrops(true);
     cl_oStartupTimer = new QTimer(this);
@@ -478,6 +486,8 @@ void MainWindow::cl_fStartupDosyaAc()
 {
     if (!cl_vStartupFile.isEmpty())
         cl_fProjeAc(cl_vStartupFile, 1);
+    // The work an earlier run could not keep beside its project.
+    cl_fOfferLeftCopies();
 }
 
 void MainWindow::on_anatabFrame_currentChanged(int index)

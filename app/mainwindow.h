@@ -41,6 +41,7 @@ class _cl_formwatch;
 class _cl_frmTaban;
 class _cl_lastprojeler;
 class _cl_operandManager;
+class _cl_recoveryCopies;
 class _cl_settings;
 class _cl_sharedMemManager;
 class StartPageView;
@@ -165,6 +166,15 @@ public:
     // The recovery offer as shown, and what a click on its buttons means.
     static std::unique_ptr<QMessageBox> cl_fRecoveryBox();
     static RecoveryChoice cl_fRecoveryChoiceOf(QMessageBox *box);
+    // Asks at start about a recovery copy an earlier run left in the data
+    // folder (a project with no file, or whose copy could not lie beside
+    // it), naming its project: open it, ask again at the next start
+    // (RecoveryChoice::Original), or delete it. By default the modal box of
+    // cl_fLeftCopyBox().
+    std::function<RecoveryChoice(const QString &projectPath)> cl_vLeftCopyQuestion;
+    static std::unique_ptr<QMessageBox> cl_fLeftCopyBox(const QString &projectPath);
+    // The folder of those copies.
+    QString cl_fRecoveryFolder() const;
     // How long the warnings banner shows a message before the next one
     // waiting takes its place or the banner goes.
     int cl_vBannerTimeMs = 3500;
@@ -210,13 +220,16 @@ public slots:
     void cl_fWebdeskCheckFinished(QNetworkReply *reply);
     void cl_fWebdeskBeforeNavigate2(const QUrl &url, bool *cancel);
     void cl_fNoInternet();
+    // The program crashes: the recovery copy of every modified project (see
+    // _cl_recoveryCopies for where each goes).
     void onCrashDetected();
-    // The program is to end without asking (a termination signal, the end of
-    // the desktop session): the recovery copy of every project with unsaved
-    // changes is written beside it, as after a crash, so the next opening
-    // offers it. The projects themselves stay as they are; a copy written so
-    // goes again once its project is saved or its tab closed.
-    void cl_fWriteRecoveryCopies();
+    // The program is to end without asking (a termination signal; the end
+    // of the desktop session, after which it may go on): the recovery copy
+    // of every project with unsaved changes, as after a crash, which the
+    // next opening of the project, or the next start, offers. The projects
+    // themselves stay as they are. When the program goes on, a copy written
+    // so is taken back once its project is saved or its tab closed.
+    void cl_fWriteRecoveryCopies(bool programGoesOn);
     void uyartimerok();
     void sonlistedendosyaclick(QString dosyapath);
     void on_anatabFrame_tabCloseRequested(int index);
@@ -329,11 +342,12 @@ private:
     std::function<void(bool closed)> cl_vAfterTabQuestion;
     QString cl_vUploadPlaceFile;
     int cl_vUploadPlace = -1;
-    // The recovery copies this run wrote while it went on running (the end of
-    // the session asked for them): stale once their project is saved or
-    // closed, they go then.
-    QSet<QString> cl_vOwnRecoveryCopies;
-    void cl_fDropOwnRecoveryCopy(const _cl_editor *editor);
+    // The recovery copies of the open projects, and those this run wrote
+    // while it went on running: stale once their project is saved or closed.
+    std::unique_ptr<_cl_recoveryCopies> cl_oRecoveryCopies;
+    void cl_fDropOwnRecoveryCopy(const _cl_editor *editor, bool saved);
+    // At start: the copies earlier runs left in the data folder, each offered.
+    void cl_fOfferLeftCopies();
     QTimer *cl_oNoInternetTimer = nullptr;
 
     // Start page.

@@ -5,12 +5,13 @@
 #include "app/lastprojeler.h"
 #include "app/lastprojelist.h"
 #include "app/mainwindow.h"
+#include "app/recoverycopies.h"
 #include "app/sharedmemmanager.h"
 #include "app/widgets/frmtaban.h"
 #include "core/globalenv.h"
 #include "core/logcategories.h"
-#include "core/projectfilename.h"
 #include "core/operandmanager.h"
+#include "core/projectfilename.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/projectfilecheck.h"
@@ -38,7 +39,7 @@ namespace lumera {
 
 namespace {
 
-const QString kRecoverySuffix = QStringLiteral(".recovery");
+const QString &kRecoverySuffix = _cl_recoveryCopies::cl_cSuffix;
 
 // The format version at the start of a project file; the current one when
 // the file cannot be read (the reader then reports the problem).
@@ -76,6 +77,24 @@ std::unique_ptr<QMessageBox> MainWindow::cl_fRecoveryBox()
                                "yuklenebilir.\n'Orijinal Proje' secerseniz en son kaydedilen surum acilir."));
     QPushButton *recovery = box->addButton(tr("Kurtarma Dosyasi"), QMessageBox::AcceptRole);
     box->addButton(tr("Orijinal Proje"), QMessageBox::RejectRole);
+    box->addButton(tr("Kurtarmayi Sil"), QMessageBox::DestructiveRole);
+    box->setDefaultButton(recovery);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> MainWindow::cl_fLeftCopyBox(const QString &projectPath)
+{
+    auto box = std::make_unique<QMessageBox>();
+    box->setIcon(QMessageBox::Question);
+    box->setWindowTitle(tr("Kurtarma Dosyasi Bulundu"));
+    box->setText(tr("Kaydedilmemiş değişiklikleri tutan bir kurtarma dosyası bulundu:\n%1\nProgram son "
+                    "kullanımda beklenmedik şekilde kapanmış olabilir.\n\nKurtarma dosyası açılsın mı?")
+                     .arg(QDir::toNativeSeparators(projectPath)));
+    box->setInformativeText(tr("'Kurtarma Dosyasi' seçerseniz değişiklikler bir sekmede açılır; \"Farklı "
+                               "kaydet\" ile bir yere kaydedebilirsiniz.\n'Sonra' seçerseniz bir sonraki "
+                               "açılışta yeniden sorulur."));
+    QPushButton *recovery = box->addButton(tr("Kurtarma Dosyasi"), QMessageBox::AcceptRole);
+    box->addButton(tr("Sonra"), QMessageBox::RejectRole);
     box->addButton(tr("Kurtarmayi Sil"), QMessageBox::DestructiveRole);
     box->setDefaultButton(recovery);
     return box;
@@ -411,7 +430,7 @@ void MainWindow::cl_fTabQuestionAnswered(bool closed)
 void MainWindow::cl_fLastProjeList(_clLastProjectsitem item)
 {
     // A copy the end of a session left of the project is older than the save.
-    cl_fDropOwnRecoveryCopy(qobject_cast<const _cl_editor *>(sender()));
+    cl_fDropOwnRecoveryCopy(qobject_cast<const _cl_editor *>(sender()), true);
     cl_oRecentProjects->cl_fListe()->cl_fListeyeEkle(item);
     // The tab of the project that was saved, which is not always the one in
     // front (the save asked for when a tab in the back closes, or when an
@@ -469,7 +488,7 @@ void MainWindow::cl_fTabKapat(int p)
     if (p < 0 || p >= cl_oTabItems.size())
         return;
     _cl_LadderProjeTabItem *item = cl_oTabItems.at(p);
-    cl_fDropOwnRecoveryCopy(item->cl_fEditor());
+    cl_fDropOwnRecoveryCopy(item->cl_fEditor(), false);
     // A question about the tab goes with it.
     if (cl_vQuestionKind == 2 && cl_oQuestionTabItem == item) {
         cl_vQuestionKind = 0;
@@ -549,7 +568,7 @@ void MainWindow::on_buton_2_clicked()
         for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
             if (_cl_editor *editor = item->cl_fEditor()) {
                 editor->cl_vDegisiklikVar = false;
-                cl_fDropOwnRecoveryCopy(editor);
+                cl_fDropOwnRecoveryCopy(editor, false);
             }
         }
         cl_fSoruKapat();
@@ -582,44 +601,66 @@ void MainWindow::on_buton_4_clicked()
 
 void MainWindow::onCrashDetected()
 {
+    // In the crash handler: the modified flag as it stands, no digest.
+    QList<_cl_editor *> modified;
+    QStringList open;
     for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
         _cl_editor *editor = item->cl_fEditor();
-        if (!editor || !editor->cl_vDegisiklikVar)
+        if (!editor)
             continue;
-        const QString path = editor->cl_oProjeKunyesi.cl_vDosyaYolu;
-        if (path.isEmpty())
-            continue;
-        // An earlier copy goes first, so that the safe save has no old copy
-        // to move onto the project's own backup name.
-        const QString copy = path + kRecoverySuffix;
-        QFile::remove(copy);
-        editor->cl_fProjeKaydetDosya(copy);
+        open << editor->cl_oProjeKunyesi.cl_vDosyaYolu;
+        if (editor->cl_vDegisiklikVar)
+            modified << editor;
     }
+    cl_oRecoveryCopies->cl_fWrite(modified, open, false);
 }
 
-void MainWindow::cl_fWriteRecoveryCopies()
+void MainWindow::cl_fWriteRecoveryCopies(bool programGoesOn)
 {
+    QList<_cl_editor *> changed;
+    QStringList open;
     for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
         _cl_editor *editor = item->cl_fEditor();
-        if (!editor || !editor->cl_fHasUnsavedChanges())
+        if (!editor)
             continue;
-        const QString path = editor->cl_oProjeKunyesi.cl_vDosyaYolu;
-        if (path.isEmpty() || path.endsWith(kRecoverySuffix))
-            continue;
-        const QString copy = path + kRecoverySuffix;
-        QFile::remove(copy);
-        if (editor->cl_fKopyaKaydet(copy))
-            cl_vOwnRecoveryCopies.insert(copy);
-        else
-            qCDebug(cl_vAppLog).noquote() << "Kurtarma dosyası yazılamadı:" << copy << editor->cl_vSaveError;
+        open << editor->cl_oProjeKunyesi.cl_vDosyaYolu;
+        if (editor->cl_fHasUnsavedChanges())
+            changed << editor;
     }
+    cl_oRecoveryCopies->cl_fWrite(changed, open, programGoesOn);
 }
 
-void MainWindow::cl_fDropOwnRecoveryCopy(const _cl_editor *editor)
+void MainWindow::cl_fDropOwnRecoveryCopy(const _cl_editor *editor, bool saved)
 {
-    const QString copy = editor ? editor->cl_oProjeKunyesi.cl_vDosyaYolu + kRecoverySuffix : QString();
-    if (editor && cl_vOwnRecoveryCopies.remove(copy))
-        QFile::remove(copy);
+    if (editor)
+        cl_oRecoveryCopies->cl_fTakeBack(editor, saved);
+}
+
+QString MainWindow::cl_fRecoveryFolder() const
+{
+    return cl_oRecoveryCopies->cl_fFolder();
+}
+
+void MainWindow::cl_fOfferLeftCopies()
+{
+    for (const QString &copy : cl_oRecoveryCopies->cl_fLeftCopies()) {
+        // Open already (a hand-over came first): nothing to ask.
+        if (cl_fTabOfProject(copy) >= 0)
+            continue;
+        QString project = _cl_recoveryCopies::cl_fProjectOf(copy);
+        if (project.isEmpty())
+            project = copy;
+        switch (cl_vLeftCopyQuestion ? cl_vLeftCopyQuestion(project) : RecoveryChoice::Original) {
+        case RecoveryChoice::RecoveryFile:
+            cl_fProjeAc(copy, 1);
+            break;
+        case RecoveryChoice::DeleteRecovery:
+            QFile::remove(copy);
+            break;
+        case RecoveryChoice::Original:
+            break;
+        }
+    }
 }
 
 } // namespace lumera

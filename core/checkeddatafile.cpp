@@ -310,7 +310,7 @@ bool _cl_checkedDataFile::cl_fKeepBackup(const QString &projectFile)
     return true;
 }
 
-bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile)
+bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile, Backup backup)
 {
     const bool written = cl_fWriteTrailer();
     cl_vStream.setDevice(nullptr);
@@ -323,7 +323,7 @@ bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile)
         return false;
     }
     debugLine("chksum ok");
-    if (!cl_fKeepBackup(projectFile)) {
+    if (backup == Backup::Keep && !cl_fKeepBackup(projectFile)) {
         debugLine("Yedek dosyası oluşturulamadı!");
         cl_fDropTemporary();
         return false;

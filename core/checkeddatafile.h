@@ -50,7 +50,11 @@ public:
     _cl_checkedDataFile &operator=(const _cl_checkedDataFile &) = delete;
 
     bool cl_fOpen(const QString &projectFile);
-    bool cl_fCommit(const QString &projectFile);
+    // Whether the file replaced is kept as the backup first: a project's
+    // saves keep it; a copy beside a project (its recovery copy) keeps none,
+    // so the project's own backup is never replaced by a copy.
+    enum class Backup { Keep, None };
+    bool cl_fCommit(const QString &projectFile, Backup backup = Backup::Keep);
 
     void cl_fSetStepHook(StepHook hook) { cl_vStepHook = std::move(hook); }
 

@@ -2739,6 +2739,28 @@ If you choose &apos;Original project&apos;, the last saved version opens.</trans
         <source>&quot;%1&quot; projesi: %2</source>
         <translation>Project &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Kaydedilmemiş değişiklikleri tutan bir kurtarma dosyası bulundu:
+%1
+Program son kullanımda beklenmedik şekilde kapanmış olabilir.
+
+Kurtarma dosyası açılsın mı?</source>
+        <translation>A recovery file holding unsaved changes was found:
+%1
+The program may have closed unexpectedly last time.
+
+Open the recovery file?</translation>
+    </message>
+    <message>
+        <source>&apos;Kurtarma Dosyasi&apos; seçerseniz değişiklikler bir sekmede açılır; &quot;Farklı kaydet&quot; ile bir yere kaydedebilirsiniz.
+&apos;Sonra&apos; seçerseniz bir sonraki açılışta yeniden sorulur.</source>
+        <translation>If you choose &apos;Recovery file&apos;, the changes open in a tab; save them somewhere with &quot;Save as&quot;.
+If you choose &apos;Later&apos;, you are asked again at the next start.</translation>
+    </message>
+    <message>
+        <source>Sonra</source>
+        <translation>Later</translation>
+    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>

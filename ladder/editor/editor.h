@@ -163,8 +163,9 @@ public:
     bool cl_fProjeKaydetDosya(const QString &fileName);
     // Writes the project as a save would into another file (a recovery
     // copy), leaving the project's state alone: it stays modified, its
-    // revision and recent-list entry as they were. False, with the reason in
-    // cl_vSaveError, when the copy could not be written.
+    // revision and recent-list entry as they were, and its backup too (a
+    // file of the copy's name is replaced whole, with no backup kept). False,
+    // with the reason in cl_vSaveError, when the copy could not be written.
     bool cl_fKopyaKaydet(const QString &fileName);
     // Whether saving would write anything else than the project as it was
     // opened or last saved: the modified flag, confirmed against what would

@@ -221,7 +221,8 @@ bool _cl_editor::cl_fKopyaKaydet(const QString &fileName)
 {
     // A copy as a save would write it, dated now and one revision on, that
     // leaves the project as it is: still modified, its revision, its
-    // recent-list entry and its tag list untouched.
+    // recent-list entry, its tag list and its backup untouched. The copy
+    // replaces a file of its name in one step, once it is whole.
     const bool modified = cl_vDegisiklikVar;
     cl_fBringProjectUpToDate();
     cl_vDegisiklikVar = modified;
@@ -235,7 +236,7 @@ bool _cl_editor::cl_fKopyaKaydet(const QString &fileName)
         return false;
     }
     cl_fWriteProject(file.cl_vStream, header);
-    if (!file.cl_fCommit(fileName)) {
+    if (!file.cl_fCommit(fileName, _cl_checkedDataFile::Backup::None)) {
         cl_vSaveError = file.cl_fErrorString();
         return false;
     }

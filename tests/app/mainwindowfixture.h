@@ -58,11 +58,24 @@ struct MainWindowFixture
     QTemporaryDir projects;
     std::unique_ptr<MainWindow> window;
     int quits = 0;
+    // The projects whose recovery copies, left by an earlier run in the data
+    // folder, the start offered, and the answer given.
+    QStringList leftCopiesOffered;
+    MainWindow::RecoveryChoice leftCopyAnswer = MainWindow::RecoveryChoice::Original;
 
     explicit MainWindowFixture(QSize size = QSize(1000, 700))
     {
         window = std::make_unique<MainWindow>(QString());
         window->cl_vQuit = [this] { ++quits; };
+        // No file to open at start: what the start-up step would still do is
+        // offer copies an earlier window left, which a test asks for itself
+        // (cl_fStartupDosyaAc) when it means to, never at a moment of the
+        // event loop's choosing.
+        window->cl_fStartupTimer()->stop();
+        window->cl_vLeftCopyQuestion = [this](const QString &project) {
+            leftCopiesOffered << project;
+            return leftCopyAnswer;
+        };
         window->resize(size);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))

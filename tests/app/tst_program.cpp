@@ -13,6 +13,7 @@
 #include "tests/support/sessiondisplay.h"
 #include "tests/support/testenvironment.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtEndian>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -122,6 +124,14 @@ public:
     }
 
     bool running() const { return cl_oProcess.state() == QProcess::Running; }
+
+    // A variable of the program's environment.
+    void setVariable(const QString &name, const QString &value)
+    {
+        QProcessEnvironment environment = cl_oProcess.processEnvironment();
+        environment.insert(name, value);
+        cl_oProcess.setProcessEnvironment(environment);
+    }
 
     // Draws on the X server of its display (the tests' own programs run
     // off screen).
@@ -327,10 +337,73 @@ private:
     QString cl_vDisplay;
 };
 
+// The desktop's session manager (tests/peers/sessionmanager): the programs
+// started with its address take part in its session.
+class SessionManager
+{
+public:
+    ~SessionManager()
+    {
+        if (cl_oProcess.state() == QProcess::Running) {
+            cl_oProcess.closeWriteChannel();
+            if (!cl_oProcess.waitForFinished(30000))
+                cl_oProcess.kill();
+        }
+    }
+
+    // Its address, once it listens; empty when it does not come up.
+    QString start()
+    {
+        cl_oProcess.start(program(QStringLiteral("sessionmanager")), QStringList());
+        if (!cl_oProcess.waitForStarted(30000))
+            return QString();
+        const QString line = nextLine(QStringLiteral("SESSION_MANAGER="));
+        return line.mid(16);
+    }
+
+    // The next line it prints that starts with `prefix`; empty when it
+    // ends first.
+    QString nextLine(const QString &prefix)
+    {
+        for (;;) {
+            while (cl_oProcess.canReadLine()) {
+                const QString line = QString::fromUtf8(cl_oProcess.readLine()).trimmed();
+                if (line.startsWith(prefix))
+                    return line;
+            }
+            if (cl_oProcess.state() != QProcess::Running || !cl_oProcess.waitForReadyRead(120000))
+                return QString();
+        }
+    }
+
+    void tell(const QByteArray &command) { cl_oProcess.write(command + '\n'); }
+
+private:
+    QProcess cl_oProcess;
+};
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The project file with another format version at its start and its checksum
+// trailer (int32 16, then the MD5 of everything before it) made again.
+QByteArray withFormat(const QByteArray &project, qint32 version)
+{
+    QByteArray body = project.left(project.size() - 20);
+    qToBigEndian(version, body.data());
+    const QByteArray digest = QCryptographicHash::hash(body, QCryptographicHash::Md5);
+    char length[4];
+    qToBigEndian(qint32(digest.size()), length);
+    return body + QByteArray(length, 4) + digest;
 }
 
 // The pages of a project and the number of objects on each, as the
@@ -609,34 +682,67 @@ void TestProgram::endedBySignalItLeavesRecoveryCopies_data()
     QTest::newRow("SIGTERM: logout, shutdown") << int(SIGTERM);
     QTest::newRow("SIGHUP: the terminal or session went away") << int(SIGHUP);
     QTest::newRow("SIGINT: Ctrl+C in its terminal") << int(SIGINT);
+    QTest::newRow("the desktop session's end (no signal)") << 0;
 }
 
-// The program on a screen with a project; the user clicks into its main
-// page and types "na": a contact. The session ends (the signal a logout, a
-// shutdown, a closed terminal or Ctrl+C sends): the program writes the
-// project's recovery copy, with the contact, and ends; the project itself is
-// as it was. Started again with the project, it offers the recovery copy,
-// and the copy is what opens.
+// The program on a screen with three projects, each opened its own way: its
+// file given at start, one handed over whose recovery copy lay beside it
+// (the offer's default button opens the copy), an older version's backup
+// handed over; the first two stay behind the third. The user clicks into
+// each one's main page as it comes and types "na": a contact. The session
+// ends (the signal a logout, a shutdown, a closed terminal or Ctrl+C sends;
+// or the desktop's session manager asks every program of the session to
+// save itself for the logout): the program writes each project's recovery
+// copy, with the contact, and ends (after a signal) or goes on until the
+// session ends it; the projects themselves are as they were, and the copy a
+// project was opened from is replaced by the newer one. Started again with
+// the project, it offers that copy, and the copy is what opens.
 void TestProgram::endedBySignalItLeavesRecoveryCopies()
 {
     QFETCH(int, signal);
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         QSKIP("needs Xvfb and xdotool (scripts/install-deps.sh installs them)");
-    const QString project = cl_oProjects.path() + QStringLiteral("/Oturum%1/Oturum.zpr").arg(signal);
-    const QString copy = project + QStringLiteral(".recovery");
-    QVERIFY(makeProject(project));
-    const QByteArray saved = fileBytes(project);
-    const QStringList before = objectsOn(project);
-    QCOMPARE(before.size(), 1);
+    const QString base = cl_oProjects.path() + QStringLiteral("/Oturum%1/").arg(signal);
+    const QString project = base + QStringLiteral("Oturum.zpr");
+    const QString recovered = base + QStringLiteral("Kurtarilan.zpr");
+    const QString older = base + QStringLiteral("Eski_bck11.zpr");
+    // Three copies of one project made by the program's editor: one as it
+    // is, one with the recovery copy an earlier run left, one of an older
+    // format.
+    QVERIFY(QDir().mkpath(base));
+    const QByteArray made = fileBytes(cl_vMarker);
+    QVERIFY(!made.isEmpty());
+    QVERIFY(writeBytes(project, made));
+    QVERIFY(writeBytes(recovered, made));
+    QVERIFY(writeBytes(recovered + QStringLiteral(".recovery"), made));
+    QVERIFY(writeBytes(older, withFormat(made, 11)));
+    const QStringList objects = objectsOn(cl_vMarker);
+    QCOMPARE(objects.size(), 1);
+    const QByteArray recoveredProject = fileBytes(recovered);
+    const QStringList tabs{project, recovered + QStringLiteral(".recovery"), older};
+    QList<QByteArray> saved;
+    for (const QString &tab : tabs)
+        saved << fileBytes(tab);
     QTemporaryDir session;
     VirtualScreen screen;
     QVERIFY(screen.start());
 
+    SessionManager desktop;
+    QString desktopAddress;
+    if (signal == 0) {
+        desktopAddress = desktop.start();
+        QVERIFY(!desktopAddress.isEmpty());
+    }
+
     Program first(screen.display(), session.path());
     first.onScreen();
+    if (signal == 0)
+        first.setVariable(QStringLiteral("SESSION_MANAGER"), desktopAddress);
     QVERIFY(first.start({project}));
     QVERIFY(recentPathsWith(project, session.path()).contains(project)); // its tab is open
+    const QString client = signal == 0 ? desktop.nextLine(QStringLiteral("registered ")).mid(11) : QString();
+    QVERIFY(signal != 0 || !client.isEmpty());
     // The main window (the favourites palette floats beside it).
     const QStringList shown = screen.windowsOf(first.id(), 1);
     QVERIFY(!shown.isEmpty());
@@ -647,8 +753,6 @@ void TestProgram::endedBySignalItLeavesRecoveryCopies()
                       QStringLiteral("^Lumera ver ")})
             .trimmed();
     QVERIFY(!window.isEmpty() && !window.contains(QLatin1Char('\n')));
-    // A click into the page (the middle of the window's left half lies on
-    // it), then the two letters of a normally open contact.
     const QStringList geometry =
         screen.xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -659,43 +763,113 @@ void TestProgram::endedBySignalItLeavesRecoveryCopies()
         return -1;
     };
     QVERIFY(value(QStringLiteral("WIDTH")) > 0 && value(QStringLiteral("HEIGHT")) > 0);
-    QVERIFY(!screen
-                 .xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-                           QString::number(value(QStringLiteral("WIDTH")) * 3 / 10),
-                           QString::number(value(QStringLiteral("HEIGHT")) / 2), QStringLiteral("click"),
-                           QStringLiteral("1")})
-                 .isNull());
-    QVERIFY(!screen.xdotool({QStringLiteral("key"), QStringLiteral("n"), QStringLiteral("a")}).isNull());
-    // "Farklı kaydet" (Ctrl+Shift+S) after them: its window shows once the
-    // keys before it are handled. The session ends while it is open.
-    QVERIFY(!screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+s")}).isNull());
-    QCOMPARE(screen.windowsOf(first.id(), shown.size() + 1).size(), shown.size() + 1);
-    QVERIFY(::kill(pid_t(first.id()), signal) == 0);
-    QCOMPARE(first.ended(), 128 + signal);
-    QCOMPARE(fileBytes(project), saved);
-    QVERIFY(QFileInfo::exists(copy));
-    QVERIFY(_cl_checkedDataFile::cl_fVerify(copy));
-    const QStringList after = objectsOn(copy);
-    QCOMPARE(after.size(), 1);
-    const QString page = before.first().section(QLatin1Char(' '), 0, 0);
-    QCOMPARE(after.first().section(QLatin1Char(' '), 0, 0), page);
-    QCOMPARE(after.first().section(QLatin1Char(' '), 1).toInt(),
-             before.first().section(QLatin1Char(' '), 1).toInt() + 1);
+    // "Farklı kaydet" of the project in front, when it shows.
+    const auto saveAsWindow = [&]() {
+        return screen
+            .xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--pid"), QString::number(first.id()), QStringLiteral("--name"),
+                      QStringLiteral("^Farkl.* kaydet$")})
+            .trimmed();
+    };
+    // A click into the page in front (the middle of the window's left half
+    // lies on it), then the two letters of a normally open contact, then
+    // "Farklı kaydet" (Ctrl+Shift+S): its window shows once the keys before
+    // it are handled.
+    const auto addContact = [&]() {
+        QVERIFY(!screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}).isNull());
+        QVERIFY(!screen
+                     .xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                               QString::number(value(QStringLiteral("WIDTH")) * 3 / 10),
+                               QString::number(value(QStringLiteral("HEIGHT")) / 2), QStringLiteral("click"),
+                               QStringLiteral("1")})
+                     .isNull());
+        QVERIFY(!screen.xdotool({QStringLiteral("key"), QStringLiteral("n"), QStringLiteral("a")}).isNull());
+        QVERIFY(!screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+s")}).isNull());
+        QString dialog = saveAsWindow();
+        for (int i = 0; i < 1200 && dialog.isEmpty(); ++i) {
+            QThread::msleep(50);
+            dialog = saveAsWindow();
+        }
+        QVERIFY(!dialog.isEmpty());
+    };
+    // Escape closes it again (a first one may only close the list of names
+    // its field offers).
+    const auto closeDialog = [&]() {
+        for (int press = 0; press < 10 && !saveAsWindow().isEmpty(); ++press) {
+            const QString dialog = saveAsWindow();
+            if (!dialog.isEmpty() && !dialog.contains(QLatin1Char('\n')))
+                screen.xdotool({QStringLiteral("windowfocus"), dialog});
+            QVERIFY(!screen.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}).isNull());
+            for (int i = 0; i < 100 && !saveAsWindow().isEmpty(); ++i)
+                QThread::msleep(50);
+        }
+        QVERIFY(saveAsWindow().isEmpty());
+    };
+    // The user answers the recovery offer with its default button.
+    const auto answerOffer = [&]() {
+        const QString offer =
+            screen
+                .xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--name"), QStringLiteral("^Kurtarma Dosyasi Bulundu$")})
+                .trimmed();
+        QVERIFY(!offer.isEmpty());
+        QVERIFY(!screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), offer}).isNull());
+        QVERIFY(!screen.xdotool({QStringLiteral("key"), QStringLiteral("Return")}).isNull());
+    };
 
-    // Started again: the offer of the recovery copy; its default button
-    // opens the copy.
+    addContact();
+    if (QTest::currentTestFailed())
+        return;
+    closeDialog();
+    // A second start hands the next project over: the offer of its copy.
+    QCOMPARE(secondStart({recovered}, QString(), screen.display()), 0);
+    answerOffer();
+    QVERIFY(recentPathsWith(tabs.at(1), session.path()).contains(tabs.at(1)));
+    addContact();
+    if (QTest::currentTestFailed())
+        return;
+    closeDialog();
+    QCOMPARE(secondStart({older}, QString(), screen.display()), 0);
+    QVERIFY(recentPathsWith(older, session.path()).contains(older));
+    // The session ends while "Farklı kaydet" of the last is open.
+    addContact();
+    if (QTest::currentTestFailed())
+        return;
+    if (signal == 0) {
+        // The logout asks the program to save itself; it says it has, goes on
+        // until the session is over, and is then ended as a session ends
+        // what is left of it.
+        desktop.tell("end");
+        QCOMPARE(desktop.nextLine(QStringLiteral("saved ")), QStringLiteral("saved ") + client);
+        QVERIFY(first.running());
+        first.killHard();
+    } else {
+        QVERIFY(::kill(pid_t(first.id()), signal) == 0);
+        QCOMPARE(first.ended(), 128 + signal);
+    }
+
+    for (int t = 0; t < tabs.size(); ++t) {
+        const QString copy = t == 1 ? tabs.at(t) : tabs.at(t) + QStringLiteral(".recovery");
+        if (t != 1)
+            QCOMPARE(fileBytes(tabs.at(t)), saved.at(t));
+        QVERIFY2(QFileInfo::exists(copy), qPrintable(copy));
+        QVERIFY(_cl_checkedDataFile::cl_fVerify(copy));
+        const QStringList after = objectsOn(copy);
+        QCOMPARE(after.size(), 1);
+        const QString page = objects.first().section(QLatin1Char(' '), 0, 0);
+        QCOMPARE(after.first().section(QLatin1Char(' '), 0, 0), page);
+        QCOMPARE(after.first().section(QLatin1Char(' '), 1).toInt(),
+                 objects.first().section(QLatin1Char(' '), 1).toInt() + 1);
+    }
+    QCOMPARE(fileBytes(recovered), recoveredProject);
+
+    // Started again with the project whose copy it was opened from: the
+    // offer of that copy, now the newer one; its default button opens it.
     Program again(screen.display(), session.path());
     again.onScreen();
-    QVERIFY(again.start({project}));
-    const QString offer =
-        screen
-            .xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--name"), QStringLiteral("^Kurtarma Dosyasi Bulundu$")})
-            .trimmed();
-    QVERIFY(!offer.isEmpty());
-    QVERIFY(!screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), offer}).isNull());
-    QVERIFY(!screen.xdotool({QStringLiteral("key"), QStringLiteral("Return")}).isNull());
-    QVERIFY(recentPathsWith(copy, session.path()).contains(copy));
+    QVERIFY(again.start({recovered}));
+    answerOffer();
+    QVERIFY(recentPathsWith(tabs.at(1), session.path()).contains(tabs.at(1)));
     again.kill();
 }
 

@@ -7,6 +7,7 @@
 #include "app/generalsettings.h"
 #include "app/lastprojeler.h"
 #include "app/lastprojelist.h"
+#include "app/programend.h"
 #include "app/sharedmemmanager.h"
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/frmtaban.h"
@@ -36,6 +37,7 @@
 #include "tests/link/linkpeers.h"
 #include "tests/support/editorpages.h"
 #include "tests/support/firstpaintwatcher.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/heldlock.h"
 #include "tests/support/messageboxuser.h"
 #include "tests/support/testenvironment.h"
@@ -61,6 +63,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <csignal>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -333,6 +336,11 @@ private slots:
     void recoveryCopyOfAnOlderProject();
     void recoveryBoxAsShown_data();
     void recoveryBoxAsShown();
+    void leftCopyBoxAsShown_data();
+    void leftCopyBoxAsShown();
+    void everyOpeningKeepsItsWork_data();
+    void everyOpeningKeepsItsWork();
+    void aRecoveredProjectSavedAfterTheSessionAskedKeepsItsSave();
     void newProject_data();
     void newProject();
     void aPageShownLaterHasItsRungsAndKeepsItsEdits();
@@ -583,6 +591,317 @@ void TestProjectOpening::recoveryBoxAsShown()
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
     QCOMPARE(int(MainWindow::cl_fRecoveryChoiceOf(box.get())), choice);
     QVERIFY(!box->isVisible());
+}
+
+void TestProjectOpening::leftCopyBoxAsShown_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("choice");
+    using C = MainWindow::RecoveryChoice;
+    QTest::newRow("Kurtarma Dosyasi") << "Kurtarma Dosyasi" << int(C::RecoveryFile);
+    QTest::newRow("Sonra") << "Sonra" << int(C::Original);
+    QTest::newRow("Kurtarmayi Sil") << "Kurtarmayi Sil" << int(C::DeleteRecovery);
+}
+
+// The question at start about a copy an earlier run left in the data folder
+// names the project it holds; its buttons open the copy, leave it for the
+// next start, or delete it.
+void TestProjectOpening::leftCopyBoxAsShown()
+{
+    QFETCH(QString, button);
+    QFETCH(int, choice);
+    const QString project = QStringLiteral("/home/u/Projeler/Yeni/Yeni.zpr");
+    std::unique_ptr<QMessageBox> box = MainWindow::cl_fLeftCopyBox(project);
+    QVERIFY(!box->parent());
+    QCOMPARE(box->windowTitle(), QStringLiteral("Kurtarma Dosyasi Bulundu"));
+    QCOMPARE(box->text(),
+             QStringLiteral("Kaydedilmemiş değişiklikleri tutan bir kurtarma dosyası bulundu:\n") + project +
+                 QStringLiteral("\nProgram son kullanımda beklenmedik şekilde kapanmış "
+                                "olabilir.\n\nKurtarma dosyası açılsın mı?"));
+    QStringList texts;
+    for (QAbstractButton *b : box->buttons())
+        texts << b->text();
+    texts.sort();
+    QCOMPARE(texts, (QStringList{QStringLiteral("Kurtarma Dosyasi"), QStringLiteral("Kurtarmayi Sil"),
+                                 QStringLiteral("Sonra")}));
+    QCOMPARE(box->defaultButton()->text(), QStringLiteral("Kurtarma Dosyasi"));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QAbstractButton *target = nullptr;
+    for (QAbstractButton *b : box->buttons()) {
+        if (b->text() == button)
+            target = b;
+    }
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    QCOMPARE(int(MainWindow::cl_fRecoveryChoiceOf(box.get())), choice);
+    QVERIFY(!box->isVisible());
+}
+
+void TestProjectOpening::everyOpeningKeepsItsWork_data()
+{
+    QTest::addColumn<QString>("opening");
+    // A signal's number; 0: the session's end (the program goes on); -1: a crash.
+    QTest::addColumn<int>("ending");
+    // Where the copy goes: "beside" the project, the copy it was opened from
+    // "itself", the data "folder".
+    QTest::addColumn<QString>("copyAt");
+    const QStringList openings[] = {
+        {QStringLiteral("its file"), QStringLiteral("beside")},
+        {QStringLiteral("its recovery copy"), QStringLiteral("itself")},
+        {QStringLiteral("an upload"), QStringLiteral("beside")},
+        {QStringLiteral("a new project whose file could not be written"), QStringLiteral("folder")},
+        {QStringLiteral("an older version's backup"), QStringLiteral("beside")},
+        {QStringLiteral("a tab behind another"), QStringLiteral("beside")},
+        {QStringLiteral("its recovery copy open in another tab"), QStringLiteral("folder")},
+        {QStringLiteral("a folder that takes no file"), QStringLiteral("folder")},
+    };
+    const QList<QPair<int, QString>> endings{{SIGTERM, QStringLiteral("SIGTERM")},
+                                             {SIGHUP, QStringLiteral("SIGHUP")},
+                                             {SIGINT, QStringLiteral("SIGINT")},
+                                             {0, QStringLiteral("the session's end")},
+                                             {-1, QStringLiteral("a crash")}};
+    for (const QStringList &opening : openings) {
+        for (const auto &ending : endings) {
+            const QString row = opening.at(0) + QStringLiteral(", ") + ending.second;
+            QTest::newRow(qPrintable(row)) << opening.at(0) << ending.first << opening.at(1);
+        }
+    }
+}
+
+// A project opened each way a project reaches a tab, changed with a key (a
+// rung label), and the program ending without a question: by a termination
+// signal (taken as the program takes it), a crash (what the crash handler
+// asks of the window), or the desktop session's end. Its unsaved work lies
+// whole in a recovery copy: beside the project, or in the copy it was opened
+// from (replaced whole), or in the data folder where nothing beside it would
+// be found; the project, its backup and any other tab's file stay as they
+// were. After a signal or a crash the next start offers the copy where the
+// user meets it (opening the project, or at start for a copy in the data
+// folder) and what opens holds the change. After the session's end the
+// program goes on, and a tab closed without a save leaves the place of its
+// copy as it was before.
+void TestProjectOpening::everyOpeningKeepsItsWork()
+{
+    QFETCH(QString, opening);
+    QFETCH(int, ending);
+    QFETCH(QString, copyAt);
+    auto f = std::make_unique<MainWindowFixture>();
+    QList<int> exitCodes;
+    _cl_programEnd end(f->window.get(), [&exitCodes](int code) { exitCodes << code; });
+    QVERIFY(end.cl_fInstall());
+    const QString folder = f->window->cl_fRecoveryFolder();
+    QDir(folder).removeRecursively();
+    const auto noCopiesLeft = qScopeGuard([&folder] { QDir(folder).removeRecursively(); });
+    // A project saved twice, so a backup lies beside it.
+    const QString pump = f->projectPath(QStringLiteral("Pump"));
+    {
+        _cl_LadderProjeTabItem *made = f->newQuietProject(QStringLiteral("Pump"));
+        QVERIFY(made);
+        editProject(made);
+        made->cl_fEditor()->cl_fProjeKaydet();
+        f->window->on_anatabFrame_tabCloseRequested(1);
+        flushDeletes();
+        f->finishBanner();
+    }
+    const QString backup = _cl_checkedDataFile::cl_fBackupName(pump);
+    QVERIFY(QFileInfo::exists(backup));
+    const QString pumpFolder = QFileInfo(pump).absolutePath();
+    const QString besideCopy = pump + QStringLiteral(".recovery");
+    QStringList offered;
+    f->window->cl_vRecoveryQuestion = [&offered](const QString &path) {
+        offered << path;
+        return MainWindow::RecoveryChoice::Original;
+    };
+    const auto openTab = [&f](const QString &path) -> _cl_LadderProjeTabItem * {
+        openWithTheOpenButton(*f, path);
+        const QList<int> found = tabsOn(*f, path);
+        return found.isEmpty() ? nullptr : f->window->cl_fTabItems().at(found.first());
+    };
+
+    // The opening.
+    QString path = pump;
+    _cl_LadderProjeTabItem *tab = nullptr;
+    _cl_LadderProjeTabItem *other = nullptr; // a second changed tab
+    std::unique_ptr<MountedFolder> readOnly;
+    if (opening == QStringLiteral("its file") || opening == QStringLiteral("a folder that takes no file") ||
+        opening == QStringLiteral("a tab behind another")) {
+        tab = openTab(pump);
+    } else if (opening == QStringLiteral("its recovery copy")) {
+        QVERIFY(QFile::copy(pump, besideCopy));
+        f->window->cl_vRecoveryQuestion = [](const QString &) {
+            return MainWindow::RecoveryChoice::RecoveryFile;
+        };
+        openWithTheOpenButton(*f, pump);
+        path = besideCopy;
+        tab = f->window->cl_fTabItems().value(0);
+    } else if (opening == QStringLiteral("an upload")) {
+        path = pumpFolder + QStringLiteral("/Yuklenen.zpr");
+        QVERIFY(QFile::copy(pump, path));
+        _plc_item *card = f->window->cl_fDeviceList()->cl_fAddCard();
+        card->cl_vUploadPath = path;
+        emit card->cl_fUploadOK(card);
+        tab = f->window->cl_fTabItems().value(0);
+    } else if (opening == QStringLiteral("a new project whose file could not be written")) {
+        // Chosen as "Yeni.zpr" in the projects' folder: made in a folder of its own.
+        path = f->projectPath(QStringLiteral("Yeni"));
+        const QString chosen = f->projects.path() + QStringLiteral("/Yeni.zpr");
+        f->window->cl_vNewDialog = [chosen](const QString &, const QString &) { return chosen; };
+        {
+            // The disk is full as the new project is made.
+            FileSizeLimit full{rlim_t(16)};
+            QVERIFY(full.cl_fActive());
+            click(f->window->cl_fStartPage()->cl_fItems().at(0)->cl_oButon); // "Yeni"
+        }
+        QVERIFY(!QFileInfo::exists(path));
+        tab = f->window->cl_fTabItems().value(0);
+        if (tab)
+            tab->cl_fKonfigTimer()->stop();
+    } else if (opening == QStringLiteral("an older version's backup")) {
+        path = pumpFolder + QStringLiteral("/Pump_bck11.zpr");
+        QVERIFY(writeBytes(path, withFormat(fileBytes(pump), 11)));
+        tab = openTab(path);
+    } else if (opening == QStringLiteral("its recovery copy open in another tab")) {
+        // The copy opened itself, changed too; then the project.
+        QVERIFY(QFile::copy(pump, besideCopy));
+        other = openTab(besideCopy);
+        QVERIFY(other);
+        editProject(other);
+        tab = openTab(pump);
+    }
+    QVERIFY(tab);
+    QCOMPARE(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, path);
+    editProject(tab);
+    if (QTest::currentTestFailed())
+        return;
+    const int labels = tab->cl_fEditor()->cl_oAktifLayer->cl_fLabelCount();
+    if (opening == QStringLiteral("a tab behind another")) {
+        QVERIFY(f->newQuietProject(QStringLiteral("Fan")));
+        QVERIFY(f->window->cl_fTabs()->currentWidget() != tab);
+    }
+    if (opening == QStringLiteral("a folder that takes no file")) {
+        readOnly = std::make_unique<MountedFolder>(pumpFolder, MountedFolder::Kind::ReadOnly);
+        if (!readOnly->cl_fActive())
+            QSKIP(qPrintable(readOnly->cl_fError()));
+    }
+    const QByteArray projectBytes = fileBytes(path);
+    const QByteArray backupBytes = fileBytes(backup);
+    const QByteArray pumpBytes = fileBytes(pump);
+    const QByteArray otherBytes = other ? fileBytes(besideCopy) : QByteArray();
+    // Where the copy goes beside the project, and what lies there now.
+    QString copy = copyAt == QStringLiteral("beside")   ? path + QStringLiteral(".recovery")
+                   : copyAt == QStringLiteral("itself") ? path
+                                                        : QString();
+    const bool copyPlaceTaken = !copy.isEmpty() && QFileInfo::exists(copy);
+    const QByteArray copyPlaceBytes = copyPlaceTaken ? fileBytes(copy) : QByteArray();
+
+    // The ending.
+    if (ending > 0) {
+        QVERIFY(::raise(ending) == 0);
+        QTRY_COMPARE(exitCodes, QList<int>{128 + ending});
+    } else if (ending < 0) {
+        f->window->onCrashDetected();
+    } else {
+        f->window->cl_fWriteRecoveryCopies(true); // what the session's request runs
+    }
+    readOnly.reset();
+
+    if (copyAt == QStringLiteral("folder")) {
+        const QStringList left = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(left.size(), 1);
+        copy = folder + left.first();
+        QVERIFY2(copy.endsWith(QStringLiteral(".zpr.recovery")), qPrintable(copy));
+    }
+    QVERIFY2(_cl_checkedDataFile::cl_fVerify(copy), qPrintable(copy));
+    // Written now: the copy it was opened from is the newer one.
+    if (copyPlaceTaken)
+        QVERIFY(fileBytes(copy) != copyPlaceBytes);
+    if (copy != path)
+        QCOMPARE(fileBytes(path), projectBytes);
+    QCOMPARE(fileBytes(pump), pumpBytes);
+    QCOMPARE(fileBytes(backup), backupBytes);
+    if (other) {
+        // The other tab's project, the copy, was written anew in its place.
+        QVERIFY(_cl_checkedDataFile::cl_fVerify(besideCopy));
+        QVERIFY(fileBytes(besideCopy) != otherBytes);
+    }
+
+    if (ending == 0) {
+        // The program goes on; the user closes the tabs without saving.
+        closeEveryTabSaying(*f, 2);
+        if (copyAt != QStringLiteral("folder"))
+            QCOMPARE(QFileInfo::exists(copy), copyPlaceTaken);
+        if (copyPlaceTaken)
+            QCOMPARE(fileBytes(copy), copyPlaceBytes);
+        if (other)
+            QCOMPARE(fileBytes(besideCopy), otherBytes);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+        return;
+    }
+
+    // The next start (the projects' folder stays).
+    f->window.reset();
+    flushDeletes();
+    MainWindowFixture next;
+    next.leftCopyAnswer = MainWindow::RecoveryChoice::RecoveryFile;
+    QStringList asked;
+    next.window->cl_vRecoveryQuestion = [&asked](const QString &project) {
+        asked << project;
+        return MainWindow::RecoveryChoice::RecoveryFile;
+    };
+    next.window->cl_fStartupDosyaAc(); // what the start runs
+    const QString project = copyAt == QStringLiteral("itself") ? pump : path;
+    if (copyAt == QStringLiteral("folder")) {
+        QCOMPARE(next.leftCopiesOffered, QStringList{project});
+    } else {
+        QCOMPARE(next.leftCopiesOffered, QStringList());
+        openWithTheOpenButton(next, project);
+        QCOMPARE(asked, QStringList{project});
+    }
+    QCOMPARE(next.window->cl_fTabItems().size(), 1);
+    const _cl_editor *opened = next.window->cl_fTabItems().first()->cl_fEditor();
+    QCOMPARE(opened->cl_oProjeKunyesi.cl_vDosyaYolu, copy);
+    QCOMPARE(opened->cl_oAktifLayer->cl_fLabelCount(), labels);
+    if (other) {
+        // The project's own copy, opened from the project, holds the other tab's change.
+        asked.clear();
+        openWithTheOpenButton(next, pump);
+        QCOMPARE(asked, QStringList{pump});
+        QCOMPARE(next.window->cl_fTabItems().last()->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu,
+                 besideCopy);
+        QCOMPARE(next.window->cl_fTabItems().last()->cl_fEditor()->cl_oAktifLayer->cl_fLabelCount(), labels);
+    }
+}
+
+// The session asked for the copies and then did not end: the user saves the
+// project opened from its recovery copy. What the save wrote stays; the
+// project saved under another name leaves the copy it came from as it was.
+void TestProjectOpening::aRecoveredProjectSavedAfterTheSessionAskedKeepsItsSave()
+{
+    MainWindowFixture f;
+    const QByteArray made = makeProject(f, QStringLiteral("Pump"));
+    QVERIFY(!made.isEmpty());
+    const QString pump = f.projectPath(QStringLiteral("Pump"));
+    const QString copy = pump + QStringLiteral(".recovery");
+    QVERIFY(QFile::copy(pump, copy));
+    f.window->cl_vRecoveryQuestion = [](const QString &) { return MainWindow::RecoveryChoice::RecoveryFile; };
+    openWithTheOpenButton(f, pump);
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    _cl_editor *editor = f.window->cl_fTabItems().first()->cl_fEditor();
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, copy);
+    editProject(f.window->cl_fTabItems().first());
+    f.window->cl_fWriteRecoveryCopies(true);
+    const QByteArray atSessionEnd = fileBytes(copy);
+    QVERIFY(atSessionEnd != made);
+    editProject(f.window->cl_fTabItems().first());
+    editor->setFocus();
+    QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier); // "Kaydet"
+    QTRY_VERIFY(!editor->cl_vDegisiklikVar);
+    const QByteArray saved = fileBytes(copy);
+    QVERIFY(saved != atSessionEnd);
+    closeEveryTabSaying(f, 2);
+    QCOMPARE(fileBytes(copy), saved);
+    QCOMPARE(fileBytes(pump), made);
 }
 
 void TestProjectOpening::newProject_data()

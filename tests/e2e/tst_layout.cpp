@@ -1342,8 +1342,9 @@ void TestLayout::checkWhileOpen(const QString &view, const std::function<void()>
 // The windows and questions that come over the main window, each read in
 // every state of its buttons: the file dialog of the start page's "Aç" (its
 // arrangement is Qt's: only what can be read in it is held), the question
-// about a recovery copy left beside the project, and the question whether to
-// save a changed project when its tab is closed.
+// about a recovery copy left beside the project, the question whether to
+// save a changed project when its tab is closed, and the question at start
+// about a copy left in the data folder.
 void TestLayout::questionsAndDialogs()
 {
     showWindow();
@@ -1400,6 +1401,22 @@ void TestLayout::questionsAndDialogs()
     QTRY_VERIFY(!question->isVisible() || question->y() >= cl_oWindow->height());
     QCOMPARE(cl_oWindow->cl_fTabItems().size(), 1);
     QVERIFY(cl_oEditor->cl_fHasUnsavedChanges());
+
+    // An earlier run could not keep a project's copy beside it: the start
+    // asks about the copy it left in the data folder, naming the project.
+    const QString folder = cl_oWindow->cl_fRecoveryFolder();
+    QVERIFY(QDir().mkpath(folder));
+    const auto noneLeft = qScopeGuard([folder] { QDir(folder).removeRecursively(); });
+    QVERIFY(QFile::copy(cl_vControllerProject, folder + QStringLiteral("Yeni.zpr.recovery")));
+    const QString later = shown(QStringLiteral("Sonra"));
+    checkWhileOpen(
+        QStringLiteral("left-copy-question"), [this] { cl_oWindow->cl_fStartupDosyaAc(); },
+        [later](QWidget *box) {
+            for (QPushButton *button : box->findChildren<QPushButton *>())
+                if (button->text() == later)
+                    QTest::mouseClick(button, Qt::LeftButton);
+        });
+    QCOMPARE(cl_oWindow->cl_fTabItems().size(), 1);
 }
 
 void TestLayout::checkStatusPanelStates(const QString &view)

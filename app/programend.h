@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/terminationsignals.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace lumera {
+
+class MainWindow;
+
+// How the program ends without a question, for the main window it ends: a
+// termination signal (a logout, a shutdown, a closed terminal, Ctrl+C)
+// writes the recovery copies of the projects with unsaved changes and ends
+// the program with 128 + the signal's number; the end of the desktop session
+// writes them too, and the program goes on, for the session may still be
+// called off. Qt's own session fallback, which would close the windows and
+// so ask about the projects, is switched off by main() before the
+// application exists.
+class _cl_programEnd : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `exit`: ends the program with the code given (QCoreApplication::exit).
+    _cl_programEnd(MainWindow *window, std::function<void(int code)> exit, QObject *parent = nullptr);
+
+    // Takes the termination signals and the session's request; false when
+    // the signals cannot be taken (they then end the program at once).
+    bool cl_fInstall();
+
+private:
+    MainWindow *cl_oWindow;
+    std::function<void(int)> cl_vExit;
+    TerminationSignals cl_oSignals;
+};
+
+} // namespace lumera
