@@ -318,9 +318,10 @@ private:
         bool fromBehind = false;
     };
     // The message in view (from the start of its slide in to the start of
-    // its slide out), and those waiting for it to have been seen: a failure
-    // or a warning is not replaced before its time, and no project behind
-    // the tab in front replaces a message of the project in front.
+    // its slide out), and those waiting for it to have been seen: no project
+    // behind the tab in front replaces a message of the project in front or
+    // of the window, nor a failure not seen yet; a failure covered by
+    // another source's message comes back after it.
     BannerMessage cl_vBannerShown;
     bool cl_vBannerInView = false;
     bool cl_vBannerSlidingOut = false;

@@ -120,15 +120,11 @@ void MainWindow::cl_fProjectUyar(const _cl_LadderProjeTabItem *item, const QStri
 
 bool MainWindow::cl_fBannerKeepsItsMessage(const BannerMessage &incoming) const
 {
-    if (!cl_vBannerInView)
-        return false;
-    // A failure or a warning stays its time in view: read, not flashed by
-    // whatever comes next.
-    if (isFailure(cl_vBannerShown.kind))
-        return true;
     // Work going on behind never covers what the project in front, or the
-    // window itself, has just told the user.
-    return incoming.fromBehind && !cl_vBannerShown.fromBehind;
+    // window itself, has told the user, nor a failure of its own that has
+    // not had its time.
+    return cl_vBannerInView && incoming.fromBehind &&
+           (!cl_vBannerShown.fromBehind || isFailure(cl_vBannerShown.kind));
 }
 
 void MainWindow::cl_fBannerMessage(const BannerMessage &message)
@@ -139,6 +135,17 @@ void MainWindow::cl_fBannerMessage(const BannerMessage &message)
     if (cl_vBannerInView && same(cl_vBannerShown))
         return;
     if (!cl_fBannerKeepsItsMessage(message)) {
+        // What the user does now is told at once. A failure or warning of
+        // another source in view, which has not had its time, comes back
+        // after it; one of the same source is what it has moved on from.
+        if (cl_vBannerInView && isFailure(cl_vBannerShown.kind) && cl_vBannerShown.source != message.source) {
+            const BannerMessage covered = cl_vBannerShown;
+            const auto sameAsCovered = [&covered](const BannerMessage &other) {
+                return other.kind == covered.kind && other.text == covered.text;
+            };
+            if (std::none_of(cl_vBannerWaiting.cbegin(), cl_vBannerWaiting.cend(), sameAsCovered))
+                cl_vBannerWaiting.prepend(covered);
+        }
         cl_fBannerShow(message);
         return;
     }

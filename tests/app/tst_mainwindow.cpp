@@ -385,36 +385,51 @@ void TestMainWindow::secondWarningDuringSlideOnlyReplacesText()
 
 void TestMainWindow::aMessageStaysUntilItHasBeenSeen_data()
 {
+    // Who says it: "front" (the project in front), "behind" (the project
+    // behind it), "window" (the main window itself).
+    QTest::addColumn<QString>("firstWho");
     QTest::addColumn<int>("firstKind");
-    QTest::addColumn<bool>("firstBehind"); // from the project behind the one in front
+    QTest::addColumn<QString>("secondWho");
     QTest::addColumn<int>("secondKind");
-    QTest::addColumn<bool>("secondBehind");
-    QTest::addColumn<bool>("replaced"); // the second takes the first's place at once
-    QTest::newRow("the front's success, then its refusal") << 0 << false << 1 << false << true;
-    QTest::newRow("the front's refusal, then the success behind") << 1 << false << 0 << true << false;
-    QTest::newRow("the front's refusal, then its own success") << 1 << false << 0 << false << false;
-    QTest::newRow("the front's partial work, then its success") << 3 << false << 0 << false << false;
-    QTest::newRow("the front's success, then the success behind") << 0 << false << 0 << true << false;
-    QTest::newRow("the front's success, then the failure behind") << 0 << false << 1 << true << false;
-    QTest::newRow("a success behind, then the front's") << 0 << true << 0 << false << true;
-    QTest::newRow("a success behind, then another behind") << 0 << true << 1 << true << true;
-    QTest::newRow("a failure behind, then the front's success") << 1 << true << 0 << false << false;
+    QTest::addColumn<bool>("replaced");   // the second takes the first's place at once
+    QTest::addColumn<bool>("firstAgain"); // the first comes back after the second
+    QTest::newRow("the front's success, then its refusal") << "front" << 0 << "front" << 1 << true << false;
+    QTest::newRow("the front's refusal, then its own success") << "front" << 1 << "front" << 0 << true << false;
+    QTest::newRow("the front's refusal, then the success behind")
+        << "front" << 1 << "behind" << 0 << false << false;
+    QTest::newRow("the front's partial work, then the success behind")
+        << "front" << 3 << "behind" << 0 << false << false;
+    QTest::newRow("the front's success, then the success behind")
+        << "front" << 0 << "behind" << 0 << false << false;
+    QTest::newRow("the front's success, then the failure behind")
+        << "front" << 0 << "behind" << 1 << false << false;
+    QTest::newRow("the window's success, then the success behind")
+        << "window" << 0 << "behind" << 0 << false << false;
+    QTest::newRow("a success behind, then the front's") << "behind" << 0 << "front" << 0 << true << false;
+    QTest::newRow("a success behind, then a failure behind") << "behind" << 0 << "behind" << 1 << true << false;
+    QTest::newRow("a failure behind, then another behind") << "behind" << 1 << "behind" << 1 << false << false;
+    QTest::newRow("a failure behind, then the front's success")
+        << "behind" << 1 << "front" << 0 << true << true;
+    QTest::newRow("the window's failure, then the front's") << "window" << 1 << "front" << 1 << true << true;
 }
 
-// Two projects, one in front; each says something, the first and then the
-// second (the project behind finishing work begun before the user turned to
-// the other, as a build does). A failure or a warning stays in the banner its
-// whole time before anything takes its place, and a message of the project
-// behind never covers one of the project in front: such a message waits and
-// comes, in its own colours, once the first has had its time; else it takes
-// the first's place at once. The banner goes once nothing waits.
+// Two projects, one in front, and the window; one says something, then
+// another (the project behind finishing work begun before the user turned to
+// the other, as a build does). A message of the project behind never covers
+// one of the project in front or of the window, nor a failure not seen yet:
+// it waits, the banner staying up, and comes in its own colours once the
+// first has had its time. What the project in front or the window says takes
+// the first's place at once; a failure of another source it covers comes
+// back after it. The banner goes once nothing waits, and a message that
+// comes while it goes brings it back.
 void TestMainWindow::aMessageStaysUntilItHasBeenSeen()
 {
+    QFETCH(QString, firstWho);
     QFETCH(int, firstKind);
-    QFETCH(bool, firstBehind);
+    QFETCH(QString, secondWho);
     QFETCH(int, secondKind);
-    QFETCH(bool, secondBehind);
     QFETCH(bool, replaced);
+    QFETCH(bool, firstAgain);
     MainWindowFixture f;
     _cl_LadderProjeTabItem *behind = f.newQuietProject(QStringLiteral("Fan"));
     _cl_LadderProjeTabItem *front = f.newQuietProject(QStringLiteral("Pump"));
@@ -423,40 +438,51 @@ void TestMainWindow::aMessageStaysUntilItHasBeenSeen()
     f.finishBanner();
     f.window->uyartimerok();
     f.finishBanner();
-    QVERIFY(!f.window->cl_fWarningBanner()->isVisible());
+    QFrame *banner = f.window->cl_fWarningBanner();
+    QVERIFY(!banner->isVisible());
     QLabel *label = f.window->cl_fWarningLabel();
     const auto says = [label](const QString &text) { return label->text().contains(text); };
     const auto colourOf = [](int kind) {
         return kind == 1 ? QStringLiteral("color:#ffffff;") : QStringLiteral("color:#000000;");
     };
+    const auto tell = [&](const QString &who, const QString &text, int kind) {
+        if (who == QStringLiteral("window"))
+            f.window->cl_fUyar(text, kind);
+        else
+            emit(who == QStringLiteral("behind") ? behind : front)->cl_fEditor()->cl_fUyar(text, kind);
+    };
+    // The banner shows one of the two, in its colours, named when it is the
+    // project behind's.
+    const auto shows = [&](const QString &text, const QString &other, const QString &who, int kind) {
+        QVERIFY(banner->isVisible());
+        QVERIFY2(says(text) && !says(other), qPrintable(label->text()));
+        QVERIFY(says(colourOf(kind)));
+        QCOMPARE(says(QStringLiteral("&quot;Fan&quot; projesi: ") + text), who == QStringLiteral("behind"));
+    };
 
-    emit(firstBehind ? behind : front)->cl_fEditor()->cl_fUyar(QStringLiteral("birinci"), firstKind);
-    QVERIFY(says(QStringLiteral("birinci")));
-    QCOMPARE(says(QStringLiteral("&quot;Fan&quot; projesi: birinci")), firstBehind);
+    tell(firstWho, QStringLiteral("birinci"), firstKind);
     f.finishBanner();
-    emit(secondBehind ? behind : front)->cl_fEditor()->cl_fUyar(QStringLiteral("ikinci"), secondKind);
+    shows(QStringLiteral("birinci"), QStringLiteral("ikinci"), firstWho, firstKind);
+    tell(secondWho, QStringLiteral("ikinci"), secondKind);
     f.finishBanner();
-    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
     if (!replaced) {
-        QVERIFY2(says(QStringLiteral("birinci")) && !says(QStringLiteral("ikinci")),
-                 qPrintable(label->text()));
-        QVERIFY(says(colourOf(firstKind)));
-        // The first has had its time: the second takes its place, the
-        // banner staying up.
+        shows(QStringLiteral("birinci"), QStringLiteral("ikinci"), firstWho, firstKind);
+        // The first has had its time: the second takes its place.
         f.window->uyartimerok();
         f.finishBanner();
-        QVERIFY(f.window->cl_fWarningBanner()->isVisible());
     }
-    QVERIFY2(says(QStringLiteral("ikinci")) && !says(QStringLiteral("birinci")), qPrintable(label->text()));
-    QVERIFY(says(colourOf(secondKind)));
-    QCOMPARE(says(QStringLiteral("&quot;Fan&quot; projesi: ikinci")), secondBehind);
+    shows(QStringLiteral("ikinci"), QStringLiteral("birinci"), secondWho, secondKind);
+    if (firstAgain) {
+        f.window->uyartimerok();
+        f.finishBanner();
+        shows(QStringLiteral("birinci"), QStringLiteral("ikinci"), firstWho, firstKind);
+    }
     // Nothing waits: the banner goes. A message that comes while it slides
     // away brings it back, to stay its time.
     f.window->uyartimerok();
     QVERIFY(f.window->cl_fBannerAnimation());
     emit front->cl_fEditor()->cl_fUyar(QStringLiteral("üçüncü"), 0);
     f.finishBanner();
-    QFrame *banner = f.window->cl_fWarningBanner();
     QVERIFY(banner->isVisible());
     QCOMPARE(banner->y(), f.window->height() - banner->height());
     QVERIFY(says(QStringLiteral("üçüncü")));

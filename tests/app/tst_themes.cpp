@@ -540,6 +540,11 @@ void TestThemes::aSettingTheStoreCannotKeepIsTold()
 // the banner, and the installation id stays what the real line says.
 void TestThemes::aNamelessLineInTheStoreStopsNoSetting()
 {
+    // The palette shown (an earlier test may have left it closed).
+    {
+        SettingsStore::Settings store = SettingsStore::cl_fOpen();
+        store.setValue(QStringLiteral("w1Show"), false);
+    }
     MainWindowFixture f;
     _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Kazan"));
     QVERIFY(tab);
