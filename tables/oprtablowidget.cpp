@@ -70,6 +70,8 @@ _cl_OprTabloWidget::_cl_OprTabloWidget(_cl_operandManager *manager, QWidget *par
         return ok;
     };
     cl_fCreateColumns();
+    connect(cl_oManager, &_cl_operandManager::cl_fLinkValuesUpdate, this,
+            &_cl_OprTabloWidget::cl_fShowLiveValues);
 }
 
 _cl_OprTabloWidget::~_cl_OprTabloWidget()
@@ -248,9 +250,17 @@ void _cl_OprTabloWidget::cl_fClearValueColumn()
     cl_oGrid->cl_fRepaint();
 }
 
+void _cl_OprTabloWidget::cl_fLinkStarted()
+{
+    cl_vLinkState = 2;
+    cl_vLive = true;
+    cl_fShowLiveValues();
+}
+
 void _cl_OprTabloWidget::cl_fLinkEnded()
 {
     cl_vLinkState = 0;
+    cl_vLive = false;
     cl_fClearValueColumn();
 }
 
@@ -523,6 +533,13 @@ void _cl_OprTabloWidget::on_pushButton_8_clicked()
 
 void _cl_OprTabloWidget::cl_fSorguBosaldi()
 {
+    cl_fShowLiveValues();
+}
+
+void _cl_OprTabloWidget::cl_fShowLiveValues()
+{
+    if (!cl_vLive || !isVisible())
+        return;
     QTableView *view = cl_oGrid->cl_oView;
     int first = view->rowAt(0);
     if (first < 0)
@@ -539,8 +556,10 @@ void _cl_OprTabloWidget::cl_fSorguBosaldi()
         shown.append(operand);
     }
     cl_oGrid->cl_fRepaint();
+    // A value being read keeps its place in the outstanding read.
     for (_cl_operandDataDeger *operand : qAsConst(shown))
-        operand->cl_vLinkRequest = 1;
+        if (operand->cl_vLinkRequest != 2)
+            operand->cl_vLinkRequest = 1;
 }
 
 void _cl_OprTabloWidget::cl_fScrollPressed() {}

@@ -43,6 +43,10 @@ public:
     // The power-on check by the operand's type; tells the user why it fails.
     bool cl_fCheckPowerOnValue(_cl_operandDataDeger *operand, const QString &text);
     void cl_fStopLinkIfOn();
+    // The editor's link to the controller is on, whoever switched it on (this
+    // page's "Link", the PLC window, a value transfer): the value column
+    // shows the live values of the rows on screen from now on.
+    void cl_fLinkStarted();
     // The editor's link ended, by the user or because the controller could
     // not be read any more: the value column no longer shows values as if
     // they were live.
@@ -84,6 +88,10 @@ public slots:
     void on_pushButton_7_clicked();
     void on_pushButton_8_clicked();
     void cl_fSorguBosaldi();
+    // On every announcement of new live values: the rows on screen show what
+    // the controller holds and are asked for again, as the watch tables keep
+    // theirs, however busy the poll is with what other views ask for.
+    void cl_fShowLiveValues();
     void cl_fScrollPressed();
     void cl_fScrollReleased();
 
@@ -105,6 +113,8 @@ private:
     // The width a column needs for its header text in the header's font.
     double cl_fHeaderWidth(const QString &header, const QFont &font) const;
     _cl_operandDataDeger *cl_fOperandOfRow(int row) const;
+    // Live values are shown (the editor's link is on).
+    bool cl_vLive = false;
     void cl_fClearValueColumn();
     // Validation of one column; false refuses the edit.
     bool cl_fValidateName(_cl_operandDataDeger *operand, const QString &deger);

@@ -89,6 +89,8 @@ void operandPage(QTextStream &out)
     QCoreApplication::processEvents();
     out << "operand page: sorted by name: " << timer.elapsed() << " ms\n";
 
+    // The values column is live while the editor's link is on.
+    page.cl_fLinkStarted();
     timer.restart();
     page.cl_fSorguBosaldi();
     QCoreApplication::processEvents();

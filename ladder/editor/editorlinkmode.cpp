@@ -155,6 +155,10 @@ void _cl_editor::cl_fLinkModeOn(bool keepFrameHidden)
     device->cl_vQueryItemMax = cl_vQueryItemMax;
     device->cl_fSetLink(true);
     emit cl_vOperandManager->cl_fOnlineSimulasyonSet(true);
+    // The operand page shows the live values whoever switched the link on,
+    // and stops the link before a structural edit.
+    if (cl_oOprTablo)
+        cl_oOprTablo->cl_fLinkStarted();
     if (!keepFrameHidden)
         cl_fSlideOverView(cl_oStatusLink);
     cl_fAnimateToolButton(tr("Çevrimiçi bağlantı"), true);

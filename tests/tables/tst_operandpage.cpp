@@ -494,6 +494,8 @@ private slots:
         cl_oPage->show();
         QVERIFY(QTest::qWaitForWindowExposed(cl_oPage));
         cl_oPage->cl_fUpdateCells();
+        // The editor's link is on.
+        cl_oPage->cl_fLinkStarted();
         cl_oPage->cl_fSorguBosaldi();
 
         QTableView *view = cl_oPage->cl_oGrid->cl_oView;
@@ -603,6 +605,8 @@ private slots:
         cl_oPage->resize(1400, 600);
         cl_oPage->show();
         QVERIFY(QTest::qWaitForWindowExposed(cl_oPage));
+        // The editor's link is on.
+        cl_oPage->cl_fLinkStarted();
         cl_oPage->cl_fSorguBosaldi();
         const int row = rowOf(QStringLiteral("Deger"));
         QCOMPARE(cl_oPage->cl_oGrid->cl_fCellText(8, row), QStringLiteral("7"));

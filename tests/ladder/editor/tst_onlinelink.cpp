@@ -35,6 +35,7 @@
 #include "messages/mesaj_page.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
+#include "tables/oprtablowidget.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/link/linkpeers.h"
 #include "tests/support/testenvironment.h"
@@ -1340,6 +1341,94 @@ private slots:
     // the table, a row for each, the text as the user typed it into the
     // sheet. What is not written stays as the controller held it and is
     // named in the error list.
+    // The operand page beside the ladder page, the link switched on from the
+    // PLC window: the values column shows what the controller holds in the
+    // rows on screen, though the page's own operands keep the poll busy, then
+    // in the rows scrolled to; a value typed into a Word's cell is written by
+    // the one rule (70000 is 65535) and the cell then shows what the
+    // controller took; the page's "Link" switches that link off, and on again.
+    void theOperandPageShowsTheControllersValues()
+    {
+        ControllerProject p(QStringLiteral("127.0.0.161"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        QList<_cl_operandDataDeger *> words;
+        for (int i = 0; i < 60; ++i)
+            words << p.declare(QStringLiteral("Kelime%1").arg(i, 2, 10, QLatin1Char('0')),
+                               QStringLiteral("Word"), false);
+        QVERIFY(p.downloadAndRun());
+        QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+
+        // The page as its window shows it, rebuilt when it opens.
+        _cl_OprTabloWidget *page = editor->cl_fOperandTablePage();
+        page->cl_fUpdateCells();
+        page->resize(1000, 500);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        _cl_lmd_grid *grid = page->cl_oGrid;
+        QTableView *view = grid->cl_oView;
+        const auto rowOf = [grid](const QString &name) {
+            for (int row = 0; row < grid->cl_fRowCount(); ++row)
+                if (grid->cl_fCellText(1, row) == name)
+                    return row;
+            return -1;
+        };
+        // A value cell as the table shows it.
+        const auto shown = [view, &rowOf](const QString &name) {
+            const int row = rowOf(name);
+            return row < 0 ? QStringLiteral("<no row>")
+                           : view->model()->index(row, 8).data(Qt::DisplayRole).toString().trimmed();
+        };
+        const auto onScreen = [view, &rowOf](const QString &name) {
+            const QRect cell = view->visualRect(view->model()->index(rowOf(name), 8));
+            return cell.isValid() && view->viewport()->rect().contains(cell);
+        };
+
+        p.plcButton(editor->cl_oPLCLinkButonu);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->cl_vLinkModu, quint8(2), 30000);
+        // What the controller holds: each Word its number, its fourth input on.
+        for (int i = 0; i < words.size(); ++i)
+            p.peer().cl_fControl(
+                QStringLiteral("set %1 %2").arg(ControllerProject::address(words.at(i)), le(1000 + i, 2)));
+        p.peer().cl_fControl(QStringLiteral("input 00000001"));
+        // No rung reads the fourth input: only the page asks for it.
+        QVERIFY(onScreen(QStringLiteral("CPU_IP3")));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(QStringLiteral("CPU_IP3")), QStringLiteral("1"), 20000);
+        QCOMPARE(shown(QStringLiteral("CPU_IP2")), QStringLiteral("0"));
+
+        // Page by page down to the Words.
+        view->setFocus();
+        for (int i = 0; i < 40 && !onScreen(QStringLiteral("Kelime50")); ++i)
+            QTest::keyClick(view, Qt::Key_PageDown);
+        QVERIFY(onScreen(QStringLiteral("Kelime50")));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(QStringLiteral("Kelime50")), QStringLiteral("1050"), 20000);
+
+        // 70000 typed into the Word's cell: the controller takes 65535, and
+        // the cell shows it once the link has read it back.
+        const QModelIndex cell = view->model()->index(rowOf(QStringLiteral("Kelime50")), 8);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(cell)));
+        auto *typing = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+        QTest::keyClick(typing, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(typing, QStringLiteral("70000"));
+        QTest::keyClick(typing, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(p.memory(words.at(50), 2), le(65535, 2), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(QStringLiteral("Kelime50")), QStringLiteral("65535"), 20000);
+        QCOMPARE(shown(QStringLiteral("Kelime51")), QStringLiteral("1051"));
+
+        // The page's "Link" switches the link off: the column empties.
+        auto *link = page->findChild<QPushButton *>(QStringLiteral("pushButton_8"));
+        QVERIFY(link);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->cl_vLinkModu, quint8(0), 20000);
+        QCOMPARE(shown(QStringLiteral("Kelime50")), QString());
+        // On again: the values come back.
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->cl_vLinkModu, quint8(2), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(QStringLiteral("Kelime51")), QStringLiteral("1051"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(QStringLiteral("Kelime50")), QStringLiteral("65535"), 20000);
+    }
+
     void typedValuesOfAWorkbookAreWrittenByTheOneRule()
     {
         ControllerProject p(QStringLiteral("127.0.0.86"));
