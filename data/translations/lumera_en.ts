@@ -6903,6 +6903,14 @@ program</translation>
         <source>Bu proje açık: sekmesi kapatılacak, yüklenen proje onun yerine açılacak.</source>
         <translation>This project is open: its tab will be closed and the uploaded project opened in its place.</translation>
     </message>
+    <message>
+        <source>Geri yükleme yapılamadı!</source>
+        <translation>The upload failed!</translation>
+    </message>
+    <message>
+        <source>PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz.</source>
+        <translation>The PLC is busy with another operation; try again when it has finished.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_rlq2118t</name>

@@ -337,6 +337,13 @@ public:
     // After a download (or a package): the memory reset it asked for, then
     // the question whether the program is to start.
     void cl_fRunOffer();
+    // The run question slides away when it is in view.
+    void cl_fRunQuestionAway();
+    // "PLC Program dur" pressable while this project's download runs.
+    void cl_fStopButtonDuringDownload();
+    // Shows the bound controller as logged in, with its run state, as its
+    // login would have told it.
+    void cl_fShowLinkedDevice(_cl_DeviceObject *device);
     // Sets the link state and tells the web-socket value server.
     void cl_fSetLinkState(quint8 state);
     // The simulator's variable block, read and written by data type.

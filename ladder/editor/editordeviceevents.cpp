@@ -244,10 +244,11 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         cl_vStoppedForDownload = false;
         if (stopped) {
             // The download stopped the controller before it failed: the user
-            // is told and asked, as after a download, and nothing runs it unasked.
+            // is told that it stands stopped and why the program did not go.
+            // Only a download the controller confirmed asks to run it; a run
+            // now would start whatever the failed transfer left behind.
             runLabel(kDarkRed, tr("STOP"));
             panelState(0, tr("PLC duruyor."));
-            cl_fSlideOverView(cl_oRunFrame);
             // The reason may quote the controller: shown as text, never as markup.
             emit cl_fUyar(tr("Program yüklenemedi!!") +
                               (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason.toHtmlEscaped()) +

@@ -140,7 +140,29 @@ void _cl_editor::cl_fCihazBaglan(_plc_item *card)
     if (!card || !card->cl_fDevice())
         return;
     card->cl_vEditorLinked = 1;
-    cl_fSetLinkDevice(card->cl_fDevice());
+    _cl_DeviceObject *device = card->cl_fDevice();
+    const bool joined = device != cl_fDeviceObject(false);
+    cl_fSetLinkDevice(device);
+    // A controller whose console is logged in already is joined as it
+    // stands: no login follows to tell this project, so it is told here.
+    if (joined && cl_fDeviceObject(false) == device && device->cl_oTCPTelnet && device->cl_vConnected &&
+        device->cl_vCommStatus == 7)
+        cl_fShowLinkedDevice(device);
+}
+
+void _cl_editor::cl_fShowLinkedDevice(_cl_DeviceObject *device)
+{
+    QPointer<_cl_editor> alive(this);
+    cl_sEditorCihazStatusChanged(cl_eConnected);
+    if (!alive || cl_fDeviceObject(false) != device)
+        return;
+    const QString &state = device->cl_vRunState;
+    if (state == QLatin1String("0") || state == QLatin1String("1"))
+        cl_sEditorCihazStatusChanged(cl_eHardwareMismatch);
+    else if (state == QLatin1String("2"))
+        cl_sEditorCihazStatusChanged(cl_eStopped);
+    else if (state == QLatin1String("3"))
+        cl_sEditorCihazStatusChanged(cl_eRunning);
 }
 
 // ---- Download ----------------------------------------------------------------------------
@@ -215,6 +237,9 @@ void _cl_editor::cl_fProgramDownload()
 
     cl_vBusy = true;
     cl_vStoppedForDownload = false;
+    // A run question still open from an earlier download goes: "Devam"
+    // would run whatever this download leaves in the controller.
+    cl_fRunQuestionAway();
     if (cl_oDurumEtiketi)
         cl_oDurumEtiketi->setText(tr("Program yükleniyor.."));
     QPointer<_cl_editor> alive(this);
@@ -326,6 +351,14 @@ void _cl_editor::cl_fRunOffer()
     // The link cannot start during the first seconds after a download.
     cl_oPLCLinkDelayTimer->start(LinkSettings::cl_fMs(4000));
     cl_fSetLinkButtonsEnabled(false);
+}
+
+void _cl_editor::cl_fRunQuestionAway()
+{
+    // Only a frame that is in view slides out.
+    if (cl_oRunFrame && !cl_oRunFrame->isHidden() && cl_oRunFrame->parentWidget() &&
+        cl_oRunFrame->x() < cl_oRunFrame->parentWidget()->width())
+        cl_fSmallWindowSlideOut(cl_oRunFrame);
 }
 
 // ---- Run, stop, verify --------------------------------------------------------------------

@@ -326,6 +326,12 @@ bool _plc_item::cl_fHasConsole() const
     return cl_oDevice && cl_oDevice->cl_oTCPTelnet;
 }
 
+bool _plc_item::cl_fLinkShared() const
+{
+    const _cl_DeviceObject *device = cl_oDevice;
+    return device && device->cl_oTCPTelnet && device->cl_vConnected && device->cl_vCommStatus == 7;
+}
+
 void _plc_item::cl_fShowOutcome(const std::function<void()> &show)
 {
     if (cl_oPager->cl_fBusy() || !cl_vWaitingOutcomes.isEmpty()) {
@@ -352,30 +358,20 @@ void _plc_item::cl_fFailed(const QString &text, const QString &reason, int backS
     _cl_DeviceObject *device = cl_oDevice;
     const bool running =
         device && (device->cl_vRunState == QLatin1String("1") || device->cl_vRunState == QLatin1String("3"));
-    if (!cl_vStoppedHere || running || !cl_fHasConsole()) {
-        cl_fShowOutcome([this, text, reason, backSteps] {
-            if (backSteps != 0)
-                cl_oPager->cl_vBackSteps = backSteps;
-            cl_oPager->cl_fShowNotice(text, 1, reason);
-        });
-        return;
-    }
     // The controller was stopped for the operation and stays so: the user is
-    // told and asked, never run unasked.
+    // told, and not asked to run it, since it would run whatever the failed
+    // transfer left behind. Only an operation the controller confirmed asks.
+    QString second = reason;
+    if (cl_vStoppedHere && !running && cl_fHasConsole()) {
+        if (!second.isEmpty())
+            second += QStringLiteral("<br/>");
+        second += tr("PLC Stop konumunda!");
+    }
     cl_vStoppedHere = false;
-    QString lines = QStringLiteral("<p align=\"center\"><span style=\"color:#c00000; font-weight:600;\">") +
-                    text + QStringLiteral("</span>");
-    if (!reason.isEmpty())
-        lines += QStringLiteral("<br/>") + reason;
-    lines += QStringLiteral("<br/>") + tr("PLC Stop konumunda!") + QStringLiteral("</p>");
-    QString question = cl_vRunQuestion;
-    const int body = question.indexOf(QLatin1String("<body>"));
-    question.insert(body < 0 ? 0 : body + 6, lines);
-    cl_fShowOutcome([this, question, backSteps] {
-        cl_oForm->label_30->setText(question);
+    cl_fShowOutcome([this, text, second, backSteps] {
         if (backSteps != 0)
             cl_oPager->cl_vBackSteps = backSteps;
-        cl_oPager->cl_fShowPage(tr("Run teyid"));
+        cl_oPager->cl_fShowNotice(text, 1, second);
     });
 }
 
@@ -715,6 +711,33 @@ void _plc_item::cl_fAskAddressChange()
 
 void _plc_item::on_push_baglan_clicked()
 {
+    // The console is logged in already (another project or the start page
+    // holds the link): a new login would replace that link under its user,
+    // mid-transfer perhaps, and a controller that is logged in takes no
+    // second one on its USB console. The project joins the link that is
+    // there, with the password that link was made with.
+    if (_cl_DeviceObject *device = cl_oDevice; device && cl_fLinkShared()) {
+        const QString typed = cl_oForm->lineEdit_2->text();
+        cl_oForm->lineEdit_2->clear();
+        if (device->cl_vBusy) {
+            cl_fRed(tr("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."));
+            return;
+        }
+        // A USB controller of a known model takes the fixed console
+        // password; no password is asked for it.
+        const bool fixedPassword = device->cl_vLinkType == 3 && device->cl_vUsbModel != 0;
+        if (!fixedPassword && typed != device->cl_vPassword) {
+            cl_fRed(tr("Hatalı şifre"));
+            return;
+        }
+        cl_vConnectRequest = 0;
+        emit cl_fsigCihazBaglan(this);
+        cl_fSetControlsEnabled(true);
+        cl_fUpdateFromDevice(true);
+        cl_fGreen(tr("Bağlantı sağlandı"));
+        cl_fSetSelected(true);
+        return;
+    }
     cl_vConnectRequest = 1;
     emit cl_fsigCihazBaglan(this);
     if (cl_oDevice) {

@@ -171,10 +171,9 @@ private:
     void cl_fShowNetworkPage();
     void cl_fFinishedLike33(const QString &text);
     void cl_fRed(const QString &text, const QString &second = QString());
-    // The failure of an operation of this card: a red notice with the reason;
-    // when the operation had stopped the controller, the run question
-    // instead, which says so. `backSteps` (when not 0) is what the next back
-    // press removes.
+    // The failure of an operation of this card: a red notice with the reason,
+    // and that the controller stands stopped when the operation had stopped
+    // it. `backSteps` (when not 0) is what the next back press removes.
     void cl_fFailed(const QString &text, const QString &reason, int backSteps = 0);
     void cl_fGreen(const QString &text);
     // An outcome that moves the pager (a notice, a page, back steps) waits
@@ -182,6 +181,9 @@ private:
     void cl_fShowOutcome(const std::function<void()> &show);
     void cl_fShowWaitingOutcomes();
     bool cl_fHasConsole() const;
+    // Whether the controller's console is logged in already, by whichever
+    // card or project made the link.
+    bool cl_fLinkShared() const;
     void cl_fAskAddressChange();
     QString cl_fChoose(const QString &folder, const QString &filter, bool save);
 

@@ -685,35 +685,45 @@ private slots:
 
     // The image is cut off after the controller was stopped for it: the
     // editor says that the program was not loaded and why, and that the
-    // controller stands in STOP, and asks as after a download; only "Devam"
-    // runs it.
-    void aFailedDownloadAsksBeforeRunning()
+    // controller stands in STOP; it asks nothing, and the run question a
+    // download before left open goes away: "Devam" would run whatever the
+    // failed transfer left in the controller.
+    void aFailedDownloadAsksNothing()
     {
         ControllerProject p(QStringLiteral("127.0.0.151"));
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
+        // A download the controller confirmed: its question stays unanswered.
+        p.plcButton(editor->cl_oPLCYukleButonu);
+        _cl_plcrunframe *question = editor->cl_fRunFrame();
+        QVERIFY(cl_fWaitUntil([&] { return question->isVisible(); }, 60000));
+        finishSlide(editor);
         p.peer().cl_fControl(QStringLiteral("disconnect 600"));
         p.project.cl_vWarnings.clear();
 
         p.plcButton(editor->cl_oPLCYukleButonu);
         QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("data dropped"), 60000).isEmpty());
-        _cl_plcrunframe *question = editor->cl_fRunFrame();
-        QVERIFY(cl_fWaitUntil([&] { return question->isVisible(); }, 10000));
+        QTRY_COMPARE_WITH_TIMEOUT(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklenemedi!!"),
+                                  10000);
         finishSlide(editor);
         // It says why: the controller closed the connection.
         QCOMPARE(p.project.cl_vWarnings.last(),
                  qMakePair(QStringLiteral("Program yüklenemedi!! Bağlantı koptu: PLC bağlantıyı kapattı"
                                           "<br>PLC Stop konumunda!"),
                            1));
-        QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklenemedi!!"));
+        // Out of sight (it rests past the right edge once it slid away).
+        const auto inSight = [question] {
+            return question->isVisible() && question->x() < question->parentWidget()->width();
+        };
+        QVERIFY(!inSight());
         QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("STOP"));
         QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 0);
         QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+        // Nothing ran the controller meanwhile.
+        p.device->cl_fConsoleCommand(QStringLiteral("chks\r\n"));
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp chks"), 5000).isEmpty());
         QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp run")), 0);
-
-        QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("pushButton_2")), Qt::LeftButton);
-        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp run"), 5000).isEmpty());
-        QTRY_COMPARE(editor->cl_fStatusPanel()->cl_fState(), 1);
+        QVERIFY(!inSight());
     }
 
     void downloadRefusals()

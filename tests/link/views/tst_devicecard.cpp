@@ -40,6 +40,8 @@ const QString packageAddress = QStringLiteral("127.0.0.47");
 const QString passwordAddress = QStringLiteral("127.0.0.148");
 const QString stoppedAddress = QStringLiteral("127.0.0.149");
 const QString packageFirmwareAddress = QStringLiteral("127.0.0.150");
+const QString joinAddress = QStringLiteral("127.0.0.162");
+const QString joinBroker = QStringLiteral("127.0.0.163");
 
 // A card on screen in a window of its own.
 struct CardWindow
@@ -213,7 +215,9 @@ private slots:
     void changedPasswordServesTheNextOperations();
     void refusedLoginSaysWhyAndLeavesTheControllerRunning_data();
     void refusedLoginSaysWhyAndLeavesTheControllerRunning();
-    void failureAfterTheStopAsksBeforeRunning();
+    void aFailureAfterTheStopAsksNothing();
+    void connectJoinsTheLinkAnotherProjectHolds_data();
+    void connectJoinsTheLinkAnotherProjectHolds();
     void packageFirmwareIsCheckedLikeAChosenOne_data();
     void packageFirmwareIsCheckedLikeAChosenOne();
 
@@ -2177,10 +2181,10 @@ void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning()
 }
 
 // A package download that stops after the controller was stopped for it:
-// the card says so and why, and asks whether to run the controller; only the
-// user's "Devam" sends run. "Geri" after that leaves the finished download
-// behind.
-void TestDeviceCard::failureAfterTheStopAsksBeforeRunning()
+// the card says so, why, and that the controller stands stopped; it asks
+// nothing, since a run would start whatever the failed transfer left, and no
+// run is sent. "Geri" after that leaves the finished download behind.
+void TestDeviceCard::aFailureAfterTheStopAsksNothing()
 {
     const ProgramFolder programFolder;
     LinkedController controller(0, stoppedAddress);
@@ -2203,38 +2207,103 @@ void TestDeviceCard::failureAfterTheStopAsksBeforeRunning()
     QTest::mouseClick(f.pushButton_15, Qt::LeftButton);
 
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("data dropped")).isEmpty());
-    QTRY_COMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Run teyid"));
-    // The question says why the download stopped: the connection was lost.
-    QCOMPARE(plainText(f.label_30->text()), QStringLiteral("Program yüklenemedi!!\n"
-                                                           "Bağlantı koptu: PLC bağlantıyı kapattı\n"
-                                                           "PLC Stop konumunda!\n"
-                                                           "PLC Programı çalıştırılacaktır, devam?"));
-    QVERIFY(f.pushButton_5->isVisible());
+    QTRY_COMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"));
+    // The notice says why the download stopped (the connection was lost) and
+    // that the controller stands stopped.
+    QCOMPARE(plainNotice(card), QStringLiteral("Program yüklenemedi!!\n"
+                                               "Bağlantı koptu: PLC bağlantıyı kapattı\n"
+                                               "PLC Stop konumunda!"));
+    QVERIFY(!card->cl_fPager()->cl_fHistory().contains(QStringLiteral("Run teyid")));
     QCOMPARE(card->cl_vPending, 0);
-    QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp run")), 0);
     QCOMPARE(device.cl_vRunState, QStringLiteral("2"));
     waitIdle(card);
-    QCOMPARE(layoutProblemsOf(&shown.window, QStringLiteral("page_runteyid")), QStringList());
+    QCOMPARE(layoutProblemsOf(&shown.window, QStringLiteral("pagerNoticeText")), QStringList());
+    // Nothing ran the controller meanwhile.
+    device.cl_fConsoleCommand(QStringLiteral("chks\r\n"));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp chks")).isEmpty());
+    QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp run")), 0);
 
-    QTest::mouseClick(f.pushButton_5, Qt::LeftButton);
-    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp run")).isEmpty());
-    QTRY_COMPARE(plainNotice(card), QStringLiteral("PLC Çalıştı"));
-    // "Geri" leaves the finished download behind: the page it was started
-    // from shows, not its progress page with a stale percentage.
-    waitIdle(card);
+    // "Geri" leaves the finished download behind, as after one that went
+    // through: the settings menu shows, not the progress page with a stale
+    // percentage.
     QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
     waitIdle(card);
-    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Program yükle"));
-    QCOMPARE(card->cl_fPager()->cl_fTitle(), QStringLiteral("/PLC/Ayarlar/Program yükle"));
-    QVERIFY(f.pushButton_15->isVisible());
+    QCOMPARE(card->cl_fPager()->cl_fTitle(), QStringLiteral("/PLC/Ayarlar"));
     QVERIFY(!f.label_41->isVisible());
-    // Asked from the menu later, the question is the plain one again.
-    QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+}
+
+void TestDeviceCard::connectJoinsTheLinkAnotherProjectHolds_data()
+{
+    QTest::addColumn<int>("linkType");
+    QTest::newRow("network") << 0;
+    QTest::newRow("broker") << 2;
+    QTest::newRow("USB") << 3;
+}
+
+// One project holds the link to a controller, its console logged in; the
+// card of the same controller in a second project: "Bağlan" joins that link
+// and says so, and sends nothing that would disturb it (no second login; the
+// console stays the one the first project uses). While the controller is
+// busy with a transfer the card says so; a password other than the link's is
+// refused.
+void TestDeviceCard::connectJoinsTheLinkAnotherProjectHolds()
+{
+    QFETCH(int, linkType);
+    answeredInTime();
+    LinkedController controller(linkType, joinAddress, joinBroker);
+    QVERIFY(controller.cl_fStart());
+    _cl_DeviceObject &device = controller.device();
+    SimctlPeer &peer = controller.peer();
+    const PLCComm *console = device.cl_oTCPTelnet;
+    const int logins = peer.cl_fCount(QStringLiteral("login "));
+    CardWindow holder(true, device);
+    CardWindow shown(true, device);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
     waitIdle(card);
-    QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Ayarlar"));
-    QTest::mouseClick(f.toolButton_6, Qt::LeftButton);
-    waitIdle(card);
-    QCOMPARE(plainText(f.label_30->text()), QStringLiteral("PLC Programı çalıştırılacaktır, devam?"));
+    QSignalSpy bound(card, &_plc_item::cl_fsigCihazBaglan);
+    const auto connectWith = [&](const QString &password) {
+        QTest::mouseClick(f.lineEdit_2, Qt::LeftButton);
+        QTest::keyClicks(f.lineEdit_2, password);
+        QTest::mouseClick(f.push_baglan, Qt::LeftButton);
+        QVERIFY(f.lineEdit_2->text().isEmpty());
+    };
+    const auto back = [&] {
+        waitIdle(card);
+        QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+        waitIdle(card);
+    };
+
+    // The first project's transfer runs.
+    device.cl_vBusy = true;
+    connectWith(QStringLiteral("1234"));
+    QTRY_COMPARE(plainNotice(card),
+                 QStringLiteral("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."));
+    device.cl_vBusy = false;
+    back();
+    // A password the link was not made with.
+    connectWith(QStringLiteral("9999"));
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("Hatalı şifre"));
+    QCOMPARE(bound.count(), 0);
+    back();
+    // The link's own: the project joins it.
+    connectWith(QStringLiteral("1234"));
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("Bağlantı sağlandı"));
+    QCOMPARE(bound.count(), 1);
+    QVERIFY(f.push_ayarlar->isEnabled());
+    QVERIFY(card->cl_vSelected);
+
+    // Nothing reached the controller, and the link the first project holds
+    // goes on as it was.
+    QCOMPARE(device.cl_oTCPTelnet, console);
+    QCOMPARE(int(device.cl_vCommStatus), 7);
+    QCOMPARE(device.cl_vPassword, QStringLiteral("1234"));
+    QVERIFY(holder.card->cl_fForm()->push_ayarlar->isEnabled());
+    device.cl_fConsoleCommand(QStringLiteral("chks\r\n"));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx %1 chks").arg(controller.cl_fMedium())).isEmpty());
+    QCOMPARE(peer.cl_fCount(QStringLiteral("login ")), logins);
+    QCOMPARE(peer.cl_fCount(QStringLiteral("rx %1 1234").arg(controller.cl_fMedium())), 0);
 }
 
 // The firmware a package names goes through the firmware page's checks, with
