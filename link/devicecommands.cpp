@@ -49,7 +49,8 @@ QString addressToHex(const QString &text)
 
 QString _cl_DeviceObject::cl_fConsoleCommand(const QString &line, int ms)
 {
-    if (!cl_oTCPTelnet)
+    // A procedure the user stopped sends nothing more.
+    if (!cl_oTCPTelnet || (cl_vBusy && cl_vStopRequested))
         return QString();
     return cl_oTCPTelnet->cl_fCommand(line, ms);
 }

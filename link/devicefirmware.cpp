@@ -113,7 +113,6 @@ void _cl_DeviceObject::cl_fUpdateRun(const QString &path, bool firmware, bool qu
         dataPort = cl_fOpenDownloadPort(guard);
         if (!dataPort)
             return fail(firmware ? cl_eProgramNotLoaded : cl_eBootloaderNotLoaded);
-        cl_oUpdatePort = dataPort;
         if (firmware)
             connect(dataPort, &PLCComm::cl_sPaketSend, this, &_cl_DeviceObject::cl_fgidenPaketyYuzdesi);
         else

@@ -428,10 +428,30 @@ void _cl_DeviceObject::cl_fGelenByte(int count)
 
 void _cl_DeviceObject::cl_fDownloadIptal()
 {
-    if ((cl_vLinkType == 0 || cl_vLinkType == 1) && cl_oUpdatePort)
-        cl_oUpdatePort->cl_vPacketWait = false;
-    else if (cl_vLinkType == 2 && cl_oTCPTelnet)
-        cl_oTCPTelnet->cl_vPacketWait = false;
+    cl_vStopRequested = true;
+    cl_vFailureReason = cl_fStoppedText();
+    // The network project copy goes on from its data port: it ends here.
+    if (cl_oDataPort) {
+        cl_fEndDataTransfer(cl_vTransferUpload ? cl_eUploadFailed : cl_eProjectFileNotLoaded);
+        return;
+    }
+    // A login still under way on the data port ends too.
+    if (cl_oUpdatePort)
+        cl_oUpdatePort->cl_fStopTransfer();
+    if (cl_oTCPTelnet)
+        cl_oTCPTelnet->cl_fStopTransfer();
+}
+
+void _cl_DeviceObject::cl_fBeginProcedure()
+{
+    cl_vStopRequested = false;
+    if (cl_oTCPTelnet)
+        cl_oTCPTelnet->cl_fClearStop();
+}
+
+QString _cl_DeviceObject::cl_fStoppedText()
+{
+    return tr("İşlem kullanıcı tarafından durduruldu.");
 }
 
 } // namespace lumera

@@ -90,6 +90,8 @@ public:
     // Transfer and procedure state, used by the download, upload and update
     // procedures.
     PLCComm *cl_oDataPort = nullptr;
+    // The data connection of the image transfer under way (program, firmware
+    // or bootloader over the network), so that the user's stop reaches it.
     PLCComm *cl_oUpdatePort = nullptr;
     int cl_vTransferKind = 0;
     QByteArray cl_vTransferData;
@@ -117,6 +119,14 @@ public:
     static QString cl_fWrongPasswordText();
     // The reason given when the controller's project copy does not unpack.
     static QString cl_fCopyDamagedText();
+    // The reason given when the user stopped the transfer.
+    static QString cl_fStoppedText();
+    // Set when the user stopped the procedure under way (cl_fDownloadIptal,
+    // or "no" to its question); cleared when the next procedure starts
+    // (cl_fBeginProcedure, which clears the console's stop too). The views
+    // word its failure as a cancel only then.
+    bool cl_vStopRequested = false;
+    void cl_fBeginProcedure();
     // Notes why an exchange over a link (the console or a data port; null
     // once it is gone) did not bring what was waited for, unless a reason is
     // noted already: the connection lost (in the system's words), the
@@ -236,6 +246,9 @@ public:
     void cl_fgidenByte(int count);
     void cl_fgidenPaketyYuzdesi(int percent);
     void cl_fGelenByte(int count);
+    // The user's stop of the procedure under way: its transfer or its wait
+    // for the controller ends at once, the procedure ends with its failure
+    // event (cl_fStoppedText() as the reason), and the device is free again.
     void cl_fDownloadIptal();
 
     // Online value query.

@@ -7,8 +7,10 @@ namespace lumera {
 
 DeviceProcedureGuard::DeviceProcedureGuard(_cl_DeviceObject *device) : cl_oDevice(device)
 {
-    if (cl_oDevice)
+    if (cl_oDevice) {
         cl_oDevice->cl_vBusy = true;
+        cl_oDevice->cl_fBeginProcedure();
+    }
 }
 
 DeviceProcedureGuard::~DeviceProcedureGuard()
@@ -22,8 +24,13 @@ void DeviceProcedureGuard::cl_fDone()
         return;
     cl_vDone = true;
     cl_fReleaseDataPort();
-    if (cl_oDevice)
-        cl_oDevice->cl_vBusy = false;
+    if (!cl_oDevice)
+        return;
+    // Stopped by the user on the USB console: the controller may be waiting
+    // for (or sending) the XMODEM transfer the procedure announced.
+    if (cl_oDevice->cl_vStopRequested && cl_oDevice->cl_vLinkType == 3 && cl_oDevice->cl_oTCPTelnet)
+        cl_oDevice->cl_oTCPTelnet->cl_fCancelPeerTransfer();
+    cl_oDevice->cl_vBusy = false;
 }
 
 PLCComm *DeviceProcedureGuard::cl_fAdopt(PLCComm *dataPort)

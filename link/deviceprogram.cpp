@@ -77,6 +77,8 @@ PLCComm *_cl_DeviceObject::cl_fOpenDownloadPort(DeviceProcedureGuard &guard)
 {
     const int port = cl_vLinkType == 1 && cl_vDownloadPort != 0 ? cl_vDownloadPort : 61163;
     QPointer<PLCComm> data(guard.cl_fAdopt(cl_fNewDataPort(port)));
+    // The user's stop reaches the transfer through it from its login on.
+    cl_oUpdatePort = data;
     const int status = data->cl_fConnectWait();
     if (data && status == 7)
         return data;
@@ -119,7 +121,7 @@ bool _cl_DeviceObject::cl_fCommandTimedOut() const
 int _cl_DeviceObject::cl_fXmodemSendOnConsole(const QByteArray &bytes)
 {
     QPointer<PLCComm> link(cl_oTCPTelnet);
-    if (!link)
+    if (!link || (cl_vBusy && cl_vStopRequested))
         return -1;
     link->cl_vRawMode = true;
     const int result = link->cl_fXmodemSend(bytes.constData(), bytes.size());
@@ -131,7 +133,7 @@ int _cl_DeviceObject::cl_fXmodemSendOnConsole(const QByteArray &bytes)
 int _cl_DeviceObject::cl_fXmodemReceiveOnConsole(QByteArray *target)
 {
     QPointer<PLCComm> link(cl_oTCPTelnet);
-    if (!link)
+    if (!link || (cl_vBusy && cl_vStopRequested))
         return -1;
     link->cl_vRawMode = true;
     const int result = link->cl_fXmodemReceive(target);

@@ -99,9 +99,11 @@ void _cl_DeviceObject::cl_fDownloadProjectFile(const QByteArray &data, const QSt
     }
 
     cl_vBusy = true;
+    cl_fBeginProcedure();
     const QString reply = cl_fConsoleCommand(
         QStringLiteral("filecopy enable %1 %2 %3\r\n").arg(data.size()).arg(cl_fCrc32(data)).arg(protect));
     if (!reply.contains(QLatin1String("enabled")) && !reply.contains(QLatin1String("Access granted"))) {
+        cl_fNoteExchangeFailure(cl_oTCPTelnet, reply);
         cl_vBusy = false;
         cl_fEmit(cl_eProjectFileNotLoaded);
         return;
@@ -124,17 +126,22 @@ DeviceStatus _cl_DeviceObject::cl_fProjectFileRemote(const QString &reply)
         if (link && !text.contains(QLatin1String(word)))
             text = link->cl_fReadReply(1000);
     // Without "Flash erased" nothing was stored: a failure, not silence.
-    if (!link || !text.contains(QLatin1String("Flash erased")))
+    if (!link || !text.contains(QLatin1String("Flash erased"))) {
+        cl_fNoteExchangeFailure(link, text);
         return cl_eProjectFileNotLoaded;
+    }
     cl_fEmit(cl_eProjectAreaErased);
     cl_fPause(10);
-    if (!link)
+    if (!link || cl_vStopRequested) {
+        cl_fNoteExchangeFailure(link, QString());
         return cl_eProjectFileNotLoaded;
+    }
     const QString result = cl_fFirmwareNumber() < 477 ? link->cl_fSendPackets(cl_vTransferData)
                                                       : link->cl_fSendPackets256(cl_vTransferData);
     if (link && !link->cl_vTimedOut && result.contains(QLatin1String("Programmed")) &&
         !result.contains(QLatin1String("Program download error")))
         return cl_eProgramLoaded;
+    cl_fNoteExchangeFailure(link, result);
     return cl_eProjectFileNotLoaded;
 }
 
@@ -143,6 +150,7 @@ DeviceStatus _cl_DeviceObject::cl_fProjectFileSerial(const QString &password)
     const QString passwordReply = cl_fConsoleCommand(QStringLiteral("passwd -u %1\r\n").arg(password), 9000);
     if (!passwordReply.contains(QLatin1String("successfully"))) {
         qCDebug(cl_vLinkLog) << "Problem2: dosya şifre set ediemedi";
+        cl_fNoteExchangeFailure(cl_oTCPTelnet, passwordReply);
         return cl_eProjectFileNotLoaded;
     }
     const QString ready = cl_fConsoleCommand(
@@ -150,10 +158,12 @@ DeviceStatus _cl_DeviceObject::cl_fProjectFileSerial(const QString &password)
         9000);
     if (!ready.contains(QLatin1String("ready"))) {
         qCDebug(cl_vLinkLog) << "Problem3" << ready << "program ready gelmedi4";
+        cl_fNoteExchangeFailure(cl_oTCPTelnet, ready);
         return cl_eProjectFileNotLoaded;
     }
     if (cl_fXmodemSendOnConsole(cl_vTransferData) < 0) {
         qCDebug(cl_vLinkLog) << "Problem4";
+        cl_fNoteExchangeFailure(cl_oTCPTelnet, QString());
         return cl_eProjectFileNotLoaded;
     }
     return cl_eProgramLoaded;
@@ -193,6 +203,8 @@ bool _cl_DeviceObject::cl_fStartDataTransfer(int defaultPort, bool upload)
     if (status != 7) {
         if (status == 4)
             cl_vFailureReason = cl_fWrongPasswordText();
+        else
+            cl_fNoteExchangeFailure(data, QString());
         cl_fEndDataTransfer(upload ? cl_eUploadFailed : cl_eProjectFileNotLoaded);
         return false;
     }
@@ -216,14 +228,20 @@ void _cl_DeviceObject::cl_fEndDataTransfer(DeviceStatus outcome)
 
 void _cl_DeviceObject::cl_fDataTransferTimedOut()
 {
-    if (cl_oDataPort)
-        cl_fEndDataTransfer(cl_vTransferUpload ? cl_eUploadFailed : cl_eProjectFileNotLoaded);
+    if (!cl_oDataPort)
+        return;
+    // The controller fell silent on the data port.
+    if (cl_vFailureReason.isEmpty())
+        cl_vFailureReason = tr("PLC cevap vermedi.");
+    cl_fEndDataTransfer(cl_vTransferUpload ? cl_eUploadFailed : cl_eProjectFileNotLoaded);
 }
 
 void _cl_DeviceObject::cl_fDataPortLost()
 {
-    if (cl_oDataPort)
-        cl_fEndDataTransfer(cl_vTransferUpload ? cl_eUploadFailed : cl_eProjectFileNotLoaded);
+    if (!cl_oDataPort)
+        return;
+    cl_fNoteExchangeFailure(cl_oDataPort, QString());
+    cl_fEndDataTransfer(cl_vTransferUpload ? cl_eUploadFailed : cl_eProjectFileNotLoaded);
 }
 
 void _cl_DeviceObject::cl_fTcpDataPortuDataGeldi(const QByteArray &piece)
@@ -263,9 +281,11 @@ void _cl_DeviceObject::cl_fDataPortMessage(const QByteArray &piece)
     } else if (piece.contains("Download %")) {
         cl_fEmit(cl_eWriting);
     } else if (piece.contains("Program download error!") || piece.contains("Flash erase error!")) {
+        cl_fNoteExchangeFailure(cl_oDataPort, QString::fromUtf8(piece));
         cl_fEndDataTransfer(cl_eProjectFileNotLoaded);
     } else if (piece.contains("error")) {
         qCDebug(cl_vLinkLog) << "Flash silme hatası";
+        cl_fNoteExchangeFailure(cl_oDataPort, QString::fromUtf8(piece));
         cl_fEndDataTransfer(cl_eProjectFileNotLoaded);
     }
 }
@@ -283,6 +303,7 @@ void _cl_DeviceObject::cl_fUploadProjectFile(const QString &target, const QStrin
     const QString protect = cl_fProtectPasswordText(password);
     cl_vUploadTarget = target;
     cl_vFailureReason.clear();
+    cl_fBeginProcedure();
     cl_vUploadedFiles.clear();
     if (!isProjectLineField(protect)) {
         cl_fEmit(cl_eRestorePasswordWrong);
@@ -292,6 +313,7 @@ void _cl_DeviceObject::cl_fUploadProjectFile(const QString &target, const QStrin
     case 0:
     case 1: {
         if (!cl_oTCPTelnet) {
+            cl_fNoteExchangeFailure(nullptr, QString());
             cl_fEmit(cl_eUploadFailed);
             return;
         }
@@ -307,10 +329,12 @@ void _cl_DeviceObject::cl_fUploadProjectFile(const QString &target, const QStrin
         cl_vBusy = false;
         // A reply that says nothing usable (or none at all) is a failed restore.
         if (!reply.contains(QLatin1String("upload FAILED")) &&
-            reply.contains(QLatin1String("upload Parse error")))
+            reply.contains(QLatin1String("upload Parse error"))) {
             cl_fEmit(cl_eRestorePasswordWrong);
-        else
+        } else {
+            cl_fNoteExchangeFailure(cl_oTCPTelnet, reply);
             cl_fEmit(cl_eUploadFailed);
+        }
         return;
     }
     case 3: {
@@ -324,6 +348,7 @@ void _cl_DeviceObject::cl_fUploadProjectFile(const QString &target, const QStrin
     }
     default:
         // The broker link carries no restore: say so rather than nothing.
+        cl_vFailureReason = tr("Uzak bağlantı üzerinden geri yükleme yapılamaz.");
         cl_fEmit(cl_eUploadFailed);
         return;
     }
@@ -335,11 +360,15 @@ DeviceStatus _cl_DeviceObject::cl_fUploadSerial(const QString &password)
     cl_vBytesReceived = 0;
     cl_vUploadSize = 0;
     QPointer<PLCComm> link(cl_oTCPTelnet);
-    if (!link)
+    if (!link || cl_vStopRequested) {
+        cl_fNoteExchangeFailure(link, QString());
         return cl_eUploadFailed;
+    }
     link->cl_fSerialCommand(QStringLiteral("ls img \r"));
-    if (!link)
+    if (!link || cl_vStopRequested) {
+        cl_fNoteExchangeFailure(link, QString());
         return cl_eUploadFailed;
+    }
     const QStringList lines = link->cl_fSerialLines();
     cl_fPause(100);
 
@@ -368,6 +397,11 @@ DeviceStatus _cl_DeviceObject::cl_fUploadSerial(const QString &password)
     cl_fEmit(cl_eUploadStarted);
     if (!hasCopy) {
         qCDebug(cl_vLinkLog) << "Ladder data dosyası bulunamadı!";
+        // Nothing listed at all: the controller did not answer.
+        if (lines.isEmpty())
+            cl_fNoteExchangeFailure(link, QString());
+        else
+            cl_vFailureReason = tr("PLC'de proje kopyası yok.");
         return cl_eUploadFailed;
     }
 
@@ -403,6 +437,8 @@ DeviceStatus _cl_DeviceObject::cl_fUploadSerial(const QString &password)
         if (!alive)
             return cl_eUploadFailed;
         if (!replace) {
+            // The user's own no: a cancel.
+            cl_vStopRequested = true;
             cl_vFailureReason = tr("Var olan dosyaların yerine yazılmadı; hiçbir dosya yazılmadı.");
             return cl_eUploadFailed;
         }
@@ -411,11 +447,20 @@ DeviceStatus _cl_DeviceObject::cl_fUploadSerial(const QString &password)
     const auto fetch = [this, &password](const QString &name, QByteArray *bytes) -> DeviceStatus {
         const QString reply =
             cl_fConsoleCommand(QStringLiteral("xrecvfile %1 %2\r").arg(name, password), 9000);
-        if (!reply.contains(QLatin1String("ready")))
-            return cl_eRestorePasswordWrong;
+        // An answer without "ready" is the controller's refusal of the
+        // password; no answer at all is a controller that fell silent.
+        if (!reply.contains(QLatin1String("ready"))) {
+            if (!reply.trimmed().isEmpty() && !cl_fCommandTimedOut())
+                return cl_eRestorePasswordWrong;
+            cl_fNoteExchangeFailure(cl_oTCPTelnet, reply);
+            return cl_eUploadFailed;
+        }
         cl_fPause(100);
         bytes->clear();
-        return cl_fXmodemReceiveOnConsole(bytes) < 0 ? cl_eUploadFailed : cl_eUploadFinished;
+        if (cl_fXmodemReceiveOnConsole(bytes) >= 0)
+            return cl_eUploadFinished;
+        cl_fNoteExchangeFailure(cl_oTCPTelnet, QString());
+        return cl_eUploadFailed;
     };
 
     // Everything is fetched before anything is written: a transfer that
@@ -462,8 +507,10 @@ void _cl_DeviceObject::cl_fTcpDataPortuDataGeldiUpload(const QByteArray &piece)
         const int at = cl_vTransferData.indexOf("Access granted");
         const int end = at < 0 ? -1 : cl_vTransferData.indexOf("\r\n", at);
         if (end < 0) {
-            if (cl_vTransferData.size() > 4096)
+            if (cl_vTransferData.size() > 4096) {
+                cl_vFailureReason = tr("PLC'nin cevabı anlaşılamadı.");
                 cl_fEndDataTransfer(cl_eUploadFailed);
+            }
             return;
         }
         const QByteArray sizeText = cl_vTransferData.mid(at + 15, end - at - 15);
@@ -476,6 +523,7 @@ void _cl_DeviceObject::cl_fTcpDataPortuDataGeldiUpload(const QByteArray &piece)
             // Without a size the transfer cannot be judged.
             qCDebug(cl_vLinkLog) << "boyut hatalı :" << sizeText;
             cl_vUploadSize = 0;
+            cl_vFailureReason = tr("PLC'nin cevabı anlaşılamadı.");
             cl_fEndDataTransfer(cl_eUploadFailed);
             return;
         }
@@ -495,19 +543,23 @@ void _cl_DeviceObject::cl_fTcpDataPortuDataGeldiUpload(const QByteArray &piece)
         return;
     if (cl_vTransferData.mid(size, 8) != "Finished") {
         qCDebug(cl_vLinkLog) << "upload longer than announced";
+        cl_vFailureReason = tr("PLC'nin cevabı anlaşılamadı.");
         cl_fEndDataTransfer(cl_eUploadFailed);
         return;
     }
     const int lineEnd = cl_vTransferData.indexOf("\r\n", size + 8);
     if (lineEnd < 0) {
-        if (cl_vTransferData.size() > size + 64)
+        if (cl_vTransferData.size() > size + 64) {
+            cl_vFailureReason = tr("PLC'nin cevabı anlaşılamadı.");
             cl_fEndDataTransfer(cl_eUploadFailed);
+        }
         return;
     }
     bool ok = false;
     const quint32 crc = cl_vTransferData.mid(size + 9, lineEnd - size - 9).trimmed().toUInt(&ok);
     const QByteArray file = cl_vTransferData.left(size);
     if (!ok || crc != cl_fCrc32(file)) {
+        cl_vFailureReason = cl_fCopyDamagedText();
         cl_fEndDataTransfer(cl_eUploadFailed);
         return;
     }

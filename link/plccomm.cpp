@@ -47,6 +47,8 @@ PLCComm::PLCComm(int mode, QObject *parent, int unused, quint16 port, const QStr
     connect(cl_oLinkTimer, &QTimer::timeout, this, &PLCComm::cl_fLinkTimeOut);
     cl_oSettleTimer = singleShotTimer(this);
     connect(cl_oSettleTimer, &QTimer::timeout, this, &PLCComm::cl_fSettlingTimeOver);
+    cl_oSilenceTimer = singleShotTimer(this);
+    connect(cl_oSilenceTimer, &QTimer::timeout, this, &PLCComm::cl_fPacketSilence);
 
     if (cl_vMode == 0) {
         cl_oAliveTimer = singleShotTimer(this);
@@ -134,7 +136,8 @@ int PLCComm::cl_fConnectWait()
             cl_fTCPTimeOut();
     });
     limit.start(LinkSettings::cl_fMs(cl_vWaitMs));
-    if (!cl_fSpinWhile([this] { return cl_vStatus == 0 || cl_vStatus == 2 || cl_vStatus == 9; }))
+    if (!cl_fSpinWhile(
+            [this] { return !cl_vStopRequested && (cl_vStatus == 0 || cl_vStatus == 2 || cl_vStatus == 9); }))
         return 8;
     cl_oConnectTimer->stop();
     cl_vLoggedIn = cl_vStatus == 7;
@@ -143,6 +146,7 @@ int PLCComm::cl_fConnectWait()
 
 void PLCComm::cl_fClose()
 {
+    cl_oSilenceTimer->stop();
     cl_oReplyTimer->stop();
     cl_oConnectTimer->stop();
     cl_oQueryTimer->stop();
@@ -222,6 +226,25 @@ void PLCComm::cl_fAbortWaits()
     cl_vByteWaitActive = false;
     cl_vQueryOutstanding = false;
     cl_fForgetLateReply();
+}
+
+void PLCComm::cl_fStopTransfer()
+{
+    cl_vStopRequested = true;
+    cl_oSilenceTimer->stop();
+    cl_fEndPacketWait();
+    cl_vByteWaitActive = false;
+    // A command on the USB console gets its reply, which comes within its
+    // short time-out: the controller may answer it by entering a transfer,
+    // which the procedure then cancels (cl_fCancelPeerTransfer). Elsewhere the
+    // command's wait ends at once and its reply is owed, as after a time-out,
+    // never read as the next exchange's. A packet send ends as its cancel
+    // always has, owing nothing: the procedure gives its data port up.
+    if (cl_vMode == 1)
+        return;
+    if (cl_vReplyWait)
+        cl_vReplyTimerExpired = true;
+    cl_fEndReplyWait();
 }
 
 // ---------------------------------------------------------------------------
@@ -442,7 +465,7 @@ QString PLCComm::cl_fReadReply(int ms)
 
 QString PLCComm::cl_fSendRawWait(const QByteArray &data)
 {
-    if (cl_vMode != 0)
+    if (cl_vMode != 0 || cl_vStopRequested)
         return QString();
     return cl_fExchange([this, &data] { cl_fWriteSocket(data); }, cl_vWaitMs);
 }
@@ -482,7 +505,8 @@ void PLCComm::cl_fSerialCommand(const QString &line)
 
 QString PLCComm::cl_fSendPackets(const QByteArray &image)
 {
-    if (!cl_fBeginExchange())
+    // A transfer the user stopped sends nothing more.
+    if (cl_vStopRequested || !cl_fBeginExchange())
         return QString();
     cl_vNumberedPackets = false;
     cl_vImage = image;
@@ -495,9 +519,11 @@ QString PLCComm::cl_fSendPackets(const QByteArray &image)
     cl_vReplyTimerExpired = false;
     cl_vPacketWait = true;
     cl_oReplyTimer->start(LinkSettings::cl_fMs(180000));
+    cl_oSilenceTimer->start(LinkSettings::cl_fMs(cl_cPacketSilenceMs));
     cl_fWritePacket(image.left(static_cast<int>(cl_vPacketSize)));
     if (!cl_fSpin(&PLCComm::cl_vPacketWait))
         return QString();
+    cl_oSilenceTimer->stop();
     cl_oReplyTimer->stop();
     cl_vImage.clear();
     if (cl_vReplyTimerExpired)
@@ -519,6 +545,8 @@ void PLCComm::cl_fSlotPaketGonder()
 {
     if (!cl_vPacketWait || cl_vTotalSize <= 0)
         return;
+    // The controller answers: the send is not stalled.
+    cl_oSilenceTimer->start(LinkSettings::cl_fMs(cl_cPacketSilenceMs));
     // Acknowledgements past the end of the image keep coming from some
     // controllers; the progress stays at 100.
     emit cl_sPaketSend(static_cast<int>(qMin<qint64>(100, cl_vSendPos * 100 / cl_vTotalSize)));
@@ -555,6 +583,14 @@ void PLCComm::cl_fTCPReceiveTimeOut()
         cl_vStatus = 0;
         emit PLCBaglantiKoptu();
     }
+}
+
+// A packet send whose controller has stopped acknowledging ends as a send
+// that timed out, without waiting out the whole send's limit.
+void PLCComm::cl_fPacketSilence()
+{
+    if (cl_vPacketWait && !cl_vNumberedPackets)
+        cl_fTCPReceiveTimeOut();
 }
 
 // The query timer: a numbered packet send that keeps failing gives up, and a

@@ -107,6 +107,21 @@ public:
     bool cl_fReplyAnswersQuery() const { return cl_vAnsweredQuery; }
     // Ends every wait at once; used when the connection is being replaced.
     void cl_fAbortWaits();
+    // The user's stop of the transfer under way: a packet send or an XMODEM
+    // transfer ends at once (XMODEM cancels at the peer with CAN), and so
+    // does a command's wait on the network and the broker (its reply then
+    // owed, as after a time-out). Packet, raw and XMODEM transfers and a login
+    // wait refuse at once from then on, until cl_fClearStop(), which the next
+    // procedure calls when it begins; commands go on.
+    void cl_fStopTransfer();
+    void cl_fClearStop() { cl_vStopRequested = false; }
+    // The serial link: a controller that may still be in the middle of an
+    // XMODEM transfer a stopped procedure announced is told it ends.
+    void cl_fCancelPeerTransfer();
+    bool cl_fTransferStopped() const { return cl_vStopRequested; }
+    // A packet send gives up when no acknowledgement (or final word) has come
+    // for this long, however long the whole send may take.
+    static constexpr int cl_cPacketSilenceMs = 30000;
     // The reply the poll query got was not its answer: the answer may still
     // be on its way, so input is dropped, and the next query and exchange
     // wait, until the console has been quiet for a moment.
@@ -211,6 +226,8 @@ private:
     void cl_fTCPReceiveTimeOut();
     void cl_fSorguTimeOut();
     void cl_fLinkTimeOut();
+    // No acknowledgement of a packet send for cl_cPacketSilenceMs.
+    void cl_fPacketSilence();
 
     // Packets.
     void cl_fSlotPaketGonder();
@@ -228,6 +245,7 @@ private:
     QTimer *cl_oLineGapTimer = nullptr;
     QTimer *cl_oByteTimer = nullptr;
     QTimer *cl_oSettleTimer = nullptr;
+    QTimer *cl_oSilenceTimer = nullptr;
     QElapsedTimer cl_oOwedSince;
 
     QByteArray cl_vSerialBuffer;
@@ -248,6 +266,7 @@ private:
     int cl_vExchangeDepth = 0;
     int cl_vUnansweredQueries = 0;
     bool cl_vAborted = false;
+    bool cl_vStopRequested = false;
 
     QByteArray cl_vImage;
     qint64 cl_vSendPos = 0;

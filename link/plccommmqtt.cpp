@@ -173,7 +173,8 @@ void PLCComm::cl_fSendDataPacket(const QByteArray &bytes, int length)
 
 QString PLCComm::cl_fSendPackets256(const QByteArray &image)
 {
-    if (!cl_fBeginExchange())
+    // A transfer the user stopped sends nothing more.
+    if (cl_vStopRequested || !cl_fBeginExchange())
         return QString();
     cl_vNumberedPackets = true;
     cl_vImage = image;

@@ -61,6 +61,17 @@ void PLCComm::cl_fWriteSerial(const QByteArray &bytes)
         cl_oSerial->write(bytes);
 }
 
+void PLCComm::cl_fCancelPeerTransfer()
+{
+    if (cl_vMode != 1 || !cl_oSerial)
+        return;
+    // XMODEM's cancel, then a line end, so that a controller back at its
+    // console reads the bytes as one line it can refuse; whatever it answers
+    // is owed and dropped, never read as the next command's reply.
+    cl_fWriteSerial(QByteArray(3, '\x18') + QByteArray("\r\n"));
+    cl_fOweLateReply();
+}
+
 void PLCComm::cl_fSeriPortdatageldi()
 {
     if (!cl_oSerial)

@@ -78,6 +78,9 @@ bool PLCComm::cl_fWaitByte(int ms)
 
 int PLCComm::cl_fInByte(int ms)
 {
+    // A stopped transfer waits for nothing more.
+    if (cl_vStopRequested)
+        return -2;
     if (cl_vSerialBuffer.isEmpty()) {
         QPointer<PLCComm> guard(this);
         if (!cl_fWaitByte(ms) || !guard || cl_vSerialBuffer.isEmpty())
@@ -113,6 +116,8 @@ void PLCComm::cl_fFlushInput()
 int PLCComm::cl_fXmodemSend(const char *data, int length)
 {
     QPointer<PLCComm> guard(this);
+    if (cl_vStopRequested)
+        return -6;
     if (!cl_fBeginExchange())
         return -2;
     const auto finish = [this, &guard](int result) {
@@ -155,6 +160,12 @@ int PLCComm::cl_fXmodemSend(const char *data, int length)
     int position = 0;
     QByteArray block(blockSize, '\0');
     while (length - position >= 0) {
+        if (cl_vStopRequested) {
+            // Stopped by the user: the receiver is told the transfer ends.
+            for (int i = 0; i < 3; ++i)
+                cl_fOutByte(CAN, 0);
+            return finish(-6);
+        }
         block.fill('\0');
         block[0] = static_cast<char>(SOH);
         block[1] = static_cast<char>(number & 0xff);
@@ -219,6 +230,8 @@ int PLCComm::cl_fXmodemSend(const char *data, int length)
 int PLCComm::cl_fXmodemReceive(QByteArray *target)
 {
     QPointer<PLCComm> guard(this);
+    if (cl_vStopRequested)
+        return -6;
     if (!target || !cl_fBeginExchange())
         return -2;
     const auto finish = [this, &guard](int result) {
@@ -238,6 +251,12 @@ int PLCComm::cl_fXmodemReceive(QByteArray *target)
         int blockSize = 0;
         int triesWithStart = 0;
         while (blockSize == 0) {
+            if (cl_vStopRequested) {
+                // Stopped by the user: the sender is told the transfer ends.
+                for (int i = 0; i < 3; ++i)
+                    cl_fOutByte(CAN, 0);
+                return finish(-6);
+            }
             if (start != 0)
                 cl_fOutByte(start, 1);
             const int c = cl_fInByte(2000);

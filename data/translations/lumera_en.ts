@@ -2985,6 +2985,22 @@ If you choose &apos;Later&apos;, you are asked again at the next start.</transla
         <source>Var olan dosyaların yerine yazılmadı; hiçbir dosya yazılmadı.</source>
         <translation>The existing files were not overwritten; no file was written.</translation>
     </message>
+    <message>
+        <source>İşlem kullanıcı tarafından durduruldu.</source>
+        <translation>The user stopped the operation.</translation>
+    </message>
+    <message>
+        <source>Uzak bağlantı üzerinden geri yükleme yapılamaz.</source>
+        <translation>An upload cannot run over the remote link.</translation>
+    </message>
+    <message>
+        <source>PLC&apos;de proje kopyası yok.</source>
+        <translation>The PLC holds no copy of the project.</translation>
+    </message>
+    <message>
+        <source>PLC&apos;nin cevabı anlaşılamadı.</source>
+        <translation>The PLC&apos;s answer could not be understood.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_LadderProjeTabItem</name>
@@ -4689,6 +4705,10 @@ used</translation>
     <message>
         <source>Bir projede en fazla %1 operand vardır.</source>
         <translation>A project has at most %1 operands.</translation>
+    </message>
+    <message>
+        <source>Geri yükleme yapılamadı!</source>
+        <translation>The upload failed!</translation>
     </message>
 </context>
 <context>

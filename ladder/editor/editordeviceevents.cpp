@@ -284,7 +284,9 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         cl_fsetEnablePLCButonlar();
         break;
     case cl_eUploadFailed:
-        status(tr("Geri yükleme iptal edilmiş!"));
+        // A cancel only when the user stopped it.
+        status(device && device->cl_vStopRequested ? tr("Geri yükleme iptal edilmiş!")
+                                                   : tr("Geri yükleme yapılamadı!"));
         cl_fsetEnablePLCButonlar();
         break;
     case cl_eUploadFinished:

@@ -291,6 +291,7 @@ void _cl_editor::cl_fProgramDownload()
         // last download: this project's, as its own build made them.
         const bool panelFiles = cl_oPropertyGrid && cl_oPropertyGrid->cl_vChanged;
         cl_vOwnDownload = OwnDownload::Program;
+        cl_fStopButtonDuringDownload();
         device->cl_fDownloadProgram(image, stamp, panelFiles ? &cl_oCodeGen->cl_vPanelResources : nullptr,
                                     cl_oCompressedProject.size());
     } else {
@@ -304,6 +305,7 @@ void _cl_editor::cl_fProgramDownload()
         device->cl_fSetServer(cl_oKonfig->cl_fCPUSeciliAd(), cl_oKonfig->cl_fCPUSeciliAd2(),
                               cl_oKonfig->cl_fCPUEkranVarmi());
         cl_vOwnDownload = OwnDownload::Program;
+        cl_fStopButtonDuringDownload();
         device->cl_fDownloadProgram(image, stamp, nullptr, 0);
     }
     if (alive) {
@@ -353,6 +355,13 @@ void _cl_editor::cl_fRunOffer()
     cl_fSetLinkButtonsEnabled(false);
 }
 
+void _cl_editor::cl_fStopButtonDuringDownload()
+{
+    // The other buttons of the PLC window wait for the download's outcome;
+    // "PLC Program dur" stops it.
+    cl_fSetToolsEnabled({tr("PLC Program dur")}, true);
+}
+
 void _cl_editor::cl_fRunQuestionAway()
 {
     // Only a frame that is in view slides out.
@@ -396,6 +405,13 @@ void _cl_editor::cl_fStopClicked()
     _cl_DeviceObject *device = cl_fDeviceObject(true);
     if (!device) {
         emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
+        return;
+    }
+    // While this project's download (its program or the project copy after
+    // it) runs, the button stops the download: the controller is stopped
+    // for it already, and the transfer is what the user waits on.
+    if (cl_vOwnDownload != OwnDownload::None && device->cl_vBusy) {
+        device->cl_fDownloadIptal();
         return;
     }
     device->cl_fStop();

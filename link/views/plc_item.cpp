@@ -483,8 +483,11 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         if (myUpload) {
             cl_vUploadRunning = false;
             const QString reason = device ? device->cl_vFailureReason.toHtmlEscaped() : QString();
-            back(2,
-                 [this, reason] { cl_oPager->cl_fShowNotice(tr("Geri yükleme iptal edilmiş!"), 1, reason); });
+            // A cancel only when the user stopped it; a link that dropped or
+            // a controller that fell silent is a restore that failed.
+            const QString headline = device && device->cl_vStopRequested ? tr("Geri yükleme iptal edilmiş!")
+                                                                         : tr("Geri yükleme yapılamadı!");
+            back(2, [this, headline, reason] { cl_oPager->cl_fShowNotice(headline, 1, reason); });
             cl_fUploadGaveUp();
         }
         break;

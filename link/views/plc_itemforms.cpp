@@ -96,6 +96,10 @@ void _plc_item::cl_fConnectForms()
     connect(f.pushButton_9, &QPushButton::clicked, this, &_plc_item::cl_fPasswordSet);
     connect(f.toolButton_5, &QToolButton::clicked, this, &_plc_item::cl_fReadNetSettings);
     connect(f.toolButton_8, &QToolButton::clicked, this, &_plc_item::cl_fReadClock);
+    // The progress pages of a package download and of an upload stop their
+    // transfer as the update page does.
+    connect(f.pushButton_ladderiptal, &QPushButton::clicked, this, &_plc_item::on_pushButton_13_clicked);
+    connect(f.pushButton_uploadiptal, &QPushButton::clicked, this, &_plc_item::on_pushButton_13_clicked);
     connect(f.toolButton_10, &QToolButton::clicked, this, &_plc_item::cl_fFirmwareUpgrade);
     connect(f.toolButton_11, &QToolButton::clicked, this, &_plc_item::cl_fBootloaderUpgrade);
     connect(f.pushButton_14, &QPushButton::clicked, this, &_plc_item::cl_fChoosePackage);

@@ -5,6 +5,7 @@
 // projects with pictures on their panel screens and sub-programs of their
 // own, switched between while a package is built and a simulation starts
 // (each package, parameter table and value server holds its project's own).
+#include "app/devicelistfile.h"
 #include "app/ladderprojetabitem.h"
 #include "app/mainwindow.h"
 #include "app/widgets/botonformitem.h"
@@ -39,6 +40,7 @@
 
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -52,11 +54,13 @@
 #include <QStandardItem>
 #include <QTabBar>
 #include <QTcpServer>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QWebSocket>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace lumera;
@@ -156,6 +160,7 @@ private slots:
     void cleanup();
 
     void aDownloadIsAnsweredByTheProjectThatSentIt();
+    void aStalledDownloadEndsAndFreesTheController();
     void eachProjectsBuildTableAndServerHoldItsOwn();
 
 private:
@@ -401,6 +406,111 @@ void TestProjectsApart::aDownloadIsAnsweredByTheProjectThatSentIt()
     QTRY_COMPARE_WITH_TIMEOUT(input->cl_vLiveValue, QStringLiteral("1"), 20000);
     plcWindowClick(sender, sender->cl_oPLCLinkButonu);
     QTRY_COMPARE_WITH_TIMEOUT(int(sender->cl_vLinkModu), 0, 20000);
+}
+
+// Two projects linked to one controller that never takes a whole image (it
+// waits for a byte more). The first project's download ends by itself once
+// the controller has stopped acknowledging it: the project says that the
+// program was not loaded and why, asks nothing, and the controller is free
+// again. Meanwhile the second project's download is refused as the
+// controller is busy; afterwards it goes through. "PLC Program dur" stops a
+// download at once, without a stop command to the controller.
+void TestProjectsApart::aStalledDownloadEndsAndFreesTheController()
+{
+    LinkSettings::cl_fSetTimeScale(0.5);
+    // The device list an earlier test of this program left would give the
+    // window a record of its own for the controller.
+    QFile::remove(_cl_deviceListFile::cl_fPath());
+    NetworkedController controller;
+    QVERIFY(controller.start());
+    _cl_DeviceObject *device = controller.device;
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *first =
+        controllerProject(f, QStringLiteral("Dolum"), QStringLiteral("RZV-196R"), 0);
+    _cl_LadderProjeTabItem *second =
+        controllerProject(f, QStringLiteral("Bosaltma"), QStringLiteral("RZV-196R"), 1);
+    QVERIFY(first && second);
+    for (_cl_LadderProjeTabItem *tab : {first, second}) {
+        linkThroughCard(f, tab, device);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    _cl_editor *stalled = first->cl_fEditor();
+    _cl_editor *waiting = second->cl_fEditor();
+    controller.peer.cl_fControl(QStringLiteral("wrongcount 1"));
+    QVERIFY(!controller.peer.cl_fWaitFor(QStringLiteral("ok wrongcount")).isEmpty());
+    // What the user does while a download runs comes from the event loop, as
+    // a click does, once the image is going out.
+    const auto whileSending = [&](const std::function<void()> &step) {
+        auto done = std::make_shared<bool>(false);
+        connect(device, &_cl_DeviceObject::cl_fDeviceStatus, this, [done, step](DeviceStatus status) {
+            if (status != cl_eSendProgress || *done)
+                return;
+            *done = true;
+            QTimer::singleShot(0, step);
+        });
+    };
+
+    // While the transfer hangs, the other project's download is refused.
+    QString refusal;
+    QElapsedTimer hanging;
+    whileSending([&] {
+        hanging.start();
+        showTab(f, second);
+        plcWindowClick(waiting, waiting->cl_oPLCYukleButonu);
+        f.finishBanner();
+        refusal = f.window->cl_fWarningLabel()->text();
+    });
+    showTab(f, first);
+    awaitLogin(device);
+    plcWindowClick(stalled, stalled->cl_oPLCYukleButonu);
+    // The stalled download has ended by itself once the controller fell
+    // silent (15 s at this scale), not at the transfer's whole limit (90 s),
+    // and says why; the controller is free.
+    QTRY_VERIFY_WITH_TIMEOUT(!device->cl_vBusy, 60000);
+    QVERIFY(hanging.isValid());
+    QVERIFY2(hanging.elapsed() < 60000, qPrintable(QString::number(hanging.elapsed())));
+    QVERIFY2(
+        refusal.contains(QStringLiteral("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz.")),
+        qPrintable(refusal));
+    QCOMPARE(controller.peer.cl_fCount(QStringLiteral("rx tcp program enable")), 1);
+    QTRY_COMPARE(stalled->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklenemedi!!"));
+    QVERIFY(stalled->cl_fStatusPanel()->cl_vLogHtml.contains(QStringLiteral("PLC cevap vermedi.")));
+    QVERIFY(!stalled->cl_fRunFrame()->isVisibleTo(stalled->cl_fRunFrame()->parentWidget()));
+    QCOMPARE(stalled->cl_oStopEtiketi->text(), QStringLiteral("STOP"));
+
+    // The other project's download goes through.
+    controller.peer.cl_fControl(QStringLiteral("wrongcount 0"));
+    QVERIFY(!controller.peer.cl_fWaitFor(QStringLiteral("ok wrongcount")).isEmpty());
+    showTab(f, second);
+    awaitLogin(device);
+    plcWindowClick(waiting, waiting->cl_oPLCYukleButonu);
+    const QString stored = controller.peer.cl_fWaitFor(QStringLiteral("program "), 120000);
+    QVERIFY2(stored.endsWith(QLatin1String(" ok")), qPrintable(stored));
+    QTRY_VERIFY_WITH_TIMEOUT(waiting->cl_fRunFrame()->isVisibleTo(waiting->cl_fRunFrame()->parentWidget()),
+                             60000);
+    finishSlides();
+
+    // The user's stop: "PLC Program dur" while the first project's download
+    // hangs again ends it at once, and sends the controller no stop command.
+    controller.peer.cl_fControl(QStringLiteral("wrongcount 1"));
+    QVERIFY(!controller.peer.cl_fWaitFor(QStringLiteral("ok wrongcount")).isEmpty());
+    showTab(f, first);
+    awaitLogin(device);
+    const int stops = controller.peer.cl_fCount(QStringLiteral("rx tcp stop"));
+    bool pressed = false;
+    whileSending([&] {
+        pressed = true;
+        plcWindowClick(stalled, stalled->cl_oPLCDurButonu);
+    });
+    plcWindowClick(stalled, stalled->cl_oPLCYukleButonu);
+    QTRY_VERIFY_WITH_TIMEOUT(!device->cl_vBusy, 60000);
+    QVERIFY(pressed);
+    QTRY_COMPARE(stalled->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklenemedi!!"));
+    QVERIFY(stalled->cl_fStatusPanel()->cl_vLogHtml.contains(
+        QStringLiteral("İşlem kullanıcı tarafından durduruldu.")));
+    QCOMPARE(controller.peer.cl_fCount(QStringLiteral("rx tcp stop")), stops);
+    QVERIFY(!stalled->cl_fRunFrame()->isVisibleTo(stalled->cl_fRunFrame()->parentWidget()));
 }
 
 _cl_LadderProjeTabItem *TestProjectsApart::panelProject(MainWindowFixture &f, const QString &name,

@@ -20,6 +20,8 @@ using lumera::test::LinkedController;
 namespace {
 const QString address = QStringLiteral("127.0.0.32");
 const QString broker = QStringLiteral("127.0.0.33");
+const QString stopAddress = QStringLiteral("127.0.0.164");
+const QString stopBroker = QStringLiteral("127.0.0.165");
 
 QByteArray pattern(int size)
 {
@@ -84,6 +86,67 @@ const Procedure procedures[] = {
     {"program", 32, {10}},      {"store", 12, {15}},      {"restore", 17, {16, 47}},
     {"firmware", 33, {34, 10}}, {"bootloader", 35, {38}}, {"package", 12, {10}},
 };
+
+const Procedure *procedureNamed(const QString &name)
+{
+    for (const Procedure &p : procedures)
+        if (name == QLatin1String(p.name))
+            return &p;
+    return nullptr;
+}
+
+// Every code that can end a procedure, so that a wrong outcome fails fast.
+const QList<int> endCodes{10, 12, 15, 32, 16, 17, 18, 19, 33, 34, 35, 38, 47, 55, 56, 57};
+
+// Starts the procedure on the device, with files of its own in the folder.
+void startProcedure(_cl_DeviceObject &device, const QString &procedure, const QString &folder)
+{
+    const QByteArray image = pattern(2000);
+    const QString imagePath = writeFile(folder + QStringLiteral("/image.bin"), image);
+    if (procedure == QLatin1String("program"))
+        device.cl_fDownloadProgram(image, 7, nullptr, 0);
+    else if (procedure == QLatin1String("store"))
+        device.cl_fDownloadProjectFile(projectCopy(), QStringLiteral("pw"));
+    else if (procedure == QLatin1String("restore"))
+        device.cl_fUploadProjectFile(folder + QStringLiteral("/restored.zpr"), QStringLiteral("pw"));
+    else if (procedure == QLatin1String("firmware"))
+        device.cl_fDownloadFirmware(imagePath, true);
+    else if (procedure == QLatin1String("bootloader"))
+        device.cl_fDownloadBootloader(imagePath);
+    else
+        device.cl_fDownloadPackage(writeFile(folder + QStringLiteral("/p.lin"), markerPackage(image)));
+}
+
+bool endedIn(const QSignalSpy &events, int ms)
+{
+    return test::cl_fWaitUntil(
+        [&] {
+            for (int code : test::cl_fStatusCodes(events))
+                if (endCodes.contains(code))
+                    return true;
+            return false;
+        },
+        ms);
+}
+
+// The procedures by link kind: all of them on the network and the USB
+// console; through the broker there is no restore and no package.
+QList<QPair<int, QStringList>> procedurePlan()
+{
+    const QStringList all{QStringLiteral("program"),    QStringLiteral("store"),
+                          QStringLiteral("restore"),    QStringLiteral("firmware"),
+                          QStringLiteral("bootloader"), QStringLiteral("package")};
+    return {{0, all},
+            {2,
+             {QStringLiteral("program"), QStringLiteral("store"), QStringLiteral("firmware"),
+              QStringLiteral("bootloader")}},
+            {3, all}};
+}
+
+const char *linkName(int linkType)
+{
+    return linkType == 0 ? "network" : linkType == 2 ? "broker" : "USB";
+}
 } // namespace
 
 class TestProcedureFaults : public QObject
@@ -97,6 +160,8 @@ private slots:
     void faults();
     void firmwareDataPortClosed_data();
     void firmwareDataPortClosed();
+    void theUsersStopEndsEveryProcedure_data();
+    void theUsersStopEndsEveryProcedure();
 };
 
 void TestProcedureFaults::cleanup()
@@ -157,38 +222,13 @@ void TestProcedureFaults::faults()
     controller.peer().cl_fControl(fault);
     QVERIFY(!controller.peer().cl_fWaitFor(QStringLiteral("ok ")).isEmpty());
 
-    const Procedure *chosen = nullptr;
-    for (const Procedure &p : procedures)
-        if (procedure == QLatin1String(p.name))
-            chosen = &p;
+    const Procedure *chosen = procedureNamed(procedure);
     QVERIFY(chosen);
-    // Every code that can end a procedure, so that a wrong outcome fails fast.
-    const QList<int> ends = QList<int>{10, 12, 15, 32, 16, 17, 18, 19, 33, 34, 35, 38, 47, 55, 56, 57};
     QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
-    const QByteArray image = pattern(2000);
-    const QString imagePath = writeFile(folder.path() + QStringLiteral("/image.bin"), image);
-    if (procedure == QLatin1String("program"))
-        device.cl_fDownloadProgram(image, 7, nullptr, 0);
-    else if (procedure == QLatin1String("store"))
-        device.cl_fDownloadProjectFile(projectCopy(), QStringLiteral("pw"));
-    else if (procedure == QLatin1String("restore"))
-        device.cl_fUploadProjectFile(folder.path() + QStringLiteral("/restored.zpr"), QStringLiteral("pw"));
-    else if (procedure == QLatin1String("firmware"))
-        device.cl_fDownloadFirmware(imagePath, true);
-    else if (procedure == QLatin1String("bootloader"))
-        device.cl_fDownloadBootloader(imagePath);
-    else
-        device.cl_fDownloadPackage(writeFile(folder.path() + QStringLiteral("/p.lin"), markerPackage(image)));
+    startProcedure(device, procedure, folder.path());
 
     // The network copy transfers end from the data port, after the call.
-    QVERIFY(test::cl_fWaitUntil(
-        [&] {
-            for (int code : test::cl_fStatusCodes(events))
-                if (ends.contains(code))
-                    return true;
-            return false;
-        },
-        20000));
+    QVERIFY(endedIn(events, 20000));
     const QList<int> codes = test::cl_fOutcomeCodes(events);
     QVERIFY2(!codes.contains(chosen->success),
              qPrintable(QStringLiteral("events %1").arg(QString::number(codes.size()))));
@@ -196,6 +236,11 @@ void TestProcedureFaults::faults()
     for (int code : codes)
         failuresTold += chosen->failures.contains(code) ? 1 : 0;
     QCOMPARE(failuresTold, 1);
+    // The user is told why, beyond the failure itself (a refused restore
+    // password is its own reason).
+    if (!codes.contains(47))
+        QVERIFY2(!device.cl_vFailureReason.isEmpty(), qPrintable(QString::number(codes.last())));
+    QVERIFY(!device.cl_vStopRequested);
     QVERIFY(!device.cl_vBusy);
     QVERIFY(!device.cl_oDataPort);
     QVERIFY(!device.cl_oUpdatePort);
@@ -241,6 +286,82 @@ void TestProcedureFaults::firmwareDataPortClosed()
     QCOMPARE(controller.peer().cl_fCount(QStringLiteral("rx tcp firmware enable")) +
                  controller.peer().cl_fCount(QStringLiteral("rx tcp bootload enable")),
              0);
+}
+
+void TestProcedureFaults::theUsersStopEndsEveryProcedure_data()
+{
+    QTest::addColumn<int>("linkType");
+    QTest::addColumn<QString>("procedure");
+    for (const auto &row : procedurePlan())
+        for (const QString &procedure : row.second)
+            QTest::addRow("%s %s", linkName(row.first), qPrintable(procedure)) << row.first << procedure;
+}
+
+// The user's stop, pressed once the procedure is under way (the controller
+// stopped for it, the copy's area being erased, the upload begun, or the
+// first bytes out): the procedure ends at once with its failure and says that
+// the user stopped it, the device is free, and the console goes on answering.
+// On the network and the broker the controller never takes the whole
+// transfer, so that nothing but the stop ends it soon.
+void TestProcedureFaults::theUsersStopEndsEveryProcedure()
+{
+    QFETCH(int, linkType);
+    QFETCH(QString, procedure);
+    QTemporaryDir folder;
+    _cl_DeviceObject::cl_vProgramFolder = folder.path() + QLatin1Char('/');
+    LinkedController controller(linkType, stopAddress, stopBroker);
+    QVERIFY(controller.cl_fStart({QStringLiteral("--firmware"), QStringLiteral("480")}));
+    _cl_DeviceObject &device = controller.device();
+    if (procedure == QLatin1String("restore")) {
+        QSignalSpy stored(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+        device.cl_fDownloadProjectFile(projectCopy(), QStringLiteral("pw"));
+        QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(stored).contains(12); }));
+    }
+    // Time-outs with room for a busy machine: only the stop is to end it.
+    LinkSettings::cl_fSetTimeScale(0.5);
+    if (linkType != 3) {
+        controller.peer().cl_fControl(QStringLiteral("wrongcount 1"));
+        QVERIFY(!controller.peer().cl_fWaitFor(QStringLiteral("ok wrongcount")).isEmpty());
+    }
+    const Procedure *chosen = procedureNamed(procedure);
+    QVERIFY(chosen);
+
+    // The stop comes as a click does: from the event loop, at the first sign
+    // that the procedure is under way.
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    bool pressed = false;
+    connect(&device, &_cl_DeviceObject::cl_fDeviceStatus, this, [&](DeviceStatus status) {
+        const QList<DeviceStatus> underWay{cl_eStopped, cl_eErasing, cl_eProjectAreaErased, cl_eUploadStarted,
+                                           cl_eSendProgress};
+        if (pressed || !underWay.contains(status))
+            return;
+        pressed = true;
+        QMetaObject::invokeMethod(
+            &device, [&device] { device.cl_fDownloadIptal(); }, Qt::QueuedConnection);
+    });
+    startProcedure(device, procedure, folder.path());
+    QVERIFY(endedIn(events, 30000));
+    QVERIFY(pressed);
+    const QList<int> codes = test::cl_fOutcomeCodes(events);
+    QVERIFY(!codes.contains(chosen->success));
+    int failuresTold = 0;
+    for (int code : codes)
+        failuresTold += chosen->failures.contains(code) ? 1 : 0;
+    QCOMPARE(failuresTold, 1);
+    QCOMPARE(device.cl_vFailureReason, _cl_DeviceObject::cl_fStoppedText());
+    QVERIFY(device.cl_vStopRequested);
+    QVERIFY(!device.cl_vBusy);
+    QVERIFY(!device.cl_oDataPort);
+    QVERIFY(!device.cl_oUpdatePort);
+    QVERIFY(!QFile::exists(folder.path() + QStringLiteral("/restored.zpr")));
+
+    // The console goes on: the clock is read.
+    events.clear();
+    device.cl_fReadClock();
+    QVERIFY2(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).contains(int(cl_eClockRead)); }),
+             qPrintable(controller.peer().cl_fLines().join(QLatin1Char('\n'))));
+    QVERIFY(!test::cl_fStatusCodes(events).contains(int(cl_eClockNotRead)));
+    _cl_DeviceObject::cl_vProgramFolder.clear();
 }
 
 LUMERA_TEST_MAIN_CORE(TestProcedureFaults)

@@ -961,6 +961,64 @@ private slots:
         QCOMPARE(editor->cl_vLinkModu, quint8(0));
     }
 
+    void aValueTransferWithASilentControllerEnds_data()
+    {
+        QTest::addColumn<bool>("toWorkbook");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("controller to workbook") << true << "Değerler PLC'den okunamıyor!" << 1;
+        QTest::newRow("workbook to controller") << false << "Değerler PLC'ye yazılamıyor!" << 1;
+    }
+
+    // The controller falls silent as a value transfer begins, either way: the
+    // transfer ends by its own checks, says so where the user looks, and
+    // leaves link mode off; nothing holds the controller busy.
+    void aValueTransferWithASilentControllerEnds()
+    {
+        QFETCH(bool, toWorkbook);
+        QFETCH(QString, message);
+        QFETCH(int, kind);
+        ControllerProject p(QStringLiteral("127.0.0.166"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        QVERIFY(p.downloadAndRun());
+        QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+        const QString path = p.project.path(QStringLiteral("Degerler.xlsx"));
+        if (!toWorkbook) {
+            QString rows;
+            for (int i = 0; i < 3; ++i)
+                rows += QStringLiteral("sheet.cell(row=%1, column=1, value='%2')\n"
+                                       "sheet.cell(row=%1, column=2, value=%3)\n")
+                            .arg(i + 2)
+                            .arg(p.kept[i]->cl_vName)
+                            .arg(i + 1);
+            QVERIFY(writeValueWorkbook(path, QString::number(p.device->cl_fGetPLCProgramChksum()), rows));
+        }
+        editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
+        // The program's checksum goes unread as well: the values are written all the same.
+        editor->cl_vChecksumMismatchQuestion = [](quint32, quint32) { return true; };
+        QToolButton *button =
+            p.valueFileButton(toWorkbook ? QStringLiteral("Değişken değerlerini dosyaya yaz.")
+                                         : QStringLiteral("Değişken değerlerini dosyadan oku."));
+        QVERIFY(button);
+        LinkSettings::cl_fSetTimeScale(0.2);
+        p.peer().cl_fControl(QStringLiteral("delay 600000"));
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok delay")).isEmpty());
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(p.project.warned(message, kind),
+                                  qPrintable(p.project.cl_vWarnings.isEmpty()
+                                                 ? QString()
+                                                 : p.project.cl_vWarnings.last().first +
+                                                       QString::number(p.project.cl_vWarnings.last().second)),
+                                  60000);
+        QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
+        QVERIFY(!p.device->cl_vLinkActive && !p.device->cl_vSingleQuery);
+        QVERIFY(!p.device->cl_vBusy);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(QFileInfo::exists(path), !toWorkbook);
+    }
+
     void aRetentiveArrayGoesWholeThroughAWorkbook_data()
     {
         QTest::addColumn<bool>("linkOn"); // the user has the online link on already

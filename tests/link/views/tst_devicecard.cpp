@@ -340,13 +340,15 @@ void TestDeviceCard::pagesShowTheirWidgets_data()
                                                    "label_35=Dosya konumu",   "lineEdit_17",
                                                    "pushButton_2=..",         "pushButton_6=Devam"};
     QTest::newRow("Run teyid") << "Run teyid" << QStringList{"label_30", "pushButton_5=Devam"};
-    QTest::newRow("Upload") << "Upload" << QStringList{"label_16=Ladder programı okunuyor..", "progressBar"};
+    QTest::newRow("Upload") << "Upload"
+                            << QStringList{"label_16=Ladder programı okunuyor..", "progressBar",
+                                           "pushButton_uploadiptal=İptal"};
     QTest::newRow("Firmware upgrade")
         << "Firmware upgrade"
         << QStringList{"label_31=İmaj yükleniyor..", "progressBar_2", "pushButton_13=İptal"};
     QTest::newRow("Ladder yükleme") << "Ladder yükleme"
                                     << QStringList{"label_41", "label_39=Ladder programı yükleniyor..",
-                                                   "progressBar_3"};
+                                                   "progressBar_3", "pushButton_ladderiptal=İptal"};
 }
 
 void TestDeviceCard::pagesShowTheirWidgets()
@@ -494,7 +496,7 @@ void TestDeviceCard::events_data()
     QTest::newRow("12 package pending")
         << 12 << true << "" << 3 << "Program yüklendi." << 0 << 3 << 0 << true << false;
     QTest::newRow("12 from the editor") << 12 << true << "" << 0 << none << -1 << 1 << 0 << true << false;
-    QTest::newRow("16 start page") << 16 << false << "" << 0 << "Geri yükleme iptal edilmiş!" << 1 << 2 << 0
+    QTest::newRow("16 start page") << 16 << false << "" << 0 << "Geri yükleme yapılamadı!" << 1 << 2 << 0
                                    << true << true;
     QTest::newRow("16 editor card") << 16 << true << "" << 0 << none << -1 << 1 << 0 << true << false;
     QTest::newRow("47 start page") << 47 << false << "" << 0 << "Geri yükleme şifresi yanlış!" << 1 << 2 << 0
@@ -2113,7 +2115,7 @@ void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning_data()
     QTest::newRow("bootloader update") << "bootloader"
                                        << "Bootloader yüklenemedi!";
     QTest::newRow("project upload") << "upload"
-                                    << "Geri yükleme iptal edilmiş!";
+                                    << "Geri yükleme yapılamadı!";
 }
 
 void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning()

@@ -162,8 +162,13 @@ int SimXmodem::cl_fSend(const QByteArray &data, bool bigBlocks)
     int start = -1;
     for (int i = 0; i < 60 && start < 0; ++i) {
         const int b = cl_fReadByte(500);
-        if (b == 'C' || b == NAK)
+        if (b == 'C' || b == NAK) {
             start = b;
+        } else if (b == CAN) {
+            // The receiver gave the transfer up before it began.
+            SimController::cl_fLog(QStringLiteral("xmodem cancelled by the receiver"));
+            return -1;
+        }
     }
     if (start < 0)
         return -1;
