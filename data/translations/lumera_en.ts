@@ -5563,6 +5563,10 @@ The square brackets are missing.
         <source>Tablo sil</source>
         <translation>Delete table</translation>
     </message>
+    <message>
+        <source>Tablo </source>
+        <translation>Table </translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_pager</name>

@@ -269,7 +269,7 @@ void _cl_editor::cl_fAddLabelRows(QStandardItem *row, const _cl_layer *page) con
     for (const _cl_labelRow &label : qAsConst(labels)) {
         QString text = label.cl_vText.trimmed().left(50);
         if (text.isEmpty())
-            text = QStringLiteral("Etiket");
+            text = tr("Etiket");
         QStandardItem *child =
             cl_fTreeRow(text, tr("Etiket"), QStringLiteral("etiket.png"), label.cl_vNumber, 9);
         child->setEditable(false); // labels are not renamed from the tree

@@ -66,9 +66,9 @@ void _cl_layer::drawBackground(QPainter *painter, const QRectF &rect)
             cl_vCursor->hide();
             painter->setBrush(Qt::NoBrush);
             painter->setPen(Qt::NoPen);
-            if (cl_vPageProperties->cl_fGetValue(QStringLiteral("Doldurma_tip")) == QLatin1String("Tam"))
+            if (cl_vPageProperties->cl_fGetText(QStringLiteral("Doldurma_tip")) == QLatin1String("Tam"))
                 painter->setBrush(QBrush(cl_vPageProperties->cl_fGetColor(QStringLiteral("Doldurma_renk"))));
-            if (cl_vPageProperties->cl_fGetValue(QStringLiteral("Kenar_tip")) == QLatin1String("Tam"))
+            if (cl_vPageProperties->cl_fGetText(QStringLiteral("Kenar_tip")) == QLatin1String("Tam"))
                 painter->setPen(borderPen(cl_vPageProperties->cl_fGetColor(QStringLiteral("Kenar_renk"))));
             painter->drawRect(page);
         }

@@ -121,7 +121,7 @@ void _cl_layer::cl_fSetLAyerProperties(int ver)
     const QSizeF size = cl_vPageProperties->cl_fSize();
     cl_vPageProperties->cl_fSetSize(size);
     setSceneRect(0, 0, size.width(), size.height());
-    if (cl_vPageProperties->cl_fGetValue(QStringLiteral("Doldurma_tip")) == QLatin1String("Tam"))
+    if (cl_vPageProperties->cl_fGetText(QStringLiteral("Doldurma_tip")) == QLatin1String("Tam"))
         setBackgroundBrush(cl_vPageProperties->cl_fGetColor(QStringLiteral("Doldurma_renk")));
 }
 

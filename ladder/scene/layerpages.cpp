@@ -16,12 +16,12 @@ constexpr int kServerKind = 16;
 constexpr int kFunctionKeyKind = 22;
 constexpr int kFunctionKeyCommand = 145;
 
-// A property's text, empty when the bag has no such property (page objects of
-// other kinds lack most of them, and asking would only fill the debug output).
+// A property's text (a choice's code, whatever language shows it), empty when
+// the bag has no such property (page objects of other kinds lack most of
+// them, and asking would only fill the debug output).
 QString textOf(const _cl_ObjeProperties *bag, const QString &name)
 {
-    const _cl_objeProperty *property = bag->cl_fProperty(name);
-    return property ? property->cl_vValue : QString();
+    return bag->cl_fGetText(name);
 }
 
 _cl_object *pageObjectOf(QGraphicsItem *item)

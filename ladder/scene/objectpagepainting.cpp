@@ -59,10 +59,11 @@ enum Shape {
     PanelMessage = 27,
 };
 
+// A choice by its code ("Tam", "Yatay"), which is the same in every language
+// the program shows it in; any other property by its text.
 QString paintedTextOf(const _cl_ObjeProperties *bag, const QString &name)
 {
-    const _cl_objeProperty *property = bag->cl_fProperty(name);
-    return property ? property->cl_vValue : QString();
+    return bag->cl_fGetText(name);
 }
 
 int intOf(const _cl_ObjeProperties *bag, const QString &name)

@@ -64,7 +64,8 @@ _cl_oprwatch_tablo::_cl_oprwatch_tablo(_cl_operandManager *manager, QWidget *par
 
 _cl_oprwatch_tabWidget *_cl_oprwatch_tablo::cl_faddTabWidget(const QString &name)
 {
-    const QString shown = name.isEmpty() ? QStringLiteral("Tablo ") : name;
+    // A table without a name of its own is called so in the program's language.
+    const QString shown = name.isEmpty() ? tr("Tablo ") : name;
     auto *page = new _cl_oprwatch_tabWidget(shown, cl_oOperandManager);
     connect(page, &_cl_oprwatch_tabWidget::cl_fChangeTabName, this, &_cl_oprwatch_tablo::cl_fChangeTabName);
     cl_oTabs->addTab(page, shown);

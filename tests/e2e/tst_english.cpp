@@ -14,16 +14,20 @@
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "core/shippeddata.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/io/iosiniflari.h"
 #include "hardware/temperature/sicakliksiniflari.h"
+#include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/findentry.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "link/watch/oprwatchtablo.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/oprtablowidget.h"
@@ -44,6 +48,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
 
@@ -63,6 +68,7 @@ private slots:
     void operandNameRefused();
     void closingAChangedProjectAsks();
     void exportFindingsInTheFindList();
+    void newThingsHaveEnglishNames();
 
 private:
     void startTheProgram();
@@ -298,6 +304,106 @@ void TestEnglish::exportFindingsInTheFindList()
     QCOMPARE(lines->item(0)->text(),
              QStringLiteral("Error: No server is defined in the SCADA configuration!"));
     verifyEnglish("export finding");
+}
+
+// What the English user makes gets English names: a watch table added with
+// "Add table", a web page added from the page window's "Web SCADA" / "Web
+// page" and "+", and the fill of the numeric display on the project's web
+// page, each read where the user reads it (the tab, the property grid).
+void TestEnglish::newThingsHaveEnglishNames()
+{
+    startWithTheProject();
+    if (QTest::currentTestFailed())
+        return;
+    QTabWidget *right = cl_oTab->cl_fRightTabs();
+    const auto showRightTab = [right](QWidget *page) {
+        int index = -1;
+        for (int i = 0; i < right->count() && index < 0; ++i)
+            if (right->widget(i) == page || right->widget(i)->isAncestorOf(page))
+                index = i;
+        QVERIFY(index >= 0);
+        QTest::mouseClick(right->tabBar(), Qt::LeftButton, Qt::NoModifier, right->tabBar()->tabRect(index).center());
+        QTRY_VERIFY(page->isVisible());
+    };
+
+    // "Watch", "Add table".
+    _cl_oprwatch_tablo *watch = cl_oEditor->cl_fWatchPanel();
+    showRightTab(watch);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(watch->cl_oAddTableButton->text(), QStringLiteral("Add table"));
+    const int tables = watch->cl_fTableCount();
+    clickButton(watch->cl_oAddTableButton);
+    QCOMPARE(watch->cl_fTableCount(), tables + 1);
+    QCOMPARE(watch->cl_oTabs->tabText(tables), QStringLiteral("Table "));
+    verifyEnglish("new watch table");
+    if (QTest::currentTestFailed())
+        return;
+
+    // The property grid's value of a property, as its row shows it.
+    _cl_lmdproperty *grid = cl_oEditor->cl_fPropertyGrid();
+    const auto shownValue = [grid](const QString &key) {
+        for (int row = 0; row < grid->cl_oTable->cl_fRowCount(); ++row)
+            if (grid->cl_oTable->cl_fRowKey(row) == key)
+                return grid->cl_oTable->cl_fCellText(1, row);
+        return QStringLiteral("<no row %1>").arg(key);
+    };
+
+    // The project's web page; its numeric display clicked.
+    choosePage(cl_oEditor, cl_vWebPage);
+    QTRY_COMPARE(cl_oEditor->cl_oAktifLayer->cl_vName, cl_vWebPage);
+    _cl_layer *web = cl_oEditor->cl_oAktifLayer;
+    _cl_object *display = nullptr;
+    for (_cl_object *object : objectsOf(web))
+        if (object->cl_vCommandIndex == 236 && !display)
+            display = object;
+    QVERIFY(display);
+    const QPoint at = cl_oEditor->mapFromScene(display->sceneBoundingRect().center());
+    QTest::mouseClick(cl_oEditor->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    finishSlides();
+    QCOMPARE(grid->cl_fObject(), display->cl_vProperties);
+    showRightTab(grid);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(shownValue(QStringLiteral("Doldurma_tip")), QStringLiteral("Full"));
+    QCOMPARE(shownValue(QStringLiteral("Kenar_tip")), QStringLiteral("Full"));
+    verifyEnglish("numeric display's properties");
+    if (QTest::currentTestFailed())
+        return;
+
+    // The page window: "Web SCADA", "Web page", "+".
+    clickButton(cl_oEditor->cl_oSayfaButonu->cl_oButon);
+    finishSlides();
+    QComboBox *groups = cl_oEditor->cl_oAltProgramCombo;
+    QTRY_VERIFY(groups->isVisible());
+    groups->setFocus();
+    const int group = groups->findText(QStringLiteral("Web SCADA"));
+    QVERIFY(group >= 0);
+    while (groups->currentIndex() != group)
+        QTest::keyClick(groups, groups->currentIndex() < group ? Qt::Key_Down : Qt::Key_Up);
+    QComboBox *kinds = cl_oEditor->cl_oDetayCombo;
+    const int kind = kinds->findText(QStringLiteral("Web page"));
+    QVERIFY(kind >= 0);
+    kinds->setFocus();
+    while (kinds->currentIndex() != kind)
+        QTest::keyClick(kinds, kinds->currentIndex() < kind ? Qt::Key_Down : Qt::Key_Up);
+    QToolButton *add = nullptr;
+    for (QToolButton *button : groups->parentWidget()->parentWidget()->findChildren<QToolButton *>())
+        if (button->toolTip() == QLatin1String("Add the chosen sub-program"))
+            add = button;
+    QVERIFY(add);
+    const int pages = cl_oEditor->cl_oLayerList.size();
+    clickButton(add);
+    QTRY_COMPARE(cl_oEditor->cl_oLayerList.size(), pages + 1);
+    _cl_layer *added = cl_oEditor->cl_oAktifLayer;
+    QCOMPARE(added->cl_vPageType, int(_cl_layer::PageWeb));
+    QCOMPARE(grid->cl_fObject(), added->cl_vPageProperties);
+    showRightTab(grid);
+    if (QTest::currentTestFailed())
+        return;
+    const QString name = shownValue(QStringLiteral("Sayfa_Ad"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Page[0-9]+$")).match(name).hasMatch(), qPrintable(name));
+    verifyEnglish("new web page's properties");
 }
 
 int main(int argc, char *argv[])

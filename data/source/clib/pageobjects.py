@@ -7,9 +7,10 @@ keys, so the templates fix the project file format of every placed object:
 once shipped, a property may only be added with a "minver" above the bag
 writer's version (see docs/commands.md).
 
-Choice properties whose value the generators compare ("Tam", "Yok",
-"Yerel", "Düşey", "Artan") keep the same text in both languages: the bag
-holds the shown text, and the exporters test the Turkish word.
+A choice shows its text in the language of the program ("Full", "Vertical"
+in English) and is stored by its code, which is the Turkish word in every
+language: the exporters and the page drawing test the code ("Tam", "Yok",
+"Yerel", "Düşey", "Artan"), never the text shown.
 """
 
 from model import Command, Item, Prop
@@ -23,7 +24,10 @@ SEC_WEB_CONFIG = "SCADA ayarları"
 SEC_PANEL = "Panel nesneleri"
 SEC_TEMPLATES = "Sayfa şablonları"
 
-YES_NO_ITEMS = [Item("Tam", "Tam", ("Tam", "Tam")), Item("Yok", "Yok", ("Yok", "Yok"))]
+YES_NO_ITEMS = [Item("Tam", "Tam", ("Tam", "Full")), Item("Yok", "Yok", ("Yok", "None"))]
+ORIENTATION_ITEMS = [Item("Yatay", "Yatay", ("Yatay", "Horizontal")), Item("Düşey", "Düşey", ("Düşey", "Vertical"))]
+SENSE_ITEMS = [Item("Artan", "Artan", ("Artan", "Increasing")), Item("Azalan", "Azalan", ("Azalan", "Decreasing"))]
+LIBRARY_PLACE_ITEMS = [Item("Yerel", "Yerel", ("Yerel", "Local")), Item("Sunucu", "Sunucu", ("Sunucu", "Server"))]
 DATA_TYPES = [Item(t, t, (tr, en)) for t, tr, en in [
     ("Bit", "Bit", "Bit"), ("Word", "Word", "Word"), ("Double word", "Double word", "Double word"),
     ("Integer", "Integer", "Integer"), ("Real", "Real", "Real")]]
@@ -46,6 +50,16 @@ GROUP_CAPTIONS = {
 }
 
 
+def shown(items, code):
+    """The texts of the choice with that code: a choice property starts with
+    the text its language shows."""
+    return next(item.texts for item in items if item.value == code)
+
+
+def choice(group, name, code, tr, en, items, hidden="0"):
+    return P(group, name, "combo", shown(items, code), tr, en, items=items, hidden=hidden)
+
+
 def geometry(width, height, x=0, y=0):
     return [P("Boyut", "en", "real", str(width), "en", "width"),
             P("Boyut", "boy", "real", str(height), "boy", "height"),
@@ -59,12 +73,12 @@ def object_type(tr, en):
 
 
 def fill(kind="Tam", colour="#c0c0c0"):
-    return [P("Doldurma", "tip", "combo", kind, "tip", "kind", items=YES_NO_ITEMS),
+    return [choice("Doldurma", "tip", kind, "tip", "kind", YES_NO_ITEMS),
             P("Doldurma", "renk", "color", colour, "renk", "colour")]
 
 
 def border(kind="Tam", colour="#000000", width="1"):
-    return [P("Kenar", "tip", "combo", kind, "tip", "kind", items=YES_NO_ITEMS),
+    return [choice("Kenar", "tip", kind, "tip", "kind", YES_NO_ITEMS),
             P("Kenar", "renk", "color", colour, "renk", "colour"),
             P("Kenar", "kalınlık", "int", width, "kalınlık", "width")]
 
@@ -181,10 +195,8 @@ web(14, "WKNOB", ("Döner düğme", "Knob"), ("DÜĞME", "KNOB"),
 web(15, "WSLIDER", ("Sürgü", "Slider"), ("SÜRGÜ", "SLIDER"),
     ("Değeri bir sürgüde gösterir; kaydırılınca yazar.", "Shows the value on a slider and writes it when moved."),
     address() + change() +
-    [P("Görünüm", "doğrultu", "combo", "Yatay", "doğrultu", "orientation",
-       items=[Item("Yatay", "Yatay", ("Yatay", "Yatay")), Item("Düşey", "Düşey", ("Düşey", "Düşey"))]),
-     P("Değişim", "yön", "combo", "Artan", "yön", "direction",
-       items=[Item("Artan", "Artan", ("Artan", "Artan")), Item("Azalan", "Azalan", ("Azalan", "Azalan"))]),
+    [choice("Görünüm", "doğrultu", "Yatay", "doğrultu", "orientation", ORIENTATION_ITEMS),
+     choice("Değişim", "yön", "Artan", "yön", "direction", SENSE_ITEMS),
      P("Görünüm", "numerik gösterge görünür", "check", "1", "değeri göster", "show value"),
      P("Görünüm", "dolu kısım renk", "color", "#3c8dbc", "dolu kısım", "filled part"),
      P("Görünüm", "boş kısım renk", "color", "#d2d6de", "boş kısım", "empty part"),
@@ -228,8 +240,7 @@ web(16, "WSERVER", ("SCADA sunucu ayarı", "SCADA server settings"), ("SUNUCU", 
      "The server the exported pages connect to, and where their script library comes from."),
     [P("Server", "IP", "text", "127.0.0.1", "IP adresi", "IP address"), P("Server", "port", "text", "1234", "port", "port"),
      P("Server", "kütüphane versiyonu", "text", "1", "kütüphane sürümü", "library version"),
-     P("Server", "kütüphane yeri", "combo", "Yerel", "kütüphane yeri", "library location",
-       items=[Item("Yerel", "Yerel", ("Yerel", "Yerel")), Item("Sunucu", "Sunucu", ("Sunucu", "Sunucu"))])],
+     choice("Server", "kütüphane yeri", "Yerel", "kütüphane yeri", "library location", LIBRARY_PLACE_ITEMS)],
     200, 60, komut=CONFIG_KIND, section=SEC_WEB_CONFIG)
 
 # ------------------------------------------------------ panel-screen objects
@@ -300,22 +311,22 @@ TEMPLATES = [
     Command(158, "WEBPAGE", ("Web sayfası", "Web page"), ("WEBSAYFA", "WEBPAGE"),
             ("Web SCADA sayfasının ayarları.", "The settings of a web SCADA page."), SEC_TEMPLATES, [],
             kind="SCADASAYFA",
-            props=[P("Sayfa", "Ad", "text", ("Sayfa_x", "Sayfa_x"), "ad", "name"),
+            props=[P("Sayfa", "Ad", "text", ("Sayfa_x", "Page_x"), "ad", "name"),
                    P("Boyut", "en", "real", "800", "en", "width"), P("Boyut", "boy", "real", "600", "boy", "height"),
                    P("Pozisyon", "x", "real", "0", "x", "x", hidden="1"),
                    P("Pozisyon", "y", "real", "0", "y", "y", hidden="1"),
-                   P("Doldurma", "tip", "combo", "Tam", "tip", "kind", items=YES_NO_ITEMS, hidden="1"),
+                   choice("Doldurma", "tip", "Tam", "tip", "kind", YES_NO_ITEMS, hidden="1"),
                    P("Doldurma", "renk", "color", "#e7e0bb", "renk", "colour"),
-                   P("Kenar", "tip", "combo", "Tam", "tip", "kind", items=YES_NO_ITEMS, hidden="1"),
+                   choice("Kenar", "tip", "Tam", "tip", "kind", YES_NO_ITEMS, hidden="1"),
                    P("Kenar", "renk", "color", "#000000", "renk", "colour"),
                    P("Kenar", "kalınlık", "int", "2", "kalınlık", "width"),
                    P("Ana", "sayfa", "check", "0", "ana sayfa", "main page")]),
     Command(157, "PANELPAGE", ("Panel ekranı", "Panel screen"), ("PANELEKRAN", "PANELPAGE"),
             ("Panel ekranının ayarları.", "The settings of a panel screen."), SEC_TEMPLATES, [], kind="RLQSAYFA",
-            props=[P("Sayfa", "Ad", "text", ("Sayfa_x", "Sayfa_x"), "ad", "name"),
+            props=[P("Sayfa", "Ad", "text", ("Sayfa_x", "Page_x"), "ad", "name"),
                    P("Doldurma", "renk", "color", "#ffffff", "renk", "colour"),
                    P("Sayfa", "başlık", "text", "", "başlık", "title"),
-                   P("Doldurma", "tip", "combo", "Tam", "tip", "kind", items=YES_NO_ITEMS, hidden="1"),
+                   choice("Doldurma", "tip", "Tam", "tip", "kind", YES_NO_ITEMS, hidden="1"),
                    P("Boyut", "en", "real", "128", "en", "width", hidden="1"),
                    P("Boyut", "boy", "real", "160", "boy", "height", hidden="1"),
                    P("Sayfa", "başlık görünür", "check", "0", "başlık görünür", "title shown")]),
