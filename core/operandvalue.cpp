@@ -53,8 +53,27 @@ QString shownNumber(double value)
 
 bool _cl_operandValue::cl_fIsValueType(const QString &typeName)
 {
+    return typeName == QLatin1String("Real") || cl_fIsWholeType(typeName);
+}
+
+bool _cl_operandValue::cl_fIsWholeType(const QString &typeName)
+{
     WholeRange range{};
-    return typeName == QLatin1String("Real") || wholeRangeOf(typeName, &range);
+    return wholeRangeOf(typeName, &range);
+}
+
+bool _cl_operandValue::cl_fReadWhole(const QString &text, qlonglong *value)
+{
+    static const QRegularExpression whole(QStringLiteral("^([+-]?)(\\d+)(?:\\.0*)?$"));
+    const QRegularExpressionMatch match = whole.match(text.trimmed());
+    if (!match.hasMatch())
+        return false;
+    bool ok = false;
+    qlonglong read = match.captured(2).toLongLong(&ok, 10);
+    if (!ok) // more digits than 64 bits hold: beyond every range, on its side
+        read = std::numeric_limits<qlonglong>::max();
+    *value = match.captured(1) == QLatin1String("-") ? -read : read;
+    return true;
 }
 
 QString _cl_operandValue::cl_fFractionMessage(const QString &typeName)
@@ -98,21 +117,13 @@ bool _cl_operandValue::cl_fConvert(const QString &typeName, const QString &text,
         return refuse(reason, cl_fNoValueTypeMessage(typeName));
 
     // Digits, with a fraction of zeros at most.
-    static const QRegularExpression whole(QStringLiteral("^([+-]?)(\\d+)(?:\\.0*)?$"));
-    const QRegularExpressionMatch match = whole.match(trimmed);
-    if (!match.hasMatch()) {
+    qlonglong value = 0;
+    if (!cl_fReadWhole(trimmed, &value)) {
         bool number = false;
-        const double value = trimmed.toDouble(&number);
+        const double read = trimmed.toDouble(&number);
         return refuse(reason,
-                      number && !std::isnan(value) ? cl_fFractionMessage(typeName) : cl_fNotNumericMessage());
+                      number && !std::isnan(read) ? cl_fFractionMessage(typeName) : cl_fNotNumericMessage());
     }
-    const bool negative = match.captured(1) == QLatin1String("-");
-    bool ok = false;
-    qlonglong value = match.captured(2).toLongLong(&ok, 10);
-    if (!ok) // more digits than 64 bits hold: beyond every range, on its side
-        value = std::numeric_limits<qlonglong>::max();
-    if (negative)
-        value = -value;
 
     qlonglong result = value;
     if (typeName == QLatin1String("Bit")) {

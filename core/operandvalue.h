@@ -52,6 +52,14 @@ public:
 
     // Whether values can be written into operands of the type at all.
     static bool cl_fIsValueType(const QString &typeName);
+    // Whether the type holds whole numbers only (Bit, Byte, Word, Double
+    // word, Integer).
+    static bool cl_fIsWholeType(const QString &typeName);
+
+    // The rule's reading of a whole number: digits with a sign, and a
+    // fraction of zeros at most ("57.00"); "1e3" or "2.5" is none. A number
+    // of more digits than 64 bits hold reads as the largest one of its sign.
+    static bool cl_fReadWhole(const QString &text, qlonglong *value);
 
     static QString cl_fNotNumericMessage() { return tr("Girilen değer numerik değil!"); }
     static QString cl_fFractionMessage(const QString &typeName);

@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/operandvalue.h"
 
 #include <QLocale>
 
@@ -45,7 +46,7 @@ bool _cl_operandChecks::cl_fCheckPowerOnValue(const QString &typeName, const QSt
                 *message = cl_fOutOfRangeMessage();
             return false;
         }
-        return true;
+        high = 1;
     } else if (typeName == QLatin1String("Byte")) {
         high = 255;
     } else if (typeName == QLatin1String("Word")) {
@@ -64,6 +65,14 @@ bool _cl_operandChecks::cl_fCheckPowerOnValue(const QString &typeName, const QSt
     if (value < low || value > high) {
         if (message)
             *message = cl_fOutOfRangeMessage();
+        return false;
+    }
+    // A whole type starts with a whole number as the one rule for typed
+    // values reads one: 2.5 or 1e3 is none (the compiler would cut 2.5 to 2).
+    qlonglong whole = 0;
+    if (_cl_operandValue::cl_fIsWholeType(typeName) && !_cl_operandValue::cl_fReadWhole(text, &whole)) {
+        if (message)
+            *message = _cl_operandValue::cl_fFractionMessage(typeName);
         return false;
     }
     if (typeName == QLatin1String("Real") && text.trimmed().startsWith(QLatin1Char('.'))) {

@@ -29,8 +29,9 @@ public:
     static QString cl_fQuoteMessage() { return tr("Metinlerde çift tırnak (\") kullanılamaz!"); }
 
     // The power-on value check of the operand pages: the text must read as a
-    // number within the type's range; a Real must not begin with ".". False
-    // with the message when it fails.
+    // number within the type's range, a whole number for a whole type (as
+    // the one rule for typed values reads one); a Real must not begin with
+    // ".". False with the message when it fails.
     static bool cl_fCheckPowerOnValue(const QString &typeName, const QString &text, QString *message);
     static QString cl_fNotNumericMessage() { return tr("Girilen değer numerik değil!"); }
     static QString cl_fOutOfRangeMessage()

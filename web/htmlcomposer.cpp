@@ -507,7 +507,15 @@ void _cl_html_composer::cl_fAssemble()
     if (!cl_vPortalMode && !cl_vPageKey.isEmpty())
         cl_fAddTemplate(cl_vScriptLines, kPage, QStringLiteral("devices_key"),
                         {{QStringLiteral("KEY"), webtext::js(cl_vPageKey)},
-                         {QStringLiteral("PAGE"), webtext::js(webtext::fileComponent(cl_oPage->cl_vName))}});
+                         {QStringLiteral("PAGE"), webtext::js(webtext::fileComponent(cl_oPage->cl_vName))},
+                         // Why a write did not reach the server, said at the
+                         // field the user wrote from.
+                         {QStringLiteral("OFFLINE"),
+                          webtext::js(tr("Değer sunucusuna bağlantı yok; değer yazılamadı!"))},
+                         {QStringLiteral("UNSERVED"),
+                          webtext::js(tr("Bu adresin değeri projenin simülasyonunda yok; yazılamaz!"))},
+                         {QStringLiteral("INCOMPLETE"),
+                          webtext::js(tr("Yazma komutunda adres ya da değer eksik; değer yazılamadı!"))}});
     cl_fAddBare(cl_vScriptLines, sendBuffers);
     cl_fAddTemplateBare(cl_vScriptLines, kPage, QStringLiteral("one_second_open"));
     cl_vScriptLines += cl_vOneSecondLines;

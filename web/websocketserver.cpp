@@ -352,16 +352,27 @@ QString _cl_websocket_server::cl_fWrite(const ClientState &state, const QString 
 {
     // "wrmem <slot> <value>": the slot a decimal number of the page's own
     // table, the value one piece that the simulation reads for the type.
+    // A refusal names its reason, which the page shows where the user wrote.
     const QStringList pieces = request.split(QLatin1Char(' '));
     bool number = false;
     const int slot = pieces.size() == 3 ? pieces.at(1).toInt(&number, 10) : -1;
-    const bool taken = number && !pieces.at(2).isEmpty() && state.cl_vWritable.contains(slot) &&
-                       cl_vLinkState == 1 && cl_vWriteSink && cl_vWriteSink(slot, pieces.at(2));
-    if (taken)
+    QString reason;
+    if (!number || pieces.at(2).isEmpty())
+        reason = tr("Yazma isteği eksik ya da bozuk.");
+    else if (!state.cl_vWritable.contains(slot))
+        reason = tr("Bu sayfa bu değeri yazamaz; sayfaları yeniden dışa aktarınız.");
+    else if (cl_vLinkState != 1)
+        reason = tr("Sayfalar yalnız çevrimdışı simülasyon çalışırken değer yazabilir!");
+    else if (!cl_vWriteSink)
+        reason = tr("Simülasyon değer almıyor.");
+    else if (!cl_vWriteSink(slot, pieces.at(2), &reason) && reason.isEmpty())
+        reason = tr("Simülasyon değeri almadı.");
+    if (reason.isEmpty()) {
         ++cl_vWritesTaken;
-    else
-        ++cl_vWritesRefused;
-    return taken ? writeTaken : writeRefused;
+        return writeTaken;
+    }
+    ++cl_vWritesRefused;
+    return writeRefused + QLatin1Char(' ') + reason;
 }
 
 bool _cl_websocket_server::cl_fHasWork() const

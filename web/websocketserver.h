@@ -28,7 +28,8 @@ class ValueServerIo;
 // in any other link state every such slot is answered with "?" (no value).
 // A page's number entry, knob, slider or button sends "wrmem <slot> <value>"
 // and gets "WrMemRp ok" when the value was handed to the simulation, else
-// "WrMemRp no". It never asks a controller for anything.
+// "WrMemRp no " followed by the reason, which the page shows at the field the
+// user wrote from. It never asks a controller for anything.
 //
 // Every editor makes one on the same port: only the first that binds the port
 // serves, the others stay silent (cl_fIsListening tells which) until the one
@@ -116,10 +117,10 @@ public:
         cl_vPageSlotSource = std::move(source);
     }
     // Hands an admitted write of a value text to an operand slot to the
-    // simulation; false when the simulation does not take it (no operand
-    // there, a value that does not read for its type). Without one, every
-    // write is refused.
-    void cl_fSetWriteSink(std::function<bool(int slot, const QString &value)> sink)
+    // simulation; false, with the reason, when the simulation does not take
+    // it (no operand there, a value that does not read for its type).
+    // Without one, every write is refused.
+    void cl_fSetWriteSink(std::function<bool(int slot, const QString &value, QString *reason)> sink)
     {
         cl_vWriteSink = std::move(sink);
     }
@@ -245,7 +246,7 @@ private:
     QString cl_vListenError;
     std::function<QString()> cl_vKeySource;
     std::function<QSet<int>(const QString &)> cl_vPageSlotSource;
-    std::function<bool(int, const QString &)> cl_vWriteSink;
+    std::function<bool(int, const QString &, QString *)> cl_vWriteSink;
     int cl_vWritesTaken = 0;
     int cl_vWritesRefused = 0;
     DropCounts cl_vDrops;

@@ -3400,14 +3400,6 @@ used</translation>
         <translation>Power-on value</translation>
     </message>
     <message>
-        <source>değer veri tipi sınırları dışında</source>
-        <translation>the value is outside the limits of the data type</translation>
-    </message>
-    <message>
-        <source>değer numerik değil</source>
-        <translation>the value is not numeric</translation>
-    </message>
-    <message>
         <source>%1 tipinde bir operand burada kullanılamaz</source>
         <translation>an operand of type %1 cannot be used here</translation>
     </message>
@@ -4710,6 +4702,10 @@ used</translation>
         <source>Geri yükleme yapılamadı!</source>
         <translation>The upload failed!</translation>
     </message>
+    <message>
+        <source>Bu adreste artık bir operand yok; sayfaları yeniden dışa aktarınız.</source>
+        <translation>There is no operand at this address any more; export the pages again.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_ethernetslavetaglist</name>
@@ -4920,6 +4916,18 @@ used</translation>
     <message>
         <source>bölüntü en fazla %1 olabilir; %1 bölüntü yazıldı.</source>
         <translation>the divisions can be at most %1; %1 divisions were written.</translation>
+    </message>
+    <message>
+        <source>Değer sunucusuna bağlantı yok; değer yazılamadı!</source>
+        <translation>No connection to the value server; the value was not written!</translation>
+    </message>
+    <message>
+        <source>Bu adresin değeri projenin simülasyonunda yok; yazılamaz!</source>
+        <translation>The value of this address is not in the project&apos;s simulation; it cannot be written!</translation>
+    </message>
+    <message>
+        <source>Yazma komutunda adres ya da değer eksik; değer yazılamadı!</source>
+        <translation>The write command lacks an address or a value; the value was not written!</translation>
     </message>
 </context>
 <context>
@@ -6301,6 +6309,29 @@ detection (0+n%)</translation>
     <message>
         <source>%1 proses değeri olarak bağlanamadı.</source>
         <translation>%1 could not be bound as the process value.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_websocket_server</name>
+    <message>
+        <source>Yazma isteği eksik ya da bozuk.</source>
+        <translation>The write request is incomplete or damaged.</translation>
+    </message>
+    <message>
+        <source>Bu sayfa bu değeri yazamaz; sayfaları yeniden dışa aktarınız.</source>
+        <translation>This page cannot write this value; export the pages again.</translation>
+    </message>
+    <message>
+        <source>Sayfalar yalnız çevrimdışı simülasyon çalışırken değer yazabilir!</source>
+        <translation>Pages can write values only while the offline simulation runs!</translation>
+    </message>
+    <message>
+        <source>Simülasyon değer almıyor.</source>
+        <translation>The simulation takes no values.</translation>
+    </message>
+    <message>
+        <source>Simülasyon değeri almadı.</source>
+        <translation>The simulation did not take the value.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "ladder/editor/widgetcheckbox.h"
 #include "ladder/editor/widgetcombo.h"
 #include "ladder/editor/widgetlineedit.h"
+#include "tables/operandchecks.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -48,11 +49,6 @@ bool isEditingKey(int key)
 }
 
 const QString kSbt = QStringLiteral("Sbt");
-
-bool isNumberText(const QString &text)
-{
-    return _cl_widgetLineEdit::cl_fClassifyText(text) == QLatin1String("number");
-}
 
 } // namespace
 
@@ -477,12 +473,9 @@ bool _cl_adresform4::cl_fValidate()
         if (found && !found->cl_vOwner.isEmpty() && found->cl_vOwner != cl_vPageName)
             return cl_fRefuse(cl_oNameField, nameLabel, tr("başka bir alt programın yerel değişkeni"));
     }
-    if (!cl_fPowerOnValueValid())
-        return cl_fRefuse(cl_oPowerOnField, tr("Enerjilenme değeri"),
-                          cl_oPowerOnField->cl_vHoldsNumber ? tr("değer veri tipi sınırları dışında")
-                          : _cl_widgetLineEdit::cl_fLeadingZeroNumber(cl_oPowerOnField->text())
-                              ? cl_fLeadingZeroReason()
-                              : tr("değer numerik değil"));
+    QString powerOnRefusal;
+    if (!cl_fPowerOnValueValid(&powerOnRefusal))
+        return cl_fRefuse(cl_oPowerOnField, tr("Enerjilenme değeri"), powerOnRefusal);
     if (!number && !cl_vTypeChoices.contains(cl_vRecord->cl_vDataType))
         return cl_fRefuse(cl_oNameField, nameLabel,
                           tr("%1 tipinde bir operand burada kullanılamaz").arg(cl_vRecord->cl_vDataType));
@@ -502,28 +495,23 @@ bool _cl_adresform4::cl_fValidate()
     return true;
 }
 
-bool _cl_adresform4::cl_fPowerOnValueValid()
+bool _cl_adresform4::cl_fPowerOnValueValid(QString *reason)
 {
     if (cl_oRetentiveBox->isChecked() || cl_vRecord->cl_vFixed)
         return true;
     if (cl_oPowerOnField->text().isEmpty())
         cl_oPowerOnField->setText(QStringLiteral("0"));
     cl_oPowerOnField->cl_fRestyle();
-    if (!isNumberText(cl_oPowerOnField->text()))
+    // The pop-up takes no number C would read as octal ("010").
+    if (_cl_widgetLineEdit::cl_fLeadingZeroNumber(cl_oPowerOnField->text())) {
+        if (reason)
+            *reason = cl_fLeadingZeroReason();
         return false;
-    const double value = cl_oPowerOnField->text().toDouble();
-    const QString type = cl_oTypeCombo->currentText();
-    if (type == QLatin1String("Bit"))
-        return value == 0 || value == 1;
-    if (type == QLatin1String("Byte"))
-        return value >= 0 && value <= 255;
-    if (type == QLatin1String("Word"))
-        return value >= 0 && value <= 65535;
-    if (type == QLatin1String("Double word"))
-        return value >= 0 && value <= 4294967295.0;
-    if (type == QLatin1String("Integer"))
-        return value >= -2147483648.0 && value <= 2147483647.0;
-    return true;
+    }
+    // The check of the operand table, which edits the same value: a number
+    // within the type's range, a whole one for a whole type.
+    return _cl_operandChecks::cl_fCheckPowerOnValue(cl_oTypeCombo->currentText(), cl_oPowerOnField->text(),
+                                                   reason);
 }
 
 bool _cl_adresform4::cl_fModbusConflict()

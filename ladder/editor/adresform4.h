@@ -53,7 +53,7 @@ public:
     void cl_fBuildForm(int mode);
     void cl_fFillFromRecord(bool withName);
     bool cl_fValidate();
-    bool cl_fPowerOnValueValid();
+    bool cl_fPowerOnValueValid(QString *reason = nullptr);
     bool cl_fModbusConflict();
     // The operand the form writes (null when not accepting or refused).
     _cl_operandDataDeger *cl_fCommit(bool accept);

@@ -203,8 +203,9 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     // A page writes only what its own table names, into the simulation.
     cl_oWebSocketServer->cl_fSetPageSlotSource(
         [this](const QString &page) { return WebPageMaps::cl_fSlots(cl_oProjeKunyesi.cl_vDosyaYolu, page); });
-    cl_oWebSocketServer->cl_fSetWriteSink(
-        [this](int slot, const QString &value) { return cl_fWebPageWrite(slot, value); });
+    cl_oWebSocketServer->cl_fSetWriteSink([this](int slot, const QString &value, QString *reason) {
+        return cl_fWebPageWrite(slot, value, reason);
+    });
     if (!cl_oWebSocketServer->cl_fIsListening())
         emit cl_sStatusLog(cl_fValueServerRefusal());
 

@@ -379,9 +379,9 @@ public:
     // Refills the operand manager's six web page lists in page order.
     void cl_fScadaSayfaListesiGuncelle();
     // A value an exported page writes, handed to the simulation as a write
-    // from the operand table is: false when the slot holds no operand with a
-    // value or the text does not read for its type.
-    bool cl_fWebPageWrite(int slot, const QString &value);
+    // from the operand table is: false, with the reason, when the slot holds
+    // no operand with a value or the text does not read for its type.
+    bool cl_fWebPageWrite(int slot, const QString &value, QString *reason = nullptr);
     // Sub-program exchange (.lad) and the password lock of sub-programs.
     void cl_fLadExport();
     void cl_fLadImport();

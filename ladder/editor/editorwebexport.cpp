@@ -186,13 +186,18 @@ void _cl_editor::cl_fScadaSayfaListesiGuncelle()
     }
 }
 
-bool _cl_editor::cl_fWebPageWrite(int slot, const QString &value)
+bool _cl_editor::cl_fWebPageWrite(int slot, const QString &value, QString *reason)
 {
     _cl_operandDataDeger *operand =
         slot >= 0 && slot < cl_vOperandSlotCount ? cl_vOperandManager->cl_vSlots[slot] : nullptr;
+    if (!operand) {
+        if (reason)
+            *reason = tr("Bu adreste artık bir operand yok; sayfaları yeniden dışa aktarınız.");
+        return false;
+    }
     // The simulation tick takes it on its next turn, as it takes the operand
-    // table's writes.
-    return operand && _cl_operandValue::cl_fRequestWrite(operand, value);
+    // table's writes; a value the one rule refuses says why.
+    return _cl_operandValue::cl_fRequestWrite(operand, value, nullptr, reason);
 }
 
 void _cl_editor::cl_fHtmlCompile(bool server)

@@ -472,9 +472,12 @@ void _cl_wPIDTab::cl_fFitNumberCells(int key)
     const QString type = operand ? operand->cl_vDataType : QLatin1String(kRows[key].type);
     const bool real = type == QLatin1String("Real");
     const int row = key;
-    const auto numbers = [this, real](double min, double max) {
+    const auto numbers = [this, real, &type](double min, double max) {
         auto *settings = new _cl_CellEditor;
         cl_oCellEditors.append(settings);
+        // Both cells write into the row's operand: what is typed is read as
+        // every place that writes a typed value reads it.
+        settings->cl_vValueType = type;
         // A fraction is typed and shown as it is; the column's field width
         // would pad it.
         if (real)

@@ -31,6 +31,11 @@ public:
     double cl_vMax = 9.223372036854776e18;
     double cl_vMin = -9.223372036854776e18;
     int cl_vMaxLength = 255;
+    // The operand type a numeric cell's value is written into ("Integer"),
+    // empty for a number of the page's own. A typed cell reads what is typed
+    // by the one rule for typed values (_cl_operandValue), with its range
+    // as the field's own limits, and says the rule's reasons.
+    QString cl_vValueType;
     QStringList cl_oItems;
     QStringList cl_oValues;    // kept beside the items for the page; the grid never reads them
     bool cl_vEditable = false; // an editable combo completes from its items

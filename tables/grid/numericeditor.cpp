@@ -3,8 +3,6 @@
 #include "core/operandvalue.h"
 #include "tables/grid/celleditor.h"
 
-#include <cmath>
-
 namespace lumera {
 
 _cl_NumericEditor::_cl_NumericEditor(_cl_CellEditor *settings, QWidget *parent)
@@ -23,21 +21,39 @@ _cl_NumericEditor::_cl_NumericEditor(_cl_CellEditor *settings, QWidget *parent)
 
 namespace {
 
-enum class Reading { Number, NotNumber, Outside, Fraction };
-
-Reading readNumber(const QString &text, const _cl_CellEditor &settings, double *value)
+// The number a cell takes from the text, or the reason it takes none.
+bool readNumber(const QString &text, const _cl_CellEditor &settings, double *value, QString *reason)
 {
+    // A cell whose number goes into an operand answers as every place that
+    // writes one does, its range first.
+    if (!settings.cl_vValueType.isEmpty()) {
+        QString stored;
+        if (!_cl_operandValue::cl_fConvertWithin(settings.cl_vValueType, text, settings.cl_vMin, settings.cl_vMax,
+                                                 &stored, reason))
+            return false;
+        *value = stored.toDouble();
+        return true;
+    }
     // In double precision: a float would turn 16777217 into 16777216.
     bool ok = false;
     *value = text.toDouble(&ok);
-    if (!ok)
-        return Reading::NotNumber;
+    if (!ok) {
+        *reason = _cl_operandValue::cl_fNotNumericMessage();
+        return false;
+    }
     // Written so that NaN falls outside as well.
-    if (!(*value >= settings.cl_vMin && *value <= settings.cl_vMax))
-        return Reading::Outside;
-    if (settings.cl_vDecimals == 0 && std::floor(*value) != *value)
-        return Reading::Fraction;
-    return Reading::Number;
+    if (!(*value >= settings.cl_vMin && *value <= settings.cl_vMax)) {
+        *reason = _cl_operandValue::cl_fOutOfFieldMessage(settings.cl_vMin, settings.cl_vMax);
+        return false;
+    }
+    // A cell without decimals takes a whole number as the rule reads one:
+    // "1e3" or "2.5" is none (2.5 is not rounded to a value nobody typed).
+    qlonglong whole = 0;
+    if (settings.cl_vDecimals == 0 && !_cl_operandValue::cl_fReadWhole(text, &whole)) {
+        *reason = _cl_NumericEditor::tr("Bu hücreye yalnız tam sayı yazılabilir!");
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -45,7 +61,8 @@ Reading readNumber(const QString &text, const _cl_CellEditor &settings, double *
 QString _cl_NumericEditor::cl_fFormat(const QString &text, const _cl_CellEditor &settings)
 {
     double value = 0;
-    if (readNumber(text, settings, &value) != Reading::Number)
+    QString reason;
+    if (!readNumber(text, settings, &value, &reason))
         return QString();
     return QString::asprintf("%*.*f", settings.cl_vDigits, settings.cl_vDecimals, value);
 }
@@ -53,17 +70,8 @@ QString _cl_NumericEditor::cl_fFormat(const QString &text, const _cl_CellEditor 
 QString _cl_NumericEditor::cl_fRefusal(const QString &text, const _cl_CellEditor &settings)
 {
     double value = 0;
-    switch (readNumber(text, settings, &value)) {
-    case Reading::NotNumber:
-        return _cl_operandValue::cl_fNotNumericMessage();
-    case Reading::Outside:
-        return _cl_operandValue::cl_fOutOfFieldMessage(settings.cl_vMin, settings.cl_vMax);
-    case Reading::Fraction:
-        return tr("Bu hücreye yalnız tam sayı yazılabilir!");
-    case Reading::Number:
-        break;
-    }
-    return QString();
+    QString reason;
+    return readNumber(text, settings, &value, &reason) ? QString() : reason;
 }
 
 bool _cl_NumericEditor::cl_fSetFormattedText(const QString &text)

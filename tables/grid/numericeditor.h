@@ -10,9 +10,10 @@ class _cl_CellEditor;
 // whole number is taken as typed) and written with the settings' field
 // width and decimals ("%10.0f" by default,
 // so 12 becomes eight blanks and 12); a text that is no number, lies outside
-// the settings' range or has a fraction where the cell shows none (2.5 is
-// not rounded to a value nobody typed) gives an empty value, and
-// cl_fRefusal says why.
+// the settings' range or is no whole number where the cell shows no
+// decimals (2.5 is not rounded to a value nobody typed, nor is 1e3 read as
+// 1000) gives an empty value, and cl_fRefusal says why. A cell whose value
+// goes into an operand of a type reads by the one rule for typed values.
 class _cl_NumericEditor : public QLineEdit
 {
     Q_OBJECT

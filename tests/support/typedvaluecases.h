@@ -22,7 +22,8 @@ struct TypedValueCase
 };
 
 // The types and the values at and beyond each edge, a fraction into each
-// whole type and a text that is no number.
+// whole type, a number written with an exponent (no whole number, however
+// whole its value) and a text that is no number.
 inline QList<TypedValueCase> typedValueCases()
 {
     return {
@@ -44,17 +45,21 @@ inline QList<TypedValueCase> typedValueCases()
         {"Word fraction", "Word", "2.5", ""},
         {"Word text", "Word", "abc", ""},
         {"Word whole with zeros", "Word", "57.00", "57"},
+        {"Word exponent", "Word", "5e2", ""},
         {"Integer max", "Integer", "2147483647", "2147483647"},
         {"Integer beyond max", "Integer", "2147483648", ""},
         {"Integer min", "Integer", "-2147483648", "-2147483648"},
         {"Integer beyond min", "Integer", "-2147483649", ""},
         {"Integer fraction", "Integer", "2.5", ""},
+        {"Integer exponent", "Integer", "1e3", ""},
+        {"Integer far beyond max", "Integer", "3000000000", ""},
         {"Integer 57", "Integer", "57", "57"},
         {"Double word max", "Double word", "4294967295", "4294967295"},
         {"Double word beyond max", "Double word", "4294967296", "4294967295"},
         {"Double word -1", "Double word", "-1", "0"},
         {"Double word fraction", "Double word", "2.5", ""},
         {"Real fraction", "Real", "2.5", "2.5"},
+        {"Real exponent", "Real", "1e3", "1000"},
         {"Real negative", "Real", "-0.125", "-0.125"},
         {"Real near max", "Real", "3.4e38", "3.4e+38"},
         {"Real beyond max", "Real", "1e39", ""},

@@ -30,6 +30,7 @@
 #include <QWebSocket>
 #include <QtTest>
 
+#include <cmath>
 #include <optional>
 
 using namespace lumera;
@@ -209,13 +210,13 @@ private slots:
         QTRY_COMPARE(p.cl_oHedef->cl_vLiveValue, QStringLiteral("57"));
         QCOMPARE(page.cl_fEvaluate(marked), QStringLiteral("false "));
 
-        // A Word takes no fraction: refused, marked, and the value in force
-        // is still shown.
+        // A Word takes no fraction: refused, marked with the reason, and the
+        // value in force is still shown.
         QVERIFY(page.cl_fClick(entry));
         page.cl_fSelectAll();
         page.cl_fType(QStringLiteral("2.5\r"));
-        QCOMPARE(page.cl_fWaitFor(marked, QStringLiteral("true Değer yazılamadı!")),
-                 QStringLiteral("true Değer yazılamadı!"));
+        QCOMPARE(page.cl_fWaitFor(marked, QStringLiteral("true Word tipine yalnız tam sayı yazılabilir!")),
+                 QStringLiteral("true Word tipine yalnız tam sayı yazılabilir!"));
         QCOMPARE(page.cl_fWaitFor(shown, QStringLiteral("57 cm")), QStringLiteral("57 cm"));
         QCOMPARE(p.cl_oHedef->cl_vLiveValue, QStringLiteral("57"));
 
@@ -235,8 +236,7 @@ private slots:
         QVERIFY(page.cl_fClick(entry));
         page.cl_fSelectAll();
         page.cl_fType(QStringLiteral("59\r"));
-        QCOMPARE(page.cl_fWaitFor(marked, QStringLiteral("true Değer yazılamadı!")),
-                 QStringLiteral("true Değer yazılamadı!"));
+        QCOMPARE(page.cl_fWaitFor(marked, QStringLiteral("true Sayfalar yalnız çevrimdışı simülasyon çalışırken değer yazabilir!")), QStringLiteral("true Sayfalar yalnız çevrimdışı simülasyon çalışırken değer yazabilir!"));
         QVERIFY(!p.cl_oHedef->cl_vWriteRequest);
         QCOMPARE(uncaught(page.cl_fLog()), QStringList());
     }
@@ -325,8 +325,7 @@ private slots:
         QCOMPARE(p.cl_oEditor->cl_fLinkModu(), 0);
         QCOMPARE(page.cl_fWaitFor(still, QStringLiteral("false")), QStringLiteral("false"));
         QVERIFY(page.cl_fDrag(handle, QPointF(-100, 0)));
-        QCOMPARE(page.cl_fWaitFor(marked, QStringLiteral("true Değer yazılamadı!")),
-                 QStringLiteral("true Değer yazılamadı!"));
+        QCOMPARE(page.cl_fWaitFor(marked, QStringLiteral("true Sayfalar yalnız çevrimdışı simülasyon çalışırken değer yazabilir!")), QStringLiteral("true Sayfalar yalnız çevrimdışı simülasyon çalışırken değer yazabilir!"));
         QVERIFY(!p.cl_oHedef->cl_vWriteRequest);
         QCOMPARE(uncaught(page.cl_fLog()), QStringList());
     }
@@ -558,6 +557,20 @@ private slots:
                          qPrintable(name));
                 QVERIFY2(!place->operand->cl_vWriteRequest, qPrintable(name));
                 QCOMPARE(place->operand->cl_vLiveValue, place->last);
+                // The mark names the reason: the entry's own limits, else the
+                // one rule's words, as every window says them.
+                const QString title =
+                    page.cl_fEvaluate(QStringLiteral("document.querySelector('%1').title").arg(place->entry));
+                bool number = false;
+                const double value = QString::fromLatin1(c.typed).toDouble(&number);
+                QString unused;
+                QString reason;
+                _cl_operandValue::cl_fConvert(QString::fromLatin1(c.type), QString::fromLatin1(c.typed), &unused,
+                                              &reason);
+                if (number && std::fabs(value) > 3.4e38)
+                    QVERIFY2(title.endsWith(QStringLiteral(" arasında olmalıdır!")), qPrintable(name + title));
+                else
+                    QCOMPARE(title, reason);
             } else {
                 QTRY_VERIFY2_WITH_TIMEOUT(
                     place->operand->cl_vLiveValue == stored,

@@ -274,36 +274,43 @@ void TestValueServer::writes_data()
     QTest::addColumn<int>("state");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("request");
-    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("answer"); // a refusal says why
 
+    const QString taken = QStringLiteral("WrMemRp ok");
+    const QString notInTable =
+        QStringLiteral("WrMemRp no Bu sayfa bu değeri yazamaz; sayfaları yeniden dışa aktarınız.");
+    const QString noSimulation =
+        QStringLiteral("WrMemRp no Sayfalar yalnız çevrimdışı simülasyon çalışırken değer yazabilir!");
+    const QString malformed = QStringLiteral("WrMemRp no Yazma isteği eksik ya da bozuk.");
     QTest::newRow("own table") << 1 << "Ana"
-                               << "wrmem 3 55" << true;
+                               << "wrmem 3 55" << taken;
     QTest::newRow("another page's slot") << 1 << "Ana"
-                                         << "wrmem 7 55" << false;
+                                         << "wrmem 7 55" << notInTable;
     QTest::newRow("the other page's own") << 1 << "Diger"
-                                          << "wrmem 7 55" << true;
+                                          << "wrmem 7 55" << taken;
     QTest::newRow("no page named") << 1 << ""
-                                   << "wrmem 3 55" << false;
+                                   << "wrmem 3 55" << notInTable;
     QTest::newRow("page without table") << 1 << "Yok"
-                                        << "wrmem 3 55" << false;
+                                        << "wrmem 3 55" << notInTable;
     QTest::newRow("no link") << 0 << "Ana"
-                             << "wrmem 3 55" << false;
+                             << "wrmem 3 55" << noSimulation;
     QTest::newRow("controller link") << 2 << "Ana"
-                                     << "wrmem 3 55" << false;
-    QTest::newRow("simulation refuses the value") << 1 << "Ana"
-                                                  << "wrmem 3 abc" << false;
+                                     << "wrmem 3 55" << noSimulation;
+    QTest::newRow("simulation refuses the value")
+        << 1 << "Ana"
+        << "wrmem 3 abc" << QStringLiteral("WrMemRp no Girilen değer numerik değil!");
     QTest::newRow("no value") << 1 << "Ana"
-                              << "wrmem 3" << false;
+                              << "wrmem 3" << malformed;
     QTest::newRow("empty value") << 1 << "Ana"
-                                 << "wrmem 3 " << false;
+                                 << "wrmem 3 " << malformed;
     QTest::newRow("two values") << 1 << "Ana"
-                                << "wrmem 3 5 6" << false;
+                                << "wrmem 3 5 6" << malformed;
     QTest::newRow("slot no number") << 1 << "Ana"
-                                    << "wrmem x 55" << false;
+                                    << "wrmem x 55" << malformed;
     QTest::newRow("two blanks") << 1 << "Ana"
-                                << "wrmem  3 55" << false;
+                                << "wrmem  3 55" << malformed;
     QTest::newRow("bare") << 1 << "Ana"
-                          << "wrmem" << false;
+                          << "wrmem" << malformed;
 }
 
 void TestValueServer::writes()
@@ -311,7 +318,8 @@ void TestValueServer::writes()
     QFETCH(int, state);
     QFETCH(QString, page);
     QFETCH(QString, request);
-    QFETCH(bool, taken);
+    QFETCH(QString, answer);
+    const bool taken = answer == QLatin1String("WrMemRp ok");
     // Each page's table, as the last export left them; the simulation takes
     // numbers only.
     QStringList asked;
@@ -322,11 +330,13 @@ void TestValueServer::writes()
                                                 : QSet<int>{};
     });
     QList<QPair<int, QString>> handed;
-    cl_oServer->cl_fSetWriteSink([this, &handed](int slot, const QString &value) {
+    cl_oServer->cl_fSetWriteSink([this, &handed](int slot, const QString &value, QString *reason) {
         bool number = false;
         value.toInt(&number);
-        if (!number)
+        if (!number) {
+            *reason = QStringLiteral("Girilen değer numerik değil!");
             return false;
+        }
         handed.append(qMakePair(slot, value));
         // Asked of the simulation, as the editor asks it: carried out at its next turn.
         cl_oManager->cl_vSlots[slot]->cl_vWriteValue = value;
@@ -339,7 +349,7 @@ void TestValueServer::writes()
     QCOMPARE(asked, page.isEmpty() ? QStringList() : QStringList{page});
     cl_oServer->cl_fSetLinkActive(quint8(state));
 
-    QCOMPARE(client.ask(request), taken ? QStringLiteral("WrMemRp ok") : QStringLiteral("WrMemRp no"));
+    QCOMPARE(client.ask(request), answer);
     const QString slot = request.section(QLatin1Char(' '), 1, 1);
     QList<QPair<int, QString>> expected;
     if (taken)

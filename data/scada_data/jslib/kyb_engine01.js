@@ -18,11 +18,13 @@
  * without values to read follows the page's last answer. A write command
  * "writemem <password> <address> <value>" goes to the server as
  * "wrmem <slot> <value>"; the server answers "WrMemRp ok" when the value went
- * to the simulation. A write that cannot go out (an address without a slot,
- * no connection) or that the server refuses marks the field the user wrote
- * from (the class "kybyazilamadi" and the title "Değer yazılamadı!") until a
- * later write from it is taken (a number entry marks itself the same way, with
- * the reason, for a value beyond its limits): the field itself goes on showing the value the
+ * to the simulation, else "WrMemRp no " and the reason. A write that cannot
+ * go out (an address without a slot, no connection) or that the server
+ * refuses marks the field the user wrote from (the class "kybyazilamadi" and
+ * the reason as its title: the server's, or the page's own text in
+ * write_refusals for a write that did not go out) until a later write from it
+ * is taken (a number entry marks itself the same way, with the reason, for a
+ * value beyond its limits): the field itself goes on showing the value the
  * server sends, which is the one still in force. The server knows the page
  * by server_page, which the page names with its key.
  *
@@ -51,8 +53,20 @@ var kybEngine = (function () {
     var writesSent = 0;     // the writes sent on this connection so far
     var notWrittenClass = "kybyazilamadi";
     // "Değer yazılamadı!", written with escapes: the pages do not name
-    // the scripts' encoding, so the browser reads them as Latin-1.
+    // the scripts' encoding, so the browser reads them as Latin-1. Said only
+    // where a page has no text of its own for the reason (pages exported
+    // before they had them).
     var notWrittenTitle = "De\u011fer yaz\u0131lamad\u0131!";
+    var refusedPrefix = "WrMemRp no ";
+
+    // Why a write did not go out, in the page's language: "offline" (no
+    // connection to the server), "unserved" (an address the server does not
+    // answer for), "incomplete" (a write command without address or value).
+    function refusal(kind) {
+        if (typeof write_refusals !== "undefined" && write_refusals[kind])
+            return String(write_refusals[kind]);
+        return notWrittenTitle;
+    }
 
     // A write is made in the handler of the user's key or click (a number
     // entry's Enter, the release of a knob or slider, a click on a button
@@ -75,7 +89,7 @@ var kybEngine = (function () {
     // The mark keeps the text it put into the title (a number entry marks
     // itself with the reason it refused a value), so that taking it off
     // leaves a title of the page's own alone.
-    function markWritten(field, written) {
+    function markWritten(field, written, reason) {
         if (!field)
             return;
         if (written) {
@@ -86,8 +100,8 @@ var kybEngine = (function () {
             field.removeAttribute("data-kybmark");
         } else {
             field.classList.add(notWrittenClass);
-            field.title = notWrittenTitle;
-            field.setAttribute("data-kybmark", notWrittenTitle);
+            field.title = reason;
+            field.setAttribute("data-kybmark", reason);
         }
     }
 
@@ -247,20 +261,26 @@ var kybEngine = (function () {
         // "writemem <password> <address> <value>": the address and the value
         // are the last two words, whatever blanks the password holds.
         var words = String(text).split(" ");
-        if (words[0] !== "writemem" || words.length < 4) {
-            markWritten(field, false);
+        if (words[0] !== "writemem" || words.length < 4 || words[words.length - 1] === "") {
+            markWritten(field, false, refusal("incomplete"));
             return;
         }
         var value = words[words.length - 1];
         var slot = slotOf(device, words[words.length - 2]);
-        var sent = slot !== undefined && value !== "" &&
-            send("wrmem " + slot + " " + value, function (answer) {
-                markWritten(field, answer === "WrMemRp ok");
-            });
+        if (slot === undefined) {
+            markWritten(field, false, refusal("unserved"));
+            return;
+        }
+        var sent = send("wrmem " + slot + " " + value, function (answer) {
+            // The server says why it refused; an older one only that it did.
+            var reason = answer.indexOf(refusedPrefix) === 0 ? answer.substring(refusedPrefix.length)
+                                                             : notWrittenTitle;
+            markWritten(field, answer === "WrMemRp ok", reason);
+        });
         if (sent)
             writesSent += 1;
         else
-            markWritten(field, false);
+            markWritten(field, false, refusal("offline"));
     }
 
     function oneSecond() {

@@ -194,6 +194,7 @@ private slots:
     void liveEdits();
     void aTypedLiveValueIsWrittenByTheOneRule_data();
     void aTypedLiveValueIsWrittenByTheOneRule();
+    void anIntegerCellTakesNoFraction_data();
     void anIntegerCellTakesNoFraction();
     void theProcessValueListOffersWhatTheCellTakes();
     void autotuneStates_data();
@@ -926,16 +927,29 @@ void TestPidPanel::aTypedLiveValueIsWrittenByTheOneRule()
         QCOMPARE(_cl_refusalNote::cl_fShown(tab), QString());
 }
 
-// An Integer row's cells round no fraction into a value nobody typed: 2.5
-// is refused in the power-on and in the "Link" cell, each saying why.
+void TestPidPanel::anIntegerCellTakesNoFraction_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a fraction") << "2.5";
+    QTest::newRow("an exponent") << "1e3";
+    QTest::newRow("a smaller exponent") << "5e2";
+}
+
+// An Integer row's cells take only what the one rule for typed values takes
+// as a whole number: a fraction is not rounded into a value nobody typed,
+// and "1e3" is not read as 1000. Each is refused in the power-on and in the
+// "Link" cell ("Çevrim süresi", "Set değeri"), saying why in the same words
+// as every other place that takes a typed value.
 void TestPidPanel::anIntegerCellTakesNoFraction()
 {
+    QFETCH(QString, typed);
+    const QString reason = QStringLiteral("Integer tipine yalnız tam sayı yazılabilir!");
     Project p;
     _cl_wPIDTab *tab = addShownBlock(p);
     QVERIFY(tab);
     _cl_operandDataDeger *cycle = tab->cl_oRowOperand.value(8);
-    QVERIFY(typeIntoCell(tab, 8, 2, QStringLiteral("2.5")));
-    QTRY_COMPARE(_cl_refusalNote::cl_fShown(tab), QStringLiteral("Bu hücreye yalnız tam sayı yazılabilir!"));
+    QVERIFY(typeIntoCell(tab, 8, 2, typed));
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(tab), reason);
     QCOMPARE(cycle->cl_vPowerOnValue, QStringLiteral("1000"));
     QCOMPARE(shown(tab, 8, 2).trimmed(), QStringLiteral("1000"));
     QVERIFY(typeIntoCell(tab, 8, 2, QStringLiteral("250")));
@@ -944,8 +958,8 @@ void TestPidPanel::anIntegerCellTakesNoFraction()
     emit p.manager->cl_fOnlineSimulasyonSet(true);
     _cl_operandDataDeger *set = tab->cl_oRowOperand.value(2);
     _cl_refusalNote::cl_fHide(tab->cl_oTable->cl_oView->viewport());
-    QVERIFY(typeIntoCell(tab, 2, 3, QStringLiteral("2.5")));
-    QTRY_COMPARE(_cl_refusalNote::cl_fShown(tab), QStringLiteral("Bu hücreye yalnız tam sayı yazılabilir!"));
+    QVERIFY(typeIntoCell(tab, 2, 3, typed));
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(tab), reason);
     QVERIFY(!set->cl_vWriteRequest);
     QVERIFY(typeIntoCell(tab, 2, 3, QStringLiteral("3")));
     QCOMPARE(set->cl_vWriteValue, QStringLiteral("3"));
