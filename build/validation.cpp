@@ -157,9 +157,11 @@ void _cl_codeGenerator::cl_fCheckLoggedOperands()
         const _cl_logEntry *entry = log->cl_oEntries.at(k);
         if (manager->cl_fFindOperand(entry->cl_vOperand))
             continue;
+        // An entry emptied by a deletion names the operand it lost.
+        const QString name = entry->cl_vOperand.isEmpty() ? entry->cl_vLost.cl_vName : entry->cl_vOperand;
         cl_fGeneralWarning(tr("Log liste %1 (%2): \"%3\" operandı bulunamadı, bu değer kaydedilmeyecek!")
                                .arg(k)
-                               .arg(entry->cl_vLabel, entry->cl_vOperand));
+                               .arg(entry->cl_vLabel, name));
     }
 }
 
@@ -345,11 +347,21 @@ bool _cl_codeGenerator::cl_fValidateProgram()
     }
 
     // Operand groups.
-    if (const _cl_kume_widget *groups = cl_vHost->cl_fKumeWidget())
-        for (const _cl_kume_page *group : groups->cl_vPages)
+    if (const _cl_kume_widget *groups = cl_vHost->cl_fKumeWidget()) {
+        const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
+        for (const _cl_kume_page *group : groups->cl_vPages) {
             if (group->cl_vMembers.isEmpty())
                 cl_fGeneralFinding(tr("Küme içinde en az 2 eleman tanımlayınız! \n Küme :") +
                                    QLatin1Char('"') + group->cl_fGroupName() + QLatin1Char('"'));
+            // A member without its operand (emptied when the operand was
+            // deleted) would be a null pointer in the group's array.
+            for (int position = 0; position < group->cl_vMembers.size(); ++position)
+                if (!manager || !manager->cl_fFindOperand(group->cl_vMembers.at(position)))
+                    cl_fGeneralFinding(tr("Küme \"%1\": %2 numaralı elemanın operandı yok!")
+                                           .arg(group->cl_fGroupName())
+                                           .arg(position));
+        }
+    }
 
     if (cl_vBlocking || cl_fHasMarker(kErrorMarker)) {
         cl_vHost->cl_fBuildMessage(tr("Hata var, lütfen listeyi kontrol ediniz."), 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lostoperand.h"
+
 #include <QMap>
 #include <QString>
 
@@ -18,6 +20,9 @@ public:
     QString cl_vType;        // the parameter operand's type name
     QString cl_vOperand;     // the bound operand's name; empty while unbound
     qint32 cl_vKind = Input;
+    // The operand a deletion unbound, until it comes again or the parameter
+    // is bound anew (not saved).
+    _cl_lostOperand cl_vLost;
 };
 
 // The bindings of one sub-program call object, by parameter name, and the key

@@ -2,6 +2,7 @@
 
 #include "core/refusalnote.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -111,6 +112,16 @@ void _cl_inputRefusal::cl_fInstall(QLineEdit *edit)
     edit->installEventFilter(new _cl_inputRefusal(edit));
 }
 
+void _cl_inputRefusal::cl_fInstall(QComboBox *combo)
+{
+    if (!combo || !combo->lineEdit() ||
+        combo->findChild<_cl_inputRefusal *>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    combo->installEventFilter(new _cl_inputRefusal(combo));
+    // Keys sent to the line edit itself are judged there.
+    cl_fInstall(combo->lineEdit());
+}
+
 _cl_inputRefusal::State _cl_inputRefusal::stateOf(const QLineEdit *edit)
 {
     State state;
@@ -147,6 +158,9 @@ void _cl_inputRefusal::judgePending(QLineEdit *edit)
 bool _cl_inputRefusal::eventFilter(QObject *watched, QEvent *event)
 {
     auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (!edit)
+        if (const auto *combo = qobject_cast<QComboBox *>(watched))
+            edit = combo->lineEdit();
     if (!edit)
         return false;
     switch (event->type()) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QComboBox;
 class QLineEdit;
 
 namespace lumera {
@@ -27,6 +28,10 @@ public:
     // Watches the line edit for its life; its mask, validator and length
     // limit may be set or changed at any time.
     static void cl_fInstall(QLineEdit *edit);
+    // The same for the line edit of an editable combo box. The combo box has
+    // the keyboard and hands the keys to its line edit past the line edit's
+    // filters, so it is watched itself.
+    static void cl_fInstall(QComboBox *combo);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,6 +1,7 @@
 #include "core/objeproperties.h"
 
 #include "core/logcategories.h"
+#include "core/operandmanager.h"
 #include "core/operanduses.h"
 #include "core/sceneposition.h"
 
@@ -201,6 +202,47 @@ void _cl_ObjeProperties::cl_fTallyOperands(_cl_operandUses &uses) const
     for (const _cl_objeProperty *property : qAsConst(cl_vPropertyMap))
         if (property && property->cl_vKind == _cl_objeProperty::KindOperand)
             uses.cl_fAddName(property->cl_fValue());
+}
+
+int _cl_ObjeProperties::cl_fEmptyOperand(const _cl_operandDataDeger *operand)
+{
+    if (!operand || operand->cl_vName.isEmpty())
+        return 0;
+    int emptied = 0;
+    for (_cl_objeProperty *property : qAsConst(cl_vPropertyMap)) {
+        if (!property || property->cl_vKind != _cl_objeProperty::KindOperand ||
+            property->cl_fValue() != operand->cl_vName)
+            continue;
+        cl_vLostOperands.insert(property->cl_vPropName, _cl_lostOperand::cl_fOf(operand));
+        property->cl_fSetValue(QString());
+        ++emptied;
+    }
+    if (emptied > 0)
+        emit cl_sObjedenDegisti();
+    return emptied;
+}
+
+int _cl_ObjeProperties::cl_fTakeLostOperands(const _cl_operandManager *manager)
+{
+    int taken = 0;
+    for (auto it = cl_vLostOperands.begin(); manager && it != cl_vLostOperands.end();) {
+        _cl_objeProperty *property = cl_fProperty(it.key());
+        // A property the user has named anew keeps what the user named.
+        if (!property || !property->cl_fValue().isEmpty()) {
+            it = cl_vLostOperands.erase(it);
+            continue;
+        }
+        if (!it->cl_fMatches(manager->cl_fFindOperand(it->cl_vName))) {
+            ++it;
+            continue;
+        }
+        property->cl_fSetValue(it->cl_vName);
+        ++taken;
+        it = cl_vLostOperands.erase(it);
+    }
+    if (taken > 0)
+        emit cl_sObjedenDegisti();
+    return taken;
 }
 
 int _cl_ObjeProperties::cl_fRenameOperand(const QString &oldName, const QString &newName)

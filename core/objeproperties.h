@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lostoperand.h"
 #include "core/objeproperty.h"
 #include "core/textfieldreader.h"
 
@@ -13,6 +14,7 @@ class QDataStream;
 
 namespace lumera {
 
+class _cl_operandManager;
 class _cl_operandUses;
 
 // The typed property bag of a page object (web SCADA and panel-screen
@@ -59,6 +61,14 @@ public:
     int cl_fRenameOperand(const QString &oldName, const QString &newName);
     // Adds every operand property's operand to the tally: a use of it.
     void cl_fTallyOperands(_cl_operandUses &uses) const;
+    // Empties every operand property that names the deleted operand and
+    // remembers its name and type; the count emptied.
+    int cl_fEmptyOperand(const _cl_operandDataDeger *operand);
+    // The properties so emptied, still empty, name the operand again where
+    // the manager has one of that name and type (a module of the same model
+    // added back); the count taken.
+    int cl_fTakeLostOperands(const _cl_operandManager *manager);
+    bool cl_fHasLostOperands() const { return !cl_vLostOperands.isEmpty(); }
 
     QSizeF cl_fSize() const;
     void cl_fSetSize(const QSizeF &size);
@@ -106,6 +116,9 @@ private:
     QHash<QString, QString> cl_fPlaceValues() const;
     void cl_fPutBackPlace(const QHash<QString, QString> &values);
     static bool cl_fIsStored(const _cl_objeProperty &property);
+
+    // What each emptied operand property named, by property name.
+    QHash<QString, _cl_lostOperand> cl_vLostOperands;
 };
 
 } // namespace lumera

@@ -180,7 +180,7 @@ bool _cl_oTumKonfig::cl_fRemovalAgreed(const _cl_konfigslot &record)
         return true;
     const QString question =
         tr("%1 konfigürasyondan çıkartılırsa operandlarının %2 kullanımı boşalacak. Aynı modelde bir modül "
-           "eklendiğinde onun etiket adlarını alır; basamaklar ve izleme tabloları operandları yeniden alır. "
+           "eklendiğinde onun etiket adlarını alır ve boşalan her yer operandını yeniden alır. "
            "Devam edilsin mi?")
             .arg(cl_fPictureLabel(record.cl_vModel))
             .arg(uses);

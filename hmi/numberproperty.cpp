@@ -94,6 +94,7 @@ void NumberProperty::connectManager()
         return;
     connect(operandManager, &_cl_operandManager::cl_sTumLayerObjelerindenOperandSil, this,
             &NumberProperty::forgetOperand);
+    connect(operandManager, &_cl_operandManager::cl_sOperandsDeclared, this, &NumberProperty::takeLostOperands);
     connect(operandManager, &_cl_operandManager::cl_sTallyOperandUses, this, [this](_cl_operandUses *uses) {
         // A copy the designer keeps for its undo steps shows nothing.
         if (!owner || !owner->scene())
@@ -310,9 +311,32 @@ void NumberProperty::operandSelected(_cl_operandDataDeger *record)
 
 void NumberProperty::forgetOperand(_cl_operandDataDeger *record)
 {
-    for (_cl_operandDataDeger **bound : {&operand, &inputMinOperand, &inputMaxOperand})
-        if (*bound == record)
-            *bound = nullptr;
+    _cl_operandDataDeger **bound[] = {&operand, &inputMinOperand, &inputMaxOperand};
+    for (int place = 0; place < 3; ++place) {
+        if (!record || *bound[place] != record)
+            continue;
+        lostOperands.insert(place, _cl_lostOperand::cl_fOf(record));
+        *bound[place] = nullptr;
+    }
+}
+
+void NumberProperty::takeLostOperands()
+{
+    _cl_operandDataDeger **bound[] = {&operand, &inputMinOperand, &inputMaxOperand};
+    for (auto it = lostOperands.begin(); it != lostOperands.end();) {
+        // A place bound anew meanwhile keeps what the user chose.
+        if (*bound[it.key()]) {
+            it = lostOperands.erase(it);
+            continue;
+        }
+        _cl_operandDataDeger *found = operandManager->cl_fFindOperand(it->cl_vName);
+        if (!it->cl_fMatches(found)) {
+            ++it;
+            continue;
+        }
+        *bound[it.key()] = found;
+        it = lostOperands.erase(it);
+    }
 }
 
 void NumberProperty::inputGroupClicked(bool checked)

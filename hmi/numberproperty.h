@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/datatype.h"
+#include "core/lostoperand.h"
 #include "hmi/property.h"
 
+#include <QHash>
 #include <QMap>
 #include <QPointer>
 
@@ -73,8 +75,12 @@ protected:
     void syncEditor() override;
 
 private:
-    // A record the operand manager is about to delete is no longer bound.
+    // A record the operand manager is about to delete is no longer bound;
+    // its name and type are kept until an operand of them is declared again
+    // (a module of the same model added back), which is bound in its place.
     void forgetOperand(lumera::_cl_operandDataDeger *record);
+    void takeLostOperands();
+    QHash<int, _cl_lostOperand> lostOperands; // by place: value, input minimum, input maximum
     void connectManager();
     OperandLine *line(const char *objectName) const;
 };

@@ -67,6 +67,20 @@ _cl_mesajWidget::_cl_mesajWidget(_cl_operandManager *owner, QWidget *parent)
                 if (item && item->cl_oProperties)
                     item->cl_oProperties->cl_fTallyOperands(*uses);
         });
+        // A deleted operand leaves the items that show it empty, as it leaves
+        // the rungs; they show it again once it is declared again (a module
+        // of the same model added back).
+        connect(cl_oOwner, &_cl_operandManager::cl_sTumLayerObjelerindenOperandSil, this,
+                [this](_cl_operandDataDeger *operand) {
+                    for (_commItem *item : qAsConst(*cl_vItems))
+                        if (item && item->cl_oProperties)
+                            item->cl_oProperties->cl_fEmptyOperand(operand);
+                });
+        connect(cl_oOwner, &_cl_operandManager::cl_sOperandsDeclared, this, [this] {
+            for (_commItem *item : qAsConst(*cl_vItems))
+                if (item && item->cl_oProperties)
+                    item->cl_oProperties->cl_fTakeLostOperands(cl_oOwner);
+        });
     }
 }
 

@@ -7,6 +7,7 @@
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/grid/tablecol.h"
+#include "tables/operandchecks.h"
 #include "ui_kumepage.h"
 
 #include <QDataStream>
@@ -65,7 +66,8 @@ _cl_kume_page::_cl_kume_page(_cl_operandManager *manager, int number, QWidget *p
     name->cl_fSetKind(CellKind::Text);
     name->cl_fSetAlignment(alignLeft);
     name->cl_fSetWidth(cl_oGlobalEnv->cl_fScaleX(170));
-    name->cl_oEditor->cl_vMaxLength = 20;
+    // A member is an operand, whatever length of name it has.
+    name->cl_oEditor->cl_vMaxLength = _cl_operandChecks::cl_vMaxNameLength;
     name->cl_oEditor->cl_vEditable = true;
     _cl_TableCol *modbus = cl_oGrid->cl_fAddColumn(tr("ModBus\r\nadresi"));
     modbus->cl_fSetKind(CellKind::Numeric);
@@ -162,10 +164,70 @@ int _cl_kume_page::cl_fAddMemberRow(const QString &name, int position)
     auto *settings = new _cl_CellEditor;
     settings->cl_fSetComboItems(cl_vCandidates);
     settings->cl_vEditable = true;
-    settings->cl_vMaxLength = 20;
+    settings->cl_vMaxLength = _cl_operandChecks::cl_vMaxNameLength;
     cl_oRowEditors.append(settings);
     cl_oGrid->cl_fSetCellEditor(ColName, row, CellKind::EditableCombo, settings);
     return row;
+}
+
+int _cl_kume_page::cl_fEmptyMember(const _cl_operandDataDeger *operand)
+{
+    if (!operand)
+        return 0;
+    int emptied = 0;
+    for (int position = 0; position < cl_vMembers.size(); ++position) {
+        if (cl_vMembers.at(position) != operand->cl_vName)
+            continue;
+        cl_vMembers[position].clear();
+        cl_vLostMembers.insert(position, _cl_lostOperand::cl_fOf(operand));
+        cl_fShowMember(position);
+        ++emptied;
+    }
+    return emptied;
+}
+
+int _cl_kume_page::cl_fTakeLostMembers()
+{
+    int taken = 0;
+    for (auto it = cl_vLostMembers.begin(); it != cl_vLostMembers.end();) {
+        const int position = it.key();
+        if (position >= cl_vMembers.size() || !cl_vMembers.at(position).isEmpty()) {
+            it = cl_vLostMembers.erase(it);
+            continue;
+        }
+        if (!it->cl_fMatches(cl_oOperandManager->cl_fFindOperand(it->cl_vName))) {
+            ++it;
+            continue;
+        }
+        cl_vMembers[position] = it->cl_vName;
+        cl_fShowMember(position);
+        ++taken;
+        it = cl_vLostMembers.erase(it);
+    }
+    return taken;
+}
+
+void _cl_kume_page::cl_fRemoveMemberAt(int position)
+{
+    if (position < 0 || position >= cl_vMembers.size())
+        return;
+    cl_vMembers.removeAt(position);
+    // The members after it move up one place, with what they remember.
+    QMap<int, _cl_lostOperand> moved;
+    for (auto it = cl_vLostMembers.cbegin(); it != cl_vLostMembers.cend(); ++it)
+        if (it.key() != position)
+            moved.insert(it.key() > position ? it.key() - 1 : it.key(), it.value());
+    cl_vLostMembers = moved;
+}
+
+void _cl_kume_page::cl_fShowMember(int position)
+{
+    // Rows stand in the members' order.
+    if (!cl_oGrid || position >= cl_oGrid->cl_fRowCount())
+        return;
+    const QString &name = cl_vMembers.at(position);
+    cl_oGrid->cl_fSetCellText(ColName, position, name, true);
+    cl_oGrid->cl_fSetCellText(ColModbus, position, cl_fModbusText(name), true);
 }
 
 void _cl_kume_page::cl_fRebuildTable()
@@ -209,12 +271,20 @@ void _cl_kume_page::cl_fCellValidate(int col, int row, QString value, QString ke
     bool ok = false;
     const int position = cl_oGrid->cl_fCellText(ColNumber, row).trimmed().toInt(&ok);
     const _cl_operandDataDeger *operand = cl_oOperandManager->cl_fFindOperand(value);
-    if (!ok || position < 0 || position >= cl_vMembers.size() || !operand ||
-        operand->cl_vDataType != cl_fElementType()) {
+    // A name the group cannot take is said under the cell; the member stays.
+    QString refusal;
+    if (!operand)
+        refusal = tr("\"%1\" adında tanımlı bir operand yok.").arg(value);
+    else if (operand->cl_vDataType != cl_fElementType())
+        refusal = tr("%1 %2 tipinde; bu kümenin elemanları %3 tipinde.")
+                      .arg(value, operand->cl_vDataType, cl_fElementType());
+    if (!ok || position < 0 || position >= cl_vMembers.size() || !refusal.isEmpty()) {
+        cl_oGrid->cl_fTellRefusal(col, row, refusal);
         cl_oGrid->cl_fSetEditAccepted(false);
         return;
     }
     cl_vMembers[position] = value;
+    cl_vLostMembers.remove(position); // the user named the member anew
     cl_oGrid->cl_fSetCellText(ColModbus, row, cl_fModbusText(value), true);
     cl_oGrid->cl_fSetEditAccepted(true);
     emit cl_sDegisiklikOldu();
@@ -222,9 +292,7 @@ void _cl_kume_page::cl_fCellValidate(int col, int row, QString value, QString ke
 
 void _cl_kume_page::on_pushButton_2_clicked()
 {
-    const int row = cl_oGrid->cl_fCurrentRow();
-    if (row >= 0 && row < cl_vMembers.size())
-        cl_vMembers.removeAt(row);
+    cl_fRemoveMemberAt(cl_oGrid->cl_fCurrentRow());
     cl_fRebuildTable();
     emit cl_sDegisiklikOldu();
 }
@@ -287,6 +355,7 @@ bool _cl_kume_page::cl_fLoad(QDataStream &stream)
     ui->comboBox->setCurrentIndex(type);
     cl_vName = name;
     cl_vMembers.clear();
+    cl_vLostMembers.clear();
     cl_fUpdateCandidates();
     for (const QString &member : qAsConst(members)) {
         cl_fAddMemberRow(member, cl_vMembers.size());

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/lostoperand.h"
+
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -15,6 +18,7 @@ namespace lumera {
 
 class _cl_CellEditor;
 class _cl_lmd_grid;
+class _cl_operandDataDeger;
 class _cl_operandManager;
 
 // One operand group: a name, an element type and an ordered list of member
@@ -23,7 +27,9 @@ class _cl_operandManager;
 // the page for the array's element type and sort function. Members are added
 // by walking the candidates of the element type, changed by naming another
 // candidate in the table, and deleted by row; the type can be chosen only
-// while the group is empty.
+// while the group is empty. A member whose operand is deleted keeps its
+// place, empty, and takes the operand back when one of the same name and
+// type is declared again (a module of the same model added back).
 class _cl_kume_page : public QWidget
 {
     Q_OBJECT
@@ -48,6 +54,15 @@ public:
 
     void cl_fUpdateCandidates();
     void cl_fRebuildTable();
+    // Empties every member that is the operand, remembering what it was;
+    // the count emptied.
+    int cl_fEmptyMember(const _cl_operandDataDeger *operand);
+    // Members emptied so take the operand of their name and type again where
+    // the manager has one; the count taken.
+    int cl_fTakeLostMembers();
+    // Takes the member at the position out of the group (and what an empty
+    // one remembered).
+    void cl_fRemoveMemberAt(int position);
     int cl_fAddMemberRow(const QString &name, int position);
     QString cl_fModbusText(const QString &name) const;
 
@@ -76,7 +91,11 @@ public slots:
     void on_pushButton_4_clicked();
 
 private:
+    void cl_fShowMember(int position);
+
     QList<_cl_CellEditor *> cl_oRowEditors; // the member combos' settings; owned
+    // What each emptied member held, by its position.
+    QMap<int, _cl_lostOperand> cl_vLostMembers;
 };
 
 } // namespace lumera

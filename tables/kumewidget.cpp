@@ -25,6 +25,7 @@ _cl_kume_widget::_cl_kume_widget(_cl_operandManager *manager, QWidget *parent)
             &_cl_kume_widget::cl_fOperandAdDegisecek);
     connect(manager, &_cl_operandManager::cl_sOperandDataTipiDegisecek, this,
             &_cl_kume_widget::cl_fOperandDatatipiDegisecek);
+    connect(manager, &_cl_operandManager::cl_sOperandsDeclared, this, &_cl_kume_widget::cl_fTakeLostMembers);
     // A deletion takes the operand out of every group that has it.
     connect(manager, &_cl_operandManager::cl_sTallyOperandUses, this, [this](_cl_operandUses *uses) {
         for (const _cl_kume_page *page : qAsConst(cl_vPages))
@@ -219,12 +220,22 @@ void _cl_kume_widget::cl_fOperandAdDegisecek(QString eskiad, QString yeniad)
                 member = yeniad;
 }
 
+// A deleted operand leaves its members' places empty, as it leaves the rungs'
+// and the watch rows' (the removal of a module says it will): the group keeps
+// its size and the member comes back with the operand.
 void _cl_kume_widget::cl_fOperandSilinecek(_cl_operandDataDeger *operand)
 {
     if (!operand)
         return;
     for (_cl_kume_page *page : qAsConst(cl_vPages))
-        page->cl_vMembers.removeAll(operand->cl_vName);
+        page->cl_fEmptyMember(operand);
+}
+
+void _cl_kume_widget::cl_fTakeLostMembers()
+{
+    for (_cl_kume_page *page : qAsConst(cl_vPages))
+        if (page->cl_fTakeLostMembers() > 0)
+            emit cl_sDegisiklikvar();
 }
 
 // A member must have the group's type: an operand leaves the groups whose
@@ -233,9 +244,13 @@ void _cl_kume_widget::cl_fOperandDatatipiDegisecek(_cl_operandDataDeger *operand
 {
     if (!operand)
         return;
-    for (_cl_kume_page *page : qAsConst(cl_vPages))
-        if (page->cl_fElementType() != yenitip)
-            page->cl_vMembers.removeAll(operand->cl_vName);
+    for (_cl_kume_page *page : qAsConst(cl_vPages)) {
+        if (page->cl_fElementType() == yenitip)
+            continue;
+        for (int position = page->cl_vMembers.size() - 1; position >= 0; --position)
+            if (page->cl_vMembers.at(position) == operand->cl_vName)
+                page->cl_fRemoveMemberAt(position);
+    }
 }
 
 void _cl_kume_widget::cl_fSave(QDataStream &stream) const

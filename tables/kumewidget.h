@@ -73,6 +73,9 @@ public slots:
     void cl_fKumeOperandlarUpdate();
     void cl_fDegisiklikoldu();
     void cl_fOperandSilinecek(lumera::_cl_operandDataDeger *operand);
+    // Members emptied by a deletion take their operands again where the
+    // manager has them (a CPU or module added back).
+    void cl_fTakeLostMembers();
     void cl_fOperandAdDegisecek(QString eskiad, QString yeniad);
     void cl_fOperandDatatipiDegisecek(lumera::_cl_operandDataDeger *operand, QString yenitip);
     void cl_fUyarMEsaj(QString mesaj);

@@ -8,6 +8,7 @@
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/grid/tablecol.h"
+#include "tables/operandchecks.h"
 #include "ui_logtab.h"
 
 #include <QDataStream>
@@ -68,6 +69,9 @@ _cl_logtab::_cl_logtab(_cl_operandManager *manager, QWidget *parent)
     if (cl_oManager) {
         connect(cl_oManager, &_cl_operandManager::cl_sOperandAdDegisecek, this,
                 &_cl_logtab::cl_fOperandAdDegisecek);
+        connect(cl_oManager, &_cl_operandManager::cl_sTumLayerObjelerindenOperandSil, this,
+                &_cl_logtab::cl_fOperandGone);
+        connect(cl_oManager, &_cl_operandManager::cl_sOperandsDeclared, this, &_cl_logtab::cl_fTakeLostOperands);
         // Every entry logs its operand: a use of it.
         connect(cl_oManager, &_cl_operandManager::cl_sTallyOperandUses, this, [this](_cl_operandUses *uses) {
             for (const _cl_logEntry *entry : qAsConst(cl_oEntries))
@@ -98,6 +102,7 @@ void _cl_logtab::cl_fAddEntryRow(const QString &label, const QString &operand, i
         names << known->cl_vName;
     settings->cl_fSetComboItems(names);
     settings->cl_vEditable = true;
+    settings->cl_vMaxLength = _cl_operandChecks::cl_vMaxNameLength;
     cl_oRowEditors.append(settings);
     cl_oGrid->cl_fSetCellEditor(ColOperand, row, CellKind::EditableCombo, settings);
 }
@@ -207,8 +212,12 @@ void _cl_logtab::cl_sCellValidate(int col, int row, QString value, QString indva
     } else if (col == ColOperand) {
         if (cl_oManager->cl_fFindOperand(value)) {
             cl_oEntries.at(row)->cl_vOperand = value;
+            cl_oEntries.at(row)->cl_vLost = {}; // named anew by the user
         } else {
-            emit cl_fuyar(tr("Operand önceden tanımlanmış olmalıdır!"), 1);
+            const QString refusal = tr("Operand önceden tanımlanmış olmalıdır!");
+            emit cl_fuyar(refusal, 1);
+            // Said where it was typed as well; the entry keeps its operand.
+            cl_oGrid->cl_fTellRefusal(col, row, refusal);
             cl_oGrid->cl_fSetEditAccepted(false);
         }
     }
@@ -253,6 +262,36 @@ void _cl_logtab::on_pushButton_2_clicked()
     if (row >= 0 && row < cl_oEntries.size())
         delete cl_oEntries.takeAt(row);
     cl_oGrid->cl_fRemoveCurrentRow();
+}
+
+void _cl_logtab::cl_fOperandGone(_cl_operandDataDeger *operand)
+{
+    if (!operand)
+        return;
+    // Rows and entries have the same index on this page.
+    for (int i = 0; i < cl_oEntries.size(); ++i) {
+        _cl_logEntry *entry = cl_oEntries.at(i);
+        if (entry->cl_vOperand.isEmpty() || entry->cl_vOperand != operand->cl_vName)
+            continue;
+        entry->cl_vLost = _cl_lostOperand::cl_fOf(operand);
+        entry->cl_vOperand.clear();
+        if (i < cl_oGrid->cl_fRowCount())
+            cl_oGrid->cl_fSetCellText(ColOperand, i, QString(), true);
+    }
+}
+
+void _cl_logtab::cl_fTakeLostOperands()
+{
+    for (int i = 0; i < cl_oEntries.size(); ++i) {
+        _cl_logEntry *entry = cl_oEntries.at(i);
+        if (!entry->cl_vOperand.isEmpty() || entry->cl_vLost.cl_fIsEmpty() ||
+            !entry->cl_vLost.cl_fMatches(cl_oManager->cl_fFindOperand(entry->cl_vLost.cl_vName)))
+            continue;
+        entry->cl_vOperand = entry->cl_vLost.cl_vName;
+        entry->cl_vLost = {};
+        if (i < cl_oGrid->cl_fRowCount())
+            cl_oGrid->cl_fSetCellText(ColOperand, i, entry->cl_vOperand, true);
+    }
 }
 
 void _cl_logtab::cl_fOperandAdDegisecek(const QString &oldName, const QString &newName)

@@ -16,6 +16,7 @@ namespace lumera {
 
 class _cl_CellEditor;
 class _cl_lmd_grid;
+class _cl_operandDataDeger;
 class _cl_operandManager;
 
 // The data-logging page: how the controller records operand values into log
@@ -78,6 +79,11 @@ public slots:
     // The entries name their operands as text: a renamed operand stays
     // logged, under its new name.
     void cl_fOperandAdDegisecek(const QString &oldName, const QString &newName);
+    // A deleted operand leaves its entries empty, as it leaves the rungs and
+    // the watch rows; they log it again once an operand of its name and type
+    // is declared (a module of the same model added back).
+    void cl_fOperandGone(lumera::_cl_operandDataDeger *operand);
+    void cl_fTakeLostOperands();
 
 signals:
     void cl_fuyar(QString mesaj, int tip);

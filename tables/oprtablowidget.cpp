@@ -171,6 +171,9 @@ void _cl_OprTabloWidget::cl_fCreateColumns()
         column->cl_oHeaderBackground = QBrush(Qt::yellow);
         column->cl_oHeaderForeground = QBrush(Qt::black);
     }
+    // A name takes no more characters than a name may have: the one past it
+    // is said under the cell, and what was typed stays.
+    cl_oGrid->cl_fColumns().at(ColName)->cl_oEditor->cl_vMaxLength = _cl_operandChecks::cl_vMaxNameLength;
     cl_oTypeEditor = cl_oGrid->cl_fColumns().at(ColType)->cl_oEditor;
     const QStringList types = {QStringLiteral("Bit"), QStringLiteral("Word"), QStringLiteral("Double word"),
                                QStringLiteral("Integer"), QStringLiteral("Real")};

@@ -54,6 +54,9 @@ _cl_parametrewidget::_cl_parametrewidget(_cl_operandManager *manager, QWidget *p
         column->cl_oHeaderBackground = QBrush(Qt::yellow);
         column->cl_oHeaderForeground = QBrush(Qt::black);
     }
+    // A parameter is an operand: its name takes no more characters than an
+    // operand's may have.
+    cl_oGrid->cl_fColumns().at(ColName)->cl_oEditor->cl_vMaxLength = _cl_operandChecks::cl_vMaxNameLength;
     const QStringList types = {QStringLiteral("Bit"), QStringLiteral("Word"), QStringLiteral("Double word"),
                                QStringLiteral("Integer"), QStringLiteral("Real")};
     for (int i = 0; i < types.size(); ++i)

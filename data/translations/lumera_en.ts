@@ -746,6 +746,10 @@ timer!</translation>
         <source>%1 / satır %2 / %3</source>
         <translation>%1 / rung %2 / %3</translation>
     </message>
+    <message>
+        <source>Küme &quot;%1&quot;: %2 numaralı elemanın operandı yok!</source>
+        <translation>Group &quot;%1&quot;: member number %2 has no operand!</translation>
+    </message>
 </context>
 <context>
     <name>_cl_contactDirectionQuestion</name>
@@ -2472,6 +2476,14 @@ settings</translation>
     <message>
         <source>Açıklama operand tablosunda değiştirilir.</source>
         <translation>The description is changed in the operand table.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adında tanımlı bir operand yok.</source>
+        <translation>No operand named &quot;%1&quot; is declared.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; izlenemez: değeri olan bir operand değil.</source>
+        <translation>&quot;%1&quot; cannot be watched: it is not an operand with a value.</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5038,14 @@ adresi</source>
         <translation>ModBus<byte value="xd"/>
 address</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; adında tanımlı bir operand yok.</source>
+        <translation>No operand named &quot;%1&quot; is declared.</translation>
+    </message>
+    <message>
+        <source>%1 %2 tipinde; bu kümenin elemanları %3 tipinde.</source>
+        <translation>%1 is of type %2; the members of this group are of type %3.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_kume_widget</name>
@@ -5447,8 +5467,8 @@ address</translation>
         <translation>Move the chosen module one place right</translation>
     </message>
     <message>
-        <source>%1 konfigürasyondan çıkartılırsa operandlarının %2 kullanımı boşalacak. Aynı modelde bir modül eklendiğinde onun etiket adlarını alır; basamaklar ve izleme tabloları operandları yeniden alır. Devam edilsin mi?</source>
-        <translation>If %1 is taken out of the configuration, %2 uses of its operands will be emptied. A module of the same model added afterwards takes its tag names; the rungs and watch tables take the operands again. Go on?</translation>
+        <source>%1 konfigürasyondan çıkartılırsa operandlarının %2 kullanımı boşalacak. Aynı modelde bir modül eklendiğinde onun etiket adlarını alır ve boşalan her yer operandını yeniden alır. Devam edilsin mi?</source>
+        <translation>If %1 is taken out of the configuration, %2 uses of its operands will be emptied. A module of the same model added afterwards takes its tag names, and every emptied place takes its operand again. Go on?</translation>
     </message>
 </context>
 <context>

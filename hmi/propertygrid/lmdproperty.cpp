@@ -10,6 +10,7 @@
 #include "tables/grid/lmd_tableview.h"
 #include "tables/grid/lmdcelldata.h"
 #include "tables/grid/tablecol.h"
+#include "tables/operandchecks.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -227,6 +228,7 @@ _cl_CellEditor *_cl_lmdproperty::cl_fEditorFor(const _cl_objeProperty &property,
     case _cl_objeProperty::KindOperand:
         kind = CellKind::EditableCombo;
         editor->cl_vEditable = true;
+        editor->cl_vMaxLength = _cl_operandChecks::cl_vMaxNameLength;
         if (cl_oManager)
             for (const _cl_operandDataDeger *operand : cl_oManager->cl_fCompleterOperands())
                 editor->cl_oItems.append(operand->cl_vName);

@@ -45,6 +45,18 @@ void _cl_editor::cl_fTumLayerObjelerindenOperandSil(_cl_operandDataDeger *siline
                 object->cl_sDataPointerSilindi(silinecekoperand);
         }
     }
+    // A call's parameter bound to it is left unbound, as a rung's slot is
+    // left empty, and bound again when the operand comes back.
+    for (_cl_bindingGroup *group : qAsConst(cl_vOperandManager->cl_vParamBindings)) {
+        if (!group)
+            continue;
+        for (_cl_paramBinding &binding : group->cl_vBindings) {
+            if (binding.cl_vOperand.isEmpty() || binding.cl_vOperand != silinecekoperand->cl_vName)
+                continue;
+            binding.cl_vLost = _cl_lostOperand::cl_fOf(silinecekoperand);
+            binding.cl_vOperand.clear();
+        }
+    }
     const int address = silinecekoperand->cl_vModbusAddress;
     if (address == -1)
         return;
@@ -140,6 +152,17 @@ void _cl_editor::cl_fTakeLostOperands()
 {
     for (_cl_layer *page : qAsConst(cl_oLayerList))
         page->cl_fTakeLostOperands();
+    for (_cl_bindingGroup *group : qAsConst(cl_vOperandManager->cl_vParamBindings)) {
+        if (!group)
+            continue;
+        for (_cl_paramBinding &binding : group->cl_vBindings) {
+            if (!binding.cl_vOperand.isEmpty() || binding.cl_vLost.cl_fIsEmpty() ||
+                !binding.cl_vLost.cl_fMatches(cl_vOperandManager->cl_fFindOperand(binding.cl_vLost.cl_vName)))
+                continue;
+            binding.cl_vOperand = binding.cl_vLost.cl_vName;
+            binding.cl_vLost = {};
+        }
+    }
 }
 
 void _cl_editor::cl_fOperandKonfigdeVarmi(QString oprad)

@@ -4,6 +4,7 @@
 #include "core/globalenv.h"
 #include "ladder/editor/editor.h"
 #include "tables/grid/lmd_grid.h"
+#include "tables/operandchecks.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -65,7 +66,7 @@ void ParametreWidget::cl_fTabloYap()
             column->cl_oHeaderForeground = QBrush(Qt::black);
         }
         if (index == cl_cOperandColumn) {
-            column->cl_oEditor->cl_vMaxLength = 20;
+            column->cl_oEditor->cl_vMaxLength = _cl_operandChecks::cl_vMaxNameLength;
             column->cl_oEditor->cl_vEditable = true;
         }
         if (index == cl_cKeyColumn)
@@ -108,7 +109,7 @@ void ParametreWidget::cl_fParametreSatiriEkle(const _cl_paramRow &row)
         return;
     auto *choices = new _cl_CellEditor(cl_oCellEditors);
     choices->cl_vEditable = true;
-    choices->cl_vMaxLength = 20;
+    choices->cl_vMaxLength = _cl_operandChecks::cl_vMaxNameLength;
     choices->cl_fSetComboItems(row.cl_vCandidates);
     cl_oTable->cl_fSetCellEditor(cl_cOperandColumn, shown, CellKind::EditableCombo, choices);
 }

@@ -758,8 +758,11 @@ int _cl_layer::cl_fTakeLostOperands()
 {
     int taken = 0;
     for (_cl_object *object : qAsConst(cl_vObjects))
-        if (object && !object->cl_vLostOperands.isEmpty())
+        if (object && (!object->cl_vLostOperands.isEmpty() ||
+                       (object->cl_vProperties && object->cl_vProperties->cl_fHasLostOperands())))
             taken += object->cl_fTakeLostOperands(cl_vOperandManager);
+    if (cl_vPageProperties)
+        taken += cl_vPageProperties->cl_fTakeLostOperands(cl_vOperandManager);
     return taken;
 }
 
@@ -773,6 +776,8 @@ void _cl_layer::cl_fOperandSilinecek(_cl_operandDataDeger *operand)
         if (object)
             object->cl_sDataPointerSilindi(operand);
     }
+    if (cl_vPageProperties)
+        cl_vPageProperties->cl_fEmptyOperand(operand);
     cl_fForgetOperandInUndo(operand);
 }
 

@@ -229,6 +229,8 @@ int _cl_object::cl_fTakeLostOperands(const _cl_operandManager *manager)
         ++taken;
         it = cl_vLostOperands.erase(it);
     }
+    if (cl_vProperties)
+        taken += cl_vProperties->cl_fTakeLostOperands(manager);
     if (taken > 0)
         update();
     return taken;
@@ -576,6 +578,9 @@ void _cl_object::cl_sDataPointerSilindi(_cl_operandDataDeger *Silinenpointer)
         cl_vOperands[slot] = nullptr;
         cl_vLostOperands.insert(slot, _cl_lostOperand::cl_fOf(Silinenpointer));
     }
+    // A page object names its operands in its properties: they empty too.
+    if (cl_vProperties)
+        cl_vProperties->cl_fEmptyOperand(Silinenpointer);
     update();
 }
 

@@ -220,7 +220,9 @@ _cl_wPIDTab::_cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget 
     name->cl_fSetKind(CellKind::Text);
     name->cl_fSetAlignment(kAlignLeft);
     name->cl_fSetWidth(150);
-    name->cl_oEditor->cl_vMaxLength = 20;
+    // The block's operand names ("pid_AdaptifTuneEnable12") are as long as
+    // any operand's may be.
+    name->cl_oEditor->cl_vMaxLength = _cl_operandChecks::cl_vMaxNameLength;
     _cl_TableCol *powerOn =
         cl_oTable->cl_fAddColumn(pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "Enerjilenme değeri")));
     powerOn->cl_fSetKind(CellKind::Numeric);
@@ -251,6 +253,8 @@ _cl_wPIDTab::_cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget 
                 &_cl_wPIDTab::cl_fOperandGone);
         connect(cl_oOperandManager, &_cl_operandManager::cl_sOperandAdDegisecek, this,
                 &_cl_wPIDTab::cl_fOperandRenamed);
+        connect(cl_oOperandManager, &_cl_operandManager::cl_sOperandsDeclared, this,
+                &_cl_wPIDTab::cl_fTakeLostOperands);
         connect(cl_oOperandManager, &_cl_operandManager::cl_sTallyOperandUses, this,
                 [this](_cl_operandUses *uses) {
                     for (const _cl_operandDataDeger *bound : qAsConst(cl_oRowOperand))
@@ -433,7 +437,7 @@ void _cl_wPIDTab::cl_fSetCellEditors(int key)
     case cl_eProcess: {
         cl_oProcessChoices = own();
         cl_oProcessChoices->cl_vEditable = true;
-        cl_oProcessChoices->cl_vMaxLength = 20;
+        cl_oProcessChoices->cl_vMaxLength = _cl_operandChecks::cl_vMaxNameLength;
         cl_fOfferProcessValues();
         cl_oTable->cl_fSetCellEditor(cl_eColOperand, row, CellKind::EditableCombo, cl_oProcessChoices);
         break;
@@ -1031,10 +1035,38 @@ void _cl_wPIDTab::cl_fOperandRenamed(const QString &oldName, const QString &newN
 void _cl_wPIDTab::cl_fOperandGone(_cl_operandDataDeger *operand)
 {
     for (auto it = cl_oRowOperand.begin(); it != cl_oRowOperand.end();) {
-        if (it.value() == operand)
-            it = cl_oRowOperand.erase(it);
-        else
+        if (it.value() != operand) {
             ++it;
+            continue;
+        }
+        const int key = it.key();
+        cl_vLostRows.insert(key, _cl_lostOperand::cl_fOf(operand));
+        it = cl_oRowOperand.erase(it);
+        if (key > 0 && key < cl_eRowCount)
+            cl_oTable->cl_fSetCellText(cl_eColOperand, key, QString(), true);
+    }
+}
+
+void _cl_wPIDTab::cl_fTakeLostOperands()
+{
+    for (auto it = cl_vLostRows.begin(); it != cl_vLostRows.end();) {
+        const int key = it.key();
+        // A row bound anew meanwhile keeps what the user bound.
+        if (cl_oRowOperand.value(key, nullptr)) {
+            it = cl_vLostRows.erase(it);
+            continue;
+        }
+        _cl_operandDataDeger *found = cl_oOperandManager->cl_fFindOperand(it->cl_vName);
+        if (!it->cl_fMatches(found)) {
+            ++it;
+            continue;
+        }
+        cl_oRowOperand.insert(key, found);
+        if (key > 0 && key < cl_eRowCount) {
+            cl_oTable->cl_fSetCellText(cl_eColOperand, key, found->cl_vName, true);
+            cl_fFitNumberCells(key);
+        }
+        it = cl_vLostRows.erase(it);
     }
 }
 

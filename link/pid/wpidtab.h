@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lostoperand.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -170,7 +172,11 @@ private:
     // Gives the row's number cells the editors its operand's type needs: a
     // Real takes and shows fractions, the other types whole numbers.
     void cl_fFitNumberCells(int key);
+    // A deleted operand leaves its row unbound and its name cell empty; the
+    // row takes it again once an operand of its name and type is declared
+    // (the process value's module of the same model added back).
     void cl_fOperandGone(_cl_operandDataDeger *operand);
+    void cl_fTakeLostOperands();
     // The operand column shows names as text: a bound operand renamed
     // elsewhere shows its new name.
     void cl_fOperandRenamed(const QString &oldName, const QString &newName);
@@ -182,6 +188,7 @@ private:
     // false when the value was not read.
     static bool cl_fNumber(const _cl_operandDataDeger *operand, double *value);
 
+    QMap<int, _cl_lostOperand> cl_vLostRows; // what rows a deletion unbound held, by key
     QList<_cl_CellEditor *> cl_oCellEditors; // owned, shared by the grid's cells
     _cl_CellEditor *cl_oProcessChoices = nullptr; // one of them: the process value's list
 };

@@ -104,8 +104,23 @@ bool LMdModel::setData(const QModelIndex &index, const QVariant &value, int role
     if (role != Qt::EditRole || !index.isValid() || index.column() != ColOperand ||
         index.row() >= cl_oRows.size())
         return false;
-    cl_fSetOperand(index.row(), cl_oOperandManager->cl_fFindOperand(value.toString()));
+    const QString name = value.toString().trimmed();
+    if (!cl_fWhyNotWatched(name).isEmpty())
+        return false;
+    cl_fSetOperand(index.row(), name.isEmpty() ? nullptr : cl_oOperandManager->cl_fFindOperand(name));
     return true;
+}
+
+QString LMdModel::cl_fWhyNotWatched(const QString &name) const
+{
+    if (name.isEmpty())
+        return QString();
+    const _cl_operandDataDeger *operand = cl_oOperandManager->cl_fFindOperand(name);
+    if (!operand)
+        return tr("\"%1\" adında tanımlı bir operand yok.").arg(name);
+    if (!cl_fWatchable(operand))
+        return tr("\"%1\" izlenemez: değeri olan bir operand değil.").arg(name);
+    return QString();
 }
 
 QVariant LMdModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -35,6 +35,8 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // A name that names no operand to watch is refused (false): the row
+    // keeps the operand it has.
     // Appends exactly one row at the end (count is not used): the operand
     // after the one of `row` in slot order when `row` refers to one (empty
     // when that one cannot be watched), else an empty row.
@@ -49,6 +51,9 @@ public:
     // Why the cell takes no entry (what a double-click on it says), or empty
     // when it does.
     QString cl_fWhyNotEditable(const QModelIndex &index) const;
+    // Why a name typed into the operand column names no operand a row can
+    // watch, or empty when it does. An empty name empties the row.
+    QString cl_fWhyNotWatched(const QString &name) const;
 
     _cl_operandManager *cl_oOperandManager;
     QList<_cl_wOperandItem *> cl_oRows; // owned

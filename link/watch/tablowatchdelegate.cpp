@@ -3,6 +3,7 @@
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "link/watch/editbuton.h"
 #include "link/watch/lmdmodel.h"
 #include "link/watch/wbitsetreset.h"
@@ -110,8 +111,18 @@ void _cl_tablowatch_delegate::setModelData(QWidget *editor, QAbstractItemModel *
     // editors' own signals as write requests.
     if (index.column() != LMdModel::ColOperand)
         return;
-    if (auto *combo = qobject_cast<QComboBox *>(editor))
-        model->setData(index, combo->currentText(), Qt::EditRole);
+    auto *combo = qobject_cast<QComboBox *>(editor);
+    if (!combo)
+        return;
+    // A name that is not an operand to watch is said where it was typed,
+    // and the row goes on watching what it watched.
+    const QString refusal = cl_oModel->cl_fWhyNotWatched(combo->currentText().trimmed());
+    if (!refusal.isEmpty()) {
+        if (QWidget *viewport = editor->parentWidget())
+            _cl_refusalNote::cl_fShow(viewport, refusal, editor->geometry());
+        return;
+    }
+    model->setData(index, combo->currentText(), Qt::EditRole);
 }
 
 void _cl_tablowatch_delegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

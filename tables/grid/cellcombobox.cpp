@@ -1,5 +1,6 @@
 #include "tables/grid/cellcombobox.h"
 
+#include "core/inputrefusal.h"
 #include "tables/grid/celleditor.h"
 
 #include <QAbstractItemView>
@@ -15,6 +16,12 @@ _cl_ComboBox::_cl_ComboBox(_cl_CellEditor *settings, bool editable, QWidget *par
     setFrame(true);
     setEditable(editable);
     addItems(settings->cl_oItems);
+    // A typed text keeps to the settings' longest text as a text cell's
+    // does, and a character past it is said where it was typed.
+    if (QLineEdit *edit = lineEdit()) {
+        edit->setMaxLength(settings->cl_vMaxLength);
+        _cl_inputRefusal::cl_fInstall(this);
+    }
     if (editable && settings->cl_vEditable) {
         auto *completer = new QCompleter(settings->cl_oItems, this);
         completer->setCaseSensitivity(Qt::CaseInsensitive);

@@ -49,8 +49,12 @@
 #include "link/watch/lmdmodel.h"
 #include "link/watch/oprwatchtablo.h"
 #include "link/watch/oprwatchtabwidget.h"
+#include "messages/commitem.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/mesaj_page.h"
+#include "messages/mesajwidget.h"
+#include "messages/messagepayload.h"
+#include "messages/satr.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/kumepage.h"
@@ -63,6 +67,8 @@
 #include "tests/support/layoutcheck.h"
 #include "tests/support/paintedtext.h"
 #include "tests/support/testenvironment.h"
+
+#include <functional>
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -312,6 +318,8 @@ private slots:
     void everyCountOfUsesCountsTheSamePlaces();
     void aModuleAddedBackTakesItsNames_data();
     void aModuleAddedBackTakesItsNames();
+    void everyPlaceARemovedModuleEmptiesTakesItBack_data();
+    void everyPlaceARemovedModuleEmptiesTakesItBack();
     void theRunOfferIsNeverUnderABanner_data();
     void theRunOfferIsNeverUnderABanner();
     void ctrlSSavesFromAnywhereInTheTab_data();
@@ -1240,8 +1248,9 @@ void TestProjectTab::theLogPageKeepsItsOperandsThroughTheBuild_data()
 
 // "Log ayarları" rows SEV | Seviye and MOT | Motor, typed on the page. An
 // operand renamed in "Operandlar" is renamed on the log page too, and the
-// package logs it; an operand deleted there keeps its row, and the build
-// goes on with a line in the find list naming the entry it cannot log.
+// package logs it; an operand deleted there empties its row, and the build
+// goes on with a line in the find list naming the entry and the operand it
+// cannot log.
 void TestProjectTab::theLogPageKeepsItsOperandsThroughTheBuild()
 {
     QFETCH(bool, deleted);
@@ -1303,10 +1312,10 @@ void TestProjectTab::theLogPageKeepsItsOperandsThroughTheBuild()
     finishSide(menu);
 
     // Back on the log page: a renamed operand shows its new name, a deleted
-    // one its row as it was.
+    // one leaves its row in place, emptied, as it leaves a rung's slot.
     toggleLogWindow();
     QCOMPARE(shownText(log->cl_oGrid, 2, 0), deleted ? QStringLiteral("Seviye") : QStringLiteral("Seviye2"));
-    QCOMPARE(shownText(log->cl_oGrid, 2, 1), QStringLiteral("Motor"));
+    QCOMPARE(shownText(log->cl_oGrid, 2, 1), deleted ? QString() : QStringLiteral("Motor"));
     QCOMPARE(log->cl_oEntries.size(), 2);
     toggleLogWindow();
 
@@ -1566,6 +1575,115 @@ void TestProjectTab::aModuleAddedBackTakesItsNames()
     QVERIFY(operands->cl_fFindOperand(name));
     QCOMPARE(user->cl_fOperand(0), operands->cl_fFindOperand(name));
     QVERIFY(shownOnThePage().contains(name));
+}
+
+void TestProjectTab::everyPlaceARemovedModuleEmptiesTakesItBack_data()
+{
+    QTest::addColumn<QString>("place");
+    for (const char *place : {"rung", "group member", "watch row", "log entry", "message item"})
+        QTest::newRow(place) << QString::fromLatin1(place);
+}
+
+// A module's first tag used in one place of the project. "Konfigürasyon",
+// the module, "−": the question counts that one use and says it will be
+// emptied; "Evet": the place stays where it was, empty (a group keeps its
+// member's row, one long as it was). The same model from the chooser and
+// "+": the place shows the tag again.
+void TestProjectTab::everyPlaceARemovedModuleEmptiesTakesItBack()
+{
+    QFETCH(QString, place);
+    const QString model = QStringLiteral("VRC-88R");
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *tab =
+        withCpu(f.newQuietProject(QStringLiteral("Geri")), QStringLiteral("RZV-496R"));
+    if (!tab)
+        return;
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    _cl_editor *editor = tab->cl_fEditor();
+    _cl_oTumKonfig *konfig = editor->cl_oKonfig;
+    toggleTheConfiguration(tab, true);
+    const int slot = addFromTheChooser(konfig, model);
+    QVERIFY(slot > 0);
+    toggleTheConfiguration(tab, false);
+    const _cl_tagtablo *tags = konfig->cl_oSlotlar.value(slot).cl_oModul->cl_vTagTablolari[0];
+    QVERIFY(tags && tags->cl_oSatirlar[0] && tags->cl_oSatirlar[0]->cl_oOperandKaydi);
+    _cl_operandDataDeger *tag = tags->cl_oSatirlar[0]->cl_oOperandKaydi;
+    const QString name = tag->cl_vName;
+    const QString type = tag->cl_vDataType;
+
+    // The use, and what the user sees of it there.
+    std::function<QString()> shown;
+    std::function<int()> length = [] { return 1; };
+    if (place == QLatin1String("rung")) {
+        _cl_object *contact = editor->cl_oAktifLayer->cl_fCreateObject(0, QPointF(31.2, 160));
+        QVERIFY(contact);
+        contact->cl_fSetOperand(0, tag);
+        shown = [editor, contact, name] {
+            for (const PaintedText &painted : textsPaintedIn(editor))
+                if (painted.item == contact && painted.text == name)
+                    return name;
+            return QString();
+        };
+    } else if (place == QLatin1String("group member")) {
+        _cl_kume_page *group = editor->cl_fKumeWidget()->cl_fAddGroup();
+        group->findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentText(type);
+        group->on_comboBox_activated(type);
+        group->cl_fAddMemberRow(name, 0);
+        group->cl_vMembers.append(name);
+        shown = [group] { return shownText(group->cl_oGrid, 1, 0); };
+        length = [group] { return int(group->cl_vMembers.size()); };
+    } else if (place == QLatin1String("watch row")) {
+        _cl_oprwatch_tablo *watch = editor->cl_fWatchPanel();
+        _cl_oprwatch_tabWidget *table = watch->cl_faddTabWidget(QString());
+        table->cl_oModel->cl_fAktifTabloyaOperandEkle(tag);
+        shown = [table] { return table->cl_oModel->index(0, LMdModel::ColOperand).data().toString(); };
+    } else if (place == QLatin1String("log entry")) {
+        // "Log ayarları": a row added and the tag typed into its operand cell.
+        _cl_logtab *log = editor->cl_fLogTab();
+        click(tab->cl_oLogButton->cl_oButon);
+        finishSide(menu);
+        finishSide(menu);
+        QVERIFY(log->isVisible());
+        click(log->findChild<QPushButton *>(QStringLiteral("pushButton")));
+        typeIntoCell(log->cl_oGrid, 2, 0, name);
+        click(tab->cl_oLogButton->cl_oButon);
+        finishSide(menu);
+        shown = [log] { return shownText(log->cl_oGrid, 2, 0); };
+    } else {
+        // A message with a number item showing the tag.
+        _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
+        panel->on_pushButton_clicked();
+        _cl_satr *row = panel->cl_vPages.first()->cl_fComposer()->cl_fAddSatr();
+        QVERIFY(row);
+        _commItem *item = row->cl_fLabelObjeEkle(numericvar, 0, false);
+        QVERIFY(item && item->cl_oProperties);
+        item->cl_oProperties->cl_fSetValue(QStringLiteral("operandadres"), name);
+        shown = [item] { return item->cl_oProperties->cl_fGetValue(QStringLiteral("operandadres")); };
+    }
+    QCOMPARE(shown(), name);
+
+    toggleTheConfiguration(tab, true);
+    QStringList questions;
+    konfig->cl_vRemovalQuestion = [&](const QString &question) {
+        questions << question;
+        return true;
+    };
+    removeFromTheCanvas(konfig, slot);
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().contains(QStringLiteral(" konfigürasyondan çıkartılırsa operandlarının 1 kullanımı "
+                                                       "boşalacak. ")),
+             qPrintable(questions.first()));
+    QVERIFY(!konfig->cl_oSlotlar.contains(slot));
+    QVERIFY(!tab->cl_fOperandManager()->cl_fFindOperand(name));
+    QCOMPARE(shown(), QString());
+    QCOMPARE(length(), 1);
+
+    // The same model again.
+    QCOMPARE(addFromTheChooser(konfig, model), slot);
+    toggleTheConfiguration(tab, false);
+    QVERIFY(tab->cl_fOperandManager()->cl_fFindOperand(name));
+    QCOMPARE(shown(), name);
+    QCOMPARE(length(), 1);
 }
 
 // CPU_IP0 on a rung, bound to a sub-program call's input, a member of an

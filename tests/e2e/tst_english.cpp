@@ -191,8 +191,9 @@ void TestEnglish::verifyEnglish(const char *view)
 }
 
 // A new operand added with the operand table's "Add" and a name of 31
-// letters typed over its name: the table keeps the name it had and the
-// banner says why, in English.
+// letters typed over its name: the 31st is refused where it was typed, in a
+// note under the cell in English, and what was typed stays; Return takes
+// the thirty letters.
 void TestEnglish::operandNameRefused()
 {
     startWithTheProject();
@@ -227,13 +228,16 @@ void TestEnglish::operandNameRefused()
     QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(cell)));
     auto *line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
     line->selectAll();
-    QTest::keyClicks(line, QStringLiteral("A") + QString(30, QLatin1Char('b')));
-    QTest::keyClick(line, Qt::Key_Return);
-    finishSlides();
-    QTRY_COMPARE(bannerText(), QStringLiteral("A name cannot be longer than 30 characters!"));
-    QVERIFY(cl_oWindow->cl_fWarningLabel()->isVisible());
+    const QString typed = QStringLiteral("A") + QString(30, QLatin1Char('b'));
+    QTest::keyClicks(line, typed);
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), QStringLiteral("This field takes at most 30 characters."));
+    QCOMPARE(line->text(), typed.left(30));
     QCOMPARE(grid->cl_fCellText(1, row), made);
     verifyEnglish("operand name refused");
+    if (QTest::currentTestFailed())
+        return;
+    QTest::keyClick(line, Qt::Key_Return);
+    QTRY_COMPARE(grid->cl_fCellText(1, row), typed.left(30));
 }
 
 // A contact typed onto the main page, then the cross on the project's tab:

@@ -252,8 +252,9 @@ private slots:
     }
 
     // Entries name their operands as text: a renamed operand stays logged
-    // under its new name, row and offered list included; a deleted one keeps
-    // its entry, which the build then reports.
+    // under its new name, row and offered list included; a deleted one
+    // leaves its entry in place, empty, until an operand of its name and
+    // type is declared again (a module of the same model added back).
     void entriesFollowRenames()
     {
         _cl_logtab page(cl_oManager);
@@ -271,6 +272,10 @@ private slots:
         QCOMPARE(combo->findText(QStringLiteral("Temp1")), -1);
 
         cl_oManager->cl_fDeleteOperand(QStringLiteral("Temp2"));
+        QCOMPARE(entries(page).last(), QStringLiteral("SICAKLIK2="));
+        QCOMPARE(column(page, 2).last(), QString());
+        cl_oManager->cl_fGetOrCreateOperand(QStringLiteral("Temp2"))->cl_vDataType = QStringLiteral("Word");
+        emit cl_oManager->cl_sOperandsDeclared();
         QCOMPARE(entries(page).last(), QStringLiteral("SICAKLIK2=Temp2"));
         QCOMPARE(column(page, 2).last(), QStringLiteral("Temp2"));
     }

@@ -11,6 +11,8 @@
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -305,8 +307,9 @@ private slots:
         cl_oManager->cl_fChangeOperandDataType(cl_oManager->cl_fFindOperand(QStringLiteral("Rpm")),
                                                QStringLiteral("Integer"));
         QCOMPARE(words->cl_vMembers, QStringList({"Flow"}));
+        // A deleted operand leaves its member's place empty.
         cl_oManager->cl_fDeleteOperand(QStringLiteral("Lamp"));
-        QVERIFY(cl_oGroups->cl_vPages.at(1)->cl_vMembers.isEmpty());
+        QCOMPARE(cl_oGroups->cl_vPages.at(1)->cl_vMembers, QStringList({QString()}));
 
         // The tables catch up when the window is about to open.
         QCOMPARE(words->cl_oGrid->cl_fRowCount(), 3);
@@ -445,6 +448,65 @@ private slots:
         QCOMPARE(watched.size(), 2);
         QCOMPARE(watched.at(0).first().value<_cl_operandDataDeger *>()->cl_vName, QStringLiteral("Flow"));
         QVERIFY(changed.size() >= 5);
+    }
+
+    void aNameTheGroupCannotTakeIsSaid_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("whileTyping"); // the note as the keys go in
+        QTest::addColumn<QString>("refusal");     // the note at Return
+        QTest::newRow("no such operand") << "Flowx" << QString() << "\"Flowx\" adında tanımlı bir operand yok.";
+        QTest::newRow("another type") << "Heat" << QString()
+                                      << "Heat Real tipinde; bu kümenin elemanları Word tipinde.";
+        QTest::newRow("longer than a name")
+            << QString(31, QLatin1Char('a')) << "Bu alana en fazla 30 karakter girilebilir."
+            << QStringLiteral("\"%1\" adında tanımlı bir operand yok.").arg(QString(30, QLatin1Char('a')));
+    }
+
+    // A Word group of Speed and Flow; the first member's cell opened with a
+    // click, the list it opens closed, and a name typed over it, as the
+    // keyboard gives keys to the cell's editor. What the group cannot take is said under the cell, a character
+    // past a name's length at once (what was typed stays), a name at Return;
+    // the member keeps its operand.
+    void aNameTheGroupCannotTakeIsSaid()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, whileTyping);
+        QFETCH(QString, refusal);
+        cl_oGroups->resize(500, 600);
+        cl_oGroups->show();
+        QVERIFY(QTest::qWaitForWindowExposed(cl_oGroups));
+        QApplication::setActiveWindow(cl_oGroups);
+        makeTwoGroups();
+        _cl_kume_page *page = cl_oGroups->cl_vPages.first();
+        cl_oGroups->findChild<QTabWidget *>()->setCurrentWidget(page);
+        QCOMPARE(page->cl_vMembers, QStringList({"Speed", "Flow"}));
+
+        QTableView *view = page->cl_oGrid->cl_oView;
+        const QModelIndex index = view->model()->index(0, 1);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+        // A click on the current cell opens it once no double-click can follow.
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QComboBox *>(view->indexWidget(index)),
+                                 QApplication::doubleClickInterval() * 4);
+        auto *combo = qobject_cast<QComboBox *>(view->indexWidget(index));
+        // The cell's list opens by itself; the user closes it to type.
+        QTRY_VERIFY(combo->view()->isVisible());
+        QTest::keyClick(combo->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!combo->view()->isVisible());
+        // The window system gives the window back its keyboard.
+        QApplication::setActiveWindow(cl_oGroups);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(combo));
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        if (!whileTyping.isEmpty()) {
+            QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), whileTyping);
+            QCOMPARE(combo->lineEdit()->text(), typed.left(30));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), refusal);
+        QCOMPARE(page->cl_vMembers, QStringList({"Speed", "Flow"}));
+        QTRY_VERIFY(!view->indexWidget(index));
+        QCOMPARE(index.data().toString(), QStringLiteral("Speed"));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/grid/tablecol.h"
@@ -12,6 +13,7 @@
 #include "tests/support/testenvironment.h"
 #include "tests/support/typedvaluecases.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -640,6 +642,34 @@ private slots:
         QVERIFY2(cl_vMessages.isEmpty(), qPrintable(cl_vMessages.value(0).text));
         typeInto(4, rowOf(QStringLiteral("Pump")), QStringLiteral("25"));
         QCOMPARE(cl_oPage->cl_oGrid->cl_fCellText(4, rowOf(QStringLiteral("Pump"))), QStringLiteral("25"));
+    }
+
+    // A name typed over Motor1's, as the keys come to the cell: the letter
+    // past the thirtieth is said under the cell at once, what was typed
+    // stays, and Return takes the thirty letters; no message comes after.
+    void aNameStopsAtItsLengthWithANote()
+    {
+        makeProject(0);
+        cl_oPage->resize(1400, 600);
+        cl_oPage->show();
+        QVERIFY(QTest::qWaitForWindowExposed(cl_oPage));
+        QApplication::setActiveWindow(cl_oPage);
+        QTableView *view = cl_oPage->cl_oGrid->cl_oView;
+        const QModelIndex cell = shown(1, rowOf(QStringLiteral("Motor1")));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(cell)));
+        auto *line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(line));
+        line->selectAll();
+        const QString typed = QStringLiteral("A") + QString(35, QLatin1Char('b'));
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), QStringLiteral("Bu alana en fazla 30 karakter girilebilir."));
+        QCOMPARE(line->text(), typed.left(30));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!view->indexWidget(cell));
+        QVERIFY(cl_oManager->cl_fFindOperand(typed.left(30)));
+        QVERIFY(!cl_oManager->cl_fFindOperand(QStringLiteral("Motor1")));
+        QVERIFY2(cl_vMessages.isEmpty(), qPrintable(cl_vMessages.value(0).text));
     }
 
     void drivenByKeysAndMouse()

@@ -15,6 +15,7 @@
 #include "tests/support/testenvironment.h"
 #include "tests/support/typedvaluecases.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDataStream>
 #include <QHeaderView>
@@ -473,6 +474,55 @@ private slots:
             QCOMPARE(edit->cl_oEdit->text(), stored);
             QVERIFY(!_cl_refusedMark::cl_fIsMarked(edit->cl_oEdit));
         }
+    }
+
+    void aNameThatIsNoOperandToWatchIsRefused_data()
+    {
+        QTest::addColumn<bool>("over"); // typed over the name, or after it
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("keys added to the name") << false << "1199"
+                                                << "\"Motor1199\" adında tanımlı bir operand yok.";
+        QTest::newRow("a constant") << true << "Limit"
+                                    << "\"Limit\" izlenemez: değeri olan bir operand değil.";
+    }
+
+    // A row watching Motor: one click on its operand cell opens it with the
+    // name, keys typed after or over it and Return. A name
+    // that is no operand to watch is said under the cell and the row goes on
+    // watching Motor, as the cell shows.
+    void aNameThatIsNoOperandToWatchIsRefused()
+    {
+        QFETCH(bool, over);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        _cl_oprwatch_tablo panel(cl_oManager.get());
+        panel.resize(700, 500);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QApplication::setActiveWindow(&panel);
+        _cl_oprwatch_tabWidget *page = panel.cl_faddTabWidget(QString());
+        page->cl_oModel->cl_fAktifTabloyaOperandEkle(cl_oMotor);
+        QTableView *view = page->cl_oView;
+        QTRY_VERIFY(view->isVisible());
+
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(view, 0, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(view->viewport()->findChild<QComboBox *>(),
+                                 QApplication::doubleClickInterval() * 4);
+        auto *combo = view->viewport()->findChild<QComboBox *>();
+        QCOMPARE(combo->currentText(), QStringLiteral("Motor"));
+        QTRY_VERIFY(QApplication::focusWidget() == combo || QApplication::focusWidget() == combo->lineEdit());
+        if (over)
+            combo->lineEdit()->selectAll();
+        else
+            combo->lineEdit()->end(false);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), refusal);
+        QCOMPARE(page->cl_oModel->cl_fOperand(0), cl_oMotor);
+        QTRY_VERIFY(!view->viewport()->findChild<QComboBox *>());
+        QCOMPARE(page->cl_oModel->index(0, LMdModel::ColOperand).data().toString(), QStringLiteral("Motor"));
     }
 
     // The value cell takes no entry while live values are off, nor in a row
