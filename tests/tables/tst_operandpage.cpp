@@ -286,6 +286,15 @@ private slots:
                                  << "Girilen enerjilenme değeri veri tipi sınırları dışında!" << 1 << "Motor1"
                                  << "powerOn"
                                  << "300";
+        // A whole type starts with a whole number as the one rule reads one.
+        QTest::newRow("integer 1e3") << 0 << 0 << "Pump" << 4 << "1e3" << false
+                                     << "Integer tipine yalnız tam sayı yazılabilir!" << 1 << "Pump"
+                                     << "powerOn"
+                                     << "0";
+        QTest::newRow("word 2.5") << 0 << 0 << "Motor1" << 4 << "2.5" << false
+                                  << "Word tipine yalnız tam sayı yazılabilir!" << 1 << "Motor1"
+                                  << "powerOn"
+                                  << "300";
         QTest::newRow("not numeric") << 0 << 0 << "Motor1" << 4 << "abc" << false
                                      << "Girilen değer numerik değil!" << 1 << "Motor1"
                                      << "powerOn"

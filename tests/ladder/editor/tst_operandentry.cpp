@@ -332,6 +332,10 @@ private slots:
                                                << "65536"
                                                << "poweron"
                                                << "sınırları dışında";
+        QTest::newRow("power-on with an exponent") << word << "Flow"
+                                                   << "5e2"
+                                                   << "poweron"
+                                                   << "Word tipine yalnız tam sayı yazılabilir!";
         QTest::newRow("constant with an exponent where no Real is taken") << word << "1e5"
                                                                           << ""
                                                                           << "name"
@@ -496,6 +500,10 @@ private slots:
                                              << "-2147483648" << true;
         QTest::newRow("Integer 2147483648") << "Integer"
                                             << "2147483648" << false;
+        QTest::newRow("Integer 2.5") << "Integer"
+                                     << "2.5" << false;
+        QTest::newRow("Integer 1e3") << "Integer"
+                                     << "1e3" << false;
         QTest::newRow("Real any") << "Real"
                                   << "-12345678.5" << true;
         QTest::newRow("empty is 0") << "Byte"
