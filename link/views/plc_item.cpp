@@ -654,6 +654,9 @@ void _plc_item::cl_fPencereAcildi()
     if (cl_vPending == 1) {
         cl_vPending = 0;
         cl_vUploadPath = cl_oForm->lineEdit_17->text();
+        // Until the controller's first piece arrives the page shows none,
+        // not the percent an earlier upload reached.
+        cl_oForm->progressBar->setValue(0);
         const QString password = cl_oForm->lineEdit_16->text();
         cl_oForm->lineEdit_16->clear();
         // On the network the upload goes on after the call, until its last event.

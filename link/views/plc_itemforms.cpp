@@ -375,8 +375,9 @@ void _plc_item::cl_fUpgrade(bool firmware)
     _cl_DeviceObject *device = cl_oDevice;
     if (!device)
         return;
-    if (firmware)
-        cl_oForm->progressBar_2->setValue(0);
+    // Firmware and bootloader share the progress page: neither starts at
+    // the percent the other, or an earlier try, reached.
+    cl_oForm->progressBar_2->setValue(0);
     bool firmwareOk = false;
     bool loaderOk = false;
     const int firmwareNo = device->cl_vFirmware.toInt(&firmwareOk, 10);

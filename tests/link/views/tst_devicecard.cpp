@@ -831,11 +831,14 @@ void TestDeviceCard::startPageUploadEvents()
         QTest::keyClicks(f.lineEdit_16, QStringLiteral("secret1"));
         QCOMPARE(f.lineEdit_16->displayText(),
                  QString(7, QChar(f.lineEdit_16->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter))));
-        // The device has no console: the upload fails at once, on this card's progress page.
+        // The device has no console: the upload fails at once, on this card's progress page,
+        // which does not show the percent an earlier upload reached.
+        f.progressBar->setValue(100);
         QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
         QTest::mouseClick(f.pushButton_6, Qt::LeftButton);
         QCOMPARE(card->cl_vPending, 1);
         waitIdle(card);
+        QCOMPARE(f.progressBar->value(), 0);
         QCOMPARE(card->cl_vPending, 0);
         QCOMPARE(card->cl_vUploadPath, target);
         QVERIFY(f.lineEdit_16->text().isEmpty());
@@ -1608,8 +1611,7 @@ void TestDeviceCard::upgrades()
                                  firmware ? QStringLiteral("KYB PLC firmware files (*.bin)")
                                           : QStringLiteral("KYB PLC bootloader files (*.bot)"),
                                  QStringLiteral("open")}));
-    if (firmware)
-        QCOMPARE(f.progressBar_2->value(), 0);
+    QCOMPARE(f.progressBar_2->value(), 0);
     const QStringList history = card->cl_fPager()->cl_fHistory();
     if (chosen.isEmpty()) {
         QCOMPARE(history.last(), QStringLiteral("Upgrade"));
