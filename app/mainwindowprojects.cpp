@@ -276,7 +276,7 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     cl_fResizeSistem();
     // What would be saved now is the project as it is on disk: looking
     // around and closing it again asks nothing.
-    editor->cl_fRememberSavedState();
+    editor->cl_fRememberOpenedState();
     item->cl_fKonfigTimer()->start(500);
     // The other pages are made while the user looks at the first one.
     editor->cl_fBuildKeptPagesWhenIdle();

@@ -62,8 +62,14 @@ public:
     bool cl_vForce0Set = false;
     bool cl_vForce1Set = false;
     bool cl_vForce1Clear = false;
+    // Two texts of the declaration, kept and written back as they were read.
     QString cl_vStreamText1 = QStringLiteral("");
     QString cl_vStreamText2 = QStringLiteral("");
+    // The force images of an input as the online poll or the simulation last
+    // read them. Live state like the value: never written into the project,
+    // so watching a program changes nothing a save would write.
+    QString cl_vForce0Text;
+    QString cl_vForce1Text;
     quint8 cl_vLinkRequest = 0;
     QString cl_vSystemName = QStringLiteral("");
     qint32 cl_vHwOffset = -1;

@@ -157,6 +157,8 @@ void _cl_DeviceObject::cl_fResetLinkQueries()
         operand->cl_vForce1Set = false;
         operand->cl_vForce1Clear = false;
         operand->cl_vLiveValue.clear();
+        operand->cl_vForce0Text.clear();
+        operand->cl_vForce1Text.clear();
     }
 }
 
@@ -376,8 +378,8 @@ void _cl_DeviceObject::cl_fLinkParse(const QString &reply)
                 operand->cl_vLinkRequest = 0;
                 cl_fHexBytesToValue(operand, value);
                 if (askedAsInput) {
-                    operand->cl_vStreamText1 = parts.at(i + 2);
-                    operand->cl_vStreamText2 = parts.at(i + 3);
+                    operand->cl_vForce0Text = parts.at(i + 2);
+                    operand->cl_vForce1Text = parts.at(i + 3);
                 }
             } else {
                 // Never a value made up from a missing one.

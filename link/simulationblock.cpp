@@ -221,8 +221,8 @@ void _cl_simulationBlock::cl_fReadOperand(_cl_operandDataDeger *operand, int ioO
 {
     const QString &type = operand->cl_vDataType;
     if (cl_fIsInput(operand) && operand->cl_vHwOffset >= 0) {
-        operand->cl_vStreamText1 = cl_fSimReadValue(operand->cl_vHwOffset + 2 * ioOffset, type);
-        operand->cl_vStreamText2 = cl_fSimReadValue(operand->cl_vHwOffset + 3 * ioOffset, type);
+        operand->cl_vForce0Text = cl_fSimReadValue(operand->cl_vHwOffset + 2 * ioOffset, type);
+        operand->cl_vForce1Text = cl_fSimReadValue(operand->cl_vHwOffset + 3 * ioOffset, type);
     }
     const QString value = cl_fSimReadValue(cl_fValueOffset(operand), type);
     // A value whose bytes lie outside the block cannot be read: shown as

@@ -172,8 +172,14 @@ public:
     // be written (a flag raised by looking is cleared). Without a remembered
     // state the flag alone answers.
     bool cl_fHasUnsavedChanges();
-    // Remembers the project as it stands as the one on disk (after an open).
+    // Remembers the project as it stands as the one on disk (after a save).
     void cl_fRememberSavedState();
+    // The same at the end of an open, taken from the stream the open read
+    // rather than written anew: that stream is what a save would write back,
+    // but for the format and the header, which the program sets itself and
+    // are written again here. A project of an older format, or saved in
+    // another language, is written anew as after a save.
+    void cl_fRememberOpenedState();
     // "Proje kaydedilemedi!" with the reason of the last failed save.
     QString cl_fSaveFailedText() const;
     // Reads a project (format 1 to 13); false, with a message, for a file it
@@ -548,6 +554,19 @@ public:
     // The digest of the project as it was opened or last saved (what the
     // writer writes); empty until remembered.
     QByteArray cl_vSavedDigest;
+    // The project stream the last open read, kept until the open remembers
+    // its state (cl_fRememberOpenedState): its bytes (those of the file), the
+    // end of its header, the digest the file's trailer holds of it (empty
+    // without one), and whether the rest is written back as it was read (the
+    // newest format, the language the program writes).
+    struct OpenedStream
+    {
+        QByteArray cl_vBytes;
+        qint64 cl_vHeaderEnd = -1;
+        QByteArray cl_vDigest;
+        bool cl_vWrittenBack = false;
+    };
+    OpenedStream cl_vOpenedStream;
     // Pages of an opened project make their items when first needed (shown,
     // built, searched, saved by name...); off, every page is built at open.
     bool cl_vPagesOnDemand = true;

@@ -236,6 +236,8 @@ void _cl_editor::cl_fOfflineSimulationToggle()
             operand->cl_vForce1Set = false;
             operand->cl_vForce1Clear = false;
             operand->cl_vLiveValue.clear();
+            operand->cl_vForce0Text.clear();
+            operand->cl_vForce1Text.clear();
         }
         QPointer<_cl_editor> alive(this);
         cl_fCompileSimulator();

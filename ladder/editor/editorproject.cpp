@@ -30,6 +30,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <utility>
+
 namespace lumera {
 
 namespace {
@@ -144,7 +146,36 @@ QByteArray _cl_editor::cl_fProjectDigest()
 
 void _cl_editor::cl_fRememberSavedState()
 {
+    cl_vOpenedStream = OpenedStream();
     cl_vSavedDigest = cl_fProjectDigest();
+}
+
+void _cl_editor::cl_fRememberOpenedState()
+{
+    // Writing a large project once more would cost the open as much again
+    // as reading its operands; the stream just read is what a save writes.
+    const OpenedStream opened = std::exchange(cl_vOpenedStream, OpenedStream());
+    if (!opened.cl_vWrittenBack || opened.cl_vHeaderEnd < 0 ||
+        opened.cl_vHeaderEnd > opened.cl_vBytes.size()) {
+        cl_fRememberSavedState();
+        return;
+    }
+    // The format and the header as a save writes them now: the file's path
+    // and the project's name follow the file opened, wherever it was saved.
+    QByteArray head;
+    QDataStream out(&head, QIODevice::WriteOnly);
+    out << qint32(cl_vFormatVersion);
+    cl_oProjeKunyesi.cl_fYaz(out);
+    const int headerEnd = int(opened.cl_vHeaderEnd);
+    if (!opened.cl_vDigest.isEmpty() &&
+        QByteArray::fromRawData(opened.cl_vBytes.constData(), headerEnd) == head) {
+        cl_vSavedDigest = opened.cl_vDigest;
+        return;
+    }
+    QCryptographicHash digest(QCryptographicHash::Md5);
+    digest.addData(head);
+    digest.addData(opened.cl_vBytes.constData() + headerEnd, opened.cl_vBytes.size() - headerEnd);
+    cl_vSavedDigest = digest.result();
 }
 
 bool _cl_editor::cl_fHasUnsavedChanges()
@@ -368,12 +399,16 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName)
     // exactly there (a file without a trailer: at its end).
     QByteArray data = file.readAll();
     file.close();
+    cl_vOpenedStream = OpenedStream();
+    QByteArray streamDigest;
     if (data.size() >= _cl_checkedDataFile::cl_cTrailerSize) {
         const int dataSize = data.size() - _cl_checkedDataFile::cl_cTrailerSize;
         const QByteArray digest = QCryptographicHash::hash(
             QByteArray::fromRawData(data.constData(), dataSize), QCryptographicHash::Md5);
-        if (data.mid(dataSize, 4) == QByteArray::fromHex("00000010") && data.mid(dataSize + 4) == digest)
+        if (data.mid(dataSize, 4) == QByteArray::fromHex("00000010") && data.mid(dataSize + 4) == digest) {
             data.truncate(dataSize);
+            streamDigest = digest;
+        }
     }
     QDataStream in(data);
     qint32 version = 0;
@@ -411,11 +446,19 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName)
     const bool read = cl_fBloklariOku(in, version, &language) && cl_fSonunuDenetle(in);
     cl_vReadingFile.clear();
     if (!read) {
+        cl_vOpenedStream = OpenedStream();
         cl_fProjeyiBosalt();
         cl_oProjeKunyesi = header;
         emit cl_fUyar(cl_vReadError, 1);
         return false;
     }
+
+    // What the open remembers as the project on disk is taken from these
+    // bytes (cl_fRememberOpenedState).
+    cl_vOpenedStream.cl_vBytes = data;
+    cl_vOpenedStream.cl_vDigest = streamDigest;
+    cl_vOpenedStream.cl_vWrittenBack =
+        version == kNewestFormat && language == cl_oGlobalEnv->cl_vLanguageName;
 
     cl_fSetScene(cl_oLayerList.value(0));
     cl_fTreeUpdate();
@@ -455,6 +498,7 @@ bool _cl_editor::cl_fBloklariOku(QDataStream &in, int version, QString *language
 {
     if (!cl_oProjeKunyesi.cl_fOku(in))
         return cl_fHasarli(tr("proje başlığı"));
+    cl_vOpenedStream.cl_vHeaderEnd = in.device() ? in.device()->pos() : -1;
     if (!cl_fOperandlariOku(in))
         return false;
     if (!cl_oKonfig->cl_fKonfigOku(in)) {

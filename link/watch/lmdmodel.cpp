@@ -89,8 +89,8 @@ QVariant LMdModel::data(const QModelIndex &index, int role) const
         // a record whose read is under way keeps its place in that read.
         if (operand->cl_vLinkRequest != 2)
             operand->cl_vLinkRequest = 1;
-        const bool forced = cl_fIsInput(operand) && (operand->cl_vStreamText1 == QLatin1String("00") ||
-                                                     operand->cl_vStreamText2 == QLatin1String("01"));
+        const bool forced = cl_fIsInput(operand) && (operand->cl_vForce0Text == QLatin1String("00") ||
+                                                     operand->cl_vForce1Text == QLatin1String("01"));
         return forced ? QStringLiteral("F") + operand->cl_vLiveValue : operand->cl_vLiveValue;
     }
     default:

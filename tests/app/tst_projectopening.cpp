@@ -10,9 +10,11 @@
 #include "app/programend.h"
 #include "app/sharedmemmanager.h"
 #include "app/widgets/botonformitem.h"
+#include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "core/checkeddatafile.h"
+#include "core/globalenv.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "hardware/cpu/cpusiniflari.h"
@@ -51,6 +53,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMovie>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -368,6 +371,8 @@ private slots:
     void aSerialUploadAsksBeforeReplacingItsFiles();
     void aProjectOnlyLookedAtClosesWithoutAQuestion_data();
     void aProjectOnlyLookedAtClosesWithoutAQuestion();
+    void onlyWhatTheUserChangedAsksTheSaveQuestion_data();
+    void onlyWhatTheUserChangedAsksTheSaveQuestion();
     void theSaveQuestionComesOnceForTheTabItNames();
 
 private:
@@ -2179,6 +2184,146 @@ void TestProjectOpening::aProjectOnlyLookedAtClosesWithoutAQuestion()
     flushDeletes();
     QCOMPARE(f.window->cl_fTabItems().size(), 0);
     QCOMPARE(fileBytes(path), saved);
+}
+
+// A project of an RZV-196R whose rung is a contact on the CPU's first input
+// and a coil on its first output (a program the simulator runs), saved and
+// closed again; its file's bytes.
+QByteArray saveControllerProject(MainWindowFixture &f, const QString &name)
+{
+    _cl_LadderProjeTabItem *item = f.newQuietProject(name);
+    if (!item)
+        return {};
+    _cl_editor *editor = item->cl_fEditor();
+    if (editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RZV-196R"), 25) < 0)
+        return {};
+    editor->cl_vOperandManager->cl_vCpuConfigured = 1;
+    editor->cl_fKonfigKomutlarYukle();
+    editor->cl_oKonfig->cl_fOperandDatalarUpdtae();
+    _cl_operandDataDeger *input = editor->cl_vOperandManager->cl_fFindOperand(QStringLiteral("CPU_IP0"));
+    _cl_operandDataDeger *output = editor->cl_vOperandManager->cl_fFindOperand(QStringLiteral("CPU_QP0"));
+    _cl_layer *page = editor->cl_oLayerList.value(0);
+    if (!input || !output || !page)
+        return {};
+    // The shipped library: 0 a normally open contact, 6 a coil.
+    _cl_object *contact = page->cl_fCreateObject(0, QPointF(31.2, 160));
+    _cl_object *coil = page->cl_fCreateObject(6, QPointF(131.2, 160));
+    if (!contact || !coil)
+        return {};
+    contact->cl_fSetOperand(0, input);
+    coil->cl_fSetOperand(0, output);
+    page->cl_fConnectToRail(contact->cl_vItemNo, true);
+    page->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
+    const QString path = f.projectPath(name);
+    if (!editor->cl_fProjeKaydetDosya(path))
+        return {};
+    editor->cl_vDegisiklikVar = false;
+    f.window->on_anatabFrame_tabCloseRequested(f.window->cl_fTabs()->indexOf(item));
+    flushDeletes();
+    f.finishBanner();
+    return fileBytes(path);
+}
+
+_butonformitem *toolbarItem(_cl_editor *editor, const QString &tooltip)
+{
+    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems())
+        if (item->cl_oButon && item->cl_oButon->toolTip() == tooltip)
+            return item;
+    return nullptr;
+}
+
+void TestProjectOpening::onlyWhatTheUserChangedAsksTheSaveQuestion_data()
+{
+    QTest::addColumn<QString>("file"); // saved here; moved elsewhere; of an older format; saved in English
+    QTest::addColumn<QString>("done"); // what the user did before the tab's cross
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("simulated") << "saved"
+                               << "simulated" << false;
+    QTest::newRow("contact placed") << "saved"
+                                    << "placed" << true;
+    QTest::newRow("moved, simulated") << "moved"
+                                      << "simulated" << false;
+    QTest::newRow("moved, contact placed") << "moved"
+                                           << "placed" << true;
+    QTest::newRow("older format, simulated") << "older"
+                                             << "simulated" << false;
+    QTest::newRow("older format, contact placed") << "older"
+                                                  << "placed" << true;
+    QTest::newRow("saved in English, simulated") << "english"
+                                                 << "simulated" << false;
+}
+
+// The save question is asked about what a save would write, against the
+// project as it was opened: a project whose program only ran in the
+// simulator (which reads the inputs' force images every tick, and marks the
+// project changed with its build) closes at once and its file stays as it
+// was; a contact placed is asked about. However the file came: moved from
+// where it was saved, of an older format, saved in another language.
+void TestProjectOpening::onlyWhatTheUserChangedAsksTheSaveQuestion()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, done);
+    QFETCH(bool, asked);
+    cpusiniflari::kaydet(); // as the program does at start
+    MainWindowFixture f(QSize(1024, 700));
+    const QString language = cl_oGlobalEnv->cl_vLanguageName;
+    const auto restore = qScopeGuard([language] { cl_oGlobalEnv->cl_vLanguageName = language; });
+    if (file == QLatin1String("english"))
+        cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("English");
+    QByteArray bytes = saveControllerProject(f, QStringLiteral("Hat"));
+    QVERIFY(!bytes.isEmpty());
+    cl_oGlobalEnv->cl_vLanguageName = language;
+    QString path = f.projectPath(QStringLiteral("Hat"));
+    if (file == QLatin1String("moved")) {
+        const QString moved = f.projects.path() + QStringLiteral("/Tasinan.zpr");
+        QVERIFY(QFile::rename(path, moved));
+        path = moved;
+    } else if (file == QLatin1String("older")) {
+        QVERIFY(writeBytes(path, withFormat(bytes, 11)));
+    }
+    openWithTheOpenButton(f, path);
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    const QByteArray opened = fileBytes(path);
+    _cl_editor *editor = f.window->cl_fTabItems().first()->cl_fEditor();
+    if (done == QLatin1String("simulated")) {
+        // The toolbar's button starts the simulation, its picture moves while
+        // it runs, and the output's value comes from the program running in
+        // the simulator; the same button stops it.
+        _butonformitem *simulation = toolbarItem(editor, QStringLiteral("Çevrimdışı simülasyon"));
+        QVERIFY(simulation && simulation->cl_oMovie);
+        QTRY_COMPARE(simulation->cl_oMovie->state(), QMovie::NotRunning);
+        click(simulation->cl_oButon);
+        _cl_operandDataDeger *output = editor->cl_vOperandManager->cl_fFindOperand(QStringLiteral("CPU_QP0"));
+        QTRY_COMPARE_WITH_TIMEOUT(editor->cl_vLinkModu, quint8(1), 120000);
+        QCOMPARE(simulation->cl_oMovie->state(), QMovie::Running);
+        QTRY_COMPARE_WITH_TIMEOUT(output->cl_vLiveValue, QStringLiteral("0"), 20000);
+        click(simulation->cl_oButon);
+        QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
+        QTRY_COMPARE(simulation->cl_oMovie->state(), QMovie::NotRunning);
+    } else {
+        editor->setFocus();
+        _cl_layer *page = editor->cl_oAktifLayer;
+        const int objects = page->cl_fObjectCount();
+        QTest::keyClick(editor->viewport(), Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(editor->viewport(), Qt::Key_N);
+        QTest::keyClick(editor->viewport(), Qt::Key_A);
+        QCOMPARE(page->cl_fObjectCount(), objects + 1);
+    }
+    f.finishBanner();
+    QTabWidget *tabs = f.window->cl_fTabs();
+    QWidget *cross = tabs->tabBar()->tabButton(tabs->count() - 1, QTabBar::RightSide);
+    QVERIFY(cross);
+    QTest::mouseClick(cross, Qt::LeftButton, Qt::NoModifier, cross->rect().center());
+    QCOMPARE(f.window->cl_fQuestionBanner()->isVisible(), asked);
+    if (asked) {
+        QVERIFY(f.window->cl_fQuestionLabel()->text().contains(QStringLiteral("Proje kaydedilsin mi?")));
+        f.finishBanner();
+        click(f.window->cl_fQuestionButton(2)); // "Hayır"
+        f.finishBanner();
+    }
+    flushDeletes();
+    QCOMPARE(f.window->cl_fTabItems().size(), 0);
+    QCOMPARE(fileBytes(path), opened);
 }
 
 // Two projects, the second changed; the cross of the second: its question

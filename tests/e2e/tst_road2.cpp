@@ -61,6 +61,7 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QCompleter>
 #include <QGraphicsScene>
 #include <QLabel>
@@ -112,6 +113,12 @@ protected:
     }
 };
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString lastWarning(MainWindow *window)
 {
     return window->cl_fWarningLabel() ? window->cl_fWarningLabel()->text() : QString();
@@ -152,6 +159,7 @@ private slots:
     void networkedController();
     void webExportFromItsRefusal();
     void linkModeSetsAnOutput();
+    void linkModeLeavesTheProjectAsSaved();
 
     void init() { QVERIFY2(cl_vOnTrack, "an earlier step failed"); cl_vOnTrack = false; }
     void cleanup() { cl_vOnTrack = !QTest::currentTestFailed(); }
@@ -925,6 +933,33 @@ void TestRoadTwo::linkModeSetsAnOutput()
 
     openPlcWindowAndClick(cl_oEditor->cl_oPLCLinkButonu);
     QTRY_COMPARE_WITH_TIMEOUT(cl_oEditor->cl_vLinkModu, quint8(0), 20000);
+}
+
+// Link mode read the controller's values, the inputs' force images with
+// them, at every poll: live values, no change of the user's. The download
+// saved the project; after link mode the tab's cross closes it at once and
+// the file stays as it was. "Aç" opens it again.
+void TestRoadTwo::linkModeLeavesTheProjectAsSaved()
+{
+    const QByteArray saved = fileBytes(cl_vProjectPath);
+    QVERIFY(!saved.isEmpty());
+    QTabWidget *tabs = cl_oWindow->cl_fTabs();
+    QWidget *cross = tabs->tabBar()->tabButton(tabs->indexOf(cl_oTab), QTabBar::RightSide);
+    QVERIFY(cross);
+    QTest::mouseClick(cross, Qt::LeftButton, Qt::NoModifier, cross->rect().center());
+    QVERIFY(!cl_oWindow->cl_fQuestionBanner()->isVisible());
+    QTRY_VERIFY(cl_oWindow->cl_fTabItems().isEmpty());
+    QCOMPARE(fileBytes(cl_vProjectPath), saved);
+
+    cl_oWindow->cl_vOpenDialog = [this](const QString &, const QStringList &) {
+        return QStringList{cl_vProjectPath};
+    };
+    tabs->setCurrentIndex(0);
+    clickButton(sideButton(cl_oWindow->findChild<_cl_frmTaban *>(), QStringLiteral("Aç")));
+    QTRY_COMPARE(cl_oWindow->cl_fTabItems().size(), 1);
+    cl_oTab = cl_oWindow->cl_fTabItems().first();
+    cl_oEditor = cl_oTab->cl_fEditor();
+    finishSlides();
 }
 
 LUMERA_TEST_MAIN(TestRoadTwo)

@@ -10,6 +10,7 @@
 #include "tests/link/linkpeers.h"
 #include "tests/support/testenvironment.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QSignalSpy>
 #include <vector>
@@ -184,13 +185,23 @@ void TestOnlineQuery::inputReadsItsForceImages()
     cl_oPeer->cl_fControl(QStringLiteral("set 0050 0100"));
     cl_oPeer->cl_fControl(QStringLiteral("set 0070 0200"));
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok set")).isEmpty());
+    const auto saved = [input] {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        input->cl_fSave(out, false);
+        return bytes;
+    };
+    const QByteArray declared = saved();
     cl_oDevice->cl_fSetLink(true);
     input->cl_vLinkRequest = 1;
     QVERIFY(test::cl_fWaitUntil([&] { return input->cl_vLinkRequest == 0; }));
     QCOMPARE(rdmemLines(), QStringList{QStringLiteral("rx tcp rdmem 001002 005002 007002")});
     QCOMPARE(input->cl_vLiveValue, QStringLiteral("7"));
-    QCOMPARE(input->cl_vStreamText1, QStringLiteral("0100"));
-    QCOMPARE(input->cl_vStreamText2, QStringLiteral("0200"));
+    QCOMPARE(input->cl_vForce0Text, QStringLiteral("0100"));
+    QCOMPARE(input->cl_vForce1Text, QStringLiteral("0200"));
+    // The force images are live, as the value is: a save writes the record
+    // as it was declared.
+    QCOMPARE(saved(), declared);
 }
 
 void TestOnlineQuery::forceAndValueWritesGoFirst()
@@ -665,8 +676,8 @@ void TestOnlineQuery::answersGoToTheRecordsAsAsked()
     connect(cl_oDevice.data(), &_cl_DeviceObject::PLCLinkDataReceived, this, [&] {
         QList<Seen> now;
         for (const _cl_operandDataDeger *operand : {changing, next})
-            now.append({operand->cl_vLiveValue, operand->cl_vLinkRequest, operand->cl_vStreamText1,
-                        operand->cl_vStreamText2});
+            now.append({operand->cl_vLiveValue, operand->cl_vLinkRequest, operand->cl_vForce0Text,
+                        operand->cl_vForce1Text});
         seen.append(now);
     });
     cl_oDevice->cl_fSetLink(true);

@@ -471,8 +471,8 @@ void TestProgramDownload::downloadedModuleRuns()
     QVERIFY(test::cl_fWaitUntil([&] { return valuesAre(QStringLiteral("1")); }));
     QVERIFY(!controller.peer().cl_fWaitFor(QStringLiteral("outputs 01")).isEmpty());
     // The input's force images as the module's start-up left them: free.
-    QCOMPARE(start->cl_vStreamText1, QStringLiteral("01"));
-    QCOMPARE(start->cl_vStreamText2, QStringLiteral("00"));
+    QCOMPARE(start->cl_vForce0Text, QStringLiteral("01"));
+    QCOMPARE(start->cl_vForce1Text, QStringLiteral("00"));
 
     controller.peer().cl_fControl(QStringLiteral("input 00"));
     QVERIFY(test::cl_fWaitUntil([&] { return valuesAre(QStringLiteral("0")); }));

@@ -2,10 +2,12 @@
 // values read and written by data type, little-endian; accesses outside the
 // block never made; one tick per record doing a write or force step or a
 // read, in the order a forced input needs.
+#include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "link/simulationblock.h"
 #include "tests/support/testenvironment.h"
 
+#include <QDataStream>
 #include <QtTest>
 
 using namespace lumera;
@@ -17,6 +19,15 @@ constexpr int kSize = 30720;
 QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(text);
+}
+
+// What a save writes of the record.
+QByteArray saved(const _cl_operandDataDeger *operand)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    operand->cl_fSave(out, false);
+    return bytes;
 }
 
 } // namespace
@@ -142,6 +153,7 @@ private slots:
         input->cl_vForce0Set = true;
         input->cl_vForce1Set = true;
         input->cl_vWritePending = true;
+        const QByteArray declared = saved(input);
 
         cl_oBlock.cl_fTick(&manager, n);
         QCOMPARE(int(cl_vBytes.at(3 + 2 * n)), 1);
@@ -155,8 +167,11 @@ private slots:
         QCOMPARE(input->cl_vLiveValue, QStringLiteral("old"));
         cl_oBlock.cl_fTick(&manager, n);
         QCOMPARE(input->cl_vLiveValue, QStringLiteral("1"));
-        QCOMPARE(input->cl_vStreamText1, QStringLiteral("1"));
-        QCOMPARE(input->cl_vStreamText2, QStringLiteral("1"));
+        QCOMPARE(input->cl_vForce0Text, QStringLiteral("1"));
+        QCOMPARE(input->cl_vForce1Text, QStringLiteral("1"));
+        // What was read is live, as the value is: a save writes the record
+        // as it was declared.
+        QCOMPARE(saved(input), declared);
     }
 
     void aValueWriteGoesToTheVariablesPlace()

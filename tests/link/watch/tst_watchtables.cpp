@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(int(cl_oSpeed->cl_vLinkRequest), 1);
         // An input shows its force: force image 1 holds 1.
         QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("1"));
-        cl_oStart->cl_vStreamText2 = QStringLiteral("01");
+        cl_oStart->cl_vForce1Text = QStringLiteral("01");
         QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("F1"));
         QCOMPARE(model->index(2, 1).data().toString(), QString());
         QVERIFY(!model->index(0, 1).data(Qt::EditRole).isValid());
