@@ -359,6 +359,16 @@ void _cl_DeviceObject::cl_fSetServerStat(const QString &value)
     emit cl_sServerConnectionChanged(cl_vServerConnected);
 }
 
+bool _cl_DeviceObject::cl_fServerReached() const
+{
+    return cl_vServerConnected || (cl_vLinkType == 2 && cl_vConnected);
+}
+
+QString _cl_DeviceObject::cl_fServerHost() const
+{
+    return cl_vLinkType == 2 && cl_vConnected ? cl_vBrokerHost : cl_vHost;
+}
+
 void _cl_DeviceObject::cl_fSetPlcModel(const QString &value)
 {
     bool ok = false;

@@ -164,6 +164,12 @@ public:
     void cl_fCPUParse(const QString &info);
     void cl_fSetRunState(const QString &value);
     void cl_fSetServerStat(const QString &value);
+    // Whether the controller is known to be linked to its remote server: as
+    // it last reported, or because this program reaches it through that
+    // server right now (its console runs over the broker). The server then
+    // named: the broker linked through, else the host the controller gave.
+    bool cl_fServerReached() const;
+    QString cl_fServerHost() const;
     void cl_fSetPlcModel(const QString &value);
     void cl_fMarkSeen();
     void cl_fPresenceCheck(bool reset);

@@ -6773,10 +6773,6 @@ detection (0+n%)</translation>
         <translation>The PLC memory could not be reset!</translation>
     </message>
     <message>
-        <source>Geri yükleme şifresi yanlış!</source>
-        <translation>Wrong upload password!</translation>
-    </message>
-    <message>
         <source>Program yükleniyor..%</source>
         <translation>Downloading program..%</translation>
     </message>
@@ -6985,6 +6981,14 @@ program</translation>
     <message>
         <source>PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz.</source>
         <translation>The PLC is busy with another operation; try again when it has finished.</translation>
+    </message>
+    <message>
+        <source>Geri yükleme şifresi girilmedi! Şifre, projenin &quot;Özellikler&quot; penceresinde &quot;Geri yükleme şifresi&quot; olarak belirlenir; değiştirilmediyse %1.</source>
+        <translation>No upload password entered! The password is set in the project&apos;s &quot;Properties&quot; window as &quot;Upload password&quot;; unless changed it is %1.</translation>
+    </message>
+    <message>
+        <source>Geri yükleme şifresi yanlış! Şifre, projenin &quot;Özellikler&quot; penceresinde &quot;Geri yükleme şifresi&quot; olarak belirlenir; değiştirilmediyse %1.</source>
+        <translation>Wrong upload password! The password is set in the project&apos;s &quot;Properties&quot; window as &quot;Upload password&quot;; unless changed it is %1.</translation>
     </message>
 </context>
 <context>

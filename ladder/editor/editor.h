@@ -605,6 +605,10 @@ public:
     // Set by the download command while its build serves a linked, connected
     // controller; the object checks then require the firmware the commands need.
     bool cl_vDownloadBuild = false;
+    // The controller (its MAC) the status panel's memory lines describe: the
+    // one the last build was downloaded to; empty when the build went to
+    // none. Another controller shown in the panel shows no memory lines.
+    QString cl_vMemoryFiguresFor;
     // The generators of the controller program's C, with their code lists.
     _cl_codeGenerator *cl_fCodeGenerator() const { return cl_oCodeGen.get(); }
     // The build driver: the tools, the simulator, the package, the USB stick.

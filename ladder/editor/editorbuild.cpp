@@ -107,6 +107,8 @@ void _cl_editorBuildHost::cl_fStatusCPUType(int cpuType)
 
 void _cl_editorBuildHost::cl_fStatusMemoryUsage(int blockBytes, int programBytes)
 {
+    // The figures are of no controller until the download takes them there.
+    cl_oEditor->cl_vMemoryFiguresFor.clear();
     if (_cl_plcinfo *panel = cl_oEditor->cl_fStatusPanel())
         panel->cl_fSetBlockUsage(blockBytes, programBytes);
 }

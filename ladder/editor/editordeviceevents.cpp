@@ -168,8 +168,8 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             panel->cl_fSetIPText(device->cl_vIp);
             panel->cl_fSetMACText(device->cl_vMac);
             panel->cl_fSetVersions(device->cl_vFirmware, device->cl_vLoader);
-            panel->cl_fSetRemoteConnected(device->cl_vServerConnected);
-            panel->cl_fSetRemoteHost(device->cl_vHost);
+            panel->cl_fSetRemoteHost(device->cl_fServerHost());
+            panel->cl_fSetRemoteConnected(device->cl_fServerReached());
         }
         break;
     }

@@ -215,8 +215,10 @@ void _cl_editor::cl_fDownloadClicked()
     }
     cl_fsetDisablePLCButonlar();
     emit cl_fUyar(tr("Program yükleniyor.."), 0);
-    if (cl_fLadderBinYap())
+    if (cl_fLadderBinYap()) {
+        cl_vMemoryFiguresFor = device->cl_vMac;
         cl_fProgramDownload();
+    }
 }
 
 void _cl_editor::cl_fProgramDownload()
@@ -474,8 +476,16 @@ void _cl_editor::cl_sEditorCihazOnlineStatusChanged(bool status)
 
 void _cl_editor::cl_sEditorCihazWQDStatusChanged(bool status)
 {
-    if (cl_oPlcInfo)
-        cl_oPlcInfo->cl_fSetRemoteConnected(status);
+    if (!cl_oPlcInfo)
+        return;
+    // A controller reached over the broker is linked to the server, whatever
+    // its info text says.
+    const _cl_DeviceObject *device = cl_oLinkDevice;
+    if (device) {
+        cl_oPlcInfo->cl_fSetRemoteHost(device->cl_fServerHost());
+        status = device->cl_fServerReached();
+    }
+    cl_oPlcInfo->cl_fSetRemoteConnected(status);
 }
 
 void _cl_editor::cl_fPLCDataGeldi()

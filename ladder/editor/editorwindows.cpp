@@ -9,6 +9,7 @@
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
+#include "link/views/plcinfo.h"
 #include "tables/oprtablowidget.h"
 
 #include <QComboBox>
@@ -309,6 +310,10 @@ void _cl_editor::cl_fSetLinkDevice(_cl_DeviceObject *device)
         }
     }
     cl_oLinkDevice = device;
+    // What the last build takes in memory is shown for the controller it was
+    // downloaded to, never for another one linked since.
+    if (cl_oLinkDevice && cl_oLinkDevice->cl_vMac != cl_vMemoryFiguresFor && cl_oPlcInfo)
+        cl_oPlcInfo->cl_fForgetMemoryUsage();
     if (!cl_oLinkDevice) {
         cl_oProjeKunyesi.cl_vBagliCihaz.clear();
         return;

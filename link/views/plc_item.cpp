@@ -1,6 +1,7 @@
 #include "link/views/plc_item.h"
 
 #include "core/globalenv.h"
+#include "core/projectsettings.h"
 #include "core/savefiledialog.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
@@ -202,6 +203,15 @@ void _plc_item::cl_fUpdateFromDevice(bool withName)
     if (!device)
         return;
     Ui::_plc_item &f = *cl_oForm;
+    // The card offers the way the controller is reached, wherever the card
+    // was made: a controller added by hand in a project and linked over the
+    // broker keeps that link on the start page's card too, and its settings
+    // open as that link's (not as a dynamic address's, which would drop it).
+    const QString kind = device->cl_vLinkType == 1   ? tr("Statik IP")
+                         : device->cl_vLinkType == 2 ? tr("WQD Bağlantı")
+                                                     : QString();
+    if (!kind.isEmpty() && f.comboBox->findText(kind) < 0)
+        f.comboBox->addItem(kind);
     switch (device->cl_vLinkType) {
     case 1:
         f.comboBox->setCurrentText(tr("Statik IP"));
@@ -586,7 +596,15 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     case cl_eRestorePasswordWrong:
         if (myUpload) {
             cl_vUploadRunning = false;
-            back(2, red(tr("Geri yükleme şifresi yanlış!")));
+            // The password the controller keeps the copy under is the
+            // project's restore password: the user is told where it is set.
+            back(2,
+                 red((cl_vUploadWithoutPassword
+                          ? tr("Geri yükleme şifresi girilmedi! Şifre, projenin \"Özellikler\" penceresinde "
+                               "\"Geri yükleme şifresi\" olarak belirlenir; değiştirilmediyse %1.")
+                          : tr("Geri yükleme şifresi yanlış! Şifre, projenin \"Özellikler\" penceresinde "
+                               "\"Geri yükleme şifresi\" olarak belirlenir; değiştirilmediyse %1."))
+                         .arg(ProjectSettings::cl_fDefaultRestorePassword().toHtmlEscaped())));
             cl_fUploadGaveUp();
         }
         break;
@@ -659,6 +677,7 @@ void _plc_item::cl_fPencereAcildi()
         cl_oForm->progressBar->setValue(0);
         const QString password = cl_oForm->lineEdit_16->text();
         cl_oForm->lineEdit_16->clear();
+        cl_vUploadWithoutPassword = password.isEmpty();
         // On the network the upload goes on after the call, until its last event.
         cl_vUploadRunning = true;
         // The controller's other files replace files beside the project only

@@ -198,6 +198,8 @@ private:
     // on after its call returned, until its last event.
     int cl_vOperations = 0;
     bool cl_vUploadRunning = false;
+    // The upload under way was started with the password field left empty.
+    bool cl_vUploadWithoutPassword = false;
     // An operation of this card stopped the controller and nothing has run
     // it since.
     bool cl_vStoppedHere = false;

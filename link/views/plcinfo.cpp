@@ -178,6 +178,12 @@ void _cl_plcinfo::cl_fSetBlockUsage(int blockBytes, int programBytes)
     cl_fSetMemoryUsage(cl_vVarBase + blockBytes, programBytes);
 }
 
+void _cl_plcinfo::cl_fForgetMemoryUsage()
+{
+    cl_vProgBytes = -1;
+    cl_fRefresh();
+}
+
 void _cl_plcinfo::cl_fSetLatestFirmwareNo(int number)
 {
     cl_vLatestFirmware = number;

@@ -70,6 +70,9 @@ public:
     // What a build reports: the length of its variable block, which lies
     // above the system part of the variable memory, and the program's size.
     void cl_fSetBlockUsage(int blockBytes, int programBytes);
+    // The memory lines go until the next build reports: the figures told
+    // are not those of the controller shown.
+    void cl_fForgetMemoryUsage();
     void cl_fSetLatestFirmwareNo(int number);
     void cl_fSetVersions(const QString &firmware, const QString &loader);
     void cl_fSetPLCName(const QString &name);

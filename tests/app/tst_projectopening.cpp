@@ -1876,6 +1876,27 @@ void TestProjectOpening::aFailedUploadGivesTheProjectItsTabBack()
     QVERIFY(card->isVisible());
     QCOMPARE(bannerPlainText(f.window.get()),
              QStringLiteral("Geri yükleme yapılamadı; S1 projesi kendi dosyasından yeniden açıldı."));
+    // The notice says where the password the copy is kept under is set, and
+    // what it is until the user sets it.
+    const QString whereSet = QStringLiteral("Şifre, projenin \"Özellikler\" penceresinde \"Geri yükleme "
+                                            "şifresi\" olarak belirlenir; değiştirilmediyse 9382.");
+    const auto notice = [card] {
+        QTextDocument document;
+        document.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
+        return document.toPlainText().trimmed();
+    };
+    QCOMPARE(notice(), QStringLiteral("Geri yükleme şifresi yanlış! ") + whereSet);
+
+    // Back to the form, the password left empty: the notice says that it was.
+    click(card->cl_fPager()->cl_fBackButton());
+    settleCard(card);
+    typeUpload(card, QString(), path);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(replaceOpenProject(f, card) >= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(notice(), QStringLiteral("Geri yükleme şifresi girilmedi! ") + whereSet, 30000);
+    settleCard(card);
+    QTRY_COMPARE(tabsOn(f, path), QList<int>{0});
+    QCOMPARE(fileBytes(path), saved);
 
     // Back to the form and again with the right password.
     click(card->cl_fPager()->cl_fBackButton());
@@ -1890,7 +1911,7 @@ void TestProjectOpening::aFailedUploadGivesTheProjectItsTabBack()
         cl_fWaitUntil([&] { return fileBytes(path) == older && tabsOn(f, path) == QList<int>{0}; }, 60000));
     flushDeletes();
     QCOMPARE(f.tabTexts(), tabsBefore);
-    QCOMPARE(controller.peer().cl_fCount(QStringLiteral("rx tcp upload")), 2);
+    QCOMPARE(controller.peer().cl_fCount(QStringLiteral("rx tcp upload")), 3);
 }
 
 // A USB controller keeps the bitmaps the panel compiler made of a project's

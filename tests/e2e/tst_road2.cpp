@@ -49,6 +49,7 @@
 #include "link/views/plc_item.h"
 #include "link/sericihazlistesi.h"
 #include "link/views/plcinfo.h"
+#include "link/views/pager.h"
 #include "platform/pageopener.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
@@ -93,6 +94,8 @@ namespace {
 // from the first, the networked controller answers on the second.
 const QString kPinger = QStringLiteral("127.0.0.120");
 const QString kController = QStringLiteral("127.0.0.121");
+// The broker of the second controller, which is reached through it only.
+const QString kBroker = QStringLiteral("127.0.0.122");
 // The maker's own controller: its MAC address has the maker's prefix.
 QString controllerMac()
 {
@@ -160,6 +163,7 @@ private slots:
     void webExportFromItsRefusal();
     void linkModeSetsAnOutput();
     void linkModeLeavesTheProjectAsSaved();
+    void aSecondControllerOverTheBroker();
 
     void init() { QVERIFY2(cl_vOnTrack, "an earlier step failed"); cl_vOnTrack = false; }
     void cleanup() { cl_vOnTrack = !QTest::currentTestFailed(); }
@@ -960,6 +964,93 @@ void TestRoadTwo::linkModeLeavesTheProjectAsSaved()
     cl_oTab = cl_oWindow->cl_fTabItems().first();
     cl_oEditor = cl_oTab->cl_fEditor();
     finishSlides();
+}
+
+// A second controller, reached over a broker only: added by hand in the
+// project's "Cihazlar" ("Cihaz Ekle"), "WQD Bağlantı" chosen as its port,
+// its MAC address (in place of the example the form starts with) and the
+// broker's address given under "Ayarlar", "WQD Ayar", "Uygula"; back on its
+// card, linked with its password. The status panel shows it linked to that
+// server, and no memory lines: no program went to it.
+void TestRoadTwo::aSecondControllerOverTheBroker()
+{
+    BrokerPeer broker(kBroker);
+    QVERIFY(broker.cl_fStart());
+    const QString mac = LinkSettings::cl_fMacVendorPrefix() + QStringLiteral("00:00:7a");
+    SimctlPeer second({QStringLiteral("--no-tcp"), QStringLiteral("--broker"), kBroker,
+                       QStringLiteral("--mac"), mac, QStringLiteral("--plc-model"), QStringLiteral("26"),
+                       QStringLiteral("--name"), QStringLiteral("Pompa2")});
+    QVERIFY(second.cl_fStart());
+    // The login waits for the controller's answers through the broker, at
+    // half the link's own time-outs.
+    LinkSettings::cl_fSetTimeScale(0.5);
+
+    clickButton(sideButton(cl_oTab->cl_fSideMenu(), QStringLiteral("Cihazlar")));
+    _cl_devicelist *list = cl_oTab->cl_fDeviceList();
+    const QList<_plc_item *> before = list->cl_fCards();
+    clickButton(list->findChild<QPushButton *>(QStringLiteral("cihazEkle")));
+    _plc_item *card = nullptr;
+    QTRY_VERIFY([&] {
+        for (_plc_item *each : list->cl_fCards())
+            if (!before.contains(each) && each->isVisible())
+                card = each;
+        return card != nullptr;
+    }());
+    finishSlides();
+
+    auto *port = card->findChild<QComboBox *>(QStringLiteral("comboBox"));
+    QVERIFY(port);
+    const int remote = port->findText(QStringLiteral("WQD Bağlantı"));
+    QVERIFY(remote >= 0);
+    port->setFocus();
+    QTest::keyClick(port, Qt::Key_F4);
+    QAbstractItemView *kinds = port->view();
+    QTRY_VERIFY(kinds->isVisible());
+    const QModelIndex index = kinds->model()->index(remote, 0);
+    QTest::mouseClick(kinds->viewport(), Qt::LeftButton, Qt::NoModifier, kinds->visualRect(index).center());
+    QTRY_VERIFY(!kinds->isVisible());
+    QCOMPARE(port->currentText(), QStringLiteral("WQD Bağlantı"));
+
+    clickButton(card->findChild<QAbstractButton *>(QStringLiteral("push_ayarlar")));
+    auto *settings = card->findChild<QToolButton *>(QStringLiteral("toolButton"));
+    QVERIFY(settings);
+    QCOMPARE(settings->text(), QStringLiteral("WQD Ayar"));
+    clickButton(settings);
+    auto *macField = card->findChild<QLineEdit *>(QStringLiteral("lineEdit_4"));
+    auto *serverField = card->findChild<QLineEdit *>(QStringLiteral("lineEdit_20"));
+    QVERIFY(macField && serverField);
+    QTRY_VERIFY(macField->isVisible());
+    QTest::mouseClick(macField, Qt::LeftButton);
+    QTest::keyClick(macField, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(macField, mac);
+    QTest::mouseClick(serverField, Qt::LeftButton);
+    QTest::keyClick(serverField, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(serverField, kBroker);
+    clickButton(card->findChild<QAbstractButton *>(QStringLiteral("pushButton_10"))); // "Uygula"
+    QCOMPARE(card->cl_fDevice()->cl_vMac, mac);
+    clickButton(card->cl_fPager()->cl_fBackButton());
+    // The card names the controller by its MAC address.
+    QTRY_COMPARE(card->findChild<QLabel *>(QStringLiteral("label_7"))->text(), mac);
+
+    auto *password = card->findChild<QLineEdit *>(QStringLiteral("lineEdit_2"));
+    QVERIFY(password);
+    QTest::mouseClick(password, Qt::LeftButton);
+    QTest::keyClicks(password, QStringLiteral("1234"));
+    clickButton(card->findChild<QAbstractButton *>(QStringLiteral("push_baglan")));
+    QTRY_COMPARE_WITH_TIMEOUT(cl_oEditor->cl_fDeviceObject(true), card->cl_fDevice(), 20000);
+
+    // The panel's lines: the name, the server link, the two memory lines.
+    _cl_plcinfo *panel = cl_oEditor->cl_fStatusPanel();
+    const auto line = [panel](const char *name) { return panel->findChild<QLabel *>(QLatin1String(name)); };
+    QVERIFY(line("label_2") && line("label_7") && line("label") && line("label_3"));
+    QTRY_COMPARE_WITH_TIMEOUT(line("label_2")->text(), QStringLiteral("PLC Adı: Pompa2"), 60000);
+    QTRY_COMPARE(line("label_7")->text(),
+                 QStringLiteral("WQD Server: ") + kBroker + QStringLiteral("  / Bağlı."));
+    QVERIFY(line("label_7")->isVisible());
+    QVERIFY(!line("label")->isVisible());
+    QVERIFY(!line("label_3")->isVisible());
+    QVERIFY(!second.cl_fWaitFor(QStringLiteral("login ok mqtt")).isEmpty());
+    clickButton(sideButton(cl_oTab->cl_fSideMenu(), QStringLiteral("Cihazlar")));
 }
 
 LUMERA_TEST_MAIN(TestRoadTwo)

@@ -386,6 +386,48 @@ private slots:
         QVERIFY(!editor->cl_oPLCCalisButonu->isEnabled());
     }
 
+    // The memory lines tell what the program downloaded last takes of the
+    // controller it went to: "Program yükle" in the PLC window builds it and
+    // the status panel shows them. Another controller linked to the project
+    // since holds a program of its own: the panel shows no lines for it.
+    void theMemoryLinesAreThoseOfTheControllerDownloadedTo()
+    {
+        OnlineProject online(QStringLiteral("RZV-196R"));
+        _cl_editor *editor = online.editor;
+        QVERIFY(online.show(1280, 800));
+        BoundDevice first(editor, LinkSettings::cl_fMacVendorPrefix() + QStringLiteral("00:00:91"));
+        // An address nothing of the tests listens on: the download finds nobody.
+        first.device->cl_vIp = QStringLiteral("127.0.0.197");
+        first.device->cl_vPlcModel = 26;
+        first.device->cl_vRunState = QStringLiteral("3");
+        first.emitStatus(cl_eConnected);
+        first.emitStatus(cl_eRunning);
+        _cl_plcinfo *panel = editor->cl_fStatusPanel();
+        const auto memoryShown = [panel] {
+            const QLabel *variables = panel->findChild<QLabel *>(QStringLiteral("label"));
+            const QLabel *program = panel->findChild<QLabel *>(QStringLiteral("label_3"));
+            return variables && program && variables->isVisibleTo(panel) && program->isVisibleTo(panel) &&
+                   variables->text().contains(QLatin1String("Byte")) &&
+                   program->text().contains(QLatin1String("Byte"));
+        };
+        QVERIFY(!memoryShown());
+        QTest::mouseClick(toolButton(editor, QStringLiteral("Cihaz")), Qt::LeftButton);
+        finishSlide(editor);
+        QVERIFY(editor->cl_oPLCYukleButonu->isVisible());
+        QTest::mouseClick(editor->cl_oPLCYukleButonu, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(memoryShown(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->cl_vBusy, 60000);
+        QVERIFY(memoryShown());
+
+        BoundDevice second(editor, LinkSettings::cl_fMacVendorPrefix() + QStringLiteral("00:00:92"));
+        second.device->cl_vName = QStringLiteral("Hat2");
+        second.device->cl_vRunState = QStringLiteral("3");
+        second.emitStatus(cl_eConnected);
+        second.emitStatus(cl_eRunning);
+        QCOMPARE(panel->cl_vPLCName, QStringLiteral("Hat2"));
+        QVERIFY(!memoryShown());
+    }
+
     void downloadRefusedBelowTheVersionMinimums_data()
     {
         QTest::addColumn<QString>("firmware");

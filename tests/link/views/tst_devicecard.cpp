@@ -499,8 +499,11 @@ void TestDeviceCard::events_data()
     QTest::newRow("16 start page") << 16 << false << "" << 0 << "Geri yükleme yapılamadı!" << 1 << 2 << 0
                                    << true << true;
     QTest::newRow("16 editor card") << 16 << true << "" << 0 << none << -1 << 1 << 0 << true << false;
-    QTest::newRow("47 start page") << 47 << false << "" << 0 << "Geri yükleme şifresi yanlış!" << 1 << 2 << 0
-                                   << true << true;
+    // The notice says where the password the copy is kept under is set.
+    QTest::newRow("47 start page") << 47 << false << "" << 0
+                                   << "Geri yükleme şifresi yanlış! Şifre, projenin \"Özellikler\" penceresinde "
+                                      "\"Geri yükleme şifresi\" olarak belirlenir; değiştirilmediyse 9382."
+                                   << 1 << 2 << 0 << true << true;
     QTest::newRow("47 editor card") << 47 << true << "" << 0 << none << -1 << 1 << 0 << true << false;
     QTest::newRow("23") << 23 << true << "" << 0 << "PLC RTC Okunamadı!" << 1 << 1 << 0 << true << true;
     QTest::newRow("24") << 24 << true << "" << 0 << "RTC Set edildi" << 0 << 2 << 0 << true << true;
@@ -1015,6 +1018,26 @@ void TestDeviceCard::frontPageFollowsTheDevice_data()
                             << ""
                             << "Run"
                             << "Mixer" << true;
+    // A controller added by hand in a project, as a list that did not add
+    // it shows it (the start page's): its card keeps the way it is reached.
+    QTest::newRow("remote, listed") << 2 << false << 0 << "3"
+                                    << "14"
+                                    << "WQD Bağlantı"
+                                    << "Mac adresi"
+                                    << "0a:1b:2c:3d:4e:5f"
+                                    << "IP Adresi"
+                                    << ""
+                                    << "Run"
+                                    << "Mixer" << true;
+    QTest::newRow("fixed address, listed") << 1 << false << 0 << "3"
+                                           << "14"
+                                           << "Statik IP"
+                                           << "Mac adresi"
+                                           << ""
+                                           << "IP Adresi"
+                                           << "127.0.0.40"
+                                           << "Run"
+                                           << "Mixer" << true;
 }
 
 void TestDeviceCard::frontPageFollowsTheDevice()
