@@ -6983,12 +6983,12 @@ program</translation>
         <translation>The PLC is busy with another operation; try again when it has finished.</translation>
     </message>
     <message>
-        <source>Geri yükleme şifresi girilmedi! Şifre, projenin &quot;Özellikler&quot; penceresinde &quot;Geri yükleme şifresi&quot; olarak belirlenir; değiştirilmediyse %1.</source>
-        <translation>No upload password entered! The password is set in the project&apos;s &quot;Properties&quot; window as &quot;Upload password&quot;; unless changed it is %1.</translation>
+        <source>Geri yükleme şifresi girilmedi! Şifre, projenin &quot;Özellikler&quot; penceresinde &quot;Geri yükleme şifresi&quot; olarak belirlenir; değiştirilmediyse yeni bir projenin &quot;Özellikler&quot; penceresinde yazılı varsayılan şifredir.</source>
+        <translation>No upload password entered! The password is set in the project&apos;s &quot;Properties&quot; window as &quot;Upload password&quot;; unless changed it is the default shown in a new project&apos;s &quot;Properties&quot; window.</translation>
     </message>
     <message>
-        <source>Geri yükleme şifresi yanlış! Şifre, projenin &quot;Özellikler&quot; penceresinde &quot;Geri yükleme şifresi&quot; olarak belirlenir; değiştirilmediyse %1.</source>
-        <translation>Wrong upload password! The password is set in the project&apos;s &quot;Properties&quot; window as &quot;Upload password&quot;; unless changed it is %1.</translation>
+        <source>Geri yükleme şifresi yanlış! Şifre, projenin &quot;Özellikler&quot; penceresinde &quot;Geri yükleme şifresi&quot; olarak belirlenir; değiştirilmediyse yeni bir projenin &quot;Özellikler&quot; penceresinde yazılı varsayılan şifredir.</source>
+        <translation>Wrong upload password! The password is set in the project&apos;s &quot;Properties&quot; window as &quot;Upload password&quot;; unless changed it is the default shown in a new project&apos;s &quot;Properties&quot; window.</translation>
     </message>
 </context>
 <context>

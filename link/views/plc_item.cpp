@@ -1,7 +1,6 @@
 #include "link/views/plc_item.h"
 
 #include "core/globalenv.h"
-#include "core/projectsettings.h"
 #include "core/savefiledialog.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
@@ -597,14 +596,16 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         if (myUpload) {
             cl_vUploadRunning = false;
             // The password the controller keeps the copy under is the
-            // project's restore password: the user is told where it is set.
+            // project's restore password: the user is told where it is set,
+            // never what it is (the default may be a site's own password).
             back(2,
-                 red((cl_vUploadWithoutPassword
+                 red(cl_vUploadWithoutPassword
                           ? tr("Geri yükleme şifresi girilmedi! Şifre, projenin \"Özellikler\" penceresinde "
-                               "\"Geri yükleme şifresi\" olarak belirlenir; değiştirilmediyse %1.")
+                               "\"Geri yükleme şifresi\" olarak belirlenir; değiştirilmediyse yeni bir projenin "
+                               "\"Özellikler\" penceresinde yazılı varsayılan şifredir.")
                           : tr("Geri yükleme şifresi yanlış! Şifre, projenin \"Özellikler\" penceresinde "
-                               "\"Geri yükleme şifresi\" olarak belirlenir; değiştirilmediyse %1."))
-                         .arg(ProjectSettings::cl_fDefaultRestorePassword().toHtmlEscaped())));
+                               "\"Geri yükleme şifresi\" olarak belirlenir; değiştirilmediyse yeni bir projenin "
+                               "\"Özellikler\" penceresinde yazılı varsayılan şifredir.")));
             cl_fUploadGaveUp();
         }
         break;

@@ -17,6 +17,7 @@
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "core/projectsettings.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/panel/hmicompiler.h"
@@ -1877,9 +1878,10 @@ void TestProjectOpening::aFailedUploadGivesTheProjectItsTabBack()
     QCOMPARE(bannerPlainText(f.window.get()),
              QStringLiteral("Geri yükleme yapılamadı; S1 projesi kendi dosyasından yeniden açıldı."));
     // The notice says where the password the copy is kept under is set, and
-    // what it is until the user sets it.
+    // where the default it has until then is shown, never the password itself.
     const QString whereSet = QStringLiteral("Şifre, projenin \"Özellikler\" penceresinde \"Geri yükleme "
-                                            "şifresi\" olarak belirlenir; değiştirilmediyse 9382.");
+                                            "şifresi\" olarak belirlenir; değiştirilmediyse yeni bir projenin "
+                                            "\"Özellikler\" penceresinde yazılı varsayılan şifredir.");
     const auto notice = [card] {
         QTextDocument document;
         document.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
@@ -1894,6 +1896,7 @@ void TestProjectOpening::aFailedUploadGivesTheProjectItsTabBack()
     QVERIFY(!QTest::currentTestFailed());
     QVERIFY(replaceOpenProject(f, card) >= 0);
     QTRY_COMPARE_WITH_TIMEOUT(notice(), QStringLiteral("Geri yükleme şifresi girilmedi! ") + whereSet, 30000);
+    QVERIFY(!notice().contains(ProjectSettings::cl_fDefaultRestorePassword()));
     settleCard(card);
     QTRY_COMPARE(tabsOn(f, path), QList<int>{0});
     QCOMPARE(fileBytes(path), saved);

@@ -502,7 +502,8 @@ void TestDeviceCard::events_data()
     // The notice says where the password the copy is kept under is set.
     QTest::newRow("47 start page") << 47 << false << "" << 0
                                    << "Geri yükleme şifresi yanlış! Şifre, projenin \"Özellikler\" penceresinde "
-                                      "\"Geri yükleme şifresi\" olarak belirlenir; değiştirilmediyse 9382."
+                                      "\"Geri yükleme şifresi\" olarak belirlenir; değiştirilmediyse yeni bir projenin "
+                                      "\"Özellikler\" penceresinde yazılı varsayılan şifredir."
                                    << 1 << 2 << 0 << true << true;
     QTest::newRow("47 editor card") << 47 << true << "" << 0 << none << -1 << 1 << 0 << true << false;
     QTest::newRow("23") << 23 << true << "" << 0 << "PLC RTC Okunamadı!" << 1 << 1 << 0 << true << true;
