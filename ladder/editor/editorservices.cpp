@@ -92,8 +92,9 @@ void _cl_editor::cl_fKomutButonClick(int komindex)
     if (!cl_oAktifLayer)
         return;
     cl_oAktifLayer->cl_fAddCommand(komindex);
-    // The click on the floating palette made it the active window: the
-    // page takes the keys again, as after a command chosen in the list.
+    // The floating palette never asks for the keyboard, but a desktop may
+    // have made it the active window: the page takes the keys again, as
+    // after a command chosen in the list.
     if (!window()->isActiveWindow())
         window()->activateWindow();
     setFocus(Qt::OtherFocusReason);

@@ -57,9 +57,25 @@ _cl_komutpaleti::_cl_komutpaleti(QWidget *parent)
     // the keyboard stays where the user works (the page under it).
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFloating(true);
+    cl_fKeysStayWithThePage();
+    connect(this, &QDockWidget::topLevelChanged, this, &_cl_komutpaleti::cl_fKeysStayWithThePage);
     setFixedWidth(kWidth);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     hide();
+}
+
+void _cl_komutpaleti::cl_fKeysStayWithThePage()
+{
+    // Its buttons are clicked, never typed at: a click on one leaves the
+    // keyboard with the page. A desktop without a window manager hands the
+    // keyboard to whatever window the program asks for on a click, and
+    // nothing would hand it back before the next key; so the palette's
+    // window never asks for it, and none of its buttons takes it.
+    if (isFloating())
+        setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
+    setFocusPolicy(Qt::NoFocus);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->setFocusPolicy(Qt::NoFocus);
 }
 
 void _cl_komutpaleti::cl_fTitleBarYap()
@@ -107,6 +123,7 @@ void _cl_komutpaleti::cl_fButonEkle(const QString &commandKey, const QString &ic
 {
     auto *button = new _cl_toolButon(commandKey, iconPath, commandNumber, description, toolTip, cl_oAciklama,
                                      cl_oCerceve);
+    button->setFocusPolicy(Qt::NoFocus);
     connect(button, &_cl_toolButon::clicked, this, &_cl_komutpaleti::cl_fButonClicked);
     cl_vButonlar.append(button);
 }

@@ -25,7 +25,8 @@ class _cl_toolButon;
 // the user closed it, whatever its name says). Before the user has given it a
 // position it opens in the top right corner of the page view (the bottom
 // right one when the cursor's cell lies there), clear of the cursor and of
-// everything beside the view.
+// everything beside the view. Its window never takes the keyboard: the keys
+// stay with the page while the user clicks its buttons.
 class _cl_komutpaleti : public QDockWidget
 {
     Q_OBJECT
@@ -82,6 +83,7 @@ private:
     void cl_fIlkKonum();
     QWidget *cl_fSayfaGorunumu() const;
     void cl_fTitleBarYap();
+    void cl_fKeysStayWithThePage();
     void cl_fWatchList(QWidget *list);
     void cl_fForgetList();
     void cl_fGeriGel();

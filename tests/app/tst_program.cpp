@@ -12,6 +12,7 @@
 #include "tests/app/recentprojects.h"
 #include "tests/support/sessiondisplay.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/virtualscreen.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -20,7 +21,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
@@ -31,6 +31,7 @@
 
 using namespace lumera;
 using lumera::test::SessionDisplay;
+using lumera::test::VirtualScreen;
 
 namespace {
 
@@ -269,73 +270,6 @@ QByteArray procFile(qint64 id, const char *name)
     QFile file(QStringLiteral("/proc/%1/%2").arg(id).arg(QLatin1String(name)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// An X server of its own for a program the test drives as a user does:
-// clicks and keys go through the X server (xdotool), as a window manager
-// would hand them on.
-class VirtualScreen
-{
-public:
-    ~VirtualScreen()
-    {
-        if (cl_oServer.state() == QProcess::Running) {
-            cl_oServer.terminate();
-            if (!cl_oServer.waitForFinished(30000))
-                cl_oServer.kill();
-        }
-    }
-
-    // Starts the server on a display number nobody uses (it says which, once
-    // it takes connections); false when it does not come up.
-    bool start()
-    {
-        cl_oServer.start(QStringLiteral("Xvfb"),
-                         {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                          QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp")});
-        if (!cl_oServer.waitForStarted(30000))
-            return false;
-        while (!cl_oServer.canReadLine()) {
-            if (cl_oServer.state() != QProcess::Running || !cl_oServer.waitForReadyRead(60000))
-                return false;
-        }
-        cl_vDisplay = QLatin1Char(':') + QString::fromLatin1(cl_oServer.readLine()).trimmed();
-        return true;
-    }
-
-    QString display() const { return cl_vDisplay; }
-
-    // xdotool on this screen; its output, or a null text when it failed.
-    QString xdotool(const QStringList &arguments) const
-    {
-        QProcess tool;
-        tool.setProcessEnvironment(
-            SessionDisplay::inEnvironment(QProcessEnvironment::systemEnvironment(), cl_vDisplay));
-        tool.start(QStringLiteral("xdotool"), arguments);
-        if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-            return QString();
-        // Empty (not null) when the tool said nothing.
-        return QStringLiteral("") + QString::fromUtf8(tool.readAllStandardOutput());
-    }
-
-    // The shown windows of a process, once it shows at least `count`.
-    QStringList windowsOf(qint64 pid, int count) const
-    {
-        QStringList windows;
-        for (int i = 0; i < 1200 && windows.size() < count; ++i) {
-            if (i > 0)
-                QThread::msleep(50);
-            windows = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                               QStringLiteral("--pid"), QString::number(pid)})
-                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        }
-        return windows;
-    }
-
-private:
-    QProcess cl_oServer;
-    QString cl_vDisplay;
-};
 
 // The desktop's session manager (tests/peers/sessionmanager): the programs
 // started with its address take part in its session.
@@ -700,8 +634,7 @@ void TestProgram::endedBySignalItLeavesRecoveryCopies_data()
 void TestProgram::endedBySignalItLeavesRecoveryCopies()
 {
     QFETCH(int, signal);
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    if (!VirtualScreen::available())
         QSKIP("needs Xvfb and xdotool (scripts/install-deps.sh installs them)");
     const QString base = cl_oProjects.path() + QStringLiteral("/Oturum%1/").arg(signal);
     const QString project = base + QStringLiteral("Oturum.zpr");

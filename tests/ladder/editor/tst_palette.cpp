@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <QSpacerItem>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cerrno>
 #include <cstring>
@@ -436,10 +437,11 @@ private slots:
         QVERIFY(!palette->isVisible());
     }
 
-    // The palette is a window of its own: a click on one of its buttons makes
-    // it the active window, as a desktop does. Once the favourite is placed,
-    // the keys go to the page again: an arrow moves the page's cursor, not
-    // the palette's buttons, and a digit places the next favourite there.
+    // The palette is a window of its own that never asks for the keyboard; a
+    // desktop may make it the active window all the same (a window manager's
+    // choice). Once the favourite is placed, the keys go to the page again: an
+    // arrow moves the page's cursor, not the palette's buttons, and a digit
+    // places the next favourite there.
     void afterAFavouriteTheKeysGoToThePage()
     {
         EditorProject project(true, fixturePath(QStringLiteral("ladder/editor/clib_commands.xml")));
@@ -452,8 +454,13 @@ private slots:
         _cl_komutpaleti *palette = editor->cl_oKomutPaleti;
         QVERIFY(palette->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(palette));
+        // The desktop hands it the keyboard, which it does not ask for.
+        QWindow *paletteWindow = palette->windowHandle();
+        QVERIFY(paletteWindow->flags() & Qt::WindowDoesNotAcceptFocus);
+        paletteWindow->setFlag(Qt::WindowDoesNotAcceptFocus, false);
         palette->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(palette));
+        paletteWindow->setFlag(Qt::WindowDoesNotAcceptFocus, true);
 
         _cl_layer *page = editor->cl_oAktifLayer;
         const int before = page->cl_fObjectCount();
