@@ -204,6 +204,9 @@ private:
     void checkStatusPanelStates(const QString &view);
     void checkWhileOpen(const QString &view, const std::function<void()> &open,
                         const std::function<void(QWidget *)> &close, bool coloursOnly = false);
+    // No tab the window shows has the picture of a toolbar button that does
+    // something else: a user takes the one for the other.
+    void picturesOfTheirOwn(const QString &view);
     _cl_onlineForceMenu *forceMenu() const;
     static _cl_DeviceObject *networkController();
 
@@ -660,12 +663,62 @@ void TestLayout::editor()
     clickButton(list->pushButton);
     QTRY_VERIFY(!list->cl_fEntries().isEmpty());
     check(QStringLiteral("editor-find"));
+    picturesOfTheirOwn(QStringLiteral("editor-find"));
 
     clickButton(cl_oEditor->cl_oSayfaButonu->cl_oButon);
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY(cl_oEditor->cl_oProjeAgaci->isVisible());
     check(QStringLiteral("editor-tree"));
+}
+
+void TestLayout::picturesOfTheirOwn(const QString &view)
+{
+    // The pictures as drawn at the toolbar's size.
+    const QSize size(32, 32);
+    const auto pixels = [size](const QIcon &icon) {
+        return icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    QList<QPair<QString, QImage>> toolbar;
+    for (_butonformitem *item : cl_oEditor->cl_oUstPanel->cl_fItems())
+        if (item->cl_oButon && !item->cl_oButon->icon().isNull())
+            toolbar.append({item->cl_oButon->toolTip(), pixels(item->cl_oButon->icon())});
+    QVERIFY(!toolbar.isEmpty());
+    // One drawing, whichever colours it was drawn in for a face (the tabs'
+    // pictures are drawn for dark faces): nearly every pixel drawn in either
+    // is near the other's.
+    const auto same = [](const QImage &a, const QImage &b) {
+        int drawn = 0, near = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                if (qAlpha(p) < 64 && qAlpha(q) < 64)
+                    continue;
+                ++drawn;
+                near += qAbs(qAlpha(p) - qAlpha(q)) < 64 && qAbs(qRed(p) - qRed(q)) < 48 &&
+                        qAbs(qGreen(p) - qGreen(q)) < 48 && qAbs(qBlue(p) - qBlue(q)) < 48;
+            }
+        }
+        return drawn > 0 && near * 100 >= drawn * 95;
+    };
+    QStringList shared;
+    int tabs = 0;
+    for (QTabBar *bar : cl_oWindow->findChildren<QTabBar *>()) {
+        for (int i = 0; bar->isVisible() && i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i) || bar->tabIcon(i).isNull())
+                continue;
+            ++tabs;
+            const QImage picture = pixels(bar->tabIcon(i));
+            for (const auto &[name, image] : qAsConst(toolbar))
+                if (name != bar->tabText(i) && same(image, picture))
+                    shared << QStringLiteral("the tab \"%1\" shows the picture of the button \"%2\"")
+                                  .arg(bar->tabText(i), name);
+        }
+    }
+    QVERIFY(tabs > 0);
+    for (const QString &each : qAsConst(shared))
+        qWarning("%s: %s", qPrintable(view), qPrintable(each));
+    QVERIFY2(shared.isEmpty(), qPrintable(view + QStringLiteral(": tabs with a toolbar button's picture")));
 }
 
 void TestLayout::configuration()

@@ -409,19 +409,32 @@ private:
         return middleColourIn(shown.translated(widget->mapTo(window, QPoint())));
     }
 
-    // The pictures of a tab bar's tabs, each against its tab's face.
+    // The pictures of a tab bar's tabs, each against its tab's face, and the
+    // cross of a tab's close button the style draws there.
     void checkTabPictures(QTabBar *bar)
     {
         const QRect shown = visibleRect(bar);
         for (int i = 0; i < bar->count(); ++i) {
             const QRect tab = bar->tabRect(i);
-            if (!bar->isTabVisible(i) || !bar->isTabEnabled(i) || bar->tabIcon(i).isNull() ||
-                !shown.contains(tab.center()) || !shownAt(bar, tab.center()))
+            if (!bar->isTabVisible(i) || !bar->isTabEnabled(i) || !shown.contains(tab.center()) ||
+                !shownAt(bar, tab.center()))
                 continue;
-            const QImage picture = bar->tabIcon(i).pixmap(bar->iconSize()).toImage();
             const QColor face = middleColourOf(bar, tab);
-            if (face.isValid())
-                checkPicture(bar, bar->tabText(i), picture, face, QStringLiteral("its tab's picture"));
+            if (!face.isValid())
+                continue;
+            if (!bar->tabIcon(i).isNull())
+                checkPicture(bar, bar->tabText(i), bar->tabIcon(i).pixmap(bar->iconSize()).toImage(), face,
+                             QStringLiteral("its tab's picture"));
+            for (const QTabBar::ButtonPosition side : {QTabBar::LeftSide, QTabBar::RightSide}) {
+                auto *close = qobject_cast<QAbstractButton *>(bar->tabButton(i, side));
+                if (!close || !close->isVisible() || !close->icon().isNull() || !close->text().isEmpty())
+                    continue;
+                // What the button draws, on nothing.
+                QImage cross(close->size(), QImage::Format_ARGB32_Premultiplied);
+                cross.fill(Qt::transparent);
+                close->render(&cross, QPoint(), QRegion(), QWidget::DrawChildren);
+                checkPicture(bar, bar->tabText(i), cross, face, QStringLiteral("its tab's close button"));
+            }
         }
     }
 

@@ -23,7 +23,8 @@ namespace lumera::test {
 // it stands, under the mouse, held down, the default button, disabled); a
 // button's picture with a part lost against the button's
 // face (below 3:1, nothing that stands out beside it), and so a tab's
-// picture against its tab and a list entry's against its row; the box of a
+// picture (and the cross of its close button) against its tab and a list
+// entry's against its row; the box of a
 // check box or the circle of a radio button whose edge does not stand out
 // from the panel around it (below 3:1 on a side); a selected entry of a
 // list, tree, table or combo box list, or selected text in a field, hard to
