@@ -76,7 +76,17 @@ QWidget *_cl_editor::cl_fShowCommandKeyboard(_cl_layer *layer, const QRect &geom
     }
     keyboard->cl_fSetClock(cl_vClock);
     keyboard->setStyleSheet(cl_vLayerStyle);
-    keyboard->setGeometry(geometry);
+    // As wide as its widest page needs (a long command name in a long
+    // language reads whole), never wider than the view; what it gains lies
+    // to the left where the view ends on the right.
+    QRect placed = geometry;
+    const int viewWidth = viewport()->width();
+    placed.setWidth(qMin(qMax(geometry.width(), keyboard->cl_fWidthForEveryPage()), viewWidth));
+    if (placed.right() >= viewWidth)
+        placed.moveRight(viewWidth - 1);
+    if (placed.left() < 0)
+        placed.moveLeft(0);
+    keyboard->setGeometry(placed);
     keyboard->show();
     keyboard->raise();
     keyboard->cl_fShowPage(keyboard->cl_fRoot());

@@ -12,7 +12,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPropertyAnimation>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace lumera {
 
@@ -56,6 +59,30 @@ void _cl_pagerm::cl_fSetClock(_cl_editorClock *clock)
     for (_cl_listwidget *list : {cl_oListA, cl_oListB})
         if (list)
             list->cl_fSetClock(clock);
+}
+
+int _cl_pagerm::cl_fWidthForEveryPage()
+{
+    if (!cl_oListA)
+        cl_fMakeLists();
+    // Each page filled into a list made as the pages' lists are, out of
+    // sight; the vertical scroll bar's room is kept whether a page needs it
+    // or not.
+    _cl_listwidget measure(cl_oContent);
+    measure.setIconSize(cl_oListA->iconSize());
+    measure.hide();
+    measure.ensurePolished();
+    int widest = 0;
+    std::function<void(const _cl_pagermItem *)> visit = [&](const _cl_pagermItem *node) {
+        if (node->cl_vChildren.empty())
+            return;
+        cl_fFill(&measure, node, true);
+        widest = qMax(widest, measure.sizeHintForColumn(0));
+        for (const auto &child : node->cl_vChildren)
+            visit(child.second.get());
+    };
+    visit(cl_oRoot.get());
+    return widest + 2 * measure.frameWidth() + measure.verticalScrollBar()->sizeHint().width();
 }
 
 void _cl_pagerm::cl_fMakeLists()

@@ -41,6 +41,9 @@ public:
     void cl_fShowParentPage(_cl_pagermItem *parent);
     // The clock that times typed numbers (not owned); null for the real one.
     void cl_fSetClock(_cl_editorClock *clock);
+    // The width that shows the entries of every page whole, without a
+    // sideways scroll, in the keyboard's style as it is now.
+    int cl_fWidthForEveryPage();
 
     _cl_listwidget *cl_oListA = nullptr;
     _cl_listwidget *cl_oListB = nullptr;

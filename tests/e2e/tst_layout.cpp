@@ -1289,6 +1289,21 @@ void TestLayout::commandKeyboard()
         QTRY_VERIFY(keyboard->cl_oCurrentNode && keyboard->cl_oCurrentNode->cl_vParent);
         QCOMPARE(keyboard->cl_oBackButton->text(), _cl_pagerm::tr("Geri"));
         check(QStringLiteral("command-keyboard-%1").arg(row));
+        // Every command's name reads whole in the keyboard, without a
+        // sideways scroll.
+        list = keyboard->cl_oActiveList;
+        for (int entry = 0; entry < list->count(); ++entry) {
+            const int needed = list->sizeHintForIndex(list->model()->index(entry, 0)).width();
+            const int room = list->viewport()->width() - list->visualItemRect(list->item(entry)).left();
+            QVERIFY2(needed <= room,
+                     qPrintable(QStringLiteral("command-keyboard-%1: \"%2\" needs %3 px, the list shows %4")
+                                    .arg(row)
+                                    .arg(list->item(entry)->text())
+                                    .arg(needed)
+                                    .arg(room)));
+        }
+        QVERIFY2(!list->horizontalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("command-keyboard-%1 scrolls sideways").arg(row)));
         if (QTest::currentTestFailed())
             return;
         QTest::mouseClick(keyboard->cl_oBackButton, Qt::LeftButton);
