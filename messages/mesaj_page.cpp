@@ -97,6 +97,7 @@ void _cl_mesaj_page::cl_fBuildForm()
     ui->radio_database->hide();
     ui->radio_email->setVisible(cl_vEmailOffered);
     ui->settingsmail->setVisible(cl_vEmailOffered);
+    cl_fKeepSettingsRoom();
     ui->radio_telegram->setVisible(cl_vTelegramOffered);
     cl_fUpdateUi();
     if (isVisible() && layout())
@@ -523,12 +524,24 @@ void _cl_mesaj_page::on_settingsmail_clicked()
     dialog->show();
 }
 
+void _cl_mesaj_page::cl_fKeepSettingsRoom()
+{
+    // The mail settings button shows for e-mail only, in the first row of the
+    // kinds' choices: while e-mail is offered its room stays when it hides,
+    // so the choices stay where they are whatever kind is chosen and a second
+    // click lands where the first did.
+    QSizePolicy policy = ui->settingsmail->sizePolicy();
+    policy.setRetainSizeWhenHidden(cl_vEmailOffered);
+    ui->settingsmail->setSizePolicy(policy);
+}
+
 void _cl_mesaj_page::cl_fSetEmailAvailable(bool available)
 {
     cl_vEmailOffered = available;
     if (ui) {
         ui->radio_email->setVisible(available);
         ui->settingsmail->setVisible(available);
+        cl_fKeepSettingsRoom();
     }
     if (!available) {
         if (ui)

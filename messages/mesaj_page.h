@@ -122,6 +122,7 @@ private:
     QString cl_fShownName() const;
     QList<QLineEdit *> cl_fRecipientLines() const;
     void cl_fSetMasks();
+    void cl_fKeepSettingsRoom();
     // The page goes over to another kind of message (channel). The
     // recipients and the subject line belong to the kind they were typed
     // for: those of the kind left are kept aside, and the new kind gets

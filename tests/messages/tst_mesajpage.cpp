@@ -12,6 +12,7 @@
 #include "messages/smtpsetting.h"
 #include "messages/widgetmesaj.h"
 #include "tests/messages/pagefixture.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/testenvironment.h"
 
 #include "ui_mesaj_ana_widget.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -661,6 +663,72 @@ private slots:
         clickRadio(form->radio_telegram);
         QCOMPARE(form->line_konu->text(), QStringLiteral("123456:GizliToken"));
         QCOMPARE(form->line_alici1->text(), QStringLiteral("12345"));
+    }
+
+    void kindChoicesStayWhereTheyAre_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("dark") << QStringLiteral("dark") << false;
+        QTest::newRow("light") << QStringLiteral("light") << false;
+        QTest::newRow("english dark") << QStringLiteral("dark") << true;
+    }
+
+    // The kinds of message, chosen one after another with the mouse: each
+    // choice stays where it was whatever kind is chosen (the fields under
+    // them change, the choices do not), so a second click where a choice was
+    // lands on it again.
+    void kindChoicesStayWhereTheyAre()
+    {
+        QFETCH(QString, theme);
+        QFETCH(bool, english);
+        std::unique_ptr<EnglishInstalled> catalogue;
+        if (english) {
+            catalogue = std::make_unique<EnglishInstalled>();
+            QVERIFY(catalogue->isLoaded());
+        }
+        MessageProject project;
+        // In its side window, which scrolls what is taller than the window.
+        QScrollArea window;
+        window.setStyleSheet(shippedThemeSheet(theme, QStringLiteral("app.css")));
+        window.setWidgetResizable(true);
+        auto *panel = new _cl_mesaj_ana_widget(&project.manager);
+        window.setWidget(panel);
+        window.resize(900, 620);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(panel->ui->pushButton, Qt::LeftButton);
+        QVERIFY(!panel->cl_vPages.isEmpty());
+        _cl_mesaj_page *page = panel->cl_vPages.first();
+        Ui::_cl_mesaj_page *form = page->cl_fUi();
+        const QList<QPair<QRadioButton *, int>> kinds{{form->radio_email, 1},
+                                                       {form->radio_telegram, 4},
+                                                       {form->radio_printer, 3}};
+        // Where each choice stands on the page, and where the user sees it.
+        const auto places = [page, &kinds] {
+            QStringList where;
+            for (const auto &kind : kinds) {
+                const QPoint at = kind.first->mapTo(page, QPoint());
+                where << QStringLiteral("%1 at %2,%3").arg(kind.first->text()).arg(at.x()).arg(at.y());
+            }
+            return where;
+        };
+        QTRY_VERIFY(form->radio_telegram->isVisible() && form->radio_printer->isVisible());
+        const QStringList first = places();
+        QList<QPoint> seen;
+        for (const auto &kind : kinds)
+            seen << kind.first->mapTo(&window, QPoint(8, kind.first->height() / 2));
+        for (const int step : {1, 0, 2, 1, 0, 1, 2, 0}) {
+            // The mouse goes where the user first saw the choice.
+            const auto &[button, channel] = kinds.at(step);
+            QWidget *under = window.childAt(seen.at(step));
+            QCOMPARE(under, static_cast<QWidget *>(button));
+            QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(&window, seen.at(step)));
+            QCOMPARE(page->cl_vChannel, channel);
+            QVERIFY(button->isChecked());
+            QCoreApplication::processEvents();
+            QCOMPARE(places(), first);
+        }
     }
 
     void recipientsAreTakenOver_data()
