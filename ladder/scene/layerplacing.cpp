@@ -4,6 +4,7 @@
 #include "core/commanddef.h"
 #include "core/commandindex.h"
 #include "core/commandlibrary.h"
+#include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "core/objeproperties.h"
 #include "ladder/scene/clearplace.h"
@@ -88,10 +89,20 @@ bool _cl_layer::cl_fFindFreeCellAtCursor()
         const QPointF at = cl_vCursor->pos();
         if (at.x() + column > sceneRect().width())
             return false;
+        // A cell is taken by a command that stands in it (one just placed
+        // there, say): the next command goes right of it. A taller box of the
+        // rung above that only reaches into the cell does not take it: the
+        // command lands where the cursor shows when it fits beside that box,
+        // and is refused with the reason when it does not.
         const QRectF cell(at + QPointF(5, 5), QSizeF(column - 10, row - 10));
+        const QPointF grid = _cl_globalEnv::cl_fLadderGridPoint(at);
         bool taken = false;
-        for (const QGraphicsItem *item : items(cell, Qt::IntersectsItemShape, Qt::AscendingOrder))
-            taken = taken || item->type() == _cl_object::Type;
+        for (const QGraphicsItem *item : items(cell, Qt::IntersectsItemShape, Qt::AscendingOrder)) {
+            if (item->type() != _cl_object::Type)
+                continue;
+            const QPointF own = static_cast<const _cl_object *>(item)->cl_fOwnCell();
+            taken = taken || (std::fabs(own.x() - grid.x()) < 1e-6 && std::fabs(own.y() - grid.y()) < 1e-6);
+        }
         if (!taken)
             return true;
         cl_vCursor->setPos(at.x() + column, at.y());

@@ -131,6 +131,11 @@ QRectF _cl_object::cl_fPictureRect() const
     return QRectF(pos(), QSizeF(cl_fPictureWidth(), cl_fPictureHeight()));
 }
 
+QPointF _cl_object::cl_fOwnCell() const
+{
+    return _cl_globalEnv::cl_fLadderGridPoint(pos() - QPointF(0, cl_vCommandDef->cl_vPictureYOffset));
+}
+
 QRectF _cl_object::boundingRect() const
 {
     if (cl_vProperties) {

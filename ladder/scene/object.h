@@ -65,6 +65,9 @@ public:
     QPointF cl_fInputPoint() const;
     QPointF cl_fOutputPoint() const;
     QRectF cl_fPictureRect() const;
+    // The grid cell a command of a ladder page stands in (its top left): its
+    // picture may reach below it, into the next rung's cell.
+    QPointF cl_fOwnCell() const;
     double cl_fPictureWidth() const;
     double cl_fPictureHeight() const;
 

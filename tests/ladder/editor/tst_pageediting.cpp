@@ -1,8 +1,10 @@
-// Web and panel pages in the editor window, on the shipped command library:
-// the sixteen buttons that line up, spread and stack the selected objects;
-// the property grid that follows the mouse's selection and whose edits change
-// the object or the page; resizing an object by its handle in the editor's
-// view; and the devices and server the web configuration pages describe.
+// Pages in the editor window, on the shipped command library: on web and
+// panel pages the sixteen buttons that line up, spread and stack the selected
+// objects; the property grid that follows the mouse's selection and whose
+// edits change the object or the page; resizing an object by its handle in
+// the editor's view; the devices and server the web configuration pages
+// describe; and on a ladder page, where a command typed at the cursor lands
+// beside the tall boxes of the rung above.
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
@@ -11,6 +13,7 @@
 #include "ladder/editor/editor.h"
 #include "ladder/editor/editorbuton.h"
 #include "ladder/editor/projeogesi.h"
+#include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "tables/grid/lmd_grid.h"
@@ -177,6 +180,8 @@ private slots:
     void userResizesAnObjectByItsHandle();
     void devicesOfTheConfigurationPages();
     void twoNewDeviceCardsStandApart();
+    void aTypedCommandLandsWhereTheCursorShows_data();
+    void aTypedCommandLandsWhereTheCursorShows();
 };
 
 void TestPageEditing::initTestCase()
@@ -571,3 +576,101 @@ void TestPageEditing::twoNewDeviceCardsStandApart()
 
 LUMERA_TEST_MAIN(TestPageEditing)
 #include "tst_pageediting.moc"
+
+void TestPageEditing::aTypedCommandLandsWhereTheCursorShows_data()
+{
+    QTest::addColumn<QString>("rungAbove"); // the first rung's commands, column by column ("-": none)
+    QTest::addColumn<QString>("rungBelow"); // the second rung's
+    QTest::addColumn<int>("column");        // the second rung's cell the user clicks
+    QTest::addColumn<QString>("typed");     // a command's short name
+    QTest::addColumn<int>("landsIn");       // the column it lands in; -1: refused, with the reason
+    QTest::newRow("a pulse timer beside a counter's box above") << "NO CTU" << "NO" << 1 << "zd" << 1;
+    QTest::newRow("a contact under a scaling's box") << "SCALE LIMIT" << "-" << 0 << "na" << -1;
+    QTest::newRow("a contact where a limit's box above reaches") << "SCALE LIMIT" << "-" << 1 << "na" << -1;
+    QTest::newRow("a contact beside a scaling's box above") << "SCALE" << "-" << 1 << "na" << 1;
+    QTest::newRow("a contact on the contact just placed goes right of it") << "-" << "NO" << 0 << "na" << 1;
+    QTest::newRow("a counter past two contacts") << "-" << "NO NO" << 0 << "sy" << 2;
+}
+
+// The user clicks a cell of the second rung and types a command's short
+// name. The command lands where the cursor shows, beside what reaches into
+// the cell from the rung above; on a command already standing there it goes
+// right of it (and the cursor with it); where the box above takes the room
+// it needs, it is refused with the reason. Return then opens the pop-up of
+// its first operand beside it, over none of the rung's other commands.
+void TestPageEditing::aTypedCommandLandsWhereTheCursorShows()
+{
+    QFETCH(QString, rungAbove);
+    QFETCH(QString, rungBelow);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(int, landsIn);
+    EditorProject project;
+    // A controller with timers, counters and the scaling commands, whose
+    // groups its configuration enables.
+    project.cl_vOperands->cl_vEnabledTags << QStringLiteral("Timer1") << QStringLiteral("Counter")
+                                          << QStringLiteral("Mat2");
+    _cl_editor *editor = project.cl_vEditor;
+    QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Basamak.zpr"))));
+    editor->cl_fKomutKutusuYap();
+    // About the page view a window of 1024×700 leaves.
+    QWidget *area = editor->cl_fContentArea();
+    area->resize(560, 620);
+    area->show();
+    area->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(area));
+    _cl_layer *page = editor->cl_oAktifLayer;
+    QVERIFY(page);
+    const QHash<QString, int> commands{{QStringLiteral("NO"), 0},
+                                       {QStringLiteral("CTU"), 27},
+                                       {QStringLiteral("SCALE"), 100},
+                                       {QStringLiteral("LIMIT"), 103}};
+    const auto cell = [](int rung, int col) {
+        return QPointF(_cl_layer::cl_cFirstColumnX + 90 * col, 50 + 110 * rung);
+    };
+    QList<_cl_object *> others;
+    for (int rung = 0; rung < 2; ++rung) {
+        const QStringList names = (rung == 0 ? rungAbove : rungBelow).split(QLatin1Char(' '));
+        for (int col = 0; col < names.size(); ++col) {
+            if (names.at(col) == QLatin1String("-"))
+                continue;
+            page->cl_vCursor->setPos(cell(rung, col));
+            page->cl_fAddCommand(commands.value(names.at(col)));
+            QVERIFY2(page->cl_vCursor->cl_vCurrentObject, qPrintable(names.at(col)));
+            others << page->cl_vCursor->cl_vCurrentObject;
+        }
+    }
+    QCOMPARE(project.cl_vWarnings.size(), 0);
+    const int before = page->cl_fObjectCount();
+
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      editor->mapFromScene(cell(1, column) + QPointF(45, 55)));
+    QCOMPARE(page->cl_vCursor->pos(), cell(1, column));
+    QTest::keyClicks(editor, typed);
+    if (landsIn < 0) {
+        QCOMPARE(page->cl_fObjectCount(), before);
+        QVERIFY(project.warned(QStringLiteral("Komut bu alana sığmıyor!")));
+        QCOMPARE(page->cl_vCursor->pos(), cell(1, column));
+        return;
+    }
+    QCOMPARE(project.cl_vWarnings.size(), 0);
+    QCOMPARE(page->cl_fObjectCount(), before + 1);
+    _cl_object *placed = page->cl_vCursor->cl_vCurrentObject;
+    QVERIFY(placed && !others.contains(placed));
+    QCOMPARE(placed->cl_fOwnCell(), cell(1, landsIn));
+    QCOMPARE(page->cl_vCursor->pos(), cell(1, landsIn));
+
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(page->cl_vAdresForm && page->cl_vAdresForm->isVisible());
+    QCOMPARE(page->cl_vEditObject, placed->cl_vItemNo);
+    const auto inView = [editor](const _cl_object *object) {
+        return editor->mapFromScene(object->mapToScene(object->cl_fPictureRect().translated(-object->pos())))
+            .boundingRect();
+    };
+    const QRect form = page->cl_vAdresForm->geometry();
+    const QRect command = inView(placed);
+    QVERIFY2(form.adjusted(-12, -12, 12, 12).intersects(command), "beside the command it edits");
+    for (const _cl_object *other : qAsConst(others))
+        QVERIFY2(!form.intersects(inView(other)), "over another command");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+}
