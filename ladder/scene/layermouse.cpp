@@ -42,7 +42,9 @@ void _cl_layer::mousePressEvent(QGraphicsSceneMouseEvent *event)
         if (QGraphicsView *view = cl_fFirstView())
             view->setDragMode(QGraphicsView::RubberBandDrag);
         _cl_object *object = cl_fObjectAt(event->scenePos());
-        if (!object)
+        // A press into the force menu itself (its value field) keeps it.
+        if (!object && !(cl_vForceMenuProxy->isVisible() &&
+                         cl_vForceMenuProxy->sceneBoundingRect().contains(event->scenePos())))
             cl_vForceMenuProxy->hide();
         if (object && object->cl_vPortHover != 0) {
             if (cl_vConnectStep) {
@@ -66,6 +68,8 @@ void _cl_layer::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void _cl_layer::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
+    if (event->buttons() == Qt::NoButton)
+        cl_vForceMenuProxy->cl_fPointerAt(event->scenePos());
     if (cl_vAnimationCount != 0)
         return;
     QGraphicsView *view = cl_fFirstView();

@@ -105,12 +105,20 @@ void _cl_layer::cl_fOperandDataClicked(int objeindex, int propindex)
         return;
     const _cl_commandOperandDef &def = object->cl_vCommandDef->cl_vOperandDefs.at(propindex);
     const QPointF at = object->pos() + QPointF(def.cl_vX, def.cl_vY + def.cl_vDirection);
+
+    const bool again =
+        cl_vForceMenuProxy->isVisible() && cl_vEditObject == objeindex && cl_vEditSlot == propindex;
     cl_vEditObject = objeindex;
     cl_vEditSlot = propindex;
 
     const _cl_operandDataDeger *operand = object->cl_fOperand(propindex);
     if (!operand || operand->cl_vDisabled)
         return;
+    // Over the same operand again while a value is typed into it: the typing
+    // goes on.
+    if (again && cl_vForceMenuProxy->cl_vKeepOpen)
+        return;
+    cl_vForceMenuProxy->cl_fOpenedOver(object->cl_fValueBox(propindex).translated(object->pos()));
     cl_vForceMenuProxy->setPos(at);
     cl_vForceMenuProxy->show();
     cl_vForceMenuProxy->setZValue(kForceMenuZ);
@@ -150,6 +158,9 @@ void _cl_layer::cl_fOnlineFrameHide(QString deger, bool hidepanel)
                 _cl_refusedMark::cl_fClear(field);
                 if (field->isVisible())
                     field->setText(stored);
+                // Written: the menu goes once the pointer leaves it, and the
+                // value shows.
+                cl_vForceMenuProxy->cl_vKeepOpen = false;
             } else {
                 _cl_refusedMark::cl_fMark(field, reason);
             }

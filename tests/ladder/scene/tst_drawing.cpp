@@ -87,6 +87,8 @@ private slots:
     void hoveringAValueBoxInLinkModeReportsIt();
     void theWholeValueBoxOpensTheMenu_data();
     void theWholeValueBoxOpensTheMenu();
+    void theMenuGoesWhenThePointerLeaves_data();
+    void theMenuGoesWhenThePointerLeaves();
     void theRedFrameSaysWhatIsWrong();
 
 private:
@@ -614,6 +616,89 @@ void TestDrawing::theWholeValueBoxOpensTheMenu()
     host()->cl_vLinkModu = 0;
     const QRectF picture(-5, -5, contact->cl_fPictureWidth() + 10, contact->cl_fPictureHeight() + 10);
     QCOMPARE(contact->shape().contains(at - contact->pos()), picture.contains(at - contact->pos()));
+}
+
+void TestDrawing::theMenuGoesWhenThePointerLeaves_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("systemName");
+    QTest::addColumn<bool>("overTheMenu");     // the pointer goes over the menu before it leaves
+    QTest::addColumn<bool>("typedElsewhere"); // a value was typed into another operand's menu before
+    QTest::newRow("force buttons, the pointer off at once") << "Bit" << "mem->IP[2]" << false << false;
+    QTest::newRow("force buttons, the pointer off over the menu") << "Bit" << "mem->IP[2]" << true << false;
+    QTest::newRow("force buttons after a value typed elsewhere") << "Bit" << "mem->IP[2]" << true << true;
+    QTest::newRow("set and reset after a value typed elsewhere") << "Bit" << "mem->QP[0]" << false << true;
+    QTest::newRow("a value field, the pointer off") << "Word" << "" << true << false;
+}
+
+// The force menu is a hover menu: it opens as the pointer comes onto an
+// operand's value and goes once the pointer is off both the menu and that
+// value, whether or not it was ever on the menu itself and whatever was typed
+// into another operand's menu before; the value shows again. While a value
+// is typed into its field it stays, and once the value is written it goes
+// with the pointer too.
+void TestDrawing::theMenuGoesWhenThePointerLeaves()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, systemName);
+    QFETCH(bool, overTheMenu);
+    QFETCH(bool, typedElsewhere);
+    PageView view(*cl_vLayer);
+    _cl_object *contact = place(0, QPointF(121.2, 160));
+    _cl_operandDataDeger *record = operand(QStringLiteral("Point"), type, systemName);
+    record->cl_vLiveValue = QStringLiteral("1");
+    contact->cl_fSetOperand(0, record);
+    _cl_object *setting = place(30, QPointF(301.2, 160));
+    _cl_operandDataDeger *level = operand(QStringLiteral("Level"), QStringLiteral("Word"));
+    level->cl_vLiveValue = QStringLiteral("7");
+    setting->cl_fSetOperand(0, level);
+    cl_vLayer->cl_fSetValueBoxesActive(true);
+    host()->cl_vLinkModu = 2;
+    _forcemenu *proxy = cl_vLayer->cl_vForceMenuProxy;
+    _cl_onlineForceMenu *menu = cl_vLayer->cl_vForceMenu;
+    const QPointF away(520, 500);
+
+    if (typedElsewhere) {
+        // The other operand's value field clicked into and typed at, then left
+        // with Escape.
+        view.hover(setting->pos() + setting->cl_fValueBox(0).center());
+        QVERIFY(proxy->isVisible() && menu->cl_oValueFrame->isVisible());
+        view.click(proxy->sceneBoundingRect().topLeft() + QPointF(10, proxy->size().height() / 2));
+        QVERIFY(proxy->isVisible());
+        QTest::keyClicks(menu->cl_oValueEdit, QStringLiteral("4"));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QVERIFY(!proxy->isVisible());
+        view.hover(away);
+    }
+
+    const QPointF value = contact->pos() + contact->cl_fValueBox(0).center();
+    view.hover(value);
+    QVERIFY(proxy->isVisible());
+    QVERIFY(proxy->sceneBoundingRect().intersects(contact->cl_fValueBox(0).translated(contact->pos())));
+    if (overTheMenu) {
+        view.hover(proxy->sceneBoundingRect().center());
+        QVERIFY(proxy->isVisible());
+    }
+    view.hover(away);
+    QVERIFY2(!proxy->isVisible(), "the menu stays over the value after the pointer left");
+
+    if (type != QLatin1String("Word"))
+        return;
+    // Typed into: it stays while the pointer is away; written with Return, it
+    // goes with the pointer.
+    view.hover(value);
+    QVERIFY(proxy->isVisible());
+    view.click(proxy->sceneBoundingRect().topLeft() + QPointF(10, proxy->size().height() / 2));
+    menu->cl_oValueEdit->selectAll();
+    QTest::keyClicks(menu->cl_oValueEdit, QStringLiteral("25"));
+    view.hover(away);
+    QVERIFY2(proxy->isVisible(), "the menu went while a value was typed into it");
+    QCOMPARE(menu->cl_oValueEdit->text(), QStringLiteral("25"));
+    QTest::keyClick(menu->cl_oValueEdit, Qt::Key_Return);
+    QCOMPARE(record->cl_vWriteValue, QStringLiteral("25"));
+    QVERIFY(proxy->isVisible());
+    view.hover(away + QPointF(5, 5));
+    QVERIFY(!proxy->isVisible());
 }
 
 void TestDrawing::theRedFrameSaysWhatIsWrong()
