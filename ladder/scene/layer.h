@@ -527,8 +527,11 @@ private:
     // Where a new object of a web or panel page goes: the drop point when no
     // other object stands there or within a small gap, else the first such
     // free place right of it or below, so two new objects never cover each
-    // other.
-    QPointF cl_fFreePagePlace(const _cl_object *object) const;
+    // other; in the part of the page in sight (scene coordinates) first.
+    QPointF cl_fFreePagePlace(const _cl_object *object, const QRectF &inSight) const;
+    // The part of the page the first view shows (scene coordinates); empty
+    // without a shown view.
+    QRectF cl_fPartInSight() const;
     // The page tells its objects what it and the editor announce by calling
     // them, one connection per page instead of several per object; the
     // signals are still emitted for anyone else listening.

@@ -129,7 +129,7 @@ void _cl_layer::cl_fAddCommand(int commandIndex)
         return;
     // Its size is known once it is made.
     if (cl_fIsPageLayer())
-        object->cl_fSetRecordedPos(cl_fFreePagePlace(object));
+        object->cl_fSetRecordedPos(cl_fFreePagePlace(object, cl_fPartInSight()));
 
     cl_vPlacementOk = true;
     object->cl_fSuAnkiPozMusaitmiCheckEt();
@@ -151,56 +151,93 @@ void _cl_layer::cl_fAddCommand(int commandIndex)
     cl_fConnectToRail(itemNo, true);
     cl_fEndMacro();
     cl_vCursor->cl_vCurrentObject = cl_fObject(itemNo);
+    // On a page the new object is the one the user goes on with: selected
+    // (its settings in the property grid) and in sight.
+    if (cl_fIsPageLayer()) {
+        if (_cl_object *placed = cl_fObject(itemNo)) {
+            clearSelection();
+            placed->setSelected(true);
+            if (QGraphicsView *view = cl_fFirstView())
+                view->ensureVisible(placed);
+        }
+    }
 }
 
-QPointF _cl_layer::cl_fFreePagePlace(const _cl_object *object) const
+QRectF _cl_layer::cl_fPartInSight() const
+{
+    const QGraphicsView *view = cl_fFirstView();
+    if (!view || !view->isVisible())
+        return QRectF();
+    return view->mapToScene(view->viewport()->rect()).boundingRect();
+}
+
+QPointF _cl_layer::cl_fFreePagePlace(const _cl_object *object, const QRectF &inSight) const
 {
     // Places are tried row by row from the drop point: the drop point and
     // the points a gap right of and below every other object, so a new
     // object lines up beside the last one where the row has room. A place
-    // is free when no other object comes nearer than the gap.
+    // is free when no other object comes nearer than the gap. The part of
+    // the page the view shows comes first, from its top left, so the user
+    // sees the new object; then the rest of the page.
     const QSizeF size = pageObjectSize(object);
     const QRectF area = object->cl_fIsPanelObject() ? cl_cPanelScreen : sceneRect();
     QVector<QRectF> taken;
-    QVector<double> columns{kPageLayerDrop.x()};
-    QVector<double> rows{kPageLayerDrop.y()};
     for (const _cl_object *other : cl_vObjects) {
         if (!other || other == object || !other->cl_fIsPageObject())
             continue;
         // What stands beside the area (a panel's function keys) takes no
         // place on it.
         const QRectF rect(other->pos(), pageObjectSize(other));
-        if (!rect.intersects(area))
-            continue;
-        taken.append(rect);
-        if (rect.right() + kPageObjectGap > kPageLayerDrop.x())
-            columns.append(rect.right() + kPageObjectGap);
-        if (rect.bottom() + kPageObjectGap > kPageLayerDrop.y())
-            rows.append(rect.bottom() + kPageObjectGap);
+        if (rect.intersects(area))
+            taken.append(rect);
     }
-    std::sort(columns.begin(), columns.end());
-    std::sort(rows.begin(), rows.end());
-    for (const double y : qAsConst(rows)) {
-        if (y + size.height() > area.bottom())
-            break;
-        QVector<QRectF> inRow;
+    const auto freeIn = [&](const QRectF &room, const QPointF &drop, QPointF *found) {
+        QVector<double> columns{drop.x()};
+        QVector<double> rows{drop.y()};
         for (const QRectF &rect : qAsConst(taken)) {
-            if (rect.bottom() > y - kPageObjectGap && rect.top() < y + size.height() + kPageObjectGap)
-                inRow.append(rect);
+            if (rect.right() + kPageObjectGap > drop.x())
+                columns.append(rect.right() + kPageObjectGap);
+            if (rect.bottom() + kPageObjectGap > drop.y())
+                rows.append(rect.bottom() + kPageObjectGap);
         }
-        for (const double x : qAsConst(columns)) {
-            const QRectF place(QPointF(x, y), size);
-            if (place.right() > area.right())
+        std::sort(columns.begin(), columns.end());
+        std::sort(rows.begin(), rows.end());
+        for (const double y : qAsConst(rows)) {
+            if (y + size.height() > room.bottom())
                 break;
-            const QRectF room =
-                place.adjusted(-kPageObjectGap, -kPageObjectGap, kPageObjectGap, kPageObjectGap);
-            if (std::none_of(inRow.cbegin(), inRow.cend(),
-                             [&room](const QRectF &rect) { return rect.intersects(room); }))
-                return place.topLeft();
+            QVector<QRectF> inRow;
+            for (const QRectF &rect : qAsConst(taken)) {
+                if (rect.bottom() > y - kPageObjectGap && rect.top() < y + size.height() + kPageObjectGap)
+                    inRow.append(rect);
+            }
+            for (const double x : qAsConst(columns)) {
+                const QRectF place(QPointF(x, y), size);
+                if (place.right() > room.right())
+                    break;
+                const QRectF margin =
+                    place.adjusted(-kPageObjectGap, -kPageObjectGap, kPageObjectGap, kPageObjectGap);
+                if (std::none_of(inRow.cbegin(), inRow.cend(),
+                                 [&margin](const QRectF &rect) { return rect.intersects(margin); })) {
+                    *found = place.topLeft();
+                    return true;
+                }
+            }
         }
-    }
-    // No free place of the object's size left on the page: the drop point.
-    return kPageLayerDrop;
+        return false;
+    };
+    QPointF found;
+    const QRectF shown = inSight & area;
+    // In sight: from the drop point when the view shows it, else from the
+    // top left of what it shows.
+    const QPointF dropInSight(qMax(kPageLayerDrop.x(), shown.left() + kPageObjectGap),
+                              qMax(kPageLayerDrop.y(), shown.top() + kPageObjectGap));
+    if (!shown.isEmpty() && freeIn(shown, dropInSight, &found))
+        return found;
+    if (freeIn(area, kPageLayerDrop, &found))
+        return found;
+    // No free place of the object's size left on the page: where the user
+    // looks, over the others.
+    return shown.isEmpty() ? kPageLayerDrop : dropInSight;
 }
 
 bool _cl_layer::cl_fAskContactDirection(int connectorNumber, int itemNumber)

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -182,6 +183,8 @@ private slots:
     void twoNewDeviceCardsStandApart();
     void aTypedCommandLandsWhereTheCursorShows_data();
     void aTypedCommandLandsWhereTheCursorShows();
+    void everyKindOfTheWebPalettePlacesInSight_data();
+    void everyKindOfTheWebPalettePlacesInSight();
 };
 
 void TestPageEditing::initTestCase()
@@ -673,4 +676,100 @@ void TestPageEditing::aTypedCommandLandsWhereTheCursorShows()
     for (const _cl_object *other : qAsConst(others))
         QVERIFY2(!form.intersects(inView(other)), "over another command");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+}
+
+void TestPageEditing::everyKindOfTheWebPalettePlacesInSight_data()
+{
+    QTest::addColumn<int>("command");
+    const QList<QPair<const char *, int>> kinds{
+        {"Dikdörtgen", 230},     {"Elips", 231},          {"Düzgün çokgen", 232},      {"Çizgi", 233},
+        {"Yuvarlak gösterge", 234}, {"Sabit yazı", 235},  {"Sayı gösterge", 236},      {"Çubuk gösterge", 237},
+        {"Sayfa butonu", 238},   {"Resim", 239},          {"Sayı girişi", 240},        {"Değere göre resim", 242},
+        {"Resimli buton", 243},  {"Döner düğme", 244},    {"Sürgü", 245},              {"Grafik", 247},
+        {"Mesaj kutusu", 248}};
+    for (const auto &kind : kinds)
+        QTest::newRow(kind.first) << kind.second;
+}
+
+// The web page's palette (the command list's web objects), every kind of it
+// clicked as a user does, on a page already well filled and scrolled to its
+// right-hand part in a window of 1024×700: the new object stands in the part
+// of the page in sight, clear of the others, selected with its settings in
+// the property grid, where the user clicks it next.
+void TestPageEditing::everyKindOfTheWebPalettePlacesInSight()
+{
+    QFETCH(int, command);
+    Shown shown;
+    shown.area->resize(560, 620);
+    _cl_layer *page = shown.page(2, 0);
+    QVERIFY(page);
+    QCOMPARE(shown.editor->cl_oAktifLayer, page);
+    // The palette shows every kind the table names.
+    QList<int> offered;
+    _cl_EditorButon *button = nullptr;
+    for (_cl_EditorButon *each : qAsConst(shown.editor->cl_vKomutButonlari)) {
+        if (each->cl_vKomutTipi != QLatin1String("SCADA"))
+            continue;
+        offered << each->cl_vKomutIndex;
+        if (each->cl_vKomutIndex == command)
+            button = each;
+    }
+    QCOMPARE(offered.size(), 17);
+    QVERIFY(button);
+    // Well filled: rows of objects over its upper half, with no room
+    // between them.
+    QList<_cl_object *> others;
+    for (int y = 10; y < 300; y += 80)
+        for (int x = 10; x < 800; x += 160)
+            others << shown.place(page, kRectangle, QRectF(x, y, 140, 60));
+    QScrollBar *sideways = shown.editor->horizontalScrollBar();
+    QVERIFY(sideways->maximum() > 0);
+    sideways->setValue(sideways->maximum());
+    QCoreApplication::processEvents();
+    const QRect view = shown.editor->viewport()->rect();
+
+    // The command list beside the page, its section of web objects chosen
+    // in its list, the kind clicked.
+    QWidget palette;
+    auto *column = new QVBoxLayout(&palette);
+    column->addWidget(shown.editor->cl_oKomutKutusu);
+    palette.resize(330, 620);
+    palette.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&palette));
+    QListWidget *sections = shown.editor->cl_oBolumSecici;
+    const QList<QListWidgetItem *> web = sections->findItems(QStringLiteral("SCADA nesneleri"), Qt::MatchExactly);
+    QCOMPARE(web.size(), 1);
+    sections->scrollToItem(web.first());
+    QTest::mouseClick(sections->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      sections->visualItemRect(web.first()).center());
+    QTRY_VERIFY(button->isVisible());
+    const int before = page->cl_fObjectCount();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(page->cl_fObjectCount(), before + 1);
+    QCOMPARE(shown.project.cl_vWarnings.size(), 0);
+    _cl_object *placed = nullptr;
+    for (int i = 0; i < _cl_layer::cl_cTableSize; ++i)
+        if (_cl_object *object = page->cl_fObject(i))
+            if (!others.contains(object))
+                placed = object;
+    QVERIFY(placed);
+    QCOMPARE(placed->cl_vCommandIndex, command);
+    const QRectF picture(placed->pos(), placed->cl_vProperties->cl_fSize());
+    const QRect shownAt = shown.editor->mapFromScene(picture).boundingRect();
+    QVERIFY2(view.contains(shownAt), qPrintable(QStringLiteral("placed at %1,%2, out of sight")
+                                                     .arg(placed->pos().x())
+                                                     .arg(placed->pos().y())));
+    for (const _cl_object *other : qAsConst(others))
+        QVERIFY(!QRectF(other->pos(), other->cl_vProperties->cl_fSize()).intersects(picture));
+    QVERIFY(placed->isSelected());
+    QCOMPARE(shown.editor->cl_fPropertyGrid()->cl_fObject(), placed->cl_vProperties);
+    // Where the user sees it, they click it.
+    QPointF onIt;
+    for (double x = picture.left() + 1; x < picture.right() && onIt.isNull(); x += 2)
+        if (placed->contains(placed->mapFromScene(QPointF(x, picture.center().y()))))
+            onIt = QPointF(x, picture.center().y());
+    QVERIFY(!onIt.isNull());
+    shown.click(onIt);
+    QVERIFY(placed->isSelected());
+    QCOMPARE(page->selectedItems().size(), 1);
 }
