@@ -313,7 +313,10 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         break;
     case RadialGauge:
     case LinearGauge:
-        drawPicture(painter, r, pictureOf(bag, QStringLiteral("Dosya_Pathimaj")));
+        // A kind drawn only by its picture shows where it stands before
+        // the user gives it one: a new one has none.
+        if (!drawPicture(painter, r, pictureOf(bag, QStringLiteral("Dosya_Pathimaj"))))
+            drawPlaceholder(painter, r);
         break;
     case StaticText:
         drawCentred(painter, r, paintedTextOf(bag, QStringLiteral("Yazı_text")), font, textColour, &cut);
@@ -364,10 +367,9 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         break;
     }
     case ValueImage:
-        if (paintedTextOf(bag, QStringLiteral("Dosya_0 imajı")).isEmpty())
+        if (paintedTextOf(bag, QStringLiteral("Dosya_0 imajı")).isEmpty() ||
+            !drawPicture(painter, r, pictureOf(bag, QStringLiteral("Dosya_0 imajı"))))
             drawPlaceholder(painter, r);
-        else
-            drawPicture(painter, r, pictureOf(bag, QStringLiteral("Dosya_0 imajı")));
         break;
     case ImageButton: {
         if (!drawPicture(painter, r, pictureOf(bag, QStringLiteral("Dosya_0 imajı"))))
@@ -403,9 +405,10 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         // The library keeps the direction in Turkish in every language.
         const QString direction = paintedTextOf(bag, QStringLiteral("Görünüm_doğrultu"));
         const bool across = direction == QLatin1String("Yatay") || direction == tr("Yatay");
-        drawPicture(painter, r,
-                    pictureOf(bag, across ? QStringLiteral("Dosya_Pathimaj_yatay")
-                                          : QStringLiteral("Dosya_Pathimaj_dusey")));
+        if (!drawPicture(painter, r,
+                         pictureOf(bag, across ? QStringLiteral("Dosya_Pathimaj_yatay")
+                                               : QStringLiteral("Dosya_Pathimaj_dusey"))))
+            drawPlaceholder(painter, r);
         break;
     }
     case Graph: {

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QUndoStack>
@@ -763,6 +764,21 @@ void TestPageEditing::everyKindOfTheWebPalettePlacesInSight()
         QVERIFY(!QRectF(other->pos(), other->cl_vProperties->cl_fSize()).intersects(picture));
     QVERIFY(placed->isSelected());
     QCOMPARE(shown.editor->cl_fPropertyGrid()->cl_fObject(), placed->cl_vProperties);
+    // It shows on the page, not selected and before it is given a picture
+    // or a value: its place drawn with it differs from its place without it.
+    page->clearSelection();
+    const auto drawn = [page, &picture]() {
+        QImage image(picture.size().toSize() + QSize(2, 2), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        page->render(&painter, QRectF(image.rect()), picture.adjusted(-1, -1, 1, 1));
+        return image;
+    };
+    const QImage with = drawn();
+    placed->setVisible(false);
+    const QImage without = drawn();
+    placed->setVisible(true);
+    QVERIFY2(with != without, "the new object draws nothing");
     // Where the user sees it, they click it.
     QPointF onIt;
     for (double x = picture.left() + 1; x < picture.right() && onIt.isNull(); x += 2)
