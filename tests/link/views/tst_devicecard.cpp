@@ -35,7 +35,9 @@ const QString formsAddress = QStringLiteral("127.0.0.40");
 const QString driveAddress = QStringLiteral("127.0.0.41");
 // Controllers of the firmware and package tests of their own.
 const QString firmwareAddress = QStringLiteral("127.0.0.46");
-const QString packageAddress = QStringLiteral("127.0.0.47");
+// An address no other test executable binds: ctest runs them side by side in
+// one network namespace.
+const QString packageAddress = QStringLiteral("127.0.0.57");
 // Controllers of the password, stop and package firmware tests.
 const QString passwordAddress = QStringLiteral("127.0.0.148");
 const QString stoppedAddress = QStringLiteral("127.0.0.149");
