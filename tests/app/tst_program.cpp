@@ -10,6 +10,7 @@
 #include "platform/sharedmemory.h"
 #include "platform/singleinstancesegment.h"
 #include "tests/app/recentprojects.h"
+#include "tests/support/projectformat.h"
 #include "tests/support/sessiondisplay.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/virtualscreen.h"
@@ -31,6 +32,7 @@
 
 using namespace lumera;
 using lumera::test::SessionDisplay;
+using lumera::test::withFormat;
 using lumera::test::VirtualScreen;
 
 namespace {
@@ -326,18 +328,6 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// The project file with another format version at its start and its checksum
-// trailer (int32 16, then the MD5 of everything before it) made again.
-QByteArray withFormat(const QByteArray &project, qint32 version)
-{
-    QByteArray body = project.left(project.size() - 20);
-    qToBigEndian(version, body.data());
-    const QByteArray digest = QCryptographicHash::hash(body, QCryptographicHash::Md5);
-    char length[4];
-    qToBigEndian(qint32(digest.size()), length);
-    return body + QByteArray(length, 4) + digest;
 }
 
 // The pages of a project and the number of objects on each, as the

@@ -41,6 +41,7 @@
 #include "tests/support/editorpages.h"
 #include "tests/support/firstpaintwatcher.h"
 #include "tests/support/fullfilesystem.h"
+#include "tests/support/projectformat.h"
 #include "tests/support/heldlock.h"
 #include "tests/support/messageboxuser.h"
 #include "tests/support/testenvironment.h"
@@ -77,6 +78,20 @@ namespace {
 // The simulated controller of the upload test listens here.
 const QString kUploadAddress = QStringLiteral("127.0.0.176");
 
+// The user clicks the button of this text on the box, shown as the user sees it.
+void clickShownBoxButton(QMessageBox *box, const QString &text)
+{
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QAbstractButton *target = nullptr;
+    for (QAbstractButton *b : box->buttons()) {
+        if (b->text() == text)
+            target = b;
+    }
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+}
+
 // The positions among the project tabs of those whose project is the file
 // at `path`, however either path names it.
 QList<int> tabsOn(const MainWindowFixture &f, const QString &path)
@@ -89,18 +104,6 @@ QList<int> tabsOn(const MainWindowFixture &f, const QString &path)
             found << p;
     }
     return found;
-}
-
-// The project file with another format version at its start and its checksum
-// trailer (int32 16, then the MD5 of everything before it) made again.
-QByteArray withFormat(const QByteArray &project, qint32 version)
-{
-    QByteArray body = project.left(project.size() - 20);
-    qToBigEndian(version, body.data());
-    const QByteArray digest = QCryptographicHash::hash(body, QCryptographicHash::Md5);
-    char length[4];
-    qToBigEndian(qint32(digest.size()), length);
-    return body + QByteArray(length, 4) + digest;
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
@@ -585,16 +588,9 @@ void TestProjectOpening::recoveryBoxAsShown()
     QCOMPARE(texts, (QStringList{QStringLiteral("Kurtarma Dosyasi"), QStringLiteral("Kurtarmayi Sil"),
                                  QStringLiteral("Orijinal Proje")}));
     QCOMPARE(box->defaultButton()->text(), QStringLiteral("Kurtarma Dosyasi"));
-    // The user clicks one of the buttons of the shown box.
-    box->show();
-    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-    QAbstractButton *target = nullptr;
-    for (QAbstractButton *b : box->buttons()) {
-        if (b->text() == button)
-            target = b;
-    }
-    QVERIFY(target);
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    clickShownBoxButton(box.get(), button);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(int(MainWindow::cl_fRecoveryChoiceOf(box.get())), choice);
     QVERIFY(!box->isVisible());
 }
@@ -631,15 +627,9 @@ void TestProjectOpening::leftCopyBoxAsShown()
     QCOMPARE(texts, (QStringList{QStringLiteral("Kurtarma Dosyasi"), QStringLiteral("Kurtarmayi Sil"),
                                  QStringLiteral("Sonra")}));
     QCOMPARE(box->defaultButton()->text(), QStringLiteral("Kurtarma Dosyasi"));
-    box->show();
-    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-    QAbstractButton *target = nullptr;
-    for (QAbstractButton *b : box->buttons()) {
-        if (b->text() == button)
-            target = b;
-    }
-    QVERIFY(target);
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    clickShownBoxButton(box.get(), button);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(int(MainWindow::cl_fRecoveryChoiceOf(box.get())), choice);
     QVERIFY(!box->isVisible());
 }
