@@ -92,7 +92,9 @@ bool replaceStoreText(const QByteArray &text)
     const QString path = storePath();
     QFile::remove(path);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+    // The bytes go out before the time is set: written after it, they
+    // would give the file the time of the write again.
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush())
         return false;
     return file.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).addSecs(++texts),
                             QFileDevice::FileModificationTime);
