@@ -3,6 +3,7 @@
 #include "core/globalenv.h"
 #include "core/languagerecord.h"
 #include "core/shippeddata.h"
+#include "messages/relaysetting.h"
 #include "platform/safesavefile.h"
 
 #include <QDir>
@@ -240,6 +241,7 @@ bool _cl_generalSettings::cl_fRead(const QString &path, QString *workPath)
     _cl_languageRecord language;
     QString themeName;
     QString themeFolder;
+    bool relaySeen = false;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
@@ -258,11 +260,10 @@ bool _cl_generalSettings::cl_fRead(const QString &path, QString *workPath)
                 cl_oGlobalEnv->cl_vRemoteServer = attribute(a, "server");
                 cl_oGlobalEnv->cl_vRemotePort = attribute(a, "port");
             } else if (name == QLatin1String("MailRelay")) {
-                cl_oGlobalEnv->cl_vMailRelayAddress = attribute(a, "address").trimmed();
-                // An empty key would encipher nothing; the relay's own key stays then.
-                const QString key = attribute(a, "key");
-                cl_oGlobalEnv->cl_vMailRelayKey =
-                    key.isEmpty() ? QString::fromLatin1(_cl_globalEnv::cl_cDefaultMailRelayKey) : key;
+                // An empty key would encipher nothing; the relay's own key stays
+                // then. A later change of the file is read where the relay is used.
+                _cl_relaySetting::cl_fTake(path, attribute(a, "address"), attribute(a, "key"));
+                relaySeen = true;
             } else if (name == QLatin1String("DefaultSettings")) {
                 *workPath = attribute(a, "workpath");
             }
@@ -273,6 +274,10 @@ bool _cl_generalSettings::cl_fRead(const QString &path, QString *workPath)
                 cl_oGlobalEnv->cl_vThemes.insert(themeName, themeFolder);
         }
     }
+    // A file without the element sets no relay; one added later is read
+    // where the relay is used.
+    if (!relaySeen && !xml.hasError())
+        _cl_relaySetting::cl_fTake(path, QString(), QString());
     // A damaged file leaves in effect what was read before the damage.
     return true;
 }

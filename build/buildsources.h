@@ -63,6 +63,10 @@ public:
             checks.append({-1, text});
         return checks;
     }
+    // What the build goes on past but names in the find list (a message
+    // that cannot be sent while a setting of this computer is missing),
+    // with its page as cl_fPageChecks gives it.
+    virtual QList<PageCheck> cl_fPageNotes() const { return {}; }
     // Whether a message page sends through the serial printer.
     virtual bool cl_fHasPrinterMessage() const = 0;
 };

@@ -204,6 +204,14 @@ bool _cl_codeGenerator::cl_fValidateProgram()
         cl_vHost->cl_fAddFindEntry(check.cl_vPage, 0, check.cl_vText, _cl_errorList::KindMessagePage);
         cl_vBlocking = true;
     }
+    // Its notes lead there too, and stop nothing.
+    const QList<_cl_messageSource::PageCheck> messageNotes = messages->cl_fPageNotes();
+    for (const _cl_messageSource::PageCheck &note : messageNotes)
+        cl_vHost->cl_fAddFindEntry(note.cl_vPage, 0, note.cl_vText,
+                                   note.cl_vPage < 0 ? _cl_errorList::KindText
+                                                     : _cl_errorList::KindMessagePage);
+    if (!messageNotes.isEmpty())
+        cl_vHost->cl_fShowFindList();
     QString linkedRevision;
     if ((cl_vModuleListText.contains(QLatin1String("VRC-20UT")) ||
          cl_vModuleListText.contains(QLatin1String("VRC-40UT"))) &&

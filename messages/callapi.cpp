@@ -3,6 +3,7 @@
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "messages/mailobject.h"
+#include "messages/relaysetting.h"
 #include "platform/singlesendbody.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,8 @@ QHttpPart formPart(const char *name, const QByteArray &value)
 
 QUrl relayBase()
 {
+    // The address may have been set in the settings file since it was read.
+    _cl_relaySetting::cl_fRefresh();
     QString address = cl_oGlobalEnv->cl_vMailRelayAddress.trimmed();
     if (address.isEmpty())
         return QUrl();

@@ -1,6 +1,7 @@
 #include "messages/mailobject.h"
 
 #include "core/globalenv.h"
+#include "messages/relaysetting.h"
 
 namespace lumera {
 
@@ -26,6 +27,7 @@ QString cl_mailObject::cl_fCompose(int kind) const
 
 QString cl_mailObject::cl_fEncode(bool escape, int kind) const
 {
+    _cl_relaySetting::cl_fRefresh();
     QString key = cl_oGlobalEnv->cl_vMailRelayKey;
     if (key.isEmpty())
         key = QString::fromLatin1(_cl_globalEnv::cl_cDefaultMailRelayKey);

@@ -659,8 +659,6 @@ QStringList _cl_mesaj_page::cl_fPageChecks()
 
     // What the controller's request and buffer can hold.
     if (_cl_messageCode::cl_fIsSerialRoute(cl_vChannel, cl_oMailObject->cl_vUseKybServer)) {
-        if (!cl_CallApi::cl_fRelayUrl().isValid())
-            checks << tr("\"%1\" mesajı: %2").arg(cl_vName, cl_CallApi::cl_fRelayMissingText());
         const int body = cl_fRequestBodyBound();
         if (body > _cl_messageCode::cl_cMaxRequestBody)
             checks
@@ -677,6 +675,16 @@ QStringList _cl_mesaj_page::cl_fPageChecks()
                    .arg(need)
                    .arg(cl_cControllerBuffer);
     return checks;
+}
+
+QStringList _cl_mesaj_page::cl_fPageNotes()
+{
+    // The relay is a setting of this computer, not of the project: the
+    // program is built without it, and the user learns where it is set.
+    if (_cl_messageCode::cl_fIsSerialRoute(cl_vChannel, cl_oMailObject->cl_vUseKybServer) &&
+        !cl_CallApi::cl_fRelayUrl().isValid())
+        return {tr("\"%1\" mesajı: %2").arg(cl_vName, cl_CallApi::cl_fRelayMissingText())};
+    return {};
 }
 
 QString _cl_mesaj_page::cl_fCCode()

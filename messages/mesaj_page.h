@@ -55,7 +55,13 @@ public:
     // that cannot be, or a version below 1; Newer: a version this program
     // does not know. Nothing after such a record could be found.
     Read cl_fLoad(QDataStream &stream);
+    // What keeps the build from taking this message (each text names it
+    // where needed).
     QStringList cl_fPageChecks();
+    // What the build goes on past but the user should know of this message:
+    // a route through the mail relay while no relay address is set (the
+    // message cannot be sent until it is).
+    QStringList cl_fPageNotes();
     QString cl_fCCode();
     QString cl_fGenerateCode();
     void cl_fUpdateUi();

@@ -64,6 +64,15 @@ QList<_cl_messageSource::PageCheck> _cl_messagePanelSection::cl_fPageChecks() co
     return checks;
 }
 
+QList<_cl_messageSource::PageCheck> _cl_messagePanelSection::cl_fPageNotes() const
+{
+    QList<PageCheck> notes;
+    for (int i = 0; i < cl_oPanel->cl_vPages.size(); ++i)
+        for (const QString &text : cl_oPanel->cl_vPages.at(i)->cl_fPageNotes())
+            notes.append({i, text});
+    return notes;
+}
+
 bool _cl_messagePanelSection::cl_fHasPrinterMessage() const
 {
     return cl_oPanel->cl_fHasPrinterMessage();

@@ -31,6 +31,7 @@ public:
     int cl_fMessageBufferSize() const override;
     QStringList cl_fRecipientList() const override;
     QList<PageCheck> cl_fPageChecks() const override;
+    QList<PageCheck> cl_fPageNotes() const override;
     bool cl_fHasPrinterMessage() const override;
 
 private:

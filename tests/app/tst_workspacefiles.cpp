@@ -14,6 +14,7 @@
 #include "core/globalenv.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "link/deviceobject.h"
+#include "messages/relaysetting.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/app/recentprojects.h"
 #include "tests/e2e/windowsteps.h"
@@ -737,6 +738,17 @@ void TestWorkspaceFiles::mailRelaySettings()
     QVERIFY(_cl_generalSettings::cl_fRead(path, &workPath));
     QTEST(cl_oGlobalEnv->cl_vMailRelayAddress, "address");
     QTEST(cl_oGlobalEnv->cl_vMailRelayKey, "key");
+    // "Ayarlar" does not show the relay: the user writes it into the file
+    // while the program runs, and its next use takes it without a restart.
+    QVERIFY(writeBytes(path, "<?xml version=\"1.0\"?>\n<KYBGeneral>\n    <MailRelay "
+                             "address=\"https://later.example.invalid\" key=\"Sonra12\"/>\n</KYBGeneral>\n"));
+    _cl_relaySetting::cl_fRefresh();
+    QCOMPARE(cl_oGlobalEnv->cl_vMailRelayAddress, QStringLiteral("https://later.example.invalid"));
+    QCOMPARE(cl_oGlobalEnv->cl_vMailRelayKey, QStringLiteral("Sonra12"));
+    // A value set otherwise stays while the file's own setting is the same.
+    cl_oGlobalEnv->cl_vMailRelayAddress = QStringLiteral("https://other.example.invalid");
+    _cl_relaySetting::cl_fRefresh();
+    QCOMPARE(cl_oGlobalEnv->cl_vMailRelayAddress, QStringLiteral("https://other.example.invalid"));
     resetEnvironment();
 }
 

@@ -884,8 +884,9 @@ private slots:
     }
 
     // Serial routes: a request body the three-digit length field cannot
-    // state is refused, naming the message, and no fragment is made; a
-    // relay must be set for the Host line.
+    // state is refused, naming the message, and no fragment is made. A relay
+    // not set on this computer refuses nothing: the page notes it, once,
+    // saying where it is set, and its fragment is still made.
     void serialRequestsMustFitTheirLengthField()
     {
         MessageProject project;
@@ -910,15 +911,27 @@ private slots:
                              .arg(bound)}));
             QCOMPARE(page.cl_fCCode(), QString());
         }
-        // The check says where the address is set: the general settings file
+        // The note says where the address is set: the general settings file
         // the program reads it from.
-        QVERIFY(page.cl_fPageChecks().contains(
-            QStringLiteral("\"Mesaj0\" mesajı: ") +
-            QStringLiteral(
-                "mail rölesinin adresi tanımlı değil. Adres, genel ayarlar dosyasındaki <MailRelay "
-                "address=\"https://...\"/> öğesine yazılır: ") +
-            QDir::toNativeSeparators(cl_oGlobalEnv->cl_vAppDataPath +
-                                     QStringLiteral("PLCData/kybgnrl1.dat"))));
+        _cl_mesaj_page fitting(&project.manager, 1);
+        fitting.cl_vName = QStringLiteral("Mesaj0");
+        fitting.cl_vChannel = 4;
+        fitting.cl_vSubject = QStringLiteral("123:abc");
+        fitting.cl_vRecipients[0] = QStringLiteral("11");
+        messageOfLength(&fitting, 700);
+        fitting.cl_fUpdateUi();
+        QCOMPARE(fitting.cl_fPageChecks(), QStringList());
+        QCOMPARE(fitting.cl_fPageNotes(),
+                 QStringList{
+                     QStringLiteral("\"Mesaj0\" mesajı: ") +
+                     QStringLiteral(
+                         "mail rölesinin adresi tanımlı değil. Adres, genel ayarlar dosyasındaki <MailRelay "
+                         "address=\"https://...\"/> öğesine yazılır: ") +
+                     QDir::toNativeSeparators(cl_oGlobalEnv->cl_vAppDataPath +
+                                              QStringLiteral("PLCData/kybgnrl1.dat"))});
+        QVERIFY(!fitting.cl_fCCode().isEmpty());
+        RelaySetting relay(QStringLiteral("relay.example.invalid"));
+        QCOMPARE(fitting.cl_fPageNotes(), QStringList());
     }
 
     void bufferNeeds_data()

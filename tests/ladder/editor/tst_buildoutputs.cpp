@@ -21,8 +21,8 @@
 #include "ladder/editor/adresform4.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/findlist.h"
-#include "ladder/editor/widgetlineedit.h"
 #include "ladder/editor/projeogesi.h"
+#include "ladder/editor/widgetlineedit.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/forcemenu.h"
 #include "ladder/scene/layer.h"
@@ -34,6 +34,8 @@
 #include "messages/mailobject.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/mesaj_page.h"
+#include "messages/relaysetting.h"
+#include "platform/safesavefile.h"
 #include "tests/build/pipelinefixture.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/support/fullfilesystem.h"
@@ -538,14 +540,6 @@ private slots:
         QTest::addColumn<QString>("finding");
         QTest::newRow("an e-mail without its subject")
             << int(Refusal::EmptySubject) << "Mesaj konusu boş olmamalıdır!";
-        QTest::newRow("an e-mail through a relay not set")
-            << int(Refusal::NoRelay)
-            << QStringLiteral("\"Mesaj1\" mesajı: ") +
-                   QStringLiteral(
-                       "mail rölesinin adresi tanımlı değil. Adres, genel ayarlar dosyasındaki <MailRelay "
-                       "address=\"https://...\"/> öğesine yazılır: ") +
-                   QDir::toNativeSeparators(cl_oGlobalEnv->cl_vAppDataPath +
-                                            QStringLiteral("PLCData/kybgnrl1.dat"));
         // The page's name follows.
         QTest::newRow("a jump whose label is gone")
             << int(Refusal::LostLabel) << "Etiket bulunamadı! %1 / Etikete atla 7";
@@ -601,6 +595,74 @@ private slots:
             QCOMPARE(tabs->currentWidget(), place.page);
             QCOMPARE(windowAsked.count(), 1);
         }
+    }
+
+    // A message the controller sends through the mail relay while this
+    // computer has no relay address: the relay is a setting of the computer,
+    // not of the project, so the simulation starts and the package is
+    // written; the find list says once, for that message, where the address
+    // is set, and leads to the message. An address written into the settings
+    // file meanwhile is used by the next build, without a restart.
+    void aMessageThroughAnUnsetRelayStopsNoBuild()
+    {
+        BuildWindow window;
+        _cl_editor *editor = window.editor;
+        const QString settings = cl_oGlobalEnv->cl_fGeneralSettingsPath();
+        QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+        const QByteArray unset = "<?xml version=\"1.0\"?>\n<Settings>\n    <MailRelay address=\"\" "
+                                 "key=\"Vab5870\"/>\n</Settings>\n";
+        QVERIFY(SafeSaveFile::cl_fWriteWhole(settings, unset));
+        // What the program's start read.
+        _cl_relaySetting::cl_fTake(settings, QString(), QStringLiteral("Vab5870"));
+        const RefusedPlace place = makeRefusal(editor, Refusal::NoRelay);
+        const QString note =
+            QStringLiteral("\"%1\" mesajı: mail rölesinin adresi tanımlı değil. Adres, genel ayarlar "
+                           "dosyasındaki <MailRelay address=\"https://...\"/> öğesine yazılır: %2")
+                .arg(place.page->cl_vName, QDir::toNativeSeparators(settings));
+        QSignalSpy windowAsked(editor, &_cl_editor::cl_sMesajPenceresiAc);
+        const auto listed = [editor] {
+            QStringList texts;
+            for (int i = 0; i < editor->cl_oFindList->listWidget->count(); ++i)
+                texts << editor->cl_oFindList->listWidget->item(i)->text();
+            return texts;
+        };
+
+        QToolButton *simulation = toolButton(editor, QStringLiteral("Çevrimdışı simülasyon"));
+        QVERIFY(simulation);
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QVERIFY2(editor->cl_vLinkModu == 1, qPrintable(window.project.cl_vWarnings.value(0).first));
+        QVERIFY2(listed().count(note) == 1, qPrintable(listed().join('|')));
+        _cl_findlist *findList = editor->cl_oFindList;
+        findList->resize(500, 500);
+        findList->show();
+        QVERIFY(QTest::qWaitForWindowExposed(findList));
+        QListWidget *list = findList->listWidget;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(listed().indexOf(note))).center());
+        auto *tabs = editor->cl_fMesajWidget()->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        QVERIFY(tabs);
+        QCOMPARE(tabs->currentWidget(), place.page);
+        QCOMPARE(windowAsked.count(), 1);
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
+
+        editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
+        QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
+        QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.")),
+                 qPrintable(window.project.cl_vWarnings.value(0).first));
+        QVERIFY(QFileInfo::exists(window.project.path("Hat.lin")));
+        QVERIFY2(listed().count(note) == 1, qPrintable(listed().join('|')));
+
+        // The user writes the relay's address into the settings file.
+        QByteArray set = unset;
+        set.replace("address=\"\"", "address=\"https://relay.example.invalid:8443\"");
+        QVERIFY(SafeSaveFile::cl_fWriteWhole(settings, set));
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QVERIFY2(editor->cl_vLinkModu == 1, qPrintable(window.project.cl_vWarnings.value(0).first));
+        QVERIFY2(!listed().contains(note), qPrintable(listed().join('|')));
+        QCOMPARE(cl_oGlobalEnv->cl_vMailRelayAddress, QStringLiteral("https://relay.example.invalid:8443"));
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
     }
 
     void listeleRunsTheCheckOnly()

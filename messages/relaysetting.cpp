@@ -1,0 +1,93 @@
+#include "messages/relaysetting.h"
+
+#include "core/globalenv.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+namespace lumera {
+
+namespace {
+
+// The file the relay setting was last taken from, the state it was in, and
+// what its element said then.
+struct ReadState
+{
+    QString path;
+    QDateTime modified;
+    qint64 size = -1;
+    QString address;
+    QString key;
+};
+
+ReadState &readState()
+{
+    static ReadState state;
+    return state;
+}
+
+void remember(const QString &path)
+{
+    ReadState &state = readState();
+    const QFileInfo info(path);
+    state.path = path;
+    state.modified = info.lastModified();
+    state.size = info.exists() ? info.size() : -1;
+}
+
+} // namespace
+
+void _cl_relaySetting::cl_fTake(const QString &path, const QString &address, const QString &key)
+{
+    ReadState &state = readState();
+    state.address = address.trimmed();
+    state.key = key;
+    cl_oGlobalEnv->cl_vMailRelayAddress = state.address;
+    cl_oGlobalEnv->cl_vMailRelayKey =
+        key.isEmpty() ? QString::fromLatin1(_cl_globalEnv::cl_cDefaultMailRelayKey) : key;
+    remember(path);
+}
+
+void _cl_relaySetting::cl_fRefresh()
+{
+    ReadState &state = readState();
+    if (state.path.isEmpty())
+        return;
+    const QFileInfo info(state.path);
+    const qint64 size = info.exists() ? info.size() : -1;
+    if (size == state.size && info.lastModified() == state.modified)
+        return;
+    QFile file(state.path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        // Gone or unreadable for now: what was read stays.
+        remember(state.path);
+        return;
+    }
+    QXmlStreamReader xml(&file);
+    bool found = false;
+    QString address;
+    QString key;
+    while (!xml.atEnd() && !found) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("MailRelay")) {
+            address = xml.attributes().value(QLatin1String("address")).toString().trimmed();
+            key = xml.attributes().value(QLatin1String("key")).toString();
+            found = true;
+        }
+    }
+    // A file caught half written names no relay yet: it is read again once
+    // it changes.
+    if (!found) {
+        remember(state.path);
+        return;
+    }
+    // Only a change of the file's own setting replaces what is in effect.
+    if (address == state.address && key == state.key) {
+        remember(state.path);
+        return;
+    }
+    cl_fTake(state.path, address, key);
+}
+
+} // namespace lumera
