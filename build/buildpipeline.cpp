@@ -68,13 +68,19 @@ QString _cl_buildPipeline::cl_fShippedCompilerFolder()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/compiler");
 }
 
-bool _cl_buildPipeline::cl_fInstallCompilerFolder()
+bool _cl_buildPipeline::cl_fInstallCompilerFolder(QString *problem)
 {
     const QDir shipped(cl_fShippedCompilerFolder());
     const QString target = cl_fCompilerFolder();
     if (!shipped.exists()) {
         qCDebug(cl_vBuildLog).noquote() << QStringLiteral("no compiler folder beside the program:") << shipped.path();
-        return QDir().mkpath(target);
+        if (QDir().mkpath(target))
+            return true;
+        const QString text = tr("Derleyici klasörü hazırlanamadı: %1").arg(QDir::toNativeSeparators(target));
+        cl_fMessage(text, 1);
+        if (problem)
+            *problem = text;
+        return false;
     }
     // The shipped files are this program's own (missing or differing ones
     // are laid again); the build's outputs beside them stay. The sample
@@ -85,7 +91,10 @@ bool _cl_buildPipeline::cl_fInstallCompilerFolder()
                                        return relative.startsWith(QLatin1String("samples/"));
                                    }}});
     if (!outcome.cl_vFailures.isEmpty()) {
-        cl_fMessage(tr("Derleyici klasörü hazırlanamadı: %1").arg(outcome.cl_vFailures.first()), 1);
+        const QString text = tr("Derleyici klasörü hazırlanamadı: %1").arg(outcome.cl_vFailures.first());
+        cl_fMessage(text, 1);
+        if (problem)
+            *problem = text;
         return false;
     }
     if (!outcome.cl_vKept.isEmpty())
@@ -194,6 +203,42 @@ bool _cl_buildPipeline::cl_fRefuseWhileRunning(bool usesFolder)
     return true;
 }
 
+bool _cl_buildPipeline::cl_fRefusedAtStart()
+{
+    // This project's own work under way keeps its state and its list.
+    if (cl_vRunning != 0 || cl_vHost->cl_fBusy()) {
+        cl_vStopReason = tr("Bir derleme ya da yükleme sürüyor; bitince tekrar deneyiniz.");
+        cl_fMessage(cl_vStopReason, 1);
+        return true;
+    }
+    QString other;
+    if (!_cl_compilerFolderClaim::cl_fHeldByOther(this, &other))
+        return false;
+    cl_vBuild->cl_fClearFindList();
+    cl_fStop(tr("\"%1\" projesinin derlemesi sürüyor; bitince tekrar deneyiniz.").arg(other), false);
+    return true;
+}
+
+bool _cl_buildPipeline::cl_fStop(const QString &reason, bool listed, bool told)
+{
+    cl_vStopReason = reason;
+    if (!told)
+        cl_fMessage(reason, 1);
+    if (!listed)
+        cl_vBuild->cl_fAddFindEntry(-1, 0, reason, -1);
+    cl_vBuild->cl_fShowFindList();
+    return false;
+}
+
+bool _cl_buildPipeline::cl_fStopControllerBuild(const QString &reason, bool listed, bool told)
+{
+    cl_fStop(reason, listed, told);
+    cl_vHost->cl_fSetBusy(false);
+    cl_vHost->cl_fSetBuildStatus(QString());
+    cl_vHost->cl_fEnablePLCButtons();
+    return false;
+}
+
 QString _cl_buildPipeline::cl_fProjectName() const
 {
     return QFileInfo(cl_vHost->cl_fProjectFile()).baseName();
@@ -207,17 +252,22 @@ bool _cl_buildPipeline::cl_fKeepBuiltImage()
     return false;
 }
 
+QString _cl_buildPipeline::cl_fCPUProblem(int cpuType)
+{
+    if (cpuType < 0)
+        return tr("Donanım yapılandırmasında CPU yok: program derlenemez!");
+    if (cpuType > 6)
+        return tr("Bu CPU tipi için derleyici yok: %1").arg(cpuType);
+    return QString();
+}
+
 bool _cl_buildPipeline::cl_fCheckCPU(int cpuType)
 {
-    if (cpuType < 0) {
-        cl_fMessage(tr("Donanım yapılandırmasında CPU yok: program derlenemez!"), 1);
-        return false;
-    }
-    if (cpuType > 6) {
-        cl_fMessage(tr("Bu CPU tipi için derleyici yok: %1").arg(cpuType), 1);
-        return false;
-    }
-    return true;
+    const QString problem = cl_fCPUProblem(cpuType);
+    if (problem.isEmpty())
+        return true;
+    cl_fMessage(problem, 1);
+    return false;
 }
 
 // The generators in the build's order, after the pre-build pass.
@@ -230,7 +280,7 @@ void _cl_buildPipeline::cl_fGenerate()
     cl_vGen->cl_fUpdateMainPLCDegiskenler();
 }
 
-bool _cl_buildPipeline::cl_fRetentiveLimitOK()
+QString _cl_buildPipeline::cl_fRetentiveProblem()
 {
     const int limit = _cl_codeGenerator::cl_fRetentiveLimit(cl_vGen->cl_fCPUTipKodu());
     int count = 0;
@@ -239,11 +289,9 @@ bool _cl_buildPipeline::cl_fRetentiveLimitOK()
             ++count;
     }
     if (count <= limit)
-        return true;
-    cl_fMessage(tr("Kalıcı operand adedi :") + QString::number(count) + tr(", en fazla ") +
-                    QString::number(limit) + tr(" olabilir."),
-                1);
-    return false;
+        return QString();
+    return tr("Kalıcı operand adedi :") + QString::number(count) + tr(", en fazla ") +
+           QString::number(limit) + tr(" olabilir.");
 }
 
 QString _cl_buildPipeline::cl_fCompilerErrorText(const QString &line)
@@ -311,57 +359,54 @@ void _cl_buildPipeline::cl_fCompilerErrorLine(const QString &line)
 
 bool _cl_buildPipeline::cl_fLadderBinYap()
 {
-    if (cl_fRefuseWhileRunning())
+    cl_vStopReason.clear();
+    if (cl_fRefusedAtStart())
         return false;
     RunningEntry running(*this);
     return cl_fBuildImage();
 }
 
+// Every way this build stops ends it at once and says why: in the banner, in
+// the find list and (through cl_fStopReason) to the download that waits for it.
 bool _cl_buildPipeline::cl_fBuildImage()
 {
     cl_vBuiltImage.clear();
     const int cpu = cl_vGen->cl_fCPUTipKodu();
-    if (!cl_fCheckCPU(cpu) || !cl_fInstallCompilerFolder())
-        return false;
-
-    const auto fail = [this](bool clearStatus) {
-        cl_vHost->cl_fSetBusy(false);
-        if (clearStatus)
-            cl_vHost->cl_fSetBuildStatus(QString());
-        cl_vHost->cl_fEnablePLCButtons();
-        return false;
-    };
+    const QString cpuProblem = cl_fCPUProblem(cpu);
+    if (!cpuProblem.isEmpty()) {
+        cl_vBuild->cl_fClearFindList();
+        return cl_fStopControllerBuild(cpuProblem, false);
+    }
     cl_vHost->cl_fSetBusy(true);
     cl_vHost->cl_fSetBuildStatus(tr("Program derleniyor.."));
     cl_vHost->cl_fWaitMs(1);
+    QString installProblem;
+    if (!cl_fInstallCompilerFolder(&installProblem)) {
+        cl_vBuild->cl_fClearFindList();
+        return cl_fStopControllerBuild(installProblem, false, true);
+    }
 
     cl_vGen->cl_fPreBuildPass(_cl_codeGenerator::cl_cBuildMode);
-    if (cl_vGen->cl_vEksikParametre) {
-        cl_vHost->cl_fSetBusy(false);
-        cl_fMessage(tr("Eksik parametre girişi, hata listesini kontrol ediniz!!"), 1);
-        cl_vHost->cl_fSetBuildStatus(QString());
-        cl_vHost->cl_fEnablePLCButtons();
-        return false;
-    }
+    if (cl_vGen->cl_vEksikParametre)
+        return cl_fStopControllerBuild(tr("Eksik parametre girişi, hata listesini kontrol ediniz!!"), true);
     cl_fGenerate();
-    if (!cl_fRetentiveLimitOK())
-        return fail(true);
+    const QString retentive = cl_fRetentiveProblem();
+    if (!retentive.isEmpty())
+        return cl_fStopControllerBuild(retentive, false);
     if (!cl_vGen->cl_fLadderCCompile())
-        return fail(false);
+        return cl_fStopControllerBuild(cl_vGen->cl_fLastFailure(), true, true);
     // The build's notes (a number read as decimal) stop nothing.
-    if (cl_vHost->cl_fFindEntryCount() > cl_vGen->cl_fBuildNoteCount()) {
-        cl_fMessage(tr("Derleme hatası, hata listesini kontrol ediniz!"), 1);
-        return fail(true);
-    }
+    if (cl_vHost->cl_fFindEntryCount() > cl_vGen->cl_fBuildNoteCount())
+        return cl_fStopControllerBuild(tr("Derleme hatası, hata listesini kontrol ediniz!"), true);
     if (!cl_vGen->cl_fValidateProgram())
-        return fail(false);
+        return cl_fStopControllerBuild(tr("Hata var, lütfen listeyi kontrol ediniz."), true, true);
     // A program text that could not be written is never compiled: the tools
     // would build the file of an earlier build.
     if (!cl_vGen->cl_fWriteCompilerFile(QStringLiteral("ladder.c")))
-        return fail(false);
+        return cl_fStopControllerBuild(cl_vGen->cl_fLastFailure(), false, true);
     cl_vHost->cl_fStatusCPUType(cpu);
     if (!cl_fBuildForCPU(cpu))
-        return fail(false);
+        return cl_fStopControllerBuild(cl_vStopReason, !cl_vCompilerLinesShown.isEmpty(), true);
     // Taken now, before anything lets another build into the folder.
     cl_fKeepBuiltImage();
     cl_fCalcProgramSize();
@@ -449,7 +494,11 @@ bool _cl_buildPipeline::cl_fDriver(Step compile, Step link, int cpuType, const c
     const Step steps[3] = {compile, link, Step::Objcopy};
     for (int i = 0; i < 3; ++i) {
         if (!cl_fRunStep(steps[i], cpuType)) {
-            cl_fMessage(tr(messages[i]) + cl_oRunner->cl_vLastOutput, 1);
+            // A tool that never ran says why; one that failed, what it wrote.
+            const QString notStarted = cl_oRunner->cl_fStartFailure();
+            cl_vStopReason = tr(messages[i]) + (notStarted.isEmpty() ? cl_oRunner->cl_vLastOutput
+                                                                     : QLatin1Char(' ') + notStarted);
+            cl_fMessage(cl_vStopReason, 1);
             return false;
         }
     }

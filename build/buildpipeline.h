@@ -64,8 +64,9 @@ public:
     static QString cl_fShippedCompilerFolder();
     // Brings every shipped file into the data folder's compiler folder where
     // it is missing or differs; build outputs there are left alone. False,
-    // with a message naming the file, when one cannot be copied.
-    bool cl_fInstallCompilerFolder();
+    // with a message naming the file (also given in `problem`), when one
+    // cannot be copied.
+    bool cl_fInstallCompilerFolder(QString *problem = nullptr);
     // The program of a tool: compiler/gnu/bin/<name> when it lies there,
     // else the name, found on the PATH when it is started.
     static QString cl_fToolPath(const QString &name);
@@ -120,6 +121,10 @@ public:
     // True, with the message naming that project, when the build of another
     // project holds the compiler folder or this driver is under way.
     bool cl_fRefuseWhileRunning(bool usesFolder = true);
+    // Why the last controller build or simulator build of this driver
+    // stopped (empty after one that went through): what the user was told
+    // in the banner, which the find list holds as well.
+    QString cl_fStopReason() const { return cl_vStopReason; }
     _cl_toolRunner *cl_fToolRunner() const { return cl_oRunner; }
 
     // ---- The PC simulator -------------------------------------------------------------
@@ -196,6 +201,18 @@ private:
 
     // The project's name as its tab shows it.
     QString cl_fProjectName() const;
+    // A controller or simulator build stops: the reason goes to the banner
+    // (unless the step that stopped told it there already) and to the find
+    // list (as a line of its own unless the list holds the findings it points
+    // to), which comes in front. Always false.
+    bool cl_fStop(const QString &reason, bool listed, bool told = false);
+    // The controller build stops as above, and gives back the busy flag and
+    // the build state it set, with the PLC buttons enabled again.
+    bool cl_fStopControllerBuild(const QString &reason, bool listed, bool told = false);
+    // The refusal of a controller or simulator build at its start: another
+    // entry of this driver under way goes on undisturbed (the user is told);
+    // the compiler folder held by another project's build stops this one.
+    bool cl_fRefusedAtStart();
     // Reads compiler/ladder.bin into cl_vBuiltImage; false when it cannot.
     bool cl_fKeepBuiltImage();
     // The bodies of the controller build and the quiet rebuild, for the
@@ -205,8 +222,12 @@ private:
     // checks it, and nothing is built while a finding stands.
     bool cl_fRebuildImage(quint32 *checksum, bool validate = false);
     bool cl_fCheckCPU(int cpuType);
+    // Why a CPU type cannot be built for; empty when it can.
+    static QString cl_fCPUProblem(int cpuType);
     void cl_fGenerate();
-    bool cl_fRetentiveLimitOK();
+    // Why the project has more retentive operands than its CPU keeps; empty
+    // when it has not.
+    QString cl_fRetentiveProblem();
     bool cl_fBuildForCPU(int cpuType);
     bool cl_fRunStep(Step step, int cpuType = 0);
     bool cl_fDriver(Step compile, Step link, int cpuType, const char *const messages[3]);
@@ -232,6 +253,7 @@ private:
     _cl_toolRunner *cl_oRunner;
     QPointer<QProcess> cl_oSimulator;
     int cl_vRunning = 0; // entries of this driver under way
+    QString cl_vStopReason;
     QByteArray cl_vBuiltImage;
 };
 

@@ -58,8 +58,7 @@ constexpr int kSimulatorStartWait = 30000;
 
 void _cl_buildPipeline::cl_fSimulatorFailure(const QString &text)
 {
-    cl_fMessage(text, 1);
-    cl_vBuild->cl_fAddFindEntry(-1, 0, text, -1);
+    cl_fStop(text, false);
 }
 
 bool _cl_buildPipeline::cl_fSimCompile()
@@ -76,44 +75,58 @@ bool _cl_buildPipeline::cl_fSimLink()
                                    cl_fCompilerFolder());
 }
 
+// Every way this build stops ends the simulation's start at once and says
+// why, in the banner and in the find list.
 bool _cl_buildPipeline::cl_fCompileSimulator()
 {
-    if (cl_fRefuseWhileRunning())
+    cl_vStopReason.clear();
+    if (cl_fRefusedAtStart())
         return false;
     RunningEntry running(*this);
     const int cpu = cl_vGen->cl_fCPUTipKodu();
-    if (!cl_fCheckCPU(cpu) || !cl_fInstallCompilerFolder())
-        return false;
+    const QString cpuProblem = cl_fCPUProblem(cpu);
+    if (!cpuProblem.isEmpty()) {
+        cl_vBuild->cl_fClearFindList();
+        return cl_fStop(cpuProblem, false);
+    }
+    QString installProblem;
+    if (!cl_fInstallCompilerFolder(&installProblem)) {
+        cl_vBuild->cl_fClearFindList();
+        return cl_fStop(installProblem, false, true);
+    }
     // A simulator still running from before is replaced by the new program.
     if (cl_oSimulator && cl_oSimulator->state() != QProcess::NotRunning)
         cl_vHost->cl_fStopSimulation();
 
     cl_vGen->cl_fPreBuildPass(_cl_codeGenerator::cl_cBuildMode);
-    if (cl_vGen->cl_vEksikParametre) {
-        cl_fMessage(tr("Eksik parametre girişi!"), 1);
-        return false;
-    }
+    if (cl_vGen->cl_vEksikParametre)
+        return cl_fStop(tr("Eksik parametre girişi!"), true);
     cl_fGenerate();
-    if (!cl_fRetentiveLimitOK() || !cl_vGen->cl_fLadderCCompile() ||
-        !cl_vGen->cl_fWriteCompilerFile(QStringLiteral("ladder.c")))
-        return false;
+    const QString retentive = cl_fRetentiveProblem();
+    if (!retentive.isEmpty())
+        return cl_fStop(retentive, false);
+    if (!cl_vGen->cl_fLadderCCompile())
+        return cl_fStop(cl_vGen->cl_fLastFailure(), false, true);
+    if (!cl_vGen->cl_fWriteCompilerFile(QStringLiteral("ladder.c")))
+        return cl_fStop(cl_vGen->cl_fLastFailure(), false, true);
     cl_vHost->cl_fWaitMs(1);
     if (!cl_vGen->cl_fValidateProgram())
-        return false;
+        return cl_fStop(tr("Hata var, lütfen listeyi kontrol ediniz."), true, true);
     const QString compiler = cl_fToolPath(QStringLiteral("gcc"));
-    if (QFileInfo(compiler).isRelative() && QStandardPaths::findExecutable(compiler).isEmpty()) {
-        cl_fSimulatorFailure(tr("Simülatör derlenemedi: bilgisayarda PC derleyicisi (gcc) bulunamadı. "
-                                "Çevrimdışı simülasyon için gcc kurulu olmalıdır."));
-        return false;
-    }
-    if (!cl_fSimCompile()) {
-        cl_fMessage(tr("Derleme hatası"), 1);
-        return false;
-    }
-    if (!cl_fSimLink()) {
-        cl_fMessage(tr("Link hatası"), 1);
-        return false;
-    }
+    if (QFileInfo(compiler).isRelative() && QStandardPaths::findExecutable(compiler).isEmpty())
+        return cl_fStop(tr("Simülatör derlenemedi: bilgisayarda PC derleyicisi (gcc) bulunamadı. "
+                           "Çevrimdışı simülasyon için gcc kurulu olmalıdır."),
+                        false);
+    // A tool that never ran says why; one that failed has its lines listed.
+    const auto toolFailed = [this](const QString &text) {
+        const QString notStarted = cl_oRunner->cl_fStartFailure();
+        return cl_fStop(notStarted.isEmpty() ? text : text + QLatin1String(": ") + notStarted,
+                        notStarted.isEmpty() && !cl_vCompilerLinesShown.isEmpty());
+    };
+    if (!cl_fSimCompile())
+        return toolFailed(tr("Derleme hatası"));
+    if (!cl_fSimLink())
+        return toolFailed(tr("Link hatası"));
     if (!cl_fStartSimulator())
         return false;
     cl_vHost->cl_fSimulationStarted();

@@ -105,6 +105,12 @@ void _cl_codeGenerator::cl_fBuildNote(int page, int item, const QString &key, co
     cl_vHost->cl_fShowFindList();
 }
 
+void _cl_codeGenerator::cl_fFailure(const QString &text)
+{
+    cl_vLastFailure = text;
+    cl_vHost->cl_fBuildMessage(text, 1);
+}
+
 void _cl_codeGenerator::cl_fConstantNote(int page, int item, const QString &constant)
 {
     cl_fBuildNote(page, item, QStringLiteral("Sbt ") + constant,

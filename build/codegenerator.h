@@ -91,6 +91,10 @@ public:
     // often it is met; validation enters it again, and it stops nothing.
     void cl_fBuildNote(int page, int item, const QString &key, const QString &text);
     int cl_fBuildNoteCount() const { return int(cl_vBuildNotes.size()); }
+    // A step that stops the build tells the user why (the banner) and keeps
+    // the text for whoever waits for the build.
+    void cl_fFailure(const QString &text);
+    QString cl_fLastFailure() const { return cl_vLastFailure; }
     // The note that a stored number with leading zeros ("010", which C would
     // read as octal) is now read, and written, as the decimal number: a
     // constant at an object, or an operand's power-on value.
@@ -358,6 +362,7 @@ private:
     };
     QList<BuildFinding> cl_vBuildFindings; // the build errors, where they were found
     QList<BuildFinding> cl_vBuildNotes;    // the notes, where they were made
+    QString cl_vLastFailure;               // what the last step that stopped said
     QSet<QString> cl_vNoted;
     // The PID block records handed to modules; a module keeps its pointer
     // until the next cl_fModulCompileInit, which frees them.

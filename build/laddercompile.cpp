@@ -330,7 +330,7 @@ bool _cl_codeGenerator::cl_fModbusTables()
             const int address = it.key();
             const int index = (address - entry.table.base) / entry.table.step;
             if (address < entry.table.base || index > 1024) {
-                cl_vHost->cl_fBuildMessage(tr("MODBUS adresi yanlış! Adres:") + QString::number(address), 1);
+                cl_fFailure(tr("MODBUS adresi yanlış! Adres:") + QString::number(address));
                 return false;
             }
             const QString expression = cl_fCheckedExpression(it.value());
@@ -422,7 +422,7 @@ bool _cl_codeGenerator::cl_fWriteCompilerFile(const QString &name)
     if (reason.isEmpty())
         return true;
     qCDebug(cl_vBuildLog).noquote() << QStringLiteral("dosya yazılmamadı!") << path << reason;
-    cl_vHost->cl_fBuildMessage(tr("Derleme dosyası yazılamadı: %1 (%2)").arg(path, reason), 1);
+    cl_fFailure(tr("Derleme dosyası yazılamadı: %1 (%2)").arg(path, reason));
     return false;
 }
 

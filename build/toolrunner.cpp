@@ -27,6 +27,7 @@ bool _cl_toolRunner::cl_fRunTool(const QString &program, const QStringList &argu
     cl_fPrepareEnvironment(process);
     process->setWorkingDirectory(folder);
     process->start(program, arguments, QIODevice::ReadWrite);
+    cl_vStartFailure.clear();
 
     bool ok = false;
     if (process->waitForStarted(cl_cStartWait)) {
@@ -45,6 +46,7 @@ bool _cl_toolRunner::cl_fRunTool(const QString &program, const QStringList &argu
         ok = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
     } else {
         qCDebug(cl_vBuildLog).noquote() << QStringLiteral("tool not started:") << program << process->errorString();
+        cl_vStartFailure = tr("%1 çalıştırılamadı (%2)").arg(program, process->errorString());
     }
     process->close();
     disconnect(process, nullptr, this, nullptr);

@@ -49,6 +49,9 @@ public:
     static void cl_fPrepareEnvironment(QProcess *process);
 
     QProcess *cl_fCurrentProcess() const { return cl_oCurrentProcess; }
+    // Why the last tool could not be started (the program and the system's
+    // reason); empty when it started.
+    QString cl_fStartFailure() const { return cl_vStartFailure; }
 
     QString cl_vLastOutput;
     qint32 cl_vProgramSize = 0;
@@ -62,6 +65,7 @@ public slots:
 
 private:
     QPointer<QProcess> cl_oCurrentProcess;
+    QString cl_vStartFailure;
 };
 
 } // namespace lumera

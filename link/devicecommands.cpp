@@ -139,6 +139,7 @@ void _cl_DeviceObject::cl_fSetPassword(const QString &password)
     // The controller takes only the new password from now on: every later
     // login (data ports, a reconnect after a reboot, the device list) uses it.
     cl_vPassword = trimmed;
+    cl_vAcceptedPassword = trimmed;
     if (cl_oTCPTelnet)
         cl_oTCPTelnet->cl_vPassword = trimmed;
     cl_fEmit(cl_ePasswordChanged);

@@ -59,6 +59,8 @@ void _cl_DeviceObject::cl_fReadRecord(QDataStream &stream)
     stream >> cl_vName >> cl_vMac >> cl_vPassword >> cl_vInterface >> cl_vPortText >> cl_vIp >>
         cl_vKeepInList >> linkType >> cl_vBrokerHost;
     cl_vLinkType = linkType;
+    // A kept device was kept when a login took its password.
+    cl_vAcceptedPassword = cl_vKeepInList ? cl_vPassword : QString();
     if (version == 112) {
         qint32 download = 0;
         qint32 upload = 0;
@@ -152,6 +154,21 @@ void _cl_DeviceObject::cl_fConnect()
     link->cl_fOpen();
 }
 
+bool _cl_DeviceObject::cl_fRelink()
+{
+    if (cl_vBusy)
+        return false;
+    // 1 to 3 and 9: the login under way; 7: logged in.
+    const int state = cl_vCommStatus;
+    if (state == 1 || state == 2 || state == 3 || state == 7 || state == 9)
+        return false;
+    const bool fixedPassword = cl_vLinkType == 3 && cl_vUsbModel != 0;
+    if (!fixedPassword && (cl_vAcceptedPassword.isNull() || cl_vAcceptedPassword != cl_vPassword))
+        return false;
+    cl_fConnect();
+    return true;
+}
+
 void _cl_DeviceObject::cl_fHandleClosed()
 {
     cl_fEmit(cl_eLinkClosed);
@@ -195,6 +212,7 @@ void _cl_DeviceObject::cl_fTelnetStatusChanged(char status)
         cl_fHandleClosed();
         break;
     case 7:
+        cl_vAcceptedPassword = cl_vPassword;
         if (cl_vLinkType == 3) {
             cl_fReadInfo();
             cl_vConnected = true;
@@ -203,6 +221,8 @@ void _cl_DeviceObject::cl_fTelnetStatusChanged(char status)
         cl_fEmitRunStateAfterLogin();
         break;
     case 4:
+        // Refused: no login of its own tries the password again.
+        cl_vAcceptedPassword.clear();
         cl_fEmit(cl_eWrongPassword);
         break;
     case 2:
@@ -457,6 +477,21 @@ void _cl_DeviceObject::cl_fBeginProcedure()
     cl_vStopRequested = false;
     if (cl_oTCPTelnet)
         cl_oTCPTelnet->cl_fClearStop();
+}
+
+bool _cl_DeviceObject::cl_fTake()
+{
+    if (cl_vBusy)
+        return false;
+    cl_vBusy = true;
+    // A stop of the work before is not this work's.
+    cl_fBeginProcedure();
+    return true;
+}
+
+void _cl_DeviceObject::cl_fGiveBack()
+{
+    cl_vBusy = false;
 }
 
 QString _cl_DeviceObject::cl_fStoppedText()

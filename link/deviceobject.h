@@ -45,6 +45,9 @@ public:
     QString cl_vName;
     QString cl_vMac;
     QString cl_vPassword;
+    // The password this controller last took at a login (null when none is
+    // known to work): what a login of cl_fRelink needs.
+    QString cl_vAcceptedPassword;
     QString cl_vInterface;
     QString cl_vPortText = QStringLiteral("23");
     QString cl_vIp;
@@ -127,6 +130,14 @@ public:
     // word its failure as a cancel only then.
     bool cl_vStopRequested = false;
     void cl_fBeginProcedure();
+    // The controller taken for one piece of work from the user's press on,
+    // before anything is built or sent (a download's build included): true
+    // when it was free. Taken, it counts as busy: every other press is
+    // refused and no login replaces its console link. The work gives it
+    // back when it ends before a procedure of this object took it over
+    // (a procedure lowers the busy flag itself when it ends).
+    bool cl_fTake();
+    void cl_fGiveBack();
     // Notes why an exchange over a link (the console or a data port; null
     // once it is gone) did not bring what was waited for, unless a reason is
     // noted already: the connection lost (in the system's words), the
@@ -159,6 +170,14 @@ public:
 
     // Link.
     void cl_fConnect();
+    // A login nobody asked for just now (a project opened, its tab shown,
+    // the controller seen on the network again): made only for a console
+    // link that is lost, never over one that is logged in, logging in or
+    // busy with a piece of work, and only with the password this controller
+    // took when the link was made (at a login of this run, or the one a
+    // kept device's record holds, which was stored when a login took it).
+    // True when a login was started.
+    bool cl_fRelink();
     void cl_fTelnetStatusChanged(char status);
     void cl_fTelNetKoptu();
     void cl_fCPUParse(const QString &info);

@@ -3717,6 +3717,10 @@ used</translation>
         <source>Derleyici hatası: %1: %2 (ladder.c:%3)</source>
         <translation>Compiler error: %1: %2 (ladder.c:%3)</translation>
     </message>
+    <message>
+        <source>Hata var, lütfen listeyi kontrol ediniz.</source>
+        <translation>There are errors, please check the list.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_devicelist</name>
@@ -6318,6 +6322,13 @@ detection (0+n%)</translation>
     <message>
         <source>%1: %2. kanalın &quot;%3&quot; seçimi &quot;%4&quot; tanınmıyor.</source>
         <translation>%1: the &quot;%3&quot; choice &quot;%4&quot; of channel %2 is not known.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_toolRunner</name>
+    <message>
+        <source>%1 çalıştırılamadı (%2)</source>
+        <translation>%1 could not be run (%2)</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,9 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
 _cl_editor::~_cl_editor()
 {
     cl_vAliveMarker = 0;
+    // A download closed with its project before it reached the controller
+    // leaves the controller free.
+    cl_fGiveBackController();
     // The controller's console link is the device's, not the project's: a
     // card of the start page may be using it (an upload onto this very
     // project closes the tab first), so it outlives the editor. The tab's

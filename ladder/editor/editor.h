@@ -658,6 +658,14 @@ public:
     // that follow a download are those of the project that sent it.
     enum class OwnDownload { None, Program, ProjectCopy };
     OwnDownload cl_vOwnDownload = OwnDownload::None;
+    // The controller this editor's download took at the press, until the
+    // download's procedure takes it over or the download ends before.
+    QPointer<_cl_DeviceObject> cl_oTakenDevice;
+    // Gives the controller back (nothing when it was handed over already).
+    void cl_fGiveBackController();
+    // A download whose build stopped: the PLC window and its log say that
+    // nothing was loaded and why, and its buttons come back.
+    void cl_fDownloadNotBuilt();
     bool cl_vLinkToggleBusy = false;
     int cl_vSimTickCount = 0;
     // The I/O image size of the project's controller (the offset of its

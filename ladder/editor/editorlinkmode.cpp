@@ -106,6 +106,12 @@ bool _cl_editor::cl_fOnlineLinkToggle()
         cl_vLinkToggleBusy = false;
         return false;
     }
+    // The poll would take turns with the work that has the controller.
+    if (cl_fDeviceObject(false)->cl_vBusy) {
+        cl_vLinkToggleBusy = false;
+        emit cl_fUyar(tr("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."), 1);
+        return false;
+    }
     // The program is compared by building it again: while a build (this
     // project's or another's) has the compiler folder, the user is told
     // that, not that the programs differ.

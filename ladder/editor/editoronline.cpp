@@ -178,6 +178,13 @@ void _cl_editor::cl_fDownloadClicked()
                       1);
         return;
     }
+    // Another project linked to the same controller, or its card, may be in
+    // the middle of its work (a build for a download, a transfer): that work
+    // goes on, and this press waits its turn.
+    if (device->cl_vBusy) {
+        emit cl_fUyar(tr("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."), 1);
+        return;
+    }
     // A controller that stopped answering (restarted, unplugged) is linked
     // but gone: the user is told, not left with a key that does nothing.
     if (!device->cl_vConnected) {
@@ -191,12 +198,6 @@ void _cl_editor::cl_fDownloadClicked()
     // controller closed it, or it was never logged in to).
     if (!device->cl_oTCPTelnet || device->cl_vCommStatus != 7) {
         emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
-        return;
-    }
-    // Another project linked to the same controller, or its card, may be in
-    // the middle of a transfer: the two would take turns on one connection.
-    if (device->cl_vBusy) {
-        emit cl_fUyar(tr("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."), 1);
         return;
     }
     cl_vDownloadBuild = true;
@@ -213,17 +214,53 @@ void _cl_editor::cl_fDownloadClicked()
         emit cl_fUyar(tr("Bağlı cihazın MAC adresi bir PLC'ye ait değil, program yüklenmedi."), 1);
         return;
     }
+    // The controller is this project's from the press on, before the build:
+    // a press elsewhere meanwhile is refused as busy, and no login replaces
+    // the console this download will use.
+    device->cl_fTake();
+    cl_oTakenDevice = device;
     cl_fsetDisablePLCButonlar();
     emit cl_fUyar(tr("Program yükleniyor.."), 0);
-    if (cl_fLadderBinYap()) {
-        cl_vMemoryFiguresFor = device->cl_vMac;
-        cl_fProgramDownload();
+    QPointer<_cl_editor> alive(this);
+    const bool built = cl_fLadderBinYap();
+    if (!alive)
+        return;
+    if (!built) {
+        cl_fGiveBackController();
+        cl_fDownloadNotBuilt();
+        return;
     }
+    if (cl_oTakenDevice)
+        cl_vMemoryFiguresFor = cl_oTakenDevice->cl_vMac;
+    cl_fProgramDownload();
+    if (alive)
+        cl_fGiveBackController();
+}
+
+void _cl_editor::cl_fGiveBackController()
+{
+    if (_cl_DeviceObject *device = cl_oTakenDevice)
+        device->cl_fGiveBack();
+    cl_oTakenDevice = nullptr;
+}
+
+void _cl_editor::cl_fDownloadNotBuilt()
+{
+    const QString reason = cl_oPipeline->cl_fStopReason();
+    if (cl_oDurumEtiketi)
+        cl_oDurumEtiketi->setText(tr("Program yüklenemedi!!"));
+    if (cl_oPlcInfo) {
+        cl_oPlcInfo->cl_fLogMessage(tr("Program yüklenemedi!!"));
+        if (!reason.isEmpty())
+            cl_oPlcInfo->cl_fLogMessage(reason);
+    }
+    cl_fsetEnablePLCButonlar();
 }
 
 void _cl_editor::cl_fProgramDownload()
 {
     const auto refuse = [this](const QString &text, int level) {
+        cl_fGiveBackController();
         cl_vBusy = false;
         if (cl_oDurumEtiketi)
             cl_oDurumEtiketi->clear();
@@ -294,6 +331,9 @@ void _cl_editor::cl_fProgramDownload()
         const bool panelFiles = cl_oPropertyGrid && cl_oPropertyGrid->cl_vChanged;
         cl_vOwnDownload = OwnDownload::Program;
         cl_fStopButtonDuringDownload();
+        // The procedure takes the controller over without a turn of the
+        // event loop between: no other press comes in.
+        cl_fGiveBackController();
         device->cl_fDownloadProgram(image, stamp, panelFiles ? &cl_oCodeGen->cl_vPanelResources : nullptr,
                                     cl_oCompressedProject.size());
     } else {
@@ -308,6 +348,7 @@ void _cl_editor::cl_fProgramDownload()
                               cl_oKonfig->cl_fCPUEkranVarmi());
         cl_vOwnDownload = OwnDownload::Program;
         cl_fStopButtonDuringDownload();
+        cl_fGiveBackController();
         device->cl_fDownloadProgram(image, stamp, nullptr, 0);
     }
     if (alive) {
@@ -438,6 +479,11 @@ void _cl_editor::cl_fVerifyClicked()
 {
     if (cl_oGlobalEnv->cl_vOnlineChksumKontrol && cl_oPipeline->cl_fRefuseWhileRunning())
         return;
+    if (const _cl_DeviceObject *device = cl_fDeviceObject(false);
+        cl_oGlobalEnv->cl_vOnlineChksumKontrol && device && device->cl_vBusy) {
+        emit cl_fUyar(tr("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."), 1);
+        return;
+    }
     if (!cl_oGlobalEnv->cl_vOnlineChksumKontrol || (cl_fDeviceObject(true) && cl_fProgramMatchesPLC()))
         emit cl_fUyar(tr("Program PLC'de çalışan ile uyuşuyor.."), 0);
     else

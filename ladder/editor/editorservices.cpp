@@ -409,9 +409,10 @@ void _cl_editor::cl_fReconnectLinkDevice()
     _cl_DeviceObject *device = cl_fDeviceObject(false);
     if (!device || !cl_vAktifEditor)
         return;
-    const int state = device->cl_vCommStatus;
-    if (state != 1 && state != 2 && state != 3)
-        device->cl_fConnect();
+    // Only a lost link is made again, with the password it was made with: a
+    // link in use (another project's download, a card's upload) keeps its
+    // console, and no login goes out with a password the user never gave.
+    device->cl_fRelink();
 }
 
 void _cl_editor::cl_fSetActiveEditor(bool active)

@@ -670,6 +670,13 @@ void _plc_item::cl_fPencereAcildi()
     if (!cl_oDevice)
         return;
     _cl_DeviceObject *device = cl_oDevice;
+    // Pending work the controller cannot take now: another work took it
+    // since the page was confirmed.
+    if ((cl_vPending == 1 || cl_vPending == 2) && device->cl_vBusy) {
+        cl_vPending = 0;
+        cl_fRefusedAsBusy();
+        return;
+    }
     if (cl_vPending == 1) {
         cl_vPending = 0;
         cl_vUploadPath = cl_oForm->lineEdit_17->text();
@@ -735,6 +742,15 @@ void _plc_item::cl_fAskAddressChange()
 
 // Front page and settings menu.
 
+bool _plc_item::cl_fRefusedAsBusy()
+{
+    const _cl_DeviceObject *device = cl_oDevice;
+    if (!device || !device->cl_vBusy)
+        return false;
+    cl_fRed(tr("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."));
+    return true;
+}
+
 void _plc_item::on_push_baglan_clicked()
 {
     // The console is logged in already (another project or the start page
@@ -762,6 +778,11 @@ void _plc_item::on_push_baglan_clicked()
         cl_fUpdateFromDevice(true);
         cl_fGreen(tr("Bağlantı sağlandı"));
         cl_fSetSelected(true);
+        return;
+    }
+    // A new login would close the console the work under way uses.
+    if (cl_fRefusedAsBusy()) {
+        cl_oForm->lineEdit_2->clear();
         return;
     }
     cl_vConnectRequest = 1;

@@ -184,6 +184,10 @@ private:
     // Whether the controller's console is logged in already, by whichever
     // card or project made the link.
     bool cl_fLinkShared() const;
+    // True, with the refusal on the card, while the controller is taken by
+    // other work (a project's download with its build, another card's
+    // transfer): a procedure pressed now waits its turn.
+    bool cl_fRefusedAsBusy();
     void cl_fAskAddressChange();
     QString cl_fChoose(const QString &folder, const QString &filter, bool save);
 

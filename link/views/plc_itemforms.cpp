@@ -404,7 +404,7 @@ void _plc_item::cl_fUpgrade(bool firmware)
         return;
     // The question waited for the user: the device is taken as it is now.
     device = cl_oDevice;
-    if (!device)
+    if (!device || cl_fRefusedAsBusy())
         return;
     cl_oPager->cl_vBackSteps = 3;
     cl_oPager->cl_fShowPage(tr("Firmware upgrade"));
@@ -511,6 +511,8 @@ void _plc_item::cl_fPackageContinue()
 {
     if (cl_oForm->lineEdit_19->text().isEmpty())
         return cl_fRed(tr("Dosya yolu ve adını giriniz"));
+    if (cl_fRefusedAsBusy())
+        return;
     cl_vPending = 2;
     cl_oPager->cl_fShowPage(tr("Ladder yükleme"));
 }
@@ -571,6 +573,8 @@ void _plc_item::cl_fUploadContinue()
     const QString path = cl_oForm->lineEdit_17->text();
     if (path.isEmpty())
         return cl_fRed(tr("Dosya yolu ve adını giriniz"));
+    if (cl_fRefusedAsBusy())
+        return;
     // The dialog's answer holds for this upload only: another one onto the
     // same file asks again.
     const bool confirmed = path == cl_vConfirmedTarget;

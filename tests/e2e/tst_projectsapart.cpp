@@ -161,6 +161,8 @@ private slots:
 
     void aDownloadIsAnsweredByTheProjectThatSentIt();
     void aStalledDownloadEndsAndFreesTheController();
+    void aDownloadTakesTheControllerAtThePress();
+    void openingAProjectLogsInOnlyWithTheLinksPassword();
     void eachProjectsBuildTableAndServerHoldItsOwn();
 
 private:
@@ -511,6 +513,118 @@ void TestProjectsApart::aStalledDownloadEndsAndFreesTheController()
         QStringLiteral("İşlem kullanıcı tarafından durduruldu.")));
     QCOMPARE(controller.peer.cl_fCount(QStringLiteral("rx tcp stop")), stops);
     QVERIFY(!stalled->cl_fRunFrame()->isVisibleTo(stalled->cl_fRunFrame()->parentWidget()));
+}
+
+// Two projects linked to one controller. A download pressed in the first
+// takes the controller at the press: while its program is still being
+// built, the user shows the second project and presses its download, which
+// is refused as busy. Nothing logs in again meanwhile, and the first
+// download goes through and asks to run the program.
+void TestProjectsApart::aDownloadTakesTheControllerAtThePress()
+{
+    LinkSettings::cl_fSetTimeScale(0.5);
+    QFile::remove(_cl_deviceListFile::cl_fPath());
+    NetworkedController controller;
+    QVERIFY(controller.start());
+    _cl_DeviceObject *device = controller.device;
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *first =
+        controllerProject(f, QStringLiteral("Dolum"), QStringLiteral("RZV-196R"), 0);
+    _cl_LadderProjeTabItem *second =
+        controllerProject(f, QStringLiteral("Bosaltma"), QStringLiteral("RZV-196R"), 1);
+    QVERIFY(first && second);
+    for (_cl_LadderProjeTabItem *tab : {first, second}) {
+        linkThroughCard(f, tab, device);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    _cl_editor *sender = first->cl_fEditor();
+    _cl_editor *other = second->cl_fEditor();
+    showTab(f, first);
+    awaitLogin(device);
+    const int logins = controller.peer.cl_fCount(QStringLiteral("login ok tcp"));
+
+    // The second press comes while the first project's program is built.
+    QString refusal;
+    bool pressed = false;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (pressed || sender->cl_oDurumEtiketi->text() != QStringLiteral("Program derleniyor.."))
+            return;
+        pressed = true;
+        watch.stop();
+        showTab(f, second);
+        plcWindowClick(other, other->cl_oPLCYukleButonu);
+        f.finishBanner();
+        refusal = f.window->cl_fWarningLabel()->text();
+    });
+    watch.start();
+    plcWindowClick(sender, sender->cl_oPLCYukleButonu);
+    const QString stored = controller.peer.cl_fWaitFor(QStringLiteral("program "), 120000);
+    QVERIFY2(stored.endsWith(QLatin1String(" ok")), qPrintable(controller.peer.cl_fLines().join('\n')));
+    QVERIFY(pressed);
+    QVERIFY2(
+        refusal.contains(QStringLiteral("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz.")),
+        qPrintable(refusal));
+    _cl_plcrunframe *question = sender->cl_fRunFrame();
+    QTRY_VERIFY_WITH_TIMEOUT(question->isVisibleTo(question->parentWidget()), 60000);
+    QCOMPARE(controller.peer.cl_fCount(QStringLiteral("rx tcp program enable")), 1);
+    // The tab switch and the refused press logged in to the console nowhere
+    // (the download logs in to its data port).
+    QCOMPARE(controller.peer.cl_fCount(QStringLiteral("login wrong")), 0);
+    QCOMPARE(controller.peer.cl_fCount(QStringLiteral("login ok tcp")), logins);
+    QVERIFY(!other->cl_fRunFrame()->isVisibleTo(other->cl_fRunFrame()->parentWidget()));
+    QVERIFY(!other->cl_fStatusPanel()->cl_vLogHtml.contains(QStringLiteral("Program yüklen")));
+    // The controller is free once the download has ended: the second
+    // project's download goes through.
+    QTRY_VERIFY_WITH_TIMEOUT(!device->cl_vBusy, 60000);
+    showTab(f, second);
+    plcWindowClick(other, other->cl_oPLCYukleButonu);
+    QTRY_COMPARE_WITH_TIMEOUT(controller.peer.cl_fCount(QStringLiteral("rx tcp program enable")), 2, 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(other->cl_fRunFrame()->isVisibleTo(other->cl_fRunFrame()->parentWidget()),
+                             60000);
+    QCOMPARE(controller.peer.cl_fCount(QStringLiteral("login wrong")), 0);
+}
+
+// A project saved linked to a controller that this run of the program only
+// saw on the network (no one gave its password here): opening it tries no
+// login. The user's own link through the card is the first the controller
+// sees.
+void TestProjectsApart::openingAProjectLogsInOnlyWithTheLinksPassword()
+{
+    LinkSettings::cl_fSetTimeScale(0.5);
+    QFile::remove(_cl_deviceListFile::cl_fPath());
+    NetworkedController controller;
+    QVERIFY(controller.peer.cl_fStart());
+    _cl_DeviceObject *device = controller.device;
+    device->cl_vMac = controllerMac();
+    device->cl_vIp = kController;
+    device->cl_vName = QStringLiteral("Tank PLC");
+    device->cl_vConnected = true; // the discovery has seen it
+    cl_oDeviceMap.insert(device->cl_vMac, device);
+
+    MainWindowFixture f(QSize(1280, 800));
+    QString path;
+    {
+        _cl_LadderProjeTabItem *tab =
+            controllerProject(f, QStringLiteral("Dolum"), QStringLiteral("RZV-196R"), 0);
+        QVERIFY(tab);
+        _cl_editor *editor = tab->cl_fEditor();
+        path = editor->cl_oProjeKunyesi.cl_vDosyaYolu;
+        editor->cl_oProjeKunyesi.cl_vBagliCihaz = controllerMac();
+        editor->cl_fProjeKaydetDosya(path);
+        closeTab(f, tab);
+    }
+    _cl_LadderProjeTabItem *opened = f.openThroughStartPage(path);
+    QVERIFY(opened);
+    showTab(f, opened);
+    QTRY_COMPARE_WITH_TIMEOUT(opened->cl_fEditor()->cl_fDeviceObject(false), device, 20000);
+    // Anything the opening sent has reached the controller by the time it
+    // answers the user's own login.
+    linkThroughCard(f, opened, device);
+    QCOMPARE(controller.peer.cl_fLinesStartingWith(QStringLiteral("login ")),
+             QStringList{QStringLiteral("login ok tcp")});
 }
 
 _cl_LadderProjeTabItem *TestProjectsApart::panelProject(MainWindowFixture &f, const QString &name,

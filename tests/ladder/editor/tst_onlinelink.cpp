@@ -8,6 +8,7 @@
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
+#include "build/compilerfolderclaim.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -31,6 +32,7 @@
 #include "link/watch/lmdmodel.h"
 #include "link/watch/oprwatchtablo.h"
 #include "link/watch/oprwatchtabwidget.h"
+#include "messages/mailobject.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/mesaj_page.h"
 #include "tables/grid/lmd_grid.h"
@@ -53,6 +55,7 @@
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -761,24 +764,43 @@ private slots:
     // a jump whose label is gone before any compiler runs; the find list
     // names the place, and its line leads there. The controller hears of no
     // program.
+    // Every way the download's build can stop ends the download at once and
+    // says why where the user looks: the message bar, the PLC window (its
+    // state line and its log) and the find list, which leads to the place;
+    // the controller is free again and was sent nothing.
     void downloadRefusesAFindingOfTheBuild_data()
     {
         QTest::addColumn<QString>("address");
-        QTest::addColumn<bool>("jump");
+        QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("finding");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("an e-mail without its subject")
-            << "127.0.0.92" << false << "Mesaj konusu boş olmamalıdır!"
-            << "Hata var, lütfen listeyi kontrol ediniz.";
-        QTest::newRow("a jump whose label is gone")
-            << "127.0.0.93" << true << "Etiket bulunamadı! %1 / Etikete atla 7"
-            << "Derleme hatası, hata listesini kontrol ediniz!";
+        QTest::newRow("an e-mail without its subject") << "127.0.0.92"
+                                                       << "subject"
+                                                       << "Mesaj konusu boş olmamalıdır!"
+                                                       << "Hata var, lütfen listeyi kontrol ediniz.";
+        QTest::newRow("a jump whose label is gone") << "127.0.0.93"
+                                                    << "jump"
+                                                    << "Etiket bulunamadı! %1 / Etikete atla 7"
+                                                    << "Derleme hatası, hata listesini kontrol ediniz!";
+        QTest::newRow("more retentive operands than the CPU keeps") << "127.0.0.211"
+                                                                    << "retentive"
+                                                                    << "Kalıcı operand adedi :"
+                                                                    << "Kalıcı operand adedi :";
+        QTest::newRow("the compiler folder held by another project's build")
+            << "127.0.0.212"
+            << "folder"
+            << "\"Bosaltma\" projesinin derlemesi sürüyor; bitince tekrar deneyiniz."
+            << "\"Bosaltma\" projesinin derlemesi sürüyor; bitince tekrar deneyiniz.";
+        QTest::newRow("a compiler that does not start") << "127.0.0.213"
+                                                        << "tool"
+                                                        << "PLC derleme1 hatası! %1 çalıştırılamadı"
+                                                        << "PLC derleme1 hatası! %1 çalıştırılamadı";
     }
 
     void downloadRefusesAFindingOfTheBuild()
     {
         QFETCH(QString, address);
-        QFETCH(bool, jump);
+        QFETCH(QString, cause);
         QFETCH(QString, finding);
         QFETCH(QString, warning);
         ControllerProject p(address);
@@ -787,7 +809,11 @@ private slots:
         _cl_layer *main = editor->cl_oLayerList.first();
         _cl_object *jumpBox = nullptr;
         _cl_mesaj_page *page = nullptr;
-        if (jump) {
+        std::unique_ptr<_cl_compilerFolderClaim> otherBuild;
+        const QString tool =
+            _cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("gnu/bin/arm-none-eabi-gcc");
+        const auto noTool = qScopeGuard([&] { QFile::remove(tool); });
+        if (cause == QLatin1String("jump")) {
             _cl_operandDataDeger *label =
                 editor->cl_vOperandManager->cl_fGetOrCreateOperand(QStringLiteral("7"));
             label->cl_vDataType = QStringLiteral("Sbt");
@@ -798,12 +824,34 @@ private slots:
             jumpBox->cl_fSetOperand(0, label);
             main->cl_fConnectCommands(contact->cl_vItemNo, jumpBox->cl_vItemNo);
             finding = finding.arg(main->cl_vName);
-        } else {
+        } else if (cause == QLatin1String("subject")) {
             _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
             panel->on_pushButton_clicked();
             page = panel->cl_vPages.last();
             page->cl_vRecipients[0] = QStringLiteral("bakim@example.com");
             page->cl_fUpdateUi();
+        } else if (cause == QLatin1String("retentive")) {
+            // More than the 50 an RLQ keeps, beside the project's own.
+            for (int i = 0; i < 51; ++i)
+                p.declare(QStringLiteral("Kalan%1").arg(i), QStringLiteral("Word"), true);
+            editor->cl_vOperandManager->cl_fSyncModbusNameList();
+        } else if (cause == QLatin1String("folder")) {
+            // Another project's build has the compiler folder for as long as
+            // this download is pressed.
+            static const int otherDriver = 0;
+            otherBuild = std::make_unique<_cl_compilerFolderClaim>(&otherDriver, QStringLiteral("Bosaltma"));
+            QVERIFY(otherBuild->cl_fHeld());
+        } else if (cause == QLatin1String("tool")) {
+            // The compiler the build takes from the compiler folder cannot be
+            // started: its interpreter is missing.
+            QVERIFY(QDir().mkpath(QFileInfo(tool).absolutePath()));
+            QFile script(tool);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/nonexistent/interpreter\n");
+            script.close();
+            QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+            finding = finding.arg(tool);
+            warning = warning.arg(tool);
         }
         QSignalSpy windowAsked(editor, &_cl_editor::cl_sMesajPenceresiAc);
         p.project.cl_vWarnings.clear();
@@ -813,10 +861,20 @@ private slots:
                                      p.project.cl_vWarnings.last().first !=
                                          QStringLiteral("Program yükleniyor.."),
                                  60000);
-        QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(warning, 1));
+        QVERIFY2(p.project.cl_vWarnings.last().first.startsWith(warning),
+                 qPrintable(p.project.cl_vWarnings.last().first));
+        QCOMPARE(p.project.cl_vWarnings.last().second, 1);
         QVERIFY(!QFileInfo::exists(_cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.o")));
+        // The download has ended: the PLC window says so and why, its
+        // buttons are back, and the controller is free for the next work.
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklenemedi!!"));
+        const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
+        QVERIFY2(log.contains(QStringLiteral("Program yüklenemedi!!")), qPrintable(log));
+        QVERIFY2(log.contains(warning.toHtmlEscaped()) || log.contains(warning), qPrintable(log));
         QVERIFY(!editor->cl_vBusy);
+        QVERIFY(!p.device->cl_vBusy);
         QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+        QVERIFY(editor->cl_oPLCCalisButonu->isEnabled());
 
         _cl_findlist *findList = editor->cl_oFindList;
         findList->resize(400, 500);
@@ -827,7 +885,7 @@ private slots:
         int row = -1;
         for (int i = 0; i < list->count(); ++i) {
             shown << list->item(i)->text();
-            if (list->item(i)->text() == finding)
+            if (list->item(i)->text().startsWith(finding))
                 row = i;
         }
         QVERIFY2(row >= 0, qPrintable(shown.join('|')));
@@ -835,7 +893,7 @@ private slots:
                           list->visualItemRect(list->item(row)).center());
         if (jumpBox) {
             QVERIFY(jumpBox->isSelected());
-        } else {
+        } else if (page) {
             auto *tabs = editor->cl_fMesajWidget()->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
             QVERIFY(tabs);
             QCOMPARE(tabs->currentWidget(), page);
@@ -844,6 +902,43 @@ private slots:
         p.peer().cl_fControl(QStringLiteral("get 0 1")); // what it received before is logged by now
         QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("mem "), 5000).isEmpty());
         QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp program")), 0);
+
+        // Once the cause is gone, the next press downloads.
+        if (cause == QLatin1String("folder")) {
+            otherBuild.reset();
+            QVERIFY(p.downloadAndRun());
+        }
+    }
+
+    // A message sent through the mail relay while this computer has no relay
+    // address: the program is built and downloaded all the same, and the find
+    // list says, once, where the address is set.
+    void aMailMessageWithoutTheRelayDownloads()
+    {
+        ControllerProject p(QStringLiteral("127.0.0.214"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        cl_oGlobalEnv->cl_vMailRelayAddress.clear();
+        _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
+        panel->on_pushButton_clicked();
+        _cl_mesaj_page *page = panel->cl_vPages.last();
+        page->cl_vRecipients[0] = QStringLiteral("bakim@example.com");
+        page->cl_vSubject = QStringLiteral("Pompa durdu");
+        // The account of the user's own: the controller posts through the relay.
+        page->cl_oMailObject->cl_vUseKybServer = false;
+        page->cl_fUpdateUi();
+        QVERIFY(p.downloadAndRun());
+        const QString stored = p.peer().cl_fWaitFor(QStringLiteral("program "), 5000);
+        QVERIFY2(stored.endsWith(QLatin1String(" ok")), qPrintable(stored));
+
+        const QString note =
+            QStringLiteral("\"%1\" mesajı: mail rölesinin adresi tanımlı değil. Adres, genel ayarlar "
+                           "dosyasındaki <MailRelay address=\"https://...\"/> öğesine yazılır: %2")
+                .arg(page->cl_vName, QDir::toNativeSeparators(cl_oGlobalEnv->cl_fGeneralSettingsPath()));
+        QStringList shown;
+        for (int i = 0; i < editor->cl_oFindList->listWidget->count(); ++i)
+            shown << editor->cl_oFindList->listWidget->item(i)->text();
+        QVERIFY2(shown.count(note) == 1, qPrintable(shown.join('|')));
     }
 
     void linkModeRefusals_data()

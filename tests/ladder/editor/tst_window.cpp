@@ -272,6 +272,9 @@ private slots:
         device->cl_vMac = QStringLiteral("00:11:22:33:44:55");
         device->cl_vLinkType = 1;
         device->cl_vPortText = QStringLiteral("0"); // a connect attempt ends at once, without a socket
+        // The link was made with this password: the controller took it.
+        device->cl_vPassword = QStringLiteral("1234");
+        device->cl_vAcceptedPassword = QStringLiteral("1234");
         cl_oDeviceMap.insert(device->cl_vMac, device);
         editor->cl_oLinkDevice = device;
         editor->cl_oProjeKunyesi.cl_vBagliCihaz = device->cl_vMac;
@@ -291,11 +294,30 @@ private slots:
         editor->cl_fSetActiveEditor(true);
         QCOMPARE(attempts.count(), 1);
 
-        for (char state : {1, 2, 3}) { // connecting or connected: left alone
+        // Connecting, logging in or logged in: the link in use is left alone.
+        for (char state : {1, 2, 3, 7, 9}) {
             device->cl_vCommStatus = state;
             editor->cl_fSetActiveEditor(true);
         }
         QCOMPARE(attempts.count(), 1);
+        // Lost, but taken by a piece of work (a download being built): left alone.
+        device->cl_vCommStatus = 0;
+        QVERIFY(device->cl_fTake());
+        editor->cl_fSetActiveEditor(true);
+        QCOMPARE(attempts.count(), 1);
+        device->cl_fGiveBack();
+        editor->cl_fSetActiveEditor(true);
+        QCOMPARE(attempts.count(), 2);
+        // No login with a password the controller did not take (another one
+        // typed since, or one it refused).
+        device->cl_vPassword = QStringLiteral("4321");
+        editor->cl_fSetActiveEditor(true);
+        QCOMPARE(attempts.count(), 2);
+        device->cl_vPassword = QStringLiteral("1234");
+        device->cl_fTelnetStatusChanged(4); // its event is the one more
+        device->cl_vCommStatus = 0;
+        editor->cl_fSetActiveEditor(true);
+        QCOMPARE(attempts.count(), 3);
 
         // No transport yet: the link operations that need one get nothing.
         QVERIFY(!editor->cl_fDeviceObject(true));
