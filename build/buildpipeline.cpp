@@ -224,7 +224,8 @@ bool _cl_buildPipeline::cl_fStop(const QString &reason, bool listed, bool told)
     cl_vStopReason = reason;
     if (!told)
         cl_fMessage(reason, 1);
-    if (!listed)
+    // A list that holds nothing the reason could point to gets the reason.
+    if (!listed || cl_vHost->cl_fFindEntryCount() == 0)
         cl_vBuild->cl_fAddFindEntry(-1, 0, reason, -1);
     cl_vBuild->cl_fShowFindList();
     return false;
@@ -394,7 +395,7 @@ bool _cl_buildPipeline::cl_fBuildImage()
     if (!retentive.isEmpty())
         return cl_fStopControllerBuild(retentive, false);
     if (!cl_vGen->cl_fLadderCCompile())
-        return cl_fStopControllerBuild(cl_vGen->cl_fLastFailure(), true, true);
+        return cl_fStopControllerBuild(cl_vGen->cl_fLastFailure(), false, true);
     // The build's notes (a number read as decimal) stop nothing.
     if (cl_vHost->cl_fFindEntryCount() > cl_vGen->cl_fBuildNoteCount())
         return cl_fStopControllerBuild(tr("Derleme hatası, hata listesini kontrol ediniz!"), true);

@@ -284,7 +284,7 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("status"); // what the build state shows afterwards
+        QTest::addColumn<QString>("status"); // what the build state shows afterwards: never "Program derleniyor.."
         QTest::addColumn<bool>("generated"); // whether a ladder.c was written
         QTest::newRow("missing parameter") << "missing"
                                            << "Eksik parametre girişi, hata listesini kontrol ediniz!! (1)"
@@ -299,20 +299,20 @@ private slots:
             << "" << false;
         QTest::newRow("Modbus address outside its table") << "modbus"
                                                           << "MODBUS adresi yanlış! Adres:1026 (1)"
-                                                          << "Program derleniyor.." << false;
+                                                          << "" << false;
         QTest::newRow("find-list entries after generation")
             << "cname"
             << "Derleme hatası, hata listesini kontrol ediniz! (1)"
             << "" << false;
         QTest::newRow("validation") << "group"
                                     << "Hata var, lütfen listeyi kontrol ediniz. (1)"
-                                    << "Program derleniyor.." << false;
+                                    << "" << false;
         QTest::newRow("ladder.c cannot be written") << "unwritable"
                                                     << "Derleme dosyası yazılamadı"
-                                                    << "Program derleniyor.." << false;
+                                                    << "" << false;
         QTest::newRow("compile error in a C program") << "cprogram"
                                                       << "Derleme 1 hatası! (1)"
-                                                      << "Program derleniyor.." << true;
+                                                      << "" << true;
         QTest::newRow("no CPU") << "nocpu"
                                 << "Donanım yapılandırmasında CPU yok: program derlenemez! (1)"
                                 << "" << false;
@@ -365,7 +365,11 @@ private slots:
         const QString last =
             QStringLiteral("%1 (%2)").arg(p.cl_vWarnings.last().text).arg(p.cl_vWarnings.last().level);
         QVERIFY2(last.startsWith(message), qPrintable(report(p)));
-        QCOMPARE(p.cl_vButtonsEnabled, fault == "nocpu" ? 0 : 1);
+        // Every stop gives the buttons back and says why: the reason kept
+        // for the download, and a line of the find list.
+        QCOMPARE(p.cl_vButtonsEnabled, 1);
+        QVERIFY(!p.cl_vPipeline.cl_fStopReason().isEmpty());
+        QVERIFY2(!p.cl_vFindings.isEmpty(), qPrintable(report(p)));
         QCOMPARE(QFileInfo(compilerFolder() + "ladder.c").isFile(), generated);
         // Nothing was built, and nothing of an earlier build is taken for new.
         QVERIFY(!exists("ladder.bin"));
