@@ -284,6 +284,11 @@ private:
     // The C of one object and, through its output, of everything to its
     // right on the rung up to where rows join again.
     void cl_fGenerateObjectCode(_cl_layer *page, _cl_object *object, int mode);
+    // An object's condition and what its output feeds, nested in it.
+    void cl_fGenerateFollowing(_cl_layer *page, _cl_object *object, int mode);
+    // A box that passes its output on: its evaluation at its rung step and
+    // what follows it, fed by its output.
+    void cl_fGenerateBoxOutput(_cl_layer *page, _cl_object *box, int mode);
     // Every line of a rung enters through here; `object` is the command the
     // line comes from (null for the pass's own lines).
     void cl_fRungLines(RungPart part, const QStringList &lines, const _cl_object *object);

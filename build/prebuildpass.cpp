@@ -2,7 +2,8 @@
 // its library templates, rung by rung (a rung being every object joined
 // through wires, build/rungshape.h). Conditions nest: a command with a
 // condition opens a block that holds everything to its right on the rung, up
-// to a wire where rows join again. Every object is generated once. Texts that
+// to a wire where rows join again or a box whose output feeds what follows
+// it (a timer, a counter...). Every object is generated once. Texts that
 // belong elsewhere in the program (the 1 ms function, start-up, definitions,
 // helper files) are gathered in the generator's lists.
 #include "build/buildhost.h"
@@ -115,7 +116,10 @@ void _cl_codeGenerator::cl_fPreBuildPass(int mode)
 // up to a wire where rows join again; such a wire gets a work Bit, cleared at
 // the rung's start and set by every path that reaches it, and what it feeds
 // is generated once, under that Bit, after every path into it. So an object
-// fed by several paths acts once a scan on the power of all of them.
+// fed by several paths acts once a scan on the power of all of them. A box
+// that passes its output on ends the nesting of the paths into it the same
+// way: after every path into it, it is evaluated and what follows it is
+// generated under its output.
 void _cl_codeGenerator::cl_fGenerateRung(_cl_layer *page, const _cl_rung &rung, int mode)
 {
     cl_vRung = RungLines();
@@ -123,7 +127,10 @@ void _cl_codeGenerator::cl_fGenerateRung(_cl_layer *page, const _cl_rung &rung, 
     cl_vJoinBits.clear();
     for (const _cl_object *target : rung.cl_vLoopTargets)
         cl_fBuildError(cl_vCurrentPage, target->cl_vItemNo, tr("Basamakta kendine dönen bağlantı var."));
-    for (const int wire : rung.cl_vJoins) {
+    for (const _cl_rungStep &step : rung.cl_vSteps) {
+        if (step.cl_vJoin == -1)
+            continue;
+        const int wire = step.cl_vJoin;
         const QString bit = cl_fPassBit(QStringLiteral("kybjoin"));
         cl_vJoinBits.insert(wire, bit);
         cl_fRungLine(RungStart,
@@ -133,7 +140,12 @@ void _cl_codeGenerator::cl_fGenerateRung(_cl_layer *page, const _cl_rung &rung, 
     }
     for (_cl_object *start : rung.cl_vStarts)
         cl_fGenerateObjectCode(page, start, mode);
-    for (const int wire : rung.cl_vJoins) {
+    for (const _cl_rungStep &step : rung.cl_vSteps) {
+        if (step.cl_vBox) {
+            cl_fGenerateBoxOutput(page, step.cl_vBox, mode);
+            continue;
+        }
+        const int wire = step.cl_vJoin;
         cl_fRungLines(RungBody,
                       codetemplates::lines(kPrebuildTemplates, QStringLiteral("condition_open"),
                                            {{QStringLiteral("CONDITION"),
@@ -233,10 +245,14 @@ void _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *obje
 
     // Once a rung: the rung-end statements of one operand's work value
     // stand after every rung that computes it, so that the rungs below see
-    // this scan's value.
-    const QString rungEnd = object->cl_fIfSonu(n, mode);
-    if (!rungEnd.isEmpty() && !cl_vRung.cl_vParts[RungEnd].contains(rungEnd))
-        cl_fRungLine(RungEnd, rungEnd, object);
+    // this scan's value. A box that passes its output on is evaluated by
+    // its rung-end statement where what follows it begins.
+    const bool passesOutput = _cl_rungShape::cl_fPassesOutput(object);
+    if (!passesOutput) {
+        const QString rungEnd = object->cl_fIfSonu(n, mode);
+        if (!rungEnd.isEmpty() && !cl_vRung.cl_vParts[RungEnd].contains(rungEnd))
+            cl_fRungLine(RungEnd, rungEnd, object);
+    }
 
     if (!object->cl_vCodeMsDone) {
         cl_fAppendFrom(cl_vMsLines, object->cl_fCodeMs(n, mode), object);
@@ -303,6 +319,25 @@ void _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *obje
             cl_fOriginOf(object));
     }
 
+    // What follows a box that passes its output on is its rung step's.
+    if (!passesOutput)
+        cl_fGenerateFollowing(page, object, mode);
+}
+
+// A box that passes its output on, at its rung step: every path into it has
+// set its input, so its evaluation gives this scan's output, and what follows
+// runs on that output alone, whatever the box's input is.
+void _cl_codeGenerator::cl_fGenerateBoxOutput(_cl_layer *page, _cl_object *box, int mode)
+{
+    const QString evaluation = box->cl_fIfSonu(box->cl_vItemNo, mode);
+    if (!evaluation.isEmpty())
+        cl_fRungLine(RungBody, evaluation, box);
+    cl_fGenerateFollowing(page, box, mode);
+}
+
+void _cl_codeGenerator::cl_fGenerateFollowing(_cl_layer *page, _cl_object *object, int mode)
+{
+    const int n = object->cl_vItemNo;
     const QString condition = object->cl_fCode(n, mode);
     if (!condition.isEmpty()) {
         cl_fRungLines(RungBody,

@@ -3,10 +3,12 @@
 // (a hold contact wired into the start contact's row, two rows into one
 // coil) are one rung, so that the rung's start and end statements stand
 // before and after all of its paths. Within a rung, the order of the wires
-// where rows join again comes from one depth-first walk from the starts, in
-// the walk order of the pre-build pass.
+// where rows join again and of the boxes that pass their output on comes
+// from one depth-first walk from the starts, in the walk order of the
+// pre-build pass.
 #include "build/rungshape.h"
 
+#include "core/commanddef.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -45,6 +47,12 @@ const _cl_connector *_cl_rungShape::cl_fFollowedOutput(const _cl_layer *page, co
         return nullptr;
     const _cl_connector *wire = page->cl_fConnector(object->cl_vOutputConnector);
     return wire && !wire->cl_vRail ? wire : nullptr;
+}
+
+bool _cl_rungShape::cl_fPassesOutput(const _cl_object *object)
+{
+    const _cl_commandDef *def = object->cl_vCommandDef;
+    return def && def->cl_vPassesOutput && !def->cl_vCode.isEmpty();
 }
 
 _cl_rungShape::_cl_rungShape(const _cl_layer *page) : cl_vPage(page)
@@ -150,7 +158,15 @@ void _cl_rungShape::cl_fOrder(_cl_rung &rung)
         if (const _cl_connector *wire = cl_fFollowedOutput(cl_vPage, object))
             feeding[wire->cl_vNumber] += 1;
     }
-    QList<QPair<int, int>> joins; // first place of a fed object, wire number
+    // A joining wire takes the place of the first object it feeds, a box its
+    // own; of a join into a box and the box, the join comes first.
+    struct Placed
+    {
+        int place;
+        int kind; // 0 a join, 1 a box
+        _cl_rungStep step;
+    };
+    QList<Placed> steps;
     for (auto it = feeding.cbegin(); it != feeding.cend(); ++it) {
         if (it.value() < 2)
             continue;
@@ -159,11 +175,16 @@ void _cl_rungShape::cl_fOrder(_cl_rung &rung)
             if (place.contains(fed) && (first == -1 || place.value(fed) < first))
                 first = place.value(fed);
         if (first != -1)
-            joins.append({first, it.key()});
+            steps.append({first, 0, {it.key(), nullptr}});
     }
-    std::sort(joins.begin(), joins.end());
-    for (const auto &join : qAsConst(joins))
-        rung.cl_vJoins.append(join.second);
+    for (_cl_object *object : qAsConst(finished))
+        if (cl_fPassesOutput(object))
+            steps.append({place.value(object), 1, {-1, object}});
+    std::sort(steps.begin(), steps.end(), [](const Placed &a, const Placed &b) {
+        return a.place != b.place ? a.place < b.place : a.kind < b.kind;
+    });
+    for (const Placed &placed : qAsConst(steps))
+        rung.cl_vSteps.append(placed.step);
 }
 
 } // namespace lumera

@@ -10,6 +10,17 @@ class _cl_connector;
 class _cl_layer;
 class _cl_object;
 
+// A part of a rung that the build generates at the rung's own level, once
+// everything leading into it has been generated: a wire where rows join
+// again (the power on it is the OR of the paths into it), or a box that
+// passes its output on (evaluated once every path into it is decided; what
+// follows it is fed by its output, whatever its input does).
+struct _cl_rungStep
+{
+    int cl_vJoin = -1;             // the joining wire's number, or -1
+    _cl_object *cl_vBox = nullptr; // the box, or null
+};
+
 // One rung of a ladder page as the build generates it: every object joined
 // to the others through wires, whatever rows they are drawn on (the left
 // rail joins nothing). A hold contact drawn on the row below a start contact
@@ -19,10 +30,11 @@ struct _cl_rung
     // The objects fed by the rail, from the top down.
     QList<_cl_object *> cl_vStarts;
     // The wires that more than one object of the rung feeds (where rows
-    // join again), in an order in which every such wire comes after the
-    // wires that lead into it: the power on a joining wire is known once
-    // all the objects feeding it have been generated.
-    QList<int> cl_vJoins;
+    // join again) and the boxes that pass their output on, in an order in
+    // which every step comes after the steps that lead into it: the power
+    // on a joining wire, and a box's input, are known once all the objects
+    // feeding them have been generated.
+    QList<_cl_rungStep> cl_vSteps;
     // Objects whose output leads back into the rung's own path: their
     // output is not followed, and the objects it leads back to are named.
     QSet<const _cl_object *> cl_vLoopSources;
@@ -49,6 +61,10 @@ public:
     // an object without one, or whose output lies on the rail (what the rail
     // feeds has its power already).
     static const _cl_connector *cl_fFollowedOutput(const _cl_layer *page, const _cl_object *object);
+
+    // Whether what follows an object is fed by the object's output bit (a
+    // timer, a counter...) rather than by the power that reaches it.
+    static bool cl_fPassesOutput(const _cl_object *object);
 
 private:
     void cl_fOrder(_cl_rung &rung);

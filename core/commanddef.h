@@ -91,6 +91,10 @@ public:
     QStringList cl_vShortNames; // per language
     QStringList cl_vHints;      // per language
     int cl_vOrderNo = 0;
+    // A box whose output bit, named by its Code template, is what the wire
+    // after it carries (a timer, a counter...): what follows it is fed by
+    // that output, not nested in the box's input ("akis" = "cikis").
+    bool cl_vPassesOutput = false;
 
 private:
     mutable bool cl_vPictureTried = false;

@@ -176,6 +176,7 @@ void CommandPass::cl_fStartCommand(const QXmlStreamAttributes &a)
     entry.cl_vOldCommand = number(a, "eskikomut");
     entry.cl_vFavourite = number(a, "sikkullanilan");
     entry.cl_vOrderNo = number(a, "komutOrderNo");
+    entry.cl_vPassesOutput = text(a, "akis") == QLatin1String("cikis");
 
     const QString folder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/") + cl_vLanguageCode;
     // The pictures are read when first drawn; the page needs only the

@@ -362,6 +362,74 @@ QVector<RungResults::Row> rungRows()
     return rows;
 }
 
+// What follows a box with an output bit runs on that output, whatever the
+// box's input does, and sees the output of this scan: the box is evaluated
+// once every path into it is decided, before what follows it. Each box as
+// drawn alone and with a branch joining before it. The runs pass no time: a
+// timer's time is up once its counter holds its preset's steps, written as
+// the 1 ms function would have counted them.
+QVector<RungResults::Row> boxOutputRows()
+{
+    const QString branch = QStringLiteral(" / 0(B)>1");
+    const QString counter = QStringLiteral("27(Q,3,CV,R) 6(Y)");
+    const QString counterVariables = QStringLiteral("In:Bit A:Bit B:Bit R:Bit Q:Bit Y:Bit CV:Integer");
+    const QString timerVariables = QStringLiteral("In:Bit A:Bit B:Bit Q:Bit Y:Bit E:Integer C:Integer");
+    const QString offDelay = QStringLiteral("23(Q,50,=ms,E,,C) 6(Y)");
+    const QString pulse = QStringLiteral("24(Q,30,=ms,E,,C) 6(Y)");
+    const QString onDelay = QStringLiteral("22(Q,50,=ms,E,,C) 6(Y)");
+    const QString blinker = QStringLiteral("26(Q,0,0) 6(Y)");
+    return {
+        {"CTU → coil, the input released and after a reset", "0(In) " + counter, counterVariables, "",
+         "In=1 > CV=1 Q=0 Y=0 ; In=0 > ; In=1 > CV=2 ; In=0 > ; In=1 > CV=3 Q=1 Y=1 ; In=0 > CV=3 Q=1 Y=1 ; "
+         "> Q=1 Y=1 ; R=1 > CV=0 Q=0 Y=0 ; R=0 > Q=0 Y=0"},
+        {"CTU → coil, a branch before the counter", "0(A) " + counter + branch, counterVariables, "",
+         "A=1 > CV=1 Y=0 ; A=0 > ; B=1 > CV=2 ; B=0 > ; A=1 B=1 > CV=3 Q=1 Y=1 ; A=0 > CV=3 Y=1 ; "
+         "B=0 > Q=1 Y=1 ; R=1 > CV=0 Q=0 Y=0"},
+        {"TOF → coil, during and after its delay", "0(In) " + offDelay, timerVariables, "",
+         "In=1 > Q=1 Y=1 ; In=0 > Q=1 Y=1 ; > Q=1 Y=1 ; C=50 > Q=0 Y=0 ; > Q=0 Y=0 ; In=1 > Q=1 Y=1"},
+        {"TOF → coil, a branch before the timer", "0(A) " + offDelay + branch, timerVariables, "",
+         "B=1 > Q=1 Y=1 ; B=0 > Q=1 Y=1 ; C=50 > Q=0 Y=0 ; A=1 > Q=1 Y=1 ; A=0 > Q=1 Y=1"},
+        {"TP → coil, a short press", "0(In) " + pulse, timerVariables, "",
+         "In=1 > Q=1 Y=1 ; In=0 > Q=1 Y=1 ; > Q=1 Y=1 ; C=30 > Q=0 Y=0 ; > Q=0 Y=0"},
+        {"TP → coil, a branch before the timer", "0(A) " + pulse + branch, timerVariables, "",
+         "B=1 > Q=1 Y=1 ; B=0 > Q=1 Y=1 ; C=30 > Q=0 Y=0 ; A=1 > Q=1 Y=1"},
+        {"TON → coil", "0(In) " + onDelay, timerVariables, "",
+         "In=1 > Q=0 Y=0 ; > Q=0 Y=0 ; C=50 > Q=1 Y=1 ; > Q=1 Y=1 ; In=0 > Q=0 Y=0"},
+        {"TON → coil, a branch before the timer", "0(A) " + onDelay + branch, timerVariables, "",
+         "B=1 > Q=0 Y=0 ; C=50 > Q=1 Y=1 ; A=1 B=0 > Q=1 Y=1 ; A=0 > Q=0 Y=0"},
+        {"a blinker → coil", "0(In) " + blinker, timerVariables, "",
+         "In=1 > Q=1 Y=1 ; > Q=0 Y=0 ; > Q=1 Y=1 ; In=0 > Q=0 Y=0"},
+        {"a blinker → coil, a branch before the blinker", "0(A) " + blinker + branch, timerVariables, "",
+         "B=1 > Q=1 Y=1 ; > Q=0 Y=0 ; B=0 A=1 > Q=1 Y=1 ; A=0 > Q=0 Y=0"},
+        {"a counter in a branch beside a coil", "0(In) 6(X) / <0 27(Q,2,CV,R) 6(Y)",
+         "In:Bit R:Bit X:Bit Q:Bit Y:Bit CV:Integer", "",
+         "In=1 > X=1 CV=1 Y=0 ; In=0 > X=0 ; In=1 > X=1 CV=2 Q=1 Y=1 ; In=0 > X=0 Q=1 Y=1 ; R=1 > Q=0 Y=0"},
+        {"a counter, a timer and a coil in series", "0(In) 27(CQ,2,CV,R) 22(TQ,0,=ms,E,,C) 6(Y)",
+         "In:Bit R:Bit CQ:Bit TQ:Bit Y:Bit CV:Integer E:Integer C:Integer", "",
+         "In=1 > CV=1 CQ=0 TQ=0 Y=0 ; In=0 > ; In=1 > CQ=1 TQ=1 Y=1 ; In=0 > CQ=1 TQ=1 Y=1 ; "
+         "R=1 > CQ=0 TQ=0 Y=0"},
+        {"a counter's output counted by a second counter", "0(In) 27(Q1,2,CV1,R) 27(Q2,2,CV2,R2) 6(Y)",
+         "In:Bit R:Bit R2:Bit Q1:Bit Q2:Bit Y:Bit CV1:Integer CV2:Integer", "",
+         "In=1 > ; In=0 > ; In=1 > Q1=1 CV2=1 Y=0 ; In=0 > CV2=1 ; R=1 > Q1=0 CV2=1 ; R=0 In=1 > CV1=1 ; "
+         "In=0 > ; In=1 > Q1=1 CV2=2 Q2=1 Y=1 ; In=0 > Q1=1 Q2=1 Y=1"},
+        {"GLIMIT → coil", "0(En) 198(=G,5,Q) 6(Y)", "En:Bit a:Integer=10 G:{a} Q:Bit Y:Bit", "",
+         "En=1 > Q=1 Y=1 ; a=0 > Q=0 Y=0 ; a=10 En=0 > Q=0 Y=0 ; En=1 > Q=1 Y=1"},
+        {"ADEAD → coil", "0(En) 65(X,50,5,Q) 6(Y)", "En:Bit X:Integer Q:Bit Y:Bit", "",
+         "En=1 X=56 > Q=1 Y=1 ; En=0 > Q=1 Y=1 ; X=40 > Q=1 Y=1 ; En=1 > Q=0 Y=0"},
+        {"PIDTPO → coil",
+         "199(9,PV,SP,OUT,T,100,SV,ACT,ST,=Isitma,=Optimum,KP,KI,KD,AT,=Oransal,0) ; 0(Run) 201(9) ; "
+         "0(En) 156(9,Q) 6(Y)",
+         "En:Bit Run:Bit OUT:Integer Q:Bit Y:Bit PV:Integer SP:Integer T:Integer=600000 SV:Bit ACT:Bit "
+         "ST:Integer KP:Real KI:Real KD:Real AT:Bit",
+         "", "En=1 OUT=500 > Q=1 Y=1 ; OUT=0 > Q=0 Y=0 ; OUT=500 En=0 > Q=0 Y=0 ; En=1 > Q=1 Y=1"},
+        // Boxes without an output bit pass the rung's power on, a compare
+        // its power and its condition.
+        {"an ADD and a compare pass the rung's power", "0(En) 84(S,1,S) 6(Y) ; 0(En) 13(X,5) 6(Z)",
+         "En:Bit S:Integer X:Integer Y:Bit Z:Bit", "",
+         "En=1 X=6 > S=1 Y=1 Z=1 ; X=4 > S=2 Y=1 Z=0 ; X=6 En=0 > S=2 Y=0 Z=0"},
+    };
+}
+
 // Rungs as the editor draws them, rows joined by wires, run scan by scan with
 // their inputs changed between scans, as a PLC engineer reads them: a
 // contact reads its operand as it stood when its rung began (an output of
@@ -370,7 +438,8 @@ QVector<RungResults::Row> rungRows()
 // two coils of one operand on one page OR, and a coil read on a rung below
 // gives this scan's value, on a rung above the last scan's. A jump is taken
 // once its rung has written its outputs, and lands before everything of its
-// label's rung.
+// label's rung. What follows a box with an output bit runs on its output
+// (the rows of boxOutputRows()).
 QVector<RungResults::Row> shapeRows()
 {
     const QString sealIn =
@@ -389,19 +458,23 @@ QVector<RungResults::Row> shapeRows()
     const QString pidVariables =
         QStringLiteral("PV:Integer SP:Integer T:Integer=600000 SV:Bit ACT:Bit ST:Integer "
                        "KP:Real KI:Real KD:Real AT:Bit");
-    return {
+    QVector<RungResults::Row> rows{
         {"seal-in", "0(Start) 1(Stop) 6(Motor) / 0(Motor)>1", sealInVariables, "", sealIn},
         {"seal-in, its hold row drawn above", "0(Motor)>2 / 0(Start) 1(Stop) 6(Motor)", sealInVariables, "",
          sealIn},
-        {"seal-in with an inverted coil", "0(Start) 1(Stop) 7(Idle) / 1(Idle)>1", "Start:Bit Stop:Bit Idle:Bit=1",
-         "", "Start=1 > Idle=0 ; Start=0 > Idle=0 ; > Idle=0 ; Stop=1 > Idle=1 ; Stop=0 > Idle=1"},
+        {"seal-in with an inverted coil", "0(Start) 1(Stop) 7(Idle) / 1(Idle)>1",
+         "Start:Bit Stop:Bit Idle:Bit=1", "",
+         "Start=1 > Idle=0 ; Start=0 > Idle=0 ; > Idle=0 ; Stop=1 > Idle=1 ; Stop=0 > Idle=1"},
+        // The wire after the timer carries its output of this scan; the
+        // branch's contact reads the output as it stood before the timer
+        // was evaluated, the last scan's.
         {"a timer's output read in a branch of its own rung", "0(En) 22(T,0,=ms,E,,C) 6(Y) / 0(T)>2",
          "En:Bit T:Bit Y:Bit E:Integer C:Integer", "",
-         "En=1 > T=1 Y=0 ; > T=1 Y=1 ; En=0 > T=0 Y=1 ; > T=0 Y=0"},
+         "En=1 > T=1 Y=1 ; > T=1 Y=1 ; En=0 > T=0 Y=1 ; > T=0 Y=0"},
         {"GLIMIT's output read in a branch above it", "0(En) 0(Q) 6(Y) / <0 198(=G,5,Q)",
          "En:Bit a:Integer=10 G:{a} Q:Bit Y:Bit", "", "En=1 > Q=1 Y=0 ; > Q=1 Y=1 ; En=0 > Q=0 Y=0"},
-        {"a rising-edge coil read in a branch above it", "0(En) 0(P) 6(Y) / <0 9(P)", "En:Bit P:Bit Y:Bit", "",
-         "En=1 > P=1 Y=0 ; > P=0 Y=1 ; > P=0 Y=0"},
+        {"a rising-edge coil read in a branch above it", "0(En) 0(P) 6(Y) / <0 9(P)", "En:Bit P:Bit Y:Bit",
+         "", "En=1 > P=1 Y=0 ; > P=0 Y=1 ; > P=0 Y=0"},
         {"a coil read on the next rung", "0(A) 6(Q) ; 0(Q) 6(Y)", "A:Bit Q:Bit Y:Bit", "",
          "A=1 > Q=1 Y=1 ; A=0 > Q=0 Y=0"},
         {"a coil read on a rung above", "0(Q) 6(Y) ; 0(A) 6(Q)", "A:Bit Q:Bit Y:Bit", "",
@@ -412,10 +485,10 @@ QVector<RungResults::Row> shapeRows()
          "A:Bit B:Bit Q:Bit Y:Bit", "", "A=1 > Q=1 Y=1 ; A=0 B=1 > Q=1 Y=0 ; B=0 > Q=0 Y=0"},
         {"two rows into one coil", "0(A) 6(Q) / 0(B)>1", "A:Bit B:Bit Q:Bit", "",
          "A=1 > Q=1 ; A=0 B=1 > Q=1 ; B=0 > Q=0"},
-        {"a branch rejoining before a toggle, an increment and an ADD, one path live", rejoin, rejoinVariables, "",
-         "A=1 B=1 > X=1 N=1 S=1 ; A=0 > X=1 N=1 S=1 ; A=1 > X=0 N=2 S=2"},
-        {"a branch rejoining before a toggle, an increment and an ADD, both paths live", rejoin, rejoinVariables,
-         "", "A=1 B=1 C=1 > X=1 N=1 S=1 ; A=0 > X=1 N=1 S=1 ; A=1 > X=0 N=2 S=2"},
+        {"a branch rejoining before a toggle, an increment and an ADD, one path live", rejoin,
+         rejoinVariables, "", "A=1 B=1 > X=1 N=1 S=1 ; A=0 > X=1 N=1 S=1 ; A=1 > X=0 N=2 S=2"},
+        {"a branch rejoining before a toggle, an increment and an ADD, both paths live", rejoin,
+         rejoinVariables, "", "A=1 B=1 C=1 > X=1 N=1 S=1 ; A=0 > X=1 N=1 S=1 ; A=1 > X=0 N=2 S=2"},
         {"a branch rejoining before a toggle, an increment and an ADD, live from the start", rejoin,
          "A:Bit=1 B:Bit=1 C:Bit=1 X:Bit N:Integer S:Integer", "",
          "> X=1 N=1 S=1 ; > S=2 ; > S=3 ; > S=4 ; > X=1 N=1 S=5"},
@@ -431,6 +504,7 @@ QVector<RungResults::Row> shapeRows()
          "En:Bit=1 OUT:Integer=400 " + pidVariables, "",
          "> OUT=400 ACT=1 ; > OUT=400 ; > OUT=400 ; > OUT=400 ; > OUT=400 ACT=1"},
     };
+    return rows + boxOutputRows();
 }
 
 } // namespace
@@ -555,8 +629,8 @@ private slots:
 
     // The README's rung built for the PC and run for a counted number of
     // scans (one per simulated millisecond): a contact on from the first
-    // scan, a timer, a coil after it. The coil follows the timer's output one
-    // scan behind, on and off: after an on-delay timer it is off until the
+    // scan, a timer, a coil after it. The coil follows the timer's output in
+    // the same scan, on and off: after an on-delay timer it is off until the
     // time is up, after a pulse timer it goes off with the pulse though the
     // input stays on. The timer counts the runtime's milliseconds: its
     // counter slot holds the steps of the time base gone by, its hidden work
@@ -574,19 +648,21 @@ private slots:
         // 20 × 100 ms.
         QTest::newRow("on-delay, half its time") << 22 << "100ms" << 1001 << 1000 << 10 << 0 << 0;
         QTest::newRow("on-delay, a scan before its time") << 22 << "100ms" << 2000 << 1999 << 19 << 0 << 0;
-        QTest::newRow("on-delay, its output on") << 22 << "100ms" << 2001 << 2000 << 20 << 1 << 0;
-        QTest::newRow("on-delay, the coil on") << 22 << "100ms" << 2002 << 2000 << 20 << 1 << 1;
+        QTest::newRow("on-delay, its output and the coil on")
+            << 22 << "100ms" << 2001 << 2000 << 20 << 1 << 1;
+        QTest::newRow("on-delay, a scan later") << 22 << "100ms" << 2002 << 2000 << 20 << 1 << 1;
         // 20 × 10 ms.
         QTest::newRow("accumulating, a scan before its time") << 25 << "10ms" << 200 << 199 << 19 << 0 << 0;
-        QTest::newRow("accumulating, its output on") << 25 << "10ms" << 201 << 200 << 20 << 1 << 0;
-        QTest::newRow("accumulating, the coil on") << 25 << "10ms" << 202 << 200 << 20 << 1 << 1;
+        QTest::newRow("accumulating, its output and the coil on")
+            << 25 << "10ms" << 201 << 200 << 20 << 1 << 1;
+        QTest::newRow("accumulating, a scan later") << 25 << "10ms" << 202 << 200 << 20 << 1 << 1;
         // 20 × 10 ms of pulse from the first scan, the input held: the coil
-        // follows the output a scan behind, on and off.
-        QTest::newRow("pulse, its output on") << 24 << "10ms" << 1 << 0 << 0 << 1 << 0;
-        QTest::newRow("pulse, the coil on") << 24 << "10ms" << 2 << 1 << 0 << 1 << 1;
+        // follows the output in its scan, on and off.
+        QTest::newRow("pulse, its output and the coil on") << 24 << "10ms" << 1 << 0 << 0 << 1 << 1;
+        QTest::newRow("pulse, a scan later") << 24 << "10ms" << 2 << 1 << 0 << 1 << 1;
         QTest::newRow("pulse, a scan before its end") << 24 << "10ms" << 200 << 199 << 19 << 1 << 1;
-        QTest::newRow("pulse, its output off") << 24 << "10ms" << 201 << 200 << 20 << 0 << 1;
-        QTest::newRow("pulse, the coil off") << 24 << "10ms" << 202 << 200 << 20 << 0 << 0;
+        QTest::newRow("pulse, its output and the coil off") << 24 << "10ms" << 201 << 200 << 20 << 0 << 0;
+        QTest::newRow("pulse, a scan after its end") << 24 << "10ms" << 202 << 200 << 20 << 0 << 0;
         QTest::newRow("pulse, long after") << 24 << "10ms" << 1000 << 200 << 20 << 0 << 0;
     }
 

@@ -268,6 +268,9 @@ void TestCommandLibrary::sectionsAndCommands()
     QCOMPARE(nc->cl_vPictureHeight, 2);
     QCOMPARE(nc->cl_vOrderNo, 0);
     QCOMPARE(nc->cl_vHasFunctionCode, 0);
+    // What follows a command is fed by its output only where the entry says so.
+    QVERIFY(!nc->cl_vPassesOutput);
+    QVERIFY(cl_vLibrary.cl_fEntry(50)->cl_vPassesOutput);
     QCOMPARE(nc->cl_fNameText(), QStringLiteral("Normalde kapalı"));
     cl_oGlobalEnv->cl_vLngIndex = 1;
     QCOMPARE(nc->cl_fNameText(), QStringLiteral("Normally closed"));

@@ -5,13 +5,15 @@ placeholders "(ParN)" for a slot's C value and "[ParN]" for its operand's
 name) and the pre-build pass places:
 
 - Code: the condition that lets the rest of the rung run ("if (Code) {...}");
+  of a box that passes its output on (see output() below), that output;
 - CodeBlokBas: a statement at the command's place, inside the conditions of
   the commands to its left, so it runs while the rung reaches it;
 - NotCode: a statement at the start of the rung, run every scan before the
   rung's conditions (work values cleared, edge memories);
 - ifsonu: a statement right after the whole rung, run every scan (the
-  outputs of coils, timers and counters that depend on what the rung
-  decided);
+  outputs of coils that depend on what the rung decided); of a box that
+  passes its output on, the box's evaluation, run every scan once every
+  path into the box is decided and before what follows it;
 - CodeMs: a statement of the 1 ms function;
 - defineCode: preprocessor lines placed once before the PID set-up;
 - headerfile: a helper file of the compiler folder included once.
@@ -212,20 +214,24 @@ def timer_restart(step):
     return "(Par5) = 0; " + step + " = 0;"
 
 
-# A coil after a box with an output bit (a timer, the blinker, a counter)
-# means "on while the box's output is": what follows the box runs while the
-# rung reaches it and its output is on. The output is the one the box's rung
-# end set in the last scan, so what follows comes on and goes off one scan
-# after the output. The off-delay timer keeps passing the rung's power (its
-# output is on whenever the rung is); what outlives the rung's power (its
-# delay, a counter's output after its input drops) cannot reach anything
-# nested in the rung, so that is used through a contact.
-PASS_OUTPUT = "(Par0)"
+# A box with an output bit (the timers, the blinker, the counters, the group
+# limit check, the analog threshold, the PID time-proportioned output) passes
+# its output on: what follows the box runs while the box's output is on,
+# whatever the box's input does (a counter's output after its input drops,
+# an off-delay timer's through its delay, a pulse for its whole time). Its
+# Code template names the output bit; the build evaluates the box (its
+# rung-end statement) once every path into it is decided and feeds what
+# follows by the output of this scan, outside the box's input conditions.
+def output(slot, note=""):
+    return "(Par%d)" % slot + note
+
+
 command(22, "TON", ("Çekme gecikmeli zaman rölesi", "On-delay timer"), ("TON", "TON"),
         ("Akış süre boyunca kesintisiz gelince çıkışı 1 yapar; akış kesilince sıfırlanır.",
          "Sets the output when the power has been on for the preset time; resets when the power goes."),
         SEC_TIMERS, TIMER_SLOTS() + [temp("Integer")], tag="Timer1", family="zaman", favourite=True,
-        code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;", "Code": PASS_OUTPUT,
+        passes_output=True,
+        code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;", "Code": output(0),
               "CodeMs": timer_step("(Par4)", "(Par6)"),
               "ifsonu": "if (!(Par4)) { " + timer_restart("(Par6)") + " } (Par3) = (Par5); "
                         "(Par0) = ((Par4) && KYB_CMP((Par5), >=, (Par1)));"})
@@ -233,14 +239,16 @@ command(23, "TOF", ("Bırakma gecikmeli zaman rölesi", "Off-delay timer"), ("TO
         ("Akış gelince çıkışı 1 yapar; akış kesildikten süre sonra 0 yapar.",
          "Sets the output with power; clears it when the power has been off for the preset time."),
         SEC_TIMERS, TIMER_SLOTS() + [temp("Integer")], tag="Timer1", family="zaman",
-        code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;",
+        passes_output=True,
+        code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;", "Code": output(0),
               "CodeMs": timer_step("!(Par4) && (Par0)", "(Par6)"),
               "ifsonu": "if ((Par4)) { " + timer_restart("(Par6)") + " (Par0) = 1; } "
                         "else if (KYB_CMP((Par5), >=, (Par1))) { (Par0) = 0; } (Par3) = (Par5);"})
 command(24, "TP", ("Darbe zaman rölesi", "Pulse timer"), ("TP", "TP"),
         ("Akışın gelişinde çıkışı süre boyunca 1 yapar.", "Sets the output for the preset time when the power comes."),
         SEC_TIMERS, TIMER_SLOTS() + [temp("Bit"), temp("Integer")], tag="Timer1", family="zaman",
-        code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;", "Code": PASS_OUTPUT,
+        passes_output=True,
+        code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;", "Code": output(0),
               "CodeMs": timer_step("(Par0)", "(Par7)"),
               "ifsonu": "if ((Par4) && !(Par6) && !(Par0)) { (Par0) = 1; " + timer_restart("(Par7)") + " } "
                         "if ((Par0) && KYB_CMP((Par5), >=, (Par1))) { (Par0) = 0; } "
@@ -254,7 +262,8 @@ command(25, "TONR", ("Toplamalı zaman rölesi", "Accumulating timer"), ("TTOP",
          choice(("Zaman tabanı", "Time base"), TIME_BASES, "TB"), s(("Geçen", "Elapsed"), INT, "ET"), temp("Bit"),
          s(("Sayaç", "Counter"), INT, "C", noreset=True), s(("Sıfırla", "Reset"), BIT_C, "R"), temp("Integer")],
         tag="Timer1", family="zaman",
-        code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;", "Code": PASS_OUTPUT,
+        passes_output=True,
+        code={"NotCode": "(Par4) = 0;", "CodeBlokBas": "(Par4) = 1;", "Code": output(0),
               "CodeMs": timer_step("(Par4)", "(Par7)"),
               "ifsonu": "if ((Par6)) { " + timer_restart("(Par7)") + " } (Par3) = (Par5); "
                         "(Par0) = KYB_CMP((Par5), >=, (Par1));"})
@@ -266,7 +275,8 @@ command(26, "BLINK", ("Flaşör", "Blinker"), ("FLŞ", "BLK"),
         [s(("Çıkış", "Output"), BIT, "Q"), s(("Açık süre (ms)", "On time (ms)"), WHOLE_C, "ON"),
          s(("Kapalı süre (ms)", "Off time (ms)"), WHOLE_C, "OFF"), temp("Bit"), temp("Double word")],
         tag="Timer1", family="zaman",
-        code={"NotCode": "(Par3) = 0;", "CodeBlokBas": "(Par3) = 1;", "Code": PASS_OUTPUT,
+        passes_output=True,
+        code={"NotCode": "(Par3) = 0;", "CodeBlokBas": "(Par3) = 1;", "Code": output(0),
               "CodeMs": "if ((Par3) && (Par4) < 4294967295u) (Par4)++;",
               "ifsonu": "if (!(Par3)) { (Par4) = 0; (Par0) = 0; } else if ((Par0) && KYB_CMP((Par4), >=, (Par1))) "
                         "{ (Par0) = 0; (Par4) = 0; } else if (!(Par0) && KYB_CMP((Par4), >=, (Par2))) "
@@ -283,7 +293,8 @@ command(27, "CTU", ("Yukarı sayıcı", "Up counter"), ("CTU", "CTU"),
         ("Akışın her gelişinde sayar; hedefe ulaşınca çıkışı 1 yapar. Sıfırla girişi sayıyı siler.",
          "Counts every time the power comes; sets the output at the preset. The reset input clears the count."),
         SEC_COUNTERS, COUNTER_SLOTS(), tag="Counter", family="sayici", favourite=True,
-        code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"), "Code": PASS_OUTPUT,
+        passes_output=True,
+        code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"), "Code": output(0),
               "ifsonu": "if ((Par4) == 2 && (Par2) < 2147483647) { (Par2)++; } if ((Par3)) { (Par2) = 0; } "
                         "(Par0) = KYB_CMP((Par2), >=, (Par1));"})
 command(28, "CTD", ("Aşağı sayıcı", "Down counter"), ("CTD", "CTD"),
@@ -292,7 +303,8 @@ command(28, "CTD", ("Aşağı sayıcı", "Down counter"), ("CTD", "CTD"),
          "to the preset."), SEC_COUNTERS,
         [s(("Çıkış", "Output"), BIT, "Q"), s(("Hedef", "Preset"), WHOLE_C, "PV"), s(("Değer", "Count"), INT, "CV"),
          s(("Yükle", "Load"), BIT_C, "LD"), temp("Bit")], tag="Counter", family="sayici",
-        code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"), "Code": PASS_OUTPUT,
+        passes_output=True,
+        code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"), "Code": output(0),
               "ifsonu": "if ((Par4) == 2 && (Par2) > " + INTEGER_MIN + ") { (Par2)--; } if ((Par3)) { (Par2) = (Par1); } "
                         "(Par0) = ((Par2) <= 0);"})
 command(29, "CTUD", ("Yukarı/aşağı sayıcı", "Up/down counter"), ("CTUD", "CTUD"),
@@ -300,7 +312,8 @@ command(29, "CTUD", ("Yukarı/aşağı sayıcı", "Up/down counter"), ("CTUD", "
          "Counts up, or down while the direction input is 1, every time the power comes; sets the output "
          "at the preset."), SEC_COUNTERS,
         COUNTER_SLOTS() + [s(("Aşağı", "Down"), BIT_C, "DN")], tag="Counter", family="sayici",
-        code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"), "Code": PASS_OUTPUT,
+        passes_output=True,
+        code={"NotCode": shift("(Par4)"), "CodeBlokBas": mark("(Par4)"), "Code": output(0),
               "ifsonu": "if ((Par4) == 2) { if ((Par5)) { if ((Par2) > " + INTEGER_MIN + ") (Par2)--; } "
                         "else if ((Par2) < 2147483647) (Par2)++; } if ((Par3)) { (Par2) = 0; } "
                         "(Par0) = KYB_CMP((Par2), >=, (Par1));"})
@@ -634,7 +647,8 @@ command(198, "GLIMIT", ("Küme sınır kontrol", "Group limit check"), ("KSINIR"
          "is above the limit."), SEC_GROUPS,
         [group_slot(("Küme", "Group")), s(("Sınır", "Limit"), NUMBER_C, "L"), s(("Çıkış", "Output"), BIT, "Q")],
         tag="Dizin", family="kume",
-        code={"NotCode": slot_work(2) + " = 0;" + GROUP_NOTE,
+        passes_output=True,
+        code={"NotCode": slot_work(2) + " = 0;" + GROUP_NOTE, "Code": output(2, GROUP_NOTE),
               "CodeBlokBas": "{ " + LOOP + " if (" + MEMBER + " && KYB_CMP(*" + MEMBER + ", >, (Par1))) "
                              + slot_work(2) + " = 1; }",
               "ifsonu": slot_result(2) + GROUP_NOTE})
@@ -824,7 +838,8 @@ command(156, "PIDTPO", ("PID zaman oransal çıkış", "PID time-proportioned ou
         ("PID çıkışını periyot içinde binde oranı kadar açık kalan bir bit çıkışına çevirir.",
          "Turns the PID output into a bit that is on for the output's share (per mille) of every period."),
         SEC_PID, [PID_NO(), s(("Çıkış", "Output"), BIT, "Q"), temp("Integer")], tag="PID1", family="pidcikis",
-        code={"CodeMs": "if (++(Par2) >= def_[Par0]pid_Period) (Par2) = 0;",
+        passes_output=True,
+        code={"CodeMs": "if (++(Par2) >= def_[Par0]pid_Period) (Par2) = 0;", "Code": output(1),
               "NotCode": slot_work(1) + " = 0;",
               "CodeBlokBas": slot_work(1) + " = ((Par2) < (kyb_i64)def_[Par0]pid_OutOperand * def_[Par0]pid_Period / 1000);",
               "ifsonu": slot_result(1)})
@@ -1084,7 +1099,9 @@ command(65, "ADEAD", ("Analog eşik", "Analog threshold"), ("AEŞİK", "ATHR"),
          "threshold."), SEC_ANALOG,
         [s(("Giriş", "Input"), NUMBER_C, "IN"), s(("Eşik", "Threshold"), NUMBER_C, "TH"), s(("Histerezis", "Hysteresis"), NUMBER_C, "HY"),
          s(("Çıkış", "Output"), BIT, "Q")], tag="Analog", family="analog",
-        code={"CodeBlokBas": "if (KYB_CMP((Par0), >, KYB_VALUE((Par1), +, (Par2)))) (Par3) = 1; "
+        passes_output=True,
+        code={"Code": output(3),
+              "CodeBlokBas": "if (KYB_CMP((Par0), >, KYB_VALUE((Par1), +, (Par2)))) (Par3) = 1; "
                              "else if (KYB_CMP((Par0), <, (Par1))) (Par3) = 0;"})
 
 # ----------------------------------------------------- panel and messages

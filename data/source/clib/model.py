@@ -179,7 +179,7 @@ class Command:
 
     def __init__(self, index, key, names, shorts, hints, section, slots=(), tag="", family="",
                  header="", kind="", favourite=False, order=0, code=None, picture=None, symbol=None,
-                 props=None, shape=0, aspect=0, title=None, old=False):
+                 props=None, shape=0, aspect=0, title=None, old=False, passes_output=False):
         self.index = index
         self.key = key
         self.names = names
@@ -202,6 +202,12 @@ class Command:
         self.aspect = aspect
         self.title = title      # box title per language; the short names when None
         self.old = old
+        # A box whose output bit is what the wire after it carries: its Code
+        # template names that bit, and the build feeds what follows the box
+        # by it instead of nesting it in the box's input ("akis" = "cikis").
+        self.passes_output = passes_output
+        if passes_output and not self.code.get("Code"):
+            raise ValueError("command %d passes its output on but has no Code template" % index)
         self.input_point = (0, 0)
         self.output_point = None
         self.y_offset = 0
@@ -218,6 +224,8 @@ class Command:
                       ("ikon", self.icon), ("imajYOffset", fmt(self.y_offset)), ("shortname", self.keys[0]),
                       ("komuttipi", self.kind), ("eskikomut", 1 if self.old else 0),
                       ("sikkullanilan", 1 if self.favourite else 0), ("komutOrderNo", self.order)]
+        if self.passes_output:
+            attributes.append(("akis", "cikis"))
         attributes += series("lng", self.names)
         attributes += series("short", self.keys)
         children = []

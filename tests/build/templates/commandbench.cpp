@@ -275,9 +275,10 @@ void CommandBench::fillWithSamples(_cl_object *object, const QString &pidNumber)
 
 // One object of a series chain and everything to its right, as the pre-build
 // pass writes them: the object's statement, then its condition opening a
-// block that holds the rest of the chain.
+// block that holds the rest of the chain. A box that passes its output on
+// ends the chain here, giving its place in `box`.
 void CommandBench::chain(const QList<_cl_object *> &rung, int at, QStringList &lines, QStringList &rungStart,
-                         QStringList &rungEnd)
+                         QStringList &rungEnd, int &box)
 {
     if (at >= rung.size())
         return;
@@ -290,7 +291,10 @@ void CommandBench::chain(const QList<_cl_object *> &rung, int at, QStringList &l
     };
     const QString header = object->cl_vCommandDef->cl_vHeaderFile;
     once(cl_vHeaders, header);
-    once(rungEnd, object->cl_fIfSonu(n, 2));
+    const _cl_commandDef *def = object->cl_vCommandDef;
+    const bool passesOutput = def->cl_vPassesOutput && !def->cl_vCode.isEmpty();
+    if (!passesOutput)
+        once(rungEnd, object->cl_fIfSonu(n, 2));
     const QString ms = object->cl_fCodeMs(n, 2);
     if (!ms.isEmpty())
         cl_vMsLines << ms;
@@ -299,6 +303,14 @@ void CommandBench::chain(const QList<_cl_object *> &rung, int at, QStringList &l
         once(rungStart, notCode + QStringLiteral("// out"));
     once(cl_vDefineLines, object->cl_fDefineCode(n, 2));
     lines << object->cl_fCodeBlokBas(n, 2);
+    if (passesOutput) {
+        if (cl_vHost->cl_vGenHata || object->cl_vHataVar)
+            cl_vFaulty << QStringLiteral("%1 (%2)")
+                              .arg(object->cl_vCommandDef->cl_vName)
+                              .arg(object->cl_vCommandIndex);
+        box = at;
+        return;
+    }
     const QString code = object->cl_fCode(n, 2);
     if (!code.isEmpty()) {
         lines << QStringLiteral("if (") + code + QLatin1Char(')') << QStringLiteral(" {");
@@ -309,7 +321,7 @@ void CommandBench::chain(const QList<_cl_object *> &rung, int at, QStringList &l
     if (cl_vHost->cl_vGenHata || object->cl_vHataVar)
         cl_vFaulty
             << QStringLiteral("%1 (%2)").arg(object->cl_vCommandDef->cl_vName).arg(object->cl_vCommandIndex);
-    chain(rung, at + 1, lines, rungStart, rungEnd);
+    chain(rung, at + 1, lines, rungStart, rungEnd, box);
     if (!code.isEmpty())
         lines << QStringLiteral(" }");
 }
@@ -340,7 +352,28 @@ QString CommandBench::program(const QList<QList<_cl_object *>> &rungs, bool simu
     QStringList page;
     for (const QList<_cl_object *> &rung : rungs) {
         QStringList lines, rungStart, rungEnd;
-        chain(rung, 0, lines, rungStart, rungEnd);
+        int box = -1;
+        chain(rung, 0, lines, rungStart, rungEnd, box);
+        // A box met: its evaluation once the chain into it is written, and
+        // the rest of the chain in its output.
+        while (box != -1) {
+            _cl_object *object = rung.at(box);
+            const int n = object->cl_vItemNo;
+            const int next = box + 1;
+            box = -1;
+            cl_vHost->cl_vGenHata = false;
+            const QString evaluation = object->cl_fIfSonu(n, 2);
+            if (!evaluation.isEmpty())
+                lines << evaluation;
+            lines << QStringLiteral("if (") + object->cl_fCode(n, 2) + QLatin1Char(')')
+                  << QStringLiteral(" {");
+            if (cl_vHost->cl_vGenHata || object->cl_vHataVar)
+                cl_vFaulty << QStringLiteral("%1 (%2)")
+                                  .arg(object->cl_vCommandDef->cl_vName)
+                                  .arg(object->cl_vCommandIndex);
+            chain(rung, next, lines, rungStart, rungEnd, box);
+            lines << QStringLiteral(" }");
+        }
         page << rungStart << lines << rungEnd;
     }
 

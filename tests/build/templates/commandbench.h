@@ -18,6 +18,9 @@ namespace lumera::test {
 // them, their templates filled by the scene's own substitution and placed as
 // the build's pre-build pass places them (conditions nest, rung-start and
 // rung-end statements, the 1 ms function, definitions and helper files).
+// A box that passes its output on (a timer, a counter...) ends the nesting:
+// once the chain to its left is written, the box is evaluated and the rest of
+// the chain nests in its output, as the pass places it.
 // It writes whole C programs for the controller or for the PC simulator.
 class CommandBench
 {
@@ -74,7 +77,7 @@ public:
 
 private:
     void chain(const QList<_cl_object *> &rung, int at, QStringList &lines, QStringList &rungStart,
-               QStringList &rungEnd);
+               QStringList &rungEnd, int &box);
     _cl_operandDataDeger *choice(_cl_object *object, int slot, const QString &item);
 
     QVector<_cl_operandDataDeger *> cl_vSlotArray;

@@ -341,25 +341,30 @@ void TestCommands::behaviour_data()
         << "D=2147483649 F=10 scan tempvar_0_4=2147483646 ms:1 ?Q ms:1 ?Q ms:1 ?Q"
         << "Q=0 Q=0 Q=1" << QStringList();
     // A coil after a box with an output bit follows the box's output of the
-    // last scan, one scan behind it both ways, and goes off with the rung;
-    // after an off-delay timer it follows the rung's power.
-    QTest::newRow("coil after an on-delay timer") << "0(In) 22(P,100,=ms,ET,-,C) 6(Q)" << timer
-                                                  << "In=1 ms:100 ?P ?Q ms:1 ?P ?Q ms:1 ?Q In=0 scan ?P ?Q"
-                                                  << "P=0 Q=0 P=1 Q=0 Q=1 P=0 Q=0" << QStringList();
+    // same scan, whatever the box's input does: after an on-delay timer it
+    // comes on with the output, after an accumulating timer it stays on
+    // after the input drops until the reset, after an off-delay timer it
+    // stays on through the delay, after a pulse timer for the whole pulse
+    // of a short press, after a blinker it blinks with it.
+    QTest::newRow("coil after an on-delay timer")
+        << "0(In) 22(P,100,=ms,ET,-,C) 6(Q)" << timer << "In=1 ms:100 ?P ?Q ms:1 ?P ?Q In=0 scan ?P ?Q"
+        << "P=0 Q=0 P=1 Q=1 P=0 Q=0" << QStringList();
     QTest::newRow("coil after an accumulating timer")
         << "0(In) 25(P,20,=ms,ET,-,C,R) 6(Q)" << timer
-        << "In=1 ms:11 In=0 ms:5 ?Q In=1 ms:9 ?P ?Q ms:1 ?P ?Q ms:1 ?Q In=0 scan ?P ?Q R=1 scan ?P"
-        << "Q=0 P=0 Q=0 P=1 Q=0 Q=1 P=1 Q=0 P=0" << QStringList();
+        << "In=1 ms:11 In=0 ms:5 ?Q In=1 ms:9 ?P ?Q ms:1 ?P ?Q In=0 scan ?P ?Q R=1 scan ?P ?Q"
+        << "Q=0 P=0 Q=0 P=1 Q=1 P=1 Q=1 P=0 Q=0" << QStringList();
     QTest::newRow("coil after an off-delay timer")
-        << "0(In) 23(P,50,=ms,ET,-,C) 6(Q)" << timer << "In=1 scan ?Q In=0 ms:10 ?P ?Q"
-        << "Q=1 P=1 Q=0" << QStringList();
+        << "0(In) 23(P,50,=ms,ET,-,C) 6(Q)" << timer
+        << "In=1 scan ?P ?Q In=0 ms:10 ?P ?Q ms:40 ?P ?Q ms:1 ?P ?Q"
+        << "P=1 Q=1 P=1 Q=1 P=1 Q=1 P=0 Q=0" << QStringList();
     QTest::newRow("coil after a pulse timer")
         << "0(In) 24(P,30,=ms,ET,-,C) 6(Q)" << timer
-        << "In=1 scan ?P ?Q scan ?Q ms:28 ?P ?Q ms:2 ?P ?Q ms:1 ?Q ms:20 ?P ?Q"
-        << "P=1 Q=0 Q=1 P=1 Q=1 P=0 Q=1 Q=0 P=0 Q=0" << QStringList();
+        << "In=1 scan ?P ?Q In=0 scan ?P ?Q ms:28 ?P ?Q ms:1 ?P ?Q ms:1 ?P ?Q ms:20 ?P ?Q"
+        << "P=1 Q=1 P=1 Q=1 P=1 Q=1 P=1 Q=1 P=0 Q=0 P=0 Q=0" << QStringList();
     QTest::newRow("coil after a blinker")
-        << "0(In) 26(P,3,2) 6(Q)" << bits << "In=1 scan ms:2 ?P ?Q ms:1 ?Q ms:2 ?P ?Q ms:1 ?Q In=0 scan ?P ?Q"
-        << "P=1 Q=0 Q=1 P=0 Q=1 Q=0 P=0 Q=0" << QStringList();
+        << "0(In) 26(P,3,2) 6(Q)" << bits
+        << "In=1 scan ?P ?Q ms:2 ?P ?Q ms:3 ?P ?Q ms:2 ?P ?Q In=0 scan ?P ?Q"
+        << "P=0 Q=0 P=1 Q=1 P=0 Q=0 P=1 Q=1 P=0 Q=0" << QStringList();
     // Counters count rising edges of their rung.
     const QString counter = bits + " CV:Integer Dn:Bit Clr:Bit";
     QTest::newRow("up counter")
@@ -375,21 +380,21 @@ void TestCommands::behaviour_data()
     QTest::newRow("counter reset") << "0(In) 27(Q,3,CV,R) ; 0(Clr) 30(CV)" << counter
                                    << "In=1 scan ?CV Clr=1 scan ?CV"
                                    << "CV=1 CV=0" << QStringList();
-    // Before the preset the coil stays off; it comes on a scan after the
-    // output and stays off, like everything in the rung, while the input is
-    // off, though the output outlives it.
+    // Before the preset the coil stays off; it comes on with the output, in
+    // the scan that reaches the preset, and stays on after the input drops,
+    // until the reset (or the load) takes the output away.
     QTest::newRow("coil after an up counter")
         << "0(In) 27(P,2,CV,R) 6(Q)" << counter
-        << "In=1 scan ?CV ?P ?Q In=0 scan In=1 scan ?CV ?P ?Q scan ?Q In=0 scan ?P ?Q"
-        << "CV=1 P=0 Q=0 CV=2 P=1 Q=0 Q=1 P=1 Q=0" << QStringList();
+        << "In=1 scan ?CV ?P ?Q In=0 scan In=1 scan ?CV ?P ?Q In=0 scan ?P ?Q R=1 scan ?CV ?P ?Q"
+        << "CV=1 P=0 Q=0 CV=2 P=1 Q=1 P=1 Q=1 CV=0 P=0 Q=0" << QStringList();
     QTest::newRow("coil after a down counter")
         << "0(In) 28(P,2,CV,R) 6(Q)" << counter
-        << "R=1 scan R=0 In=1 scan ?CV ?P ?Q In=0 scan In=1 scan ?CV ?P ?Q scan ?Q"
-        << "CV=1 P=0 Q=0 CV=0 P=1 Q=0 Q=1" << QStringList();
+        << "R=1 scan R=0 In=1 scan ?CV ?P ?Q In=0 scan In=1 scan ?CV ?P ?Q In=0 scan ?P ?Q R=1 scan ?CV ?P ?Q"
+        << "CV=1 P=0 Q=0 CV=0 P=1 Q=1 P=1 Q=1 CV=2 P=0 Q=0" << QStringList();
     QTest::newRow("coil after an up/down counter")
         << "0(In) 29(P,2,CV,R,-,Dn) 6(Q)" << counter
-        << "In=1 scan ?P ?Q In=0 scan In=1 scan ?CV ?P ?Q scan ?Q Dn=1 In=0 scan In=1 scan ?CV ?P ?Q scan ?Q"
-        << "P=0 Q=0 CV=2 P=1 Q=0 Q=1 CV=1 P=0 Q=1 Q=0" << QStringList();
+        << "In=1 scan ?P ?Q In=0 scan In=1 scan ?CV ?P ?Q In=0 scan ?P ?Q Dn=1 In=1 scan ?CV ?P ?Q"
+        << "P=0 Q=0 CV=2 P=1 Q=1 P=1 Q=1 CV=1 P=0 Q=0" << QStringList();
     // Comparisons.
     const QString numbers = bits + " X:Integer Y:Integer F:Real G:Real";
     const struct
@@ -535,6 +540,12 @@ void TestCommands::behaviour_data()
     QTest::newRow("group limit") << "0(En) 198(=G,2,Q)" << groups
                                  << values + "En=1 scan ?Q c=5 b=0 a=0 scan ?Q a=2 c=0 scan ?Q"
                                  << "Q=1 Q=1 Q=0" << QStringList();
+    // A coil after it follows its output: on while a member is above the
+    // limit and the rung reaches it.
+    QTest::newRow("coil after a group limit check")
+        << "0(En) 198(=G,2,P) 6(Q)" << groups
+        << values + "En=1 scan ?P ?Q a=0 c=0 scan ?P ?Q a=5 En=0 scan ?P ?Q"
+        << "P=1 Q=1 P=0 Q=0 P=0 Q=0" << QStringList();
     // A number that reaches a member of a Bit group makes it 1, whatever
     // its value other than zero.
     const QString bitGroups = groups + " U:Bit=q1,q2,q3";
@@ -633,6 +644,12 @@ void TestCommands::behaviour_data()
     QTest::newRow("analog threshold")
         << "0(En) 65(X,50,5,Q)" << numbers << "En=1 X=54 scan ?Q X=56 scan ?Q X=52 scan ?Q X=49 scan ?Q"
         << "Q=0 Q=1 Q=1 Q=0" << QStringList();
+    // A coil after it follows its output, which holds while the rung does
+    // not reach it.
+    QTest::newRow("coil after an analog threshold")
+        << "0(En) 65(X,50,5,P) 6(Q)" << numbers
+        << "En=1 X=56 scan ?P ?Q En=0 scan ?P ?Q X=49 scan ?P ?Q En=1 scan ?P ?Q"
+        << "P=1 Q=1 P=1 Q=1 P=1 Q=1 P=0 Q=0" << QStringList();
 }
 
 void TestCommands::behaviour()
