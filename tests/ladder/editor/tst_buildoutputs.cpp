@@ -171,21 +171,89 @@ struct Drawing
         if (!object)
             return failed(key + QStringLiteral(" placed nothing"));
         QTest::keyClick(editor, Qt::Key_Return);
+        if (!enter(operand))
+            return nullptr;
+        if (page->cl_vAdresForm && page->cl_vAdresForm->isVisible())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::setActiveWindow(window);
+        editor->setFocus();
+        if (!object->cl_fOperand(0) || object->cl_fOperand(0)->cl_vName != operand)
+            return failed(QStringLiteral("the slot does not hold ") + operand);
+        return object;
+    }
+
+    // A box typed into a cell: Return walks through its slots, each given
+    // its text from `operands` (a slot without one is passed with Escape).
+    _cl_object *placeBox(int column, int row, const QString &key, const QStringList &operands)
+    {
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window))
+            return failed(QStringLiteral("the window is not active"));
+        editor->setFocus();
+        const QPoint cell = editor->mapFromScene(
+            QPointF(_cl_layer::cl_cFirstColumnX + 90 * column + 45, 50 + 110 * row + 55));
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QTest::keyClicks(editor, key);
+        _cl_object *object = page->cl_vCursor->cl_vCurrentObject;
+        if (!object)
+            return failed(key + QStringLiteral(" placed nothing"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The walk opens the next slot's pop-up once the last one is gone,
+        // or ends.
+        QPointer<QWidget> last;
+        const auto next = [this, &last] {
+            return QTest::qWaitFor(
+                       [this, &last] {
+                           return !page->cl_vKeyboardChain ||
+                                  (page->cl_vAdresForm && page->cl_vAdresForm != last &&
+                                   page->cl_vAdresForm->isVisible());
+                       },
+                       5000) &&
+                   page->cl_vKeyboardChain;
+        };
+        for (int step = 0; step < 12 && next(); ++step) {
+            last = page->cl_vAdresForm;
+            const QString text = operands.value(page->cl_vEditSlot);
+            if (text.isEmpty()) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            } else {
+                if (!enter(text))
+                    return nullptr;
+                if (page->cl_vAdresForm == last && last && last->isVisible())
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            QApplication::setActiveWindow(window);
+        }
+        editor->setFocus();
+        for (int slot = 0; slot < operands.size(); ++slot)
+            if (!operands.at(slot).isEmpty() &&
+                (!object->cl_fOperand(slot) || object->cl_fOperand(slot)->cl_vName != operands.at(slot)))
+                return failed(QStringLiteral("slot %1 does not hold %2").arg(slot).arg(operands.at(slot)));
+        return object;
+    }
+
+    // An operand typed into the open pop-up; a name the project has is
+    // taken from the completion list.
+    bool enter(const QString &operand)
+    {
         auto *form = qobject_cast<_cl_adresform4 *>(page->cl_vAdresForm.data());
-        if (!form || QApplication::focusWidget() != form->cl_fFirstFocus())
-            return failed(QStringLiteral("Return opened no operand pop-up"));
+        if (!form || QApplication::focusWidget() != form->cl_fFirstFocus()) {
+            failure = QStringLiteral("Return opened no operand pop-up");
+            return false;
+        }
         // The pop-up's first key moves the focus on to its name field.
         QTest::keyClick(QApplication::focusWidget(), operand.at(0).toLatin1());
         QTest::keyClicks(form->cl_oNameField, operand.mid(1));
-        // A name the project has is taken from the completion list.
         QAbstractItemView *list = form->cl_oCompleter->popup();
         if (list->isVisible()) {
             int row = -1;
             for (int i = 0; i < list->model()->rowCount(); ++i)
                 if (list->model()->index(i, 0).data().toString() == operand)
                     row = i;
-            if (row < 0)
-                return failed(operand + QStringLiteral(" is not in the completion list"));
+            if (row < 0) {
+                failure = operand + QStringLiteral(" is not in the completion list");
+                return false;
+            }
             for (int i = 0; i <= row; ++i)
                 QTest::keyClick(list, Qt::Key_Down);
             QTest::keyClick(list, Qt::Key_Return);
@@ -194,13 +262,7 @@ struct Drawing
             QCoreApplication::processEvents();
             QApplication::setActiveWindow(window);
         }
-        if (page->cl_vAdresForm && page->cl_vAdresForm->isVisible())
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::setActiveWindow(window);
-        editor->setFocus();
-        if (!object->cl_fOperand(0) || object->cl_fOperand(0)->cl_vName != operand)
-            return failed(QStringLiteral("the slot does not hold ") + operand);
-        return object;
+        return true;
     }
 
     _cl_object *failed(const QString &why)
@@ -222,9 +284,9 @@ struct Drawing
 
     // The mouse onto the lower part of an object's value box: the page's
     // force menu, when it opened there.
-    _cl_onlineForceMenu *pointAtValueBox(_cl_object *object)
+    _cl_onlineForceMenu *pointAtValueBox(_cl_object *object, int slot = 0)
     {
-        const QRectF box = object->cl_fValueBox(0);
+        const QRectF box = object->cl_fValueBox(slot);
         const QPointF at = object->mapToScene(QPointF(box.center().x(), box.bottom() - 2));
         for (int i = 0; i <= 4; ++i)
             mouse(QEvent::MouseMove, at + QPointF(0, 150) * (4 - i) / 4, Qt::NoButton, Qt::NoButton);
@@ -1088,6 +1150,147 @@ private slots:
         QTRY_COMPARE(shown(1), QStringLiteral("0"));
         QVERIFY2(keeps(QStringLiteral("0")), qPrintable(shown(2)));
         QVERIFY2(window.project.cl_vWarnings.isEmpty(), qPrintable(window.project.cl_vWarnings.value(0).first));
+
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
+    }
+
+    // A counter and a coil as a user draws them: a contact on the CPU's
+    // fourth input, an up counter (preset 3, its reset on the fifth input)
+    // and a coil on the third output typed on a row. In the simulation the
+    // coil stays off through the first two presses, comes on with the
+    // counter's output at the third and stays on when the button is
+    // released, on the page and in the watch table, until the reset takes
+    // the counter's output away.
+    void aDrawnCounterKeepsItsCoilAfterTheInput()
+    {
+        const QString pictures = QStringLiteral("/PLCData/tr/commandimages");
+        ShippedData::cl_fInstallMissing(QCoreApplication::applicationDirPath() + pictures,
+                                        cl_oGlobalEnv->cl_vAppDataPath + pictures.mid(1));
+        BuildWindow window(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/PLCData/clib_genel.xml"));
+        _cl_editor *editor = window.editor;
+        // The commands of the CPU's groups (the counters), as the closing of
+        // the configuration window offers them.
+        editor->cl_fKonfigKomutlarYukle();
+        _cl_layer *page = editor->cl_oLayerList.value(0);
+        QVERIFY(page);
+        QApplication::setActiveWindow(window.area);
+        QVERIFY(QTest::qWaitForWindowActive(window.area));
+        editor->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+
+        Drawing drawing(editor, page, window.area);
+        _cl_object *button = drawing.place(0, 1, QStringLiteral("na"), QStringLiteral("CPU_IP3"));
+        QVERIFY2(button, qPrintable(drawing.failure));
+        _cl_object *counter = drawing.placeBox(
+            1, 1, QStringLiteral("sy"),
+            {QStringLiteral("C1Q"), QStringLiteral("3"), QStringLiteral("C1CV"), QStringLiteral("CPU_IP4")});
+        QVERIFY2(counter, qPrintable(drawing.failure));
+        _cl_object *coil = drawing.place(2, 1, QStringLiteral("bo"), QStringLiteral("CPU_QP2"));
+        QVERIFY2(coil, qPrintable(drawing.failure));
+        QCOMPARE(QList<int>({button->cl_vCommandIndex, counter->cl_vCommandIndex, coil->cl_vCommandIndex}),
+                 QList<int>({0, 27, 6}));
+        // Where the page did not join a port by itself, the user drags the wire.
+        if (counter->cl_vInputConnector == -1 || counter->cl_vInputConnector != button->cl_vOutputConnector)
+            drawing.dragWire(button->cl_fOutputPoint(), counter->cl_fInputPoint());
+        if (coil->cl_vInputConnector == -1 || coil->cl_vInputConnector != counter->cl_vOutputConnector)
+            drawing.dragWire(counter->cl_fOutputPoint(), coil->cl_fInputPoint());
+        QVERIFY(button->cl_vOutputConnector != -1);
+        QCOMPARE(counter->cl_vInputConnector, button->cl_vOutputConnector);
+        QVERIFY(counter->cl_vOutputConnector != -1);
+        QCOMPARE(coil->cl_vInputConnector, counter->cl_vOutputConnector);
+        for (_cl_object *object : {button, counter, coil})
+            QVERIFY2(object->cl_fFrameProblem().isEmpty(), qPrintable(object->cl_fFrameProblem()));
+
+        // A watch table of the button, the count, the counter's output and
+        // the coil, their names typed into its rows.
+        _cl_oprwatch_tablo *watch = editor->cl_fWatchPanel();
+        watch->resize(500, 400);
+        watch->show();
+        QVERIFY(QTest::qWaitForWindowExposed(watch));
+        QTest::mouseClick(watch->cl_oAddTableButton, Qt::LeftButton);
+        QTRY_COMPARE(watch->cl_fTableCount(), 1);
+        _cl_oprwatch_tabWidget *table = watch->cl_fTable(0);
+        LMdModel *model = table->cl_oModel;
+        const QStringList watched{QStringLiteral("CPU_IP3"), QStringLiteral("C1CV"), QStringLiteral("C1Q"),
+                                  QStringLiteral("CPU_QP2")};
+        for (int row = 0; row < watched.size(); ++row) {
+            QTest::mouseClick(table->cl_oAddButton, Qt::LeftButton);
+            QCOMPARE(model->rowCount(), row + 1);
+            const QRect at = table->cl_oView->visualRect(model->index(row, LMdModel::ColOperand));
+            QTest::mouseDClick(table->cl_oView->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+            const auto editorShown = [table] {
+                for (QComboBox *each : table->cl_oView->viewport()->findChildren<QComboBox *>())
+                    if (each->isVisible())
+                        return each;
+                return static_cast<QComboBox *>(nullptr);
+            };
+            QComboBox *name = nullptr;
+            QTRY_VERIFY((name = editorShown()));
+            name->lineEdit()->selectAll();
+            QTest::keyClicks(name->lineEdit(), watched.at(row));
+            QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+            QTRY_COMPARE(model->index(row, LMdModel::ColOperand).data().toString(), watched.at(row));
+        }
+        const auto shown = [model](int row) {
+            return model->index(row, LMdModel::ColValue).data().toString();
+        };
+        editor->cl_vEmitValueUpdates = true;
+        QSignalSpy readings(editor->cl_vOperandManager, &_cl_operandManager::cl_fLinkValuesUpdate);
+        // A value the table shows, kept over two more readings (the program
+        // ran many scans in between).
+        const auto keeps = [&](int row, const QString &value) {
+            const int from = readings.count();
+            return QTest::qWaitFor([&] { return readings.count() >= from + 2; }, 10000) &&
+                   shown(row) == value;
+        };
+
+        QToolButton *simulation = toolButton(editor, QStringLiteral("Çevrimdışı simülasyon"));
+        QVERIFY(simulation);
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QVERIFY2(editor->cl_vLinkModu == 1, qPrintable(window.project.cl_vWarnings.value(0).first));
+        QApplication::setActiveWindow(window.area);
+        QTRY_COMPARE(shown(1), QStringLiteral("0"));
+        QTRY_COMPARE(shown(3), QStringLiteral("0"));
+
+        const auto force = [&](_cl_object *object, int slot, bool on) {
+            _cl_onlineForceMenu *menu = nullptr;
+            QTRY_VERIFY((menu = drawing.pointAtValueBox(object, slot)));
+            QTest::mouseClick(on ? menu->cl_oForce1Button : menu->cl_oForce0Button, Qt::LeftButton);
+        };
+        // Two presses: the count follows, the coil stays off.
+        for (int press = 1; press <= 2; ++press) {
+            force(button, 0, true);
+            QTRY_COMPARE(shown(1), QString::number(press));
+            force(button, 0, false);
+            QTRY_COMPARE(shown(0), QStringLiteral("0"));
+            QVERIFY2(keeps(3, QStringLiteral("0")), qPrintable(shown(3)));
+            QCOMPARE(shown(2), QStringLiteral("0"));
+        }
+        // The third press: the counter's output and the coil come on.
+        force(button, 0, true);
+        QTRY_COMPARE(shown(1), QStringLiteral("3"));
+        QTRY_COMPARE(shown(2), QStringLiteral("1"));
+        QTRY_COMPARE(shown(3), QStringLiteral("1"));
+        // The button released: the counter's output stays, and the coil with
+        // it, in the table and on the page.
+        force(button, 0, false);
+        QTRY_COMPARE(shown(0), QStringLiteral("0"));
+        QVERIFY2(keeps(3, QStringLiteral("1")), qPrintable(shown(3)));
+        QCOMPARE(shown(2), QStringLiteral("1"));
+        QCOMPARE(coil->cl_fOperand(0)->cl_vLiveValue, QStringLiteral("1"));
+        QCOMPARE(counter->cl_fOperand(0)->cl_vLiveValue, QStringLiteral("1"));
+        // The reset, on the counter's own box: the count, its output and the
+        // coil go off.
+        force(counter, 3, true);
+        QTRY_COMPARE(shown(1), QStringLiteral("0"));
+        QTRY_COMPARE(shown(2), QStringLiteral("0"));
+        QTRY_COMPARE(shown(3), QStringLiteral("0"));
+        force(counter, 3, false);
+        QVERIFY2(keeps(3, QStringLiteral("0")), qPrintable(shown(3)));
+        QVERIFY2(window.project.cl_vWarnings.isEmpty(),
+                 qPrintable(window.project.cl_vWarnings.value(0).first));
 
         QTest::mouseClick(simulation, Qt::LeftButton);
         QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
