@@ -14,6 +14,7 @@
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/texttemplate.h"
+#include "hardware/otumkonfig.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "platform/safesavefile.h"
@@ -183,6 +184,12 @@ bool _cl_codeGenerator::cl_fLadderCCompile()
     for (const QString &name : qAsConst(cl_vIncludeNames))
         cl_fAppendCodeLine(codetemplates::line(kLadderTemplates, QStringLiteral("include"),
                                                {{QStringLiteral("NAME"), name}}));
+    // The input and output drivers take as many points as the CPU offers.
+    const _cl_oTumKonfig *konfig = cl_vHost->cl_fBuildKonfig();
+    cl_fAppendLines(codetemplates::lines(
+        kLadderTemplates, QStringLiteral("io_points"),
+        {{QStringLiteral("INPUTS"), QString::number(konfig ? konfig->cl_fCPUGirisSayisi() : 0)},
+         {QStringLiteral("OUTPUTS"), QString::number(konfig ? konfig->cl_fCPUCikisSayisi() : 0)}}));
     cl_fAppendCode(part1);
     const QString messageBuffer = QString::number(cl_vHost->cl_fMessages()->cl_fMessageBufferSize() + 10);
     cl_fAppendLines(codetemplates::lines(kLadderTemplates, QStringLiteral("message_buffer"),

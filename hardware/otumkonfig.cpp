@@ -108,6 +108,41 @@ int _cl_oTumKonfig::cl_fCpuTableInt(int tableIndex, int row) const
     return cpu ? cl_fCpuTableText(tableIndex, row).toInt(nullptr, 10) : 0;
 }
 
+int _cl_oTumKonfig::cl_fCpuNoktaSayisi(int tableIndex, const QString &image) const
+{
+    const _clmodulbase *cpu = cl_fCpuModule();
+    if (!cpu || tableIndex < 0 || tableIndex >= _clmodulbase::cl_vTagTabloKapasitesi)
+        return 0;
+    const _cl_tagtablo *table = cpu->cl_vTagTablolari[tableIndex];
+    if (!table)
+        return 0;
+    // A point is a row addressed as an element of the image ("mem->IP[3]");
+    // the count reaches to the highest such element.
+    int count = 0;
+    for (int row = 0; row < table->cl_vSatirSayisi && row < _cl_tagtablo::cl_vSatirKapasitesi; ++row) {
+        const _cl_tagitem *item = table->cl_oSatirlar[row];
+        if (!item || !item->cl_vCIfade.startsWith(image) || !item->cl_vCIfade.endsWith(QLatin1Char(']')))
+            continue;
+        bool number = false;
+        const int index = item->cl_vCIfade.mid(image.size()).chopped(1).toInt(&number, 10);
+        if (number && index >= 0)
+            count = qMax(count, index + 1);
+    }
+    return count;
+}
+
+int _cl_oTumKonfig::cl_fCPUGirisSayisi() const
+{
+    const _clmodulbase *cpu = cl_fCpuModule();
+    return cpu ? cl_fCpuNoktaSayisi(cpu->cl_vDijitalGirisTablo, QStringLiteral("mem->IP[")) : 0;
+}
+
+int _cl_oTumKonfig::cl_fCPUCikisSayisi() const
+{
+    const _clmodulbase *cpu = cl_fCpuModule();
+    return cpu ? cl_fCpuNoktaSayisi(cpu->cl_vDijitalCikisTablo, QStringLiteral("mem->QP[")) : 0;
+}
+
 int _cl_oTumKonfig::cl_fCPUAyarDegeri() const
 {
     const QString model = cl_fCPUModelAdi();

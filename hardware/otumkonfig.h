@@ -78,6 +78,11 @@ public:
     int cl_fCPUAyarDegeri2() const;
     QString cl_fCPUSeciliAd() const;
     QString cl_fCPUSeciliAd2() const;
+    // The CPU's own digital points, as many as its input (output) table
+    // offers from point 0 on; the word rows after them are no points. The
+    // program opens the input and output drivers with these counts.
+    int cl_fCPUGirisSayisi() const;
+    int cl_fCPUCikisSayisi() const;
     QString cl_fModulListesiMetni() const;
 
     void cl_fStilSayfasiAta(const QString &styleSheet);
@@ -137,6 +142,7 @@ private:
     _clmodulbase *cl_fCpuModule() const;
     int cl_fCpuTableInt(int tableIndex, int row) const;
     QString cl_fCpuTableText(int tableIndex, int row) const;
+    int cl_fCpuNoktaSayisi(int tableIndex, const QString &image) const;
     void cl_fRefuse(const char *text);
     void cl_fAddPicture(_cl_konfigslot &record, const QString &label, int slot, int kind,
                         const QString &picture);

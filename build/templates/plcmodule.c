@@ -16,6 +16,12 @@
 #error "the CPU family's template part 1 sets PLC_IMAGE_SIZE before it includes plcmodule.c"
 #endif
 
+/* The CPU's own digital inputs and outputs, which the program generator
+ * names before template part 1: the drivers serve as many points. */
+#if !defined(PLC_INPUT_POINTS) || !defined(PLC_OUTPUT_POINTS)
+#error "the program generator names PLC_INPUT_POINTS and PLC_OUTPUT_POINTS before template part 1"
+#endif
+
 /* Interface record of the module, the first variable of .bss. */
 APP_PLCIF_SECTION plcif_t plcif;
 
@@ -125,7 +131,9 @@ KYB_BUBBLE_SORT(bubble_sort_ui, U32)
 KYB_BUBBLE_SORT(bubble_sort_short, U16)
 KYB_BUBBLE_SORT(bubble_sort_char, U8)
 
-/* Hands the input and output images to their drivers. */
+/* Hands the input and output images to their drivers, with every point
+ * of the CPU the configuration offers: the firmware copies that many inputs
+ * into the image before a cycle and that many outputs out after it. */
 static void kyb_open_io(U8 *input_image, U8 *output_image)
 {
     I32 params[5];
@@ -133,13 +141,13 @@ static void kyb_open_io(U8 *input_image, U8 *output_image)
         params[0] = (I32)input_image;
         params[1] = (I32)IP_prev;
         params[2] = (I32)IP_filt;
-        params[3] = 6;
+        params[3] = PLC_INPUT_POINTS;
         params[4] = (I32)((U32)event_din_onchanged + app_entry_point);
         DRV_IOCTL(din, IOCTL_DIN_INIT, params);
     }
     if ((dout = DRV_OPEN(DRIVER_DOUT, 0)) != DRIVER_INVALID) {
         params[0] = (I32)output_image;
-        params[1] = 4;
+        params[1] = PLC_OUTPUT_POINTS;
         DRV_IOCTL(dout, IOCTL_DOUT_INIT, params);
     }
 }

@@ -224,9 +224,12 @@ void TestProgramText::templateFolderOfEachFamily()
     p.generateLists();
     QVERIFY(p.cl_vGen.cl_fLadderCCompile());
     const QString text = p.cl_vGen.cl_vGeneratedCode;
-    // Part 1 raw after the includes; parts 2 and 3 each as a line of its own.
-    QVERIFY(text.contains(
-        QStringLiteral("#include \"alwaysinc.c\"\n/* part 1: %1 */\n#if IMG_REVISION == 528").arg(folder)));
+    // Part 1 raw after the includes and the CPU's point counts (none without
+    // a CPU class's tables); parts 2 and 3 each as a line of its own.
+    QVERIFY(
+        text.contains(QStringLiteral("#include \"alwaysinc.c\"\n#define PLC_INPUT_POINTS 0\n"
+                                     "#define PLC_OUTPUT_POINTS 0\n/* part 1: %1 */\n#if IMG_REVISION == 528")
+                          .arg(folder)));
     QVERIFY(text.contains(QStringLiteral("\n/* part 2: %1 */\n\ncl_FSetFromPowerOn();\n").arg(folder)));
     QVERIFY(text.endsWith(QStringLiteral("\n/* part 3: %1 */\n\n").arg(folder)));
     QVERIFY(text.contains("/* common part */\n\n"));

@@ -9,6 +9,7 @@
 // simulator as in the controller's image run in the module emulator, rung
 // shapes of several rows included.
 #include "build/codegenerator.h"
+#include "build/simulatoroptions.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "hardware/cpu/cpusiniflari.h"
@@ -16,6 +17,7 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "platform/sharedmemory.h"
+#include "tests/build/controllerrun.h"
 #include "tests/build/pipelinefixture.h"
 #include "tests/build/rungresults.h"
 #include "tests/support/testenvironment.h"
@@ -727,6 +729,122 @@ private slots:
         QCOMPARE(int(block[offsetOf(p, "Basla")]), 1);
         QCOMPARE(int(block[offsetOf(p, "Sure_doldu")]), output);
         QCOMPARE(int(block[offsetOf(p, "Calis")]), coil);
+    }
+
+    // Every digital point the configuration offers for a CPU reaches or
+    // leaves the program: a rung from the last input to the last output
+    // (and one from the first to the first), the controller's inputs all on.
+    // Scan by scan in the PC simulator, in the build's simulator, and as the
+    // controller's image, whose firmware serves as many points as the module
+    // opens its input and output drivers with: the model's own counts.
+    void everyPointOfTheCpuReachesTheProgram_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("inputs");
+        QTest::addColumn<int>("outputs");
+        for (const char *rzv :
+             {"RZV-196R", "RZV-196T", "RZV-296R", "RZV-296T", "RZV-396R", "RZV-396T", "RZV-496R", "RZV-496T"})
+            QTest::newRow(rzv) << rzv << 9 << 6;
+        QTest::newRow("RLQ-164R") << "RLQ-164R" << 6 << 4;
+        QTest::newRow("RLQ-2118R") << "RLQ-2118R" << 11 << 8;
+        QTest::newRow("RLQ-2108T") << "RLQ-2108T" << 10 << 8;
+        QTest::newRow("RLQ-286UA") << "RLQ-286UA" << 8 << 6;
+        QTest::newRow("RLQ-276TC") << "RLQ-276TC" << 7 << 6;
+        QTest::newRow("RLQ-244L") << "RLQ-244L" << 4 << 4;
+    }
+
+    void everyPointOfTheCpuReachesTheProgram()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, inputs);
+        QFETCH(int, outputs);
+        cpusiniflari::kaydet();
+        PipelineProject p(QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData/clib_genel.xml"));
+        QCOMPARE(p.cl_vKonfig->cl_fModulEkle(model, 25), 0);
+        p.cl_vKonfig->cl_fOperandDatalarUpdtae();
+        QCOMPARE(p.cl_vKonfig->cl_fCPUGirisSayisi(), inputs);
+        QCOMPARE(p.cl_vKonfig->cl_fCPUCikisSayisi(), outputs);
+        const auto point = [&p](const QString &image, int index) -> _cl_operandDataDeger * {
+            const QString system = QStringLiteral("mem->%1[%2]").arg(image).arg(index);
+            for (int slot = 0; slot < cl_vOperandSlotCount; ++slot) {
+                _cl_operandDataDeger *operand = p.cl_vOperands->cl_vSlots[slot];
+                if (operand && operand->cl_vSystemName == system)
+                    return operand;
+            }
+            return nullptr;
+        };
+        _cl_operandDataDeger *firstIn = point("IP", 0), *lastIn = point("IP", inputs - 1);
+        _cl_operandDataDeger *firstOut = point("QP", 0), *lastOut = point("QP", outputs - 1);
+        QVERIFY(firstIn && lastIn && firstOut && lastOut);
+        _cl_layer *main = p.page();
+        p.rung(main,
+               {p.place(main, 0, 0, 1, {lastIn->cl_vName}), p.place(main, 6, 1, 1, {lastOut->cl_vName})});
+        p.rung(main,
+               {p.place(main, 0, 0, 2, {firstIn->cl_vName}), p.place(main, 6, 1, 2, {firstOut->cl_vName})});
+        // The images: inputs at 0, outputs after them, the force-to-1 image
+        // (the simulator's inputs) third.
+        const int image = lastOut->cl_vHwOffset - (outputs - 1);
+        const int force1 = 3 * image;
+        QCOMPARE(lastIn->cl_vHwOffset, inputs - 1);
+
+        // The controller: past its start-up delay, its inputs all on, then all off.
+        QVERIFY2(p.cl_vPipeline.cl_fLadderBinYap(),
+                 qPrintable((p.warningTexts() + p.findingTexts()).join('\n')));
+        QFile file(compilerFolder() + QStringLiteral("ladder.bin"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        ControllerRun controller;
+        QString failure;
+        QVERIFY2(controller.start(file.readAll(), &failure), qPrintable(failure));
+        QByteArray shown;
+        // The start-up delay: four cycles that run no rung.
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(controller.cycle(QByteArray(inputs, 0), outputs, &shown, &failure), qPrintable(failure));
+        QCOMPARE(shown.toHex(), QByteArray(outputs, '\0').toHex());
+        QByteArray lit(outputs, '\0');
+        lit[0] = lit[outputs - 1] = 1;
+        QVERIFY2(controller.cycle(QByteArray(inputs, 1), outputs, &shown, &failure), qPrintable(failure));
+        QCOMPARE(shown.toHex(), lit.toHex());
+        QVERIFY2(controller.cycle(QByteArray(inputs, 0), outputs, &shown, &failure), qPrintable(failure));
+        QCOMPARE(shown.toHex(), QByteArray(outputs, '\0').toHex());
+        // Opened with the model's own counts: no more points than it has.
+        QCOMPARE(controller.inputCount(), inputs);
+        QCOMPARE(controller.outputCount(), outputs);
+
+        // The PC simulator scan by scan: the last input on, then off.
+        p.generateLists();
+        QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+        QVERIFY(writeDataFile(QStringLiteral("compiler/ladder.c"), p.cl_vGen.cl_vGeneratedCode));
+        const QString folder = compilerFolder();
+        QProcess compiler;
+        compiler.setWorkingDirectory(folder);
+        compiler.start(QStandardPaths::findExecutable(QStringLiteral("gcc")),
+                       simulatoroptions::compile() + simulatoroptions::link() +
+                           QStringList{"-I" + folder, "-O0", "-o", "stepdriver", "ladder.c",
+                                       fixturePath(QStringLiteral("build/simdriver.c")),
+                                       "-L" + folder + "lib", "-lkyb", "-lm"});
+        QVERIFY(compiler.waitForFinished(120000));
+        QVERIFY2(compiler.exitCode() == 0, compiler.readAllStandardError().constData());
+        const QString in = QStringLiteral("b%1").arg(force1 + inputs - 1);
+        const QString out = QStringLiteral("?b%1").arg(lastOut->cl_vHwOffset);
+        QProcess driver;
+        driver.setWorkingDirectory(folder);
+        driver.start(folder + QStringLiteral("stepdriver"),
+                     {"init", in + "=1", "scan", out, in + "=0", "scan", out});
+        QVERIFY(driver.waitForFinished(60000));
+        QCOMPARE(driver.exitCode(), 0);
+        const QStringList answers = QString::fromUtf8(driver.readAllStandardOutput())
+                                        .split('\n', Qt::SkipEmptyParts)
+                                        .filter(QRegularExpression(QStringLiteral("^b\\d+=")));
+        QCOMPARE(answers, QStringList({out.mid(1) + "=1", out.mid(1) + "=0"}));
+
+        // The build's simulator, as the editor starts it: the last input
+        // forced on through the shared block.
+        QVERIFY2(p.cl_vPipeline.cl_fCompileSimulator(), qPrintable(p.warningTexts().join('\n')));
+        unsigned char *block = cl_vMemory.cl_fData();
+        block[force1 + inputs - 1] = 1;
+        QTRY_COMPARE(int(block[lastOut->cl_vHwOffset]), 1);
+        block[force1 + inputs - 1] = 0;
+        QTRY_COMPARE(int(block[lastOut->cl_vHwOffset]), 0);
     }
 
     void itsDeathLeavesSimulation_data()
