@@ -686,6 +686,106 @@ private slots:
                "güncelleyiniz!";
     }
 
+    // Every digital point of the CPU reaches a downloaded program and leaves
+    // it: a rung from the last input to the last output, downloaded and run
+    // from the PLC window, then the controller's last input switched on. The
+    // page shows the input on and the controller's last output goes on; with
+    // every input on, the program's input image holds the CPU's inputs and
+    // no more; all off again, the output goes off.
+    void theLastPointsReachAndLeaveADownloadedProgram_data()
+    {
+        // The CPU is the row's name; the controller plays its model number on
+        // a loopback address of the row's own.
+        QTest::addColumn<int>("plcModel");
+        QTest::addColumn<int>("inputs");
+        QTest::addColumn<int>("outputs");
+        QTest::addColumn<int>("host");
+        QTest::newRow("RZV-496R") << 32 << 9 << 6 << 231;
+        QTest::newRow("RLQ-164R") << 36 << 6 << 4 << 232;
+        QTest::newRow("RLQ-2118R") << 37 << 11 << 8 << 233;
+        QTest::newRow("RLQ-2108T") << 38 << 10 << 8 << 234;
+        QTest::newRow("RLQ-286UA") << 39 << 8 << 6 << 235;
+        QTest::newRow("RLQ-276TC") << 40 << 7 << 6 << 236;
+        QTest::newRow("RLQ-244L") << 41 << 4 << 4 << 237;
+    }
+
+    void theLastPointsReachAndLeaveADownloadedProgram()
+    {
+        QFETCH(int, plcModel);
+        QFETCH(int, inputs);
+        QFETCH(int, outputs);
+        QFETCH(int, host);
+        ControllerProject p(QStringLiteral("127.0.0.%1").arg(host),
+                            {QStringLiteral("--plc-model"), QString::number(plcModel)},
+                            QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        _cl_operandManager *operands = editor->cl_vOperandManager;
+        const auto point = [operands](const QString &system) -> _cl_operandDataDeger * {
+            for (int slot = 0; slot < cl_vOperandSlotCount; ++slot) {
+                _cl_operandDataDeger *record = operands->cl_vSlots[slot];
+                if (record && record->cl_vSystemName == system)
+                    return record;
+            }
+            return nullptr;
+        };
+        _cl_operandDataDeger *lastIn = point(QStringLiteral("mem->IP[%1]").arg(inputs - 1));
+        _cl_operandDataDeger *lastOut = point(QStringLiteral("mem->QP[%1]").arg(outputs - 1));
+        QVERIFY(lastIn && lastOut);
+        QVERIFY(!point(QStringLiteral("mem->IP[%1]").arg(inputs)));
+        QVERIFY(!point(QStringLiteral("mem->QP[%1]").arg(outputs)));
+        _cl_layer *page = editor->cl_oLayerList.value(0);
+        _cl_object *contact = page->cl_fCreateObject(0, QPointF(31.2, 270));
+        contact->cl_fSetOperand(0, lastIn);
+        page->cl_fConnectToRail(contact->cl_vItemNo, true);
+        _cl_object *coil = page->cl_fCreateObject(6, QPointF(131.2, 270));
+        coil->cl_fSetOperand(0, lastOut);
+        page->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
+
+        QVERIFY(p.downloadAndRun());
+        QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+        p.plcButton(editor->cl_oPLCLinkButonu);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->cl_vLinkModu, quint8(2), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastIn->cl_vLiveValue, QStringLiteral("0"), 20000);
+        QCOMPARE(valueBoxColour(contact), QColor(QStringLiteral("#f79696")));
+
+        // The controller's last input on: its byte in the input control.
+        QByteArray in(inputs, '\0');
+        in[inputs - 1] = 1;
+        p.peer().cl_fControl(QStringLiteral("input ") + QString::fromLatin1(in.toHex()));
+        QByteArray out(outputs, '\0');
+        out[outputs - 1] = 1;
+        const QString lit = QStringLiteral("outputs ") + QString::fromLatin1(out.toHex());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            p.peer().cl_fLinesStartingWith(QStringLiteral("outputs ")).contains(lit),
+            qPrintable(p.peer().cl_fLinesStartingWith(QStringLiteral("outputs ")).join(", ")), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastIn->cl_vLiveValue, QStringLiteral("1"), 20000);
+        QCOMPARE(valueBoxColour(contact), QColor(QStringLiteral("#96f7b8")));
+        QTRY_COMPARE_WITH_TIMEOUT(lastOut->cl_vLiveValue, QStringLiteral("1"), 20000);
+        QCOMPARE(p.memory(lastIn, 1), QStringLiteral("01"));
+
+        // Every input of the controller on, two beyond the CPU's own too:
+        // the program's input image holds the CPU's inputs, and nothing past
+        // them, where no operand of the CPU is.
+        p.peer().cl_fControl(QStringLiteral("input ") +
+                             QString::fromLatin1(QByteArray(inputs + 2, '\1').toHex()));
+        const QString image = QString::fromLatin1((QByteArray(inputs, '\1') + QByteArray(2, '\0')).toHex());
+        const auto held = [&p, inputs] {
+            p.peer().cl_fControl(QStringLiteral("get 0 %1").arg(inputs + 2));
+            return p.peer().cl_fWaitFor(QStringLiteral("mem "), 5000).mid(4);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(held(), image, 20000);
+
+        // Off again: the output follows.
+        p.peer().cl_fControl(QStringLiteral("input ") +
+                             QString::fromLatin1(QByteArray(inputs, '\0').toHex()));
+        const QString dark =
+            QStringLiteral("outputs ") + QString::fromLatin1(QByteArray(outputs, '\0').toHex());
+        QTRY_COMPARE_WITH_TIMEOUT(p.peer().cl_fLinesStartingWith(QStringLiteral("outputs ")).last(), dark,
+                                  20000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastOut->cl_vLiveValue, QStringLiteral("0"), 20000);
+    }
+
     // The image is cut off after the controller was stopped for it: the
     // editor says that the program was not loaded and why, and that the
     // controller stands in STOP; it asks nothing, and the run question a
