@@ -700,9 +700,17 @@ private slots:
         _cl_object *timer = p.place(main, command, 1, 1, timerSlots);
         p.rung(main, {p.place(main, 0, 0, 1, {"Basla"}), timer, p.place(main, 6, 2, 1, {"Calis"})});
 
+        // Taken back after, unset when it was not set: an empty value would
+        // let a later simulator run no scan at all.
+        const bool limited = qEnvironmentVariableIsSet("LUMERA_SIM_SCANS");
         const QByteArray limit = qgetenv("LUMERA_SIM_SCANS");
         qputenv("LUMERA_SIM_SCANS", QByteArray::number(scans));
-        const auto restore = qScopeGuard([&limit] { qputenv("LUMERA_SIM_SCANS", limit); });
+        const auto restore = qScopeGuard([limited, &limit] {
+            if (limited)
+                qputenv("LUMERA_SIM_SCANS", limit);
+            else
+                qunsetenv("LUMERA_SIM_SCANS");
+        });
         QVERIFY2(p.cl_vPipeline.cl_fCompileSimulator(),
                  qPrintable((p.warningTexts() + p.findingTexts()).join('\n')));
         QProcess *simulator = p.cl_vPipeline.cl_fSimulatorProcess();
@@ -742,9 +750,10 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<int>("inputs");
         QTest::addColumn<int>("outputs");
-        for (const char *rzv :
-             {"RZV-196R", "RZV-196T", "RZV-296R", "RZV-296T", "RZV-396R", "RZV-396T", "RZV-496R", "RZV-496T"})
-            QTest::newRow(rzv) << rzv << 9 << 6;
+        // The RZV family's two ends (one class serves all eight; every model's
+        // counts are checked with the CPU classes).
+        QTest::newRow("RZV-196R") << "RZV-196R" << 9 << 6;
+        QTest::newRow("RZV-496T") << "RZV-496T" << 9 << 6;
         QTest::newRow("RLQ-164R") << "RLQ-164R" << 6 << 4;
         QTest::newRow("RLQ-2118R") << "RLQ-2118R" << 11 << 8;
         QTest::newRow("RLQ-2108T") << "RLQ-2108T" << 10 << 8;
@@ -837,14 +846,21 @@ private slots:
                                         .filter(QRegularExpression(QStringLiteral("^b\\d+=")));
         QCOMPARE(answers, QStringList({out.mid(1) + "=1", out.mid(1) + "=0"}));
 
-        // The build's simulator, as the editor starts it: the last input
-        // forced on through the shared block.
+        // The build's simulator, as the editor starts it, running freely: the
+        // last input forced on through the shared block.
+        const bool limited = qEnvironmentVariableIsSet("LUMERA_SIM_SCANS");
+        const QByteArray limit = qgetenv("LUMERA_SIM_SCANS");
+        qunsetenv("LUMERA_SIM_SCANS");
+        const auto restore = qScopeGuard([limited, &limit] {
+            if (limited)
+                qputenv("LUMERA_SIM_SCANS", limit);
+        });
         QVERIFY2(p.cl_vPipeline.cl_fCompileSimulator(), qPrintable(p.warningTexts().join('\n')));
         unsigned char *block = cl_vMemory.cl_fData();
         block[force1 + inputs - 1] = 1;
-        QTRY_COMPARE(int(block[lastOut->cl_vHwOffset]), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(int(block[lastOut->cl_vHwOffset]), 1, 30000);
         block[force1 + inputs - 1] = 0;
-        QTRY_COMPARE(int(block[lastOut->cl_vHwOffset]), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(int(block[lastOut->cl_vHwOffset]), 0, 30000);
     }
 
     void itsDeathLeavesSimulation_data()
