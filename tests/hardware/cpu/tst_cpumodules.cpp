@@ -90,6 +90,8 @@ private slots:
     void wordRowsByUpgrade();
     void wordRowsAtEveryVersion_data();
     void wordRowsAtEveryVersion();
+    void theConfigurationOffersEachModelsOwnPoints_data();
+    void theConfigurationOffersEachModelsOwnPoints();
     void renamedTagKeepsItsName();
     void moduleRecordRoundTrip();
     void pidLinks_data();
@@ -513,6 +515,50 @@ void TestCpuModules::wordRowsAtEveryVersion()
     cpu->cl_fVersiyonGuncelle(25);
     QCOMPARE(cpu->cl_vVersiyon, 25);
     QCOMPARE(cpu->cl_vTagTablolari[0]->cl_vSatirSayisi, rows);
+}
+
+// Every model's digital points as the configuration counts them for the
+// program's input and output drivers: its own inputs and outputs, whatever
+// the rows beside them (the input type, the word rows of a later version)
+// and whatever the version the module was made at.
+void TestCpuModules::theConfigurationOffersEachModelsOwnPoints_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("inputs");
+    QTest::addColumn<int>("outputs");
+    for (const char *rzv :
+         {"RZV-196R", "RZV-196T", "RZV-296R", "RZV-296T", "RZV-396R", "RZV-396T", "RZV-496R", "RZV-496T"})
+        QTest::newRow(rzv) << rzv << 25 << 9 << 6;
+    QTest::newRow("RZV-396R version 4") << "RZV-396R" << 4 << 9 << 6;
+    QTest::newRow("RLQ-164R") << "RLQ-164R" << 25 << 6 << 4;
+    QTest::newRow("RLQ-164R version 16") << "RLQ-164R" << 16 << 6 << 4;
+    QTest::newRow("RLQ-2118R") << "RLQ-2118R" << 25 << 11 << 8;
+    QTest::newRow("RLQ-2108T") << "RLQ-2108T" << 25 << 10 << 8;
+    QTest::newRow("RLQ-286UA") << "RLQ-286UA" << 25 << 8 << 6;
+    QTest::newRow("RLQ-276TC") << "RLQ-276TC" << 25 << 7 << 6;
+    QTest::newRow("RLQ-244L") << "RLQ-244L" << 25 << 4 << 4;
+}
+
+void TestCpuModules::theConfigurationOffersEachModelsOwnPoints()
+{
+    QFETCH(QString, model);
+    QFETCH(int, version);
+    QFETCH(int, inputs);
+    QFETCH(int, outputs);
+    CpuProject p;
+    QCOMPARE(p.konfig.cl_fCPUGirisSayisi(), 0);
+    QCOMPARE(p.konfig.cl_fCPUCikisSayisi(), 0);
+    _clmodulbase *cpu = p.add(model, version);
+    QVERIFY(cpu);
+    QCOMPARE(p.konfig.cl_fCPUGirisSayisi(), inputs);
+    QCOMPARE(p.konfig.cl_fCPUCikisSayisi(), outputs);
+    // The points are the operands the configuration offers.
+    p.publish();
+    QVERIFY(p.project.manager.cl_fFindOperand(QStringLiteral("CPU_IP%1").arg(inputs - 1)));
+    QVERIFY(!p.project.manager.cl_fFindOperand(QStringLiteral("CPU_IP%1").arg(inputs)));
+    QVERIFY(p.project.manager.cl_fFindOperand(QStringLiteral("CPU_QP%1").arg(outputs - 1)));
+    QVERIFY(!p.project.manager.cl_fFindOperand(QStringLiteral("CPU_QP%1").arg(outputs)));
 }
 
 void TestCpuModules::renamedTagKeepsItsName()
