@@ -1,5 +1,6 @@
 #include "app/lastprojelist.h"
 
+#include "app/recoverycopies.h"
 #include "platform/safesavefile.h"
 
 #include <QDataStream>
@@ -63,7 +64,9 @@ bool _cl_lastprojelist::cl_fListeOku()
         if (!item.cl_fOku(in))
             break; // the rest would be read from the wrong place
         cl_vEnvironmentFlag = item.cl_vOrtamBayragi;
-        cl_vItems.append(item);
+        // An earlier version listed recovery copies it opened.
+        if (!cl_fIsRecoveryCopy(item.cl_vDosyaYolu))
+            cl_vItems.append(item);
     }
     cl_fListeCiz();
     return true;
@@ -97,8 +100,16 @@ bool _cl_lastprojelist::cl_fListeYaz(QString *error)
     return saved;
 }
 
+bool _cl_lastprojelist::cl_fIsRecoveryCopy(const QString &path)
+{
+    return path.endsWith(_cl_recoveryCopies::cl_cSuffix);
+}
+
 void _cl_lastprojelist::cl_fListeyeEkle(const _clLastProjectsitem &item)
 {
+    // A recovery copy is no project to open again: its project is.
+    if (cl_fIsRecoveryCopy(item.cl_vDosyaYolu))
+        return;
     int found = -1;
     for (int i = 0; i < cl_vItems.size(); ++i) {
         if (cl_vItems.at(i).cl_vProjeAdi == item.cl_vProjeAdi &&
@@ -108,7 +119,10 @@ void _cl_lastprojelist::cl_fListeyeEkle(const _clLastProjectsitem &item)
         }
     }
     if (found >= 0) {
-        cl_vItems.append(cl_vItems.takeAt(found));
+        // The entry shows the project as it was last opened or saved: its
+        // revision and date are those of the record given.
+        cl_vItems.removeAt(found);
+        cl_vItems.append(item);
     } else {
         cl_vItems.append(item);
         if (cl_vItems.size() > cl_cMaxEntries)

@@ -16,7 +16,9 @@ namespace lumera {
 // "kybf.dat" of its folder (a 16-bit count, then the header records, oldest
 // first) and shown as a rich-text list of links, newest first. A click on an
 // existing project announces its path; a project whose file is gone is shown
-// in red and its link does nothing.
+// in red and its link does nothing. Recovery copies are no projects: they
+// are never listed, and entries an earlier version made of them are passed
+// over as the file is read.
 //
 // The list file holds no passwords: the restore and portal passwords of every
 // record are written empty there (the project file keeps its own).
@@ -40,8 +42,10 @@ public:
     // list then stays as it was).
     bool cl_fListeYaz(QString *error = nullptr);
     // Records a used project (an entry of the same name and path moves to the
-    // end unchanged), renders and saves.
+    // end, taking the record given: its latest revision and date), renders
+    // and saves. A recovery copy is never listed.
     void cl_fListeyeEkle(const _clLastProjectsitem &item);
+    static bool cl_fIsRecoveryCopy(const QString &path);
     void cl_fListeCiz();
     // The rich text cl_fListeCiz() sets on the label.
     QString cl_fListeMetni() const;

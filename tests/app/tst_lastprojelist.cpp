@@ -63,7 +63,7 @@ class TestLastProjeList : public QObject
 private slots:
     void init();
     void sixProjectsKeepTheLastFive();
-    void reopeningMovesTheEntryUnchanged();
+    void reopeningMovesTheEntryWithItsLatestRecord();
     void fileLayoutHoldsNoPasswords();
     void recordVersions_data();
     void recordVersions();
@@ -147,7 +147,10 @@ void TestLastProjeList::sixProjectsKeepTheLastFive()
     QCOMPARE(again.cl_vItems.at(4).cl_vDosyaYolu, QStringLiteral("/p/P6.zpr"));
 }
 
-void TestLastProjeList::reopeningMovesTheEntryUnchanged()
+// A project opened again or saved moves to the top with the record given:
+// the revision and its date the project has now, not those it had when it
+// was first listed.
+void TestLastProjeList::reopeningMovesTheEntryWithItsLatestRecord()
 {
     _cl_lastprojelist list;
     list.cl_vFolder = cl_vFolder;
@@ -159,7 +162,11 @@ void TestLastProjeList::reopeningMovesTheEntryUnchanged()
     list.cl_fListeyeEkle(newer);
     QCOMPARE(list.cl_vItems.size(), 2);
     QCOMPARE(list.cl_vItems.last().cl_vProjeAdi, QStringLiteral("A"));
-    QCOMPARE(list.cl_vItems.last().cl_vRevizyonNo, 4); // the stored record, not the new one
+    QCOMPARE(list.cl_vItems.last().cl_vRevizyonNo, 99);
+    QCOMPARE(list.cl_vItems.last().cl_vRevizyonTarihi, QStringLiteral("10:00:00 01/01/26"));
+    // Recovery copies are no projects: never listed.
+    list.cl_fListeyeEkle(record(QStringLiteral("A"), QStringLiteral("/p/A.zpr.recovery")));
+    QCOMPARE(list.cl_vItems.size(), 2);
     // Same name in another folder is another project.
     list.cl_fListeyeEkle(record(QStringLiteral("A"), QStringLiteral("/q/A.zpr")));
     QCOMPARE(list.cl_vItems.size(), 3);
