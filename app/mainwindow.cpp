@@ -97,16 +97,8 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     cl_vWorkPath.clear();
     cl_vQuit = [] { QCoreApplication::quit(); };
     cl_vOpenExternal = [](const QUrl &url) { QDesktopServices::openUrl(url); };
-    cl_vRecoveryQuestion = [](const QString &) {
-        std::unique_ptr<QMessageBox> box = cl_fRecoveryBox();
-        box->exec();
-        return cl_fRecoveryChoiceOf(box.get());
-    };
-    cl_vLeftCopyQuestion = [](const QString &project) {
-        std::unique_ptr<QMessageBox> box = cl_fLeftCopyBox(project);
-        box->exec();
-        return cl_fRecoveryChoiceOf(box.get());
-    };
+    cl_vRecoveryQuestion = &MainWindow::cl_fAskRecovery;
+    cl_vLeftCopyQuestion = &MainWindow::cl_fAskLeftCopy;
     cl_oRecoveryCopies =
         std::make_unique<_cl_recoveryCopies>(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("Recovery/"));
 

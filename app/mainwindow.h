@@ -160,19 +160,22 @@ public:
     std::function<QString(const QString &folder, const QString &filter)> cl_vNewDialog;
     // The answer to the offer of a recovery copy found beside a project.
     enum class RecoveryChoice { RecoveryFile, Original, DeleteRecovery };
-    // Asks about the recovery copy of that project (by default the modal
-    // message box of cl_fRecoveryBox()).
+    // Asks about the recovery copy of that project (by default
+    // cl_fAskRecovery: the modal message box of cl_fRecoveryBox()).
     std::function<RecoveryChoice(const QString &projectPath)> cl_vRecoveryQuestion;
     // The recovery offer as shown, and what a click on its buttons means.
     static std::unique_ptr<QMessageBox> cl_fRecoveryBox();
     static RecoveryChoice cl_fRecoveryChoiceOf(QMessageBox *box);
+    static RecoveryChoice cl_fAskRecovery(const QString &projectPath);
     // Asks at start about a recovery copy an earlier run left in the data
-    // folder (a project with no file, or whose copy could not lie beside
-    // it), naming its project: open it, ask again at the next start
-    // (RecoveryChoice::Original), or delete it. By default the modal box of
-    // cl_fLeftCopyBox().
-    std::function<RecoveryChoice(const QString &projectPath)> cl_vLeftCopyQuestion;
-    static std::unique_ptr<QMessageBox> cl_fLeftCopyBox(const QString &projectPath);
+    // folder (a project with no file, a copy that could not lie beside it or
+    // would have replaced one kept there), naming its project and when it
+    // was written: open it, ask again at the next start
+    // (RecoveryChoice::Original), or delete it. By default cl_fAskLeftCopy:
+    // the modal box of cl_fLeftCopyBox().
+    std::function<RecoveryChoice(const QString &projectPath, const QString &writtenAt)> cl_vLeftCopyQuestion;
+    static std::unique_ptr<QMessageBox> cl_fLeftCopyBox(const QString &projectPath, const QString &writtenAt);
+    static RecoveryChoice cl_fAskLeftCopy(const QString &projectPath, const QString &writtenAt);
     // The folder of those copies.
     QString cl_fRecoveryFolder() const;
     // How long the warnings banner shows a message before the next one
@@ -227,8 +230,9 @@ public slots:
     // of the desktop session, after which it may go on): the recovery copy
     // of every project with unsaved changes, as after a crash, which the
     // next opening of the project, or the next start, offers. The projects
-    // themselves stay as they are. When the program goes on, a copy written
-    // so is taken back once its project is saved or its tab closed.
+    // themselves stay as they are. A copy written so is taken back once its
+    // project is saved (also by a save the event loop still had waiting
+    // after a signal), and, when the program goes on, once its tab is closed.
     void cl_fWriteRecoveryCopies(bool programGoesOn);
     void uyartimerok();
     void sonlistedendosyaclick(QString dosyapath);
@@ -346,7 +350,13 @@ private:
     // The recovery copies of the open projects, and those this run wrote
     // while it went on running: stale once their project is saved or closed.
     std::unique_ptr<_cl_recoveryCopies> cl_oRecoveryCopies;
-    void cl_fDropOwnRecoveryCopy(const _cl_editor *editor, bool saved);
+    // The tab of `editor` closes without a save.
+    void cl_fDropOwnRecoveryCopy(const _cl_editor *editor);
+    // Whether a tab holds that file: as its project's, or as the recovery
+    // copy its project was opened from.
+    bool cl_fCopyInUse(const QString &copy) const;
+    // Every tab's project file and the copy it was opened from.
+    QStringList cl_fOpenFiles() const;
     // At start: the copies earlier runs left in the data folder, each offered.
     void cl_fOfferLeftCopies();
     QTimer *cl_oNoInternetTimer = nullptr;

@@ -82,22 +82,37 @@ std::unique_ptr<QMessageBox> MainWindow::cl_fRecoveryBox()
     return box;
 }
 
-std::unique_ptr<QMessageBox> MainWindow::cl_fLeftCopyBox(const QString &projectPath)
+std::unique_ptr<QMessageBox> MainWindow::cl_fLeftCopyBox(const QString &projectPath, const QString &writtenAt)
 {
     auto box = std::make_unique<QMessageBox>();
     box->setIcon(QMessageBox::Question);
     box->setWindowTitle(tr("Kurtarma Dosyasi Bulundu"));
-    box->setText(tr("Kaydedilmemiş değişiklikleri tutan bir kurtarma dosyası bulundu:\n%1\nProgram son "
-                    "kullanımda beklenmedik şekilde kapanmış olabilir.\n\nKurtarma dosyası açılsın mı?")
-                     .arg(QDir::toNativeSeparators(projectPath)));
-    box->setInformativeText(tr("'Kurtarma Dosyasi' seçerseniz değişiklikler bir sekmede açılır; \"Farklı "
-                               "kaydet\" ile bir yere kaydedebilirsiniz.\n'Sonra' seçerseniz bir sonraki "
-                               "açılışta yeniden sorulur."));
+    box->setText(tr("Kaydedilmemiş değişiklikleri tutan bir kurtarma dosyası bulundu:\n%1\nYazıldığı an: "
+                    "%2\nProgram son kullanımda beklenmedik şekilde kapanmış olabilir.\n\nKurtarma dosyası "
+                    "açılsın mı?")
+                     .arg(QDir::toNativeSeparators(projectPath), writtenAt));
+    box->setInformativeText(tr("'Kurtarma Dosyasi' seçerseniz değişiklikler projenin sekmesinde açılır; "
+                               "\"Kaydet\" onları projenin dosyasına kaydeder.\n'Sonra' seçerseniz bir "
+                               "sonraki açılışta yeniden sorulur."));
     QPushButton *recovery = box->addButton(tr("Kurtarma Dosyasi"), QMessageBox::AcceptRole);
     box->addButton(tr("Sonra"), QMessageBox::RejectRole);
     box->addButton(tr("Kurtarmayi Sil"), QMessageBox::DestructiveRole);
     box->setDefaultButton(recovery);
     return box;
+}
+
+MainWindow::RecoveryChoice MainWindow::cl_fAskRecovery(const QString &)
+{
+    std::unique_ptr<QMessageBox> box = cl_fRecoveryBox();
+    box->exec();
+    return cl_fRecoveryChoiceOf(box.get());
+}
+
+MainWindow::RecoveryChoice MainWindow::cl_fAskLeftCopy(const QString &projectPath, const QString &writtenAt)
+{
+    std::unique_ptr<QMessageBox> box = cl_fLeftCopyBox(projectPath, writtenAt);
+    box->exec();
+    return cl_fRecoveryChoiceOf(box.get());
 }
 
 MainWindow::RecoveryChoice MainWindow::cl_fRecoveryChoiceOf(QMessageBox *box)
@@ -144,22 +159,32 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     if (mode == 1 && cl_fShowOpenProject(path))
         return;
     // The file to load: the project, or the recovery copy a crash left of it
-    // when the user takes that.
+    // when the user takes that. A copy is never a project of its own: opened
+    // itself or taken at the offer, it opens as its project, recovered, and
+    // its project's file is where the project saves.
     QString file = path;
+    QString project;
     const QString recovery = path + kRecoverySuffix;
-    if (mode == 1 && !path.endsWith(kRecoverySuffix) && QFileInfo::exists(recovery)) {
+    if (mode == 1 && path.endsWith(kRecoverySuffix)) {
+        project = cl_oRecoveryCopies->cl_fCopyInfo(path).project;
+        if (project.isEmpty())
+            project = path; // a copy whose project cannot be told saves where the user names
+        else if (cl_fShowOpenProject(project))
+            return;
+    } else if (mode == 1 && QFileInfo::exists(recovery)) {
         switch (cl_vRecoveryQuestion ? cl_vRecoveryQuestion(path) : RecoveryChoice::Original) {
         case RecoveryChoice::RecoveryFile:
             file = recovery;
+            project = path;
             break;
         case RecoveryChoice::DeleteRecovery:
-            QFile::remove(recovery);
+            // A file a tab holds is never deleted under it.
+            if (!cl_fCopyInUse(recovery))
+                QFile::remove(recovery);
             break;
         case RecoveryChoice::Original:
             break;
         }
-        if (file != path && cl_fShowOpenProject(file))
-            return;
     }
 
     cl_vOpenedFormat = cl_cProjectFormat;
@@ -196,10 +221,11 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     // The tab. A file that cannot be read whole takes it away again below,
     // before anything is drawn.
     const QPointer<QWidget> previousTab = anatabFrame->currentWidget();
-    auto *item = new _cl_LadderProjeTabItem(file);
+    const QString ownFile = project.isEmpty() ? file : project;
+    auto *item = new _cl_LadderProjeTabItem(ownFile);
     anatabFrame->addTab(
         item, QIcon(QStringLiteral(":/new/prefix2/images/1361224054_x-office-document-template.png")),
-        QFileInfo(file).baseName());
+        QFileInfo(ownFile).baseName());
     item->cl_fTabKur(mode != 0, cl_cProjectFormat);
     // The tab takes its style texts while it is still hidden: its windows
     // are then polished once, as they are first shown, with their own
@@ -231,6 +257,10 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     cl_oTabItems.append(item);
     connect(editor, &_cl_editor::cl_fUyar, this, tell);
     connect(editor, &_cl_editor::cl_sLastProjeListeyeKaydet, this, &MainWindow::cl_fLastProjeList);
+    // A saved project's recovery copies are stale: the save holds their work.
+    connect(editor, &_cl_editor::cl_sProjectSaved, this, [this, editor](const QString &recoveredFrom) {
+        cl_oRecoveryCopies->cl_fSaved(editor, recoveredFrom);
+    });
     connect(editor, &_cl_editor::cl_sDeviceListKaydet, this, &MainWindow::cl_fDeviceListKaydet);
     connect(editor, &_cl_editor::cl_fCreateHMI, item, &_cl_LadderProjeTabItem::cl_fCreateHMIEditor);
     connect(editor, &_cl_editor::cl_fHMILoaded, item, &_cl_LadderProjeTabItem::cl_fHMILoad);
@@ -243,11 +273,11 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     item->cl_fCpuCheckForMenuLock(konfig->cl_fCPUTipKodu());
     anatabFrame->setCurrentWidget(item);
 
-    editor->cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(file).baseName();
+    editor->cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(ownFile).baseName();
     if (mode == 0) {
         if (!editor->cl_fYeniProje(file))
             cl_fUyar(editor->cl_fSaveFailedText(), 1);
-    } else if (!editor->cl_fProjeOku(file)) {
+    } else if (!editor->cl_fProjeOku(file, project)) {
         // A project that cannot be read whole opens no tab: an empty project
         // in its place would only wait to be saved over something. The
         // reader has told what it refused; a file it could not open at all
@@ -274,9 +304,20 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
         anatabFrame->setTabText(anatabFrame->currentIndex(), editor->cl_oProjeKunyesi.cl_vProjeAdi);
     }
     cl_fResizeSistem();
-    // What would be saved now is the project as it is on disk: looking
-    // around and closing it again asks nothing.
-    editor->cl_fRememberOpenedState();
+    if (editor->cl_vRecoveredFrom.isEmpty()) {
+        // What would be saved now is the project as it is on disk: looking
+        // around and closing it again asks nothing.
+        editor->cl_fRememberOpenedState();
+    } else {
+        // A recovered project holds work its file does not: it is unsaved
+        // until the project is saved, and asks at its close as any change.
+        // A copy found in the data folder, away from its project, asks
+        // before its first save replaces the project's file.
+        editor->cl_vAskBeforeReplacing = cl_oRecoveryCopies->cl_fInFolder(file);
+        editor->cl_vOpenedStream = _cl_editor::OpenedStream();
+        editor->cl_vSavedDigest.clear();
+        editor->cl_vDegisiklikVar = true;
+    }
     item->cl_fKonfigTimer()->start(500);
     // The other pages are made while the user looks at the first one.
     editor->cl_fBuildKeptPagesWhenIdle();
@@ -429,8 +470,6 @@ void MainWindow::cl_fTabQuestionAnswered(bool closed)
 
 void MainWindow::cl_fLastProjeList(_clLastProjectsitem item)
 {
-    // A copy the end of a session left of the project is older than the save.
-    cl_fDropOwnRecoveryCopy(qobject_cast<const _cl_editor *>(sender()), true);
     cl_oRecentProjects->cl_fListe()->cl_fListeyeEkle(item);
     // The tab of the project that was saved, which is not always the one in
     // front (the save asked for when a tab in the back closes, or when an
@@ -488,7 +527,7 @@ void MainWindow::cl_fTabKapat(int p)
     if (p < 0 || p >= cl_oTabItems.size())
         return;
     _cl_LadderProjeTabItem *item = cl_oTabItems.at(p);
-    cl_fDropOwnRecoveryCopy(item->cl_fEditor(), false);
+    cl_fDropOwnRecoveryCopy(item->cl_fEditor());
     // A question about the tab goes with it.
     if (cl_vQuestionKind == 2 && cl_oQuestionTabItem == item) {
         cl_vQuestionKind = 0;
@@ -521,9 +560,22 @@ bool MainWindow::cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item)
     _cl_editor *editor = item ? item->cl_fEditor() : nullptr;
     if (!editor)
         return true;
-    const QString path = editor->cl_oProjeKunyesi.cl_vDosyaYolu;
-    if (editor->cl_fProjeKaydetDosya(path))
+    // Where the save command saves it, asking as it asks; a recovered
+    // project says where its save went.
+    const bool recovered = !editor->cl_vRecoveredFrom.isEmpty();
+    switch (editor->cl_fSaveToOwnFile()) {
+    case _cl_editor::SaveResult::Saved:
+        if (recovered)
+            cl_fUyar(_cl_editor::tr("Kaydedildi: %1")
+                         .arg(QDir::toNativeSeparators(editor->cl_oProjeKunyesi.cl_vDosyaYolu)),
+                     0);
         return true;
+    case _cl_editor::SaveResult::NotSaved:
+        return false;
+    case _cl_editor::SaveResult::Failed:
+        break;
+    }
+    const QString path = editor->cl_oProjeKunyesi.cl_vDosyaYolu;
     const QString reason = editor->cl_vSaveError;
     cl_fUyar(tr("Proje kaydedilemedi!") + QLatin1Char(' ') + path +
                  (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')),
@@ -568,7 +620,7 @@ void MainWindow::on_buton_2_clicked()
         for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
             if (_cl_editor *editor = item->cl_fEditor()) {
                 editor->cl_vDegisiklikVar = false;
-                cl_fDropOwnRecoveryCopy(editor, false);
+                cl_fDropOwnRecoveryCopy(editor);
             }
         }
         cl_fSoruKapat();
@@ -603,37 +655,53 @@ void MainWindow::onCrashDetected()
 {
     // In the crash handler: the modified flag as it stands, no digest.
     QList<_cl_editor *> modified;
-    QStringList open;
     for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
         _cl_editor *editor = item->cl_fEditor();
-        if (!editor)
-            continue;
-        open << editor->cl_oProjeKunyesi.cl_vDosyaYolu;
-        if (editor->cl_vDegisiklikVar)
+        if (editor && editor->cl_vDegisiklikVar)
             modified << editor;
     }
-    cl_oRecoveryCopies->cl_fWrite(modified, open, false);
+    cl_oRecoveryCopies->cl_fWrite(modified, cl_fOpenFiles(), false);
 }
 
 void MainWindow::cl_fWriteRecoveryCopies(bool programGoesOn)
 {
     QList<_cl_editor *> changed;
-    QStringList open;
     for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
         _cl_editor *editor = item->cl_fEditor();
-        if (!editor)
-            continue;
-        open << editor->cl_oProjeKunyesi.cl_vDosyaYolu;
-        if (editor->cl_fHasUnsavedChanges())
+        if (editor && editor->cl_fHasUnsavedChanges())
             changed << editor;
     }
-    cl_oRecoveryCopies->cl_fWrite(changed, open, programGoesOn);
+    cl_oRecoveryCopies->cl_fWrite(changed, cl_fOpenFiles(), programGoesOn);
 }
 
-void MainWindow::cl_fDropOwnRecoveryCopy(const _cl_editor *editor, bool saved)
+void MainWindow::cl_fDropOwnRecoveryCopy(const _cl_editor *editor)
 {
     if (editor)
-        cl_oRecoveryCopies->cl_fTakeBack(editor, saved);
+        cl_oRecoveryCopies->cl_fClosed(editor);
+}
+
+bool MainWindow::cl_fCopyInUse(const QString &copy) const
+{
+    const QString key = projectKey(copy);
+    for (const _cl_LadderProjeTabItem *item : cl_oTabItems) {
+        const _cl_editor *editor = item->cl_fEditor();
+        if (!editor)
+            continue;
+        for (const QString &file : {editor->cl_oProjeKunyesi.cl_vDosyaYolu, editor->cl_vRecoveredFrom})
+            if (!file.isEmpty() && projectKey(file) == key)
+                return true;
+    }
+    return false;
+}
+
+QStringList MainWindow::cl_fOpenFiles() const
+{
+    QStringList files;
+    for (const _cl_LadderProjeTabItem *item : cl_oTabItems) {
+        if (const _cl_editor *editor = item->cl_fEditor())
+            files << editor->cl_oProjeKunyesi.cl_vDosyaYolu << editor->cl_vRecoveredFrom;
+    }
+    return files;
 }
 
 QString MainWindow::cl_fRecoveryFolder() const
@@ -645,17 +713,22 @@ void MainWindow::cl_fOfferLeftCopies()
 {
     for (const QString &copy : cl_oRecoveryCopies->cl_fLeftCopies()) {
         // Open already (a hand-over came first): nothing to ask.
-        if (cl_fTabOfProject(copy) >= 0)
+        if (cl_fCopyInUse(copy))
             continue;
-        QString project = _cl_recoveryCopies::cl_fProjectOf(copy);
-        if (project.isEmpty())
-            project = copy;
-        switch (cl_vLeftCopyQuestion ? cl_vLeftCopyQuestion(project) : RecoveryChoice::Original) {
+        const _cl_recoveryCopies::CopyInfo info = cl_oRecoveryCopies->cl_fCopyInfo(copy);
+        // Its project open in a tab already: a second tab would save over
+        // the first one's work. The copy waits for a start without it.
+        if (!info.project.isEmpty() && cl_fTabOfProject(info.project) >= 0)
+            continue;
+        const QString named = info.project.isEmpty() ? copy : info.project;
+        switch (cl_vLeftCopyQuestion ? cl_vLeftCopyQuestion(named, info.writtenAt)
+                                     : RecoveryChoice::Original) {
         case RecoveryChoice::RecoveryFile:
             cl_fProjeAc(copy, 1);
             break;
         case RecoveryChoice::DeleteRecovery:
-            QFile::remove(copy);
+            if (!cl_fCopyInUse(copy))
+                QFile::remove(copy);
             break;
         case RecoveryChoice::Original:
             break;

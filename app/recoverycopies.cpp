@@ -6,6 +6,7 @@
 #include "platform/safesavefile.h"
 
 #include <QDataStream>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -26,30 +27,53 @@ QString fileKey(const QString &path)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
+// The same for a folder.
+QString folderKey(const QString &folder)
+{
+    const QString canonical = QDir(folder).canonicalPath();
+    return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
+}
+
 bool containsFile(const QStringList &keys, const QString &path)
 {
     return keys.contains(fileKey(path));
+}
+
+bool takenName(const QString &path)
+{
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
 }
 
 } // namespace
 
 _cl_recoveryCopies::_cl_recoveryCopies(const QString &folder) : cl_vFolder(folder) {}
 
-QString _cl_recoveryCopies::cl_fBesideTarget(const _cl_editor *editor, const QStringList &openFiles,
-                                             const QStringList &taken) const
+bool _cl_recoveryCopies::cl_fWroteFor(const _cl_editor *editor, const QString &copy) const
 {
+    const auto written = cl_vWritten.constFind(editor);
+    return written != cl_vWritten.constEnd() && fileKey(written->copy) == fileKey(copy);
+}
+
+QString _cl_recoveryCopies::cl_fOwnTarget(const _cl_editor *editor, const QStringList &openFiles,
+                                          const QStringList &taken) const
+{
+    // A recovered project's copy is the copy it came from, written anew.
+    const QString recoveredFrom = editor->cl_vRecoveredFrom;
+    if (!recoveredFrom.isEmpty())
+        return containsFile(taken, recoveredFrom) ? QString() : recoveredFrom;
     const QString path = editor->cl_oProjeKunyesi.cl_vDosyaYolu;
     // Beside a file that is not there the copy would be found by nothing:
     // no opening leads to it.
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return QString();
-    // A recovered project's copy is the copy it came from, written anew.
-    if (path.endsWith(cl_cSuffix))
-        return path;
     const QString beside = path + cl_cSuffix;
-    // Another tab's project, or another tab's copy in this pass, is never
-    // written over.
+    // Another tab's project or the copy another tab came from, or another
+    // tab's copy in this pass, is never written over.
     if (containsFile(openFiles, beside) || containsFile(taken, beside))
+        return QString();
+    // Nor is a copy of other work: one the user left there for later, or
+    // one of another run.
+    if (takenName(beside) && !cl_fWroteFor(editor, beside))
         return QString();
     return beside;
 }
@@ -68,8 +92,7 @@ QString _cl_recoveryCopies::cl_fFolderTarget(const _cl_editor *editor, const QSt
     for (int n = 1;; ++n) {
         const QString candidate = cl_vFolder + name + (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) +
                                   QStringLiteral(".zpr") + cl_cSuffix;
-        if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink() &&
-            !containsFile(taken, candidate)) {
+        if (!takenName(candidate) && !containsFile(taken, candidate)) {
             cl_vFolderNames.insert(editor, candidate);
             return candidate;
         }
@@ -78,31 +101,35 @@ QString _cl_recoveryCopies::cl_fFolderTarget(const _cl_editor *editor, const QSt
 
 bool _cl_recoveryCopies::cl_fWriteCopy(_cl_editor *editor, const QString &target, bool goesOn)
 {
-    // What the copy replaces is kept while the program goes on, from the
-    // first copy of this run on: that is what a save or a close puts back.
+    // What the copy replaces is kept from the first copy of this run on:
+    // that is what a close puts back (while the program goes on), and what
+    // a save takes away. A signal that ends the program may still be
+    // followed by a save the event loop had waiting: that save, too, finds
+    // the copy it makes stale.
     bool recorded = false;
-    if (goesOn) {
-        auto written = cl_vWritten.find(editor);
-        if (written != cl_vWritten.end() && fileKey(written->copy) != fileKey(target)) {
-            // The copy moves (its place beside the project took no file
-            // this time): the earlier one goes back to what it replaced.
-            cl_fPutBack(written.value());
-            cl_vWritten.erase(written);
-            written = cl_vWritten.end();
+    auto written = cl_vWritten.find(editor);
+    if (written != cl_vWritten.end() && fileKey(written->copy) != fileKey(target)) {
+        // The copy moves (its earlier place took no file this time): the
+        // earlier one goes back to what it replaced.
+        cl_fPutBack(written.value());
+        cl_vWritten.erase(written);
+        written = cl_vWritten.end();
+    }
+    if (written == cl_vWritten.end()) {
+        Replaced replaced;
+        replaced.copy = target;
+        QFile before(target);
+        replaced.existed = before.exists();
+        if (replaced.existed) {
+            if (!before.open(QIODevice::ReadOnly))
+                return false; // what cannot be read back is not replaced
+            replaced.bytes = before.readAll();
         }
-        if (written == cl_vWritten.end()) {
-            Replaced replaced;
-            replaced.copy = target;
-            QFile before(target);
-            replaced.existed = before.exists();
-            if (replaced.existed) {
-                if (!before.open(QIODevice::ReadOnly))
-                    return false; // what cannot be read back is not replaced
-                replaced.bytes = before.readAll();
-            }
-            cl_vWritten.insert(editor, replaced);
-            recorded = true;
-        }
+        replaced.goesOn = goesOn;
+        cl_vWritten.insert(editor, replaced);
+        recorded = true;
+    } else if (goesOn) {
+        written->goesOn = true;
     }
     if (editor->cl_fKopyaKaydet(target))
         return true;
@@ -120,7 +147,7 @@ void _cl_recoveryCopies::cl_fWrite(const QList<_cl_editor *> &editors, const QSt
             open << fileKey(file);
     QStringList taken;
     for (_cl_editor *editor : editors) {
-        QString target = cl_fBesideTarget(editor, open, taken);
+        QString target = cl_fOwnTarget(editor, open, taken);
         bool written = !target.isEmpty() && cl_fWriteCopy(editor, target, goesOn);
         if (!written) {
             const QString besideError = editor->cl_vSaveError;
@@ -136,20 +163,30 @@ void _cl_recoveryCopies::cl_fWrite(const QList<_cl_editor *> &editors, const QSt
     }
 }
 
-void _cl_recoveryCopies::cl_fTakeBack(const _cl_editor *editor, bool saved)
+void _cl_recoveryCopies::cl_fSaved(const _cl_editor *editor, const QString &recoveredFrom)
 {
-    if (!saved)
-        cl_vFolderNames.remove(editor);
+    const auto written = cl_vWritten.find(editor);
+    if (written != cl_vWritten.end()) {
+        const Replaced replaced = written.value();
+        cl_vWritten.erase(written);
+        // The copy it came from goes below, whatever this run wrote into it.
+        if (recoveredFrom.isEmpty() || fileKey(replaced.copy) != fileKey(recoveredFrom))
+            cl_fPutBack(replaced);
+    }
+    if (!recoveredFrom.isEmpty() && !QFile::remove(recoveredFrom) && QFileInfo::exists(recoveredFrom))
+        qCDebug(cl_vAppLog).noquote() << "Kurtarma dosyası silinemedi:" << recoveredFrom;
+}
+
+void _cl_recoveryCopies::cl_fClosed(const _cl_editor *editor)
+{
+    cl_vFolderNames.remove(editor);
     const auto written = cl_vWritten.find(editor);
     if (written == cl_vWritten.end())
         return;
     const Replaced replaced = written.value();
     cl_vWritten.erase(written);
-    // A recovered project saved under its own name: the save wrote that
-    // file, and it holds what the user meant to keep.
-    if (saved && editor && fileKey(replaced.copy) == fileKey(editor->cl_oProjeKunyesi.cl_vDosyaYolu))
-        return;
-    cl_fPutBack(replaced);
+    if (replaced.goesOn)
+        cl_fPutBack(replaced);
 }
 
 void _cl_recoveryCopies::cl_fPutBack(const Replaced &replaced)
@@ -174,18 +211,40 @@ QStringList _cl_recoveryCopies::cl_fLeftCopies() const
     return copies;
 }
 
-QString _cl_recoveryCopies::cl_fProjectOf(const QString &copy)
+bool _cl_recoveryCopies::cl_fInFolder(const QString &copy) const
 {
-    QFile file(copy);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    QDataStream in(&file);
-    qint32 format = 0;
-    in >> format;
+    return folderKey(QFileInfo(copy).absolutePath()) == folderKey(cl_vFolder);
+}
+
+_cl_recoveryCopies::CopyInfo _cl_recoveryCopies::cl_fCopyInfo(const QString &copy) const
+{
+    CopyInfo info;
     _clLastProjectsitem header;
-    if (in.status() != QDataStream::Ok || !header.cl_fOku(in))
-        return QString();
-    return header.cl_vDosyaYolu;
+    bool read = false;
+    QFile file(copy);
+    if (file.open(QIODevice::ReadOnly)) {
+        QDataStream in(&file);
+        qint32 format = 0;
+        in >> format;
+        read = in.status() == QDataStream::Ok && header.cl_fOku(in);
+    }
+    info.writtenAt = read && !header.cl_vRevizyonTarihi.isEmpty()
+                         ? header.cl_vRevizyonTarihi
+                         : QFileInfo(copy).lastModified().toString(QStringLiteral("hh:mm:ss dd/MM/yy"));
+    if (!cl_fInFolder(copy)) {
+        if (copy.endsWith(cl_cSuffix))
+            info.project = copy.left(copy.size() - cl_cSuffix.size());
+        return info;
+    }
+    QString project = read ? header.cl_vDosyaYolu : QString();
+    // Copies of an earlier version name the file their tab was read from:
+    // a copy beside its project names that project; one in this folder
+    // names no project at all.
+    if (project.endsWith(cl_cSuffix)) {
+        project = cl_fInFolder(project) ? QString() : project.left(project.size() - cl_cSuffix.size());
+    }
+    info.project = project;
+    return info;
 }
 
 } // namespace lumera

@@ -2752,26 +2752,28 @@ If you choose &apos;Original project&apos;, the last saved version opens.</trans
         <translation>Project &quot;%1&quot;: %2</translation>
     </message>
     <message>
+        <source>Sonra</source>
+        <translation>Later</translation>
+    </message>
+    <message>
         <source>Kaydedilmemiş değişiklikleri tutan bir kurtarma dosyası bulundu:
 %1
+Yazıldığı an: %2
 Program son kullanımda beklenmedik şekilde kapanmış olabilir.
 
 Kurtarma dosyası açılsın mı?</source>
         <translation>A recovery file holding unsaved changes was found:
 %1
+Written: %2
 The program may have closed unexpectedly last time.
 
 Open the recovery file?</translation>
     </message>
     <message>
-        <source>&apos;Kurtarma Dosyasi&apos; seçerseniz değişiklikler bir sekmede açılır; &quot;Farklı kaydet&quot; ile bir yere kaydedebilirsiniz.
+        <source>&apos;Kurtarma Dosyasi&apos; seçerseniz değişiklikler projenin sekmesinde açılır; &quot;Kaydet&quot; onları projenin dosyasına kaydeder.
 &apos;Sonra&apos; seçerseniz bir sonraki açılışta yeniden sorulur.</source>
-        <translation>If you choose &apos;Recovery file&apos;, the changes open in a tab; save them somewhere with &quot;Save as&quot;.
+        <translation>If you choose &apos;Recovery file&apos;, the changes open in the project&apos;s tab; &quot;Save&quot; saves them into the project&apos;s file.
 If you choose &apos;Later&apos;, you are asked again at the next start.</translation>
-    </message>
-    <message>
-        <source>Sonra</source>
-        <translation>Later</translation>
     </message>
 </context>
 <context>
@@ -4721,6 +4723,18 @@ used</translation>
     <message>
         <source>Bu adreste artık bir operand yok; sayfaları yeniden dışa aktarınız.</source>
         <translation>There is no operand at this address any more; export the pages again.</translation>
+    </message>
+    <message>
+        <source>Kaydedildi: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Kurtarılan proje bu dosyanın yerine kaydedilir; dosyanın şimdiki hali %1 yedeği olur.</source>
+        <translation>The recovered project is saved in place of this file; the file as it is now becomes the backup %1.</translation>
+    </message>
+    <message>
+        <source>Kaydedildi: %1; adres listesi yazılamadı: %2</source>
+        <translation>Saved: %1; the address list could not be written: %2</translation>
     </message>
 </context>
 <context>

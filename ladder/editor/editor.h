@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/callparameters.h"
+#include "core/checkeddatafile.h"
 #include "core/commandlibrary.h"
 #include "core/favouritesink.h"
 #include "core/lastprojectsitem.h"
@@ -182,11 +183,35 @@ public:
     void cl_fRememberOpenedState();
     // "Proje kaydedilemedi!" with the reason of the last failed save.
     QString cl_fSaveFailedText() const;
+    // How a save that may ask the user ended.
+    enum class SaveResult { Saved, NotSaved, Failed };
+    // Saves the project where it belongs: its own file. A project recovered
+    // from a copy in the data folder asks the usual question before its
+    // first save replaces that file ("No": not saved); one whose file's
+    // folder is gone, or whose file is not known, is saved as the user names
+    // it ("Farklı kaydet"; cancelled: not saved). Failed: the reason is in
+    // cl_vSaveError.
+    SaveResult cl_fSaveToOwnFile();
+    // "Farklı kaydet" without its messages: the file asked for, and the
+    // project saved there under its name. NotSaved when cancelled, and when
+    // the file is another tab's project (told).
+    SaveResult cl_fSaveAs();
     // Reads a project (format 1 to 13); false, with a message, for a file it
     // refuses (newer or damaged, or a block it cannot open yet); the file is
     // never changed by reading, and a refused project leaves the editor empty
-    // with its header as it was before.
-    bool cl_fProjeOku(const QString &fileName);
+    // with its header as it was before. `projectFile`, when given, is the
+    // project `fileName` is a recovery copy of: the project takes that file
+    // as its own (where it saves, whose folder holds its other files) and
+    // remembers the copy (cl_vRecoveredFrom). A copy whose project is not
+    // known gives itself.
+    bool cl_fProjeOku(const QString &fileName, const QString &projectFile = QString());
+    // The recovery copy the project was read from; empty when it was read
+    // from its own file or made new. Its work is the project's until the
+    // first save, which makes the copy stale (cl_sProjectSaved).
+    QString cl_vRecoveredFrom;
+    // The copy lay in the data folder, away from its project: the first
+    // save asks before it replaces the project's file.
+    bool cl_vAskBeforeReplacing = false;
     // A project read from a controller's copy: the pictures of its panel
     // screens missing on this computer are made from the bitmaps the upload
     // wrote beside it (the files named); the message bar says which, and
@@ -583,6 +608,9 @@ public:
     // Why the last project save failed (the safe save's reason); empty after
     // a save that worked.
     QString cl_vSaveError;
+    // Called before each step of a project save's safe save (tests make a
+    // step fail, or let something happen in between); null: none.
+    _cl_checkedDataFile::StepHook cl_vSaveStepHook;
     int cl_vFormatVersion;
     bool cl_vCProgramAcik = false;
     bool cl_vScadaModu = false;
@@ -644,7 +672,8 @@ public:
     // checksum may still be written into this one (true: go on).
     std::function<bool(quint32 fileChecksum, quint32 controllerChecksum)> cl_vChecksumMismatchQuestion;
 
-    // The file cl_fProjeOku is reading: until it is read whole, the header
+    // The project file cl_fProjeOku is reading (the project's own file when
+    // it reads a recovery copy of it): until it is read whole, the header
     // names the file the project was saved as, which may lie elsewhere.
     QString cl_vReadingFile;
 
@@ -704,6 +733,10 @@ signals:
     // emit it directly.
     void cl_fUyar(const QString &text, int level);
     void cl_sLastProjeListeyeKaydet(lumera::_clLastProjectsitem cl_oProjeKunyesi);
+    // A save of the project is in its file; `recoveredFrom`: the recovery
+    // copy the project was read from until then (empty: none), whose work
+    // the save now holds.
+    void cl_sProjectSaved(const QString &recoveredFrom);
     void cl_sDeviceListKaydet();
     void cl_fEditorShowed();
     void cl_fCreateHMI();
@@ -738,7 +771,8 @@ public slots:
     // Project file commands: they report through cl_fUyar.
     void cl_fProjeKaydet();
     void cl_fProjeFarkliKaydet();
-    void cl_fTellSaved();
+    // "Kaydedildi"; naming the file when `where` is given.
+    void cl_fTellSaved(const QString &where = QString());
 
     // Timers.
     void cl_fAutoSaveProject();

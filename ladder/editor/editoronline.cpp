@@ -285,7 +285,11 @@ void _cl_editor::cl_fProgramDownload()
     cl_fWaitMs(1);
     if (!alive)
         return;
-    cl_fProjeKaydetDosya(cl_oProjeKunyesi.cl_vDosyaYolu);
+    // Saved where a save command saves it (a recovered project into its own
+    // file, asking as the command asks).
+    cl_fSaveToOwnFile();
+    if (!alive)
+        return;
 
     // The image this project's build made: another project may have built in
     // the compiler folder during the waits since. Without one (this editor

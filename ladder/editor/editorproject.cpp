@@ -26,6 +26,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -211,19 +212,20 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
 
     cl_vSaveError.clear();
     _cl_checkedDataFile file;
+    file.cl_fSetStepHook(cl_vSaveStepHook);
     if (!file.cl_fOpen(fileName)) {
         cl_vSaveError = file.cl_fErrorString();
         return false;
     }
 
-    // A save that fails gives these back, so the project still counts as
-    // modified and the next save counts the same revision.
+    // A save that fails gives these back, so the next save counts the same
+    // revision. The project counts as modified until its file is in place:
+    // whatever asks in between (the end of the program, a crash) keeps its
+    // work in a recovery copy.
     const QString previousTime = cl_oProjeKunyesi.cl_vRevizyonTarihi;
     const qint32 previousCount = cl_oProjeKunyesi.cl_vRevizyonNo;
     cl_oProjeKunyesi.cl_vRevizyonTarihi = timeText(cl_vClock->cl_fNow());
-    if (cl_vDegisiklikVar)
-        ++cl_oProjeKunyesi.cl_vRevizyonNo;
-    cl_vDegisiklikVar = false;
+    ++cl_oProjeKunyesi.cl_vRevizyonNo;
 
     cl_fWriteProject(file.cl_vStream, cl_oProjeKunyesi);
 
@@ -234,6 +236,7 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
         cl_vSaveError = file.cl_fErrorString();
         return false;
     }
+    cl_vDegisiklikVar = false;
     cl_fRememberSavedState();
     // The tag list describes the project file beside it: it is written only
     // once that file is in place, so a failed save leaves both as they were.
@@ -245,6 +248,10 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
     // The recent-projects list and the tab's name learn of the save once the
     // file is in place: a failed save names no file that was not written.
     emit cl_sLastProjeListeyeKaydet(cl_oProjeKunyesi);
+    // The copy the project was recovered from is stale now.
+    const QString recoveredFrom = std::exchange(cl_vRecoveredFrom, QString());
+    cl_vAskBeforeReplacing = false;
+    emit cl_sProjectSaved(recoveredFrom);
     return true;
 }
 
@@ -308,11 +315,44 @@ void _cl_editor::cl_fProjeKaydet()
         cl_vKayitMesgul = false;
         return;
     }
-    if (cl_fProjeKaydetDosya(cl_oProjeKunyesi.cl_vDosyaYolu))
-        cl_fTellSaved();
-    else
+    // A recovered project's save names the file it went into: not the copy
+    // the project was opened from.
+    const bool recovered = !cl_vRecoveredFrom.isEmpty();
+    switch (cl_fSaveToOwnFile()) {
+    case SaveResult::Saved:
+        cl_fTellSaved(recovered ? cl_oProjeKunyesi.cl_vDosyaYolu : QString());
+        break;
+    case SaveResult::Failed:
         emit cl_fUyar(cl_fSaveFailedText(), 1);
+        break;
+    case SaveResult::NotSaved:
+        break;
+    }
     cl_vKayitMesgul = false;
+}
+
+_cl_editor::SaveResult _cl_editor::cl_fSaveToOwnFile()
+{
+    const QString target = cl_oProjeKunyesi.cl_vDosyaYolu;
+    if (!cl_vRecoveredFrom.isEmpty()) {
+        // A project recovered from a copy whose project is not known, or
+        // whose project's folder is gone, is saved where the user names it.
+        const QFileInfo own(target);
+        if (target.isEmpty() || own.absoluteFilePath() == QFileInfo(cl_vRecoveredFrom).absoluteFilePath() ||
+            !own.absoluteDir().exists())
+            return cl_fSaveAs();
+        // A copy from the data folder was found at start, away from its
+        // project, whose file may have been saved since: replacing that file
+        // is asked first, as a save-as asks. The file replaced is kept as
+        // the project's backup, as at every save.
+        if (cl_vAskBeforeReplacing && own.exists() &&
+            !_cl_saveFileDialog::cl_fAskReplace(
+                this, {QDir::toNativeSeparators(own.absoluteFilePath())},
+                tr("Kurtarılan proje bu dosyanın yerine kaydedilir; dosyanın şimdiki hali %1 yedeği olur.")
+                    .arg(QFileInfo(_cl_checkedDataFile::cl_fBackupName(target)).fileName())))
+            return SaveResult::NotSaved;
+    }
+    return cl_fProjeKaydetDosya(target) ? SaveResult::Saved : SaveResult::Failed;
 }
 
 void _cl_editor::cl_fProjeFarkliKaydet()
@@ -321,18 +361,37 @@ void _cl_editor::cl_fProjeFarkliKaydet()
         emit cl_fUyar(tr("Link modunda işlem gerçekleştirilemez!"), 1);
         return;
     }
-    const QString chosen = _cl_saveFileDialog::cl_fConfirmed(
-        this,
-        cl_vSaveAsQuestion ? cl_vSaveAsQuestion(QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).path()) : QString(),
-        QStringLiteral("KYB PLC files (*.zpr)"));
+    const bool recovered = !cl_vRecoveredFrom.isEmpty();
+    switch (cl_fSaveAs()) {
+    case SaveResult::Saved:
+        cl_fTellSaved(recovered ? cl_oProjeKunyesi.cl_vDosyaYolu : QString());
+        break;
+    case SaveResult::Failed:
+        emit cl_fUyar(cl_fSaveFailedText(), 1);
+        break;
+    case SaveResult::NotSaved:
+        break;
+    }
+}
+
+_cl_editor::SaveResult _cl_editor::cl_fSaveAs()
+{
+    // The dialog opens in the project's folder, or where a project whose
+    // folder is gone came from.
+    QString folder = QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).path();
+    if (!QDir(folder).exists() && !cl_vRecoveredFrom.isEmpty())
+        folder = QFileInfo(cl_vRecoveredFrom).path();
+    const QString chosen =
+        _cl_saveFileDialog::cl_fConfirmed(this, cl_vSaveAsQuestion ? cl_vSaveAsQuestion(folder) : QString(),
+                                          QStringLiteral("KYB PLC files (*.zpr)"));
     if (chosen.isEmpty())
-        return;
+        return SaveResult::NotSaved;
     // The other tab would go on with its own copy and write over this one.
     if (cl_vOpenElsewhere && cl_vOpenElsewhere(chosen)) {
         emit cl_fUyar(tr("Proje kaydedilemedi!") + QStringLiteral(" (") +
                           tr("%1 başka bir sekmede açık").arg(QFileInfo(chosen).fileName()) + QLatin1Char(')'),
                       1);
-        return;
+        return SaveResult::NotSaved;
     }
     // A save-as that fails leaves the project under its name and path: the
     // next save writes the file it was opened from, as before.
@@ -340,22 +399,23 @@ void _cl_editor::cl_fProjeFarkliKaydet()
     const QString previousPath = cl_oProjeKunyesi.cl_vDosyaYolu;
     cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(chosen).baseName();
     cl_oProjeKunyesi.cl_vDosyaYolu = chosen;
-    if (cl_fProjeKaydetDosya(chosen)) {
-        cl_fTellSaved();
-        return;
-    }
+    if (cl_fProjeKaydetDosya(chosen))
+        return SaveResult::Saved;
     cl_oProjeKunyesi.cl_vProjeAdi = previousName;
     cl_oProjeKunyesi.cl_vDosyaYolu = previousPath;
-    emit cl_fUyar(cl_fSaveFailedText(), 1);
+    return SaveResult::Failed;
 }
 
 // A saved project whose tag list could not be written says both.
-void _cl_editor::cl_fTellSaved()
+void _cl_editor::cl_fTellSaved(const QString &where)
 {
+    const QString file = QDir::toNativeSeparators(where);
     if (cl_vTagListError.isEmpty())
-        emit cl_fUyar(tr("Kaydedildi"), 0);
-    else
+        emit cl_fUyar(where.isEmpty() ? tr("Kaydedildi") : tr("Kaydedildi: %1").arg(file), 0);
+    else if (where.isEmpty())
         emit cl_fUyar(tr("Kaydedildi; adres listesi yazılamadı: %1").arg(cl_vTagListError), 1);
+    else
+        emit cl_fUyar(tr("Kaydedildi: %1; adres listesi yazılamadı: %2").arg(file, cl_vTagListError), 1);
 }
 
 bool _cl_editor::cl_fYeniProje(const QString &fileName)
@@ -386,7 +446,7 @@ QString _cl_editor::cl_fProjectFile() const
     return cl_vReadingFile.isEmpty() ? cl_oProjeKunyesi.cl_vDosyaYolu : cl_vReadingFile;
 }
 
-bool _cl_editor::cl_fProjeOku(const QString &fileName)
+bool _cl_editor::cl_fProjeOku(const QString &fileName, const QString &projectFile)
 {
     cl_vDegisiklikVar = false;
     // Panel files read from a project have not reached the controller yet.
@@ -442,7 +502,10 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName)
     // names another file, which a later save must never write to.
     const _clLastProjectsitem header = cl_oProjeKunyesi;
     QString language;
-    cl_vReadingFile = fileName;
+    // What lies beside the project (its pictures) is looked for beside the
+    // project's own file, also when a copy of it is read.
+    const QString ownFile = projectFile.isEmpty() ? fileName : projectFile;
+    cl_vReadingFile = ownFile;
     const bool read = cl_fBloklariOku(in, version, &language) && cl_fSonunuDenetle(in);
     cl_vReadingFile.clear();
     if (!read) {
@@ -462,8 +525,14 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName)
 
     cl_fSetScene(cl_oLayerList.value(0));
     cl_fTreeUpdate();
-    cl_oProjeKunyesi.cl_vDosyaYolu = fileName;
-    emit cl_sLastProjeListeyeKaydet(cl_oProjeKunyesi);
+    cl_oProjeKunyesi.cl_vDosyaYolu = ownFile;
+    cl_vRecoveredFrom = projectFile.isEmpty() ? QString() : fileName;
+    // The recent list names projects, never a copy of one, nor a project
+    // file that is not there yet.
+    if (cl_vRecoveredFrom.isEmpty() ||
+        (QFileInfo(ownFile).isFile() &&
+         QFileInfo(ownFile).absoluteFilePath() != QFileInfo(fileName).absoluteFilePath()))
+        emit cl_sLastProjeListeyeKaydet(cl_oProjeKunyesi);
     cl_fSetLinkFromProject(cl_oProjeKunyesi.cl_vBagliCihaz);
     cl_fReconnectLinkDevice();
 

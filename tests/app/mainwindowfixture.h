@@ -72,7 +72,7 @@ struct MainWindowFixture
         // (cl_fStartupDosyaAc) when it means to, never at a moment of the
         // event loop's choosing.
         window->cl_fStartupTimer()->stop();
-        window->cl_vLeftCopyQuestion = [this](const QString &project) {
+        window->cl_vLeftCopyQuestion = [this](const QString &project, const QString &) {
             leftCopiesOffered << project;
             return leftCopyAnswer;
         };

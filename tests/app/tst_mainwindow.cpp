@@ -41,6 +41,7 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTimer>
@@ -1156,11 +1157,16 @@ void TestMainWindow::recoveryCopiesOnlyOfModifiedProjects()
     editProject(pump);
     Q_UNUSED(fan)
 
+    const QString folder = f.window->cl_fRecoveryFolder();
+    QDir(folder).removeRecursively();
+    const auto noCopiesLeft = qScopeGuard([&folder] { QDir(folder).removeRecursively(); });
     f.window->onCrashDetected();
-    const QString copy = pumpPath + QStringLiteral(".recovery");
-    QVERIFY(QFileInfo::exists(copy));
-    QVERIFY(_cl_checkedDataFile::cl_fVerify(copy));
-    QVERIFY(fileBytes(copy) != "old copy");
+    // The old copy is work of another time: it stays, and the new one goes
+    // to the data folder, where the next start offers it.
+    QCOMPARE(fileBytes(pumpPath + QStringLiteral(".recovery")), QByteArray("old copy"));
+    const QStringList left = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(left, QStringList{QStringLiteral("Pump.zpr.recovery")});
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(folder + left.first()));
     QVERIFY(!QFileInfo::exists(f.projectPath(QStringLiteral("Fan")) + QStringLiteral(".recovery")));
     // The project and its backup are as they were.
     QCOMPARE(fileBytes(pumpPath), pumpBytes);

@@ -747,7 +747,8 @@ void TestProgram::endedBySignalItLeavesRecoveryCopies()
     // A second start hands the next project over: the offer of its copy.
     QCOMPARE(secondStart({recovered}, QString(), screen.display()), 0);
     answerOffer();
-    QVERIFY(recentPathsWith(tabs.at(1), session.path()).contains(tabs.at(1)));
+    // Opened from its copy, the project is listed as itself.
+    QVERIFY(recentPathsWith(recovered, session.path()).contains(recovered));
     addContact();
     if (QTest::currentTestFailed())
         return;
@@ -792,7 +793,13 @@ void TestProgram::endedBySignalItLeavesRecoveryCopies()
     again.onScreen();
     QVERIFY(again.start({recovered}));
     answerOffer();
-    QVERIFY(recentPathsWith(tabs.at(1), session.path()).contains(tabs.at(1)));
+    // The project, opened from that copy, is the newest of the recent list.
+    QString newest;
+    for (int i = 0; i < 600 && newest != recovered; ++i) {
+        QThread::msleep(50);
+        newest = recentPaths(session.path()).value(recentPaths(session.path()).size() - 1);
+    }
+    QCOMPARE(newest, recovered);
     again.kill();
 }
 

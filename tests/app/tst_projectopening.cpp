@@ -22,6 +22,7 @@
 #include "hardware/otumkonfig.h"
 #include "hmi/panel/hmicompiler.h"
 #include "ladder/editor/editor.h"
+#include "ladder/editor/editorclock.h"
 #include "ladder/editor/idlepagebuilder.h"
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/projeogesi.h"
@@ -41,9 +42,10 @@
 #include "tests/support/editorpages.h"
 #include "tests/support/firstpaintwatcher.h"
 #include "tests/support/fullfilesystem.h"
-#include "tests/support/projectformat.h"
 #include "tests/support/heldlock.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/messageboxuser.h"
+#include "tests/support/projectformat.h"
 #include "tests/support/testenvironment.h"
 
 #include <QAbstractButton>
@@ -328,6 +330,79 @@ int replaceOpenProject(MainWindowFixture &f, _plc_item *card)
     return 1;
 }
 
+// The number of rung labels on the page the project shows.
+int labelsOf(_cl_LadderProjeTabItem *tab)
+{
+    return tab && tab->cl_fEditor()->cl_oAktifLayer ? tab->cl_fEditor()->cl_oAktifLayer->cl_fLabelCount()
+                                                    : -1;
+}
+
+// The user presses Ctrl+S on the project's page.
+void pressSave(_cl_LadderProjeTabItem *tab)
+{
+    _cl_editor *editor = tab->cl_fEditor();
+    editor->setFocus();
+    QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
+}
+
+// The user closes the project's tab with its cross and answers the save
+// question with the button given (1 "Evet", 2 "Hayır").
+void closeTabAnswering(MainWindowFixture &f, _cl_LadderProjeTabItem *tab, int answer)
+{
+    QTabWidget *tabs = f.window->cl_fTabs();
+    f.finishBanner();
+    QWidget *cross = tabs->tabBar()->tabButton(tabs->indexOf(tab), QTabBar::RightSide);
+    QVERIFY(cross);
+    QTest::mouseClick(cross, Qt::LeftButton, Qt::NoModifier, cross->rect().center());
+    QVERIFY(f.window->cl_fQuestionBanner()->isVisible());
+    QVERIFY(f.window->cl_fQuestionLabel()->text().contains(QStringLiteral("Proje kaydedilsin mi?")));
+    f.finishBanner();
+    click(f.window->cl_fQuestionButton(answer));
+    f.finishBanner();
+    flushDeletes();
+}
+
+// What "Son Projeler" on the start page shows, as the user reads it.
+QString recentListAsShown(MainWindowFixture &f)
+{
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    _cl_frmTaban *start = f.window->cl_fStartPage();
+    _botonformitem *recent = nullptr;
+    for (_botonformitem *item : start->cl_fItems()) {
+        if (item->cl_oButon && item->cl_oButon->text() == QStringLiteral("Son\nProjeler"))
+            recent = item;
+    }
+    if (!recent)
+        return QStringLiteral("<no Son Projeler>");
+    if (!f.window->cl_fRecentProjects()->isVisible()) {
+        click(recent->cl_oButon);
+        finishAnimation(start->cl_fAnimation());
+        flushDeletes();
+    }
+    QLabel *label = f.window->cl_fRecentProjects()->cl_fListe()->cl_fLabel();
+    if (!label->isVisible())
+        return QStringLiteral("<not shown>");
+    QTextDocument document;
+    document.setHtml(label->text());
+    // "Kapat" puts the list away again.
+    if (auto *close =
+            f.window->cl_fRecentProjects()->findChild<QPushButton *>(QStringLiteral("pushButton_kapat"))) {
+        click(close);
+        finishAnimation(start->cl_fAnimation());
+        flushDeletes();
+    }
+    return document.toPlainText();
+}
+
+// The editor's time, set by the test.
+class SetClock : public _cl_editorClock
+{
+public:
+    QDateTime cl_fNow() const override { return cl_vNow; }
+    QDateTime cl_vNow;
+};
+
 } // namespace
 
 class TestProjectOpening : public QObject
@@ -378,6 +453,16 @@ private slots:
     void onlyWhatTheUserChangedAsksTheSaveQuestion_data();
     void onlyWhatTheUserChangedAsksTheSaveQuestion();
     void theSaveQuestionComesOnceForTheTabItNames();
+    void aCopyLeftForLaterIsNeverReplaced_data();
+    void aCopyLeftForLaterIsNeverReplaced();
+    void aRecoveredProjectSavesIntoItsOwnFile_data();
+    void aRecoveredProjectSavesIntoItsOwnFile();
+    void aProjectRecoveredFromTheDataFolderSavesWhereItBelongs_data();
+    void aProjectRecoveredFromTheDataFolderSavesWhereItBelongs();
+    void aCopyATabHoldsIsNeverDeleted();
+    void aSignalAroundASaveLeavesNoStaleCopy_data();
+    void aSignalAroundASaveLeavesNoStaleCopy();
+    void theRecentListShowsProjectsAsLastSaved();
 
 private:
     // A saved project (version 13) of that name, closed again; its bytes.
@@ -517,17 +602,21 @@ void TestProjectOpening::recoveryOffer()
     QCOMPARE(f.window->cl_fTabs()->count(), 2);
     QCOMPARE(f.window->cl_fTabs()->tabText(1), QStringLiteral("Pump"));
     _cl_editor *editor = f.window->cl_fTabItems().last()->cl_fEditor();
-    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, loadsCopy ? copy : project);
+    // The project is the project's file, however it was read.
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, project);
+    QCOMPARE(editor->cl_vRecoveredFrom, loadsCopy ? copy : QString());
     QCOMPARE(editor->cl_oProjeKunyesi.cl_vRevizyonNo, loadsCopy ? 2 : 1);
     QCOMPARE(QFileInfo::exists(copy), copyStays);
+    QCOMPARE(QFileInfo(_cl_checkedDataFile::cl_fBackupName(project)).exists(), false);
 
-    // Saving what was opened writes it there: the copy, or the project.
+    // Saving writes the project's file, keeping the file it replaces as the
+    // project's backup; the copy it was read from goes with it, a copy kept
+    // for later stays.
     editor->cl_vDegisiklikVar = true;
-    QVERIFY(editor->cl_fProjeKaydetDosya(editor->cl_oProjeKunyesi.cl_vDosyaYolu));
-    if (loadsCopy)
-        QCOMPARE(fileBytes(project), saved);
-    else
-        QVERIFY(fileBytes(project) != saved);
+    QCOMPARE(int(editor->cl_fSaveToOwnFile()), int(_cl_editor::SaveResult::Saved));
+    QVERIFY(fileBytes(project) != saved);
+    QCOMPARE(fileBytes(_cl_checkedDataFile::cl_fBackupName(project)), saved);
+    QCOMPARE(QFileInfo::exists(copy), copyStays && !loadsCopy);
 }
 
 void TestProjectOpening::recoveryCopyOfAnOlderProject()
@@ -552,7 +641,8 @@ void TestProjectOpening::recoveryCopyOfAnOlderProject()
     const QString backup = QFileInfo(project).absolutePath() + QStringLiteral("/Pump_bck11.zpr");
     QCOMPARE(fileBytes(backup), old);
     _cl_editor *editor = f.window->cl_fTabItems().last()->cl_fEditor();
-    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, project + QStringLiteral(".recovery"));
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, project);
+    QCOMPARE(editor->cl_vRecoveredFrom, project + QStringLiteral(".recovery"));
     QCOMPARE(editor->cl_vLoadedFormatVersion, 13);
 }
 
@@ -613,13 +703,15 @@ void TestProjectOpening::leftCopyBoxAsShown()
     QFETCH(QString, button);
     QFETCH(int, choice);
     const QString project = QStringLiteral("/home/u/Projeler/Yeni/Yeni.zpr");
-    std::unique_ptr<QMessageBox> box = MainWindow::cl_fLeftCopyBox(project);
+    std::unique_ptr<QMessageBox> box =
+        MainWindow::cl_fLeftCopyBox(project, QStringLiteral("14:05:09 12/03/26"));
     QVERIFY(!box->parent());
     QCOMPARE(box->windowTitle(), QStringLiteral("Kurtarma Dosyasi Bulundu"));
-    QCOMPARE(box->text(),
-             QStringLiteral("Kaydedilmemiş değişiklikleri tutan bir kurtarma dosyası bulundu:\n") + project +
-                 QStringLiteral("\nProgram son kullanımda beklenmedik şekilde kapanmış "
-                                "olabilir.\n\nKurtarma dosyası açılsın mı?"));
+    QCOMPARE(
+        box->text(),
+        QStringLiteral("Kaydedilmemiş değişiklikleri tutan bir kurtarma dosyası bulundu:\n") + project +
+            QStringLiteral("\nYazıldığı an: 14:05:09 12/03/26\nProgram son kullanımda beklenmedik şekilde "
+                           "kapanmış olabilir.\n\nKurtarma dosyası açılsın mı?"));
     QStringList texts;
     for (QAbstractButton *b : box->buttons())
         texts << b->text();
@@ -649,7 +741,7 @@ void TestProjectOpening::everyOpeningKeepsItsWork_data()
         {QStringLiteral("a new project whose file could not be written"), QStringLiteral("folder")},
         {QStringLiteral("an older version's backup"), QStringLiteral("beside")},
         {QStringLiteral("a tab behind another"), QStringLiteral("beside")},
-        {QStringLiteral("its recovery copy open in another tab"), QStringLiteral("folder")},
+        {QStringLiteral("its file, a copy kept beside it for later"), QStringLiteral("folder")},
         {QStringLiteral("a folder that takes no file"), QStringLiteral("folder")},
     };
     const QList<QPair<int, QString>> endings{{SIGTERM, QStringLiteral("SIGTERM")},
@@ -671,12 +763,13 @@ void TestProjectOpening::everyOpeningKeepsItsWork_data()
 // asks of the window), or the desktop session's end. Its unsaved work lies
 // whole in a recovery copy: beside the project, or in the copy it was opened
 // from (replaced whole), or in the data folder where nothing beside it would
-// be found; the project, its backup and any other tab's file stay as they
-// were. After a signal or a crash the next start offers the copy where the
-// user meets it (opening the project, or at start for a copy in the data
-// folder) and what opens holds the change. After the session's end the
-// program goes on, and a tab closed without a save leaves the place of its
-// copy as it was before.
+// be found or a copy of other work lies there already; the project, its
+// backup and a copy kept for later stay as they were. After a signal or a
+// crash the next start offers the copy where the user meets it (opening the
+// project, or at start for a copy in the data folder) and what opens is the
+// project, holding the change. After the session's end the program goes
+// on, and a tab closed without a save leaves the place of its copy as it
+// was before.
 void TestProjectOpening::everyOpeningKeepsItsWork()
 {
     QFETCH(QString, opening);
@@ -715,21 +808,28 @@ void TestProjectOpening::everyOpeningKeepsItsWork()
         return found.isEmpty() ? nullptr : f->window->cl_fTabItems().at(found.first());
     };
 
-    // The opening.
+    // The opening. `path`: the project's file, where it saves; `source`: the
+    // copy it was opened from.
     QString path = pump;
+    QString source;
     _cl_LadderProjeTabItem *tab = nullptr;
-    _cl_LadderProjeTabItem *other = nullptr; // a second changed tab
     std::unique_ptr<MountedFolder> readOnly;
+    QByteArray keptBytes; // a copy left beside the project for later
     if (opening == QStringLiteral("its file") || opening == QStringLiteral("a folder that takes no file") ||
         opening == QStringLiteral("a tab behind another")) {
         tab = openTab(pump);
+    } else if (opening == QStringLiteral("its file, a copy kept beside it for later")) {
+        QVERIFY(QFile::copy(pump, besideCopy));
+        keptBytes = fileBytes(besideCopy);
+        tab = openTab(pump); // "Orijinal Proje"
+        QCOMPARE(offered, QStringList{pump});
     } else if (opening == QStringLiteral("its recovery copy")) {
         QVERIFY(QFile::copy(pump, besideCopy));
         f->window->cl_vRecoveryQuestion = [](const QString &) {
             return MainWindow::RecoveryChoice::RecoveryFile;
         };
         openWithTheOpenButton(*f, pump);
-        path = besideCopy;
+        source = besideCopy;
         tab = f->window->cl_fTabItems().value(0);
     } else if (opening == QStringLiteral("an upload")) {
         path = pumpFolder + QStringLiteral("/Yuklenen.zpr");
@@ -757,16 +857,10 @@ void TestProjectOpening::everyOpeningKeepsItsWork()
         path = pumpFolder + QStringLiteral("/Pump_bck11.zpr");
         QVERIFY(writeBytes(path, withFormat(fileBytes(pump), 11)));
         tab = openTab(path);
-    } else if (opening == QStringLiteral("its recovery copy open in another tab")) {
-        // The copy opened itself, changed too; then the project.
-        QVERIFY(QFile::copy(pump, besideCopy));
-        other = openTab(besideCopy);
-        QVERIFY(other);
-        editProject(other);
-        tab = openTab(pump);
     }
     QVERIFY(tab);
     QCOMPARE(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, path);
+    QCOMPARE(tab->cl_fEditor()->cl_vRecoveredFrom, source);
     editProject(tab);
     if (QTest::currentTestFailed())
         return;
@@ -783,10 +877,9 @@ void TestProjectOpening::everyOpeningKeepsItsWork()
     const QByteArray projectBytes = fileBytes(path);
     const QByteArray backupBytes = fileBytes(backup);
     const QByteArray pumpBytes = fileBytes(pump);
-    const QByteArray otherBytes = other ? fileBytes(besideCopy) : QByteArray();
-    // Where the copy goes beside the project, and what lies there now.
+    // Where the copy goes outside the data folder, and what lies there now.
     QString copy = copyAt == QStringLiteral("beside")   ? path + QStringLiteral(".recovery")
-                   : copyAt == QStringLiteral("itself") ? path
+                   : copyAt == QStringLiteral("itself") ? source
                                                         : QString();
     const bool copyPlaceTaken = !copy.isEmpty() && QFileInfo::exists(copy);
     const QByteArray copyPlaceBytes = copyPlaceTaken ? fileBytes(copy) : QByteArray();
@@ -812,15 +905,11 @@ void TestProjectOpening::everyOpeningKeepsItsWork()
     // Written now: the copy it was opened from is the newer one.
     if (copyPlaceTaken)
         QVERIFY(fileBytes(copy) != copyPlaceBytes);
-    if (copy != path)
-        QCOMPARE(fileBytes(path), projectBytes);
+    QCOMPARE(fileBytes(path), projectBytes);
     QCOMPARE(fileBytes(pump), pumpBytes);
     QCOMPARE(fileBytes(backup), backupBytes);
-    if (other) {
-        // The other tab's project, the copy, was written anew in its place.
-        QVERIFY(_cl_checkedDataFile::cl_fVerify(besideCopy));
-        QVERIFY(fileBytes(besideCopy) != otherBytes);
-    }
+    if (!keptBytes.isEmpty())
+        QCOMPARE(fileBytes(besideCopy), keptBytes);
 
     if (ending == 0) {
         // The program goes on; the user closes the tabs without saving.
@@ -829,8 +918,8 @@ void TestProjectOpening::everyOpeningKeepsItsWork()
             QCOMPARE(QFileInfo::exists(copy), copyPlaceTaken);
         if (copyPlaceTaken)
             QCOMPARE(fileBytes(copy), copyPlaceBytes);
-        if (other)
-            QCOMPARE(fileBytes(besideCopy), otherBytes);
+        if (!keptBytes.isEmpty())
+            QCOMPARE(fileBytes(besideCopy), keptBytes);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
         return;
     }
@@ -846,32 +935,35 @@ void TestProjectOpening::everyOpeningKeepsItsWork()
         return MainWindow::RecoveryChoice::RecoveryFile;
     };
     next.window->cl_fStartupDosyaAc(); // what the start runs
-    const QString project = copyAt == QStringLiteral("itself") ? pump : path;
     if (copyAt == QStringLiteral("folder")) {
-        QCOMPARE(next.leftCopiesOffered, QStringList{project});
+        QCOMPARE(next.leftCopiesOffered, QStringList{path});
     } else {
         QCOMPARE(next.leftCopiesOffered, QStringList());
-        openWithTheOpenButton(next, project);
-        QCOMPARE(asked, QStringList{project});
+        openWithTheOpenButton(next, path);
+        QCOMPARE(asked, QStringList{path});
     }
     QCOMPARE(next.window->cl_fTabItems().size(), 1);
     const _cl_editor *opened = next.window->cl_fTabItems().first()->cl_fEditor();
-    QCOMPARE(opened->cl_oProjeKunyesi.cl_vDosyaYolu, copy);
+    QCOMPARE(opened->cl_oProjeKunyesi.cl_vDosyaYolu, path);
+    QCOMPARE(opened->cl_vRecoveredFrom, copy);
     QCOMPARE(opened->cl_oAktifLayer->cl_fLabelCount(), labels);
-    if (other) {
-        // The project's own copy, opened from the project, holds the other tab's change.
+    if (!keptBytes.isEmpty()) {
+        // The copy kept for later is offered too, once the project's tab is
+        // closed: opening the project offers it, and it holds its own work.
+        closeEveryTabSaying(next, 2);
         asked.clear();
         openWithTheOpenButton(next, pump);
         QCOMPARE(asked, QStringList{pump});
-        QCOMPARE(next.window->cl_fTabItems().last()->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu,
-                 besideCopy);
-        QCOMPARE(next.window->cl_fTabItems().last()->cl_fEditor()->cl_oAktifLayer->cl_fLabelCount(), labels);
+        QCOMPARE(next.window->cl_fTabItems().size(), 1);
+        const _cl_editor *kept = next.window->cl_fTabItems().first()->cl_fEditor();
+        QCOMPARE(kept->cl_vRecoveredFrom, besideCopy);
+        QCOMPARE(kept->cl_oAktifLayer->cl_fLabelCount(), labels - 1);
     }
 }
 
 // The session asked for the copies and then did not end: the user saves the
-// project opened from its recovery copy. What the save wrote stays; the
-// project saved under another name leaves the copy it came from as it was.
+// project opened from its recovery copy. The save goes into the project's
+// own file, and the copy it came from, whose work the save holds, goes.
 void TestProjectOpening::aRecoveredProjectSavedAfterTheSessionAskedKeepsItsSave()
 {
     MainWindowFixture f;
@@ -884,7 +976,8 @@ void TestProjectOpening::aRecoveredProjectSavedAfterTheSessionAskedKeepsItsSave(
     openWithTheOpenButton(f, pump);
     QCOMPARE(f.window->cl_fTabItems().size(), 1);
     _cl_editor *editor = f.window->cl_fTabItems().first()->cl_fEditor();
-    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, copy);
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, pump);
+    QCOMPARE(editor->cl_vRecoveredFrom, copy);
     editProject(f.window->cl_fTabItems().first());
     f.window->cl_fWriteRecoveryCopies(true);
     const QByteArray atSessionEnd = fileBytes(copy);
@@ -893,11 +986,12 @@ void TestProjectOpening::aRecoveredProjectSavedAfterTheSessionAskedKeepsItsSave(
     editor->setFocus();
     QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier); // "Kaydet"
     QTRY_VERIFY(!editor->cl_vDegisiklikVar);
-    const QByteArray saved = fileBytes(copy);
-    QVERIFY(saved != atSessionEnd);
+    const QByteArray saved = fileBytes(pump);
+    QVERIFY(saved != made);
+    QVERIFY(!QFileInfo::exists(copy));
     closeEveryTabSaying(f, 2);
-    QCOMPARE(fileBytes(copy), saved);
-    QCOMPARE(fileBytes(pump), made);
+    QCOMPARE(fileBytes(pump), saved);
+    QVERIFY(!QFileInfo::exists(copy));
 }
 
 void TestProjectOpening::newProject_data()
@@ -2390,6 +2484,532 @@ void TestProjectOpening::theSaveQuestionComesOnceForTheTabItNames()
     f.window->uyartimerok();
     f.finishBanner();
     QCOMPARE(question->y(), f.window->height());
+}
+
+void TestProjectOpening::aCopyLeftForLaterIsNeverReplaced_data()
+{
+    QTest::addColumn<int>("ending"); // how the second run ends: a signal's number; -1 a crash
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("a crash") << -1;
+}
+
+// "Pompa" changed (a rung label) and the program ended by Ctrl+C: its copy
+// lies beside it. The next run opens the project, and the question about
+// the copy is answered "Orijinal Proje" (the copy stays for later): the
+// project opens as saved, is changed another way (two labels), and the
+// program ends again. The copy left for later still holds its own work; the
+// new work lies in the data folder, and the next start offers it by its
+// project and the time it was written. Each opens with its own work.
+void TestProjectOpening::aCopyLeftForLaterIsNeverReplaced()
+{
+    QFETCH(int, ending);
+    MainWindowFixture f;
+    const QString folder = f.window->cl_fRecoveryFolder();
+    QDir(folder).removeRecursively();
+    const auto noCopiesLeft = qScopeGuard([&folder] { QDir(folder).removeRecursively(); });
+    const QByteArray made = makeProject(f, QStringLiteral("Pompa"));
+    QVERIFY(!made.isEmpty());
+    const QString pompa = f.projectPath(QStringLiteral("Pompa"));
+    const QString kept = pompa + QStringLiteral(".recovery");
+    int saved = -1;
+    {
+        QList<int> codes;
+        _cl_programEnd end(f.window.get(), [&codes](int code) { codes << code; });
+        QVERIFY(end.cl_fInstall());
+        _cl_LadderProjeTabItem *tab = f.openThroughStartPage(pompa);
+        QVERIFY(tab);
+        saved = labelsOf(tab);
+        editProject(tab); // "Motor10"
+        QVERIFY(::raise(SIGINT) == 0);
+        QTRY_COMPARE(codes, QList<int>{128 + SIGINT});
+    }
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(kept));
+    const QByteArray keptBytes = fileBytes(kept);
+    f.window.reset();
+    flushDeletes();
+
+    {
+        MainWindowFixture second;
+        QList<int> codes;
+        _cl_programEnd end(second.window.get(), [&codes](int code) { codes << code; });
+        QVERIFY(end.cl_fInstall());
+        {
+            MessageBoxUser user(QStringLiteral("Orijinal Proje"));
+            openWithTheOpenButton(second, pompa);
+            QCOMPARE(user.cl_vSeen, 1);
+            QCOMPARE(user.cl_vTitle, QStringLiteral("Kurtarma Dosyasi Bulundu"));
+        }
+        QCOMPARE(second.window->cl_fTabItems().size(), 1);
+        _cl_LadderProjeTabItem *tab = second.window->cl_fTabItems().first();
+        QCOMPARE(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, pompa);
+        QCOMPARE(labelsOf(tab), saved);
+        editProject(tab); // "Motor11"
+        editProject(tab);
+        if (ending > 0) {
+            QVERIFY(::raise(ending) == 0);
+            QTRY_COMPARE(codes, QList<int>{128 + ending});
+        } else {
+            second.window->onCrashDetected();
+        }
+        QCOMPARE(fileBytes(kept), keptBytes);
+        QCOMPARE(fileBytes(pompa), made);
+        second.window.reset();
+        flushDeletes();
+    }
+    const QStringList left = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(left, QStringList{QStringLiteral("Pompa.zpr.recovery")});
+    const QString newer = folder + left.first();
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(newer));
+
+    // The next start: the copy in the data folder, by its project and time.
+    MainWindowFixture third;
+    third.window->cl_vLeftCopyQuestion = &MainWindow::cl_fAskLeftCopy;
+    {
+        MessageBoxUser user(QStringLiteral("Kurtarma Dosyasi"));
+        third.window->cl_fStartupDosyaAc();
+        QCOMPARE(user.cl_vSeen, 1);
+        QVERIFY2(
+            user.cl_vText.contains(QLatin1Char('\n') + QDir::toNativeSeparators(pompa) + QLatin1Char('\n')),
+            qPrintable(user.cl_vText));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("\nYazıldığı an: \\d\\d:\\d\\d:\\d\\d \\d\\d/\\d\\d/\\d\\d\n"))
+                .match(user.cl_vText)
+                .hasMatch(),
+            qPrintable(user.cl_vText));
+    }
+    QCOMPARE(third.tabTexts(), (QStringList{QStringLiteral("Projeler"), QStringLiteral("Pompa")}));
+    _cl_LadderProjeTabItem *recovered = third.window->cl_fTabItems().first();
+    QCOMPARE(recovered->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, pompa);
+    QCOMPARE(labelsOf(recovered), saved + 2);
+    // Closed without a save (it asks: its work is not in its file), the
+    // copy stays; opening the project offers the copy left for later.
+    closeTabAnswering(third, recovered, 2);
+    QVERIFY(QFileInfo::exists(newer));
+    {
+        MessageBoxUser user(QStringLiteral("Kurtarma Dosyasi"));
+        openWithTheOpenButton(third, pompa);
+        QCOMPARE(user.cl_vSeen, 1);
+    }
+    QCOMPARE(third.window->cl_fTabItems().size(), 1);
+    QCOMPARE(labelsOf(third.window->cl_fTabItems().first()), saved + 1);
+    QCOMPARE(fileBytes(pompa), made);
+}
+
+void TestProjectOpening::aRecoveredProjectSavesIntoItsOwnFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Ctrl+S") << QStringLiteral("Ctrl+S");
+    QTest::newRow("the tab's cross, Evet") << QStringLiteral("cross");
+}
+
+// "Pompa", saved twice (so its backup holds the first save), has a recovery
+// copy with a change beside it. Opened with "Kurtarma Dosyasi", the tab is
+// the project, and its save goes into the project's own file: the file it
+// replaces becomes the project's backup, as at every save, the banner names
+// the file, and the copy, whose work the save holds, goes. The next opening
+// asks nothing and shows the saved work.
+void TestProjectOpening::aRecoveredProjectSavesIntoItsOwnFile()
+{
+    QFETCH(QString, how);
+    MainWindowFixture f;
+    const QString pompa = f.projectPath(QStringLiteral("Pompa"));
+    const QString copy = pompa + QStringLiteral(".recovery");
+    const QString backup = _cl_checkedDataFile::cl_fBackupName(pompa);
+    int saved = -1;
+    {
+        _cl_LadderProjeTabItem *made = f.newQuietProject(QStringLiteral("Pompa"));
+        QVERIFY(made);
+        editProject(made);
+        made->cl_fEditor()->cl_fProjeKaydet();
+        saved = labelsOf(made);
+        editProject(made);
+        f.window->onCrashDetected(); // the copy, one label on
+        made->cl_fEditor()->cl_vDegisiklikVar = false;
+        f.window->on_anatabFrame_tabCloseRequested(1);
+        flushDeletes();
+        f.finishBanner();
+    }
+    QVERIFY(QFileInfo::exists(backup));
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(copy));
+    const QByteArray projectBytes = fileBytes(pompa);
+    const QByteArray copyBytes = fileBytes(copy);
+
+    {
+        MessageBoxUser user(QStringLiteral("Kurtarma Dosyasi"));
+        openWithTheOpenButton(f, pompa);
+        QCOMPARE(user.cl_vSeen, 1);
+    }
+    QCOMPARE(f.tabTexts(), (QStringList{QStringLiteral("Projeler"), QStringLiteral("Pompa")}));
+    _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().first();
+    QCOMPARE(labelsOf(tab), saved + 1);
+    f.finishBanner();
+    if (how == QStringLiteral("Ctrl+S")) {
+        pressSave(tab);
+        // The project's backup is the project's own file as it was.
+        QCOMPARE(fileBytes(backup), projectBytes);
+        QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+        QVERIFY(!bannerIsRed(f.window.get()));
+        QCOMPARE(bannerPlainText(f.window.get()),
+                 QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(pompa));
+        QVERIFY(!tab->cl_fEditor()->cl_vDegisiklikVar);
+        f.finishBanner();
+        const QStringList unfit = layoutProblems(f.window->cl_fWarningBanner());
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
+    } else {
+        closeTabAnswering(f, tab, 1);
+        QCOMPARE(fileBytes(backup), projectBytes);
+        QCOMPARE(f.tabTexts(), QStringList{QStringLiteral("Projeler")});
+        QVERIFY(bannerPlainText(f.window.get()).startsWith(QStringLiteral("Kaydedildi: ")));
+    }
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(pompa));
+    QVERIFY(fileBytes(pompa) != projectBytes);
+    QVERIFY(!QFileInfo::exists(copy));
+    QVERIFY(fileBytes(backup) != copyBytes);
+
+    if (how == QStringLiteral("Ctrl+S"))
+        closeEveryTabSaying(f, 2);
+    {
+        MessageBoxUser user(QStringLiteral("Orijinal Proje"), 300);
+        openWithTheOpenButton(f, pompa);
+        QCOMPARE(user.cl_vSeen, 0);
+    }
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    QCOMPARE(labelsOf(f.window->cl_fTabItems().first()), saved + 1);
+}
+
+void TestProjectOpening::aProjectRecoveredFromTheDataFolderSavesWhereItBelongs_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("answer"); // to the question before replacing the project's file; "" none
+    QTest::newRow("its file there, Evet") << QStringLiteral("file") << QStringLiteral("Yes");
+    QTest::newRow("its file there, Hayır") << QStringLiteral("file") << QStringLiteral("No");
+    QTest::newRow("a new project that had no file") << QStringLiteral("no file") << QString();
+    QTest::newRow("its folder gone: Farklı kaydet") << QStringLiteral("folder gone") << QString();
+    QTest::newRow("ended again before a save") << QStringLiteral("ended again") << QString();
+}
+
+// An earlier run left the work on "Pompa" in the data folder's copies. The
+// next start offers it, naming the project and the time; "Kurtarma Dosyasi"
+// opens the project. Its save goes where the project belongs: its own file,
+// after the usual question when that file is there (which keeps the file as
+// the project's backup), or where "Farklı kaydet" names when the project's
+// folder is gone; the banner names the file, and the data folder keeps
+// nothing of it (no copy, tag list or backup). "Hayır" writes nothing and
+// keeps the copy. A program that ends again before a save leaves the copy
+// naming the project, not the data folder.
+void TestProjectOpening::aProjectRecoveredFromTheDataFolderSavesWhereItBelongs()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, answer);
+    MainWindowFixture f;
+    const QString folder = f.window->cl_fRecoveryFolder();
+    QDir(folder).removeRecursively();
+    const auto noCopiesLeft = qScopeGuard([&folder] { QDir(folder).removeRecursively(); });
+    const QString pompa = f.projectPath(QStringLiteral("Pompa"));
+    const QString backup = _cl_checkedDataFile::cl_fBackupName(pompa);
+    const QString copy = folder + QStringLiteral("Pompa.zpr.recovery");
+    int saved = -1;
+    {
+        _cl_LadderProjeTabItem *made = f.newQuietProject(QStringLiteral("Pompa"));
+        QVERIFY(made);
+        saved = labelsOf(made);
+        editProject(made);
+        QVERIFY(QDir().mkpath(folder));
+        // What the program writes there when the copy cannot lie beside it.
+        QVERIFY(made->cl_fEditor()->cl_fKopyaKaydet(copy));
+        made->cl_fEditor()->cl_vDegisiklikVar = false;
+        f.window->on_anatabFrame_tabCloseRequested(1);
+        flushDeletes();
+        f.finishBanner();
+    }
+    if (situation == QStringLiteral("no file"))
+        QVERIFY(QFile::remove(pompa));
+    if (situation == QStringLiteral("folder gone"))
+        QVERIFY(QDir(QFileInfo(pompa).absolutePath()).removeRecursively());
+    const QByteArray projectBytes = fileBytes(pompa);
+    const QByteArray copyBytes = fileBytes(copy);
+    f.window.reset();
+    flushDeletes();
+
+    MainWindowFixture next;
+    QList<int> codes;
+    _cl_programEnd end(next.window.get(), [&codes](int code) { codes << code; });
+    QVERIFY(end.cl_fInstall());
+    next.window->cl_vLeftCopyQuestion = &MainWindow::cl_fAskLeftCopy;
+    {
+        MessageBoxUser user(QStringLiteral("Kurtarma Dosyasi"));
+        next.window->cl_fStartupDosyaAc();
+        QCOMPARE(user.cl_vSeen, 1);
+        QVERIFY2(
+            user.cl_vText.contains(QLatin1Char('\n') + QDir::toNativeSeparators(pompa) + QLatin1Char('\n')),
+            qPrintable(user.cl_vText));
+        QVERIFY(user.cl_vText.contains(QStringLiteral("Yazıldığı an: ")));
+    }
+    QCOMPARE(next.tabTexts(), (QStringList{QStringLiteral("Projeler"), QStringLiteral("Pompa")}));
+    _cl_LadderProjeTabItem *tab = next.window->cl_fTabItems().first();
+    _cl_editor *editor = tab->cl_fEditor();
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, pompa);
+    QCOMPARE(labelsOf(tab), saved + 1);
+    next.finishBanner();
+
+    if (situation == QStringLiteral("ended again")) {
+        editProject(tab);
+        QVERIFY(::raise(SIGTERM) == 0);
+        QTRY_COMPARE(codes, QList<int>{128 + SIGTERM});
+        QCOMPARE(fileBytes(pompa), projectBytes);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Pompa.zpr.recovery")});
+        next.window.reset();
+        flushDeletes();
+        MainWindowFixture again;
+        again.window->cl_vLeftCopyQuestion = &MainWindow::cl_fAskLeftCopy;
+        MessageBoxUser user(QStringLiteral("Sonra"));
+        again.window->cl_fStartupDosyaAc();
+        QCOMPARE(user.cl_vSeen, 1);
+        QVERIFY2(
+            user.cl_vText.contains(QLatin1Char('\n') + QDir::toNativeSeparators(pompa) + QLatin1Char('\n')),
+            qPrintable(user.cl_vText));
+        QVERIFY2(!user.cl_vText.contains(QDir::toNativeSeparators(folder)), qPrintable(user.cl_vText));
+        return;
+    }
+
+    QString target = pompa;
+    if (situation == QStringLiteral("folder gone")) {
+        target = next.projects.path() + QStringLiteral("/Yeri/Pompa.zpr");
+        QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+        QStringList askedIn;
+        editor->cl_vSaveAsQuestion = [&askedIn, target](const QString &where) {
+            askedIn << where;
+            return target;
+        };
+        pressSave(tab);
+        QCOMPARE(askedIn.size(), 1);
+    } else {
+        MessageBoxUser user(answer == QStringLiteral("No") ? QMessageBox::No : QMessageBox::Yes, 2000);
+        pressSave(tab);
+        if (situation == QStringLiteral("file")) {
+            QCOMPARE(user.cl_vSeen, 1);
+            QVERIFY2(user.cl_vText.contains(QDir::toNativeSeparators(pompa)), qPrintable(user.cl_vText));
+            QVERIFY2(user.cl_vText.contains(QStringLiteral("Pompa_bck.zvb")), qPrintable(user.cl_vText));
+        } else {
+            QCOMPARE(user.cl_vSeen, 0);
+        }
+    }
+    const QStringList inFolder =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    if (answer == QStringLiteral("No")) {
+        // Nothing written; the work stays in its copy and in the tab.
+        QVERIFY(!next.window->cl_fWarningBanner()->isVisible() ||
+                !bannerPlainText(next.window.get()).startsWith(QStringLiteral("Kaydedildi")));
+        QCOMPARE(fileBytes(pompa), projectBytes);
+        QVERIFY(!QFileInfo::exists(backup));
+        QCOMPARE(inFolder, QStringList{QStringLiteral("Pompa.zpr.recovery")});
+        QCOMPARE(fileBytes(copy), copyBytes);
+        QVERIFY(editor->cl_fHasUnsavedChanges());
+        return;
+    }
+    QVERIFY(next.window->cl_fWarningBanner()->isVisible());
+    QVERIFY(!bannerIsRed(next.window.get()));
+    QCOMPARE(bannerPlainText(next.window.get()),
+             QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(target));
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(target));
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, target);
+    QVERIFY(!editor->cl_fHasUnsavedChanges());
+    if (situation == QStringLiteral("file"))
+        QCOMPARE(fileBytes(backup), projectBytes); // the project's own file as it was
+    else
+        QVERIFY(!QFileInfo::exists(_cl_checkedDataFile::cl_fBackupName(target)));
+    QCOMPARE(inFolder, QStringList());
+    QVERIFY(QFileInfo::exists(target + QStringLiteral(".csv")));
+
+    // The next start offers nothing; the project opens with its work.
+    closeEveryTabSaying(next, 2);
+    next.window.reset();
+    flushDeletes();
+    MainWindowFixture after;
+    after.window->cl_fStartupDosyaAc();
+    QCOMPARE(after.leftCopiesOffered, QStringList());
+    QVERIFY(after.openThroughStartPage(target));
+    QCOMPARE(labelsOf(after.window->cl_fTabItems().first()), saved + 1);
+}
+
+// A recovery copy a tab holds (the project opened from it) is never
+// deleted under it: opening its project brings that tab forward without a
+// question, and the start passes over a copy in the data folder a tab was
+// opened from.
+void TestProjectOpening::aCopyATabHoldsIsNeverDeleted()
+{
+    MainWindowFixture f;
+    const QString folder = f.window->cl_fRecoveryFolder();
+    QDir(folder).removeRecursively();
+    const auto noCopiesLeft = qScopeGuard([&folder] { QDir(folder).removeRecursively(); });
+    QVERIFY(!makeProject(f, QStringLiteral("Pompa")).isEmpty());
+    QVERIFY(!makeProject(f, QStringLiteral("Fan")).isEmpty());
+    const QString pompa = f.projectPath(QStringLiteral("Pompa"));
+    const QString beside = pompa + QStringLiteral(".recovery");
+    QVERIFY(QFile::copy(pompa, beside));
+    QVERIFY(QDir().mkpath(folder));
+    const QString left = folder + QStringLiteral("Fan.zpr.recovery");
+    QVERIFY(QFile::copy(f.projectPath(QStringLiteral("Fan")), left));
+
+    // The copy beside "Pompa" opened itself (a hand-over, a drop).
+    f.window->cl_fProjeAc(beside, 1);
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    _cl_LadderProjeTabItem *fromCopy = f.window->cl_fTabItems().first();
+    f.window->cl_fTabs()->setCurrentIndex(0);
+    {
+        MessageBoxUser user(QStringLiteral("Kurtarmayi Sil"), 500);
+        openWithTheOpenButton(f, pompa);
+        QVERIFY(QFileInfo::exists(beside));
+        QCOMPARE(user.cl_vSeen, 0);
+    }
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    QCOMPARE(f.window->cl_fTabs()->currentWidget(), fromCopy);
+    QCOMPARE(fromCopy->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, pompa);
+
+    // The copy in the data folder opened itself, then the start's question.
+    f.window->cl_fProjeAc(left, 1);
+    QCOMPARE(f.window->cl_fTabItems().size(), 2);
+    f.leftCopyAnswer = MainWindow::RecoveryChoice::DeleteRecovery;
+    f.window->cl_fStartupDosyaAc();
+    QCOMPARE(f.leftCopiesOffered, QStringList());
+    QVERIFY(QFileInfo::exists(left));
+}
+
+void TestProjectOpening::aSignalAroundASaveLeavesNoStaleCopy_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<bool>("saveWorks");
+    QTest::newRow("SIGTERM just before Ctrl+S") << QStringLiteral("before") << true;
+    QTest::newRow("SIGTERM while the save writes") << QStringLiteral("during") << true;
+    QTest::newRow("SIGTERM while a save writes that then fails") << QStringLiteral("during") << false;
+}
+
+// A termination signal meets a save. Before: the copies are written, and the
+// Ctrl+S the event loop still had waiting saves the project. During: the
+// signal is taken while the save is between writing and putting its file in
+// place. A save that is done leaves no copy claiming its work (the next
+// opening asks nothing); a save that failed leaves the work in the copy.
+void TestProjectOpening::aSignalAroundASaveLeavesNoStaleCopy()
+{
+    QFETCH(QString, order);
+    QFETCH(bool, saveWorks);
+    MainWindowFixture f;
+    const QString folder = f.window->cl_fRecoveryFolder();
+    QDir(folder).removeRecursively();
+    const auto noCopiesLeft = qScopeGuard([&folder] { QDir(folder).removeRecursively(); });
+    const QByteArray made = makeProject(f, QStringLiteral("Pompa"));
+    QVERIFY(!made.isEmpty());
+    const QString pompa = f.projectPath(QStringLiteral("Pompa"));
+    const QString copy = pompa + QStringLiteral(".recovery");
+    _cl_LadderProjeTabItem *tab = f.openThroughStartPage(pompa);
+    QVERIFY(tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    editProject(tab);
+    const int changed = labelsOf(tab);
+
+    QList<int> codes;
+    bool copyWhileSaving = false;
+    _cl_programEnd end(f.window.get(), [&](int code) {
+        codes << code;
+        // The key the user pressed as the signal came, handled after it.
+        if (order == QStringLiteral("before"))
+            pressSave(tab);
+    });
+    QVERIFY(end.cl_fInstall());
+    if (order == QStringLiteral("before")) {
+        QVERIFY(::raise(SIGTERM) == 0);
+        QTRY_COMPARE(codes, QList<int>{128 + SIGTERM});
+    } else {
+        editor->cl_vSaveStepHook = [&](_cl_checkedDataFile::Step step) {
+            if (step != _cl_checkedDataFile::Step::Replace)
+                return true;
+            if (::raise(SIGTERM) != 0 || !QTest::qWaitFor([&] { return !codes.isEmpty(); }, 30000))
+                return false;
+            copyWhileSaving = QFileInfo::exists(copy);
+            return saveWorks;
+        };
+        pressSave(tab);
+        QCOMPARE(codes, QList<int>{128 + SIGTERM});
+        // The work was not saved yet when the signal came: it was kept.
+        QVERIFY(copyWhileSaving);
+    }
+    QCOMPARE(editor->cl_vDegisiklikVar, !saveWorks);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+    if (saveWorks) {
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(fileBytes(pompa) != made);
+    } else {
+        QVERIFY(_cl_checkedDataFile::cl_fVerify(copy));
+        QCOMPARE(fileBytes(pompa), made);
+    }
+
+    // The next run: opening the project asks only about work not saved.
+    f.window.reset();
+    flushDeletes();
+    MainWindowFixture next;
+    {
+        MessageBoxUser user(QStringLiteral("Kurtarma Dosyasi"), saveWorks ? 500 : 5000);
+        openWithTheOpenButton(next, pompa);
+        QCOMPARE(user.cl_vSeen, saveWorks ? 0 : 1);
+    }
+    QCOMPARE(next.window->cl_fTabItems().size(), 1);
+    QCOMPARE(labelsOf(next.window->cl_fTabItems().first()), changed);
+}
+
+// "Son Projeler" lists projects as they were last saved: a project saved
+// again shows that save's time, and a project opened from its recovery
+// copy, beside it or in the data folder, is listed by its own file, never
+// the copy, so a copy that is gone leaves no "!Dosya bulunamadı!".
+void TestProjectOpening::theRecentListShowsProjectsAsLastSaved()
+{
+    QFile::remove(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/kybf.dat"));
+    SetClock clock; // outlives the window whose editor reads it
+    MainWindowFixture f;
+    const QString folder = f.window->cl_fRecoveryFolder();
+    QDir(folder).removeRecursively();
+    const auto noCopiesLeft = qScopeGuard([&folder] { QDir(folder).removeRecursively(); });
+    clock.cl_vNow = QDateTime(QDate(2026, 3, 2), QTime(9, 15, 0));
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Pompa"));
+    QVERIFY(tab);
+    tab->cl_fEditor()->cl_fSetClock(&clock);
+    QString shown = recentListAsShown(f);
+    QVERIFY2(shown.contains(QStringLiteral("Pompa")), qPrintable(shown));
+    f.window->cl_fTabs()->setCurrentWidget(tab);
+    editProject(tab);
+    clock.cl_vNow = QDateTime(QDate(2026, 3, 2), QTime(11, 40, 5));
+    pressSave(tab);
+    QVERIFY(!tab->cl_fEditor()->cl_vDegisiklikVar);
+    shown = recentListAsShown(f);
+    QVERIFY2(shown.contains(QStringLiteral("Revizyon tarihi : 11:40:05 02/03/26")), qPrintable(shown));
+    tab->cl_fEditor()->cl_fSetClock(nullptr);
+    closeEveryTabSaying(f, 2);
+
+    // Opened from its copy beside it, and "Fan" from a copy in the data folder.
+    const QString pompa = f.projectPath(QStringLiteral("Pompa"));
+    QVERIFY(QFile::copy(pompa, pompa + QStringLiteral(".recovery")));
+    QVERIFY(!makeProject(f, QStringLiteral("Fan")).isEmpty());
+    const QString fan = f.projectPath(QStringLiteral("Fan"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(fan, folder + QStringLiteral("Fan.zpr.recovery")));
+    {
+        MessageBoxUser user(QStringLiteral("Kurtarma Dosyasi"));
+        openWithTheOpenButton(f, pompa);
+        QCOMPARE(user.cl_vSeen, 1);
+    }
+    f.leftCopyAnswer = MainWindow::RecoveryChoice::RecoveryFile;
+    f.window->cl_fStartupDosyaAc();
+    QCOMPARE(f.window->cl_fTabItems().size(), 2);
+    closeEveryTabSaying(f, 2);
+    QVERIFY(QFile::remove(folder + QStringLiteral("Fan.zpr.recovery")));
+    shown = recentListAsShown(f);
+    QVERIFY2(!shown.contains(QStringLiteral(".recovery")), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("bulunamadı")), qPrintable(shown));
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(pompa)) && shown.contains(QDir::toNativeSeparators(fan)),
+             qPrintable(shown));
+    for (const _clLastProjectsitem &entry : f.window->cl_fRecentProjects()->cl_fListe()->cl_vItems)
+        QVERIFY2(!entry.cl_vDosyaYolu.endsWith(QStringLiteral(".recovery")), qPrintable(entry.cl_vDosyaYolu));
 }
 
 LUMERA_TEST_MAIN(TestProjectOpening)

@@ -1471,11 +1471,17 @@ void TestLayout::questionsAndDialogs()
     QVERIFY(cl_oEditor->cl_fHasUnsavedChanges());
 
     // An earlier run could not keep a project's copy beside it: the start
-    // asks about the copy it left in the data folder, naming the project.
+    // asks about the copy it left in the data folder, naming the project
+    // (one not open here: the copy of an open project waits).
     const QString folder = cl_oWindow->cl_fRecoveryFolder();
     QVERIFY(QDir().mkpath(folder));
     const auto noneLeft = qScopeGuard([folder] { QDir(folder).removeRecursively(); });
-    QVERIFY(QFile::copy(cl_vControllerProject, folder + QStringLiteral("Yeni.zpr.recovery")));
+    const QString ownFile = cl_oEditor->cl_oProjeKunyesi.cl_vDosyaYolu;
+    cl_oEditor->cl_oProjeKunyesi.cl_vDosyaYolu =
+        QFileInfo(ownFile).absolutePath() + QStringLiteral("/Yeni/Yeni.zpr");
+    const bool copied = cl_oEditor->cl_fKopyaKaydet(folder + QStringLiteral("Yeni.zpr.recovery"));
+    cl_oEditor->cl_oProjeKunyesi.cl_vDosyaYolu = ownFile;
+    QVERIFY(copied);
     const QString later = shown(QStringLiteral("Sonra"));
     checkWhileOpen(
         QStringLiteral("left-copy-question"), [this] { cl_oWindow->cl_fStartupDosyaAc(); },

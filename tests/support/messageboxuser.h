@@ -23,11 +23,21 @@ public:
     {
         QTimer::singleShot(0, this, [this] { look(); });
     }
+    // Clicks the button that shows this text (the program's own questions
+    // name their buttons: "Kurtarma Dosyasi", "Orijinal Proje"...).
+    explicit MessageBoxUser(const QString &buttonText, int patienceMs = 5000)
+        : cl_vAnswer(QMessageBox::NoButton), cl_vAnswerByText(buttonText),
+          cl_vMaxTries(qMax(1, patienceMs / 10))
+    {
+        QTimer::singleShot(0, this, [this] { look(); });
+    }
 
     int cl_vSeen = 0;
-    QString cl_vTitle;      // the box's
-    QString cl_vText;       // empty: no box came
-    QString cl_vAnswerText; // the button clicked, as shown
+    QString cl_vTitle;       // the box's
+    QString cl_vText;        // empty: no box came
+    QString cl_vInformative; // the box's informative text
+    QStringList cl_vButtons; // the texts of its buttons, as shown
+    QString cl_vAnswerText;  // the button clicked, as shown
 
 private:
     void look()
@@ -41,13 +51,21 @@ private:
         ++cl_vSeen;
         cl_vTitle = box->windowTitle();
         cl_vText = box->text();
-        QAbstractButton *button = box->button(cl_vAnswer);
-        QVERIFY(button);
+        cl_vInformative = box->informativeText();
+        QAbstractButton *button = cl_vAnswerByText.isEmpty() ? box->button(cl_vAnswer) : nullptr;
+        for (QAbstractButton *each : box->buttons()) {
+            const QString shown = each->text().remove(QLatin1Char('&'));
+            cl_vButtons << shown;
+            if (!cl_vAnswerByText.isEmpty() && shown == cl_vAnswerByText)
+                button = each;
+        }
+        QVERIFY2(button, qPrintable(cl_vButtons.join(QLatin1Char('|'))));
         cl_vAnswerText = button->text().remove(QLatin1Char('&'));
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
     QMessageBox::StandardButton cl_vAnswer;
+    QString cl_vAnswerByText;
     int cl_vMaxTries;
     int cl_vTries = 0;
 };
