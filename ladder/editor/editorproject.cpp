@@ -376,11 +376,21 @@ void _cl_editor::cl_fProjeFarkliKaydet()
 
 _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
 {
-    // The dialog opens in the project's folder, or where a project whose
-    // folder is gone came from.
-    QString folder = QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).path();
-    if (!QDir(folder).exists() && !cl_vRecoveredFrom.isEmpty())
-        folder = QFileInfo(cl_vRecoveredFrom).path();
+    // The dialog opens in the project's folder. A recovered project whose
+    // folder is gone starts from the nearest folder above it that is there,
+    // one whose file is not known from the home folder: never among the
+    // recovery copies.
+    const QFileInfo own(cl_oProjeKunyesi.cl_vDosyaYolu);
+    QString folder = own.path();
+    if (!cl_vRecoveredFrom.isEmpty()) {
+        if (own.absoluteFilePath() == QFileInfo(cl_vRecoveredFrom).absoluteFilePath()) {
+            folder = QDir::homePath();
+        } else {
+            folder = own.absolutePath();
+            while (!QDir(folder).exists() && QFileInfo(folder).absolutePath() != folder)
+                folder = QFileInfo(folder).absolutePath();
+        }
+    }
     const QString chosen =
         _cl_saveFileDialog::cl_fConfirmed(this, cl_vSaveAsQuestion ? cl_vSaveAsQuestion(folder) : QString(),
                                           QStringLiteral("KYB PLC files (*.zpr)"));

@@ -2784,7 +2784,8 @@ void TestProjectOpening::aProjectRecoveredFromTheDataFolderSavesWhereItBelongs()
             return target;
         };
         pressSave(tab);
-        QCOMPARE(askedIn.size(), 1);
+        // Asked where the project's folder was, never among the copies.
+        QCOMPARE(askedIn, QStringList{QFileInfo(QFileInfo(pompa).absolutePath()).absolutePath()});
     } else {
         MessageBoxUser user(answer == QStringLiteral("No") ? QMessageBox::No : QMessageBox::Yes, 2000);
         pressSave(tab);
