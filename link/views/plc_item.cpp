@@ -166,8 +166,12 @@ void _plc_item::cl_fRefreshDevice(_cl_DeviceObject *device)
         device->cl_vIp.clear();
 }
 
-void _plc_item::cl_fRunOperation(const std::function<void()> &operation)
+bool _plc_item::cl_fRunOperation(const std::function<void()> &operation)
 {
+    // The work under way goes on: a command now would reach the controller
+    // under it (a stop mid-transfer, a login over its console).
+    if (cl_fRefusedAsBusy())
+        return false;
     // The operation runs in event loops of its own, in which the card may go
     // with its list.
     const QPointer<_plc_item> alive(this);
@@ -177,6 +181,7 @@ void _plc_item::cl_fRunOperation(const std::function<void()> &operation)
     operation();
     if (alive)
         --cl_vOperations;
+    return true;
 }
 
 bool _plc_item::cl_fAwaitingOutcome() const
@@ -850,6 +855,8 @@ void _plc_item::on_push_set_clicked()
         cl_fRed(tr("Girilen PLC ismi uygun değil!"));
         return;
     }
+    if (cl_fRefusedAsBusy())
+        return;
     _cl_DeviceObject *device = cl_oDevice;
     cl_fRunOperation([device, name] { device->cl_fSetLabel(name); });
 }
@@ -873,6 +880,8 @@ void _plc_item::on_toolButton_7_clicked()
         cl_fRed(tr("PLC'ye bağlantı yapınız.."));
         return;
     }
+    if (cl_fRefusedAsBusy())
+        return;
     cl_vStopRequest = 1;
     _cl_DeviceObject *device = cl_oDevice;
     cl_fRunOperation([device] { device->cl_fStop(); });
@@ -884,6 +893,9 @@ void _plc_item::on_toolButton_6_clicked()
         cl_fRed(tr("PLC'ye bağlantı yapınız.."));
         return;
     }
+    // The question would only lead to a refusal.
+    if (cl_fRefusedAsBusy())
+        return;
     cl_oForm->label_30->setText(cl_vRunQuestion);
     cl_oPager->cl_fShowPage(tr("Run teyid"));
 }
@@ -894,6 +906,8 @@ void _plc_item::on_pushButton_5_clicked()
         cl_fRed(tr("PLC'ye bağlantı yapınız.."));
         return;
     }
+    if (cl_fRefusedAsBusy())
+        return;
     cl_vRunRequest = 1;
     cl_oPager->cl_vBackSteps = 2;
     _cl_DeviceObject *device = cl_oDevice;

@@ -73,8 +73,10 @@ public:
     // outcome events that come while it runs are this card's to show. The
     // other cards of the same controller only follow its state (linked or
     // not, running, the fields), so an outcome never lands on a card the user
-    // did not start it from.
-    void cl_fRunOperation(const std::function<void()> &operation);
+    // did not start it from. While other work holds the controller (a
+    // project's download from its press on, another card's procedure) the
+    // operation is not run: the card says the controller is busy, and false.
+    bool cl_fRunOperation(const std::function<void()> &operation);
     // Whether an operation this card started has yet to tell its outcome.
     bool cl_fAwaitingOutcome() const;
     // Whether the user is in the middle of something on this card: an
@@ -186,7 +188,9 @@ private:
     bool cl_fLinkShared() const;
     // True, with the refusal on the card, while the controller is taken by
     // other work (a project's download with its build, another card's
-    // transfer): a procedure pressed now waits its turn.
+    // transfer): every command pressed now waits its turn. The press handlers
+    // ask before they change anything (a request flag, a page, the device's
+    // fields); cl_fRunOperation asks again.
     bool cl_fRefusedAsBusy();
     void cl_fAskAddressChange();
     QString cl_fChoose(const QString &folder, const QString &filter, bool save);

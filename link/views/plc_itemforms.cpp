@@ -191,7 +191,8 @@ void _plc_item::cl_fDnsDefault()
 void _plc_item::cl_fNetworkApply()
 {
     _cl_DeviceObject *device = cl_oDevice;
-    if (!device)
+    // The device's settings stay what the controller holds until it takes new ones.
+    if (!device || cl_fRefusedAsBusy())
         return;
     Ui::_plc_item &f = *cl_oForm;
     if (!device->cl_vDhcp) {
@@ -352,6 +353,10 @@ void _plc_item::cl_fClockApply()
 
 void _plc_item::cl_fPasswordSet()
 {
+    // Refused while the controller is busy, the typed password stays for the
+    // next press.
+    if (cl_fRefusedAsBusy())
+        return;
     const QString password = cl_oForm->lineEdit_3->text();
     cl_oForm->lineEdit_3->clear();
     if (_cl_DeviceObject *device = cl_oDevice)
@@ -520,7 +525,9 @@ void _plc_item::cl_fPackageContinue()
 void _plc_item::cl_fFirmwareUpdateContinue()
 {
     _cl_DeviceObject *device = cl_oDevice;
-    if (!device)
+    // Refused before its checks ask anything; the package's question stays
+    // open for the next press.
+    if (!device || cl_fRefusedAsBusy())
         return;
     // The package named no firmware file for this model: nothing to flash.
     if (device->cl_vFirmwareFile.isEmpty()) {
@@ -542,7 +549,7 @@ void _plc_item::cl_fFirmwareUpdateContinue()
         break;
     }
     device = cl_oDevice;
-    if (!device)
+    if (!device || cl_fRefusedAsBusy())
         return;
     cl_oPager->cl_vBackSteps = 4;
     cl_oPager->cl_fShowPage(tr("Firmware upgrade"));

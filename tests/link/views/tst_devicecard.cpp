@@ -43,6 +43,7 @@ const QString passwordAddress = QStringLiteral("127.0.0.148");
 const QString stoppedAddress = QStringLiteral("127.0.0.149");
 const QString packageFirmwareAddress = QStringLiteral("127.0.0.150");
 const QString joinAddress = QStringLiteral("127.0.0.162");
+const QString takenAddress = QStringLiteral("127.0.0.231");
 const QString joinBroker = QStringLiteral("127.0.0.163");
 
 // A card on screen in a window of its own.
@@ -222,6 +223,8 @@ private slots:
     void connectJoinsTheLinkAnotherProjectHolds();
     void packageFirmwareIsCheckedLikeAChosenOne_data();
     void packageFirmwareIsCheckedLikeAChosenOne();
+    void everyCommandWaitsWhileTheControllerIsTaken_data();
+    void everyCommandWaitsWhileTheControllerIsTaken();
 
 private:
     void waitIdle(_plc_item *card);
@@ -2428,6 +2431,189 @@ void TestDeviceCard::packageFirmwareIsCheckedLikeAChosenOne()
                                   .arg(_cl_DeviceObject::cl_fCrc32(firmware)))
                  .isEmpty());
     QTRY_COMPARE(plainNotice(card), QStringLiteral("Firmware yüklendi.."));
+}
+
+// Every command of the card's pages that reaches the controller, in the
+// order a user meets them: what the controller logs of it once it is free
+// (empty: the press shows a page, or joins the link, and sends nothing).
+void TestDeviceCard::everyCommandWaitsWhileTheControllerIsTaken_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("Bağlan") << "connect" << "";
+    QTest::newRow("PLC Dur") << "stop"
+                             << "rx tcp stop";
+    QTest::newRow("PLC çalış") << "run question" << "";
+    QTest::newRow("Devam of the run question") << "run"
+                                               << "rx tcp run";
+    QTest::newRow("Sıfırla") << "memory reset"
+                             << "rx tcp plcmemrst";
+    QTest::newRow("the name's Set") << "name"
+                                    << "rx tcp label Hat_2";
+    QTest::newRow("IP Ayarları") << "network read"
+                                 << "rx tcp ifconfig";
+    QTest::newRow("the network form's Uygula") << "network write"
+                                               << "rx tcp ifconfig 0501A8C0";
+    QTest::newRow("RTC") << "clock read"
+                         << "rx tcp time";
+    QTest::newRow("the clock's Set") << "clock set"
+                                     << "rx tcp settime";
+    QTest::newRow("the password's Set") << "password"
+                                        << "rx tcp passwd";
+    QTest::newRow("firmware update") << "firmware"
+                                     << "firmware ";
+    QTest::newRow("package download") << "package"
+                                      << "program ";
+    QTest::newRow("the package's firmware") << "package firmware"
+                                            << "firmware ";
+    QTest::newRow("Upload") << "upload"
+                            << "rx tcp upload";
+}
+
+// The controller taken by other work (as a project's download takes it at
+// its press, or a card's procedure): every command pressed on the start
+// page's card is refused as busy where the user looks, sends the controller
+// nothing and changes nothing the card shows of it; the work keeps the
+// controller. Once it is free, the same press reaches the controller.
+void TestDeviceCard::everyCommandWaitsWhileTheControllerIsTaken()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, heard);
+    const ProgramFolder programFolder;
+    // The firmware the package names, and the one the update page is given.
+    const QString firmwareFile =
+        programFolder.path() + QStringLiteral("/plcfirmware/Archive/RLQ_X/RLQ_164core_V453.bin");
+    QVERIFY(QDir().mkpath(QFileInfo(firmwareFile).absolutePath()));
+    writeFile(firmwareFile, test::cl_fSealedImage(0x4000, 453, QByteArray(256, '\x6b')));
+    // A package made for the controller's firmware goes straight to the
+    // controller; one made for a newer firmware first offers that.
+    QTemporaryDir folder;
+    const QString package =
+        writePackage(folder.path() + QStringLiteral("/hat.lin"), 1,
+                     command == QLatin1String("package firmware") ? 453 : 440, QByteArray(3000, '\x5a'));
+
+    LinkedController controller(0, takenAddress);
+    QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("36"),
+                                  QStringLiteral("--firmware"), QStringLiteral("440"),
+                                  QStringLiteral("--name"), QStringLiteral("Pompa1")}));
+    _cl_DeviceObject &device = controller.device();
+    SimctlPeer &peer = controller.peer();
+    CardWindow shown(false, device);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &, bool) {
+        return command == QLatin1String("firmware") ? firmwareFile : package;
+    };
+    card->cl_vAsk = [](QWidget *, const QString &) { return true; };
+    const auto click = [this, card](QAbstractButton *button) {
+        waitIdle(card);
+        QVERIFY(button->isVisible() && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    const auto type = [](QLineEdit *edit, const QString &text) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+
+    // The user comes to the page of the command while the controller is free.
+    QAbstractButton *press = nullptr;
+    if (command == QLatin1String("connect")) {
+        type(f.lineEdit_2, QStringLiteral("1234"));
+        press = f.push_baglan;
+    } else if (command == QLatin1String("name")) {
+        f.lineEdit->clear();
+        QTest::keyClicks(f.lineEdit, QStringLiteral("Hat_2"));
+        press = f.push_set;
+    } else {
+        openSettings(card);
+    }
+    if (command == QLatin1String("stop")) {
+        press = f.toolButton_7;
+    } else if (command == QLatin1String("run question")) {
+        press = f.toolButton_6;
+    } else if (command == QLatin1String("run")) {
+        click(f.toolButton_6);
+        press = f.pushButton_5;
+    } else if (command == QLatin1String("memory reset")) {
+        press = f.toolButton_4;
+    } else if (command == QLatin1String("network read")) {
+        press = f.toolButton_5;
+    } else if (command == QLatin1String("network write")) {
+        click(f.toolButton_5);
+        QTRY_COMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("IPAyar"));
+        press = f.pushButton;
+    } else if (command == QLatin1String("clock read")) {
+        press = f.toolButton_8;
+    } else if (command == QLatin1String("clock set")) {
+        click(f.toolButton_8);
+        QTRY_COMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("RTC"));
+        click(f.pushButton_4);
+        press = f.pushButton_3;
+    } else if (command == QLatin1String("password")) {
+        type(f.lineEdit_3, QStringLiteral("5678"));
+        press = f.pushButton_9;
+    } else if (command == QLatin1String("firmware")) {
+        click(f.toolButton_9);
+        press = f.toolButton_10;
+    } else if (command == QLatin1String("package")) {
+        click(f.toolButton);
+        click(f.pushButton_14);
+        press = f.pushButton_15;
+    } else if (command == QLatin1String("package firmware")) {
+        click(f.toolButton);
+        click(f.pushButton_14);
+        click(f.pushButton_15);
+        QTRY_COMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Firmware update"));
+        press = f.pushButton_16;
+    } else if (command == QLatin1String("upload")) {
+        click(f.toolButton_3);
+        type(f.lineEdit_16, QStringLiteral("9382"));
+        type(f.lineEdit_17, folder.path() + QStringLiteral("/geri.zpr"));
+        press = f.pushButton_6;
+    }
+    QVERIFY(press);
+    if (QTest::currentTestFailed())
+        return;
+    waitIdle(card);
+    const QStringList pagesBefore = card->cl_fPager()->cl_fHistory();
+    const QString runState = f.label_10->text();
+    const QString name = f.lineEdit->text();
+
+    // Other work takes the controller; the press is refused.
+    QVERIFY(device.cl_fTake());
+    const int linesBefore = peer.cl_fLines().size();
+    click(press);
+    QTRY_COMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"));
+    QCOMPARE(plainNotice(card), QStringLiteral("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."));
+    QCOMPARE(heardSince(device, peer, linesBefore, QStringLiteral("tcp")), QStringList());
+    QVERIFY(device.cl_vBusy);
+    QCOMPARE(int(device.cl_vCommStatus), 7);
+    QCOMPARE(f.label_10->text(), runState);
+    QCOMPARE(f.lineEdit->text(), name);
+    // Only the package's firmware question stays open, for the next press.
+    QCOMPARE(card->cl_fAwaitingOutcome(), command == QLatin1String("package firmware"));
+    QCOMPARE(card->cl_vStopRequest, quint8(0));
+    QCOMPARE(card->cl_vRunRequest, quint8(0));
+    // What the user typed stays for the next press.
+    if (command == QLatin1String("password"))
+        QCOMPARE(f.lineEdit_3->text(), QStringLiteral("5678"));
+    waitIdle(card);
+    QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+    waitIdle(card);
+    QCOMPARE(card->cl_fPager()->cl_fHistory(), pagesBefore);
+
+    // The work gives the controller back: the same press reaches it.
+    device.cl_fGiveBack();
+    if (heard.isEmpty())
+        return;
+    if (command == QLatin1String("connect"))
+        type(f.lineEdit_2, QStringLiteral("1234"));
+    const int before = peer.cl_fCount(heard);
+    click(press);
+    QVERIFY2(test::cl_fWaitUntil([&] { return peer.cl_fCount(heard) > before; }, 30000),
+             qPrintable(peer.cl_fLines().mid(linesBefore).join(QLatin1Char('\n'))));
 }
 
 LUMERA_TEST_MAIN(TestDeviceCard)
