@@ -234,6 +234,11 @@ bool _cl_buildPipeline::cl_fStop(const QString &reason, bool listed, bool told)
 bool _cl_buildPipeline::cl_fStopControllerBuild(const QString &reason, bool listed, bool told)
 {
     cl_fStop(reason, listed, told);
+    return cl_fEndControllerBuild();
+}
+
+bool _cl_buildPipeline::cl_fEndControllerBuild()
+{
     cl_vHost->cl_fSetBusy(false);
     cl_vHost->cl_fSetBuildStatus(QString());
     cl_vHost->cl_fEnablePLCButtons();
@@ -381,6 +386,10 @@ bool _cl_buildPipeline::cl_fBuildImage()
     cl_vHost->cl_fSetBusy(true);
     cl_vHost->cl_fSetBuildStatus(tr("Program derleniyor.."));
     cl_vHost->cl_fWaitMs(1);
+    // The press that came in while the build waited: nothing is compiled
+    // for a download the user stopped. Not a finding: the list stays.
+    if (cl_vHost->cl_fBuildCalledOff())
+        return cl_fEndControllerBuild();
     QString installProblem;
     if (!cl_fInstallCompilerFolder(&installProblem)) {
         cl_vBuild->cl_fClearFindList();

@@ -209,6 +209,9 @@ private:
     // The controller build stops as above, and gives back the busy flag and
     // the build state it set, with the PLC buttons enabled again.
     bool cl_fStopControllerBuild(const QString &reason, bool listed, bool told = false);
+    // Gives back the busy flag and the build state the controller build set,
+    // with the PLC buttons enabled again. Always false.
+    bool cl_fEndControllerBuild();
     // The refusal of a controller or simulator build at its start: another
     // entry of this driver under way goes on undisturbed (the user is told);
     // the compiler folder held by another project's build stops this one.

@@ -22,6 +22,10 @@ public:
     virtual void cl_fSetBuildStatus(const QString &text) = 0;
     // Waits, processing events, so that what was just set is painted.
     virtual void cl_fWaitMs(int ms) = 0;
+    // True once the user has called off the download this build serves
+    // (during a wait of the build): the build ends there, and the download
+    // tells the user's stop.
+    virtual bool cl_fBuildCalledOff() const { return false; }
     virtual void cl_fEnablePLCButtons() = 0;
     // How many entries the find list holds.
     virtual int cl_fFindEntryCount() const = 0;

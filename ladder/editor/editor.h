@@ -695,6 +695,18 @@ public:
     // A download whose build stopped: the PLC window and its log say that
     // nothing was loaded and why, and its buttons come back.
     void cl_fDownloadNotBuilt();
+    // "PLC Program dur" (its button or its key) while this project's download
+    // holds the controller before its procedure does (its build, the save,
+    // the server settings): the download ends at its next step, before
+    // anything more is built or sent, as a stop of its transfer ends it.
+    bool cl_vDownloadCalledOff = false;
+    // When the user called the download off: it ends (the controller given
+    // back, the PLC window and the message bar tell the user's stop) and true.
+    bool cl_fEndIfCalledOff();
+    // True, with the busy refusal in the message bar, while other work holds
+    // the controller (another project's download from its press on, a
+    // card's procedure): a press on the PLC window waits its turn.
+    bool cl_fRefusedAsBusy(const _cl_DeviceObject *device);
     bool cl_vLinkToggleBusy = false;
     int cl_vSimTickCount = 0;
     // The I/O image size of the project's controller (the offset of its

@@ -89,6 +89,11 @@ void _cl_editorBuildHost::cl_fWaitMs(int ms)
     cl_oEditor->cl_fWaitMs(ms);
 }
 
+bool _cl_editorBuildHost::cl_fBuildCalledOff() const
+{
+    return cl_oEditor->cl_vDownloadCalledOff;
+}
+
 void _cl_editorBuildHost::cl_fEnablePLCButtons()
 {
     cl_oEditor->cl_fsetEnablePLCButonlar();

@@ -58,6 +58,7 @@ public:
     void cl_fSetBusy(bool busy) override;
     void cl_fSetBuildStatus(const QString &text) override;
     void cl_fWaitMs(int ms) override;
+    bool cl_fBuildCalledOff() const override;
     void cl_fEnablePLCButtons() override;
     int cl_fFindEntryCount() const override;
     void cl_fStatusCPUType(int cpuType) override;

@@ -107,9 +107,8 @@ bool _cl_editor::cl_fOnlineLinkToggle()
         return false;
     }
     // The poll would take turns with the work that has the controller.
-    if (cl_fDeviceObject(false)->cl_vBusy) {
+    if (cl_fRefusedAsBusy(cl_fDeviceObject(false))) {
         cl_vLinkToggleBusy = false;
-        emit cl_fUyar(tr("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."), 1);
         return false;
     }
     // The program is compared by building it again: while a build (this

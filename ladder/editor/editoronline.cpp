@@ -181,10 +181,8 @@ void _cl_editor::cl_fDownloadClicked()
     // Another project linked to the same controller, or its card, may be in
     // the middle of its work (a build for a download, a transfer): that work
     // goes on, and this press waits its turn.
-    if (device->cl_vBusy) {
-        emit cl_fUyar(tr("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."), 1);
+    if (cl_fRefusedAsBusy(device))
         return;
-    }
     // A controller that stopped answering (restarted, unplugged) is linked
     // but gone: the user is told, not left with a key that does nothing.
     if (!device->cl_vConnected) {
@@ -219,11 +217,17 @@ void _cl_editor::cl_fDownloadClicked()
     // the console this download will use.
     device->cl_fTake();
     cl_oTakenDevice = device;
+    cl_vDownloadCalledOff = false;
     cl_fsetDisablePLCButonlar();
+    // From the press on, "PLC Program dur" ends this download, as it stops
+    // its transfer.
+    cl_fStopButtonDuringDownload();
     emit cl_fUyar(tr("Program yükleniyor.."), 0);
     QPointer<_cl_editor> alive(this);
     const bool built = cl_fLadderBinYap();
     if (!alive)
+        return;
+    if (cl_fEndIfCalledOff())
         return;
     if (!built) {
         cl_fGiveBackController();
@@ -242,6 +246,35 @@ void _cl_editor::cl_fGiveBackController()
     if (_cl_DeviceObject *device = cl_oTakenDevice)
         device->cl_fGiveBack();
     cl_oTakenDevice = nullptr;
+}
+
+bool _cl_editor::cl_fRefusedAsBusy(const _cl_DeviceObject *device)
+{
+    if (!device || !device->cl_vBusy)
+        return false;
+    emit cl_fUyar(tr("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."), 1);
+    return true;
+}
+
+bool _cl_editor::cl_fEndIfCalledOff()
+{
+    if (!cl_vDownloadCalledOff)
+        return false;
+    cl_vDownloadCalledOff = false;
+    cl_fGiveBackController();
+    cl_vBusy = false;
+    cl_vOwnDownload = OwnDownload::None;
+    // Nothing went to the controller: it stands as it stood.
+    const QString reason = _cl_DeviceObject::cl_fStoppedText();
+    if (cl_oDurumEtiketi)
+        cl_oDurumEtiketi->setText(tr("Program yüklenemedi!!"));
+    if (cl_oPlcInfo) {
+        cl_oPlcInfo->cl_fLogMessage(tr("Program yüklenemedi!!"));
+        cl_oPlcInfo->cl_fLogMessage(reason);
+    }
+    cl_fsetEnablePLCButonlar();
+    emit cl_fUyar(tr("Program yüklenemedi!!") + QLatin1Char(' ') + reason, 1);
+    return true;
 }
 
 void _cl_editor::cl_fDownloadNotBuilt()
@@ -283,7 +316,7 @@ void _cl_editor::cl_fProgramDownload()
         cl_oDurumEtiketi->setText(tr("Program yükleniyor.."));
     QPointer<_cl_editor> alive(this);
     cl_fWaitMs(1);
-    if (!alive)
+    if (!alive || cl_fEndIfCalledOff())
         return;
     // Saved where a save command saves it (a recovered project into its own
     // file, asking as the command asks).
@@ -330,6 +363,8 @@ void _cl_editor::cl_fProgramDownload()
         cl_oCompressedProject = _cl_buildPipeline::cl_fCompressProjectFile(cl_oProjeKunyesi.cl_vDosyaYolu);
         device->cl_fSetServer(cl_oKonfig->cl_fCPUSeciliAd(), cl_oKonfig->cl_fCPUSeciliAd2(),
                               cl_oKonfig->cl_fCPUEkranVarmi());
+        if (!alive || cl_fEndIfCalledOff())
+            return;
         // The panel's pictures go along when the screens changed since the
         // last download: this project's, as its own build made them.
         const bool panelFiles = cl_oPropertyGrid && cl_oPropertyGrid->cl_vChanged;
@@ -350,6 +385,8 @@ void _cl_editor::cl_fProgramDownload()
         }
         device->cl_fSetServer(cl_oKonfig->cl_fCPUSeciliAd(), cl_oKonfig->cl_fCPUSeciliAd2(),
                               cl_oKonfig->cl_fCPUEkranVarmi());
+        if (!alive || cl_fEndIfCalledOff())
+            return;
         cl_vOwnDownload = OwnDownload::Program;
         cl_fStopButtonDuringDownload();
         cl_fGiveBackController();
@@ -421,10 +458,15 @@ void _cl_editor::cl_fRunQuestionAway()
 
 void _cl_editor::cl_fRunClicked()
 {
-    if (!cl_fDeviceObject(true)) {
+    const _cl_DeviceObject *device = cl_fDeviceObject(true);
+    if (!device) {
         emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
         return;
     }
+    // The question would only lead to a refusal while other work has the
+    // controller.
+    if (cl_fRefusedAsBusy(device))
+        return;
     cl_fSlideOverView(cl_oRunFrame);
 }
 
@@ -435,6 +477,10 @@ void _cl_editor::cl_fPLCRUN()
         emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
         return;
     }
+    // A run now would start the controller under the work that has it (a
+    // download mid-transfer, a card's upload): the question stays for later.
+    if (cl_fRefusedAsBusy(device))
+        return;
     QPointer<_cl_editor> alive(this);
     device->cl_fRun();
     if (!alive || !cl_fDeviceObject(false))
@@ -449,6 +495,13 @@ void _cl_editor::cl_fPLCRUN()
 
 void _cl_editor::cl_fStopClicked()
 {
+    // This project's download holds the controller from its press on: before
+    // its procedure has it (the build, the save), the stop ends the download
+    // at its next step, and nothing goes to the controller.
+    if (cl_oTakenDevice) {
+        cl_vDownloadCalledOff = true;
+        return;
+    }
     _cl_DeviceObject *device = cl_fDeviceObject(true);
     if (!device) {
         emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
@@ -461,6 +514,10 @@ void _cl_editor::cl_fStopClicked()
         device->cl_fDownloadIptal();
         return;
     }
+    // Another's work (a project's download, a card's procedure) goes on: a
+    // stop command now would stop the controller under it.
+    if (cl_fRefusedAsBusy(device))
+        return;
     device->cl_fStop();
 }
 
@@ -483,11 +540,8 @@ void _cl_editor::cl_fVerifyClicked()
 {
     if (cl_oGlobalEnv->cl_vOnlineChksumKontrol && cl_oPipeline->cl_fRefuseWhileRunning())
         return;
-    if (const _cl_DeviceObject *device = cl_fDeviceObject(false);
-        cl_oGlobalEnv->cl_vOnlineChksumKontrol && device && device->cl_vBusy) {
-        emit cl_fUyar(tr("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."), 1);
+    if (cl_oGlobalEnv->cl_vOnlineChksumKontrol && cl_fRefusedAsBusy(cl_fDeviceObject(false)))
         return;
-    }
     if (!cl_oGlobalEnv->cl_vOnlineChksumKontrol || (cl_fDeviceObject(true) && cl_fProgramMatchesPLC()))
         emit cl_fUyar(tr("Program PLC'de çalışan ile uyuşuyor.."), 0);
     else

@@ -27,6 +27,7 @@
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/views/devicelist.h"
+#include "link/views/pager.h"
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
 #include "tables/grid/lmd_grid.h"
@@ -54,6 +55,7 @@
 #include <QStandardItem>
 #include <QTabBar>
 #include <QTcpServer>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -162,6 +164,7 @@ private slots:
     void aDownloadIsAnsweredByTheProjectThatSentIt();
     void aStalledDownloadEndsAndFreesTheController();
     void aDownloadTakesTheControllerAtThePress();
+    void aCardsHangingUploadKeepsTheController();
     void openingAProjectLogsInOnlyWithTheLinksPassword();
     void eachProjectsBuildTableAndServerHoldItsOwn();
 
@@ -180,6 +183,12 @@ private:
     // waits for it (a link through a card, a download and its run each log
     // in again).
     void awaitLogin(_cl_DeviceObject *device);
+    // The start page's "Cihazlar" and the card of the controller on it, at
+    // rest; null when it does not come.
+    _plc_item *startPageCard(MainWindowFixture &f, _cl_DeviceObject *device);
+    // Presses "Ayarlar" then "PLC Dur" on the card (back to its front page
+    // first); the notice it shows then.
+    QString stopOnCard(_plc_item *card);
     // The tab's close button, and "Hayır" when it asks to save: nothing to keep.
     void closeTab(MainWindowFixture &f, _cl_LadderProjeTabItem *tab);
     // A new project of an RLQ-164R with a rung, a panel screen showing the
@@ -284,6 +293,51 @@ void TestProjectsApart::plcWindowClick(_cl_editor *editor, QAbstractButton *butt
         clickButton(toolButton(editor, QStringLiteral("Cihaz")));
     QTRY_VERIFY(button->isEnabled());
     clickButton(button);
+}
+
+_plc_item *TestProjectsApart::startPageCard(MainWindowFixture &f, _cl_DeviceObject *device)
+{
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    finishSlides();
+    _cl_devicelist *list = f.window->cl_fDeviceList();
+    if (!list->isVisible()) {
+        QAbstractButton *devices = sideButton(f.window->cl_fStartPage(), QStringLiteral("Cihazlar"));
+        if (!devices)
+            return nullptr;
+        QTest::mouseClick(devices, Qt::LeftButton);
+        finishSlides();
+    }
+    _plc_item *card = nullptr;
+    cl_fWaitUntil(
+        [&] {
+            for (_plc_item *each : list->cl_fCards())
+                if (each->cl_fDevice() == device && each->isVisible())
+                    card = each;
+            return card != nullptr;
+        },
+        20000);
+    if (card && !cl_fWaitUntil([card] { return !card->cl_fPager()->cl_fBusy(); }, 20000))
+        return nullptr;
+    return card;
+}
+
+QString TestProjectsApart::stopOnCard(_plc_item *card)
+{
+    const auto settle = [card] { return cl_fWaitUntil([card] { return !card->cl_fPager()->cl_fBusy(); }); };
+    card->cl_fPager()->cl_vBackSteps = -1;
+    if (card->cl_fPager()->cl_fHistory().size() > 1)
+        QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+    settle();
+    QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("push_ayarlar")), Qt::LeftButton);
+    settle();
+    QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("toolButton_7")), Qt::LeftButton);
+    settle();
+    if (card->cl_fPager()->cl_fHistory().last() != QLatin1String("Uyar"))
+        return QString();
+    QTextDocument notice;
+    notice.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
+    return notice.toPlainText().trimmed();
 }
 
 void TestProjectsApart::closeTab(MainWindowFixture &f, _cl_LadderProjeTabItem *tab)
@@ -453,15 +507,24 @@ void TestProjectsApart::aStalledDownloadEndsAndFreesTheController()
         });
     };
 
-    // While the transfer hangs, the other project's download is refused.
+    // While the transfer hangs, the other project's download and stop are
+    // refused, and so is the start page card's stop.
     QString refusal;
+    QList<QVariantList> othersTold;
+    QString cardNotice;
     QElapsedTimer hanging;
+    QSignalSpy told(waiting, &_cl_editor::cl_fUyar);
+    const int stopsBefore = controller.peer.cl_fCount(QStringLiteral("rx tcp stop"));
     whileSending([&] {
         hanging.start();
         showTab(f, second);
         plcWindowClick(waiting, waiting->cl_oPLCYukleButonu);
         f.finishBanner();
         refusal = f.window->cl_fWarningLabel()->text();
+        plcWindowClick(waiting, waiting->cl_oPLCDurButonu);
+        othersTold = told;
+        if (_plc_item *card = startPageCard(f, device))
+            cardNotice = stopOnCard(card);
     });
     showTab(f, first);
     awaitLogin(device);
@@ -475,6 +538,10 @@ void TestProjectsApart::aStalledDownloadEndsAndFreesTheController()
     QVERIFY2(
         refusal.contains(QStringLiteral("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz.")),
         qPrintable(refusal));
+    const QVariantList busy{QStringLiteral("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."), 1};
+    QCOMPARE(othersTold, (QList<QVariantList>{busy, busy}));
+    QCOMPARE(cardNotice, QStringLiteral("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."));
+    QCOMPARE(controller.peer.cl_fCount(QStringLiteral("rx tcp stop")), stopsBefore);
     QCOMPARE(controller.peer.cl_fCount(QStringLiteral("rx tcp program enable")), 1);
     QTRY_COMPARE(stalled->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklenemedi!!"));
     QVERIFY(stalled->cl_fStatusPanel()->cl_vLogHtml.contains(QStringLiteral("PLC cevap vermedi.")));
@@ -544,8 +611,11 @@ void TestProjectsApart::aDownloadTakesTheControllerAtThePress()
     awaitLogin(device);
     const int logins = controller.peer.cl_fCount(QStringLiteral("login ok tcp"));
 
-    // The second press comes while the first project's program is built.
+    // The second press comes while the first project's program is built; so
+    // do the other project's "PLC Program dur" and "PLC Program çalış".
     QString refusal;
+    QList<QVariantList> othersTold;
+    QSignalSpy told(other, &_cl_editor::cl_fUyar);
     bool pressed = false;
     QTimer watch;
     watch.setInterval(0);
@@ -558,6 +628,9 @@ void TestProjectsApart::aDownloadTakesTheControllerAtThePress()
         plcWindowClick(other, other->cl_oPLCYukleButonu);
         f.finishBanner();
         refusal = f.window->cl_fWarningLabel()->text();
+        plcWindowClick(other, other->cl_oPLCDurButonu);
+        plcWindowClick(other, other->cl_oPLCCalisButonu);
+        othersTold = told;
     });
     watch.start();
     plcWindowClick(sender, sender->cl_oPLCYukleButonu);
@@ -567,6 +640,11 @@ void TestProjectsApart::aDownloadTakesTheControllerAtThePress()
     QVERIFY2(
         refusal.contains(QStringLiteral("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz.")),
         qPrintable(refusal));
+    const QVariantList busy{QStringLiteral("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."), 1};
+    QCOMPARE(othersTold, (QList<QVariantList>{busy, busy, busy}));
+    QCOMPARE(controller.peer.cl_fCount(QStringLiteral("rx tcp stop")), 0);
+    QCOMPARE(controller.peer.cl_fCount(QStringLiteral("rx tcp run")), 0);
+    QVERIFY(!other->cl_fRunFrame()->isVisibleTo(other->cl_fRunFrame()->parentWidget()));
     _cl_plcrunframe *question = sender->cl_fRunFrame();
     QTRY_VERIFY_WITH_TIMEOUT(question->isVisibleTo(question->parentWidget()), 60000);
     QCOMPARE(controller.peer.cl_fCount(QStringLiteral("rx tcp program enable")), 1);
@@ -585,6 +663,117 @@ void TestProjectsApart::aDownloadTakesTheControllerAtThePress()
     QTRY_VERIFY_WITH_TIMEOUT(other->cl_fRunFrame()->isVisibleTo(other->cl_fRunFrame()->parentWidget()),
                              60000);
     QCOMPARE(controller.peer.cl_fCount(QStringLiteral("login wrong")), 0);
+}
+
+// A project linked to a controller while the start page's card uploads from
+// it, and the controller takes the upload command and answers nothing: the
+// project's "Program yükle", "PLC Program dur" and "PLC Program çalış" are
+// refused as busy where the user looks and send nothing; the upload goes on
+// over the console it started on and ends by itself, with its own reason.
+// Then the controller is free, and the project's download goes through.
+void TestProjectsApart::aCardsHangingUploadKeepsTheController()
+{
+    LinkSettings::cl_fSetTimeScale(0.5);
+    QFile::remove(_cl_deviceListFile::cl_fPath());
+    NetworkedController controller;
+    QVERIFY(controller.start());
+    _cl_DeviceObject *device = controller.device;
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *tab = controllerProject(f, QStringLiteral("Dolum"), QStringLiteral("RZV-196R"), 0);
+    QVERIFY(tab);
+    linkThroughCard(f, tab, device);
+    if (QTest::currentTestFailed())
+        return;
+    _cl_editor *editor = tab->cl_fEditor();
+    awaitLogin(device);
+    const void *console = device->cl_oTCPTelnet;
+    const int logins = controller.peer.cl_fCount(QStringLiteral("login "));
+
+    // The start page's card: "Ayarlar", "Upload", the restore password and a
+    // file to write, "Devam". The controller takes the command and is silent.
+    controller.peer.cl_fControl(QStringLiteral("mute 1"));
+    QVERIFY(!controller.peer.cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+    _plc_item *card = startPageCard(f, device);
+    QVERIFY(card);
+    const auto settle = [card] { QTRY_VERIFY(!card->cl_fPager()->cl_fBusy()); };
+    QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("push_ayarlar")), Qt::LeftButton);
+    settle();
+    QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("toolButton_3")), Qt::LeftButton);
+    settle();
+    QTemporaryDir folder;
+    const QList<QPair<const char *, QString>> fields{{"lineEdit_16", QStringLiteral("9382")},
+                                                     {"lineEdit_17", folder.path() + QStringLiteral("/Geri.zpr")}};
+    for (const auto &field : fields) {
+        auto *edit = card->findChild<QLineEdit *>(QLatin1String(field.first));
+        QVERIFY(edit);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, field.second);
+    }
+
+    // The project's presses come while the upload waits for its answer (as a
+    // user's click does, from the event loop the wait turns).
+    QSignalSpy told(editor, &_cl_editor::cl_fUyar);
+    bool pressed = false;
+    bool busyThen = false;
+    bool sameConsole = false;
+    QString pageThen;
+    QString warning;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (pressed || controller.peer.cl_fCount(QStringLiteral("rx tcp upload")) == 0)
+            return;
+        pressed = true;
+        watch.stop();
+        showTab(f, tab);
+        for (QAbstractButton *button :
+             {editor->cl_oPLCYukleButonu, editor->cl_oPLCDurButonu, editor->cl_oPLCCalisButonu})
+            plcWindowClick(editor, button);
+        f.finishBanner();
+        warning = f.window->cl_fWarningLabel()->text();
+        // The upload goes on as it was: the controller busy with it over the
+        // console it started on, the card on its progress page.
+        busyThen = device->cl_vBusy;
+        sameConsole = static_cast<const void *>(device->cl_oTCPTelnet) == console;
+        pageThen = card->cl_fPager()->cl_fHistory().last();
+    });
+    watch.start();
+    QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("pushButton_6")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(pressed, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!device->cl_vBusy, 60000);
+
+    const QString busy = QStringLiteral("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz.");
+    QVERIFY2(warning.contains(busy), qPrintable(warning));
+    QCOMPARE(told.size(), 3);
+    for (const QVariantList &message : qAsConst(told))
+        QCOMPARE(message, (QVariantList{busy, 1}));
+    QVERIFY(!editor->cl_fRunFrame()->isVisibleTo(editor->cl_fRunFrame()->parentWidget()));
+    QVERIFY(busyThen);
+    QVERIFY(sameConsole);
+    QCOMPARE(pageThen, QStringLiteral("Upload"));
+    QCOMPARE(controller.peer.cl_fCount(QStringLiteral("login ")), logins);
+    QCOMPARE(controller.peer.cl_fCount(QStringLiteral("rx tcp program")), 0);
+    QCOMPARE(controller.peer.cl_fCount(QStringLiteral("rx tcp stop")), 0);
+    QCOMPARE(controller.peer.cl_fCount(QStringLiteral("rx tcp run")), 0);
+
+    // It ended by itself, with its own reason, on the card that started it.
+    QTRY_COMPARE_WITH_TIMEOUT(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"), 20000);
+    QTextDocument notice;
+    notice.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
+    QCOMPARE(notice.toPlainText().trimmed().simplified(),
+             QStringLiteral("Geri yükleme yapılamadı! PLC cevap vermedi."));
+    QCOMPARE(controller.peer.cl_fCount(QStringLiteral("login ")), logins);
+
+    // The controller is free: the project's download goes through.
+    controller.peer.cl_fControl(QStringLiteral("mute 0"));
+    QVERIFY(!controller.peer.cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+    showTab(f, tab);
+    plcWindowClick(editor, editor->cl_oPLCYukleButonu);
+    const QString stored = controller.peer.cl_fWaitFor(QStringLiteral("program "), 120000);
+    QVERIFY2(stored.endsWith(QLatin1String(" ok")), qPrintable(controller.peer.cl_fLines().join('\n')));
+    QTRY_VERIFY_WITH_TIMEOUT(editor->cl_fRunFrame()->isVisibleTo(editor->cl_fRunFrame()->parentWidget()),
+                             60000);
 }
 
 // A project saved linked to a controller that this run of the program only

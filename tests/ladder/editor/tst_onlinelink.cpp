@@ -55,6 +55,7 @@
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QApplication>
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
@@ -1008,6 +1009,213 @@ private slots:
             otherBuild.reset();
             QVERIFY(p.downloadAndRun());
         }
+    }
+
+    // Every press of the PLC window (and its keys on the page) that reaches
+    // the controller: what the controller logs of it once it is free ("" for
+    // the run question, which only slides in).
+    void thePLCWindowWaitsWhileTheControllerIsTaken_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("PLC Program dur") << "stop button"
+                                         << "rx tcp stop";
+        QTest::newRow("Ctrl+H") << "stop key"
+                                << "rx tcp stop";
+        QTest::newRow("PLC Program çalış") << "run button" << "";
+        QTest::newRow("Devam of the run question") << "run question"
+                                                   << "rx tcp run";
+        QTest::newRow("Ctrl+R") << "run key"
+                                << "rx tcp run";
+        QTest::newRow("PLC program doğrula") << "verify"
+                                             << "rx tcp chks";
+        QTest::newRow("Çevrimiçi bağlantı") << "link"
+                                            << "rx tcp rdmem";
+        QTest::newRow("Program yükle") << "download button"
+                                       << "rx tcp program enable";
+        QTest::newRow("Ctrl+D") << "download key"
+                                << "rx tcp program enable";
+    }
+
+    // The controller taken by other work (another project's download from
+    // its press on, a card's procedure): a press of this project's PLC window
+    // or its key is refused as busy in the message bar, sends the controller
+    // nothing and changes nothing the window shows; the work keeps the
+    // controller. Once it is free, the same press reaches the controller.
+    void thePLCWindowWaitsWhileTheControllerIsTaken()
+    {
+        QFETCH(QString, press);
+        QFETCH(QString, heard);
+        ControllerProject p(QStringLiteral("127.0.0.232"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        cl_oGlobalEnv->cl_vOnlineChksumKontrol = press == QLatin1String("verify");
+        const auto resetCheck = qScopeGuard([] { cl_oGlobalEnv->cl_vOnlineChksumKontrol = false; });
+        QWidget *page = editor->viewport();
+        QApplication::setActiveWindow(p.area);
+        QVERIFY(QTest::qWaitForWindowActive(p.area));
+        _cl_plcrunframe *question = editor->cl_fRunFrame();
+        const auto inSight = [question] {
+            return question->isVisible() && question->x() < question->parentWidget()->width();
+        };
+        const auto doPress = [&] {
+            if (press == QLatin1String("stop button")) {
+                p.plcButton(editor->cl_oPLCDurButonu);
+            } else if (press == QLatin1String("run button")) {
+                p.plcButton(editor->cl_oPLCCalisButonu);
+            } else if (press == QLatin1String("run question")) {
+                QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("pushButton_2")),
+                                  Qt::LeftButton);
+            } else if (press == QLatin1String("verify")) {
+                p.plcButton(editor->cl_oPLCDogrulaButonu);
+            } else if (press == QLatin1String("link")) {
+                p.plcButton(editor->cl_oPLCLinkButonu);
+            } else if (press == QLatin1String("download button")) {
+                p.plcButton(editor->cl_oPLCYukleButonu);
+            } else {
+                const Qt::Key key = press == QLatin1String("stop key")  ? Qt::Key_H
+                                    : press == QLatin1String("run key") ? Qt::Key_R
+                                                                        : Qt::Key_D;
+                editor->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(page, key, Qt::ControlModifier);
+            }
+        };
+        // The run question is open before the controller is taken.
+        if (press == QLatin1String("run question")) {
+            p.plcButton(editor->cl_oPLCCalisButonu);
+            QTRY_VERIFY(inSight());
+            finishSlide(editor);
+        }
+        const QString status = editor->cl_oDurumEtiketi->text();
+        const QString runLabel = editor->cl_oStopEtiketi->text();
+        const bool questionShown = inSight();
+
+        QVERIFY(p.device->cl_fTake());
+        p.project.cl_vWarnings.clear();
+        const int linesBefore = p.peer().cl_fLines().size();
+        doPress();
+        QCOMPARE(p.project.cl_vWarnings,
+                 (QList<QPair<QString, int>>{
+                     {QStringLiteral("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."), 1}}));
+        p.peer().cl_fControl(QStringLiteral("get 0 1")); // what it received before is logged by now
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("mem "), 5000).isEmpty());
+        QStringList received;
+        for (const QString &line : p.peer().cl_fLines().mid(linesBefore))
+            if (line.startsWith(QLatin1String("rx ")))
+                received << line;
+        QCOMPARE(received, QStringList());
+        QVERIFY(p.device->cl_vBusy);
+        QVERIFY(!editor->cl_vBusy);
+        QCOMPARE(int(editor->cl_vLinkModu), 0);
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), status);
+        QCOMPARE(editor->cl_oStopEtiketi->text(), runLabel);
+        QCOMPARE(inSight(), questionShown);
+        QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 1);
+
+        // The work gives the controller back: the same press reaches it.
+        p.device->cl_fGiveBack();
+        if (heard.isEmpty()) {
+            doPress();
+            QTRY_VERIFY(inSight());
+            return;
+        }
+        const int before = p.peer().cl_fCount(heard);
+        doPress();
+        QVERIFY2(cl_fWaitUntil([&] { return p.peer().cl_fCount(heard) > before; }, 60000),
+                 qPrintable(p.peer().cl_fLines().mid(linesBefore).join(QLatin1Char('\n'))));
+        editor->cl_fLinkStop();
+    }
+
+    // "PLC Program dur", or its key on the page, while the download's program
+    // is being built, and once it is built before it goes out: the download
+    // ends there, as a stop of its transfer ends it. Nothing more is built
+    // or sent (no stop command either: the controller runs on), the PLC
+    // window, its log and the message bar say that the user stopped it, the
+    // controller is free and the next press downloads.
+    void theUsersStopEndsTheDownloadBeforeItGoesOut_data()
+    {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<QString>("moment"); // the PLC window's state line when the press comes
+        QTest::newRow("PLC Program dur, while it is built") << "button"
+                                                            << "Program derleniyor..";
+        QTest::newRow("PLC Program dur, built, before it goes out") << "button"
+                                                                    << "Program yükleniyor..";
+        QTest::newRow("Ctrl+H, while it is built") << "key"
+                                                   << "Program derleniyor..";
+        QTest::newRow("Ctrl+H, built, before it goes out") << "key"
+                                                           << "Program yükleniyor..";
+    }
+
+    void theUsersStopEndsTheDownloadBeforeItGoesOut()
+    {
+        QFETCH(QString, door);
+        QFETCH(QString, moment);
+        ControllerProject p(QStringLiteral("127.0.0.233"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        QWidget *page = editor->viewport();
+        QApplication::setActiveWindow(p.area);
+        QVERIFY(QTest::qWaitForWindowActive(p.area));
+        const int linesBefore = p.peer().cl_fLines().size();
+        p.project.cl_vWarnings.clear();
+
+        // The press comes from the event loop, as a click or a key does, at
+        // the moment the PLC window shows.
+        bool pressed = false;
+        bool pressable = false;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (pressed || editor->cl_oDurumEtiketi->text() != moment)
+                return;
+            pressed = true;
+            watch.stop();
+            if (door == QLatin1String("button")) {
+                pressable = editor->cl_oPLCDurButonu->isVisible() && editor->cl_oPLCDurButonu->isEnabled();
+                QTest::mouseClick(editor->cl_oPLCDurButonu, Qt::LeftButton);
+            } else {
+                pressable = true;
+                QTest::keyClick(page, Qt::Key_H, Qt::ControlModifier);
+            }
+        });
+        watch.start();
+        if (door == QLatin1String("button")) {
+            p.plcButton(editor->cl_oPLCYukleButonu);
+        } else {
+            editor->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(page, Qt::Key_D, Qt::ControlModifier);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(pressed && !editor->cl_vBusy, 60000);
+        QVERIFY(pressable);
+
+        // The download ended where the press came, and says so.
+        QTRY_VERIFY_WITH_TIMEOUT(!p.device->cl_vBusy, 60000);
+        QCOMPARE(p.project.cl_vWarnings.last(),
+                 qMakePair(QStringLiteral("Program yüklenemedi!! İşlem kullanıcı tarafından durduruldu."), 1));
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklenemedi!!"));
+        const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
+        QVERIFY2(log.contains(QStringLiteral("Program yüklenemedi!!")) &&
+                     log.contains(QStringLiteral("İşlem kullanıcı tarafından durduruldu.")),
+                 qPrintable(log));
+        // Nothing was built further once the press came in the build.
+        if (moment == QLatin1String("Program derleniyor.."))
+            QVERIFY(!QFileInfo::exists(_cl_buildPipeline::cl_fCompilerFolder() + QStringLiteral("ladder.o")));
+        // The controller heard nothing and runs on.
+        p.peer().cl_fControl(QStringLiteral("get 0 1"));
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("mem "), 5000).isEmpty());
+        QStringList received;
+        for (const QString &line : p.peer().cl_fLines().mid(linesBefore))
+            if (line.startsWith(QLatin1String("rx ")))
+                received << line;
+        QCOMPARE(received, QStringList());
+        QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 1);
+        QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("RUN"));
+        QVERIFY(!editor->cl_fRunFrame()->isVisible());
+        QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+        QVERIFY(editor->cl_oPLCCalisButonu->isEnabled());
+
+        // The controller is free: the next press downloads.
+        QVERIFY(p.downloadAndRun());
     }
 
     // A message sent through the mail relay while this computer has no relay
