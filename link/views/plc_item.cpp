@@ -752,6 +752,9 @@ bool _plc_item::cl_fRefusedAsBusy()
     const _cl_DeviceObject *device = cl_oDevice;
     if (!device || !device->cl_vBusy)
         return false;
+    // "Geri" leads back to the page the press came from, whatever an earlier
+    // step of the flow set for its own outcome.
+    cl_oPager->cl_vBackSteps = 1;
     cl_fRed(tr("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."));
     return true;
 }
