@@ -1,6 +1,8 @@
 #include "core/operandvalue.h"
 
+#include "core/numbertext.h"
 #include "core/operanddatadeger.h"
+#include "core/operandgrammar.h"
 
 #include <QRegularExpression>
 
@@ -64,16 +66,18 @@ bool _cl_operandValue::cl_fIsWholeType(const QString &typeName)
 
 bool _cl_operandValue::cl_fReadWhole(const QString &text, qlonglong *value)
 {
-    static const QRegularExpression whole(QStringLiteral("^([+-]?)(\\d+)(?:\\.0*)?$"));
-    const QRegularExpressionMatch match = whole.match(text.trimmed());
-    if (!match.hasMatch())
-        return false;
-    bool ok = false;
-    qlonglong read = match.captured(2).toLongLong(&ok, 10);
-    if (!ok) // more digits than 64 bits hold: beyond every range, on its side
-        read = std::numeric_limits<qlonglong>::max();
-    *value = match.captured(1) == QLatin1String("-") ? -read : read;
-    return true;
+    if (_cl_numberText::cl_fWhole(text, value))
+        return true;
+    // Digits with a fraction of zeros, as a slider gives a whole number; C
+    // reads digits before a point as decimal, leading zeros or not.
+    static const QRegularExpression zeros(QStringLiteral("^([+-]?\\d+)\\.0*$"));
+    const QRegularExpressionMatch match = zeros.match(text.trimmed());
+    return match.hasMatch() && _cl_numberText::cl_fWhole(cl_fDecimalText(match.captured(1)), value);
+}
+
+QString _cl_operandValue::cl_fNotNumericMessage()
+{
+    return _cl_numberText::cl_fNoNumberReason();
 }
 
 QString _cl_operandValue::cl_fFractionMessage(const QString &typeName)
@@ -99,17 +103,18 @@ QString _cl_operandValue::cl_fNoValueTypeMessage(const QString &typeName)
 bool _cl_operandValue::cl_fConvert(const QString &typeName, const QString &text, QString *stored,
                                    QString *reason)
 {
-    const QString trimmed = text.trimmed();
+    const QString refusal = _cl_numberText::cl_fRefusal(text);
+    if (!refusal.isEmpty())
+        return refuse(reason, refusal);
+    double number = 0;
+    bool withFraction = false;
+    _cl_numberText::cl_fValue(text, &number, &withFraction);
     if (typeName == QLatin1String("Real")) {
-        bool ok = false;
-        const double value = trimmed.toDouble(&ok);
-        if (!ok || std::isnan(value))
-            return refuse(reason, cl_fNotNumericMessage());
-        if (!std::isfinite(value) || std::fabs(value) > FLT_MAX)
+        if (!std::isfinite(number) || std::fabs(number) > FLT_MAX)
             return refuse(reason, cl_fOutOfTypeMessage(typeName));
         // Written back with the float's own precision: three decimals would
         // turn small values into 0.
-        *stored = QString::number(value, 'g', 9);
+        *stored = QString::number(number, 'g', 9);
         return true;
     }
     WholeRange range{};
@@ -118,12 +123,8 @@ bool _cl_operandValue::cl_fConvert(const QString &typeName, const QString &text,
 
     // Digits, with a fraction of zeros at most.
     qlonglong value = 0;
-    if (!cl_fReadWhole(trimmed, &value)) {
-        bool number = false;
-        const double read = trimmed.toDouble(&number);
-        return refuse(reason,
-                      number && !std::isnan(read) ? cl_fFractionMessage(typeName) : cl_fNotNumericMessage());
-    }
+    if (!cl_fReadWhole(text, &value))
+        return refuse(reason, cl_fFractionMessage(typeName));
 
     qlonglong result = value;
     if (typeName == QLatin1String("Bit")) {
@@ -140,11 +141,66 @@ bool _cl_operandValue::cl_fConvert(const QString &typeName, const QString &text,
 bool _cl_operandValue::cl_fConvertWithin(const QString &typeName, const QString &text, double low,
                                          double high, QString *stored, QString *reason)
 {
-    bool number = false;
-    const double value = text.trimmed().toDouble(&number);
-    if (number && !std::isnan(value) && (value < low || value > high))
+    double value = 0;
+    if (_cl_numberText::cl_fValue(text, &value) && (value < low || value > high))
         return refuse(reason, cl_fOutOfFieldMessage(low, high));
     return cl_fConvert(typeName, text, stored, reason);
+}
+
+bool _cl_operandValue::cl_fReadPowerOnValue(const QString &typeName, const QString &text, QString *stored,
+                                            QString *message)
+{
+    const auto refuse = [message](const QString &why) {
+        if (message)
+            *message = why;
+        return false;
+    };
+    const QString refusal = _cl_numberText::cl_fRefusal(text);
+    if (!refusal.isEmpty())
+        return refuse(refusal);
+    double value = 0;
+    _cl_numberText::cl_fValue(text, &value);
+    if (!std::isfinite(value))
+        return refuse(cl_fPowerOnOutOfRangeMessage());
+    double low = 0;
+    double high = 0;
+    if (typeName == QLatin1String("Bit")) {
+        if (value != 0 && value != 1)
+            return refuse(cl_fPowerOnOutOfRangeMessage());
+        high = 1;
+    } else if (typeName == QLatin1String("Byte")) {
+        high = 255;
+    } else if (typeName == QLatin1String("Word")) {
+        high = 65535;
+    } else if (typeName == QLatin1String("Double word")) {
+        high = 4294967295.0;
+    } else if (typeName == QLatin1String("Integer")) {
+        low = -2147483648.0;
+        high = 2147483647.0;
+    } else if (typeName == QLatin1String("Real")) {
+        // What a float holds: beyond it the controller would start with
+        // an infinity nobody typed.
+        low = -double(FLT_MAX);
+        high = double(FLT_MAX);
+    } else {
+        *stored = _cl_numberText::cl_fStoredText(text);
+        return true;
+    }
+    if (value < low || value > high)
+        return refuse(cl_fPowerOnOutOfRangeMessage());
+    // A whole type starts with a whole number as the one rule for typed
+    // values reads one: 2.5 or 1e3 is none (the compiler would cut 2.5 to 2).
+    qlonglong whole = 0;
+    if (cl_fIsWholeType(typeName)) {
+        if (!cl_fReadWhole(text, &whole))
+            return refuse(cl_fFractionMessage(typeName));
+        *stored = QString::number(whole);
+        return true;
+    }
+    if (text.trimmed().startsWith(QLatin1Char('.')))
+        return refuse(cl_fPowerOnFormatMessage());
+    *stored = _cl_numberText::cl_fStoredText(text);
+    return true;
 }
 
 void _cl_operandValue::cl_fAskToWrite(_cl_operandDataDeger *operand, const QString &stored)

@@ -18,9 +18,12 @@ class _cl_operandDataDeger;
 //  - Integer: a whole number within -2147483648 .. 2147483647;
 //  - Real: a number within the single-precision range, kept to nine digits.
 //
-// A whole number may be written with a fraction of zeros ("57.00", as a
-// slider gives it); any other fraction is no value of a whole-number type.
-// A text that reads as none of these writes nothing, and the reason says why.
+// The text is read as every door reads a number (_cl_numberText): "0x10" is
+// 16, while "010", "0x1G" and "1e" are refused with their reasons. A whole
+// number may be written with a fraction of zeros ("57.00", as a slider gives
+// it); any other fraction, or an exponent, is no value of a whole-number
+// type. A text that reads as none of these writes nothing, and the reason
+// says why.
 class _cl_operandValue
 {
     Q_DECLARE_TR_FUNCTIONS(_cl_operandValue)
@@ -50,18 +53,37 @@ public:
     // a set or reset button's 0 or 1).
     static void cl_fAskToWrite(_cl_operandDataDeger *operand, const QString &stored);
 
+    // The rule for an operand's power-on value, wherever it comes in (the
+    // operand pop-up, the operand tables and the declaration grid, the
+    // panels' operand form, the PID page, a pasted rung or an imported page,
+    // a data file or a workbook): the text must read as a number as every
+    // door reads one (_cl_numberText), within the type's range (no value is
+    // held at an edge here: the controller would start with a number nobody
+    // typed), a whole number for a whole type as cl_fReadWhole reads one; a
+    // Real must not begin with ".". False with the message when it fails;
+    // else the text the value is kept as (a hexadecimal number as its
+    // decimal, a whole type's number as its digits).
+    static bool cl_fReadPowerOnValue(const QString &typeName, const QString &text, QString *stored,
+                                     QString *message = nullptr);
+    static QString cl_fPowerOnOutOfRangeMessage()
+    {
+        return tr("Girilen enerjilenme değeri veri tipi sınırları dışında!");
+    }
+    static QString cl_fPowerOnFormatMessage() { return tr("Girilen enerjilenme değeri formatı yanlış!"); }
+
     // Whether values can be written into operands of the type at all.
     static bool cl_fIsValueType(const QString &typeName);
     // Whether the type holds whole numbers only (Bit, Byte, Word, Double
     // word, Integer).
     static bool cl_fIsWholeType(const QString &typeName);
 
-    // The rule's reading of a whole number: digits with a sign, and a
-    // fraction of zeros at most ("57.00"); "1e3" or "2.5" is none. A number
-    // of more digits than 64 bits hold reads as the largest one of its sign.
+    // The rule's reading of a whole number: a whole decimal or hexadecimal
+    // number, or decimal digits with a fraction of zeros ("57.00"); "1e3",
+    // "2.5" and the texts the reading refuses ("010") are none. A number of
+    // more digits than 64 bits hold reads as the largest one of its sign.
     static bool cl_fReadWhole(const QString &text, qlonglong *value);
 
-    static QString cl_fNotNumericMessage() { return tr("Girilen değer numerik değil!"); }
+    static QString cl_fNotNumericMessage();
     static QString cl_fFractionMessage(const QString &typeName);
     static QString cl_fOutOfTypeMessage(const QString &typeName);
     static QString cl_fOutOfFieldMessage(double low, double high);

@@ -1,13 +1,11 @@
 #include "tables/operandchecks.h"
 
 #include "core/globalenv.h"
+#include "core/numbertext.h"
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
 
 #include <QLocale>
-
-#include <cfloat>
-#include <cmath>
 
 namespace lumera {
 
@@ -29,58 +27,31 @@ QString _cl_operandChecks::cl_fNameError(const QString &name, const _cl_operandM
     return QString();
 }
 
+QString _cl_operandChecks::cl_fNotNumericMessage()
+{
+    return _cl_numberText::cl_fNoNumberReason();
+}
+
+QString _cl_operandChecks::cl_fOutOfRangeMessage()
+{
+    return _cl_operandValue::cl_fPowerOnOutOfRangeMessage();
+}
+
+QString _cl_operandChecks::cl_fFormatMessage()
+{
+    return _cl_operandValue::cl_fPowerOnFormatMessage();
+}
+
 bool _cl_operandChecks::cl_fCheckPowerOnValue(const QString &typeName, const QString &text, QString *message)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value)) {
-        if (message)
-            *message = cl_fNotNumericMessage();
-        return false;
-    }
-    double low = 0;
-    double high = 0;
-    if (typeName == QLatin1String("Bit")) {
-        if (value != 0 && value != 1) {
-            if (message)
-                *message = cl_fOutOfRangeMessage();
-            return false;
-        }
-        high = 1;
-    } else if (typeName == QLatin1String("Byte")) {
-        high = 255;
-    } else if (typeName == QLatin1String("Word")) {
-        high = 65535;
-    } else if (typeName == QLatin1String("Double word")) {
-        high = 4294967295.0;
-    } else if (typeName == QLatin1String("Integer")) {
-        low = -2147483648.0;
-        high = 2147483647.0;
-    } else if (typeName == QLatin1String("Real")) {
-        low = -DBL_MAX;
-        high = DBL_MAX;
-    } else {
-        return true;
-    }
-    if (value < low || value > high) {
-        if (message)
-            *message = cl_fOutOfRangeMessage();
-        return false;
-    }
-    // A whole type starts with a whole number as the one rule for typed
-    // values reads one: 2.5 or 1e3 is none (the compiler would cut 2.5 to 2).
-    qlonglong whole = 0;
-    if (_cl_operandValue::cl_fIsWholeType(typeName) && !_cl_operandValue::cl_fReadWhole(text, &whole)) {
-        if (message)
-            *message = _cl_operandValue::cl_fFractionMessage(typeName);
-        return false;
-    }
-    if (typeName == QLatin1String("Real") && text.trimmed().startsWith(QLatin1Char('.'))) {
-        if (message)
-            *message = cl_fFormatMessage();
-        return false;
-    }
-    return true;
+    QString stored;
+    return cl_fReadPowerOnValue(typeName, text, &stored, message);
+}
+
+bool _cl_operandChecks::cl_fReadPowerOnValue(const QString &typeName, const QString &text, QString *stored,
+                                             QString *message)
+{
+    return _cl_operandValue::cl_fReadPowerOnValue(typeName, text, stored, message);
 }
 
 int _cl_operandChecks::cl_fRetentiveLimit(int cpuType)

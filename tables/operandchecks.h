@@ -28,17 +28,14 @@ public:
     static QString cl_fTakenMessage() { return tr("Aynı isimde tanımlı başka bir operand var!"); }
     static QString cl_fQuoteMessage() { return tr("Metinlerde çift tırnak (\") kullanılamaz!"); }
 
-    // The power-on value check of the operand pages: the text must read as a
-    // number within the type's range, a whole number for a whole type (as
-    // the one rule for typed values reads one); a Real must not begin with
-    // ".". False with the message when it fails.
+    // The power-on value check of every place an operand's power-on value
+    // comes in (_cl_operandValue::cl_fReadPowerOnValue).
+    static bool cl_fReadPowerOnValue(const QString &typeName, const QString &text, QString *stored,
+                                     QString *message);
     static bool cl_fCheckPowerOnValue(const QString &typeName, const QString &text, QString *message);
-    static QString cl_fNotNumericMessage() { return tr("Girilen değer numerik değil!"); }
-    static QString cl_fOutOfRangeMessage()
-    {
-        return tr("Girilen enerjilenme değeri veri tipi sınırları dışında!");
-    }
-    static QString cl_fFormatMessage() { return tr("Girilen enerjilenme değeri formatı yanlış!"); }
+    static QString cl_fNotNumericMessage();
+    static QString cl_fOutOfRangeMessage();
+    static QString cl_fFormatMessage();
 
     // The number of retentive operands a CPU type can keep.
     static int cl_fRetentiveLimit(int cpuType);

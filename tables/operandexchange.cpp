@@ -141,8 +141,13 @@ _cl_operandExchange::_cl_readResult _cl_operandExchange::cl_fReadDataFile(const 
             error = tr("Data tipi yanlış!");
         if (error.isEmpty() && record.cl_vDescription.contains(QLatin1Char('"')))
             error = _cl_operandChecks::cl_fQuoteMessage();
-        if (error.isEmpty() && !record.cl_vPowerOnValue.isEmpty())
-            _cl_operandChecks::cl_fCheckPowerOnValue(record.cl_vDataType, record.cl_vPowerOnValue, &error);
+        // Kept as the number it reads as ("0x10" as 16).
+        if (error.isEmpty() && !record.cl_vPowerOnValue.isEmpty()) {
+            QString stored;
+            if (_cl_operandChecks::cl_fReadPowerOnValue(record.cl_vDataType, record.cl_vPowerOnValue, &stored,
+                                                        &error))
+                record.cl_vPowerOnValue = stored;
+        }
         // Only what the next data file writes back is taken: a sub-program's
         // parameter (or a hidden or fixed record) would be left out of it.
         if (error.isEmpty() && !record.cl_vOwner.isEmpty())

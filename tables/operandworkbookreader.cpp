@@ -1,47 +1,35 @@
 #include "tables/operandworkbookreader.h"
 
 #include "core/globalenv.h"
+#include "core/numbertext.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
 #include "tables/operandchecks.h"
 #include "tables/workbook/workbook.h"
-
-#include <cmath>
 
 namespace lumera {
 
 namespace {
 
 // Why a power-on value (blanks around it taken off) does not fit the type,
-// empty when it does: for a Real any finite number, for the other types a
-// whole number in the type's range. A whole number too large for the type is
-// out of range, whichever way it is written (1e30).
-QString powerOnError(const QString &type, const QString &text)
+// empty when it does, with the value as it is kept: the operand pages' check
+// in the sheet's words: no number (a fraction on a whole type included) or
+// out of range (a whole number too large for the type, whichever way it is
+// written: 1e30); a text the program reads as no number for a reason of its
+// own ("0x1G", "1e") says that reason.
+QString powerOnError(const QString &type, QString text, QString *stored)
 {
     const QString notNumeric = _cl_operandExchange::tr("Enerjilenme değeri numerik değil! :");
     const QString outOfRange = _cl_operandExchange::tr("Enerjilenme değeri veri tipi sınırları dışında! :");
-    bool ok = false;
-    if (type == QLatin1String("Real")) {
-        const double value = text.toDouble(&ok);
-        ok = ok && std::isfinite(value);
-    } else {
-        text.toLongLong(&ok, 10);
-        if (!ok) {
-            bool number = false;
-            const double value = text.toDouble(&number);
-            QString message;
-            if (number && std::isfinite(value) && value == std::trunc(value) &&
-                !_cl_operandChecks::cl_fCheckPowerOnValue(type, text, &message) &&
-                message == _cl_operandChecks::cl_fOutOfRangeMessage())
-                return outOfRange;
-        }
-    }
-    if (!ok)
-        return notNumeric;
     QString message;
-    if (!_cl_operandChecks::cl_fCheckPowerOnValue(type, text, &message))
-        return message == _cl_operandChecks::cl_fFormatMessage() ? notNumeric : outOfRange;
-    return QString();
+    if (_cl_operandChecks::cl_fReadPowerOnValue(type, text, stored, &message))
+        return QString();
+    if (message == _cl_operandChecks::cl_fOutOfRangeMessage())
+        return outOfRange;
+    if (_cl_numberText::cl_fForm(text) == _cl_numberText::Form::NoNumber ||
+        _cl_numberText::cl_fIsNumber(text))
+        return notNumeric;
+    return message + QStringLiteral(" :");
 }
 
 } // namespace
@@ -201,7 +189,7 @@ bool _cl_operandWorkbookReader::cl_fCheckRow(const _cl_workbook &book, int row, 
         plan.cl_vRetentive = true;
     }
     if (!plan.cl_vPowerOn.isEmpty()) {
-        error = powerOnError(plan.cl_vType, plan.cl_vPowerOn);
+        error = powerOnError(plan.cl_vType, plan.cl_vPowerOn, &plan.cl_vPowerOn);
         if (!error.isEmpty())
             return false;
     }

@@ -2,6 +2,7 @@
 // global environment; the shipped-data installer.
 #include "core/bannerkind.h"
 #include "core/globalenv.h"
+#include "core/numbertext.h"
 #include "core/operanddatadeger.h"
 #include "core/operandgrammar.h"
 #include "core/shippeddata.h"
@@ -40,6 +41,8 @@ private slots:
     void reservedWordsByUse();
     void numbersAreReadAsDecimal_data();
     void numbersAreReadAsDecimal();
+    void everyDoorReadsANumberAlike_data();
+    void everyDoorReadsANumberAlike();
     void controlCharNames();
     void countersAndIds();
     void randomNamesAndUuids();
@@ -300,6 +303,128 @@ void TestGlobalEnv::numbersAreReadAsDecimal()
     QFETCH(QString, decimal);
     QCOMPARE(cl_fDecimalText(text), decimal);
     QCOMPARE(cl_fHasLeadingZero(text), decimal != text);
+}
+
+// The one reading of a number a person wrote: what it takes and the number
+// it names, and what it refuses with the reason, its example made from the
+// text typed.
+void TestGlobalEnv::everyDoorReadsANumberAlike_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored"); // the number kept; empty when refused
+    QTest::addColumn<QString>("reason"); // empty when taken
+
+    QTest::newRow("whole") << "12"
+                           << "12"
+                           << "";
+    QTest::newRow("negative") << "-12"
+                              << "-12"
+                              << "";
+    QTest::newRow("zero") << "0"
+                          << "0"
+                          << "";
+    QTest::newRow("negative zero") << "-0"
+                                   << "-0"
+                                   << "";
+    QTest::newRow("blanks around") << " 7 "
+                                   << "7"
+                                   << "";
+    QTest::newRow("fraction") << "2.5"
+                              << "2.5"
+                              << "";
+    QTest::newRow("point first") << ".5"
+                                 << ".5"
+                                 << "";
+    QTest::newRow("fraction with leading zeros") << "00.5"
+                                                 << "00.5"
+                                                 << "";
+    QTest::newRow("exponent") << "1e3"
+                              << "1e3"
+                              << "";
+    QTest::newRow("exponent after leading zeros") << "010e1"
+                                                  << "010e1"
+                                                  << "";
+    QTest::newRow("hexadecimal") << "0x10"
+                                 << "16"
+                                 << "";
+    QTest::newRow("hexadecimal in capitals") << "0XFF"
+                                             << "255"
+                                             << "";
+    QTest::newRow("eight hexadecimal digits") << "0xFFFFFFFF"
+                                              << "4294967295"
+                                              << "";
+    QTest::newRow("leading zeros") << "010"
+                                   << ""
+                                   << "sayıyı baştaki sıfırlar olmadan yazınız: 010 değil 10";
+    QTest::newRow("leading zeros, not octal either")
+        << "007"
+        << ""
+        << "sayıyı baştaki sıfırlar olmadan yazınız: 007 değil 7";
+    QTest::newRow("signed leading zeros") << "-08"
+                                          << ""
+                                          << "sayıyı baştaki sıfırlar olmadan yazınız: -08 değil -8";
+    QTest::newRow("signed leading zeros, octal digits")
+        << "-010"
+        << ""
+        << "sayıyı baştaki sıfırlar olmadan yazınız: -010 değil -10";
+    QTest::newRow("zeros alone") << "00"
+                                 << ""
+                                 << "sayıyı baştaki sıfırlar olmadan yazınız: 00 değil 0";
+    QTest::newRow("bad hexadecimal digit")
+        << "0x1G"
+        << ""
+        << "0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız";
+    QTest::newRow("hexadecimal without digits")
+        << "0x"
+        << ""
+        << "0x onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız";
+    QTest::newRow("nine hexadecimal digits") << "0x123456789"
+                                             << ""
+                                             << "0x123456789 onaltılık bir sayı değil: 0x ardından 1-8 rakam "
+                                                "(0-9, A-F) yazınız";
+    QTest::newRow("signed hexadecimal")
+        << "-0x10"
+        << ""
+        << "-0x10 onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız";
+    QTest::newRow("exponent without digits") << "1e"
+                                             << ""
+                                             << "sayının üssü eksik: 1e değil 1e3 gibi yazınız";
+    QTest::newRow("signed exponent without digits") << "2.5E-"
+                                                    << ""
+                                                    << "sayının üssü eksik: 2.5E- değil 2.5E-3 gibi yazınız";
+    QTest::newRow("binary") << "#101"
+                            << ""
+                            << "ikili sayı yazılamaz, sayıyı ondalık yazınız: #101 değil 5";
+    QTest::newRow("negative binary") << "-#101"
+                                     << ""
+                                     << "ikili sayı yazılamaz, sayıyı ondalık yazınız: -#101 değil -5";
+    QTest::newRow("letters") << "abc"
+                             << ""
+                             << "Girilen değer numerik değil!";
+    QTest::newRow("what a float reader takes") << "inf"
+                                               << ""
+                                               << "Girilen değer numerik değil!";
+    QTest::newRow("nothing") << ""
+                             << ""
+                             << "Girilen değer numerik değil!";
+    QTest::newRow("a comma") << "1,5"
+                             << ""
+                             << "Girilen değer numerik değil!";
+}
+
+void TestGlobalEnv::everyDoorReadsANumberAlike()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    QFETCH(QString, reason);
+    QCOMPARE(_cl_numberText::cl_fRefusal(text), reason);
+    QCOMPARE(_cl_numberText::cl_fIsNumber(text), reason.isEmpty());
+    if (reason.isEmpty())
+        QCOMPARE(_cl_numberText::cl_fStoredText(text), stored);
+    double value = 0;
+    QCOMPARE(_cl_numberText::cl_fValue(text, &value), reason.isEmpty());
+    if (reason.isEmpty())
+        QCOMPARE(value, stored.toDouble());
 }
 
 void TestGlobalEnv::identifierValidation()

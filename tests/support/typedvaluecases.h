@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/numbertext.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtTest>
@@ -23,7 +25,10 @@ struct TypedValueCase
 
 // The types and the values at and beyond each edge, a fraction into each
 // whole type, a number written with an exponent (no whole number, however
-// whole its value) and a text that is no number.
+// whole its value), a text that is no number, and the forms every door reads
+// alike: a hexadecimal number is the one it names, while a whole number with
+// leading zeros (signed or not), a hexadecimal number written wrong and an
+// exponent without its digits write nothing.
 inline QList<TypedValueCase> typedValueCases()
 {
     return {
@@ -64,6 +69,13 @@ inline QList<TypedValueCase> typedValueCases()
         {"Real near max", "Real", "3.4e38", "3.4e+38"},
         {"Real beyond max", "Real", "1e39", ""},
         {"Real text", "Real", "abc", ""},
+        {"Word leading zero", "Word", "010", ""},
+        {"Integer signed leading zero", "Integer", "-08", ""},
+        {"Word hexadecimal", "Word", "0x10", "16"},
+        {"Integer hexadecimal beyond max", "Integer", "0xFFFFFFFF", ""},
+        {"Word hexadecimal written wrong", "Word", "0x1G", ""},
+        {"Real hexadecimal", "Real", "0x10", "16"},
+        {"Real exponent without digits", "Real", "1e", ""},
     };
 }
 
@@ -71,11 +83,26 @@ inline QList<TypedValueCase> typedValueCases()
 // else what the rule stores.
 inline QString storedWithin(const TypedValueCase &c, double low, double high)
 {
-    bool number = false;
-    const double value = QString::fromLatin1(c.typed).toDouble(&number);
-    if (number && !std::isnan(value) && (value < low || value > high))
+    double value = 0;
+    if (_cl_numberText::cl_fValue(QString::fromLatin1(c.typed), &value) && (value < low || value > high))
         return QString();
     return QString::fromLatin1(c.stored);
+}
+
+// Whether a browser's number field holds the text as typed: it takes no
+// "x" or "#" (so "0x10" cannot be typed there) and reads an exponent
+// without its digits as nothing; any other text it holds, or leaves empty.
+inline bool aBrowserNumberFieldHolds(const TypedValueCase &c)
+{
+    switch (_cl_numberText::cl_fForm(QString::fromLatin1(c.typed))) {
+    case _cl_numberText::Form::Hexadecimal:
+    case _cl_numberText::Form::BadHexadecimal:
+    case _cl_numberText::Form::Binary:
+    case _cl_numberText::Form::MissingExponent:
+        return false;
+    default:
+        return true;
+    }
 }
 
 // The columns of a table of typed values: "type", "typed" and "stored".

@@ -188,19 +188,55 @@ private slots:
 
     // A data file of an earlier version may hold a power-on value with
     // leading zeros: it comes in as the decimal number it shows.
-    void dataFileReadsLeadingZerosAsDecimal()
+    // A power-on value of a data file is read as every door reads a number:
+    // a whole number with leading zeros is the decimal one it shows (the
+    // file cannot be asked), "0x10" the 16 it names, kept so; a text the
+    // reading refuses leaves the row out with the reason in the list.
+    void dataFileReadsItsNumbersAsEveryDoor_data()
     {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("kept"); // empty: the row is left out
+        QTest::addColumn<QString>("error");
+        QTest::newRow("leading zeros") << "-010"
+                                       << "-10"
+                                       << "";
+        QTest::newRow("hexadecimal") << "0x10"
+                                     << "16"
+                                     << "";
+        QTest::newRow("hexadecimal written wrong")
+            << "0x1G"
+            << ""
+            << "0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız : Delay";
+        QTest::newRow("exponent without digits") << "1e"
+                                                 << ""
+                                                 << "sayının üssü eksik: 1e değil 1e3 gibi yazınız : Delay";
+        QTest::newRow("exponent on an Integer") << "1e3"
+                                                << ""
+                                                << "Integer tipine yalnız tam sayı yazılabilir! : Delay";
+    }
+    void dataFileReadsItsNumbersAsEveryDoor()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, kept);
+        QFETCH(QString, error);
         Project source;
-        source.declare(QStringLiteral("Delay"), QStringLiteral("Integer"), QStringLiteral("-010"));
+        source.declare(QStringLiteral("Delay"), QStringLiteral("Integer"), written);
         source.path = file(QStringLiteral("zeros.zdq"));
         source.press("pushButton_5");
         Project target;
         target.path = source.path;
         target.filter = _cl_OprTabloWidget::cl_fDataFileFilter();
         target.press("pushButton_6");
-        QCOMPARE(target.lastMessage(), fine(1, 1, "kayıt"));
-        QCOMPARE(target.manager->cl_fFindOperand(QStringLiteral("Delay"))->cl_vPowerOnValue,
-                 QStringLiteral("-10"));
+        const _cl_operandDataDeger *delay = target.manager->cl_fFindOperand(QStringLiteral("Delay"));
+        if (kept.isEmpty()) {
+            QVERIFY(!delay);
+            QCOMPARE(target.lastMessage(), failed(1, 0, "kayıt"));
+            QCOMPARE(target.errors, QStringList{error});
+        } else {
+            QCOMPARE(target.lastMessage(), fine(1, 1, "kayıt"));
+            QVERIFY(delay);
+            QCOMPARE(delay->cl_vPowerOnValue, kept);
+        }
     }
 
     // "Dosyadan Al" lists only the files its filter names: a name typed
@@ -877,6 +913,17 @@ private slots:
         QTest::newRow("a power-on value with leading zeros")
             << QJsonObject{{"D2", "010"}} << none << none << ""
             << "10" << false;
+        // Read as every door reads a number: "0x10" is 16; a text the reading
+        // refuses for a reason of its own says that reason.
+        QTest::newRow("a hexadecimal power-on value") << QJsonObject{{"D2", "0x10"}} << none << none << ""
+                                                      << "16" << false;
+        QTest::newRow("a hexadecimal power-on value written wrong")
+            << QJsonObject{{"D2", "0x1G"}} << none << none
+            << "0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız :2"
+            << "" << false;
+        QTest::newRow("a power-on value without its exponent")
+            << QJsonObject{{"D2", "1e"}} << none << none << "sayının üssü eksik: 1e değil 1e3 gibi yazınız :2"
+            << "" << false;
         QTest::newRow("a number too large for a Byte")
             << QJsonObject{{"C2", "Byte"}, {"D2", 1e30}} << none << none
             << "Enerjilenme değeri veri tipi sınırları dışında! :2" << "" << false;

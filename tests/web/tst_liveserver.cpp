@@ -539,6 +539,10 @@ private slots:
                                       [&c](const Place &each) { return qstrcmp(each.type, c.type) == 0; });
             if (place == places.end())
                 continue; // a page entry reads no Byte
+            // The browser's number field takes no "0x"; the value server's
+            // own test writes those texts.
+            if (!test::aBrowserNumberFieldHolds(c))
+                continue;
             const QString name = QString::fromLatin1(c.name);
             const QString stored = QString::fromLatin1(c.stored);
             const QString marked = writeMark(place->entry);
